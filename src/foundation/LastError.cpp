@@ -1,0 +1,73 @@
+#include "LastError.h"
+
+#include <QMessageLogger>
+
+QString methodNameFromSignature(const std::string &signature)
+{
+    const auto blank = signature.find(' ');
+    const auto paren = signature.find('(');
+    const std::size_t start = blank == std::string::npos ? 0 : blank + 1;
+    if (paren != std::string::npos && start < paren)
+        return QString::fromUtf8(signature.data() + start, qsizetype(paren - start));
+    return QString::fromUtf8(signature.data(), qsizetype(signature.size()));
+}
+
+LastError::LastError() = default;
+
+void LastError::setLastError(QString message, int code, LogLevel level)
+{
+    m_code = code;
+    m_message = message;
+
+    // The context is this function itself, so the log's function column reads
+    // "LastError::setLastError" and the failing method leads the message.
+    QMessageLogger logger(__FILE__, __LINE__, "void LastError::setLastError(QString, int, LogLevel)");
+    const QByteArray text = message.toUtf8();
+    switch (int(level)) {
+    case LOG_FATAL:
+        // Written at fatal level without ending the process: a consistency
+        // failure in one window must not take a live broadcast down.
+        logger.critical("%s", text.constData());
+        break;
+    case LOG_CRITICAL:
+        logger.critical("%s", text.constData());
+        break;
+    case LOG_WARNING:
+        logger.warning("%s", text.constData());
+        break;
+    case LOG_INFO:
+        logger.info("%s", text.constData());
+        break;
+    case LOG_DEBUG:
+        logger.debug("%s", text.constData());
+        break;
+    default:
+        break;
+    }
+}
+
+LastError LastError::getLastError() const
+{
+    return *this;
+}
+
+int LastError::getLastErrorCode() const
+{
+    return m_code;
+}
+
+QString LastError::getLastErrorMessage() const
+{
+    return m_message;
+}
+
+std::string LastError::getLastErrorMessageStdString() const
+{
+    return m_message.toStdString();
+}
+
+void LastError::clearLastError()
+{
+    m_code = 0;
+    m_message = QLatin1String("");
+}
