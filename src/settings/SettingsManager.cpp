@@ -1,0 +1,1975 @@
+#include "SettingsManager.h"
+
+#include "library/LibraryManager.h"
+#include "remote/MIDICommandNames.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QSaveFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QUuid>
+#include <QVariant>
+
+namespace {
+
+constexpr quint32 StateFileMagic = 0x56535433;
+constexpr quint32 StateFileVersion = 1;
+constexpr QFileDevice::Permissions OwnerOnlyFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr QFileDevice::Permissions OwnerOnlyDir =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+
+// Reads one key with the field's current value as the default, converted to
+// the field's type the way the toolkit converts variants.
+template <typename T>
+void readValue(const QSettings &s, const QString &key, T &field)
+{
+    field = s.value(key, QVariant::fromValue(field)).template value<T>();
+}
+
+void readUInt8(const QSettings &s, const QString &key, std::uint8_t &field)
+{
+    field = std::uint8_t(s.value(key, int(field)).toInt() & 0xFF);
+}
+
+// Key name = field name, so a record and its group cannot drift apart.
+#define ORVIX_READ(rec, f) readValue(s, QStringLiteral(#f), (rec).f)
+#define ORVIX_WRITE(rec, f) s.setValue(QStringLiteral(#f), QVariant::fromValue((rec).f))
+
+// A class id becomes part of a file name: keep it to the characters a class
+// id in text form has.
+QString cleanClassUid(const QString &classUid)
+{
+    QString out;
+    out.reserve(classUid.size());
+    for (const QChar c : classUid) {
+        const char16_t u = c.unicode();
+        if ((u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || u == '-')
+            out.append(c);
+    }
+    return out;
+}
+
+QByteArray md5(const QByteArray &data)
+{
+    return QCryptographicHash::hash(data, QCryptographicHash::Md5);
+}
+
+struct MidiDefault
+{
+    const char *name;
+    const char *displayName;
+    MIDIWidgetType kind;
+    int messageNumber;
+};
+
+} // namespace
+
+QString sanitizeFileNamePart(const QString &name)
+{
+    QString out;
+    for (const QChar c : name) {
+        const char16_t u = c.unicode();
+        if ((u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z')
+            || u == '-' || u == '.' || u == '_')
+            out.append(c);
+        else if (u >= 128 && c.isLetterOrNumber())
+            out.append(c);
+        else if (u == ' ')
+            out.append(QLatin1Char('_'));
+    }
+    if (out.isEmpty())
+        return QStringLiteral("unnamed");
+    if (out.size() > 64)
+        out.truncate(64);
+    return out;
+}
+
+QString vst3LoadingMarkerPath(const QSettings *settings)
+{
+    if (!settings)
+        return QString();
+    return QFileInfo(settings->fileName()).absolutePath() + QStringLiteral("/vst3_loading.marker");
+}
+
+// ---------------------------------------------------------------------------
+
+SettingsManager::SettingsManager()
+{
+    setDefaultMidiCommands();
+}
+
+SettingsManager::~SettingsManager() = default;
+
+SettingsManager *SettingsManager::instance()
+{
+    static SettingsManager *store = [] {
+        qRegisterMetaType<SettingsManager::AudioSettings>("SettingsManager::AudioSettings");
+        // Deliberately never deleted: the program ends without running exit handlers.
+        return new SettingsManager;
+    }();
+    return store;
+}
+
+SettingsManager::ErrorCode SettingsManager::init(const QString &path)
+{
+    QMutexLocker lock(&m_mutex);
+    m_settings.reset();
+    m_readFailed = false;
+
+    if (path.isEmpty()) {
+        m_settings = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                                 QStringLiteral("ORVIX"), QStringLiteral("ORVIX"));
+    } else {
+        const QFileInfo info(path);
+        const QString dir = info.absolutePath();
+        const QFileInfo dirInfo(dir);
+        QString failure;
+        if (!dirInfo.isReadable())
+            failure = QStringLiteral("Config directory %1 is not readable").arg(dir);
+        else if (!dirInfo.isWritable())
+            failure = QStringLiteral("Config directory %1 is not writeable").arg(dir);
+        else if (!dirInfo.isExecutable())
+            failure = QStringLiteral("Config directory %1 is not executeable").arg(dir);
+        else if (info.exists() && !info.isReadable())
+            failure = QStringLiteral("Config file at path %1 is not readable").arg(path);
+        else if (info.exists() && !info.isWritable())
+            failure = QStringLiteral("Config file at path %1 is not writeable").arg(path);
+        else if (info.isDir())
+            failure = QStringLiteral("Supplied config file path %1 is a directory").arg(path);
+        if (!failure.isEmpty()) {
+            setLastError(ORVIX_METHOD + failure, SettingsFileError, LOG_CRITICAL);
+            return SettingsFileError;
+        }
+        m_settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
+    }
+
+    if (m_settings->status() != QSettings::NoError) {
+        // A file we could not read must not be replaced by what we hold in memory.
+        m_readFailed = QFileInfo::exists(m_settings->fileName());
+        const int status = int(m_settings->status());
+        setLastError(ORVIX_METHOD
+                         + QStringLiteral("Failed to initialize settings. QSettings::status() returned %1")
+                               .arg(status),
+                     status, LOG_CRITICAL);
+        return SettingsInitError;
+    }
+    return SettingsOk;
+}
+
+SettingsManager::ErrorCode SettingsManager::loadFromFile()
+{
+    QMutexLocker lock(&m_mutex);
+    if (!m_settings) {
+        setLastError(ORVIX_METHOD + QStringLiteral("Settings are not initialized"),
+                     SettingsNotInitialized, LOG_CRITICAL);
+        return SettingsNotInitialized;
+    }
+    QSettings &s = *m_settings;
+
+    if (!QFileInfo::exists(s.fileName())) {
+        m_readFailed = false;
+        setDefaultSettings();
+        if (saveToFileInternal() == SettingsOk)
+            return SettingsOk;
+        setLastError(ORVIX_METHOD
+                         + QStringLiteral("Could not create default config file at path %1")
+                               .arg(s.fileName()),
+                     SettingsFileError, LOG_CRITICAL);
+        return SettingsFileError;
+    }
+
+    if (!QFileInfo(s.fileName()).isReadable()) {
+        m_readFailed = true;
+        setLastError(ORVIX_METHOD
+                         + QStringLiteral("Config file at path %1 is not readable; it is kept "
+                                          "unchanged and settings are not saved")
+                               .arg(s.fileName()),
+                     SettingsStatusError, LOG_CRITICAL);
+        return SettingsStatusError;
+    }
+
+    settingsVersion = s.value(QStringLiteral("settingsVersion"), 1).toInt();
+    if (settingsVersion < CurrentSettingsVersion) {
+        for (int target = settingsVersion + 1; target <= CurrentSettingsVersion; ++target) {
+            qInfo().noquote() << QStringLiteral("Upgrading settings from version %1 to %2")
+                                     .arg(settingsVersion)
+                                     .arg(target);
+            const ErrorCode result = upgradeSettings(settingsVersion, target);
+            if (result != SettingsOk) {
+                setLastError(ORVIX_METHOD
+                                 + QStringLiteral("Failed to upgrade settings from version %1 to %2")
+                                       .arg(settingsVersion)
+                                       .arg(target),
+                             result, LOG_CRITICAL);
+                break;
+            }
+            qInfo().noquote() << QStringLiteral("Settings successfully upgraded from version %1 to %2")
+                                     .arg(settingsVersion)
+                                     .arg(target);
+            settingsVersion = target;
+        }
+    }
+
+    readArrays(s);
+    readEffects(s);
+    readPlayer(s);
+    readStreamingAndAudio(s);
+    readNetworkGroups(s);
+    readMidi(s);
+    readMiscGroups(s);
+
+    if (s.status() != QSettings::NoError) {
+        m_readFailed = true;
+        const int status = int(s.status());
+        setLastError(ORVIX_METHOD
+                         + QStringLiteral("Loading settings failed. QSettings::status() returned %1")
+                               .arg(status),
+                     status, LOG_CRITICAL);
+        return SettingsStatusError;
+    }
+    m_readFailed = false;
+
+    qInfo().noquote() << "Settings loaded from:" << s.fileName();
+    return SettingsOk;
+}
+
+SettingsManager::ErrorCode SettingsManager::saveToFile()
+{
+    QMutexLocker lock(&m_mutex);
+    return saveToFileInternal();
+}
+
+SettingsManager::ErrorCode SettingsManager::saveToFileInternal()
+{
+    if (!m_settings) {
+        setLastError(ORVIX_METHOD + QStringLiteral("Settings are not initialized"),
+                     SettingsNotInitialized, LOG_CRITICAL);
+        return SettingsNotInitialized;
+    }
+    QSettings &s = *m_settings;
+    if (m_savingBlocked) {
+        qInfo().noquote()
+            << "Saving settings is blocked (config file was replaced by an import), not writing"
+            << s.fileName();
+        return SettingsOk;
+    }
+    if (m_readFailed) {
+        // The file on disk holds the user's settings we failed to read; writing
+        // now would replace them with defaults.
+        setLastError(ORVIX_METHOD
+                         + QStringLiteral("Settings file %1 could not be read; not overwriting it")
+                               .arg(s.fileName()),
+                     SettingsStatusError, LOG_CRITICAL);
+        return SettingsStatusError;
+    }
+
+    s.setValue(QStringLiteral("settingsVersion"), settingsVersion);
+    writeArrays(s);
+    writeEffects(s);
+    writePlayer(s);
+    writeStreamingAndAudio(s);
+    writeNetworkGroups(s);
+    writeMidi(s);
+    writeMiscGroups(s);
+
+    s.sync();
+    if (s.status() != QSettings::NoError) {
+        const int status = int(s.status());
+        setLastError(ORVIX_METHOD
+                         + QStringLiteral("Saving settings failed. QSettings::status() returned %1")
+                               .arg(status),
+                     status, LOG_CRITICAL);
+        return SettingsStatusError;
+    }
+    restrictFileToOwner();
+    qInfo().noquote() << "Settings saved to:" << s.fileName();
+    return SettingsOk;
+}
+
+void SettingsManager::restrictFileToOwner() const
+{
+    const QString path = m_settings->fileName();
+    if (QFileInfo::exists(path) && QFile::permissions(path) != OwnerOnlyFile)
+        QFile::setPermissions(path, OwnerOnlyFile);
+}
+
+void SettingsManager::setSavingBlocked(bool blocked)
+{
+    QMutexLocker lock(&m_mutex);
+    if (blocked && m_settings)
+        m_settings->sync();
+    m_savingBlocked = blocked;
+}
+
+// ---- defaults ---------------------------------------------------------------
+
+SettingsManager::ErrorCode SettingsManager::setDefaultSettings()
+{
+    if (!m_settings) {
+        setLastError(ORVIX_METHOD + QStringLiteral("Settings are not initialized"),
+                     SettingsNotInitialized, LOG_CRITICAL);
+        return SettingsNotInitialized;
+    }
+
+    static const struct
+    {
+        const char *name;
+        Encoder::Codec codec;
+    } presets[] = {
+        {"MP3 Encoder (default)", Encoder::MP3},     {"AAC Encoder (default)", Encoder::AAC},
+        {"Opus Encoder (default)", Encoder::OPUS},   {"Vorbis Encoder (default)", Encoder::VORBIS},
+        {"FLAC Encoder (default)", Encoder::FLAC},   {"WAV Encoder (default)", Encoder::WAV},
+    };
+    encoderSettingsList.clear();
+    for (const auto &p : presets) {
+        EncoderSettings e;
+        e.name = QString::fromLatin1(p.name);
+        e.codec = p.codec;
+        encoderSettingsList.append(e);
+    }
+
+    miscSettings.themeName = QStringLiteral("dark");
+    recordSettings.encoderName = QStringLiteral("MP3 Encoder (default)");
+    recordSettings.folder = getDefaultRecordingsFolder();
+    if (recordSettings.folder.isEmpty()) {
+        setLastError(ORVIX_METHOD + QStringLiteral("Failed to get location of music folder"),
+                     MusicFolderUnknown, LOG_CRITICAL);
+        recordSettings.folder = QStringLiteral("/ORVIX recordings/");
+    }
+    recordSettings.fileName = QStringLiteral("rec_%Y%m%d_%H_%M_%S.mp3");
+    recordSettings.infoLabelType = InfoLabelTime;
+    songProtocolSettings.folder = getDefaultDocumentsFolder();
+    songProtocolSettings.fileName = QStringLiteral("ORVIX song protocol %Y-%m.csv");
+
+    StationSettings station;
+    station.name = QStringLiteral("Station #1");
+    station.encoderName = QStringLiteral("MP3 Encoder (default)");
+    station.isEnabled = true;
+    station.infoLabelType = InfoLabelTime;
+    stationSettingsList.append(station);
+
+    setDefaultSchedulers();
+    return SettingsOk;
+}
+
+void SettingsManager::setDefaultSchedulers()
+{
+    const QTime now = QTime::currentTime();
+    SchedulerSettings first;
+    first.name = QStringLiteral("Scheduler #1");
+    first.schedulerAction = int(SchedulerAction::StartStreaming);
+    first.schedulerInterval = 1;
+    first.time = QTime(now.hour(), now.minute());
+    first.date = QDate::currentDate();
+    first.dayOfWeek = 0;
+    first.dayOfMonth = 1;
+    first.allStreamers = true;
+    first.isEnabled = false;
+    for (const StationSettings &station : std::as_const(stationSettingsList))
+        first.streamerList.append(station.name);
+    schedulerSettingsList.append(first);
+
+    SchedulerSettings second = first;
+    second.name = QStringLiteral("Scheduler #2");
+    second.schedulerAction = int(SchedulerAction::StopStreaming);
+    schedulerSettingsList.append(second);
+}
+
+void SettingsManager::setDefaultMidiCommands()
+{
+    using namespace MIDICommandNames;
+    using K = MIDIWidgetType;
+    static const MidiDefault table[] = {
+        {ConnectAll, QT_TRANSLATE_NOOP("SettingsManager", "Connect all Stations"), K::Button, 1},
+        {DisconnectAll, QT_TRANSLATE_NOOP("SettingsManager", "Disconnect all Stations"), K::Button, 2},
+        {ToggleConnectAll, QT_TRANSLATE_NOOP("SettingsManager", "Connect/Disconnect all Stations"),
+         K::Button, 3},
+        {StartRecording, QT_TRANSLATE_NOOP("SettingsManager", "Start recording"), K::Button, 4},
+        {StopRecording, QT_TRANSLATE_NOOP("SettingsManager", "Stop recording"), K::Button, 5},
+        {ToggleRecording, QT_TRANSLATE_NOOP("SettingsManager", "Start/Stop recording"), K::Button, 6},
+        {Input1Gain, QT_TRANSLATE_NOOP("SettingsManager", "Input 1 gain"), K::SliderSpinBox, 7},
+        {Input2Gain, QT_TRANSLATE_NOOP("SettingsManager", "Input 2 gain"), K::SliderSpinBox, 8},
+        {PlayerGain, QT_TRANSLATE_NOOP("SettingsManager", "Audio Player gain"), K::SliderSpinBox, 18},
+        {LinkGain, QT_TRANSLATE_NOOP("SettingsManager", "ORVIX Link gain"), K::SliderSpinBox, 19},
+        {StreamingGain, QT_TRANSLATE_NOOP("SettingsManager", "Streaming gain"), K::SliderSpinBox, 9},
+        {RecordingGain, QT_TRANSLATE_NOOP("SettingsManager", "Recording gain"), K::SliderSpinBox, 10},
+        {MonitorGain, QT_TRANSLATE_NOOP("SettingsManager", "Monitor gain"), K::SliderSpinBox, 11},
+        {MasterGain, QT_TRANSLATE_NOOP("SettingsManager", "Master gain"), K::SliderSpinBox, 12},
+        {Crossfader, QT_TRANSLATE_NOOP("SettingsManager", "Mixer Crossfader"), K::Slider, 13},
+        {MuteInput1, QT_TRANSLATE_NOOP("SettingsManager", "Mute/Unmute input 1"), K::Button, 14},
+        {MuteInput2, QT_TRANSLATE_NOOP("SettingsManager", "Mute/Unmute input 2"), K::Button, 15},
+        {MutePlayer, QT_TRANSLATE_NOOP("SettingsManager", "Mute/Unmute Audio Player"), K::Button, 20},
+        {MuteLink, QT_TRANSLATE_NOOP("SettingsManager", "Mute/Unmute ORVIX Link"), K::Button, 21},
+        {MuteStreaming, QT_TRANSLATE_NOOP("SettingsManager", "Mute/Unmute Streaming"), K::Button, 16},
+        {MuteRecording, QT_TRANSLATE_NOOP("SettingsManager", "Mute/Unmute Recording"), K::Button, 17},
+        {MuteMonitor, QT_TRANSLATE_NOOP("SettingsManager", "Mute/Unmute Monitor"), K::Button, 22},
+        {DeckAPlayPause, QT_TRANSLATE_NOOP("SettingsManager", "Deck A Play/Pause"), K::Button, 23},
+        {DeckAStop, QT_TRANSLATE_NOOP("SettingsManager", "Deck A Stop"), K::Button, 24},
+        {DeckAVolume, QT_TRANSLATE_NOOP("SettingsManager", "Deck A Volume"), K::Slider, 25},
+        {DeckALive, QT_TRANSLATE_NOOP("SettingsManager", "Deck A Live"), K::Button, 26},
+        {DeckBPlayPause, QT_TRANSLATE_NOOP("SettingsManager", "Deck B Play/Pause"), K::Button, 27},
+        {DeckBStop, QT_TRANSLATE_NOOP("SettingsManager", "Deck B Stop"), K::Button, 28},
+        {DeckBVolume, QT_TRANSLATE_NOOP("SettingsManager", "Deck B Volume"), K::Slider, 29},
+        {DeckBLive, QT_TRANSLATE_NOOP("SettingsManager", "Deck B Live"), K::Button, 30},
+        {ToggleShow, QT_TRANSLATE_NOOP("SettingsManager", "Start/Stop Show"), K::Button, 31},
+        {PlayerCrossfader, QT_TRANSLATE_NOOP("SettingsManager", "Audio Player Crossfader"), K::Slider,
+         32},
+    };
+    QList<MIDICommand> commands;
+    commands.reserve(std::size(table));
+    for (const MidiDefault &d : table) {
+        MIDICommand c;
+        c.name = QString::fromLatin1(d.name);
+        c.displayName = QCoreApplication::translate("SettingsManager", d.displayName);
+        c.mode = CommandMode::Absolute;
+        c.widgetType = d.kind;
+        c.widget = nullptr;
+        c.isEnabled = false;
+        const bool button = d.kind == K::Button;
+        c.softTakeover = !button;
+        c.noteOnSupported = button;
+        c.channel = 0;
+        c.messageNumber = std::uint8_t(d.messageNumber);
+        c.messageType = 0;
+        commands.append(c);
+    }
+    midiControlSettings.MIDICommands = commands;
+}
+
+// ---- paths ------------------------------------------------------------------
+
+QString SettingsManager::getPath()
+{
+    QMutexLocker lock(&m_mutex);
+    if (!m_settings) {
+        setLastError(ORVIX_METHOD + QStringLiteral("Settings are not initialized"),
+                     SettingsNotInitialized, LOG_CRITICAL);
+        return QString();
+    }
+    return m_settings->fileName();
+}
+
+QString SettingsManager::getConfigDirectory()
+{
+    QMutexLocker lock(&m_mutex);
+    return settingsDirectory() + QLatin1Char('/');
+}
+
+QString SettingsManager::getDefaultConfigDirectory()
+{
+    QMutexLocker lock(&m_mutex);
+    const QSettings probe(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("ORVIX"),
+                          QStringLiteral("ORVIX"));
+    return QFileInfo(probe.fileName()).absolutePath() + QLatin1Char('/');
+}
+
+void SettingsManager::setInstanceDirectory(const QString &path)
+{
+    QMutexLocker lock(&m_mutex);
+    m_instanceDirectory = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+}
+
+QString SettingsManager::getInstanceDirectory() const
+{
+    return m_instanceDirectory;
+}
+
+QString SettingsManager::getDefaultRecordingsFolder() const
+{
+    if (!m_instanceDirectory.isEmpty())
+        return m_instanceDirectory + QStringLiteral("/recordings/");
+    const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+    if (music.isEmpty())
+        return QString();
+    return music + QStringLiteral("/ORVIX recordings/");
+}
+
+QString SettingsManager::getDefaultDocumentsFolder() const
+{
+    if (!m_instanceDirectory.isEmpty())
+        return m_instanceDirectory + QLatin1Char('/');
+    QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (docs.isEmpty())
+        docs = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+    return docs + QLatin1Char('/');
+}
+
+QString SettingsManager::getDefaultShowsFolder()
+{
+    QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (docs.isEmpty())
+        docs = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+    return QDir(docs).filePath(QStringLiteral("ORVIX Shows"));
+}
+
+QString SettingsManager::getTrackStoreDirectory() const
+{
+    if (!m_instanceDirectory.isEmpty())
+        return m_instanceDirectory + QLatin1Char('/');
+    QString base = playerSettings.trackStorePath;
+    if (base.isEmpty())
+        base = LibraryManager::defaultTrackStorePath();
+    return base + QLatin1Char('/');
+}
+
+QString SettingsManager::getAudioDeviceCachePath() const
+{
+    return settingsDirectory() + QStringLiteral("/audio_devices.cache");
+}
+
+QSettings *SettingsManager::settings()
+{
+    if (!m_settings)
+        m_settings = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                                 QStringLiteral("ORVIX"), QStringLiteral("ORVIX"));
+    return m_settings.get();
+}
+
+QString SettingsManager::settingsDirectory() const
+{
+    if (!m_settings)
+        return QString();
+    return QFileInfo(m_settings->fileName()).absolutePath();
+}
+
+bool SettingsManager::protectionFlag(ProtectedWindow window) const
+{
+    const int i = int(window);
+    return i >= 0 && i < int(m_protectionFlags.size()) ? m_protectionFlags[std::size_t(i)] : false;
+}
+
+void SettingsManager::setProtectionFlag(ProtectedWindow window, bool on)
+{
+    const int i = int(window);
+    if (i >= 0 && i < int(m_protectionFlags.size()))
+        m_protectionFlags[std::size_t(i)] = on;
+}
+
+// ---- reading ----------------------------------------------------------------
+
+void SettingsManager::readArrays(QSettings &s)
+{
+    serverSettingsList.clear();
+    int n = s.beginReadArray(QStringLiteral("StreamerServer"));
+    for (int i = 0; i < n; ++i) {
+        s.setArrayIndex(i);
+        ServerSettings r;
+        ORVIX_READ(r, name);
+        ORVIX_READ(r, address);
+        ORVIX_READ(r, mountpoint);
+        ORVIX_READ(r, user);
+        ORVIX_READ(r, password);
+        ORVIX_READ(r, streamID);
+        ORVIX_READ(r, whip);
+        ORVIX_READ(r, bearerToken);
+        ORVIX_READ(r, icyName);
+        ORVIX_READ(r, icyDescription);
+        ORVIX_READ(r, icyGenre);
+        ORVIX_READ(r, icyURL);
+        ORVIX_READ(r, icyIRC);
+        ORVIX_READ(r, icyICQ);
+        ORVIX_READ(r, icyAIM);
+        ORVIX_READ(r, port);
+        ORVIX_READ(r, icecastProtocol);
+        ORVIX_READ(r, serverType);
+        ORVIX_READ(r, useEncryption);
+        ORVIX_READ(r, icyIsPublic);
+        ORVIX_READ(r, useICYMetadata);
+        ORVIX_READ(r, customListenersURL);
+        ORVIX_READ(r, customListenersMountpoint);
+        ORVIX_READ(r, rtmpUrl);
+        ORVIX_READ(r, rtmpStreamKey);
+        ORVIX_READ(r, rtmpImageSource);
+        ORVIX_READ(r, rtmpStillImagePath);
+        ORVIX_READ(r, rtmpVideoWidth);
+        ORVIX_READ(r, rtmpVideoHeight);
+        ORVIX_READ(r, rtmpVideoFps);
+        ORVIX_READ(r, rtmpVideoBitRate);
+        serverSettingsList.append(r);
+    }
+    s.endArray();
+
+    encoderSettingsList.clear();
+    n = s.beginReadArray(QStringLiteral("Encoder"));
+    for (int i = 0; i < n; ++i) {
+        s.setArrayIndex(i);
+        EncoderSettings e;
+        e.name = s.value(QStringLiteral("name")).toString();
+        e.codec = Encoder::Codec(s.value(QStringLiteral("codec"), int(e.codec)).toInt());
+        switch (e.codec) {
+        case Encoder::MP3:
+            ORVIX_READ(e.mp3, bitRate);
+            ORVIX_READ(e.mp3, sampleRate);
+            ORVIX_READ(e.mp3, encodingMode);
+            ORVIX_READ(e.mp3, stereoMode);
+            ORVIX_READ(e.mp3, quality);
+            ORVIX_READ(e.mp3, vbrQuality);
+            ORVIX_READ(e.mp3, vbrMinBitRate);
+            ORVIX_READ(e.mp3, vbrForceMinBitRate);
+            ORVIX_READ(e.mp3, vbrMaxBitRate);
+            ORVIX_READ(e.mp3, lowPassFreqActive);
+            ORVIX_READ(e.mp3, lowPassWidthActive);
+            ORVIX_READ(e.mp3, highPassFreqActive);
+            ORVIX_READ(e.mp3, highPassWidthActive);
+            ORVIX_READ(e.mp3, lowPassFreq);
+            ORVIX_READ(e.mp3, lowPassWidth);
+            ORVIX_READ(e.mp3, highPassFreq);
+            ORVIX_READ(e.mp3, highPassWidth);
+            break;
+        case Encoder::AAC:
+            ORVIX_READ(e.aac, bitRate);
+            ORVIX_READ(e.aac, sampleRate);
+            ORVIX_READ(e.aac, encodingMode);
+            ORVIX_READ(e.aac, profile);
+            ORVIX_READ(e.aac, manualBandwidth);
+            ORVIX_READ(e.aac, enableManualBandwidth);
+            ORVIX_READ(e.aac, afterburner);
+            break;
+        case Encoder::OPUS:
+            ORVIX_READ(e.opus, bitRate);
+            ORVIX_READ(e.opus, sampleRate);
+            ORVIX_READ(e.opus, encodingMode);
+            ORVIX_READ(e.opus, optimization);
+            ORVIX_READ(e.opus, quality);
+            ORVIX_READ(e.opus, maxBandwidth);
+            break;
+        case Encoder::VORBIS:
+            ORVIX_READ(e.vorbis, bitRate);
+            ORVIX_READ(e.vorbis, sampleRate);
+            ORVIX_READ(e.vorbis, encodingMode);
+            ORVIX_READ(e.vorbis, vbrQuality);
+            ORVIX_READ(e.vorbis, abrMinBitrate);
+            ORVIX_READ(e.vorbis, abrMaxBitrate);
+            break;
+        case Encoder::FLAC:
+            ORVIX_READ(e.flac, bitDepth);
+            ORVIX_READ(e.flac, sampleRate);
+            break;
+        case Encoder::WAV:
+            ORVIX_READ(e.wav, bitDepth);
+            break;
+        }
+        encoderSettingsList.append(e);
+    }
+    s.endArray();
+
+    stationSettingsList.clear();
+    n = s.beginReadArray(QStringLiteral("StreamerWidget"));
+    for (int i = 0; i < n; ++i) {
+        s.setArrayIndex(i);
+        StationSettings r;
+        ORVIX_READ(r, name);
+        ORVIX_READ(r, serverName);
+        ORVIX_READ(r, encoderName);
+        ORVIX_READ(r, isEnabled);
+        ORVIX_READ(r, infoLabelType);
+        stationSettingsList.append(r);
+    }
+    s.endArray();
+
+    schedulerSettingsList.clear();
+    n = s.beginReadArray(QStringLiteral("Scheduler"));
+    for (int i = 0; i < n; ++i) {
+        s.setArrayIndex(i);
+        SchedulerSettings r;
+        ORVIX_READ(r, name);
+        ORVIX_READ(r, schedulerAction);
+        ORVIX_READ(r, schedulerInterval);
+        ORVIX_READ(r, time);
+        ORVIX_READ(r, stopTime);
+        ORVIX_READ(r, date);
+        ORVIX_READ(r, dayOfWeek);
+        r.streamerList = s.value(QStringLiteral("streamerList")).toStringList();
+        ORVIX_READ(r, dayOfMonth);
+        ORVIX_READ(r, isEnabled);
+        ORVIX_READ(r, allStreamers);
+        ORVIX_READ(r, withStreaming);
+        ORVIX_READ(r, withStreamingStart);
+        ORVIX_READ(r, withStreamingStop);
+        ORVIX_READ(r, useSpecificShowFile);
+        ORVIX_READ(r, showFilePath);
+        schedulerSettingsList.append(r);
+    }
+    s.endArray();
+    if (schedulerSettingsList.isEmpty())
+        setDefaultSchedulers();
+}
+
+void SettingsManager::readEffects(QSettings &s)
+{
+    s.beginGroup(QStringLiteral("Equalizer"));
+    ORVIX_READ(equalizerSettings, isEnabled);
+    ORVIX_READ(equalizerSettings, routing);
+    ORVIX_READ(equalizerSettings, presetName);
+    {
+        // A shorter list leaves the remaining bands; more than ten are ignored.
+        const QVariantList bands = s.value(QStringLiteral("bands")).toList();
+        const qsizetype count = std::min<qsizetype>(bands.size(), equalizerSettings.bands.size());
+        for (qsizetype j = 0; j < count; ++j)
+            equalizerSettings.bands[j] = bands.at(j).toDouble();
+    }
+    s.endGroup();
+
+    s.beginGroup(QStringLiteral("Compressor"));
+    ORVIX_READ(compressorSettings, isEnabled);
+    ORVIX_READ(compressorSettings, routing);
+    ORVIX_READ(compressorSettings, modeIdx);
+    ORVIX_READ(compressorSettings, threshold);
+    ORVIX_READ(compressorSettings, ratio);
+    ORVIX_READ(compressorSettings, attack);
+    ORVIX_READ(compressorSettings, release);
+    ORVIX_READ(compressorSettings, makeupGainLog);
+    s.endGroup();
+
+    s.beginGroup(QStringLiteral("Limiter"));
+    ORVIX_READ(limiterSettings, isEnabled);
+    ORVIX_READ(limiterSettings, routing);
+    ORVIX_READ(limiterSettings, preGainLog);
+    ORVIX_READ(limiterSettings, ceiling);
+    ORVIX_READ(limiterSettings, attack);
+    ORVIX_READ(limiterSettings, release);
+    s.endGroup();
+
+    s.beginGroup(QStringLiteral("Vst3Fx"));
+    ORVIX_READ(vst3FxSettings, bypassAll);
+    ORVIX_READ(vst3FxSettings, rememberPluginSettings);
+    ORVIX_READ(vst3FxSettings, routing);
+    ORVIX_READ(vst3FxSettings, pluginsSearchFolder);
+    vst3FxSettings.plugins.clear();
+    const int n = s.beginReadArray(QStringLiteral("plugins"));
+    for (int i = 0; i < n; ++i) {
+        s.setArrayIndex(i);
+        Vst3PluginSlot slot;
+        slot.slotId = s.value(QStringLiteral("slotId")).toString();
+        slot.pluginPath = s.value(QStringLiteral("pluginPath")).toString();
+        slot.pluginClassUid = s.value(QStringLiteral("pluginClassUid")).toString();
+        slot.isEnabled = s.value(QStringLiteral("isEnabled"), true).toBool();
+        slot.editorVisible = s.value(QStringLiteral("editorVisible"), false).toBool();
+        slot.crashedWhileLoading = s.value(QStringLiteral("crashedWhileLoading"), false).toBool();
+        // The slot id names the state file: anything but a UUID is replaced.
+        if (!isValidVst3SlotId(slot.slotId))
+            slot.slotId = createVst3SlotId();
+        if (slot.pluginPath.isEmpty())
+            continue;
+        vst3FxSettings.plugins.append(slot);
+    }
+    s.endArray();
+    migrateLegacyVst3Keys(s);
+    s.endGroup();
+}
+
+void SettingsManager::migrateLegacyVst3Keys(QSettings &s)
+{
+    if (vst3FxSettings.plugins.isEmpty()) {
+        const QString path = s.value(QStringLiteral("pluginPath"), QString()).toString();
+        const QString classUid = s.value(QStringLiteral("pluginClassUid"), QString()).toString();
+        if (!path.isEmpty()) {
+            Vst3PluginSlot slot;
+            slot.slotId = createVst3SlotId();
+            slot.pluginPath = path;
+            slot.pluginClassUid = classUid;
+            vst3FxSettings.plugins.append(slot);
+            qDebug().noquote() << "VST3: Migrated legacy single plugin into the rack:" << path;
+        }
+    }
+    s.remove(QStringLiteral("pluginPath"));
+    s.remove(QStringLiteral("pluginClassUid"));
+
+    const QString inlineState = s.value(QStringLiteral("pluginState"), QString()).toString();
+    const QString identifier = s.value(QStringLiteral("pluginIdentifier"), QString()).toString();
+    if (inlineState.isEmpty() || vst3FxSettings.plugins.isEmpty())
+        return;
+
+    bool keepInline = false;
+    const QByteArray decoded = QByteArray::fromBase64(inlineState.toLatin1());
+    const Vst3PluginSlot &first = vst3FxSettings.plugins.first();
+    if (decoded.size() >= 17 && !first.pluginClassUid.isEmpty()) {
+        const QByteArray payload = decoded.left(decoded.size() - 16);
+        const QByteArray digest = decoded.right(16);
+        if (md5(payload) == digest) {
+            const QByteArray state = qUncompress(payload);
+            if (!state.isEmpty()) {
+                const QString name = identifier.isEmpty() ? QStringLiteral("migrated") : identifier;
+                // The inline copy is the only one: drop it only once the file exists.
+                if (saveVst3PluginState(name, QString(), first.pluginClassUid, first.pluginPath,
+                                        first.slotId, state)) {
+                    qDebug().noquote()
+                        << "VST3: Migrated inline plugin state to per-plugin file for:" << name;
+                } else {
+                    keepInline = true;
+                }
+            }
+        }
+    }
+    if (!keepInline) {
+        s.remove(QStringLiteral("pluginState"));
+        s.remove(QStringLiteral("pluginIdentifier"));
+    }
+}
+
+void SettingsManager::readPlayer(QSettings &s)
+{
+    PlayerSettings &p = playerSettings;
+    s.beginGroup(QStringLiteral("Mixer"));
+    ORVIX_READ(mixerSettings, input1Muted);
+    ORVIX_READ(mixerSettings, input2Muted);
+    ORVIX_READ(mixerSettings, playerMuted);
+    ORVIX_READ(mixerSettings, monitorMuted);
+    ORVIX_READ(mixerSettings, streamingMuted);
+    ORVIX_READ(mixerSettings, recordingMuted);
+    ORVIX_READ(mixerSettings, remoteMuted);
+    ORVIX_READ(mixerSettings, input1MonitorEnabled);
+    ORVIX_READ(mixerSettings, input2MonitorEnabled);
+    ORVIX_READ(mixerSettings, playerMonitorEnabled);
+    ORVIX_READ(mixerSettings, remoteMonitorEnabled);
+    ORVIX_READ(mixerSettings, streamingMonitorEnabled);
+    ORVIX_READ(mixerSettings, recordingMonitorEnabled);
+    ORVIX_READ(mixerSettings, input1Gain);
+    ORVIX_READ(mixerSettings, input2Gain);
+    ORVIX_READ(mixerSettings, playerGain);
+    ORVIX_READ(mixerSettings, streamingGain);
+    ORVIX_READ(mixerSettings, recordingGain);
+    ORVIX_READ(mixerSettings, remoteGain);
+    ORVIX_READ(mixerSettings, monitorGain);
+    ORVIX_READ(mixerSettings, masterGain);
+    ORVIX_READ(mixerSettings, crossFader);
+    ORVIX_READ(mixerSettings, windowGeometry);
+    s.endGroup();
+
+    s.beginGroup(QStringLiteral("Player"));
+    ORVIX_READ(p, trackStorePath);
+    p.libraryImportMode = s.value(QStringLiteral("libraryImportMode"), 1).toInt() == 1 ? 1 : 0;
+    p.largeCopyNoticeShown = s.value(QStringLiteral("largeCopyNoticeShown"), false).toBool();
+    p.skipLeadingSilence = s.value(QStringLiteral("skipLeadingSilence"), false).toBool();
+    p.skipTrailingSilence = s.value(QStringLiteral("skipTrailingSilence"), false).toBool();
+    p.padSkipLeadingSilence = s.value(QStringLiteral("padSkipLeadingSilence"), false).toBool();
+    p.padSkipTrailingSilence = s.value(QStringLiteral("padSkipTrailingSilence"), false).toBool();
+    p.silenceThresholdDb = s.value(QStringLiteral("silenceThresholdDb"), -50.0).toDouble();
+    ORVIX_READ(p, crossfadeDuration);
+    p.normalizationEnabled = s.value(QStringLiteral("normalizationEnabled"), false).toBool();
+    ORVIX_READ(p, normalizationTargetLufs);
+    ORVIX_READ(p, normalizationTruePeakCeilingDbtp);
+    ORVIX_READ(p, normalizationMaxBoostDb);
+    p.playbackMode = s.value(QStringLiteral("playbackMode"), 0).toInt() == 1 ? 1 : 0;
+    ORVIX_READ(p, showEndAction);
+    if (p.showEndAction != 1 && p.showEndAction != 2)
+        p.showEndAction = 0;
+    ORVIX_READ(p, crossfadeMode);
+    if (p.crossfadeMode < 1 || p.crossfadeMode > 3)
+        p.crossfadeMode = 0;
+    ORVIX_READ(p, sortColumn);
+    ORVIX_READ(p, sortOrder);
+    p.dockState = s.value(QStringLiteral("dockState")).toByteArray();
+    p.windowGeometry = s.value(QStringLiteral("windowGeometry")).toByteArray();
+    p.showListHeaderState = s.value(QStringLiteral("showListHeaderState")).toByteArray();
+    ORVIX_READ(p, showSoundboardCoverArt);
+    ORVIX_READ(p, layoutLocked);
+    ORVIX_READ(p, mixerDocked);
+    p.currentShowPath = s.value(QStringLiteral("currentShowPath"), QString()).toString();
+    p.showDirty = s.value(QStringLiteral("showDirty"), false).toBool();
+    p.lastShowListDir = s.value(QStringLiteral("lastShowListDir"), QString()).toString();
+    if (s.contains(QStringLiteral("showsFolder")))
+        p.showsFolder = s.value(QStringLiteral("showsFolder"), QString()).toString();
+    else
+        p.showsFolder = !p.lastShowListDir.isEmpty() && QFileInfo(p.lastShowListDir).isDir()
+                            ? p.lastShowListDir
+                            : QString();
+    ORVIX_READ(p, icyMetadataLegacyEncoding);
+    p.soundboardPads.clear();
+    const int pads = s.beginReadArray(QStringLiteral("soundboardPads"));
+    for (int i = 0; i < pads; ++i) {
+        s.setArrayIndex(i);
+        p.soundboardPads.append(s.value(QStringLiteral("uid"), 0).toInt());
+    }
+    s.endArray();
+    s.endGroup();
+}
+
+void SettingsManager::readStreamingAndAudio(QSettings &s)
+{
+    StreamSettings &st = streamSettings;
+    s.beginGroup(QStringLiteral("StreamSettings"));
+    ORVIX_READ(st, startOnAppLaunch);
+    ORVIX_READ(st, startStreamingOnSignalDetection);
+    ORVIX_READ(st, stopStreamingOnSilenceDetection);
+    ORVIX_READ(st, showListenerCount);
+    ORVIX_READ(st, updateListenerCountInterval);
+    ORVIX_READ(st, reconnectDelay);
+    ORVIX_READ(st, reconnectMode);
+    ORVIX_READ(st, playAudioAfterConnect);
+    ORVIX_READ(st, connectAudioPath);
+    ORVIX_READ(st, playAudioBeforeDisconnect);
+    ORVIX_READ(st, disconnectAudioPath);
+    ORVIX_READ(st, muteOtherAudioDuringOnAirJingle);
+    ORVIX_READ(st, confirmDisconnectAll);
+    s.endGroup();
+
+    RecordSettings &r = recordSettings;
+    s.beginGroup(QStringLiteral("RecordSettings"));
+    ORVIX_READ(r, folder);
+    ORVIX_READ(r, fileName);
+    ORVIX_READ(r, encoderName);
+    ORVIX_READ(r, fileSplitInterval);
+    ORVIX_READ(r, fileSplitIsActive);
+    ORVIX_READ(r, syncFileSplitToFullHour);
+    ORVIX_READ(r, overwriteExistingFiles);
+    ORVIX_READ(r, startRecordingOnConnect);
+    ORVIX_READ(r, startRecordingWhenConnected);
+    ORVIX_READ(r, stopRecordingOnDisconnect);
+    ORVIX_READ(r, startRecordingOnAppLaunch);
+    ORVIX_READ(r, startRecordingOnSignalDetection);
+    ORVIX_READ(r, stopRecordingOnSilenceDetection);
+    ORVIX_READ(r, deleteRecordingsOlderThanDaysEnabled);
+    ORVIX_READ(r, deleteRecordingsOlderThanDaysValue);
+    ORVIX_READ(r, confirmStopRecording);
+    ORVIX_READ(r, recordAsM4A);
+    ORVIX_READ(r, infoLabelType);
+    s.endGroup();
+
+    AudioSettings &a = audioSettings;
+    s.beginGroup(QStringLiteral("AudioSettings"));
+    ORVIX_READ(a, sampleRate);
+    ORVIX_READ(a, globalAudioBufferDuration);
+    readValue(s, QStringLiteral("input1Name"), a.input1.name);
+    readValue(s, QStringLiteral("input2Name"), a.input2.name);
+    readValue(s, QStringLiteral("monitorName"), a.monitor.name);
+    const auto anyDeviceStartsWith = [&a](const QString &prefix) {
+        return a.input1.name.startsWith(prefix) || a.input2.name.startsWith(prefix)
+               || a.monitor.name.startsWith(prefix);
+    };
+    if (anyDeviceStartsWith(QStringLiteral("[DirectSound]")))
+        a.includeDirectSound = true;
+    readValue(s, QStringLiteral("input1LeftChannelIndex"), a.input1.leftChannelIndex);
+    readValue(s, QStringLiteral("input1RightChannelIndex"), a.input1.rightChannelIndex);
+    readValue(s, QStringLiteral("input1SumLRToMono"), a.input1.sumLRToMono);
+    readValue(s, QStringLiteral("input2LeftChannelIndex"), a.input2.leftChannelIndex);
+    readValue(s, QStringLiteral("input2RightChannelIndex"), a.input2.rightChannelIndex);
+    readValue(s, QStringLiteral("input2SumLRToMono"), a.input2.sumLRToMono);
+    readValue(s, QStringLiteral("monitorLeftChannelIndex"), a.monitor.leftChannelIndex);
+    readValue(s, QStringLiteral("monitorRightChannelIndex"), a.monitor.rightChannelIndex);
+    ORVIX_READ(a, effectsOrder);
+    ORVIX_READ(a, streamingChannelMode);
+    ORVIX_READ(a, recordingChannelMode);
+    ORVIX_READ(a, duckingIsEnabled);
+    ORVIX_READ(a, duckingThreshold);
+    ORVIX_READ(a, duckingAmount);
+    ORVIX_READ(a, duckingEnvelopeAttack);
+    ORVIX_READ(a, duckingEnvelopeRelease);
+    ORVIX_READ(a, duckingDestination);
+    ORVIX_READ(a, signalThreshold);
+    ORVIX_READ(a, silenceThreshold);
+    ORVIX_READ(a, signalDuration);
+    ORVIX_READ(a, silenceDuration);
+    ORVIX_READ(a, disableDithering);
+    ORVIX_READ(a, bufferSizeWarningShown);
+    ORVIX_READ(a, defaultInputDeviceInitialized);
+    if (anyDeviceStartsWith(QStringLiteral("[ASIO]")))
+        a.enableASIO = true;
+    else
+        ORVIX_READ(a, enableASIO);
+    s.endGroup();
+}
+
+void SettingsManager::readNetworkGroups(QSettings &s)
+{
+    SongUpdateSettings &u = songUpdateSettings;
+    s.beginGroup(QStringLiteral("SongUpdateSettings"));
+    ORVIX_READ(u, updateFromTextFile);
+    ORVIX_READ(u, songFileOutputFormat);
+    ORVIX_READ(u, songFileReadMode);
+    ORVIX_READ(u, textFilePath);
+    ORVIX_READ(u, updateFromWindowTitle);
+    ORVIX_READ(u, windowTitleAppName);
+    ORVIX_READ(u, windowTitleRemoveText);
+    ORVIX_READ(u, updateFromApplication);
+    ORVIX_READ(u, applicationName);
+    ORVIX_READ(u, applicationOutputFormat);
+    ORVIX_READ(u, updateFromURL);
+    ORVIX_READ(u, updateInterval);
+    ORVIX_READ(u, URL);
+    ORVIX_READ(u, updateFromOrvixPlayer);
+    ORVIX_READ(u, orvixPlayerOutputFormat);
+    ORVIX_READ(u, updateFromNetwork);
+    ORVIX_READ(u, port);
+    ORVIX_READ(u, protocol);
+    ORVIX_READ(u, networkInputFormat);
+    ORVIX_READ(u, networkOutputFormat);
+    ORVIX_READ(u, songPrefix);
+    ORVIX_READ(u, songSuffix);
+    ORVIX_READ(u, updateDelay);
+    ORVIX_READ(u, forceUTF8);
+    s.endGroup();
+
+    SongProtocolSettings &p = songProtocolSettings;
+    s.beginGroup(QStringLiteral("SongProtocolSettings"));
+    ORVIX_READ(p, writeProtocolFile);
+    p.folder = s.value(QStringLiteral("folder"), getDefaultDocumentsFolder()).toString();
+    ORVIX_READ(p, fileName);
+    ORVIX_READ(p, songFormat);
+    ORVIX_READ(p, delimiter);
+    s.endGroup();
+
+    s.beginGroup(QStringLiteral("NetworkControlSettings"));
+    ORVIX_READ(networkControlSettings, port);
+    ORVIX_READ(networkControlSettings, allowFrom);
+    s.endGroup();
+
+    WebRemoteSettings &w = webRemoteSettings;
+    s.beginGroup(QStringLiteral("WebRemoteSettings"));
+    ORVIX_READ(w, allowFrom);
+    w.allowFrom = QStringLiteral("Disabled"); // local-network access stays off
+    ORVIX_READ(w, port);
+    ORVIX_READ(w, password);
+    ORVIX_READ(w, cloudDeviceId);
+    ORVIX_READ(w, cloudPassword);
+    ORVIX_READ(w, cloudAccount);
+    ORVIX_READ(w, cloudPairingCode);
+    ORVIX_READ(w, cloudSignupPassword);
+    s.endGroup();
+}
+
+void SettingsManager::readMidi(QSettings &s)
+{
+    s.beginGroup(QStringLiteral("MIDIControlSettings"));
+    ORVIX_READ(midiControlSettings, deviceName);
+    QList<MIDICommand> &commands = midiControlSettings.MIDICommands;
+    const int n = s.beginReadArray(QStringLiteral("MIDICommands"));
+    for (int i = 0; i < n; ++i) {
+        s.setArrayIndex(i);
+        const QString name = s.value(QStringLiteral("commandName"), QString()).toString();
+        auto it = std::find_if(commands.begin(), commands.end(),
+                               [&name](const MIDICommand &c) { return c.name == name; });
+        if (it == commands.end())
+            continue;
+        it->mode = CommandMode(s.value(QStringLiteral("mode"), int(it->mode)).toInt());
+        ORVIX_READ(*it, isEnabled);
+        ORVIX_READ(*it, softTakeover);
+        readUInt8(s, QStringLiteral("channel"), it->channel);
+        readUInt8(s, QStringLiteral("messageNumber"), it->messageNumber);
+        readUInt8(s, QStringLiteral("messageType"), it->messageType);
+    }
+    s.endArray();
+    s.endGroup();
+}
+
+void SettingsManager::readMiscGroups(QSettings &s)
+{
+    s.beginGroup(QStringLiteral("OrvixLinkSettings"));
+    ORVIX_READ(orvixLinkSettings, serverEnabled);
+    ORVIX_READ(orvixLinkSettings, listenPort);
+    ORVIX_READ(orvixLinkSettings, serverPassword);
+    s.endGroup();
+
+    NotificationSettings &n = notificationSettings;
+    s.beginGroup(QStringLiteral("NotificationSettings"));
+    ORVIX_READ(n, mailServer);
+    ORVIX_READ(n, mailPort);
+    ORVIX_READ(n, useTLS);
+    ORVIX_READ(n, mailUser);
+    ORVIX_READ(n, mailPassword);
+    ORVIX_READ(n, mailSender);
+    ORVIX_READ(n, mailRecipient);
+    ORVIX_READ(n, sendMailWhenConnected);
+    ORVIX_READ(n, sendMailWhenDisconnected);
+    ORVIX_READ(n, sendMailWhenRecordingStarted);
+    ORVIX_READ(n, sendMailWhenRecordingStopped);
+    ORVIX_READ(n, sendMailWhenRecordingFileSplit);
+    ORVIX_READ(n, sendMailWhenSongUpdated);
+    ORVIX_READ(n, sendMailWhenSilenceDetected);
+    ORVIX_READ(n, sendMailWhenSignalDetected);
+    ORVIX_READ(n, mailSubject);
+    ORVIX_READ(n, mailBody);
+    ORVIX_READ(n, httpMethod);
+    ORVIX_READ(n, openURLWhenConnected);
+    ORVIX_READ(n, openURLWhenDisconnected);
+    ORVIX_READ(n, openURLWhenRecordingStarted);
+    ORVIX_READ(n, openURLWhenRecordingStopped);
+    ORVIX_READ(n, openURLWhenRecordingFileSplit);
+    ORVIX_READ(n, openURLWhenSongUpdated);
+    ORVIX_READ(n, openURLWhenSilenceDetected);
+    ORVIX_READ(n, openURLWhenSignalDetected);
+    ORVIX_READ(n, connectedURL);
+    ORVIX_READ(n, disconnectedURL);
+    ORVIX_READ(n, recordingStartedURL);
+    ORVIX_READ(n, recordingStoppedURL);
+    ORVIX_READ(n, recordingFileSplitURL);
+    ORVIX_READ(n, songUpdatedURL);
+    ORVIX_READ(n, silenceDetectedURL);
+    ORVIX_READ(n, signalDetectedURL);
+    s.endGroup();
+
+    s.beginGroup(QStringLiteral("SecuritySettings"));
+    ORVIX_READ(securitySettings, caCertFile);
+    ORVIX_READ(securitySettings, caCertFolder);
+    ORVIX_READ(securitySettings, ignoreAllSSLErrors);
+    ORVIX_READ(securitySettings, allowHostnameMismatch);
+    ORVIX_READ(securitySettings, allowSelfSignedCertificates);
+    ORVIX_READ(securitySettings, allowExpiredCertificates);
+    s.endGroup();
+
+    MiscSettings &m = miscSettings;
+    s.beginGroup(QStringLiteral("MiscSettings"));
+    ORVIX_READ(m, checkForUpdates);
+    ORVIX_READ(m, stayOnTop);
+    ORVIX_READ(m, rememberWindowGeometry);
+    ORVIX_READ(m, minimizeToTray);
+    ORVIX_READ(m, confirmOnCloseMode);
+    ORVIX_READ(m, customWindowTitle);
+    ORVIX_READ(m, windowGeometry);
+    ORVIX_READ(m, logLevel);
+    ORVIX_READ(m, uiScalePercent);
+    ORVIX_READ(m, themeName);
+    ORVIX_READ(m, languageCode);
+    ORVIX_READ(m, meterFillStyle);
+    ORVIX_READ(m, showShortTermLUFS);
+    s.endGroup();
+}
+
+// ---- writing ----------------------------------------------------------------
+
+void SettingsManager::writeArrays(QSettings &s)
+{
+    s.remove(QStringLiteral("StreamerServer"));
+    s.beginWriteArray(QStringLiteral("StreamerServer"));
+    for (qsizetype i = 0; i < serverSettingsList.size(); ++i) {
+        s.setArrayIndex(int(i));
+        const ServerSettings &r = serverSettingsList.at(i);
+        ORVIX_WRITE(r, name);
+        ORVIX_WRITE(r, address);
+        ORVIX_WRITE(r, mountpoint);
+        ORVIX_WRITE(r, user);
+        ORVIX_WRITE(r, password);
+        ORVIX_WRITE(r, streamID);
+        ORVIX_WRITE(r, whip);
+        ORVIX_WRITE(r, bearerToken);
+        ORVIX_WRITE(r, icyName);
+        ORVIX_WRITE(r, icyDescription);
+        ORVIX_WRITE(r, icyGenre);
+        ORVIX_WRITE(r, icyURL);
+        ORVIX_WRITE(r, icyIRC);
+        ORVIX_WRITE(r, icyICQ);
+        ORVIX_WRITE(r, icyAIM);
+        ORVIX_WRITE(r, port);
+        ORVIX_WRITE(r, icecastProtocol);
+        ORVIX_WRITE(r, serverType);
+        ORVIX_WRITE(r, useEncryption);
+        ORVIX_WRITE(r, icyIsPublic);
+        ORVIX_WRITE(r, useICYMetadata);
+        ORVIX_WRITE(r, customListenersURL);
+        ORVIX_WRITE(r, customListenersMountpoint);
+        ORVIX_WRITE(r, rtmpUrl);
+        ORVIX_WRITE(r, rtmpStreamKey);
+        ORVIX_WRITE(r, rtmpImageSource);
+        ORVIX_WRITE(r, rtmpStillImagePath);
+        ORVIX_WRITE(r, rtmpVideoWidth);
+        ORVIX_WRITE(r, rtmpVideoHeight);
+        ORVIX_WRITE(r, rtmpVideoFps);
+        ORVIX_WRITE(r, rtmpVideoBitRate);
+    }
+    s.endArray();
+
+    s.remove(QStringLiteral("Encoder"));
+    s.beginWriteArray(QStringLiteral("Encoder"));
+    for (qsizetype i = 0; i < encoderSettingsList.size(); ++i) {
+        s.setArrayIndex(int(i));
+        const EncoderSettings &e = encoderSettingsList.at(i);
+        ORVIX_WRITE(e, name);
+        s.setValue(QStringLiteral("codec"), int(e.codec));
+        switch (e.codec) {
+        case Encoder::MP3:
+            ORVIX_WRITE(e.mp3, bitRate);
+            ORVIX_WRITE(e.mp3, sampleRate);
+            ORVIX_WRITE(e.mp3, encodingMode);
+            ORVIX_WRITE(e.mp3, stereoMode);
+            ORVIX_WRITE(e.mp3, quality);
+            ORVIX_WRITE(e.mp3, vbrQuality);
+            ORVIX_WRITE(e.mp3, vbrMinBitRate);
+            ORVIX_WRITE(e.mp3, vbrForceMinBitRate);
+            ORVIX_WRITE(e.mp3, vbrMaxBitRate);
+            ORVIX_WRITE(e.mp3, lowPassFreqActive);
+            ORVIX_WRITE(e.mp3, lowPassWidthActive);
+            ORVIX_WRITE(e.mp3, highPassFreqActive);
+            ORVIX_WRITE(e.mp3, highPassWidthActive);
+            ORVIX_WRITE(e.mp3, lowPassFreq);
+            ORVIX_WRITE(e.mp3, lowPassWidth);
+            ORVIX_WRITE(e.mp3, highPassFreq);
+            ORVIX_WRITE(e.mp3, highPassWidth);
+            break;
+        case Encoder::AAC:
+            ORVIX_WRITE(e.aac, bitRate);
+            ORVIX_WRITE(e.aac, sampleRate);
+            ORVIX_WRITE(e.aac, encodingMode);
+            ORVIX_WRITE(e.aac, profile);
+            ORVIX_WRITE(e.aac, manualBandwidth);
+            ORVIX_WRITE(e.aac, enableManualBandwidth);
+            ORVIX_WRITE(e.aac, afterburner);
+            break;
+        case Encoder::OPUS:
+            ORVIX_WRITE(e.opus, bitRate);
+            ORVIX_WRITE(e.opus, sampleRate);
+            ORVIX_WRITE(e.opus, encodingMode);
+            ORVIX_WRITE(e.opus, optimization);
+            ORVIX_WRITE(e.opus, quality);
+            ORVIX_WRITE(e.opus, maxBandwidth);
+            break;
+        case Encoder::VORBIS:
+            ORVIX_WRITE(e.vorbis, bitRate);
+            ORVIX_WRITE(e.vorbis, sampleRate);
+            ORVIX_WRITE(e.vorbis, encodingMode);
+            ORVIX_WRITE(e.vorbis, vbrQuality);
+            ORVIX_WRITE(e.vorbis, abrMinBitrate);
+            ORVIX_WRITE(e.vorbis, abrMaxBitrate);
+            break;
+        case Encoder::FLAC:
+            ORVIX_WRITE(e.flac, bitDepth);
+            ORVIX_WRITE(e.flac, sampleRate);
+            break;
+        case Encoder::WAV:
+            ORVIX_WRITE(e.wav, bitDepth);
+            break;
+        }
+    }
+    s.endArray();
+
+    s.remove(QStringLiteral("StreamerWidget"));
+    s.beginWriteArray(QStringLiteral("StreamerWidget"));
+    for (qsizetype i = 0; i < stationSettingsList.size(); ++i) {
+        s.setArrayIndex(int(i));
+        const StationSettings &r = stationSettingsList.at(i);
+        ORVIX_WRITE(r, name);
+        ORVIX_WRITE(r, serverName);
+        ORVIX_WRITE(r, encoderName);
+        ORVIX_WRITE(r, isEnabled);
+        ORVIX_WRITE(r, infoLabelType);
+    }
+    s.endArray();
+
+    s.remove(QStringLiteral("Scheduler"));
+    s.beginWriteArray(QStringLiteral("Scheduler"));
+    for (qsizetype i = 0; i < schedulerSettingsList.size(); ++i) {
+        s.setArrayIndex(int(i));
+        const SchedulerSettings &r = schedulerSettingsList.at(i);
+        ORVIX_WRITE(r, name);
+        ORVIX_WRITE(r, schedulerAction);
+        ORVIX_WRITE(r, schedulerInterval);
+        ORVIX_WRITE(r, time);
+        ORVIX_WRITE(r, stopTime);
+        ORVIX_WRITE(r, date);
+        ORVIX_WRITE(r, dayOfWeek);
+        ORVIX_WRITE(r, streamerList);
+        ORVIX_WRITE(r, dayOfMonth);
+        ORVIX_WRITE(r, isEnabled);
+        ORVIX_WRITE(r, allStreamers);
+        ORVIX_WRITE(r, withStreaming);
+        ORVIX_WRITE(r, withStreamingStart);
+        ORVIX_WRITE(r, withStreamingStop);
+        ORVIX_WRITE(r, useSpecificShowFile);
+        ORVIX_WRITE(r, showFilePath);
+    }
+    s.endArray();
+}
+
+void SettingsManager::writeEffects(QSettings &s)
+{
+    s.beginGroup(QStringLiteral("Equalizer"));
+    ORVIX_WRITE(equalizerSettings, isEnabled);
+    ORVIX_WRITE(equalizerSettings, routing);
+    ORVIX_WRITE(equalizerSettings, presetName);
+    {
+        QVariantList bands;
+        for (double gain : std::as_const(equalizerSettings.bands))
+            bands.append(gain);
+        s.setValue(QStringLiteral("bands"), bands);
+    }
+    s.endGroup();
+
+    s.beginGroup(QStringLiteral("Compressor"));
+    ORVIX_WRITE(compressorSettings, isEnabled);
+    ORVIX_WRITE(compressorSettings, routing);
+    ORVIX_WRITE(compressorSettings, modeIdx);
+    ORVIX_WRITE(compressorSettings, threshold);
+    ORVIX_WRITE(compressorSettings, ratio);
+    ORVIX_WRITE(compressorSettings, attack);
+    ORVIX_WRITE(compressorSettings, release);
+    ORVIX_WRITE(compressorSettings, makeupGainLog);
+    s.endGroup();
+
+    s.beginGroup(QStringLiteral("Limiter"));
+    ORVIX_WRITE(limiterSettings, isEnabled);
+    ORVIX_WRITE(limiterSettings, routing);
+    ORVIX_WRITE(limiterSettings, preGainLog);
+    ORVIX_WRITE(limiterSettings, ceiling);
+    ORVIX_WRITE(limiterSettings, attack);
+    ORVIX_WRITE(limiterSettings, release);
+    s.endGroup();
+
+    s.beginGroup(QStringLiteral("Vst3Fx"));
+    ORVIX_WRITE(vst3FxSettings, bypassAll);
+    ORVIX_WRITE(vst3FxSettings, rememberPluginSettings);
+    ORVIX_WRITE(vst3FxSettings, routing);
+    ORVIX_WRITE(vst3FxSettings, pluginsSearchFolder);
+    // Not removed first: the size key alone bounds the array.
+    s.beginWriteArray(QStringLiteral("plugins"));
+    for (qsizetype i = 0; i < vst3FxSettings.plugins.size(); ++i) {
+        s.setArrayIndex(int(i));
+        const Vst3PluginSlot &slot = vst3FxSettings.plugins.at(i);
+        ORVIX_WRITE(slot, slotId);
+        ORVIX_WRITE(slot, pluginPath);
+        ORVIX_WRITE(slot, pluginClassUid);
+        ORVIX_WRITE(slot, isEnabled);
+        ORVIX_WRITE(slot, editorVisible);
+        ORVIX_WRITE(slot, crashedWhileLoading);
+    }
+    s.endArray();
+    s.endGroup();
+}
+
+void SettingsManager::writePlayer(QSettings &s)
+{
+    s.beginGroup(QStringLiteral("Mixer"));
+    ORVIX_WRITE(mixerSettings, input1Muted);
+    ORVIX_WRITE(mixerSettings, input2Muted);
+    ORVIX_WRITE(mixerSettings, playerMuted);
+    ORVIX_WRITE(mixerSettings, monitorMuted);
+    ORVIX_WRITE(mixerSettings, streamingMuted);
+    ORVIX_WRITE(mixerSettings, recordingMuted);
+    ORVIX_WRITE(mixerSettings, remoteMuted);
+    ORVIX_WRITE(mixerSettings, input1MonitorEnabled);
+    ORVIX_WRITE(mixerSettings, input2MonitorEnabled);
+    ORVIX_WRITE(mixerSettings, playerMonitorEnabled);
+    ORVIX_WRITE(mixerSettings, remoteMonitorEnabled);
+    ORVIX_WRITE(mixerSettings, streamingMonitorEnabled);
+    ORVIX_WRITE(mixerSettings, recordingMonitorEnabled);
+    ORVIX_WRITE(mixerSettings, input1Gain);
+    ORVIX_WRITE(mixerSettings, input2Gain);
+    ORVIX_WRITE(mixerSettings, playerGain);
+    ORVIX_WRITE(mixerSettings, streamingGain);
+    ORVIX_WRITE(mixerSettings, recordingGain);
+    ORVIX_WRITE(mixerSettings, remoteGain);
+    ORVIX_WRITE(mixerSettings, monitorGain);
+    ORVIX_WRITE(mixerSettings, masterGain);
+    ORVIX_WRITE(mixerSettings, crossFader);
+    ORVIX_WRITE(mixerSettings, windowGeometry);
+    s.endGroup();
+
+    const PlayerSettings &p = playerSettings;
+    s.beginGroup(QStringLiteral("Player"));
+    ORVIX_WRITE(p, trackStorePath);
+    ORVIX_WRITE(p, libraryImportMode);
+    ORVIX_WRITE(p, largeCopyNoticeShown);
+    ORVIX_WRITE(p, skipLeadingSilence);
+    ORVIX_WRITE(p, skipTrailingSilence);
+    ORVIX_WRITE(p, padSkipLeadingSilence);
+    ORVIX_WRITE(p, padSkipTrailingSilence);
+    ORVIX_WRITE(p, silenceThresholdDb);
+    ORVIX_WRITE(p, crossfadeDuration);
+    ORVIX_WRITE(p, normalizationEnabled);
+    ORVIX_WRITE(p, normalizationTargetLufs);
+    ORVIX_WRITE(p, normalizationTruePeakCeilingDbtp);
+    ORVIX_WRITE(p, normalizationMaxBoostDb);
+    ORVIX_WRITE(p, playbackMode);
+    ORVIX_WRITE(p, showEndAction);
+    ORVIX_WRITE(p, crossfadeMode);
+    ORVIX_WRITE(p, sortColumn);
+    ORVIX_WRITE(p, sortOrder);
+    ORVIX_WRITE(p, dockState);
+    ORVIX_WRITE(p, windowGeometry);
+    ORVIX_WRITE(p, showListHeaderState);
+    ORVIX_WRITE(p, showSoundboardCoverArt);
+    ORVIX_WRITE(p, layoutLocked);
+    ORVIX_WRITE(p, mixerDocked);
+    ORVIX_WRITE(p, currentShowPath);
+    ORVIX_WRITE(p, showDirty);
+    ORVIX_WRITE(p, lastShowListDir);
+    ORVIX_WRITE(p, showsFolder);
+    ORVIX_WRITE(p, icyMetadataLegacyEncoding);
+    // Size given up front and not removed: stale elements beyond it are ignored.
+    s.beginWriteArray(QStringLiteral("soundboardPads"), int(p.soundboardPads.size()));
+    for (qsizetype i = 0; i < p.soundboardPads.size(); ++i) {
+        s.setArrayIndex(int(i));
+        s.setValue(QStringLiteral("uid"), p.soundboardPads.at(i));
+    }
+    s.endArray();
+    s.endGroup();
+}
+
+void SettingsManager::writeStreamingAndAudio(QSettings &s)
+{
+    const StreamSettings &st = streamSettings;
+    s.beginGroup(QStringLiteral("StreamSettings"));
+    ORVIX_WRITE(st, startOnAppLaunch);
+    ORVIX_WRITE(st, startStreamingOnSignalDetection);
+    ORVIX_WRITE(st, stopStreamingOnSilenceDetection);
+    ORVIX_WRITE(st, showListenerCount);
+    ORVIX_WRITE(st, updateListenerCountInterval);
+    ORVIX_WRITE(st, reconnectDelay);
+    ORVIX_WRITE(st, reconnectMode);
+    ORVIX_WRITE(st, playAudioAfterConnect);
+    ORVIX_WRITE(st, connectAudioPath);
+    ORVIX_WRITE(st, playAudioBeforeDisconnect);
+    ORVIX_WRITE(st, disconnectAudioPath);
+    ORVIX_WRITE(st, muteOtherAudioDuringOnAirJingle);
+    ORVIX_WRITE(st, confirmDisconnectAll);
+    s.endGroup();
+
+    const RecordSettings &r = recordSettings;
+    s.beginGroup(QStringLiteral("RecordSettings"));
+    ORVIX_WRITE(r, folder);
+    ORVIX_WRITE(r, fileName);
+    ORVIX_WRITE(r, encoderName);
+    ORVIX_WRITE(r, fileSplitInterval);
+    ORVIX_WRITE(r, fileSplitIsActive);
+    ORVIX_WRITE(r, syncFileSplitToFullHour);
+    ORVIX_WRITE(r, overwriteExistingFiles);
+    ORVIX_WRITE(r, startRecordingOnConnect);
+    ORVIX_WRITE(r, startRecordingWhenConnected);
+    ORVIX_WRITE(r, stopRecordingOnDisconnect);
+    ORVIX_WRITE(r, startRecordingOnAppLaunch);
+    ORVIX_WRITE(r, startRecordingOnSignalDetection);
+    ORVIX_WRITE(r, stopRecordingOnSilenceDetection);
+    ORVIX_WRITE(r, deleteRecordingsOlderThanDaysEnabled);
+    ORVIX_WRITE(r, deleteRecordingsOlderThanDaysValue);
+    ORVIX_WRITE(r, confirmStopRecording);
+    ORVIX_WRITE(r, recordAsM4A);
+    ORVIX_WRITE(r, infoLabelType);
+    s.endGroup();
+
+    const AudioSettings &a = audioSettings;
+    s.beginGroup(QStringLiteral("AudioSettings"));
+    ORVIX_WRITE(a, sampleRate);
+    s.setValue(QStringLiteral("input1Name"), a.input1.name);
+    s.setValue(QStringLiteral("input1LeftChannelIndex"), a.input1.leftChannelIndex);
+    s.setValue(QStringLiteral("input1RightChannelIndex"), a.input1.rightChannelIndex);
+    s.setValue(QStringLiteral("input1SumLRToMono"), a.input1.sumLRToMono);
+    s.setValue(QStringLiteral("input2Name"), a.input2.name);
+    s.setValue(QStringLiteral("input2LeftChannelIndex"), a.input2.leftChannelIndex);
+    s.setValue(QStringLiteral("input2RightChannelIndex"), a.input2.rightChannelIndex);
+    s.setValue(QStringLiteral("input2SumLRToMono"), a.input2.sumLRToMono);
+    s.setValue(QStringLiteral("monitorName"), a.monitor.name);
+    s.setValue(QStringLiteral("monitorLeftChannelIndex"), a.monitor.leftChannelIndex);
+    s.setValue(QStringLiteral("monitorRightChannelIndex"), a.monitor.rightChannelIndex);
+    ORVIX_WRITE(a, effectsOrder);
+    ORVIX_WRITE(a, streamingChannelMode);
+    ORVIX_WRITE(a, recordingChannelMode);
+    ORVIX_WRITE(a, enableASIO);
+    ORVIX_WRITE(a, duckingIsEnabled);
+    ORVIX_WRITE(a, duckingThreshold);
+    ORVIX_WRITE(a, duckingAmount);
+    ORVIX_WRITE(a, duckingEnvelopeAttack);
+    ORVIX_WRITE(a, duckingEnvelopeRelease);
+    ORVIX_WRITE(a, duckingDestination);
+    ORVIX_WRITE(a, globalAudioBufferDuration);
+    ORVIX_WRITE(a, signalThreshold);
+    ORVIX_WRITE(a, silenceThreshold);
+    ORVIX_WRITE(a, signalDuration);
+    ORVIX_WRITE(a, silenceDuration);
+    ORVIX_WRITE(a, disableDithering);
+    ORVIX_WRITE(a, bufferSizeWarningShown);
+    ORVIX_WRITE(a, defaultInputDeviceInitialized);
+    s.endGroup();
+}
+
+void SettingsManager::writeNetworkGroups(QSettings &s)
+{
+    const SongUpdateSettings &u = songUpdateSettings;
+    s.beginGroup(QStringLiteral("SongUpdateSettings"));
+    ORVIX_WRITE(u, updateFromTextFile);
+    ORVIX_WRITE(u, songFileOutputFormat);
+    ORVIX_WRITE(u, songFileReadMode);
+    ORVIX_WRITE(u, textFilePath);
+    ORVIX_WRITE(u, updateFromWindowTitle);
+    ORVIX_WRITE(u, windowTitleAppName);
+    ORVIX_WRITE(u, windowTitleRemoveText);
+    ORVIX_WRITE(u, updateFromApplication);
+    ORVIX_WRITE(u, applicationName);
+    ORVIX_WRITE(u, applicationOutputFormat);
+    ORVIX_WRITE(u, updateFromURL);
+    ORVIX_WRITE(u, updateInterval);
+    ORVIX_WRITE(u, URL);
+    ORVIX_WRITE(u, updateFromOrvixPlayer);
+    ORVIX_WRITE(u, orvixPlayerOutputFormat);
+    ORVIX_WRITE(u, updateFromNetwork);
+    ORVIX_WRITE(u, port);
+    ORVIX_WRITE(u, protocol);
+    ORVIX_WRITE(u, networkInputFormat);
+    ORVIX_WRITE(u, networkOutputFormat);
+    ORVIX_WRITE(u, songPrefix);
+    ORVIX_WRITE(u, songSuffix);
+    ORVIX_WRITE(u, updateDelay);
+    ORVIX_WRITE(u, forceUTF8);
+    s.endGroup();
+
+    const SongProtocolSettings &p = songProtocolSettings;
+    s.beginGroup(QStringLiteral("SongProtocolSettings"));
+    ORVIX_WRITE(p, writeProtocolFile);
+    ORVIX_WRITE(p, folder);
+    ORVIX_WRITE(p, fileName);
+    ORVIX_WRITE(p, songFormat);
+    ORVIX_WRITE(p, delimiter);
+    s.endGroup();
+
+    s.beginGroup(QStringLiteral("NetworkControlSettings"));
+    ORVIX_WRITE(networkControlSettings, port);
+    ORVIX_WRITE(networkControlSettings, allowFrom);
+    s.endGroup();
+
+    const WebRemoteSettings &w = webRemoteSettings;
+    s.beginGroup(QStringLiteral("WebRemoteSettings"));
+    ORVIX_WRITE(w, allowFrom);
+    ORVIX_WRITE(w, port);
+    ORVIX_WRITE(w, password);
+    ORVIX_WRITE(w, cloudDeviceId);
+    ORVIX_WRITE(w, cloudPassword);
+    ORVIX_WRITE(w, cloudAccount);
+    ORVIX_WRITE(w, cloudPairingCode);
+    ORVIX_WRITE(w, cloudSignupPassword);
+    s.endGroup();
+}
+
+void SettingsManager::writeMidi(QSettings &s)
+{
+    s.beginGroup(QStringLiteral("MIDIControlSettings"));
+    ORVIX_WRITE(midiControlSettings, deviceName);
+    s.remove(QStringLiteral("MIDICommands"));
+    s.beginWriteArray(QStringLiteral("MIDICommands"));
+    const QList<MIDICommand> &commands = midiControlSettings.MIDICommands;
+    for (qsizetype i = 0; i < commands.size(); ++i) {
+        s.setArrayIndex(int(i));
+        const MIDICommand &c = commands.at(i);
+        s.setValue(QStringLiteral("commandName"), c.name);
+        s.setValue(QStringLiteral("mode"), int(c.mode));
+        s.setValue(QStringLiteral("isEnabled"), c.isEnabled);
+        s.setValue(QStringLiteral("softTakeover"), c.softTakeover);
+        s.setValue(QStringLiteral("channel"), int(c.channel));
+        s.setValue(QStringLiteral("messageNumber"), int(c.messageNumber));
+        s.setValue(QStringLiteral("messageType"), int(c.messageType));
+    }
+    s.endArray();
+    s.endGroup();
+}
+
+void SettingsManager::writeMiscGroups(QSettings &s)
+{
+    s.beginGroup(QStringLiteral("OrvixLinkSettings"));
+    ORVIX_WRITE(orvixLinkSettings, serverEnabled);
+    ORVIX_WRITE(orvixLinkSettings, listenPort);
+    ORVIX_WRITE(orvixLinkSettings, serverPassword);
+    s.endGroup();
+
+    const NotificationSettings &n = notificationSettings;
+    s.beginGroup(QStringLiteral("NotificationSettings"));
+    ORVIX_WRITE(n, mailServer);
+    ORVIX_WRITE(n, mailPort);
+    ORVIX_WRITE(n, useTLS);
+    ORVIX_WRITE(n, mailUser);
+    ORVIX_WRITE(n, mailPassword);
+    ORVIX_WRITE(n, mailSender);
+    ORVIX_WRITE(n, mailRecipient);
+    ORVIX_WRITE(n, sendMailWhenConnected);
+    ORVIX_WRITE(n, sendMailWhenDisconnected);
+    ORVIX_WRITE(n, sendMailWhenRecordingStarted);
+    ORVIX_WRITE(n, sendMailWhenRecordingStopped);
+    ORVIX_WRITE(n, sendMailWhenRecordingFileSplit);
+    ORVIX_WRITE(n, sendMailWhenSongUpdated);
+    ORVIX_WRITE(n, sendMailWhenSilenceDetected);
+    ORVIX_WRITE(n, sendMailWhenSignalDetected);
+    ORVIX_WRITE(n, mailSubject);
+    ORVIX_WRITE(n, mailBody);
+    ORVIX_WRITE(n, httpMethod);
+    ORVIX_WRITE(n, openURLWhenConnected);
+    ORVIX_WRITE(n, openURLWhenDisconnected);
+    ORVIX_WRITE(n, openURLWhenRecordingStarted);
+    ORVIX_WRITE(n, openURLWhenRecordingStopped);
+    ORVIX_WRITE(n, openURLWhenRecordingFileSplit);
+    ORVIX_WRITE(n, openURLWhenSongUpdated);
+    ORVIX_WRITE(n, openURLWhenSilenceDetected);
+    ORVIX_WRITE(n, openURLWhenSignalDetected);
+    ORVIX_WRITE(n, connectedURL);
+    ORVIX_WRITE(n, disconnectedURL);
+    ORVIX_WRITE(n, recordingStartedURL);
+    ORVIX_WRITE(n, recordingStoppedURL);
+    ORVIX_WRITE(n, recordingFileSplitURL);
+    ORVIX_WRITE(n, songUpdatedURL);
+    ORVIX_WRITE(n, silenceDetectedURL);
+    ORVIX_WRITE(n, signalDetectedURL);
+    s.endGroup();
+
+    s.beginGroup(QStringLiteral("SecuritySettings"));
+    ORVIX_WRITE(securitySettings, caCertFile);
+    ORVIX_WRITE(securitySettings, caCertFolder);
+    ORVIX_WRITE(securitySettings, ignoreAllSSLErrors);
+    ORVIX_WRITE(securitySettings, allowHostnameMismatch);
+    ORVIX_WRITE(securitySettings, allowSelfSignedCertificates);
+    ORVIX_WRITE(securitySettings, allowExpiredCertificates);
+    s.endGroup();
+
+    const MiscSettings &m = miscSettings;
+    s.beginGroup(QStringLiteral("MiscSettings"));
+    ORVIX_WRITE(m, checkForUpdates);
+    ORVIX_WRITE(m, stayOnTop);
+    ORVIX_WRITE(m, rememberWindowGeometry);
+    ORVIX_WRITE(m, minimizeToTray);
+    ORVIX_WRITE(m, confirmOnCloseMode);
+    ORVIX_WRITE(m, customWindowTitle);
+    ORVIX_WRITE(m, windowGeometry);
+    ORVIX_WRITE(m, logLevel);
+    ORVIX_WRITE(m, uiScalePercent);
+    ORVIX_WRITE(m, themeName);
+    ORVIX_WRITE(m, languageCode);
+    ORVIX_WRITE(m, meterFillStyle);
+    ORVIX_WRITE(m, showShortTermLUFS);
+    s.endGroup();
+}
+
+// ---- upgrade ----------------------------------------------------------------
+
+SettingsManager::ErrorCode SettingsManager::upgradeSettings(int from, int to)
+{
+    if (!m_settings) {
+        setLastError(ORVIX_METHOD + QStringLiteral("Settings are not initialized"),
+                     SettingsNotInitialized, LOG_CRITICAL);
+        return SettingsNotInitialized;
+    }
+    QSettings &s = *m_settings;
+    if (to != from + 1 || from < 1 || from > 8)
+        return SettingsOk; // a pair without a step changes nothing
+
+    switch (from) {
+    case 1:
+        for (const char *group : {"Equalizer", "Compressor", "Limiter"}) {
+            s.beginGroup(QLatin1String(group));
+            const bool streaming = s.value(QStringLiteral("isEnabledForStreaming"), false).toBool();
+            const bool recording = s.value(QStringLiteral("isEnabledForRecording"), false).toBool();
+            if (streaming || recording) {
+                s.setValue(QStringLiteral("isEnabled"), true);
+                s.setValue(QStringLiteral("routing"),
+                           streaming && recording ? QStringLiteral("in 1+2,out s+r")
+                           : streaming            ? QStringLiteral("in 1+2,out s")
+                                                  : QStringLiteral("in 1+2,out r"));
+            }
+            s.remove(QStringLiteral("isEnabledForStreaming"));
+            s.remove(QStringLiteral("isEnabledForRecording"));
+            s.endGroup();
+        }
+        break;
+    case 2: {
+        const int n = s.beginReadArray(QStringLiteral("Scheduler"));
+        QList<QTime> times;
+        for (int i = 0; i < n; ++i) {
+            s.setArrayIndex(i);
+            times.append(s.value(QStringLiteral("time")).toTime());
+        }
+        s.endArray();
+        if (n > 0) {
+            s.beginWriteArray(QStringLiteral("Scheduler"), n);
+            for (int i = 0; i < n; ++i) {
+                s.setArrayIndex(i);
+                const QTime &t = times.at(i);
+                s.setValue(QStringLiteral("time"), QTime(t.hour(), t.minute()));
+            }
+            s.endArray();
+        }
+        break;
+    }
+    case 3:
+        s.setValue(QStringLiteral("AudioSettings/globalAudioBufferDuration"), 0.05);
+        break;
+    case 4: {
+        s.beginGroup(QStringLiteral("AudioSettings"));
+        bool mono = false;
+        migrateChannelModeKey(mono, QStringLiteral("input1ChannelModeIndex"),
+                              QStringLiteral("input1LeftChannelIndex"),
+                              QStringLiteral("input1RightChannelIndex"),
+                              QStringLiteral("input1SumLRToMono"));
+        migrateChannelModeKey(mono, QStringLiteral("input2ChannelModeIndex"),
+                              QStringLiteral("input2LeftChannelIndex"),
+                              QStringLiteral("input2RightChannelIndex"),
+                              QStringLiteral("input2SumLRToMono"));
+        if (mono) {
+            if (!s.contains(QStringLiteral("streamingChannelMode")))
+                s.setValue(QStringLiteral("streamingChannelMode"), 0);
+            if (!s.contains(QStringLiteral("recordingChannelMode")))
+                s.setValue(QStringLiteral("recordingChannelMode"), 0);
+        }
+        s.endGroup();
+        break;
+    }
+    case 5:
+        s.beginGroup(QStringLiteral("Vst3Fx"));
+        if (s.contains(QStringLiteral("isEnabled"))) {
+            if (!s.value(QStringLiteral("isEnabled")).toBool())
+                s.setValue(QStringLiteral("bypassAll"), true);
+            s.remove(QStringLiteral("isEnabled"));
+        }
+        s.endGroup();
+        break;
+    case 6: {
+        s.beginGroup(QStringLiteral("Player"));
+        if (s.contains(QStringLiteral("crossfadeEnabled"))) {
+            if (s.value(QStringLiteral("crossfadeEnabled")).toBool())
+                s.setValue(QStringLiteral("crossfadeMode"), 1);
+            s.remove(QStringLiteral("crossfadeEnabled"));
+        }
+        s.endGroup();
+        s.beginGroup(QStringLiteral("AudioSettings"));
+        const bool lufs = s.value(QStringLiteral("showShortTermLUFS"), false).toBool();
+        s.remove(QStringLiteral("showShortTermLUFS"));
+        s.endGroup();
+        s.setValue(QStringLiteral("MiscSettings/showShortTermLUFS"), lufs);
+        break;
+    }
+    case 7:
+        s.beginGroup(QStringLiteral("MiscSettings"));
+        if (s.contains(QStringLiteral("confirmOnClose"))) {
+            if (s.value(QStringLiteral("confirmOnClose")).toBool())
+                s.setValue(QStringLiteral("confirmOnCloseMode"), 2);
+            s.remove(QStringLiteral("confirmOnClose"));
+        }
+        s.endGroup();
+        break;
+    case 8:
+        if (!s.contains(QStringLiteral("Player/libraryImportMode")))
+            s.setValue(QStringLiteral("Player/libraryImportMode"), 0);
+        break;
+    default:
+        break;
+    }
+    s.setValue(QStringLiteral("settingsVersion"), to);
+    return SettingsOk;
+}
+
+void SettingsManager::migrateChannelModeKey(bool &monoFlag, const QString &oldKey,
+                                            const QString &leftKey, const QString &rightKey,
+                                            const QString &sumKey)
+{
+    QSettings &s = *m_settings;
+    if (!s.contains(oldKey))
+        return;
+    if (s.value(oldKey).toInt() != 0) {
+        s.remove(oldKey);
+        return;
+    }
+    monoFlag = true;
+    const int left = s.value(leftKey, 0).toInt();
+    const int right = s.value(rightKey, 1).toInt();
+    if (left != right)
+        s.setValue(sumKey, true);
+    s.remove(oldKey);
+}
+
+// ---- plug-in state files ----------------------------------------------------
+
+QString SettingsManager::createVst3SlotId()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+bool SettingsManager::isValidVst3SlotId(const QString &slotId)
+{
+    if (slotId.size() != 36)
+        return false;
+    return !QUuid::fromString(slotId).isNull();
+}
+
+QString SettingsManager::getVst3StatesDirectory() const
+{
+    return settingsDirectory() + QStringLiteral("/vst3_states/");
+}
+
+QString SettingsManager::vst3StateFilePath(const QString &name, const QString &classUid,
+                                           const QString &slotId) const
+{
+    QString path = getVst3StatesDirectory() + sanitizeFileNamePart(name) + QLatin1Char('_')
+                   + cleanClassUid(classUid);
+    if (!slotId.isEmpty())
+        path += QLatin1Char('_') + slotId;
+    return path + QStringLiteral(".vststate");
+}
+
+bool SettingsManager::saveVst3PluginState(const QString &name, const QString &vendor,
+                                          const QString &classUid, const QString &pluginPath,
+                                          const QString &slotId, const QByteArray &state)
+{
+    if (classUid.isEmpty() || state.isEmpty())
+        return false;
+    if (cleanClassUid(classUid).isEmpty() || (!slotId.isEmpty() && !isValidVst3SlotId(slotId))) {
+        qWarning().noquote() << "VST3: Refusing to save state with an unusable class id or slot id:"
+                             << classUid << slotId;
+        return false;
+    }
+    const QString folder = getVst3StatesDirectory();
+    if (!QDir(folder).exists()) {
+        if (!QDir().mkpath(folder)) {
+            qWarning().noquote() << "VST3: Failed to create state folder:" << folder;
+            return false;
+        }
+        QFile::setPermissions(folder, OwnerOnlyDir);
+    }
+
+    const QString path = vst3StateFilePath(name, classUid, slotId);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qWarning().noquote() << "VST3: Failed to open state file for writing:" << path;
+        return false;
+    }
+    const QByteArray compressed = qCompress(state, 9);
+    QDataStream out(&file);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.setVersion(QDataStream::Qt_6_0);
+    out << StateFileMagic << StateFileVersion << name << vendor << classUid << pluginPath
+        << compressed << md5(compressed);
+    if (out.status() != QDataStream::Ok || !file.commit()) {
+        qWarning().noquote() << "VST3: Failed to write state file:" << path << file.errorString();
+        return false;
+    }
+    QFile::setPermissions(path, OwnerOnlyFile);
+    qDebug().noquote() << "VST3: Saved plugin state to:" << path << "(" << QFileInfo(path).size()
+                       << "bytes)";
+    return true;
+}
+
+QByteArray SettingsManager::readVst3StateFile(const QString &path) const
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning().noquote() << "VST3: Failed to open state file for reading:" << path;
+        return QByteArray();
+    }
+    QDataStream in(&file);
+    in.setByteOrder(QDataStream::LittleEndian);
+    in.setVersion(QDataStream::Qt_6_0);
+    quint32 magic = 0;
+    quint32 version = 0;
+    in >> magic >> version;
+    if (magic != StateFileMagic || version != StateFileVersion) {
+        qWarning().noquote() << "VST3: Invalid state file header in:" << path;
+        return QByteArray();
+    }
+    // The stream grows its buffers only as data arrives, so a forged length
+    // cannot make it allocate more than the file holds; short fields read empty.
+    QString name, vendor, classUid, pluginPath;
+    QByteArray compressed, digest;
+    in >> name >> vendor >> classUid >> pluginPath >> compressed >> digest;
+    if (md5(compressed) != digest) {
+        qWarning().noquote() << "VST3: State file checksum mismatch:" << path;
+        return QByteArray();
+    }
+    const QByteArray state = qUncompress(compressed);
+    if (state.isEmpty() && !compressed.isEmpty()) {
+        qWarning().noquote() << "VST3: Failed to decompress plugin state from:" << path;
+        return QByteArray();
+    }
+    qDebug().noquote() << "VST3: Loaded plugin state from:" << path << "(" << state.size()
+                       << "bytes)";
+    return state;
+}
+
+QStringList SettingsManager::stateFilesEndingWith(const QString &key) const
+{
+    QStringList found;
+    const QDir dir(getVst3StatesDirectory());
+    if (key.isEmpty() || !dir.exists())
+        return found;
+    const QString suffix = QLatin1Char('_') + key + QStringLiteral(".vststate");
+    const QStringList names =
+        dir.entryList({QStringLiteral("*.vststate")}, QDir::Files, QDir::Unsorted);
+    for (const QString &fileName : names) {
+        if (fileName.endsWith(suffix, Qt::CaseInsensitive))
+            found.append(dir.filePath(fileName));
+    }
+    return found;
+}
+
+QByteArray SettingsManager::loadVst3PluginStateBySlotId(const QString &slotId) const
+{
+    const QStringList files = stateFilesEndingWith(slotId);
+    return files.isEmpty() ? QByteArray() : readVst3StateFile(files.first());
+}
+
+QByteArray SettingsManager::readVst3PluginStateForSlot(const QString &classUid) const
+{
+    const QStringList files = stateFilesEndingWith(cleanClassUid(classUid));
+    return files.isEmpty() ? QByteArray() : readVst3StateFile(files.first());
+}
+
+bool SettingsManager::deleteVst3PluginStateBySlotId(const QString &slotId) const
+{
+    bool removed = false;
+    for (const QString &path : stateFilesEndingWith(slotId)) {
+        if (QFile::remove(path)) {
+            qDebug().noquote() << "VST3: Deleted state file:" << QFileInfo(path).fileName();
+            removed = true;
+        }
+    }
+    return removed;
+}
+
+bool SettingsManager::deleteVst3PluginStateByFilePath(const QString &path) const
+{
+    if (path.isEmpty() || !QFile::remove(path))
+        return false;
+    qDebug().noquote() << "VST3: Deleted state file:" << path;
+    return true;
+}
+
+QList<SettingsManager::Vst3StateInfo> SettingsManager::listVst3PluginStates() const
+{
+    QList<Vst3StateInfo> list;
+    const QDir dir(getVst3StatesDirectory());
+    if (!dir.exists())
+        return list;
+    const QFileInfoList files =
+        dir.entryInfoList({QStringLiteral("*.vststate")}, QDir::Files, QDir::Time);
+    for (const QFileInfo &info : files) {
+        QFile file(info.absoluteFilePath());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        QDataStream in(&file);
+        in.setByteOrder(QDataStream::LittleEndian);
+        in.setVersion(QDataStream::Qt_6_0);
+        quint32 magic = 0;
+        quint32 version = 0;
+        in >> magic >> version;
+        if (magic != StateFileMagic || version != StateFileVersion)
+            continue;
+        Vst3StateInfo entry;
+        in >> entry.pluginName >> entry.pluginVendor >> entry.pluginClassUid >> entry.pluginPath;
+        entry.filePath = info.absoluteFilePath();
+        entry.fileSize = info.size();
+        entry.lastModified = info.lastModified();
+        list.append(entry);
+    }
+    return list;
+}
+
+void SettingsManager::writeVst3LoadingMarker(const QString &text) const
+{
+    QFile file(vst3LoadingMarkerPath(m_settings.get()));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    file.write(text.toUtf8());
+    file.close();
+}
+
+void SettingsManager::removeVst3LoadingMarker() const
+{
+    QFile::remove(vst3LoadingMarkerPath(m_settings.get()));
+}
+
+QString SettingsManager::readVst3LoadingMarker() const
+{
+    const QString path = vst3LoadingMarkerPath(m_settings.get());
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return QString();
+    const QString text = QString::fromUtf8(file.readAll()).trimmed();
+    file.close();
+    file.remove();
+    return text;
+}
