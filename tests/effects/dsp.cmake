@@ -1,0 +1,5 @@
+# Effect nodes, filters and loudness.
+orvix_add_test(test_effectframe SOURCES tst_EffectFrame.cpp EffectTestChain.h LIBS orvix_effects)
+orvix_add_test(test_compressornode SOURCES tst_CompressorNode.cpp EffectTestChain.h LIBS orvix_effects)
+orvix_add_test(test_limiternode SOURCES tst_LimiterNode.cpp EffectTestChain.h LIBS orvix_effects)
+orvix_add_test(test_duckernode SOURCES tst_DuckerNode.cpp EffectTestChain.h LIBS orvix_effects)
