@@ -295,7 +295,10 @@ SettingsManager::ErrorCode SettingsManager::saveToFileInternal()
 void SettingsManager::restrictFileToOwner() const
 {
     const QString path = m_settings->fileName();
-    if (QFileInfo::exists(path) && QFile::permissions(path) != OwnerOnlyFile)
+    const auto groupOrOther = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+                              | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                              | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    if (QFileInfo::exists(path) && (QFile::permissions(path) & groupOrOther))
         QFile::setPermissions(path, OwnerOnlyFile);
 }
 
