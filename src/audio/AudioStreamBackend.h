@@ -1,0 +1,41 @@
+#pragma once
+
+#include <portaudio.h>
+
+#include <QString>
+
+// The audio library calls that the device layer makes, behind one interface so
+// that a fake layer can stand in for PortAudio (devices that stall or vanish).
+// Called on the GUI thread, except stream callbacks, which the implementation
+// runs on its own callback thread. PortAudioBackend::instance() is the real one;
+// PortAudioWrapper and its devices keep a pointer and do not own it.
+class AudioStreamBackend
+{
+public:
+    virtual ~AudioStreamBackend() = default;
+
+    virtual PaError initialize(bool enableASIO) = 0;
+    virtual PaError terminate() = 0;
+    virtual QString errorText(PaError error) = 0;
+
+    virtual PaHostApiIndex hostApiCount() = 0;
+    virtual const PaHostApiInfo *hostApiInfo(PaHostApiIndex index) = 0;
+    virtual PaDeviceIndex deviceCount() = 0;
+    virtual const PaDeviceInfo *deviceInfo(PaDeviceIndex index) = 0;
+    virtual PaDeviceIndex defaultInputDevice() = 0;
+    virtual PaDeviceIndex defaultOutputDevice() = 0;
+
+    virtual PaError isFormatSupported(const PaStreamParameters *input,
+        const PaStreamParameters *output, double sampleRate)
+        = 0;
+    virtual PaError openStream(PaStream **stream, const PaStreamParameters *input,
+        const PaStreamParameters *output, double sampleRate, unsigned long framesPerBuffer,
+        PaStreamFlags flags, PaStreamCallback *callback, void *userData)
+        = 0;
+    virtual PaError startStream(PaStream *stream) = 0;
+    virtual PaError abortStream(PaStream *stream) = 0;
+    virtual PaError closeStream(PaStream *stream) = 0;
+    // 1 while the stream runs, 0 when stopped, negative on error.
+    virtual PaError isStreamActive(PaStream *stream) = 0;
+    virtual const PaStreamInfo *streamInfo(PaStream *stream) = 0;
+};

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "audio/AudioStreamBackend.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+// A scripted stand-in for the audio library: host APIs and devices are added by
+// hand, streams run their callback only when the test delivers a block, and a
+// stream can stop on its own as when its device vanishes. Configured and driven
+// on the test's main thread; deliverBlock may also run on a thread of the test.
+// Owned by the test; it must outlive every wrapper and device that uses it.
+class FakeAudioBackend final : public AudioStreamBackend
+{
+public:
+    struct Stream
+    {
+        PaStreamCallback *callback = nullptr;
+        void *userData = nullptr;
+        int deviceIndex = -1;
+        int inputChannels = 0;
+        int outputChannels = 0;
+        double sampleRate = 0;
+        unsigned long framesPerBuffer = 0;
+        PaStreamFlags flags = 0;
+        PaSampleFormat sampleFormat = 0;
+        double inputLatency = 0;
+        double outputLatency = 0;
+        std::atomic<bool> active { false };
+        bool started = false;
+        bool aborted = false;
+        bool closed = false;
+        PaStreamInfo info {};
+        std::vector<std::vector<float>> inputBuffers;
+        std::vector<std::vector<float>> outputBuffers;
+        std::vector<const float *> inputPointers;
+        std::vector<float *> outputPointers;
+    };
+
+    FakeAudioBackend();
+    ~FakeAudioBackend() override;
+
+    // Adds a host API by name, or returns the index of the one already there.
+    int addHostApi(const QString &name);
+    // Appends a device; the rates are those isFormatSupported accepts.
+    int addDevice(const QString &hostApiName, const QString &name, int maxInputChannels,
+        int maxOutputChannels, const QList<int> &inputRates, const QList<int> &outputRates,
+        double defaultSampleRate = 48000.0);
+    // Takes the device out of the list; later indices move down by one.
+    void removeDevice(int index);
+    void setDeviceChannels(int index, int maxInputChannels, int maxOutputChannels);
+    void setDefaultDevices(int input, int output);
+
+    void setInitializeError(PaError error) { m_initializeError = error; }
+    void setDeviceCountError(PaError error) { m_deviceCountError = error; }
+    void setOpenError(PaError error) { m_openError = error; }
+    void setStartError(PaError error) { m_startError = error; }
+
+    bool isInitialized() const { return m_initialized; }
+    bool lastInitializeAskedForASIO() const { return m_lastASIO; }
+    int formatQueries() const { return m_formatQueries.load(); }
+    void resetFormatQueries() { m_formatQueries.store(0); }
+
+    // Every stream ever opened, in opening order (closed ones stay listed).
+    const std::vector<std::unique_ptr<Stream>> &streams() const { return m_streams; }
+    Stream *lastStream() const { return m_streams.empty() ? nullptr : m_streams.back().get(); }
+    int openStreamCount() const;
+
+    // Runs one block of the stream's callback on the calling thread with every
+    // input sample set to inputValue and the output cleared to NaN first, so a
+    // callback that leaves output untouched shows. False when not running.
+    bool deliverBlock(Stream *stream, float inputValue = 0.0f);
+    // The stream stops by itself, as when its device disappears.
+    void stopOnItsOwn(Stream *stream) { stream->active.store(false); }
+
+    PaError initialize(bool enableASIO) override;
+    PaError terminate() override;
+    QString errorText(PaError error) override;
+
+    PaHostApiIndex hostApiCount() override;
+    const PaHostApiInfo *hostApiInfo(PaHostApiIndex index) override;
+    PaDeviceIndex deviceCount() override;
+    const PaDeviceInfo *deviceInfo(PaDeviceIndex index) override;
+    PaDeviceIndex defaultInputDevice() override;
+    PaDeviceIndex defaultOutputDevice() override;
+
+    PaError isFormatSupported(const PaStreamParameters *input, const PaStreamParameters *output,
+        double sampleRate) override;
+    PaError openStream(PaStream **stream, const PaStreamParameters *input,
+        const PaStreamParameters *output, double sampleRate, unsigned long framesPerBuffer,
+        PaStreamFlags flags, PaStreamCallback *callback, void *userData) override;
+    PaError startStream(PaStream *stream) override;
+    PaError abortStream(PaStream *stream) override;
+    PaError closeStream(PaStream *stream) override;
+    PaError isStreamActive(PaStream *stream) override;
+    const PaStreamInfo *streamInfo(PaStream *stream) override;
+
+private:
+    struct HostApi
+    {
+        QByteArray name;
+        PaHostApiInfo info {};
+    };
+    struct Device
+    {
+        QByteArray name;
+        PaDeviceInfo info {};
+        QList<int> inputRates;
+        QList<int> outputRates;
+    };
+
+    Stream *findStream(PaStream *stream) const;
+    bool supports(const PaStreamParameters *parameters, bool input, double sampleRate) const;
+
+    std::vector<std::unique_ptr<HostApi>> m_hostApis;
+    std::vector<std::unique_ptr<Device>> m_devices;
+    std::vector<std::unique_ptr<Stream>> m_streams;
+    PaDeviceIndex m_defaultInput = paNoDevice;
+    PaDeviceIndex m_defaultOutput = paNoDevice;
+    PaError m_initializeError = paNoError;
+    PaError m_deviceCountError = paNoError;
+    PaError m_openError = paNoError;
+    PaError m_startError = paNoError;
+    bool m_initialized = false;
+    bool m_lastASIO = false;
+    std::atomic<int> m_formatQueries { 0 };
+};

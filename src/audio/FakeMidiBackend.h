@@ -1,0 +1,73 @@
+#pragma once
+
+#include "audio/MidiInputBackend.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+// A scripted stand-in for PortMidi: devices are added by hand and each open
+// input hands out the events queued for its device, as many per read as asked.
+// Test main thread only; owned by the test, which keeps it alive longer than
+// the PortMIDIWrapper that uses it.
+class FakeMidiBackend final : public MidiInputBackend
+{
+public:
+    FakeMidiBackend();
+    ~FakeMidiBackend() override;
+
+    // Appends a device and returns its id.
+    int addDevice(const QString &name, const QString &interfaceName, bool input, bool output);
+    // An id below the count for which no information is given.
+    int addDeviceWithoutInfo();
+    void queueMessage(int id, PmMessage message);
+    void queueBytes(int id, int status, int data1, int data2);
+    int queuedEvents(int id) const;
+    void setInitializeError(PmError error) { m_initializeError = error; }
+    void setCountError(int error) { m_countError = error; }
+    void setOpenError(PmError error) { m_openError = error; }
+    void setReadError(int error) { m_readError = error; }
+
+    bool isInitialized() const { return m_initialized; }
+    int openInputs() const;
+    int lastReadLength() const { return m_lastReadLength; }
+    int reads() const { return m_reads; }
+    int lastOpenBufferSize() const { return m_lastOpenBufferSize; }
+
+    PmError initialize() override;
+    PmError terminate() override;
+    int countDevices() override;
+    const PmDeviceInfo *deviceInfo(PmDeviceID id) override;
+    PmError openInput(PortMidiStream **stream, PmDeviceID id, int bufferSize) override;
+    PmError close(PortMidiStream *stream) override;
+    int read(PortMidiStream *stream, PmEvent *buffer, int length) override;
+
+private:
+    struct Device
+    {
+        QByteArray name;
+        QByteArray interfaceName;
+        PmDeviceInfo info {};
+        bool hasInfo = true;
+        QList<PmMessage> queue;
+    };
+    struct Input
+    {
+        int id = -1;
+        bool open = true;
+    };
+
+    std::vector<std::unique_ptr<Device>> m_devices;
+    std::vector<std::unique_ptr<Input>> m_inputs;
+    PmError m_initializeError = pmNoError;
+    int m_countError = 0;
+    PmError m_openError = pmNoError;
+    int m_readError = 0;
+    bool m_initialized = false;
+    int m_lastReadLength = 0;
+    int m_reads = 0;
+    int m_lastOpenBufferSize = 0;
+};

@@ -1,0 +1,96 @@
+#include "audio/PortAudioBackend.h"
+
+#include "platform/PaInitializeEx.h"
+
+PortAudioBackend *PortAudioBackend::instance()
+{
+    static PortAudioBackend backend;
+    return &backend;
+}
+
+PaError PortAudioBackend::initialize(bool enableASIO)
+{
+    const PaInitializeExParameters parameters { std::int32_t(sizeof(PaInitializeExParameters)),
+        enableASIO ? 1 : 0 };
+    return Pa_InitializeEx(&parameters);
+}
+
+PaError PortAudioBackend::terminate()
+{
+    return Pa_Terminate();
+}
+
+QString PortAudioBackend::errorText(PaError error)
+{
+    const char *text = Pa_GetErrorText(error);
+    return text ? QString::fromUtf8(text) : QString();
+}
+
+PaHostApiIndex PortAudioBackend::hostApiCount()
+{
+    return Pa_GetHostApiCount();
+}
+
+const PaHostApiInfo *PortAudioBackend::hostApiInfo(PaHostApiIndex index)
+{
+    return Pa_GetHostApiInfo(index);
+}
+
+PaDeviceIndex PortAudioBackend::deviceCount()
+{
+    return Pa_GetDeviceCount();
+}
+
+const PaDeviceInfo *PortAudioBackend::deviceInfo(PaDeviceIndex index)
+{
+    return Pa_GetDeviceInfo(index);
+}
+
+PaDeviceIndex PortAudioBackend::defaultInputDevice()
+{
+    return Pa_GetDefaultInputDevice();
+}
+
+PaDeviceIndex PortAudioBackend::defaultOutputDevice()
+{
+    return Pa_GetDefaultOutputDevice();
+}
+
+PaError PortAudioBackend::isFormatSupported(
+    const PaStreamParameters *input, const PaStreamParameters *output, double sampleRate)
+{
+    return Pa_IsFormatSupported(input, output, sampleRate);
+}
+
+PaError PortAudioBackend::openStream(PaStream **stream, const PaStreamParameters *input,
+    const PaStreamParameters *output, double sampleRate, unsigned long framesPerBuffer,
+    PaStreamFlags flags, PaStreamCallback *callback, void *userData)
+{
+    return Pa_OpenStream(
+        stream, input, output, sampleRate, framesPerBuffer, flags, callback, userData);
+}
+
+PaError PortAudioBackend::startStream(PaStream *stream)
+{
+    return Pa_StartStream(stream);
+}
+
+PaError PortAudioBackend::abortStream(PaStream *stream)
+{
+    return Pa_AbortStream(stream);
+}
+
+PaError PortAudioBackend::closeStream(PaStream *stream)
+{
+    return Pa_CloseStream(stream);
+}
+
+PaError PortAudioBackend::isStreamActive(PaStream *stream)
+{
+    return Pa_IsStreamActive(stream);
+}
+
+const PaStreamInfo *PortAudioBackend::streamInfo(PaStream *stream)
+{
+    return Pa_GetStreamInfo(stream);
+}

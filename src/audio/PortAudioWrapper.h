@@ -1,0 +1,102 @@
+#pragma once
+
+#include "foundation/LastError.h"
+
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class AudioDevice;
+class AudioStreamBackend;
+
+// The program's one front to the audio library: starts and ends it, lists the
+// usable devices as AudioDevice objects (which it owns), and keeps the answers
+// of the sample-rate probe in memory and in the cache file so that a start with
+// a valid cache asks the library nothing per rate. GUI thread only. Owned by the
+// main window.
+class PortAudioWrapper : public QObject, public LastError
+{
+    Q_OBJECT
+
+public:
+    struct ProbeRecord
+    {
+        QString displayName;
+        QString hostApiName;
+        int maxInputChannels = 0;
+        int maxOutputChannels = 0;
+        QList<int> inputSampleRates;
+        QList<int> outputSampleRates;
+
+        bool operator==(const ProbeRecord &) const = default;
+    };
+
+    static constexpr qint32 kCacheMagic = 0x4F584143;
+    static constexpr qint32 kCacheVersion = 1;
+
+    // backend null: the real audio library.
+    explicit PortAudioWrapper(
+        float bufferDuration, QObject *parent = nullptr, AudioStreamBackend *backend = nullptr);
+    ~PortAudioWrapper() override;
+
+    void setEnableASIO(bool enable) { m_enableASIO = enable; }
+    bool enableASIO() const { return m_enableASIO; }
+    void setIncludeDirectSound(bool include) { m_includeDirectSound = include; }
+    bool includeDirectSound() const { return m_includeDirectSound; }
+    void setBufferDuration(float seconds);
+    float bufferDuration() const { return m_bufferDuration; }
+    void setProbeCacheFile(const QString &path);
+    QString probeCacheFile() const { return m_probeCacheFile; }
+
+    // 0 or -1 with the reason in LastError.
+    int init();
+    int terminate();
+    int reinit();
+    int evalAvailableDevices(bool reinit, bool forceProbe);
+    int evalAvailableHostAPIs();
+
+    // kind 0 input, 1 output; the first device of that name in list order.
+    AudioDevice *getDevice(const QString &displayName, int kind) const;
+    int getDeviceId(const QString &displayName, int kind) const;
+    AudioDevice *getDefaultInputDevice() const;
+    QStringList getDeviceNames() const;
+    QList<AudioDevice *> devices() const;
+    QStringList hostApiNames() const { return m_hostApiNames; }
+    QList<int> standardSampleRates() const { return m_standardSampleRates; }
+    const QMap<QString, ProbeRecord> &probeCache() const { return m_probeCache; }
+    void clearDevices();
+
+    void loadProbeCache();
+    bool saveProbeCache();
+
+    void printAvailableDevices() const;
+    void printProbeCache() const;
+    void printAvailableHostAPIs() const;
+
+    // "[" + host API name without "Windows " + "] " + device name.
+    static QString hostApiDisplayName(const QString &hostApiName);
+    static QString makeDisplayName(const QString &hostApiName, const QString &deviceName);
+
+private:
+    ProbeRecord probeDevice(int index, const QString &displayName, const QString &hostApiName,
+        int maxInputChannels, int maxOutputChannels, double lowInputLatency);
+    QByteArray cachePayload() const;
+    bool parseCache(const QByteArray &payload);
+
+    QList<int> m_standardSampleRates;
+    std::vector<std::unique_ptr<AudioDevice>> m_devices;
+    QStringList m_hostApiNames;
+    float m_bufferDuration = 0.0f;
+    bool m_enableASIO = false;
+    bool m_includeDirectSound = false;
+    QString m_probeCacheFile;
+    QMap<QString, ProbeRecord> m_probeCache;
+    bool m_probeCacheLoaded = false;
+    AudioStreamBackend *m_backend = nullptr;
+    bool m_initialized = false;
+};

@@ -1,0 +1,99 @@
+#include "JackServer.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QUuid>
+
+JackServer::JackServer()
+    : m_name(QStringLiteral("orvix-test-%1-%2")
+                 .arg(QCoreApplication::applicationPid())
+                 .arg(QUuid::createUuid().toString(QUuid::Id128).left(8)))
+{
+}
+
+JackServer::~JackServer()
+{
+    stop();
+}
+
+bool JackServer::runTool(
+    const QString &program, const QStringList &arguments, QString *out, int timeoutMs) const
+{
+    QProcess tool;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("JACK_DEFAULT_SERVER"), m_name);
+    env.insert(QStringLiteral("JACK_NO_START_SERVER"), QStringLiteral("1"));
+    tool.setProcessEnvironment(env);
+    tool.start(program, arguments);
+    if (!tool.waitForFinished(timeoutMs)) {
+        tool.kill();
+        tool.waitForFinished(1000);
+        return false;
+    }
+    if (out)
+        *out = QString::fromLocal8Bit(tool.readAllStandardOutput());
+    return tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+}
+
+bool JackServer::start(int timeoutMs)
+{
+    if (isRunning())
+        return true;
+    m_process = std::make_unique<QProcess>();
+    m_process->setProcessChannelMode(QProcess::MergedChannels);
+    m_process->start(QStringLiteral("jackd"),
+        { QStringLiteral("--no-realtime"), QStringLiteral("-n"), m_name, QStringLiteral("-d"),
+            QStringLiteral("dummy"), QStringLiteral("-r"), QStringLiteral("48000"),
+            QStringLiteral("-p"), QStringLiteral("1024") });
+    if (!m_process->waitForStarted(5000))
+        return false;
+
+    QElapsedTimer timer;
+    timer.start();
+    bool ready = false;
+    while (timer.elapsed() < timeoutMs && isRunning()) {
+        if (runTool(QStringLiteral("jack_lsp"), {}, nullptr, 2000)) {
+            ready = true;
+            break;
+        }
+        QThread::msleep(50);
+    }
+    if (!ready) {
+        stop();
+        return false;
+    }
+    m_hadPreviousServer = qEnvironmentVariableIsSet("JACK_DEFAULT_SERVER");
+    m_previousServer = qgetenv("JACK_DEFAULT_SERVER");
+    qputenv("JACK_DEFAULT_SERVER", m_name.toUtf8());
+    qputenv("JACK_NO_START_SERVER", "1");
+    return true;
+}
+
+void JackServer::stop()
+{
+    if (!m_process)
+        return;
+    if (m_process->state() != QProcess::NotRunning) {
+        m_process->terminate();
+        if (!m_process->waitForFinished(5000)) {
+            m_process->kill();
+            m_process->waitForFinished(2000);
+        }
+    }
+    if (m_hadPreviousServer)
+        qputenv("JACK_DEFAULT_SERVER", m_previousServer);
+    else
+        qunsetenv("JACK_DEFAULT_SERVER");
+    m_hadPreviousServer = false;
+}
+
+bool JackServer::isRunning() const
+{
+    return m_process && m_process->state() == QProcess::Running;
+}
+
+QString JackServer::output() const
+{
+    return m_process ? QString::fromLocal8Bit(m_process->readAll()) : QString();
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+
+#include <memory>
+
+// A private JACK server on the dummy backend (48000 Hz, 1024 frames) for tests
+// that need a real PortAudio device. start() launches it under a name of its
+// own, waits until clients can connect and points JACK_DEFAULT_SERVER of this
+// process at it; stop() (also run by the destructor) ends it. Test main thread.
+class JackServer
+{
+public:
+    JackServer();
+    ~JackServer();
+
+    bool start(int timeoutMs = 10000);
+    void stop();
+    bool isRunning() const;
+    QString name() const { return m_name; }
+    // What jackd wrote, for a failure message.
+    QString output() const;
+    // Runs a JACK tool (jack_lsp, jack_connect, ...) against this server.
+    bool runTool(const QString &program, const QStringList &arguments, QString *out = nullptr,
+        int timeoutMs = 5000) const;
+
+private:
+    QString m_name;
+    std::unique_ptr<QProcess> m_process;
+    QByteArray m_previousServer;
+    bool m_hadPreviousServer = false;
+};
