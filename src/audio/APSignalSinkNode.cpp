@@ -1,0 +1,50 @@
+#include "audio/APSignalSinkNode.h"
+
+#include <cstring>
+
+APSignalSinkNode::APSignalSinkNode() : APBaseNode(1, 0)
+{
+    logCreated(QStringLiteral(":"));
+}
+
+APSignalSinkNode::~APSignalSinkNode()
+{
+    logDeleted();
+    waitWhileProcessing();
+}
+
+void APSignalSinkNode::updateAudioChannelPointers()
+{
+    refreshInputPointers(ORVIX_METHOD);
+}
+
+APBaseNode::ErrorCode APSignalSinkNode::connectSrcNode(APBaseNode *srcNode, int srcPortNum,
+                                                       int inPortNum)
+{
+    const ErrorCode check = checkSource(srcNode, srcPortNum, inPortNum, Layout::Interleaved,
+                                        ORVIX_METHOD);
+    if (check != NoError)
+        return check;
+    linkSource(srcNode, srcPortNum, inPortNum);
+    m_inputPorts[0].interleaved = true;
+    m_pcmBuf.resize(qsizetype(m_nodeParams.inFrameCount) * m_inputPorts[0].channelCount * 4);
+    return NoError;
+}
+
+void APSignalSinkNode::inSlot(APBaseNode *srcNode, int srcPortNum)
+{
+    ProcessingScope scope(this);
+    if (!acceptsBlock(srcNode, srcPortNum))
+        return;
+    const InputPort &in = m_inputPorts[0];
+    const int c = in.channelCount;
+    const int n = m_nodeParams.inFrameCount;
+    const qsizetype bytes = qsizetype(c) * n * 4;
+    if (in.channelBuffers.isEmpty() || bytes > m_pcmBuf.size())
+        return;
+    // A queued receiver may still hold the previous block: take storage of our
+    // own before writing, so its copy stays untouched.
+    char *dst = m_pcmBuf.data();
+    std::memcpy(dst, in.channelBuffers[0], size_t(bytes));
+    emit newAudioDataAvailableSignal(m_pcmBuf, c, n);
+}

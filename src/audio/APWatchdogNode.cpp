@@ -1,0 +1,178 @@
+#include "audio/APWatchdogNode.h"
+
+#include <QDebug>
+#include <QThread>
+#include <QTimer>
+
+APWatchdogNode::APWatchdogNode() : APBaseNode(1, 1)
+{
+    logCreated();
+    m_starveTimer = new QTimer(this);
+    m_starveTimer->setSingleShot(true);
+    m_starveTimer->setTimerType(Qt::PreciseTimer);
+    connect(m_starveTimer, &QTimer::timeout, this, &APWatchdogNode::starveSlot);
+    m_selfClockTimer = new QTimer(this);
+    m_selfClockTimer->setSingleShot(false);
+    m_selfClockTimer->setTimerType(Qt::PreciseTimer);
+    connect(m_selfClockTimer, &QTimer::timeout, this, &APWatchdogNode::selfClockSlot);
+    m_elapsed.start();
+    m_lastBlockMs = now();
+    m_lastNonSilentMs = m_lastBlockMs;
+}
+
+APWatchdogNode::~APWatchdogNode()
+{
+    logDeleted();
+    if (m_started.exchange(false) && thread() == QThread::currentThread()) {
+        m_starveTimer->stop();
+        m_selfClockTimer->stop();
+    }
+    waitWhileProcessing();
+}
+
+void APWatchdogNode::setClock(std::function<qint64()> clock)
+{
+    m_clock = std::move(clock);
+    m_lastBlockMs = now();
+    m_lastNonSilentMs = m_lastBlockMs;
+}
+
+qint64 APWatchdogNode::now() const
+{
+    return m_clock ? m_clock() : m_elapsed.elapsed();
+}
+
+int APWatchdogNode::selfClockPeriodMs(float blockDuration)
+{
+    const int period = int(blockDuration * 1000.0f);
+    return period > 0 ? period : 10;
+}
+
+void APWatchdogNode::runOnOwnThread(std::function<void()> work)
+{
+    if (thread() == QThread::currentThread())
+        work();
+    else
+        QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
+}
+
+void APWatchdogNode::start()
+{
+    if (m_started.exchange(true))
+        return;
+    runOnOwnThread([this] {
+        m_selfClockTimer->stop();
+        m_starveTimer->start(int(kTimeoutMs));
+    });
+}
+
+void APWatchdogNode::stop()
+{
+    if (!m_started.exchange(false))
+        return;
+    runOnOwnThread([this] {
+        m_starveTimer->stop();
+        m_selfClockTimer->stop();
+    });
+}
+
+bool APWatchdogNode::isStarted() const
+{
+    return m_started.load();
+}
+
+void APWatchdogNode::updateAudioChannelPointers()
+{
+    if (!refreshInputPointers(ORVIX_METHOD))
+        return;
+    m_outputPorts[0].channelBuffers = m_inputPorts[0].channelBuffers;
+    refreshDownstream(0);
+}
+
+APBaseNode::ErrorCode APWatchdogNode::connectSrcNode(APBaseNode *srcNode, int srcPortNum,
+                                                     int inPortNum)
+{
+    const ErrorCode check = checkSource(srcNode, srcPortNum, inPortNum, Layout::Planar,
+                                        ORVIX_METHOD);
+    if (check != NoError)
+        return check;
+    linkSource(srcNode, srcPortNum, inPortNum);
+    OutputPort &out = m_outputPorts[0];
+    out.interleaved = false;
+    out.channelCount = m_inputPorts[0].channelCount;
+    out.channelBuffers = m_inputPorts[0].channelBuffers;
+    return NoError;
+}
+
+void APWatchdogNode::writeNoise()
+{
+    const OutputPort &out = m_outputPorts[0];
+    const int n = m_nodeParams.outFrameCount;
+    const int channels = qMin(int(out.channelBuffers.size()), out.channelCount);
+    for (int k = 0; k < channels; ++k) {
+        float *samples = out.channelBuffers[k];
+        for (int i = 0; i < n; ++i) {
+            // xorshift32: uniform 15-bit values without a lock or allocation.
+            m_noiseState ^= m_noiseState << 13;
+            m_noiseState ^= m_noiseState >> 17;
+            m_noiseState ^= m_noiseState << 5;
+            const float r = float(m_noiseState & 0x7fffu);
+            samples[i] = (r * 2.0f / 32767.0f - 1.0f) * kNoiseAmplitude;
+        }
+    }
+}
+
+void APWatchdogNode::inSlot(APBaseNode *srcNode, int srcPortNum)
+{
+    ProcessingScope scope(this);
+    if (!acceptsBlock(srcNode, srcPortNum))
+        return;
+    const qint64 t = now();
+    m_lastBlockMs = t;
+    if (m_selfClockTimer->isActive()) {
+        m_selfClockTimer->stop();
+        qDebug() << "self-clocking stopped";
+    }
+    m_starveTimer->start(int(kTimeoutMs));
+
+    const InputPort &in = m_inputPorts[0];
+    const int channels = qMin(int(in.channelBuffers.size()), in.channelCount);
+    const int n = m_nodeParams.inFrameCount;
+    for (int k = 0; k < channels; ++k) {
+        const float *samples = in.channelBuffers[k];
+        for (int i = 0; i < n; ++i) {
+            if (!(samples[i] == 0.0f)) {
+                m_lastNonSilentMs = t;
+                emit outSignal(this, 0);
+                return;
+            }
+        }
+    }
+    if (t - m_lastNonSilentMs >= kTimeoutMs)
+        writeNoise();
+    emit outSignal(this, 0);
+}
+
+void APWatchdogNode::starveSlot()
+{
+    ProcessingScope scope(this);
+    if (now() - m_lastBlockMs < kTimeoutMs) {
+        m_starveTimer->start(int(kTimeoutMs));
+        return;
+    }
+    writeNoise();
+    emit outSignal(this, 0);
+    m_selfClockTimer->start(selfClockPeriodMs(m_nodeParams.blockDuration));
+    qDebug() << "self-clocking started";
+}
+
+void APWatchdogNode::selfClockSlot()
+{
+    ProcessingScope scope(this);
+    if (now() - m_lastBlockMs < kTimeoutMs) {
+        m_selfClockTimer->stop();
+        return;
+    }
+    writeNoise();
+    emit outSignal(this, 0);
+}

@@ -1,0 +1,248 @@
+#include "audio/AudioProcessor.h"
+
+#include "audio/APBufferSinkNode.h"
+#include "audio/APBufferSourceNode.h"
+#include "audio/APChannelSelectorNode.h"
+#include "audio/APFileSinkNode.h"
+#include "audio/APGainNode.h"
+#include "audio/APInterleaverNode.h"
+#include "audio/APMuxNode.h"
+#include "audio/APResamplerNode.h"
+#include "audio/APSignalSinkNode.h"
+#include "audio/APSplitterNode.h"
+#include "audio/APStereoToMonoNode.h"
+#include "audio/APWatchdogNode.h"
+#include "effects/APCompressorNode.h"
+#include "effects/APDuckerNode.h"
+#include "effects/APEqualizerNode.h"
+#include "effects/APFileSourceNode.h"
+#include "effects/APLimiterNode.h"
+#include "effects/APSrtSourceNode.h"
+#include "effects/APVst3FxNode.h"
+
+AudioProcessor::AudioProcessor(float blockDuration) : QObject(nullptr), m_blockDuration(blockDuration)
+{
+}
+
+AudioProcessor::~AudioProcessor()
+{
+    stopProcessing();
+    deleteNodes(m_retired);
+}
+
+void AudioProcessor::setBlockDuration(float blockDuration)
+{
+    m_blockDuration = blockDuration;
+}
+
+template<typename Node>
+Node *AudioProcessor::adopt(Node *node, const QString &name)
+{
+    node->setName(name);
+    node->moveToThread(thread());
+    m_nodes.append(node);
+    return node;
+}
+
+APBufferSourceNode *AudioProcessor::createBufferSourceNode(int sampleRate, int channels,
+                                                           const QString &name)
+{
+    return adopt(new APBufferSourceNode(sampleRate, channels, m_blockDuration), name);
+}
+
+APBufferSinkNode *AudioProcessor::createBufferSinkNode(const QString &name)
+{
+    return adopt(new APBufferSinkNode(), name);
+}
+
+APGainNode *AudioProcessor::createGainNode(const QString &name)
+{
+    return adopt(new APGainNode(), name);
+}
+
+APChannelSelectorNode *AudioProcessor::createChannelSelectorNode(
+    const APChannelMapping &channelMapping, const QString &name)
+{
+    return adopt(new APChannelSelectorNode(channelMapping), name);
+}
+
+APInterleaverNode *AudioProcessor::createInterleaverNode(const QString &name)
+{
+    return adopt(new APInterleaverNode(), name);
+}
+
+APSplitterNode *AudioProcessor::createSplitterNode(int outputs, const QString &name)
+{
+    return adopt(new APSplitterNode(outputs), name);
+}
+
+APStereoToMonoNode *AudioProcessor::createStereoToMonoNode(const QString &name)
+{
+    return adopt(new APStereoToMonoNode(), name);
+}
+
+APSignalSinkNode *AudioProcessor::createSignalSinkNode(const QString &name)
+{
+    return adopt(new APSignalSinkNode(), name);
+}
+
+APMixerNode *AudioProcessor::createMixerNode(int inputs, APMixerNode::OutputChannelMode mode,
+                                             const QString &name)
+{
+    return adopt(new APMixerNode(inputs, mode), name);
+}
+
+APMuxNode *AudioProcessor::createMuxNode(int inputs, const QString &name)
+{
+    return adopt(new APMuxNode(inputs), name);
+}
+
+APWatchdogNode *AudioProcessor::createWatchdogNode(const QString &name)
+{
+    return adopt(new APWatchdogNode(), name);
+}
+
+APMonoToStereoNode *AudioProcessor::createMonoToStereoNode(APMonoToStereoNode::Mode mode,
+                                                           const QString &name)
+{
+    return adopt(new APMonoToStereoNode(mode), name);
+}
+
+APResamplerNode *AudioProcessor::createResamplerNode(int outRate, const QString &name)
+{
+    return adopt(new APResamplerNode(outRate), name);
+}
+
+APFileSinkNode *AudioProcessor::createFileSinkNode(const QString &fileName, const QString &name)
+{
+    return adopt(new APFileSinkNode(fileName), name);
+}
+
+APEqualizerNode *AudioProcessor::createEqualizerNode(const QString &name)
+{
+    return adopt(new APEqualizerNode(), name);
+}
+
+APCompressorNode *AudioProcessor::createCompressorNode(const QString &name)
+{
+    return adopt(new APCompressorNode(), name);
+}
+
+APLimiterNode *AudioProcessor::createLimiterNode(const QString &name)
+{
+    return adopt(new APLimiterNode(), name);
+}
+
+APDuckerNode *AudioProcessor::createDuckerNode(const QString &name)
+{
+    return adopt(new APDuckerNode(), name);
+}
+
+APVst3FxNode *AudioProcessor::createVst3FxNode(const QString &name)
+{
+    return adopt(new APVst3FxNode(), name);
+}
+
+APFileSourceNode *AudioProcessor::createFileSourceNode(int sampleRate, int channels,
+                                                       const QString &name)
+{
+    return adopt(new APFileSourceNode(sampleRate, channels, m_blockDuration), name);
+}
+
+APSrtSourceNode *AudioProcessor::createSrtSourceNode(int sampleRate, int channels,
+                                                     const QString &name)
+{
+    return adopt(new APSrtSourceNode(sampleRate, channels, m_blockDuration), name);
+}
+
+AudioProcessor::ErrorCode AudioProcessor::connectNodes(APBaseNode *src, int srcPortNum,
+                                                       APBaseNode *dst, int dstPortNum)
+{
+    if (!src || !dst || dstPortNum < 0 || dstPortNum >= dst->getNodeParams().inPortCount) {
+        setLastError(ORVIX_METHOD
+                         + QStringLiteral("Could not connect port %1 to port %2")
+                               .arg(srcPortNum)
+                               .arg(dstPortNum),
+                     PortDoesNotExist, LOG_CRITICAL);
+        return PortDoesNotExist;
+    }
+    if (dst->connectSrcNode(src, srcPortNum, dstPortNum) != APBaseNode::NoError)
+        return ConnectionRefused;
+
+    connect(src, &APBaseNode::outSignal, dst, &APBaseNode::inSlot,
+            Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
+    src->getOutputPort(srcPortNum)->connected = true;
+    dst->getInputPort(dstPortNum)->connected = true;
+    src->setConnected(true);
+    dst->setConnected(true);
+    return NoError;
+}
+
+void AudioProcessor::disconnectNode(APBaseNode *node)
+{
+    if (!node)
+        return;
+    disconnect(node, &APBaseNode::outSignal, nullptr, nullptr);
+    for (APBaseNode *other : std::as_const(m_nodes)) {
+        if (other != node)
+            disconnect(other, &APBaseNode::outSignal, node, &APBaseNode::inSlot);
+    }
+    node->clearPortConnections();
+    node->setConnected(false);
+}
+
+void AudioProcessor::deleteNode(APBaseNode *node)
+{
+    if (!node)
+        return;
+    if (node->isConnected()) {
+        setLastError(ORVIX_METHOD + QStringLiteral("Tried to delete a node while being connected"),
+                     ConnectionRefused, LOG_CRITICAL);
+        return;
+    }
+    m_nodes.removeAll(node);
+    m_retired.removeAll(node);
+    QList<APBaseNode *> one{node};
+    deleteNodes(one);
+}
+
+void AudioProcessor::stopProcessing()
+{
+    QThread *own = thread();
+    bool restart = false;
+    QThread::Priority priority = QThread::InheritPriority;
+    if (own && own != QThread::currentThread() && own->isRunning()) {
+        // Restarted with the priority it ran at, so a re-layout does not drop
+        // the audio thread from time-critical to the GUI thread's priority.
+        priority = own->priority();
+        own->quit();
+        own->wait();
+        restart = true;
+    }
+
+    for (APBaseNode *node : std::as_const(m_nodes))
+        disconnectNode(node);
+    for (APBaseNode *node : std::as_const(m_nodes))
+        node->waitWhileProcessing();
+
+    QList<APBaseNode *> expired = m_retired;
+    m_retired = m_nodes;
+    m_nodes.clear();
+
+    if (restart)
+        own->start(priority);
+    deleteNodes(expired);
+}
+
+void AudioProcessor::deleteNodes(QList<APBaseNode *> &nodes)
+{
+    for (APBaseNode *node : std::as_const(nodes)) {
+        QThread *home = node->thread();
+        if (home && home != QThread::currentThread() && home->isRunning())
+            // Timers and queued triggers belong to the node's own thread.
+            QMetaObject::invokeMethod(node, [node] { delete node; }, Qt::BlockingQueuedConnection);
+        else
+            delete node;
+    }
+    nodes.clear();
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "audio/APBaseNode.h"
+#include "audio/APMixerNode.h"
+#include "audio/APMonoToStereoNode.h"
+#include "foundation/LastError.h"
+
+#include <QList>
+#include <QObject>
+#include <QThread>
+
+class APBufferSourceNode;
+class APBufferSinkNode;
+class APGainNode;
+class APChannelSelectorNode;
+class APInterleaverNode;
+class APSplitterNode;
+class APStereoToMonoNode;
+class APSignalSinkNode;
+class APMuxNode;
+class APWatchdogNode;
+class APResamplerNode;
+class APFileSinkNode;
+class APEqualizerNode;
+class APCompressorNode;
+class APLimiterNode;
+class APDuckerNode;
+class APVst3FxNode;
+class APFileSourceNode;
+class APSrtSourceNode;
+
+// Creates every node of the audio graph, connects their ports and takes the
+// graph down before a re-layout. Lives on the "Audio Processor Thread" together
+// with all its nodes; the factories, connectNodes and stopProcessing are called
+// from the GUI thread while no block is in flight. Owned by the main window;
+// owns its nodes (current list and the two previous layouts' retired nodes).
+class AudioProcessor : public QObject, public LastError
+{
+    Q_OBJECT
+public:
+    enum ErrorCode : int { NoError = 0, PortDoesNotExist = 1, ConnectionRefused = 2 };
+    Q_ENUM(ErrorCode)
+
+    explicit AudioProcessor(float blockDuration);
+    ~AudioProcessor() override;
+
+    void setBlockDuration(float blockDuration);
+    float blockDuration() const { return m_blockDuration; }
+
+    APBufferSourceNode *createBufferSourceNode(int sampleRate, int channels, const QString &name);
+    APBufferSinkNode *createBufferSinkNode(const QString &name);
+    APGainNode *createGainNode(const QString &name);
+    APChannelSelectorNode *createChannelSelectorNode(const APChannelMapping &channelMapping,
+                                                     const QString &name);
+    APInterleaverNode *createInterleaverNode(const QString &name);
+    APSplitterNode *createSplitterNode(int outputs, const QString &name);
+    APStereoToMonoNode *createStereoToMonoNode(const QString &name);
+    APSignalSinkNode *createSignalSinkNode(const QString &name);
+    APMixerNode *createMixerNode(int inputs, APMixerNode::OutputChannelMode mode,
+                                 const QString &name);
+    APMuxNode *createMuxNode(int inputs, const QString &name);
+    APWatchdogNode *createWatchdogNode(const QString &name);
+    APMonoToStereoNode *createMonoToStereoNode(APMonoToStereoNode::Mode mode, const QString &name);
+    APResamplerNode *createResamplerNode(int outRate, const QString &name);
+    APFileSinkNode *createFileSinkNode(const QString &fileName, const QString &name);
+    APEqualizerNode *createEqualizerNode(const QString &name);
+    APCompressorNode *createCompressorNode(const QString &name);
+    APLimiterNode *createLimiterNode(const QString &name);
+    APDuckerNode *createDuckerNode(const QString &name);
+    APVst3FxNode *createVst3FxNode(const QString &name);
+    APFileSourceNode *createFileSourceNode(int sampleRate, int channels, const QString &name);
+    APSrtSourceNode *createSrtSourceNode(int sampleRate, int channels, const QString &name);
+
+    ErrorCode connectNodes(APBaseNode *src, int srcPortNum, APBaseNode *dst, int dstPortNum);
+    void disconnectNode(APBaseNode *node);
+    void deleteNode(APBaseNode *node);
+    void stopProcessing();
+
+    QList<APBaseNode *> nodes() const { return m_nodes; }
+
+private:
+    template<typename Node>
+    Node *adopt(Node *node, const QString &name);
+    void deleteNodes(QList<APBaseNode *> &nodes);
+
+    float m_blockDuration;
+    QList<APBaseNode *> m_nodes;
+    // Nodes of earlier layouts: windows may hold their pointers until the new
+    // graph is handed over, so they are freed one re-layout later.
+    QList<APBaseNode *> m_retired;
+};

@@ -1,0 +1,486 @@
+#include "AudioNodeProbe.h"
+#include "AudioTestFeed.h"
+#include "TestGuard.h"
+
+#include "audio/APBufferSinkNode.h"
+#include "audio/APBufferSourceNode.h"
+#include "audio/APChannelSelectorNode.h"
+#include "audio/APFileSinkNode.h"
+#include "audio/APGainNode.h"
+#include "audio/APInterleaverNode.h"
+#include "audio/APMonoToStereoNode.h"
+#include "audio/APSignalSinkNode.h"
+#include "audio/APSplitterNode.h"
+#include "audio/APStereoToMonoNode.h"
+#include "audio/Decibel.h"
+#include "foundation/RingBuffer.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+class TestAPRoutingNodes : public QObject
+{
+    Q_OBJECT
+private slots:
+    void decibelHelpers_data();
+    void decibelHelpers();
+    void gainFreshNodeIsBitIdentical();
+    void gainRampHitsFrameValues();
+    void gainSettlesAndReturnsToUnity();
+    void gainMuteFadesAndUnmuteFadesIn();
+    void gainMuteToggleBeforeBlockPassesUnchanged();
+    void gainLogAndLinearStayPaired();
+    void bufferSourceEmitsInOrderAndKeepsNewest32();
+    void bufferSinkFadesInOverFifthOfSecond();
+    void bufferSinkMappingRefusesDuplicates();
+    void channelSelectorRoutes_data();
+    void channelSelectorRoutes();
+    void channelSelectorRefusesBadMappings_data();
+    void channelSelectorRefusesBadMappings();
+    void channelSelectorUpdateKeepsUnnamedOutputs();
+    void interleaverInterleavesAndPassesMono();
+    void splitterRunsUnmutedBranchesInOrder();
+    void splitterCopiesInterleavedBlocks();
+    void stereoToMonoAverages();
+    void stereoToMonoRefusesMonoSource();
+    void signalSinkEmitsInterleavedBlock();
+    void signalSinkRefusesPlanarSource();
+    void monoToStereoCopyAndPan();
+    void monoToStereoRefusesStereoSource();
+    void fileSinkWritesRawBlocks();
+    void fileSinkKeepsFileOnRefusedConnection();
+};
+
+void TestAPRoutingNodes::decibelHelpers_data()
+{
+    QTest::addColumn<int>("helper");
+    QTest::addColumn<float>("input");
+    QTest::addColumn<float>("expected");
+    QTest::newRow("linearToDb 1") << 0 << 1.0f << 0.0f;
+    QTest::newRow("linearToDb floor") << 0 << 0.0f << -200.0f;
+    QTest::newRow("dbToLinear 20") << 1 << 20.0f << 10.0f;
+    QTest::newRow("dbToLinear -6") << 1 << -6.0f << 0.501187f;
+    QTest::newRow("powerToDb 0.5") << 2 << 0.5f << -3.0103f;
+    QTest::newRow("powerToDb floor") << 2 << -1.0f << -100.0f;
+    QTest::newRow("dbToPower 10") << 3 << 10.0f << 10.0f;
+}
+
+void TestAPRoutingNodes::decibelHelpers()
+{
+    QFETCH(int, helper);
+    QFETCH(float, input);
+    QFETCH(float, expected);
+    float (*const helpers[])(float) = {linearToDb, dbToLinear, powerToDb, dbToPower};
+    QVERIFY2(std::fabs(helpers[helper](input) - expected) < 1e-4f,
+             qPrintable(QString::number(helpers[helper](input))));
+}
+
+namespace {
+// A 960-frame stereo source (48 kHz, 20 ms) with gain and probe behind it.
+struct GainRig
+{
+    APBufferSourceNode source{48000, 2, 0.02f};
+    APGainNode gain;
+    AudioNodeProbe probe;
+    GainRig()
+    {
+        QCOMPARE_EQ(AudioNodeProbe::link(&source, 0, &gain, 0), APBaseNode::NoError);
+        QCOMPARE_EQ(AudioNodeProbe::link(&gain, 0, &probe, 0), APBaseNode::NoError);
+    }
+    void feedOnes() { feedBlock(&source, {QVector<float>(960, 1.0f), QVector<float>(960, 1.0f)}); }
+    const QVector<float> &last(int channel = 0) const { return probe.blocks.last()[channel]; }
+};
+} // namespace
+
+void TestAPRoutingNodes::gainFreshNodeIsBitIdentical()
+{
+    GainRig rig;
+    QVector<float> odd = rampSamples(960, -1.0f, 1.0f / 479.0f);
+    odd[7] = std::nextafter(0.3f, 1.0f);
+    feedBlock(&rig.source, {odd, odd});
+    QCOMPARE(rig.probe.blocks.size(), 1);
+    QVERIFY(std::memcmp(rig.last().constData(), odd.constData(), 960 * sizeof(float)) == 0);
+}
+
+void TestAPRoutingNodes::gainRampHitsFrameValues()
+{
+    GainRig rig;
+    rig.gain.setLinearGain(0.5);
+    rig.feedOnes();
+    QCOMPARE(rig.last()[0], 1.0f);
+    QCOMPARE(rig.last()[480], 0.75f);
+    QVERIFY(std::fabs(rig.last()[959] - 0.50052f) < 1e-5f);
+    QCOMPARE(rig.last(1)[480], 0.75f);
+}
+
+void TestAPRoutingNodes::gainSettlesAndReturnsToUnity()
+{
+    GainRig rig;
+    rig.gain.setLinearGain(0.5);
+    rig.feedOnes();
+    rig.feedOnes();
+    QCOMPARE(rig.last(), QVector<float>(960, 0.5f));
+    rig.gain.setLinearGain(1.0);
+    rig.feedOnes();
+    QCOMPARE(rig.last()[0], 0.5f);
+    QVERIFY(rig.last()[959] < 1.0f);
+    rig.feedOnes();
+    QCOMPARE(rig.last(), QVector<float>(960, 1.0f));
+}
+
+void TestAPRoutingNodes::gainMuteFadesAndUnmuteFadesIn()
+{
+    GainRig rig;
+    rig.gain.setMuteState(true);
+    rig.feedOnes();
+    QCOMPARE(rig.last()[0], 1.0f);
+    QVERIFY(std::fabs(rig.last()[959] - 1.0f / 960.0f) < 1e-6f);
+    rig.feedOnes();
+    QCOMPARE(rig.last(), QVector<float>(960, 0.0f));
+    rig.gain.setMuteState(false);
+    rig.feedOnes();
+    QCOMPARE(rig.last()[0], 0.0f);
+    QVERIFY(std::fabs(rig.last()[480] - 0.5f) < 1e-6f);
+    QCOMPARE(rig.probe.blocks.size(), 3);
+}
+
+void TestAPRoutingNodes::gainMuteToggleBeforeBlockPassesUnchanged()
+{
+    GainRig rig;
+    rig.gain.setMuteState(true);
+    rig.gain.setMuteState(false);
+    rig.feedOnes();
+    QCOMPARE(rig.last(), QVector<float>(960, 1.0f));
+}
+
+void TestAPRoutingNodes::gainLogAndLinearStayPaired()
+{
+    GainRig rig;
+    rig.gain.setLogGain(-6.0);
+    rig.feedOnes();
+    rig.feedOnes();
+    QVERIFY(std::fabs(rig.last()[100] - 0.501187f) < 1e-5f);
+    rig.gain.setLinearGain(0.0);
+    rig.feedOnes();
+    rig.feedOnes();
+    QCOMPARE(rig.last(), QVector<float>(960, 0.0f));
+    rig.gain.setLogGain(-200.0);
+    rig.feedOnes();
+    rig.feedOnes();
+    QVERIFY(std::fabs(rig.last()[3] - 1e-10f) < 1e-12f);
+}
+
+void TestAPRoutingNodes::bufferSourceEmitsInOrderAndKeepsNewest32()
+{
+    APBufferSourceNode source(1000, 1, 0.004f);
+    AudioNodeProbe probe;
+    QCOMPARE_EQ(AudioNodeProbe::link(&source, 0, &probe, 0), APBaseNode::NoError);
+    QCOMPARE(source.getNodeParams().outFrameCount, 4);
+    for (int b = 0; b < 33; ++b) {
+        QVector<float> block = rampSamples(4, float(b * 4));
+        float *p = block.data();
+        source.writeAudioData(&p, 4);
+    }
+    for (int t = 0; t < 33; ++t)
+        source.triggerProcessingChainSlot();
+    QCOMPARE(probe.blocks.size(), 32);
+    QCOMPARE(probe.blocks.first()[0], rampSamples(4, 4.0f));
+    QCOMPARE(probe.blocks.last()[0], rampSamples(4, 128.0f));
+}
+
+void TestAPRoutingNodes::bufferSinkFadesInOverFifthOfSecond()
+{
+    // 1000 Hz: the fade is 200 frames, 50 blocks of 4.
+    APBufferSourceNode source(1000, 1, 0.004f);
+    APBufferSinkNode sink;
+    QCOMPARE_EQ(AudioNodeProbe::link(&source, 0, &sink, 0), APBaseNode::NoError);
+    QCOMPARE(int(sink.getRingBuffers().size()), 1);
+    QVector<float> out(4);
+    QVector<float> all;
+    for (int b = 0; b < 51; ++b) {
+        feedBlock(&source, {QVector<float>(4, 1.0f)});
+        QCOMPARE(sink.getRingBuffers()[0]->read(out.data(), 16, 1), 16);
+        all += out;
+    }
+    QCOMPARE(all[0], 0.0f);
+    QCOMPARE(all[100], 0.5f);
+    QCOMPARE(all[199], 1.0f - 1.0f / 200.0f);
+    QCOMPARE(all[200], 1.0f);
+    // A new connection starts the fade again.
+    QCOMPARE_EQ(AudioNodeProbe::link(&source, 0, &sink, 0), APBaseNode::NoError);
+    feedBlock(&source, {QVector<float>(4, 1.0f)});
+    QCOMPARE(sink.getRingBuffers()[0]->read(out.data(), 16, 1), 16);
+    QCOMPARE(out[0], 0.0f);
+}
+
+void TestAPRoutingNodes::bufferSinkMappingRefusesDuplicates()
+{
+    APBufferSinkNode sink;
+    const APChannelMapping swap{{2, 1}, {1, 2}};
+    QCOMPARE(sink.updateChannelMapping(swap), APBaseNode::NoError);
+    QCOMPARE(sink.updateChannelMapping({{1, 1}, {1, 2}}), APBaseNode::DuplicateInputChannel);
+    QVERIFY(sink.getLastErrorMessage().endsWith("Duplicate input channel 1 found in channel mapping"));
+    QCOMPARE(sink.getChannelMapping(), swap);
+}
+
+void TestAPRoutingNodes::channelSelectorRoutes_data()
+{
+    QTest::addColumn<APChannelMapping>("mapping");
+    QTest::addColumn<QVector<float>>("firstSamples");
+    QTest::newRow("swap") << APChannelMapping{{2, 1}, {1, 2}} << QVector<float>{20, 10};
+    QTest::newRow("duplicate left") << APChannelMapping{{1, 1}, {1, 2}} << QVector<float>{10, 10};
+    QTest::newRow("mono from right") << APChannelMapping{{2, 1}} << QVector<float>{20};
+}
+
+void TestAPRoutingNodes::channelSelectorRoutes()
+{
+    QFETCH(APChannelMapping, mapping);
+    QFETCH(QVector<float>, firstSamples);
+    APBufferSourceNode source(1000, 2, 0.004f);
+    APChannelSelectorNode selector(mapping);
+    AudioNodeProbe probe;
+    QCOMPARE(AudioNodeProbe::link(&source, 0, &selector, 0), APBaseNode::NoError);
+    QCOMPARE(AudioNodeProbe::link(&selector, 0, &probe, 0), APBaseNode::NoError);
+    feedBlock(&source, {QVector<float>(4, 10), QVector<float>(4, 20)});
+    QCOMPARE(probe.blocks.size(), 1);
+    QCOMPARE(probe.blocks[0].size(), firstSamples.size());
+    for (int k = 0; k < firstSamples.size(); ++k)
+        QCOMPARE(probe.blocks[0][k], QVector<float>(4, firstSamples[k]));
+}
+
+void TestAPRoutingNodes::channelSelectorRefusesBadMappings_data()
+{
+    QTest::addColumn<int>("sourceChannels");
+    QTest::addColumn<APChannelMapping>("mapping");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("two pairs on mono")
+        << 1 << APChannelMapping{{1, 1}, {1, 2}}
+        << "The source port has only 1 channels but 2 were requested";
+    QTest::newRow("input 3 on stereo") << 2 << APChannelMapping{{3, 1}} << "Input channel 3 does not exist";
+    QTest::newRow("input 0") << 2 << APChannelMapping{{0, 1}}
+                             << "Input channel 0 selected but channels start counting at 1";
+    QTest::newRow("output 0") << 2 << APChannelMapping{{1, 0}}
+                              << "Output channel 0 selected but channels start counting at 1";
+    QTest::newRow("output 3 of 2") << 2 << APChannelMapping{{1, 1}, {2, 3}}
+                                   << "Output channel 3 does not exist";
+}
+
+void TestAPRoutingNodes::channelSelectorRefusesBadMappings()
+{
+    QFETCH(int, sourceChannels);
+    QFETCH(APChannelMapping, mapping);
+    QFETCH(QString, message);
+    APBufferSourceNode source(1000, sourceChannels, 0.004f);
+    APChannelSelectorNode selector(mapping);
+    QCOMPARE(selector.connectSrcNode(&source, 0, 0), APBaseNode::BadChannelLayout);
+    QCOMPARE(selector.getLastErrorCode(), 6);
+    QVERIFY2(selector.getLastErrorMessage().endsWith(message), qPrintable(selector.getLastErrorMessage()));
+    QCOMPARE(source.getOutputPort(0)->peerNode, nullptr);
+}
+
+void TestAPRoutingNodes::channelSelectorUpdateKeepsUnnamedOutputs()
+{
+    APBufferSourceNode source(1000, 2, 0.004f);
+    APChannelSelectorNode selector({{1, 1}, {2, 2}});
+    QCOMPARE(selector.updateChannelMapping({{2, 1}}), APBaseNode::NotConnected);
+    AudioNodeProbe probe;
+    QCOMPARE(AudioNodeProbe::link(&source, 0, &selector, 0), APBaseNode::NoError);
+    QCOMPARE(AudioNodeProbe::link(&selector, 0, &probe, 0), APBaseNode::NoError);
+    QCOMPARE(selector.updateChannelMapping({{3, 1}}), APBaseNode::BadChannelLayout);
+    QCOMPARE(selector.updateChannelMapping({{2, 1}}), APBaseNode::NoError);
+    feedBlock(&source, {QVector<float>(4, 10), QVector<float>(4, 20)});
+    QCOMPARE(probe.blocks[0][0], QVector<float>(4, 20));
+    QCOMPARE(probe.blocks[0][1], QVector<float>(4, 20));
+}
+
+void TestAPRoutingNodes::interleaverInterleavesAndPassesMono()
+{
+    APBufferSourceNode stereo(750, 2, 0.004f); // 3 frames
+    APInterleaverNode interleaver;
+    AudioNodeProbe probe;
+    QCOMPARE(AudioNodeProbe::link(&stereo, 0, &interleaver, 0), APBaseNode::NoError);
+    QCOMPARE(AudioNodeProbe::link(&interleaver, 0, &probe, 0), APBaseNode::NoError);
+    feedBlock(&stereo, {{1, 2, 3}, {10, 20, 30}});
+    QCOMPARE(probe.blocks[0][0], (QVector<float>{1, 10, 2, 20, 3, 30}));
+
+    APBufferSourceNode mono(750, 1, 0.004f);
+    APInterleaverNode monoInterleaver;
+    AudioNodeProbe monoProbe;
+    QCOMPARE(AudioNodeProbe::link(&mono, 0, &monoInterleaver, 0), APBaseNode::NoError);
+    QCOMPARE(AudioNodeProbe::link(&monoInterleaver, 0, &monoProbe, 0), APBaseNode::NoError);
+    QVERIFY(monoInterleaver.getOutputPort(0)->interleaved);
+    QCOMPARE(monoInterleaver.getOutputPort(0)->channelCount, 1);
+    feedBlock(&mono, {{4, 5, 6}});
+    QCOMPARE(monoProbe.blocks[0][0], (QVector<float>{4, 5, 6}));
+}
+
+void TestAPRoutingNodes::splitterRunsUnmutedBranchesInOrder()
+{
+    QStringList order;
+    APBufferSourceNode source(1000, 2, 0.004f);
+    APSplitterNode splitter(3);
+    AudioNodeProbe a(&order, "a"), b(&order, "b"), c(&order, "c");
+    QCOMPARE(AudioNodeProbe::link(&source, 0, &splitter, 0), APBaseNode::NoError);
+    // Connected in reverse: the order of the blocks follows the port numbers.
+    QCOMPARE(AudioNodeProbe::link(&splitter, 2, &c, 0), APBaseNode::NoError);
+    QCOMPARE(AudioNodeProbe::link(&splitter, 1, &b, 0), APBaseNode::NoError);
+    QCOMPARE(AudioNodeProbe::link(&splitter, 0, &a, 0), APBaseNode::NoError);
+    splitter.setOutputMuteState(true, 1);
+    splitter.setOutputMuteState(true, 7);
+    feedBlock(&source, {QVector<float>(4, 1), QVector<float>(4, 2)});
+    QCOMPARE(order, (QStringList{"a", "c"}));
+    QCOMPARE(a.blocks[0][1], QVector<float>(4, 2));
+    QCOMPARE(c.blocks[0][0], QVector<float>(4, 1));
+    QVERIFY(a.getInputPort(0)->channelBuffers[0] != c.getInputPort(0)->channelBuffers[0]);
+    splitter.setOutputMuteState(false, 1);
+    feedBlock(&source, {QVector<float>(4, 1), QVector<float>(4, 2)});
+    QCOMPARE(order, (QStringList{"a", "c", "a", "b", "c"}));
+}
+
+void TestAPRoutingNodes::splitterCopiesInterleavedBlocks()
+{
+    APBufferSourceNode source(750, 2, 0.004f);
+    APInterleaverNode interleaver;
+    APSplitterNode splitter(2);
+    AudioNodeProbe a, b;
+    QCOMPARE(AudioNodeProbe::link(&source, 0, &interleaver, 0), APBaseNode::NoError);
+    QCOMPARE(AudioNodeProbe::link(&interleaver, 0, &splitter, 0), APBaseNode::NoError);
+    QCOMPARE(AudioNodeProbe::link(&splitter, 0, &a, 0), APBaseNode::NoError);
+    QCOMPARE(AudioNodeProbe::link(&splitter, 1, &b, 0), APBaseNode::NoError);
+    QVERIFY(splitter.getOutputPort(1)->interleaved);
+    feedBlock(&source, {{1, 2, 3}, {10, 20, 30}});
+    QCOMPARE(a.blocks[0][0], (QVector<float>{1, 10, 2, 20, 3, 30}));
+    QCOMPARE(b.blocks[0][0], a.blocks[0][0]);
+}
+
+void TestAPRoutingNodes::stereoToMonoAverages()
+{
+    APBufferSourceNode source(1000, 2, 0.004f);
+    APStereoToMonoNode mono;
+    AudioNodeProbe probe;
+    QCOMPARE(AudioNodeProbe::link(&source, 0, &mono, 0), APBaseNode::NoError);
+    QCOMPARE(AudioNodeProbe::link(&mono, 0, &probe, 0), APBaseNode::NoError);
+    feedBlock(&source, {{1.0f, 0.5f, -1.0f, 0.0f}, {-1.0f, 0.5f, 1.0f, 0.25f}});
+    QCOMPARE(probe.blocks[0].size(), 1);
+    QCOMPARE(probe.blocks[0][0], (QVector<float>{0.0f, 0.5f, 0.0f, 0.125f}));
+}
+
+void TestAPRoutingNodes::stereoToMonoRefusesMonoSource()
+{
+    APBufferSourceNode source(1000, 1, 0.004f);
+    APStereoToMonoNode mono;
+    QCOMPARE(mono.connectSrcNode(&source, 0, 0), APBaseNode::BadChannelLayout);
+    QCOMPARE(source.getOutputPort(0)->peerNode, nullptr);
+}
+
+void TestAPRoutingNodes::signalSinkEmitsInterleavedBlock()
+{
+    APBufferSourceNode source(48000, 2, 0.02f);
+    APInterleaverNode interleaver;
+    APSignalSinkNode sink;
+    QCOMPARE(AudioNodeProbe::link(&source, 0, &interleaver, 0), APBaseNode::NoError);
+    QCOMPARE(AudioNodeProbe::link(&interleaver, 0, &sink, 0), APBaseNode::NoError);
+    QSignalSpy spy(&sink, &APSignalSinkNode::newAudioDataAvailableSignal);
+    feedBlock(&source, {QVector<float>(960, 0.25f), QVector<float>(960, -0.5f)});
+    QCOMPARE(spy.size(), 1);
+    const QByteArray first = spy[0][0].toByteArray();
+    QCOMPARE(first.size(), 7680);
+    QCOMPARE(spy[0][1].toInt(), 2);
+    QCOMPARE(spy[0][2].toInt(), 960);
+    const float *samples = reinterpret_cast<const float *>(first.constData());
+    QCOMPARE(samples[0], 0.25f);
+    QCOMPARE(samples[1], -0.5f);
+    // A receiver holding the previous block keeps it unchanged.
+    feedBlock(&source, {QVector<float>(960, 1.0f), QVector<float>(960, 1.0f)});
+    QCOMPARE(reinterpret_cast<const float *>(first.constData())[0], 0.25f);
+    QCOMPARE(reinterpret_cast<const float *>(spy[1][0].toByteArray().constData())[0], 1.0f);
+}
+
+void TestAPRoutingNodes::signalSinkRefusesPlanarSource()
+{
+    APBufferSourceNode source(1000, 2, 0.004f);
+    APSignalSinkNode sink;
+    QCOMPARE(sink.connectSrcNode(&source, 0, 0), APBaseNode::WrongLayout);
+    QVERIFY(sink.getLastErrorMessage().endsWith("The source port must have interleaved channel format"));
+}
+
+void TestAPRoutingNodes::monoToStereoCopyAndPan()
+{
+    APBufferSourceNode source(1000, 1, 0.004f);
+    APMonoToStereoNode copy(APMonoToStereoNode::Copy);
+    AudioNodeProbe probe;
+    QCOMPARE(AudioNodeProbe::link(&source, 0, &copy, 0), APBaseNode::NoError);
+    QCOMPARE(AudioNodeProbe::link(&copy, 0, &probe, 0), APBaseNode::NoError);
+    feedBlock(&source, {{1, 2, 3, 4}});
+    QCOMPARE(probe.blocks[0][0], (QVector<float>{1, 2, 3, 4}));
+    QCOMPARE(probe.blocks[0][1], (QVector<float>{1, 2, 3, 4}));
+
+    APBufferSourceNode source2(1000, 1, 0.004f);
+    APMonoToStereoNode pan(APMonoToStereoNode::Pan);
+    AudioNodeProbe panned;
+    QCOMPARE(AudioNodeProbe::link(&source2, 0, &pan, 0), APBaseNode::NoError);
+    QCOMPARE(AudioNodeProbe::link(&pan, 0, &panned, 0), APBaseNode::NoError);
+    pan.setPan(-1.0f);
+    feedBlock(&source2, QVector<QVector<float>>{QVector<float>(4, 1.0f)});
+    // Ramp from 1.0 towards left 1 / right 0 across the block.
+    QCOMPARE(panned.blocks[0][0], QVector<float>(4, 1.0f));
+    QCOMPARE(panned.blocks[0][1], (QVector<float>{1.0f, 0.75f, 0.5f, 0.25f}));
+    pan.setPan(0.0f);
+    feedBlock(&source2, QVector<QVector<float>>{QVector<float>(4, 1.0f)});
+    feedBlock(&source2, QVector<QVector<float>>{QVector<float>(4, 1.0f)});
+    QVERIFY(std::fabs(panned.blocks[2][0][0] - 0.70710678f) < 1e-6f);
+    QVERIFY(std::fabs(panned.blocks[2][1][3] - 0.70710678f) < 1e-6f);
+}
+
+void TestAPRoutingNodes::monoToStereoRefusesStereoSource()
+{
+    APBufferSourceNode source(1000, 2, 0.004f);
+    APMonoToStereoNode node(APMonoToStereoNode::Copy);
+    QCOMPARE(node.connectSrcNode(&source, 0, 0), APBaseNode::BadChannelLayout);
+    QVERIFY(node.getLastErrorMessage().endsWith("The source port must have only one channel"));
+}
+
+void TestAPRoutingNodes::fileSinkWritesRawBlocks()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("out.raw");
+    APBufferSourceNode source(256000, 2, 0.004f); // 1024 frames
+    APInterleaverNode interleaver;
+    auto sink = std::make_unique<APFileSinkNode>(path);
+    QCOMPARE(AudioNodeProbe::link(&source, 0, &interleaver, 0), APBaseNode::NoError);
+    QCOMPARE(AudioNodeProbe::link(&interleaver, 0, sink.get(), 0), APBaseNode::NoError);
+    QCOMPARE(sink->connectSrcNode(&interleaver, 0, 0), APBaseNode::CannotOpenOutputFile);
+    feedBlock(&source, {QVector<float>(1024, 0.5f), QVector<float>(1024, -0.5f)});
+    feedBlock(&source, {QVector<float>(1024, 0.5f), QVector<float>(1024, -0.5f)});
+    sink.reset();
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray data = file.readAll();
+    QCOMPARE(data.size(), 2 * 8192);
+    const float *f = reinterpret_cast<const float *>(data.constData());
+    QCOMPARE(f[0], 0.5f);
+    QCOMPARE(f[1], -0.5f);
+    QCOMPARE(f[2047 + 2048], -0.5f);
+}
+
+void TestAPRoutingNodes::fileSinkKeepsFileOnRefusedConnection()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("keep.raw");
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("precious");
+    }
+    APBufferSourceNode planar(1000, 2, 0.004f);
+    APFileSinkNode sink(path);
+    QCOMPARE(sink.connectSrcNode(&planar, 0, 0), APBaseNode::WrongLayout);
+    QCOMPARE(QFileInfo(path).size(), 8);
+}
+
+ORVIX_TEST_MAIN_APP(TestAPRoutingNodes, QCoreApplication)
+#include "tst_APRoutingNodes.moc"

@@ -1,0 +1,173 @@
+#include "AudioNodeProbe.h"
+#include "AudioTestFeed.h"
+#include "TestGuard.h"
+
+#include "audio/APBufferSourceNode.h"
+#include "audio/APWatchdogNode.h"
+
+#include <QElapsedTimer>
+
+#include <cmath>
+
+// Watchdog rules on an injected clock, plus one run on real timers.
+class TestAPWatchdogNode : public QObject
+{
+    Q_OBJECT
+private slots:
+    void selfClockPeriod_data();
+    void selfClockPeriod();
+    void silenceIsReplacedAfterHalfASecond();
+    void tinySampleRestartsSilenceWindow();
+    void silenceFromTheStartBecomesNoiseAfterHalfASecond();
+    void starvationClocksNoiseUntilBlocksReturn();
+    void startTwiceActsOnce();
+    void selfClocksOnRealTimers();
+};
+
+namespace {
+bool isNoise(const QVector<float> &samples)
+{
+    bool nonZero = false;
+    for (float s : samples) {
+        if (std::fabs(s) > APWatchdogNode::kNoiseAmplitude * 1.0001f)
+            return false;
+        nonZero = nonZero || s != 0.0f;
+    }
+    return nonZero;
+}
+
+struct WatchdogRig
+{
+    qint64 now = 1000;
+    APBufferSourceNode source{1000, 2, 0.004f};
+    APWatchdogNode watchdog;
+    AudioNodeProbe probe;
+    WatchdogRig()
+    {
+        watchdog.setClock([this] { return now; });
+        QCOMPARE_EQ(AudioNodeProbe::link(&source, 0, &watchdog, 0), APBaseNode::NoError);
+        QCOMPARE_EQ(AudioNodeProbe::link(&watchdog, 0, &probe, 0), APBaseNode::NoError);
+    }
+    void feed(float value) { feedBlock(&source, {QVector<float>(4, value), QVector<float>(4, value)}); }
+};
+} // namespace
+
+void TestAPWatchdogNode::selfClockPeriod_data()
+{
+    QTest::addColumn<float>("duration");
+    QTest::addColumn<int>("period");
+    QTest::newRow("21.3 ms") << 0.0213f << 21;
+    QTest::newRow("below 1 ms") << 0.0005f << 10;
+    QTest::newRow("zero") << 0.0f << 10;
+}
+
+void TestAPWatchdogNode::selfClockPeriod()
+{
+    QFETCH(float, duration);
+    QFETCH(int, period);
+    QCOMPARE(APWatchdogNode::selfClockPeriodMs(duration), period);
+}
+
+void TestAPWatchdogNode::silenceIsReplacedAfterHalfASecond()
+{
+    WatchdogRig rig;
+    rig.feed(0.5f);
+    rig.now += 499;
+    rig.feed(0.0f);
+    QCOMPARE(rig.probe.blocks.last()[0], QVector<float>(4, 0.0f));
+    rig.now += 1;
+    rig.feed(0.0f);
+    QVERIFY(isNoise(rig.probe.blocks.last()[0]));
+    QVERIFY(isNoise(rig.probe.blocks.last()[1]));
+    rig.feed(0.25f);
+    QCOMPARE(rig.probe.blocks.last()[0], QVector<float>(4, 0.25f));
+    QCOMPARE(rig.probe.blocks.size(), 4);
+}
+
+void TestAPWatchdogNode::tinySampleRestartsSilenceWindow()
+{
+    WatchdogRig rig;
+    rig.now += 600;
+    QVector<float> almost(4, 0.0f);
+    almost[3] = 1e-30f;
+    feedBlock(&rig.source, {QVector<float>(4, 0.0f), almost});
+    QCOMPARE(rig.probe.blocks.last()[1], almost);
+    rig.now += 400;
+    rig.feed(0.0f);
+    QCOMPARE(rig.probe.blocks.last()[0], QVector<float>(4, 0.0f));
+}
+
+void TestAPWatchdogNode::silenceFromTheStartBecomesNoiseAfterHalfASecond()
+{
+    WatchdogRig rig;
+    rig.feed(0.0f);
+    QCOMPARE(rig.probe.blocks.last()[0], QVector<float>(4, 0.0f));
+    rig.now += 500;
+    rig.feed(0.0f);
+    QVERIFY(isNoise(rig.probe.blocks.last()[0]));
+}
+
+void TestAPWatchdogNode::starvationClocksNoiseUntilBlocksReturn()
+{
+    WatchdogRig rig;
+    rig.feed(0.5f);
+    rig.now += 200;
+    rig.watchdog.starveSlot(); // a block arrived less than 500 ms ago
+    QCOMPARE(rig.probe.blocks.size(), 1);
+    rig.now += 300;
+    rig.watchdog.starveSlot();
+    QCOMPARE(rig.probe.blocks.size(), 2);
+    QVERIFY(isNoise(rig.probe.blocks.last()[0]));
+    rig.now += 4;
+    rig.watchdog.selfClockSlot();
+    QCOMPARE(rig.probe.blocks.size(), 3);
+    QVERIFY(isNoise(rig.probe.blocks.last()[1]));
+    // The first block back is passed on in the same call, and the clock stops.
+    rig.feed(0.75f);
+    QCOMPARE(rig.probe.blocks.size(), 4);
+    QCOMPARE(rig.probe.blocks.last()[0], QVector<float>(4, 0.75f));
+    rig.watchdog.selfClockSlot();
+    QCOMPARE(rig.probe.blocks.size(), 4);
+}
+
+void TestAPWatchdogNode::startTwiceActsOnce()
+{
+    APWatchdogNode watchdog;
+    QVERIFY(!watchdog.isStarted());
+    watchdog.start();
+    watchdog.start();
+    QVERIFY(watchdog.isStarted());
+    watchdog.stop();
+    QVERIFY(!watchdog.isStarted());
+    watchdog.stop();
+    QVERIFY(!watchdog.isStarted());
+}
+
+void TestAPWatchdogNode::selfClocksOnRealTimers()
+{
+    APBufferSourceNode source(1000, 1, 0.02f); // 20 ms blocks
+    APWatchdogNode watchdog;
+    AudioNodeProbe probe;
+    QCOMPARE(AudioNodeProbe::link(&source, 0, &watchdog, 0), APBaseNode::NoError);
+    QCOMPARE(AudioNodeProbe::link(&watchdog, 0, &probe, 0), APBaseNode::NoError);
+    watchdog.start();
+    feedBlock(&source, {QVector<float>(20, 0.5f)});
+    QElapsedTimer clock;
+    clock.start();
+    QTRY_VERIFY_WITH_TIMEOUT(probe.blocks.size() >= 2, 2000);
+    QVERIFY2(clock.elapsed() >= 480, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(isNoise(probe.blocks[1][0]));
+    // About one noise block per 20 ms from then on.
+    const int before = int(probe.blocks.size());
+    QTest::qWait(200);
+    const int clocked = int(probe.blocks.size()) - before;
+    QVERIFY2(clocked >= 5 && clocked <= 12, qPrintable(QString::number(clocked)));
+    feedBlock(&source, {QVector<float>(20, 0.5f)});
+    const int afterReturn = int(probe.blocks.size());
+    QTest::qWait(100);
+    QCOMPARE(int(probe.blocks.size()), afterReturn);
+    watchdog.stop();
+}
+
+ORVIX_TEST_MAIN_APP(TestAPWatchdogNode, QCoreApplication)
+#include "tst_APWatchdogNode.moc"
