@@ -399,8 +399,8 @@ private slots:
 
     void watchdogFeedsSilenceWhileTheLibraryIsIdle()
     {
-        // 10 ms blocks: polled every 10 ms, idle after 50 ms.
-        AudioDevice *card = device(QStringLiteral("[ALSA] Card"), 0.01f);
+        // 20 ms blocks: polled every 20 ms, idle after 100 ms.
+        AudioDevice *card = device(QStringLiteral("[ALSA] Card"), 0.02f);
         card->watchdogEnabled = true;
         QCOMPARE(card->addInputCallback(&callbackA, nullptr), 0);
         MessageCapture log;
@@ -412,14 +412,14 @@ private slots:
         QCOMPARE(card->startInputStream(48000, false), 0);
         QVERIFY(card->isWatchdogRunning());
         QCOMPARE(log.count(QtInfoMsg,
-                     QStringLiteral("Input callback watchdog started for device [ALSA] Card (timeout: 50.0 ms)")),
+                     QStringLiteral("Input callback watchdog started for device [ALSA] Card (timeout: 100.0 ms)")),
             1);
         QTRY_VERIFY_WITH_TIMEOUT(countSilent() >= 3, 2000);
         const QList<CallRecord> silent = calls();
-        QVERIFY(silent.first().atMs - startedAt >= 50);
+        QVERIFY(silent.first().atMs - startedAt >= 100);
         for (const CallRecord &call : silent) {
             QCOMPARE(call.device, card);
-            QCOMPARE(call.frames, 480ul);
+            QCOMPARE(call.frames, 960ul);
             QVERIFY(call.inputAllZero);
             QVERIFY(!call.hasOutput);
             QCOMPARE(call.flags, PaStreamCallbackFlags(0));
@@ -451,7 +451,7 @@ private slots:
         QVERIFY(!card->isWatchdogRunning());
         QCOMPARE(log.count(QtInfoMsg, QStringLiteral("Input callback watchdog stopped for device [ALSA] Card")), 1);
         const int afterStop = calls().size();
-        QTest::qWait(80);
+        QTest::qWait(150);
         QCOMPARE(calls().size(), afterStop);
     }
 

@@ -249,9 +249,10 @@ private slots:
         for (const QString &port : ports.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
             if (port.startsWith(QLatin1String("system:")))
                 continue;
-            if (out.isEmpty() && port.contains(QLatin1String("out")))
+            const QString portName = port.trimmed().section(QLatin1Char(':'), -1);
+            if (out.isEmpty() && portName.startsWith(QLatin1String("out")))
                 out = port.trimmed();
-            if (in.isEmpty() && port.contains(QLatin1String("in")))
+            if (in.isEmpty() && portName.startsWith(QLatin1String("in")))
                 in = port.trimmed();
         }
         QVERIFY2(!out.isEmpty() && !in.isEmpty(), qPrintable(ports));

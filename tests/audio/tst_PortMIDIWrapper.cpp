@@ -195,9 +195,16 @@ private slots:
         QVERIFY(midi.isPolling());
         QCOMPARE(midi.state(), int(PortMIDIWrapper::StateDeviceOpen));
 
-        QSignalSpy spy(&midi, &PortMIDIWrapper::newMIDIMessageSignal);
+        // The main window's connection to the command handler is queued.
+        QObject receiver;
+        QList<Message> received;
+        connect(&midi, &PortMIDIWrapper::newMIDIMessageSignal, &receiver,
+            [&received](uint8_t channel, uint8_t type, uint8_t number, uint8_t value) {
+                received.append({ channel, type, number, value });
+            },
+            Qt::QueuedConnection);
         fake.queueBytes(id, 0xB0, 1, 2);
-        QVERIFY(spy.wait(1000));
+        QTRY_COMPARE_WITH_TIMEOUT(received, (QList<Message> { { 1, 0xB0, 1, 2 } }), 1000);
 
         QCOMPARE(midi.closeDevice(QStringLiteral("Pad")), PortMIDIWrapper::NoError);
         QVERIFY(!midi.isPolling());

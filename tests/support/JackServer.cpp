@@ -5,6 +5,11 @@
 #include <QThread>
 #include <QUuid>
 
+#ifdef Q_OS_LINUX
+#include <csignal>
+#include <sys/prctl.h>
+#endif
+
 JackServer::JackServer()
     : m_name(QStringLiteral("orvix-test-%1-%2")
                  .arg(QCoreApplication::applicationPid())
@@ -42,6 +47,10 @@ bool JackServer::start(int timeoutMs)
         return true;
     m_process = std::make_unique<QProcess>();
     m_process->setProcessChannelMode(QProcess::MergedChannels);
+#ifdef Q_OS_LINUX
+    // A test that crashes must not leave its server running.
+    m_process->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+#endif
     m_process->start(QStringLiteral("jackd"),
         { QStringLiteral("--no-realtime"), QStringLiteral("-n"), m_name, QStringLiteral("-d"),
             QStringLiteral("dummy"), QStringLiteral("-r"), QStringLiteral("48000"),
