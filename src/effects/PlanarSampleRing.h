@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+// Fixed-size FIFO of planar float frames, one vector per channel, for the
+// source nodes' decoded audio. Holds no lock: its owner guards every call with
+// its decode mutex. Allocates only in init().
+class PlanarSampleRing
+{
+public:
+    void init(int channels, int capacityFrames);
+
+    int channels() const { return int(m_channels.size()); }
+    int capacity() const { return m_capacity; }
+    int fill() const { return m_fill; }
+    int space() const { return m_capacity - m_fill; }
+    int readIndex() const { return m_read; }
+    int writeIndex() const { return m_write; }
+
+    // Copies min(n, space) frames of in[0..channels-1]; returns that count.
+    int write(const float *const *in, int n);
+    // Copies min(n, fill) frames into out[0..channels-1]; returns that count.
+    int read(float *const *out, int n);
+    // Empties the ring; the memory stays.
+    void clear();
+
+private:
+    std::vector<std::vector<float>> m_channels;
+    int m_capacity = 0;
+    int m_read = 0;
+    int m_write = 0;
+    int m_fill = 0;
+};

@@ -1,0 +1,182 @@
+#include "IcecastServer.h"
+
+#include "LoopbackPort.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHostAddress>
+#include <QTcpSocket>
+#include <QThread>
+#include <QUrl>
+
+#include <unistd.h>
+
+namespace {
+
+// One HTTP/1.0 GET on loopback; returns the status code or -1.
+int httpGetStatus(quint16 port, const QByteArray &target, const QByteArray &auth = QByteArray())
+{
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    if (!socket.waitForConnected(2000))
+        return -1;
+    QByteArray request = "GET " + target + " HTTP/1.0\r\nHost: 127.0.0.1\r\n";
+    if (!auth.isEmpty())
+        request += "Authorization: Basic " + auth.toBase64() + "\r\n";
+    request += "\r\n";
+    socket.write(request);
+    socket.waitForBytesWritten(2000);
+    QByteArray reply;
+    QElapsedTimer clock;
+    clock.start();
+    while (!reply.contains("\r\n") && clock.elapsed() < 3000) {
+        if (!socket.waitForReadyRead(500) && socket.state() != QAbstractSocket::ConnectedState)
+            break;
+        reply += socket.readAll();
+    }
+    socket.abort();
+    const QList<QByteArray> parts = reply.left(reply.indexOf("\r\n")).split(' ');
+    return parts.size() >= 2 ? parts.at(1).toInt() : -1;
+}
+
+} // namespace
+
+IcecastServer::IcecastServer() = default;
+
+IcecastServer::~IcecastServer()
+{
+    stop();
+}
+
+bool IcecastServer::start(int burstSize)
+{
+    stop();
+    if (!m_dir.isValid())
+        return false;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        m_port = LoopbackPort::freeTcpPort();
+        if (m_port == 0)
+            continue;
+        // icecast2 refuses to run as root unless it changes owner.
+        const QString owner = ::geteuid() == 0
+            ? QStringLiteral("<changeowner><user>nobody</user><group>nogroup</group></changeowner>")
+            : QString();
+        const QString config = QStringLiteral(
+            "<icecast><location>test</location><admin>test@localhost</admin>"
+            "<limits><clients>50</clients><sources>10</sources><queue-size>524288</queue-size>"
+            "<client-timeout>30</client-timeout><header-timeout>15</header-timeout>"
+            "<source-timeout>10</source-timeout><burst-size>%7</burst-size></limits>"
+            "<authentication><source-password>%2</source-password><relay-password>%2</relay-password>"
+            "<admin-user>%3</admin-user><admin-password>%4</admin-password></authentication>"
+            "<hostname>127.0.0.1</hostname>"
+            "<listen-socket><port>%1</port><bind-address>127.0.0.1</bind-address></listen-socket>"
+            "<fileserve>1</fileserve>"
+            "<paths><basedir>/usr/share/icecast2</basedir><logdir>%5</logdir>"
+            "<webroot>/usr/share/icecast2/web</webroot><adminroot>/usr/share/icecast2/admin</adminroot></paths>"
+            "<logging><accesslog>-</accesslog><errorlog>-</errorlog><loglevel>2</loglevel></logging>"
+            "<security><chroot>0</chroot>%6</security></icecast>\n")
+            .arg(m_port).arg(sourcePassword(), adminUser(), adminPassword(), m_dir.path(), owner).arg(burstSize);
+        const QString path = m_dir.filePath(QStringLiteral("icecast.xml"));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        file.write(config.toUtf8());
+        file.close();
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::ReadGroup);
+
+        m_server.setStandardOutputFile(QProcess::nullDevice());
+        m_server.setStandardErrorFile(QProcess::nullDevice());
+        m_server.start(QStringLiteral("icecast2"), {QStringLiteral("-c"), path});
+        if (!m_server.waitForStarted(5000))
+            continue;
+        if (LoopbackPort::waitUntilListening(m_port, 10000))
+            return true;
+        stop();
+    }
+    m_port = 0;
+    return false;
+}
+
+void IcecastServer::stop()
+{
+    for (size_t i = 0; i < m_sources.size(); ++i)
+        stopSource(int(i));
+    m_sources.clear();
+    if (m_server.state() != QProcess::NotRunning) {
+        m_server.terminate();
+        if (!m_server.waitForFinished(5000)) {
+            m_server.kill();
+            m_server.waitForFinished(3000);
+        }
+    }
+}
+
+bool IcecastServer::isRunning() const
+{
+    return m_server.state() == QProcess::Running;
+}
+
+QString IcecastServer::listenUrl(const QString &mount) const
+{
+    return QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(mount);
+}
+
+QString IcecastServer::sourceUrl(const QString &mount) const
+{
+    return QStringLiteral("icecast://source:%1@127.0.0.1:%2%3").arg(sourcePassword()).arg(m_port).arg(mount);
+}
+
+int IcecastServer::startSineSource(const QString &mount, const QStringList &encoderArgs,
+                                   const QString &contentType, int timeoutMs)
+{
+    auto process = std::make_unique<QProcess>();
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    QStringList args{QStringLiteral("-nostdin"), QStringLiteral("-loglevel"), QStringLiteral("error"),
+                     QStringLiteral("-re"), QStringLiteral("-f"), QStringLiteral("lavfi"),
+                     QStringLiteral("-i"), QStringLiteral("sine=frequency=440:sample_rate=44100")};
+    args << encoderArgs << QStringLiteral("-content_type") << contentType << sourceUrl(mount);
+    process->start(QStringLiteral("ffmpeg"), args);
+    if (!process->waitForStarted(5000))
+        return -1;
+    m_sources.push_back(std::move(process));
+    const int index = int(m_sources.size()) - 1;
+    if (!waitForMount(mount, timeoutMs)) {
+        stopSource(index);
+        return -1;
+    }
+    return index;
+}
+
+void IcecastServer::stopSource(int index)
+{
+    if (index < 0 || size_t(index) >= m_sources.size() || !m_sources[size_t(index)])
+        return;
+    QProcess *p = m_sources[size_t(index)].get();
+    if (p->state() != QProcess::NotRunning) {
+        p->terminate();
+        if (!p->waitForFinished(3000)) {
+            p->kill();
+            p->waitForFinished(3000);
+        }
+    }
+}
+
+bool IcecastServer::waitForMount(const QString &mount, int timeoutMs) const
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < timeoutMs) {
+        if (httpGetStatus(m_port, mount.toUtf8()) == 200)
+            return true;
+        QThread::msleep(100);
+    }
+    return false;
+}
+
+bool IcecastServer::updateMetadata(const QString &mount, const QByteArray &song) const
+{
+    const QByteArray target = "/admin/metadata?mount=" + QUrl::toPercentEncoding(mount)
+                              + "&mode=updinfo&song=" + song.toPercentEncoding();
+    return httpGetStatus(m_port, target, (adminUser() + QLatin1Char(':') + adminPassword()).toUtf8()) == 200;
+}
