@@ -1,0 +1,8 @@
+#include "broadcast/RecordingSink.h"
+
+RecordingSink::RecordingSink(QObject *parent)
+    : QObject(parent)
+{
+}
+
+RecordingSink::~RecordingSink() = default;

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "foundation/LastError.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+
+// Where a recording's encoded bytes go: a plain file or a container muxer.
+// Used on the GUI thread by the recording side, which owns the sink. No data
+// of its own; implementations keep their own lock.
+class RecordingSink : public QObject, public LastError
+{
+    Q_OBJECT
+
+public:
+    // Codes shared by every sink.
+    enum ErrorCode : int {
+        NoError = 0,
+        OpenFailed = 2,
+        WriteFailed = 3,
+        SeekFailed = 5,
+        FolderNotCreated = 6,
+    };
+
+    explicit RecordingSink(QObject *parent = nullptr);
+    ~RecordingSink() override;
+
+    virtual int open() = 0;
+    // Ends the current file and continues in a new one.
+    virtual int nextFile() = 0;
+    virtual int write(char *data, int64_t length) = 0;
+    virtual int write(const QByteArray &data) = 0;
+    virtual int seek(int64_t position) = 0;
+    virtual int close() = 0;
+    virtual QString getFilePath() = 0;
+    virtual int64_t getFileSize() = 0;
+    virtual QString getElapsedTimeString() = 0;
+    virtual int getElapsedSeconds() = 0;
+    virtual QString getFileSizeString() = 0;
+    virtual int getWrittenKiloBytes() = 0;
+};

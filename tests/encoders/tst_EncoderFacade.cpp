@@ -1,0 +1,273 @@
+#include "EncoderRun.h"
+#include "TestGuard.h"
+#include "encoders/Encoder.h"
+#include "encoders/FLACEncoder.h"
+#include "encoders/MP3Encoder.h"
+#include "encoders/VorbisEncoder.h"
+#include "encoders/WAVEncoder.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <functional>
+
+using Call = std::function<int(Encoder &)>;
+Q_DECLARE_METATYPE(Call)
+
+class TestEncoderFacade : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void missingCodecEncoderRefusesEverything();
+    void encodeSlotBeforeInitRecordsUninitialized();
+    void blockOfWrongSizeIsRefused();
+    void lifecycleErrors();
+    void mp3FlushStatesTravelWithTheirOwnBlocks();
+    void emptyEncodeStillEmits();
+    void codecSpecificSetters_data();
+    void codecSpecificSetters();
+    void queriesAndSupportedLists();
+    void songTitlesOnlyForTitledCodecs();
+};
+
+void TestEncoderFacade::missingCodecEncoderRefusesEverything()
+{
+    Encoder encoder(static_cast<Encoder::Codec>(7));
+    QCOMPARE(int(encoder.codec()), 7);
+    QCOMPARE(encoder.init(), Encoder::EncoderNotCreated);
+    QCOMPARE(encoder.getLastErrorMessage(), QStringLiteral("Encoder::init: Encoder was not created"));
+    QCOMPARE(encoder.flush(), Encoder::EncoderNotCreated);
+    QCOMPARE(encoder.opusEndStream(), Encoder::EncoderNotCreated);
+    QCOMPARE(encoder.setBitRate(128), Encoder::EncoderNotCreated);
+    QCOMPARE(encoder.setMP3Quality(2), Encoder::EncoderNotCreated);
+    QVERIFY(encoder.getWAVHeader(1000).isEmpty());
+    QSignalSpy spy(&encoder, &Encoder::encodedDataAvailable);
+    encoder.encodeSlot(QByteArray(8, '\0'), 2, 1);
+    QCOMPARE(spy.count(), 0);
+    QCOMPARE(encoder.getLastErrorCode(), int(Encoder::EncoderNotInitialized));
+}
+
+void TestEncoderFacade::encodeSlotBeforeInitRecordsUninitialized()
+{
+    Encoder encoder(Encoder::MP3);
+    QSignalSpy spy(&encoder, &Encoder::encodedDataAvailable);
+    encoder.encodeSlot(MediaProbe::toneBlock(1024, 2, 48000, 0), 2, 1024);
+    QCOMPARE(spy.count(), 0);
+    QCOMPARE(encoder.getLastErrorCode(), 2);
+    QCOMPARE(encoder.getLastErrorMessage(),
+             QStringLiteral("Encoder::encodeSlot: Encoder is unitialized"));
+}
+
+void TestEncoderFacade::blockOfWrongSizeIsRefused()
+{
+    Encoder encoder(Encoder::WAV);
+    QCOMPARE(encoder.init(), Encoder::NoError);
+    QSignalSpy spy(&encoder, &Encoder::encodedDataAvailable);
+    // Announced as 1024 stereo frames but holding only 100: never read past it.
+    encoder.encodeSlot(MediaProbe::toneBlock(100, 2, 48000, 0), 2, 1024);
+    QCOMPARE(spy.count(), 0);
+    QCOMPARE(encoder.getLastErrorCode(), int(Encoder::InvalidBlock));
+    encoder.encodeSlot(QByteArray(), 2, 10);
+    QCOMPARE(spy.count(), 0);
+    // A block announced with 1 channel to a stereo encoder is taken as stereo.
+    encoder.encodeSlot(MediaProbe::toneBlock(100, 2, 48000, 0), 1, 100);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toByteArray().size(), 100 * 2 * 2);
+}
+
+void TestEncoderFacade::lifecycleErrors()
+{
+    Encoder mp3(Encoder::MP3);
+    QCOMPARE(mp3.reInit(), Encoder::EncoderNotInitialized);
+    QCOMPARE(mp3.getLastErrorMessage(), QStringLiteral("Encoder::reInit: Encoder is unitialized"));
+    QVERIFY(mp3.getCodecName().isEmpty());
+    QCOMPARE(mp3.getLastErrorCode(), 2);
+    QCOMPARE(mp3.flush(), Encoder::EncoderNotInitialized);
+    QCOMPARE(mp3.resetStream(), Encoder::FunctionFailed);
+    QCOMPARE(mp3.getLastErrorMessage(),
+             QStringLiteral("Encoder::resetStream: Failed to reset  stream"));
+    QCOMPARE(mp3.opusEndStream(), Encoder::WrongCodec);
+    QCOMPARE(mp3.getLastErrorMessage(),
+             QStringLiteral("Encoder::opusEndStream: Calling function with wrong codec"));
+
+    QCOMPARE(mp3.init(), Encoder::NoError);
+    QCOMPARE(mp3.getCodecName(), QStringLiteral("MP3"));
+    QCOMPARE(mp3.reInit(), Encoder::NoError);
+    QCOMPARE(mp3.close(), Encoder::NoError);
+    QCOMPARE(mp3.close(), Encoder::EncoderNotInitialized);
+    QCOMPARE(mp3.getLastErrorMessage(), QStringLiteral("Encoder::close: Encoder is uninitialized"));
+
+    Encoder wav(Encoder::WAV);
+    QCOMPARE(wav.resetStream(), Encoder::NoError);
+    QCOMPARE(wav.init(), Encoder::NoError);
+    QCOMPARE(wav.flush(), Encoder::NoError);
+
+    // An init the codec refuses: 4 with the codec's own code.
+    Encoder badWav(Encoder::WAV);
+    badWav.wavEncoder()->config.bitDepth = 8;
+    QCOMPARE(badWav.init(), Encoder::FunctionFailed);
+    QCOMPARE(badWav.getLastErrorMessage(), QStringLiteral("Encoder::init: Function failed with error: 3"));
+    QVERIFY(!badWav.isInitialized());
+}
+
+void TestEncoderFacade::mp3FlushStatesTravelWithTheirOwnBlocks()
+{
+    Encoder encoder(Encoder::MP3);
+    QCOMPARE(encoder.init(), Encoder::NoError);
+    // The receiver reads the states only after all blocks were encoded, as a
+    // late queued receiver would.
+    QList<int *> infos;
+    QList<QByteArray> blocks;
+    connect(&encoder, &Encoder::encodedDataAvailable, this,
+            [&](const QByteArray &bytes, Encoder *, void *info) {
+                infos.append(static_cast<int *>(info));
+                blocks.append(bytes);
+            });
+    for (int i = 0; i < 5; ++i)
+        encoder.encodeSlot(MediaProbe::toneBlock(1152, 2, 48000, i * 1152), 2, 1152);
+    QCOMPARE(encoder.flush(), Encoder::NoError);
+    for (int i = 5; i < 10; ++i)
+        encoder.encodeSlot(MediaProbe::toneBlock(1152, 2, 48000, i * 1152), 2, 1152);
+    QCOMPARE(infos.size(), 10);
+    QList<int> states;
+    for (int *info : infos)
+        states.append(*info);
+    QCOMPARE(states, (QList<int>{1, 1, 1, 1, 1, 4, 1, 1, 1, 1}));
+    QVERIFY(!blocks.at(5).isEmpty());
+}
+
+void TestEncoderFacade::emptyEncodeStillEmits()
+{
+    Encoder encoder(Encoder::OPUS);
+    QCOMPARE(encoder.init(), Encoder::NoError);
+    EncoderRun run(&encoder);
+    run.feed(100);
+    QCOMPARE(run.emissions.size(), 1);
+    QVERIFY(run.emissions.at(0).bytes.isEmpty());
+    QCOMPARE(run.emissions.at(0).stateAtEmission, 1);
+}
+
+void TestEncoderFacade::codecSpecificSetters_data()
+{
+    QTest::addColumn<int>("codec");
+    QTest::addColumn<Call>("call");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("message");
+
+    const QString wrong = QStringLiteral("Calling function with wrong codec");
+    QTest::newRow("mp3 quality on aac-less wav") << int(Encoder::WAV)
+        << Call([](Encoder &e) { return int(e.setMP3Quality(2)); }) << 11 << wrong;
+    QTest::newRow("vorbis quality on mp3") << int(Encoder::MP3)
+        << Call([](Encoder &e) { return int(e.setVorbisVBRQuality(0.5f)); }) << 11 << wrong;
+    QTest::newRow("bit rate on flac is ignored") << int(Encoder::FLAC)
+        << Call([](Encoder &e) { return int(e.setBitRate(128)); }) << 0 << QString();
+    QTest::newRow("flac depth 20") << int(Encoder::FLAC)
+        << Call([](Encoder &e) { return int(e.setFLACBitDepth(20)); }) << 13
+        << QStringLiteral("Bit depth must be either set to 16 or 24");
+    QTest::newRow("flac depth 24") << int(Encoder::FLAC)
+        << Call([](Encoder &e) { return int(e.setFLACBitDepth(24)); }) << 0 << QString();
+    QTest::newRow("wav depth 8") << int(Encoder::WAV)
+        << Call([](Encoder &e) { return int(e.setWAVBitDepth(8)); }) << 13
+        << QStringLiteral("Bit depth must be 16, 24, or 32");
+    QTest::newRow("wav depth 32") << int(Encoder::WAV)
+        << Call([](Encoder &e) { return int(e.setWAVBitDepth(32)); }) << 0 << QString();
+    QTest::newRow("flac file name on stream type") << int(Encoder::FLAC)
+        << Call([](Encoder &e) {
+               e.setFLACEncoderType(FLACEncoder::Stream);
+               return int(e.setFLACFileName("x.flac"));
+           })
+        << 12 << QStringLiteral("The FLAC encoder must be of type EncoderType::File");
+    QTest::newRow("flac initial song on file type") << int(Encoder::FLAC)
+        << Call([](Encoder &e) {
+               e.setFLACEncoderType(FLACEncoder::File);
+               return int(e.setFLACInitialSong("x"));
+           })
+        << 12 << QStringLiteral("The FLAC encoder must be of type EncoderType::Stream");
+    QTest::newRow("software name on mp3") << int(Encoder::MP3)
+        << Call([](Encoder &e) { return int(e.setEncoderSoftwareName("ORVIX 1.5.0")); }) << 0
+        << QString();
+    QTest::newRow("flac bit rate query") << int(Encoder::FLAC)
+        << Call([](Encoder &e) {
+               int rate = 0;
+               return int(e.getBitRate(rate));
+           })
+        << 8 << QStringLiteral("Function failed with error: -1");
+}
+
+void TestEncoderFacade::codecSpecificSetters()
+{
+    QFETCH(int, codec);
+    QFETCH(Call, call);
+    QFETCH(int, code);
+    QFETCH(QString, message);
+    Encoder encoder(static_cast<Encoder::Codec>(codec));
+    QCOMPARE(call(encoder), code);
+    if (code != 0)
+        QVERIFY2(encoder.getLastErrorMessage().endsWith(": " + message),
+                 qPrintable(encoder.getLastErrorMessage()));
+}
+
+void TestEncoderFacade::queriesAndSupportedLists()
+{
+    Encoder mp3(Encoder::MP3);
+    QVERIFY(mp3.getSupportedBitRates().isEmpty());
+    QCOMPARE(mp3.getLastErrorCode(), 2);
+    mp3.setMP3LowpassFreq(16);
+    QCOMPARE(mp3.mp3Encoder()->config.lowpassFreq, 16.0f);
+    QCOMPARE(mp3.init(), Encoder::NoError);
+    QCOMPARE(mp3.getSupportedBitRates().size(), 17);
+    QCOMPARE(mp3.getSupportedSampleRates().size(), 9);
+    int value = 0;
+    QCOMPARE(mp3.getBitRate(value), Encoder::NoError);
+    QCOMPARE(value, 128);
+    QCOMPARE(mp3.getChannelCount(value), Encoder::NoError);
+    QCOMPARE(value, 2);
+
+    Encoder opus(Encoder::OPUS);
+    QCOMPARE(opus.init(), Encoder::NoError);
+    QCOMPARE(opus.getSupportedSampleRates(), QList<int>{48000});
+    QCOMPARE(opus.getSupportedBitRates().last(), 510);
+    QCOMPARE(opus.getOutputSampleRate(value), Encoder::NoError);
+    QCOMPARE(value, 48000);
+
+    Encoder wav(Encoder::WAV);
+    QCOMPARE(wav.getOutputSampleRate(value), Encoder::NoError);
+    QCOMPARE(value, 48000);
+    QCOMPARE(wav.init(), Encoder::NoError);
+    QVERIFY(wav.getSupportedSampleRates().isEmpty());
+    QCOMPARE(wav.getLastErrorCode(), 0);
+    QCOMPARE(wav.getWAVHeader(0).size(), 44);
+    int depth = 0;
+    QCOMPARE(wav.getWAVBitDepth(depth), Encoder::NoError);
+    QCOMPARE(depth, 16);
+}
+
+void TestEncoderFacade::songTitlesOnlyForTitledCodecs()
+{
+    Encoder mp3(Encoder::MP3);
+    QCOMPARE(mp3.setNewSong("x"), Encoder::EncoderNotInitialized);
+    QCOMPARE(mp3.init(), Encoder::NoError);
+    QCOMPARE(mp3.setNewSong(QString()), Encoder::NoError);
+    QCOMPARE(mp3.setNewSong("Song"), Encoder::NotSupportedByCodec);
+    QCOMPARE(mp3.getLastErrorMessage(),
+             QStringLiteral("Encoder::setNewSong: Codec MP3 does not support setNewSong()"));
+    QCOMPARE(mp3.setSongForNextStream("Song"), Encoder::NotSupportedByCodec);
+
+    Encoder vorbis(Encoder::VORBIS);
+    QCOMPARE(vorbis.init(), Encoder::NoError);
+    QCOMPARE(vorbis.setNewSong("A"), Encoder::NoError);
+    QCOMPARE(vorbis.vorbisEncoder()->getState(), 2);
+    vorbis.vorbisEncoder()->setState(1);
+    // The same title again does not reach the codec.
+    QCOMPARE(vorbis.setNewSong("A"), Encoder::NoError);
+    QCOMPARE(vorbis.vorbisEncoder()->getState(), 1);
+
+    Encoder flacFile(Encoder::FLAC);
+    flacFile.setFLACEncoderType(FLACEncoder::File);
+    QCOMPARE(flacFile.init(), Encoder::NoError);
+    QCOMPARE(flacFile.setNewSong("A"), Encoder::WrongFlacEncoderType);
+}
+
+ORVIX_TEST_MAIN_APP(TestEncoderFacade, QCoreApplication)
+#include "tst_EncoderFacade.moc"
