@@ -13,6 +13,7 @@
 #include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QUuid>
 #include <QVariant>
 
@@ -58,6 +59,24 @@ QString cleanClassUid(const QString &classUid)
 QByteArray md5(const QByteArray &data)
 {
     return QCryptographicHash::hash(data, QCryptographicHash::Md5);
+}
+
+// The toolkit keeps parsed settings files in a process-wide cache, so a file
+// that an earlier reader (start-up) already parsed reports no format error to
+// a later settings object. A private copy under a fresh name is parsed anew.
+int probeFileStatus(const QString &path)
+{
+    QFile source(path);
+    if (!source.open(QIODevice::ReadOnly))
+        return QSettings::AccessError;
+    QTemporaryFile copy(QDir::tempPath() + QStringLiteral("/orvix-settings-probe-XXXXXX.ini"));
+    if (!copy.open())
+        return QSettings::NoError; // nothing to compare with; trust the first reader
+    const QByteArray bytes = source.readAll();
+    if (copy.write(bytes) != bytes.size() || !copy.flush())
+        return QSettings::NoError;
+    const QSettings probe(copy.fileName(), QSettings::IniFormat);
+    return int(probe.status());
 }
 
 struct MidiDefault
@@ -149,10 +168,12 @@ SettingsManager::ErrorCode SettingsManager::init(const QString &path)
         m_settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
     }
 
-    if (m_settings->status() != QSettings::NoError) {
+    int status = int(m_settings->status());
+    if (status == QSettings::NoError && QFileInfo::exists(m_settings->fileName()))
+        status = probeFileStatus(m_settings->fileName());
+    if (status != QSettings::NoError) {
         // A file we could not read must not be replaced by what we hold in memory.
         m_readFailed = QFileInfo::exists(m_settings->fileName());
-        const int status = int(m_settings->status());
         setLastError(ORVIX_METHOD
                          + QStringLiteral("Failed to initialize settings. QSettings::status() returned %1")
                                .arg(status),
