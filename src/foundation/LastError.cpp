@@ -1,5 +1,7 @@
 #include "LastError.h"
 
+#include "foundation/FileLogger.h"
+
 #include <QMessageLogger>
 
 QString methodNameFromSignature(const std::string &signature)
@@ -16,7 +18,8 @@ LastError::LastError() = default;
 
 void LastError::setLastError(QString message, int code, LogLevel level)
 {
-    m_code = code;
+    // 0 means success: a failure stored with it would read back as none.
+    m_code = code == 0 ? kUnspecifiedFailure : code;
     m_message = message;
 
     // The context is this function itself, so the log's function column reads
@@ -26,8 +29,16 @@ void LastError::setLastError(QString message, int code, LogLevel level)
     switch (int(level)) {
     case LOG_FATAL:
         // Written at fatal level without ending the process: a consistency
-        // failure in one window must not take a live broadcast down.
-        logger.critical("%s", text.constData());
+        // failure in one window must not take a live broadcast down. The
+        // toolkit's fatal path would abort, so the log writer gets it directly.
+        if (FileLogger::isInitialised()) {
+            const QMessageLogContext context(__FILE__, __LINE__,
+                                             "void LastError::setLastError(QString, int, LogLevel)",
+                                             "default");
+            FileLogger::messageHandler(QtFatalMsg, context, message);
+        } else {
+            logger.critical("%s", text.constData());
+        }
         break;
     case LOG_CRITICAL:
         logger.critical("%s", text.constData());

@@ -15,6 +15,9 @@ QString methodNameFromSignature(const std::string &signature);
 class LastError
 {
 public:
+    // Stored in place of 0 when a caller reports a failure with code 0.
+    static constexpr int kUnspecifiedFailure = -1;
+
     LastError();
 
     void setLastError(QString message, int code, LogLevel level);

@@ -16,9 +16,19 @@ public:
     ~MainWindow() override;
 
     const CommandLineArgs &commandLineArgs() const { return m_args; }
+    // The log file set up at construction; empty when there is none.
+    QString logFilePath() const { return m_logFilePath; }
+
+    // The folder of the log file: "logs" in the instance directory, else
+    // "logs" beside the per-user application-local data folder. Empty when
+    // that folder cannot be resolved.
+    static QString logFolder(const QString &instanceDirectory);
 
 private:
+    void warnAboutCleanedPaths();
+    void setupLogFile();
     void setupSettings();
 
     CommandLineArgs m_args;
+    QString m_logFilePath;
 };

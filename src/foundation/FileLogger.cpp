@@ -1,0 +1,233 @@
+#include "FileLogger.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <atomic>
+#include <cstdio>
+#include <memory>
+#include <mutex>
+
+namespace {
+
+struct LoggerState
+{
+    std::unique_ptr<QFile> file;
+    std::mutex writeLock;
+    std::atomic<int> level {LOG_DEBUG};
+    std::atomic<bool> consoleEcho {false};
+    std::atomic<bool> initialised {false};
+};
+
+// Never destroyed: the process ends without running static destructors, and
+// threads may still log while it ends.
+LoggerState &state()
+{
+    static auto *s = new LoggerState;
+    return *s;
+}
+
+thread_local bool t_inHandler = false;
+
+int levelOf(QtMsgType type)
+{
+    switch (type) {
+    case QtDebugMsg: return LOG_DEBUG;
+    case QtInfoMsg: return LOG_INFO;
+    case QtWarningMsg: return LOG_WARNING;
+    case QtCriticalMsg: return LOG_CRITICAL;
+    case QtFatalMsg: return LOG_FATAL;
+    }
+    return LOG_FATAL;
+}
+
+QLatin1String labelOf(QtMsgType type)
+{
+    switch (type) {
+    case QtDebugMsg: return QLatin1String(" Debug  ");
+    case QtInfoMsg: return QLatin1String("  Info  ");
+    case QtWarningMsg: return QLatin1String("Warning ");
+    case QtCriticalMsg: return QLatin1String("Critical");
+    case QtFatalMsg: return QLatin1String(" Fatal  ");
+    }
+    return QLatin1String("");
+}
+
+QString timestamp()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("dd-MM-yyyy hh:mm:ss,zzz"));
+}
+
+void writeStdout(const QString &line)
+{
+    const QByteArray bytes = line.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    std::fflush(stdout);
+}
+
+void writeStderr(const QString &line)
+{
+    const QByteArray bytes = line.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+    std::fflush(stderr);
+}
+
+} // namespace
+
+FileLogger::FileLogger() = default;
+
+FileLogger::~FileLogger()
+{
+    close();
+}
+
+int FileLogger::init(const QString &path, bool append, LogLevel level, bool consoleEcho)
+{
+    LoggerState &s = state();
+    if (s.initialised.load())
+        return InitAlreadyDone;
+    auto file = std::make_unique<QFile>(path);
+    const QIODevice::OpenMode mode = QIODevice::Text
+        | (append ? QIODevice::Append : QIODevice::WriteOnly | QIODevice::Truncate);
+    if (!file->open(mode))
+        return InitCannotOpen;
+    {
+        std::lock_guard lock(s.writeLock);
+        s.file = std::move(file);
+    }
+    s.level.store(level);
+    s.consoleEcho.store(consoleEcho);
+    s.initialised.store(true);
+    qInstallMessageHandler(&FileLogger::messageHandler);
+    return InitOk;
+}
+
+void FileLogger::setLogLevel(LogLevel level)
+{
+    QMessageLogger(__FILE__, __LINE__, Q_FUNC_INFO).critical("Setting log level to %d", int(level));
+    state().level.store(level);
+}
+
+LogLevel FileLogger::logLevel()
+{
+    return LogLevel(state().level.load());
+}
+
+bool FileLogger::isInitialised()
+{
+    return state().initialised.load();
+}
+
+bool FileLogger::startsEmpty(qint64 existingSize)
+{
+    return existingSize > 5242879;
+}
+
+QString FileLogger::functionColumn(const char *signature)
+{
+    if (!signature)
+        return {};
+    QByteArray text(signature);
+    const qsizetype paren = text.indexOf('(');
+    if (paren >= 0)
+        text.truncate(paren);
+    const qsizetype blank = text.lastIndexOf(' ');
+    if (blank >= 0)
+        text.remove(0, blank + 1);
+    return QString::fromUtf8(text);
+}
+
+QString FileLogger::maskCredentials(const QString &text)
+{
+    static const QRegularExpression header(
+        QStringLiteral("((?:proxy-)?authorization[ \\t]*:[ \\t]*)"
+                       "(?:[A-Za-z][A-Za-z0-9!#$%&'*+.^_`|~-]*[ \\t]+)?([^\\r\\n]*)"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression userInfo(
+        QStringLiteral("([A-Za-z][A-Za-z0-9+.-]*://)[^\\s/?#@]+@"));
+
+    QString result = text;
+    if (result.contains(QLatin1String("uthorization"), Qt::CaseInsensitive)) {
+        QList<QPair<qsizetype, qsizetype>> values;
+        auto it = header.globalMatch(result);
+        while (it.hasNext()) {
+            const auto match = it.next();
+            values.append({match.capturedStart(2), match.capturedLength(2)});
+        }
+        for (auto v = values.crbegin(); v != values.crend(); ++v)
+            result.replace(v->first, v->second, QStringLiteral("********"));
+    }
+    if (result.contains(QLatin1String("://")))
+        result.replace(userInfo, QStringLiteral("\\1"));
+    return result;
+}
+
+void FileLogger::messageHandler(QtMsgType type, const QMessageLogContext &context,
+                                const QString &message)
+{
+    LoggerState &s = state();
+    if (t_inHandler) {
+        // A message raised while this thread writes a line: the lock is not
+        // recursive, so it goes to the default output instead.
+        writeStderr(maskCredentials(message) + QLatin1Char('\n'));
+        return;
+    }
+    t_inHandler = true;
+    {
+        std::lock_guard lock(s.writeLock);
+        if (levelOf(type) <= s.level.load()) {
+            const QString function = functionColumn(context.function);
+            const QString now = timestamp();
+            const QString line = maskCredentials(QStringLiteral("%1 | %2 | %3 | %4\n")
+                                                     .arg(now, labelOf(type), function, message));
+            if (s.file && s.file->isOpen()) {
+                s.file->write(line.toUtf8());
+                s.file->flush();
+            } else {
+                // Closed log: nothing is written to a discarded file.
+                writeStderr(line);
+            }
+            if (s.consoleEcho.load()) {
+                writeStdout(maskCredentials(
+                    QStringLiteral("%1 | %2 | %3\n").arg(timestamp(), function, message)));
+            }
+        }
+    }
+    t_inHandler = false;
+}
+
+bool FileLogger::copyLogFile(const QString &destination)
+{
+    LoggerState &s = state();
+    if (!s.file) {
+        writeStdout(QStringLiteral("Log file is not initialized\n"));
+        return false;
+    }
+    std::lock_guard lock(s.writeLock);
+    if (QFileInfo::exists(destination) || QFileInfo(destination).isSymLink()) {
+        QFile::remove(destination);
+        if (QFileInfo::exists(destination) || QFileInfo(destination).isSymLink()) {
+            writeStdout(QStringLiteral("Failed to remove existing log file: ") + destination
+                        + QLatin1Char('\n'));
+            return false;
+        }
+    }
+    s.file->flush();
+    if (!QFile::copy(s.file->fileName(), destination)) {
+        writeStdout(QStringLiteral("Copying log file to ") + destination + QStringLiteral(" failed\n"));
+        return false;
+    }
+    return true;
+}
+
+void FileLogger::close()
+{
+    LoggerState &s = state();
+    std::lock_guard lock(s.writeLock);
+    if (s.file) {
+        s.file->close();
+        s.file.reset();
+    }
+}

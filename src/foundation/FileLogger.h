@@ -1,0 +1,40 @@
+#pragma once
+
+#include "foundation/LastError.h"
+
+#include <QObject>
+#include <QString>
+
+class QMessageLogContext;
+
+// The process-wide log writer, installed as the toolkit's message handler:
+// filters by LogLevel, writes "time | level | function | text" lines to the
+// log file (flushed per line), echoes them to standard output and hides
+// credentials. All state is static; any thread may log, one lock serialises
+// whole messages. init() runs once on the GUI thread (main window).
+class FileLogger : public QObject, public LastError
+{
+public:
+    enum InitResult : int { InitOk = 0, InitCannotOpen = 1, InitAlreadyDone = 2 };
+
+    FileLogger();
+    ~FileLogger() override;
+
+    static int init(const QString &path, bool append, LogLevel level, bool consoleEcho);
+    static void setLogLevel(LogLevel level);
+    static LogLevel logLevel();
+    static void messageHandler(QtMsgType type, const QMessageLogContext &context,
+                               const QString &message);
+    static bool copyLogFile(const QString &destination);
+    static void close();
+    static bool isInitialised();
+
+    // The function column: the text before the first '(' and, of that, the
+    // part after the last blank.
+    static QString functionColumn(const char *signature);
+    // Masks every Authorization / Proxy-Authorization value (any scheme, any
+    // case, up to the line end) and drops the user-info part of URLs.
+    static QString maskCredentials(const QString &text);
+    // Whether a log file of this size is emptied (not appended to) at start.
+    static bool startsEmpty(qint64 existingSize);
+};

@@ -1,0 +1,264 @@
+#include "TestGuard.h"
+#include "foundation/FileLogger.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+const QString kTime = QStringLiteral("\\d\\d-\\d\\d-\\d{4} \\d\\d:\\d\\d:\\d\\d,\\d{3}");
+
+} // namespace
+
+class TestFileLogger : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_path;
+    qint64 m_offset = 0;
+
+    // Lines written since the last call.
+    QStringList newLines()
+    {
+        QFile f(m_path);
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        f.seek(m_offset);
+        const QByteArray data = f.readAll();
+        m_offset = f.pos();
+        QStringList lines = QString::fromUtf8(data).split(QLatin1Char('\n'));
+        if (!lines.isEmpty() && lines.last().isEmpty())
+            lines.removeLast();
+        return lines;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_path = m_dir.filePath("ORVIX.log");
+        QFile old(m_path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("left from last run\n");
+        old.close();
+        QCOMPARE(FileLogger::init(m_dir.filePath("missing/dir/ORVIX.log"), true, LOG_DEBUG, false),
+                 int(FileLogger::InitCannotOpen));
+        QVERIFY(!FileLogger::isInitialised());
+        QCOMPARE(FileLogger::init(m_path, false, LOG_DEBUG, false), int(FileLogger::InitOk));
+        QVERIFY(newLines().isEmpty()); // opened without append: emptied
+    }
+
+    void initTwiceKeepsFirstFile()
+    {
+        const QString other = m_dir.filePath("other.log");
+        QCOMPARE(FileLogger::init(other, true, LOG_WARNING, false), int(FileLogger::InitAlreadyDone));
+        qDebug("still here");
+        QCOMPARE(newLines().size(), 1);
+        QVERIFY(!QFile::exists(other));
+    }
+
+    void lineFormat()
+    {
+        qDebug("hello \u00e4");
+        qWarning("careful");
+        const QStringList lines = newLines();
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(QRegularExpression("^" + kTime + " \\|  Debug   \\| TestFileLogger::lineFormat \\| hello \u00e4$")
+                     .match(lines.at(0)).hasMatch(), qPrintable(lines.at(0)));
+        QVERIFY2(QRegularExpression("^" + kTime + " \\| Warning  \\| TestFileLogger::lineFormat \\| careful$")
+                     .match(lines.at(1)).hasMatch(), qPrintable(lines.at(1)));
+    }
+
+    void functionColumn_data()
+    {
+        QTest::addColumn<QString>("signature");
+        QTest::addColumn<QString>("column");
+        QTest::newRow("method") << "void LastError::setLastError(QString, int, LogLevel)" << "LastError::setLastError";
+        QTest::newRow("static") << "static void FileLogger::setLogLevel(LogLevel)" << "FileLogger::setLogLevel";
+        QTest::newRow("pointer return") << "Encoder *MainWindow::setupEncoder(QString, EncoderType)"
+                                        << "*MainWindow::setupEncoder";
+        QTest::newRow("constructor") << "MainWindow::MainWindow(const CommandLineArgs &, QWidget *)"
+                                     << "MainWindow::MainWindow";
+        QTest::newRow("no paren") << "some text" << "text";
+        QTest::newRow("empty") << "" << "";
+    }
+    void functionColumn()
+    {
+        QFETCH(QString, signature);
+        QFETCH(QString, column);
+        QCOMPARE(FileLogger::functionColumn(signature.toUtf8().constData()), column);
+        QCOMPARE(FileLogger::functionColumn(nullptr), QString());
+    }
+
+    void contextWithoutFunction()
+    {
+        FileLogger::messageHandler(QtInfoMsg, QMessageLogContext(), QStringLiteral("bare"));
+        const QStringList lines = newLines();
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(QRegularExpression("^" + kTime + " \\|   Info   \\|  \\| bare$").match(lines.at(0)).hasMatch(),
+                 qPrintable(lines.at(0)));
+    }
+
+    void levelFilter_data()
+    {
+        QTest::addColumn<int>("configured");
+        QTest::addColumn<QString>("written"); // of D I W C F
+        QTest::newRow("debug") << 4 << "DIWCF";
+        QTest::newRow("info") << 3 << "IWCF";
+        QTest::newRow("warning") << 2 << "WCF";
+        QTest::newRow("critical") << 1 << "CF";
+        QTest::newRow("fatal") << 0 << "F";
+        QTest::newRow("above range writes all") << 9 << "DIWCF";
+        QTest::newRow("below range writes none") << -1 << "";
+    }
+    void levelFilter()
+    {
+        QFETCH(int, configured);
+        QFETCH(QString, written);
+        FileLogger::setLogLevel(LogLevel(configured));
+        newLines();
+        const QMessageLogContext context;
+        const std::pair<QtMsgType, QChar> types[] = {{QtDebugMsg, 'D'}, {QtInfoMsg, 'I'}, {QtWarningMsg, 'W'},
+                                                     {QtCriticalMsg, 'C'}, {QtFatalMsg, 'F'}};
+        for (const auto &[type, letter] : types)
+            FileLogger::messageHandler(type, context, QString(letter));
+        QString got;
+        for (const QString &line : newLines())
+            got += line.right(1);
+        FileLogger::setLogLevel(LOG_DEBUG);
+        QCOMPARE(got, written);
+    }
+
+    void levelAnnouncementUsesOldLevel()
+    {
+        FileLogger::setLogLevel(LOG_FATAL);
+        newLines();
+        FileLogger::setLogLevel(LOG_WARNING); // critical announcement above fatal: dropped
+        QVERIFY(newLines().isEmpty());
+        QCOMPARE(FileLogger::logLevel(), LOG_WARNING);
+        FileLogger::setLogLevel(LOG_DEBUG);
+        const QStringList lines = newLines();
+        QCOMPARE(lines.size(), 1);
+        QVERIFY(lines.at(0).endsWith("| Critical | FileLogger::setLogLevel | Setting log level to 4"));
+    }
+
+    void fatalErrorIsWrittenAndProcessLives()
+    {
+        LastError holder;
+        holder.setLastError(QStringLiteral("SchedulerWindow::x: Scheduler row 3 does not exist"), 7, LOG_FATAL);
+        const QStringList lines = newLines();
+        QCOMPARE(lines.size(), 1);
+        QVERIFY(lines.at(0).endsWith(" |  Fatal   | LastError::setLastError | "
+                                     "SchedulerWindow::x: Scheduler row 3 does not exist"));
+    }
+
+    void masking_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("masked");
+        QTest::newRow("basic with CR LF") << "SOURCE /live HTTP/1.0\r\nAuthorization: Basic c291cmNlOmhhY2ttZQ==\r\nHost: x\r\n"
+                                          << "SOURCE /live HTTP/1.0\r\nAuthorization: Basic ********\r\nHost: x\r\n";
+        QTest::newRow("basic at end, no line end") << "Authorization: Basic abc" << "Authorization: Basic ********";
+        QTest::newRow("bearer, lower case") << "authorization: bearer tok.en-1\n" << "authorization: bearer ********\n";
+        QTest::newRow("value with blanks") << "AUTHORIZATION: Digest user=\"a\", response=\"b\"\r\n"
+                                           << "AUTHORIZATION: Digest ********\r\n";
+        QTest::newRow("bare value") << "Authorization: secret" << "Authorization: ********";
+        QTest::newRow("proxy") << "Proxy-Authorization: Basic eHk6eno=\r\n" << "Proxy-Authorization: Basic ********\r\n";
+        QTest::newRow("two headers") << "Authorization: Basic a\r\nProxy-Authorization: Basic b\r\n"
+                                     << "Authorization: Basic ********\r\nProxy-Authorization: Basic ********\r\n";
+        QTest::newRow("url user info") << "connecting to http://source:hackme@127.0.0.1:8000/live"
+                                       << "connecting to http://127.0.0.1:8000/live";
+        QTest::newRow("srt user info") << "srt://u@h:9000 and rtmp://a:b@c/app" << "srt://h:9000 and rtmp://c/app";
+        QTest::newRow("at sign in path kept") << "https://host/path?mail=a@b" << "https://host/path?mail=a@b";
+        QTest::newRow("mail address kept") << "sent to dj@radio.example" << "sent to dj@radio.example";
+        QTest::newRow("plain text") << "Authorization failed for station 2" << "Authorization failed for station 2";
+    }
+    void masking()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, masked);
+        QCOMPARE(FileLogger::maskCredentials(text), masked);
+    }
+
+    void maskedInTheFile()
+    {
+        qInfo("request: Authorization: Basic dXNlcjpwYXNz\r\n");
+        const QString all = newLines().join('\n');
+        QVERIFY(all.contains("Authorization: Basic ********"));
+        QVERIFY(!all.contains("dXNlcjpwYXNz"));
+    }
+
+    void wholeLinesFromEightThreads()
+    {
+        constexpr int kThreads = 8;
+        constexpr int kLines = 400;
+        std::vector<std::unique_ptr<QThread>> threads;
+        for (int t = 0; t < kThreads; ++t) {
+            threads.emplace_back(QThread::create([t] {
+                const QString payload(200, QChar('a' + t));
+                for (int i = 0; i < kLines; ++i)
+                    qWarning("t%d #%d %s", t, i, qPrintable(payload));
+            }));
+            threads.back()->start();
+        }
+        for (auto &thread : threads)
+            QVERIFY(thread->wait(30000));
+        const QStringList lines = newLines();
+        QCOMPARE(lines.size(), kThreads * kLines);
+        const QRegularExpression whole("^" + kTime + " \\| Warning  \\| [^|]+ \\| t(\\d) #\\d+ ([a-h])\\2{199}$");
+        int perThread[kThreads] = {};
+        for (const QString &line : lines) {
+            const auto match = whole.match(line);
+            QVERIFY2(match.hasMatch(), qPrintable(line.left(120)));
+            ++perThread[match.captured(1).toInt()];
+        }
+        for (int count : perThread)
+            QCOMPARE(count, kLines);
+    }
+
+    void copyLog()
+    {
+        qDebug("before copy");
+        const QString copy = m_dir.filePath("export.log");
+        QVERIFY(FileLogger::copyLogFile(copy));
+        QFile exported(copy);
+        QVERIFY(exported.open(QIODevice::ReadOnly));
+        QVERIFY(exported.readAll().contains("before copy"));
+        exported.close();
+
+        // Onto an existing file: replaced.
+        QFile stale(copy);
+        QVERIFY(stale.open(QIODevice::WriteOnly));
+        stale.write("stale");
+        stale.close();
+        QVERIFY(FileLogger::copyLogFile(copy));
+        QVERIFY(exported.open(QIODevice::ReadOnly));
+        QVERIFY(!exported.readAll().startsWith("stale"));
+        exported.close();
+
+        // Onto a place that cannot be written: false, and the log keeps growing.
+        QVERIFY(!FileLogger::copyLogFile(m_dir.filePath("no/such/dir/x.log")));
+        newLines();
+        qDebug("after failed copy");
+        QVERIFY(newLines().join('\n').contains("after failed copy"));
+    }
+
+    // Last: the log is closed for the rest of the run.
+    void nothingWrittenAfterClose()
+    {
+        newLines();
+        FileLogger::close();
+        qDebug("after close");
+        QVERIFY(newLines().isEmpty());
+        QVERIFY(!FileLogger::copyLogFile(m_dir.filePath("late.log")));
+    }
+};
+
+ORVIX_TEST_MAIN_APP(TestFileLogger, QCoreApplication)
+#include "tst_FileLogger.moc"

@@ -1,0 +1,257 @@
+#include "TestGuard.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// One run of the orvix program with its own HOME/XDG folders.
+class OrvixRun
+{
+public:
+    OrvixRun(const QString &home, const QStringList &args, const QMap<QString, QString> &env = {})
+    {
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        e.insert("HOME", home);
+        e.insert("XDG_CONFIG_HOME", home + "/.config");
+        e.insert("XDG_DATA_HOME", home + "/.local/share");
+        e.insert("XDG_CACHE_HOME", home + "/.cache");
+        e.insert("XDG_RUNTIME_DIR", home + "/.runtime");
+        e.insert("QT_QPA_PLATFORM", "offscreen");
+        e.remove("QT_SCALE_FACTOR");
+        for (auto it = env.cbegin(); it != env.cend(); ++it)
+            e.insert(it.key(), it.value());
+        QDir().mkpath(home + "/.runtime");
+        QFile::setPermissions(home + "/.runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        m_process.setProcessEnvironment(e);
+        m_process.start(TestGuard::binDir() + "/orvix", args);
+    }
+    ~OrvixRun()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+
+    QString out()
+    {
+        m_out += QString::fromUtf8(m_process.readAllStandardOutput());
+        return m_out;
+    }
+    QString err()
+    {
+        m_err += QString::fromUtf8(m_process.readAllStandardError());
+        return m_err;
+    }
+    bool finish(int ms = 15000) { return m_process.waitForFinished(ms); }
+    int exitCode() const { return m_process.exitCode(); }
+    bool running() const { return m_process.state() == QProcess::Running; }
+    void kill()
+    {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+
+private:
+    QProcess m_process;
+    QString m_out;
+    QString m_err;
+};
+
+QString readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// Always written: the first level change is announced at critical level.
+const char *kReadyLine = "Setting log level to";
+
+} // namespace
+
+class TestOrvixProgram : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_home;
+    QString home() const { return m_home->path(); }
+
+private slots:
+    void init()
+    {
+        m_home = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_home->isValid());
+    }
+
+    void version()
+    {
+        OrvixRun run(home(), {"--version"});
+        QVERIFY(run.finish());
+        QCOMPARE(run.exitCode(), 0);
+        QCOMPARE(run.out(), QString("ORVIX 1.5.0\n"));
+    }
+
+    void help()
+    {
+        OrvixRun run(home(), {"-h"});
+        QVERIFY(run.finish());
+        QCOMPARE(run.exitCode(), 0);
+        const QString out = run.out();
+        for (const char *line : {"-v, --version", "-h, --help", "Displays this help.",
+                                 "-c, --config <configFile>", "-d, --directory <instanceDirectory>",
+                                 "-n, --new-config", "Start with a new configuration file", "--relaunch"})
+            QVERIFY2(out.contains(line), line);
+    }
+
+    void refusedCommandLines_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unknown option") << QStringList {"--bogus"} << "Unknown option 'bogus'";
+        QTest::newRow("missing value") << QStringList {"-d"} << "Missing value after '-d'";
+        QTest::newRow("-c with -d") << QStringList {"-c", "a.ini", "-d", "@HOME@/D"}
+                                    << "ORVIX: -c and -d are mutually exclusive. Pick one.\n";
+    }
+    void refusedCommandLines()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, message);
+        args.replaceInStrings("@HOME@", home());
+        OrvixRun run(home(), args);
+        QVERIFY(run.finish());
+        QCOMPARE(run.exitCode(), 1);
+        QVERIFY2(run.err().contains(message), qPrintable(run.err()));
+        QVERIFY(!QFileInfo::exists(home() + "/D"));
+    }
+
+    void instanceDirectoryLockAndLog()
+    {
+        const QString dir = home() + "/shows/monday";
+        OrvixRun first(home(), {"-d", dir});
+        const QString log = dir + "/logs/ORVIX.log";
+        QTRY_VERIFY_WITH_TIMEOUT(readFile(log).contains(kReadyLine), 15000);
+        QVERIFY(QFileInfo::exists(dir + "/instance.lock"));
+        QCOMPARE(QFileInfo(dir).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+
+        const QRegularExpression line(
+            "^\\d\\d-\\d\\d-\\d{4} \\d\\d:\\d\\d:\\d\\d,\\d{3} \\| Critical \\| FileLogger::setLogLevel \\| "
+            "Setting log level to \\d$",
+            QRegularExpression::MultilineOption);
+        QVERIFY2(line.match(readFile(log)).hasMatch(), qPrintable(readFile(log)));
+        // The console echo has no level column.
+        QTRY_VERIFY(first.out().contains(" | FileLogger::setLogLevel | Setting log level to "));
+
+        // A second start gives up after the first try and ten retries.
+        QElapsedTimer timer;
+        timer.start();
+        OrvixRun second(home(), {"-d", dir});
+        QVERIFY(second.finish());
+        QCOMPARE(second.exitCode(), 1);
+        QVERIFY2(second.err().contains("Another ORVIX instance is already using:\n" + dir), qPrintable(second.err()));
+        QVERIFY(timer.elapsed() >= 1500);
+        QVERIFY(first.running());
+
+        // A lock left by a killed process is taken over.
+        first.kill();
+        QVERIFY(QFileInfo::exists(dir + "/instance.lock"));
+        OrvixRun third(home(), {"-d", dir});
+        QTRY_VERIFY_WITH_TIMEOUT(readFile(log).count(kReadyLine) == 2, 15000);
+        QVERIFY(third.running());
+    }
+
+    void relaunchWaitsForThePredecessor()
+    {
+        const QString dir = home() + "/inst";
+        auto first = std::make_unique<OrvixRun>(home(), QStringList {"-d", dir});
+        QTRY_VERIFY_WITH_TIMEOUT(readFile(dir + "/logs/ORVIX.log").contains(kReadyLine), 15000);
+        OrvixRun second(home(), {"-d", dir, "--relaunch"});
+        QTest::qWait(2500); // longer than a normal start would wait
+        QVERIFY(second.running());
+        first->kill();
+        QTRY_VERIFY_WITH_TIMEOUT(readFile(dir + "/logs/ORVIX.log").count(kReadyLine) == 2, 10000);
+    }
+
+    void configFilesShareTheDefaultLock()
+    {
+        OrvixRun first(home(), {"-c", home() + "/a.ini"});
+        const QString log = home() + "/.local/share/ORVIX/logs/ORVIX.log";
+        QTRY_VERIFY_WITH_TIMEOUT(readFile(log).contains(kReadyLine), 15000);
+        QVERIFY(QFileInfo::exists(home() + "/.config/ORVIX/instance.lock"));
+        OrvixRun second(home(), {"-c", home() + "/b.ini"});
+        QVERIFY(second.finish());
+        QCOMPARE(second.exitCode(), 1);
+        QVERIFY2(second.err().contains("ORVIX is already running.\n\nYou can't start a second copy"),
+                 qPrintable(second.err()));
+    }
+
+    void logTruncatedAtFiveMebibytes_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("emptied");
+        QTest::newRow("5,242,880 bytes: emptied") << 5242880 << true;
+        QTest::newRow("5,242,879 bytes: appended") << 5242879 << false;
+    }
+    void logTruncatedAtFiveMebibytes()
+    {
+        QFETCH(int, size);
+        QFETCH(bool, emptied);
+        const QString dir = home() + "/inst";
+        QVERIFY(QDir().mkpath(dir + "/logs"));
+        const QString log = dir + "/logs/ORVIX.log";
+        {
+            QFile f(log);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.resize(size));
+        }
+        OrvixRun run(home(), {"-d", dir});
+        QTRY_VERIFY_WITH_TIMEOUT(readFile(log).contains(kReadyLine), 15000);
+        QCOMPARE(QFileInfo(log).size() < size, emptied);
+        QCOMPARE(readFile(log).startsWith(QChar(0)), !emptied);
+    }
+
+    void uiScaleBeforeTheApplication_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("inherited");
+        QTest::addColumn<QStringList>("extra");
+        QTest::addColumn<QString>("ratio");
+        QTest::newRow("100 drops an inherited factor") << "100" << "2" << QStringList() << "1";
+        QTest::newRow("150") << "150" << "" << QStringList() << "1.5";
+        QTest::newRow("10 clamps to 0.25") << "10" << "" << QStringList() << "0.25";
+        QTest::newRow("not a number is 0.25") << "big" << "" << QStringList() << "0.25";
+        QTest::newRow("new config ignores the file") << "150" << "2" << QStringList {"-n"} << "1";
+    }
+    void uiScaleBeforeTheApplication()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, inherited);
+        QFETCH(QStringList, extra);
+        QFETCH(QString, ratio);
+        const QString dir = home() + "/inst";
+        QVERIFY(QDir().mkpath(dir));
+        {
+            QSettings s(dir + "/ORVIX.ini", QSettings::IniFormat);
+            s.setValue("MiscSettings/uiScalePercent", stored);
+        }
+        QMap<QString, QString> env;
+        if (!inherited.isEmpty())
+            env.insert("QT_SCALE_FACTOR", inherited);
+        OrvixRun run(home(), QStringList {"-d", dir} + extra, env);
+        QTRY_VERIFY_WITH_TIMEOUT(run.err().contains("device pixel ratio ="), 15000);
+        QVERIFY2(run.err().contains("device pixel ratio = " + ratio + "\n"), qPrintable(run.err()));
+    }
+};
+
+ORVIX_TEST_MAIN_APP(TestOrvixProgram, QCoreApplication)
+#include "tst_OrvixProgram.moc"
