@@ -174,6 +174,7 @@ SettingsManager::ErrorCode SettingsManager::init(const QString &path)
     if (status != QSettings::NoError) {
         // A file we could not read must not be replaced by what we hold in memory.
         m_readFailed = QFileInfo::exists(m_settings->fileName());
+        m_readStatus = status;
         setLastError(ORVIX_METHOD
                          + QStringLiteral("Failed to initialize settings. QSettings::status() returned %1")
                                .arg(status),
@@ -207,6 +208,7 @@ SettingsManager::ErrorCode SettingsManager::loadFromFile()
 
     if (!QFileInfo(s.fileName()).isReadable()) {
         m_readFailed = true;
+        m_readStatus = QSettings::AccessError;
         setLastError(ORVIX_METHOD
                          + QStringLiteral("Config file at path %1 is not readable; it is kept "
                                           "unchanged and settings are not saved")
@@ -245,16 +247,18 @@ SettingsManager::ErrorCode SettingsManager::loadFromFile()
     readMidi(s);
     readMiscGroups(s);
 
-    if (s.status() != QSettings::NoError) {
+    if (s.status() != QSettings::NoError || m_readFailed) {
+        // A parse failure found by init stays a failure although the members
+        // now hold whatever the toolkit could make of the file.
+        const int status = s.status() != QSettings::NoError ? int(s.status()) : m_readStatus;
         m_readFailed = true;
-        const int status = int(s.status());
+        m_readStatus = status;
         setLastError(ORVIX_METHOD
                          + QStringLiteral("Loading settings failed. QSettings::status() returned %1")
                                .arg(status),
                      status, LOG_CRITICAL);
         return SettingsStatusError;
     }
-    m_readFailed = false;
 
     qInfo().noquote() << "Settings loaded from:" << s.fileName();
     return SettingsOk;

@@ -631,6 +631,7 @@ private:
     // The file exists but could not be read: saving would replace the user's
     // settings with defaults, so it is refused until a load succeeds.
     bool m_readFailed = false;
+    int m_readStatus = 0; // the toolkit's status number of that failure
 };
 
 Q_DECLARE_METATYPE(SettingsManager::AudioSettings)

@@ -520,14 +520,27 @@ private slots:
         QVERIFY(readAll(file) != before);
     }
 
+    void unparsableFileIsKept_data()
+    {
+        QTest::addColumn<bool>("readBefore");
+        QTest::newRow("first reader") << false;
+        // Start-up reads a few keys first; the toolkit then serves its cache.
+        QTest::newRow("read before") << true;
+    }
+
     void unparsableFileIsKept()
     {
-        const QString file = path("broken.ini");
+        QFETCH(bool, readBefore);
+        const QString file = path(readBefore ? "broken2.ini" : "broken1.ini");
         const QByteArray broken = "[General\nsettingsVersion=9\n[MiscSettings]\nthemeName=light\n";
         {
             QFile f(file);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(broken);
+        }
+        if (readBefore) {
+            const QSettings early(file, QSettings::IniFormat);
+            early.value("MiscSettings/themeName");
         }
         SM store;
         const SM::ErrorCode init = store.init(file);
@@ -536,6 +549,10 @@ private slots:
         else
             QCOMPARE(init, SM::SettingsInitError);
         QVERIFY(store.getLastErrorCode() != 0);
+        QCOMPARE(store.loadFromFile(), SM::SettingsStatusError);
+        QVERIFY(store.saveToFile() != SM::SettingsOk);
+        store.setSavingBlocked(true);
+        store.setSavingBlocked(false);
         QVERIFY(store.saveToFile() != SM::SettingsOk);
         QCOMPARE(readAll(file), broken);
     }
