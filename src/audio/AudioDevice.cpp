@@ -179,7 +179,7 @@ int AudioDevice::startStream(Kind kind, int sampleRate, bool disableDithering)
                         .arg(m_backend->errorText(supported)));
     }
 
-    const int framesPerBuffer = int(std::roundf(float(sampleRate) * m_bufferDuration));
+    const int framesPerBuffer = int(std::roundf(float(sampleRate) * m_bufferDuration.load()));
     const PaStreamFlags flags
         = (kind != Kind::Output && disableDithering) ? paDitherOff : paNoFlag;
     PaStreamCallback *callback = kind == Kind::Input ? &AudioDevice::inputCallback
@@ -212,7 +212,7 @@ int AudioDevice::startStream(Kind kind, int sampleRate, bool disableDithering)
     const double outputLatencyMs = streamInfo ? streamInfo->outputLatency * 1000.0 : 0.0;
     const QString reportedRate
         = QString::number(streamInfo ? streamInfo->sampleRate : double(sampleRate), 'g', -1);
-    const QString bufferMs = oneDecimal(double(m_bufferDuration) * 1000.0);
+    const QString bufferMs = oneDecimal(double(m_bufferDuration.load()) * 1000.0);
     switch (kind) {
     case Kind::Input:
         qInfo().noquote() << QStringLiteral("Input stream for device %1 started.").arg(m_displayName);
@@ -302,13 +302,14 @@ void AudioDevice::startWatchdog()
     m_silencePointers.clear();
     for (const auto &buffer : m_silenceBuffers)
         m_silencePointers.push_back(buffer.data());
+    m_watchdogBufferDuration = m_bufferDuration.load();
     m_callbackAlive.store(false);
     m_watchdogRunning.store(true);
     m_watchdogThread.reset(QThread::create([this] { watchdogThreadFunc(); }));
     m_watchdogThread->start(QThread::InheritPriority);
     qInfo().noquote() << QStringLiteral("Input callback watchdog started for device %1 (timeout: %2 ms)")
                              .arg(m_displayName,
-                                 oneDecimal(double(m_bufferDuration) * double(m_watchdogFactor) * 1000.0));
+                                 oneDecimal(double(m_watchdogBufferDuration) * double(m_watchdogFactor) * 1000.0));
 }
 
 void AudioDevice::stopWatchdog()
@@ -325,8 +326,8 @@ void AudioDevice::stopWatchdog()
 
 void AudioDevice::watchdogThreadFunc()
 {
-    const qint64 timeoutMs = qint64(m_watchdogFactor * m_bufferDuration * 1000.0f);
-    qint64 pollMs = qint64(m_bufferDuration * 1000.0f);
+    const qint64 timeoutMs = qint64(m_watchdogFactor * m_watchdogBufferDuration * 1000.0f);
+    qint64 pollMs = qint64(m_watchdogBufferDuration * 1000.0f);
     if (pollMs < 2)
         pollMs = 1;
     m_watchdogTimer.start();

@@ -38,8 +38,9 @@ public:
     explicit AudioDevice(float bufferDuration, QObject *parent = nullptr);
     ~AudioDevice() override;
 
-    void setBufferDuration(float seconds) { m_bufferDuration = seconds; }
-    float getBufferDuration() const { return m_bufferDuration; }
+    // Atomic: the monitor callback reads it on the callback thread.
+    void setBufferDuration(float seconds) { m_bufferDuration.store(seconds); }
+    float getBufferDuration() const { return m_bufferDuration.load(); }
 
     bool hasInput() const { return m_maxInputChannels > 0; }
     bool hasOutput() const { return m_maxOutputChannels > 0; }
@@ -134,12 +135,14 @@ private:
     float m_watchdogFactor = 5.0f;
     AudioDebugRecorder *m_debugRecorder = nullptr;
     AudioStreamBackend *m_backend = nullptr;
-    float m_bufferDuration = 0.0f;
+    std::atomic<float> m_bufferDuration { 0.0f };
     std::atomic<bool> m_callbackAlive { false };
     QElapsedTimer m_watchdogTimer;
     std::unique_ptr<QThread> m_watchdogThread;
     std::atomic<bool> m_watchdogRunning { false };
     int m_watchdogFrames = 0;
+    // The buffer duration of the stream the watchdog watches, fixed when it starts.
+    float m_watchdogBufferDuration = 0.0f;
     std::vector<std::vector<float>> m_silenceBuffers;
     std::vector<const float *> m_silencePointers;
 };

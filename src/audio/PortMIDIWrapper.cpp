@@ -15,7 +15,10 @@ PortMIDIWrapper::PortMIDIWrapper(QObject *parent, MidiInputBackend *backend)
 
 PortMIDIWrapper::~PortMIDIWrapper()
 {
-    close();
+    // Only an open device needs closing; asking otherwise would just log
+    // "not initialized" or "nothing opened" at every exit.
+    if (m_state == StateDeviceOpen)
+        close();
     if (m_state != StateNotInitialized)
         m_backend->terminate();
     m_devices.clear();

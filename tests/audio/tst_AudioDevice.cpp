@@ -78,7 +78,8 @@ int monitorCallback(const void *in, void *out, unsigned long frames,
 QList<CallRecord> calls()
 {
     QMutexLocker locker(&g_mutex);
-    return g_calls;
+    // A copy of its own: the callback threads append to the shared list.
+    return QList<CallRecord>(g_calls.cbegin(), g_calls.cend());
 }
 
 QString tags()

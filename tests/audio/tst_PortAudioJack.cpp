@@ -67,7 +67,8 @@ int monitor(const void *in, void *out, unsigned long frames, const PaStreamCallb
 QList<Seen> seen()
 {
     QMutexLocker locker(&g_mutex);
-    return g_seen;
+    // A copy of its own: the callback threads append to the shared list.
+    return QList<Seen>(g_seen.cbegin(), g_seen.cend());
 }
 
 void forget()
