@@ -45,13 +45,17 @@ bool isCancelled(const std::atomic_bool *cancel)
 }
 
 // Converts each decoded frame and feeds the meter until the frame limit.
+// The meter is fed in 100 ms chunks whatever the decoder's frame size, so its
+// 400 ms and 3 s windows are whole and line up with the standard's blocks.
 class FrameConsumer
 {
 public:
     FrameConsumer(SwrContext *swr, int outChannels, int meterRate, std::int64_t limit)
-        : m_swr(swr), m_outChannels(outChannels), m_limit(limit)
+        : m_swr(swr), m_outChannels(outChannels), m_limit(limit),
+          m_chunkFrames(std::max(1, (meterRate + 9) / 10))
     {
         m_meter.setSampleRate(meterRate);
+        m_chunk.reserve(std::size_t(m_chunkFrames) * std::size_t(outChannels));
     }
 
     void consume(AVFrame *frame)
@@ -73,10 +77,30 @@ public:
         if (c <= 0 || m_processed >= m_limit)
             return;
         const int m = int(std::min<std::int64_t>(m_limit - m_processed, c));
-        m_meter.process(m_buffer.data(), m_outChannels, m);
-        for (int i = 0; i < m * m_outChannels; ++i)
-            m_peak = std::max(m_peak, std::fabs(double(m_buffer[std::size_t(i)])));
+        const std::size_t count = std::size_t(m) * std::size_t(m_outChannels);
+        for (std::size_t i = 0; i < count; ++i)
+            m_peak = std::max(m_peak, std::fabs(double(m_buffer[i])));
         m_processed += m;
+
+        std::size_t used = 0;
+        const std::size_t chunkSamples = std::size_t(m_chunkFrames) * std::size_t(m_outChannels);
+        while (used < count) {
+            const std::size_t take = std::min(count - used, chunkSamples - m_chunk.size());
+            m_chunk.insert(m_chunk.end(), m_buffer.begin() + std::ptrdiff_t(used),
+                           m_buffer.begin() + std::ptrdiff_t(used + take));
+            used += take;
+            if (m_chunk.size() == chunkSamples)
+                flush();
+        }
+    }
+
+    // Feeds what is left of the last chunk.
+    void flush()
+    {
+        if (m_chunk.empty())
+            return;
+        m_meter.process(m_chunk.data(), m_outChannels, int(m_chunk.size()) / m_outChannels);
+        m_chunk.clear();
     }
 
     bool limitReached() const { return m_processed >= m_limit; }
@@ -88,10 +112,12 @@ private:
     SwrContext *m_swr;
     int m_outChannels;
     std::int64_t m_limit;
+    int m_chunkFrames;
     std::int64_t m_processed = 0;
     double m_peak = 0.0;
     LoudnessMeter m_meter;
     std::vector<float> m_buffer;
+    std::vector<float> m_chunk;
 };
 
 } // namespace
@@ -195,6 +221,7 @@ LoudnessMeasurement measureFileLoudness(const QString &path, double durationSeco
 
     if (cancelled || consumer.processed() <= 0)
         return result;
+    consumer.flush();
 
     const double integrated = consumer.meter().integratedLoudness();
     // The meter counts one channel as both of a pair; take that back off.

@@ -52,6 +52,7 @@ void LoudnessMeter::reset()
         w->count = 0;
     }
     m_accumulator = 0;
+    m_framesSeen = 0;
     m_gatingBlocks.clear();
 }
 
@@ -144,7 +145,15 @@ void LoudnessMeter::process(const float *samples, int channels, int frames)
     push(m_momentary, entry, 0.4 * double(m_sampleRate));
     push(m_shortTerm, entry, double(3LL * m_sampleRate));
 
-    m_accumulator += frames;
+    // A gating block is 400 ms long: before that much has been heard the
+    // window is partial and would weigh the opening of a file too much.
+    const double fullWindow = 0.4 * double(m_sampleRate);
+    const bool wasFull = double(m_framesSeen) >= fullWindow;
+    if (!wasFull)
+        m_framesSeen += frames;
+    if (double(m_framesSeen) < fullWindow)
+        return;
+    m_accumulator = wasFull ? m_accumulator + frames : m_blockStep;
     while (m_blockStep > 0 && m_accumulator >= m_blockStep) {
         m_accumulator -= m_blockStep;
         const float lm = float(loudnessOfMeanSquare(windowMeanSquare(m_momentary)));

@@ -61,6 +61,8 @@ private:
     Window m_shortTerm;
     int m_blockStep = 0;
     int m_accumulator = 0;
+    // Frames since the reset, counted up to the first full 400 ms.
+    long long m_framesSeen = 0;
     std::vector<double> m_gatingBlocks;
 };
 
