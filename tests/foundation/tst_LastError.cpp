@@ -73,6 +73,15 @@ private slots:
                      QStringLiteral("void LastError::setLastError(QString, int, LogLevel)|X::y: failed \u00e4"));
     }
 
+    void failureNeverStoredAsSuccess()
+    {
+        LastError e;
+        e.setLastError(QStringLiteral("X::y: failed"), 0, LOG_WARNING);
+        QVERIFY(e.getLastErrorCode() != 0);
+        QCOMPARE(e.getLastErrorCode(), LastError::kUnspecifiedFailure);
+        QCOMPARE(e.getLastErrorMessage(), QStringLiteral("X::y: failed"));
+    }
+
     void clearedAndFreshReadEmpty()
     {
         LastError e;

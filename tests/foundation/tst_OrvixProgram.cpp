@@ -122,6 +122,8 @@ private slots:
         QTest::newRow("missing value") << QStringList {"-d"} << "Missing value after '-d'";
         QTest::newRow("-c with -d") << QStringList {"-c", "a.ini", "-d", "@HOME@/D"}
                                     << "ORVIX: -c and -d are mutually exclusive. Pick one.\n";
+        QTest::newRow("instance directory cannot be made") << QStringList {"-d", "/proc/orvix-test/inst"}
+                                                           << "Could not create instance directory:\n/proc/orvix-test/inst";
     }
     void refusedCommandLines()
     {
