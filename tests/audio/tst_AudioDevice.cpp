@@ -456,6 +456,23 @@ private slots:
         QCOMPARE(calls().size(), afterStop);
     }
 
+    void watchdogAtTinyBuffers()
+    {
+        // 0.5 ms blocks: a poll every millisecond, idle after 2 ms.
+        AudioDevice *card = device(QStringLiteral("[ALSA] Card"), 0.0005f);
+        card->watchdogEnabled = true;
+        QCOMPARE(card->addInputCallback(&callbackB, nullptr), 0);
+        MessageCapture log;
+        QCOMPARE(card->startInputStream(48000, false), 0);
+        QCOMPARE(log.count(QtInfoMsg,
+                     QStringLiteral("Input callback watchdog started for device [ALSA] Card (timeout: 2.5 ms)")),
+            1);
+        QTRY_VERIFY_WITH_TIMEOUT(countSilent() >= 10, 2000);
+        QCOMPARE(card->stopInputStream(), 0);
+        for (const CallRecord &call : calls())
+            QCOMPARE(call.frames, 24ul);
+    }
+
     void watchdogOnlyForEnabledInputStreams_data()
     {
         QTest::addColumn<bool>("enabled");

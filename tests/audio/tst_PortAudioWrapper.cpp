@@ -103,6 +103,38 @@ private slots:
         QCOMPARE(wrapper.hostApiNames(), (QStringList { "ALSA", "Windows WASAPI" }));
     }
 
+    void logListingsReadAsDescribed()
+    {
+        FakeAudioBackend fake;
+        addStandardDevices(fake);
+        PortAudioWrapper wrapper(0.05f, nullptr, &fake);
+        MessageCapture log;
+        wrapper.printProbeCache();
+        QCOMPARE(log.count(QtDebugMsg, QStringLiteral("PAW Probe cache: empty")), 1);
+
+        QCOMPARE(wrapper.init(), 0);
+        QCOMPARE(wrapper.evalAvailableDevices(false, false), 0);
+        wrapper.printProbeCache();
+        const QList<std::pair<QtMsgType, QString>> expected {
+            { QtDebugMsg, "[[ALSA] Card ü]" },
+            { QtDebugMsg, "Device ID: 0" },
+            { QtDebugMsg, "Host API: ALSA" },
+            { QtDebugMsg, "Input sample rates: QList(44100, 48000)" },
+            { QtDebugMsg, "Output sample rates: QList(44100, 48000, 96000)" },
+            { QtDebugMsg, "Default sample rate: 44100" },
+            { QtDebugMsg, "Is default input device: true" },
+            { QtDebugMsg, "Is default output device: false" },
+            { QtDebugMsg, "PAW Probe cache: 2 device(s)" },
+            { QtDebugMsg, "  [[ALSA] Speakers]" },
+            { QtDebugMsg, "    Input channels: 0" },
+            { QtDebugMsg, "    Output channels: 2" },
+            { QtDebugMsg, "    Input sample rates: QList()" },
+            { QtDebugMsg, "    Output sample rates: QList(44100, 48000)" },
+        };
+        for (const auto &[type, text] : expected)
+            QVERIFY2(log.count(type, text) >= 1, qPrintable(text));
+    }
+
     void lookupByNameAndKind_data()
     {
         QTest::addColumn<QString>("name");
