@@ -98,6 +98,11 @@ bool APBaseNode::isProcessing() const
     return m_processing.load(std::memory_order_acquire) > 0;
 }
 
+void APBaseNode::publish()
+{
+    m_processing.fetch_add(0, std::memory_order_release);
+}
+
 void APBaseNode::setProcessing(bool processing)
 {
     if (processing)

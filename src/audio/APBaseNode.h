@@ -99,6 +99,11 @@ public:
     void waitWhileProcessing() const;
     bool isProcessing() const;
 
+    // Makes everything this thread wrote to the node so far visible to the
+    // thread that handles its next block (which acquires the busy counter).
+    // Called after set-up done on another thread: connections, timer start.
+    void publish();
+
     void setName(const QString &name);
     QString getName() const;
 

@@ -25,6 +25,9 @@ public:
     // Device callback thread: one pointer per channel to frames samples.
     void writeAudioData(float **channels, int frames);
 
+    // The per-channel rings, for diagnostics and tests.
+    const std::vector<std::unique_ptr<RingBuffer>> &getRingBuffers() const { return m_rings; }
+
 public slots:
     void triggerProcessingChainSlot();
 

@@ -118,9 +118,13 @@ APBaseNode::ErrorCode APMuxNode::setSelectedInput(int portNum)
     QThread *own = thread();
     if (own == QThread::currentThread() || !own || !own->isRunning())
         switchTo(portNum);
-    else
-        QMetaObject::invokeMethod(this, [this, portNum] { switchTo(portNum); },
-                                  Qt::QueuedConnection);
+    else {
+        publish();
+        QMetaObject::invokeMethod(this, [this, portNum] {
+            ProcessingScope scope(this);
+            switchTo(portNum);
+        }, Qt::QueuedConnection);
+    }
     return NoError;
 }
 

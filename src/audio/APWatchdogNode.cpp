@@ -50,10 +50,18 @@ int APWatchdogNode::selfClockPeriodMs(float blockDuration)
 
 void APWatchdogNode::runOnOwnThread(std::function<void()> work)
 {
-    if (thread() == QThread::currentThread())
+    if (thread() == QThread::currentThread()) {
         work();
-    else
-        QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
+        return;
+    }
+    publish();
+    QMetaObject::invokeMethod(
+        this,
+        [this, work = std::move(work)] {
+            ProcessingScope scope(this);
+            work();
+        },
+        Qt::QueuedConnection);
 }
 
 void APWatchdogNode::start()

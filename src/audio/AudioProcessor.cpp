@@ -40,6 +40,7 @@ Node *AudioProcessor::adopt(Node *node, const QString &name)
 {
     node->setName(name);
     node->moveToThread(thread());
+    node->publish();
     m_nodes.append(node);
     return node;
 }
@@ -175,6 +176,8 @@ AudioProcessor::ErrorCode AudioProcessor::connectNodes(APBaseNode *src, int srcP
     dst->getInputPort(dstPortNum)->connected = true;
     src->setConnected(true);
     dst->setConnected(true);
+    src->publish();
+    dst->publish();
     return NoError;
 }
 
@@ -220,6 +223,10 @@ void AudioProcessor::stopProcessing()
         restart = true;
     }
 
+    // Waiting first also acquires what the audio thread last did in each node,
+    // so the connections are torn down after its final block, not beside it.
+    for (APBaseNode *node : std::as_const(m_nodes))
+        node->waitWhileProcessing();
     for (APBaseNode *node : std::as_const(m_nodes))
         disconnectNode(node);
     for (APBaseNode *node : std::as_const(m_nodes))
@@ -238,9 +245,11 @@ void AudioProcessor::deleteNodes(QList<APBaseNode *> &nodes)
 {
     for (APBaseNode *node : std::as_const(nodes)) {
         QThread *home = node->thread();
-        if (home && home != QThread::currentThread() && home->isRunning())
+        if (home && home != QThread::currentThread() && home->isRunning()) {
             // Timers and queued triggers belong to the node's own thread.
+            node->publish();
             QMetaObject::invokeMethod(node, [node] { delete node; }, Qt::BlockingQueuedConnection);
+        }
         else
             delete node;
     }

@@ -35,6 +35,7 @@ private slots:
     void gainMuteToggleBeforeBlockPassesUnchanged();
     void gainLogAndLinearStayPaired();
     void bufferSourceEmitsInOrderAndKeepsNewest32();
+    void bufferSourcePartialTriggerKeepsChannelsAligned();
     void bufferSinkFadesInOverFifthOfSecond();
     void bufferSinkMappingRefusesDuplicates();
     void channelSelectorRoutes_data();
@@ -190,6 +191,25 @@ void TestAPRoutingNodes::bufferSourceEmitsInOrderAndKeepsNewest32()
     QCOMPARE(probe.blocks.size(), 32);
     QCOMPARE(probe.blocks.first()[0], rampSamples(4, 4.0f));
     QCOMPARE(probe.blocks.last()[0], rampSamples(4, 128.0f));
+}
+
+void TestAPRoutingNodes::bufferSourcePartialTriggerKeepsChannelsAligned()
+{
+    APBufferSourceNode source(1000, 2, 0.004f);
+    AudioNodeProbe probe;
+    QCOMPARE_EQ(AudioNodeProbe::link(&source, 0, &probe, 0), APBaseNode::NoError);
+    // Channel 1 holds a block, channel 2 none yet (a callback half-way through).
+    const QVector<float> left = rampSamples(4, 0.0f);
+    QCOMPARE(source.getRingBuffers()[0]->write(left.constData(), 16, 0), 0);
+    source.triggerProcessingChainSlot();
+    QCOMPARE(probe.blocks.size(), 0);
+    const QVector<float> right = rampSamples(4, 100.0f);
+    QCOMPARE(source.getRingBuffers()[1]->write(right.constData(), 16, 0), 0);
+    source.triggerProcessingChainSlot();
+    // The block that was waiting is delivered with its own partner.
+    QCOMPARE(probe.blocks.size(), 1);
+    QCOMPARE(probe.blocks[0][0], left);
+    QCOMPARE(probe.blocks[0][1], right);
 }
 
 void TestAPRoutingNodes::bufferSinkFadesInOverFifthOfSecond()
