@@ -25,8 +25,7 @@ AudioDevice::AudioDevice(float bufferDuration, QObject *parent)
     , m_debugRecorder(AudioDebugRecorder::instance())
     , m_backend(PortAudioBackend::instance())
     , m_bufferDuration(bufferDuration)
-{
-}
+{ }
 
 AudioDevice::~AudioDevice()
 {
@@ -44,9 +43,10 @@ bool AudioDevice::refuseWhileOpen(const QString &method)
 {
     if (!hasOpenStream())
         return false;
-    setLastError(method + QStringLiteral("Callbacks of device %1 cannot change while a stream "
-                                         "runs on it; stop its streams first")
-                              .arg(m_displayName),
+    setLastError(method
+            + QStringLiteral("Callbacks of device %1 cannot change while a stream "
+                             "runs on it; stop its streams first")
+                  .arg(m_displayName),
         1, LOG_WARNING);
     return true;
 }
@@ -129,10 +129,11 @@ int AudioDevice::startStream(Kind kind, int sampleRate, bool disableDithering)
     const bool wantsInput = kind != Kind::Output;
     const bool wantsOutput = kind != Kind::Input;
     const QString method = kind == Kind::Input ? QStringLiteral("AudioDevice::startInputStream: ")
-        : kind == Kind::Output ? QStringLiteral("AudioDevice::startOutputStream: ")
-                               : QStringLiteral("AudioDevice::startDuplexStream: ");
-    PaStream *&handle
-        = kind == Kind::Input ? m_inputStream : (kind == Kind::Output ? m_outputStream : m_duplexStream);
+        : kind == Kind::Output                 ? QStringLiteral("AudioDevice::startOutputStream: ")
+                                               : QStringLiteral("AudioDevice::startDuplexStream: ");
+    PaStream *&handle = kind == Kind::Input
+        ? m_inputStream
+        : (kind == Kind::Output ? m_outputStream : m_duplexStream);
     auto fail = [&](const QString &message) {
         setLastError(method + message, 1, LOG_CRITICAL);
         return -1;
@@ -146,11 +147,12 @@ int AudioDevice::startStream(Kind kind, int sampleRate, bool disableDithering)
     const bool rateOk = (!wantsInput || m_inputSampleRates.contains(sampleRate))
         && (!wantsOutput || m_outputSampleRates.contains(sampleRate));
     if (!rateOk) {
-        return fail(duplex ? QStringLiteral("Audio device does not support requested sample rate "
-                                            "(%1) for duplex operation")
-                                 .arg(sampleRate)
-                           : QStringLiteral("Audio device does not support requested sample rate (%1)")
-                                 .arg(sampleRate));
+        return fail(duplex
+                ? QStringLiteral("Audio device does not support requested sample rate "
+                                 "(%1) for duplex operation")
+                      .arg(sampleRate)
+                : QStringLiteral("Audio device does not support requested sample rate (%1)")
+                      .arg(sampleRate));
     }
 
     const PaDeviceInfo *info = m_backend->deviceInfo(m_deviceIndex);
@@ -180,8 +182,7 @@ int AudioDevice::startStream(Kind kind, int sampleRate, bool disableDithering)
     }
 
     const int framesPerBuffer = int(std::roundf(float(sampleRate) * m_bufferDuration.load()));
-    const PaStreamFlags flags
-        = (kind != Kind::Output && disableDithering) ? paDitherOff : paNoFlag;
+    const PaStreamFlags flags = (kind != Kind::Output && disableDithering) ? paDitherOff : paNoFlag;
     PaStreamCallback *callback = kind == Kind::Input ? &AudioDevice::inputCallback
         : kind == Kind::Output                       ? &AudioDevice::outputCallback
                                                      : &AudioDevice::duplexCallback;
@@ -215,21 +216,28 @@ int AudioDevice::startStream(Kind kind, int sampleRate, bool disableDithering)
     const QString bufferMs = oneDecimal(double(m_bufferDuration.load()) * 1000.0);
     switch (kind) {
     case Kind::Input:
-        qInfo().noquote() << QStringLiteral("Input stream for device %1 started.").arg(m_displayName);
-        qInfo().noquote() << QStringLiteral("Input stream latency: %1 ms").arg(oneDecimal(inputLatencyMs));
+        qInfo().noquote()
+            << QStringLiteral("Input stream for device %1 started.").arg(m_displayName);
+        qInfo().noquote()
+            << QStringLiteral("Input stream latency: %1 ms").arg(oneDecimal(inputLatencyMs));
         qInfo().noquote() << QStringLiteral("Input stream buffer duration: %1 ms").arg(bufferMs);
         qInfo().noquote() << QStringLiteral("Input stream sample rate: %1 Hz").arg(reportedRate);
         break;
     case Kind::Output:
-        qInfo().noquote() << QStringLiteral("Output stream for device %1 started.").arg(m_displayName);
-        qInfo().noquote() << QStringLiteral("Output stream latency: %1 ms").arg(oneDecimal(outputLatencyMs));
+        qInfo().noquote()
+            << QStringLiteral("Output stream for device %1 started.").arg(m_displayName);
+        qInfo().noquote()
+            << QStringLiteral("Output stream latency: %1 ms").arg(oneDecimal(outputLatencyMs));
         qInfo().noquote() << QStringLiteral("Output stream buffer duration: %1 ms").arg(bufferMs);
         qInfo().noquote() << QStringLiteral("Output stream sample rate: %1 Hz").arg(reportedRate);
         break;
     case Kind::Duplex:
-        qInfo().noquote() << QStringLiteral("Duplex stream for device %1 started.").arg(m_displayName);
-        qInfo().noquote() << QStringLiteral("Duplex stream input latency: %1 ms").arg(oneDecimal(inputLatencyMs));
-        qInfo().noquote() << QStringLiteral("Duplex stream output latency: %1 ms").arg(oneDecimal(outputLatencyMs));
+        qInfo().noquote()
+            << QStringLiteral("Duplex stream for device %1 started.").arg(m_displayName);
+        qInfo().noquote()
+            << QStringLiteral("Duplex stream input latency: %1 ms").arg(oneDecimal(inputLatencyMs));
+        qInfo().noquote() << QStringLiteral("Duplex stream output latency: %1 ms")
+                                 .arg(oneDecimal(outputLatencyMs));
         qInfo().noquote() << QStringLiteral("Duplex stream buffer duration: %1 ms").arg(bufferMs);
         qInfo().noquote() << QStringLiteral("Duplex stream sample rate: %1 Hz").arg(reportedRate);
         break;
@@ -307,9 +315,11 @@ void AudioDevice::startWatchdog()
     m_watchdogRunning.store(true);
     m_watchdogThread.reset(QThread::create([this] { watchdogThreadFunc(); }));
     m_watchdogThread->start(QThread::InheritPriority);
-    qInfo().noquote() << QStringLiteral("Input callback watchdog started for device %1 (timeout: %2 ms)")
+    qInfo().noquote() << QStringLiteral(
+        "Input callback watchdog started for device %1 (timeout: %2 ms)")
                              .arg(m_displayName,
-                                 oneDecimal(double(m_watchdogBufferDuration) * double(m_watchdogFactor) * 1000.0));
+                                 oneDecimal(double(m_watchdogBufferDuration)
+                                     * double(m_watchdogFactor) * 1000.0));
 }
 
 void AudioDevice::stopWatchdog()
@@ -321,7 +331,8 @@ void AudioDevice::stopWatchdog()
     m_watchdogThread.reset();
     m_silencePointers.clear();
     m_silenceBuffers.clear();
-    qInfo().noquote() << QStringLiteral("Input callback watchdog stopped for device %1").arg(m_displayName);
+    qInfo().noquote()
+        << QStringLiteral("Input callback watchdog stopped for device %1").arg(m_displayName);
 }
 
 void AudioDevice::watchdogThreadFunc()
@@ -351,9 +362,9 @@ void AudioDevice::watchdogThreadFunc()
         if (m_watchdogTimer.elapsed() < timeoutMs)
             continue;
         if (!injecting) {
-            qInfo().noquote()
-                << QStringLiteral("Watchdog: PortAudio idle for device %1, injecting silence")
-                       .arg(m_displayName);
+            qInfo().noquote() << QStringLiteral(
+                "Watchdog: PortAudio idle for device %1, injecting silence")
+                                     .arg(m_displayName);
             injecting = true;
         }
         if (!m_inputCallbacks.empty()) {
@@ -369,9 +380,11 @@ void AudioDevice::writeInputTaps(const void *input, unsigned long frameCount)
         || m_maxInputChannels < 1)
         return;
     const auto *channels = static_cast<const float *const *>(input);
-    m_debugRecorder->writeTap(AudioDebugRecorder::PACallbackDebugFileCH1, channels[0], int(frameCount));
+    m_debugRecorder->writeTap(
+        AudioDebugRecorder::PACallbackDebugFileCH1, channels[0], int(frameCount));
     if (m_maxInputChannels >= 2)
-        m_debugRecorder->writeTap(AudioDebugRecorder::PACallbackDebugFileCH2, channels[1], int(frameCount));
+        m_debugRecorder->writeTap(
+            AudioDebugRecorder::PACallbackDebugFileCH2, channels[1], int(frameCount));
 }
 
 void AudioDevice::callEntries(const std::vector<CallbackEntry> &entries, const void *input,
@@ -398,7 +411,8 @@ int AudioDevice::outputCallback(const void *input, void *output, unsigned long f
     const PaStreamCallbackTimeInfo *timeInfo, PaStreamCallbackFlags statusFlags, void *userData)
 {
     auto *device = static_cast<AudioDevice *>(userData);
-    callEntries(device->m_outputCallbacks, input, output, frameCount, timeInfo, statusFlags, device);
+    callEntries(
+        device->m_outputCallbacks, input, output, frameCount, timeInfo, statusFlags, device);
     return paContinue;
 }
 
@@ -408,6 +422,7 @@ int AudioDevice::duplexCallback(const void *input, void *output, unsigned long f
     auto *device = static_cast<AudioDevice *>(userData);
     device->writeInputTaps(input, frameCount);
     callEntries(device->m_inputCallbacks, input, output, frameCount, timeInfo, statusFlags, device);
-    callEntries(device->m_outputCallbacks, input, output, frameCount, timeInfo, statusFlags, device);
+    callEntries(
+        device->m_outputCallbacks, input, output, frameCount, timeInfo, statusFlags, device);
     return paContinue;
 }

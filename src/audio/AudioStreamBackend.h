@@ -25,8 +25,8 @@ public:
     virtual PaDeviceIndex defaultInputDevice() = 0;
     virtual PaDeviceIndex defaultOutputDevice() = 0;
 
-    virtual PaError isFormatSupported(const PaStreamParameters *input,
-        const PaStreamParameters *output, double sampleRate)
+    virtual PaError isFormatSupported(
+        const PaStreamParameters *input, const PaStreamParameters *output, double sampleRate)
         = 0;
     virtual PaError openStream(PaStream **stream, const PaStreamParameters *input,
         const PaStreamParameters *output, double sampleRate, unsigned long framesPerBuffer,

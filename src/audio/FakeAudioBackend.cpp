@@ -210,7 +210,8 @@ PaError FakeAudioBackend::openStream(PaStream **stream, const PaStreamParameters
     fake->info.inputLatency = input ? input->suggestedLatency : 0.0;
     fake->info.outputLatency = output ? output->suggestedLatency : 0.0;
     fake->info.sampleRate = sampleRate;
-    fake->inputBuffers.assign(std::size_t(fake->inputChannels), std::vector<float>(framesPerBuffer));
+    fake->inputBuffers.assign(
+        std::size_t(fake->inputChannels), std::vector<float>(framesPerBuffer));
     fake->outputBuffers.assign(
         std::size_t(fake->outputChannels), std::vector<float>(framesPerBuffer));
     for (auto &buffer : fake->inputBuffers)

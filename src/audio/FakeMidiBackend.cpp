@@ -74,7 +74,8 @@ int FakeMidiBackend::countDevices()
 
 const PmDeviceInfo *FakeMidiBackend::deviceInfo(PmDeviceID id)
 {
-    if (!m_initialized || id < 0 || id >= int(m_devices.size()) || !m_devices[std::size_t(id)]->hasInfo)
+    if (!m_initialized || id < 0 || id >= int(m_devices.size())
+        || !m_devices[std::size_t(id)]->hasInfo)
         return nullptr;
     return &m_devices[std::size_t(id)]->info;
 }

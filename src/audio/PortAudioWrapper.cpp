@@ -24,7 +24,9 @@ constexpr int kDigestSize = 16;
 class CacheReader
 {
 public:
-    explicit CacheReader(const QByteArray &data) : m_data(data) { }
+    explicit CacheReader(const QByteArray &data)
+        : m_data(data)
+    { }
 
     bool ok() const { return m_ok; }
 
@@ -80,14 +82,14 @@ private:
 };
 } // namespace
 
-PortAudioWrapper::PortAudioWrapper(float bufferDuration, QObject *parent, AudioStreamBackend *backend)
+PortAudioWrapper::PortAudioWrapper(
+    float bufferDuration, QObject *parent, AudioStreamBackend *backend)
     : QObject(parent)
     , m_standardSampleRates { 8000, 11025, 12000, 16000, 22050, 24000, 32000, 44100, 48000, 88200,
         96000 }
     , m_bufferDuration(bufferDuration)
     , m_backend(backend ? backend : PortAudioBackend::instance())
-{
-}
+{ }
 
 PortAudioWrapper::~PortAudioWrapper()
 {
@@ -115,8 +117,9 @@ int PortAudioWrapper::init()
         m_initialized = true;
         return 0;
     }
-    setLastError(ORVIX_METHOD + QStringLiteral("Init failed:\n%1\n").arg(m_backend->errorText(result)),
-        1, LOG_CRITICAL);
+    setLastError(
+        ORVIX_METHOD + QStringLiteral("Init failed:\n%1\n").arg(m_backend->errorText(result)), 1,
+        LOG_CRITICAL);
     return -1;
 }
 
@@ -155,7 +158,8 @@ QString PortAudioWrapper::hostApiDisplayName(const QString &hostApiName)
 
 QString PortAudioWrapper::makeDisplayName(const QString &hostApiName, const QString &deviceName)
 {
-    return QStringLiteral("[") + hostApiDisplayName(hostApiName) + QStringLiteral("] ") + deviceName;
+    return QStringLiteral("[") + hostApiDisplayName(hostApiName) + QStringLiteral("] ")
+        + deviceName;
 }
 
 PortAudioWrapper::ProbeRecord PortAudioWrapper::probeDevice(int index, const QString &displayName,
@@ -196,7 +200,8 @@ int PortAudioWrapper::evalAvailableDevices(bool reinit, bool forceProbe)
     const PaDeviceIndex count = m_backend->deviceCount();
     if (count < 0) {
         setLastError(ORVIX_METHOD
-                + QStringLiteral("Could not get device count:\n%1\n").arg(m_backend->errorText(count)),
+                + QStringLiteral("Could not get device count:\n%1\n")
+                      .arg(m_backend->errorText(count)),
             1, LOG_CRITICAL);
         return -1;
     }
@@ -274,7 +279,8 @@ int PortAudioWrapper::evalAvailableHostAPIs()
     const PaHostApiIndex count = m_backend->hostApiCount();
     if (count < 0) {
         setLastError(ORVIX_METHOD
-                + QStringLiteral("Could not get host API count:\n%1\n").arg(m_backend->errorText(count)),
+                + QStringLiteral("Could not get host API count:\n%1\n")
+                      .arg(m_backend->errorText(count)),
             1, LOG_CRITICAL);
         return -1;
     }
@@ -393,7 +399,8 @@ void PortAudioWrapper::loadProbeCache()
         return;
     QFile file(m_probeCacheFile);
     if (!file.open(QIODevice::ReadOnly)) {
-        qWarning().noquote() << "Failed to open audio device cache for reading:" << m_probeCacheFile;
+        qWarning().noquote() << "Failed to open audio device cache for reading:"
+                             << m_probeCacheFile;
         return;
     }
     if (file.size() > kMaxCacheFileSize) {
@@ -430,7 +437,8 @@ bool PortAudioWrapper::saveProbeCache()
         qWarning().noquote() << "Failed to open audio device cache for writing:" << tmpPath;
         return false;
     }
-    if (tmp.write(payload) != payload.size() || tmp.write(digest) != digest.size() || !tmp.flush()) {
+    if (tmp.write(payload) != payload.size() || tmp.write(digest) != digest.size()
+        || !tmp.flush()) {
         qWarning().noquote() << "Failed to write audio device cache:" << tmpPath;
         tmp.close();
         tmp.remove();
@@ -439,8 +447,8 @@ bool PortAudioWrapper::saveProbeCache()
     tmp.close();
     // rename() replaces the old file in one step, so the good file stays
     // until the new one is complete.
-    if (std::rename(QFile::encodeName(tmpPath).constData(),
-            QFile::encodeName(m_probeCacheFile).constData())
+    if (std::rename(
+            QFile::encodeName(tmpPath).constData(), QFile::encodeName(m_probeCacheFile).constData())
         != 0) {
         qWarning().noquote() << "Failed to swap in new audio device cache:" << m_probeCacheFile;
         QFile::remove(tmpPath);
@@ -462,8 +470,10 @@ void PortAudioWrapper::printAvailableDevices() const
         qDebug().noquote() << "Input sample rates:" << device->inputSampleRates();
         qDebug().noquote() << "Output sample rates:" << device->outputSampleRates();
         qDebug().noquote() << "Default sample rate:" << device->defaultSampleRate();
-        qDebug().noquote() << "Is default input device:" << (device->isDefaultInput() ? "true" : "false");
-        qDebug().noquote() << "Is default output device:" << (device->isDefaultOutput() ? "true" : "false");
+        qDebug().noquote() << "Is default input device:"
+                           << (device->isDefaultInput() ? "true" : "false");
+        qDebug().noquote() << "Is default output device:"
+                           << (device->isDefaultOutput() ? "true" : "false");
         qDebug().noquote() << "";
     }
 }

@@ -47,7 +47,8 @@ PortMIDIWrapper::ErrorCode PortMIDIWrapper::evalAvailableDevices()
         m_state = StateNotInitialized;
         m_current = -1;
         m_devices.clear();
-        setLastError(ORVIX_METHOD + QStringLiteral("Init failed with error: %1").arg(int(initialized)),
+        setLastError(
+            ORVIX_METHOD + QStringLiteral("Init failed with error: %1").arg(int(initialized)),
             InitFailed, LOG_CRITICAL);
         return InitFailed;
     }
@@ -83,8 +84,8 @@ PortMIDIWrapper::ErrorCode PortMIDIWrapper::evalAvailableDevices()
 PortMIDIWrapper::ErrorCode PortMIDIWrapper::openDevice(const QString &name)
 {
     if (m_state == StateNotInitialized) {
-        setLastError(ORVIX_METHOD + QStringLiteral("PortMIDIWrapper not initialized"), NotInitialized,
-            LOG_CRITICAL);
+        setLastError(ORVIX_METHOD + QStringLiteral("PortMIDIWrapper not initialized"),
+            NotInitialized, LOG_CRITICAL);
         return NotInitialized;
     }
     const int index = indexOf(name);
@@ -116,13 +117,13 @@ PortMIDIWrapper::ErrorCode PortMIDIWrapper::openDevice(const QString &name)
 PortMIDIWrapper::ErrorCode PortMIDIWrapper::closeDevice(const QString &name)
 {
     if (m_state == StateNotInitialized) {
-        setLastError(ORVIX_METHOD + QStringLiteral("PortMIDIWrapper not initialized"), NotInitialized,
-            LOG_CRITICAL);
+        setLastError(ORVIX_METHOD + QStringLiteral("PortMIDIWrapper not initialized"),
+            NotInitialized, LOG_CRITICAL);
         return NotInitialized;
     }
     if (m_state == StateInitialized) {
-        setLastError(ORVIX_METHOD + QStringLiteral("No MIDI device was opened"), NothingOpened,
-            LOG_DEBUG);
+        setLastError(
+            ORVIX_METHOD + QStringLiteral("No MIDI device was opened"), NothingOpened, LOG_DEBUG);
         return NothingOpened;
     }
     if (indexOf(name) < 0) {
@@ -145,13 +146,13 @@ PortMIDIWrapper::ErrorCode PortMIDIWrapper::closeDevice(const QString &name)
 PortMIDIWrapper::ErrorCode PortMIDIWrapper::close()
 {
     if (m_state == StateNotInitialized) {
-        setLastError(ORVIX_METHOD + QStringLiteral("PortMIDIWrapper not initialized"), NotInitialized,
-            LOG_CRITICAL);
+        setLastError(ORVIX_METHOD + QStringLiteral("PortMIDIWrapper not initialized"),
+            NotInitialized, LOG_CRITICAL);
         return NotInitialized;
     }
     if (m_state == StateInitialized) {
-        setLastError(ORVIX_METHOD + QStringLiteral("No MIDI device was opened"), NothingOpened,
-            LOG_DEBUG);
+        setLastError(
+            ORVIX_METHOD + QStringLiteral("No MIDI device was opened"), NothingOpened, LOG_DEBUG);
         return NothingOpened;
     }
     return closeDevice(currentDeviceName());

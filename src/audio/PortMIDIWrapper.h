@@ -69,8 +69,8 @@ public:
         uint8_t &messageNumber, uint8_t &value);
 
 signals:
-    void newMIDIMessageSignal(uint8_t channel, uint8_t messageType, uint8_t messageNumber,
-        uint8_t value);
+    void newMIDIMessageSignal(
+        uint8_t channel, uint8_t messageType, uint8_t messageNumber, uint8_t value);
 
 public slots:
     void pollTimerSlot();

@@ -128,10 +128,11 @@ private slots:
         }
         g_clock.start();
         m_fake = std::make_unique<FakeAudioBackend>();
-        m_fake->addDevice(QStringLiteral("ALSA"), QStringLiteral("Card"), 2, 2, { 44100, 48000 },
-            { 48000 });
+        m_fake->addDevice(
+            QStringLiteral("ALSA"), QStringLiteral("Card"), 2, 2, { 44100, 48000 }, { 48000 });
         m_fake->addDevice(QStringLiteral("ALSA"), QStringLiteral("Mono"), 1, 0, { 48000 }, {});
-        m_fake->addDevice(QStringLiteral("ALSA"), QStringLiteral("Out"), 0, 2, {}, { 32000, 48000 });
+        m_fake->addDevice(
+            QStringLiteral("ALSA"), QStringLiteral("Out"), 0, 2, {}, { 32000, 48000 });
         m_wrapper = std::make_unique<PortAudioWrapper>(0.05f, nullptr, m_fake.get());
         QCOMPARE(m_wrapper->init(), 0);
         QCOMPARE(m_wrapper->evalAvailableDevices(false, false), 0);
@@ -238,14 +239,18 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("failOpen");
         QTest::addColumn<QString>("message");
-        QTest::newRow("input open") << "input" << true
-                                    << "AudioDevice::startInputStream: Pa_OpenStream failed: Fake error -9985";
-        QTest::newRow("duplex open") << "duplex" << true
-                                     << "AudioDevice::startDuplexStream: Pa_OpenStream (duplex) failed: Fake error -9985";
-        QTest::newRow("output start") << "output" << false
-                                      << "AudioDevice::startOutputStream: Pa_StartStream failed: Fake error -9985";
-        QTest::newRow("duplex start") << "duplex" << false
-                                      << "AudioDevice::startDuplexStream: Pa_StartStream (duplex) failed: Fake error -9985";
+        QTest::newRow("input open")
+            << "input" << true
+            << "AudioDevice::startInputStream: Pa_OpenStream failed: Fake error -9985";
+        QTest::newRow("duplex open")
+            << "duplex" << true
+            << "AudioDevice::startDuplexStream: Pa_OpenStream (duplex) failed: Fake error -9985";
+        QTest::newRow("output start")
+            << "output" << false
+            << "AudioDevice::startOutputStream: Pa_StartStream failed: Fake error -9985";
+        QTest::newRow("duplex start")
+            << "duplex" << false
+            << "AudioDevice::startDuplexStream: Pa_StartStream (duplex) failed: Fake error -9985";
     }
 
     void libraryFailuresLeaveNothingOpen()
@@ -306,7 +311,8 @@ private slots:
         for (const CallRecord &call : calls())
             QVERIFY(call.hasInput && call.hasOutput);
         for (const auto &channel : duplex->outputBuffers)
-            QVERIFY(std::all_of(channel.begin(), channel.end(), [](float v) { return v == 0.25f; }));
+            QVERIFY(
+                std::all_of(channel.begin(), channel.end(), [](float v) { return v == 0.25f; }));
         QVERIFY(!card->isWatchdogRunning());
         QCOMPARE(card->stopDuplexStream(), 0);
 
@@ -328,12 +334,16 @@ private slots:
         QCOMPARE(card->addInputCallback(&callbackA, nullptr), 0);
         QCOMPARE(card->startDuplexStream(48000, false), 0);
 
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot change while a stream")));
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("cannot change while a stream")));
         QCOMPARE(card->addInputCallback(&callbackB, nullptr), -1);
-        QVERIFY(card->getLastErrorMessage().startsWith(QStringLiteral("AudioDevice::addInputCallback: ")));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot change while a stream")));
+        QVERIFY(card->getLastErrorMessage().startsWith(
+            QStringLiteral("AudioDevice::addInputCallback: ")));
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("cannot change while a stream")));
         QCOMPARE(card->clearInputCallbacks(), -1);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot change while a stream")));
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("cannot change while a stream")));
         QCOMPARE(card->addOutputCallback(&monitorCallback, nullptr), -1);
         QCOMPARE(card->inputCallbacks().size(), std::size_t(1));
         QVERIFY(card->outputCallbacks().empty());
@@ -357,7 +367,9 @@ private slots:
         QVERIFY(!stream->aborted);
         QCOMPARE(m_fake->openStreamCount(), 0);
         QCOMPARE(card->stopInputStream(), 0);
-        QCOMPARE(log.count(QtInfoMsg, QStringLiteral("Input stream for device [ALSA] Card stopped.")), 1);
+        QCOMPARE(
+            log.count(QtInfoMsg, QStringLiteral("Input stream for device [ALSA] Card stopped.")),
+            1);
 
         // The device is free again.
         QCOMPARE(card->startInputStream(48000, false), 0);
@@ -386,7 +398,9 @@ private slots:
         QVERIFY(stream->aborted && stream->closed);
         QVERIFY(!card->isDuplexStreamActive());
         QVERIFY(!card->hasOpenStream());
-        QCOMPARE(log.count(QtInfoMsg, QStringLiteral("Duplex stream for device [ALSA] Card stopped.")), 1);
+        QCOMPARE(
+            log.count(QtInfoMsg, QStringLiteral("Duplex stream for device [ALSA] Card stopped.")),
+            1);
     }
 
     void secondStartOfTheSameKindIsRefused()
@@ -405,15 +419,18 @@ private slots:
         card->watchdogEnabled = true;
         QCOMPARE(card->addInputCallback(&callbackA, nullptr), 0);
         MessageCapture log;
-        const QString idle = QStringLiteral("Watchdog: PortAudio idle for device [ALSA] Card, injecting silence");
+        const QString idle
+            = QStringLiteral("Watchdog: PortAudio idle for device [ALSA] Card, injecting silence");
         const QString resumed = QStringLiteral(
             "Watchdog: PortAudio resumed for device [ALSA] Card, stopping silence injection");
 
         const qint64 startedAt = g_clock.elapsed();
         QCOMPARE(card->startInputStream(48000, false), 0);
         QVERIFY(card->isWatchdogRunning());
-        QCOMPARE(log.count(QtInfoMsg,
-                     QStringLiteral("Input callback watchdog started for device [ALSA] Card (timeout: 100.0 ms)")),
+        QCOMPARE(
+            log.count(QtInfoMsg,
+                QStringLiteral(
+                    "Input callback watchdog started for device [ALSA] Card (timeout: 100.0 ms)")),
             1);
         QTRY_VERIFY_WITH_TIMEOUT(countSilent() >= 3, 2000);
         const QList<CallRecord> silent = calls();
@@ -450,7 +467,9 @@ private slots:
 
         QCOMPARE(card->stopInputStream(), 0);
         QVERIFY(!card->isWatchdogRunning());
-        QCOMPARE(log.count(QtInfoMsg, QStringLiteral("Input callback watchdog stopped for device [ALSA] Card")), 1);
+        QCOMPARE(log.count(QtInfoMsg,
+                     QStringLiteral("Input callback watchdog stopped for device [ALSA] Card")),
+            1);
         const int afterStop = calls().size();
         QTest::qWait(150);
         QCOMPARE(calls().size(), afterStop);
@@ -464,8 +483,10 @@ private slots:
         QCOMPARE(card->addInputCallback(&callbackB, nullptr), 0);
         MessageCapture log;
         QCOMPARE(card->startInputStream(48000, false), 0);
-        QCOMPARE(log.count(QtInfoMsg,
-                     QStringLiteral("Input callback watchdog started for device [ALSA] Card (timeout: 2.5 ms)")),
+        QCOMPARE(
+            log.count(QtInfoMsg,
+                QStringLiteral(
+                    "Input callback watchdog started for device [ALSA] Card (timeout: 2.5 ms)")),
             1);
         QTRY_VERIFY_WITH_TIMEOUT(countSilent() >= 10, 2000);
         QCOMPARE(card->stopInputStream(), 0);
@@ -521,7 +542,8 @@ private slots:
 
         QCOMPARE(QFileInfo(dir + QStringLiteral("/PACallbackDebugFileCH1.rawAudio")).size(),
             qint64(2 * 480 * 4));
-        QCOMPARE(QFileInfo(dir + QStringLiteral("/PACallbackDebugFileCH2.rawAudio")).size(), ch2Bytes);
+        QCOMPARE(
+            QFileInfo(dir + QStringLiteral("/PACallbackDebugFileCH2.rawAudio")).size(), ch2Bytes);
     }
 };
 

@@ -107,10 +107,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY2(m_jack.start(), qPrintable(m_jack.output()));
-    }
+    void initTestCase() { QVERIFY2(m_jack.start(), qPrintable(m_jack.output())); }
 
     void cleanupTestCase() { m_jack.stop(); }
 
@@ -161,10 +158,10 @@ private slots:
     void reusesTheCacheAndRejectsItWhenDamaged()
     {
         // A record the library would not give shows that the file was used.
-        const QByteArray handMade = Cache::withDigest(Cache::payload(0x4F584143, 1,
-            Cache::standardRates(),
-            { { kJackDevice, QStringLiteral("JACK Audio Connection Kit"), 2, 2, { 44100, 48000 },
-                { 44100, 48000 } } }));
+        const QByteArray handMade
+            = Cache::withDigest(Cache::payload(0x4F584143, 1, Cache::standardRates(),
+                { { kJackDevice, QStringLiteral("JACK Audio Connection Kit"), 2, 2,
+                    { 44100, 48000 }, { 44100, 48000 } } }));
         {
             QFile file(cachePath());
             QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -175,7 +172,8 @@ private slots:
             wrapper.setProbeCacheFile(cachePath());
             QCOMPARE(wrapper.init(), 0);
             QCOMPARE(wrapper.evalAvailableDevices(false, false), 0);
-            QCOMPARE(wrapper.getDevice(kJackDevice, 0)->inputSampleRates(), (QList<int> { 44100, 48000 }));
+            QCOMPARE(wrapper.getDevice(kJackDevice, 0)->inputSampleRates(),
+                (QList<int> { 44100, 48000 }));
         }
 
         QByteArray damaged = readFile(cachePath());

@@ -40,7 +40,8 @@ private:
     {
         fake.addDevice(QStringLiteral("ALSA"), QStringLiteral("Card ü"), 2, 2, { 44100, 48000 },
             { 44100, 48000, 96000 }, 44100.7);
-        fake.addDevice(QStringLiteral("ALSA"), QStringLiteral("Speakers"), 0, 2, {}, { 44100, 48000 });
+        fake.addDevice(
+            QStringLiteral("ALSA"), QStringLiteral("Speakers"), 0, 2, {}, { 44100, 48000 });
         fake.setDefaultDevices(0, 1);
     }
 
@@ -67,7 +68,8 @@ private slots:
         addStandardDevices(fake);
         fake.addDevice(QStringLiteral("Windows WASAPI"), QStringLiteral("Mic [Loopback]"), 2, 0,
             { 48000 }, {});
-        fake.addDevice(QStringLiteral("ALSA"), QStringLiteral("Silent"), 0, 0, { 48000 }, { 48000 });
+        fake.addDevice(
+            QStringLiteral("ALSA"), QStringLiteral("Silent"), 0, 0, { 48000 }, { 48000 });
         fake.addDevice(QStringLiteral("ALSA"), QStringLiteral("No rates"), 2, 2, {}, {});
 
         PortAudioWrapper wrapper(0.05f, nullptr, &fake);
@@ -277,13 +279,16 @@ private slots:
             { "[ALSA] Card ü", "ALSA", 2, 2, { 8000 }, { 8000 } },
             { "[ALSA] Speakers", "ALSA", 0, 2, {}, { 8000 } },
         };
-        const QByteArray good = Cache::withDigest(Cache::payload(0x4F584143, 1, Cache::standardRates(), entries));
+        const QByteArray good
+            = Cache::withDigest(Cache::payload(0x4F584143, 1, Cache::standardRates(), entries));
         QByteArray flipped = good;
         flipped[flipped.size() - 1] = char(flipped.at(flipped.size() - 1) ^ 0x01);
         const QByteArray payload = Cache::payload(0x4F584143, 1, Cache::standardRates(), entries);
 
-        QTest::newRow("too small") << good.left(15) << "Audio device cache file is too small, ignoring";
-        QTest::newRow("last byte changed") << flipped << "Audio device cache checksum mismatch, ignoring";
+        QTest::newRow("too small")
+            << good.left(15) << "Audio device cache file is too small, ignoring";
+        QTest::newRow("last byte changed")
+            << flipped << "Audio device cache checksum mismatch, ignoring";
         QTest::newRow("empty payload") << Cache::withDigest(QByteArray())
                                        << "Audio device cache magic/version mismatch, ignoring";
         QTest::newRow("foreign magic")
@@ -301,8 +306,8 @@ private slots:
         QByteArray huge = Cache::payload(0x4F584143, 1, Cache::standardRates(), {});
         huge.chop(4);
         huge.append(QByteArray::fromHex("01000000ffffff7f"));
-        QTest::newRow("string longer than the file")
-            << Cache::withDigest(huge) << "Audio device cache read error, ignoring partial contents";
+        QTest::newRow("string longer than the file") << Cache::withDigest(
+            huge) << "Audio device cache read error, ignoring partial contents";
     }
 
     void rejectsDamagedCacheFiles()
@@ -347,7 +352,8 @@ private slots:
         fake.resetFormatQueries();
         QCOMPARE(wrapper.evalAvailableDevices(false, false), 0);
         QCOMPARE(fake.formatQueries(), 0);
-        QCOMPARE(log.count(QtInfoMsg, QStringLiteral("Loaded 2 device(s) from sample-rate cache")), 1);
+        QCOMPARE(
+            log.count(QtInfoMsg, QStringLiteral("Loaded 2 device(s) from sample-rate cache")), 1);
         QCOMPARE(wrapper.getDevice(QStringLiteral("[ALSA] Card ü"), 1)->outputSampleRates(),
             (QList<int> { 8000, 11025 }));
     }
@@ -367,7 +373,9 @@ private slots:
         wrapper.setProbeCacheFile(cachePath());
         QCOMPARE(wrapper.init(), 0);
         QCOMPARE(wrapper.evalAvailableDevices(false, false), 0);
-        QCOMPARE(log.countContaining(QStringLiteral("Failed to open audio device cache for writing:")), 1);
+        QCOMPARE(
+            log.countContaining(QStringLiteral("Failed to open audio device cache for writing:")),
+            1);
         QCOMPARE(readFile(cachePath()), good);
         QVERIFY(!wrapper.saveProbeCache());
 
@@ -381,10 +389,12 @@ private slots:
         addStandardDevices(fake);
         PortAudioWrapper wrapper(0.05f, nullptr, &fake);
         fake.setInitializeError(paInternalError);
-        QTest::ignoreMessage(QtCriticalMsg, "PortAudioWrapper::init: Init failed:\nFake error -9986\n");
+        QTest::ignoreMessage(
+            QtCriticalMsg, "PortAudioWrapper::init: Init failed:\nFake error -9986\n");
         QCOMPARE(wrapper.init(), -1);
         QCOMPARE(wrapper.getLastErrorCode(), 1);
-        QCOMPARE(wrapper.getLastErrorMessage(), QStringLiteral("PortAudioWrapper::init: Init failed:\nFake error -9986\n"));
+        QCOMPARE(wrapper.getLastErrorMessage(),
+            QStringLiteral("PortAudioWrapper::init: Init failed:\nFake error -9986\n"));
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("Init failed")));
         QCOMPARE(wrapper.evalAvailableDevices(true, false), -1);
         QVERIFY(wrapper.getDeviceNames().isEmpty());
@@ -393,7 +403,8 @@ private slots:
         QCOMPARE(wrapper.init(), 0);
         fake.setDeviceCountError(paInternalError);
         QTest::ignoreMessage(QtCriticalMsg,
-            "PortAudioWrapper::evalAvailableDevices: Could not get device count:\nFake error -9986\n");
+            "PortAudioWrapper::evalAvailableDevices: Could not get device count:\nFake error "
+            "-9986\n");
         QCOMPARE(wrapper.evalAvailableDevices(false, false), -1);
     }
 

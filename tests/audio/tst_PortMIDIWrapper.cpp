@@ -18,8 +18,8 @@ private:
     {
         QList<Message> list;
         for (const QList<QVariant> &args : spy)
-            list.append({ args.at(0).toInt(), args.at(1).toInt(), args.at(2).toInt(),
-                args.at(3).toInt() });
+            list.append(
+                { args.at(0).toInt(), args.at(1).toInt(), args.at(2).toInt(), args.at(3).toInt() });
         return list;
     }
 
@@ -44,7 +44,8 @@ private slots:
         PortMIDIWrapper midi(nullptr, &fake);
 
         QTest::ignoreMessage(QtWarningMsg,
-            "PortMIDIWrapper::evalAvailableDevices: Could not get device info for device with ID 1");
+            "PortMIDIWrapper::evalAvailableDevices: Could not get device info for device with ID "
+            "1");
         QCOMPARE(midi.evalAvailableDevices(), PortMIDIWrapper::NoError);
         QCOMPARE(midi.devices().size(), 1);
         QCOMPARE(midi.devices().at(0).name, QStringLiteral("Controller ü"));
@@ -58,20 +59,22 @@ private slots:
         QTest::addColumn<QString>("scenario");
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("message");
-        QTest::newRow("open before listing") << "unlisted-open" << 1
-                                            << "PortMIDIWrapper::openDevice: PortMIDIWrapper not initialized";
-        QTest::newRow("close before listing") << "unlisted-close" << 1
-                                             << "PortMIDIWrapper::close: PortMIDIWrapper not initialized";
-        QTest::newRow("name differs in case") << "case" << 3
-                                             << "PortMIDIWrapper::openDevice: Device pad not available";
-        QTest::newRow("library refuses open") << "refused" << 5
-                                             << "PortMIDIWrapper::openDevice: Device Pad could not be opened";
-        QTest::newRow("nothing to close") << "nothing" << 6
-                                         << "PortMIDIWrapper::close: No MIDI device was opened";
-        QTest::newRow("init fails") << "init" << 7
-                                   << "PortMIDIWrapper::evalAvailableDevices: Init failed with error: -10000";
-        QTest::newRow("count fails") << "count" << 4
-                                    << "PortMIDIWrapper::evalAvailableDevices: Could not get device count";
+        QTest::newRow("open before listing")
+            << "unlisted-open" << 1
+            << "PortMIDIWrapper::openDevice: PortMIDIWrapper not initialized";
+        QTest::newRow("close before listing")
+            << "unlisted-close" << 1 << "PortMIDIWrapper::close: PortMIDIWrapper not initialized";
+        QTest::newRow("name differs in case")
+            << "case" << 3 << "PortMIDIWrapper::openDevice: Device pad not available";
+        QTest::newRow("library refuses open")
+            << "refused" << 5 << "PortMIDIWrapper::openDevice: Device Pad could not be opened";
+        QTest::newRow("nothing to close")
+            << "nothing" << 6 << "PortMIDIWrapper::close: No MIDI device was opened";
+        QTest::newRow("init fails")
+            << "init" << 7
+            << "PortMIDIWrapper::evalAvailableDevices: Init failed with error: -10000";
+        QTest::newRow("count fails")
+            << "count" << 4 << "PortMIDIWrapper::evalAvailableDevices: Could not get device count";
     }
 
     void failuresReturnTheirCodes()
@@ -198,7 +201,8 @@ private slots:
         // The main window's connection to the command handler is queued.
         QObject receiver;
         QList<Message> received;
-        connect(&midi, &PortMIDIWrapper::newMIDIMessageSignal, &receiver,
+        connect(
+            &midi, &PortMIDIWrapper::newMIDIMessageSignal, &receiver,
             [&received](uint8_t channel, uint8_t type, uint8_t number, uint8_t value) {
                 received.append({ channel, type, number, value });
             },
@@ -231,8 +235,10 @@ private slots:
     void openingAnotherDeviceClosesTheFirst()
     {
         FakeMidiBackend fake;
-        const int first = fake.addDevice(QStringLiteral("Pad"), QStringLiteral("ALSA"), true, false);
-        const int second = fake.addDevice(QStringLiteral("Keys"), QStringLiteral("ALSA"), true, false);
+        const int first
+            = fake.addDevice(QStringLiteral("Pad"), QStringLiteral("ALSA"), true, false);
+        const int second
+            = fake.addDevice(QStringLiteral("Keys"), QStringLiteral("ALSA"), true, false);
         PortMIDIWrapper midi(nullptr, &fake);
         QCOMPARE(midi.evalAvailableDevices(), PortMIDIWrapper::NoError);
         QCOMPARE(midi.openDevice(QStringLiteral("Pad")), PortMIDIWrapper::NoError);

@@ -5,75 +5,76 @@
 namespace AudioDeviceCacheFile {
 namespace {
 
-void putInt(QByteArray &out, quint32 value)
-{
-    for (int i = 0; i < 4; ++i)
-        out.append(char((value >> (8 * i)) & 0xFF));
-}
-
-void putString(QByteArray &out, const QString &text)
-{
-    if (text.isNull()) {
-        putInt(out, 0xFFFFFFFFu);
-        return;
-    }
-    putInt(out, quint32(text.size() * 2));
-    for (QChar c : text) {
-        out.append(char(c.unicode() & 0xFF));
-        out.append(char(c.unicode() >> 8));
-    }
-}
-
-void putList(QByteArray &out, const QList<int> &values)
-{
-    putInt(out, quint32(values.size()));
-    for (int v : values)
-        putInt(out, quint32(v));
-}
-
-struct Cursor
-{
-    const QByteArray &data;
-    qsizetype end;
-    qsizetype pos = 0;
-    bool ok = true;
-
-    quint32 u32()
+    void putInt(QByteArray &out, quint32 value)
     {
-        if (pos + 4 > end) {
-            ok = false;
-            return 0;
-        }
-        quint32 v = 0;
         for (int i = 0; i < 4; ++i)
-            v |= quint32(quint8(data[pos + i])) << (8 * i);
-        pos += 4;
-        return v;
+            out.append(char((value >> (8 * i)) & 0xFF));
     }
-    QString string()
+
+    void putString(QByteArray &out, const QString &text)
     {
-        const quint32 bytes = u32();
-        if (!ok || bytes == 0xFFFFFFFFu)
-            return QString();
-        if (pos + qsizetype(bytes) > end || (bytes % 2) != 0) {
-            ok = false;
-            return QString();
+        if (text.isNull()) {
+            putInt(out, 0xFFFFFFFFu);
+            return;
         }
-        QString text;
-        for (quint32 i = 0; i < bytes; i += 2)
-            text.append(QChar(char16_t(quint8(data[pos + i]) | (quint8(data[pos + i + 1]) << 8))));
-        pos += qsizetype(bytes);
-        return text;
+        putInt(out, quint32(text.size() * 2));
+        for (QChar c : text) {
+            out.append(char(c.unicode() & 0xFF));
+            out.append(char(c.unicode() >> 8));
+        }
     }
-    QList<int> list()
+
+    void putList(QByteArray &out, const QList<int> &values)
     {
-        const quint32 count = u32();
-        QList<int> values;
-        for (quint32 i = 0; ok && i < count; ++i)
-            values.append(int(u32()));
-        return values;
+        putInt(out, quint32(values.size()));
+        for (int v : values)
+            putInt(out, quint32(v));
     }
-};
+
+    struct Cursor
+    {
+        const QByteArray &data;
+        qsizetype end;
+        qsizetype pos = 0;
+        bool ok = true;
+
+        quint32 u32()
+        {
+            if (pos + 4 > end) {
+                ok = false;
+                return 0;
+            }
+            quint32 v = 0;
+            for (int i = 0; i < 4; ++i)
+                v |= quint32(quint8(data[pos + i])) << (8 * i);
+            pos += 4;
+            return v;
+        }
+        QString string()
+        {
+            const quint32 bytes = u32();
+            if (!ok || bytes == 0xFFFFFFFFu)
+                return QString();
+            if (pos + qsizetype(bytes) > end || (bytes % 2) != 0) {
+                ok = false;
+                return QString();
+            }
+            QString text;
+            for (quint32 i = 0; i < bytes; i += 2)
+                text.append(
+                    QChar(char16_t(quint8(data[pos + i]) | (quint8(data[pos + i + 1]) << 8))));
+            pos += qsizetype(bytes);
+            return text;
+        }
+        QList<int> list()
+        {
+            const quint32 count = u32();
+            QList<int> values;
+            for (quint32 i = 0; ok && i < count; ++i)
+                values.append(int(u32()));
+            return values;
+        }
+    };
 
 } // namespace
 

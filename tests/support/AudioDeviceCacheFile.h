@@ -37,8 +37,8 @@ const QList<int> &standardRates();
 
 Contents parse(const QByteArray &file);
 // Payload in the cache layout, without the digest.
-QByteArray payload(qint32 magic, qint32 version, const QList<int> &fingerprint,
-    const QList<Entry> &entries);
+QByteArray payload(
+    qint32 magic, qint32 version, const QList<int> &fingerprint, const QList<Entry> &entries);
 // payload followed by its MD5 digest.
 QByteArray withDigest(const QByteArray &payload);
 

@@ -14,8 +14,7 @@ JackServer::JackServer()
     : m_name(QStringLiteral("orvix-test-%1-%2")
                  .arg(QCoreApplication::applicationPid())
                  .arg(QUuid::createUuid().toString(QUuid::Id128).left(8)))
-{
-}
+{ }
 
 JackServer::~JackServer()
 {
