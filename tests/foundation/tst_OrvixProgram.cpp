@@ -253,6 +253,45 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(run.err().contains("device pixel ratio ="), 15000);
         QVERIFY2(run.err().contains("device pixel ratio = " + ratio + "\n"), qPrintable(run.err()));
     }
+
+    void languageBeforeTheFirstWindow_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("systemLanguages");
+        QTest::addColumn<QString>("resolved");
+        QTest::addColumn<bool>("translated");
+        QTest::newRow("system, language part") << "system" << "de_AT:en_US" << "de_DE" << true;
+        QTest::newRow("system, unlisted") << "system" << "ja_JP" << "en" << false;
+        QTest::newRow("explicit") << "es_ES" << "de_DE" << "es_ES" << true;
+        QTest::newRow("explicit, wrong case") << "de_de" << "de_DE" << "en" << false;
+        QTest::newRow("english installs nothing") << "en" << "de_DE" << "en" << false;
+    }
+    void languageBeforeTheFirstWindow()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, systemLanguages);
+        QFETCH(QString, resolved);
+        QFETCH(bool, translated);
+        const QString dir = home() + "/inst";
+        QVERIFY(QDir().mkpath(dir));
+        {
+            QSettings s(dir + "/ORVIX.ini", QSettings::IniFormat);
+            s.setValue("MiscSettings/languageCode", stored);
+        }
+        const QString first = systemLanguages.section(':', 0, 0);
+        OrvixRun run(home(), {"-d", dir},
+                     {{"LANGUAGE", systemLanguages}, {"LANG", first + ".UTF-8"}, {"LC_ALL", ""},
+                      {"LC_MESSAGES", ""}});
+        QTRY_VERIFY_WITH_TIMEOUT(run.err().contains("device pixel ratio ="), 15000);
+        const QString err = run.err();
+        QVERIFY2(err.contains("- configured language: " + stored + " - using: " + resolved + "\n"), qPrintable(err));
+        QVERIFY(!err.contains("could not load the translation"));
+        // Without a program translation the toolkit's is not even looked for.
+        if (!translated)
+            QVERIFY(!err.contains("no Qt base translation"));
+        else if (err.contains("no Qt base translation"))
+            QVERIFY(err.contains("ORVIX: no Qt base translation for " + resolved + " - Qt's own dialogs stay English"));
+    }
 };
 
 ORVIX_TEST_MAIN_APP(TestOrvixProgram, QCoreApplication)
