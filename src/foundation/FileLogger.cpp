@@ -201,11 +201,11 @@ void FileLogger::messageHandler(QtMsgType type, const QMessageLogContext &contex
 bool FileLogger::copyLogFile(const QString &destination)
 {
     LoggerState &s = state();
+    std::lock_guard lock(s.writeLock);
     if (!s.file) {
         writeStdout(QStringLiteral("Log file is not initialized\n"));
         return false;
     }
-    std::lock_guard lock(s.writeLock);
     if (QFileInfo::exists(destination) || QFileInfo(destination).isSymLink()) {
         QFile::remove(destination);
         if (QFileInfo::exists(destination) || QFileInfo(destination).isSymLink()) {

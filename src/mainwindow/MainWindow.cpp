@@ -57,11 +57,15 @@ void MainWindow::setupLogFile()
     const QString title = tr("Warning");
     QString path;
     const QString folder = logFolder(m_args.instanceDirectory);
+    const bool existed = !folder.isEmpty() && QFileInfo(folder).isDir();
     if (folder.isEmpty()) {
         UserMessage::warning(this, title, tr("Cannot resolve directory for storing logs."));
-    } else if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
+    } else if (!existed && !QDir().mkpath(folder)) {
         UserMessage::warning(this, title, tr("Cannot create directory for storing logs."));
     } else {
+        // Logs name hosts, stations and files: a folder made here is the user's only.
+        if (!existed)
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         path = folder + QStringLiteral("/ORVIX.log");
     }
     if (path.isEmpty()) {

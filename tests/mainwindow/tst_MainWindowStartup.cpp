@@ -43,8 +43,9 @@ private slots:
         QCOMPARE(window.commandLineArgs().instanceDirectory, args.instanceDirectory);
         QCOMPARE(window.logFilePath(), args.instanceDirectory + "/logs/ORVIX.log");
         QVERIFY(FileLogger::isInitialised());
-        QCOMPARE(QFile::permissions(window.logFilePath()) & (QFile::ReadGroup | QFile::ReadOther),
-                 QFile::Permissions());
+        const QFile::Permissions others = QFile::ReadGroup | QFile::ReadOther | QFile::ExeGroup | QFile::ExeOther;
+        QCOMPARE(QFile::permissions(window.logFilePath()) & others, QFile::Permissions());
+        QCOMPARE(QFile::permissions(args.instanceDirectory + "/logs") & others, QFile::Permissions());
         qWarning("written to the instance log");
         QFile log(window.logFilePath());
         QVERIFY(log.open(QIODevice::ReadOnly));
