@@ -470,11 +470,15 @@ private slots:
             QVERIFY(QDir().mkpath(file));
             arg = file;
         } else {
-            if (geteuid() == 0)
-                QSKIP("permissions do not bind root");
-            const QString dir = path("ro");
+            QString dir = path("ro");
             QVERIFY(QDir().mkpath(dir));
             QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+            if (geteuid() == 0) {
+                // Permission bits do not bind root; a read-only mount does.
+                dir = QStringLiteral("/proc/sys");
+                if (QFileInfo(dir).isWritable())
+                    QSKIP("no read-only folder available to root");
+            }
             file = dir + "/ORVIX.ini";
             arg = dir;
         }
