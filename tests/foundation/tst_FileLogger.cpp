@@ -4,10 +4,9 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QtTest>
 
-#include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -198,17 +197,17 @@ private slots:
     {
         constexpr int kThreads = 8;
         constexpr int kLines = 400;
-        std::vector<std::unique_ptr<QThread>> threads;
+        // Plain threads: the toolkit's own thread class is not built for the race checker.
+        std::vector<std::thread> threads;
         for (int t = 0; t < kThreads; ++t) {
-            threads.emplace_back(QThread::create([t] {
+            threads.emplace_back([t] {
                 const QString payload(200, QChar('a' + t));
                 for (int i = 0; i < kLines; ++i)
                     qWarning("t%d #%d %s", t, i, qPrintable(payload));
-            }));
-            threads.back()->start();
+            });
         }
         for (auto &thread : threads)
-            QVERIFY(thread->wait(30000));
+            thread.join();
         const QStringList lines = newLines();
         QCOMPARE(lines.size(), kThreads * kLines);
         const QRegularExpression whole("^" + kTime + " \\| Warning  \\| [^|]+ \\| t(\\d) #\\d+ ([a-h])\\2{199}$");
