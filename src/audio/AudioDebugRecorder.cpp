@@ -1,5 +1,7 @@
 #include "audio/AudioDebugRecorder.h"
 
+#include "settings/SettingsManager.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -24,11 +26,6 @@ const char *const kTapNames[AudioDebugRecorder::TapCount] = {
     "vst3AfterProcessingDebugFileCH2",
 };
 const char *const kDebugFolder = "ORVIX_audio_debug";
-
-QString instanceDirectory()
-{
-    return {};
-}
 } // namespace
 
 AudioDebugRecorder::AudioDebugRecorder() = default;
@@ -54,7 +51,7 @@ QString AudioDebugRecorder::tapFileName(Tap tap)
 
 QString AudioDebugRecorder::debugDirectoryPath()
 {
-    const QString instanceDir = instanceDirectory();
+    const QString instanceDir = SettingsManager::instance()->getInstanceDirectory();
     if (!instanceDir.isEmpty())
         return QDir(instanceDir).filePath(QLatin1String(kDebugFolder));
 

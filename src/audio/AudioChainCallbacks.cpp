@@ -1,0 +1,153 @@
+#include "audio/AudioChainCallbacks.h"
+
+#include "audio/APBufferSinkNode.h"
+#include "audio/APBufferSourceNode.h"
+#include "audio/AudioDebugRecorder.h"
+#include "audio/AudioDevice.h"
+#include "foundation/RingBuffer.h"
+
+#include <QDebug>
+#include <QMetaObject>
+
+#include <cstring>
+
+namespace {
+void silence(void *output, int channels, unsigned long frames)
+{
+    auto **out = static_cast<float **>(output);
+    if (!out)
+        return;
+    for (int c = 0; c < channels; ++c) {
+        if (out[c])
+            std::memset(out[c], 0, frames * sizeof(float));
+    }
+}
+} // namespace
+
+std::atomic<bool> &AudioChainCallbacks::audioIdle()
+{
+    static std::atomic<bool> idle{false};
+    return idle;
+}
+
+int AudioChainCallbacks::input1Callback(const void *input, void *, unsigned long frameCount,
+                                        const PaStreamCallbackTimeInfo *,
+                                        PaStreamCallbackFlags statusFlags, void *userData)
+{
+    return handleInput(1, &AudioChainCallbacks::input1Callback, input, frameCount, statusFlags,
+                       userData);
+}
+
+int AudioChainCallbacks::input2Callback(const void *input, void *, unsigned long frameCount,
+                                        const PaStreamCallbackTimeInfo *,
+                                        PaStreamCallbackFlags statusFlags, void *userData)
+{
+    return handleInput(2, &AudioChainCallbacks::input2Callback, input, frameCount, statusFlags,
+                       userData);
+}
+
+int AudioChainCallbacks::handleInput(int which, PaStreamCallback *self, const void *input,
+                                     unsigned long frameCount, PaStreamCallbackFlags statusFlags,
+                                     void *userData)
+{
+    if (audioIdle().load(std::memory_order_acquire))
+        return paContinue;
+    if (statusFlags != 0)
+        qDebug().noquote() << QStringLiteral("cb%1 status flag: %2").arg(which).arg(statusFlags);
+
+    auto *device = static_cast<AudioDevice *>(userData);
+    const AudioInputCallbackData *data = nullptr;
+    if (device) {
+        for (const auto &entry : device->inputCallbacks()) {
+            if (entry.callback == self) {
+                data = static_cast<const AudioInputCallbackData *>(entry.userData);
+                break;
+            }
+        }
+    }
+    if (!data) {
+        qDebug().noquote() << QStringLiteral("input%1Callback NOT found").arg(which);
+        return paContinue;
+    }
+    APBufferSourceNode *node = data->node;
+    if (!node || !node->isEnabled() || !input)
+        return paContinue;
+
+    auto **channels = const_cast<float **>(static_cast<const float *const *>(input));
+    const int deviceChannels = device->maxInputChannels();
+
+    AudioDebugRecorder *recorder = AudioDebugRecorder::instance();
+    if (recorder->isEnabled()) {
+        const auto ch1 = which == 1 ? AudioDebugRecorder::input1CBDebugFileCH1
+                                    : AudioDebugRecorder::input2CBDebugFileCH1;
+        const auto ch2 = which == 1 ? AudioDebugRecorder::input1CBDebugFileCH2
+                                    : AudioDebugRecorder::input2CBDebugFileCH2;
+        recorder->writeTap(ch1, channels[0], int(frameCount));
+        if (deviceChannels >= 2)
+            recorder->writeTap(ch2, channels[1], int(frameCount));
+    }
+    node->writeAudioData(channels, int(frameCount));
+    QMetaObject::invokeMethod(node, "triggerProcessingChainSlot", Qt::QueuedConnection);
+    return paContinue;
+}
+
+int AudioChainCallbacks::monitorCallback(const void *, void *output, unsigned long frameCount,
+                                         const PaStreamCallbackTimeInfo *,
+                                         PaStreamCallbackFlags statusFlags, void *userData)
+{
+    auto *device = static_cast<AudioDevice *>(userData);
+    const AudioMonitorCallbackData *data = nullptr;
+    if (device) {
+        for (const auto &entry : device->outputCallbacks()) {
+            if (entry.callback == &AudioChainCallbacks::monitorCallback) {
+                data = static_cast<const AudioMonitorCallbackData *>(entry.userData);
+                break;
+            }
+        }
+    }
+    int channels = device ? device->maxOutputChannels() : 0;
+    if (data && data->outputChannels > 0)
+        channels = data->outputChannels;
+
+    if (statusFlags != 0) {
+        qDebug().noquote() << QStringLiteral("monitorCallback status flag: %1").arg(statusFlags);
+        silence(output, channels, frameCount);
+        return paContinue;
+    }
+    if (!data) {
+        qDebug() << "AudioMonitorCallbackData cbData NOT found";
+        silence(output, channels, frameCount);
+        return paContinue;
+    }
+    if (audioIdle().load(std::memory_order_acquire) || !data->sink
+        || data->sink->getRingBuffers().empty()) {
+        silence(output, channels, frameCount);
+        return paContinue;
+    }
+
+    auto &rings = data->sink->getRingBuffers();
+    const APChannelMapping mapping = data->sink->getChannelMapping();
+    const int bytes = int(frameCount) * 4;
+    const auto timeoutUs = static_cast<unsigned int>(device->getBufferDuration() * 1e6f);
+    for (auto &ring : rings) {
+        if (ring->waitForData(bytes, timeoutUs) != 0) {
+            qDebug().noquote() << QStringLiteral("Monitor: %1 frames Missed").arg(frameCount);
+            silence(output, channels, frameCount);
+            return paContinue;
+        }
+    }
+    auto **out = static_cast<float **>(output);
+    const int ringCount = int(rings.size());
+    for (int j = 1; j <= channels; ++j) {
+        bool filled = false;
+        for (const ChannelPair &pair : mapping) {
+            if (pair.outputChannel != j || pair.inputChannel < 1 || pair.inputChannel > ringCount)
+                continue;
+            if (rings[size_t(pair.inputChannel - 1)]->read(out[j - 1], bytes, 1) == bytes)
+                filled = true;
+        }
+        if (!filled)
+            std::memset(out[j - 1], 0, frameCount * sizeof(float));
+    }
+    return paContinue;
+}
