@@ -12,3 +12,4 @@ foreach(_t test_aproutingnodes test_apmixernode test_apnodemodel test_apwatchdog
     set_property(TEST ${_t} APPEND PROPERTY ENVIRONMENT "TSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/tsan-qt.supp")
 endforeach()
 orvix_add_test(test_audiochaincallbacks SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_AudioChainCallbacks.cpp ${_audio_graph_probe} LIBS orvix_audio TIMEOUT 60)
+orvix_add_test(test_audiodebugrecorder SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_AudioDebugRecorder.cpp LIBS orvix_audio TIMEOUT 60)
