@@ -11,14 +11,28 @@ extern "C" {
 #include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
 #include <libavutil/mem.h>
+#include <libavutil/opt.h>
 }
 
 #include <cstring>
+
+// Messages name the sink operation the caller used.
+#define MUXER_METHOD(name) QStringLiteral("MP4Muxer::" name ": ")
 
 namespace {
 
 const int kAdtsRates[13] = {96000, 88200, 64000, 48000, 44100, 32000, 24000,
                             22050, 16000, 12000, 11025, 8000,  7350};
+
+// FFmpeg before 7.1 has no hybrid fragmentation; plain fragments of the same
+// length are the closest it writes.
+const char *movFlagsFor(const AVOutputFormat *format)
+{
+    const AVClass *cls = format ? format->priv_class : nullptr;
+    if (cls && av_opt_find(&cls, "hybrid_fragmented", "movflags", 0, AV_OPT_SEARCH_FAKE_OBJ))
+        return "empty_moov+hybrid_fragmented";
+    return "empty_moov";
+}
 
 } // namespace
 
@@ -167,7 +181,7 @@ int MP4Muxer::write(const QByteArray &data)
 int MP4Muxer::privateWrite(const char *data, int64_t length)
 {
     if (!m_open || !m_formatContext || !m_filter) {
-        setLastError(ORVIX_METHOD + "Muxer is not open", WriteFailed, LOG_CRITICAL);
+        setLastError(MUXER_METHOD("write") + "Muxer is not open", WriteFailed, LOG_CRITICAL);
         return WriteFailed;
     }
     if (data && length > 0)
@@ -200,7 +214,7 @@ int MP4Muxer::privateWrite(const char *data, int64_t length)
         AVPacket *packet = av_packet_alloc();
         if (!packet || av_new_packet(packet, frameLength) < 0) {
             av_packet_free(&packet);
-            setLastError(ORVIX_METHOD + "Out of memory", WriteFailed, LOG_CRITICAL);
+            setLastError(MUXER_METHOD("write") + "Out of memory", WriteFailed, LOG_CRITICAL);
             result = WriteFailed;
             break;
         }
@@ -212,7 +226,7 @@ int MP4Muxer::privateWrite(const char *data, int64_t length)
         int error = av_bsf_send_packet(m_filter, packet);
         av_packet_free(&packet);
         if (error < 0) {
-            setLastError(ORVIX_METHOD
+            setLastError(MUXER_METHOD("write")
                              + QStringLiteral("aac_adtstoasc send failed: %1").arg(ffmpegError(error)),
                          WriteFailed, LOG_CRITICAL);
             offset += frameLength;
@@ -241,12 +255,12 @@ int MP4Muxer::privateWrite(const char *data, int64_t length)
                     }
                 }
                 AVDictionary *options = nullptr;
-                av_dict_set(&options, "movflags", "empty_moov+hybrid_fragmented", 0);
+                av_dict_set(&options, "movflags", movFlagsFor(m_formatContext->oformat), 0);
                 av_dict_set(&options, "frag_duration", "2000000", 0);
                 error = avformat_write_header(m_formatContext, &options);
                 av_dict_free(&options);
                 if (error < 0) {
-                    setLastError(ORVIX_METHOD
+                    setLastError(MUXER_METHOD("write")
                                      + QStringLiteral("avformat_write_header failed: %1").arg(ffmpegError(error)),
                                  WriteFailed, LOG_CRITICAL);
                     failed = true;
@@ -257,7 +271,7 @@ int MP4Muxer::privateWrite(const char *data, int64_t length)
             av_packet_rescale_ts(out, AVRational{1, m_sampleRate}, m_audioStream->time_base);
             error = av_interleaved_write_frame(m_formatContext, out);
             if (error < 0) {
-                setLastError(ORVIX_METHOD
+                setLastError(MUXER_METHOD("write")
                                  + QStringLiteral("Error while writing to m4a file: %1").arg(ffmpegError(error)),
                              WriteFailed, LOG_CRITICAL);
                 failed = true;
@@ -282,7 +296,7 @@ int MP4Muxer::privateWrite(const char *data, int64_t length)
 int MP4Muxer::seek(int64_t)
 {
     QMutexLocker locker(&m_mutex);
-    setLastError(ORVIX_METHOD + "MP4Muxer does not support seeking", SeekFailed, LOG_CRITICAL);
+    setLastError(MUXER_METHOD("seek") + "MP4Muxer does not support seeking", SeekFailed, LOG_CRITICAL);
     return SeekFailed;
 }
 
@@ -299,7 +313,7 @@ int MP4Muxer::privateClose()
         if (m_headerWritten) {
             const int error = av_write_trailer(m_formatContext);
             if (error < 0) {
-                setLastError(ORVIX_METHOD
+                setLastError(MUXER_METHOD("close")
                                  + QStringLiteral("Error while writing the m4a trailer: %1").arg(ffmpegError(error)),
                              WriteFailed, LOG_CRITICAL);
                 result = WriteFailed;
@@ -307,14 +321,14 @@ int MP4Muxer::privateClose()
         }
         if (m_formatContext->pb && !(m_formatContext->oformat->flags & AVFMT_NOFILE)) {
             if (m_formatContext->pb->error < 0 && result == NoError) {
-                setLastError(ORVIX_METHOD
+                setLastError(MUXER_METHOD("close")
                                  + QStringLiteral("Error while writing the m4a trailer: %1")
                                        .arg(ffmpegError(m_formatContext->pb->error)),
                              WriteFailed, LOG_CRITICAL);
                 result = WriteFailed;
             }
             if (avio_closep(&m_formatContext->pb) < 0 && result == NoError) {
-                setLastError(ORVIX_METHOD + "Error while closing the m4a file", WriteFailed,
+                setLastError(MUXER_METHOD("close") + "Error while closing the m4a file", WriteFailed,
                              LOG_CRITICAL);
                 result = WriteFailed;
             }
