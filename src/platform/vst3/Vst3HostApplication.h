@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/vst3/Vst3Base.h"
+
+namespace vst3 {
+
+// The host context handed to every plug-in object's initialize. One for the
+// whole process, made on first use and kept to the end; answers from any
+// thread.
+class HostApplication : public IHostApplication
+{
+public:
+    virtual ~HostApplication() = default;
+
+    tresult queryInterface(const TUID iid, void **obj) override;
+    uint32 addRef() override { return 1; }
+    uint32 release() override { return 1; }
+    tresult getName(char16 *name) override;
+};
+
+} // namespace vst3

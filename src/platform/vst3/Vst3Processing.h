@@ -1,0 +1,221 @@
+#pragma once
+
+// Audio-side interfaces of our plug-in layer: component, processor,
+// connection points, per-block parameter changes and events.
+
+#include "platform/vst3/Vst3Base.h"
+
+namespace vst3 {
+
+using ParamID = uint32;
+using ParamValue = double;
+using SpeakerArrangement = uint64;
+using Sample32 = float;
+using TSamples = int64;
+
+namespace Speaker {
+constexpr SpeakerArrangement kLeft = 1 << 0;
+constexpr SpeakerArrangement kRight = 1 << 1;
+constexpr SpeakerArrangement kCenter = 1 << 19;
+constexpr SpeakerArrangement kMono = kCenter;       // 0x80000
+constexpr SpeakerArrangement kStereo = kLeft | kRight; // 3
+} // namespace Speaker
+
+inline int32 speakerCount(SpeakerArrangement arr)
+{
+    int32 n = 0;
+    while (arr) {
+        n += int32(arr & 1);
+        arr >>= 1;
+    }
+    return n;
+}
+
+enum MediaType : int32 { kAudio = 0, kEvent = 1 };
+enum BusDirection : int32 { kInput = 0, kOutput = 1 };
+enum BusType : int32 { kMain = 0, kAux = 1 };
+enum IoMode : int32 { kSimple = 0, kAdvanced = 1, kOfflineProcessing = 2 };
+enum ProcessMode : int32 { kRealtime = 0, kPrefetch = 1, kOffline = 2 };
+enum SymbolicSampleSize : int32 { kSample32 = 0, kSample64 = 1 };
+
+struct BusInfo
+{
+    int32 mediaType = kAudio;
+    int32 direction = kInput;
+    int32 channelCount = 0;
+    char16 name[128] = {};
+    int32 busType = kMain;
+    uint32 flags = 0;
+};
+
+struct RoutingInfo
+{
+    int32 mediaType = kAudio;
+    int32 busIndex = 0;
+    int32 channel = 0;
+};
+
+struct ProcessSetup
+{
+    int32 processMode = kRealtime;
+    int32 symbolicSampleSize = kSample32;
+    int32 maxSamplesPerBlock = 0;
+    double sampleRate = 0.0;
+};
+
+struct AudioBusBuffers
+{
+    int32 numChannels = 0;
+    uint64 silenceFlags = 0;
+    Sample32 **channelBuffers32 = nullptr;
+};
+
+struct ProcessContext
+{
+    enum StatesAndFlags : uint32 {
+        kPlaying = 1 << 1,
+        kTempoValid = 1 << 10,
+        kTimeSigValid = 1 << 13,
+        kContTimeValid = 1 << 17,
+    };
+
+    uint32 state = 0;
+    double sampleRate = 0.0;
+    TSamples projectTimeSamples = 0;
+    int64 systemTime = 0;
+    TSamples continousTimeSamples = 0;
+    double projectTimeMusic = 0.0;
+    double barPositionMusic = 0.0;
+    double cycleStartMusic = 0.0;
+    double cycleEndMusic = 0.0;
+    double tempo = 0.0;
+    int32 timeSigNumerator = 0;
+    int32 timeSigDenominator = 0;
+    int32 samplesToNextClock = 0;
+};
+
+// One parameter's points within a block.
+class IParamValueQueue : public FUnknown
+{
+public:
+    virtual ParamID getParameterId() = 0;
+    virtual int32 getPointCount() = 0;
+    virtual tresult getPoint(int32 index, int32 &sampleOffset, ParamValue &value) = 0;
+    virtual tresult addPoint(int32 sampleOffset, ParamValue value, int32 &index) = 0;
+
+    static constexpr Uid iid{0x4F1A2B10, 0x0C3D4E5F, 0x60718293, 0xA4B5C6D7};
+
+protected:
+    ~IParamValueQueue() = default;
+};
+
+// Every parameter that changes within a block.
+class IParameterChanges : public FUnknown
+{
+public:
+    virtual int32 getParameterCount() = 0;
+    virtual IParamValueQueue *getParameterData(int32 index) = 0;
+    virtual IParamValueQueue *addParameterData(const ParamID &id, int32 &index) = 0;
+
+    static constexpr Uid iid{0x4F1A2B11, 0x0C3D4E5F, 0x60718293, 0xA4B5C6D7};
+
+protected:
+    ~IParameterChanges() = default;
+};
+
+// A note or other event of a block; the host never sends any, so only the
+// frame of it is laid down.
+struct Event
+{
+    int32 busIndex = 0;
+    int32 sampleOffset = 0;
+    double ppqPosition = 0.0;
+    uint16 flags = 0;
+    uint16 type = 0;
+    uint8 payload[24] = {};
+};
+
+class IEventList : public FUnknown
+{
+public:
+    virtual int32 getEventCount() = 0;
+    virtual tresult getEvent(int32 index, Event &e) = 0;
+    virtual tresult addEvent(Event &e) = 0;
+
+    static constexpr Uid iid{0x4F1A2B12, 0x0C3D4E5F, 0x60718293, 0xA4B5C6D7};
+
+protected:
+    ~IEventList() = default;
+};
+
+struct ProcessData
+{
+    int32 processMode = kRealtime;
+    int32 symbolicSampleSize = kSample32;
+    int32 numSamples = 0;
+    int32 numInputs = 0;
+    int32 numOutputs = 0;
+    AudioBusBuffers *inputs = nullptr;
+    AudioBusBuffers *outputs = nullptr;
+    IParameterChanges *inputParameterChanges = nullptr;
+    IParameterChanges *outputParameterChanges = nullptr;
+    IEventList *inputEvents = nullptr;
+    IEventList *outputEvents = nullptr;
+    ProcessContext *processContext = nullptr;
+};
+
+// The plug-in's main object: buses, state, activation.
+class IComponent : public IPluginBase
+{
+public:
+    virtual tresult getControllerClassId(TUID classId) = 0;
+    virtual tresult setIoMode(int32 mode) = 0;
+    virtual int32 getBusCount(int32 type, int32 dir) = 0;
+    virtual tresult getBusInfo(int32 type, int32 dir, int32 index, BusInfo &bus) = 0;
+    virtual tresult getRoutingInfo(RoutingInfo &in, RoutingInfo &out) = 0;
+    virtual tresult activateBus(int32 type, int32 dir, int32 index, TBool state) = 0;
+    virtual tresult setActive(TBool state) = 0;
+    virtual tresult setState(IBStream *state) = 0;
+    virtual tresult getState(IBStream *state) = 0;
+
+    static constexpr Uid iid{0x4F1A2B13, 0x0C3D4E5F, 0x60718293, 0xA4B5C6D7};
+
+protected:
+    ~IComponent() = default;
+};
+
+// The audio side of a component.
+class IAudioProcessor : public FUnknown
+{
+public:
+    virtual tresult setBusArrangements(SpeakerArrangement *inputs, int32 numIns,
+                                       SpeakerArrangement *outputs, int32 numOuts) = 0;
+    virtual tresult getBusArrangement(int32 dir, int32 index, SpeakerArrangement &arr) = 0;
+    virtual tresult canProcessSampleSize(int32 symbolicSampleSize) = 0;
+    virtual uint32 getLatencySamples() = 0;
+    virtual tresult setupProcessing(ProcessSetup &setup) = 0;
+    virtual tresult setProcessing(TBool state) = 0;
+    virtual tresult process(ProcessData &data) = 0;
+    virtual uint32 getTailSamples() = 0;
+
+    static constexpr Uid iid{0x4F1A2B14, 0x0C3D4E5F, 0x60718293, 0xA4B5C6D7};
+
+protected:
+    ~IAudioProcessor() = default;
+};
+
+// Private channel between a component and its controller.
+class IConnectionPoint : public FUnknown
+{
+public:
+    virtual tresult connect(IConnectionPoint *other) = 0;
+    virtual tresult disconnect(IConnectionPoint *other) = 0;
+    virtual tresult notify(FUnknown *message) = 0;
+
+    static constexpr Uid iid{0x4F1A2B15, 0x0C3D4E5F, 0x60718293, 0xA4B5C6D7};
+
+protected:
+    ~IConnectionPoint() = default;
+};
+
+} // namespace vst3

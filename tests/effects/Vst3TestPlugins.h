@@ -1,0 +1,54 @@
+#pragma once
+
+#include "TestGuard.h"
+
+#include <QString>
+
+#include <dlfcn.h>
+
+// Paths of the test plug-in bundles and the controls that the probe and gain
+// modules export. The test holds its own handle on a module, so its settings
+// and call log outlive the host's loads and unloads. Test main thread.
+namespace Vst3TestPlugins {
+
+inline QString bundle(const QString &name)
+{
+    return TestGuard::binDir() + QStringLiteral("/vst3/") + name + QStringLiteral(".vst3");
+}
+
+inline QString binary(const QString &name)
+{
+    return bundle(name) + QStringLiteral("/Contents/x86_64-linux/") + name + QStringLiteral(".so");
+}
+
+inline void *module(const QString &name)
+{
+    return ::dlopen(binary(name).toUtf8().constData(), RTLD_NOW | RTLD_LOCAL);
+}
+
+template <class Fn>
+Fn symbol(const QString &moduleName, const char *name)
+{
+    return reinterpret_cast<Fn>(::dlsym(module(moduleName), name));
+}
+
+// The probe: settings and call log.
+inline void probeReset() { symbol<void (*)()>(QStringLiteral("OrvixProbe"), "orvixProbeReset")(); }
+inline void probeSet(const char *key, int value)
+{
+    symbol<void (*)(const char *, int)>(QStringLiteral("OrvixProbe"), "orvixProbeSet")(key, value);
+}
+inline QStringList probeLog()
+{
+    const char *text = symbol<const char *(*)()>(QStringLiteral("OrvixProbe"), "orvixProbeLog")();
+    return QString::fromUtf8(text).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+inline QStringList gainLog()
+{
+    const char *text = symbol<const char *(*)()>(QStringLiteral("OrvixGain"), "orvixGainLog")();
+    return QString::fromUtf8(text).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+inline void gainClearLog() { symbol<void (*)()>(QStringLiteral("OrvixGain"), "orvixGainClearLog")(); }
+
+} // namespace Vst3TestPlugins
