@@ -79,6 +79,34 @@ int probeFileStatus(const QString &path)
     return int(probe.status());
 }
 
+// Array elements the reader makes up from defaults when the size key claims
+// more elements than the file holds. Elements that are present are always read.
+constexpr int MaxMissingArrayElements = 1000;
+
+// beginReadArray with the claimed size bounded by the file's content, so a
+// forged size cannot make the reader build or rewrite millions of records.
+int beginBoundedReadArray(QSettings &s, const QString &name)
+{
+    const int size = s.beginReadArray(name);
+    if (size <= MaxMissingArrayElements)
+        return size;
+    int highest = 0;
+    const QStringList groups = s.childGroups();
+    for (const QString &group : groups) {
+        bool ok = false;
+        const int number = group.toInt(&ok);
+        if (ok && number > highest && number <= size)
+            highest = number;
+    }
+    const int bounded = std::max(highest, MaxMissingArrayElements);
+    if (bounded < size)
+        qWarning().noquote() << QStringLiteral("Settings array %1 claims %2 elements, reading %3")
+                                    .arg(name)
+                                    .arg(size)
+                                    .arg(bounded);
+    return bounded;
+}
+
 struct MidiDefault
 {
     const char *name;
@@ -584,7 +612,7 @@ void SettingsManager::setProtectionFlag(ProtectedWindow window, bool on)
 void SettingsManager::readArrays(QSettings &s)
 {
     serverSettingsList.clear();
-    int n = s.beginReadArray(QStringLiteral("StreamerServer"));
+    int n = beginBoundedReadArray(s, QStringLiteral("StreamerServer"));
     for (int i = 0; i < n; ++i) {
         s.setArrayIndex(i);
         ServerSettings r;
@@ -624,7 +652,7 @@ void SettingsManager::readArrays(QSettings &s)
     s.endArray();
 
     encoderSettingsList.clear();
-    n = s.beginReadArray(QStringLiteral("Encoder"));
+    n = beginBoundedReadArray(s, QStringLiteral("Encoder"));
     for (int i = 0; i < n; ++i) {
         s.setArrayIndex(i);
         EncoderSettings e;
@@ -688,7 +716,7 @@ void SettingsManager::readArrays(QSettings &s)
     s.endArray();
 
     stationSettingsList.clear();
-    n = s.beginReadArray(QStringLiteral("StreamerWidget"));
+    n = beginBoundedReadArray(s, QStringLiteral("StreamerWidget"));
     for (int i = 0; i < n; ++i) {
         s.setArrayIndex(i);
         StationSettings r;
@@ -702,7 +730,7 @@ void SettingsManager::readArrays(QSettings &s)
     s.endArray();
 
     schedulerSettingsList.clear();
-    n = s.beginReadArray(QStringLiteral("Scheduler"));
+    n = beginBoundedReadArray(s, QStringLiteral("Scheduler"));
     for (int i = 0; i < n; ++i) {
         s.setArrayIndex(i);
         SchedulerSettings r;
@@ -770,7 +798,7 @@ void SettingsManager::readEffects(QSettings &s)
     ORVIX_READ(vst3FxSettings, routing);
     ORVIX_READ(vst3FxSettings, pluginsSearchFolder);
     vst3FxSettings.plugins.clear();
-    const int n = s.beginReadArray(QStringLiteral("plugins"));
+    const int n = beginBoundedReadArray(s, QStringLiteral("plugins"));
     for (int i = 0; i < n; ++i) {
         s.setArrayIndex(i);
         Vst3PluginSlot slot;
@@ -910,7 +938,7 @@ void SettingsManager::readPlayer(QSettings &s)
                             : QString();
     ORVIX_READ(p, icyMetadataLegacyEncoding);
     p.soundboardPads.clear();
-    const int pads = s.beginReadArray(QStringLiteral("soundboardPads"));
+    const int pads = beginBoundedReadArray(s, QStringLiteral("soundboardPads"));
     for (int i = 0; i < pads; ++i) {
         s.setArrayIndex(i);
         p.soundboardPads.append(s.value(QStringLiteral("uid"), 0).toInt());
@@ -1067,7 +1095,7 @@ void SettingsManager::readMidi(QSettings &s)
     s.beginGroup(QStringLiteral("MIDIControlSettings"));
     ORVIX_READ(midiControlSettings, deviceName);
     QList<MIDICommand> &commands = midiControlSettings.MIDICommands;
-    const int n = s.beginReadArray(QStringLiteral("MIDICommands"));
+    const int n = beginBoundedReadArray(s, QStringLiteral("MIDICommands"));
     for (int i = 0; i < n; ++i) {
         s.setArrayIndex(i);
         const QString name = s.value(QStringLiteral("commandName"), QString()).toString();
@@ -1687,7 +1715,7 @@ SettingsManager::ErrorCode SettingsManager::upgradeSettings(int from, int to)
         }
         break;
     case 2: {
-        const int n = s.beginReadArray(QStringLiteral("Scheduler"));
+        const int n = beginBoundedReadArray(s, QStringLiteral("Scheduler"));
         QList<QTime> times;
         for (int i = 0; i < n; ++i) {
             s.setArrayIndex(i);

@@ -447,6 +447,28 @@ private slots:
         QVERIFY(again->serverSettingsList.isEmpty());
     }
 
+    void forgedArraySizesAreBounded()
+    {
+        const QString file = path("forged.ini");
+        writeIni(file, {{"settingsVersion", 2}, // the schedule upgrade rewrites its array
+                        {"StreamerServer/size", 2000000000},
+                        {"StreamerServer/1/name", "first"},
+                        {"Scheduler/size", 2000000000},
+                        {"Scheduler/1500/name", "far"},
+                        {"Player/soundboardPads/size", 2000000000},
+                        {"MIDIControlSettings/MIDICommands/size", 2000000000}});
+        for (int i = 0; i < 4; ++i) // upgrade step, servers, pads, MIDI commands
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Settings array .* claims 2000000000"));
+        auto store = loadedStore(file);
+        QVERIFY(store);
+        QCOMPARE(store->serverSettingsList.size(), 1000);
+        QCOMPARE(store->serverSettingsList.first().name, QStringLiteral("first"));
+        QCOMPARE(store->schedulerSettingsList.size(), 1500);
+        QCOMPARE(store->schedulerSettingsList.last().name, QStringLiteral("far"));
+        QCOMPARE(store->playerSettings.soundboardPads.size(), 1000);
+        QCOMPARE(store->midiControlSettings.MIDICommands.size(), 32);
+    }
+
     void initRejectsUnusableLocations_data()
     {
         QTest::addColumn<QString>("kind");
