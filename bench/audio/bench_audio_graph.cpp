@@ -1,0 +1,152 @@
+// Cost of one block through the default broadcast graph: two stereo inputs
+// (input 2 at 44.1 kHz through a resampler to 48 kHz) -> gains -> mixer ->
+// splitter -> three interleavers -> three signal sinks, at 48 kHz. Runs the
+// graph by direct calls on this thread, as the audio processor thread would,
+// and counts heap allocations made on this thread while blocks are processed.
+
+#include "audio/APBufferSourceNode.h"
+#include "audio/APGainNode.h"
+#include "audio/APInterleaverNode.h"
+#include "audio/APMixerNode.h"
+#include "audio/APResamplerNode.h"
+#include "audio/APSignalSinkNode.h"
+#include "audio/APSplitterNode.h"
+#include "audio/AudioProcessor.h"
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <vector>
+
+namespace {
+thread_local bool t_counting = false;
+thread_local long t_allocations = 0;
+
+double threadCpuUs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e6 + double(ts.tv_nsec) / 1e3;
+}
+} // namespace
+
+// Every heap allocation of the process goes through malloc and friends (the
+// toolkit's arrays included); count the ones made on this thread while blocks
+// are processed.
+extern "C" {
+void *__libc_malloc(size_t size);
+void *__libc_calloc(size_t count, size_t size);
+void *__libc_realloc(void *p, size_t size);
+
+void *malloc(size_t size)
+{
+    if (t_counting)
+        ++t_allocations;
+    return __libc_malloc(size);
+}
+
+void *calloc(size_t count, size_t size)
+{
+    if (t_counting)
+        ++t_allocations;
+    return __libc_calloc(count, size);
+}
+
+void *realloc(void *p, size_t size)
+{
+    if (t_counting)
+        ++t_allocations;
+    return __libc_realloc(p, size);
+}
+}
+
+static void runCase(int frames)
+{
+    const float duration = float(frames) / 48000.0f;
+    AudioProcessor p(duration);
+    auto *in1 = p.createBufferSourceNode(48000, 2, "input1");
+    auto *in2 = p.createBufferSourceNode(44100, 2, "input2");
+    auto *resampler = p.createResamplerNode(48000, "input2 resampler");
+    auto *gain1 = p.createGainNode("input1 gain");
+    auto *gain2 = p.createGainNode("input2 gain");
+    auto *mixer = p.createMixerNode(2, APMixerNode::OutputChannelMode::Stereo, "mixer");
+    auto *splitter = p.createSplitterNode(3, "splitter");
+    bool ok = p.connectNodes(in1, 0, gain1, 0) == AudioProcessor::NoError;
+    ok = ok && p.connectNodes(in2, 0, resampler, 0) == AudioProcessor::NoError;
+    ok = ok && p.connectNodes(resampler, 0, gain2, 0) == AudioProcessor::NoError;
+    ok = ok && p.connectNodes(gain1, 0, mixer, 0) == AudioProcessor::NoError;
+    ok = ok && p.connectNodes(gain2, 0, mixer, 1) == AudioProcessor::NoError;
+    ok = ok && p.connectNodes(mixer, 0, splitter, 0) == AudioProcessor::NoError;
+    // Receivers that keep the last block, as queued encoders do, so each sink
+    // takes new storage per block.
+    std::vector<QByteArray> held(3);
+    for (int j = 0; j < 3; ++j) {
+        auto *interleaver = p.createInterleaverNode(QStringLiteral("interleaver %1").arg(j));
+        auto *sink = p.createSignalSinkNode(QStringLiteral("sink %1").arg(j));
+        ok = ok && p.connectNodes(splitter, j, interleaver, 0) == AudioProcessor::NoError;
+        ok = ok && p.connectNodes(interleaver, 0, sink, 0) == AudioProcessor::NoError;
+        QObject::connect(sink, &APSignalSinkNode::newAudioDataAvailableSignal, sink,
+                         [&held, j](const QByteArray &pcm, int, int) { held[size_t(j)] = pcm; },
+                         Qt::DirectConnection);
+    }
+    if (!ok) {
+        std::fprintf(stderr, "graph connection failed\n");
+        std::exit(1);
+    }
+    gain1->setLinearGain(0.8);
+    gain2->setLinearGain(0.6);
+    mixer->setLogMasterGain(-1.0);
+
+    const int frames2 = in2->getNodeParams().outFrameCount;
+    std::vector<float> l1(static_cast<size_t>(frames)), r1(static_cast<size_t>(frames));
+    std::vector<float> l2(static_cast<size_t>(frames2)), r2(static_cast<size_t>(frames2));
+    for (int i = 0; i < frames; ++i) {
+        l1[size_t(i)] = float(0.5 * std::sin(i * 0.05));
+        r1[size_t(i)] = float(0.5 * std::cos(i * 0.05));
+    }
+    for (int i = 0; i < frames2; ++i) {
+        l2[size_t(i)] = float(0.3 * std::sin(i * 0.07));
+        r2[size_t(i)] = float(0.3 * std::cos(i * 0.07));
+    }
+    float *ch1[2] = {l1.data(), r1.data()};
+    float *ch2[2] = {l2.data(), r2.data()};
+    auto block = [&] {
+        in1->writeAudioData(ch1, frames);
+        in1->triggerProcessingChainSlot();
+        in2->writeAudioData(ch2, frames2);
+        in2->triggerProcessingChainSlot();
+    };
+
+    for (int i = 0; i < 200; ++i) // converter latency and first-block ramps
+        block();
+    const int blocks = frames < 2000 ? 4000 : 2000;
+    t_allocations = 0;
+    t_counting = true;
+    const double start = threadCpuUs();
+    for (int i = 0; i < blocks; ++i)
+        block();
+    const double cpu = threadCpuUs() - start;
+    t_counting = false;
+
+    const double cpuPerBlock = cpu / blocks;
+    const double blockUs = double(frames) / 48000.0 * 1e6;
+    std::printf("CASE cpu_us_per_block=%.2f block_us=%.1f load=%.5f frames=%d\n", cpuPerBlock,
+                blockUs, cpuPerBlock / blockUs, frames);
+    std::printf("ALLOC frames=%d allocations_per_block=%.2f (signal sinks with a held block: 3)\n",
+                frames, double(t_allocations) / blocks);
+    p.stopProcessing();
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
+    runCase(1024);
+    runCase(2400);
+    return 0;
+}
