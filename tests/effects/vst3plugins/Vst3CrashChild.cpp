@@ -3,6 +3,7 @@
 // asked, runs one block through it. Usage:
 //   vst3_crash_child <plugin path> <settings file> <slot id> [process]
 // Exit 0 when everything returned; the crash tests expect it not to.
+#include "effects/Vst3CrashGuard.h"
 #include "effects/Vst3PluginHost.h"
 #include "settings/SettingsManager.h"
 
@@ -19,6 +20,10 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: vst3_crash_child <plugin> <settings> <slot id> [process]\n");
         return 2;
     }
+    // The crash report goes to this file too, as it would to the program's log.
+    const QString crashLog = qEnvironmentVariable("ORVIX_TEST_CRASH_LOG");
+    if (!crashLog.isEmpty())
+        Vst3CrashGuard::setCrashLogPath(crashLog);
     SettingsManager settings;
     settings.init(args.at(2));
     settings.writeVst3LoadingMarker(args.at(3));
