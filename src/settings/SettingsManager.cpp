@@ -322,6 +322,14 @@ SettingsManager::ErrorCode SettingsManager::saveToFileInternal()
         return SettingsStatusError;
     }
 
+    if (!QFileInfo::exists(s.fileName())) {
+        // Created owner-only before the first write, so the passwords in it are
+        // never readable by others, not even for a moment.
+        QDir().mkpath(QFileInfo(s.fileName()).absolutePath());
+        QFile create(s.fileName());
+        if (create.open(QIODevice::WriteOnly))
+            create.setPermissions(OwnerOnlyFile);
+    }
     s.setValue(QStringLiteral("settingsVersion"), settingsVersion);
     writeArrays(s);
     writeEffects(s);
