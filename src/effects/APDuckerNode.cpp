@@ -202,7 +202,7 @@ void APDuckerNode::inSlot(APBaseNode *srcNode, int srcPortNum)
     const int arriving = std::min({in.channelCount, int(in.channelBuffers.size()),
                                    int(m_rings[p].size())});
     for (int c = 0; c < arriving; ++c) {
-        const int result = m_rings[p][std::size_t(c)]->write(in.channelBuffers[c], bytes, 0);
+        const int result = m_rings[p][std::size_t(c)]->write(in.channelBuffers.at(c), bytes, 0);
         if (result != 0) {
             setLastError(ORVIX_METHOD
                              + QStringLiteral("Writing to ring buffer of input port %1 CH %2 failed: %3")
@@ -233,7 +233,9 @@ void APDuckerNode::inSlot(APBaseNode *srcNode, int srcPortNum)
 void APDuckerNode::processBlock(int frames)
 {
     const int bytes = 4 * frames;
-    QVector<float *> &out = m_outputPorts[0].channelBuffers;
+    // Read through const access: the vector is shared with the next node and
+    // must not detach (allocate) on the audio path.
+    const QVector<float *> &out = m_outputPorts[0].channelBuffers;
     const int n = std::min(int(m_rings[0].size()), int(out.size()));
     for (int c = 0; c < n; ++c)
         m_rings[0][std::size_t(c)]->read(out[c], bytes, 1);
@@ -246,7 +248,7 @@ void APDuckerNode::processBlock(int frames)
 
     const int s = std::min(int(m_rings[1].size()), int(m_sidechainBuffers.size()));
     for (int c = 0; c < s; ++c)
-        m_rings[1][std::size_t(c)]->read(m_sidechainBuffers[c], bytes, 1);
+        m_rings[1][std::size_t(c)]->read(m_sidechainBuffers.at(c), bytes, 1);
 
     const float knee = m_kneeUpper - m_kneeLower;
     for (int i = 0; i < frames; ++i) {
@@ -254,7 +256,7 @@ void APDuckerNode::processBlock(int frames)
         float level = 0.0f;
         if (s > 0) {
             for (int c = 0; c < s; ++c)
-                level += std::fabs(m_sidechainBuffers[c][i]);
+                level += std::fabs(m_sidechainBuffers.at(c)[i]);
             level /= float(s);
         }
         const float e = level > m_envelope ? m_envAttackCoef : m_envReleaseCoef;

@@ -71,9 +71,9 @@ void APEffectNode::inSlot(APBaseNode *srcNode, int srcPortNum)
     float *refs[2] = {nullptr, nullptr};
     int distinct = 0;
     if (channelCount >= 1) {
-        refs[0] = in.channelBuffers[0];
+        refs[0] = in.channelBuffers.at(0);
         if (channelCount == 2 || (channelCount > 2 && monoAsTwoReferences())) {
-            refs[1] = in.channelBuffers[1];
+            refs[1] = in.channelBuffers.at(1);
             distinct = 2;
         } else {
             refs[1] = monoAsTwoReferences() ? refs[0] : nullptr;
