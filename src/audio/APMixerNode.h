@@ -71,3 +71,6 @@ private:
     int m_outputChannelMode = 2;
     int m_bufferFrames = 0;
 };
+
+// The mixer's output layout under the name the chain layout uses.
+using OutputChannelMode = APMixerNode::OutputChannelMode;

@@ -311,7 +311,11 @@ void TestAPRoutingNodes::channelSelectorUpdateKeepsUnnamedOutputs()
     QCOMPARE(AudioNodeProbe::link(&source, 0, &selector, 0), APBaseNode::NoError);
     QCOMPARE(AudioNodeProbe::link(&selector, 0, &probe, 0), APBaseNode::NoError);
     QCOMPARE(selector.updateChannelMapping({{3, 1}}), APBaseNode::BadChannelLayout);
-    QCOMPARE(selector.updateChannelMapping({{2, 1}}), APBaseNode::NoError);
+    // The settings window's changes arrive as queued calls by slot name.
+    const APChannelMapping rightOnFirst{{2, 1}};
+    QVERIFY(QMetaObject::invokeMethod(&selector, "updateChannelMapping", Qt::QueuedConnection,
+                                      Q_ARG(APChannelMapping, rightOnFirst)));
+    QCoreApplication::processEvents();
     feedBlock(&source, {QVector<float>(4, 10), QVector<float>(4, 20)});
     QCOMPARE(probe.blocks[0][0], QVector<float>(4, 20));
     QCOMPARE(probe.blocks[0][1], QVector<float>(4, 20));
