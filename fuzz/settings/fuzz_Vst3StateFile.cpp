@@ -7,7 +7,8 @@
 #include <QTemporaryDir>
 
 namespace {
-void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
+void quiet(QtMsgType, const QMessageLogContext &, const QString &)
+{ }
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -22,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }();
     const QString slot = QStringLiteral("0f8fad5b-d9cb-469f-a165-70867728950e");
     const QString path = store->getVst3StatesDirectory() + QStringLiteral("x_AB_") + slot
-                         + QStringLiteral(".vststate");
+        + QStringLiteral(".vststate");
     {
         QFile f(path);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))

@@ -13,7 +13,7 @@ class QWidget;
 // list of them (GUI thread), the command handler its own copies.
 struct MIDICommand
 {
-    QString name;        // fixed; identifies the command in the file and the code
+    QString name; // fixed; identifies the command in the file and the code
     QString displayName; // translated, never stored
     CommandMode mode = CommandMode::Absolute;
     MIDIWidgetType widgetType = MIDIWidgetType::Button;
@@ -21,9 +21,9 @@ struct MIDICommand
     bool isEnabled = false;
     bool softTakeover = false;
     bool noteOnSupported = false;
-    std::uint8_t channel = 0;       // 0 = any channel
+    std::uint8_t channel = 0; // 0 = any channel
     std::uint8_t messageNumber = 0; // controller or note number
-    std::uint8_t messageType = 0;   // 0x90 Note On, 0xB0 Control Change, 0 = not learned
+    std::uint8_t messageType = 0; // 0x90 Note On, 0xB0 Control Change, 0 = not learned
 
     bool operator==(const MIDICommand &other) const = default;
 };

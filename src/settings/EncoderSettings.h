@@ -38,7 +38,7 @@ struct EncoderSettings
         int bitRate = 128;
         int sampleRate = 48000;
         int encodingMode = 0; // 0 CBR, 1 VBR
-        int profile = 0;      // 0 AAC-LC, 1 HE-AAC v1, 2 HE-AAC v2
+        int profile = 0; // 0 AAC-LC, 1 HE-AAC v1, 2 HE-AAC v2
         int manualBandwidth = 20000;
         bool enableManualBandwidth = false;
         bool afterburner = true;

@@ -22,13 +22,12 @@ namespace {
 constexpr quint32 StateFileMagic = 0x56535433;
 constexpr quint32 StateFileVersion = 1;
 constexpr QFileDevice::Permissions OwnerOnlyFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-constexpr QFileDevice::Permissions OwnerOnlyDir =
-    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+constexpr QFileDevice::Permissions OwnerOnlyDir
+    = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
 
 // Reads one key with the field's current value as the default, converted to
 // the field's type the way the toolkit converts variants.
-template <typename T>
-void readValue(const QSettings &s, const QString &key, T &field)
+template <typename T> void readValue(const QSettings &s, const QString &key, T &field)
 {
     field = s.value(key, QVariant::fromValue(field)).template value<T>();
 }
@@ -122,8 +121,8 @@ QString sanitizeFileNamePart(const QString &name)
     QString out;
     for (const QChar c : name) {
         const char16_t u = c.unicode();
-        if ((u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z')
-            || u == '-' || u == '.' || u == '_')
+        if ((u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || u == '-'
+            || u == '.' || u == '_')
             out.append(c);
         else if (u >= 128 && c.isLetterOrNumber())
             out.append(c);
@@ -171,7 +170,7 @@ SettingsManager::ErrorCode SettingsManager::init(const QString &path)
 
     if (path.isEmpty()) {
         m_settings = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                                 QStringLiteral("ORVIX"), QStringLiteral("ORVIX"));
+            QStringLiteral("ORVIX"), QStringLiteral("ORVIX"));
     } else {
         const QFileInfo info(path);
         const QString dir = info.absolutePath();
@@ -204,9 +203,9 @@ SettingsManager::ErrorCode SettingsManager::init(const QString &path)
         m_readFailed = QFileInfo::exists(m_settings->fileName());
         m_readStatus = status;
         setLastError(ORVIX_METHOD
-                         + QStringLiteral("Failed to initialize settings. QSettings::status() returned %1")
-                               .arg(status),
-                     status, LOG_CRITICAL);
+                + QStringLiteral("Failed to initialize settings. QSettings::status() returned %1")
+                      .arg(status),
+            status, LOG_CRITICAL);
         return SettingsInitError;
     }
     return SettingsOk;
@@ -217,7 +216,7 @@ SettingsManager::ErrorCode SettingsManager::loadFromFile()
     QMutexLocker lock(&m_mutex);
     if (!m_settings) {
         setLastError(ORVIX_METHOD + QStringLiteral("Settings are not initialized"),
-                     SettingsNotInitialized, LOG_CRITICAL);
+            SettingsNotInitialized, LOG_CRITICAL);
         return SettingsNotInitialized;
     }
     QSettings &s = *m_settings;
@@ -228,9 +227,9 @@ SettingsManager::ErrorCode SettingsManager::loadFromFile()
         if (saveToFileInternal() == SettingsOk)
             return SettingsOk;
         setLastError(ORVIX_METHOD
-                         + QStringLiteral("Could not create default config file at path %1")
-                               .arg(s.fileName()),
-                     SettingsFileError, LOG_CRITICAL);
+                + QStringLiteral("Could not create default config file at path %1")
+                      .arg(s.fileName()),
+            SettingsFileError, LOG_CRITICAL);
         return SettingsFileError;
     }
 
@@ -238,10 +237,10 @@ SettingsManager::ErrorCode SettingsManager::loadFromFile()
         m_readFailed = true;
         m_readStatus = QSettings::AccessError;
         setLastError(ORVIX_METHOD
-                         + QStringLiteral("Config file at path %1 is not readable; it is kept "
-                                          "unchanged and settings are not saved")
-                               .arg(s.fileName()),
-                     SettingsStatusError, LOG_CRITICAL);
+                + QStringLiteral("Config file at path %1 is not readable; it is kept "
+                                 "unchanged and settings are not saved")
+                      .arg(s.fileName()),
+            SettingsStatusError, LOG_CRITICAL);
         return SettingsStatusError;
     }
 
@@ -254,13 +253,14 @@ SettingsManager::ErrorCode SettingsManager::loadFromFile()
             const ErrorCode result = upgradeSettings(settingsVersion, target);
             if (result != SettingsOk) {
                 setLastError(ORVIX_METHOD
-                                 + QStringLiteral("Failed to upgrade settings from version %1 to %2")
-                                       .arg(settingsVersion)
-                                       .arg(target),
-                             result, LOG_CRITICAL);
+                        + QStringLiteral("Failed to upgrade settings from version %1 to %2")
+                              .arg(settingsVersion)
+                              .arg(target),
+                    result, LOG_CRITICAL);
                 break;
             }
-            qInfo().noquote() << QStringLiteral("Settings successfully upgraded from version %1 to %2")
+            qInfo().noquote() << QStringLiteral(
+                "Settings successfully upgraded from version %1 to %2")
                                      .arg(settingsVersion)
                                      .arg(target);
             settingsVersion = target;
@@ -282,9 +282,9 @@ SettingsManager::ErrorCode SettingsManager::loadFromFile()
         m_readFailed = true;
         m_readStatus = status;
         setLastError(ORVIX_METHOD
-                         + QStringLiteral("Loading settings failed. QSettings::status() returned %1")
-                               .arg(status),
-                     status, LOG_CRITICAL);
+                + QStringLiteral("Loading settings failed. QSettings::status() returned %1")
+                      .arg(status),
+            status, LOG_CRITICAL);
         return SettingsStatusError;
     }
 
@@ -302,7 +302,7 @@ SettingsManager::ErrorCode SettingsManager::saveToFileInternal()
 {
     if (!m_settings) {
         setLastError(ORVIX_METHOD + QStringLiteral("Settings are not initialized"),
-                     SettingsNotInitialized, LOG_CRITICAL);
+            SettingsNotInitialized, LOG_CRITICAL);
         return SettingsNotInitialized;
     }
     QSettings &s = *m_settings;
@@ -316,9 +316,9 @@ SettingsManager::ErrorCode SettingsManager::saveToFileInternal()
         // The file on disk holds the user's settings we failed to read; writing
         // now would replace them with defaults.
         setLastError(ORVIX_METHOD
-                         + QStringLiteral("Settings file %1 could not be read; not overwriting it")
-                               .arg(s.fileName()),
-                     SettingsStatusError, LOG_CRITICAL);
+                + QStringLiteral("Settings file %1 could not be read; not overwriting it")
+                      .arg(s.fileName()),
+            SettingsStatusError, LOG_CRITICAL);
         return SettingsStatusError;
     }
 
@@ -343,9 +343,9 @@ SettingsManager::ErrorCode SettingsManager::saveToFileInternal()
     if (s.status() != QSettings::NoError) {
         const int status = int(s.status());
         setLastError(ORVIX_METHOD
-                         + QStringLiteral("Saving settings failed. QSettings::status() returned %1")
-                               .arg(status),
-                     status, LOG_CRITICAL);
+                + QStringLiteral("Saving settings failed. QSettings::status() returned %1")
+                      .arg(status),
+            status, LOG_CRITICAL);
         return SettingsStatusError;
     }
     restrictFileToOwner();
@@ -357,8 +357,8 @@ void SettingsManager::restrictFileToOwner() const
 {
     const QString path = m_settings->fileName();
     const auto groupOrOther = QFileDevice::ReadGroup | QFileDevice::WriteGroup
-                              | QFileDevice::ExeGroup | QFileDevice::ReadOther
-                              | QFileDevice::WriteOther | QFileDevice::ExeOther;
+        | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther
+        | QFileDevice::ExeOther;
     if (QFileInfo::exists(path) && (QFile::permissions(path) & groupOrOther))
         QFile::setPermissions(path, OwnerOnlyFile);
 }
@@ -377,7 +377,7 @@ SettingsManager::ErrorCode SettingsManager::setDefaultSettings()
 {
     if (!m_settings) {
         setLastError(ORVIX_METHOD + QStringLiteral("Settings are not initialized"),
-                     SettingsNotInitialized, LOG_CRITICAL);
+            SettingsNotInitialized, LOG_CRITICAL);
         return SettingsNotInitialized;
     }
 
@@ -386,9 +386,12 @@ SettingsManager::ErrorCode SettingsManager::setDefaultSettings()
         const char *name;
         Encoder::Codec codec;
     } presets[] = {
-        {"MP3 Encoder (default)", Encoder::MP3},     {"AAC Encoder (default)", Encoder::AAC},
-        {"Opus Encoder (default)", Encoder::OPUS},   {"Vorbis Encoder (default)", Encoder::VORBIS},
-        {"FLAC Encoder (default)", Encoder::FLAC},   {"WAV Encoder (default)", Encoder::WAV},
+        { "MP3 Encoder (default)", Encoder::MP3 },
+        { "AAC Encoder (default)", Encoder::AAC },
+        { "Opus Encoder (default)", Encoder::OPUS },
+        { "Vorbis Encoder (default)", Encoder::VORBIS },
+        { "FLAC Encoder (default)", Encoder::FLAC },
+        { "WAV Encoder (default)", Encoder::WAV },
     };
     encoderSettingsList.clear();
     for (const auto &p : presets) {
@@ -403,7 +406,7 @@ SettingsManager::ErrorCode SettingsManager::setDefaultSettings()
     recordSettings.folder = getDefaultRecordingsFolder();
     if (recordSettings.folder.isEmpty()) {
         setLastError(ORVIX_METHOD + QStringLiteral("Failed to get location of music folder"),
-                     MusicFolderUnknown, LOG_CRITICAL);
+            MusicFolderUnknown, LOG_CRITICAL);
         recordSettings.folder = QStringLiteral("/ORVIX recordings/");
     }
     recordSettings.fileName = QStringLiteral("rec_%Y%m%d_%H_%M_%S.mp3");
@@ -450,40 +453,50 @@ void SettingsManager::setDefaultMidiCommands()
     using namespace MIDICommandNames;
     using K = MIDIWidgetType;
     static const MidiDefault table[] = {
-        {ConnectAll, QT_TRANSLATE_NOOP("SettingsManager", "Connect all Stations"), K::Button, 1},
-        {DisconnectAll, QT_TRANSLATE_NOOP("SettingsManager", "Disconnect all Stations"), K::Button, 2},
-        {ToggleConnectAll, QT_TRANSLATE_NOOP("SettingsManager", "Connect/Disconnect all Stations"),
-         K::Button, 3},
-        {StartRecording, QT_TRANSLATE_NOOP("SettingsManager", "Start recording"), K::Button, 4},
-        {StopRecording, QT_TRANSLATE_NOOP("SettingsManager", "Stop recording"), K::Button, 5},
-        {ToggleRecording, QT_TRANSLATE_NOOP("SettingsManager", "Start/Stop recording"), K::Button, 6},
-        {Input1Gain, QT_TRANSLATE_NOOP("SettingsManager", "Input 1 gain"), K::SliderSpinBox, 7},
-        {Input2Gain, QT_TRANSLATE_NOOP("SettingsManager", "Input 2 gain"), K::SliderSpinBox, 8},
-        {PlayerGain, QT_TRANSLATE_NOOP("SettingsManager", "Audio Player gain"), K::SliderSpinBox, 18},
-        {LinkGain, QT_TRANSLATE_NOOP("SettingsManager", "ORVIX Link gain"), K::SliderSpinBox, 19},
-        {StreamingGain, QT_TRANSLATE_NOOP("SettingsManager", "Streaming gain"), K::SliderSpinBox, 9},
-        {RecordingGain, QT_TRANSLATE_NOOP("SettingsManager", "Recording gain"), K::SliderSpinBox, 10},
-        {MonitorGain, QT_TRANSLATE_NOOP("SettingsManager", "Monitor gain"), K::SliderSpinBox, 11},
-        {MasterGain, QT_TRANSLATE_NOOP("SettingsManager", "Master gain"), K::SliderSpinBox, 12},
-        {Crossfader, QT_TRANSLATE_NOOP("SettingsManager", "Mixer Crossfader"), K::Slider, 13},
-        {MuteInput1, QT_TRANSLATE_NOOP("SettingsManager", "Mute/Unmute input 1"), K::Button, 14},
-        {MuteInput2, QT_TRANSLATE_NOOP("SettingsManager", "Mute/Unmute input 2"), K::Button, 15},
-        {MutePlayer, QT_TRANSLATE_NOOP("SettingsManager", "Mute/Unmute Audio Player"), K::Button, 20},
-        {MuteLink, QT_TRANSLATE_NOOP("SettingsManager", "Mute/Unmute ORVIX Link"), K::Button, 21},
-        {MuteStreaming, QT_TRANSLATE_NOOP("SettingsManager", "Mute/Unmute Streaming"), K::Button, 16},
-        {MuteRecording, QT_TRANSLATE_NOOP("SettingsManager", "Mute/Unmute Recording"), K::Button, 17},
-        {MuteMonitor, QT_TRANSLATE_NOOP("SettingsManager", "Mute/Unmute Monitor"), K::Button, 22},
-        {DeckAPlayPause, QT_TRANSLATE_NOOP("SettingsManager", "Deck A Play/Pause"), K::Button, 23},
-        {DeckAStop, QT_TRANSLATE_NOOP("SettingsManager", "Deck A Stop"), K::Button, 24},
-        {DeckAVolume, QT_TRANSLATE_NOOP("SettingsManager", "Deck A Volume"), K::Slider, 25},
-        {DeckALive, QT_TRANSLATE_NOOP("SettingsManager", "Deck A Live"), K::Button, 26},
-        {DeckBPlayPause, QT_TRANSLATE_NOOP("SettingsManager", "Deck B Play/Pause"), K::Button, 27},
-        {DeckBStop, QT_TRANSLATE_NOOP("SettingsManager", "Deck B Stop"), K::Button, 28},
-        {DeckBVolume, QT_TRANSLATE_NOOP("SettingsManager", "Deck B Volume"), K::Slider, 29},
-        {DeckBLive, QT_TRANSLATE_NOOP("SettingsManager", "Deck B Live"), K::Button, 30},
-        {ToggleShow, QT_TRANSLATE_NOOP("SettingsManager", "Start/Stop Show"), K::Button, 31},
-        {PlayerCrossfader, QT_TRANSLATE_NOOP("SettingsManager", "Audio Player Crossfader"), K::Slider,
-         32},
+        { ConnectAll, QT_TRANSLATE_NOOP("SettingsManager", "Connect all Stations"), K::Button, 1 },
+        { DisconnectAll, QT_TRANSLATE_NOOP("SettingsManager", "Disconnect all Stations"), K::Button,
+            2 },
+        { ToggleConnectAll, QT_TRANSLATE_NOOP("SettingsManager", "Connect/Disconnect all Stations"),
+            K::Button, 3 },
+        { StartRecording, QT_TRANSLATE_NOOP("SettingsManager", "Start recording"), K::Button, 4 },
+        { StopRecording, QT_TRANSLATE_NOOP("SettingsManager", "Stop recording"), K::Button, 5 },
+        { ToggleRecording, QT_TRANSLATE_NOOP("SettingsManager", "Start/Stop recording"), K::Button,
+            6 },
+        { Input1Gain, QT_TRANSLATE_NOOP("SettingsManager", "Input 1 gain"), K::SliderSpinBox, 7 },
+        { Input2Gain, QT_TRANSLATE_NOOP("SettingsManager", "Input 2 gain"), K::SliderSpinBox, 8 },
+        { PlayerGain, QT_TRANSLATE_NOOP("SettingsManager", "Audio Player gain"), K::SliderSpinBox,
+            18 },
+        { LinkGain, QT_TRANSLATE_NOOP("SettingsManager", "ORVIX Link gain"), K::SliderSpinBox, 19 },
+        { StreamingGain, QT_TRANSLATE_NOOP("SettingsManager", "Streaming gain"), K::SliderSpinBox,
+            9 },
+        { RecordingGain, QT_TRANSLATE_NOOP("SettingsManager", "Recording gain"), K::SliderSpinBox,
+            10 },
+        { MonitorGain, QT_TRANSLATE_NOOP("SettingsManager", "Monitor gain"), K::SliderSpinBox, 11 },
+        { MasterGain, QT_TRANSLATE_NOOP("SettingsManager", "Master gain"), K::SliderSpinBox, 12 },
+        { Crossfader, QT_TRANSLATE_NOOP("SettingsManager", "Mixer Crossfader"), K::Slider, 13 },
+        { MuteInput1, QT_TRANSLATE_NOOP("SettingsManager", "Mute/Unmute input 1"), K::Button, 14 },
+        { MuteInput2, QT_TRANSLATE_NOOP("SettingsManager", "Mute/Unmute input 2"), K::Button, 15 },
+        { MutePlayer, QT_TRANSLATE_NOOP("SettingsManager", "Mute/Unmute Audio Player"), K::Button,
+            20 },
+        { MuteLink, QT_TRANSLATE_NOOP("SettingsManager", "Mute/Unmute ORVIX Link"), K::Button, 21 },
+        { MuteStreaming, QT_TRANSLATE_NOOP("SettingsManager", "Mute/Unmute Streaming"), K::Button,
+            16 },
+        { MuteRecording, QT_TRANSLATE_NOOP("SettingsManager", "Mute/Unmute Recording"), K::Button,
+            17 },
+        { MuteMonitor, QT_TRANSLATE_NOOP("SettingsManager", "Mute/Unmute Monitor"), K::Button, 22 },
+        { DeckAPlayPause, QT_TRANSLATE_NOOP("SettingsManager", "Deck A Play/Pause"), K::Button,
+            23 },
+        { DeckAStop, QT_TRANSLATE_NOOP("SettingsManager", "Deck A Stop"), K::Button, 24 },
+        { DeckAVolume, QT_TRANSLATE_NOOP("SettingsManager", "Deck A Volume"), K::Slider, 25 },
+        { DeckALive, QT_TRANSLATE_NOOP("SettingsManager", "Deck A Live"), K::Button, 26 },
+        { DeckBPlayPause, QT_TRANSLATE_NOOP("SettingsManager", "Deck B Play/Pause"), K::Button,
+            27 },
+        { DeckBStop, QT_TRANSLATE_NOOP("SettingsManager", "Deck B Stop"), K::Button, 28 },
+        { DeckBVolume, QT_TRANSLATE_NOOP("SettingsManager", "Deck B Volume"), K::Slider, 29 },
+        { DeckBLive, QT_TRANSLATE_NOOP("SettingsManager", "Deck B Live"), K::Button, 30 },
+        { ToggleShow, QT_TRANSLATE_NOOP("SettingsManager", "Start/Stop Show"), K::Button, 31 },
+        { PlayerCrossfader, QT_TRANSLATE_NOOP("SettingsManager", "Audio Player Crossfader"),
+            K::Slider, 32 },
     };
     QList<MIDICommand> commands;
     commands.reserve(std::size(table));
@@ -513,7 +526,7 @@ QString SettingsManager::getPath()
     QMutexLocker lock(&m_mutex);
     if (!m_settings) {
         setLastError(ORVIX_METHOD + QStringLiteral("Settings are not initialized"),
-                     SettingsNotInitialized, LOG_CRITICAL);
+            SettingsNotInitialized, LOG_CRITICAL);
         return QString();
     }
     return m_settings->fileName();
@@ -529,7 +542,7 @@ QString SettingsManager::getDefaultConfigDirectory()
 {
     QMutexLocker lock(&m_mutex);
     const QSettings probe(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("ORVIX"),
-                          QStringLiteral("ORVIX"));
+        QStringLiteral("ORVIX"));
     return QFileInfo(probe.fileName()).absolutePath() + QLatin1Char('/');
 }
 
@@ -591,7 +604,7 @@ QSettings *SettingsManager::settings()
 {
     if (!m_settings)
         m_settings = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                                 QStringLiteral("ORVIX"), QStringLiteral("ORVIX"));
+            QStringLiteral("ORVIX"), QStringLiteral("ORVIX"));
     return m_settings.get();
 }
 
@@ -862,7 +875,7 @@ void SettingsManager::migrateLegacyVst3Keys(QSettings &s)
                 const QString name = identifier.isEmpty() ? QStringLiteral("migrated") : identifier;
                 // The inline copy is the only one: drop it only once the file exists.
                 if (saveVst3PluginState(name, QString(), first.pluginClassUid, first.pluginPath,
-                                        first.slotId, state)) {
+                        first.slotId, state)) {
                     qDebug().noquote()
                         << "VST3: Migrated inline plugin state to per-plugin file for:" << name;
                 } else {
@@ -942,8 +955,8 @@ void SettingsManager::readPlayer(QSettings &s)
         p.showsFolder = s.value(QStringLiteral("showsFolder"), QString()).toString();
     else
         p.showsFolder = !p.lastShowListDir.isEmpty() && QFileInfo(p.lastShowListDir).isDir()
-                            ? p.lastShowListDir
-                            : QString();
+            ? p.lastShowListDir
+            : QString();
     ORVIX_READ(p, icyMetadataLegacyEncoding);
     p.soundboardPads.clear();
     const int pads = beginBoundedReadArray(s, QStringLiteral("soundboardPads"));
@@ -1005,7 +1018,7 @@ void SettingsManager::readStreamingAndAudio(QSettings &s)
     readValue(s, QStringLiteral("monitorName"), a.monitor.name);
     const auto anyDeviceStartsWith = [&a](const QString &prefix) {
         return a.input1.name.startsWith(prefix) || a.input2.name.startsWith(prefix)
-               || a.monitor.name.startsWith(prefix);
+            || a.monitor.name.startsWith(prefix);
     };
     if (anyDeviceStartsWith(QStringLiteral("[DirectSound]")))
         a.includeDirectSound = true;
@@ -1108,7 +1121,7 @@ void SettingsManager::readMidi(QSettings &s)
         s.setArrayIndex(i);
         const QString name = s.value(QStringLiteral("commandName"), QString()).toString();
         auto it = std::find_if(commands.begin(), commands.end(),
-                               [&name](const MIDICommand &c) { return c.name == name; });
+            [&name](const MIDICommand &c) { return c.name == name; });
         if (it == commands.end())
             continue;
         it->mode = CommandMode(s.value(QStringLiteral("mode"), int(it->mode)).toInt());
@@ -1697,7 +1710,7 @@ SettingsManager::ErrorCode SettingsManager::upgradeSettings(int from, int to)
 {
     if (!m_settings) {
         setLastError(ORVIX_METHOD + QStringLiteral("Settings are not initialized"),
-                     SettingsNotInitialized, LOG_CRITICAL);
+            SettingsNotInitialized, LOG_CRITICAL);
         return SettingsNotInitialized;
     }
     QSettings &s = *m_settings;
@@ -1706,16 +1719,16 @@ SettingsManager::ErrorCode SettingsManager::upgradeSettings(int from, int to)
 
     switch (from) {
     case 1:
-        for (const char *group : {"Equalizer", "Compressor", "Limiter"}) {
+        for (const char *group : { "Equalizer", "Compressor", "Limiter" }) {
             s.beginGroup(QLatin1String(group));
             const bool streaming = s.value(QStringLiteral("isEnabledForStreaming"), false).toBool();
             const bool recording = s.value(QStringLiteral("isEnabledForRecording"), false).toBool();
             if (streaming || recording) {
                 s.setValue(QStringLiteral("isEnabled"), true);
                 s.setValue(QStringLiteral("routing"),
-                           streaming && recording ? QStringLiteral("in 1+2,out s+r")
-                           : streaming            ? QStringLiteral("in 1+2,out s")
-                                                  : QStringLiteral("in 1+2,out r"));
+                    streaming && recording ? QStringLiteral("in 1+2,out s+r")
+                        : streaming        ? QStringLiteral("in 1+2,out s")
+                                           : QStringLiteral("in 1+2,out r"));
             }
             s.remove(QStringLiteral("isEnabledForStreaming"));
             s.remove(QStringLiteral("isEnabledForRecording"));
@@ -1748,13 +1761,11 @@ SettingsManager::ErrorCode SettingsManager::upgradeSettings(int from, int to)
         s.beginGroup(QStringLiteral("AudioSettings"));
         bool mono = false;
         migrateChannelModeKey(mono, QStringLiteral("input1ChannelModeIndex"),
-                              QStringLiteral("input1LeftChannelIndex"),
-                              QStringLiteral("input1RightChannelIndex"),
-                              QStringLiteral("input1SumLRToMono"));
+            QStringLiteral("input1LeftChannelIndex"), QStringLiteral("input1RightChannelIndex"),
+            QStringLiteral("input1SumLRToMono"));
         migrateChannelModeKey(mono, QStringLiteral("input2ChannelModeIndex"),
-                              QStringLiteral("input2LeftChannelIndex"),
-                              QStringLiteral("input2RightChannelIndex"),
-                              QStringLiteral("input2SumLRToMono"));
+            QStringLiteral("input2LeftChannelIndex"), QStringLiteral("input2RightChannelIndex"),
+            QStringLiteral("input2SumLRToMono"));
         if (mono) {
             if (!s.contains(QStringLiteral("streamingChannelMode")))
                 s.setValue(QStringLiteral("streamingChannelMode"), 0);
@@ -1809,8 +1820,7 @@ SettingsManager::ErrorCode SettingsManager::upgradeSettings(int from, int to)
 }
 
 void SettingsManager::migrateChannelModeKey(bool &monoFlag, const QString &oldKey,
-                                            const QString &leftKey, const QString &rightKey,
-                                            const QString &sumKey)
+    const QString &leftKey, const QString &rightKey, const QString &sumKey)
 {
     QSettings &s = *m_settings;
     if (!s.contains(oldKey))
@@ -1846,19 +1856,19 @@ QString SettingsManager::getVst3StatesDirectory() const
     return settingsDirectory() + QStringLiteral("/vst3_states/");
 }
 
-QString SettingsManager::vst3StateFilePath(const QString &name, const QString &classUid,
-                                           const QString &slotId) const
+QString SettingsManager::vst3StateFilePath(
+    const QString &name, const QString &classUid, const QString &slotId) const
 {
     QString path = getVst3StatesDirectory() + sanitizeFileNamePart(name) + QLatin1Char('_')
-                   + cleanClassUid(classUid);
+        + cleanClassUid(classUid);
     if (!slotId.isEmpty())
         path += QLatin1Char('_') + slotId;
     return path + QStringLiteral(".vststate");
 }
 
 bool SettingsManager::saveVst3PluginState(const QString &name, const QString &vendor,
-                                          const QString &classUid, const QString &pluginPath,
-                                          const QString &slotId, const QByteArray &state)
+    const QString &classUid, const QString &pluginPath, const QString &slotId,
+    const QByteArray &state)
 {
     if (classUid.isEmpty() || state.isEmpty())
         return false;
@@ -1941,8 +1951,8 @@ QStringList SettingsManager::stateFilesEndingWith(const QString &key) const
     if (key.isEmpty() || !dir.exists())
         return found;
     const QString suffix = QLatin1Char('_') + key + QStringLiteral(".vststate");
-    const QStringList names =
-        dir.entryList({QStringLiteral("*.vststate")}, QDir::Files, QDir::Unsorted);
+    const QStringList names
+        = dir.entryList({ QStringLiteral("*.vststate") }, QDir::Files, QDir::Unsorted);
     for (const QString &fileName : names) {
         if (fileName.endsWith(suffix, Qt::CaseInsensitive))
             found.append(dir.filePath(fileName));
@@ -1988,8 +1998,8 @@ QList<SettingsManager::Vst3StateInfo> SettingsManager::listVst3PluginStates() co
     const QDir dir(getVst3StatesDirectory());
     if (!dir.exists())
         return list;
-    const QFileInfoList files =
-        dir.entryInfoList({QStringLiteral("*.vststate")}, QDir::Files, QDir::Time);
+    const QFileInfoList files
+        = dir.entryInfoList({ QStringLiteral("*.vststate") }, QDir::Files, QDir::Time);
     for (const QFileInfo &info : files) {
         QFile file(info.absoluteFilePath());
         if (!file.open(QIODevice::ReadOnly))

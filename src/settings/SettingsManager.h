@@ -86,7 +86,7 @@ public:
         QString customListenersMountpoint;
         unsigned int port = 0;
         int icecastProtocol = 0; // 0 PUT, 1 SOURCE
-        int serverType = 1;      // ServerType
+        int serverType = 1; // ServerType
         bool useEncryption = false;
         bool icyIsPublic = false;
         bool useICYMetadata = false;
@@ -236,7 +236,7 @@ public:
         bool padSkipTrailingSilence = false;
         double silenceThresholdDb = -50;
         double crossfadeDuration = 10;
-        int playbackMode = 0;  // 0 sequential, 1 shuffle
+        int playbackMode = 0; // 0 sequential, 1 shuffle
         int showEndAction = 0; // 0 repeat, 1 stop, 2 stop and disconnect
         int crossfadeMode = 0; // 0 off, 1 show, 2 manual, 3 both
         bool normalizationEnabled = false;
@@ -319,8 +319,8 @@ public:
     struct AudioSettings
     {
         int sampleRate = 48000;
-        AudioDeviceEntry input1;  // keys input1Name, input1LeftChannelIndex, ...
-        AudioDeviceEntry input2;  // keys input2Name, ...
+        AudioDeviceEntry input1; // keys input1Name, input1LeftChannelIndex, ...
+        AudioDeviceEntry input2; // keys input2Name, ...
         AudioDeviceEntry monitor; // keys monitorName, ...; sumLRToMono not stored
         QString effectsOrder = QStringLiteral("eq,comp,lim");
         int streamingChannelMode = 1; // 0 mono, 1 stereo
@@ -531,7 +531,7 @@ public:
     void setDefaultMidiCommands();
     ErrorCode upgradeSettings(int from, int to);
     void migrateChannelModeKey(bool &monoFlag, const QString &oldKey, const QString &leftKey,
-                               const QString &rightKey, const QString &sumKey);
+        const QString &rightKey, const QString &sumKey);
 
     QString getPath();
     QString getConfigDirectory();
@@ -562,11 +562,10 @@ public:
     // A slot id is used in file names only in its UUID form (lowercase, no braces).
     static bool isValidVst3SlotId(const QString &slotId);
     QString getVst3StatesDirectory() const;
-    QString vst3StateFilePath(const QString &name, const QString &classUid,
-                              const QString &slotId) const;
+    QString vst3StateFilePath(
+        const QString &name, const QString &classUid, const QString &slotId) const;
     bool saveVst3PluginState(const QString &name, const QString &vendor, const QString &classUid,
-                             const QString &pluginPath, const QString &slotId,
-                             const QByteArray &state);
+        const QString &pluginPath, const QString &slotId, const QByteArray &state);
     QByteArray readVst3StateFile(const QString &path) const;
     QByteArray loadVst3PluginStateBySlotId(const QString &slotId) const;
     QByteArray readVst3PluginStateForSlot(const QString &classUid) const;
@@ -621,9 +620,9 @@ private:
     void writeMiscGroups(QSettings &s);
     void restrictFileToOwner() const;
 
-    std::array<float, EqualizerBandCount> m_bandFrequencies{32, 64, 125, 250, 500,
-                                                           1000, 2000, 4000, 8000, 16000};
-    std::array<bool, 7> m_protectionFlags{true, true, true, true, true, true, true};
+    std::array<float, EqualizerBandCount> m_bandFrequencies { 32, 64, 125, 250, 500, 1000, 2000,
+        4000, 8000, 16000 };
+    std::array<bool, 7> m_protectionFlags { true, true, true, true, true, true, true };
     QMutex m_mutex;
     QString m_instanceDirectory;
     std::unique_ptr<QSettings> m_settings;

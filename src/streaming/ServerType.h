@@ -5,7 +5,7 @@
 enum class ServerType : int {
     Icecast = 1,
     Shoutcast = 2,
-    WebRtc = 3,     // WHIP; kept and edited, no station streams to it
-    OrvixLink = 4,  // another instance over SRT
+    WebRtc = 3, // WHIP; kept and edited, no station streams to it
+    OrvixLink = 4, // another instance over SRT
     Rtmp = 5,
 };

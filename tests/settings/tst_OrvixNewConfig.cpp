@@ -19,8 +19,8 @@ public:
         e.insert("XDG_RUNTIME_DIR", home + "/.runtime");
         e.insert("QT_QPA_PLATFORM", "offscreen");
         QDir().mkpath(home + "/.runtime");
-        QFile::setPermissions(home + "/.runtime",
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(
+            home + "/.runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         m_process.setProcessEnvironment(e);
         m_process.setProcessChannelMode(QProcess::MergedChannels);
         m_process.start(TestGuard::binDir() + "/orvix", args);
@@ -65,15 +65,15 @@ private slots:
         QTemporaryDir home;
         QTemporaryDir instance;
         const QString ini = instance.filePath("ORVIX.ini");
-        ProgramRun run(home.path(), {"-d", instance.path(), "-n"});
+        ProgramRun run(home.path(), { "-d", instance.path(), "-n" });
         QVERIFY2(run.waitForOutput("Settings saved to:"), qPrintable(run.output()));
         QVERIFY(run.output().contains("Creating new default config file"));
 
         QSettings s(ini, QSettings::IniFormat);
         QCOMPARE(s.value("settingsVersion").toInt(), 9);
-        const QStringList presets = {"MP3 Encoder (default)", "AAC Encoder (default)",
-                                     "Opus Encoder (default)", "Vorbis Encoder (default)",
-                                     "FLAC Encoder (default)", "WAV Encoder (default)"};
+        const QStringList presets
+            = { "MP3 Encoder (default)", "AAC Encoder (default)", "Opus Encoder (default)",
+                  "Vorbis Encoder (default)", "FLAC Encoder (default)", "WAV Encoder (default)" };
         QCOMPARE(s.value("Encoder/size").toInt(), presets.size());
         for (int i = 0; i < presets.size(); ++i)
             QCOMPARE(s.value(QStringLiteral("Encoder/%1/name").arg(i + 1)).toString(), presets[i]);
@@ -85,8 +85,8 @@ private slots:
         QCOMPARE(s.value("RecordSettings/folder").toString(), instance.path() + "/recordings/");
 
         const auto groupOrOther = QFileDevice::ReadGroup | QFileDevice::WriteGroup
-                                  | QFileDevice::ExeGroup | QFileDevice::ReadOther
-                                  | QFileDevice::WriteOther | QFileDevice::ExeOther;
+            | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther
+            | QFileDevice::ExeOther;
         QVERIFY(!(QFile::permissions(ini) & groupOrOther));
         QVERIFY(QFile::permissions(ini) & QFileDevice::ReadOwner);
     }
@@ -102,7 +102,7 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(broken);
         }
-        ProgramRun run(home.path(), {"-c", ini});
+        ProgramRun run(home.path(), { "-c", ini });
         QVERIFY2(run.waitForOutput("Setting log level to"), qPrintable(run.output()));
         QVERIFY(run.output().contains("Failed to initialize settings"));
         QFile f(ini);

@@ -33,7 +33,7 @@ QByteArray readAll(const QString &path)
 bool isOwnerOnly(const QString &path)
 {
     const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
-                        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
     const auto perms = QFile::permissions(path);
     return (perms & QFileDevice::ReadOwner) && !(perms & others);
 }
@@ -60,7 +60,7 @@ void fillNonDefaults(SM &m)
     server.serverType = 5;
     server.useEncryption = true;
     server.rtmpVideoFps = 30;
-    m.serverSettingsList = {server, SM::ServerSettings()};
+    m.serverSettingsList = { server, SM::ServerSettings() };
 
     EncoderSettings opus;
     opus.name = QStringLiteral("Talk");
@@ -75,24 +75,23 @@ void fillNonDefaults(SM &m)
     mp3.name = QStringLiteral("MP3");
     mp3.mp3.lowPassFreq = 15.5;
     mp3.mp3.lowPassFreqActive = true;
-    m.encoderSettingsList.append({opus, vorbis, mp3});
+    m.encoderSettingsList.append({ opus, vorbis, mp3 });
 
     m.stationSettingsList.last().name = QStringLiteral("Morning, drive");
     m.stationSettingsList.last().infoLabelType = 2;
     m.schedulerSettingsList.first().time = QTime(23, 30);
     m.schedulerSettingsList.first().stopTime = QTime(0, 30);
-    m.schedulerSettingsList.first().streamerList = {QStringLiteral("a,b"), QStringLiteral("c")};
+    m.schedulerSettingsList.first().streamerList = { QStringLiteral("a,b"), QStringLiteral("c") };
 
     m.equalizerSettings.bands[3] = -4.5;
     m.equalizerSettings.isEnabled = true;
     m.compressorSettings.attack = 0.002f;
     m.limiterSettings.ceiling = -1.5f;
-    m.vst3FxSettings.plugins.append({SM::createVst3SlotId(), QStringLiteral("/p/x.vst3"),
-                                     QStringLiteral("ABCDEF0123456789ABCDEF0123456789"), false,
-                                     true, false});
+    m.vst3FxSettings.plugins.append({ SM::createVst3SlotId(), QStringLiteral("/p/x.vst3"),
+        QStringLiteral("ABCDEF0123456789ABCDEF0123456789"), false, true, false });
     m.mixerSettings.crossFader = 0.25f;
     m.mixerSettings.windowGeometry = QByteArray("\x01\x02geo", 5);
-    m.playerSettings.soundboardPads = {5, 0, 17};
+    m.playerSettings.soundboardPads = { 5, 0, 17 };
     m.playerSettings.crossfadeMode = 3;
     m.playerSettings.showsFolder = QStringLiteral("/shows");
     m.streamSettings.reconnectDelay = 2.5;
@@ -139,10 +138,10 @@ private slots:
 
         QSettings raw(file, QSettings::IniFormat);
         QCOMPARE(raw.value("settingsVersion").toInt(), 9);
-        const QStringList names = {"MP3 Encoder (default)", "AAC Encoder (default)",
-                                   "Opus Encoder (default)", "Vorbis Encoder (default)",
-                                   "FLAC Encoder (default)", "WAV Encoder (default)"};
-        const QList<int> codecs = {0, 1, 3, 2, 4, 5};
+        const QStringList names
+            = { "MP3 Encoder (default)", "AAC Encoder (default)", "Opus Encoder (default)",
+                  "Vorbis Encoder (default)", "FLAC Encoder (default)", "WAV Encoder (default)" };
+        const QList<int> codecs = { 0, 1, 3, 2, 4, 5 };
         QCOMPARE(raw.value("Encoder/size").toInt(), 6);
         for (int i = 0; i < 6; ++i) {
             QCOMPARE(raw.value(QStringLiteral("Encoder/%1/name").arg(i + 1)).toString(), names[i]);
@@ -150,16 +149,17 @@ private slots:
         }
         QCOMPARE(raw.value("StreamerWidget/1/name").toString(), QStringLiteral("Station #1"));
         QCOMPARE(raw.value("StreamerWidget/1/encoderName").toString(),
-                 QStringLiteral("MP3 Encoder (default)"));
+            QStringLiteral("MP3 Encoder (default)"));
         QCOMPARE(raw.value("Scheduler/size").toInt(), 2);
         QCOMPARE(raw.value("Scheduler/2/name").toString(), QStringLiteral("Scheduler #2"));
-        QCOMPARE(raw.value("Scheduler/1/streamerList").toStringList(), QStringList{"Station #1"});
+        QCOMPARE(
+            raw.value("Scheduler/1/streamerList").toStringList(), QStringList { "Station #1" });
         QCOMPARE(raw.value("Scheduler/1/isEnabled").toBool(), false);
         QCOMPARE(raw.value("MIDIControlSettings/MIDICommands/size").toInt(), 32);
         QCOMPARE(raw.value("RecordSettings/folder").toString(),
-                 QFileInfo(file).absolutePath() + "/recordings/");
+            QFileInfo(file).absolutePath() + "/recordings/");
         QCOMPARE(raw.value("SongProtocolSettings/folder").toString(),
-                 QFileInfo(file).absolutePath() + "/");
+            QFileInfo(file).absolutePath() + "/");
         QVERIFY(isOwnerOnly(file));
         QCOMPARE(store.schedulerSettingsList.at(0).time.second(), 0);
     }
@@ -238,13 +238,10 @@ private slots:
     void onlyTheOwnCodecIsStored()
     {
         const QString file = path("codec.ini");
-        writeIni(file, {{"settingsVersion", 9},
-                        {"Encoder/size", 1},
-                        {"Encoder/1/name", "Opus"},
-                        {"Encoder/1/codec", 3},
-                        {"Encoder/1/bitRate", 96},
-                        {"Encoder/1/quality", 5},
-                        {"Encoder/1/stereoMode", 2}});
+        writeIni(file,
+            { { "settingsVersion", 9 }, { "Encoder/size", 1 }, { "Encoder/1/name", "Opus" },
+                { "Encoder/1/codec", 3 }, { "Encoder/1/bitRate", 96 }, { "Encoder/1/quality", 5 },
+                { "Encoder/1/stereoMode", 2 } });
         auto store = loadedStore(file);
         QVERIFY(store);
         const EncoderSettings &e = store->encoderSettingsList.at(0);
@@ -260,8 +257,9 @@ private slots:
         raw.beginGroup("Encoder/1");
         QStringList keys = raw.childKeys();
         keys.sort();
-        QCOMPARE(keys, QStringList({"bitRate", "codec", "encodingMode", "maxBandwidth", "name",
-                                    "optimization", "quality", "sampleRate"}));
+        QCOMPARE(keys,
+            QStringList({ "bitRate", "codec", "encodingMode", "maxBandwidth", "name",
+                "optimization", "quality", "sampleRate" }));
     }
 
     void specialReadRules()
@@ -270,33 +268,24 @@ private slots:
         QVERIFY(QDir().mkpath(existing));
         const QString file = path("rules.ini");
         writeIni(file,
-                 {{"settingsVersion", 9},
-                  {"AudioSettings/input2Name", "[ASIO] Fireface"},
-                  {"AudioSettings/monitorName", "[DirectSound] Speakers"},
-                  {"AudioSettings/enableASIO", false},
-                  {"AudioSettings/sampleRate", "fast"},
-                  {"WebRemoteSettings/allowFrom", "Network"},
-                  {"WebRemoteSettings/password", "pw"},
-                  {"NetworkControlSettings/allowFrom", "Network"},
-                  {"Player/crossfadeMode", 7},
-                  {"Player/showEndAction", -1},
-                  {"Player/libraryImportMode", 2},
-                  {"Player/playbackMode", 1},
-                  {"Player/lastShowListDir", existing},
-                  {"Equalizer/bands", QVariantList{1.0, 2.0, 3.0, 4.0}},
-                  {"Vst3Fx/plugins/size", 3},
-                  {"Vst3Fx/plugins/1/slotId", ""},
-                  {"Vst3Fx/plugins/1/pluginPath", "/a.vst3"},
-                  {"Vst3Fx/plugins/2/slotId", "../../escape"},
-                  {"Vst3Fx/plugins/2/pluginPath", "/b.vst3"},
-                  {"Vst3Fx/plugins/3/slotId", QUuid::createUuid().toString(QUuid::WithoutBraces)},
-                  {"Vst3Fx/plugins/3/pluginPath", ""},
-                  {"StreamerServer/size", 1},
-                  {"StreamerServer/1/name", "s"},
-                  {"StreamerWidget/size", 2},
-                  {"StreamerWidget/1/name", "One"},
-                  {"StreamerWidget/2/name", "Two"},
-                  {"Scheduler/size", 0}});
+            { { "settingsVersion", 9 }, { "AudioSettings/input2Name", "[ASIO] Fireface" },
+                { "AudioSettings/monitorName", "[DirectSound] Speakers" },
+                { "AudioSettings/enableASIO", false }, { "AudioSettings/sampleRate", "fast" },
+                { "WebRemoteSettings/allowFrom", "Network" },
+                { "WebRemoteSettings/password", "pw" },
+                { "NetworkControlSettings/allowFrom", "Network" }, { "Player/crossfadeMode", 7 },
+                { "Player/showEndAction", -1 }, { "Player/libraryImportMode", 2 },
+                { "Player/playbackMode", 1 }, { "Player/lastShowListDir", existing },
+                { "Equalizer/bands", QVariantList { 1.0, 2.0, 3.0, 4.0 } },
+                { "Vst3Fx/plugins/size", 3 }, { "Vst3Fx/plugins/1/slotId", "" },
+                { "Vst3Fx/plugins/1/pluginPath", "/a.vst3" },
+                { "Vst3Fx/plugins/2/slotId", "../../escape" },
+                { "Vst3Fx/plugins/2/pluginPath", "/b.vst3" },
+                { "Vst3Fx/plugins/3/slotId", QUuid::createUuid().toString(QUuid::WithoutBraces) },
+                { "Vst3Fx/plugins/3/pluginPath", "" }, { "StreamerServer/size", 1 },
+                { "StreamerServer/1/name", "s" }, { "StreamerWidget/size", 2 },
+                { "StreamerWidget/1/name", "One" }, { "StreamerWidget/2/name", "Two" },
+                { "Scheduler/size", 0 } });
         auto store = loadedStore(file);
         QVERIFY(store);
         const SM::AudioSettings &a = store->audioSettings;
@@ -311,8 +300,7 @@ private slots:
         QCOMPARE(store->playerSettings.libraryImportMode, 0);
         QCOMPARE(store->playerSettings.playbackMode, 1);
         QCOMPARE(store->playerSettings.showsFolder, existing);
-        QCOMPARE(store->equalizerSettings.bands,
-                 QList<double>({1, 2, 3, 4, 0, 0, 0, 0, 0, 0}));
+        QCOMPARE(store->equalizerSettings.bands, QList<double>({ 1, 2, 3, 4, 0, 0, 0, 0, 0, 0 }));
         QCOMPARE(store->songProtocolSettings.folder, store->getDefaultDocumentsFolder());
         QCOMPARE(store->songProtocolSettings.folder.right(1), QStringLiteral("/"));
 
@@ -329,7 +317,7 @@ private slots:
         QCOMPARE(server.serverType, 1);
         QCOMPARE(server.rtmpImageSource, 2);
         QCOMPARE(store->schedulerSettingsList.size(), 2);
-        QCOMPARE(store->schedulerSettingsList.at(1).streamerList, QStringList({"One", "Two"}));
+        QCOMPARE(store->schedulerSettingsList.at(1).streamerList, QStringList({ "One", "Two" }));
 
         QCOMPARE(store->saveToFile(), SM::SettingsOk);
         QSettings raw(file, QSettings::IniFormat);
@@ -344,10 +332,10 @@ private slots:
     void hostApiPrefixesAreCaseSensitive()
     {
         const QString file = path("case.ini");
-        writeIni(file, {{"settingsVersion", 9},
-                        {"AudioSettings/input1Name", "[asio] x"},
-                        {"AudioSettings/input2Name", "[directsound] y"},
-                        {"AudioSettings/enableASIO", false}});
+        writeIni(file,
+            { { "settingsVersion", 9 }, { "AudioSettings/input1Name", "[asio] x" },
+                { "AudioSettings/input2Name", "[directsound] y" },
+                { "AudioSettings/enableASIO", false } });
         auto store = loadedStore(file);
         QVERIFY(store);
         QVERIFY(!store->audioSettings.enableASIO);
@@ -357,7 +345,7 @@ private slots:
     void missingShowsFolderWithoutExistingDirectory()
     {
         const QString file = path("shows.ini");
-        writeIni(file, {{"settingsVersion", 9}, {"Player/lastShowListDir", "/no/such/dir"}});
+        writeIni(file, { { "settingsVersion", 9 }, { "Player/lastShowListDir", "/no/such/dir" } });
         auto store = loadedStore(file);
         QVERIFY(store);
         QCOMPARE(store->playerSettings.showsFolder, QString());
@@ -367,20 +355,14 @@ private slots:
     {
         const QString file = path("midi.ini");
         const QString pre = QStringLiteral("MIDIControlSettings/MIDICommands/");
-        writeIni(file, {{"settingsVersion", 9},
-                        {pre + "size", 5},
-                        {pre + "1/commandName", "Crossfader"},
-                        {pre + "1/messageNumber", 300},
-                        {pre + "1/isEnabled", true},
-                        {pre + "2/commandName", "Mixer Crossfader"},
-                        {pre + "2/messageNumber", 99},
-                        {pre + "3/commandName", "crossfader"},
-                        {pre + "3/channel", 9},
-                        {pre + "4/commandName", "Deck B Live"},
-                        {pre + "4/channel", 3},
-                        {pre + "5/commandName", "Deck B Live"},
-                        {pre + "5/channel", 4},
-                        {pre + "5/mode", 2}});
+        writeIni(file,
+            { { "settingsVersion", 9 }, { pre + "size", 5 },
+                { pre + "1/commandName", "Crossfader" }, { pre + "1/messageNumber", 300 },
+                { pre + "1/isEnabled", true }, { pre + "2/commandName", "Mixer Crossfader" },
+                { pre + "2/messageNumber", 99 }, { pre + "3/commandName", "crossfader" },
+                { pre + "3/channel", 9 }, { pre + "4/commandName", "Deck B Live" },
+                { pre + "4/channel", 3 }, { pre + "5/commandName", "Deck B Live" },
+                { pre + "5/channel", 4 }, { pre + "5/mode", 2 } });
         auto store = loadedStore(file);
         QVERIFY(store);
         const auto &commands = store->midiControlSettings.MIDICommands;
@@ -402,7 +384,8 @@ private slots:
         QCOMPARE(store->saveToFile(), SM::SettingsOk);
         QSettings raw(file, QSettings::IniFormat);
         QCOMPARE(raw.value(pre + "size").toInt(), 32);
-        QCOMPARE(raw.value(pre + "1/commandName").toString(), QStringLiteral("Connect all Stations"));
+        QCOMPARE(
+            raw.value(pre + "1/commandName").toString(), QStringLiteral("Connect all Stations"));
         QCOMPARE(raw.value(pre + "15/messageNumber").toInt(), 44);
         QVERIFY(!raw.contains(pre + "33/commandName"));
 
@@ -418,11 +401,10 @@ private slots:
         SM store;
         QCOMPARE(store.init(file), SM::SettingsOk);
         store.setDefaultSettings();
-        store.serverSettingsList = {SM::ServerSettings(), SM::ServerSettings()};
-        store.playerSettings.soundboardPads = {1, 2, 3, 4, 5, 6, 7, 8};
-        store.vst3FxSettings.plugins = {
-            {SM::createVst3SlotId(), "/a", "A", true, false, false},
-            {SM::createVst3SlotId(), "/b", "B", true, false, false}};
+        store.serverSettingsList = { SM::ServerSettings(), SM::ServerSettings() };
+        store.playerSettings.soundboardPads = { 1, 2, 3, 4, 5, 6, 7, 8 };
+        store.vst3FxSettings.plugins = { { SM::createVst3SlotId(), "/a", "A", true, false, false },
+            { SM::createVst3SlotId(), "/b", "B", true, false, false } };
         QCOMPARE(store.saveToFile(), SM::SettingsOk);
 
         store.serverSettingsList.clear();
@@ -442,7 +424,7 @@ private slots:
 
         auto again = loadedStore(file);
         QVERIFY(again);
-        QCOMPARE(again->playerSettings.soundboardPads, QList<int>({1, 2, 3, 4}));
+        QCOMPARE(again->playerSettings.soundboardPads, QList<int>({ 1, 2, 3, 4 }));
         QCOMPARE(again->vst3FxSettings.plugins.size(), 1);
         QVERIFY(again->serverSettingsList.isEmpty());
     }
@@ -450,15 +432,15 @@ private slots:
     void forgedArraySizesAreBounded()
     {
         const QString file = path("forged.ini");
-        writeIni(file, {{"settingsVersion", 2}, // the schedule upgrade rewrites its array
-                        {"StreamerServer/size", 2000000000},
-                        {"StreamerServer/1/name", "first"},
-                        {"Scheduler/size", 2000000000},
-                        {"Scheduler/1500/name", "far"},
-                        {"Player/soundboardPads/size", 2000000000},
-                        {"MIDIControlSettings/MIDICommands/size", 2000000000}});
+        writeIni(file,
+            { { "settingsVersion", 2 }, // the schedule upgrade rewrites its array
+                { "StreamerServer/size", 2000000000 }, { "StreamerServer/1/name", "first" },
+                { "Scheduler/size", 2000000000 }, { "Scheduler/1500/name", "far" },
+                { "Player/soundboardPads/size", 2000000000 },
+                { "MIDIControlSettings/MIDICommands/size", 2000000000 } });
         for (int i = 0; i < 4; ++i) // upgrade step, servers, pads, MIDI commands
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Settings array .* claims 2000000000"));
+            QTest::ignoreMessage(
+                QtWarningMsg, QRegularExpression("^Settings array .* claims 2000000000"));
         auto store = loadedStore(file);
         QVERIFY(store);
         QCOMPARE(store->serverSettingsList.size(), 1000);
@@ -473,9 +455,12 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("missing directory") << "missing" << "Config directory %1 is not readable";
-        QTest::newRow("folder path") << "folder" << "Supplied config file path %1 is a directory";
-        QTest::newRow("read-only directory") << "readonly" << "Config directory %1 is not writeable";
+        QTest::newRow("missing directory") << "missing"
+                                           << "Config directory %1 is not readable";
+        QTest::newRow("folder path") << "folder"
+                                     << "Supplied config file path %1 is a directory";
+        QTest::newRow("read-only directory") << "readonly"
+                                             << "Config directory %1 is not writeable";
     }
 
     void initRejectsUnusableLocations()
@@ -507,7 +492,7 @@ private slots:
         SM store;
         QCOMPARE(store.init(file), SM::SettingsFileError);
         QCOMPARE(store.getLastErrorMessage(),
-                 QStringLiteral("SettingsManager::init: ") + expected.arg(arg));
+            QStringLiteral("SettingsManager::init: ") + expected.arg(arg));
         QCOMPARE(store.getLastErrorCode(), int(SM::SettingsFileError));
         QCOMPARE(store.loadFromFile(), SM::SettingsNotInitialized);
         QVERIFY(store.getLastErrorMessage().endsWith("Settings are not initialized"));
@@ -537,8 +522,8 @@ private slots:
         QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         store.miscSettings.customWindowTitle = QStringLiteral("changed");
         QTest::ignoreMessage(QtInfoMsg,
-                             QRegularExpression("^Saving settings is blocked \\(config file was "
-                                                "replaced by an import\\), not writing"));
+            QRegularExpression("^Saving settings is blocked \\(config file was "
+                               "replaced by an import\\), not writing"));
         QCOMPARE(store.saveToFile(), SM::SettingsOk);
         QCOMPARE(readAll(file), before);
         store.setSavingBlocked(false);

@@ -31,7 +31,8 @@ private:
 
     QString writeFixture(int version, const KeyValues &values)
     {
-        const QString path = m_dir.filePath(QStringLiteral("v%1_%2.ini").arg(version).arg(++m_counter));
+        const QString path
+            = m_dir.filePath(QStringLiteral("v%1_%2.ini").arg(version).arg(++m_counter));
         QSettings s(path, QSettings::IniFormat);
         if (version != INT_MIN)
             s.setValue("settingsVersion", version);
@@ -50,93 +51,86 @@ private slots:
 
         QTest::newRow("1-2 effect flags")
             << 1
-            << KeyValues{{"Equalizer/isEnabledForStreaming", true},
-                         {"Equalizer/isEnabledForRecording", true},
-                         {"Compressor/isEnabledForStreaming", true},
-                         {"Limiter/isEnabledForStreaming", false},
-                         {"Limiter/isEnabledForRecording", false}}
-            << KeyValues{{"Equalizer/isEnabled", "true"},
-                         {"Equalizer/routing", "in 1+2,out s+r"},
-                         {"Equalizer/isEnabledForStreaming", Absent},
-                         {"Compressor/isEnabled", "true"},
-                         {"Compressor/routing", "in 1+2,out s"},
-                         {"Compressor/isEnabledForStreaming", Absent},
-                         {"Limiter/isEnabled", Absent},
-                         {"Limiter/routing", Absent},
-                         {"Limiter/isEnabledForRecording", Absent}};
+            << KeyValues { { "Equalizer/isEnabledForStreaming", true },
+                   { "Equalizer/isEnabledForRecording", true },
+                   { "Compressor/isEnabledForStreaming", true },
+                   { "Limiter/isEnabledForStreaming", false },
+                   { "Limiter/isEnabledForRecording", false } }
+            << KeyValues { { "Equalizer/isEnabled", "true" },
+                   { "Equalizer/routing", "in 1+2,out s+r" },
+                   { "Equalizer/isEnabledForStreaming", Absent },
+                   { "Compressor/isEnabled", "true" }, { "Compressor/routing", "in 1+2,out s" },
+                   { "Compressor/isEnabledForStreaming", Absent }, { "Limiter/isEnabled", Absent },
+                   { "Limiter/routing", Absent }, { "Limiter/isEnabledForRecording", Absent } };
         QTest::newRow("1-2 recording only")
-            << 1 << KeyValues{{"Limiter/isEnabledForRecording", true}}
-            << KeyValues{{"Limiter/isEnabled", "true"}, {"Limiter/routing", "in 1+2,out r"}};
+            << 1 << KeyValues { { "Limiter/isEnabledForRecording", true } }
+            << KeyValues { { "Limiter/isEnabled", "true" }, { "Limiter/routing", "in 1+2,out r" } };
         QTest::newRow("2-3 schedule seconds")
             << 2
-            << KeyValues{{"Scheduler/size", 2},
-                         {"Scheduler/1/time", QTime(14, 35, 20)},
-                         {"Scheduler/1/name", "x"},
-                         {"Scheduler/2/time", QTime(7, 0, 59, 500)}}
-            << KeyValues{{"Scheduler/1/time", QTime(14, 35)},
-                         {"Scheduler/1/name", "x"},
-                         {"Scheduler/2/time", QTime(7, 0)}};
+            << KeyValues { { "Scheduler/size", 2 }, { "Scheduler/1/time", QTime(14, 35, 20) },
+                   { "Scheduler/1/name", "x" }, { "Scheduler/2/time", QTime(7, 0, 59, 500) } }
+            << KeyValues { { "Scheduler/1/time", QTime(14, 35) }, { "Scheduler/1/name", "x" },
+                   { "Scheduler/2/time", QTime(7, 0) } };
         QTest::newRow("3-4 buffer duration")
-            << 3 << KeyValues{{"AudioSettings/globalAudioBufferDuration", 0.2}}
-            << KeyValues{{"AudioSettings/globalAudioBufferDuration", "0.05"}};
+            << 3 << KeyValues { { "AudioSettings/globalAudioBufferDuration", 0.2 } }
+            << KeyValues { { "AudioSettings/globalAudioBufferDuration", "0.05" } };
         QTest::newRow("4-5 mono input")
-            << 4 << KeyValues{{"AudioSettings/input1ChannelModeIndex", 0}}
-            << KeyValues{{"AudioSettings/input1ChannelModeIndex", Absent},
-                         {"AudioSettings/input1SumLRToMono", "true"},
-                         {"AudioSettings/streamingChannelMode", "0"},
-                         {"AudioSettings/recordingChannelMode", "0"}};
+            << 4 << KeyValues { { "AudioSettings/input1ChannelModeIndex", 0 } }
+            << KeyValues { { "AudioSettings/input1ChannelModeIndex", Absent },
+                   { "AudioSettings/input1SumLRToMono", "true" },
+                   { "AudioSettings/streamingChannelMode", "0" },
+                   { "AudioSettings/recordingChannelMode", "0" } };
         QTest::newRow("4-5 mono on one channel")
             << 4
-            << KeyValues{{"AudioSettings/input1ChannelModeIndex", 0},
-                         {"AudioSettings/input1LeftChannelIndex", 2},
-                         {"AudioSettings/input1RightChannelIndex", 2}}
-            << KeyValues{{"AudioSettings/input1SumLRToMono", Absent},
-                         {"AudioSettings/streamingChannelMode", "0"},
-                         {"AudioSettings/recordingChannelMode", "0"}};
+            << KeyValues { { "AudioSettings/input1ChannelModeIndex", 0 },
+                   { "AudioSettings/input1LeftChannelIndex", 2 },
+                   { "AudioSettings/input1RightChannelIndex", 2 } }
+            << KeyValues { { "AudioSettings/input1SumLRToMono", Absent },
+                   { "AudioSettings/streamingChannelMode", "0" },
+                   { "AudioSettings/recordingChannelMode", "0" } };
         QTest::newRow("4-5 stereo input")
-            << 4 << KeyValues{{"AudioSettings/input1ChannelModeIndex", 1}}
-            << KeyValues{{"AudioSettings/input1ChannelModeIndex", Absent},
-                         {"AudioSettings/input1SumLRToMono", Absent},
-                         {"AudioSettings/streamingChannelMode", Absent}};
+            << 4 << KeyValues { { "AudioSettings/input1ChannelModeIndex", 1 } }
+            << KeyValues { { "AudioSettings/input1ChannelModeIndex", Absent },
+                   { "AudioSettings/input1SumLRToMono", Absent },
+                   { "AudioSettings/streamingChannelMode", Absent } };
         QTest::newRow("4-5 present mode kept")
             << 4
-            << KeyValues{{"AudioSettings/input2ChannelModeIndex", 0},
-                         {"AudioSettings/streamingChannelMode", 1}}
-            << KeyValues{{"AudioSettings/input2SumLRToMono", "true"},
-                         {"AudioSettings/streamingChannelMode", "1"},
-                         {"AudioSettings/recordingChannelMode", "0"}};
+            << KeyValues { { "AudioSettings/input2ChannelModeIndex", 0 },
+                   { "AudioSettings/streamingChannelMode", 1 } }
+            << KeyValues { { "AudioSettings/input2SumLRToMono", "true" },
+                   { "AudioSettings/streamingChannelMode", "1" },
+                   { "AudioSettings/recordingChannelMode", "0" } };
         QTest::newRow("5-6 rack disabled")
-            << 5 << KeyValues{{"Vst3Fx/isEnabled", false}}
-            << KeyValues{{"Vst3Fx/bypassAll", "true"}, {"Vst3Fx/isEnabled", Absent}};
+            << 5 << KeyValues { { "Vst3Fx/isEnabled", false } }
+            << KeyValues { { "Vst3Fx/bypassAll", "true" }, { "Vst3Fx/isEnabled", Absent } };
         QTest::newRow("5-6 rack enabled")
-            << 5 << KeyValues{{"Vst3Fx/isEnabled", true}}
-            << KeyValues{{"Vst3Fx/bypassAll", Absent}, {"Vst3Fx/isEnabled", Absent}};
+            << 5 << KeyValues { { "Vst3Fx/isEnabled", true } }
+            << KeyValues { { "Vst3Fx/bypassAll", Absent }, { "Vst3Fx/isEnabled", Absent } };
         QTest::newRow("6-7 crossfade and loudness")
             << 6
-            << KeyValues{{"Player/crossfadeEnabled", true},
-                         {"AudioSettings/showShortTermLUFS", true}}
-            << KeyValues{{"Player/crossfadeMode", "1"},
-                         {"Player/crossfadeEnabled", Absent},
-                         {"AudioSettings/showShortTermLUFS", Absent},
-                         {"MiscSettings/showShortTermLUFS", "true"}};
+            << KeyValues { { "Player/crossfadeEnabled", true },
+                   { "AudioSettings/showShortTermLUFS", true } }
+            << KeyValues { { "Player/crossfadeMode", "1" }, { "Player/crossfadeEnabled", Absent },
+                   { "AudioSettings/showShortTermLUFS", Absent },
+                   { "MiscSettings/showShortTermLUFS", "true" } };
         QTest::newRow("6-7 nothing to carry")
-            << 6 << KeyValues{{"Player/crossfadeEnabled", false}}
-            << KeyValues{{"Player/crossfadeMode", Absent},
-                         {"Player/crossfadeEnabled", Absent},
-                         {"MiscSettings/showShortTermLUFS", "false"}};
+            << 6 << KeyValues { { "Player/crossfadeEnabled", false } }
+            << KeyValues { { "Player/crossfadeMode", Absent },
+                   { "Player/crossfadeEnabled", Absent },
+                   { "MiscSettings/showShortTermLUFS", "false" } };
         QTest::newRow("7-8 confirm always")
-            << 7 << KeyValues{{"MiscSettings/confirmOnClose", true}}
-            << KeyValues{{"MiscSettings/confirmOnCloseMode", "2"},
-                         {"MiscSettings/confirmOnClose", Absent}};
+            << 7 << KeyValues { { "MiscSettings/confirmOnClose", true } }
+            << KeyValues { { "MiscSettings/confirmOnCloseMode", "2" },
+                   { "MiscSettings/confirmOnClose", Absent } };
         QTest::newRow("7-8 confirm off")
-            << 7 << KeyValues{{"MiscSettings/confirmOnClose", false}}
-            << KeyValues{{"MiscSettings/confirmOnCloseMode", Absent},
-                         {"MiscSettings/confirmOnClose", Absent}};
+            << 7 << KeyValues { { "MiscSettings/confirmOnClose", false } }
+            << KeyValues { { "MiscSettings/confirmOnCloseMode", Absent },
+                   { "MiscSettings/confirmOnClose", Absent } };
         QTest::newRow("8-9 import mode added")
-            << 8 << KeyValues{} << KeyValues{{"Player/libraryImportMode", "0"}};
+            << 8 << KeyValues {} << KeyValues { { "Player/libraryImportMode", "0" } };
         QTest::newRow("8-9 import mode kept")
-            << 8 << KeyValues{{"Player/libraryImportMode", 1}}
-            << KeyValues{{"Player/libraryImportMode", "1"}};
+            << 8 << KeyValues { { "Player/libraryImportMode", 1 } }
+            << KeyValues { { "Player/libraryImportMode", "1" } };
     }
 
     void eachStep()
@@ -162,9 +156,9 @@ private slots:
 
     void upgradedValuesReachTheRecords()
     {
-        const QString path = writeFixture(4, {{"AudioSettings/input1ChannelModeIndex", 0},
-                                              {"MiscSettings/confirmOnClose", true},
-                                              {"Player/crossfadeEnabled", true}});
+        const QString path = writeFixture(4,
+            { { "AudioSettings/input1ChannelModeIndex", 0 },
+                { "MiscSettings/confirmOnClose", true }, { "Player/crossfadeEnabled", true } });
         SM store;
         QCOMPARE(store.init(path), SM::SettingsOk);
         QCOMPARE(store.loadFromFile(), SM::SettingsOk);
@@ -198,7 +192,7 @@ private slots:
         QFETCH(int, stored);
         QFETCH(int, firstStep);
         QFETCH(int, finalVersion);
-        const QString path = writeFixture(stored, {{"Equalizer/isEnabledForStreaming", true}});
+        const QString path = writeFixture(stored, { { "Equalizer/isEnabledForStreaming", true } });
 
         QStringList expected;
         for (int v = firstStep; v < 9; ++v) {

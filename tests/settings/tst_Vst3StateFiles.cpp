@@ -67,12 +67,17 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("blanks and brackets") << "My Plug-in (x64)" << "My_Plug-in_x64";
-        QTest::newRow("only question marks") << "???" << "unnamed";
-        QTest::newRow("empty") << "" << "unnamed";
+        QTest::newRow("blanks and brackets") << "My Plug-in (x64)"
+                                             << "My_Plug-in_x64";
+        QTest::newRow("only question marks") << "???"
+                                             << "unnamed";
+        QTest::newRow("empty") << ""
+                               << "unnamed";
         QTest::newRow("too long") << QString(100, 'a') << QString(64, 'a');
-        QTest::newRow("non-ASCII letters") << QString::fromUtf8("Über Verb ²") << QString::fromUtf8("Über_Verb_²");
-        QTest::newRow("path characters") << "../a/b\\c:d" << "..abcd";
+        QTest::newRow("non-ASCII letters")
+            << QString::fromUtf8("Über Verb ²") << QString::fromUtf8("Über_Verb_²");
+        QTest::newRow("path characters") << "../a/b\\c:d"
+                                         << "..abcd";
     }
 
     void namePart()
@@ -88,7 +93,8 @@ private slots:
         QVERIFY(SM::isValidVst3SlotId(slot));
         QCOMPARE(slot, slot.toLower());
         const QByteArray state("plug-in state \x00\x01\x02 with repeats repeats repeats", 45);
-        QVERIFY(m_store->saveVst3PluginState("My Gain", "ACME", ClassUid, "/x/Gain.vst3", slot, state));
+        QVERIFY(
+            m_store->saveVst3PluginState("My Gain", "ACME", ClassUid, "/x/Gain.vst3", slot, state));
 
         const QString path = statesDir() + "My_Gain_" + ClassUid + "_" + slot + ".vststate";
         QCOMPARE(m_store->vst3StateFilePath("My Gain", ClassUid, slot), path);
@@ -103,8 +109,8 @@ private slots:
         appendStringLe(expected, "/x/Gain.vst3");
         const QByteArray compressed = qCompress(state, 9);
         QCOMPARE(quint32(quint8(compressed[0]) << 24 | quint8(compressed[1]) << 16
-                         | quint8(compressed[2]) << 8 | quint8(compressed[3])),
-                 quint32(state.size()));
+                     | quint8(compressed[2]) << 8 | quint8(compressed[3])),
+            quint32(state.size()));
         appendBytes(expected, compressed);
         appendBytes(expected, QCryptographicHash::hash(compressed, QCryptographicHash::Md5));
         QCOMPARE(fileBytes(path), expected);
@@ -115,7 +121,7 @@ private slots:
         QVERIFY(m_store->readVst3PluginStateForSlot(ClassUid).isEmpty());
 
         const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
-                            | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+            | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
         QVERIFY(!(QFile::permissions(path) & others));
         QVERIFY(!(QFile::permissions(statesDir()) & others));
     }
@@ -148,8 +154,10 @@ private slots:
         QFETCH(QByteArray, state);
         QVERIFY(!m_store->saveVst3PluginState("n", "v", classUid, "/p", slotId, state));
         QVERIFY(!QFileInfo::exists(statesDir()));
-        QVERIFY(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot)
-                    .filter("evil").isEmpty());
+        QVERIFY(QDir(m_dir->path())
+                    .entryList(QDir::AllEntries | QDir::NoDotAndDotDot)
+                    .filter("evil")
+                    .isEmpty());
     }
 
     void classIdIsLimitedInFileNames()
@@ -164,11 +172,16 @@ private slots:
         QTest::addColumn<QString>("damage");
         QTest::addColumn<QString>("warning");
         QTest::addColumn<bool>("listed");
-        QTest::newRow("last byte cut") << "cut" << "VST3: State file checksum mismatch:" << true;
-        QTest::newRow("digest altered") << "digest" << "VST3: State file checksum mismatch:" << true;
-        QTest::newRow("wrong magic") << "magic" << "VST3: Invalid state file header in:" << false;
-        QTest::newRow("wrong version") << "version" << "VST3: Invalid state file header in:" << false;
-        QTest::newRow("empty file") << "empty" << "VST3: Invalid state file header in:" << false;
+        QTest::newRow("last byte cut") << "cut"
+                                       << "VST3: State file checksum mismatch:" << true;
+        QTest::newRow("digest altered") << "digest"
+                                        << "VST3: State file checksum mismatch:" << true;
+        QTest::newRow("wrong magic") << "magic"
+                                     << "VST3: Invalid state file header in:" << false;
+        QTest::newRow("wrong version") << "version"
+                                       << "VST3: Invalid state file header in:" << false;
+        QTest::newRow("empty file") << "empty"
+                                    << "VST3: Invalid state file header in:" << false;
     }
 
     void damagedFilesReadEmpty()
@@ -212,8 +225,8 @@ private slots:
         writeBytes(statesDir() + "notes.txt", "ignored");
         QFile old(m_store->vst3StateFilePath("Old", ClassUid, a));
         QVERIFY(old.open(QIODevice::ReadWrite));
-        QVERIFY(old.setFileTime(QDateTime::currentDateTime().addDays(-3),
-                                QFileDevice::FileModificationTime));
+        QVERIFY(old.setFileTime(
+            QDateTime::currentDateTime().addDays(-3), QFileDevice::FileModificationTime));
         old.close();
 
         const auto list = m_store->listVst3PluginStates();
@@ -249,7 +262,8 @@ private slots:
         const QString file = m_dir->filePath("ORVIX.ini");
         m_store->setDefaultSettings();
         const QString slot = SM::createVst3SlotId();
-        m_store->vst3FxSettings.plugins = {{slot, "/crashy.vst3", ClassUid, true, false, false}};
+        m_store->vst3FxSettings.plugins
+            = { { slot, "/crashy.vst3", ClassUid, true, false, false } };
         QCOMPARE(m_store->saveToFile(), SM::SettingsOk);
         m_store->writeVst3LoadingMarker(slot + "\n");
         QVERIFY(QFileInfo::exists(vst3LoadingMarkerPath(m_store->settings())));
@@ -324,11 +338,12 @@ private slots:
         QCOMPARE(store.loadFromFile(), SM::SettingsOk);
         const auto &rack = store.vst3FxSettings.plugins;
         QCOMPARE(rack.size(), 1);
-        QCOMPARE(rack.at(0).pluginPath, withRack ? QStringLiteral("/rack.vst3")
-                                                 : QStringLiteral("/legacy.vst3"));
+        QCOMPARE(rack.at(0).pluginPath,
+            withRack ? QStringLiteral("/rack.vst3") : QStringLiteral("/legacy.vst3"));
         QVERIFY(SM::isValidVst3SlotId(rack.at(0).slotId));
         QSettings *s = store.settings();
-        for (const char *key : {"pluginPath", "pluginClassUid", "pluginState", "pluginIdentifier"})
+        for (const char *key :
+            { "pluginPath", "pluginClassUid", "pluginState", "pluginIdentifier" })
             QVERIFY2(!s->contains(QStringLiteral("Vst3Fx/") + key), key);
         if (fileExpected) {
             QCOMPARE(store.loadVst3PluginStateBySlotId(rack.at(0).slotId), state);
@@ -343,7 +358,8 @@ private slots:
         const QString file = m_dir->filePath("ORVIX.ini");
         writeBytes(m_dir->filePath("vst3_states"), "a file where the folder belongs");
         const QByteArray payload = qCompress(QByteArray("only copy"));
-        const QByteArray blob = payload + QCryptographicHash::hash(payload, QCryptographicHash::Md5);
+        const QByteArray blob
+            = payload + QCryptographicHash::hash(payload, QCryptographicHash::Md5);
         {
             QSettings s(file, QSettings::IniFormat);
             s.setValue("settingsVersion", 9);
@@ -353,7 +369,8 @@ private slots:
         }
         SM store;
         QCOMPARE(store.init(file), SM::SettingsOk);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^VST3: Failed to create state folder:"));
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression("^VST3: Failed to create state folder:"));
         QCOMPARE(store.loadFromFile(), SM::SettingsOk);
         QCOMPARE(store.saveToFile(), SM::SettingsOk);
         QSettings raw(file, QSettings::IniFormat);
