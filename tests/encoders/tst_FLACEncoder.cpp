@@ -23,6 +23,7 @@ private slots:
     void streamKeepsStreamingAfterFlush();
     void convertsSamplesToIntegers_data();
     void convertsSamplesToIntegers();
+    void outputBeyondTheCallersAreaIsCarriedOver();
     void refusals();
 
 private:
@@ -157,6 +158,17 @@ void TestFLACEncoder::streamKeepsStreamingAfterFlush()
     const QString path = m_dir.filePath("flushed.oga");
     QVERIFY(EncoderRun::save(path, run.bytes()));
     QCOMPARE(OggChain::read(path).serials.size(), 2);
+
+    // Without a type the encoder writes native FLAC and ends a file like type File.
+    Encoder untyped(Encoder::FLAC);
+    QCOMPARE(untyped.init(), Encoder::NoError);
+    EncoderRun plain(&untyped);
+    plain.feedSeconds(0.2);
+    untyped.flush();
+    plain.feed(1024);
+    QCOMPARE(plain.emissions.last().stateAtEmission, 5);
+    plain.feed(1024);
+    QVERIFY(plain.emissions.last().bytes.startsWith("fLaC"));
 }
 
 void TestFLACEncoder::convertsSamplesToIntegers_data()
@@ -210,6 +222,45 @@ void TestFLACEncoder::convertsSamplesToIntegers()
     else
         decoded = qint16(decoded);
     QCOMPARE(decoded, value);
+}
+
+void TestFLACEncoder::outputBeyondTheCallersAreaIsCarriedOver()
+{
+    // Noise at 24 bits hardly compresses: with a 4 KiB area per call the
+    // encoder holds far more than its 1 MiB output ring; nothing may be lost.
+    FLACEncoder codec(nullptr);
+    codec.config.encoderType = FLACEncoder::File;
+    codec.config.bitDepth = 24;
+    QCOMPARE(codec.init(), FLACEncoder::NoError);
+    std::vector<float> noise(size_t(8192) * 2);
+    quint32 seed = 12345;
+    for (float &x : noise) {
+        seed = seed * 1664525u + 1013904223u;
+        x = float(int(seed >> 8) - (1 << 23)) / float(1 << 23) * 0.9f;
+    }
+    std::vector<char> out(4096);
+    QByteArray all;
+    for (int i = 0; i < 30; ++i)
+        all.append(out.data(), codec.encode(noise.data(), out.data(), 8192, int(out.size())));
+    codec.setState(3);
+    float one[2] = {};
+    all.append(out.data(), codec.encode(one, out.data(), 1, int(out.size())));
+    QCOMPARE(codec.getState(), 5);
+    const QByteArray info = codec.streamInfo();
+    // Keep draining; the next file starts behind the last byte of this one.
+    for (int i = 0; i < 2000; ++i) {
+        const int n = codec.encode(one, out.data(), 1, int(out.size()));
+        all.append(out.data(), n);
+        if (n < int(out.size()) && all.indexOf("fLaC", 4) > 0)
+            break;
+    }
+    const int next = int(all.indexOf("fLaC", 4));
+    QVERIFY(next > 30 * 8192 * 2 * 2);
+    const QString path = m_dir.filePath("noise.flac");
+    QVERIFY(EncoderRun::save(path, patched(all.left(next), info)));
+    const MediaProbe::Result test = MediaProbe::run("flac", {"-t", "-s", path});
+    QVERIFY2(test.exitCode == 0, test.errors.constData());
+    QCOMPARE(metaflacTotal(path), qint64(30 * 8192 + 1));
 }
 
 void TestFLACEncoder::refusals()

@@ -22,6 +22,7 @@ private slots:
     void bitRateOutsideRangeFallsBack_data();
     void bitRateOutsideRangeFallsBack();
     void partialFramesAreCarriedOver();
+    void titleArrivingAfterTheEndReachesTheNextStream();
 
 private:
     static QList<int> preSkips(const QString &text);
@@ -203,6 +204,24 @@ void TestOPUSEncoder::partialFramesAreCarriedOver()
     run.feed(480);
     // Headers (two pages) and one packet in a page of its own.
     QCOMPARE(run.emissions.at(1).bytes.count("OggS"), 3);
+}
+
+void TestOPUSEncoder::titleArrivingAfterTheEndReachesTheNextStream()
+{
+    Encoder encoder(Encoder::OPUS);
+    QCOMPARE(encoder.init(), Encoder::NoError);
+    EncoderRun run(&encoder);
+    run.feedSeconds(0.2);
+    QCOMPARE(encoder.setNewSong("B"), Encoder::NoError);
+    run.feed(1024);
+    QCOMPARE(run.emissions.last().stateAtEmission, 3);
+    QCOMPARE(encoder.setNewSong("C"), Encoder::NoError);
+    QCOMPARE(encoder.opusEncoder()->getState(), 3);
+    run.feed(1024);
+    QCOMPARE(run.emissions.last().stateAtEmission, 5);
+    QVERIFY(run.emissions.last().bytes.contains("TITLE=C"));
+    run.feed(1024);
+    QCOMPARE(run.emissions.last().stateAtEmission, 1);
 }
 
 ORVIX_TEST_MAIN_APP(TestOPUSEncoder, QCoreApplication)

@@ -17,6 +17,7 @@ private slots:
     void encodesAtConfiguredFormat_data();
     void encodesAtConfiguredFormat();
     void resetStreamDropsTheOldStream();
+    void endRequestAfterTheEndWaitsForTheRestart();
     void uninitialisedCallsReport();
 
 private:
@@ -127,6 +128,29 @@ void TestVorbisEncoder::resetStreamDropsTheOldStream()
     // The new stream starts with its own headers.
     QVERIFY(run.bytes(restart).startsWith("OggS"));
     QCOMPARE(run.bytes(restart).mid(28, 7), QByteArray("\x01vorbis"));
+}
+
+void TestVorbisEncoder::endRequestAfterTheEndWaitsForTheRestart()
+{
+    Encoder encoder(Encoder::VORBIS);
+    QCOMPARE(encoder.init(), Encoder::NoError);
+    EncoderRun run(&encoder);
+    run.feedSeconds(0.5);
+    encoder.flush();
+    run.feed(1024);
+    QCOMPARE(run.emissions.last().stateAtEmission, 4);
+    // A second request before the restart adds nothing behind the end page.
+    encoder.flush();
+    QCOMPARE(encoder.vorbisEncoder()->getState(), 4);
+    run.feedSeconds(0.5);
+    QCOMPARE(run.emissions.last().stateAtEmission, 1);
+    encoder.flush();
+    run.feed(1024);
+    const QString path = m_dir.filePath("twice.ogg");
+    QVERIFY(EncoderRun::save(path, run.bytes()));
+    const OggChain chain = OggChain::read(path);
+    QVERIFY2(chain.exitCode == 0 && !chain.text.contains("WARNING"), qPrintable(chain.text));
+    QCOMPARE(chain.serials.size(), 2);
 }
 
 void TestVorbisEncoder::uninitialisedCallsReport()
