@@ -25,6 +25,11 @@ constexpr int kRetryTicks = 40;
 constexpr int kSmallThreshold = 2048;
 constexpr int kOggThreshold = 8192;
 constexpr qint64 kPreBufferMs = 200;
+// Bytes that must be at hand before a packet read: above the largest frame of
+// the usual bit rates (MP3, ADTS, FLAC) or an Ogg page as streaming muxers
+// write them.
+constexpr int kFrameReadMargin = 4096;
+constexpr int kOggReadMargin = 8192;
 
 // The link carries audio only: probing may not pick a container or playlist
 // demuxer that could pull in other inputs.
@@ -41,6 +46,20 @@ QString ffmpegError(int code)
 bool isOggCodec(const QString &codec)
 {
     return codec == QLatin1String("vorbis") || codec == QLatin1String("opus");
+}
+
+// MP3 and FLAC go through a parser that joins partial reads; ADTS and Ogg
+// read whole frames and pages.
+int readMarginFor(const char *demuxer)
+{
+    if (qstrcmp(demuxer, "mp3") == 0 || qstrcmp(demuxer, "flac") == 0)
+        return 0;
+    return qstrcmp(demuxer, "ogg") == 0 ? kOggReadMargin : kFrameReadMargin;
+}
+
+bool hasSmallProbeDemuxer(const QString &codec)
+{
+    return codec == QLatin1String("aac") || codec == QLatin1String("mp3") || codec == QLatin1String("flac");
 }
 
 } // namespace
@@ -244,8 +263,19 @@ bool APSrtSourceNode::openCustomInput(const char *demuxerName, int probeSize, bo
     m_formatCtx->io_open = &APSrtSourceNode::refuseNestedOpen;
     m_formatCtx->format_whitelist = av_strdup(kAudioDemuxers);
     m_formatCtx->protocol_whitelist = av_strdup("");
-    if (probeSize > 0)
+    if (probeSize > 0) {
         m_formatCtx->probesize = probeSize;
+    } else {
+        // The probe ends at the end of the queued bytes, and an end of input
+        // inside the stream analysis would flush the demuxer's parser for
+        // good: stop the analysis a frame's worth before it.
+        qsizetype queued = 0;
+        {
+            QMutexLocker lock(&m_queueLock);
+            queued = m_inputQueue.size();
+        }
+        m_formatCtx->probesize = std::max<int64_t>(2048, int64_t(queued) - 2 * kFrameReadMargin);
+    }
     if (limitAnalysis)
         m_formatCtx->max_analyze_duration = 0;
 
@@ -400,6 +430,12 @@ void APSrtSourceNode::decodeAvailable()
         // clear both so that bytes fed since are read.
         m_ioCtx->eof_reached = 0;
         m_ioCtx->error = 0;
+        // Demuxers that read whole frames or pages (ADTS, Ogg) lose the frame
+        // a read runs dry in, so a packet is read only with a frame's worth of
+        // bytes at hand; the rest waits for the sender's next bytes.
+        const qsizetype buffered = m_ioCtx->buf_end - m_ioCtx->buf_ptr;
+        if (!m_stopRequested && queuedBytes() + buffered < m_readMargin)
+            break;
         if (av_read_frame(m_formatCtx, m_packet) < 0)
             break;
         if (m_packet->stream_index == m_streamIndex) {
@@ -429,7 +465,11 @@ void APSrtSourceNode::timerSlot()
             --m_retryCountdown;
         } else if (m_decodingEnabled) {
             const bool hints = m_hintsValid;
-            const int threshold = (hints && !isOggCodec(m_hintedCodec)) ? kSmallThreshold : kOggThreshold;
+            // The small threshold serves the hinted probe with a forced demuxer;
+            // a codec name without one ("unknown") goes to the generic probe,
+            // which needs the larger amount.
+            const int threshold = (hints && hasSmallProbeDemuxer(m_hintedCodec)) ? kSmallThreshold
+                                                                                  : kOggThreshold;
             {
                 QMutexLocker queueLock(&m_queueLock);
                 if (m_inputQueue.size() >= threshold) {
@@ -473,6 +513,7 @@ void APSrtSourceNode::timerSlot()
                         closeDecoder();
                         m_retryCountdown = kRetryTicks;
                     } else {
+                        m_readMargin = readMarginFor(m_formatCtx->iformat ? m_formatCtx->iformat->name : "");
                         m_ioCtx->eof_reached = 0;
                         m_ioCtx->error = 0;
                         m_decoderOpen = true;

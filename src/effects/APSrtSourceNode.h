@@ -109,6 +109,7 @@ private:
 
     PlanarSampleRing m_fifo;
     FrameResampler m_resampler;
+    int m_readMargin = 4096;
     bool m_preBuffering = false;
     QElapsedTimer m_preBufferClock;
     std::vector<std::vector<float>> m_outBuffers;
