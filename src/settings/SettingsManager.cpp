@@ -68,7 +68,9 @@ int probeFileStatus(const QString &path)
     QFile source(path);
     if (!source.open(QIODevice::ReadOnly))
         return QSettings::AccessError;
-    QTemporaryFile copy(QDir::tempPath() + QStringLiteral("/orvix-settings-probe-XXXXXX.ini"));
+    // Beside the original: the copy holds the same secrets, so it stays
+    // where they already are (owner-only, removed at once).
+    QTemporaryFile copy(path + QStringLiteral(".probe-XXXXXX"));
     if (!copy.open())
         return QSettings::NoError; // nothing to compare with; trust the first reader
     const QByteArray bytes = source.readAll();
