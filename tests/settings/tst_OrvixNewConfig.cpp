@@ -108,6 +108,8 @@ private slots:
         QFile f(ini);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), broken);
+        QCOMPARE(QDir(folder.path()).entryList({"*probe*"}, QDir::Files | QDir::Hidden),
+                 QStringList());
     }
 };
 
