@@ -6,7 +6,9 @@
 #include "encoders/VorbisEncoder.h"
 #include "encoders/WAVEncoder.h"
 
+#include <QSemaphore>
 #include <QSignalSpy>
+#include <QThread>
 #include <QtTest>
 
 #include <functional>
@@ -24,6 +26,7 @@ private slots:
     void blockOfWrongSizeIsRefused();
     void lifecycleErrors();
     void mp3FlushStatesTravelWithTheirOwnBlocks();
+    void statesStayWithTheirBlocksAcrossThreads();
     void emptyEncodeStillEmits();
     void codecSpecificSetters_data();
     void codecSpecificSetters();
@@ -135,6 +138,39 @@ void TestEncoderFacade::mp3FlushStatesTravelWithTheirOwnBlocks()
         states.append(*info);
     QCOMPARE(states, (QList<int>{1, 1, 1, 1, 1, 4, 1, 1, 1, 1}));
     QVERIFY(!blocks.at(5).isEmpty());
+}
+
+void TestEncoderFacade::statesStayWithTheirBlocksAcrossThreads()
+{
+    // As in the program: the Encoder on a thread of its own, blocks queued to
+    // encodeSlot, the receiver on this thread, which only gets to read the
+    // states once every block has been encoded.
+    auto *encoder = new Encoder(Encoder::MP3);
+    QCOMPARE(encoder->init(), Encoder::NoError);
+    QThread thread;
+    encoder->moveToThread(&thread);
+    connect(&thread, &QThread::finished, encoder, &QObject::deleteLater);
+    QList<int> states;
+    connect(encoder, &Encoder::encodedDataAvailable, this,
+            [&states](const QByteArray &, Encoder *, void *info) { states.append(*static_cast<int *>(info)); },
+            Qt::QueuedConnection);
+    thread.start();
+    for (int i = 0; i < 40; ++i) {
+        QMetaObject::invokeMethod(encoder, "encodeSlot", Qt::QueuedConnection,
+                                  Q_ARG(QByteArray, MediaProbe::toneBlock(1152, 2, 48000, i * 1152)),
+                                  Q_ARG(int, 2), Q_ARG(int, 1152));
+        if (i == 20)
+            QMetaObject::invokeMethod(encoder, [encoder] { encoder->flush(); }, Qt::QueuedConnection);
+    }
+    QSemaphore done;
+    QMetaObject::invokeMethod(encoder, [&done] { done.release(); }, Qt::QueuedConnection);
+    done.acquire();
+    QTRY_COMPARE(states.size(), 40);
+    thread.quit();
+    thread.wait();
+    QList<int> expected(40, 1);
+    expected[21] = 4;
+    QCOMPARE(states, expected);
 }
 
 void TestEncoderFacade::emptyEncodeStillEmits()
