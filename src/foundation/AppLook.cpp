@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QPalette>
+#include <QStyleHints>
 
 namespace {
 
@@ -94,10 +95,15 @@ QString AppLook::styleSheetPath(ColorScheme::Scheme scheme)
 
 ColorScheme::Scheme AppLook::applyColorScheme(const QString &theme)
 {
-    // "system": the platform's own window colour decides, read before our
-    // palette replaces it.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    // "system": the scheme the platform reports; none counts as dark.
+    const bool platformLight = QGuiApplication::styleHints()->colorScheme() == Qt::ColorScheme::Light;
+#else
+    // "system": this toolkit reports no scheme, so the platform's own window
+    // colour decides, read before our palette replaces it.
     const bool platformLight = QGuiApplication::palette().color(QPalette::Active, QPalette::Window)
                                    .lightness() >= 128;
+#endif
     const ColorScheme::Scheme scheme = ColorScheme::forTheme(theme, platformLight);
     ColorScheme::set(scheme);
     QDir::setSearchPaths(QStringLiteral("icons"), {iconFolder(scheme)});

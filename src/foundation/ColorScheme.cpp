@@ -2,6 +2,11 @@
 
 #include <atomic>
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QGuiApplication>
+#include <QStyleHints>
+#endif
+
 namespace {
 std::atomic<int> g_scheme {ColorScheme::Unknown};
 }
@@ -9,6 +14,14 @@ std::atomic<int> g_scheme {ColorScheme::Unknown};
 void ColorScheme::set(Scheme scheme)
 {
     g_scheme.store(scheme);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Newer toolkits hold the scheme themselves; keep both in step.
+    if (qGuiApp) {
+        QGuiApplication::styleHints()->setColorScheme(scheme == Light  ? Qt::ColorScheme::Light
+                                                      : scheme == Dark ? Qt::ColorScheme::Dark
+                                                                       : Qt::ColorScheme::Unknown);
+    }
+#endif
 }
 
 ColorScheme::Scheme ColorScheme::current()
