@@ -5,8 +5,8 @@
 // (WAV and AAC have no reference tool here: ref_s=n/a.)
 
 #include "encoders/Encoder.h"
-#include "encoders/FdkAacApi.h"
 #include "encoders/FLACEncoder.h"
+#include "encoders/FdkAacApi.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -86,7 +86,9 @@ bool readWav(const QString &path, Pcm &pcm, QString &error)
                     out[i] = qint16(le16(src)) / 32768.0f;
                 } else if (bytes == 3) {
                     const qint32 v = qint32((quint32(quint8(src[0])) | quint32(quint8(src[1])) << 8
-                                             | quint32(quint8(src[2])) << 16) << 8) >> 8;
+                                                | quint32(quint8(src[2])) << 16)
+                                         << 8)
+                        >> 8;
                     out[i] = float(v / 8388608.0);
                 } else {
                     out[i] = float(qint32(le32(src)) / 2147483648.0);
@@ -112,11 +114,20 @@ double encodeOurs(Encoder::Codec codec, const Pcm &pcm, const QString &outPath, 
         encoder.setEncoderSoftwareName(QStringLiteral("ORVIX 1.5.0"));
     // Output at the input rate, so that only the codecs are timed.
     switch (codec) {
-    case Encoder::MP3: encoder.setMP3OutputSampleRate(pcm.sampleRate); break;
-    case Encoder::AAC: encoder.setAACOutputSampleRate(pcm.sampleRate); break;
-    case Encoder::VORBIS: encoder.setVorbisOutputSampleRate(pcm.sampleRate); break;
-    case Encoder::FLAC: encoder.setFLACOutputSampleRate(pcm.sampleRate); break;
-    default: break;
+    case Encoder::MP3:
+        encoder.setMP3OutputSampleRate(pcm.sampleRate);
+        break;
+    case Encoder::AAC:
+        encoder.setAACOutputSampleRate(pcm.sampleRate);
+        break;
+    case Encoder::VORBIS:
+        encoder.setVorbisOutputSampleRate(pcm.sampleRate);
+        break;
+    case Encoder::FLAC:
+        encoder.setFLACOutputSampleRate(pcm.sampleRate);
+        break;
+    default:
+        break;
     }
     if (encoder.init() != Encoder::NoError) {
         error = encoder.getLastErrorMessage();
@@ -125,10 +136,10 @@ double encodeOurs(Encoder::Codec codec, const Pcm &pcm, const QString &outPath, 
     QByteArray out;
     int lastState = 0;
     QObject::connect(&encoder, &Encoder::encodedDataAvailable, &encoder,
-                     [&](const QByteArray &bytes, Encoder *, void *info) {
-                         out += bytes;
-                         lastState = *static_cast<int *>(info);
-                     });
+        [&](const QByteArray &bytes, Encoder *, void *info) {
+            out += bytes;
+            lastState = *static_cast<int *>(info);
+        });
     const int blockFrames = 1024;
     const int frameBytes = pcm.channels * 4;
     const qsizetype totalFrames = pcm.floats.size() / frameBytes;
@@ -138,9 +149,9 @@ double encodeOurs(Encoder::Codec codec, const Pcm &pcm, const QString &outPath, 
         out += encoder.getWAVHeader(0);
     for (qsizetype done = 0; done < totalFrames; done += blockFrames) {
         const int frames = int(qMin<qsizetype>(blockFrames, totalFrames - done));
-        encoder.encodeSlot(QByteArray::fromRawData(pcm.floats.constData() + done * frameBytes,
-                                                   frames * frameBytes),
-                           pcm.channels, frames);
+        encoder.encodeSlot(QByteArray::fromRawData(
+                               pcm.floats.constData() + done * frameBytes, frames * frameBytes),
+            pcm.channels, frames);
     }
     // End the stream the way a finished recording does.
     const QByteArray silence(blockFrames * frameBytes, '\0');
@@ -220,14 +231,16 @@ int main(int argc, char **argv)
         QString program;
         QStringList arguments;
     };
-    const auto out = [&outDir](const char *name) { return outDir.filePath(QString::fromLatin1(name)); };
+    const auto out
+        = [&outDir](const char *name) { return outDir.filePath(QString::fromLatin1(name)); };
     const QList<Row> rows = {
-        {"MP3", Encoder::MP3, "out.mp3", "lame", {"--quiet", "-b", "128", input, out("ref.mp3")}},
-        {"VORBIS", Encoder::VORBIS, "out.ogg", "oggenc", {"-Q", "-o", out("ref.ogg"), input}},
-        {"OPUS", Encoder::OPUS, "out.opus", "opusenc", {"--quiet", input, out("ref.opus")}},
-        {"FLAC", Encoder::FLAC, "out.flac", "flac", {"-s", "-f", "-o", out("ref.flac"), input}},
-        {"WAV", Encoder::WAV, "out.wav", QString(), {}},
-        {"AAC", Encoder::AAC, "out.aac", QString(), {}},
+        { "MP3", Encoder::MP3, "out.mp3", "lame",
+            { "--quiet", "-b", "128", input, out("ref.mp3") } },
+        { "VORBIS", Encoder::VORBIS, "out.ogg", "oggenc", { "-Q", "-o", out("ref.ogg"), input } },
+        { "OPUS", Encoder::OPUS, "out.opus", "opusenc", { "--quiet", input, out("ref.opus") } },
+        { "FLAC", Encoder::FLAC, "out.flac", "flac", { "-s", "-f", "-o", out("ref.flac"), input } },
+        { "WAV", Encoder::WAV, "out.wav", QString(), {} },
+        { "AAC", Encoder::AAC, "out.aac", QString(), {} },
     };
     int failures = 0;
     for (const Row &row : rows) {

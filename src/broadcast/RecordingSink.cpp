@@ -2,7 +2,6 @@
 
 RecordingSink::RecordingSink(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 RecordingSink::~RecordingSink() = default;

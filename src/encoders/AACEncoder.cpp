@@ -8,10 +8,10 @@
 
 AACEncoder::AACEncoder(QObject *parent)
     : QObject(parent)
-    , m_supportedBitRates{8,   16,  24,  32,  40,  48,  56,  64,  80,  96,
-                          112, 128, 160, 192, 224, 256, 320, 384, 448, 512}
-    , m_supportedSampleRates{8000,  11025, 12000, 16000, 22050, 24000,
-                             32000, 44100, 48000, 64000, 88200, 96000}
+    , m_supportedBitRates { 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256,
+        320, 384, 448, 512 }
+    , m_supportedSampleRates { 8000, 11025, 12000, 16000, 22050, 24000, 32000, 44100, 48000, 64000,
+        88200, 96000 }
     , m_workBlock(new qint32[size_t(kMaxFrameLength) * kMaxChannels]())
 {
     m_ringBuffer.init(kRingBufferSize);
@@ -33,7 +33,7 @@ AACEncoder::~AACEncoder()
 
 #define AAC_REQUIRE_INIT(result)                                                                   \
     if (m_state == 0) {                                                                            \
-        setLastError(ORVIX_METHOD + "Encoder not initialized", NotInitialized, LOG_CRITICAL);     \
+        setLastError(ORVIX_METHOD + "Encoder not initialized", NotInitialized, LOG_CRITICAL);      \
         return result;                                                                             \
     }
 
@@ -164,7 +164,7 @@ AACEncoder::ErrorCode AACEncoder::privateInit()
     if (result != FdkAac::Ok || !m_encoder) {
         m_encoder = nullptr;
         setLastError(ORVIX_METHOD + "Init failed with error: 0x" + QString::number(result, 16),
-                     InitFailed, LOG_CRITICAL);
+            InitFailed, LOG_CRITICAL);
         return InitFailed;
     }
     lib.setParam(m_encoder, FdkAac::Aot, unsigned(objectType));
@@ -186,15 +186,15 @@ AACEncoder::ErrorCode AACEncoder::privateInit()
     result = lib.encode(m_encoder, nullptr, nullptr, nullptr, nullptr);
     if (result != FdkAac::Ok) {
         setLastError(ORVIX_METHOD + "Init failed with error: 0x" + QString::number(result, 16),
-                     InitFailed, LOG_CRITICAL);
+            InitFailed, LOG_CRITICAL);
         return InitFailed;
     }
     m_info = {};
     lib.info(m_encoder, &m_info);
     if (m_info.frameLength == 0 || m_info.frameLength > unsigned(kMaxFrameLength)) {
-        setLastError(ORVIX_METHOD + QStringLiteral("Init failed with error: frame length %1")
-                                        .arg(m_info.frameLength),
-                     InitFailed, LOG_CRITICAL);
+        setLastError(ORVIX_METHOD
+                + QStringLiteral("Init failed with error: frame length %1").arg(m_info.frameLength),
+            InitFailed, LOG_CRITICAL);
         return InitFailed;
     }
     m_inputBlockSize = c.channelCount * int(m_info.frameLength) * 4;
@@ -203,8 +203,9 @@ AACEncoder::ErrorCode AACEncoder::privateInit()
         QString errorText;
         if (!m_converter.create(c.inputSampleRate, c.outputSampleRate, c.channelCount, errorText)) {
             setLastError(ORVIX_METHOD
-                             + QStringLiteral("Error while initializing sample rate converter: %1").arg(errorText),
-                         InitFailed, LOG_CRITICAL);
+                    + QStringLiteral("Error while initializing sample rate converter: %1")
+                          .arg(errorText),
+                InitFailed, LOG_CRITICAL);
             return InitFailed;
         }
         qInfo().noquote() << QStringLiteral("AAC: Converting input sample rate from %1 to %2")
@@ -232,8 +233,8 @@ int AACEncoder::encode(float *samples, char *out, int frameCount, int encBufSize
     QMutexLocker locker(&m_mutex);
     AAC_REQUIRE_INIT(0)
     if (frameCount == 0 || encBufSize == 0) {
-        setLastError(ORVIX_METHOD + "frameCount == 0 || encBufSize == 0", EncodeFailed,
-                     LOG_CRITICAL);
+        setLastError(
+            ORVIX_METHOD + "frameCount == 0 || encBufSize == 0", EncodeFailed, LOG_CRITICAL);
         return 0;
     }
     if (frameCount < 0 || encBufSize < 0 || !samples || !out) {
@@ -247,8 +248,9 @@ int AACEncoder::encode(float *samples, char *out, int frameCount, int encBufSize
         const int generated = m_converter.process(samples, frameCount, errorText);
         if (generated < 0) {
             setLastError(ORVIX_METHOD
-                             + QStringLiteral("Error while executing sample rate conversion: %1").arg(errorText),
-                         ConversionFailed, LOG_CRITICAL);
+                    + QStringLiteral("Error while executing sample rate conversion: %1")
+                          .arg(errorText),
+                ConversionFailed, LOG_CRITICAL);
             return 0;
         }
         input = m_converter.outputBuffer();
@@ -257,9 +259,9 @@ int AACEncoder::encode(float *samples, char *out, int frameCount, int encBufSize
     const qint64 bytes = frames * config.channelCount * 4;
     const int written = bytes > m_ringBuffer.size() ? -1 : m_ringBuffer.write(input, int(bytes), 0);
     if (written != 0) {
-        setLastError(ORVIX_METHOD + QStringLiteral("Writing to ring buffer failed with error: %1")
-                                        .arg(written),
-                     RingBufferWriteFailed, LOG_WARNING);
+        setLastError(ORVIX_METHOD
+                + QStringLiteral("Writing to ring buffer failed with error: %1").arg(written),
+            RingBufferWriteFailed, LOG_WARNING);
         return 0;
     }
 
@@ -288,21 +290,22 @@ int AACEncoder::encode(float *samples, char *out, int frameCount, int encBufSize
         int inId = FdkAac::InAudioData;
         int inSize = m_inputBlockSize;
         int inElSize = 4;
-        FdkAac::BufDesc inDesc{1, &inBuffer, &inId, &inSize, &inElSize};
+        FdkAac::BufDesc inDesc { 1, &inBuffer, &inId, &inSize, &inElSize };
 
         char area[8192];
         void *outBuffer = area;
         int outId = FdkAac::OutBitstreamData;
         int outSize = int(sizeof(area));
         int outElSize = 1;
-        FdkAac::BufDesc outDesc{1, &outBuffer, &outId, &outSize, &outElSize};
+        FdkAac::BufDesc outDesc { 1, &outBuffer, &outId, &outSize, &outElSize };
 
-        FdkAac::InArgs inArgs{samplesPerBlock, 0};
-        FdkAac::OutArgs outArgs{};
+        FdkAac::InArgs inArgs { samplesPerBlock, 0 };
+        FdkAac::OutArgs outArgs {};
         const int result = lib.encode(m_encoder, &inDesc, &outDesc, &inArgs, &outArgs);
         if (result != FdkAac::Ok) {
-            setLastError(ORVIX_METHOD + QStringLiteral("Encoding failed with error: %1").arg(result),
-                         EncodeFailed, LOG_CRITICAL);
+            setLastError(
+                ORVIX_METHOD + QStringLiteral("Encoding failed with error: %1").arg(result),
+                EncodeFailed, LOG_CRITICAL);
         }
         if (outArgs.numOutBytes > 0 && outArgs.numOutBytes <= outSize)
             output.append(area, outArgs.numOutBytes);
@@ -324,20 +327,20 @@ void AACEncoder::flush(EncodedOutput &out)
         int inId = FdkAac::InAudioData;
         int inSize = 0;
         int inElSize = 4;
-        FdkAac::BufDesc inDesc{1, &inBuffer, &inId, &inSize, &inElSize};
+        FdkAac::BufDesc inDesc { 1, &inBuffer, &inId, &inSize, &inElSize };
         void *outBuffer = area;
         int outId = FdkAac::OutBitstreamData;
         int outSize = int(sizeof(area));
         int outElSize = 1;
-        FdkAac::BufDesc outDesc{1, &outBuffer, &outId, &outSize, &outElSize};
-        FdkAac::InArgs inArgs{-1, 0};
-        FdkAac::OutArgs outArgs{};
+        FdkAac::BufDesc outDesc { 1, &outBuffer, &outId, &outSize, &outElSize };
+        FdkAac::InArgs inArgs { -1, 0 };
+        FdkAac::OutArgs outArgs {};
         const int result = lib.encode(m_encoder, &inDesc, &outDesc, &inArgs, &outArgs);
         if (result == FdkAac::EncodeEof)
             return;
         if (result != FdkAac::Ok) {
             setLastError(ORVIX_METHOD + QStringLiteral("Flushing failed: %1").arg(result, 0, 16),
-                         FlushFailed, LOG_CRITICAL);
+                FlushFailed, LOG_CRITICAL);
             return;
         }
         if (outArgs.numOutBytes > 0 && outArgs.numOutBytes <= outSize)

@@ -87,7 +87,7 @@ private:
     QList<int> m_supportedSampleRates;
     int m_state = 0;
     FdkAac::Handle m_encoder = nullptr;
-    FdkAac::InfoStruct m_info{};
+    FdkAac::InfoStruct m_info {};
     QMutex m_mutex;
     int m_inputBlockSize = 0;
     RingBuffer m_ringBuffer;

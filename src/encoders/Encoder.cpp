@@ -47,7 +47,7 @@ Encoder::Encoder(Codec codec)
         break;
     }
     m_isCreated = m_mp3Encoder || m_aacEncoder || m_vorbisEncoder || m_opusEncoder || m_flacEncoder
-                  || m_wavEncoder;
+        || m_wavEncoder;
     m_encBuf.reset(new char[size_t(m_encBufSize)]);
     qDebug() << "Encoder constructor called";
 }
@@ -98,8 +98,8 @@ bool Encoder::requireCodec(const QString &method, Codec codec, ErrorCode &result
 #define REQUIRE_INITIALIZED()                                                                      \
     do {                                                                                           \
         if (!m_isInitialized)                                                                      \
-            return fail(ORVIX_METHOD, EncoderNotInitialized,                                       \
-                        QStringLiteral("Encoder is unitialized"));                                 \
+            return fail(                                                                           \
+                ORVIX_METHOD, EncoderNotInitialized, QStringLiteral("Encoder is unitialized"));    \
     } while (0)
 
 #define REQUIRE_CODEC(kind)                                                                        \
@@ -112,20 +112,20 @@ bool Encoder::requireCodec(const QString &method, Codec codec, ErrorCode &result
 // Calls the same operation on whichever codec encoder exists.
 // As ON_CODEC, for operations the Opus encoder answers through getSampleRate.
 #define ON_CODEC_RATE(call, sampleRate)                                                            \
-    (m_opusEncoder      ? int(m_opusEncoder->getSampleRate(sampleRate))                            \
-     : m_mp3Encoder     ? int(m_mp3Encoder->call)                                                  \
-     : m_aacEncoder     ? int(m_aacEncoder->call)                                                  \
-     : m_vorbisEncoder  ? int(m_vorbisEncoder->call)                                               \
-     : m_flacEncoder    ? int(m_flacEncoder->call)                                                 \
-                        : int(m_wavEncoder->call))
+    (m_opusEncoder            ? int(m_opusEncoder->getSampleRate(sampleRate))                      \
+            : m_mp3Encoder    ? int(m_mp3Encoder->call)                                            \
+            : m_aacEncoder    ? int(m_aacEncoder->call)                                            \
+            : m_vorbisEncoder ? int(m_vorbisEncoder->call)                                         \
+            : m_flacEncoder   ? int(m_flacEncoder->call)                                           \
+                              : int(m_wavEncoder->call))
 
 #define ON_CODEC(call)                                                                             \
-    (m_mp3Encoder       ? int(m_mp3Encoder->call)                                                  \
-     : m_aacEncoder     ? int(m_aacEncoder->call)                                                  \
-     : m_vorbisEncoder  ? int(m_vorbisEncoder->call)                                               \
-     : m_opusEncoder    ? int(m_opusEncoder->call)                                                 \
-     : m_flacEncoder    ? int(m_flacEncoder->call)                                                 \
-                        : int(m_wavEncoder->call))
+    (m_mp3Encoder             ? int(m_mp3Encoder->call)                                            \
+            : m_aacEncoder    ? int(m_aacEncoder->call)                                            \
+            : m_vorbisEncoder ? int(m_vorbisEncoder->call)                                         \
+            : m_opusEncoder   ? int(m_opusEncoder->call)                                           \
+            : m_flacEncoder   ? int(m_flacEncoder->call)                                           \
+                              : int(m_wavEncoder->call))
 
 int Encoder::configuredChannels() const
 {
@@ -168,7 +168,8 @@ Encoder::ErrorCode Encoder::reInit()
 Encoder::ErrorCode Encoder::close()
 {
     if (!m_isInitialized)
-        return fail(ORVIX_METHOD, EncoderNotInitialized, QStringLiteral("Encoder is uninitialized"));
+        return fail(
+            ORVIX_METHOD, EncoderNotInitialized, QStringLiteral("Encoder is uninitialized"));
     const int result = ON_CODEC(close());
     if (result != 0)
         return fail(ORVIX_METHOD, CloseFailed, failedWith(result));
@@ -208,7 +209,7 @@ Encoder::ErrorCode Encoder::resetStream()
     if (result != 0) {
         const QString method = ORVIX_METHOD;
         return fail(method, FunctionFailed,
-                    QStringLiteral("Failed to reset %1 stream").arg(getCodecName()));
+            QStringLiteral("Failed to reset %1 stream").arg(getCodecName()));
     }
     return NoError;
 }
@@ -234,12 +235,18 @@ QString Encoder::getCodecName()
         return {};
     }
     switch (m_codec) {
-    case MP3: return QStringLiteral("MP3");
-    case AAC: return QStringLiteral("AAC");
-    case VORBIS: return QStringLiteral("VORBIS");
-    case OPUS: return QStringLiteral("OPUS");
-    case FLAC: return QStringLiteral("FLAC");
-    case WAV: return QStringLiteral("WAV");
+    case MP3:
+        return QStringLiteral("MP3");
+    case AAC:
+        return QStringLiteral("AAC");
+    case VORBIS:
+        return QStringLiteral("VORBIS");
+    case OPUS:
+        return QStringLiteral("OPUS");
+    case FLAC:
+        return QStringLiteral("FLAC");
+    case WAV:
+        return QStringLiteral("WAV");
     }
     return {};
 }
@@ -256,26 +263,27 @@ void Encoder::encodeSlot(const QByteArray &pcmBuf, int channelCount, int frameCo
     const qint64 expected = qint64(frameCount) * configuredChannels() * 4;
     if (frameCount < 0 || pcmBuf.size() != expected) {
         fail(ORVIX_METHOD, InvalidBlock,
-             QStringLiteral("Block of %1 bytes does not hold %2 frames of %3 channels")
-                 .arg(pcmBuf.size())
-                 .arg(frameCount)
-                 .arg(configuredChannels()));
+            QStringLiteral("Block of %1 bytes does not hold %2 frames of %3 channels")
+                .arg(pcmBuf.size())
+                .arg(frameCount)
+                .arg(configuredChannels()));
         return;
     }
-    static float emptyBlock[1] = {0.0f};
-    auto *data = pcmBuf.isEmpty() ? emptyBlock
-                                  : reinterpret_cast<float *>(const_cast<char *>(pcmBuf.constData()));
+    static float emptyBlock[1] = { 0.0f };
+    auto *data = pcmBuf.isEmpty()
+        ? emptyBlock
+        : reinterpret_cast<float *>(const_cast<char *>(pcmBuf.constData()));
     const int n = ON_CODEC(encode(data, m_encBuf.get(), frameCount, m_encBufSize));
     if (n < 0)
         return;
     const QByteArray encBuf(m_encBuf.get(), qMin(n, m_encBufSize));
     const int state = ON_CODEC(getState());
-    std::atomic<int> *latest = m_mp3Encoder       ? &m_mp3State
-                               : m_aacEncoder     ? &m_aacState
-                               : m_vorbisEncoder  ? &m_vorbisState
-                               : m_opusEncoder    ? &m_opusState
-                               : m_flacEncoder    ? &m_flacState
-                                                  : &m_wavState;
+    std::atomic<int> *latest = m_mp3Encoder ? &m_mp3State
+        : m_aacEncoder                      ? &m_aacState
+        : m_vorbisEncoder                   ? &m_vorbisState
+        : m_opusEncoder                     ? &m_opusState
+        : m_flacEncoder                     ? &m_flacState
+                                            : &m_wavState;
     latest->store(state);
     // Each emission gets its own slot, so a queued receiver reads the state of
     // its own block, not one the next call has written.
@@ -389,7 +397,7 @@ Encoder::ErrorCode Encoder::setFLACBitDepth(int bitDepth)
     REQUIRE_CODEC(FLAC);
     if (bitDepth != 16 && bitDepth != 24)
         return fail(ORVIX_METHOD, InvalidBitDepth,
-                    QStringLiteral("Bit depth must be either set to 16 or 24"));
+            QStringLiteral("Bit depth must be either set to 16 or 24"));
     m_flacEncoder->config.bitDepth = bitDepth;
     return NoError;
 }
@@ -399,7 +407,7 @@ Encoder::ErrorCode Encoder::setFLACFileName(const QString &fileName)
     REQUIRE_CODEC(FLAC);
     if (m_flacEncoder->config.encoderType != FLACEncoder::File)
         return fail(ORVIX_METHOD, WrongFlacEncoderType,
-                    QStringLiteral("The FLAC encoder must be of type EncoderType::File"));
+            QStringLiteral("The FLAC encoder must be of type EncoderType::File"));
     m_flacEncoder->config.fileName = fileName;
     return NoError;
 }
@@ -408,7 +416,8 @@ Encoder::ErrorCode Encoder::setWAVBitDepth(int bitDepth)
 {
     REQUIRE_CODEC(WAV);
     if (bitDepth != 16 && bitDepth != 24 && bitDepth != 32)
-        return fail(ORVIX_METHOD, InvalidBitDepth, QStringLiteral("Bit depth must be 16, 24, or 32"));
+        return fail(
+            ORVIX_METHOD, InvalidBitDepth, QStringLiteral("Bit depth must be 16, 24, or 32"));
     m_wavEncoder->config.bitDepth = bitDepth;
     return NoError;
 }
@@ -432,7 +441,7 @@ Encoder::ErrorCode Encoder::setFLACInitialSong(const QString &song)
     REQUIRE_CODEC(FLAC);
     if (m_flacEncoder->config.encoderType != FLACEncoder::Stream)
         return fail(ORVIX_METHOD, WrongFlacEncoderType,
-                    QStringLiteral("The FLAC encoder must be of type EncoderType::Stream"));
+            QStringLiteral("The FLAC encoder must be of type EncoderType::Stream"));
     m_flacEncoder->setInitialSong(song);
     return NoError;
 }
@@ -442,7 +451,7 @@ Encoder::ErrorCode Encoder::setFLACNewSong(const QString &song)
     REQUIRE_CODEC(FLAC);
     if (m_flacEncoder->config.encoderType != FLACEncoder::Stream)
         return fail(ORVIX_METHOD, WrongFlacEncoderType,
-                    QStringLiteral("The FLAC encoder must be of type EncoderType::Stream"));
+            QStringLiteral("The FLAC encoder must be of type EncoderType::Stream"));
     m_flacEncoder->updateSong(song);
     return NoError;
 }
@@ -560,12 +569,12 @@ Encoder::ErrorCode Encoder::setNewSong(const QString &song)
     } else if (m_flacEncoder) {
         if (m_flacEncoder->config.encoderType != FLACEncoder::Stream)
             return fail(ORVIX_METHOD, WrongFlacEncoderType,
-                        QStringLiteral("The FLAC encoder must be of type EncoderType::Stream"));
+                QStringLiteral("The FLAC encoder must be of type EncoderType::Stream"));
         m_flacEncoder->updateSong(song);
     } else {
         const QString method = ORVIX_METHOD;
         return fail(method, NotSupportedByCodec,
-                    QStringLiteral("Codec %1 does not support setNewSong()").arg(getCodecName()));
+            QStringLiteral("Codec %1 does not support setNewSong()").arg(getCodecName()));
     }
     m_currentSong = song;
     return NoError;
@@ -582,18 +591,17 @@ Encoder::ErrorCode Encoder::setSongForNextStream(const QString &song)
     } else if (m_flacEncoder) {
         if (m_flacEncoder->config.encoderType != FLACEncoder::Stream)
             return fail(ORVIX_METHOD, WrongFlacEncoderType,
-                        QStringLiteral("The FLAC encoder must be of type EncoderType::Stream"));
+                QStringLiteral("The FLAC encoder must be of type EncoderType::Stream"));
         result = m_flacEncoder->setSongForNextStream(song);
     } else {
         const QString method = ORVIX_METHOD;
         return fail(method, NotSupportedByCodec,
-                    QStringLiteral("Codec %1 does not support setSongForNextStream()")
-                        .arg(getCodecName()));
+            QStringLiteral("Codec %1 does not support setSongForNextStream()").arg(getCodecName()));
     }
     if (result != 0) {
         const QString method = ORVIX_METHOD;
         return fail(method, FunctionFailed,
-                    QStringLiteral("Failed to set the song for the next %1 stream").arg(getCodecName()));
+            QStringLiteral("Failed to set the song for the next %1 stream").arg(getCodecName()));
     }
     m_currentSong = song;
     return NoError;

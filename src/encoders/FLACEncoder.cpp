@@ -17,12 +17,11 @@ class FLACStreamWriter : public FLAC::Encoder::Stream
 public:
     explicit FLACStreamWriter(FLACEncoder *owner)
         : m_owner(owner)
-    {
-    }
+    { }
 
 protected:
-    ::FLAC__StreamEncoderWriteStatus write_callback(const FLAC__byte buffer[], size_t bytes,
-                                                    uint32_t, uint32_t) override
+    ::FLAC__StreamEncoderWriteStatus write_callback(
+        const FLAC__byte buffer[], size_t bytes, uint32_t, uint32_t) override
     {
         m_owner->storeEncoded(buffer, bytes);
         return FLAC__STREAM_ENCODER_WRITE_STATUS_OK;
@@ -39,7 +38,7 @@ private:
 
 FLACEncoder::FLACEncoder(QObject *parent)
     : QObject(parent)
-    , m_supportedSampleRates{8000, 16000, 22050, 32000, 44100, 48000, 88200, 96000}
+    , m_supportedSampleRates { 8000, 16000, 22050, 32000, 44100, 48000, 88200, 96000 }
     , m_sampleBuffer(new FLAC__int32[kSampleBufferSize]())
     , m_writer(std::make_unique<FLACStreamWriter>(this))
 {
@@ -65,7 +64,7 @@ FLACEncoder::~FLACEncoder()
 
 #define FLAC_REQUIRE_INIT(result)                                                                  \
     if (m_state == 0) {                                                                            \
-        setLastError(ORVIX_METHOD + "Encoder not initialized", NotInitialized, LOG_CRITICAL);     \
+        setLastError(ORVIX_METHOD + "Encoder not initialized", NotInitialized, LOG_CRITICAL);      \
         return result;                                                                             \
     }
 
@@ -193,8 +192,9 @@ FLACEncoder::ErrorCode FLACEncoder::privateInitFlac()
         QString errorText;
         if (!m_converter.create(c.inputSampleRate, c.outputSampleRate, c.channelCount, errorText)) {
             setLastError(ORVIX_METHOD
-                             + QStringLiteral("Error while initializing sample rate converter: %1").arg(errorText),
-                         ConverterNotCreated, LOG_CRITICAL);
+                    + QStringLiteral("Error while initializing sample rate converter: %1")
+                          .arg(errorText),
+                ConverterNotCreated, LOG_CRITICAL);
             return ConverterNotCreated;
         }
         qInfo().noquote() << QStringLiteral("FLAC: Converting input sample rate from %1 to %2")
@@ -218,20 +218,20 @@ FLACEncoder::ErrorCode FLACEncoder::setupOggFLACStream()
         entry.length = FLAC__uint32(comment.size());
         entry.entry = reinterpret_cast<FLAC__byte *>(const_cast<char *>(comment.constData()));
         FLAC__byte empty = 0;
-        FLAC__StreamMetadata_VorbisComment_Entry vendor{0, &empty};
+        FLAC__StreamMetadata_VorbisComment_Entry vendor { 0, &empty };
         built = FLAC__metadata_object_vorbiscomment_set_vendor_string(m_commentBlock, vendor, true)
-                && FLAC__metadata_object_vorbiscomment_append_comment(m_commentBlock, entry, true);
+            && FLAC__metadata_object_vorbiscomment_append_comment(m_commentBlock, entry, true);
         m_commentBlock->is_last = true;
     }
-    FLAC__StreamMetadata *blocks[1] = {m_commentBlock};
+    FLAC__StreamMetadata *blocks[1] = { m_commentBlock };
     if (built)
         m_writer->set_metadata(blocks, 1);
-    const FLAC__StreamEncoderInitStatus status =
-        built ? m_writer->init_ogg() : FLAC__STREAM_ENCODER_INIT_STATUS_ENCODER_ERROR;
+    const FLAC__StreamEncoderInitStatus status
+        = built ? m_writer->init_ogg() : FLAC__STREAM_ENCODER_INIT_STATUS_ENCODER_ERROR;
     if (status != FLAC__STREAM_ENCODER_INIT_STATUS_OK) {
         setLastError(ORVIX_METHOD + "Setting up ogg/FLAC stream failed: "
-                         + QString::fromUtf8(FLAC__StreamEncoderInitStatusString[status]),
-                     OggSetupFailed, LOG_CRITICAL);
+                + QString::fromUtf8(FLAC__StreamEncoderInitStatusString[status]),
+            OggSetupFailed, LOG_CRITICAL);
         m_state = 0;
         return OggSetupFailed;
     }
@@ -244,8 +244,8 @@ FLACEncoder::ErrorCode FLACEncoder::setupPlainFLACStream()
     const FLAC__StreamEncoderInitStatus status = m_writer->init();
     if (status != FLAC__STREAM_ENCODER_INIT_STATUS_OK) {
         setLastError(ORVIX_METHOD + "Setting up FLAC stream failed: "
-                         + QString::fromUtf8(FLAC__StreamEncoderInitStatusString[status]),
-                     FlacSetupFailed, LOG_CRITICAL);
+                + QString::fromUtf8(FLAC__StreamEncoderInitStatusString[status]),
+            FlacSetupFailed, LOG_CRITICAL);
         m_state = 0;
         return FlacSetupFailed;
     }
@@ -318,7 +318,8 @@ void FLACEncoder::storeStreamInfo(const FLAC__StreamMetadata *metadata)
     b[14] = (si.sample_rate >> 12) & 0xFF;
     b[15] = (si.sample_rate >> 4) & 0xFF;
     const unsigned bps = si.bits_per_sample - 1;
-    b[16] = ((si.sample_rate & 0x0F) << 4) | (((si.channels - 1) & 0x07) << 1) | ((bps >> 4) & 0x01);
+    b[16]
+        = ((si.sample_rate & 0x0F) << 4) | (((si.channels - 1) & 0x07) << 1) | ((bps >> 4) & 0x01);
     const FLAC__uint64 total = si.total_samples;
     b[17] = ((bps & 0x0F) << 4) | ((total >> 32) & 0x0F);
     b[18] = (total >> 24) & 0xFF;
@@ -334,7 +335,8 @@ int FLACEncoder::encode(float *samples, char *out, int frameCount, int encBufSiz
     QMutexLocker locker(&m_mutex);
     FLAC_REQUIRE_INIT(0)
     if (frameCount == 0 || encBufSize == 0) {
-        setLastError(ORVIX_METHOD + "frameCount || encBufSize == 0", InvalidArguments, LOG_CRITICAL);
+        setLastError(
+            ORVIX_METHOD + "frameCount || encBufSize == 0", InvalidArguments, LOG_CRITICAL);
         return 0;
     }
     if (frameCount < 0 || encBufSize < 0 || !samples || !out) {
@@ -353,8 +355,9 @@ int FLACEncoder::encode(float *samples, char *out, int frameCount, int encBufSiz
         const int generated = m_converter.process(samples, frameCount, errorText);
         if (generated < 0) {
             setLastError(ORVIX_METHOD
-                             + QStringLiteral("Error while executing sample rate conversion: %1").arg(errorText),
-                         ConversionFailed, LOG_CRITICAL);
+                    + QStringLiteral("Error while executing sample rate conversion: %1")
+                          .arg(errorText),
+                ConversionFailed, LOG_CRITICAL);
             return 0;
         }
         input = m_converter.outputBuffer();
@@ -364,9 +367,9 @@ int FLACEncoder::encode(float *samples, char *out, int frameCount, int encBufSiz
     const int written = bytes > m_inputRing.size() ? -1 : m_inputRing.write(input, int(bytes), 1);
     if (written != 0) {
         qDebug() << "FLAC input ring buffer refused" << bytes << "bytes";
-        setLastError(ORVIX_METHOD + QStringLiteral("Writing to ring buffer failed with error: %1")
-                                        .arg(written),
-                     RingBufferWriteFailed, LOG_WARNING);
+        setLastError(ORVIX_METHOD
+                + QStringLiteral("Writing to ring buffer failed with error: %1").arg(written),
+            RingBufferWriteFailed, LOG_WARNING);
         return 0;
     }
 

@@ -9,17 +9,17 @@ namespace FdkAac {
 
 namespace {
 
-QMutex &nameLock()
-{
-    static QMutex lock;
-    return lock;
-}
+    QMutex &nameLock()
+    {
+        static QMutex lock;
+        return lock;
+    }
 
-QString &nameStore()
-{
-    static QString name = QStringLiteral("libfdk-aac.so.2");
-    return name;
-}
+    QString &nameStore()
+    {
+        static QString name = QStringLiteral("libfdk-aac.so.2");
+        return name;
+    }
 
 } // namespace
 

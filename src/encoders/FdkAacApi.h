@@ -69,7 +69,7 @@ using OpenFn = int (*)(Handle *encoder, unsigned encModules, unsigned maxChannel
 using SetParamFn = int (*)(Handle encoder, unsigned param, unsigned value);
 using GetParamFn = unsigned (*)(Handle encoder, unsigned param);
 using EncodeFn = int (*)(Handle encoder, const BufDesc *inBufDesc, const BufDesc *outBufDesc,
-                         const InArgs *inArgs, OutArgs *outArgs);
+    const InArgs *inArgs, OutArgs *outArgs);
 using InfoFn = int (*)(Handle encoder, InfoStruct *info);
 using CloseFn = int (*)(Handle *encoder);
 

@@ -6,8 +6,9 @@
 
 MP3Encoder::MP3Encoder(QObject *parent)
     : QObject(parent)
-    , m_supportedBitRates{8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320}
-    , m_supportedSampleRates{8000, 11025, 12000, 16000, 22050, 24000, 32000, 44100, 48000}
+    , m_supportedBitRates { 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256,
+        320 }
+    , m_supportedSampleRates { 8000, 11025, 12000, 16000, 22050, 24000, 32000, 44100, 48000 }
     , m_sampleBuffer(new float[kSampleBufferSize]())
 {
     m_ringBuffer.init(kSampleBufferSize * 4);
@@ -64,7 +65,7 @@ MP3Encoder::ErrorCode MP3Encoder::close()
 
 #define MP3_REQUIRE_INIT(result)                                                                   \
     if (m_state == 0) {                                                                            \
-        setLastError(ORVIX_METHOD + "Encoder not initialized", NotInitialized, LOG_CRITICAL);     \
+        setLastError(ORVIX_METHOD + "Encoder not initialized", NotInitialized, LOG_CRITICAL);      \
         return result;                                                                             \
     }
 
@@ -158,8 +159,8 @@ MP3Encoder::ErrorCode MP3Encoder::privateInit()
 
     const int result = lame_init_params(m_lame);
     if (result < 0) {
-        setLastError(ORVIX_METHOD + "Init failed with error: " + QString::number(result), InitFailed,
-                     LOG_CRITICAL);
+        setLastError(ORVIX_METHOD + "Init failed with error: " + QString::number(result),
+            InitFailed, LOG_CRITICAL);
         return InitFailed;
     }
     m_state = 1;
@@ -171,8 +172,8 @@ int MP3Encoder::encode(float *samples, char *out, int frameCount, int encBufSize
     QMutexLocker locker(&m_mutex);
     MP3_REQUIRE_INIT(0)
     if (frameCount == 0 || encBufSize == 0) {
-        setLastError(ORVIX_METHOD + "frameCount == 0 || encBufSize == 0", InvalidArguments,
-                     LOG_CRITICAL);
+        setLastError(
+            ORVIX_METHOD + "frameCount == 0 || encBufSize == 0", InvalidArguments, LOG_CRITICAL);
         return 0;
     }
     if (frameCount < 0 || encBufSize < 0 || !samples || !out) {
@@ -180,11 +181,12 @@ int MP3Encoder::encode(float *samples, char *out, int frameCount, int encBufSize
         return 0;
     }
     const qint64 bytes = qint64(frameCount) * config.channelCount * 4;
-    const int written = bytes > m_ringBuffer.size() ? -1 : m_ringBuffer.write(samples, int(bytes), 1);
+    const int written
+        = bytes > m_ringBuffer.size() ? -1 : m_ringBuffer.write(samples, int(bytes), 1);
     if (written != 0) {
-        setLastError(ORVIX_METHOD + QStringLiteral("Writing to ring buffer failed with error: %1")
-                                        .arg(written),
-                     RingBufferWriteFailed, LOG_WARNING);
+        setLastError(ORVIX_METHOD
+                + QStringLiteral("Writing to ring buffer failed with error: %1").arg(written),
+            RingBufferWriteFailed, LOG_WARNING);
         return 0;
     }
 
@@ -206,10 +208,10 @@ int MP3Encoder::encode(float *samples, char *out, int frameCount, int encBufSize
     const int frames = drained > 0 ? drained / channels / 4 : 0;
     auto *mp3 = reinterpret_cast<unsigned char *>(out);
     if (channels == 2)
-        return lame_encode_buffer_interleaved_ieee_float(m_lame, m_sampleBuffer.get(), frames, mp3,
-                                                         encBufSize);
-    return lame_encode_buffer_ieee_float(m_lame, m_sampleBuffer.get(), m_sampleBuffer.get(), frames,
-                                         mp3, encBufSize);
+        return lame_encode_buffer_interleaved_ieee_float(
+            m_lame, m_sampleBuffer.get(), frames, mp3, encBufSize);
+    return lame_encode_buffer_ieee_float(
+        m_lame, m_sampleBuffer.get(), m_sampleBuffer.get(), frames, mp3, encBufSize);
 }
 
 int MP3Encoder::flush(char *out, int size)

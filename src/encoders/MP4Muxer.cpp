@@ -21,8 +21,8 @@ extern "C" {
 
 namespace {
 
-const int kAdtsRates[13] = {96000, 88200, 64000, 48000, 44100, 32000, 24000,
-                            22050, 16000, 12000, 11025, 8000,  7350};
+const int kAdtsRates[13]
+    = { 96000, 88200, 64000, 48000, 44100, 32000, 24000, 22050, 16000, 12000, 11025, 8000, 7350 };
 
 // FFmpeg before 7.1 has no hybrid fragmentation; plain fragments of the same
 // length are the closest it writes.
@@ -43,8 +43,8 @@ MP4Muxer::MP4Muxer(const QString &filePath, bool doNotOverwrite)
     m_folder = info.absolutePath();
     m_baseName = info.completeBaseName();
     m_suffix = info.suffix();
-    m_filePath = Util::makeUniqueFilePath(m_folder, m_baseName, m_suffix, m_separator,
-                                          m_doNotOverwrite);
+    m_filePath
+        = Util::makeUniqueFilePath(m_folder, m_baseName, m_suffix, m_separator, m_doNotOverwrite);
 }
 
 MP4Muxer::~MP4Muxer()
@@ -78,8 +78,8 @@ int MP4Muxer::nextFile()
 {
     QMutexLocker locker(&m_mutex);
     privateClose();
-    m_filePath = Util::makeUniqueFilePath(m_folder, m_baseName, m_suffix, m_separator,
-                                          m_doNotOverwrite);
+    m_filePath
+        = Util::makeUniqueFilePath(m_folder, m_baseName, m_suffix, m_separator, m_doNotOverwrite);
     return privateOpen();
 }
 
@@ -88,17 +88,18 @@ int MP4Muxer::privateOpen()
     const QString folder = QFileInfo(m_filePath).absolutePath();
     if (!QDir().mkpath(folder)) {
         setLastError(ORVIX_METHOD
-                         + QStringLiteral("Could not create directory %1").arg(Util::toDisplayPath(folder)),
-                     FolderNotCreated, LOG_CRITICAL);
+                + QStringLiteral("Could not create directory %1").arg(Util::toDisplayPath(folder)),
+            FolderNotCreated, LOG_CRITICAL);
         return FolderNotCreated;
     }
     const QByteArray path = m_filePath.toUtf8();
-    int result = avformat_alloc_output_context2(&m_formatContext, nullptr, nullptr, path.constData());
+    int result
+        = avformat_alloc_output_context2(&m_formatContext, nullptr, nullptr, path.constData());
     if (result < 0 || !m_formatContext) {
         setLastError(ORVIX_METHOD
-                         + QStringLiteral("Could not allocate the MP4 output context for %1 (%2)")
-                               .arg(Util::toDisplayPath(m_filePath), ffmpegError(result)),
-                     OpenFailed, LOG_CRITICAL);
+                + QStringLiteral("Could not allocate the MP4 output context for %1 (%2)")
+                      .arg(Util::toDisplayPath(m_filePath), ffmpegError(result)),
+            OpenFailed, LOG_CRITICAL);
         m_formatContext = nullptr;
         return OpenFailed;
     }
@@ -114,13 +115,14 @@ int MP4Muxer::privateOpen()
     par->codec_id = AV_CODEC_ID_AAC;
     par->sample_rate = m_sampleRate;
     av_channel_layout_default(&par->ch_layout, m_channelCount);
-    m_audioStream->time_base = AVRational{1, m_sampleRate};
+    m_audioStream->time_base = AVRational { 1, m_sampleRate };
     av_dict_set(&m_formatContext->metadata, "encoding_tool", "ORVIX 1.5.0", 0);
 
     const AVBitStreamFilter *bsf = av_bsf_get_by_name("aac_adtstoasc");
     if (!bsf) {
-        setLastError(ORVIX_METHOD + "The aac_adtstoasc bitstream filter is not available in this build",
-                     OpenFailed, LOG_CRITICAL);
+        setLastError(
+            ORVIX_METHOD + "The aac_adtstoasc bitstream filter is not available in this build",
+            OpenFailed, LOG_CRITICAL);
         avformat_free_context(m_formatContext);
         m_formatContext = nullptr;
         m_audioStream = nullptr;
@@ -131,13 +133,14 @@ int MP4Muxer::privateOpen()
     if (result >= 0)
         result = avcodec_parameters_copy(m_filter->par_in, par);
     if (result >= 0) {
-        m_filter->time_base_in = AVRational{1, m_sampleRate};
+        m_filter->time_base_in = AVRational { 1, m_sampleRate };
         result = av_bsf_init(m_filter);
     }
     if (result < 0) {
-        setLastError(ORVIX_METHOD + QStringLiteral("Could not set up the aac_adtstoasc filter (%1)")
-                                        .arg(ffmpegError(result)),
-                     OpenFailed, LOG_CRITICAL);
+        setLastError(ORVIX_METHOD
+                + QStringLiteral("Could not set up the aac_adtstoasc filter (%1)")
+                      .arg(ffmpegError(result)),
+            OpenFailed, LOG_CRITICAL);
         av_bsf_free(&m_filter);
         avformat_free_context(m_formatContext);
         m_formatContext = nullptr;
@@ -149,9 +152,9 @@ int MP4Muxer::privateOpen()
         result = avio_open(&m_formatContext->pb, path.constData(), AVIO_FLAG_WRITE);
         if (result < 0) {
             setLastError(ORVIX_METHOD
-                             + QStringLiteral("Error while opening file %1 (%2)")
-                                   .arg(Util::toDisplayPath(m_filePath), ffmpegError(result)),
-                         OpenFailed, LOG_CRITICAL);
+                    + QStringLiteral("Error while opening file %1 (%2)")
+                          .arg(Util::toDisplayPath(m_filePath), ffmpegError(result)),
+                OpenFailed, LOG_CRITICAL);
             av_bsf_free(&m_filter);
             avformat_free_context(m_formatContext);
             m_formatContext = nullptr;
@@ -227,8 +230,8 @@ int MP4Muxer::privateWrite(const char *data, int64_t length)
         av_packet_free(&packet);
         if (error < 0) {
             setLastError(MUXER_METHOD("write")
-                             + QStringLiteral("aac_adtstoasc send failed: %1").arg(ffmpegError(error)),
-                         WriteFailed, LOG_CRITICAL);
+                    + QStringLiteral("aac_adtstoasc send failed: %1").arg(ffmpegError(error)),
+                WriteFailed, LOG_CRITICAL);
             offset += frameLength;
             continue;
         }
@@ -244,9 +247,11 @@ int MP4Muxer::privateWrite(const char *data, int64_t length)
             if (!m_headerWritten) {
                 avcodec_parameters_copy(m_audioStream->codecpar, m_filter->par_out);
                 size_t sideSize = 0;
-                const uint8_t *side = av_packet_get_side_data(out, AV_PKT_DATA_NEW_EXTRADATA, &sideSize);
+                const uint8_t *side
+                    = av_packet_get_side_data(out, AV_PKT_DATA_NEW_EXTRADATA, &sideSize);
                 if (side && sideSize > 0) {
-                    auto *extra = static_cast<uint8_t *>(av_mallocz(sideSize + AV_INPUT_BUFFER_PADDING_SIZE));
+                    auto *extra = static_cast<uint8_t *>(
+                        av_mallocz(sideSize + AV_INPUT_BUFFER_PADDING_SIZE));
                     if (extra) {
                         std::memcpy(extra, side, sideSize);
                         av_freep(&m_audioStream->codecpar->extradata);
@@ -261,19 +266,21 @@ int MP4Muxer::privateWrite(const char *data, int64_t length)
                 av_dict_free(&options);
                 if (error < 0) {
                     setLastError(MUXER_METHOD("write")
-                                     + QStringLiteral("avformat_write_header failed: %1").arg(ffmpegError(error)),
-                                 WriteFailed, LOG_CRITICAL);
+                            + QStringLiteral("avformat_write_header failed: %1")
+                                  .arg(ffmpegError(error)),
+                        WriteFailed, LOG_CRITICAL);
                     failed = true;
                     break;
                 }
                 m_headerWritten = true;
             }
-            av_packet_rescale_ts(out, AVRational{1, m_sampleRate}, m_audioStream->time_base);
+            av_packet_rescale_ts(out, AVRational { 1, m_sampleRate }, m_audioStream->time_base);
             error = av_interleaved_write_frame(m_formatContext, out);
             if (error < 0) {
                 setLastError(MUXER_METHOD("write")
-                                 + QStringLiteral("Error while writing to m4a file: %1").arg(ffmpegError(error)),
-                             WriteFailed, LOG_CRITICAL);
+                        + QStringLiteral("Error while writing to m4a file: %1")
+                              .arg(ffmpegError(error)),
+                    WriteFailed, LOG_CRITICAL);
                 failed = true;
                 break;
             }
@@ -296,7 +303,8 @@ int MP4Muxer::privateWrite(const char *data, int64_t length)
 int MP4Muxer::seek(int64_t)
 {
     QMutexLocker locker(&m_mutex);
-    setLastError(MUXER_METHOD("seek") + "MP4Muxer does not support seeking", SeekFailed, LOG_CRITICAL);
+    setLastError(
+        MUXER_METHOD("seek") + "MP4Muxer does not support seeking", SeekFailed, LOG_CRITICAL);
     return SeekFailed;
 }
 
@@ -314,22 +322,23 @@ int MP4Muxer::privateClose()
             const int error = av_write_trailer(m_formatContext);
             if (error < 0) {
                 setLastError(MUXER_METHOD("close")
-                                 + QStringLiteral("Error while writing the m4a trailer: %1").arg(ffmpegError(error)),
-                             WriteFailed, LOG_CRITICAL);
+                        + QStringLiteral("Error while writing the m4a trailer: %1")
+                              .arg(ffmpegError(error)),
+                    WriteFailed, LOG_CRITICAL);
                 result = WriteFailed;
             }
         }
         if (m_formatContext->pb && !(m_formatContext->oformat->flags & AVFMT_NOFILE)) {
             if (m_formatContext->pb->error < 0 && result == NoError) {
                 setLastError(MUXER_METHOD("close")
-                                 + QStringLiteral("Error while writing the m4a trailer: %1")
-                                       .arg(ffmpegError(m_formatContext->pb->error)),
-                             WriteFailed, LOG_CRITICAL);
+                        + QStringLiteral("Error while writing the m4a trailer: %1")
+                              .arg(ffmpegError(m_formatContext->pb->error)),
+                    WriteFailed, LOG_CRITICAL);
                 result = WriteFailed;
             }
             if (avio_closep(&m_formatContext->pb) < 0 && result == NoError) {
-                setLastError(MUXER_METHOD("close") + "Error while closing the m4a file", WriteFailed,
-                             LOG_CRITICAL);
+                setLastError(MUXER_METHOD("close") + "Error while closing the m4a file",
+                    WriteFailed, LOG_CRITICAL);
                 result = WriteFailed;
             }
         }

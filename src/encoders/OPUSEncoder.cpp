@@ -29,9 +29,9 @@ void put32(unsigned char *p, quint32 v)
 
 OPUSEncoder::OPUSEncoder(QObject *parent)
     : QObject(parent)
-    , m_supportedBitRates{8,   16,  24,  32,  40,  48,  56,  64,  80,  96,
-                          112, 128, 160, 192, 224, 256, 320, 384, 448, 510}
-    , m_supportedSampleRates{48000}
+    , m_supportedBitRates { 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256,
+        320, 384, 448, 510 }
+    , m_supportedSampleRates { 48000 }
 {
     std::srand(unsigned(std::time(nullptr)));
     m_ringBuffer.init(kRingBufferSize);
@@ -56,7 +56,7 @@ OPUSEncoder::~OPUSEncoder()
 
 #define OPUS_REQUIRE_INIT(result)                                                                  \
     if (m_state == 0) {                                                                            \
-        setLastError(ORVIX_METHOD + "Encoder not initialized", NotInitialized, LOG_CRITICAL);     \
+        setLastError(ORVIX_METHOD + "Encoder not initialized", NotInitialized, LOG_CRITICAL);      \
         return result;                                                                             \
     }
 
@@ -92,8 +92,7 @@ OPUSEncoder::ErrorCode OPUSEncoder::close()
 void OPUSEncoder::setTitleComment(const QString &title)
 {
     // "TITLE=" plus the title in at most 255 bytes, never half a character.
-    m_titleComment = QByteArray("TITLE=")
-                     + TitleText::utf8Prefix(title, kTitleCommentSize - 1 - 6);
+    m_titleComment = QByteArray("TITLE=") + TitleText::utf8Prefix(title, kTitleCommentSize - 1 - 6);
 }
 
 OPUSEncoder::ErrorCode OPUSEncoder::updateSong(const QString &title)
@@ -175,9 +174,9 @@ OPUSEncoder::ErrorCode OPUSEncoder::privateInit()
     }
     if (c.channelCount < 1 || c.channelCount > kMaxChannels) {
         setLastError(ORVIX_METHOD
-                         + QStringLiteral("opus_encoder_create() failed with error: %1")
-                               .arg(QString::fromUtf8(opus_strerror(OPUS_BAD_ARG))),
-                     InitFailed, LOG_CRITICAL);
+                + QStringLiteral("opus_encoder_create() failed with error: %1")
+                      .arg(QString::fromUtf8(opus_strerror(OPUS_BAD_ARG))),
+            InitFailed, LOG_CRITICAL);
         return InitFailed;
     }
     m_headerChannels = c.channelCount;
@@ -187,23 +186,32 @@ OPUSEncoder::ErrorCode OPUSEncoder::privateInit()
         opus_encoder_destroy(m_opus);
     int error = 0;
     m_opus = opus_encoder_create(48000, c.channelCount,
-                                 c.audioType == 0 ? OPUS_APPLICATION_AUDIO : OPUS_APPLICATION_VOIP,
-                                 &error);
+        c.audioType == 0 ? OPUS_APPLICATION_AUDIO : OPUS_APPLICATION_VOIP, &error);
     if (!m_opus || error != OPUS_OK) {
         m_opus = nullptr;
         setLastError(ORVIX_METHOD
-                         + QStringLiteral("opus_encoder_create() failed with error: %1")
-                               .arg(QString::fromUtf8(opus_strerror(error))),
-                     InitFailed, LOG_CRITICAL);
+                + QStringLiteral("opus_encoder_create() failed with error: %1")
+                      .arg(QString::fromUtf8(opus_strerror(error))),
+            InitFailed, LOG_CRITICAL);
         return InitFailed;
     }
     int bandwidth;
     switch (c.bandwidth) {
-    case 0: bandwidth = OPUS_BANDWIDTH_NARROWBAND; break;
-    case 1: bandwidth = OPUS_BANDWIDTH_MEDIUMBAND; break;
-    case 2: bandwidth = OPUS_BANDWIDTH_WIDEBAND; break;
-    case 3: bandwidth = OPUS_BANDWIDTH_SUPERWIDEBAND; break;
-    default: bandwidth = OPUS_BANDWIDTH_FULLBAND; break;
+    case 0:
+        bandwidth = OPUS_BANDWIDTH_NARROWBAND;
+        break;
+    case 1:
+        bandwidth = OPUS_BANDWIDTH_MEDIUMBAND;
+        break;
+    case 2:
+        bandwidth = OPUS_BANDWIDTH_WIDEBAND;
+        break;
+    case 3:
+        bandwidth = OPUS_BANDWIDTH_SUPERWIDEBAND;
+        break;
+    default:
+        bandwidth = OPUS_BANDWIDTH_FULLBAND;
+        break;
     }
     opus_int32 lookahead = 0;
     int failures = 0;
@@ -239,7 +247,7 @@ OPUSEncoder::ErrorCode OPUSEncoder::privateInit()
     // Comment header; the software name is cut so that the block always fits.
     const QByteArray vendor(opus_get_version_string());
     const int fixedBytes = 8 + 4 + int(vendor.size()) + 4 + 4 + 8
-                           + (m_titleComment.isEmpty() ? 0 : 4 + int(m_titleComment.size()));
+        + (m_titleComment.isEmpty() ? 0 : 4 + int(m_titleComment.size()));
     const QByteArray name = TitleText::cutUtf8(c.softwareName, kHeaderBufferSize - fixedBytes);
     unsigned char *p = m_commentHeader;
     std::memcpy(p, "OpusTags", 8);
@@ -273,7 +281,7 @@ OPUSEncoder::ErrorCode OPUSEncoder::privateInit()
     opus_encoder_ctl(m_opus, OPUS_RESET_STATE);
     m_granulePos = 0;
 
-    ogg_packet op{};
+    ogg_packet op {};
     op.packet = m_idHeader;
     op.bytes = m_idHeaderLength;
     op.b_o_s = 1;
@@ -292,8 +300,9 @@ OPUSEncoder::ErrorCode OPUSEncoder::privateInit()
         QString errorText;
         if (!m_converter.create(c.inputSampleRate, 48000, c.channelCount, errorText)) {
             setLastError(ORVIX_METHOD
-                             + QStringLiteral("Error while initializing sample rate converter: %1").arg(errorText),
-                         InitFailed, LOG_CRITICAL);
+                    + QStringLiteral("Error while initializing sample rate converter: %1")
+                          .arg(errorText),
+                InitFailed, LOG_CRITICAL);
             return InitFailed;
         }
     }
@@ -339,8 +348,9 @@ int OPUSEncoder::encode(float *samples, char *out, int frameCount, int encBufSiz
         const int generated = m_converter.process(samples, frameCount, errorText);
         if (generated < 0) {
             setLastError(ORVIX_METHOD
-                             + QStringLiteral("Error while executing sample rate conversion: %1").arg(errorText),
-                         ConversionFailed, LOG_CRITICAL);
+                    + QStringLiteral("Error while executing sample rate conversion: %1")
+                          .arg(errorText),
+                ConversionFailed, LOG_CRITICAL);
             return 0;
         }
         input = m_converter.outputBuffer();
@@ -349,9 +359,9 @@ int OPUSEncoder::encode(float *samples, char *out, int frameCount, int encBufSiz
     const qint64 bytes = frames * config.channelCount * 4;
     const int written = bytes > m_ringBuffer.size() ? -1 : m_ringBuffer.write(input, int(bytes), 1);
     if (written != 0) {
-        setLastError(ORVIX_METHOD + QStringLiteral("Writing to ring buffer failed with error: %1")
-                                        .arg(written),
-                     RingBufferWriteFailed, LOG_WARNING);
+        setLastError(ORVIX_METHOD
+                + QStringLiteral("Writing to ring buffer failed with error: %1").arg(written),
+            RingBufferWriteFailed, LOG_WARNING);
         return 0;
     }
 
@@ -396,11 +406,11 @@ int OPUSEncoder::encode(float *samples, char *out, int frameCount, int encBufSiz
             std::memcpy(m_previousFrame, m_frame, size_t(m_frameBytes));
             endOfStream = true;
         }
-        const opus_int32 length =
-            opus_encode_float(m_opus, m_frame, kFrameSize, m_packet, kPacketBufferSize);
+        const opus_int32 length
+            = opus_encode_float(m_opus, m_frame, kFrameSize, m_packet, kPacketBufferSize);
         if (length > 0) {
             m_granulePos += kFrameSize;
-            ogg_packet op{};
+            ogg_packet op {};
             op.packet = m_packet;
             op.bytes = length;
             op.b_o_s = 0;

@@ -86,8 +86,8 @@ private:
 
     QList<int> m_supportedBitRates;
     QList<int> m_supportedSampleRates;
-    ogg_stream_state m_oggStream{};
-    ogg_page m_oggPage{};
+    ogg_stream_state m_oggStream {};
+    ogg_page m_oggPage {};
     bool m_streamCreated = false;
     OpusEncoder *m_opus = nullptr;
     int m_headerChannels = 0;

@@ -57,7 +57,7 @@ int RateConverter::process(const float *input, int frames, QString &errorText)
         errorText = QStringLiteral("block of %1 frames is too large for the converter").arg(frames);
         return -1;
     }
-    SRC_DATA data{};
+    SRC_DATA data {};
     data.data_in = input;
     data.input_frames = frames;
     data.data_out = m_output;

@@ -11,10 +11,10 @@
 
 VorbisEncoder::VorbisEncoder(QObject *parent)
     : QObject(parent)
-    , m_supportedBitRates{8,   16,  24,  32,  40,  48,  56,  64,  80,  96,
-                          112, 128, 160, 192, 224, 256, 320, 384, 448, 500}
-    , m_supportedSampleRates{8000,  11025, 12000, 16000, 22050, 24000,
-                             32000, 44100, 48000, 64000, 88200, 96000}
+    , m_supportedBitRates { 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256,
+        320, 384, 448, 500 }
+    , m_supportedSampleRates { 8000, 11025, 12000, 16000, 22050, 24000, 32000, 44100, 48000, 64000,
+        88200, 96000 }
     , m_sampleBuffer(new float[kSampleBufferSize]())
 {
     std::srand(unsigned(std::time(nullptr)));
@@ -34,7 +34,7 @@ VorbisEncoder::~VorbisEncoder()
 
 #define VORBIS_REQUIRE_INIT(result)                                                                \
     if (m_state == 0) {                                                                            \
-        setLastError(ORVIX_METHOD + "Encoder not initialized", NotInitialized, LOG_CRITICAL);     \
+        setLastError(ORVIX_METHOD + "Encoder not initialized", NotInitialized, LOG_CRITICAL);      \
         return result;                                                                             \
     }
 
@@ -151,8 +151,8 @@ VorbisEncoder::ErrorCode VorbisEncoder::privateInit()
     if (c.bitRateMode == ABR) {
         const long maxRate = c.abrMaxBitRate > 0 ? long(c.abrMaxBitRate) * 1000 : -1;
         const long minRate = c.abrMinBitRate > 0 ? long(c.abrMinBitRate) * 1000 : -1;
-        result = vorbis_encode_init(&m_info, c.channelCount, c.outputSampleRate, maxRate,
-                                    long(c.bitRate) * 1000, minRate);
+        result = vorbis_encode_init(
+            &m_info, c.channelCount, c.outputSampleRate, maxRate, long(c.bitRate) * 1000, minRate);
     } else if (c.bitRateMode == CBR) {
         const long rate = long(c.bitRate) * 1000;
         result = vorbis_encode_init(&m_info, c.channelCount, c.outputSampleRate, rate, rate, rate);
@@ -162,16 +162,17 @@ VorbisEncoder::ErrorCode VorbisEncoder::privateInit()
             vorbis_info_clear(&m_info);
             m_vorbisSetUp = false;
             setLastError(ORVIX_METHOD
-                             + QStringLiteral("vorbis_encode_init_vbr failed with error: %1").arg(result),
-                         InitFailed, LOG_CRITICAL);
+                    + QStringLiteral("vorbis_encode_init_vbr failed with error: %1").arg(result),
+                InitFailed, LOG_CRITICAL);
             return InitFailed;
         }
     }
     if (result != 0) {
         vorbis_info_clear(&m_info);
         m_vorbisSetUp = false;
-        setLastError(ORVIX_METHOD + QStringLiteral("vorbis_encode_init failed with error: %1").arg(result),
-                     InitFailed, LOG_CRITICAL);
+        setLastError(
+            ORVIX_METHOD + QStringLiteral("vorbis_encode_init failed with error: %1").arg(result),
+            InitFailed, LOG_CRITICAL);
         return InitFailed;
     }
 
@@ -199,8 +200,9 @@ VorbisEncoder::ErrorCode VorbisEncoder::privateInit()
     QString errorText;
     if (!m_converter.create(c.inputSampleRate, c.outputSampleRate, c.channelCount, errorText)) {
         setLastError(ORVIX_METHOD
-                         + QStringLiteral("Error while initializing sample rate converter: %1").arg(errorText),
-                     InitFailed, LOG_CRITICAL);
+                + QStringLiteral("Error while initializing sample rate converter: %1")
+                      .arg(errorText),
+            InitFailed, LOG_CRITICAL);
         return InitFailed;
     }
     qInfo().noquote() << QStringLiteral("Vorbis: Converting input sample rate from %1 to %2")
@@ -240,8 +242,8 @@ int VorbisEncoder::encode(float *samples, char *out, int frameCount, int encBufS
     QMutexLocker locker(&m_mutex);
     VORBIS_REQUIRE_INIT(0)
     if (frameCount == 0 || encBufSize == 0) {
-        setLastError(ORVIX_METHOD + "frameCount == 0 || encBufSize == 0", InvalidArguments,
-                     LOG_CRITICAL);
+        setLastError(
+            ORVIX_METHOD + "frameCount == 0 || encBufSize == 0", InvalidArguments, LOG_CRITICAL);
         return 0;
     }
     if (frameCount < 0 || encBufSize < 0 || !samples || !out) {
@@ -255,8 +257,9 @@ int VorbisEncoder::encode(float *samples, char *out, int frameCount, int encBufS
         const int generated = m_converter.process(samples, frameCount, errorText);
         if (generated < 0) {
             setLastError(ORVIX_METHOD
-                             + QStringLiteral("Error while executing sample rate conversion: %1").arg(errorText),
-                         ConversionFailed, LOG_CRITICAL);
+                    + QStringLiteral("Error while executing sample rate conversion: %1")
+                          .arg(errorText),
+                ConversionFailed, LOG_CRITICAL);
             return 0;
         }
         input = m_converter.outputBuffer();
@@ -265,9 +268,9 @@ int VorbisEncoder::encode(float *samples, char *out, int frameCount, int encBufS
     const qint64 bytes = frames * config.channelCount * 4;
     const int written = bytes > m_ringBuffer.size() ? -1 : m_ringBuffer.write(input, int(bytes), 1);
     if (written != 0) {
-        setLastError(ORVIX_METHOD + QStringLiteral("Writing to ring buffer failed with error: %1")
-                                        .arg(written),
-                     RingBufferWriteFailed, LOG_WARNING);
+        setLastError(ORVIX_METHOD
+                + QStringLiteral("Writing to ring buffer failed with error: %1").arg(written),
+            RingBufferWriteFailed, LOG_WARNING);
         return 0;
     }
 

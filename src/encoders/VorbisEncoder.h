@@ -88,15 +88,15 @@ private:
     QMutex m_mutex;
     RingBuffer m_ringBuffer;
 
-    ogg_stream_state m_oggStream{};
-    ogg_page m_oggPage{};
-    ogg_packet m_oggPacket{};
+    ogg_stream_state m_oggStream {};
+    ogg_page m_oggPage {};
+    ogg_packet m_oggPacket {};
     bool m_streamCreated = false;
     bool m_vorbisSetUp = false;
-    vorbis_info m_info{};
-    vorbis_comment m_comment{};
-    vorbis_dsp_state m_dsp{};
-    vorbis_block m_block{};
+    vorbis_info m_info {};
+    vorbis_comment m_comment {};
+    vorbis_dsp_state m_dsp {};
+    vorbis_block m_block {};
     int m_headersWritten = 0;
     bool m_streamEnded = false;
     QByteArray m_songTitle;

@@ -32,7 +32,7 @@ int WAVEncoder::init()
     const int depth = config.bitDepth;
     if (depth != 16 && depth != 24 && depth != 32) {
         setLastError(ORVIX_METHOD + QStringLiteral("Invalid bit depth: %1").arg(depth),
-                     InvalidBitDepth, LOG_CRITICAL);
+            InvalidBitDepth, LOG_CRITICAL);
         return InvalidBitDepth;
     }
     m_state = 1;
@@ -92,10 +92,11 @@ int WAVEncoder::encode(float *samples, char *out, int frameCount, int encBufSize
     const qint64 sampleCount = qint64(frameCount) * config.channelCount;
     const qint64 byteCount = sampleCount * bytesPerSample;
     if (encBufSize < byteCount) {
-        setLastError(ORVIX_METHOD + QStringLiteral("Encode buffer too small: need %1 but have %2")
-                                        .arg(byteCount)
-                                        .arg(encBufSize),
-                     BufferTooSmall, LOG_CRITICAL);
+        setLastError(ORVIX_METHOD
+                + QStringLiteral("Encode buffer too small: need %1 but have %2")
+                      .arg(byteCount)
+                      .arg(encBufSize),
+            BufferTooSmall, LOG_CRITICAL);
         return 0;
     }
     char *dst = out;

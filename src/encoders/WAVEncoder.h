@@ -41,5 +41,5 @@ public:
     Config config;
 
 private:
-    std::atomic<int> m_state{0};
+    std::atomic<int> m_state { 0 };
 };

@@ -22,10 +22,10 @@ struct EncoderRun
         : m_encoder(encoder)
     {
         QObject::connect(encoder, &Encoder::encodedDataAvailable, encoder,
-                         [this](const QByteArray &bytes, Encoder *, void *codecInfo) {
-                             auto *state = static_cast<int *>(codecInfo);
-                             emissions.append({bytes, state, state ? *state : -1});
-                         });
+            [this](const QByteArray &bytes, Encoder *, void *codecInfo) {
+                auto *state = static_cast<int *>(codecInfo);
+                emissions.append({ bytes, state, state ? *state : -1 });
+            });
     }
 
     // One block of frames of the tone, continuing where the last one ended.
@@ -36,7 +36,8 @@ struct EncoderRun
         m_encoder->encodeSlot(block, channels, frames);
     }
 
-    void feedSeconds(double seconds, int blockFrames = 1024, int channels = 2, int sampleRate = 48000)
+    void feedSeconds(
+        double seconds, int blockFrames = 1024, int channels = 2, int sampleRate = 48000)
     {
         const qint64 total = qint64(seconds * sampleRate);
         for (qint64 done = 0; done < total; done += blockFrames)

@@ -23,8 +23,8 @@ struct StandInEncoder
     bool draining = false;
 };
 
-const int kRates[13] = {96000, 88200, 64000, 48000, 44100, 32000, 24000,
-                        22050, 16000, 12000, 11025, 8000,  7350};
+const int kRates[13]
+    = { 96000, 88200, 64000, 48000, 44100, 32000, 24000, 22050, 16000, 12000, 11025, 8000, 7350 };
 
 int rateIndex(int rate)
 {
@@ -114,8 +114,8 @@ struct InfoStruct
 
 extern "C" {
 
-__attribute__((visibility("default"))) int aacEncOpen(StandInEncoder **handle, unsigned,
-                                                      unsigned maxChannels)
+__attribute__((visibility("default"))) int aacEncOpen(
+    StandInEncoder **handle, unsigned, unsigned maxChannels)
 {
     auto *e = new StandInEncoder;
     e->maxChannels = maxChannels;
@@ -126,8 +126,8 @@ __attribute__((visibility("default"))) int aacEncOpen(StandInEncoder **handle, u
     return 0;
 }
 
-__attribute__((visibility("default"))) int aacEncoder_SetParam(StandInEncoder *e, unsigned id,
-                                                               unsigned value)
+__attribute__((visibility("default"))) int aacEncoder_SetParam(
+    StandInEncoder *e, unsigned id, unsigned value)
 {
     if (!e)
         return 0x20;
@@ -162,8 +162,7 @@ __attribute__((visibility("default"))) int aacEncInfo(StandInEncoder *e, InfoStr
 }
 
 __attribute__((visibility("default"))) int aacEncEncode(StandInEncoder *e, const BufDesc *inDesc,
-                                                        const BufDesc *outDesc, const InArgs *inArgs,
-                                                        OutArgs *outArgs)
+    const BufDesc *outDesc, const InArgs *inArgs, OutArgs *outArgs)
 {
     if (!e)
         return 0x20;

@@ -266,7 +266,7 @@ void TestAACEncoder::muxerWritesFragmentedM4a()
     for (int at = 0; at < adts.size(); at += 777)
         QCOMPARE(muxer.write(adts.mid(at, 777)), 0);
     QCOMPARE(muxer.getFileSizeString(),
-             QStringLiteral("%1 MB").arg(adts.size() / 1000.0 / 1000.0, 0, 'f', 2));
+        QStringLiteral("%1 MB").arg(adts.size() / 1000.0 / 1000.0, 0, 'f', 2));
     QCOMPARE(muxer.getWrittenKiloBytes(), int(adts.size() / 1000.0 + 0.5));
     QCOMPARE(muxer.close(), 0);
     QCOMPARE(muxer.close(), 0);
@@ -299,7 +299,7 @@ void TestAACEncoder::muxerSplitsFiles()
     QCOMPARE(muxer.getWrittenKiloBytes(), 0);
     QCOMPARE(muxer.write(adts), 0);
     QCOMPARE(muxer.close(), 0);
-    for (const QString &file : {firstPath, secondPath}) {
+    for (const QString &file : { firstPath, secondPath }) {
         const MediaProbe::StreamInfo info = MediaProbe::probe(file);
         QVERIFY2(info.ok, qPrintable(file));
         QVERIFY(qAbs(info.duration - 1.0) < 0.1);
@@ -317,17 +317,18 @@ void TestAACEncoder::muxerStampsHeAacFramesWithDoubleDuration()
     QCOMPARE(muxer.open(), 0);
     QCOMPARE(muxer.write(adts), 0);
     QCOMPARE(muxer.close(), 0);
-    const MediaProbe::Result r = MediaProbe::run(
-        "ffprobe", {"-v", "error", "-print_format", "json", "-show_packets", "-show_streams", path});
+    const MediaProbe::Result r = MediaProbe::run("ffprobe",
+        { "-v", "error", "-print_format", "json", "-show_packets", "-show_streams", path });
     QCOMPARE(r.exitCode, 0);
     const QJsonObject root = QJsonDocument::fromJson(r.output).object();
     const QJsonArray packets = root.value("packets").toArray();
     QVERIFY(packets.size() > 10);
-    const QString timeBase = root.value("streams").toArray().at(0).toObject().value("time_base").toString();
+    const QString timeBase
+        = root.value("streams").toArray().at(0).toObject().value("time_base").toString();
     const QStringList parts = timeBase.split('/');
     QCOMPARE(parts.size(), 2);
     const double step = packets.at(2).toObject().value("pts").toInteger()
-                        - packets.at(1).toObject().value("pts").toInteger();
+        - packets.at(1).toObject().value("pts").toInteger();
     QCOMPARE(step * parts.at(0).toDouble() / parts.at(1).toDouble(), 2048.0 / 96000.0);
 }
 
@@ -349,7 +350,8 @@ void TestAACEncoder::muxerRefusals()
     QCOMPARE(muxer.write(QByteArray("abc")), int(MP4Muxer::WriteFailed));
     QCOMPARE(muxer.getLastErrorMessage(), QStringLiteral("MP4Muxer::write: Muxer is not open"));
     QCOMPARE(muxer.seek(0), int(MP4Muxer::SeekFailed));
-    QCOMPARE(muxer.getLastErrorMessage(), QStringLiteral("MP4Muxer::seek: MP4Muxer does not support seeking"));
+    QCOMPARE(muxer.getLastErrorMessage(),
+        QStringLiteral("MP4Muxer::seek: MP4Muxer does not support seeking"));
     QCOMPARE(muxer.getElapsedSeconds(), 0);
     QCOMPARE(muxer.open(), 0);
     // Nothing ever written: closed without header or trailer.

@@ -39,7 +39,8 @@ void TestEncoderFacade::missingCodecEncoderRefusesEverything()
     Encoder encoder(static_cast<Encoder::Codec>(7));
     QCOMPARE(int(encoder.codec()), 7);
     QCOMPARE(encoder.init(), Encoder::EncoderNotCreated);
-    QCOMPARE(encoder.getLastErrorMessage(), QStringLiteral("Encoder::init: Encoder was not created"));
+    QCOMPARE(
+        encoder.getLastErrorMessage(), QStringLiteral("Encoder::init: Encoder was not created"));
     QCOMPARE(encoder.flush(), Encoder::EncoderNotCreated);
     QCOMPARE(encoder.opusEndStream(), Encoder::EncoderNotCreated);
     QCOMPARE(encoder.setBitRate(128), Encoder::EncoderNotCreated);
@@ -59,7 +60,7 @@ void TestEncoderFacade::encodeSlotBeforeInitRecordsUninitialized()
     QCOMPARE(spy.count(), 0);
     QCOMPARE(encoder.getLastErrorCode(), 2);
     QCOMPARE(encoder.getLastErrorMessage(),
-             QStringLiteral("Encoder::encodeSlot: Encoder is unitialized"));
+        QStringLiteral("Encoder::encodeSlot: Encoder is unitialized"));
 }
 
 void TestEncoderFacade::blockOfWrongSizeIsRefused()
@@ -88,11 +89,11 @@ void TestEncoderFacade::lifecycleErrors()
     QCOMPARE(mp3.getLastErrorCode(), 2);
     QCOMPARE(mp3.flush(), Encoder::EncoderNotInitialized);
     QCOMPARE(mp3.resetStream(), Encoder::FunctionFailed);
-    QCOMPARE(mp3.getLastErrorMessage(),
-             QStringLiteral("Encoder::resetStream: Failed to reset  stream"));
+    QCOMPARE(
+        mp3.getLastErrorMessage(), QStringLiteral("Encoder::resetStream: Failed to reset  stream"));
     QCOMPARE(mp3.opusEndStream(), Encoder::WrongCodec);
     QCOMPARE(mp3.getLastErrorMessage(),
-             QStringLiteral("Encoder::opusEndStream: Calling function with wrong codec"));
+        QStringLiteral("Encoder::opusEndStream: Calling function with wrong codec"));
 
     QCOMPARE(mp3.init(), Encoder::NoError);
     QCOMPARE(mp3.getCodecName(), QStringLiteral("MP3"));
@@ -110,7 +111,8 @@ void TestEncoderFacade::lifecycleErrors()
     Encoder badWav(Encoder::WAV);
     badWav.wavEncoder()->config.bitDepth = 8;
     QCOMPARE(badWav.init(), Encoder::FunctionFailed);
-    QCOMPARE(badWav.getLastErrorMessage(), QStringLiteral("Encoder::init: Function failed with error: 3"));
+    QCOMPARE(badWav.getLastErrorMessage(),
+        QStringLiteral("Encoder::init: Function failed with error: 3"));
     QVERIFY(!badWav.isInitialized());
 }
 
@@ -123,10 +125,10 @@ void TestEncoderFacade::mp3FlushStatesTravelWithTheirOwnBlocks()
     QList<int *> infos;
     QList<QByteArray> blocks;
     connect(&encoder, &Encoder::encodedDataAvailable, this,
-            [&](const QByteArray &bytes, Encoder *, void *info) {
-                infos.append(static_cast<int *>(info));
-                blocks.append(bytes);
-            });
+        [&](const QByteArray &bytes, Encoder *, void *info) {
+            infos.append(static_cast<int *>(info));
+            blocks.append(bytes);
+        });
     for (int i = 0; i < 5; ++i)
         encoder.encodeSlot(MediaProbe::toneBlock(1152, 2, 48000, i * 1152), 2, 1152);
     QCOMPARE(encoder.flush(), Encoder::NoError);
@@ -136,7 +138,7 @@ void TestEncoderFacade::mp3FlushStatesTravelWithTheirOwnBlocks()
     QList<int> states;
     for (int *info : infos)
         states.append(*info);
-    QCOMPARE(states, (QList<int>{1, 1, 1, 1, 1, 4, 1, 1, 1, 1}));
+    QCOMPARE(states, (QList<int> { 1, 1, 1, 1, 1, 4, 1, 1, 1, 1 }));
     QVERIFY(!blocks.at(5).isEmpty());
 }
 
@@ -151,19 +153,24 @@ void TestEncoderFacade::statesStayWithTheirBlocksAcrossThreads()
     encoder->moveToThread(&thread);
     connect(&thread, &QThread::finished, encoder, &QObject::deleteLater);
     QList<int> states;
-    connect(encoder, &Encoder::encodedDataAvailable, this,
-            [&states](const QByteArray &, Encoder *, void *info) { states.append(*static_cast<int *>(info)); },
-            Qt::QueuedConnection);
+    connect(
+        encoder, &Encoder::encodedDataAvailable, this,
+        [&states](const QByteArray &, Encoder *, void *info) {
+            states.append(*static_cast<int *>(info));
+        },
+        Qt::QueuedConnection);
     thread.start();
     for (int i = 0; i < 40; ++i) {
         QMetaObject::invokeMethod(encoder, "encodeSlot", Qt::QueuedConnection,
-                                  Q_ARG(QByteArray, MediaProbe::toneBlock(1152, 2, 48000, i * 1152)),
-                                  Q_ARG(int, 2), Q_ARG(int, 1152));
+            Q_ARG(QByteArray, MediaProbe::toneBlock(1152, 2, 48000, i * 1152)), Q_ARG(int, 2),
+            Q_ARG(int, 1152));
         if (i == 20)
-            QMetaObject::invokeMethod(encoder, [encoder] { encoder->flush(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                encoder, [encoder] { encoder->flush(); }, Qt::QueuedConnection);
     }
     QSemaphore done;
-    QMetaObject::invokeMethod(encoder, [&done] { done.release(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        encoder, [&done] { done.release(); }, Qt::QueuedConnection);
     done.acquire();
     QTRY_COMPARE(states.size(), 40);
     thread.quit();
@@ -192,43 +199,42 @@ void TestEncoderFacade::codecSpecificSetters_data()
     QTest::addColumn<QString>("message");
 
     const QString wrong = QStringLiteral("Calling function with wrong codec");
-    QTest::newRow("mp3 quality on aac-less wav") << int(Encoder::WAV)
-        << Call([](Encoder &e) { return int(e.setMP3Quality(2)); }) << 11 << wrong;
-    QTest::newRow("vorbis quality on mp3") << int(Encoder::MP3)
-        << Call([](Encoder &e) { return int(e.setVorbisVBRQuality(0.5f)); }) << 11 << wrong;
-    QTest::newRow("bit rate on flac is ignored") << int(Encoder::FLAC)
-        << Call([](Encoder &e) { return int(e.setBitRate(128)); }) << 0 << QString();
-    QTest::newRow("flac depth 20") << int(Encoder::FLAC)
-        << Call([](Encoder &e) { return int(e.setFLACBitDepth(20)); }) << 13
-        << QStringLiteral("Bit depth must be either set to 16 or 24");
-    QTest::newRow("flac depth 24") << int(Encoder::FLAC)
-        << Call([](Encoder &e) { return int(e.setFLACBitDepth(24)); }) << 0 << QString();
-    QTest::newRow("wav depth 8") << int(Encoder::WAV)
-        << Call([](Encoder &e) { return int(e.setWAVBitDepth(8)); }) << 13
-        << QStringLiteral("Bit depth must be 16, 24, or 32");
-    QTest::newRow("wav depth 32") << int(Encoder::WAV)
-        << Call([](Encoder &e) { return int(e.setWAVBitDepth(32)); }) << 0 << QString();
-    QTest::newRow("flac file name on stream type") << int(Encoder::FLAC)
-        << Call([](Encoder &e) {
-               e.setFLACEncoderType(FLACEncoder::Stream);
-               return int(e.setFLACFileName("x.flac"));
-           })
-        << 12 << QStringLiteral("The FLAC encoder must be of type EncoderType::File");
-    QTest::newRow("flac initial song on file type") << int(Encoder::FLAC)
-        << Call([](Encoder &e) {
-               e.setFLACEncoderType(FLACEncoder::File);
-               return int(e.setFLACInitialSong("x"));
-           })
-        << 12 << QStringLiteral("The FLAC encoder must be of type EncoderType::Stream");
-    QTest::newRow("software name on mp3") << int(Encoder::MP3)
-        << Call([](Encoder &e) { return int(e.setEncoderSoftwareName("ORVIX 1.5.0")); }) << 0
+    QTest::newRow("mp3 quality on aac-less wav")
+        << int(Encoder::WAV) << Call([](Encoder &e) { return int(e.setMP3Quality(2)); }) << 11
+        << wrong;
+    QTest::newRow("vorbis quality on mp3")
+        << int(Encoder::MP3) << Call([](Encoder &e) { return int(e.setVorbisVBRQuality(0.5f)); })
+        << 11 << wrong;
+    QTest::newRow("bit rate on flac is ignored")
+        << int(Encoder::FLAC) << Call([](Encoder &e) { return int(e.setBitRate(128)); }) << 0
         << QString();
-    QTest::newRow("flac bit rate query") << int(Encoder::FLAC)
-        << Call([](Encoder &e) {
-               int rate = 0;
-               return int(e.getBitRate(rate));
-           })
-        << 8 << QStringLiteral("Function failed with error: -1");
+    QTest::newRow("flac depth 20")
+        << int(Encoder::FLAC) << Call([](Encoder &e) { return int(e.setFLACBitDepth(20)); }) << 13
+        << QStringLiteral("Bit depth must be either set to 16 or 24");
+    QTest::newRow("flac depth 24")
+        << int(Encoder::FLAC) << Call([](Encoder &e) { return int(e.setFLACBitDepth(24)); }) << 0
+        << QString();
+    QTest::newRow("wav depth 8") << int(Encoder::WAV)
+                                 << Call([](Encoder &e) { return int(e.setWAVBitDepth(8)); }) << 13
+                                 << QStringLiteral("Bit depth must be 16, 24, or 32");
+    QTest::newRow("wav depth 32") << int(Encoder::WAV)
+                                  << Call([](Encoder &e) { return int(e.setWAVBitDepth(32)); }) << 0
+                                  << QString();
+    QTest::newRow("flac file name on stream type") << int(Encoder::FLAC) << Call([](Encoder &e) {
+        e.setFLACEncoderType(FLACEncoder::Stream);
+        return int(e.setFLACFileName("x.flac"));
+    }) << 12 << QStringLiteral("The FLAC encoder must be of type EncoderType::File");
+    QTest::newRow("flac initial song on file type") << int(Encoder::FLAC) << Call([](Encoder &e) {
+        e.setFLACEncoderType(FLACEncoder::File);
+        return int(e.setFLACInitialSong("x"));
+    }) << 12 << QStringLiteral("The FLAC encoder must be of type EncoderType::Stream");
+    QTest::newRow("software name on mp3") << int(Encoder::MP3) << Call([](Encoder &e) {
+        return int(e.setEncoderSoftwareName("ORVIX 1.5.0"));
+    }) << 0 << QString();
+    QTest::newRow("flac bit rate query") << int(Encoder::FLAC) << Call([](Encoder &e) {
+        int rate = 0;
+        return int(e.getBitRate(rate));
+    }) << 8 << QStringLiteral("Function failed with error: -1");
 }
 
 void TestEncoderFacade::codecSpecificSetters()
@@ -241,7 +247,7 @@ void TestEncoderFacade::codecSpecificSetters()
     QCOMPARE(call(encoder), code);
     if (code != 0)
         QVERIFY2(encoder.getLastErrorMessage().endsWith(": " + message),
-                 qPrintable(encoder.getLastErrorMessage()));
+            qPrintable(encoder.getLastErrorMessage()));
 }
 
 void TestEncoderFacade::queriesAndSupportedLists()
@@ -262,7 +268,7 @@ void TestEncoderFacade::queriesAndSupportedLists()
 
     Encoder opus(Encoder::OPUS);
     QCOMPARE(opus.init(), Encoder::NoError);
-    QCOMPARE(opus.getSupportedSampleRates(), QList<int>{48000});
+    QCOMPARE(opus.getSupportedSampleRates(), QList<int> { 48000 });
     QCOMPARE(opus.getSupportedBitRates().last(), 510);
     QCOMPARE(opus.getOutputSampleRate(value), Encoder::NoError);
     QCOMPARE(value, 48000);
@@ -287,7 +293,7 @@ void TestEncoderFacade::songTitlesOnlyForTitledCodecs()
     QCOMPARE(mp3.setNewSong(QString()), Encoder::NoError);
     QCOMPARE(mp3.setNewSong("Song"), Encoder::NotSupportedByCodec);
     QCOMPARE(mp3.getLastErrorMessage(),
-             QStringLiteral("Encoder::setNewSong: Codec MP3 does not support setNewSong()"));
+        QStringLiteral("Encoder::setNewSong: Codec MP3 does not support setNewSong()"));
     QCOMPARE(mp3.setSongForNextStream("Song"), Encoder::NotSupportedByCodec);
 
     Encoder vorbis(Encoder::VORBIS);

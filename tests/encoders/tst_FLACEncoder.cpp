@@ -42,7 +42,9 @@ QByteArray patched(QByteArray file, const QByteArray &streamInfo)
 
 qint64 metaflacTotal(const QString &path)
 {
-    return MediaProbe::run("metaflac", {"--show-total-samples", path}).output.trimmed().toLongLong();
+    return MediaProbe::run("metaflac", { "--show-total-samples", path })
+        .output.trimmed()
+        .toLongLong();
 }
 
 } // namespace
@@ -72,10 +74,10 @@ void TestFLACEncoder::fileRecordingsEndWithFinalStreamInfo()
     EncoderRun run(&encoder);
     QByteArray streamInfo;
     connect(&encoder, &Encoder::encodedDataAvailable, this,
-            [&](const QByteArray &, Encoder *, void *info) {
-                if (*static_cast<int *>(info) == 5 && streamInfo.isEmpty())
-                    encoder.getFLACStreamInfo(streamInfo);
-            });
+        [&](const QByteArray &, Encoder *, void *info) {
+            if (*static_cast<int *>(info) == 5 && streamInfo.isEmpty())
+                encoder.getFLACStreamInfo(streamInfo);
+        });
     run.feedSeconds(1.5, 1024, 2, inputRate);
     QCOMPARE(encoder.flush(), Encoder::NoError);
     run.feed(1024, 2, inputRate);
@@ -92,19 +94,23 @@ void TestFLACEncoder::fileRecordingsEndWithFinalStreamInfo()
     QByteArray secondInfo;
     encoder.getFLACStreamInfo(secondInfo);
 
-    const QString first = m_dir.filePath(QStringLiteral("first%1_%2.flac").arg(depth).arg(outputRate));
-    const QString second = m_dir.filePath(QStringLiteral("second%1_%2.flac").arg(depth).arg(outputRate));
+    const QString first
+        = m_dir.filePath(QStringLiteral("first%1_%2.flac").arg(depth).arg(outputRate));
+    const QString second
+        = m_dir.filePath(QStringLiteral("second%1_%2.flac").arg(depth).arg(outputRate));
     QVERIFY(EncoderRun::save(first, patched(run.bytes(0, end + 1), streamInfo)));
     QVERIFY(EncoderRun::save(second, patched(run.bytes(end + 1, secondEnd + 1), secondInfo)));
-    for (const QString &path : {first, second}) {
-        const MediaProbe::Result test = MediaProbe::run("flac", {"-t", "-s", path});
+    for (const QString &path : { first, second }) {
+        const MediaProbe::Result test = MediaProbe::run("flac", { "-t", "-s", path });
         QVERIFY2(test.exitCode == 0, test.errors.constData());
         const QString md5 = QString::fromLatin1(
-            MediaProbe::run("metaflac", {"--show-md5sum", path}).output.trimmed());
+            MediaProbe::run("metaflac", { "--show-md5sum", path }).output.trimmed());
         QVERIFY(!md5.isEmpty() && md5 != QString(32, '0'));
-        QCOMPARE(MediaProbe::run("metaflac", {"--show-bps", path}).output.trimmed().toInt(), depth);
-        QCOMPARE(MediaProbe::run("metaflac", {"--show-sample-rate", path}).output.trimmed().toInt(),
-                 outputRate);
+        QCOMPARE(
+            MediaProbe::run("metaflac", { "--show-bps", path }).output.trimmed().toInt(), depth);
+        QCOMPARE(
+            MediaProbe::run("metaflac", { "--show-sample-rate", path }).output.trimmed().toInt(),
+            outputRate);
     }
     if (inputRate == outputRate) {
         QCOMPARE(metaflacTotal(first), qint64(end + 1) * 1024 - (1024 - 72000 % 1024));
@@ -139,7 +145,7 @@ void TestFLACEncoder::streamTitlesChainLogicalStreams()
     QCOMPARE(chain.serials.size(), 3);
     QVERIFY(chain.serialsDistinct());
     // The first logical stream decodes on its own.
-    const MediaProbe::Result test = MediaProbe::run("flac", {"-t", "-s", "--ogg", path});
+    const MediaProbe::Result test = MediaProbe::run("flac", { "-t", "-s", "--ogg", path });
     QVERIFY2(test.exitCode == 0, test.errors.constData());
 }
 
@@ -204,11 +210,13 @@ void TestFLACEncoder::convertsSamplesToIntegers()
     encoder.encodeSlot(block, 1, 5000);
     QByteArray info;
     encoder.getFLACStreamInfo(info);
-    const QString path = m_dir.filePath(QStringLiteral("conv_%1.flac").arg(QTest::currentDataTag()).replace(' ', '_'));
+    const QString path = m_dir.filePath(
+        QStringLiteral("conv_%1.flac").arg(QTest::currentDataTag()).replace(' ', '_'));
     QVERIFY(EncoderRun::save(path, patched(run.bytes(), info)));
     const QString raw = path + ".raw";
-    const MediaProbe::Result decode = MediaProbe::run(
-        "flac", {"-d", "-s", "-f", "--force-raw-format", "--endian=little", "--sign=signed", "-o", raw, path});
+    const MediaProbe::Result decode = MediaProbe::run("flac",
+        { "-d", "-s", "-f", "--force-raw-format", "--endian=little", "--sign=signed", "-o", raw,
+            path });
     QVERIFY2(decode.exitCode == 0, decode.errors.constData());
     QFile file(raw);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -258,7 +266,7 @@ void TestFLACEncoder::outputBeyondTheCallersAreaIsCarriedOver()
     QVERIFY(next > 30 * 8192 * 2 * 2);
     const QString path = m_dir.filePath("noise.flac");
     QVERIFY(EncoderRun::save(path, patched(all.left(next), info)));
-    const MediaProbe::Result test = MediaProbe::run("flac", {"-t", "-s", path});
+    const MediaProbe::Result test = MediaProbe::run("flac", { "-t", "-s", path });
     QVERIFY2(test.exitCode == 0, test.errors.constData());
     QCOMPARE(metaflacTotal(path), qint64(30 * 8192 + 1));
 }
@@ -269,7 +277,8 @@ void TestFLACEncoder::refusals()
     std::vector<float> big(size_t(192001) * 2, 0.0f);
     std::vector<char> out(400000);
     QCOMPARE(codec.encode(big.data(), out.data(), 10, int(out.size())), 0);
-    QCOMPARE(codec.getLastErrorMessage(), QStringLiteral("FLACEncoder::encode: Encoder not initialized"));
+    QCOMPARE(codec.getLastErrorMessage(),
+        QStringLiteral("FLACEncoder::encode: Encoder not initialized"));
     QCOMPARE(codec.init(), FLACEncoder::NoError);
     QVERIFY(codec.encode(big.data(), out.data(), 192000, int(out.size())) >= 0);
     QCOMPARE(codec.getLastErrorCode(), int(FLACEncoder::NotInitialized));
@@ -278,7 +287,7 @@ void TestFLACEncoder::refusals()
     QCOMPARE(codec.getLastErrorMessage(), QStringLiteral("FLACEncoder::encode: Buffer too small"));
     QCOMPARE(codec.encode(big.data(), out.data(), 0, int(out.size())), 0);
     QCOMPARE(codec.getLastErrorMessage(),
-             QStringLiteral("FLACEncoder::encode: frameCount || encBufSize == 0"));
+        QStringLiteral("FLACEncoder::encode: frameCount || encBufSize == 0"));
     QCOMPARE(codec.close(), FLACEncoder::NoError);
     QCOMPARE(codec.close(), FLACEncoder::NotInitialized);
 }

@@ -64,7 +64,8 @@ void TestMP3Encoder::encodesDecodableStream()
     run.feed(1024, channels, inputRate);
     const int end = run.indexOfState(4);
     QVERIFY(end > 0);
-    const QString path = m_dir.filePath(QStringLiteral("out_%1.mp3").arg(QTest::currentDataTag()).replace(' ', '_'));
+    const QString path = m_dir.filePath(
+        QStringLiteral("out_%1.mp3").arg(QTest::currentDataTag()).replace(' ', '_'));
     QVERIFY(EncoderRun::save(path, run.bytes(0, end + 1)));
 
     const MediaProbe::StreamInfo info = MediaProbe::probe(path);
@@ -74,13 +75,14 @@ void TestMP3Encoder::encodesDecodableStream()
     QCOMPARE(info.channels, channels);
     // ABR spends less on a plain tone; only a constant rate is exact.
     if (bitRateMode == 0)
-        QVERIFY2(qAbs(info.bitRate - bitRate * 1000) < bitRate * 100, qPrintable(QString::number(info.bitRate)));
+        QVERIFY2(qAbs(info.bitRate - bitRate * 1000) < bitRate * 100,
+            qPrintable(QString::number(info.bitRate)));
 
     const qint64 decoded = MediaProbe::decodedFrames(path, channels);
     const qint64 expected = qint64(3.0 * outputRate);
     // LAME's encoder delay and padding: up to about two frames.
     QVERIFY2(qAbs(decoded - expected) <= 2 * 1152 + 576,
-             qPrintable(QStringLiteral("%1 vs %2").arg(decoded).arg(expected)));
+        qPrintable(QStringLiteral("%1 vs %2").arg(decoded).arg(expected)));
 }
 
 void TestMP3Encoder::flushGivesSeparatelyDecodableStreams()
@@ -123,7 +125,7 @@ void TestMP3Encoder::blockSizeLimits()
     QCOMPARE(codec.encode(big.data(), out.data(), 192001, int(out.size())), 0);
     QCOMPARE(codec.getLastErrorCode(), int(MP3Encoder::RingBufferWriteFailed));
     QCOMPARE(codec.getLastErrorMessage(),
-             QStringLiteral("MP3Encoder::encode: Writing to ring buffer failed with error: -1"));
+        QStringLiteral("MP3Encoder::encode: Writing to ring buffer failed with error: -1"));
     // A LAME error (output area too small) is passed through unchanged.
     QVERIFY(codec.encode(big.data(), out.data(), 100000, 16) < 0);
 }
@@ -134,7 +136,8 @@ void TestMP3Encoder::argumentAndStateErrors()
     float samples[4] = {};
     char out[16];
     QCOMPARE(codec.encode(samples, out, 2, 16), 0);
-    QCOMPARE(codec.getLastErrorMessage(), QStringLiteral("MP3Encoder::encode: Encoder not initialized"));
+    QCOMPARE(
+        codec.getLastErrorMessage(), QStringLiteral("MP3Encoder::encode: Encoder not initialized"));
     QCOMPARE(codec.close(), MP3Encoder::NoError);
     QCOMPARE(codec.reInit(), MP3Encoder::NotInitialized);
     int value = 0;
@@ -142,7 +145,7 @@ void TestMP3Encoder::argumentAndStateErrors()
     QCOMPARE(codec.init(), MP3Encoder::NoError);
     QCOMPARE(codec.encode(samples, out, 0, 16), 0);
     QCOMPARE(codec.getLastErrorMessage(),
-             QStringLiteral("MP3Encoder::encode: frameCount == 0 || encBufSize == 0"));
+        QStringLiteral("MP3Encoder::encode: frameCount == 0 || encBufSize == 0"));
     QCOMPARE(codec.getLastErrorCode(), int(MP3Encoder::InvalidArguments));
 }
 

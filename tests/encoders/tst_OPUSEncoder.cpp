@@ -41,10 +41,11 @@ QList<int> TestOPUSEncoder::preSkips(const QString &text)
 
 qint64 TestOPUSEncoder::decodedWithOpusdec(const QString &in, const QString &out)
 {
-    const MediaProbe::Result r = MediaProbe::run("opusdec", {"--quiet", "--rate", "48000", in, out});
+    const MediaProbe::Result r
+        = MediaProbe::run("opusdec", { "--quiet", "--rate", "48000", in, out });
     if (r.exitCode != 0)
         return -1;
-    return MediaProbe::run("soxi", {"-s", out}).output.trimmed().toLongLong();
+    return MediaProbe::run("soxi", { "-s", out }).output.trimmed().toLongLong();
 }
 
 void TestOPUSEncoder::songChangeChainsStreamsWithoutLosingAudio_data()
@@ -84,10 +85,10 @@ void TestOPUSEncoder::songChangeChainsStreamsWithoutLosingAudio()
 
     const QString path = m_dir.filePath(QStringLiteral("chain%1.opus").arg(blockFrames));
     QVERIFY(EncoderRun::save(path, run.bytes(0, lastEnd + 1)));
-    const MediaProbe::Result info = MediaProbe::run("opusinfo", {path});
+    const MediaProbe::Result info = MediaProbe::run("opusinfo", { path });
     const QString text = QString::fromUtf8(info.output + info.errors);
     QVERIFY2(info.exitCode == 0 && !text.contains("WARNING"), qPrintable(text));
-    QCOMPARE(preSkips(text), (QList<int>{lookahead, 960, 960}));
+    QCOMPARE(preSkips(text), (QList<int> { lookahead, 960, 960 }));
     const OggChain chain = OggChain::read(path);
     QCOMPARE(chain.serials.size(), 3);
     QVERIFY(chain.serialsDistinct());
@@ -103,7 +104,7 @@ void TestOPUSEncoder::songChangeChainsStreamsWithoutLosingAudio()
     QVERIFY2(decoded > 0, "opusdec failed");
     const qint64 missing = fedUntilEnd - decoded;
     QVERIFY2(missing >= 0 && missing < 960 + lookahead,
-             qPrintable(QStringLiteral("fed %1, decoded %2").arg(fedUntilEnd).arg(decoded)));
+        qPrintable(QStringLiteral("fed %1, decoded %2").arg(fedUntilEnd).arg(decoded)));
 }
 
 void TestOPUSEncoder::encodesAtConfiguredFormat_data()
@@ -136,21 +137,24 @@ void TestOPUSEncoder::encodesAtConfiguredFormat()
         run.feed(1000, channels, inputRate);
     const int end = run.indexOfState(3);
     QVERIFY(end > 0);
-    const QString path = m_dir.filePath(QStringLiteral("fmt%1_%2.opus").arg(channels).arg(inputRate));
+    const QString path
+        = m_dir.filePath(QStringLiteral("fmt%1_%2.opus").arg(channels).arg(inputRate));
     QVERIFY(EncoderRun::save(path, run.bytes(0, end + 1)));
     const MediaProbe::StreamInfo info = MediaProbe::probe(path);
     QVERIFY(info.ok);
     QCOMPARE(info.codec, QStringLiteral("opus"));
     QCOMPARE(info.sampleRate, 48000);
     QCOMPARE(info.channels, channels);
-    QVERIFY2(qAbs(info.bitRate - bitRate * 1000) < bitRate * 250, qPrintable(QString::number(info.bitRate)));
+    QVERIFY2(qAbs(info.bitRate - bitRate * 1000) < bitRate * 250,
+        qPrintable(QString::number(info.bitRate)));
     QByteArray errors;
     const qint64 decoded = MediaProbe::decodedFrames(path, channels, &errors);
     QVERIFY2(decoded > 0, errors.constData());
     QCOMPARE(end, int(run.emissions.size()) - 1);
     const qint64 expected = run.framesFed() * 48000 / inputRate;
     // Short by the staged tail, the final encoder delay and the converter's delay.
-    QVERIFY2(decoded <= expected && expected - decoded < 960 + 400, qPrintable(QStringLiteral("%1 vs %2").arg(decoded).arg(expected)));
+    QVERIFY2(decoded <= expected && expected - decoded < 960 + 400,
+        qPrintable(QStringLiteral("%1 vs %2").arg(decoded).arg(expected)));
 }
 
 void TestOPUSEncoder::longTitleIsCutOnCharacterBoundary()

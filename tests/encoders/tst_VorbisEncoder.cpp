@@ -56,13 +56,16 @@ void TestVorbisEncoder::songChangesChainLogicalStreams()
     QVERIFY2(chain.exitCode == 0, qPrintable(chain.text));
     QCOMPARE(chain.serials.size(), 3);
     QVERIFY(chain.serialsDistinct());
-    QCOMPARE(chain.titles, (QStringList{"First", "Second", QStringLiteral("Dritte Straße")}));
-    QCOMPARE(chain.encoders, (QStringList{"ORVIX 1.5.0", "ORVIX 1.5.0", "ORVIX 1.5.0"}));
+    QCOMPARE(chain.titles, (QStringList { "First", "Second", QStringLiteral("Dritte Straße") }));
+    QCOMPARE(chain.encoders, (QStringList { "ORVIX 1.5.0", "ORVIX 1.5.0", "ORVIX 1.5.0" }));
     QVERIFY2(!chain.text.contains("WARNING"), qPrintable(chain.text));
 
-    const MediaProbe::Result decoded = MediaProbe::run("oggdec", {"-Q", "-o", m_dir.filePath("chain.wav"), path});
+    const MediaProbe::Result decoded
+        = MediaProbe::run("oggdec", { "-Q", "-o", m_dir.filePath("chain.wav"), path });
     QCOMPARE(decoded.exitCode, 0);
-    const qint64 frames = MediaProbe::run("soxi", {"-s", m_dir.filePath("chain.wav")}).output.trimmed().toLongLong();
+    const qint64 frames = MediaProbe::run("soxi", { "-s", m_dir.filePath("chain.wav") })
+                              .output.trimmed()
+                              .toLongLong();
     QVERIFY2(qAbs(frames - run.framesFed()) <= 3 * 2048, qPrintable(QString::number(frames)));
 }
 
@@ -160,7 +163,8 @@ void TestVorbisEncoder::uninitialisedCallsReport()
     QCOMPARE(codec.getBitRate(value), VorbisEncoder::NotInitialized);
     QCOMPARE(codec.updateSong("x"), VorbisEncoder::NotInitialized);
     QCOMPARE(codec.reInit(), VorbisEncoder::NotInitialized);
-    QCOMPARE(codec.getLastErrorMessage(), QStringLiteral("VorbisEncoder::reInit: Encoder not initialized"));
+    QCOMPARE(codec.getLastErrorMessage(),
+        QStringLiteral("VorbisEncoder::reInit: Encoder not initialized"));
     codec.config.bitRateMode = VorbisEncoder::VBR;
     codec.config.channelCount = 0;
     QCOMPARE(codec.init(), VorbisEncoder::InitFailed);

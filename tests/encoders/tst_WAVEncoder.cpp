@@ -143,21 +143,21 @@ void TestWAVEncoder::recordingWithRewrittenHeaderReadsBack()
     file.write(encoder.getWAVHeader(0));
     // As the recording side does: append, rewrite the header, return to the end.
     connect(&encoder, &Encoder::encodedDataAvailable, this,
-            [&](const QByteArray &bytes, Encoder *, void *) {
-                file.write(bytes);
-                const qint64 end = file.pos();
-                file.seek(0);
-                file.write(encoder.getWAVHeader(end));
-                file.seek(end);
-            });
+        [&](const QByteArray &bytes, Encoder *, void *) {
+            file.write(bytes);
+            const qint64 end = file.pos();
+            file.seek(0);
+            file.write(encoder.getWAVHeader(end));
+            file.seek(end);
+        });
     EncoderRun run(&encoder);
     run.feedSeconds(1.5, 960);
     file.close();
 
-    const MediaProbe::Result soxi = MediaProbe::run("soxi", {"-s", path});
+    const MediaProbe::Result soxi = MediaProbe::run("soxi", { "-s", path });
     QCOMPARE(soxi.exitCode, 0);
     QCOMPARE(soxi.output.trimmed().toLongLong(), run.framesFed());
-    const MediaProbe::Result bits = MediaProbe::run("soxi", {"-b", path});
+    const MediaProbe::Result bits = MediaProbe::run("soxi", { "-b", path });
     QCOMPARE(bits.output.trimmed().toInt(), depth);
     QCOMPARE(MediaProbe::decodedFrames(path, 2), run.framesFed());
 }
@@ -168,17 +168,19 @@ void TestWAVEncoder::errors()
     float samples[960 * 2] = {};
     char out[6000];
     QCOMPARE(codec.encode(samples, out, 960, 6000), 0);
-    QCOMPARE(codec.getLastErrorMessage(), QStringLiteral("WAVEncoder::encode: Encoder is not active"));
+    QCOMPARE(
+        codec.getLastErrorMessage(), QStringLiteral("WAVEncoder::encode: Encoder is not active"));
     codec.config.bitDepth = 24;
     QCOMPARE(codec.init(), 0);
     QCOMPARE(codec.encode(samples, out, 960, 5759), 0);
     QCOMPARE(codec.getLastErrorCode(), 4);
     QCOMPARE(codec.getLastErrorMessage(),
-             QStringLiteral("WAVEncoder::encode: Encode buffer too small: need 5760 but have 5759"));
+        QStringLiteral("WAVEncoder::encode: Encode buffer too small: need 5760 but have 5759"));
     QCOMPARE(codec.encode(samples, out, 960, 5760), 5760);
     codec.config.bitDepth = 12;
     QCOMPARE(codec.reInit(), 3);
-    QCOMPARE(codec.getLastErrorMessage(), QStringLiteral("WAVEncoder::init: Invalid bit depth: 12"));
+    QCOMPARE(
+        codec.getLastErrorMessage(), QStringLiteral("WAVEncoder::init: Invalid bit depth: 12"));
 }
 
 ORVIX_TEST_MAIN_APP(TestWAVEncoder, QCoreApplication)

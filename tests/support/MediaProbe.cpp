@@ -32,8 +32,7 @@ StreamInfo probe(const QString &file)
 {
     StreamInfo info;
     const Result r = run(QStringLiteral("ffprobe"),
-                         {"-v", "error", "-print_format", "json", "-show_streams", "-show_format",
-                          file});
+        { "-v", "error", "-print_format", "json", "-show_streams", "-show_format", file });
     if (r.exitCode != 0)
         return info;
     const QJsonObject root = QJsonDocument::fromJson(r.output).object();
@@ -61,9 +60,9 @@ StreamInfo probe(const QString &file)
 qint64 decodedFrames(const QString &file, int channels, QByteArray *errors)
 {
     const Result r = run(QStringLiteral("ffmpeg"),
-                         {"-nostdin", "-v", "error", "-i", file, "-f", "f32le", "-ac",
-                          QString::number(channels), "-"},
-                         60000);
+        { "-nostdin", "-v", "error", "-i", file, "-f", "f32le", "-ac", QString::number(channels),
+            "-" },
+        60000);
     if (errors)
         *errors = r.errors;
     if (r.exitCode != 0 || !r.errors.trimmed().isEmpty())
