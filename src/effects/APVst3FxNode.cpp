@@ -2,7 +2,8 @@
 
 #include <QDebug>
 
-APVst3FxNode::APVst3FxNode() : APBaseNode(1, 1)
+APVst3FxNode::APVst3FxNode()
+    : APBaseNode(1, 1)
 {
     logCreated();
 }
@@ -41,10 +42,11 @@ void APVst3FxNode::updateAudioChannelPointers()
     refreshDownstream(0);
 }
 
-APBaseNode::ErrorCode APVst3FxNode::connectSrcNode(APBaseNode *srcNode, int srcPortNum,
-                                                   int inPortNum)
+APBaseNode::ErrorCode APVst3FxNode::connectSrcNode(
+    APBaseNode *srcNode, int srcPortNum, int inPortNum)
 {
-    const ErrorCode check = checkSource(srcNode, srcPortNum, inPortNum, Layout::Planar, ORVIX_METHOD);
+    const ErrorCode check
+        = checkSource(srcNode, srcPortNum, inPortNum, Layout::Planar, ORVIX_METHOD);
     if (check != NoError)
         return check;
     linkSource(srcNode, srcPortNum, inPortNum);
@@ -91,8 +93,8 @@ void APVst3FxNode::setupEntry(int index)
         return;
     }
     Vst3PluginHost *host = entry.host.get();
-    int e = host->setupProcessing(m_outputPorts[0].channelCount, m_nodeParams.inSampleRate,
-                                  m_nodeParams.inFrameCount);
+    int e = host->setupProcessing(
+        m_outputPorts[0].channelCount, m_nodeParams.inSampleRate, m_nodeParams.inFrameCount);
     if (e != Vst3PluginHost::NoError) {
         qDebug().noquote() << QStringLiteral("Failed to setup VST3 processing: %1").arg(e);
         return;
@@ -128,8 +130,8 @@ void APVst3FxNode::stopEntry(int index)
 
 // ---- edits -----------------------------------------------------------------------------
 
-Vst3PluginHost::ErrorCode APVst3FxNode::addPlugin(const QString &slotId, const QString &path,
-                                                  const QString &classUid)
+Vst3PluginHost::ErrorCode APVst3FxNode::addPlugin(
+    const QString &slotId, const QString &path, const QString &classUid)
 {
     beginEdit();
     auto entry = std::make_unique<RackEntry>();
@@ -265,8 +267,8 @@ void APVst3FxNode::runRack(int k, int n)
     float *const *ptrs = m_inputPointers.constData();
     float *const *outs = m_outputPointers.constData();
     const bool dryFits = int(m_dryBuffers.size()) >= k
-                         && std::all_of(m_dryBuffers.begin(), m_dryBuffers.begin() + k,
-                                        [n](const std::vector<float> &b) { return int(b.size()) >= n; });
+        && std::all_of(m_dryBuffers.begin(), m_dryBuffers.begin() + k,
+            [n](const std::vector<float> &b) { return int(b.size()) >= n; });
     const float inv = 1.0f / float(n);
     const float negInv = -1.0f / float(n);
     for (auto &entryPtr : m_rack) {
@@ -314,8 +316,8 @@ void APVst3FxNode::inSlot(APBaseNode *srcNode, int srcPortNum)
     InputPort &in = m_inputPorts[0];
     OutputPort &out = m_outputPorts[0];
     const int n = m_nodeParams.inFrameCount;
-    const int k = qMin(qMin(in.channelCount, int(in.channelBuffers.size())),
-                       int(m_inputPointers.size()));
+    const int k
+        = qMin(qMin(in.channelCount, int(in.channelBuffers.size())), int(m_inputPointers.size()));
 
     if (!m_ready.load() || m_rack.empty() || k <= 0 || n <= 0) {
         out.channelBuffers = in.channelBuffers;

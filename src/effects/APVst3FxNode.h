@@ -24,8 +24,8 @@ public:
     ErrorCode connectSrcNode(APBaseNode *srcNode, int srcPortNum, int inPortNum) override;
 
     // ---- rack edits (GUI thread) ---------------------------------------------------------
-    Vst3PluginHost::ErrorCode addPlugin(const QString &slotId, const QString &path,
-                                        const QString &classUid);
+    Vst3PluginHost::ErrorCode addPlugin(
+        const QString &slotId, const QString &path, const QString &classUid);
     void addPlaceholderPlugin(const QString &slotId);
     void removePlugin(int index);
     void movePlugin(int from, int to);
@@ -58,10 +58,10 @@ private:
     {
         std::unique_ptr<Vst3PluginHost> host;
         QString slotId;
-        std::atomic<bool> enabled{true};
-        std::atomic<bool> ready{false};
-        std::atomic<bool> fadeInPending{false};
-        std::atomic<bool> fadeOutPending{false};
+        std::atomic<bool> enabled { true };
+        std::atomic<bool> ready { false };
+        std::atomic<bool> fadeInPending { false };
+        std::atomic<bool> fadeOutPending { false };
     };
 
     bool inRange(int index) const;
@@ -71,10 +71,10 @@ private:
     void runRack(int channels, int frames);
 
     std::vector<std::unique_ptr<RackEntry>> m_rack;
-    std::atomic<bool> m_active{false};
-    std::atomic<bool> m_fadeInPending{false};
-    std::atomic<bool> m_fadeOutPending{false};
-    std::atomic<bool> m_ready{false};
+    std::atomic<bool> m_active { false };
+    std::atomic<bool> m_fadeInPending { false };
+    std::atomic<bool> m_fadeOutPending { false };
+    std::atomic<bool> m_ready { false };
     QVector<float *> m_inputPointers;
     QVector<float *> m_outputPointers;
     std::vector<std::vector<float>> m_dryBuffers;

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kGuardedSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGABRT};
+constexpr int kGuardedSignals[] = { SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGABRT };
 constexpr int kSignalCount = int(sizeof(kGuardedSignals) / sizeof(kGuardedSignals[0]));
 
 // Prepared outside the handler so that it only reads plain memory.
@@ -19,7 +19,7 @@ char g_contextBytes[2048] = {};
 char g_logPath[4096] = {};
 struct sigaction g_previous[kSignalCount];
 bool g_installed = false;
-stack_t g_previousStack{};
+stack_t g_previousStack {};
 alignas(16) char g_altStack[128 * 1024];
 
 // ---- async-signal-safe text building -------------------------------------------------
@@ -83,7 +83,7 @@ int vst3FormatCrashReport(const char *context, const Vst3CrashRecord &record, ch
 {
     if (!buf || size <= 0)
         return 0;
-    Out o{buf, size};
+    Out o { buf, size };
     buf[0] = 0;
     o.line("!!! VST3 PLUGIN CRASH DETECTED !!!");
     o.put("critical | vst3Crash | Context: ");
@@ -142,7 +142,8 @@ Vst3CrashRecord vst3CrashRecordFromSignal(int sig, const siginfo_t *info, const 
         err = std::uint64_t(uc->uc_mcontext.gregs[REG_ERR]);
     }
 #endif
-    const std::uint64_t faultAddr = info ? std::uint64_t(reinterpret_cast<std::uintptr_t>(info->si_addr)) : 0;
+    const std::uint64_t faultAddr
+        = info ? std::uint64_t(reinterpret_cast<std::uintptr_t>(info->si_addr)) : 0;
     r.address = ip ? ip : faultAddr;
     switch (sig) {
     case SIGSEGV:
@@ -163,8 +164,8 @@ Vst3CrashRecord vst3CrashRecordFromSignal(int sig, const siginfo_t *info, const 
     }
     case SIGFPE:
         r.code = (info && info->si_code == FPE_INTDIV) ? 0xC0000094u
-                 : (info && info->si_code == FPE_INTOVF) ? 0xC0000095u
-                                                           : 0xC0000090u;
+            : (info && info->si_code == FPE_INTOVF)    ? 0xC0000095u
+                                                       : 0xC0000090u;
         break;
     case SIGILL:
         r.code = 0xC000001Du;
@@ -195,7 +196,9 @@ void vst3CrashSignalHandler(int sig, siginfo_t *info, void *ucontext)
     }
 
     const int i = indexOfSignal(sig);
-    struct sigaction previous {};
+    struct sigaction previous
+    {
+    };
     if (i >= 0)
         previous = g_previous[i];
     if ((previous.sa_flags & SA_SIGINFO) && previous.sa_sigaction) {
@@ -211,7 +214,9 @@ void vst3CrashSignalHandler(int sig, siginfo_t *info, void *ucontext)
     }
     // Let the default action end the process: a fault re-raised here is
     // delivered as soon as the handler returns.
-    struct sigaction dfl {};
+    struct sigaction dfl
+    {
+    };
     dfl.sa_handler = SIG_DFL;
     sigemptyset(&dfl.sa_mask);
     ::sigaction(sig, &dfl, nullptr);
@@ -227,13 +232,15 @@ Vst3CrashGuard::Vst3CrashGuard(const QString &context)
     std::memcpy(g_contextBytes, utf8.constData(), n);
     g_contextBytes[n] = 0;
 
-    stack_t alt{};
+    stack_t alt {};
     alt.ss_sp = g_altStack;
     alt.ss_size = sizeof(g_altStack);
     alt.ss_flags = 0;
     ::sigaltstack(&alt, &g_previousStack);
 
-    struct sigaction sa {};
+    struct sigaction sa
+    {
+    };
     sa.sa_sigaction = vst3CrashSignalHandler;
     sa.sa_flags = SA_SIGINFO | SA_ONSTACK;
     sigemptyset(&sa.sa_mask);

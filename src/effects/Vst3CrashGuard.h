@@ -10,17 +10,16 @@
 // that reports read alike everywhere).
 struct Vst3CrashRecord
 {
-    std::uint32_t code = 0;       // e.g. 0xC0000005 access violation
-    std::uint64_t address = 0;    // instruction that faulted
-    int parameterCount = 0;       // 2 for an access violation with its details
-    std::uint64_t parameters[2] = {0, 0}; // access kind (0 read, 1 write, 8 DEP), data address
+    std::uint32_t code = 0; // e.g. 0xC0000005 access violation
+    std::uint64_t address = 0; // instruction that faulted
+    int parameterCount = 0; // 2 for an access violation with its details
+    std::uint64_t parameters[2] = { 0, 0 }; // access kind (0 read, 1 write, 8 DEP), data address
 };
 
 // Writes the report lines for record into buf (zero-terminated, one line per
 // '\n', each line "critical | vst3Crash | <text>"), context being the guarded
 // call. Async-signal-safe: no allocation, no locks. Returns the length.
-int vst3FormatCrashReport(const char *context, const Vst3CrashRecord &record, char *buf,
-                          int size);
+int vst3FormatCrashReport(const char *context, const Vst3CrashRecord &record, char *buf, int size);
 
 // Maps a fatal signal to the report's record; ucontext may be null.
 Vst3CrashRecord vst3CrashRecordFromSignal(int sig, const siginfo_t *info, const void *ucontext);

@@ -176,8 +176,8 @@ struct Vst3PluginHost::Private
     const char *viewPlatformType = nullptr;
     ProcessData processData;
     ProcessContext processContext;
-    EventList inputEvents{50};
-    EventList outputEvents{50};
+    EventList inputEvents { 50 };
+    EventList outputEvents { 50 };
     std::unique_ptr<ParameterChanges> inputParameterChanges;
     std::unique_ptr<ParameterChanges> outputParameterChanges;
     ParameterTransfer parameterTransfer;
@@ -223,8 +223,8 @@ void preCheckVst3Module(const QString &path)
     }
     QString binary = path;
     if (fi.isDir()) {
-        const QString candidate =
-            path + QStringLiteral("/Contents/x86_64-linux/") + fi.completeBaseName() + ".so";
+        const QString candidate
+            = path + QStringLiteral("/Contents/x86_64-linux/") + fi.completeBaseName() + ".so";
         qDebug() << p << "Bundle format detected, looking for shared object at:" << candidate;
         if (QFileInfo::exists(candidate)) {
             qDebug() << p << "Found bundle shared object at:" << candidate;
@@ -235,15 +235,15 @@ void preCheckVst3Module(const QString &path)
             if (!contents.exists()) {
                 qCritical() << p << "ERROR - No Contents directory in bundle";
             } else {
-                const QStringList entries =
-                    contents.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+                const QStringList entries
+                    = contents.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
                 qDebug() << p << "Contents directory entries:" << entries;
                 for (const QString &e : entries) {
                     const QDir sub(contents.filePath(e));
                     if (QFileInfo(contents.filePath(e)).isDir())
-                        qDebug().noquote()
-                            << "preCheckVst3Module:   " << e << ":"
-                            << sub.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+                        qDebug().noquote() << "preCheckVst3Module:   " << e << ":"
+                                           << sub.entryList(QDir::AllEntries | QDir::Hidden
+                                                  | QDir::NoDotAndDotDot);
                 }
             }
             return;
@@ -258,7 +258,8 @@ void preCheckVst3Module(const QString &path)
     if (check.valid)
         qDebug() << p << "Header check succeeded - image is valid";
     else
-        qCritical() << p << "ERROR - Header check failed!" << "Message:" << check.message;
+        qCritical() << p << "ERROR - Header check failed!"
+                    << "Message:" << check.message;
     qDebug() << p << "Attempting to open the file as data...";
     QFile file(binary);
     if (file.open(QIODevice::ReadOnly))
@@ -269,7 +270,9 @@ void preCheckVst3Module(const QString &path)
 }
 } // namespace
 
-Vst3PluginHost::Vst3PluginHost(QObject *parent) : QObject(parent), d(std::make_unique<Private>())
+Vst3PluginHost::Vst3PluginHost(QObject *parent)
+    : QObject(parent)
+    , d(std::make_unique<Private>())
 {
     qRegisterMetaType<Vst3PluginHost::PluginInfo>("Vst3PluginHost::PluginInfo");
     // The plug-in's output values reach its controller here, on the host's thread.
@@ -334,15 +337,17 @@ Vst3PluginHost::ErrorCode Vst3PluginHost::loadPlugin(const QString &path, const 
             module.reset();
             error = std::string("C++ exception: ") + e.what();
         } catch (...) {
-            qCritical() << "UNKNOWN EXCEPTION during Module::create() - plugin crashed during loading!";
+            qCritical()
+                << "UNKNOWN EXCEPTION during Module::create() - plugin crashed during loading!";
             module.reset();
             error = "Unknown crash/exception during module loading";
         }
         qDebug() << "Module::create() returned, module is" << (module ? "valid" : "null");
         if (!module) {
-            setLastError(ORVIX_METHOD + QStringLiteral("Failed to load VST3 module: %1")
-                                            .arg(QString::fromUtf8(error.c_str())),
-                         ModuleLoadFailed, LOG_CRITICAL);
+            setLastError(ORVIX_METHOD
+                    + QStringLiteral("Failed to load VST3 module: %1")
+                          .arg(QString::fromUtf8(error.c_str())),
+                ModuleLoadFailed, LOG_CRITICAL);
             return ModuleLoadFailed;
         }
     }
@@ -354,7 +359,8 @@ Vst3PluginHost::ErrorCode Vst3PluginHost::loadPlugin(const QString &path, const 
     const ClassInfo *chosen = nullptr;
     for (const ClassInfo &ci : classes) {
         const QString uid = classIdText(ci.cid);
-        qDebug() << "Found class -" << "name:" << QString::fromUtf8(ci.name)
+        qDebug() << "Found class -"
+                 << "name:" << QString::fromUtf8(ci.name)
                  << "category:" << QString::fromUtf8(ci.category) << "uid:" << uid;
         if (std::strcmp(ci.category, kAudioEffectClass) != 0)
             continue;
@@ -366,12 +372,12 @@ Vst3PluginHost::ErrorCode Vst3PluginHost::loadPlugin(const QString &path, const 
     if (!chosen) {
         if (classUid.isEmpty())
             setLastError(ORVIX_METHOD + QStringLiteral("No audio effect found in plugin"),
-                         NoAudioEffect, LOG_CRITICAL);
+                NoAudioEffect, LOG_CRITICAL);
         else
             setLastError(ORVIX_METHOD
-                             + QStringLiteral("Sub-plugin with UID %1 not found in shell plugin")
-                                   .arg(classUid),
-                         NoAudioEffect, LOG_CRITICAL);
+                    + QStringLiteral("Sub-plugin with UID %1 not found in shell plugin")
+                          .arg(classUid),
+                NoAudioEffect, LOG_CRITICAL);
         return NoAudioEffect;
     }
 
@@ -384,19 +390,21 @@ Vst3PluginHost::ErrorCode Vst3PluginHost::loadPlugin(const QString &path, const 
             QStringLiteral("createInstance<IComponent> for plugin '%1' (UID: %2) from path: %3")
                 .arg(className, uidText, path));
         void *obj = nullptr;
-        if (module->factory()->createInstance(chosen->cid, IComponent::iid.data(), &obj) == kResultOk
+        if (module->factory()->createInstance(chosen->cid, IComponent::iid.data(), &obj)
+                == kResultOk
             && obj)
             component = IPtr<IComponent>::adopt(static_cast<IComponent *>(obj));
     } catch (const std::exception &e) {
         qCritical() << "EXCEPTION during createInstance:" << e.what();
         component.reset();
     } catch (...) {
-        qCritical() << "UNKNOWN EXCEPTION during createInstance - the plugin crashed in its constructor!";
+        qCritical()
+            << "UNKNOWN EXCEPTION during createInstance - the plugin crashed in its constructor!";
         component.reset();
     }
     if (!component) {
         setLastError(ORVIX_METHOD + QStringLiteral("Failed to create component"),
-                     ComponentCreationFailed, LOG_CRITICAL);
+            ComponentCreationFailed, LOG_CRITICAL);
         return ComponentCreationFailed;
     }
 
@@ -447,7 +455,8 @@ QList<Vst3PluginHost::SubPluginInfo> Vst3PluginHost::getSubPlugins(const QString
     std::string error;
     std::shared_ptr<Module> module;
     try {
-        Vst3CrashGuard guard(QStringLiteral("Module::create() for sub-plugin scan of: %1").arg(path));
+        Vst3CrashGuard guard(
+            QStringLiteral("Module::create() for sub-plugin scan of: %1").arg(path));
         module = Module::create(path.toUtf8().toStdString(), error);
     } catch (const std::exception &e) {
         qCritical() << "EXCEPTION during Module::create():" << e.what();
@@ -458,15 +467,16 @@ QList<Vst3PluginHost::SubPluginInfo> Vst3PluginHost::getSubPlugins(const QString
     }
     qDebug() << "Module::create() returned, module is" << (module ? "valid" : "null");
     if (!module) {
-        qWarning() << "Failed to load module for sub-plugin scan:" << QString::fromUtf8(error.c_str());
+        qWarning() << "Failed to load module for sub-plugin scan:"
+                   << QString::fromUtf8(error.c_str());
         return list;
     }
     for (const ClassInfo &ci : module->classInfos()) {
         if (std::strcmp(ci.category, kAudioEffectClass) != 0)
             continue;
-        list.append({QString::fromUtf8(ci.name), QString::fromUtf8(ci.vendor),
-                     QString::fromUtf8(ci.version), classIdText(ci.cid),
-                     QString::fromUtf8(ci.subCategories)});
+        list.append({ QString::fromUtf8(ci.name), QString::fromUtf8(ci.vendor),
+            QString::fromUtf8(ci.version), classIdText(ci.cid),
+            QString::fromUtf8(ci.subCategories) });
     }
     d->cachedModule = module;
     d->cachedModulePath = path;
@@ -480,13 +490,13 @@ Vst3PluginHost::ErrorCode Vst3PluginHost::initializePlugin()
     d->component->setIoMode(kSimple);
     if (!accepted(d->component->initialize(g_hostContext))) {
         setLastError(ORVIX_METHOD + QStringLiteral("Failed to initialize component"),
-                     InitializationFailed, LOG_CRITICAL);
+            InitializationFailed, LOG_CRITICAL);
         return InitializationFailed;
     }
     d->processor = queryInterface<IAudioProcessor>(d->component.get());
     if (!d->processor) {
         setLastError(ORVIX_METHOD + QStringLiteral("Component does not implement IAudioProcessor"),
-                     NotLoaded, LOG_CRITICAL);
+            NotLoaded, LOG_CRITICAL);
         return NotLoaded;
     }
     d->controller = queryInterface<IEditController>(d->component.get());
@@ -560,8 +570,10 @@ void Vst3PluginHost::teardown()
     d->parameterTransfer.removeChanges();
     d->outputTransfer.removeChanges();
     if (d->controller && d->component) {
-        IPtr<IConnectionPoint> componentPoint = queryInterface<IConnectionPoint>(d->component.get());
-        IPtr<IConnectionPoint> controllerPoint = queryInterface<IConnectionPoint>(d->controller.get());
+        IPtr<IConnectionPoint> componentPoint
+            = queryInterface<IConnectionPoint>(d->component.get());
+        IPtr<IConnectionPoint> controllerPoint
+            = queryInterface<IConnectionPoint>(d->controller.get());
         if (componentPoint && controllerPoint) {
             componentPoint->disconnect(controllerPoint.get());
             controllerPoint->disconnect(componentPoint.get());
@@ -626,12 +638,12 @@ Vst3PluginHost::ValidationResult Vst3PluginHost::validatePluginBinary(const QStr
         } else if (QFileInfo::exists(win64)) {
             binary = win64;
         } else {
-            const bool only32 =
-                QFileInfo::exists(path + QStringLiteral("/Contents/x86-win/") + name + ".vst3")
+            const bool only32
+                = QFileInfo::exists(path + QStringLiteral("/Contents/x86-win/") + name + ".vst3")
                 || QFileInfo::exists(path + QStringLiteral("/Contents/i386-linux/") + name + ".so");
-            result.message =
-                only32 ? tr("This VST3 plugin is 32-bit only. Please use a 64-bit version.")
-                       : tr("No valid plugin binary found in the VST3 bundle.");
+            result.message = only32
+                ? tr("This VST3 plugin is 32-bit only. Please use a 64-bit version.")
+                : tr("No valid plugin binary found in the VST3 bundle.");
             return result;
         }
     }
@@ -647,7 +659,8 @@ Vst3PluginHost::ValidationResult Vst3PluginHost::validatePluginBinary(const QStr
         return result;
     }
     // Linux shared objects: the ELF header gives class and machine.
-    if (head.startsWith("\x7f" "ELF")) {
+    if (head.startsWith("\x7f"
+                        "ELF")) {
         const bool is64 = quint8(head[4]) == 2;
         const quint16 machine = le16(head, 18);
         if (machine == 62 && is64) { // x86-64
@@ -686,8 +699,8 @@ Vst3PluginHost::ValidationResult Vst3PluginHost::validatePluginBinary(const QStr
 
 QStringList Vst3PluginHost::defaultSearchPaths()
 {
-    return {QDir::homePath() + QStringLiteral("/.vst3"), QStringLiteral("/usr/lib/vst3"),
-            QStringLiteral("/usr/local/lib/vst3")};
+    return { QDir::homePath() + QStringLiteral("/.vst3"), QStringLiteral("/usr/lib/vst3"),
+        QStringLiteral("/usr/local/lib/vst3") };
 }
 
 QString Vst3PluginHost::fileDialogFilter()
@@ -769,8 +782,8 @@ Vst3PluginHost::ErrorCode Vst3PluginHost::setupBusArrangements()
     return NoError;
 }
 
-Vst3PluginHost::ErrorCode Vst3PluginHost::setupProcessing(int channelCount, int sampleRate,
-                                                          int maxBlockSize)
+Vst3PluginHost::ErrorCode Vst3PluginHost::setupProcessing(
+    int channelCount, int sampleRate, int maxBlockSize)
 {
     if (!d->processor)
         return NotLoaded;
@@ -790,7 +803,7 @@ Vst3PluginHost::ErrorCode Vst3PluginHost::setupProcessing(int channelCount, int 
     setup.sampleRate = double(d->sampleRate);
     if (!accepted(d->processor->setupProcessing(setup))) {
         setLastError(ORVIX_METHOD + QStringLiteral("Failed to setup processing"),
-                     ProcessingSetupFailed, LOG_CRITICAL);
+            ProcessingSetupFailed, LOG_CRITICAL);
         return ProcessingSetupFailed;
     }
 
@@ -798,7 +811,7 @@ Vst3PluginHost::ErrorCode Vst3PluginHost::setupProcessing(int channelCount, int 
     const int inBuses = qMax(0, d->component->getBusCount(kAudio, kInput));
     const int outBuses = qMax(0, d->component->getBusCount(kAudio, kOutput));
     auto build = [this](int dir, int count, std::vector<AudioBusBuffers> &buses,
-                        std::vector<std::vector<float *>> &pointers) {
+                     std::vector<std::vector<float *>> &pointers) {
         buses.resize(size_t(count));
         pointers.resize(size_t(count));
         for (int i = 0; i < count; ++i) {
@@ -829,7 +842,7 @@ Vst3PluginHost::ErrorCode Vst3PluginHost::setupProcessing(int channelCount, int 
 
     d->processContext = ProcessContext();
     d->processContext.state = ProcessContext::kPlaying | ProcessContext::kTempoValid
-                              | ProcessContext::kTimeSigValid | ProcessContext::kContTimeValid;
+        | ProcessContext::kTimeSigValid | ProcessContext::kContTimeValid;
     d->processContext.sampleRate = double(d->sampleRate);
     d->processContext.tempo = 120.0;
     d->processContext.timeSigNumerator = 4;
@@ -863,13 +876,12 @@ Vst3PluginHost::ErrorCode Vst3PluginHost::setProcessing(bool processing)
     d->isProcessing = processing;
     // The timer belongs to the host's thread; the rack may call from another.
     QMetaObject::invokeMethod(d->outputTimer, processing ? "start" : "stop",
-                              thread() == QThread::currentThread() ? Qt::DirectConnection
-                                                                   : Qt::QueuedConnection);
+        thread() == QThread::currentThread() ? Qt::DirectConnection : Qt::QueuedConnection);
     return NoError;
 }
 
-Vst3PluginHost::ErrorCode Vst3PluginHost::process(float *const *inputs, float *const *outputs,
-                                                  int channelCount, int frameCount)
+Vst3PluginHost::ErrorCode Vst3PluginHost::process(
+    float *const *inputs, float *const *outputs, int channelCount, int frameCount)
 {
     auto passThrough = [&] {
         for (int c = 0; c < channelCount; ++c)
@@ -977,7 +989,7 @@ QWidget *Vst3PluginHost::createPluginView(QWidget *parent)
     }
     ViewRect rect;
     if (d->view->getSize(&rect) != kResultOk)
-        rect = {0, 0, 800, 600};
+        rect = { 0, 0, 800, 600 };
     qDebug() << "VST3PluginHost: Plugin view size:" << rect.getWidth() << "x" << rect.getHeight();
     auto *container = new QWidget(parent);
     const qreal ratio = container->devicePixelRatioF();
@@ -1042,8 +1054,8 @@ bool Vst3PluginHost::setEditorScaleFactor(float factor)
         qDebug() << "Plugin view is not available";
         return false;
     }
-    IPtr<IPlugViewContentScaleSupport> scale =
-        queryInterface<IPlugViewContentScaleSupport>(d->view.get());
+    IPtr<IPlugViewContentScaleSupport> scale
+        = queryInterface<IPlugViewContentScaleSupport>(d->view.get());
     return scale && scale->setContentScaleFactor(factor) == kResultOk;
 }
 
@@ -1081,8 +1093,8 @@ QByteArray Vst3PluginHost::getState() const
     MemoryStream componentStream;
     const bool componentOk = d->component->getState(&componentStream) == kResultOk;
     MemoryStream controllerStream;
-    const bool controllerOk =
-        d->controller && d->controller->getState(&controllerStream) == kResultOk;
+    const bool controllerOk
+        = d->controller && d->controller->getState(&controllerStream) == kResultOk;
 
     QDataStream out(&blob, QIODevice::WriteOnly);
     out.setByteOrder(QDataStream::LittleEndian);

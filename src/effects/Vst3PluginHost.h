@@ -87,8 +87,8 @@ public:
     ErrorCode setProcessing(bool processing);
     // One planar block; inputs and outputs may be the same pointers. Audio
     // processor thread.
-    ErrorCode process(float *const *inputs, float *const *outputs, int channelCount,
-                      int frameCount);
+    ErrorCode process(
+        float *const *inputs, float *const *outputs, int channelCount, int frameCount);
     int getLatencySamples() const;
     int getTailSamples() const;
     int channelCount() const;

@@ -26,14 +26,16 @@ inline void *module(const QString &name)
     return ::dlopen(binary(name).toUtf8().constData(), RTLD_NOW | RTLD_LOCAL);
 }
 
-template <class Fn>
-Fn symbol(const QString &moduleName, const char *name)
+template <class Fn> Fn symbol(const QString &moduleName, const char *name)
 {
     return reinterpret_cast<Fn>(::dlsym(module(moduleName), name));
 }
 
 // The probe: settings and call log.
-inline void probeReset() { symbol<void (*)()>(QStringLiteral("OrvixProbe"), "orvixProbeReset")(); }
+inline void probeReset()
+{
+    symbol<void (*)()>(QStringLiteral("OrvixProbe"), "orvixProbeReset")();
+}
 inline void probeSet(const char *key, int value)
 {
     symbol<void (*)(const char *, int)>(QStringLiteral("OrvixProbe"), "orvixProbeSet")(key, value);
@@ -49,6 +51,9 @@ inline QStringList gainLog()
     const char *text = symbol<const char *(*)()>(QStringLiteral("OrvixGain"), "orvixGainLog")();
     return QString::fromUtf8(text).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
-inline void gainClearLog() { symbol<void (*)()>(QStringLiteral("OrvixGain"), "orvixGainClearLog")(); }
+inline void gainClearLog()
+{
+    symbol<void (*)()>(QStringLiteral("OrvixGain"), "orvixGainClearLog")();
+}
 
 } // namespace Vst3TestPlugins

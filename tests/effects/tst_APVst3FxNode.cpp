@@ -18,7 +18,8 @@ namespace {
 class PlanarSource : public APBaseNode
 {
 public:
-    PlanarSource(int sampleRate, int channels, int frames) : APBaseNode(0, 1)
+    PlanarSource(int sampleRate, int channels, int frames)
+        : APBaseNode(0, 1)
     {
         m_nodeParams.inSampleRate = m_nodeParams.outSampleRate = sampleRate;
         m_nodeParams.inFrameCount = m_nodeParams.outFrameCount = frames;
@@ -43,7 +44,9 @@ private:
 
 struct Rack
 {
-    explicit Rack(int rate = 48000, int channels = 2, int frames = 64) : source(rate, channels, frames) {}
+    explicit Rack(int rate = 48000, int channels = 2, int frames = 64)
+        : source(rate, channels, frames)
+    { }
 
     void connect()
     {
@@ -86,18 +89,17 @@ QStringList slotIds(const APVst3FxNode &node)
 }
 
 // Compares every sample of a block against f(i), channel by channel.
-template <class F>
-void expectBlock(const PlanarSource &src, int channels, F f, const char *what)
+template <class F> void expectBlock(const PlanarSource &src, int channels, F f, const char *what)
 {
     for (int c = 0; c < channels; ++c)
         for (int i = 0; i < src.frames(); ++i)
             QVERIFY2(qAbs(src.sample(c, i) - f(i)) < 1e-5f,
-                     qPrintable(QStringLiteral("%1: channel %2 sample %3 is %4, expected %5")
-                                    .arg(what)
-                                    .arg(c)
-                                    .arg(i)
-                                    .arg(src.sample(c, i))
-                                    .arg(f(i))));
+                qPrintable(QStringLiteral("%1: channel %2 sample %3 is %4, expected %5")
+                               .arg(what)
+                               .arg(c)
+                               .arg(i)
+                               .arg(src.sample(c, i))
+                               .arg(f(i))));
 }
 } // namespace
 
@@ -135,29 +137,37 @@ void TestAPVst3FxNode::masterSwitchFadesBetweenDryAndRack()
     const float n = 64.0f;
 
     r.block();
-    expectBlock(r.source, 2, [](int) { return 1.0f; }, "before the master switch");
+    expectBlock(
+        r.source, 2, [](int) { return 1.0f; }, "before the master switch");
 
     r.node.setMasterEnabled(true);
     r.block();
-    expectBlock(r.source, 2, [n](int i) { return 1.0f - float(i) / n; }, "dry fade-out");
+    expectBlock(
+        r.source, 2, [n](int i) { return 1.0f - float(i) / n; }, "dry fade-out");
     r.block();
-    expectBlock(r.source, 2, [n](int i) { return 0.25f * float(i) / n; }, "rack fade-in");
+    expectBlock(
+        r.source, 2, [n](int i) { return 0.25f * float(i) / n; }, "rack fade-in");
     r.block();
-    expectBlock(r.source, 2, [](int) { return 0.25f; }, "rack");
+    expectBlock(
+        r.source, 2, [](int) { return 0.25f; }, "rack");
 
     r.node.setMasterEnabled(false);
     r.block();
-    expectBlock(r.source, 2, [n](int i) { return 0.25f * (1.0f - float(i) / n); }, "rack fade-out");
+    expectBlock(
+        r.source, 2, [n](int i) { return 0.25f * (1.0f - float(i) / n); }, "rack fade-out");
     r.block();
-    expectBlock(r.source, 2, [n](int i) { return float(i) / n; }, "dry fade-in");
+    expectBlock(
+        r.source, 2, [n](int i) { return float(i) / n; }, "dry fade-in");
     r.block();
-    expectBlock(r.source, 2, [](int) { return 1.0f; }, "dry");
+    expectBlock(
+        r.source, 2, [](int) { return 1.0f; }, "dry");
 
     // reset() drops a pending switch.
     r.node.setMasterEnabled(true);
     r.node.reset();
     r.block();
-    expectBlock(r.source, 2, [](int) { return 1.0f; }, "after reset");
+    expectBlock(
+        r.source, 2, [](int) { return 1.0f; }, "after reset");
 }
 
 void TestAPVst3FxNode::slotSwitchCrossfadesOneBlock()
@@ -171,31 +181,37 @@ void TestAPVst3FxNode::slotSwitchCrossfadesOneBlock()
     r.block();
     r.block();
     // The probe adds 1 to every sample.
-    expectBlock(r.source, 2, [](int) { return 2.0f; }, "processed");
+    expectBlock(
+        r.source, 2, [](int) { return 2.0f; }, "processed");
     const float n = 64.0f;
 
     r.node.setPluginEnabled(0, false);
     QVERIFY(!r.node.isPluginEnabled(0));
     r.block();
-    expectBlock(r.source, 2, [n](int i) { return 2.0f * (1.0f - float(i) / n) + 1.0f * float(i) / n; },
-                "slot fade-out");
+    expectBlock(
+        r.source, 2, [n](int i) { return 2.0f * (1.0f - float(i) / n) + 1.0f * float(i) / n; },
+        "slot fade-out");
     const int calls = processCalls();
     r.block();
-    expectBlock(r.source, 2, [](int) { return 1.0f; }, "slot off");
+    expectBlock(
+        r.source, 2, [](int) { return 1.0f; }, "slot off");
     QCOMPARE(processCalls(), calls);
 
     // The same value again starts nothing.
     r.node.setPluginEnabled(0, false);
     r.block();
-    expectBlock(r.source, 2, [](int) { return 1.0f; }, "still off");
+    expectBlock(
+        r.source, 2, [](int) { return 1.0f; }, "still off");
     QCOMPARE(processCalls(), calls);
 
     r.node.setPluginEnabled(0, true);
     r.block();
-    expectBlock(r.source, 2, [n](int i) { return 2.0f * float(i) / n + 1.0f * (1.0f - float(i) / n); },
-                "slot fade-in");
+    expectBlock(
+        r.source, 2, [n](int i) { return 2.0f * float(i) / n + 1.0f * (1.0f - float(i) / n); },
+        "slot fade-in");
     r.block();
-    expectBlock(r.source, 2, [](int) { return 2.0f; }, "slot on");
+    expectBlock(
+        r.source, 2, [](int) { return 2.0f; }, "slot on");
 }
 
 void TestAPVst3FxNode::failedLoadKeepsItsSlot()
@@ -203,7 +219,7 @@ void TestAPVst3FxNode::failedLoadKeepsItsSlot()
     Rack r;
     r.connect();
     QCOMPARE(r.node.addPlugin("gone", bundle("NoSuchPlugin"), QString()),
-             Vst3PluginHost::ModuleLoadFailed);
+        Vst3PluginHost::ModuleLoadFailed);
     QCOMPARE(r.node.pluginCount(), 1);
     QVERIFY(!r.node.isPluginLoaded(0));
     QCOMPARE(r.node.getPluginSlotId(0), QStringLiteral("gone"));
@@ -216,7 +232,8 @@ void TestAPVst3FxNode::failedLoadKeepsItsSlot()
     r.block();
     r.block();
     r.block();
-    expectBlock(r.source, 2, [](int) { return 0.5f; }, "unloaded slot skipped");
+    expectBlock(
+        r.source, 2, [](int) { return 0.5f; }, "unloaded slot skipped");
 
     // The rack hands the state through to the host.
     const QByteArray state = r.node.getPluginState(1);
@@ -232,11 +249,11 @@ void TestAPVst3FxNode::moveReordersSlots_data()
     QTest::addColumn<int>("to");
     QTest::addColumn<QStringList>("order");
 
-    QTest::newRow("first to last") << 0 << 2 << QStringList{"P2", "P3", "P1"};
-    QTest::newRow("last to first") << 2 << 0 << QStringList{"P3", "P1", "P2"};
-    QTest::newRow("same index") << 1 << 1 << QStringList{"P1", "P2", "P3"};
-    QTest::newRow("target out of range") << 0 << 3 << QStringList{"P1", "P2", "P3"};
-    QTest::newRow("source out of range") << -1 << 0 << QStringList{"P1", "P2", "P3"};
+    QTest::newRow("first to last") << 0 << 2 << QStringList { "P2", "P3", "P1" };
+    QTest::newRow("last to first") << 2 << 0 << QStringList { "P3", "P1", "P2" };
+    QTest::newRow("same index") << 1 << 1 << QStringList { "P1", "P2", "P3" };
+    QTest::newRow("target out of range") << 0 << 3 << QStringList { "P1", "P2", "P3" };
+    QTest::newRow("source out of range") << -1 << 0 << QStringList { "P1", "P2", "P3" };
 }
 
 void TestAPVst3FxNode::moveReordersSlots()
@@ -261,7 +278,7 @@ void TestAPVst3FxNode::outOfRangeIndicesDoNothing()
 {
     Rack r;
     r.node.addPlaceholderPlugin("only");
-    for (int index : {-1, 1, 5}) {
+    for (int index : { -1, 1, 5 }) {
         QVERIFY(!r.node.isPluginLoaded(index));
         QVERIFY(!r.node.isPluginEnabled(index));
         QVERIFY(!r.node.getPluginHost(index));
@@ -289,14 +306,16 @@ void TestAPVst3FxNode::clearedRackPassesThrough()
     r.block();
     r.block();
     r.block();
-    expectBlock(r.source, 2, [](int) { return 2.0f; }, "processed");
+    expectBlock(
+        r.source, 2, [](int) { return 2.0f; }, "processed");
     r.node.clearPlugins();
     QCOMPARE(r.node.pluginCount(), 0);
     QVERIFY(!r.node.isReady());
     QVERIFY(probeLog().contains("processor.setProcessing 0"));
     QVERIFY(probeLog().contains("component.destroyed"));
     r.block();
-    expectBlock(r.source, 2, [](int) { return 1.0f; }, "after clear");
+    expectBlock(
+        r.source, 2, [](int) { return 1.0f; }, "after clear");
 }
 
 void TestAPVst3FxNode::sourceWithoutRateSetsNothingUp()
@@ -309,7 +328,8 @@ void TestAPVst3FxNode::sourceWithoutRateSetsNothingUp()
     r.node.setMasterEnabled(true);
     r.block();
     r.block();
-    expectBlock(r.source, 2, [](int) { return 1.0f; }, "not ready");
+    expectBlock(
+        r.source, 2, [](int) { return 1.0f; }, "not ready");
 
     // The edit makes the rack ready; its entry, never set up, is skipped.
     QCOMPARE(r.node.addPlugin("probe", bundle("OrvixProbe"), QString()), Vst3PluginHost::NoError);
@@ -319,7 +339,8 @@ void TestAPVst3FxNode::sourceWithoutRateSetsNothingUp()
     r.block(); // dry fade-out
     r.block(); // fade-in of the (empty) rack output
     r.block();
-    expectBlock(r.source, 2, [](int) { return 1.0f; }, "unready entries skipped");
+    expectBlock(
+        r.source, 2, [](int) { return 1.0f; }, "unready entries skipped");
     QCOMPARE(processCalls(), 0);
 }
 
@@ -333,9 +354,11 @@ void TestAPVst3FxNode::monoSourceGetsMonoPlugins()
     r.node.setMasterEnabled(true);
     r.block();
     // The fade touches the one channel once.
-    expectBlock(r.source, 1, [](int i) { return 1.0f - float(i) / 32.0f; }, "mono dry fade-out");
+    expectBlock(
+        r.source, 1, [](int i) { return 1.0f - float(i) / 32.0f; }, "mono dry fade-out");
     r.block();
-    expectBlock(r.source, 1, [](int i) { return 0.5f * float(i) / 32.0f; }, "mono rack fade-in");
+    expectBlock(
+        r.source, 1, [](int i) { return 0.5f * float(i) / 32.0f; }, "mono rack fade-in");
 }
 
 void TestAPVst3FxNode::refusedActivationLeavesOthersRunning()
@@ -355,7 +378,8 @@ void TestAPVst3FxNode::refusedActivationLeavesOthersRunning()
     r.block();
     r.block();
     r.block();
-    expectBlock(r.source, 2, [](int) { return 0.5f; }, "only the gain runs");
+    expectBlock(
+        r.source, 2, [](int) { return 0.5f; }, "only the gain runs");
     QCOMPARE(processCalls(), 0);
 
     // A refused start deactivates again.
@@ -394,9 +418,9 @@ void TestAPVst3FxNode::editsWhileAFeederThreadProcesses()
     r.node.addPlugin("g2", bundle("OrvixGain"), QString());
     r.node.setMasterEnabled(true);
 
-    std::atomic<bool> stop{false};
-    std::atomic<int> blocks{0};
-    std::atomic<bool> badSample{false};
+    std::atomic<bool> stop { false };
+    std::atomic<int> blocks { 0 };
+    std::atomic<bool> badSample { false };
     std::thread feeder([&] {
         while (!stop.load()) {
             r.source.fill(0.5f);

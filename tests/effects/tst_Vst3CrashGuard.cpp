@@ -23,11 +23,14 @@ QStringList reportLines(const Vst3CrashRecord &record, const char *context = "ct
     return lines;
 }
 
-void dummyHandler(int) {}
+void dummyHandler(int)
+{ }
 
 struct sigaction currentSegvAction()
 {
-    struct sigaction sa {};
+    struct sigaction sa
+    {
+    };
     sigaction(SIGSEGV, nullptr, &sa);
     return sa;
 }
@@ -36,7 +39,7 @@ bool guardHandlesSegv()
 {
     const struct sigaction sa = currentSegvAction();
     return (sa.sa_flags & SA_SIGINFO) && sa.sa_sigaction == vst3CrashSignalHandler
-           && (sa.sa_flags & SA_ONSTACK);
+        && (sa.sa_flags & SA_ONSTACK);
 }
 
 bool dummyHandlesSegv()
@@ -66,35 +69,46 @@ void TestVst3CrashGuard::reportNamesTheFault_data()
     QTest::addColumn<quint64>("access");
     QTest::addColumn<QStringList>("typeLines");
 
-    QTest::newRow("division by zero") << 0xC0000094u << 0 << quint64(0)
-                                      << QStringList{"Exception type: EXCEPTION_INT_DIVIDE_BY_ZERO"};
+    QTest::newRow("division by zero")
+        << 0xC0000094u << 0 << quint64(0)
+        << QStringList { "Exception type: EXCEPTION_INT_DIVIDE_BY_ZERO" };
     QTest::newRow("write violation")
         << 0xC0000005u << 2 << quint64(1)
-        << QStringList{"Exception type: EXCEPTION_ACCESS_VIOLATION (the plugin tried to read/write "
-                       "invalid memory)",
-                       "Access type: WRITE at address: 0x0000000000000010"};
+        << QStringList {
+               "Exception type: EXCEPTION_ACCESS_VIOLATION (the plugin tried to read/write "
+               "invalid memory)",
+               "Access type: WRITE at address: 0x0000000000000010"
+           };
     QTest::newRow("read violation")
         << 0xC0000005u << 2 << quint64(0)
-        << QStringList{"Exception type: EXCEPTION_ACCESS_VIOLATION (the plugin tried to read/write "
-                       "invalid memory)",
-                       "Access type: READ at address: 0x0000000000000010"};
+        << QStringList {
+               "Exception type: EXCEPTION_ACCESS_VIOLATION (the plugin tried to read/write "
+               "invalid memory)",
+               "Access type: READ at address: 0x0000000000000010"
+           };
     QTest::newRow("execution violation")
         << 0xC0000005u << 2 << quint64(8)
-        << QStringList{"Exception type: EXCEPTION_ACCESS_VIOLATION (the plugin tried to read/write "
-                       "invalid memory)",
-                       "Access type: DEP at address: 0x0000000000000010"};
+        << QStringList {
+               "Exception type: EXCEPTION_ACCESS_VIOLATION (the plugin tried to read/write "
+               "invalid memory)",
+               "Access type: DEP at address: 0x0000000000000010"
+           };
     QTest::newRow("violation without details")
         << 0xC0000005u << 0 << quint64(0)
-        << QStringList{"Exception type: EXCEPTION_ACCESS_VIOLATION (the plugin tried to read/write "
-                       "invalid memory)"};
+        << QStringList {
+               "Exception type: EXCEPTION_ACCESS_VIOLATION (the plugin tried to read/write "
+               "invalid memory)"
+           };
     QTest::newRow("stack overflow") << 0xC00000FDu << 0 << quint64(0)
-                                    << QStringList{"Exception type: EXCEPTION_STACK_OVERFLOW"};
-    QTest::newRow("illegal instruction") << 0xC000001Du << 0 << quint64(0)
-                                         << QStringList{"Exception type: EXCEPTION_ILLEGAL_INSTRUCTION"};
+                                    << QStringList { "Exception type: EXCEPTION_STACK_OVERFLOW" };
+    QTest::newRow("illegal instruction")
+        << 0xC000001Du << 0 << quint64(0)
+        << QStringList { "Exception type: EXCEPTION_ILLEGAL_INSTRUCTION" };
     QTest::newRow("breakpoint")
         << 0x80000003u << 0 << quint64(0)
-        << QStringList{"Exception type: EXCEPTION_BREAKPOINT (debug breakpoint in plugin)"};
-    QTest::newRow("other") << 0x40000015u << 0 << quint64(0) << QStringList{"Exception type: unknown"};
+        << QStringList { "Exception type: EXCEPTION_BREAKPOINT (debug breakpoint in plugin)" };
+    QTest::newRow("other") << 0x40000015u << 0 << quint64(0)
+                           << QStringList { "Exception type: unknown" };
 }
 
 void TestVst3CrashGuard::reportNamesTheFault()
@@ -110,10 +124,10 @@ void TestVst3CrashGuard::reportNamesTheFault()
     record.parameterCount = parameterCount;
     record.parameters[0] = access;
     record.parameters[1] = 0x10;
-    QStringList expected = {"!!! VST3 PLUGIN CRASH DETECTED !!!",
-                            "Context: initializePlugin() for 'X' from path: /p",
-                            QStringLiteral("Exception code: 0x%1").arg(code, 8, 16, QLatin1Char('0')),
-                            "Exception address: 0x00007f00deadbeef"};
+    QStringList expected = { "!!! VST3 PLUGIN CRASH DETECTED !!!",
+        "Context: initializePlugin() for 'X' from path: /p",
+        QStringLiteral("Exception code: 0x%1").arg(code, 8, 16, QLatin1Char('0')),
+        "Exception address: 0x00007f00deadbeef" };
     expected << typeLines
              << "The plugin has caused a fatal crash. The application will now terminate."
              << "Please report this issue to the plugin vendor.";
@@ -139,10 +153,14 @@ void TestVst3CrashGuard::signalsMapToFaultKinds()
 
 void TestVst3CrashGuard::guardLivesExactlyAsLongAsTheCall()
 {
-    struct sigaction mine {};
+    struct sigaction mine
+    {
+    };
     mine.sa_handler = dummyHandler;
     sigemptyset(&mine.sa_mask);
-    struct sigaction before {};
+    struct sigaction before
+    {
+    };
     sigaction(SIGSEGV, &mine, &before);
 
     QVERIFY(!Vst3CrashGuard::isInstalled());
@@ -175,24 +193,25 @@ void TestVst3CrashGuard::crashInsideAGuardedCallIsReported_data()
     QTest::addColumn<QStringList>("lines"); // must appear in order; empty: no report at all
     QTest::addColumn<bool>("markerStays");
 
-    const QString context =
-        QStringLiteral("Context: initializePlugin() for 'Crashing Effect' from path: %1")
-            .arg(Vst3TestPlugins::bundle("OrvixCrash"));
+    const QString context
+        = QStringLiteral("Context: initializePlugin() for 'Crashing Effect' from path: %1")
+              .arg(Vst3TestPlugins::bundle("OrvixCrash"));
     QTest::newRow("invalid write in initialise")
         << "initialize" << SIGSEGV
-        << QStringList{"!!! VST3 PLUGIN CRASH DETECTED !!!", context, "Exception code: 0xc0000005",
-                       "Exception type: EXCEPTION_ACCESS_VIOLATION (the plugin tried to read/write "
-                       "invalid memory)",
-                       "Access type: WRITE at address: 0x0000000000000000",
-                       "The plugin has caused a fatal crash. The application will now terminate.",
-                       "Please report this issue to the plugin vendor."}
+        << QStringList { "!!! VST3 PLUGIN CRASH DETECTED !!!", context,
+               "Exception code: 0xc0000005",
+               "Exception type: EXCEPTION_ACCESS_VIOLATION (the plugin tried to read/write "
+               "invalid memory)",
+               "Access type: WRITE at address: 0x0000000000000000",
+               "The plugin has caused a fatal crash. The application will now terminate.",
+               "Please report this issue to the plugin vendor." }
         << true;
     QTest::newRow("division by zero in initialise")
         << "divide" << SIGFPE
-        << QStringList{"!!! VST3 PLUGIN CRASH DETECTED !!!", context, "Exception code: 0xc0000094",
-                       "Exception type: EXCEPTION_INT_DIVIDE_BY_ZERO",
-                       "The plugin has caused a fatal crash. The application will now terminate.",
-                       "Please report this issue to the plugin vendor."}
+        << QStringList { "!!! VST3 PLUGIN CRASH DETECTED !!!", context,
+               "Exception code: 0xc0000094", "Exception type: EXCEPTION_INT_DIVIDE_BY_ZERO",
+               "The plugin has caused a fatal crash. The application will now terminate.",
+               "Please report this issue to the plugin vendor." }
         << true;
     // Processing is not guarded: the process ends without a report.
     QTest::newRow("crash in process") << "process" << SIGSEGV << QStringList() << false;
@@ -217,10 +236,10 @@ void TestVst3CrashGuard::crashInsideAGuardedCallIsReported()
     env.insert("ORVIX_TEST_CRASH_LOG", crashLog);
     child.setProcessEnvironment(env);
     child.setChildProcessModifier([] {
-        const rlimit noCore{0, 0};
+        const rlimit noCore { 0, 0 };
         setrlimit(RLIMIT_CORE, &noCore);
     });
-    QStringList args = {Vst3TestPlugins::bundle("OrvixCrash"), settingsPath, slotId};
+    QStringList args = { Vst3TestPlugins::bundle("OrvixCrash"), settingsPath, slotId };
     if (where == QLatin1String("process"))
         args << "process";
     child.start(TestGuard::binDir() + "/vst3_crash_child", args);

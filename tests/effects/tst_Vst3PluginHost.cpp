@@ -19,14 +19,18 @@ using namespace Vst3TestPlugins;
 
 namespace {
 const QString kGainUid = QStringLiteral("1A2B3C01444455556666777788889999");
-const QString kTwoAUid = QStringLiteral("0A0B0C02111122223333444455 55AAAB").remove(QLatin1Char(' '));
-const QString kTwoBUid = QStringLiteral("0A0B0C031111222233334444 5555AAAC").remove(QLatin1Char(' '));
-const QString kTwoControllerUid = QStringLiteral("0A0B0C01111122223333444455 55AAAA").remove(QLatin1Char(' '));
+const QString kTwoAUid
+    = QStringLiteral("0A0B0C02111122223333444455 55AAAB").remove(QLatin1Char(' '));
+const QString kTwoBUid
+    = QStringLiteral("0A0B0C031111222233334444 5555AAAC").remove(QLatin1Char(' '));
+const QString kTwoControllerUid
+    = QStringLiteral("0A0B0C01111122223333444455 55AAAA").remove(QLatin1Char(' '));
 
 // Two planar channels of n frames.
 struct Block
 {
-    explicit Block(int n, int channels = 2) : data(size_t(channels), std::vector<float>(size_t(n)))
+    explicit Block(int n, int channels = 2)
+        : data(size_t(channels), std::vector<float>(size_t(n)))
     {
         for (int c = 0; c < channels; ++c) {
             for (int i = 0; i < n; ++i)
@@ -119,7 +123,8 @@ void TestVst3PluginHost::loadsTheFirstEffectClassAndDescribesIt()
     QCOMPARE(loaded.count(), 1);
     QCOMPARE(loaded.at(0).at(0).value<Vst3PluginHost::PluginInfo>().classUid, kGainUid);
     // The one host context of the process answers with its name.
-    QVERIFY(gainLog().contains(QStringLiteral("component.initialize host=My VST3 HostApplication")));
+    QVERIFY(
+        gainLog().contains(QStringLiteral("component.initialize host=My VST3 HostApplication")));
     QCOMPARE(host.getParameterCount(), 1);
     QCOMPARE(host.getParameterName(0), QStringLiteral("Gain"));
     QCOMPARE(host.getParameterName(3), QString());
@@ -136,11 +141,12 @@ void TestVst3PluginHost::failedLoadsLeaveTheHostEmpty_data()
     const QString p = QStringLiteral("Vst3PluginHost::loadPlugin: ");
     QTest::newRow("missing path") << bundle("NoSuchPlugin") << QString() << 1
                                   << p + "Failed to load VST3 module: ";
-    QTest::newRow("no effect class") << bundle("OrvixNoEffects") << QString() << 2
-                                     << p + "No audio effect found in plugin";
-    QTest::newRow("uid of another category")
-        << bundle("OrvixTwoEffects") << kTwoControllerUid << 2
-        << p + QStringLiteral("Sub-plugin with UID %1 not found in shell plugin").arg(kTwoControllerUid);
+    QTest::newRow("no effect class")
+        << bundle("OrvixNoEffects") << QString() << 2 << p + "No audio effect found in plugin";
+    QTest::newRow("uid of another category") << bundle("OrvixTwoEffects") << kTwoControllerUid << 2
+                                             << p
+            + QStringLiteral("Sub-plugin with UID %1 not found in shell plugin")
+                  .arg(kTwoControllerUid);
     QTest::newRow("unknown uid") << bundle("OrvixTwoEffects") << QStringLiteral("00") << 2
                                  << p + "Sub-plugin with UID 00 not found in shell plugin";
     QTest::newRow("initialisation refused")
@@ -159,10 +165,12 @@ void TestVst3PluginHost::failedLoadsLeaveTheHostEmpty()
     QSignalSpy loaded(&host, &Vst3PluginHost::pluginLoadedSignal);
     QCOMPARE(int(host.loadPlugin(path, classUid)), code);
     QCOMPARE(host.getLastErrorCode(), code);
-    QVERIFY2(host.getLastErrorMessage().startsWith(message), qPrintable(host.getLastErrorMessage()));
+    QVERIFY2(
+        host.getLastErrorMessage().startsWith(message), qPrintable(host.getLastErrorMessage()));
     QVERIFY(!host.isLoaded());
     const Vst3PluginHost::PluginInfo info = host.getPluginInfo();
-    QVERIFY(info.name.isEmpty() && info.classUid.isEmpty() && info.path.isEmpty() && !info.isLoaded);
+    QVERIFY(
+        info.name.isEmpty() && info.classUid.isEmpty() && info.path.isEmpty() && !info.isLoaded);
     QCOMPARE(loaded.count(), 0);
     QVERIFY(host.getState().isEmpty());
     QCOMPARE(host.setupProcessing(2, 48000, 64), Vst3PluginHost::NotLoaded);
@@ -198,7 +206,7 @@ void TestVst3PluginHost::subPluginScanFeedsOneLoad()
     {
         MessageCapture log;
         QCOMPARE(host.loadPlugin(bundle("OrvixTwoEffects"), kTwoBUid.toLower()),
-                 Vst3PluginHost::NoError);
+            Vst3PluginHost::NoError);
         QCOMPARE(log.countContaining("Reusing cached module from getSubPlugins() scan"), 1);
         QCOMPARE(host.getPluginInfo().name, QStringLiteral("Two Effects B"));
     }
@@ -250,7 +258,7 @@ namespace {
 // A Windows executable header: "MZ", the PE offset at 60, the PE signature
 // and the machine type.
 QByteArray peFile(quint16 machine, quint32 peOffset = 64, int total = 128,
-                  const QByteArray &signature = QByteArray("PE\0\0", 4))
+    const QByteArray &signature = QByteArray("PE\0\0", 4))
 {
     QByteArray b(total, 0);
     b[0] = 'M';
@@ -267,7 +275,9 @@ QByteArray peFile(quint16 machine, quint32 peOffset = 64, int total = 128,
 QByteArray elfFile(quint8 elfClass, quint16 machine)
 {
     QByteArray b(64, 0);
-    b.replace(0, 4, QByteArray("\x7f" "ELF"));
+    b.replace(0, 4,
+        QByteArray("\x7f"
+                   "ELF"));
     b[4] = char(elfClass);
     b[5] = 1;
     b[18] = char(machine & 0xff);
@@ -288,7 +298,7 @@ void TestVst3PluginHost::validatesBundlesAndBinaries_data()
 {
     QTest::addColumn<QString>("relative"); // the file to create inside the temp folder
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("checked");  // the path handed to the validator
+    QTest::addColumn<QString>("checked"); // the path handed to the validator
     QTest::addColumn<bool>("valid");
     QTest::addColumn<QString>("message");
 
@@ -298,34 +308,36 @@ void TestVst3PluginHost::validatesBundlesAndBinaries_data()
                             << "This VST3 plugin is 32-bit. Please use a 64-bit version.";
     QTest::newRow("ARM64 PE") << "a.vst3" << peFile(0xAA64) << "a.vst3" << false
                               << "This VST3 plugin is ARM64-bit. Please use a x86_64-bit version.";
-    QTest::newRow("other machine") << "a.vst3" << peFile(0x01C4) << "a.vst3" << false
-                                   << arch.arg("01c4");
+    QTest::newRow("other machine")
+        << "a.vst3" << peFile(0x01C4) << "a.vst3" << false << arch.arg("01c4");
     QTest::newRow("63 bytes") << "a.vst3" << QByteArray(63, 'M') << "a.vst3" << false
                               << "Invalid plugin file format (too small).";
     QTest::newRow("ZM") << "a.vst3" << QByteArray("ZM") + QByteArray(100, 0) << "a.vst3" << false
                         << "Invalid plugin file format (not a valid Windows executable).";
-    QTest::newRow("PE header cut short") << "a.vst3" << peFile(0x8664, 118, 128) << "a.vst3"
-                                         << false << "Invalid plugin file format (PE header too small).";
-    QTest::newRow("bad PE signature") << "a.vst3" << peFile(0x8664, 64, 128, QByteArray("PX\0\0", 4))
-                                      << "a.vst3" << false
-                                      << "Invalid plugin file format (invalid PE signature).";
+    QTest::newRow("PE header cut short")
+        << "a.vst3" << peFile(0x8664, 118, 128) << "a.vst3" << false
+        << "Invalid plugin file format (PE header too small).";
+    QTest::newRow("bad PE signature")
+        << "a.vst3" << peFile(0x8664, 64, 128, QByteArray("PX\0\0", 4)) << "a.vst3" << false
+        << "Invalid plugin file format (invalid PE signature).";
     QTest::newRow("x86-64 ELF") << "a.so" << elfFile(2, 62) << "a.so" << true << "";
     QTest::newRow("i386 ELF") << "a.so" << elfFile(1, 3) << "a.so" << false
                               << "This VST3 plugin is 32-bit. Please use a 64-bit version.";
-    QTest::newRow("AArch64 ELF") << "a.so" << elfFile(2, 183) << "a.so" << false
-                                 << "This VST3 plugin is ARM64-bit. Please use a x86_64-bit version.";
+    QTest::newRow("AArch64 ELF")
+        << "a.so" << elfFile(2, 183) << "a.so" << false
+        << "This VST3 plugin is ARM64-bit. Please use a x86_64-bit version.";
     QTest::newRow("missing file") << "other" << QByteArray("x") << "nothing.vst3" << false
                                   << "Cannot open plugin file for validation.";
     QTest::newRow("linux bundle") << "Foo.vst3/Contents/x86_64-linux/Foo.so" << elfFile(2, 62)
                                   << "Foo.vst3" << true << "";
     QTest::newRow("upper-case bundle, lower-case binary")
         << "Foo.VST3/Contents/x86_64-win/Foo.vst3" << peFile(0x8664) << "Foo.VST3" << true << "";
-    QTest::newRow("32-bit-only bundle") << "Foo.vst3/Contents/x86-win/Foo.vst3" << peFile(0x014C)
-                                        << "Foo.vst3" << false
-                                        << "This VST3 plugin is 32-bit only. Please use a 64-bit version.";
-    QTest::newRow("bundle without binary") << "Foo.vst3/Contents/readme.txt" << QByteArray("x")
-                                           << "Foo.vst3" << false
-                                           << "No valid plugin binary found in the VST3 bundle.";
+    QTest::newRow("32-bit-only bundle")
+        << "Foo.vst3/Contents/x86-win/Foo.vst3" << peFile(0x014C) << "Foo.vst3" << false
+        << "This VST3 plugin is 32-bit only. Please use a 64-bit version.";
+    QTest::newRow("bundle without binary")
+        << "Foo.vst3/Contents/readme.txt" << QByteArray("x") << "Foo.vst3" << false
+        << "No valid plugin binary found in the VST3 bundle.";
 }
 
 void TestVst3PluginHost::validatesBundlesAndBinaries()
@@ -338,7 +350,8 @@ void TestVst3PluginHost::validatesBundlesAndBinaries()
 
     QTemporaryDir dir;
     writeFile(dir.filePath(relative), bytes);
-    const Vst3PluginHost::ValidationResult r = Vst3PluginHost::validatePluginBinary(dir.filePath(checked));
+    const Vst3PluginHost::ValidationResult r
+        = Vst3PluginHost::validatePluginBinary(dir.filePath(checked));
     QCOMPARE(r.valid, valid);
     QCOMPARE(r.message, message);
 }
@@ -346,7 +359,8 @@ void TestVst3PluginHost::validatesBundlesAndBinaries()
 void TestVst3PluginHost::searchFoldersAndFilter()
 {
     const QStringList folders = Vst3PluginHost::defaultSearchPaths();
-    QCOMPARE(folders, QStringList({QDir::homePath() + "/.vst3", "/usr/lib/vst3", "/usr/local/lib/vst3"}));
+    QCOMPARE(folders,
+        QStringList({ QDir::homePath() + "/.vst3", "/usr/lib/vst3", "/usr/local/lib/vst3" }));
     QCOMPARE(Vst3PluginHost::fileDialogFilter(), QStringLiteral("VST3 Plugins (*.vst3)"));
     // The real test plug-in passes its own check.
     QVERIFY(Vst3PluginHost::validatePluginBinary(bundle("OrvixGain")).valid);
@@ -397,32 +411,31 @@ void TestVst3PluginHost::callsHappenInOrderAndTeardownReverses()
 void TestVst3PluginHost::initialisationVariants_data()
 {
     QTest::addColumn<QString>("setting");
-    QTest::addColumn<int>("parameters");     // 0: no controller
+    QTest::addColumn<int>("parameters"); // 0: no controller
     QTest::addColumn<QStringList>("present");
     QTest::addColumn<QStringList>("absent");
-    QTest::addColumn<QString>("logLine");    // a host log line that must appear ("" none)
+    QTest::addColumn<QString>("logLine"); // a host log line that must appear ("" none)
 
     QTest::newRow("single object")
-        << "singleObject" << 1
-        << QStringList{"component.connect", "single.setComponentHandler"}
-        << QStringList{"controller.initialize", "component.getState", "single.setComponentState"}
+        << "singleObject" << 1 << QStringList { "component.connect", "single.setComponentHandler" }
+        << QStringList { "controller.initialize", "component.getState", "single.setComponentState" }
         << "VST3: Connected processor and controller via IConnectionPoint";
     QTest::newRow("controller class not creatable")
-        << "controllerUncreatable" << 0 << QStringList{"component.initialize"}
-        << QStringList{"controller.initialize", "component.connect"} << "";
+        << "controllerUncreatable" << 0 << QStringList { "component.initialize" }
+        << QStringList { "controller.initialize", "component.connect" } << "";
     QTest::newRow("controller refuses initialisation")
-        << "refuseControllerInit" << 0 << QStringList{"controller.initialize"}
-        << QStringList{"controller.setComponentHandler", "controller.terminate"} << "";
+        << "refuseControllerInit" << 0 << QStringList { "controller.initialize" }
+        << QStringList { "controller.setComponentHandler", "controller.terminate" } << "";
     QTest::newRow("only the controller has a connection point")
-        << "noComponentPoint" << 1 << QStringList{"controller.setComponentState comp"}
-        << QStringList{"component.connect", "controller.connect"}
+        << "noComponentPoint" << 1 << QStringList { "controller.setComponentState comp" }
+        << QStringList { "component.connect", "controller.connect" }
         << "VST3: IConnectionPoint not available - component: false controller: true";
     QTest::newRow("component state refused")
-        << "refuseGetState" << 1 << QStringList{"component.getState"}
-        << QStringList{"controller.setComponentState comp"} << "";
-    QTest::newRow("initialise not implemented") << "initNotImplemented" << 1
-                                                << QStringList{"controller.initialize"}
-                                                << QStringList{} << "";
+        << "refuseGetState" << 1 << QStringList { "component.getState" }
+        << QStringList { "controller.setComponentState comp" } << "";
+    QTest::newRow("initialise not implemented")
+        << "initNotImplemented" << 1 << QStringList { "controller.initialize" } << QStringList {}
+        << "";
 }
 
 void TestVst3PluginHost::initialisationVariants()
@@ -477,7 +490,7 @@ void TestVst3PluginHost::unloadingTwiceReleasesOnce()
 
 void TestVst3PluginHost::gainProcessesMonoAndStereoWithParameterChanges()
 {
-    for (int channels : {1, 2}) {
+    for (int channels : { 1, 2 }) {
         Vst3PluginHost host;
         QCOMPARE(host.loadPlugin(bundle("OrvixGain")), Vst3PluginHost::NoError);
         startProcessing(host, channels, 128);
@@ -485,12 +498,14 @@ void TestVst3PluginHost::gainProcessesMonoAndStereoWithParameterChanges()
         Block in(128, channels);
         Block out(128, channels);
         // Default value 0.5: unity gain.
-        QCOMPARE(host.process(in.ptrs.data(), out.ptrs.data(), channels, 128), Vst3PluginHost::NoError);
+        QCOMPARE(
+            host.process(in.ptrs.data(), out.ptrs.data(), channels, 128), Vst3PluginHost::NoError);
         QCOMPARE(out.data, in.data);
         // 0.25 halves the signal from the next block on.
         QCOMPARE(host.setParameterValue(0, 0.25), Vst3PluginHost::NoError);
         QCOMPARE(host.getParameterValue(0), 0.25);
-        QCOMPARE(host.process(in.ptrs.data(), out.ptrs.data(), channels, 128), Vst3PluginHost::NoError);
+        QCOMPARE(
+            host.process(in.ptrs.data(), out.ptrs.data(), channels, 128), Vst3PluginHost::NoError);
         for (int c = 0; c < channels; ++c)
             for (int i = 0; i < 128; ++i)
                 QCOMPARE(out.data[size_t(c)][size_t(i)], in.data[size_t(c)][size_t(i)] * 0.5f);
@@ -510,16 +525,18 @@ void TestVst3PluginHost::busArrangementNegotiation_data()
     QTest::addColumn<int>("channelsAfter");
     QTest::addColumn<QString>("line"); // probe line or host message that must appear
 
-    QTest::newRow("mono") << 1 << QStringList() << 0 << 1 << "processor.setBusArrangements 524288 524288";
+    QTest::newRow("mono") << 1 << QStringList() << 0 << 1
+                          << "processor.setBusArrangements 524288 524288";
     QTest::newRow("stereo") << 2 << QStringList() << 0 << 2 << "processor.setBusArrangements 3 3";
-    QTest::newRow("six forced to stereo") << 6 << QStringList() << 0 << 2 << "Forcing stereo bus arrangement";
-    QTest::newRow("refused but already stereo")
-        << 2 << QStringList{"refuseBusArrangements"} << 0 << 2 << "processor.setupProcessing 64 48000";
+    QTest::newRow("six forced to stereo")
+        << 6 << QStringList() << 0 << 2 << "Forcing stereo bus arrangement";
+    QTest::newRow("refused but already stereo") << 2 << QStringList { "refuseBusArrangements" } << 0
+                                                << 2 << "processor.setupProcessing 64 48000";
     QTest::newRow("refused, output differs")
-        << 2 << QStringList{"refuseBusArrangements", "inChannels=2", "outChannels=1"} << 8 << 2
+        << 2 << QStringList { "refuseBusArrangements", "inChannels=2", "outChannels=1" } << 8 << 2
         << "VST3: Failed to setup bus arrangement. Channel count: 2";
     QTest::newRow("not implemented counts as accepted")
-        << 2 << QStringList{"notImplemented"} << 0 << 2 << "processor.setProcessing 1";
+        << 2 << QStringList { "notImplemented" } << 0 << 2 << "processor.setProcessing 1";
 }
 
 void TestVst3PluginHost::busArrangementNegotiation()
@@ -545,7 +562,7 @@ void TestVst3PluginHost::busArrangementNegotiation()
         QVERIFY(host.isActive() && host.isProcessingStarted());
     }
     QVERIFY2(probeLog().contains(line) || messages.countContaining(line) > 0,
-             qPrintable(line + "\n" + probeLog().join('\n')));
+        qPrintable(line + "\n" + probeLog().join('\n')));
 }
 
 void TestVst3PluginHost::processingSetupRefusedIsReported()
@@ -558,7 +575,7 @@ void TestVst3PluginHost::processingSetupRefusedIsReported()
     QCOMPARE(host.setupProcessing(2, 44100, 64), Vst3PluginHost::ProcessingSetupFailed);
     QCOMPARE(host.getLastErrorCode(), 6);
     QCOMPARE(host.getLastErrorMessage(),
-             QStringLiteral("Vst3PluginHost::setupProcessing: Failed to setup processing"));
+        QStringLiteral("Vst3PluginHost::setupProcessing: Failed to setup processing"));
     QCOMPARE(host.setActive(true), Vst3PluginHost::ActivationFailed);
     QVERIFY(!host.isActive());
     QCOMPARE(host.setProcessing(true), Vst3PluginHost::ProcessingFailed);
@@ -589,7 +606,7 @@ void TestVst3PluginHost::transportAdvancesPerBlockAndRestarts()
         if (l.startsWith("processor.process"))
             times << l.section(' ', 2, 2);
     // The failed block advances the transport too.
-    QCOMPARE(times, QStringList({"t=0", "t=512", "t=1024", "t=1536", "t=0"}));
+    QCOMPARE(times, QStringList({ "t=0", "t=512", "t=1024", "t=1536", "t=0" }));
 }
 
 void TestVst3PluginHost::processBeforeStartCopiesInput()
@@ -611,7 +628,8 @@ void TestVst3PluginHost::processBeforeStartCopiesInput()
     // More frames than set up for never reach the plug-in.
     startProcessing(host, 2, 64);
     Block big(128);
-    QCOMPARE(host.process(big.ptrs.data(), big.ptrs.data(), 2, 128), Vst3PluginHost::ProcessingFailed);
+    QCOMPARE(
+        host.process(big.ptrs.data(), big.ptrs.data(), 2, 128), Vst3PluginHost::ProcessingFailed);
     for (const QString &l : probeLog())
         QVERIFY(!l.startsWith("processor.process"));
 }
@@ -680,8 +698,8 @@ void TestVst3PluginHost::stateRoundTripsThroughHostAndStore()
     SettingsManager store;
     QCOMPARE(store.init(dir.filePath("ORVIX.ini")), SettingsManager::SettingsOk);
     const QString slot = SettingsManager::createVst3SlotId();
-    QVERIFY(store.saveVst3PluginState("ORVIX Test Gain", "ORVIX Test", kGainUid, bundle("OrvixGain"),
-                                      slot, blob));
+    QVERIFY(store.saveVst3PluginState(
+        "ORVIX Test Gain", "ORVIX Test", kGainUid, bundle("OrvixGain"), slot, blob));
     const QByteArray restored = store.loadVst3PluginStateBySlotId(slot);
     QCOMPARE(restored, blob);
 
@@ -713,16 +731,17 @@ void TestVst3PluginHost::stateBlobsAreCheckedBeforeUse_data()
     QTest::newRow("empty") << QByteArray() << 0 << QStringList();
     QTest::newRow("eight zero bytes") << QByteArray(8, 0) << 0 << QStringList();
     QTest::newRow("both parts") << le32(4) + "abcd" + le32(2) + "xy" << 0
-                                << QStringList{"component.setState abcd",
-                                               "controller.setComponentState abcd",
-                                               "controller.setState xy"};
-    QTest::newRow("component part only, no controller length") << le32(2) + "ab" << 0
-                                                               << QStringList{"component.setState ab", "controller.setComponentState ab"};
+                                << QStringList { "component.setState abcd",
+                                       "controller.setComponentState abcd",
+                                       "controller.setState xy" };
+    QTest::newRow("component part only, no controller length")
+        << le32(2) + "ab" << 0
+        << QStringList { "component.setState ab", "controller.setComponentState ab" };
     QTest::newRow("first length beyond the blob") << le32(100) + le32(0) << 11 << QStringList();
     QTest::newRow("first length past the end, within the total")
         << le32(6) + "abcd" << 11 << QStringList();
-    QTest::newRow("controller length past the end") << le32(1) + "a" + le32(9) + "xy" << 11
-                                                    << QStringList();
+    QTest::newRow("controller length past the end")
+        << le32(1) + "a" + le32(9) + "xy" << 11 << QStringList();
     QTest::newRow("negative length") << le32(-1) + le32(0) << 11 << QStringList();
     QTest::newRow("too short for a length") << QByteArray("ab") << 11 << QStringList();
 }
@@ -748,9 +767,9 @@ void TestVst3PluginHost::stateBlobsAreCheckedBeforeUse()
         QCOMPARE(messages.countContaining("Refusing plugin state"), 1);
         QCOMPARE(messages.countContaining("Restored plugin state"), 0);
     } else if (!blob.isEmpty()) {
-        QCOMPARE(messages.countContaining(QStringLiteral("Restored plugin state from %1 bytes")
-                                              .arg(blob.size())),
-                 1);
+        QCOMPARE(messages.countContaining(
+                     QStringLiteral("Restored plugin state from %1 bytes").arg(blob.size())),
+            1);
     } else {
         QVERIFY(messages.messages().isEmpty());
     }

@@ -69,7 +69,10 @@ struct Uid
     const char *data() const { return bytes; }
 };
 
-inline bool uidEquals(const char *a, const char *b) { return std::memcmp(a, b, 16) == 0; }
+inline bool uidEquals(const char *a, const char *b)
+{
+    return std::memcmp(a, b, 16) == 0;
+}
 
 // Root of every interface.
 class FUnknown
@@ -79,7 +82,7 @@ public:
     virtual uint32 addRef() = 0;
     virtual uint32 release() = 0;
 
-    static constexpr Uid iid{0x4F1A2B01, 0x0C3D4E5F, 0x60718293, 0xA4B5C6D7};
+    static constexpr Uid iid { 0x4F1A2B01, 0x0C3D4E5F, 0x60718293, 0xA4B5C6D7 };
 
 protected:
     ~FUnknown() = default;
@@ -87,22 +90,27 @@ protected:
 
 // A reference that counts: adopts or shares an interface pointer and
 // releases it when it goes.
-template <class T>
-class IPtr
+template <class T> class IPtr
 {
 public:
     IPtr() = default;
-    IPtr(T *p, bool addRef) : m_p(p)
+    IPtr(T *p, bool addRef)
+        : m_p(p)
     {
         if (m_p && addRef)
             m_p->addRef();
     }
-    IPtr(const IPtr &o) : m_p(o.m_p)
+    IPtr(const IPtr &o)
+        : m_p(o.m_p)
     {
         if (m_p)
             m_p->addRef();
     }
-    IPtr(IPtr &&o) noexcept : m_p(o.m_p) { o.m_p = nullptr; }
+    IPtr(IPtr &&o) noexcept
+        : m_p(o.m_p)
+    {
+        o.m_p = nullptr;
+    }
     ~IPtr() { reset(); }
     IPtr &operator=(const IPtr &o)
     {
@@ -144,8 +152,7 @@ private:
 };
 
 // Asks obj for interface I; a null reference when it has none.
-template <class I, class T>
-IPtr<I> queryInterface(T *obj)
+template <class I, class T> IPtr<I> queryInterface(T *obj)
 {
     if (!obj)
         return {};
@@ -166,7 +173,7 @@ public:
     virtual tresult seek(int64 pos, int32 mode, int64 *result) = 0;
     virtual tresult tell(int64 *pos) = 0;
 
-    static constexpr Uid iid{0x4F1A2B02, 0x0C3D4E5F, 0x60718293, 0xA4B5C6D7};
+    static constexpr Uid iid { 0x4F1A2B02, 0x0C3D4E5F, 0x60718293, 0xA4B5C6D7 };
 
 protected:
     ~IBStream() = default;
@@ -179,7 +186,7 @@ public:
     // name: 128 UTF-16 code units, zero-terminated.
     virtual tresult getName(char16 *name) = 0;
 
-    static constexpr Uid iid{0x4F1A2B03, 0x0C3D4E5F, 0x60718293, 0xA4B5C6D7};
+    static constexpr Uid iid { 0x4F1A2B03, 0x0C3D4E5F, 0x60718293, 0xA4B5C6D7 };
 
 protected:
     ~IHostApplication() = default;
@@ -192,7 +199,7 @@ public:
     virtual tresult initialize(FUnknown *context) = 0;
     virtual tresult terminate() = 0;
 
-    static constexpr Uid iid{0x4F1A2B04, 0x0C3D4E5F, 0x60718293, 0xA4B5C6D7};
+    static constexpr Uid iid { 0x4F1A2B04, 0x0C3D4E5F, 0x60718293, 0xA4B5C6D7 };
 
 protected:
     ~IPluginBase() = default;
@@ -232,7 +239,7 @@ public:
     virtual tresult getClassInfo(int32 index, ClassInfo *info) = 0;
     virtual tresult createInstance(FIDString cid, FIDString iid, void **obj) = 0;
 
-    static constexpr Uid iid{0x4F1A2B05, 0x0C3D4E5F, 0x60718293, 0xA4B5C6D7};
+    static constexpr Uid iid { 0x4F1A2B05, 0x0C3D4E5F, 0x60718293, 0xA4B5C6D7 };
 
 protected:
     ~IPluginFactory() = default;

@@ -3,9 +3,9 @@
 namespace vst3 {
 
 namespace {
-// Byte order of the text: the first word and the two half-words are stored
-// little-endian.
-constexpr int kTextOrder[16] = {3, 2, 1, 0, 5, 4, 7, 6, 8, 9, 10, 11, 12, 13, 14, 15};
+    // Byte order of the text: the first word and the two half-words are stored
+    // little-endian.
+    constexpr int kTextOrder[16] = { 3, 2, 1, 0, 5, 4, 7, 6, 8, 9, 10, 11, 12, 13, 14, 15 };
 } // namespace
 
 QString classIdText(const char *tuid)

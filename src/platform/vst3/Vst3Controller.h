@@ -39,7 +39,7 @@ public:
     virtual tresult endEdit(ParamID id) = 0;
     virtual tresult restartComponent(int32 flags) = 0;
 
-    static constexpr Uid iid{0x4F1A2B20, 0x0C3D4E5F, 0x60718293, 0xA4B5C6D7};
+    static constexpr Uid iid { 0x4F1A2B20, 0x0C3D4E5F, 0x60718293, 0xA4B5C6D7 };
 
 protected:
     ~IComponentHandler() = default;
@@ -53,7 +53,7 @@ public:
     virtual tresult startGroupEdit() = 0;
     virtual tresult finishGroupEdit() = 0;
 
-    static constexpr Uid iid{0x4F1A2B21, 0x0C3D4E5F, 0x60718293, 0xA4B5C6D7};
+    static constexpr Uid iid { 0x4F1A2B21, 0x0C3D4E5F, 0x60718293, 0xA4B5C6D7 };
 
 protected:
     ~IComponentHandler2() = default;
@@ -67,7 +67,7 @@ class IComponentHandler3 : public FUnknown
 public:
     virtual IContextMenu *createContextMenu(IPlugView *plugView, const ParamID *paramID) = 0;
 
-    static constexpr Uid iid{0x4F1A2B22, 0x0C3D4E5F, 0x60718293, 0xA4B5C6D7};
+    static constexpr Uid iid { 0x4F1A2B22, 0x0C3D4E5F, 0x60718293, 0xA4B5C6D7 };
 
 protected:
     ~IComponentHandler3() = default;
@@ -87,7 +87,7 @@ public:
     virtual tresult setComponentHandler(IComponentHandler *handler) = 0;
     virtual IPlugView *createView(FIDString name) = 0;
 
-    static constexpr Uid iid{0x4F1A2B23, 0x0C3D4E5F, 0x60718293, 0xA4B5C6D7};
+    static constexpr Uid iid { 0x4F1A2B23, 0x0C3D4E5F, 0x60718293, 0xA4B5C6D7 };
 
 protected:
     ~IEditController() = default;
@@ -121,7 +121,7 @@ public:
     virtual tresult getSize(ViewRect *size) = 0;
     virtual tresult setFrame(IPlugFrame *frame) = 0;
 
-    static constexpr Uid iid{0x4F1A2B24, 0x0C3D4E5F, 0x60718293, 0xA4B5C6D7};
+    static constexpr Uid iid { 0x4F1A2B24, 0x0C3D4E5F, 0x60718293, 0xA4B5C6D7 };
 
 protected:
     ~IPlugView() = default;
@@ -133,7 +133,7 @@ class IPlugFrame : public FUnknown
 public:
     virtual tresult resizeView(IPlugView *view, ViewRect *newSize) = 0;
 
-    static constexpr Uid iid{0x4F1A2B25, 0x0C3D4E5F, 0x60718293, 0xA4B5C6D7};
+    static constexpr Uid iid { 0x4F1A2B25, 0x0C3D4E5F, 0x60718293, 0xA4B5C6D7 };
 
 protected:
     ~IPlugFrame() = default;
@@ -144,7 +144,7 @@ class IPlugViewContentScaleSupport : public FUnknown
 public:
     virtual tresult setContentScaleFactor(float factor) = 0;
 
-    static constexpr Uid iid{0x4F1A2B26, 0x0C3D4E5F, 0x60718293, 0xA4B5C6D7};
+    static constexpr Uid iid { 0x4F1A2B26, 0x0C3D4E5F, 0x60718293, 0xA4B5C6D7 };
 
 protected:
     ~IPlugViewContentScaleSupport() = default;

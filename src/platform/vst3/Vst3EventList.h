@@ -12,7 +12,9 @@ namespace vst3 {
 class EventList final : public IEventList
 {
 public:
-    explicit EventList(int32 room = 50) : m_events(size_t(room)) {}
+    explicit EventList(int32 room = 50)
+        : m_events(size_t(room))
+    { }
 
     tresult queryInterface(const TUID iid, void **obj) override;
     uint32 addRef() override { return 1; }

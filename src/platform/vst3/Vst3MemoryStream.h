@@ -13,7 +13,9 @@ class MemoryStream final : public IBStream
 {
 public:
     MemoryStream() = default;
-    explicit MemoryStream(const QByteArray &bytes) : m_data(bytes) {}
+    explicit MemoryStream(const QByteArray &bytes)
+        : m_data(bytes)
+    { }
 
     tresult queryInterface(const TUID iid, void **obj) override;
     uint32 addRef() override { return ++m_refs; }
@@ -29,7 +31,7 @@ public:
 private:
     QByteArray m_data;
     qint64 m_pos = 0;
-    std::atomic<uint32> m_refs{1};
+    std::atomic<uint32> m_refs { 1 };
 };
 
 } // namespace vst3

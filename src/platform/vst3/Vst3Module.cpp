@@ -6,24 +6,26 @@
 namespace vst3 {
 
 namespace {
-bool isDirectory(const std::string &path)
-{
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
+    bool isDirectory(const std::string &path)
+    {
+        struct stat st
+        {
+        };
+        return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    }
 
-std::string bundleStem(const std::string &path)
-{
-    std::string p = path;
-    while (p.size() > 1 && p.back() == '/')
-        p.pop_back();
-    const auto slash = p.find_last_of('/');
-    std::string name = slash == std::string::npos ? p : p.substr(slash + 1);
-    const auto dot = name.find_last_of('.');
-    if (dot != std::string::npos && dot > 0)
-        name.resize(dot);
-    return p + "/Contents/x86_64-linux/" + name + ".so";
-}
+    std::string bundleStem(const std::string &path)
+    {
+        std::string p = path;
+        while (p.size() > 1 && p.back() == '/')
+            p.pop_back();
+        const auto slash = p.find_last_of('/');
+        std::string name = slash == std::string::npos ? p : p.substr(slash + 1);
+        const auto dot = name.find_last_of('.');
+        if (dot != std::string::npos && dot > 0)
+            name.resize(dot);
+        return p + "/Contents/x86_64-linux/" + name + ".so";
+    }
 } // namespace
 
 std::string Module::binaryPath(const std::string &path)
@@ -70,7 +72,8 @@ Module::~Module()
     if (m_factory)
         m_factory->release();
     if (m_handle) {
-        if (auto exitProc = reinterpret_cast<ModuleExitProc>(::dlsym(m_handle, kModuleExitProcName)))
+        if (auto exitProc
+            = reinterpret_cast<ModuleExitProc>(::dlsym(m_handle, kModuleExitProcName)))
             exitProc();
         ::dlclose(m_handle);
     }

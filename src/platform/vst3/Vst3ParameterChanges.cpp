@@ -36,7 +36,7 @@ tresult ParamValueQueue::addPoint(int32 sampleOffset, ParamValue value, int32 &i
     }
     if (m_count >= int32(m_points.size()))
         m_points.resize(m_points.size() * 2);
-    m_points[size_t(m_count)] = {sampleOffset, value};
+    m_points[size_t(m_count)] = { sampleOffset, value };
     index = m_count++;
     return kResultOk;
 }
@@ -47,7 +47,8 @@ void ParamValueQueue::reset(ParamID id)
     m_count = 0;
 }
 
-ParameterChanges::ParameterChanges(int32 queueRoom, int32 pointRoom) : m_pointRoom(pointRoom)
+ParameterChanges::ParameterChanges(int32 queueRoom, int32 pointRoom)
+    : m_pointRoom(pointRoom)
 {
     for (int32 i = 0; i < queueRoom; ++i)
         m_queues.push_back(new ParamValueQueue(pointRoom));

@@ -9,7 +9,7 @@ void ParameterTransfer::setMaxParameters(int32 count)
     // One slot stays empty to tell full from empty.
     const size_t size = count > 0 ? size_t(count) + 1 : 0;
     if (m_ring.size() != size)
-        m_ring.assign(size, Change{});
+        m_ring.assign(size, Change {});
     m_readIndex.store(0);
     m_writeIndex.store(0);
 }
@@ -23,7 +23,7 @@ bool ParameterTransfer::addChange(ParamID id, ParamValue value, int32 sampleOffs
     const size_t next = (w + 1) % size;
     if (next == m_readIndex.load(std::memory_order_acquire))
         return false;
-    m_ring[w] = {id, value, sampleOffset};
+    m_ring[w] = { id, value, sampleOffset };
     m_writeIndex.store(next, std::memory_order_release);
     return true;
 }

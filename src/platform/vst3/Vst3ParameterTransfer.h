@@ -37,8 +37,8 @@ public:
 
 private:
     std::vector<Change> m_ring;
-    std::atomic<size_t> m_readIndex{0};
-    std::atomic<size_t> m_writeIndex{0};
+    std::atomic<size_t> m_readIndex { 0 };
+    std::atomic<size_t> m_writeIndex { 0 };
 };
 
 } // namespace vst3

@@ -14,11 +14,11 @@ using Sample32 = float;
 using TSamples = int64;
 
 namespace Speaker {
-constexpr SpeakerArrangement kLeft = 1 << 0;
-constexpr SpeakerArrangement kRight = 1 << 1;
-constexpr SpeakerArrangement kCenter = 1 << 19;
-constexpr SpeakerArrangement kMono = kCenter;       // 0x80000
-constexpr SpeakerArrangement kStereo = kLeft | kRight; // 3
+    constexpr SpeakerArrangement kLeft = 1 << 0;
+    constexpr SpeakerArrangement kRight = 1 << 1;
+    constexpr SpeakerArrangement kCenter = 1 << 19;
+    constexpr SpeakerArrangement kMono = kCenter; // 0x80000
+    constexpr SpeakerArrangement kStereo = kLeft | kRight; // 3
 } // namespace Speaker
 
 inline int32 speakerCount(SpeakerArrangement arr)
@@ -103,7 +103,7 @@ public:
     virtual tresult getPoint(int32 index, int32 &sampleOffset, ParamValue &value) = 0;
     virtual tresult addPoint(int32 sampleOffset, ParamValue value, int32 &index) = 0;
 
-    static constexpr Uid iid{0x4F1A2B10, 0x0C3D4E5F, 0x60718293, 0xA4B5C6D7};
+    static constexpr Uid iid { 0x4F1A2B10, 0x0C3D4E5F, 0x60718293, 0xA4B5C6D7 };
 
 protected:
     ~IParamValueQueue() = default;
@@ -117,7 +117,7 @@ public:
     virtual IParamValueQueue *getParameterData(int32 index) = 0;
     virtual IParamValueQueue *addParameterData(const ParamID &id, int32 &index) = 0;
 
-    static constexpr Uid iid{0x4F1A2B11, 0x0C3D4E5F, 0x60718293, 0xA4B5C6D7};
+    static constexpr Uid iid { 0x4F1A2B11, 0x0C3D4E5F, 0x60718293, 0xA4B5C6D7 };
 
 protected:
     ~IParameterChanges() = default;
@@ -142,7 +142,7 @@ public:
     virtual tresult getEvent(int32 index, Event &e) = 0;
     virtual tresult addEvent(Event &e) = 0;
 
-    static constexpr Uid iid{0x4F1A2B12, 0x0C3D4E5F, 0x60718293, 0xA4B5C6D7};
+    static constexpr Uid iid { 0x4F1A2B12, 0x0C3D4E5F, 0x60718293, 0xA4B5C6D7 };
 
 protected:
     ~IEventList() = default;
@@ -178,7 +178,7 @@ public:
     virtual tresult setState(IBStream *state) = 0;
     virtual tresult getState(IBStream *state) = 0;
 
-    static constexpr Uid iid{0x4F1A2B13, 0x0C3D4E5F, 0x60718293, 0xA4B5C6D7};
+    static constexpr Uid iid { 0x4F1A2B13, 0x0C3D4E5F, 0x60718293, 0xA4B5C6D7 };
 
 protected:
     ~IComponent() = default;
@@ -188,8 +188,9 @@ protected:
 class IAudioProcessor : public FUnknown
 {
 public:
-    virtual tresult setBusArrangements(SpeakerArrangement *inputs, int32 numIns,
-                                       SpeakerArrangement *outputs, int32 numOuts) = 0;
+    virtual tresult setBusArrangements(
+        SpeakerArrangement *inputs, int32 numIns, SpeakerArrangement *outputs, int32 numOuts)
+        = 0;
     virtual tresult getBusArrangement(int32 dir, int32 index, SpeakerArrangement &arr) = 0;
     virtual tresult canProcessSampleSize(int32 symbolicSampleSize) = 0;
     virtual uint32 getLatencySamples() = 0;
@@ -198,7 +199,7 @@ public:
     virtual tresult process(ProcessData &data) = 0;
     virtual uint32 getTailSamples() = 0;
 
-    static constexpr Uid iid{0x4F1A2B14, 0x0C3D4E5F, 0x60718293, 0xA4B5C6D7};
+    static constexpr Uid iid { 0x4F1A2B14, 0x0C3D4E5F, 0x60718293, 0xA4B5C6D7 };
 
 protected:
     ~IAudioProcessor() = default;
@@ -212,7 +213,7 @@ public:
     virtual tresult disconnect(IConnectionPoint *other) = 0;
     virtual tresult notify(FUnknown *message) = 0;
 
-    static constexpr Uid iid{0x4F1A2B15, 0x0C3D4E5F, 0x60718293, 0xA4B5C6D7};
+    static constexpr Uid iid { 0x4F1A2B15, 0x0C3D4E5F, 0x60718293, 0xA4B5C6D7 };
 
 protected:
     ~IConnectionPoint() = default;

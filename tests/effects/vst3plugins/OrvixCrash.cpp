@@ -37,11 +37,14 @@ public:
     }
 };
 
-FUnknown *createEffect() { return static_cast<IComponent *>(new CrashingEffect); }
+FUnknown *createEffect()
+{
+    return static_cast<IComponent *>(new CrashingEffect);
+}
 
 const ClassEntry kClasses[] = {
-    {Uid(0x0D0B0C01, 0x11112222, 0x33334444, 0x5555DDDD), kAudioEffectClass, "Crashing Effect",
-     "Fx", createEffect},
+    { Uid(0x0D0B0C01, 0x11112222, 0x33334444, 0x5555DDDD), kAudioEffectClass, "Crashing Effect",
+        "Fx", createEffect },
 };
 } // namespace
 

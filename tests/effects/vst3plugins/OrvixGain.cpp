@@ -19,8 +19,8 @@ CallLog g_log;
 constexpr Uid kComponentUid(0x1A2B3C01, 0x44445555, 0x66667777, 0x88889999);
 constexpr Uid kControllerUid(0x1A2B3C02, 0x44445555, 0x66667777, 0x8888999A);
 constexpr ParamID kGainId = 0;
-constexpr char kComponentMagic[4] = {'O', 'G', 'N', '1'};
-constexpr char kControllerMagic[4] = {'O', 'G', 'C', '1'};
+constexpr char kComponentMagic[4] = { 'O', 'G', 'N', '1' };
+constexpr char kControllerMagic[4] = { 'O', 'G', 'C', '1' };
 
 class GainComponent final : public IComponent, public IAudioProcessor, public IConnectionPoint
 {
@@ -92,7 +92,7 @@ public:
     }
 
     tresult setBusArrangements(SpeakerArrangement *inputs, int32 numIns,
-                               SpeakerArrangement *outputs, int32 numOuts) override
+        SpeakerArrangement *outputs, int32 numOuts) override
     {
         if (numIns != 1 || numOuts != 1 || inputs[0] != outputs[0])
             return kResultFalse;
@@ -108,7 +108,10 @@ public:
         arr = m_channels == 1 ? Speaker::kMono : Speaker::kStereo;
         return kResultOk;
     }
-    tresult canProcessSampleSize(int32 s) override { return s == kSample32 ? kResultOk : kResultFalse; }
+    tresult canProcessSampleSize(int32 s) override
+    {
+        return s == kSample32 ? kResultOk : kResultFalse;
+    }
     uint32 getLatencySamples() override { return 0; }
     tresult setupProcessing(ProcessSetup &) override { return kResultOk; }
     tresult setProcessing(TBool) override { return kResultOk; }
@@ -150,7 +153,7 @@ public:
 
 private:
     int32 m_channels = 2;
-    std::atomic<float> m_gain{0.5f};
+    std::atomic<float> m_gain { 0.5f };
 };
 
 class GainController;
@@ -163,7 +166,8 @@ public:
 
     tresult queryInterface(const TUID iid, void **obj) override
     {
-        if (answer<IPlugView>(iid, this, obj) || answer<IPlugViewContentScaleSupport>(iid, this, obj))
+        if (answer<IPlugView>(iid, this, obj)
+            || answer<IPlugViewContentScaleSupport>(iid, this, obj))
             return kResultOk;
         if (uidEquals(iid, FUnknown::iid.data())) {
             addRef();
@@ -193,7 +197,7 @@ public:
             return kInvalidArgument;
         m_rect = *newSize;
         g_log.add("view.onSize " + std::to_string(m_rect.getWidth()) + "x"
-                  + std::to_string(m_rect.getHeight()));
+            + std::to_string(m_rect.getHeight()));
         return kResultOk;
     }
     tresult getSize(ViewRect *size) override
@@ -218,7 +222,7 @@ private:
     GainController *m_controller;
     QWidget *m_widget = nullptr;
     IPlugFrame *m_frame = nullptr;
-    ViewRect m_rect{0, 0, 300, 120};
+    ViewRect m_rect { 0, 0, 300, 120 };
 };
 
 class GainController final : public IEditController, public IConnectionPoint
@@ -298,7 +302,8 @@ public:
     tresult setComponentHandler(IComponentHandler *handler) override
     {
         m_handler = handler;
-        g_log.add(handler ? "controller.setComponentHandler" : "controller.setComponentHandler null");
+        g_log.add(
+            handler ? "controller.setComponentHandler" : "controller.setComponentHandler null");
         return kResultOk;
     }
     IPlugView *createView(FIDString name) override
@@ -337,7 +342,8 @@ private:
     int32 m_zoom = 100;
 };
 
-GainView::GainView(GainController *controller) : m_controller(controller)
+GainView::GainView(GainController *controller)
+    : m_controller(controller)
 {
     m_controller->addRef();
 }
@@ -365,19 +371,26 @@ tresult GainView::attached(void *parent, FIDString type)
     layout->addWidget(slider);
     GainController *controller = m_controller;
     QObject::connect(slider, &QSlider::valueChanged, m_widget,
-                     [controller](int v) { controller->edit(v / 100.0); });
+        [controller](int v) { controller->edit(v / 100.0); });
     m_widget->resize(m_rect.getWidth(), m_rect.getHeight());
     m_widget->show();
     g_log.add("view.attached");
     return kResultOk;
 }
 
-FUnknown *createComponent() { return static_cast<IComponent *>(new GainComponent); }
-FUnknown *createController() { return static_cast<IEditController *>(new GainController); }
+FUnknown *createComponent()
+{
+    return static_cast<IComponent *>(new GainComponent);
+}
+FUnknown *createController()
+{
+    return static_cast<IEditController *>(new GainController);
+}
 
 const ClassEntry kClasses[] = {
-    {kComponentUid, kAudioEffectClass, "ORVIX Test Gain", "Fx|Tools", createComponent},
-    {kControllerUid, kComponentControllerClass, "ORVIX Test Gain Controller", "", createController},
+    { kComponentUid, kAudioEffectClass, "ORVIX Test Gain", "Fx|Tools", createComponent },
+    { kControllerUid, kComponentControllerClass, "ORVIX Test Gain Controller", "",
+        createController },
 };
 
 } // namespace

@@ -4,11 +4,14 @@
 using namespace testplugin;
 
 namespace {
-FUnknown *createEffect() { return static_cast<IComponent *>(new SimpleEffect); }
+FUnknown *createEffect()
+{
+    return static_cast<IComponent *>(new SimpleEffect);
+}
 
 const ClassEntry kClasses[] = {
-    {Uid(0x0B0B0C01, 0x11112222, 0x33334444, 0x5555BBBB), kComponentControllerClass,
-     "Only A Controller", "", createEffect},
+    { Uid(0x0B0B0C01, 0x11112222, 0x33334444, 0x5555BBBB), kComponentControllerClass,
+        "Only A Controller", "", createEffect },
 };
 } // namespace
 

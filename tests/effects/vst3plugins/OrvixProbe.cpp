@@ -54,7 +54,9 @@ struct ControllerPart
 class ProbeController final : public IEditController, public IConnectionPoint
 {
 public:
-    explicit ProbeController(const char *who) : m_who(who) {}
+    explicit ProbeController(const char *who)
+        : m_who(who)
+    { }
 
     tresult queryInterface(const TUID iid, void **obj) override
     {
@@ -98,7 +100,10 @@ public:
         return kResultOk;
     }
     int32 getParameterCount() override { return m_part.paramCount(); }
-    tresult getParameterInfo(int32 i, ParameterInfo &info) override { return m_part.paramInfo(i, info); }
+    tresult getParameterInfo(int32 i, ParameterInfo &info) override
+    {
+        return m_part.paramInfo(i, info);
+    }
     ParamValue getParamNormalized(ParamID) override { return m_part.value; }
     tresult setParamNormalized(ParamID id, ParamValue v) override
     {
@@ -133,7 +138,9 @@ private:
     ControllerPart m_part;
 };
 
-class ProbeComponent final : public IComponent, public IAudioProcessor, public IConnectionPoint,
+class ProbeComponent final : public IComponent,
+                             public IAudioProcessor,
+                             public IConnectionPoint,
                              public IEditController
 {
 public:
@@ -178,8 +185,8 @@ public:
     }
     tresult getControllerClassId(TUID classId) override
     {
-        std::memcpy(classId, cfg("controllerUncreatable") ? kMissingUid.data() : kControllerUid.data(),
-                    16);
+        std::memcpy(
+            classId, cfg("controllerUncreatable") ? kMissingUid.data() : kControllerUid.data(), 16);
         return kResultOk;
     }
     tresult setIoMode(int32 mode) override
@@ -207,7 +214,7 @@ public:
     tresult activateBus(int32, int32 dir, int32 index, TBool state) override
     {
         g_log.add("component.activateBus " + std::to_string(dir) + " " + std::to_string(index) + " "
-                  + std::to_string(int(state)));
+            + std::to_string(int(state)));
         return kResultOk;
     }
     tresult setActive(TBool state) override
@@ -231,10 +238,10 @@ public:
 
     // ---- processor ----
     tresult setBusArrangements(SpeakerArrangement *inputs, int32 numIns,
-                               SpeakerArrangement *outputs, int32 numOuts) override
+        SpeakerArrangement *outputs, int32 numOuts) override
     {
         g_log.add("processor.setBusArrangements " + std::to_string(numIns ? inputs[0] : 0) + " "
-                  + std::to_string(numOuts ? outputs[0] : 0));
+            + std::to_string(numOuts ? outputs[0] : 0));
         if (cfg("refuseBusArrangements"))
             return kResultFalse;
         if (numIns > 0)
@@ -246,7 +253,9 @@ public:
     tresult getBusArrangement(int32 dir, int32 index, SpeakerArrangement &arr) override
     {
         const int n = index == 0 ? channels(dir) : 2;
-        arr = n == 1 ? Speaker::kMono : n == 2 ? Speaker::kStereo : SpeakerArrangement((1ull << n) - 1);
+        arr = n == 1 ? Speaker::kMono
+            : n == 2 ? Speaker::kStereo
+                     : SpeakerArrangement((1ull << n) - 1);
         return kResultOk;
     }
     tresult canProcessSampleSize(int32) override { return kResultOk; }
@@ -254,7 +263,7 @@ public:
     tresult setupProcessing(ProcessSetup &setup) override
     {
         g_log.add("processor.setupProcessing " + std::to_string(setup.maxSamplesPerBlock) + " "
-                  + std::to_string(int(setup.sampleRate)));
+            + std::to_string(int(setup.sampleRate)));
         return answerOk("refuseSetupProcessing");
     }
     tresult setProcessing(TBool state) override
@@ -275,12 +284,12 @@ public:
                 for (int32 p = 0; q && p < q->getPointCount(); ++p)
                     if (q->getPoint(p, offset, v) == kResultOk)
                         line += " param " + std::to_string(q->getParameterId()) + "="
-                                + std::to_string(v) + "@" + std::to_string(offset);
+                            + std::to_string(v) + "@" + std::to_string(offset);
             }
         }
         for (int32 b = 0; b < data.numInputs; ++b)
             line += " in" + std::to_string(b) + ":ch=" + std::to_string(data.inputs[b].numChannels)
-                    + ",silent=" + std::to_string(data.inputs[b].silenceFlags);
+                + ",silent=" + std::to_string(data.inputs[b].silenceFlags);
         // Bus 0 channel 0 + 1, so a test sees which buffers were handed over.
         if (data.numInputs > 0 && data.numOutputs > 0) {
             const AudioBusBuffers &in = data.inputs[0];
@@ -328,7 +337,10 @@ public:
         return kResultOk;
     }
     int32 getParameterCount() override { return m_part.paramCount(); }
-    tresult getParameterInfo(int32 i, ParameterInfo &info) override { return m_part.paramInfo(i, info); }
+    tresult getParameterInfo(int32 i, ParameterInfo &info) override
+    {
+        return m_part.paramInfo(i, info);
+    }
     ParamValue getParamNormalized(ParamID) override { return m_part.value; }
     tresult setParamNormalized(ParamID, ParamValue v) override
     {
@@ -357,12 +369,18 @@ private:
     ControllerPart m_part;
 };
 
-FUnknown *createComponent() { return static_cast<IComponent *>(new ProbeComponent); }
-FUnknown *createController() { return static_cast<IEditController *>(new ProbeController("controller")); }
+FUnknown *createComponent()
+{
+    return static_cast<IComponent *>(new ProbeComponent);
+}
+FUnknown *createController()
+{
+    return static_cast<IEditController *>(new ProbeController("controller"));
+}
 
 const ClassEntry kClasses[] = {
-    {kComponentUid, kAudioEffectClass, "ORVIX Probe", "Fx", createComponent},
-    {kControllerUid, kComponentControllerClass, "ORVIX Probe Controller", "", createController},
+    { kComponentUid, kAudioEffectClass, "ORVIX Probe", "Fx", createComponent },
+    { kControllerUid, kComponentControllerClass, "ORVIX Probe Controller", "", createController },
 };
 
 } // namespace

@@ -10,11 +10,14 @@ public:
     tresult initialize(FUnknown *) override { return kResultFalse; }
 };
 
-FUnknown *createEffect() { return static_cast<IComponent *>(new RefusingEffect); }
+FUnknown *createEffect()
+{
+    return static_cast<IComponent *>(new RefusingEffect);
+}
 
 const ClassEntry kClasses[] = {
-    {Uid(0x0C0B0C01, 0x11112222, 0x33334444, 0x5555CCCC), kAudioEffectClass, "Refusing Effect",
-     "Fx", createEffect},
+    { Uid(0x0C0B0C01, 0x11112222, 0x33334444, 0x5555CCCC), kAudioEffectClass, "Refusing Effect",
+        "Fx", createEffect },
 };
 } // namespace
 

@@ -14,10 +14,9 @@ namespace testplugin {
 using namespace vst3;
 
 // Counts references; deletes itself at zero.
-template <class Self>
-struct RefCounted
+template <class Self> struct RefCounted
 {
-    std::atomic<uint32> refs{1};
+    std::atomic<uint32> refs { 1 };
     uint32 add() { return ++refs; }
     uint32 rel(Self *self)
     {
@@ -29,13 +28,18 @@ struct RefCounted
 };
 
 #define TESTPLUGIN_REFCOUNT(Self)                                                                  \
-    uint32 addRef() override { return m_ref.add(); }                                               \
-    uint32 release() override { return m_ref.rel(this); }                                          \
+    uint32 addRef() override                                                                       \
+    {                                                                                              \
+        return m_ref.add();                                                                        \
+    }                                                                                              \
+    uint32 release() override                                                                      \
+    {                                                                                              \
+        return m_ref.rel(this);                                                                    \
+    }                                                                                              \
     testplugin::RefCounted<Self> m_ref;
 
 // Answers iid with iface when they match.
-template <class I, class T>
-bool answer(const TUID iid, T *self, void **obj)
+template <class I, class T> bool answer(const TUID iid, T *self, void **obj)
 {
     if (uidEquals(iid, I::iid.data())) {
         self->addRef();
@@ -70,7 +74,10 @@ inline void fillClassInfo(const ClassEntry &e, ClassInfo *info)
 class Factory final : public IPluginFactory
 {
 public:
-    Factory(const ClassEntry *entries, int count) : m_entries(entries), m_count(count) {}
+    Factory(const ClassEntry *entries, int count)
+        : m_entries(entries)
+        , m_count(count)
+    { }
 
     tresult queryInterface(const TUID iid, void **obj) override
     {
@@ -137,8 +144,14 @@ inline void setTitle(String128 &dst, const char *text)
 } // namespace testplugin
 
 #define TESTPLUGIN_EXPORT_FACTORY(table)                                                           \
-    extern "C" __attribute__((visibility("default"))) bool ModuleEntry(void *) { return true; }    \
-    extern "C" __attribute__((visibility("default"))) bool ModuleExit() { return true; }           \
+    extern "C" __attribute__((visibility("default"))) bool ModuleEntry(void *)                     \
+    {                                                                                              \
+        return true;                                                                               \
+    }                                                                                              \
+    extern "C" __attribute__((visibility("default"))) bool ModuleExit()                            \
+    {                                                                                              \
+        return true;                                                                               \
+    }                                                                                              \
     extern "C" __attribute__((visibility("default"))) vst3::IPluginFactory *GetPluginFactory()     \
     {                                                                                              \
         static testplugin::Factory factory(table, int(sizeof(table) / sizeof(table[0])));          \

@@ -48,7 +48,7 @@ public:
     tresult getState(IBStream *) override { return kResultOk; }
 
     tresult setBusArrangements(SpeakerArrangement *inputs, int32 numIns,
-                               SpeakerArrangement *outputs, int32 numOuts) override
+        SpeakerArrangement *outputs, int32 numOuts) override
     {
         if (numIns != 1 || numOuts != 1 || inputs[0] != outputs[0])
             return kResultFalse;
@@ -81,7 +81,7 @@ public:
         for (int32 c = 0; c < out.numChannels && c < in.numChannels; ++c)
             if (in.channelBuffers32[c] != out.channelBuffers32[c])
                 std::memcpy(out.channelBuffers32[c], in.channelBuffers32[c],
-                            sizeof(float) * size_t(data.numSamples));
+                    sizeof(float) * size_t(data.numSamples));
         return kResultOk;
     }
     uint32 getTailSamples() override { return 0; }

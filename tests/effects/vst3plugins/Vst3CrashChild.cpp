@@ -39,7 +39,7 @@ int main(int argc, char **argv)
         host.setProcessing(true);
         float a[64] = {};
         float b[64] = {};
-        float *ch[2] = {a, b};
+        float *ch[2] = { a, b };
         host.process(ch, ch, 2, 64);
     }
     return 0;
