@@ -1,9 +1,9 @@
 #include "effects/APFileSourceNode.h"
 
-#include "effects/LegacyTextDecoder.h"
 #include "effects/Mp4CoverArt.h"
 #include "effects/PlaylistParser.h"
 #include "effects/StreamUrl.h"
+#include "foundation/Util.h"
 #include "settings/SettingsManager.h"
 
 #include <QCoreApplication>
@@ -694,7 +694,7 @@ QString APFileSourceNode::resolvePlaylistUrl(const QString &url, int depth)
 QString APFileSourceNode::decodeNetworkText(const char *value) const
 {
     const int encoding = SettingsManager::instance()->playerSettings.icyMetadataLegacyEncoding;
-    return LegacyTextDecoder::decode(QByteArray(value ? value : ""), encoding);
+    return Util::decodeWithLegacyEncoding(QByteArray(value ? value : ""), encoding);
 }
 
 void APFileSourceNode::readMetadata(bool loadCoverArt)

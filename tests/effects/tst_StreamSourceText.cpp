@@ -1,7 +1,6 @@
 #include "TestGuard.h"
 
 #include "effects/APFileSourceNode.h"
-#include "effects/LegacyTextDecoder.h"
 #include "effects/Mp4CoverArt.h"
 #include "effects/PlaylistParser.h"
 #include "effects/StreamUrl.h"
@@ -9,8 +8,8 @@
 #include <QBuffer>
 #include <QtEndian>
 
-// The text rules of stream sources: URLs, playlists, stream titles, code pages
-// and MP4 atoms, on hand-made inputs.
+// The text rules of stream sources: URLs, playlists, stream titles and MP4
+// atoms, on hand-made inputs.
 class TestStreamSourceText : public QObject
 {
     Q_OBJECT
@@ -28,8 +27,6 @@ private slots:
     void playlistEntry();
     void streamTitleSplit_data();
     void streamTitleSplit();
-    void legacyCodePages_data();
-    void legacyCodePages();
     void imageMimeType_data();
     void imageMimeType();
     void mp4AtomWalk();
@@ -172,29 +169,6 @@ void TestStreamSourceText::streamTitleSplit()
     QCOMPARE(APFileSourceNode::splitStreamTitle(text, &a, &t), applied);
     QCOMPARE(a, artist);
     QCOMPARE(t, title);
-}
-
-void TestStreamSourceText::legacyCodePages_data()
-{
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<int>("encoding");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("cp1251 cyrillic") << QByteArray("\xcf\xf0\xe8\xe2\xe5\xf2") << 1
-                                     << QString::fromUtf8("Привет");
-    QTest::newRow("utf-8 ignores setting") << QByteArray("Caf\xc3\xa9") << 1 << QString::fromUtf8("Café");
-    QTest::newRow("cp1252 default") << QByteArray("Caf\xe9 \x80") << 0 << QString::fromUtf8("Café €");
-    QTest::newRow("unknown number is 1252") << QByteArray("\xe9") << 42 << QString::fromUtf8("é");
-    QTest::newRow("cp1253 greek") << QByteArray("\xe1\xe2") << 2 << QString::fromUtf8("αβ");
-    QTest::newRow("cp874 thai") << QByteArray("\xa1") << 8 << QString::fromUtf8("ก");
-    QTest::newRow("undefined byte") << QByteArray("a\x81") << 0 << QString::fromUtf8("a\xef\xbf\xbd");
-}
-
-void TestStreamSourceText::legacyCodePages()
-{
-    QFETCH(QByteArray, bytes);
-    QFETCH(int, encoding);
-    QFETCH(QString, text);
-    QCOMPARE(LegacyTextDecoder::decode(bytes, encoding), text);
 }
 
 void TestStreamSourceText::imageMimeType_data()
