@@ -101,6 +101,21 @@ MP3Encoder::ErrorCode MP3Encoder::getChannelCount(int &count)
     return NoError;
 }
 
+MP3Encoder::Applied MP3Encoder::applied()
+{
+    QMutexLocker locker(&m_mutex);
+    Applied a;
+    if (m_state == 0 || !m_lame)
+        return a;
+    a.lowpassHz = lame_get_lowpassfreq(m_lame);
+    a.highpassHz = lame_get_highpassfreq(m_lame);
+    a.mode = int(lame_get_mode(m_lame));
+    a.vbrMode = int(lame_get_VBR(m_lame));
+    a.bitRate = lame_get_brate(m_lame);
+    a.abrMeanBitRate = lame_get_VBR_mean_bitrate_kbps(m_lame);
+    return a;
+}
+
 int MP3Encoder::getState()
 {
     QMutexLocker locker(&m_mutex);

@@ -66,6 +66,19 @@ public:
     void setState(int state);
     int encode(float *samples, char *out, int frameCount, int encBufSize);
 
+    // What LAME was told at the last successful initialisation (Hz, LAME's
+    // MPEG mode and VBR mode numbers); zeros while not initialised.
+    struct Applied
+    {
+        int lowpassHz = 0;
+        int highpassHz = 0;
+        int mode = 0;
+        int vbrMode = 0;
+        int bitRate = 0;
+        int abrMeanBitRate = 0;
+    };
+    Applied applied();
+
     QList<int> supportedBitRates() const { return m_supportedBitRates; }
     QList<int> supportedSampleRates() const { return m_supportedSampleRates; }
 

@@ -17,6 +17,8 @@ private slots:
     void encodesDecodableStream_data();
     void encodesDecodableStream();
     void flushGivesSeparatelyDecodableStreams();
+    void settingsReachLame_data();
+    void settingsReachLame();
     void blockSizeLimits();
     void argumentAndStateErrors();
 
@@ -112,6 +114,53 @@ void TestMP3Encoder::flushGivesSeparatelyDecodableStreams()
     QVERIFY2(b > 0, errors.constData());
     // The block staged by the flushing call opens the second stream.
     QVERIFY(qAbs(b - (48000 + 1024)) <= 2 * 1152 + 576);
+}
+
+void TestMP3Encoder::settingsReachLame_data()
+{
+    QTest::addColumn<int>("lowpass");
+    QTest::addColumn<int>("highpass");
+    QTest::addColumn<int>("stereoMode");
+    QTest::addColumn<int>("bitRateMode");
+    QTest::addColumn<int>("expectedLowpass");
+    QTest::addColumn<int>("expectedMode");
+    QTest::addColumn<int>("expectedVbr");
+
+    // A filter value of 0 keeps LAME's own low-pass (above 15 kHz at 160 kbit/s);
+    // a stereo mode of -1 leaves LAME its joint stereo.
+    QTest::newRow("defaults") << 0 << 0 << -1 << 0 << -1 << 1 << 0;
+    QTest::newRow("lowpass 15 kHz, stereo") << 15 << 0 << 0 << 0 << 15000 << 0 << 0;
+    QTest::newRow("highpass, vbr") << 0 << 1 << 1 << 1 << -1 << 1 << 4;
+    QTest::newRow("abr") << 0 << 0 << -1 << 2 << -1 << 1 << 3;
+}
+
+void TestMP3Encoder::settingsReachLame()
+{
+    QFETCH(int, lowpass);
+    QFETCH(int, highpass);
+    QFETCH(int, stereoMode);
+    QFETCH(int, bitRateMode);
+    QFETCH(int, expectedLowpass);
+    QFETCH(int, expectedMode);
+    QFETCH(int, expectedVbr);
+    Encoder encoder(Encoder::MP3);
+    encoder.setMP3LowpassFreq(lowpass);
+    encoder.setMP3HighpassFreq(highpass);
+    encoder.setMP3StereoMode(stereoMode);
+    encoder.setMP3BitRateMode(bitRateMode);
+    encoder.setBitRate(160);
+    QCOMPARE(encoder.init(), Encoder::NoError);
+    const MP3Encoder::Applied a = encoder.mp3Encoder()->applied();
+    if (expectedLowpass >= 0)
+        QCOMPARE(a.lowpassHz, expectedLowpass);
+    else
+        QVERIFY(a.lowpassHz > 15000);
+    if (highpass > 0)
+        QVERIFY(a.highpassHz > 0 && a.highpassHz <= highpass * 1000);
+    QCOMPARE(a.mode, expectedMode);
+    QCOMPARE(a.vbrMode, expectedVbr);
+    // The bit rate is both the CBR rate and the ABR mean.
+    QCOMPARE(a.abrMeanBitRate, 160);
 }
 
 void TestMP3Encoder::blockSizeLimits()
