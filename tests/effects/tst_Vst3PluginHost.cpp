@@ -808,6 +808,17 @@ void TestVst3PluginHost::editorOpensEditsResizesAndCloses()
     QTRY_VERIFY(qAbs(host.getParameterValue(0) - 0.8) < 1e-6);
     QCOMPARE(paramChanged.count(), 0);
 
+    // The plug-in asks for another size: the container and its window follow.
+    auto resize = symbol<int (*)(int, int)>(QStringLiteral("OrvixGain"), "orvixGainRequestResize");
+    QCOMPARE(resize(-1, 0), 2); // no rectangle: invalid argument
+    QCOMPARE(container->size(), QSize(300, 120));
+    QCOMPARE(resize(400, 200), 0);
+    QCOMPARE(container->size(), QSize(400, 200));
+    QCOMPARE(container->minimumSize(), QSize(400, 200));
+    QCOMPARE(window.minimumSize(), QSize(400, 200));
+    QVERIFY(gainLog().contains("view.onSize 400x200"));
+    resize(300, 120);
+
     QVERIFY(host.supportsContentScaling());
     QVERIFY(host.setEditorScaleFactor(1.5f));
     QVERIFY(gainLog().contains("view.scale 150"));

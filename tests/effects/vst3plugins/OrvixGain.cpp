@@ -15,6 +15,9 @@ using namespace testplugin;
 namespace {
 
 CallLog g_log;
+class GainView;
+// The view that is attached right now, for the test's resize request.
+GainView *g_attachedView = nullptr;
 
 constexpr Uid kComponentUid(0x1A2B3C01, 0x44445555, 0x66667777, 0x88889999);
 constexpr Uid kControllerUid(0x1A2B3C02, 0x44445555, 0x66667777, 0x8888999A);
@@ -188,6 +191,7 @@ public:
     {
         delete m_widget;
         m_widget = nullptr;
+        g_attachedView = nullptr;
         g_log.add("view.removed");
         return kResultOk;
     }
@@ -350,6 +354,8 @@ GainView::GainView(GainController *controller)
 
 GainView::~GainView()
 {
+    if (g_attachedView == this)
+        g_attachedView = nullptr;
     delete m_widget;
     m_controller->release();
 }
@@ -374,6 +380,7 @@ tresult GainView::attached(void *parent, FIDString type)
         [controller](int v) { controller->edit(v / 100.0); });
     m_widget->resize(m_rect.getWidth(), m_rect.getHeight());
     m_widget->show();
+    g_attachedView = this;
     g_log.add("view.attached");
     return kResultOk;
 }
@@ -404,4 +411,14 @@ extern "C" __attribute__((visibility("default"))) const char *orvixGainLog()
 extern "C" __attribute__((visibility("default"))) void orvixGainClearLog()
 {
     g_log.clear();
+}
+
+// Asks the host's frame for a new editor size, as a plug-in editor does;
+// a negative width passes no rectangle. -100 without an attached view.
+extern "C" __attribute__((visibility("default"))) int orvixGainRequestResize(int w, int h)
+{
+    if (!g_attachedView || !g_attachedView->frame())
+        return -100;
+    ViewRect r { 0, 0, w, h };
+    return g_attachedView->frame()->resizeView(g_attachedView, w < 0 ? nullptr : &r);
 }
