@@ -246,9 +246,11 @@ void AudioProcessor::deleteNodes(QList<APBaseNode *> &nodes)
     for (APBaseNode *node : std::as_const(nodes)) {
         QThread *home = node->thread();
         if (home && home != QThread::currentThread() && home->isRunning()) {
-            // Timers and queued triggers belong to the node's own thread.
+            // Timers and queued triggers belong to the node's own thread: it is
+            // deleted there, after the events already queued for it (and, should
+            // the thread end first, when it finishes).
             node->publish();
-            QMetaObject::invokeMethod(node, [node] { delete node; }, Qt::BlockingQueuedConnection);
+            node->deleteLater();
         }
         else
             delete node;
