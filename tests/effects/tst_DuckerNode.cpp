@@ -17,8 +17,8 @@ private:
     // Main source on port 0, sidechain on port 1, 48 kHz, 480 frames.
     struct Rig
     {
-        explicit Rig(int sidechainChannels = 2)
-            : main(48000, 2, 480), side(48000, sidechainChannels, 480), rec(&node)
+        explicit Rig(int sidechainChannels = 2, int rate = 48000)
+            : main(rate, 2, 480), side(rate, sidechainChannels, 480), rec(&node)
         {
             connectForTest(&main, 0, &node, 0);
             connectForTest(&side, 0, &node, 1);
@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(rig.rec.blocks.last()[0][0], 4.0f);
     }
 
-    void noNaNWithoutSidechainChannelsOrKnee()
+    void noNaNWithoutSidechainChannels()
     {
         Rig rig(0);
         for (int b = 0; b < 5; ++b)
@@ -134,15 +134,21 @@ private slots:
         QVERIFY(!rig.rec.blocks.isEmpty());
         QVERIFY(std::isfinite(rig.lastOut()));
         QCOMPARE(rig.node.gain(), 1.0f);
+    }
 
-        Rig hard;
+    void noNaNWithAZeroWidthKnee()
+    {
+        // At 8 kHz the fastest envelope coefficient is under 0.5, so the
+        // envelope lands exactly on a constant sidechain level: here the
+        // knee's single point.
+        Rig hard(2, 8000);
         hard.node.setKneeWidth(0.0f);
         hard.node.setThreshold(-6.0f);
-        // A sidechain exactly at the threshold: the envelope reaches the
-        // knee's single point.
+        hard.node.setAttackEnvTime(0.0001f);
         const float atThreshold = hard.node.kneeLower();
-        for (int b = 0; b < 300; ++b)
+        for (int b = 0; b < 20; ++b)
             hard.cycle(0.5f, atThreshold);
+        QCOMPARE(hard.node.envelope(), atThreshold);
         QVERIFY(std::isfinite(hard.node.gain()));
         QVERIFY(std::isfinite(hard.lastOut()));
     }

@@ -2,6 +2,7 @@
 #include "TestGuard.h"
 #include "effects/APEqualizerNode.h"
 
+#include <QLoggingCategory>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QtTest>
@@ -258,6 +259,8 @@ private slots:
     {
         // The node thread writes "Manual" while the GUI thread reads it.
         setManualToZero();
+        // One debug line per band change would flood the test log.
+        QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
         Rig rig;
         std::atomic_bool stop{false};
         std::thread writer([&] {
@@ -271,6 +274,7 @@ private slots:
         }
         stop = true;
         writer.join();
+        QLoggingCategory::setFilterRules(QString());
         setManualToZero();
     }
 };
