@@ -66,6 +66,14 @@ bool Mp4CoverArt::extract(const QString &path, QByteArray *cover, QString *mimeT
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
+    return extract(&file, cover, mimeType);
+}
+
+bool Mp4CoverArt::extract(QIODevice *device, QByteArray *cover, QString *mimeType)
+{
+    if (!device || !device->isOpen() || !device->seek(0))
+        return false;
+    QIODevice &file = *device;
     qint64 end = file.size();
     qint64 payload = 0;
     qint64 atomEnd = 0;

@@ -23,4 +23,6 @@ public:
 
     // Cover bytes and MIME type of the file at path; false when there is none.
     static bool extract(const QString &path, QByteArray *cover, QString *mimeType);
+    // The same walk over an open, seekable device, from its start.
+    static bool extract(QIODevice *device, QByteArray *cover, QString *mimeType);
 };
