@@ -425,30 +425,30 @@ void TestAPVst3FxNode::editsWhileAFeederThreadProcesses()
         while (!stop.load()) {
             r.source.fill(0.5f);
             r.node.inSlot(&r.source, 0);
-            // Gains stay within 0..2 per plug-in: never more than 2 x 2 x 0.5.
+            // Every plug-in gain is at most unity, so no sample may exceed the input.
             for (int i = 0; i < 128; ++i)
-                if (!(qAbs(r.source.sample(0, i)) <= 2.0f + 1e-4f))
+                if (!(qAbs(r.source.sample(0, i)) <= 0.5f + 1e-5f))
                     badSample.store(true);
             blocks.fetch_add(1);
         }
     });
 
-    for (int round = 0; round < 12; ++round) {
+    for (int round = 0; round < 40; ++round) {
         r.node.addPlugin(QStringLiteral("x%1").arg(round), bundle("OrvixGain"), QString());
         r.node.setPluginEnabled(0, round % 2 == 0);
-        r.node.getPluginHost(r.node.pluginCount() - 1)->setParameterValue(0, 0.1 * (round % 10));
+        r.node.getPluginHost(r.node.pluginCount() - 1)->setParameterValue(0, 0.05 * (round % 11));
         r.node.movePlugin(0, r.node.pluginCount() - 1);
         (void)r.node.getPluginState(0);
         r.node.setMasterEnabled(round % 3 != 0);
         if (r.node.pluginCount() > 3)
             r.node.removePlugin(1);
         QTest::qWait(2);
-        if (round == 8) {
+        if (round == 20) {
             r.node.clearPlugins();
             r.node.addPlaceholderPlugin("after-clear");
         }
     }
-    QTRY_VERIFY(blocks.load() > 50);
+    QTRY_VERIFY(blocks.load() > 200);
     stop.store(true);
     feeder.join();
     QVERIFY(!badSample.load());
