@@ -1,5 +1,7 @@
 #include "LibraryManager.h"
 
+#include "settings/SettingsManager.h"
+
 #include <QStandardPaths>
 
 QString LibraryManager::defaultTrackStorePath()
@@ -11,4 +13,9 @@ QString LibraryManager::defaultTrackStorePath()
     while (base.size() > 1 && base.endsWith(QLatin1Char('/')))
         base.chop(1);
     return base + QStringLiteral("/ORVIX Library");
+}
+
+QString LibraryManager::databasePath()
+{
+    return SettingsManager::instance()->getTrackStoreDirectory() + QLatin1String(DatabaseFileName);
 }

@@ -12,4 +12,7 @@ public:
 
     // First standard music folder (home when there is none) + "/ORVIX Library".
     static QString defaultTrackStorePath();
+    // The database file inside the settings store's track store folder (for an
+    // instance, the instance directory).
+    static QString databasePath();
 };

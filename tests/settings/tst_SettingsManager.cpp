@@ -576,6 +576,8 @@ private slots:
         store.playerSettings.trackStorePath = QStringLiteral("/music/store");
         QCOMPARE(store.getTrackStoreDirectory(), QStringLiteral("/music/store/"));
         QVERIFY(SM::getDefaultShowsFolder().endsWith("/ORVIX Shows"));
+        QCOMPARE(LibraryManager::databasePath(),
+            SM::instance()->getTrackStoreDirectory() + "orvix_library.db");
 
         QDir::setCurrent(m_dir.path());
         store.setInstanceDirectory(QStringLiteral("inst"));
