@@ -254,6 +254,29 @@ private slots:
         QVERIFY(std::fabs(rig.outA[0] - 0.1f) < 1e-6f);
     }
 
+    void loweredCeilingHoldsAfterItsGlide()
+    {
+        const int n = 480;
+        Rig rig(48000, n);
+        rig.prime();
+        std::vector<float> loud(n, 0.9f);
+        for (int b = 0; b < 5; ++b)
+            rig.run(loud, loud);
+        rig.node.setCeiling(-6.0f);
+        const float lowered = std::pow(10.0f, -6.0f / 20.0f);
+        rig.run(loud, loud); // the glide block
+        QVERIFY(rig.outA[0] > lowered + 0.1f);
+        rig.run(loud, loud);
+        float maxOut = 0.0f;
+        for (int b = 0; b < 5; ++b) {
+            rig.run(loud, loud);
+            for (float v : rig.outA)
+                maxOut = std::max(maxOut, std::fabs(v));
+        }
+        QVERIFY2(maxOut <= lowered, qPrintable(QString::number(maxOut, 'g', 9)));
+        QVERIFY(std::fabs(rig.outA[n - 1] - lowered) < 1e-4f);
+    }
+
     void ceilingStartsFromItsConstructionValue()
     {
         APLimiterNode node;
