@@ -89,6 +89,7 @@ APBaseNode::OutputPort *APBaseNode::getOutputPort(int portNum)
 
 void APBaseNode::waitWhileProcessing() const
 {
+    (void)s_publication.load(std::memory_order_acquire);
     while (m_processing.load(std::memory_order_acquire) > 0)
         QThread::msleep(1);
 }
@@ -98,17 +99,23 @@ bool APBaseNode::isProcessing() const
     return m_processing.load(std::memory_order_acquire) > 0;
 }
 
+std::atomic<unsigned> APBaseNode::s_publication{0};
+
 void APBaseNode::publish()
 {
+    s_publication.fetch_add(1, std::memory_order_release);
     m_processing.fetch_add(0, std::memory_order_release);
 }
 
 void APBaseNode::setProcessing(bool processing)
 {
-    if (processing)
+    if (processing) {
+        // A plain load on common hardware; pairs with publish().
+        (void)s_publication.load(std::memory_order_acquire);
         m_processing.fetch_add(1, std::memory_order_acq_rel);
-    else
+    } else {
         m_processing.fetch_sub(1, std::memory_order_acq_rel);
+    }
 }
 
 void APBaseNode::setName(const QString &name)

@@ -181,4 +181,9 @@ protected:
     QVector<InputPort> m_inputPorts;
     QVector<OutputPort> m_outputPorts;
     std::atomic<int> m_processing{0};
+
+private:
+    // Publication outlives every node, so a node that was just created on
+    // another thread is covered before its own counter is first touched.
+    static std::atomic<unsigned> s_publication;
 };

@@ -3,7 +3,10 @@
 #include "audio/APBaseNode.h"
 
 #include <QStringList>
+#include <QThread>
 #include <QVector>
+
+#include <atomic>
 
 // Test sink that takes any layout and keeps a copy of every block it accepts
 // (planar: one vector per channel; interleaved: one vector). Runs on whichever
@@ -27,7 +30,12 @@ public:
         return NoError;
     }
 
-    void updateAudioChannelPointers() override { refreshInputPointers(ORVIX_METHOD); }
+    void updateAudioChannelPointers() override
+    {
+        refreshInputPointers(ORVIX_METHOD);
+        // Stored last: a reader that sees it also sees the refreshed pointers.
+        refreshThread.store(QThread::currentThread(), std::memory_order_release);
+    }
 
     // Marks the node connected as the processor would, for graphs wired by hand.
     static ErrorCode link(APBaseNode *src, int srcPort, APBaseNode *dst, int dstPort)
@@ -45,6 +53,8 @@ public:
     }
 
     QVector<QVector<QVector<float>>> blocks;
+    // The thread of the last pointer refresh asked of this probe.
+    std::atomic<QThread *> refreshThread{nullptr};
 
 public slots:
     void inSlot(APBaseNode *srcNode, int srcPortNum) override

@@ -1,3 +1,4 @@
+#include "AudioNodeProbe.h"
 #include "TestGuard.h"
 
 #include "audio/APBufferSinkNode.h"
@@ -31,6 +32,7 @@ private slots:
     void init();
     void cleanup();
     void graphDeliversInterleavedBlocksDepthFirst();
+    void muxSwitchFromAnotherThreadHappensOnAudioThread();
     void rebuildWhileFeedingSwitchingAndChangingParameters();
 
 private:
@@ -142,6 +144,28 @@ void TestAudioGraph::graphDeliversInterleavedBlocksDepthFirst()
     }
     const float *first = reinterpret_cast<const float *>(blocksA[0].constData());
     QCOMPARE(first[0], 1.4f); // frame 0 still at unity gains
+}
+
+void TestAudioGraph::muxSwitchFromAnotherThreadHappensOnAudioThread()
+{
+    AudioProcessor &p = *m_processor;
+    auto *in1 = p.createBufferSourceNode(48000, 2, "input1");
+    auto *in2 = p.createBufferSourceNode(48000, 2, "input2");
+    auto *mux = p.createMuxNode(2, "monitor mux");
+    AudioNodeProbe probe;
+    QCOMPARE(p.connectNodes(in1, 0, mux, 0), AudioProcessor::NoError);
+    QCOMPARE(p.connectNodes(in2, 0, mux, 1), AudioProcessor::NoError);
+    QCOMPARE(p.connectNodes(mux, 0, &probe, 0), AudioProcessor::NoError);
+    const auto before = mux->getOutputPort(0)->channelBuffers;
+    QCOMPARE(mux->setSelectedInput(1), APBaseNode::NoError);
+    QCOMPARE(mux->getSelectedInput(), 1);
+    // The output pointers are rewritten, and the node behind refreshed, on the
+    // audio thread between blocks, not by the caller.
+    QTRY_VERIFY(probe.refreshThread.load() != nullptr);
+    QCOMPARE(probe.refreshThread.load()->objectName(), QString("Audio Processor Thread"));
+    QVERIFY(mux->getOutputPort(0)->channelBuffers != before);
+    QCOMPARE(probe.getInputPort(0)->channelBuffers, in2->getOutputPort(0)->channelBuffers);
+    p.stopProcessing();
 }
 
 namespace {
