@@ -1848,9 +1848,17 @@ QString SettingsManager::createVst3SlotId()
 
 bool SettingsManager::isValidVst3SlotId(const QString &slotId)
 {
+    // 8-4-4-4-12 hexadecimal digits, nothing else: the id becomes a file name.
     if (slotId.size() != 36)
         return false;
-    return !QUuid::fromString(slotId).isNull();
+    for (qsizetype i = 0; i < slotId.size(); ++i) {
+        const char16_t u = slotId.at(i).unicode();
+        const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+        const bool hex = (u >= '0' && u <= '9') || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F');
+        if (dash ? u != '-' : !hex)
+            return false;
+    }
+    return true;
 }
 
 QString SettingsManager::getVst3StatesDirectory() const

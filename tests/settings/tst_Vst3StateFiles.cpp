@@ -87,6 +87,25 @@ private slots:
         QCOMPARE(sanitizeFileNamePart(name), expected);
     }
 
+    void slotIdForm_data()
+    {
+        QTest::addColumn<QString>("slotId");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("lower case") << "0f8fad5b-d9cb-469f-a165-70867728950e" << true;
+        QTest::newRow("upper case") << "0F8FAD5B-D9CB-469F-A165-70867728950E" << true;
+        QTest::newRow("braces") << "{0f8fad5b-d9cb-469f-a165-70867728950e}" << false;
+        QTest::newRow("slashes for dashes") << "0f8fad5b/d9cb/469f/a165/70867728950e" << false;
+        QTest::newRow("non-hex digit") << "0f8fad5b-d9cb-469f-a165-70867728950g" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+
+    void slotIdForm()
+    {
+        QFETCH(QString, slotId);
+        QFETCH(bool, valid);
+        QCOMPARE(SM::isValidVst3SlotId(slotId), valid);
+    }
+
     void savedFileHasTheDescribedBytes()
     {
         const QString slot = SM::createVst3SlotId();
