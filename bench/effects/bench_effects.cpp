@@ -26,7 +26,9 @@ constexpr int kBlocks = 4000;
 class BenchSource : public APBaseNode
 {
 public:
-    explicit BenchSource(double amplitude) : APBaseNode(0, 1), m_amplitude(amplitude)
+    explicit BenchSource(double amplitude)
+        : APBaseNode(0, 1)
+        , m_amplitude(amplitude)
     {
         m_nodeParams.blockDuration = float(kFrames) / float(kRate);
         m_nodeParams.inSampleRate = m_nodeParams.outSampleRate = kRate;
@@ -40,7 +42,8 @@ public:
     void refill()
     {
         for (int i = 0; i < kFrames; ++i, ++m_t) {
-            const double v = m_amplitude * std::sin(0.0131 * double(m_t)) * (0.6 + 0.4 * std::sin(0.00021 * double(m_t)));
+            const double v = m_amplitude * std::sin(0.0131 * double(m_t))
+                * (0.6 + 0.4 * std::sin(0.00021 * double(m_t)));
             m_data[0][std::size_t(i)] = float(v);
             m_data[1][std::size_t(i)] = float(-0.8 * v);
         }
@@ -72,11 +75,11 @@ void report(const char *name, double totalSeconds, double refillSeconds)
     const double perBlockUs = (totalSeconds - refillSeconds) / kBlocks * 1e6;
     const double blockUs = double(kFrames) / kRate * 1e6;
     std::printf("%s cpu_us_per_block=%.2f block_us=%.1f load=%.5f\n", name, perBlockUs, blockUs,
-                perBlockUs / blockUs);
+        perBlockUs / blockUs);
 }
 
 // Times kBlocks blocks through node (after warm-up), minus the source refill.
-template<typename Push>
+template <typename Push>
 void run(const char *name, Push push, BenchSource &source, BenchSource *side = nullptr)
 {
     for (int b = 0; b < 50; ++b)
@@ -109,7 +112,13 @@ int main(int argc, char **argv)
         link(&src, &node, 0);
         node.setTreshold(-18.0f);
         node.enable(true);
-        run("APCompressorNode", [&] { src.refill(); src.push(); }, src);
+        run(
+            "APCompressorNode",
+            [&] {
+                src.refill();
+                src.push();
+            },
+            src);
     }
     {
         BenchSource src(0.9);
@@ -117,7 +126,13 @@ int main(int argc, char **argv)
         link(&src, &node, 0);
         node.setPreGain(6.0f);
         node.enable(true);
-        run("APLimiterNode", [&] { src.refill(); src.push(); }, src);
+        run(
+            "APLimiterNode",
+            [&] {
+                src.refill();
+                src.push();
+            },
+            src);
     }
     {
         BenchSource src(0.5);
@@ -125,7 +140,13 @@ int main(int argc, char **argv)
         link(&src, &node, 0);
         node.loadPreset(QStringLiteral("Rock"));
         node.enable(true);
-        run("APEqualizerNode", [&] { src.refill(); src.push(); }, src);
+        run(
+            "APEqualizerNode",
+            [&] {
+                src.refill();
+                src.push();
+            },
+            src);
     }
     {
         BenchSource main(0.5);
@@ -134,7 +155,15 @@ int main(int argc, char **argv)
         link(&main, &node, 0);
         link(&side, &node, 1);
         node.enable(true);
-        run("APDuckerNode", [&] { main.refill(); side.refill(); main.push(); side.push(); }, main, &side);
+        run(
+            "APDuckerNode",
+            [&] {
+                main.refill();
+                side.refill();
+                main.push();
+                side.push();
+            },
+            main, &side);
     }
     return 0;
 }

@@ -35,9 +35,9 @@ int main(int argc, char **argv)
     QProcess ffmpeg;
     timer.restart();
     ffmpeg.start(QStringLiteral("ffmpeg"),
-                 {QStringLiteral("-nostdin"), QStringLiteral("-nostats"), QStringLiteral("-hide_banner"),
-                  QStringLiteral("-i"), path, QStringLiteral("-af"), QStringLiteral("ebur128=peak=true"),
-                  QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")});
+        { QStringLiteral("-nostdin"), QStringLiteral("-nostats"), QStringLiteral("-hide_banner"),
+            QStringLiteral("-i"), path, QStringLiteral("-af"), QStringLiteral("ebur128=peak=true"),
+            QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-") });
     const bool finished = ffmpeg.waitForFinished(-1);
     const double ref = double(timer.nsecsElapsed()) / 1e9;
     if (!finished || ffmpeg.exitCode() != 0) {
@@ -45,6 +45,6 @@ int main(int argc, char **argv)
         return 1;
     }
     std::printf("integrated_lufs=%.2f true_peak_dbtp=%.2f ours_s=%.3f ref_s=%.3f ratio=%.2f\n",
-                m.lufsIntegrated, m.truePeakDbtp, ours, ref, ref > 0.0 ? ours / ref : 0.0);
+        m.lufsIntegrated, m.truePeakDbtp, ours, ref, ref > 0.0 ? ours / ref : 0.0);
     return 0;
 }

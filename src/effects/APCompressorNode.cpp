@@ -10,8 +10,8 @@
 APCompressorNode::APCompressorNode()
 {
     // The windows pass the mode by name in queued invocations.
-    static const int modeType =
-        qRegisterMetaType<APCompressorNode::DetectionMode>("APCompressorNode::DetectionMode");
+    static const int modeType
+        = qRegisterMetaType<APCompressorNode::DetectionMode>("APCompressorNode::DetectionMode");
     Q_UNUSED(modeType);
     logCreated();
 }
@@ -42,7 +42,8 @@ void APCompressorNode::setAttackTime(float attackTime)
     m_attackTime = attackTime;
     m_attackCoef.current = coef(attackTime);
     applyDetectorRule();
-    qDebug().noquote() << QStringLiteral("Attack time set to %1 ms").arg(double(attackTime) * 1000.0, 0, 'g', 6);
+    qDebug().noquote()
+        << QStringLiteral("Attack time set to %1 ms").arg(double(attackTime) * 1000.0, 0, 'g', 6);
 }
 
 void APCompressorNode::setReleaseTime(float releaseTime)
@@ -50,13 +51,15 @@ void APCompressorNode::setReleaseTime(float releaseTime)
     m_releaseTime = releaseTime;
     m_releaseCoef.current = coef(releaseTime);
     applyDetectorRule();
-    qDebug().noquote() << QStringLiteral("Release time set to %1 ms").arg(double(releaseTime) * 1000.0, 0, 'g', 6);
+    qDebug().noquote()
+        << QStringLiteral("Release time set to %1 ms").arg(double(releaseTime) * 1000.0, 0, 'g', 6);
 }
 
 void APCompressorNode::setTreshold(float tresholdLog)
 {
     m_threshold = tresholdLog;
-    qDebug().noquote() << QStringLiteral("Treshold set to %1 dB").arg(double(tresholdLog), 0, 'g', 6);
+    qDebug().noquote()
+        << QStringLiteral("Treshold set to %1 dB").arg(double(tresholdLog), 0, 'g', 6);
 }
 
 void APCompressorNode::setRatio(float ratio)

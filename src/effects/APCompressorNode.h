@@ -47,9 +47,9 @@ private:
 
     float m_attackTime = 0.001f;
     float m_releaseTime = 0.05f;
-    Ramped m_attackCoef{0.0f, 0.0f};
-    Ramped m_releaseCoef{0.0f, 0.0f};
-    Ramped m_makeup{1.0f, 1.0f};
+    Ramped m_attackCoef { 0.0f, 0.0f };
+    Ramped m_releaseCoef { 0.0f, 0.0f };
+    Ramped m_makeup { 1.0f, 1.0f };
     float m_makeupDb = 0.0f;
     float m_ratio = 4.0f;
     float m_threshold = -5.0f;

@@ -12,7 +12,8 @@ namespace {
 constexpr int kRingBlocks = 8;
 }
 
-APDuckerNode::APDuckerNode() : APBaseNode(2, 1)
+APDuckerNode::APDuckerNode()
+    : APBaseNode(2, 1)
 {
     updateCoefficients();
     logCreated();
@@ -44,7 +45,7 @@ int APDuckerNode::queuedBytes(int port, int channel) const
 
 void APDuckerNode::updateCoefficients()
 {
-    for (float *t : {&m_envAttackTime, &m_envReleaseTime, &m_gainAttackTime, &m_gainReleaseTime})
+    for (float *t : { &m_envAttackTime, &m_envReleaseTime, &m_gainAttackTime, &m_gainReleaseTime })
         *t = std::max(*t, 0.0001f);
     m_kneeWidth = std::max(m_kneeWidth, 0.0f);
     m_duckGain = dbToLinear(-m_duckAmount);
@@ -80,32 +81,32 @@ void APDuckerNode::setAttackEnvTime(float seconds)
 {
     m_envAttackTime = seconds;
     updateCoefficients();
-    qDebug().noquote() << QStringLiteral("Envelope attack time set to %1 ms")
-                              .arg(numberText(seconds * 1000.0f));
+    qDebug().noquote()
+        << QStringLiteral("Envelope attack time set to %1 ms").arg(numberText(seconds * 1000.0f));
 }
 
 void APDuckerNode::setReleaseEnvTime(float seconds)
 {
     m_envReleaseTime = seconds;
     updateCoefficients();
-    qDebug().noquote() << QStringLiteral("Envelope release time set to %1 ms")
-                              .arg(numberText(seconds * 1000.0f));
+    qDebug().noquote()
+        << QStringLiteral("Envelope release time set to %1 ms").arg(numberText(seconds * 1000.0f));
 }
 
 void APDuckerNode::setAttackGainTime(float seconds)
 {
     m_gainAttackTime = seconds;
     updateCoefficients();
-    qDebug().noquote() << QStringLiteral("Gain attack time set to %1 ms")
-                              .arg(numberText(seconds * 1000.0f));
+    qDebug().noquote()
+        << QStringLiteral("Gain attack time set to %1 ms").arg(numberText(seconds * 1000.0f));
 }
 
 void APDuckerNode::setReleaseGainTime(float seconds)
 {
     m_gainReleaseTime = seconds;
     updateCoefficients();
-    qDebug().noquote() << QStringLiteral("Gain release time set to %1 ms")
-                              .arg(numberText(seconds * 1000.0f));
+    qDebug().noquote()
+        << QStringLiteral("Gain release time set to %1 ms").arg(numberText(seconds * 1000.0f));
 }
 
 void APDuckerNode::setKneeWidth(float kneeWidthDB)
@@ -118,15 +119,16 @@ void APDuckerNode::setKneeWidth(float kneeWidthDB)
 void APDuckerNode::enable(bool enabled)
 {
     m_enabled = enabled;
-    qDebug().noquote() << QStringLiteral("Ducking %1").arg(enabled ? QStringLiteral("enabled")
-                                                                   : QStringLiteral("disabled"));
+    qDebug().noquote() << QStringLiteral("Ducking %1")
+                              .arg(
+                                  enabled ? QStringLiteral("enabled") : QStringLiteral("disabled"));
 }
 
-APBaseNode::ErrorCode APDuckerNode::connectSrcNode(APBaseNode *srcNode, int srcPortNum,
-                                                   int inPortNum)
+APBaseNode::ErrorCode APDuckerNode::connectSrcNode(
+    APBaseNode *srcNode, int srcPortNum, int inPortNum)
 {
-    const ErrorCode check =
-        checkSource(srcNode, srcPortNum, inPortNum, Layout::Planar, ORVIX_METHOD);
+    const ErrorCode check
+        = checkSource(srcNode, srcPortNum, inPortNum, Layout::Planar, ORVIX_METHOD);
     if (check != NoError)
         return check;
     linkSource(srcNode, srcPortNum, inPortNum);
@@ -199,17 +201,17 @@ void APDuckerNode::inSlot(APBaseNode *srcNode, int srcPortNum)
     const int bytes = 4 * frames;
 
     InputPort &in = m_inputPorts[p];
-    const int arriving = std::min({in.channelCount, int(in.channelBuffers.size()),
-                                   int(m_rings[p].size())});
+    const int arriving
+        = std::min({ in.channelCount, int(in.channelBuffers.size()), int(m_rings[p].size()) });
     for (int c = 0; c < arriving; ++c) {
         const int result = m_rings[p][std::size_t(c)]->write(in.channelBuffers.at(c), bytes, 0);
         if (result != 0) {
             setLastError(ORVIX_METHOD
-                             + QStringLiteral("Writing to ring buffer of input port %1 CH %2 failed: %3")
-                                   .arg(p)
-                                   .arg(c)
-                                   .arg(result),
-                         result, LOG_CRITICAL);
+                    + QStringLiteral("Writing to ring buffer of input port %1 CH %2 failed: %3")
+                          .arg(p)
+                          .arg(c)
+                          .arg(result),
+                result, LOG_CRITICAL);
         }
     }
 

@@ -1,6 +1,8 @@
 #include "effects/APEffectNode.h"
 
-APEffectNode::APEffectNode() : APBaseNode(1, 1) {}
+APEffectNode::APEffectNode()
+    : APBaseNode(1, 1)
+{ }
 
 APEffectNode::~APEffectNode() = default;
 
@@ -10,14 +12,14 @@ QString APEffectNode::methodPrefix(const char *returnType, const char *method) c
     if (returnType && *returnType)
         prefix = QLatin1String(returnType) + QLatin1Char(' ');
     return prefix + QLatin1String(metaObject()->className()) + QStringLiteral("::")
-           + QLatin1String(method) + QStringLiteral(": ");
+        + QLatin1String(method) + QStringLiteral(": ");
 }
 
 void APEffectNode::updateAudioChannelPointers()
 {
     if (!m_connected) {
         fail(methodPrefix("void", "updateAudioChannelPointers"),
-             QStringLiteral("Node is not connected"), NotConnected);
+            QStringLiteral("Node is not connected"), NotConnected);
         return;
     }
     InputPort &in = m_inputPorts[0];
@@ -30,12 +32,11 @@ void APEffectNode::updateAudioChannelPointers()
     refreshDownstream(0);
 }
 
-APBaseNode::ErrorCode APEffectNode::connectSrcNode(APBaseNode *srcNode, int srcPortNum,
-                                                   int inPortNum)
+APBaseNode::ErrorCode APEffectNode::connectSrcNode(
+    APBaseNode *srcNode, int srcPortNum, int inPortNum)
 {
-    const ErrorCode check =
-        checkSource(srcNode, srcPortNum, inPortNum, Layout::Planar,
-                    methodPrefix("APBaseNode::ErrorCode", "connectSrcNode"));
+    const ErrorCode check = checkSource(srcNode, srcPortNum, inPortNum, Layout::Planar,
+        methodPrefix("APBaseNode::ErrorCode", "connectSrcNode"));
     if (check != NoError)
         return check;
     linkSource(srcNode, srcPortNum, inPortNum);
@@ -68,7 +69,7 @@ void APEffectNode::inSlot(APBaseNode *srcNode, int srcPortNum)
     const int channelCount = qMin(in.channelCount, available);
 
     // Channel references and the distinct channels behind them.
-    float *refs[2] = {nullptr, nullptr};
+    float *refs[2] = { nullptr, nullptr };
     int distinct = 0;
     if (channelCount >= 1) {
         refs[0] = in.channelBuffers.at(0);
@@ -87,9 +88,9 @@ void APEffectNode::inSlot(APBaseNode *srcNode, int srcPortNum)
     if (m_active) {
         Fade fade;
         if (m_fadeInPending)
-            fade = {0.0f, inv};
+            fade = { 0.0f, inv };
         else if (m_fadeOutPending)
-            fade = {1.0f, negInv};
+            fade = { 1.0f, negInv };
         if (distinct > 0 && n > 0)
             processActiveBlock(refs, n, fade);
         if (m_fadeInPending) {

@@ -61,9 +61,9 @@ protected:
     // compressor and limiter). Each output sample is multiplied by fade.at(i).
     virtual void processActiveBlock(float *const *channels, int frames, const Fade &fade) = 0;
     // After an active block: ramps commit, the meter gets its level.
-    virtual void activeBlockDone() {}
+    virtual void activeBlockDone() { }
     // A fade has completed: meters start afresh.
-    virtual void meterReset() {}
+    virtual void meterReset() { }
 
     // Which source channels the node processes: the compressor and limiter
     // see a mono source as two references to channel 0; the equaliser

@@ -5,11 +5,12 @@
 #include <QDebug>
 
 namespace {
-constexpr float kFrequencies[APEqualizerNode::kBandCount] = {32,   64,   125,  250,  500,
-                                                             1000, 2000, 4000, 8000, 16000};
+constexpr float kFrequencies[APEqualizerNode::kBandCount]
+    = { 32, 64, 125, 250, 500, 1000, 2000, 4000, 8000, 16000 };
 }
 
-APEqualizerNode::APEqualizerNode() : m_currentPreset(EqualizerPresetTable::manualName())
+APEqualizerNode::APEqualizerNode()
+    : m_currentPreset(EqualizerPresetTable::manualName())
 {
     logCreated();
 }
@@ -69,13 +70,13 @@ void APEqualizerNode::sourceConnected()
 void APEqualizerNode::setEQValue(int bandNum, double valueLog)
 {
     if (!m_connected) {
-        setLastError(ORVIX_METHOD + QStringLiteral("Node is not connected"), NotConnected,
-                     LOG_CRITICAL);
+        setLastError(
+            ORVIX_METHOD + QStringLiteral("Node is not connected"), NotConnected, LOG_CRITICAL);
         return;
     }
     if (bandNum < 0 || bandNum >= kBandCount) {
         setLastError(ORVIX_METHOD + QStringLiteral("EQ band %1 does not exist").arg(bandNum),
-                     PortDoesNotExist, LOG_WARNING);
+            PortDoesNotExist, LOG_WARNING);
         return;
     }
     if (m_filtersBuilt && m_usable[std::size_t(bandNum)]) {
@@ -84,9 +85,8 @@ void APEqualizerNode::setEQValue(int bandNum, double valueLog)
     }
     if (m_currentPreset == EqualizerPresetTable::manualName())
         EqualizerPresetTable::setManualBand(bandNum, valueLog);
-    qDebug().noquote() << QStringLiteral("Changed EQ band %1 to %2 dB")
-                              .arg(bandNum)
-                              .arg(valueLog, 0, 'g', 6);
+    qDebug().noquote()
+        << QStringLiteral("Changed EQ band %1 to %2 dB").arg(bandNum).arg(valueLog, 0, 'g', 6);
 }
 
 APBaseNode::ErrorCode APEqualizerNode::loadPreset(QString presetName)
@@ -94,7 +94,7 @@ APBaseNode::ErrorCode APEqualizerNode::loadPreset(QString presetName)
     const QList<double> bands = EqualizerPresetTable::bands(presetName);
     if (bands.isEmpty()) {
         setLastError(ORVIX_METHOD + QStringLiteral("EQ preset %1 not found").arg(presetName),
-                     PresetNotFound, LOG_WARNING);
+            PresetNotFound, LOG_WARNING);
         return PresetNotFound;
     }
     m_currentPreset = presetName;
@@ -107,7 +107,7 @@ void APEqualizerNode::copyPresetToManual(QString presetName)
 {
     if (!EqualizerPresetTable::copyToManual(presetName)) {
         setLastError(ORVIX_METHOD + QStringLiteral("EQ preset %1 not found").arg(presetName),
-                     PresetNotFound, LOG_WARNING);
+            PresetNotFound, LOG_WARNING);
         return;
     }
     loadPreset(EqualizerPresetTable::manualName());
@@ -118,7 +118,8 @@ void APEqualizerNode::enable(bool enabled)
     APEffectNode::enable(enabled);
 }
 
-void APEqualizerNode::reset() {}
+void APEqualizerNode::reset()
+{ }
 
 void APEqualizerNode::processActiveBlock(float *const *channels, int frames, const Fade &fade)
 {

@@ -52,6 +52,6 @@ private:
     QString m_currentPreset;
     std::array<Biquad, kBandCount> m_left;
     std::array<Biquad, kBandCount> m_right;
-    std::array<bool, kBandCount> m_usable{};
+    std::array<bool, kBandCount> m_usable {};
     bool m_filtersBuilt = false;
 };

@@ -22,7 +22,8 @@ APLimiterNode::~APLimiterNode()
 
 void APLimiterNode::setAttackTime(float attackTime)
 {
-    qDebug().noquote() << QStringLiteral("Attack time set to %1 ms").arg(double(attackTime) * 1000.0, 0, 'g', 6);
+    qDebug().noquote()
+        << QStringLiteral("Attack time set to %1 ms").arg(double(attackTime) * 1000.0, 0, 'g', 6);
     if (m_active) {
         m_pendingAttackTime = attackTime;
         m_attackChangePending = true;
@@ -35,7 +36,8 @@ void APLimiterNode::setAttackTime(float attackTime)
 void APLimiterNode::setReleaseTime(float releaseTime)
 {
     m_releaseTime.current = releaseTime;
-    qDebug().noquote() << QStringLiteral("Release time set to %1 ms").arg(double(releaseTime) * 1000.0, 0, 'g', 6);
+    qDebug().noquote()
+        << QStringLiteral("Release time set to %1 ms").arg(double(releaseTime) * 1000.0, 0, 'g', 6);
 }
 
 void APLimiterNode::setCeiling(float ceilingLog)
@@ -49,7 +51,8 @@ void APLimiterNode::setPreGain(float preGainLog)
 {
     m_preGainDb = preGainLog;
     m_preGain.current = dbToLinear(preGainLog);
-    qDebug().noquote() << QStringLiteral("Pre-gain set to %1 dB").arg(double(preGainLog), 0, 'g', 6);
+    qDebug().noquote()
+        << QStringLiteral("Pre-gain set to %1 dB").arg(double(preGainLog), 0, 'g', 6);
 }
 
 void APLimiterNode::enable(bool enabled)

@@ -46,11 +46,11 @@ protected:
 private:
     float m_attackTime = 0.002f;
     float m_pendingAttackTime = 0.002f;
-    Ramped m_preGain{1.0f, 1.0f};
+    Ramped m_preGain { 1.0f, 1.0f };
     float m_preGainDb = 0.0f;
-    Ramped m_releaseTime{0.1f, 0.1f};
+    Ramped m_releaseTime { 0.1f, 0.1f };
     float m_ceilingDb = -3.0f;
-    Ramped m_ceiling{0.5f, 0.5f};
+    Ramped m_ceiling { 0.5f, 0.5f };
     float m_windowExtension = 0.02f;
 
     // Gain state: the applied gain falls toward m_attackTarget by m_attackStep

@@ -14,7 +14,10 @@ bool differs(double a, double b)
 } // namespace
 
 Biquad::Biquad(int type, double frequency, double q, double gainDb)
-    : m_type(type), m_frequency(frequency), m_q(q), m_gainDb(gainDb)
+    : m_type(type)
+    , m_frequency(frequency)
+    , m_q(q)
+    , m_gainDb(gainDb)
 {
     computeCoefficients();
     m_z1 = 0.0;

@@ -51,8 +51,10 @@ class FrameConsumer
 {
 public:
     FrameConsumer(SwrContext *swr, int outChannels, int meterRate, std::int64_t limit)
-        : m_swr(swr), m_outChannels(outChannels), m_limit(limit),
-          m_chunkFrames(std::max(1, (meterRate + 9) / 10))
+        : m_swr(swr)
+        , m_outChannels(outChannels)
+        , m_limit(limit)
+        , m_chunkFrames(std::max(1, (meterRate + 9) / 10))
     {
         m_meter.setSampleRate(meterRate);
         m_chunk.reserve(std::size_t(m_chunkFrames) * std::size_t(outChannels));
@@ -71,8 +73,8 @@ public:
             m_buffer.resize(needed);
         std::fill_n(m_buffer.begin(), needed, 0.0f);
         auto *out = reinterpret_cast<uint8_t *>(m_buffer.data());
-        const int c = swr_convert(m_swr, &out, n, const_cast<const uint8_t **>(frame->extended_data),
-                                  frame->nb_samples);
+        const int c = swr_convert(
+            m_swr, &out, n, const_cast<const uint8_t **>(frame->extended_data), frame->nb_samples);
         av_frame_unref(frame);
         if (c <= 0 || m_processed >= m_limit)
             return;
@@ -87,7 +89,7 @@ public:
         while (used < count) {
             const std::size_t take = std::min(count - used, chunkSamples - m_chunk.size());
             m_chunk.insert(m_chunk.end(), m_buffer.begin() + std::ptrdiff_t(used),
-                           m_buffer.begin() + std::ptrdiff_t(used + take));
+                m_buffer.begin() + std::ptrdiff_t(used + take));
             used += take;
             if (m_chunk.size() == chunkSamples)
                 flush();
@@ -122,8 +124,8 @@ private:
 
 } // namespace
 
-LoudnessMeasurement measureFileLoudness(const QString &path, double durationSeconds,
-                                        const std::atomic_bool *cancel)
+LoudnessMeasurement measureFileLoudness(
+    const QString &path, double durationSeconds, const std::atomic_bool *cancel)
 {
     LoudnessMeasurement result;
     if (!(durationSeconds > 0.0))
@@ -138,8 +140,8 @@ LoudnessMeasurement measureFileLoudness(const QString &path, double durationSeco
         return result;
 
     const AVCodec *decoder = nullptr;
-    const int streamIndex =
-        av_find_best_stream(format.get(), AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0);
+    const int streamIndex
+        = av_find_best_stream(format.get(), AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0);
     if (streamIndex < 0 || !decoder)
         return result;
 
@@ -165,7 +167,9 @@ LoudnessMeasurement measureFileLoudness(const QString &path, double durationSeco
     av_channel_layout_default(&outLayout, outChannels);
     SwrContext *rawSwr = nullptr;
     if (swr_alloc_set_opts2(&rawSwr, &outLayout, AV_SAMPLE_FMT_FLT, meterRate, &codec->ch_layout,
-                            codec->sample_fmt, rate, 0, nullptr) < 0 || !rawSwr) {
+            codec->sample_fmt, rate, 0, nullptr)
+            < 0
+        || !rawSwr) {
         av_channel_layout_uninit(&outLayout);
         swr_free(&rawSwr);
         return result;
@@ -181,8 +185,7 @@ LoudnessMeasurement measureFileLoudness(const QString &path, double durationSeco
         return result;
 
     // Bounded so that an absurd duration cannot overflow the frame count.
-    const auto limit =
-        std::int64_t(std::min(durationSeconds * double(meterRate) + 0.5, 9.0e18));
+    const auto limit = std::int64_t(std::min(durationSeconds * double(meterRate) + 0.5, 9.0e18));
     FrameConsumer consumer(swr.get(), outChannels, meterRate, limit);
 
     bool cancelled = false;
@@ -225,19 +228,19 @@ LoudnessMeasurement measureFileLoudness(const QString &path, double durationSeco
 
     const double integrated = consumer.meter().integratedLoudness();
     // The meter counts one channel as both of a pair; take that back off.
-    result.lufsIntegrated =
-        (integrated > -70.0 && mono) ? std::max(-70.0, integrated - 3.0103) : integrated;
+    result.lufsIntegrated
+        = (integrated > -70.0 && mono) ? std::max(-70.0, integrated - 3.0103) : integrated;
     result.truePeakDbtp = consumer.peak() > 0.0 ? 20.0 * std::log10(consumer.peak()) : -70.0;
     result.valid = true;
     return result;
 }
 
 double loudnessGainFactor(bool enabled, double targetLufs, bool measured, double lufsIntegrated,
-                          double truePeakDbtp, double ceilingDbtp, double maxBoostDb)
+    double truePeakDbtp, double ceilingDbtp, double maxBoostDb)
 {
     if (!enabled || !measured || lufsIntegrated <= -70.0)
         return 1.0;
-    const double gainDb =
-        std::min(maxBoostDb, std::min(ceilingDbtp - truePeakDbtp, targetLufs - lufsIntegrated));
+    const double gainDb
+        = std::min(maxBoostDb, std::min(ceilingDbtp - truePeakDbtp, targetLufs - lufsIntegrated));
     return std::pow(10.0, gainDb / 20.0);
 }

@@ -11,8 +11,8 @@ double loudnessOfMeanSquare(double meanSquare)
 
 namespace {
 
-inline double stageStep(double x, double b0, double b1, double b2, double a1, double a2,
-                        double &z1, double &z2)
+inline double stageStep(
+    double x, double b0, double b1, double b2, double a1, double a2, double &z1, double &z2)
 {
     const double y = b0 * x + z1;
     z1 = b1 * x - a1 * y + z2;
@@ -36,9 +36,9 @@ void LoudnessMeter::setSampleRate(int rate)
     m_sampleRate = rate;
     designFilters();
     m_momentary.capacity = kMomentaryCapacity;
-    m_momentary.entries.assign(kMomentaryCapacity, Entry{});
+    m_momentary.entries.assign(kMomentaryCapacity, Entry {});
     m_shortTerm.capacity = kShortTermCapacity;
-    m_shortTerm.entries.assign(kShortTermCapacity, Entry{});
+    m_shortTerm.entries.assign(kShortTermCapacity, Entry {});
     m_blockStep = std::max(1, int(std::ceil(0.1 * double(rate))));
     reset();
 }
@@ -46,8 +46,8 @@ void LoudnessMeter::setSampleRate(int rate)
 void LoudnessMeter::reset()
 {
     std::fill(std::begin(m_state), std::end(m_state), 0.0);
-    for (Window *w : {&m_momentary, &m_shortTerm}) {
-        std::fill(w->entries.begin(), w->entries.end(), Entry{});
+    for (Window *w : { &m_momentary, &m_shortTerm }) {
+        std::fill(w->entries.begin(), w->entries.end(), Entry {});
         w->writeIndex = 0;
         w->count = 0;
     }
@@ -59,9 +59,9 @@ void LoudnessMeter::reset()
 void LoudnessMeter::designFilters()
 {
     if (m_sampleRate == 48000) {
-        m_stage1 = {1.53512485958697, -2.69169618940638, 1.19839281085285, -1.69065929318241,
-                    0.73248077421585};
-        m_stage2 = {1.0, -2.0, 1.0, -1.99004745483398, 0.99007225036621};
+        m_stage1 = { 1.53512485958697, -2.69169618940638, 1.19839281085285, -1.69065929318241,
+            0.73248077421585 };
+        m_stage2 = { 1.0, -2.0, 1.0, -1.99004745483398, 0.99007225036621 };
         return;
     }
     if (m_sampleRate <= 0) {
@@ -125,13 +125,13 @@ void LoudnessMeter::process(const float *samples, int channels, int frames)
     if (channels > 0) {
         for (int n = 0; n < frames; ++n) {
             const float *frame = samples + std::ptrdiff_t(n) * channels;
-            double y0 = stageStep(double(frame[0]), s1.b0, s1.b1, s1.b2, s1.a1, s1.a2,
-                                  m_state[0], m_state[1]);
+            double y0 = stageStep(
+                double(frame[0]), s1.b0, s1.b1, s1.b2, s1.a1, s1.a2, m_state[0], m_state[1]);
             y0 = stageStep(y0, s2.b0, s2.b1, s2.b2, s2.a1, s2.a2, m_state[4], m_state[5]);
             sum += y0 * y0;
             if (channels != 1) {
-                double y1 = stageStep(double(frame[1]), s1.b0, s1.b1, s1.b2, s1.a1, s1.a2,
-                                      m_state[2], m_state[3]);
+                double y1 = stageStep(
+                    double(frame[1]), s1.b0, s1.b1, s1.b2, s1.a1, s1.a2, m_state[2], m_state[3]);
                 y1 = stageStep(y1, s2.b0, s2.b1, s2.b2, s2.a1, s2.a2, m_state[6], m_state[7]);
                 sum += y1 * y1;
             }
@@ -141,7 +141,7 @@ void LoudnessMeter::process(const float *samples, int channels, int frames)
     if (channels == 1)
         sum *= 2.0;
 
-    const Entry entry{sum, frames};
+    const Entry entry { sum, frames };
     push(m_momentary, entry, 0.4 * double(m_sampleRate));
     push(m_shortTerm, entry, double(3LL * m_sampleRate));
 

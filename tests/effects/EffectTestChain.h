@@ -21,7 +21,8 @@ public:
         m_nodeParams.inFrameCount = m_nodeParams.outFrameCount = frames;
         m_storage.resize(std::size_t(outPorts));
         for (int p = 0; p < outPorts; ++p) {
-            m_storage[std::size_t(p)].assign(std::size_t(channels), std::vector<float>(std::size_t(qMax(1, frames)), 0.0f));
+            m_storage[std::size_t(p)].assign(
+                std::size_t(channels), std::vector<float>(std::size_t(qMax(1, frames)), 0.0f));
             OutputPort &out = m_outputPorts[p];
             out.channelCount = channels;
             for (auto &ch : m_storage[std::size_t(p)])
@@ -30,7 +31,10 @@ public:
     }
 
     void setInterleaved(bool interleaved) { m_outputPorts[0].interleaved = interleaved; }
-    float *channel(int c, int port = 0) { return m_storage[std::size_t(port)][std::size_t(c)].data(); }
+    float *channel(int c, int port = 0)
+    {
+        return m_storage[std::size_t(port)][std::size_t(c)].data();
+    }
     int frames() const { return m_nodeParams.outFrameCount; }
 
     void fill(int c, float value, int port = 0)
@@ -38,8 +42,7 @@ public:
         for (int i = 0; i < frames(); ++i)
             channel(c, port)[i] = value;
     }
-    template<typename F>
-    void fillWith(int c, F f, int port = 0)
+    template <typename F> void fillWith(int c, F f, int port = 0)
     {
         for (int i = 0; i < frames(); ++i)
             channel(c, port)[i] = f(i);
@@ -59,8 +62,8 @@ private:
 
 // What the audio processor's connect does for a test: the node's own
 // connectSrcNode, then the connected flags of both ports and nodes.
-inline APBaseNode::ErrorCode connectForTest(APBaseNode *src, int srcPort, APBaseNode *dst,
-                                            int dstPort)
+inline APBaseNode::ErrorCode connectForTest(
+    APBaseNode *src, int srcPort, APBaseNode *dst, int dstPort)
 {
     const APBaseNode::ErrorCode result = dst->connectSrcNode(src, srcPort, dstPort);
     if (result != APBaseNode::NoError)
@@ -78,16 +81,19 @@ class BlockRecorder : public QObject
 public:
     explicit BlockRecorder(APBaseNode *node)
     {
-        QObject::connect(node, &APBaseNode::outSignal, this, [this](APBaseNode *src, int port) {
-            APBaseNode::OutputPort *out = src->getOutputPort(port);
-            const int frames = src->getNodeParams().outFrameCount;
-            QVector<QVector<float>> block;
-            for (int c = 0; c < out->channelCount; ++c) {
-                const float *data = out->channelBuffers.value(c);
-                block.push_back(data ? QVector<float>(data, data + frames) : QVector<float>());
-            }
-            blocks.push_back(block);
-        }, Qt::DirectConnection);
+        QObject::connect(
+            node, &APBaseNode::outSignal, this,
+            [this](APBaseNode *src, int port) {
+                APBaseNode::OutputPort *out = src->getOutputPort(port);
+                const int frames = src->getNodeParams().outFrameCount;
+                QVector<QVector<float>> block;
+                for (int c = 0; c < out->channelCount; ++c) {
+                    const float *data = out->channelBuffers.value(c);
+                    block.push_back(data ? QVector<float>(data, data + frames) : QVector<float>());
+                }
+                blocks.push_back(block);
+            },
+            Qt::DirectConnection);
     }
 
     QVector<QVector<QVector<float>>> blocks;

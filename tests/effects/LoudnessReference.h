@@ -16,7 +16,7 @@ namespace LoudnessReference {
 inline bool toolsPresent()
 {
     return !QStandardPaths::findExecutable(QStringLiteral("sox")).isEmpty()
-           && !QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty();
+        && !QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty();
 }
 
 inline bool run(const QString &program, const QStringList &args, QByteArray *out = nullptr)
@@ -33,13 +33,12 @@ inline bool run(const QString &program, const QStringList &args, QByteArray *out
 
 // A test signal of `seconds` at rate and channels: noise with a slow
 // tremolo and, in stereo, a different tone on the second channel.
-inline bool makeSignal(const QString &path, int rate, int channels, double seconds,
-                       double gainDb = -12.0)
+inline bool makeSignal(
+    const QString &path, int rate, int channels, double seconds, double gainDb = -12.0)
 {
-    QStringList args{QStringLiteral("-n"), QStringLiteral("-r"), QString::number(rate),
-                     QStringLiteral("-c"), QString::number(channels), QStringLiteral("-b"),
-                     QStringLiteral("16"), path, QStringLiteral("synth"), QString::number(seconds),
-                     QStringLiteral("pinknoise")};
+    QStringList args { QStringLiteral("-n"), QStringLiteral("-r"), QString::number(rate),
+        QStringLiteral("-c"), QString::number(channels), QStringLiteral("-b"), QStringLiteral("16"),
+        path, QStringLiteral("synth"), QString::number(seconds), QStringLiteral("pinknoise") };
     if (channels > 1)
         args << QStringLiteral("sine") << QStringLiteral("523");
     args << QStringLiteral("tremolo") << QStringLiteral("0.3") << QStringLiteral("80")
@@ -50,9 +49,9 @@ inline bool makeSignal(const QString &path, int rate, int channels, double secon
 // The samples of a file as interleaved 32-bit floats.
 inline QVector<float> readFloats(const QString &path, const QString &rawPath)
 {
-    if (!run(QStringLiteral("sox"), {path, QStringLiteral("-e"), QStringLiteral("floating-point"),
-                                     QStringLiteral("-b"), QStringLiteral("32"),
-                                     QStringLiteral("-t"), QStringLiteral("raw"), rawPath}))
+    if (!run(QStringLiteral("sox"),
+            { path, QStringLiteral("-e"), QStringLiteral("floating-point"), QStringLiteral("-b"),
+                QStringLiteral("32"), QStringLiteral("-t"), QStringLiteral("raw"), rawPath }))
         return {};
     QFile f(rawPath);
     if (!f.open(QIODevice::ReadOnly))
@@ -75,11 +74,12 @@ struct Report
 inline Report ebur128(const QString &path, const QString &metadataPath)
 {
     Report r;
-    const QString filter = QStringLiteral("ebur128=peak=true:metadata=1,ametadata=mode=print:file=")
-                           + metadataPath;
-    if (!run(QStringLiteral("ffmpeg"), {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
-                                        QStringLiteral("-i"), path, QStringLiteral("-af"), filter,
-                                        QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")}))
+    const QString filter
+        = QStringLiteral("ebur128=peak=true:metadata=1,ametadata=mode=print:file=") + metadataPath;
+    if (!run(QStringLiteral("ffmpeg"),
+            { QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+                QStringLiteral("-i"), path, QStringLiteral("-af"), filter, QStringLiteral("-f"),
+                QStringLiteral("null"), QStringLiteral("-") }))
         return r;
     QFile f(metadataPath);
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text))

@@ -74,7 +74,7 @@ private slots:
     {
         Biquad b(Biquad::Peak, 0.01, 2.0, 0.0);
         QCOMPARE(b.a0(), 1.0);
-        for (float x : {0.5f, -0.25f, 1e-7f, 0.999f, -1.0f})
+        for (float x : { 0.5f, -0.25f, 1e-7f, 0.999f, -1.0f })
             QCOMPARE(b.processSample(x), x);
         QCOMPARE(b.z1(), 0.0);
         QCOMPARE(b.z2(), 0.0);

@@ -16,7 +16,8 @@ private:
     // Connected at 48 kHz and switched on, with the fade blocks behind it.
     struct Rig
     {
-        explicit Rig(int channels = 2, int frames = 480) : src(48000, channels, frames)
+        explicit Rig(int channels = 2, int frames = 480)
+            : src(48000, channels, frames)
         {
             connectForTest(&src, 0, &node, 0);
             node.enable(true);
@@ -76,7 +77,7 @@ private slots:
             rig.run(0.5f);
         for (int c = 0; c < channels; ++c)
             QVERIFY2(std::fabs(rig.src.channel(c)[479] - expectedOut) < 2e-4f,
-                     qPrintable(QString::number(rig.src.channel(c)[479])));
+                qPrintable(QString::number(rig.src.channel(c)[479])));
         QVERIFY(std::fabs(levels.last().at(0).toFloat() - expectedLevel) < 2e-3f);
         QVERIFY(std::fabs(rig.node.gainChangeDb() - expectedLevel) < 2e-3f);
     }
@@ -128,7 +129,7 @@ private slots:
         rig.run(0.25f);
         const float target = std::pow(10.0f, 6.0f / 20.0f);
         const float step = (target - 1.0f) / float(n);
-        for (int i : {0, 1, n / 2, n - 1})
+        for (int i : { 0, 1, n / 2, n - 1 })
             QVERIFY(std::fabs(rig.src.channel(0)[i] - 0.25f * (1.0f + float(i) * step)) < 1e-5f);
         rig.run(0.25f);
         QVERIFY(std::fabs(rig.src.channel(0)[0] - 0.25f * target) < 1e-5f);

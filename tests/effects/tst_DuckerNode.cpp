@@ -18,7 +18,9 @@ private:
     struct Rig
     {
         explicit Rig(int sidechainChannels = 2, int rate = 48000)
-            : main(rate, 2, 480), side(rate, sidechainChannels, 480), rec(&node)
+            : main(rate, 2, 480)
+            , side(rate, sidechainChannels, 480)
+            , rec(&node)
         {
             connectForTest(&main, 0, &node, 0);
             connectForTest(&side, 0, &node, 1);
@@ -89,7 +91,7 @@ private slots:
         for (int b = 0; b < 300; ++b)
             rig.cycle(0.5f, side);
         QVERIFY2(std::fabs(rig.node.gain() - expectedGain) < 1e-3f,
-                 qPrintable(QString::number(rig.node.gain())));
+            qPrintable(QString::number(rig.node.gain())));
         QVERIFY(std::fabs(rig.lastOut(0) - 0.5f * expectedGain) < 1e-3f);
         QVERIFY(std::fabs(rig.lastOut(1) + 0.5f * expectedGain) < 1e-3f);
     }
@@ -160,14 +162,15 @@ private slots:
         APDuckerNode node;
         node.updateAudioChannelPointers();
         QCOMPARE(node.getLastErrorMessage(),
-                 QStringLiteral("void APDuckerNode::updateAudioChannelPointers: Node is not connected"));
+            QStringLiteral("void APDuckerNode::updateAudioChannelPointers: Node is not connected"));
         connectForTest(&main, 0, &node, 0);
         main.getOutputPort(0)->channelBuffers = other.getOutputPort(0)->channelBuffers;
         node.updateAudioChannelPointers();
         QCOMPARE(node.getInputPort(0)->channelBuffers, other.getOutputPort(0)->channelBuffers);
         QCOMPARE(node.getLastErrorCode(), 5);
         QCOMPARE(node.getLastErrorMessage(),
-                 QStringLiteral("void APDuckerNode::updateAudioChannelPointers: Sidechain input is not connected"));
+            QStringLiteral(
+                "void APDuckerNode::updateAudioChannelPointers: Sidechain input is not connected"));
         // The output buffers stay the node's own.
         QVERIFY(node.getOutputPort(0)->channelBuffers != other.getOutputPort(0)->channelBuffers);
     }

@@ -43,13 +43,16 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("input port equal to count")
             << 0 << 1 << false << 3
-            << "APBaseNode::ErrorCode APCompressorNode::connectSrcNode: Input port 1 does not exist";
+            << "APBaseNode::ErrorCode APCompressorNode::connectSrcNode: Input port 1 does not "
+               "exist";
         QTest::newRow("missing source port")
             << 4 << 0 << false << 3
-            << "APBaseNode::ErrorCode APCompressorNode::connectSrcNode: Could not get source port 4 from source node";
+            << "APBaseNode::ErrorCode APCompressorNode::connectSrcNode: Could not get source port "
+               "4 from source node";
         QTest::newRow("interleaved source")
             << 0 << 0 << true << 4
-            << "APBaseNode::ErrorCode APCompressorNode::connectSrcNode: The source port must have non-interleaved channel format";
+            << "APBaseNode::ErrorCode APCompressorNode::connectSrcNode: The source port must have "
+               "non-interleaved channel format";
     }
     void failedConnectionChangesNothing()
     {
@@ -221,7 +224,8 @@ private slots:
         lonely.updateAudioChannelPointers();
         QCOMPARE(lonely.getLastErrorCode(), 5);
         QCOMPARE(lonely.getLastErrorMessage(),
-                 QStringLiteral("void APLimiterNode::updateAudioChannelPointers: Node is not connected"));
+            QStringLiteral(
+                "void APLimiterNode::updateAudioChannelPointers: Node is not connected"));
 
         TestSourceNode src(48000, 2, 16);
         TestSourceNode other(48000, 2, 16);
@@ -240,12 +244,15 @@ private slots:
         APCompressorNode comp;
         APLimiterNode lim;
         APEqualizerNode eq;
-        QVERIFY(QMetaObject::invokeMethod(&comp, "setTreshold", Qt::QueuedConnection, Q_ARG(float, -10.0f)));
+        QVERIFY(QMetaObject::invokeMethod(
+            &comp, "setTreshold", Qt::QueuedConnection, Q_ARG(float, -10.0f)));
         QVERIFY(QMetaObject::invokeMethod(&comp, "setDetectionMode", Qt::QueuedConnection,
-                                          Q_ARG(APCompressorNode::DetectionMode, APCompressorNode::Peak)));
-        QVERIFY(QMetaObject::invokeMethod(&lim, "setCeiling", Qt::QueuedConnection, Q_ARG(float, -6.0f)));
+            Q_ARG(APCompressorNode::DetectionMode, APCompressorNode::Peak)));
+        QVERIFY(QMetaObject::invokeMethod(
+            &lim, "setCeiling", Qt::QueuedConnection, Q_ARG(float, -6.0f)));
         QVERIFY(QMetaObject::invokeMethod(&eq, "enable", Qt::QueuedConnection, Q_ARG(bool, true)));
-        QVERIFY(QMetaObject::invokeMethod(&eq, "loadPreset", Qt::QueuedConnection, Q_ARG(QString, QStringLiteral("Rock"))));
+        QVERIFY(QMetaObject::invokeMethod(
+            &eq, "loadPreset", Qt::QueuedConnection, Q_ARG(QString, QStringLiteral("Rock"))));
         QCoreApplication::processEvents();
         QCOMPARE(lim.ceiling(), 0.501187f);
         QCOMPARE(comp.detectorCoefficient(), 0.0f);

@@ -43,7 +43,8 @@ private:
         const int n = rig.src.frames();
         const double w = 2.0 * std::numbers::pi * freq / rate;
         const int settleBlocks = int(1.5 * rate / n);
-        const int measureSamples = int(std::round(std::max(1.0, std::round(freq * 1.0)) * rate / freq));
+        const int measureSamples
+            = int(std::round(std::max(1.0, std::round(freq * 1.0)) * rate / freq));
         double i = 0.0, q = 0.0;
         long long t = 0;
         int measured = 0;
@@ -109,7 +110,7 @@ private slots:
         rig.node.copyPresetToManual(QStringLiteral("Jazz"));
         QCOMPARE(rig.node.currentPresetName(), QStringLiteral("Manual"));
         QCOMPARE(APEqualizerNode::getEQBandsFromPreset(QStringLiteral("Manual")),
-                 APEqualizerNode::getEQBandsFromPreset(QStringLiteral("Jazz")));
+            APEqualizerNode::getEQBandsFromPreset(QStringLiteral("Jazz")));
         setManualToZero();
     }
 
@@ -118,7 +119,7 @@ private slots:
         APEqualizerNode node;
         QCOMPARE(int(node.loadPreset(QStringLiteral("Nope"))), 9);
         QCOMPARE(node.getLastErrorMessage(),
-                 QStringLiteral("APEqualizerNode::loadPreset: EQ preset Nope not found"));
+            QStringLiteral("APEqualizerNode::loadPreset: EQ preset Nope not found"));
         QCOMPARE(node.currentPresetName(), QStringLiteral("Manual"));
         node.copyPresetToManual(QStringLiteral("Nope"));
         QCOMPARE(node.getLastErrorCode(), 9);
@@ -127,7 +128,7 @@ private slots:
         QCOMPARE(node.currentPresetName(), QStringLiteral("Pop"));
         QCOMPARE(node.getLastErrorCode(), 5);
         QCOMPARE(node.getLastErrorMessage(),
-                 QStringLiteral("APEqualizerNode::setEQValue: Node is not connected"));
+            QStringLiteral("APEqualizerNode::setEQValue: Node is not connected"));
     }
 
     void reconnectionReturnsBandsToZero()
@@ -223,13 +224,15 @@ private slots:
     {
         QFETCH(QString, preset);
         QFETCH(int, rate);
-        const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
+        const QString python = QStandardPaths::findExecutable(
+            QStringLiteral("python3"), { QStringLiteral("/usr/bin") });
         if (python.isEmpty())
             QSKIP("python3 with numpy and scipy is not installed");
         const QList<double> gains = APEqualizerNode::getEQBandsFromPreset(preset);
-        const QList<double> probes = {32, 64, 125, 250, 500, 1000, 2000, 4000, 8000, 16000, 90, 3000};
-        QStringList args{TestGuard::sourceDir() + QStringLiteral("/tests/effects/eq_response.py"),
-                         QString::number(rate)};
+        const QList<double> probes
+            = { 32, 64, 125, 250, 500, 1000, 2000, 4000, 8000, 16000, 90, 3000 };
+        QStringList args { TestGuard::sourceDir() + QStringLiteral("/tests/effects/eq_response.py"),
+            QString::number(rate) };
         for (double g : gains)
             args << QString::number(g, 'g', 17);
         args << QStringLiteral("--");
@@ -239,8 +242,10 @@ private slots:
         proc.start(python, args);
         QVERIFY(proc.waitForFinished(30000));
         if (proc.exitCode() != 0)
-            QSKIP(qPrintable(QStringLiteral("scipy unavailable: ") + QString::fromUtf8(proc.readAllStandardError())));
-        const QStringList expected = QString::fromUtf8(proc.readAllStandardOutput()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            QSKIP(qPrintable(QStringLiteral("scipy unavailable: ")
+                + QString::fromUtf8(proc.readAllStandardError())));
+        const QStringList expected = QString::fromUtf8(proc.readAllStandardOutput())
+                                         .split(QLatin1Char(' '), Qt::SkipEmptyParts);
         QCOMPARE(expected.size(), probes.size());
 
         for (int k = 0; k < probes.size(); ++k) {
@@ -250,7 +255,10 @@ private slots:
             const double got = measureDb(rig, probes[k]);
             const double want = expected[k].toDouble();
             QVERIFY2(std::fabs(got - want) < 0.05,
-                     qPrintable(QStringLiteral("%1 Hz: %2 dB, expected %3 dB").arg(probes[k]).arg(got).arg(want)));
+                qPrintable(QStringLiteral("%1 Hz: %2 dB, expected %3 dB")
+                               .arg(probes[k])
+                               .arg(got)
+                               .arg(want)));
         }
         setManualToZero();
     }
@@ -262,13 +270,14 @@ private slots:
         // One debug line per band change would flood the test log.
         QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
         Rig rig;
-        std::atomic_bool stop{false};
+        std::atomic_bool stop { false };
         std::thread writer([&] {
             for (int k = 0; !stop.load(); ++k)
                 rig.node.setEQValue(k % 10, double(k % 7));
         });
         for (int k = 0; k < 20000; ++k) {
-            const QList<double> row = APEqualizerNode::getEQBandsFromPreset(QStringLiteral("Manual"));
+            const QList<double> row
+                = APEqualizerNode::getEQBandsFromPreset(QStringLiteral("Manual"));
             QCOMPARE(row.size(), 10);
             QCOMPARE(APEqualizerNode::getPresetNames().size(), 23);
         }

@@ -23,7 +23,8 @@ private:
     // `out` (channel 0 then 1).
     struct Rig
     {
-        Rig(int rate, int frames, int channels = 2) : src(rate, channels, frames)
+        Rig(int rate, int frames, int channels = 2)
+            : src(rate, channels, frames)
         {
             connectForTest(&src, 0, &node, 0);
         }
@@ -44,7 +45,8 @@ private:
             }
             src.push();
             outA.assign(src.channel(0), src.channel(0) + src.frames());
-            outB.assign(src.channel(channels > 1 ? 1 : 0), src.channel(channels > 1 ? 1 : 0) + src.frames());
+            outB.assign(src.channel(channels > 1 ? 1 : 0),
+                src.channel(channels > 1 ? 1 : 0) + src.frames());
         }
         TestSourceNode src;
         APLimiterNode node;
@@ -150,12 +152,14 @@ private slots:
         for (int b = 0; b < 20; ++b) {
             rig.run(loud, loud);
             for (int i = 0; i < n; ++i)
-                maxOut = std::max({maxOut, std::fabs(rig.outA[std::size_t(i)]), std::fabs(rig.outB[std::size_t(i)])});
+                maxOut = std::max({ maxOut, std::fabs(rig.outA[std::size_t(i)]),
+                    std::fabs(rig.outB[std::size_t(i)]) });
         }
         QVERIFY2(maxOut <= kCeiling, qPrintable(QString::number(maxOut, 'g', 9)));
         QVERIFY(std::fabs(rig.outA[n - 1] - kCeiling) < 1e-4f);
         // The gain needed is 0.7079 / 0.9, about -2.09 dB.
-        QVERIFY(std::fabs(levels.last().at(0).toFloat() - 20.0f * std::log10(kCeiling / 0.9f)) < 0.01f);
+        QVERIFY(
+            std::fabs(levels.last().at(0).toFloat() - 20.0f * std::log10(kCeiling / 0.9f)) < 0.01f);
     }
 
     void noSampleEverExceedsTheCeiling_data()
@@ -199,19 +203,22 @@ private slots:
             for (int i = 0; i < n; ++i) {
                 const float noise = float(rng.bounded(2.0) - 1.0);
                 a[std::size_t(i)] = level * noise;
-                b[std::size_t(i)] = (blk % 3 == 0) ? -a[std::size_t(i)] : level * float(rng.bounded(2.0) - 1.0);
+                b[std::size_t(i)]
+                    = (blk % 3 == 0) ? -a[std::size_t(i)] : level * float(rng.bounded(2.0) - 1.0);
             }
             if (blk % 7 == 0)
                 a[std::size_t(rng.bounded(n))] = 1.0f;
             rig.run(a, b);
             float blockMax = 0.0f;
             for (int i = 0; i < n; ++i)
-                blockMax = std::max({blockMax, std::fabs(rig.outA[std::size_t(i)]), std::fabs(rig.outB[std::size_t(i)])});
+                blockMax = std::max({ blockMax, std::fabs(rig.outA[std::size_t(i)]),
+                    std::fabs(rig.outB[std::size_t(i)]) });
             maxOut = std::max(maxOut, blockMax);
             if (blockMax > ceiling * 0.9f)
                 ++loudBlocks;
         }
-        QVERIFY2(maxOut <= ceiling, qPrintable(QStringLiteral("%1 > %2").arg(maxOut, 0, 'g', 9).arg(ceiling, 0, 'g', 9)));
+        QVERIFY2(maxOut <= ceiling,
+            qPrintable(QStringLiteral("%1 > %2").arg(maxOut, 0, 'g', 9).arg(ceiling, 0, 'g', 9)));
         // The limiter works near its ceiling rather than far below it.
         QVERIFY(loudBlocks > 20);
     }

@@ -43,18 +43,19 @@ private slots:
         QFETCH(int, channels);
         QFETCH(QString, suffix);
         QFETCH(double, gainDb);
-        const QString path = m_dir.filePath(QStringLiteral("sig_%1_%2.%3").arg(rate).arg(channels).arg(suffix));
+        const QString path
+            = m_dir.filePath(QStringLiteral("sig_%1_%2.%3").arg(rate).arg(channels).arg(suffix));
         QVERIFY(LoudnessReference::makeSignal(path, rate, channels, 12.0, gainDb));
-        const LoudnessReference::Report ref =
-            LoudnessReference::ebur128(path, path + QStringLiteral(".meta"));
+        const LoudnessReference::Report ref
+            = LoudnessReference::ebur128(path, path + QStringLiteral(".meta"));
         QVERIFY(ref.ok);
 
         const LoudnessMeasurement got = measureFileLoudness(path, 12.0, nullptr);
         QVERIFY(got.valid);
         QVERIFY2(std::fabs(got.lufsIntegrated - ref.integrated) < 0.1,
-                 qPrintable(QStringLiteral("I %1 vs %2").arg(got.lufsIntegrated).arg(ref.integrated)));
+            qPrintable(QStringLiteral("I %1 vs %2").arg(got.lufsIntegrated).arg(ref.integrated)));
         QVERIFY2(std::fabs(got.truePeakDbtp - ref.truePeakDb) < 0.3,
-                 qPrintable(QStringLiteral("TP %1 vs %2").arg(got.truePeakDbtp).arg(ref.truePeakDb)));
+            qPrintable(QStringLiteral("TP %1 vs %2").arg(got.truePeakDbtp).arg(ref.truePeakDb)));
     }
 
     void onlyTheGivenDurationIsMeasured()
@@ -63,9 +64,13 @@ private slots:
         const QString quiet = m_dir.filePath(QStringLiteral("quiet.wav"));
         const QString loud = m_dir.filePath(QStringLiteral("loud.wav"));
         const QString both = m_dir.filePath(QStringLiteral("both.wav"));
-        QVERIFY(LoudnessReference::run(QStringLiteral("sox"), {"-n", "-r", "48000", "-c", "2", "-b", "16", quiet, "synth", "4", "sine", "440", "gain", "-30"}));
-        QVERIFY(LoudnessReference::run(QStringLiteral("sox"), {"-n", "-r", "48000", "-c", "2", "-b", "16", loud, "synth", "2", "sine", "440", "gain", "-3"}));
-        QVERIFY(LoudnessReference::run(QStringLiteral("sox"), {quiet, loud, both}));
+        QVERIFY(LoudnessReference::run(QStringLiteral("sox"),
+            { "-n", "-r", "48000", "-c", "2", "-b", "16", quiet, "synth", "4", "sine", "440",
+                "gain", "-30" }));
+        QVERIFY(LoudnessReference::run(QStringLiteral("sox"),
+            { "-n", "-r", "48000", "-c", "2", "-b", "16", loud, "synth", "2", "sine", "440", "gain",
+                "-3" }));
+        QVERIFY(LoudnessReference::run(QStringLiteral("sox"), { quiet, loud, both }));
         const LoudnessMeasurement head = measureFileLoudness(both, 4.0, nullptr);
         const LoudnessMeasurement whole = measureFileLoudness(both, 6.0, nullptr);
         const LoudnessMeasurement ref = measureFileLoudness(quiet, 4.0, nullptr);
@@ -79,7 +84,8 @@ private slots:
     void silenceIsValidAtTheFloor()
     {
         const QString path = m_dir.filePath(QStringLiteral("silence.wav"));
-        QVERIFY(LoudnessReference::run(QStringLiteral("sox"), {"-D", "-n", "-r", "44100", "-c", "2", "-b", "16", path, "trim", "0", "3"}));
+        QVERIFY(LoudnessReference::run(QStringLiteral("sox"),
+            { "-D", "-n", "-r", "44100", "-c", "2", "-b", "16", path, "trim", "0", "3" }));
         const LoudnessMeasurement m = measureFileLoudness(path, 3.0, nullptr);
         QVERIFY(m.valid);
         QCOMPARE(m.lufsIntegrated, -70.0);
@@ -103,7 +109,7 @@ private slots:
         QString path = m_dir.filePath(QStringLiteral("tone.wav"));
         if (!QFile::exists(path))
             QVERIFY(LoudnessReference::makeSignal(path, 48000, 2, 5.0));
-        std::atomic_bool cancel{false};
+        std::atomic_bool cancel { false };
         if (kind == QLatin1String("missing")) {
             path = m_dir.filePath(QStringLiteral("nothing-here.wav"));
         } else if (kind == QLatin1String("text")) {
@@ -127,10 +133,14 @@ private slots:
         QTest::addColumn<double>("lufs");
         QTest::addColumn<double>("peak");
         QTest::addColumn<double>("expected");
-        QTest::newRow("boost limited by the peak") << true << true << -20.0 << -3.0 << std::pow(10.0, 2.0 / 20.0);
-        QTest::newRow("loud track attenuated") << true << true << -8.0 << -0.5 << std::pow(10.0, -6.0 / 20.0);
-        QTest::newRow("boost limited by max boost") << true << true << -30.0 << -20.0 << std::pow(10.0, 6.0 / 20.0);
-        QTest::newRow("peak over the ceiling of a quiet track") << true << true << -16.0 << 0.5 << std::pow(10.0, -1.5 / 20.0);
+        QTest::newRow("boost limited by the peak")
+            << true << true << -20.0 << -3.0 << std::pow(10.0, 2.0 / 20.0);
+        QTest::newRow("loud track attenuated")
+            << true << true << -8.0 << -0.5 << std::pow(10.0, -6.0 / 20.0);
+        QTest::newRow("boost limited by max boost")
+            << true << true << -30.0 << -20.0 << std::pow(10.0, 6.0 / 20.0);
+        QTest::newRow("peak over the ceiling of a quiet track")
+            << true << true << -16.0 << 0.5 << std::pow(10.0, -1.5 / 20.0);
         QTest::newRow("floor value") << true << true << -70.0 << -3.0 << 1.0;
         QTest::newRow("disabled") << false << true << -20.0 << -3.0 << 1.0;
         QTest::newRow("not measured") << true << false << -20.0 << -3.0 << 1.0;

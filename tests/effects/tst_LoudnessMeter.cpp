@@ -16,18 +16,18 @@ class TestLoudnessMeter : public QObject
 
 private:
     static std::vector<float> sine(int rate, int channels, int frames, double amplitude,
-                                   double freq = 1000.0, long long start = 0)
+        double freq = 1000.0, long long start = 0)
     {
         std::vector<float> s(std::size_t(frames) * std::size_t(channels));
         for (int n = 0; n < frames; ++n)
             for (int c = 0; c < channels; ++c)
-                s[std::size_t(n * channels + c)] =
-                    float(amplitude * std::sin(2.0 * std::numbers::pi * freq * double(start + n) / rate));
+                s[std::size_t(n * channels + c)] = float(
+                    amplitude * std::sin(2.0 * std::numbers::pi * freq * double(start + n) / rate));
         return s;
     }
 
-    static void feed(LoudnessMeter &m, int rate, int channels, double seconds, int chunk,
-                     double amplitude)
+    static void feed(
+        LoudnessMeter &m, int rate, int channels, double seconds, int chunk, double amplitude)
     {
         const long long total = (long long)(seconds * rate);
         for (long long t = 0; t < total; t += chunk) {
@@ -121,7 +121,9 @@ private slots:
         // Without the gate the mean would sit about 2.9 LU lower; only the
         // few blocks that straddle the step pass the gate half-loud.
         QVERIFY2(std::fabs(mixed.integratedLoudness() - loudOnly.integratedLoudness()) < 0.1f,
-                 qPrintable(QStringLiteral("%1 vs %2").arg(mixed.integratedLoudness()).arg(loudOnly.integratedLoudness())));
+            qPrintable(QStringLiteral("%1 vs %2")
+                           .arg(mixed.integratedLoudness())
+                           .arg(loudOnly.integratedLoudness())));
     }
 
     void followsFfmpegInHundredMillisecondChunks_data()
@@ -141,9 +143,11 @@ private slots:
         QTemporaryDir dir;
         const QString wav = dir.filePath(QStringLiteral("signal.wav"));
         QVERIFY(LoudnessReference::makeSignal(wav, rate, channels, 8.0));
-        const QVector<float> samples = LoudnessReference::readFloats(wav, dir.filePath(QStringLiteral("signal.raw")));
+        const QVector<float> samples
+            = LoudnessReference::readFloats(wav, dir.filePath(QStringLiteral("signal.raw")));
         QVERIFY(!samples.isEmpty());
-        const LoudnessReference::Report ref = LoudnessReference::ebur128(wav, dir.filePath(QStringLiteral("meta.txt")));
+        const LoudnessReference::Report ref
+            = LoudnessReference::ebur128(wav, dir.filePath(QStringLiteral("meta.txt")));
         QVERIFY(ref.ok);
 
         LoudnessMeter m;
@@ -157,12 +161,18 @@ private slots:
             const double offset = channels == 1 ? 10.0 * std::log10(2.0) : 0.0;
             if (k >= 4) {
                 QVERIFY2(std::fabs(m.momentaryLoudness() - offset - ref.momentary[k]) < 0.1,
-                         qPrintable(QStringLiteral("M at %1: %2 vs %3").arg(k).arg(m.momentaryLoudness() - offset).arg(ref.momentary[k])));
+                    qPrintable(QStringLiteral("M at %1: %2 vs %3")
+                                   .arg(k)
+                                   .arg(m.momentaryLoudness() - offset)
+                                   .arg(ref.momentary[k])));
                 ++compared;
             }
             if (k >= 30)
                 QVERIFY2(std::fabs(m.shortTermLoudness() - offset - ref.shortTerm[k]) < 0.1,
-                         qPrintable(QStringLiteral("S at %1: %2 vs %3").arg(k).arg(m.shortTermLoudness() - offset).arg(ref.shortTerm[k])));
+                    qPrintable(QStringLiteral("S at %1: %2 vs %3")
+                                   .arg(k)
+                                   .arg(m.shortTermLoudness() - offset)
+                                   .arg(ref.shortTerm[k])));
         }
         QVERIFY(compared > 60);
     }
