@@ -158,8 +158,8 @@ QString APSrtSourceNode::decoderName() const
 
 void APSrtSourceNode::setCodecHints(const QString &codec, int sampleRate, int channelCount)
 {
-    if (m_decodingEnabled)
-        return; // read by the tick while decoding; the next session's hello sets them again
+    // The tick reads the hints under the decoder lock during its start-up.
+    QMutexLocker lock(&m_decoderLock);
     m_hintedCodec = codec;
     m_hintedSampleRate = sampleRate;
     m_hintedChannelCount = channelCount;

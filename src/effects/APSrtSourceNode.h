@@ -95,8 +95,8 @@ private:
     int m_frames = 0;
     float m_blockDuration = 0.0f;
 
-    // Hints are written by the link server before startDecoding sets the
-    // decoding flag, and read by the tick after it saw the flag.
+    // Hints: written by the link server and read by the tick, both under the
+    // decoder lock.
     QString m_hintedCodec;
     int m_hintedSampleRate = 0;
     int m_hintedChannelCount = 0;

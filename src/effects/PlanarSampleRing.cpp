@@ -29,7 +29,7 @@ int PlanarSampleRing::write(const float *const *in, int n)
 
 int PlanarSampleRing::read(float *const *out, int n)
 {
-    const int m = std::min(std::max(n, 0), m_fill);
+    const int m = std::min(std::max(n, 0), fill());
     if (m <= 0)
         return 0;
     const int first = std::min(m, m_capacity - m_read);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <atomic>
 #include <vector>
 
 // Fixed-size FIFO of planar float frames, one vector per channel, for the
-// source nodes' decoded audio. Holds no lock: its owner guards every call with
-// its decode mutex. Allocates only in init().
+// source nodes' decoded audio. Holds no lock: its owner guards every change
+// with its decode mutex; fill() alone may be read from any thread. Allocates
+// only in init().
 class PlanarSampleRing
 {
 public:
@@ -12,8 +14,8 @@ public:
 
     int channels() const { return int(m_channels.size()); }
     int capacity() const { return m_capacity; }
-    int fill() const { return m_fill; }
-    int space() const { return m_capacity - m_fill; }
+    int fill() const { return m_fill.load(std::memory_order_relaxed); }
+    int space() const { return m_capacity - fill(); }
     int readIndex() const { return m_read; }
     int writeIndex() const { return m_write; }
 
@@ -29,5 +31,5 @@ private:
     int m_capacity = 0;
     int m_read = 0;
     int m_write = 0;
-    int m_fill = 0;
+    std::atomic<int> m_fill{0};
 };

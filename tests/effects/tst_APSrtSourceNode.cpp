@@ -214,6 +214,12 @@ void TestAPSrtSourceNode::probeThresholds()
     node.feed(bytes.mid(threshold - 1, 1));
     node.timerSlot();
     QVERIFY(node.isDecoderOpen());
+    // A probe on just the threshold's bytes still leaves a clean decode.
+    const std::vector<float> left = run(node, bytes.mid(threshold), 80, 12000);
+    const auto gap = std::search_n(left.begin(), left.end(), 200, 0.0f);
+    QVERIFY2(gap - left.begin() >= 48000 * 5 / 2, qPrintable(QString::number(gap - left.begin())));
+    const double share = toneShare(std::vector<float>(left.begin(), gap), 440.0, 48000);
+    QVERIFY2(share > 0.8, qPrintable(QString::number(share)));
 }
 
 void TestAPSrtSourceNode::refusedInputRetriesAfterFortyTicks()

@@ -230,7 +230,8 @@ void TestFileSourceNetwork::icecastLiveStream()
 {
     if (!m_icecast.isRunning()) {
         QVERIFY(m_icecast.start(kBurstBytes));
-        m_source = m_icecast.startSineSource("/live.mp3", {"-c:a", "libmp3lame", "-b:a", "320k", "-f", "mp3"},
+        m_source = m_icecast.startSineSource("/live.mp3", {"-c:a", "libmp3lame", "-b:a", "320k", "-ice_name",
+                                                           "Orvix Test FM", "-f", "mp3"},
                                              "audio/mpeg");
         QVERIFY(m_source >= 0);
     }
@@ -241,6 +242,9 @@ void TestFileSourceNetwork::icecastLiveStream()
     QVERIFY(node.isNetworkStream());
     QVERIFY(node.isLive());
     QCOMPARE(node.getSourceSampleRate(), 44100);
+    // No stream title yet: the station name is the title.
+    QCOMPARE(node.getMetadata().title, QStringLiteral("Orvix Test FM"));
+    QVERIFY(node.getMetadata().artist.isEmpty());
 
     QSignalSpy position(&node, &APFileSourceNode::positionChanged);
     QSignalSpy lost(&node, &APFileSourceNode::connectionLost);
@@ -274,7 +278,8 @@ void TestFileSourceNetwork::icecastTitlesAndLoss()
 {
     if (!m_icecast.isRunning()) {
         QVERIFY(m_icecast.start(kBurstBytes));
-        m_source = m_icecast.startSineSource("/live.mp3", {"-c:a", "libmp3lame", "-b:a", "320k", "-f", "mp3"},
+        m_source = m_icecast.startSineSource("/live.mp3", {"-c:a", "libmp3lame", "-b:a", "320k", "-ice_name",
+                                                           "Orvix Test FM", "-f", "mp3"},
                                              "audio/mpeg");
         QVERIFY(m_source >= 0);
     }
