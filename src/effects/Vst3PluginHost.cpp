@@ -16,7 +16,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QPointer>
+#include <QRecursiveMutex>
+#include <QSet>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
@@ -154,6 +157,41 @@ QString utf16Text(const char16 *text, int max)
     return QString::fromUtf16(text, n);
 }
 
+// Hands the plug-ins' output parameter values to their controllers on the
+// GUI thread, for every host, at a short interval. One for the process,
+// living on the application's thread; hosts register while they exist. The
+// lock also keeps a delivery apart from a teardown on another thread.
+class OutputParameterPump : public QObject
+{
+public:
+    static OutputParameterPump *instance()
+    {
+        static OutputParameterPump *pump = [] {
+            auto *p = new OutputParameterPump; // kept for the rest of the run
+            if (QCoreApplication *app = QCoreApplication::instance())
+                p->moveToThread(app->thread());
+            QMetaObject::invokeMethod(
+                p, [p] { p->m_timerId = p->startTimer(30); }, Qt::QueuedConnection);
+            return p;
+        }();
+        return pump;
+    }
+
+    QRecursiveMutex mutex;
+    QSet<Vst3PluginHost *> hosts;
+    std::function<void(Vst3PluginHost *)> deliver;
+
+protected:
+    void timerEvent(QTimerEvent *) override
+    {
+        QMutexLocker lock(&mutex);
+        for (Vst3PluginHost *host : std::as_const(hosts))
+            deliver(host);
+    }
+
+private:
+    int m_timerId = 0;
+};
 } // namespace
 
 struct Vst3PluginHost::Private
@@ -205,7 +243,7 @@ struct Vst3PluginHost::Private
     std::vector<std::vector<float *>> outputBusPointers;
     std::shared_ptr<Module> cachedModule;
     QString cachedModulePath;
-    QTimer *outputTimer = nullptr;
+    std::atomic<bool> outputPending { false };
 };
 
 namespace {
@@ -275,16 +313,22 @@ Vst3PluginHost::Vst3PluginHost(QObject *parent)
     , d(std::make_unique<Private>())
 {
     qRegisterMetaType<Vst3PluginHost::PluginInfo>("Vst3PluginHost::PluginInfo");
-    // The plug-in's output values reach its controller here, on the host's thread.
-    d->outputTimer = new QTimer(this);
-    d->outputTimer->setInterval(30);
-    connect(d->outputTimer, &QTimer::timeout, this, &Vst3PluginHost::deliverOutputParameters);
+    OutputParameterPump *pump = OutputParameterPump::instance();
+    QMutexLocker lock(&pump->mutex);
+    if (!pump->deliver)
+        pump->deliver = [](Vst3PluginHost *host) { host->deliverOutputParameters(); };
+    pump->hosts.insert(this);
     qDebug() << "Vst3PluginHost created";
 }
 
 Vst3PluginHost::~Vst3PluginHost()
 {
     qDebug() << "Vst3PluginHost destroyed";
+    {
+        OutputParameterPump *pump = OutputParameterPump::instance();
+        QMutexLocker lock(&pump->mutex);
+        pump->hosts.remove(this);
+    }
     teardown();
     d->cachedModule.reset();
 }
@@ -552,7 +596,6 @@ void Vst3PluginHost::teardown()
     if (d->isUnloaded)
         return;
     d->isUnloaded = true;
-    d->outputTimer->stop();
 
     if (d->isProcessing && d->processor) {
         if (accepted(d->processor->setProcessing(false)))
@@ -564,6 +607,8 @@ void Vst3PluginHost::teardown()
     }
     closeEditor();
 
+    // No output values are handed to the controller while it goes.
+    QMutexLocker lock(&OutputParameterPump::instance()->mutex);
     if (d->controller)
         d->controller->setComponentHandler(nullptr);
     d->componentHandler.transfer = nullptr;
@@ -874,9 +919,6 @@ Vst3PluginHost::ErrorCode Vst3PluginHost::setProcessing(bool processing)
     if (!accepted(d->processor->setProcessing(processing)))
         return ProcessingFailed;
     d->isProcessing = processing;
-    // The timer belongs to the host's thread; the rack may call from another.
-    QMetaObject::invokeMethod(d->outputTimer, processing ? "start" : "stop",
-        thread() == QThread::currentThread() ? Qt::DirectConnection : Qt::QueuedConnection);
     return NoError;
 }
 
@@ -933,7 +975,8 @@ Vst3PluginHost::ErrorCode Vst3PluginHost::process(
             ParamValue value = 0.0;
             if (q->getPoint(q->getPointCount() - 1, offset, value) != kResultOk)
                 continue;
-            d->outputTransfer.addChange(q->getParameterId(), value, 0);
+            if (d->outputTransfer.addChange(q->getParameterId(), value, 0))
+                d->outputPending.store(true, std::memory_order_release);
         }
     }
     d->inputEvents.clear();
@@ -945,6 +988,8 @@ Vst3PluginHost::ErrorCode Vst3PluginHost::process(
 
 void Vst3PluginHost::deliverOutputParameters()
 {
+    if (!d->outputPending.exchange(false, std::memory_order_acquire))
+        return;
     ParameterTransfer::Change c;
     while (d->outputTransfer.getNextChange(c)) {
         if (d->controller)
@@ -1028,7 +1073,11 @@ void Vst3PluginHost::closeEditor()
         d->viewPlatformType = nullptr;
     }
     if (QWidget *container = d->viewContainer.data()) {
-        container->hide();
+        // The teardown may run on the thread that deletes the rack node.
+        if (container->thread() == QThread::currentThread())
+            container->hide();
+        else
+            QMetaObject::invokeMethod(container, &QWidget::hide, Qt::QueuedConnection);
         QTimer::singleShot(200, container, &QObject::deleteLater);
         d->viewContainer.clear();
     }

@@ -121,10 +121,9 @@ signals:
     void parameterChangedSignal(int index, double value);
     void pluginStateChangedSignal();
 
-private slots:
-    void deliverOutputParameters();
-
 private:
+    // GUI thread: the plug-in's output values to its controller.
+    void deliverOutputParameters();
     ErrorCode initializePlugin();
     ErrorCode setupBusArrangements();
     void teardown();

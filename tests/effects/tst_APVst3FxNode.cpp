@@ -5,6 +5,7 @@
 #include "effects/APVst3FxNode.h"
 
 #include <QSignalSpy>
+#include <QThread>
 
 #include <atomic>
 #include <thread>
@@ -121,6 +122,7 @@ private slots:
     void monoSourceGetsMonoPlugins();
     void refusedActivationLeavesOthersRunning();
     void destructionUnloadsEveryPlugin();
+    void nodeDeletedOnTheAudioThreadUnloadsCleanly();
     void editsWhileAFeederThreadProcesses();
 };
 
@@ -408,6 +410,40 @@ void TestAPVst3FxNode::destructionUnloadsEveryPlugin()
     const QStringList log = probeLog();
     QVERIFY(log.indexOf("component.setActive 0") > log.indexOf("processor.setProcessing 0"));
     QVERIFY(log.contains("component.destroyed"));
+}
+
+void TestAPVst3FxNode::nodeDeletedOnTheAudioThreadUnloadsCleanly()
+{
+    // As the audio processor does: the node lives on its own thread and is
+    // deleted there, while its hosts belong to the GUI thread.
+    probeSet("outputParam", 1);
+    QThread audio;
+    audio.start();
+    PlanarSource source(48000, 2, 64);
+    auto *node = new APVst3FxNode;
+    QCOMPARE(node->connectSrcNode(&source, 0, 0), APBaseNode::NoError);
+    node->setConnected(true);
+    node->addPlugin("probe", bundle("OrvixProbe"), QString());
+    node->addPlugin("gain", bundle("OrvixGain"), QString());
+    node->moveToThread(&audio);
+    node->setMasterEnabled(true);
+    for (int i = 0; i < 4; ++i) {
+        source.fill(1.0f);
+        QMetaObject::invokeMethod(
+            node, [node, &source] { node->inSlot(&source, 0); }, Qt::BlockingQueuedConnection);
+    }
+    QTRY_VERIFY(probeLog().contains("controller.setParamNormalized 7=0.900000"));
+
+    MessageCapture messages;
+    QSignalSpy gone(node, &QObject::destroyed);
+    node->deleteLater();
+    QTRY_COMPARE(gone.count(), 1);
+    QTest::qWait(50);
+    audio.quit();
+    audio.wait();
+    QVERIFY(probeLog().contains("component.destroyed"));
+    QCOMPARE(messages.countContaining("another thread"), 0);
+    QCOMPARE(messages.countContaining("Timers cannot"), 0);
 }
 
 void TestAPVst3FxNode::editsWhileAFeederThreadProcesses()
