@@ -500,6 +500,24 @@ private slots:
         QVERIFY(store.getLastErrorCode() != 0);
     }
 
+    void defaultFileThatCannotBeWritten()
+    {
+        const QString dir = path("vanishing");
+        QVERIFY(QDir().mkpath(dir));
+        const QString file = dir + "/ORVIX.ini";
+        SM store;
+        QCOMPARE(store.init(file), SM::SettingsOk);
+        // The folder turns into a plain file after init: nothing can be created in it.
+        QVERIFY(QDir(dir).removeRecursively());
+        QFile blocker(dir);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QCOMPARE(store.loadFromFile(), SM::SettingsFileError);
+        QCOMPARE(store.getLastErrorMessage(),
+            "SettingsManager::loadFromFile: Could not create default config file at path " + file);
+        QCOMPARE(store.getLastErrorCode(), int(SM::SettingsFileError));
+    }
+
     void initTwiceWithEmptyPath()
     {
         SM store;
