@@ -2,7 +2,9 @@
 
 #include "settings/SettingsManager.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
@@ -63,10 +65,15 @@ QString AudioDebugRecorder::debugDirectoryPath()
                                + QLatin1String(kDebugFolder));
     }
 
-    QMessageBox box(QMessageBox::Warning, QObject::tr("Warning"),
-                    QObject::tr("Could not resolve directory for storing debug files."),
-                    QMessageBox::Ok);
-    box.exec();
+    const QString text = QObject::tr("Could not resolve directory for storing debug files.");
+    // A message box needs the widget application; without one the warning is
+    // logged instead of crashing the caller.
+    if (qobject_cast<QApplication *>(QCoreApplication::instance())) {
+        QMessageBox box(QMessageBox::Warning, QObject::tr("Warning"), text, QMessageBox::Ok);
+        box.exec();
+    } else {
+        qWarning().noquote() << text;
+    }
     return {};
 }
 
