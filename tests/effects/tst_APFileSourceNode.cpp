@@ -161,6 +161,8 @@ void TestAPFileSourceNode::decodesLikeFfmpeg()
     QCOMPARE(node.getSourceChannelCount(), sourceChannels);
     QVERIFY2(std::fabs(node.getDuration() - 1.0) < 0.1, qPrintable(QString::number(node.getDuration())));
     QVERIFY(!node.getCodecName().isEmpty());
+    if (file.endsWith(QLatin1String(".wav")) || file.endsWith(QLatin1String(".flac")))
+        QCOMPARE(node.getBitsPerSample(), 16);
     QCOMPARE(node.getFilePath(), fixture(file));
 
     const std::vector<float> ours = nodeDecode(node, channels);

@@ -2,6 +2,7 @@
 
 #include "HttpFileServer.h"
 #include "IcecastServer.h"
+#include "LoopbackPort.h"
 
 #include "effects/APFileSourceNode.h"
 #include "settings/SettingsManager.h"
@@ -38,6 +39,7 @@ private slots:
     void playlists();
     void playlistFailures_data();
     void playlistFailures();
+    void endlessPlaylistIsReadToTheCap();
     void httpFilePlays();
     void closeAbortsStalledOpen_data();
     void closeAbortsStalledOpen();
@@ -164,6 +166,39 @@ void TestFileSourceNetwork::playlistFailures()
     QCOMPARE(node.getLastErrorMessage(), QStringLiteral("APFileSourceNode::openFile: Could not resolve playlist URL"));
     QVERIFY(!node.isFileOpen());
     QVERIFY(node.getFilePath().isEmpty());
+}
+
+void TestFileSourceNetwork::endlessPlaylistIsReadToTheCap()
+{
+    // A ".m3u" address that never ends its body: the fetch stops at 64 KiB.
+    const quint16 port = LoopbackPort::freeTcpPort();
+    QVERIFY(port != 0);
+    const QString script = QStringLiteral(
+        "import socket\n"
+        "s=socket.socket(); s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)\n"
+        "s.bind(('127.0.0.1', %1)); s.listen(4)\n"
+        "while True:\n"
+        "    c,_=s.accept()\n"
+        "    try:\n"
+        "        c.recv(4096)\n"
+        "        c.sendall(b'HTTP/1.0 200 OK\\r\\nContent-Type: audio/mpeg\\r\\n\\r\\n')\n"
+        "        while True: c.sendall(b'#x\\nhttp://127.0.0.1:%1/real.mp3\\n' * 64)\n"
+        "    except OSError: pass\n"
+        "    c.close()\n").arg(port);
+    QProcess server;
+    server.setStandardErrorFile(QProcess::nullDevice());
+    server.start(QStringLiteral("python3"), {QStringLiteral("-c"), script});
+    QVERIFY(server.waitForStarted(5000));
+    QVERIFY(LoopbackPort::waitUntilListening(port, 5000));
+
+    APFileSourceNode node(48000, 2, 0.05f);
+    QElapsedTimer clock;
+    clock.start();
+    const QString resolved = node.resolvePlaylistUrl(QStringLiteral("http://127.0.0.1:%1/endless.m3u").arg(port), 0);
+    QCOMPARE(resolved, QStringLiteral("http://127.0.0.1:%1/real.mp3").arg(port));
+    QVERIFY(clock.elapsed() < 5000);
+    server.kill();
+    server.waitForFinished(3000);
 }
 
 void TestFileSourceNetwork::httpFilePlays()
