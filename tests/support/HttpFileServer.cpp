@@ -2,6 +2,9 @@
 
 #include "LoopbackPort.h"
 
+#include <csignal>
+#include <sys/prctl.h>
+
 HttpFileServer::~HttpFileServer()
 {
     stop();
@@ -15,6 +18,8 @@ bool HttpFileServer::start(const QString &rootDir)
         if (m_port == 0)
             continue;
         m_process.setStandardErrorFile(QProcess::nullDevice());
+        // Ends with the test process, even when that one crashes.
+        m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
         m_process.setStandardOutputFile(QProcess::nullDevice());
         m_process.start(QStringLiteral("python3"),
                         {QStringLiteral("-m"), QStringLiteral("http.server"), QString::number(m_port),

@@ -2,6 +2,9 @@
 
 #include "LoopbackPort.h"
 
+#include <csignal>
+#include <sys/prctl.h>
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHostAddress>
@@ -86,6 +89,8 @@ bool IcecastServer::start(int burstSize)
 
         m_server.setStandardOutputFile(QProcess::nullDevice());
         m_server.setStandardErrorFile(QProcess::nullDevice());
+        // Ends with the test process, even when that one crashes.
+        m_server.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
         m_server.start(QStringLiteral("icecast2"), {QStringLiteral("-c"), path});
         if (!m_server.waitForStarted(5000))
             continue;
@@ -132,6 +137,7 @@ int IcecastServer::startSineSource(const QString &mount, const QStringList &enco
     auto process = std::make_unique<QProcess>();
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setStandardErrorFile(QProcess::nullDevice());
+    process->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     QStringList args{QStringLiteral("-nostdin"), QStringLiteral("-loglevel"), QStringLiteral("error"),
                      QStringLiteral("-re"), QStringLiteral("-f"), QStringLiteral("lavfi"),
                      QStringLiteral("-i"), QStringLiteral("sine=frequency=440:sample_rate=44100")};
