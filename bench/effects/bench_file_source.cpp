@@ -45,7 +45,7 @@ int main(int argc, char **argv)
         return 1;
     }
     std::vector<std::vector<float>> planes(kChannels, std::vector<float>(kFrames));
-    float *ptrs[kChannels] = {planes[0].data(), planes[1].data()};
+    float *ptrs[kChannels] = { planes[0].data(), planes[1].data() };
     std::vector<float> interleaved(size_t(kFrames) * kChannels);
     qint64 frames = 0;
     for (int got; (got = node.readSamples(ptrs, kFrames)) > 0;) {
@@ -54,7 +54,8 @@ int main(int argc, char **argv)
             for (int i = 0; i < got; ++i)
                 for (int c = 0; c < kChannels; ++c)
                     interleaved[size_t(i) * kChannels + c] = planes[size_t(c)][size_t(i)];
-            out.write(reinterpret_cast<const char *>(interleaved.data()), qint64(got) * kChannels * 4);
+            out.write(
+                reinterpret_cast<const char *>(interleaved.data()), qint64(got) * kChannels * 4);
         }
     }
     const double ours = double(clock.nsecsElapsed()) / 1e9;
@@ -65,16 +66,16 @@ int main(int argc, char **argv)
     ffmpeg.setStandardOutputFile(QProcess::nullDevice());
     ffmpeg.setStandardErrorFile(QProcess::nullDevice());
     clock.restart();
-    ffmpeg.start(QStringLiteral("ffmpeg"), {QStringLiteral("-nostdin"), QStringLiteral("-i"), path,
-                                            QStringLiteral("-f"), QStringLiteral("f32le"), QStringLiteral("-ar"),
-                                            QStringLiteral("48000"), QStringLiteral("-ac"), QStringLiteral("2"),
-                                            QStringLiteral("-")});
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+        { QStringLiteral("-nostdin"), QStringLiteral("-i"), path, QStringLiteral("-f"),
+            QStringLiteral("f32le"), QStringLiteral("-ar"), QStringLiteral("48000"),
+            QStringLiteral("-ac"), QStringLiteral("2"), QStringLiteral("-") });
     if (!ffmpeg.waitForFinished(-1) || ffmpeg.exitCode() != 0) {
         std::fprintf(stderr, "ffmpeg failed\n");
         return 1;
     }
     const double ref = double(clock.nsecsElapsed()) / 1e9;
-    std::printf("frames=%lld ours_s=%.4f ref_s=%.4f ratio=%.3f\n", static_cast<long long>(frames), ours, ref,
-                ref > 0.0 ? ours / ref : 0.0);
+    std::printf("frames=%lld ours_s=%.4f ref_s=%.4f ratio=%.3f\n", static_cast<long long>(frames),
+        ours, ref, ref > 0.0 ? ours / ref : 0.0);
     return 0;
 }

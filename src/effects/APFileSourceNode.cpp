@@ -8,10 +8,10 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QFile>
-#include <QSet>
 #include <QDebug>
+#include <QFile>
 #include <QMutexLocker>
+#include <QSet>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
@@ -78,7 +78,8 @@ APFileSourceNode::APFileSourceNode(int sampleRate, int channels, float blockDura
     m_nodeParams.inFrameCount = m_frames;
     m_nodeParams.outFrameCount = m_frames;
 
-    m_outBuffers.assign(size_t(m_outputChannelCount), std::vector<float>(size_t(std::max(m_frames, 0)), 0.0f));
+    m_outBuffers.assign(
+        size_t(m_outputChannelCount), std::vector<float>(size_t(std::max(m_frames, 0)), 0.0f));
     m_outPointers.resize(size_t(m_outputChannelCount));
     if (m_outputPorts.isEmpty())
         m_outputPorts.resize(1);
@@ -98,7 +99,9 @@ APFileSourceNode::APFileSourceNode(int sampleRate, int channels, float blockDura
     connect(m_decodeTimer, &QTimer::timeout, this, &APFileSourceNode::timerSlot);
 
     qDebug().noquote() << QStringLiteral("New APFileSourceNode with %1 output frames, %2 Hz, %3 ch")
-                              .arg(m_frames).arg(sampleRate).arg(m_outputChannelCount);
+                              .arg(m_frames)
+                              .arg(sampleRate)
+                              .arg(m_outputChannelCount);
 }
 
 APFileSourceNode::~APFileSourceNode()
@@ -141,8 +144,8 @@ APFileSourceNode::FileSourceError APFileSourceNode::openFile(QString path, bool 
             // A fetch cut short by our own closeFile/abortIo is a cancellation.
             if (m_ioGuard.abortFlag.load())
                 return Aborted;
-            setLastError(ORVIX_METHOD + QStringLiteral("Could not resolve playlist URL"), OpenFailed,
-                         LOG_CRITICAL);
+            setLastError(ORVIX_METHOD + QStringLiteral("Could not resolve playlist URL"),
+                OpenFailed, LOG_CRITICAL);
             return OpenFailed;
         }
         path = resolved;
@@ -219,7 +222,7 @@ APFileSourceNode::FileSourceError APFileSourceNode::initDecoder()
     m_formatCtx = avformat_alloc_context();
     if (!m_formatCtx) {
         setLastError(ORVIX_METHOD + QStringLiteral("Could not allocate format context"), OpenFailed,
-                     LOG_CRITICAL);
+            LOG_CRITICAL);
         return OpenFailed;
     }
     const bool network = isNetworkUrl(path);
@@ -239,8 +242,9 @@ APFileSourceNode::FileSourceError APFileSourceNode::initDecoder()
         m_formatCtx = nullptr;
         if (m_ioGuard.abortFlag.load())
             return Aborted;
-        setLastError(ORVIX_METHOD + QStringLiteral("Could not open %1: %2").arg(shown, ffmpegError(rc)),
-                     OpenFailed, LOG_CRITICAL);
+        setLastError(
+            ORVIX_METHOD + QStringLiteral("Could not open %1: %2").arg(shown, ffmpegError(rc)),
+            OpenFailed, LOG_CRITICAL);
         return OpenFailed;
     }
     rc = avformat_find_stream_info(m_formatCtx, nullptr);
@@ -248,7 +252,7 @@ APFileSourceNode::FileSourceError APFileSourceNode::initDecoder()
         if (m_ioGuard.abortFlag.load())
             return Aborted;
         setLastError(ORVIX_METHOD + QStringLiteral("Could not find stream info in: %1").arg(shown),
-                     NoAudioStream, LOG_CRITICAL);
+            NoAudioStream, LOG_CRITICAL);
         return NoAudioStream;
     }
     const AVCodec *decoder = nullptr;
@@ -256,7 +260,7 @@ APFileSourceNode::FileSourceError APFileSourceNode::initDecoder()
     if (m_streamIndex < 0 || !decoder) {
         m_streamIndex = -1;
         setLastError(ORVIX_METHOD + QStringLiteral("No audio stream found in: %1").arg(shown),
-                     NoAudioStream, LOG_CRITICAL);
+            NoAudioStream, LOG_CRITICAL);
         return NoAudioStream;
     }
     m_decoder = decoder;
@@ -270,17 +274,18 @@ APFileSourceNode::FileSourceError APFileSourceNode::initDecoder()
 
     m_codecCtx = avcodec_alloc_context3(decoder);
     if (!m_codecCtx) {
-        setLastError(ORVIX_METHOD + QStringLiteral("Could not allocate codec context"), DecoderFailed,
-                     LOG_CRITICAL);
+        setLastError(ORVIX_METHOD + QStringLiteral("Could not allocate codec context"),
+            DecoderFailed, LOG_CRITICAL);
         return DecoderFailed;
     }
     if (avcodec_parameters_to_context(m_codecCtx, stream->codecpar) < 0) {
         setLastError(ORVIX_METHOD + QStringLiteral("Could not copy codec params"), DecoderFailed,
-                     LOG_CRITICAL);
+            LOG_CRITICAL);
         return DecoderFailed;
     }
     if (avcodec_open2(m_codecCtx, decoder, nullptr) < 0) {
-        setLastError(ORVIX_METHOD + QStringLiteral("Could not open codec"), DecoderFailed, LOG_CRITICAL);
+        setLastError(
+            ORVIX_METHOD + QStringLiteral("Could not open codec"), DecoderFailed, LOG_CRITICAL);
         return DecoderFailed;
     }
     m_sourceSampleRate = m_codecCtx->sample_rate;
@@ -288,8 +293,8 @@ APFileSourceNode::FileSourceError APFileSourceNode::initDecoder()
     m_packet = av_packet_alloc();
     m_frame = av_frame_alloc();
     if (!m_packet || !m_frame) {
-        setLastError(ORVIX_METHOD + QStringLiteral("Could not allocate codec context"), DecoderFailed,
-                     LOG_CRITICAL);
+        setLastError(ORVIX_METHOD + QStringLiteral("Could not allocate codec context"),
+            DecoderFailed, LOG_CRITICAL);
         return DecoderFailed;
     }
     return NoError;
@@ -306,18 +311,17 @@ APFileSourceNode::FileSourceError APFileSourceNode::initResampler()
     else
         av_channel_layout_copy(&inLayout, &m_codecCtx->ch_layout);
     const int rc = swr_alloc_set_opts2(&m_swr, &outLayout, AV_SAMPLE_FMT_FLTP, m_outputSampleRate,
-                                       &inLayout, m_codecCtx->sample_fmt, m_codecCtx->sample_rate, 0,
-                                       nullptr);
+        &inLayout, m_codecCtx->sample_fmt, m_codecCtx->sample_rate, 0, nullptr);
     av_channel_layout_uninit(&outLayout);
     av_channel_layout_uninit(&inLayout);
     if (rc < 0 || !m_swr) {
         setLastError(ORVIX_METHOD + QStringLiteral("Could not allocate resampler"), ResamplerFailed,
-                     LOG_CRITICAL);
+            LOG_CRITICAL);
         return ResamplerFailed;
     }
     if (swr_init(m_swr) < 0) {
         setLastError(ORVIX_METHOD + QStringLiteral("Could not init resampler"), ResamplerFailed,
-                     LOG_CRITICAL);
+            LOG_CRITICAL);
         return ResamplerFailed;
     }
     return NoError;
@@ -436,7 +440,8 @@ void APFileSourceNode::setDecodeTimerRunning(bool run)
     if (run) {
         if (!m_decodeTimerRunning.exchange(true)) {
             const int interval = int(m_blockDuration * 1000.0f);
-            QMetaObject::invokeMethod(m_decodeTimer, [this, interval] { m_decodeTimer->start(interval); });
+            QMetaObject::invokeMethod(
+                m_decodeTimer, [this, interval] { m_decodeTimer->start(interval); });
         }
     } else if (m_decodeTimerRunning.exchange(false)) {
         m_active = false;
@@ -483,7 +488,7 @@ APFileSourceNode::FileSourceError APFileSourceNode::seek(double seconds)
     // reading forward and leave a position that means nothing.
     if (m_live) {
         setLastError(ORVIX_METHOD + QStringLiteral("Seek to %1s failed").arg(seconds), SeekFailed,
-                     LOG_CRITICAL);
+            LOG_CRITICAL);
         return SeekFailed;
     }
     const AVRational tb = m_formatCtx->streams[m_streamIndex]->time_base;
@@ -492,11 +497,11 @@ APFileSourceNode::FileSourceError APFileSourceNode::seek(double seconds)
     // Out-of-range or non-finite requests fail like any refused seek.
     const bool representable = std::isfinite(ticks) && std::fabs(ticks) < 9.0e18;
     const int rc = representable
-                       ? av_seek_frame(m_formatCtx, m_streamIndex, int64_t(ticks), AVSEEK_FLAG_BACKWARD)
-                       : AVERROR(EINVAL);
+        ? av_seek_frame(m_formatCtx, m_streamIndex, int64_t(ticks), AVSEEK_FLAG_BACKWARD)
+        : AVERROR(EINVAL);
     if (rc < 0) {
         setLastError(ORVIX_METHOD + QStringLiteral("Seek to %1s failed").arg(seconds), SeekFailed,
-                     LOG_CRITICAL);
+            LOG_CRITICAL);
         return SeekFailed;
     }
     avcodec_flush_buffers(m_codecCtx);
@@ -512,8 +517,8 @@ APFileSourceNode::FileSourceError APFileSourceNode::seek(double seconds)
 
 bool APFileSourceNode::updateLiveFlag()
 {
-    const bool seekable = m_formatCtx && m_formatCtx->pb
-                          && (m_formatCtx->pb->seekable & AVIO_SEEKABLE_NORMAL);
+    const bool seekable
+        = m_formatCtx && m_formatCtx->pb && (m_formatCtx->pb->seekable & AVIO_SEEKABLE_NORMAL);
     const bool finite = seekable && (!m_networkStream || m_duration > 0.0);
     m_live = m_networkStream && !(seekable && m_duration > 0.0);
     return finite;
@@ -616,7 +621,8 @@ void APFileSourceNode::setStreamOptions(AVDictionary **opts, bool reconnect)
         av_dict_set(opts, "reconnect_streamed", "1", 0);
         av_dict_set(opts, "reconnect_delay_max", "5", 0);
     }
-    const QByteArray agent = QStringLiteral("ORVIX/%1").arg(QCoreApplication::applicationVersion()).toUtf8();
+    const QByteArray agent
+        = QStringLiteral("ORVIX/%1").arg(QCoreApplication::applicationVersion()).toUtf8();
     av_dict_set(opts, "user_agent", agent.constData(), 0);
     av_dict_set(opts, "protocol_whitelist", kNetworkProtocols, 0);
 }
@@ -648,19 +654,22 @@ QString APFileSourceNode::resolvePlaylistUrl(const QString &url, int depth)
         return url;
     const QString shown = StreamUrl::forDisplay(url);
     if (depth >= kMaxPlaylistDepth) {
-        qWarning().noquote() << QStringLiteral("APFileSourceNode: Playlist redirect limit reached for %1").arg(shown);
+        qWarning().noquote() << QStringLiteral(
+            "APFileSourceNode: Playlist redirect limit reached for %1")
+                                    .arg(shown);
         return QString();
     }
 
     AVDictionary *opts = nullptr;
     setStreamOptions(&opts, false);
-    AVIOInterruptCB cb{&APFileSourceNode::interruptCallback, &m_ioGuard};
+    AVIOInterruptCB cb { &APFileSourceNode::interruptCallback, &m_ioGuard };
     AVIOContext *io = nullptr;
     const QByteArray utf8 = url.toUtf8();
     const int rc = avio_open2(&io, utf8.constData(), AVIO_FLAG_READ, &cb, &opts);
     av_dict_free(&opts);
     if (rc < 0 || !io) {
-        qWarning().noquote() << QStringLiteral("APFileSourceNode: Could not fetch playlist %1").arg(shown);
+        qWarning().noquote()
+            << QStringLiteral("APFileSourceNode: Could not fetch playlist %1").arg(shown);
         return QString();
     }
     QByteArray body;
@@ -675,15 +684,17 @@ QString APFileSourceNode::resolvePlaylistUrl(const QString &url, int depth)
 
     const QString entry = PlaylistParser::findEntry(kind, body);
     if (entry.isEmpty()) {
-        qWarning().noquote() << QStringLiteral("APFileSourceNode: Playlist %1 contained no stream entries").arg(shown);
+        qWarning().noquote() << QStringLiteral(
+            "APFileSourceNode: Playlist %1 contained no stream entries")
+                                    .arg(shown);
         return QString();
     }
     const QString next = parsed.resolved(QUrl(entry, QUrl::TolerantMode)).toString();
     // Only http(s) entries are followed: a remote list must not point us at
     // local files or other protocols.
     if (!isNetworkUrl(next)) {
-        qWarning().noquote() << QStringLiteral("APFileSourceNode: Playlist %1 names no http(s) stream")
-                                    .arg(shown);
+        qWarning().noquote()
+            << QStringLiteral("APFileSourceNode: Playlist %1 names no http(s) stream").arg(shown);
         return QString();
     }
     return resolvePlaylistUrl(next, depth + 1);
@@ -709,46 +720,47 @@ void APFileSourceNode::readMetadata(bool loadCoverArt)
     // Ogg and some other demuxers keep the tags on the audio stream rather
     // than on the container: those fill what the container leaves empty.
     QSet<QString> seen;
-    const AVDictionary *dictionaries[2] = {
-        m_formatCtx->metadata,
-        m_streamIndex >= 0 ? m_formatCtx->streams[m_streamIndex]->metadata : nullptr};
+    const AVDictionary *dictionaries[2] = { m_formatCtx->metadata,
+        m_streamIndex >= 0 ? m_formatCtx->streams[m_streamIndex]->metadata : nullptr };
     for (int d = 0; d < 2; ++d) {
-    const AVDictionaryEntry *e = nullptr;
-    QSet<QString> seenHere;
-    while ((e = av_dict_get(dictionaries[d], "", e, AV_DICT_IGNORE_SUFFIX))) {
-        const QString key = QString::fromUtf8(e->key).toLower();
-        if (d == 1 && seen.contains(key))
-            continue;
-        seenHere.insert(key);
-        const QString value = network ? decodeNetworkText(e->value) : QString::fromUtf8(e->value);
-        if (key == QLatin1String("title"))
-            m_metadata.title = value;
-        else if (key == QLatin1String("artist"))
-            m_metadata.artist = value;
-        else if (key == QLatin1String("album"))
-            m_metadata.album = value;
-        else if (key == QLatin1String("album_artist"))
-            m_metadata.albumArtist = value;
-        else if (key == QLatin1String("genre"))
-            m_metadata.genre = value;
-        else if (key == QLatin1String("date"))
-            m_metadata.date = value;
-        else if (key == QLatin1String("track"))
-            m_metadata.track = leadingNumber(value);
-        else if (key == QLatin1String("disc"))
-            m_metadata.disc = leadingNumber(value);
-        else if (key == QLatin1String("icy-name"))
-            stationName = value;
-        else if (key == QLatin1String("streamtitle"))
-            streamTitle = value;
-    }
-    seen.unite(seenHere);
+        const AVDictionaryEntry *e = nullptr;
+        QSet<QString> seenHere;
+        while ((e = av_dict_get(dictionaries[d], "", e, AV_DICT_IGNORE_SUFFIX))) {
+            const QString key = QString::fromUtf8(e->key).toLower();
+            if (d == 1 && seen.contains(key))
+                continue;
+            seenHere.insert(key);
+            const QString value
+                = network ? decodeNetworkText(e->value) : QString::fromUtf8(e->value);
+            if (key == QLatin1String("title"))
+                m_metadata.title = value;
+            else if (key == QLatin1String("artist"))
+                m_metadata.artist = value;
+            else if (key == QLatin1String("album"))
+                m_metadata.album = value;
+            else if (key == QLatin1String("album_artist"))
+                m_metadata.albumArtist = value;
+            else if (key == QLatin1String("genre"))
+                m_metadata.genre = value;
+            else if (key == QLatin1String("date"))
+                m_metadata.date = value;
+            else if (key == QLatin1String("track"))
+                m_metadata.track = leadingNumber(value);
+            else if (key == QLatin1String("disc"))
+                m_metadata.disc = leadingNumber(value);
+            else if (key == QLatin1String("icy-name"))
+                stationName = value;
+            else if (key == QLatin1String("streamtitle"))
+                streamTitle = value;
+        }
+        seen.unite(seenHere);
     }
     if (network && stationName.isEmpty() && m_formatCtx->pb) {
         // FFmpeg keeps the ICY response headers on the http layer, not in the
         // container's tags; the station name is read from there.
         uint8_t *headers = nullptr;
-        if (av_opt_get(m_formatCtx->pb, "icy_metadata_headers", AV_OPT_SEARCH_CHILDREN, &headers) >= 0
+        if (av_opt_get(m_formatCtx->pb, "icy_metadata_headers", AV_OPT_SEARCH_CHILDREN, &headers)
+                >= 0
             && headers) {
             const QByteArray all(reinterpret_cast<const char *>(headers));
             for (const QByteArray &line : all.split('\n')) {
@@ -772,8 +784,8 @@ void APFileSourceNode::readMetadata(bool loadCoverArt)
             const AVStream *st = m_formatCtx->streams[i];
             if (!(st->disposition & AV_DISPOSITION_ATTACHED_PIC))
                 continue;
-            m_metadata.coverArt = QByteArray(reinterpret_cast<const char *>(st->attached_pic.data),
-                                             st->attached_pic.size);
+            m_metadata.coverArt = QByteArray(
+                reinterpret_cast<const char *>(st->attached_pic.data), st->attached_pic.size);
             switch (st->codecpar->codec_id) {
             case AV_CODEC_ID_MJPEG:
             case AV_CODEC_ID_JPEG2000:
@@ -793,7 +805,8 @@ void APFileSourceNode::readMetadata(bool loadCoverArt)
         }
         if (m_metadata.coverArt.isEmpty())
             m_metadata.coverArtMimeType.clear();
-        const QString demuxer = m_formatCtx->iformat ? QString::fromUtf8(m_formatCtx->iformat->name) : QString();
+        const QString demuxer
+            = m_formatCtx->iformat ? QString::fromUtf8(m_formatCtx->iformat->name) : QString();
         if (m_metadata.coverArt.isEmpty() && !network
             && (demuxer.contains(QLatin1String("mov")) || demuxer.contains(QLatin1String("mp4"))
                 || demuxer.contains(QLatin1String("m4a"))))
@@ -852,7 +865,8 @@ void APFileSourceNode::extractCoverArtFromMp4()
         return;
     m_metadata.coverArt = cover;
     m_metadata.coverArtMimeType = mime;
-    qDebug().noquote() << QStringLiteral("APFileSourceNode: Extracted cover art from MP4 covr atom (%1 bytes, %2)")
+    qDebug().noquote() << QStringLiteral(
+        "APFileSourceNode: Extracted cover art from MP4 covr atom (%1 bytes, %2)")
                               .arg(cover.size())
                               .arg(mime);
 }
@@ -867,21 +881,26 @@ bool APFileSourceNode::saveCoverArt(QString path)
 {
     const QByteArray cover = getMetadata().coverArt;
     if (cover.isEmpty()) {
-        qWarning().noquote() << QStringLiteral("APFileSourceNode::saveCoverArt: No cover art available");
+        qWarning().noquote() << QStringLiteral(
+            "APFileSourceNode::saveCoverArt: No cover art available");
         return false;
     }
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        qWarning().noquote() << QStringLiteral("APFileSourceNode::saveCoverArt: Could not open") << path;
+        qWarning().noquote() << QStringLiteral("APFileSourceNode::saveCoverArt: Could not open")
+                             << path;
         return false;
     }
     const qint64 written = file.write(cover);
     file.close();
     if (written != cover.size()) {
-        qWarning().noquote() << QStringLiteral("APFileSourceNode::saveCoverArt: Could not write") << path;
+        qWarning().noquote() << QStringLiteral("APFileSourceNode::saveCoverArt: Could not write")
+                             << path;
         return false;
     }
-    qDebug().noquote() << QStringLiteral("APFileSourceNode: Saved cover art to %1 (%2 bytes)").arg(path).arg(cover.size());
+    qDebug().noquote() << QStringLiteral("APFileSourceNode: Saved cover art to %1 (%2 bytes)")
+                              .arg(path)
+                              .arg(cover.size());
     return true;
 }
 
@@ -896,8 +915,8 @@ void APFileSourceNode::printMetadata()
                               .arg(m.coverArtMimeType);
 }
 
-bool APFileSourceNode::findMp4Atom(QIODevice *device, const QByteArray &type, qint64 end,
-                                   qint64 *payloadStart, qint64 *atomEnd)
+bool APFileSourceNode::findMp4Atom(
+    QIODevice *device, const QByteArray &type, qint64 end, qint64 *payloadStart, qint64 *atomEnd)
 {
     return Mp4CoverArt::findAtom(device, type, end, payloadStart, atomEnd);
 }

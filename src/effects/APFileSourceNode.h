@@ -66,8 +66,8 @@ public:
     // any I/O starts).
     struct IoGuard
     {
-        std::atomic<int> abortFlag{0};
-        std::atomic<qint64> deadline{0}; // ms since the epoch, 0 = none
+        std::atomic<int> abortFlag { 0 };
+        std::atomic<qint64> deadline { 0 }; // ms since the epoch, 0 = none
         Clock clock;
     };
 
@@ -120,7 +120,7 @@ public:
     static bool splitStreamTitle(const QString &text, QString *artist, QString *title);
 
     static bool findMp4Atom(QIODevice *device, const QByteArray &type, qint64 end,
-                            qint64 *payloadStart, qint64 *atomEnd);
+        qint64 *payloadStart, qint64 *atomEnd);
     static void detectImageMimeType(const char *data, qsizetype size, QString &mimeType);
 
     void setClock(Clock clock);
@@ -166,18 +166,18 @@ private:
     AVFrame *m_frame = nullptr;
     int m_streamIndex = -1;
 
-    std::atomic<bool> m_decodeTimerRunning{false};
-    std::atomic<bool> m_active{false};
-    std::atomic<bool> m_fileOpen{false};
-    std::atomic<bool> m_endOfStream{false};
-    std::atomic<bool> m_live{false};
-    std::atomic<bool> m_networkStream{false};
-    std::atomic<bool> m_connectionLost{false};
-    std::atomic<qint64> m_lastDataTime{0};
-    std::atomic<double> m_duration{0.0};
-    std::atomic<double> m_position{0.0};
-    std::atomic<int> m_sourceSampleRate{0};
-    std::atomic<int> m_sourceChannelCount{0};
+    std::atomic<bool> m_decodeTimerRunning { false };
+    std::atomic<bool> m_active { false };
+    std::atomic<bool> m_fileOpen { false };
+    std::atomic<bool> m_endOfStream { false };
+    std::atomic<bool> m_live { false };
+    std::atomic<bool> m_networkStream { false };
+    std::atomic<bool> m_connectionLost { false };
+    std::atomic<qint64> m_lastDataTime { 0 };
+    std::atomic<double> m_duration { 0.0 };
+    std::atomic<double> m_position { 0.0 };
+    std::atomic<int> m_sourceSampleRate { 0 };
+    std::atomic<int> m_sourceChannelCount { 0 };
     int m_outputSampleRate = 0;
     int m_outputChannelCount = 0;
     int m_frames = 0;

@@ -33,8 +33,8 @@ constexpr int kOggReadMargin = 8192;
 
 // The link carries audio only: probing may not pick a container or playlist
 // demuxer that could pull in other inputs.
-constexpr const char *kAudioDemuxers =
-    "aac,ac3,eac3,mp3,ogg,flac,wav,w64,aiff,caf,au,wv,tta,ape,mpc,mpc8,dts,truehd,mlp,loas,amr,tak";
+constexpr const char *kAudioDemuxers = "aac,ac3,eac3,mp3,ogg,flac,wav,w64,aiff,caf,au,wv,tta,ape,"
+                                       "mpc,mpc8,dts,truehd,mlp,loas,amr,tak";
 
 QString ffmpegError(int code)
 {
@@ -59,7 +59,8 @@ int readMarginFor(const char *demuxer)
 
 bool hasSmallProbeDemuxer(const QString &codec)
 {
-    return codec == QLatin1String("aac") || codec == QLatin1String("mp3") || codec == QLatin1String("flac");
+    return codec == QLatin1String("aac") || codec == QLatin1String("mp3")
+        || codec == QLatin1String("flac");
 }
 
 } // namespace
@@ -79,7 +80,8 @@ APSrtSourceNode::APSrtSourceNode(int sampleRate, int channelCount, float blockDu
     m_nodeParams.inFrameCount = m_frames;
     m_nodeParams.outFrameCount = m_frames;
 
-    m_outBuffers.assign(size_t(m_outputChannelCount), std::vector<float>(size_t(std::max(m_frames, 0)), 0.0f));
+    m_outBuffers.assign(
+        size_t(m_outputChannelCount), std::vector<float>(size_t(std::max(m_frames, 0)), 0.0f));
     m_outPointers.resize(size_t(m_outputChannelCount));
     if (m_outputPorts.isEmpty())
         m_outputPorts.resize(1);
@@ -99,7 +101,9 @@ APSrtSourceNode::APSrtSourceNode(int sampleRate, int channelCount, float blockDu
     connect(m_outputTimer, &QTimer::timeout, this, &APSrtSourceNode::timerSlot);
 
     qDebug().noquote() << QStringLiteral("New APSrtSourceNode with %1 output frames, %2 Hz, %3 ch")
-                              .arg(m_frames).arg(sampleRate).arg(m_outputChannelCount);
+                              .arg(m_frames)
+                              .arg(sampleRate)
+                              .arg(m_outputChannelCount);
 }
 
 APSrtSourceNode::~APSrtSourceNode()
@@ -116,11 +120,13 @@ void APSrtSourceNode::setActive(bool active)
     if (active) {
         if (!m_active.exchange(true)) {
             const int interval = int(m_blockDuration * 1000.0f);
-            QMetaObject::invokeMethod(m_outputTimer, [this, interval] { m_outputTimer->start(interval); },
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                m_outputTimer, [this, interval] { m_outputTimer->start(interval); },
+                Qt::QueuedConnection);
         }
     } else if (m_active.exchange(false)) {
-        QMetaObject::invokeMethod(m_outputTimer, [this] { m_outputTimer->stop(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            m_outputTimer, [this] { m_outputTimer->stop(); }, Qt::QueuedConnection);
     }
 }
 
@@ -138,7 +144,8 @@ void APSrtSourceNode::feed(const QByteArray &bytes)
         m_probeOffset = std::max<qsizetype>(0, m_probeOffset - excess);
         if (!m_queueOverflowLogged) {
             m_queueOverflowLogged = true;
-            qWarning().noquote() << QStringLiteral("APSrtSourceNode: Input queue full, dropping the oldest bytes");
+            qWarning().noquote() << QStringLiteral(
+                "APSrtSourceNode: Input queue full, dropping the oldest bytes");
         }
     } else if (m_inputQueue.size() < kMaxQueuedBytes / 2) {
         m_queueOverflowLogged = false;
@@ -208,8 +215,8 @@ int APSrtSourceNode::readPacketThunk(void *opaque, uint8_t *buf, int size)
     return static_cast<APSrtSourceNode *>(opaque)->readQueuedBytes(buf, size);
 }
 
-int APSrtSourceNode::refuseNestedOpen(AVFormatContext *, AVIOContext **, const char *, int,
-                                      AVDictionary **)
+int APSrtSourceNode::refuseNestedOpen(
+    AVFormatContext *, AVIOContext **, const char *, int, AVDictionary **)
 {
     return AVERROR(EPERM);
 }
@@ -237,8 +244,8 @@ int APSrtSourceNode::readQueuedBytes(uint8_t *buf, int size)
     return AVERROR(EAGAIN);
 }
 
-bool APSrtSourceNode::openCustomInput(const char *demuxerName, int probeSize, bool limitAnalysis,
-                                      bool logFailures)
+bool APSrtSourceNode::openCustomInput(
+    const char *demuxerName, int probeSize, bool limitAnalysis, bool logFailures)
 {
     const AVInputFormat *demuxer = nullptr;
     if (demuxerName) {
@@ -249,8 +256,8 @@ bool APSrtSourceNode::openCustomInput(const char *demuxerName, int probeSize, bo
     auto *buffer = static_cast<unsigned char *>(av_malloc(kIoBufferSize));
     if (!buffer)
         return false;
-    m_ioCtx = avio_alloc_context(buffer, kIoBufferSize, 0, this, &APSrtSourceNode::readPacketThunk,
-                                 nullptr, nullptr);
+    m_ioCtx = avio_alloc_context(
+        buffer, kIoBufferSize, 0, this, &APSrtSourceNode::readPacketThunk, nullptr, nullptr);
     if (!m_ioCtx) {
         av_free(buffer);
         return false;
@@ -283,13 +290,15 @@ bool APSrtSourceNode::openCustomInput(const char *demuxerName, int probeSize, bo
     if (rc < 0) {
         m_formatCtx = nullptr; // freed by FFmpeg; the custom I/O stays ours
         if (logFailures)
-            qWarning().noquote() << "APSrtSourceNode: avformat_open_input failed:" << ffmpegError(rc);
+            qWarning().noquote() << "APSrtSourceNode: avformat_open_input failed:"
+                                 << ffmpegError(rc);
         return false;
     }
     rc = avformat_find_stream_info(m_formatCtx, nullptr);
     if (rc < 0) {
         if (logFailures)
-            qWarning().noquote() << "APSrtSourceNode: avformat_find_stream_info failed:" << ffmpegError(rc);
+            qWarning().noquote() << "APSrtSourceNode: avformat_find_stream_info failed:"
+                                 << ffmpegError(rc);
         return false;
     }
     const AVCodec *decoder = nullptr;
@@ -304,7 +313,8 @@ bool APSrtSourceNode::openCustomInput(const char *demuxerName, int probeSize, bo
     m_codecCtx = avcodec_alloc_context3(decoder);
     if (!m_codecCtx)
         return false;
-    if (avcodec_parameters_to_context(m_codecCtx, m_formatCtx->streams[m_streamIndex]->codecpar) < 0)
+    if (avcodec_parameters_to_context(m_codecCtx, m_formatCtx->streams[m_streamIndex]->codecpar)
+        < 0)
         return false;
     return true;
 }
@@ -366,7 +376,8 @@ bool APSrtSourceNode::initDecoderWithHints()
         closeDecoder();
         return false;
     }
-    qDebug().noquote() << QStringLiteral("APSrtSourceNode: Decoder initialized with hints (%1, %2 Hz, %3 ch)")
+    qDebug().noquote() << QStringLiteral(
+        "APSrtSourceNode: Decoder initialized with hints (%1, %2 Hz, %3 ch)")
                               .arg(QString::fromUtf8(m_decoder->name))
                               .arg(m_codecCtx->sample_rate)
                               .arg(m_codecCtx->ch_layout.nb_channels);
@@ -386,8 +397,7 @@ bool APSrtSourceNode::initResampler()
     else
         av_channel_layout_copy(&inLayout, &m_codecCtx->ch_layout);
     const int rc = swr_alloc_set_opts2(&m_swr, &outLayout, AV_SAMPLE_FMT_FLTP, m_outputSampleRate,
-                                       &inLayout, m_codecCtx->sample_fmt, m_codecCtx->sample_rate, 0,
-                                       nullptr);
+        &inLayout, m_codecCtx->sample_fmt, m_codecCtx->sample_rate, 0, nullptr);
     av_channel_layout_uninit(&inLayout);
     if (rc < 0 || !m_swr) {
         qWarning().noquote() << "APSrtSourceNode: Failed to create resampler";
@@ -468,8 +478,8 @@ void APSrtSourceNode::timerSlot()
             // The small threshold serves the hinted probe with a forced demuxer;
             // a codec name without one ("unknown") goes to the generic probe,
             // which needs the larger amount.
-            const int threshold = (hints && hasSmallProbeDemuxer(m_hintedCodec)) ? kSmallThreshold
-                                                                                  : kOggThreshold;
+            const int threshold
+                = (hints && hasSmallProbeDemuxer(m_hintedCodec)) ? kSmallThreshold : kOggThreshold;
             {
                 QMutexLocker queueLock(&m_queueLock);
                 if (m_inputQueue.size() >= threshold) {
@@ -513,7 +523,8 @@ void APSrtSourceNode::timerSlot()
                         closeDecoder();
                         m_retryCountdown = kRetryTicks;
                     } else {
-                        m_readMargin = readMarginFor(m_formatCtx->iformat ? m_formatCtx->iformat->name : "");
+                        m_readMargin
+                            = readMarginFor(m_formatCtx->iformat ? m_formatCtx->iformat->name : "");
                         m_ioCtx->eof_reached = 0;
                         m_ioCtx->error = 0;
                         m_decoderOpen = true;
@@ -539,8 +550,9 @@ void APSrtSourceNode::timerSlot()
                     m_preBufferClock.start();
                 if (m_preBufferClock.elapsed() >= kPreBufferMs) {
                     m_preBuffering = false;
-                    qDebug().noquote() << QStringLiteral("APSrtSourceNode: Playback starts with %1 ms buffered")
-                                              .arg(qint64(m_fifo.fill()) * 1000 / m_outputSampleRate);
+                    qDebug().noquote()
+                        << QStringLiteral("APSrtSourceNode: Playback starts with %1 ms buffered")
+                               .arg(qint64(m_fifo.fill()) * 1000 / m_outputSampleRate);
                 }
             }
             if (!m_preBuffering)

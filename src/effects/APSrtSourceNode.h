@@ -70,10 +70,10 @@ private:
     int readQueuedBytes(uint8_t *buf, int size);
     static int readPacketThunk(void *opaque, uint8_t *buf, int size);
     static int refuseNestedOpen(struct AVFormatContext *s, AVIOContext **pb, const char *url,
-                                int flags, struct AVDictionary **options);
+        int flags, struct AVDictionary **options);
 
     QTimer *m_outputTimer = nullptr;
-    std::atomic<bool> m_active{false};
+    std::atomic<bool> m_active { false };
     QMutex m_decoderLock;
     AVIOContext *m_ioCtx = nullptr;
     AVFormatContext *m_formatCtx = nullptr;
@@ -84,11 +84,11 @@ private:
     AVFrame *m_frame = nullptr;
     int m_streamIndex = -1;
 
-    std::atomic<bool> m_decodingEnabled{false};
-    std::atomic<bool> m_startPending{false};
-    std::atomic<bool> m_decoderOpen{false};
-    std::atomic<bool> m_probing{false};
-    std::atomic<bool> m_stopRequested{false};
+    std::atomic<bool> m_decodingEnabled { false };
+    std::atomic<bool> m_startPending { false };
+    std::atomic<bool> m_decoderOpen { false };
+    std::atomic<bool> m_probing { false };
+    std::atomic<bool> m_stopRequested { false };
     int m_retryCountdown = 0;
     int m_outputSampleRate = 0;
     int m_outputChannelCount = 0;
@@ -100,7 +100,7 @@ private:
     QString m_hintedCodec;
     int m_hintedSampleRate = 0;
     int m_hintedChannelCount = 0;
-    std::atomic<bool> m_hintsValid{false};
+    std::atomic<bool> m_hintsValid { false };
 
     QByteArray m_inputQueue;
     mutable QMutex m_queueLock;

@@ -7,8 +7,8 @@ extern "C" {
 #include <libswresample/swresample.h>
 }
 
-int FrameResampler::drain(AVCodecContext *codec, SwrContext *swr, AVFrame *frame,
-                          PlanarSampleRing &ring)
+int FrameResampler::drain(
+    AVCodecContext *codec, SwrContext *swr, AVFrame *frame, PlanarSampleRing &ring)
 {
     if (!codec || !swr || !frame)
         return 0;
@@ -36,8 +36,7 @@ int FrameResampler::convert(SwrContext *swr, const AVFrame *frame, PlanarSampleR
         m_pointers[size_t(c)] = m_scratch[size_t(c)].data();
     }
     const int k = swr_convert(swr, reinterpret_cast<uint8_t **>(m_pointers.data()), n,
-                              frame ? const_cast<const uint8_t **>(frame->extended_data) : nullptr,
-                              inSamples);
+        frame ? const_cast<const uint8_t **>(frame->extended_data) : nullptr, inSamples);
     if (k <= 0)
         return 0;
     return ring.write(m_pointers.data(), k);

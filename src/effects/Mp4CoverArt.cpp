@@ -5,8 +5,8 @@
 
 #include <limits>
 
-bool Mp4CoverArt::findAtom(QIODevice *device, const QByteArray &type, qint64 end,
-                           qint64 *payloadStart, qint64 *atomEnd)
+bool Mp4CoverArt::findAtom(
+    QIODevice *device, const QByteArray &type, qint64 end, qint64 *payloadStart, qint64 *atomEnd)
 {
     if (!device)
         return false;
@@ -77,7 +77,7 @@ bool Mp4CoverArt::extract(QIODevice *device, QByteArray *cover, QString *mimeTyp
     qint64 end = file.size();
     qint64 payload = 0;
     qint64 atomEnd = 0;
-    static const char *const chain[] = {"moov", "udta", "meta", "ilst", "covr", "data"};
+    static const char *const chain[] = { "moov", "udta", "meta", "ilst", "covr", "data" };
     for (const char *type : chain) {
         if (!findAtom(&file, QByteArray(type), end, &payload, &atomEnd))
             return false;

@@ -16,7 +16,7 @@ public:
     // header and atomEnd is where the atom ends. Truncated or inconsistent
     // sizes end the scan with false.
     static bool findAtom(QIODevice *device, const QByteArray &type, qint64 end,
-                         qint64 *payloadStart, qint64 *atomEnd);
+        qint64 *payloadStart, qint64 *atomEnd);
 
     // "image/jpeg", "image/png", "image/bmp" or "image/unknown" by magic bytes.
     static void detectImageMimeType(const char *data, qsizetype size, QString &mimeType);

@@ -31,5 +31,5 @@ private:
     int m_capacity = 0;
     int m_read = 0;
     int m_write = 0;
-    std::atomic<int> m_fill{0};
+    std::atomic<int> m_fill { 0 };
 };

@@ -30,8 +30,8 @@ QString PlaylistParser::findEntry(Kind kind, const QByteArray &body)
     if (kind != Kind::PLS)
         return QString();
 
-    static const QRegularExpression pattern(QStringLiteral("^file(\\d+)\\s*=\\s*(.+)$"),
-                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression pattern(
+        QStringLiteral("^file(\\d+)\\s*=\\s*(.+)$"), QRegularExpression::CaseInsensitiveOption);
     QString best;
     bool found = false;
     int bestNumber = std::numeric_limits<int>::max();

@@ -63,9 +63,10 @@ bool TestAPFileSourceNode::run(const QString &program, const QStringList &args, 
 std::vector<float> TestAPFileSourceNode::ffmpegDecode(const QString &path)
 {
     QByteArray raw;
-    if (!run(QStringLiteral("ffmpeg"), {"-nostdin", "-v", "error", "-i", path, "-f", "f32le", "-ar", "48000",
-                                        "-ac", "2", "-"},
-             &raw))
+    if (!run(QStringLiteral("ffmpeg"),
+            { "-nostdin", "-v", "error", "-i", path, "-f", "f32le", "-ar", "48000", "-ac", "2",
+                "-" },
+            &raw))
         return {};
     std::vector<float> out(size_t(raw.size()) / sizeof(float));
     std::memcpy(out.data(), raw.constData(), out.size() * sizeof(float));
@@ -95,39 +96,57 @@ void TestAPFileSourceNode::initTestCase()
     QVERIFY(m_dir.isValid());
     const QString src = fixture("tone.wav");
     // Two tones so that a channel swap or a time shift shows.
-    QVERIFY(run("ffmpeg", {"-nostdin", "-v", "error", "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100:duration=1",
-                           "-f", "lavfi", "-i", "sine=frequency=660:sample_rate=44100:duration=1", "-filter_complex",
-                           "[0:a][1:a]amerge=inputs=2", "-c:a", "pcm_s16le", src}));
-    QVERIFY(run("ffmpeg", {"-nostdin", "-v", "error", "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100:duration=1",
-                           "-ac", "1", "-c:a", "pcm_s16le", fixture("mono44k.wav")}));
-    QVERIFY(run("ffmpeg", {"-nostdin", "-v", "error", "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000:duration=0.3",
-                           "-ac", "2", "-c:a", "pcm_f32le", fixture("short.wav")}));
-    QVERIFY(run("ffmpeg", {"-nostdin", "-v", "error", "-f", "lavfi", "-i", "color=c=red:s=16x16", "-frames:v", "1",
-                           fixture("cover.png")}));
-    QVERIFY(run("ffmpeg", {"-nostdin", "-v", "error", "-f", "lavfi", "-i", "color=c=blue:s=16x16", "-frames:v", "1",
-                           fixture("cover.jpg")}));
-    const QStringList tags{"-metadata", "title=Tone", "-metadata", "artist=Generator", "-metadata", "album=Fixtures",
-                           "-metadata", "genre=Test", "-metadata", "date=2024"};
-    struct Enc { const char *name; QStringList args; };
+    QVERIFY(run("ffmpeg",
+        { "-nostdin", "-v", "error", "-f", "lavfi", "-i",
+            "sine=frequency=440:sample_rate=44100:duration=1", "-f", "lavfi", "-i",
+            "sine=frequency=660:sample_rate=44100:duration=1", "-filter_complex",
+            "[0:a][1:a]amerge=inputs=2", "-c:a", "pcm_s16le", src }));
+    QVERIFY(run("ffmpeg",
+        { "-nostdin", "-v", "error", "-f", "lavfi", "-i",
+            "sine=frequency=440:sample_rate=44100:duration=1", "-ac", "1", "-c:a", "pcm_s16le",
+            fixture("mono44k.wav") }));
+    QVERIFY(run("ffmpeg",
+        { "-nostdin", "-v", "error", "-f", "lavfi", "-i",
+            "sine=frequency=440:sample_rate=48000:duration=0.3", "-ac", "2", "-c:a", "pcm_f32le",
+            fixture("short.wav") }));
+    QVERIFY(run("ffmpeg",
+        { "-nostdin", "-v", "error", "-f", "lavfi", "-i", "color=c=red:s=16x16", "-frames:v", "1",
+            fixture("cover.png") }));
+    QVERIFY(run("ffmpeg",
+        { "-nostdin", "-v", "error", "-f", "lavfi", "-i", "color=c=blue:s=16x16", "-frames:v", "1",
+            fixture("cover.jpg") }));
+    const QStringList tags { "-metadata", "title=Tone", "-metadata", "artist=Generator",
+        "-metadata", "album=Fixtures", "-metadata", "genre=Test", "-metadata", "date=2024" };
+    struct Enc
+    {
+        const char *name;
+        QStringList args;
+    };
     const Enc encs[] = {
-        {"tone.mp3", {"-c:a", "libmp3lame", "-b:a", "192k", "-metadata", "track=3/12", "-metadata", "disc=A1"}},
-        {"tone.flac", {"-c:a", "flac", "-metadata", "track=7"}},
-        {"tone.ogg", {"-c:a", "libvorbis", "-q:a", "6"}},
-        {"tone.opus", {"-c:a", "libopus", "-b:a", "128k"}},
-        {"tone.m4a", {"-c:a", "aac", "-b:a", "160k"}},
+        { "tone.mp3",
+            { "-c:a", "libmp3lame", "-b:a", "192k", "-metadata", "track=3/12", "-metadata",
+                "disc=A1" } },
+        { "tone.flac", { "-c:a", "flac", "-metadata", "track=7" } },
+        { "tone.ogg", { "-c:a", "libvorbis", "-q:a", "6" } },
+        { "tone.opus", { "-c:a", "libopus", "-b:a", "128k" } },
+        { "tone.m4a", { "-c:a", "aac", "-b:a", "160k" } },
     };
     for (const Enc &e : encs) {
-        QStringList args{"-nostdin", "-v", "error", "-i", src};
+        QStringList args { "-nostdin", "-v", "error", "-i", src };
         args << tags << e.args << fixture(e.name);
         QVERIFY2(run("ffmpeg", args), e.name);
     }
-    QVERIFY(run("ffmpeg", {"-nostdin", "-v", "error", "-i", src, "-i", fixture("cover.png"), "-map", "0:a", "-map", "1:v",
-                           "-c:a", "libmp3lame", "-c:v", "png", "-disposition:v", "attached_pic", "-id3v2_version", "3",
-                           fixture("cover.mp3")}));
-    QVERIFY(run("ffmpeg", {"-nostdin", "-v", "error", "-i", src, "-i", fixture("cover.jpg"), "-map", "0:a", "-map", "1:v",
-                           "-c:a", "aac", "-c:v", "mjpeg", "-disposition:v", "attached_pic", fixture("cover.m4a")}));
-    QVERIFY(run("ffmpeg", {"-nostdin", "-v", "error", "-f", "lavfi", "-i", "color=c=green:s=32x32:d=0.5", "-c:v",
-                           "mpeg4", fixture("video.mp4")}));
+    QVERIFY(run("ffmpeg",
+        { "-nostdin", "-v", "error", "-i", src, "-i", fixture("cover.png"), "-map", "0:a", "-map",
+            "1:v", "-c:a", "libmp3lame", "-c:v", "png", "-disposition:v", "attached_pic",
+            "-id3v2_version", "3", fixture("cover.mp3") }));
+    QVERIFY(run("ffmpeg",
+        { "-nostdin", "-v", "error", "-i", src, "-i", fixture("cover.jpg"), "-map", "0:a", "-map",
+            "1:v", "-c:a", "aac", "-c:v", "mjpeg", "-disposition:v", "attached_pic",
+            fixture("cover.m4a") }));
+    QVERIFY(run("ffmpeg",
+        { "-nostdin", "-v", "error", "-f", "lavfi", "-i", "color=c=green:s=32x32:d=0.5", "-c:v",
+            "mpeg4", fixture("video.mp4") }));
 }
 
 void TestAPFileSourceNode::decodesLikeFfmpeg_data()
@@ -159,7 +178,8 @@ void TestAPFileSourceNode::decodesLikeFfmpeg()
     QVERIFY(!node.isLive());
     QCOMPARE(node.getSourceSampleRate(), sourceRate);
     QCOMPARE(node.getSourceChannelCount(), sourceChannels);
-    QVERIFY2(std::fabs(node.getDuration() - 1.0) < 0.1, qPrintable(QString::number(node.getDuration())));
+    QVERIFY2(
+        std::fabs(node.getDuration() - 1.0) < 0.1, qPrintable(QString::number(node.getDuration())));
     QVERIFY(!node.getCodecName().isEmpty());
     if (file.endsWith(QLatin1String(".wav")) || file.endsWith(QLatin1String(".flac")))
         QCOMPARE(node.getBitsPerSample(), 16);
@@ -171,7 +191,8 @@ void TestAPFileSourceNode::decodesLikeFfmpeg()
     // Same length to within a resampler's filter delay.
     const qint64 diffFrames = (qint64(ours.size()) - qint64(ref.size())) / channels;
     QVERIFY2(std::llabs(diffFrames) <= 64,
-             qPrintable(QStringLiteral("ours %1 ref %2 frames").arg(ours.size() / 2).arg(ref.size() / 2)));
+        qPrintable(
+            QStringLiteral("ours %1 ref %2 frames").arg(ours.size() / 2).arg(ref.size() / 2)));
     const size_t n = std::min(ours.size(), ref.size());
     double maxDiff = 0.0;
     double energy = 0.0;
@@ -251,10 +272,12 @@ void TestAPFileSourceNode::openFailures_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("empty path") << QString() << int(APFileSourceNode::OpenFailed)
                                 << "APFileSourceNode::initDecoder: Could not open : ";
-    QTest::newRow("missing file") << "/nonexistent/dir/x.mp3" << int(APFileSourceNode::OpenFailed)
-                                  << "APFileSourceNode::initDecoder: Could not open /nonexistent/dir/x.mp3: ";
-    QTest::newRow("video without audio") << "video.mp4" << int(APFileSourceNode::NoAudioStream)
-                                         << "APFileSourceNode::initDecoder: No audio stream found in: ";
+    QTest::newRow("missing file")
+        << "/nonexistent/dir/x.mp3" << int(APFileSourceNode::OpenFailed)
+        << "APFileSourceNode::initDecoder: Could not open /nonexistent/dir/x.mp3: ";
+    QTest::newRow("video without audio")
+        << "video.mp4" << int(APFileSourceNode::NoAudioStream)
+        << "APFileSourceNode::initDecoder: No audio stream found in: ";
 }
 
 void TestAPFileSourceNode::openFailures()
@@ -269,7 +292,8 @@ void TestAPFileSourceNode::openFailures()
     QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QRegularExpression::escape(message)));
     QCOMPARE(int(node.openFile(path)), code);
     QCOMPARE(node.getLastErrorCode(), code);
-    QVERIFY2(node.getLastErrorMessage().startsWith(message), qPrintable(node.getLastErrorMessage()));
+    QVERIFY2(
+        node.getLastErrorMessage().startsWith(message), qPrintable(node.getLastErrorMessage()));
     QVERIFY(!node.isFileOpen());
     QCOMPARE(node.getDuration(), 0.0);
     QVERIFY(node.getFilePath().isEmpty());
@@ -288,11 +312,13 @@ struct SignalLog
 
     void attach(APFileSourceNode &node)
     {
-        QObject::connect(&node, &APFileSourceNode::activeStateChanged,
-                         [this](bool a) { events << (a ? QStringLiteral("active") : QStringLiteral("inactive")); });
+        QObject::connect(&node, &APFileSourceNode::activeStateChanged, [this](bool a) {
+            events << (a ? QStringLiteral("active") : QStringLiteral("inactive"));
+        });
         QObject::connect(&node, &APFileSourceNode::playbackFinished,
-                         [this] { events << QStringLiteral("finished"); });
-        QObject::connect(&node, &APFileSourceNode::connectionLost, [this] { events << QStringLiteral("lost"); });
+            [this] { events << QStringLiteral("finished"); });
+        QObject::connect(
+            &node, &APFileSourceNode::connectionLost, [this] { events << QStringLiteral("lost"); });
         QObject::connect(&node, &APFileSourceNode::positionChanged, [this](double p) {
             positions << p;
             if (events.isEmpty() || events.last() != QLatin1String("position"))
@@ -345,7 +371,7 @@ void TestAPFileSourceNode::playsToTheEnd()
     // the resampler's tail spills over.
     QVERIFY2(ticks >= 6 && ticks <= 7, qPrintable(QString::number(ticks)));
     QVERIFY(nonZeroFrames > 14000 && nonZeroFrames <= 14400);
-    QCOMPARE(log.events, QStringList({"active", "position", "inactive", "finished"}));
+    QCOMPARE(log.events, QStringList({ "active", "position", "inactive", "finished" }));
     for (double p : log.positions)
         QVERIFY(p <= duration);
     QCOMPARE(node.getPosition(), duration);
@@ -354,7 +380,7 @@ void TestAPFileSourceNode::playsToTheEnd()
     log.events.clear();
     node.play();
     node.timerSlot();
-    QCOMPARE(log.events, QStringList({"active", "position", "inactive", "finished"}));
+    QCOMPARE(log.events, QStringList({ "active", "position", "inactive", "finished" }));
 }
 
 void TestAPFileSourceNode::stopRewindsAndPauseIsQuiet()
@@ -372,16 +398,16 @@ void TestAPFileSourceNode::stopRewindsAndPauseIsQuiet()
     SignalLog log;
     log.attach(node);
     node.stop();
-    QCOMPARE(log.events, QStringList({"inactive"}));
+    QCOMPARE(log.events, QStringList({ "inactive" }));
     QCOMPARE(node.getPosition(), 0.0);
     node.pause(); // inactive: nothing
-    QCOMPARE(log.events, QStringList({"inactive"}));
+    QCOMPARE(log.events, QStringList({ "inactive" }));
 
     node.play();
     node.timerSlot();
     QCOMPARE(std::vector<float>(left, left + 2400), firstBlock);
     node.pause();
-    QCOMPARE(log.events, QStringList({"inactive", "active", "position", "inactive"}));
+    QCOMPARE(log.events, QStringList({ "inactive", "active", "position", "inactive" }));
     const double pos = node.getPosition();
     node.timerSlot(); // paused: silence, position kept
     QCOMPARE(node.getPosition(), pos);
@@ -407,7 +433,8 @@ void TestAPFileSourceNode::seekKeepsPositionAndFailsWhenClosed()
     QVERIFY(std::fabs(node.getPosition() - 0.15) < 1e-9);
     // Wav seeks exactly: 0.1 s in and one block played, 0.15 s remain.
     std::vector<float> rest = nodeDecode(node, 2);
-    QVERIFY2(std::llabs(qint64(rest.size() / 2) - 7200) <= 64, qPrintable(QString::number(rest.size() / 2)));
+    QVERIFY2(std::llabs(qint64(rest.size() / 2) - 7200) <= 64,
+        qPrintable(QString::number(rest.size() / 2)));
 }
 
 void TestAPFileSourceNode::reopenWhilePlayingDeactivatesFirst()
@@ -418,19 +445,19 @@ void TestAPFileSourceNode::reopenWhilePlayingDeactivatesFirst()
     SignalLog log;
     log.attach(node);
     QCOMPARE(node.openFile(fixture("tone.flac")), APFileSourceNode::NoError);
-    QCOMPARE(log.events, QStringList({"inactive"}));
+    QCOMPARE(log.events, QStringList({ "inactive" }));
     QVERIFY(!node.isActive());
     QCOMPARE(node.getFilePath(), fixture("tone.flac"));
     node.closeFile();
     QVERIFY(!node.isFileOpen());
-    QCOMPARE(log.events, QStringList({"inactive"}));
+    QCOMPARE(log.events, QStringList({ "inactive" }));
 }
 
 void TestAPFileSourceNode::readSamplesNearTheEnd()
 {
     APFileSourceNode node(48000, 2, 0.05f);
     std::vector<float> a(10000), b(10000);
-    float *ptrs[2] = {a.data(), b.data()};
+    float *ptrs[2] = { a.data(), b.data() };
     QCOMPARE(node.readSamples(ptrs, 100), 0);
     QCOMPARE(node.openFile(fixture("short.wav")), APFileSourceNode::NoError);
     QCOMPARE(node.readSamples(ptrs, 10000), 10000);

@@ -36,8 +36,8 @@ private:
     QByteArray encoded(const QString &name) const;
     // Feeds chunks of 1..maxChunk bytes per tick; returns the left channel of
     // every block once playback started, and when it started.
-    static std::vector<float> run(APSrtSourceNode &node, const QByteArray &bytes, int ticks, int maxChunk,
-                                  qint64 *silentMsAfterReady = nullptr);
+    static std::vector<float> run(APSrtSourceNode &node, const QByteArray &bytes, int ticks,
+        int maxChunk, qint64 *silentMsAfterReady = nullptr);
     // Share of the signal's energy at one frequency (Goertzel).
     static double toneShare(const std::vector<float> &samples, double hz, int rate);
 
@@ -53,22 +53,28 @@ QByteArray TestAPSrtSourceNode::encoded(const QString &name) const
 void TestAPSrtSourceNode::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    struct Enc { const char *name; QStringList args; };
+    struct Enc
+    {
+        const char *name;
+        QStringList args;
+    };
     const Enc encs[] = {
-        {"link.aac", {"-c:a", "aac", "-b:a", "128k", "-f", "adts"}},
-        {"link.mp3", {"-c:a", "libmp3lame", "-b:a", "128k", "-f", "mp3"}},
+        { "link.aac", { "-c:a", "aac", "-b:a", "128k", "-f", "adts" } },
+        { "link.mp3", { "-c:a", "libmp3lame", "-b:a", "128k", "-f", "mp3" } },
         // Pages and metadata as a streaming encoder writes them: short pages,
         // no padding blocks.
-        {"link.ogg", {"-c:a", "libvorbis", "-q:a", "4", "-page_duration", "100000", "-f", "ogg"}},
-        {"link.opus", {"-c:a", "libopus", "-b:a", "96k", "-page_duration", "100000", "-f", "ogg"}},
-        {"link.wav", {"-c:a", "pcm_s16le", "-f", "wav"}},
+        { "link.ogg",
+            { "-c:a", "libvorbis", "-q:a", "4", "-page_duration", "100000", "-f", "ogg" } },
+        { "link.opus",
+            { "-c:a", "libopus", "-b:a", "96k", "-page_duration", "100000", "-f", "ogg" } },
+        { "link.wav", { "-c:a", "pcm_s16le", "-f", "wav" } },
     };
     for (const Enc &e : encs) {
         QProcess p;
         p.setStandardErrorFile(QProcess::nullDevice());
         // A tone with a little noise, so that the codecs spend bytes as on music.
-        QStringList args{"-nostdin", "-v", "error", "-f", "lavfi", "-i",
-                         "aevalsrc=0.4*sin(2*PI*440*t)+0.03*(random(0)-0.5):s=44100:d=5", "-ac", "2"};
+        QStringList args { "-nostdin", "-v", "error", "-f", "lavfi", "-i",
+            "aevalsrc=0.4*sin(2*PI*440*t)+0.03*(random(0)-0.5):s=44100:d=5", "-ac", "2" };
         args << e.args << m_dir.filePath(e.name);
         p.start("ffmpeg", args);
         QVERIFY(p.waitForFinished(30000));
@@ -76,14 +82,15 @@ void TestAPSrtSourceNode::initTestCase()
     }
     QProcess flac;
     flac.setStandardErrorFile(QProcess::nullDevice());
-    flac.start("flac", {"-s", "-f", "--no-padding", "--no-seektable", "-o", m_dir.filePath("link.flac"),
-                        m_dir.filePath("link.wav")});
+    flac.start("flac",
+        { "-s", "-f", "--no-padding", "--no-seektable", "-o", m_dir.filePath("link.flac"),
+            m_dir.filePath("link.wav") });
     QVERIFY(flac.waitForFinished(30000));
     QCOMPARE(flac.exitCode(), 0);
 }
 
-std::vector<float> TestAPSrtSourceNode::run(APSrtSourceNode &node, const QByteArray &bytes, int ticks, int maxChunk,
-                                            qint64 *silentMsAfterReady)
+std::vector<float> TestAPSrtSourceNode::run(APSrtSourceNode &node, const QByteArray &bytes,
+    int ticks, int maxChunk, qint64 *silentMsAfterReady)
 {
     QRandomGenerator rng(1234);
     std::vector<float> out;
@@ -91,7 +98,8 @@ std::vector<float> TestAPSrtSourceNode::run(APSrtSourceNode &node, const QByteAr
     QElapsedTimer sinceReady;
     bool playing = false;
     QObject context;
-    QObject::connect(&node, &APSrtSourceNode::decodingStartedSignal, &context, [&] { sinceReady.start(); });
+    QObject::connect(
+        &node, &APSrtSourceNode::decodingStartedSignal, &context, [&] { sinceReady.start(); });
     const float *left = node.getOutputPort(0)->channelBuffers[0];
     const int n = node.getNodeParams().outFrameCount;
     for (int t = 0; t < ticks; ++t) {
@@ -139,15 +147,29 @@ void TestAPSrtSourceNode::decodesFedStream_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("hint");
     QTest::addColumn<QString>("decoder");
-    QTest::newRow("adts, hinted") << "link.aac" << "aac" << "aac";
-    QTest::newRow("adts, probed") << "link.aac" << "unknown" << "aac";
-    QTest::newRow("mp3, hinted") << "link.mp3" << "mp3" << "mp3float";
+    QTest::newRow("adts, hinted") << "link.aac"
+                                  << "aac"
+                                  << "aac";
+    QTest::newRow("adts, probed") << "link.aac"
+                                  << "unknown"
+                                  << "aac";
+    QTest::newRow("mp3, hinted") << "link.mp3"
+                                 << "mp3"
+                                 << "mp3float";
     QTest::newRow("mp3, probed") << "link.mp3" << QString() << "mp3float";
-    QTest::newRow("vorbis, hinted") << "link.ogg" << "vorbis" << "vorbis";
-    QTest::newRow("opus, hinted") << "link.opus" << "opus" << "opus";
+    QTest::newRow("vorbis, hinted") << "link.ogg"
+                                    << "vorbis"
+                                    << "vorbis";
+    QTest::newRow("opus, hinted") << "link.opus"
+                                  << "opus"
+                                  << "opus";
     QTest::newRow("opus, probed") << "link.opus" << QString() << "opus";
-    QTest::newRow("flac, hinted") << "link.flac" << "flac" << "flac";
-    QTest::newRow("flac, wrong hint falls back") << "link.flac" << "mp3" << "flac";
+    QTest::newRow("flac, hinted") << "link.flac"
+                                  << "flac"
+                                  << "flac";
+    QTest::newRow("flac, wrong hint falls back") << "link.flac"
+                                                 << "mp3"
+                                                 << "flac";
 }
 
 void TestAPSrtSourceNode::decodesFedStream()
@@ -188,10 +210,14 @@ void TestAPSrtSourceNode::probeThresholds_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("hint");
     QTest::addColumn<int>("threshold");
-    QTest::newRow("mp3 hint: 2048 bytes") << "link.mp3" << "mp3" << 2048;
-    QTest::newRow("aac hint: 2048 bytes") << "link.aac" << "aac" << 2048;
-    QTest::newRow("opus hint: 8192 bytes") << "link.opus" << "opus" << 8192;
-    QTest::newRow("unknown codec: 8192 bytes") << "link.mp3" << "unknown" << 8192;
+    QTest::newRow("mp3 hint: 2048 bytes") << "link.mp3"
+                                          << "mp3" << 2048;
+    QTest::newRow("aac hint: 2048 bytes") << "link.aac"
+                                          << "aac" << 2048;
+    QTest::newRow("opus hint: 8192 bytes") << "link.opus"
+                                           << "opus" << 8192;
+    QTest::newRow("unknown codec: 8192 bytes") << "link.mp3"
+                                               << "unknown" << 8192;
     QTest::newRow("no hints: 8192 bytes") << "link.mp3" << QString() << 8192;
 }
 
@@ -228,12 +254,14 @@ void TestAPSrtSourceNode::refusedInputRetriesAfterFortyTicks()
     // the address it names.
     QByteArray playlist;
     while (playlist.size() < 9000)
-        playlist += "#EXTM3U\n#EXT-X-TARGETDURATION:10\n#EXTINF:10,\nhttp://127.0.0.1:9/segment.ts\n";
+        playlist
+            += "#EXTM3U\n#EXT-X-TARGETDURATION:10\n#EXTINF:10,\nhttp://127.0.0.1:9/segment.ts\n";
     APSrtSourceNode node(48000, 2, 0.05f);
     node.feed(playlist);
     node.startDecoding();
-    const QRegularExpression refused(QStringLiteral("^APSrtSourceNode: (avformat_open_input|avformat_find_stream_info) "
-                                                    "failed|^APSrtSourceNode: No audio stream found"));
+    const QRegularExpression refused(
+        QStringLiteral("^APSrtSourceNode: (avformat_open_input|avformat_find_stream_info) "
+                       "failed|^APSrtSourceNode: No audio stream found"));
     QTest::failOnWarning(refused);
     QTest::ignoreMessage(QtWarningMsg, refused);
     node.timerSlot();
@@ -303,7 +331,8 @@ void TestAPSrtSourceNode::underrunIsSilenceThenResumes()
 void TestAPSrtSourceNode::queueIsBounded()
 {
     APSrtSourceNode node(48000, 2, 0.05f);
-    QTest::ignoreMessage(QtWarningMsg, "APSrtSourceNode: Input queue full, dropping the oldest bytes");
+    QTest::ignoreMessage(
+        QtWarningMsg, "APSrtSourceNode: Input queue full, dropping the oldest bytes");
     const QByteArray chunk(1024 * 1024, 'x');
     for (int i = 0; i < 6; ++i)
         node.feed(chunk);

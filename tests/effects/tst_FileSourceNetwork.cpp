@@ -69,8 +69,10 @@ void TestFileSourceNetwork::initTestCase()
     QCoreApplication::setApplicationVersion(QStringLiteral("1.5.0"));
     QVERIFY(m_dir.isValid());
     QProcess ff;
-    ff.start("ffmpeg", {"-nostdin", "-v", "error", "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100:duration=1",
-                        "-c:a", "libmp3lame", "-metadata", "title=Served", m_dir.filePath("tone.mp3")});
+    ff.start("ffmpeg",
+        { "-nostdin", "-v", "error", "-f", "lavfi", "-i",
+            "sine=frequency=440:sample_rate=44100:duration=1", "-c:a", "libmp3lame", "-metadata",
+            "title=Served", m_dir.filePath("tone.mp3") });
     QVERIFY(ff.waitForFinished(20000));
     QCOMPARE(ff.exitCode(), 0);
 
@@ -143,13 +145,20 @@ void TestFileSourceNetwork::playlistFailures_data()
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("brokenAt"); // the playlist the warning names
     QTest::addColumn<QString>("warning");
-    QTest::newRow("six levels") << "m0.m3u" << "n4.m3u" << "APFileSourceNode: Playlist redirect limit reached for %1";
-    QTest::newRow("comments only") << "comments.m3u" << "comments.m3u"
+    QTest::newRow("six levels") << "m0.m3u"
+                                << "n4.m3u"
+                                << "APFileSourceNode: Playlist redirect limit reached for %1";
+    QTest::newRow("comments only") << "comments.m3u"
+                                   << "comments.m3u"
                                    << "APFileSourceNode: Playlist %1 contained no stream entries";
-    QTest::newRow("local file entry") << "local.m3u" << "local.m3u"
+    QTest::newRow("local file entry") << "local.m3u"
+                                      << "local.m3u"
                                       << "APFileSourceNode: Playlist %1 names no http(s) stream";
-    QTest::newRow("ftp entry") << "ftp.pls" << "ftp.pls" << "APFileSourceNode: Playlist %1 names no http(s) stream";
-    QTest::newRow("missing nested list") << "missing.m3u" << "nothere.m3u"
+    QTest::newRow("ftp entry") << "ftp.pls"
+                               << "ftp.pls"
+                               << "APFileSourceNode: Playlist %1 names no http(s) stream";
+    QTest::newRow("missing nested list") << "missing.m3u"
+                                         << "nothere.m3u"
                                          << "APFileSourceNode: Could not fetch playlist %1";
 }
 
@@ -160,10 +169,12 @@ void TestFileSourceNetwork::playlistFailures()
     QFETCH(QString, warning);
     APFileSourceNode node(48000, 2, 0.05f);
     QTest::ignoreMessage(QtWarningMsg, qPrintable(warning.arg(url(brokenAt))));
-    QTest::ignoreMessage(QtCriticalMsg, "APFileSourceNode::openFile: Could not resolve playlist URL");
+    QTest::ignoreMessage(
+        QtCriticalMsg, "APFileSourceNode::openFile: Could not resolve playlist URL");
     QCOMPARE(node.openFile(url(entry)), APFileSourceNode::OpenFailed);
     QCOMPARE(node.getLastErrorCode(), int(APFileSourceNode::OpenFailed));
-    QCOMPARE(node.getLastErrorMessage(), QStringLiteral("APFileSourceNode::openFile: Could not resolve playlist URL"));
+    QCOMPARE(node.getLastErrorMessage(),
+        QStringLiteral("APFileSourceNode::openFile: Could not resolve playlist URL"));
     QVERIFY(!node.isFileOpen());
     QVERIFY(node.getFilePath().isEmpty());
 }
@@ -184,17 +195,19 @@ void TestFileSourceNetwork::endlessPlaylistIsReadToTheCap()
         "        c.sendall(b'HTTP/1.0 200 OK\\r\\nContent-Type: audio/mpeg\\r\\n\\r\\n')\n"
         "        while True: c.sendall(b'#x\\nhttp://127.0.0.1:%1/real.mp3\\n' * 64)\n"
         "    except OSError: pass\n"
-        "    c.close()\n").arg(port);
+        "    c.close()\n")
+                               .arg(port);
     QProcess server;
     server.setStandardErrorFile(QProcess::nullDevice());
-    server.start(QStringLiteral("python3"), {QStringLiteral("-c"), script});
+    server.start(QStringLiteral("python3"), { QStringLiteral("-c"), script });
     QVERIFY(server.waitForStarted(5000));
     QVERIFY(LoopbackPort::waitUntilListening(port, 5000));
 
     APFileSourceNode node(48000, 2, 0.05f);
     QElapsedTimer clock;
     clock.start();
-    const QString resolved = node.resolvePlaylistUrl(QStringLiteral("http://127.0.0.1:%1/endless.m3u").arg(port), 0);
+    const QString resolved
+        = node.resolvePlaylistUrl(QStringLiteral("http://127.0.0.1:%1/endless.m3u").arg(port), 0);
     QCOMPARE(resolved, QStringLiteral("http://127.0.0.1:%1/real.mp3").arg(port));
     QVERIFY(clock.elapsed() < 5000);
     server.kill();
@@ -207,7 +220,7 @@ void TestFileSourceNetwork::httpFilePlays()
     QCOMPARE(node.openFile(url("tone.mp3")), APFileSourceNode::NoError);
     QVERIFY(node.isNetworkStream());
     std::vector<float> l(4800), r(4800);
-    float *ptrs[2] = {l.data(), r.data()};
+    float *ptrs[2] = { l.data(), r.data() };
     int total = 0;
     for (int got; (got = node.readSamples(ptrs, 4800)) > 0;)
         total += got;
@@ -231,16 +244,18 @@ void TestFileSourceNetwork::closeAbortsStalledOpen()
     // Accepts (the kernel completes the handshake) and never answers.
     QTcpServer silent;
     QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
-    const QString target = QStringLiteral("http://user:secret@127.0.0.1:%1%2").arg(silent.serverPort()).arg(path);
+    const QString target
+        = QStringLiteral("http://user:secret@127.0.0.1:%1%2").arg(silent.serverPort()).arg(path);
     if (path.endsWith(QLatin1String(".m3u")))
-        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("APFileSourceNode: Could not fetch playlist "
-                                                                     "http://127.0.0.1:%1%2")
-                                                          .arg(silent.serverPort())
-                                                          .arg(path)));
+        QTest::ignoreMessage(QtWarningMsg,
+            qPrintable(QStringLiteral("APFileSourceNode: Could not fetch playlist "
+                                      "http://127.0.0.1:%1%2")
+                           .arg(silent.serverPort())
+                           .arg(path)));
 
     APFileSourceNode node(48000, 2, 0.05f);
-    std::atomic<int> result{-1};
-    std::atomic<qint64> returnedAt{0};
+    std::atomic<int> result { -1 };
+    std::atomic<qint64> returnedAt { 0 };
     std::thread opener([&] {
         result = node.openFile(target);
         returnedAt = QDateTime::currentMSecsSinceEpoch();
@@ -255,7 +270,8 @@ void TestFileSourceNetwork::closeAbortsStalledOpen()
     QTRY_VERIFY_WITH_TIMEOUT(returnedAt.load() != 0, 3000);
     opener.join();
     QCOMPARE(result.load(), int(APFileSourceNode::Aborted));
-    QVERIFY2(returnedAt.load() - cancelledAt < 1000, qPrintable(QString::number(returnedAt.load() - cancelledAt)));
+    QVERIFY2(returnedAt.load() - cancelledAt < 1000,
+        qPrintable(QString::number(returnedAt.load() - cancelledAt)));
     QCOMPARE(node.getLastErrorCode(), 0);
     QVERIFY(node.getLastErrorMessage().isEmpty());
     QVERIFY(!node.isFileOpen());
@@ -265,9 +281,9 @@ void TestFileSourceNetwork::icecastLiveStream()
 {
     if (!m_icecast.isRunning()) {
         QVERIFY(m_icecast.start(kBurstBytes));
-        m_source = m_icecast.startSineSource("/live.mp3", {"-c:a", "libmp3lame", "-b:a", "320k", "-ice_name",
-                                                           "Orvix Test FM", "-f", "mp3"},
-                                             "audio/mpeg");
+        m_source = m_icecast.startSineSource("/live.mp3",
+            { "-c:a", "libmp3lame", "-b:a", "320k", "-ice_name", "Orvix Test FM", "-f", "mp3" },
+            "audio/mpeg");
         QVERIFY(m_source >= 0);
     }
     APFileSourceNode node(48000, 2, 0.05f);
@@ -301,11 +317,12 @@ void TestFileSourceNetwork::icecastLiveStream()
     QCOMPARE(node.seek(12.5), APFileSourceNode::SeekFailed);
     QCOMPARE(node.getLastErrorCode(), int(APFileSourceNode::SeekFailed));
     QStringList events;
-    connect(&node, &APFileSourceNode::positionChanged, this, [&](double p) { events << QString::number(p); });
+    connect(&node, &APFileSourceNode::positionChanged, this,
+        [&](double p) { events << QString::number(p); });
     connect(&node, &APFileSourceNode::activeStateChanged, this,
-            [&](bool a) { events << (a ? QStringLiteral("active") : QStringLiteral("inactive")); });
+        [&](bool a) { events << (a ? QStringLiteral("active") : QStringLiteral("inactive")); });
     node.stop();
-    QCOMPARE(events, QStringList({"0", "inactive"}));
+    QCOMPARE(events, QStringList({ "0", "inactive" }));
     QVERIFY(node.isFileOpen());
 }
 
@@ -313,9 +330,9 @@ void TestFileSourceNetwork::icecastTitlesAndLoss()
 {
     if (!m_icecast.isRunning()) {
         QVERIFY(m_icecast.start(kBurstBytes));
-        m_source = m_icecast.startSineSource("/live.mp3", {"-c:a", "libmp3lame", "-b:a", "320k", "-ice_name",
-                                                           "Orvix Test FM", "-f", "mp3"},
-                                             "audio/mpeg");
+        m_source = m_icecast.startSineSource("/live.mp3",
+            { "-c:a", "libmp3lame", "-b:a", "320k", "-ice_name", "Orvix Test FM", "-f", "mp3" },
+            "audio/mpeg");
         QVERIFY(m_source >= 0);
     }
     SettingsManager::instance()->playerSettings.icyMetadataLegacyEncoding = 1;
@@ -324,8 +341,9 @@ void TestFileSourceNetwork::icecastTitlesAndLoss()
     QSignalSpy titles(&node, &APFileSourceNode::metadataUpdated);
     QStringList events;
     connect(&node, &APFileSourceNode::activeStateChanged, this,
-            [&](bool a) { events << (a ? QStringLiteral("active") : QStringLiteral("inactive")); });
-    connect(&node, &APFileSourceNode::connectionLost, this, [&] { events << QStringLiteral("lost"); });
+        [&](bool a) { events << (a ? QStringLiteral("active") : QStringLiteral("inactive")); });
+    connect(
+        &node, &APFileSourceNode::connectionLost, this, [&] { events << QStringLiteral("lost"); });
     node.setDecodeTimerRunning(true);
     node.play();
 
@@ -339,7 +357,8 @@ void TestFileSourceNetwork::icecastTitlesAndLoss()
     QCOMPARE(titles.count(), 1);
 
     // Windows-1251 bytes, decoded through the chosen code page.
-    QVERIFY(m_icecast.updateMetadata("/live.mp3", QByteArray("\xcf\xf0\xe8\xe2\xe5\xf2 - \xcc\xe8\xf0")));
+    QVERIFY(m_icecast.updateMetadata(
+        "/live.mp3", QByteArray("\xcf\xf0\xe8\xe2\xe5\xf2 - \xcc\xe8\xf0")));
     QTRY_VERIFY_WITH_TIMEOUT(titles.count() == 2, 12000);
     QCOMPARE(titles.last().at(1).toString(), QString::fromUtf8("Привет"));
     QCOMPARE(titles.last().at(0).toString(), QString::fromUtf8("Мир"));
@@ -362,7 +381,7 @@ void TestFileSourceNetwork::icecastTitlesAndLoss()
     // The source goes away: Icecast drops its listeners, the node reports the loss.
     m_icecast.stopSource(m_source);
     QTRY_VERIFY_WITH_TIMEOUT(events.contains(QLatin1String("lost")), 10000);
-    QCOMPARE(events, QStringList({"active", "inactive", "lost"}));
+    QCOMPARE(events, QStringList({ "active", "inactive", "lost" }));
     QVERIFY(!node.isActive());
     QTest::qWait(200);
     QCOMPARE(events.count(QLatin1String("lost")), 1);
@@ -374,11 +393,11 @@ void TestFileSourceNetwork::stallMarksConnectionLost()
     // A live stream whose packets stop for 2000 ms: the node's clock is moved
     // forward instead of waiting.
     QVERIFY(m_icecast.isRunning() || m_icecast.start(kBurstBytes));
-    const int source = m_icecast.startSineSource("/other.mp3", {"-c:a", "libmp3lame", "-b:a", "320k", "-f", "mp3"},
-                                                 "audio/mpeg");
+    const int source = m_icecast.startSineSource(
+        "/other.mp3", { "-c:a", "libmp3lame", "-b:a", "320k", "-f", "mp3" }, "audio/mpeg");
     QVERIFY(source >= 0);
     APFileSourceNode node(48000, 2, 0.05f);
-    std::atomic<qint64> offset{0};
+    std::atomic<qint64> offset { 0 };
     node.setClock([&offset] { return QDateTime::currentMSecsSinceEpoch() + offset.load(); });
     QCOMPARE(node.openFile(m_icecast.listenUrl("/other.mp3")), APFileSourceNode::NoError);
     QSignalSpy lost(&node, &APFileSourceNode::connectionLost);

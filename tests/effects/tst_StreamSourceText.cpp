@@ -59,8 +59,10 @@ void TestStreamSourceText::normalizeUrl_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("several lines") << "  http://a.example/one\nhttp://b.example/two\n"
                                    << "http://a.example/one";
-    QTest::newRow("trailing CR") << "http://a.example/live\r" << "http://a.example/live";
-    QTest::newRow("bare host") << "radio.example" << "http://radio.example";
+    QTest::newRow("trailing CR") << "http://a.example/live\r"
+                                 << "http://a.example/live";
+    QTest::newRow("bare host") << "radio.example"
+                               << "http://radio.example";
     QTest::newRow("blank") << "   \n " << QString();
     QTest::newRow("ftp") << "ftp://a.example/x" << QString();
     QTest::newRow("no host") << "http:///path" << QString();
@@ -79,9 +81,12 @@ void TestStreamSourceText::userInfoIsHidden_data()
     QTest::addColumn<QString>("shown");
     QTest::newRow("user and password") << "http://joe:secret@radio.example:8000/live"
                                        << "http://radio.example:8000/live";
-    QTest::newRow("no user info") << "https://radio.example/live" << "https://radio.example/live";
-    QTest::newRow("path") << "/music/a b.mp3" << "/music/a b.mp3";
-    QTest::newRow("unparsable") << "http://joe:secret@[bad/x" << "http://[bad/x";
+    QTest::newRow("no user info") << "https://radio.example/live"
+                                  << "https://radio.example/live";
+    QTest::newRow("path") << "/music/a b.mp3"
+                          << "/music/a b.mp3";
+    QTest::newRow("unparsable") << "http://joe:secret@[bad/x"
+                                << "http://[bad/x";
 }
 
 void TestStreamSourceText::userInfoIsHidden()
@@ -118,22 +123,22 @@ void TestStreamSourceText::playlistEntry_data()
     QTest::addColumn<QString>("entry");
     const int m3u = int(PlaylistParser::Kind::M3U);
     const int pls = int(PlaylistParser::Kind::PLS);
-    QTest::newRow("extm3u") << m3u
-                            << QByteArray("#EXTM3U\r\n#EXTINF:-1,Radio\r\n\r\n  http://h/live  \r\nhttp://h/2\n")
-                            << "http://h/live";
+    QTest::newRow("extm3u")
+        << m3u << QByteArray("#EXTM3U\r\n#EXTINF:-1,Radio\r\n\r\n  http://h/live  \r\nhttp://h/2\n")
+        << "http://h/live";
     QTest::newRow("m3u comments only") << m3u << QByteArray("#EXTM3U\n# nothing\n\n") << QString();
     QTest::newRow("m3u relative") << m3u << QByteArray("stream.mp3\n") << "stream.mp3";
-    QTest::newRow("pls order") << pls
-                               << QByteArray("[playlist]\nFile2=http://h/two\nFile1=http://h/one\nNumberOfEntries=2\n")
-                               << "http://h/one";
-    QTest::newRow("pls lower case, spaces") << pls << QByteArray("[playlist]\nfile1 = http://h/x \n")
-                                            << "http://h/x";
-    QTest::newRow("pls first of equal numbers") << pls
-                                                << QByteArray("File1=http://h/a\nFile1=http://h/b\n")
-                                                << "http://h/a";
-    QTest::newRow("pls huge number") << pls
-                                     << QByteArray("File99999999999=http://h/big\nFile3=http://h/three\n")
-                                     << "http://h/big";
+    QTest::newRow("pls order")
+        << pls
+        << QByteArray("[playlist]\nFile2=http://h/two\nFile1=http://h/one\nNumberOfEntries=2\n")
+        << "http://h/one";
+    QTest::newRow("pls lower case, spaces")
+        << pls << QByteArray("[playlist]\nfile1 = http://h/x \n") << "http://h/x";
+    QTest::newRow("pls first of equal numbers")
+        << pls << QByteArray("File1=http://h/a\nFile1=http://h/b\n") << "http://h/a";
+    QTest::newRow("pls huge number")
+        << pls << QByteArray("File99999999999=http://h/big\nFile3=http://h/three\n")
+        << "http://h/big";
     QTest::newRow("pls none") << pls << QByteArray("[playlist]\nTitle1=x\n") << QString();
 }
 
@@ -151,11 +156,16 @@ void TestStreamSourceText::streamTitleSplit_data()
     QTest::addColumn<bool>("applied");
     QTest::addColumn<QString>("artist");
     QTest::addColumn<QString>("title");
-    QTest::newRow("artist - song") << "Artist - Song" << true << "Artist" << "Song";
-    QTest::newRow("two separators") << "One - Two - Three" << true << "One" << "Two - Three";
-    QTest::newRow("title only") << "Only Title" << true << "" << "Only Title";
-    QTest::newRow("leading separator") << " - Song" << true << "" << "- Song";
-    QTest::newRow("blank") << "   " << false << "keep" << "keep";
+    QTest::newRow("artist - song") << "Artist - Song" << true << "Artist"
+                                   << "Song";
+    QTest::newRow("two separators") << "One - Two - Three" << true << "One"
+                                    << "Two - Three";
+    QTest::newRow("title only") << "Only Title" << true << ""
+                                << "Only Title";
+    QTest::newRow("leading separator") << " - Song" << true << ""
+                                       << "- Song";
+    QTest::newRow("blank") << "   " << false << "keep"
+                           << "keep";
 }
 
 void TestStreamSourceText::streamTitleSplit()
@@ -217,7 +227,8 @@ void TestStreamSourceText::mp4AtomWalk()
     const QByteArray png("\x89PNG\r\n\x1a\npixels", 14);
     const QByteArray data = atom("data", QByteArray(8, '\0') + png);
     const QByteArray ilst = atom("ilst", atom("\xa9nam", "x") + atom("covr", data));
-    const QByteArray meta = atom("meta", QByteArray(4, '\0') + atom("hdlr", QByteArray(20, '\0')) + ilst);
+    const QByteArray meta
+        = atom("meta", QByteArray(4, '\0') + atom("hdlr", QByteArray(20, '\0')) + ilst);
     const QByteArray moov = atom("moov", largeAtom("free", "abc") + atom("udta", meta));
     const QByteArray file = atom("ftyp", "M4A mp42") + moov + atom("mdat", QByteArray(32, '\x55'));
 

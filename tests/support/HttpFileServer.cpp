@@ -22,9 +22,9 @@ bool HttpFileServer::start(const QString &rootDir)
         m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
         m_process.setStandardOutputFile(QProcess::nullDevice());
         m_process.start(QStringLiteral("python3"),
-                        {QStringLiteral("-m"), QStringLiteral("http.server"), QString::number(m_port),
-                         QStringLiteral("--bind"), QStringLiteral("127.0.0.1"),
-                         QStringLiteral("--directory"), rootDir});
+            { QStringLiteral("-m"), QStringLiteral("http.server"), QString::number(m_port),
+                QStringLiteral("--bind"), QStringLiteral("127.0.0.1"),
+                QStringLiteral("--directory"), rootDir });
         if (!m_process.waitForStarted(5000))
             continue;
         if (LoopbackPort::waitUntilListening(m_port, 10000))

@@ -69,29 +69,36 @@ bool IcecastServer::start(int burstSize)
             "<limits><clients>50</clients><sources>10</sources><queue-size>524288</queue-size>"
             "<client-timeout>30</client-timeout><header-timeout>15</header-timeout>"
             "<source-timeout>10</source-timeout><burst-size>%7</burst-size></limits>"
-            "<authentication><source-password>%2</source-password><relay-password>%2</relay-password>"
+            "<authentication><source-password>%2</source-password><relay-password>%2</"
+            "relay-password>"
             "<admin-user>%3</admin-user><admin-password>%4</admin-password></authentication>"
             "<hostname>127.0.0.1</hostname>"
             "<listen-socket><port>%1</port><bind-address>127.0.0.1</bind-address></listen-socket>"
             "<fileserve>1</fileserve>"
             "<paths><basedir>/usr/share/icecast2</basedir><logdir>%5</logdir>"
-            "<webroot>/usr/share/icecast2/web</webroot><adminroot>/usr/share/icecast2/admin</adminroot></paths>"
-            "<logging><accesslog>-</accesslog><errorlog>-</errorlog><loglevel>2</loglevel></logging>"
+            "<webroot>/usr/share/icecast2/web</webroot><adminroot>/usr/share/icecast2/admin</"
+            "adminroot></paths>"
+            "<logging><accesslog>-</accesslog><errorlog>-</errorlog><loglevel>2</loglevel></"
+            "logging>"
             "<security><chroot>0</chroot>%6</security></icecast>\n")
-            .arg(m_port).arg(sourcePassword(), adminUser(), adminPassword(), m_dir.path(), owner).arg(burstSize);
+                                   .arg(m_port)
+                                   .arg(sourcePassword(), adminUser(), adminPassword(),
+                                       m_dir.path(), owner)
+                                   .arg(burstSize);
         const QString path = m_dir.filePath(QStringLiteral("icecast.xml"));
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return false;
         file.write(config.toUtf8());
         file.close();
-        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::ReadGroup);
+        file.setPermissions(
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::ReadGroup);
 
         m_server.setStandardOutputFile(QProcess::nullDevice());
         m_server.setStandardErrorFile(QProcess::nullDevice());
         // Ends with the test process, even when that one crashes.
         m_server.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-        m_server.start(QStringLiteral("icecast2"), {QStringLiteral("-c"), path});
+        m_server.start(QStringLiteral("icecast2"), { QStringLiteral("-c"), path });
         if (!m_server.waitForStarted(5000))
             continue;
         if (LoopbackPort::waitUntilListening(m_port, 10000))
@@ -128,19 +135,23 @@ QString IcecastServer::listenUrl(const QString &mount) const
 
 QString IcecastServer::sourceUrl(const QString &mount) const
 {
-    return QStringLiteral("icecast://source:%1@127.0.0.1:%2%3").arg(sourcePassword()).arg(m_port).arg(mount);
+    return QStringLiteral("icecast://source:%1@127.0.0.1:%2%3")
+        .arg(sourcePassword())
+        .arg(m_port)
+        .arg(mount);
 }
 
-int IcecastServer::startSineSource(const QString &mount, const QStringList &encoderArgs,
-                                   const QString &contentType, int timeoutMs)
+int IcecastServer::startSineSource(
+    const QString &mount, const QStringList &encoderArgs, const QString &contentType, int timeoutMs)
 {
     auto process = std::make_unique<QProcess>();
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setStandardErrorFile(QProcess::nullDevice());
     process->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-    QStringList args{QStringLiteral("-nostdin"), QStringLiteral("-loglevel"), QStringLiteral("error"),
-                     QStringLiteral("-re"), QStringLiteral("-f"), QStringLiteral("lavfi"),
-                     QStringLiteral("-i"), QStringLiteral("sine=frequency=440:sample_rate=44100")};
+    QStringList args { QStringLiteral("-nostdin"), QStringLiteral("-loglevel"),
+        QStringLiteral("error"), QStringLiteral("-re"), QStringLiteral("-f"),
+        QStringLiteral("lavfi"), QStringLiteral("-i"),
+        QStringLiteral("sine=frequency=440:sample_rate=44100") };
     args << encoderArgs << QStringLiteral("-content_type") << contentType << sourceUrl(mount);
     process->start(QStringLiteral("ffmpeg"), args);
     if (!process->waitForStarted(5000))
@@ -183,6 +194,8 @@ bool IcecastServer::waitForMount(const QString &mount, int timeoutMs) const
 bool IcecastServer::updateMetadata(const QString &mount, const QByteArray &song) const
 {
     const QByteArray target = "/admin/metadata?mount=" + QUrl::toPercentEncoding(mount)
-                              + "&mode=updinfo&song=" + song.toPercentEncoding();
-    return httpGetStatus(m_port, target, (adminUser() + QLatin1Char(':') + adminPassword()).toUtf8()) == 200;
+        + "&mode=updinfo&song=" + song.toPercentEncoding();
+    return httpGetStatus(
+               m_port, target, (adminUser() + QLatin1Char(':') + adminPassword()).toUtf8())
+        == 200;
 }

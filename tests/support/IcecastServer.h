@@ -41,7 +41,7 @@ public:
     // {"-c:a", "libmp3lame", "-f", "mp3"}) into mount; waits until the mount is
     // listed by the server. Returns the index for stopSource.
     int startSineSource(const QString &mount, const QStringList &encoderArgs,
-                        const QString &contentType, int timeoutMs = 10000);
+        const QString &contentType, int timeoutMs = 10000);
     void stopSource(int index);
 
     // True once the server serves the mount (a GET answers 200).
