@@ -7,6 +7,9 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <atomic>
 
 #include <cmath>
 #include <vector>
@@ -34,6 +37,7 @@ private slots:
     void reopenWhilePlayingDeactivatesFirst();
     void readSamplesNearTheEnd();
     void timerDeliversBlocksAtBlockRate();
+    void transportFromAnotherThreadWhilePlaying();
 
 private:
     QString fixture(const QString &name) const { return m_dir.filePath(name); }
@@ -489,6 +493,40 @@ void TestAPFileSourceNode::timerDeliversBlocksAtBlockRate()
     const int count = out.count();
     QTest::qWait(150);
     QCOMPARE(out.count(), count);
+}
+
+void TestAPFileSourceNode::transportFromAnotherThreadWhilePlaying()
+{
+    // The node ticks on its own thread, as on the audio processor thread,
+    // while this thread opens, seeks and closes as the player does.
+    QThread audio;
+    audio.start();
+    auto *node = new APFileSourceNode(48000, 2, 0.01f);
+    node->moveToThread(&audio);
+    std::atomic<int> blocks{0};
+    connect(node, &APBaseNode::outSignal, node, [&blocks] { ++blocks; }, Qt::DirectConnection);
+    node->setDecodeTimerRunning(true);
+    const QStringList files{fixture("tone.mp3"), fixture("short.wav"), fixture("tone.ogg")};
+    for (int round = 0; round < 12; ++round) {
+        QCOMPARE(node->openFile(files.at(round % files.size())), APFileSourceNode::NoError);
+        node->play();
+        QTest::qWait(15);
+        node->seek(0.2);
+        QVERIFY(node->getPosition() >= 0.0);
+        node->pause();
+        node->play();
+        QTest::qWait(10);
+        node->stop();
+        if (round % 2)
+            node->closeFile();
+    }
+    QTRY_VERIFY(blocks.load() > 10);
+    node->setDecodeTimerRunning(false);
+    node->closeFile();
+    QVERIFY(!node->isActive());
+    QMetaObject::invokeMethod(node, [node] { delete node; }, Qt::BlockingQueuedConnection);
+    audio.quit();
+    audio.wait();
 }
 
 ORVIX_TEST_MAIN_APP(TestAPFileSourceNode, QCoreApplication)
