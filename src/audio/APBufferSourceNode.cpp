@@ -3,24 +3,20 @@
 #include "audio/AudioDebugRecorder.h"
 #include "foundation/RingBuffer.h"
 
-namespace {
-constexpr int kRingBlocks = 32;
-}
-
 APBufferSourceNode::APBufferSourceNode(int sampleRate, int channels, float blockDuration)
-    : APBaseNode(0, 1, sampleRate, blockDuration)
+    : APBaseNode(0, 1, sampleRate, blockDuration), m_channels(qMax(0, channels)),
+      m_ring(std::make_unique<RingBuffer>())
 {
     const int frames = m_nodeParams.outFrameCount;
-    const int ringChannels = qMax(0, channels);
-    for (int c = 0; c < ringChannels; ++c) {
-        auto ring = std::make_unique<RingBuffer>();
-        ring->init(frames * 4 * kRingBlocks);
-        m_rings.push_back(std::move(ring));
-    }
-    m_buffers = allocateBuffers(ringChannels, frames, false);
+    const size_t blockSamples = size_t(qMax(0, frames)) * size_t(m_channels);
+    // 32 blocks of every channel, as 32 per-channel rings would hold.
+    m_ring->init(int(blockSamples * sizeof(float) * kRingBlocks));
+    m_writeFrames.assign(blockSamples * kRingBlocks, 0.0f);
+    m_readFrames.assign(blockSamples, 0.0f);
+    m_buffers = allocateBuffers(m_channels, frames, false);
     OutputPort &out = m_outputPorts[0];
     out.interleaved = false;
-    out.channelCount = ringChannels;
+    out.channelCount = m_channels;
     out.channelBuffers = m_buffers;
     logCreated(QStringLiteral(" with %1 input frames").arg(m_nodeParams.inFrameCount));
 }
@@ -29,8 +25,7 @@ APBufferSourceNode::~APBufferSourceNode()
 {
     logDeleted();
     waitWhileProcessing();
-    for (auto &ring : m_rings)
-        ring->destroy();
+    m_ring->destroy();
     freeBuffers(m_buffers);
 }
 
@@ -44,40 +39,53 @@ bool APBufferSourceNode::isEnabled() const
     return m_enabled.load(std::memory_order_acquire);
 }
 
+int APBufferSourceNode::bufferedFrames() const
+{
+    if (m_channels == 0)
+        return 0;
+    return m_ring->filled() / (m_channels * 4);
+}
+
 void APBufferSourceNode::writeAudioData(float **channels, int frames)
 {
     ProcessingScope scope(this);
-    if (!channels || frames <= 0)
+    if (!channels || frames <= 0 || m_channels == 0)
         return;
-    for (size_t i = 0; i < m_rings.size(); ++i) {
-        const int result = m_rings[i]->write(channels[i], frames * 4, 0);
-        if (result != 0)
-            fail(ORVIX_METHOD, QStringLiteral("Writing to ring buffer failed: %1").arg(result),
-                 result);
+    const size_t samples = size_t(frames) * size_t(m_channels);
+    if (samples > m_writeFrames.size()) {
+        // More than the ring holds: refused whole, as the ring itself would.
+        fail(ORVIX_METHOD, QStringLiteral("Writing to ring buffer failed: %1").arg(-1), -1);
+        return;
     }
+    float *dst = m_writeFrames.data();
+    for (int i = 0; i < frames; ++i) {
+        for (int c = 0; c < m_channels; ++c)
+            *dst++ = channels[c][i];
+    }
+    const int result = m_ring->write(m_writeFrames.data(), int(samples * sizeof(float)), 0);
+    if (result != 0)
+        fail(ORVIX_METHOD, QStringLiteral("Writing to ring buffer failed: %1").arg(result), result);
 }
 
 void APBufferSourceNode::triggerProcessingChainSlot()
 {
     ProcessingScope scope(this);
-    const int bytes = m_nodeParams.inFrameCount * 4;
-    // Every channel is checked before any is read: reading some channels of a
-    // partial block would leave the channels a block apart from then on.
-    for (const auto &ring : m_rings) {
-        if (ring->filled() < bytes)
-            return;
-    }
-    for (size_t i = 0; i < m_rings.size(); ++i) {
-        if (m_rings[i]->read(m_buffers[int(i)], bytes, 1) != bytes)
-            return;
+    const int n = m_nodeParams.inFrameCount;
+    if (m_channels == 0 || n <= 0)
+        return;
+    const int bytes = n * m_channels * 4;
+    if (m_ring->filled() < bytes || m_ring->read(m_readFrames.data(), bytes, 1) != bytes)
+        return;
+    const float *src = m_readFrames.data();
+    for (int i = 0; i < n; ++i) {
+        for (int c = 0; c < m_channels; ++c)
+            m_buffers[c][i] = *src++;
     }
 
-    if (m_debugRecorder && m_debugRecorder->isEnabled() && !m_buffers.isEmpty()) {
-        m_debugRecorder->writeTap(AudioDebugRecorder::srcNodeDebugFileCH1, m_buffers[0],
-                                  m_nodeParams.inFrameCount);
-        if (m_buffers.size() >= 2)
-            m_debugRecorder->writeTap(AudioDebugRecorder::srcNodeDebugFileCH2, m_buffers[1],
-                                      m_nodeParams.inFrameCount);
+    if (m_debugRecorder && m_debugRecorder->isEnabled()) {
+        m_debugRecorder->writeTap(AudioDebugRecorder::srcNodeDebugFileCH1, m_buffers[0], n);
+        if (m_channels >= 2)
+            m_debugRecorder->writeTap(AudioDebugRecorder::srcNodeDebugFileCH2, m_buffers[1], n);
     }
     emit outSignal(this, 0);
 }

@@ -9,13 +9,18 @@
 class RingBuffer;
 
 // Entry of the graph for one audio input: the device callback thread writes
-// captured samples into per-channel rings (writeAudioData) and queues a trigger;
+// captured samples (writeAudioData) and queues a trigger;
 // triggerProcessingChainSlot, on the audio processor thread, turns one stored
-// block into a graph block. Owned by the AudioProcessor's node list.
+// block into a graph block. The samples wait in one ring of whole frames (all
+// channels of a frame side by side), so every write and every read moves all
+// channels at once and an overrun drops whole frames: the channels can never
+// drift apart. Owned by the AudioProcessor's node list.
 class APBufferSourceNode : public APBaseNode
 {
     Q_OBJECT
 public:
+    static constexpr int kRingBlocks = 32;
+
     APBufferSourceNode(int sampleRate, int channels, float blockDuration);
     ~APBufferSourceNode() override;
 
@@ -25,14 +30,18 @@ public:
     // Device callback thread: one pointer per channel to frames samples.
     void writeAudioData(float **channels, int frames);
 
-    // The per-channel rings, for diagnostics and tests.
-    const std::vector<std::unique_ptr<RingBuffer>> &getRingBuffers() const { return m_rings; }
+    // Frames stored and not yet turned into blocks.
+    int bufferedFrames() const;
 
 public slots:
     void triggerProcessingChainSlot();
 
 private:
-    std::vector<std::unique_ptr<RingBuffer>> m_rings;
+    int m_channels = 0;
+    std::unique_ptr<RingBuffer> m_ring;
     std::atomic<bool> m_enabled{false};
     QVector<float *> m_buffers;
+    // Interleaving scratch of the writer (device thread) and of the reader.
+    std::vector<float> m_writeFrames;
+    std::vector<float> m_readFrames;
 };

@@ -18,9 +18,11 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <thread>
 
 class TestAPRoutingNodes : public QObject
 {
@@ -35,7 +37,7 @@ private slots:
     void gainMuteToggleBeforeBlockPassesUnchanged();
     void gainLogAndLinearStayPaired();
     void bufferSourceEmitsInOrderAndKeepsNewest32();
-    void bufferSourcePartialTriggerKeepsChannelsAligned();
+    void bufferSourceOverrunKeepsChannelsAligned();
     void bufferSinkFadesInOverFifthOfSecond();
     void bufferSinkMappingRefusesDuplicates();
     void channelSelectorRoutes_data();
@@ -193,23 +195,37 @@ void TestAPRoutingNodes::bufferSourceEmitsInOrderAndKeepsNewest32()
     QCOMPARE(probe.blocks.last()[0], rampSamples(4, 128.0f));
 }
 
-void TestAPRoutingNodes::bufferSourcePartialTriggerKeepsChannelsAligned()
+void TestAPRoutingNodes::bufferSourceOverrunKeepsChannelsAligned()
 {
+    // A device thread that runs far ahead of the trigger thread overruns the
+    // 32 blocks; whatever is dropped, every emitted block pairs the frames that
+    // were captured together (right = left + 0.5).
     APBufferSourceNode source(1000, 2, 0.004f);
     AudioNodeProbe probe;
     QCOMPARE_EQ(AudioNodeProbe::link(&source, 0, &probe, 0), APBaseNode::NoError);
-    // Channel 1 holds a block, channel 2 none yet (a callback half-way through).
-    const QVector<float> left = rampSamples(4, 0.0f);
-    QCOMPARE(source.getRingBuffers()[0]->write(left.constData(), 16, 0), 0);
-    source.triggerProcessingChainSlot();
-    QCOMPARE(probe.blocks.size(), 0);
-    const QVector<float> right = rampSamples(4, 100.0f);
-    QCOMPARE(source.getRingBuffers()[1]->write(right.constData(), 16, 0), 0);
-    source.triggerProcessingChainSlot();
-    // The block that was waiting is delivered with its own partner.
-    QCOMPARE(probe.blocks.size(), 1);
-    QCOMPARE(probe.blocks[0][0], left);
-    QCOMPARE(probe.blocks[0][1], right);
+    const int wanted = 300;
+    std::atomic<int> emitted{0};
+    std::thread device([&] {
+        float left[4], right[4];
+        float *channels[2] = {left, right};
+        for (int k = 0; emitted.load() < wanted; ++k) {
+            for (int i = 0; i < 4; ++i) {
+                left[i] = float((k * 4 + i) % 1000000);
+                right[i] = left[i] + 0.5f;
+            }
+            source.writeAudioData(channels, 4);
+        }
+    });
+    while (emitted.load() < wanted) {
+        source.triggerProcessingChainSlot();
+        emitted.store(int(probe.blocks.size()));
+    }
+    device.join();
+    for (const auto &block : std::as_const(probe.blocks)) {
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(block[1][i], block[0][i] + 0.5f);
+    }
+    QVERIFY(source.bufferedFrames() <= APBufferSourceNode::kRingBlocks * 4);
 }
 
 void TestAPRoutingNodes::bufferSinkFadesInOverFifthOfSecond()

@@ -66,7 +66,7 @@ void TestAudioChainCallbacks::inputCallbackDropsWhenIdleDisabledOrUnregistered()
     // Input 2 has no entry on this device.
     QCOMPARE(callInput(&AudioChainCallbacks::input2Callback, &device, block), int(paContinue));
     QCoreApplication::processEvents();
-    QCOMPARE(node.getRingBuffers()[0]->filled(), 0);
+    QCOMPARE(node.bufferedFrames(), 0);
     QCOMPARE(probe.blocks.size(), 0);
 }
 
