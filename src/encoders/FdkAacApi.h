@@ -8,7 +8,10 @@
 // constructed on the GUI thread, read by AAC encoders on their threads.
 namespace FdkAac {
 
-using Handle = struct Encoder *;
+// Opaque encoder instance of the library; declared here so the name never
+// binds to our own Encoder class.
+struct EncoderInstance;
+using Handle = EncoderInstance *;
 
 enum Error : int {
     Ok = 0x0000,
