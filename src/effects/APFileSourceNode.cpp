@@ -563,6 +563,7 @@ void APFileSourceNode::timerSlot()
     const int n = m_frames;
     if (m_active) {
         int m = 0;
+        double pos = 0.0;
         {
             QMutexLocker lock(&m_decodeMutex);
             if (m_fileOpen) {
@@ -572,12 +573,14 @@ void APFileSourceNode::timerSlot()
             }
             for (float *buf : m_outPointers)
                 std::fill(buf + m, buf + n, 0.0f);
+            // Under the lock, so that a seek from another thread is not
+            // overwritten by the position of the block before it.
+            pos = m_position.load() + double(m) / double(m_outputSampleRate);
+            const double duration = m_duration.load();
+            if (duration > 0.0 && pos > duration)
+                pos = duration;
+            m_position = pos;
         }
-        double pos = m_position.load() + double(m) / double(m_outputSampleRate);
-        const double duration = m_duration.load();
-        if (duration > 0.0 && pos > duration)
-            pos = duration;
-        m_position = pos;
         emit positionChanged(pos);
 
         const qint64 last = m_lastDataTime.load();
