@@ -16,9 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMutex>
 #include <QPointer>
-#include <QRecursiveMutex>
 #include <QSet>
 #include <QThread>
 #include <QTimer>
@@ -27,6 +25,7 @@
 #include <cstring>
 #include <exception>
 #include <functional>
+#include <mutex>
 #include <vector>
 
 using namespace vst3;
@@ -177,14 +176,15 @@ public:
         return pump;
     }
 
-    QRecursiveMutex mutex;
+    // A standard mutex, so that thread checkers see the ordering it gives.
+    std::recursive_mutex mutex;
     QSet<Vst3PluginHost *> hosts;
     std::function<void(Vst3PluginHost *)> deliver;
 
 protected:
     void timerEvent(QTimerEvent *) override
     {
-        QMutexLocker lock(&mutex);
+        std::lock_guard<std::recursive_mutex> lock(mutex);
         for (Vst3PluginHost *host : std::as_const(hosts))
             deliver(host);
     }
@@ -314,7 +314,7 @@ Vst3PluginHost::Vst3PluginHost(QObject *parent)
 {
     qRegisterMetaType<Vst3PluginHost::PluginInfo>("Vst3PluginHost::PluginInfo");
     OutputParameterPump *pump = OutputParameterPump::instance();
-    QMutexLocker lock(&pump->mutex);
+    std::lock_guard<std::recursive_mutex> lock(pump->mutex);
     if (!pump->deliver)
         pump->deliver = [](Vst3PluginHost *host) { host->deliverOutputParameters(); };
     pump->hosts.insert(this);
@@ -326,7 +326,7 @@ Vst3PluginHost::~Vst3PluginHost()
     qDebug() << "Vst3PluginHost destroyed";
     {
         OutputParameterPump *pump = OutputParameterPump::instance();
-        QMutexLocker lock(&pump->mutex);
+        std::lock_guard<std::recursive_mutex> lock(pump->mutex);
         pump->hosts.remove(this);
     }
     teardown();
@@ -608,7 +608,7 @@ void Vst3PluginHost::teardown()
     closeEditor();
 
     // No output values are handed to the controller while it goes.
-    QMutexLocker lock(&OutputParameterPump::instance()->mutex);
+    std::lock_guard<std::recursive_mutex> lock(OutputParameterPump::instance()->mutex);
     if (d->controller)
         d->controller->setComponentHandler(nullptr);
     d->componentHandler.transfer = nullptr;

@@ -5,7 +5,6 @@
 #include "effects/APVst3FxNode.h"
 
 #include <QSignalSpy>
-#include <QThread>
 
 #include <atomic>
 #include <thread>
@@ -414,33 +413,29 @@ void TestAPVst3FxNode::destructionUnloadsEveryPlugin()
 
 void TestAPVst3FxNode::nodeDeletedOnTheAudioThreadUnloadsCleanly()
 {
-    // As the audio processor does: the node lives on its own thread and is
-    // deleted there, while its hosts belong to the GUI thread.
+    // As the audio processor does: the node is deleted on its own thread,
+    // while its hosts belong to the GUI thread. Only atomics and the thread
+    // join order the two threads here, so the check also runs under TSAN.
     probeSet("outputParam", 1);
-    QThread audio;
-    audio.start();
     PlanarSource source(48000, 2, 64);
     auto *node = new APVst3FxNode;
     QCOMPARE(node->connectSrcNode(&source, 0, 0), APBaseNode::NoError);
     node->setConnected(true);
     node->addPlugin("probe", bundle("OrvixProbe"), QString());
     node->addPlugin("gain", bundle("OrvixGain"), QString());
-    node->moveToThread(&audio);
     node->setMasterEnabled(true);
     for (int i = 0; i < 4; ++i) {
         source.fill(1.0f);
-        QMetaObject::invokeMethod(
-            node, [node, &source] { node->inSlot(&source, 0); }, Qt::BlockingQueuedConnection);
+        node->inSlot(&source, 0);
     }
     QTRY_VERIFY(probeLog().contains("controller.setParamNormalized 7=0.900000"));
 
     MessageCapture messages;
-    QSignalSpy gone(node, &QObject::destroyed);
-    node->deleteLater();
-    QTRY_COMPARE(gone.count(), 1);
+    // A plain thread, joined, so that the check also runs cleanly under TSAN.
+    node->moveToThread(nullptr);
+    std::thread audio([node] { delete node; });
+    audio.join();
     QTest::qWait(50);
-    audio.quit();
-    audio.wait();
     QVERIFY(probeLog().contains("component.destroyed"));
     QCOMPARE(messages.countContaining("another thread"), 0);
     QCOMPARE(messages.countContaining("Timers cannot"), 0);
