@@ -116,6 +116,7 @@ private slots:
     void moveReordersSlots_data();
     void moveReordersSlots();
     void outOfRangeIndicesDoNothing();
+    void connectionAndPointerRefresh();
     void clearedRackPassesThrough();
     void sourceWithoutRateSetsNothingUp();
     void monoSourceGetsMonoPlugins();
@@ -296,6 +297,28 @@ void TestAPVst3FxNode::outOfRangeIndicesDoNothing()
     QCOMPARE(r.node.pluginCount(), 1);
     QVERIFY(r.node.isPluginEnabled(0));
     QVERIFY(!r.node.isPluginLoaded(0));
+}
+
+void TestAPVst3FxNode::connectionAndPointerRefresh()
+{
+    Rack r;
+    r.node.updateAudioChannelPointers();
+    QCOMPARE(r.node.getLastErrorCode(), int(APBaseNode::NotConnected));
+    QCOMPARE(r.node.getLastErrorMessage(),
+        QStringLiteral("void APVst3FxNode::updateAudioChannelPointers: Node is not connected"));
+
+    // An interleaved source is refused.
+    PlanarSource interleaved(48000, 2, 64);
+    interleaved.getOutputPort(0)->interleaved = true;
+    APVst3FxNode other;
+    QCOMPARE(other.connectSrcNode(&interleaved, 0, 0), APBaseNode::WrongLayout);
+
+    // After connecting, the output shares the source's channels.
+    r.connect();
+    QCOMPARE(r.node.getOutputPort(0)->channelBuffers, r.source.getOutputPort(0)->channelBuffers);
+    QCOMPARE(r.node.getOutputPort(0)->channelCount, 2);
+    r.node.updateAudioChannelPointers();
+    QCOMPARE(r.node.getOutputPort(0)->channelBuffers, r.source.getOutputPort(0)->channelBuffers);
 }
 
 void TestAPVst3FxNode::clearedRackPassesThrough()
