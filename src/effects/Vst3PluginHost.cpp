@@ -687,20 +687,20 @@ Vst3PluginHost::ValidationResult Vst3PluginHost::validatePluginBinary(const QStr
                 = QFileInfo::exists(path + QStringLiteral("/Contents/x86-win/") + name + ".vst3")
                 || QFileInfo::exists(path + QStringLiteral("/Contents/i386-linux/") + name + ".so");
             result.message = only32
-                ? tr("This VST3 plugin is 32-bit only. Please use a 64-bit version.")
-                : tr("No valid plugin binary found in the VST3 bundle.");
+                ? QObject::tr("This VST3 plugin is 32-bit only. Please use a 64-bit version.")
+                : QObject::tr("No valid plugin binary found in the VST3 bundle.");
             return result;
         }
     }
 
     QFile file(binary);
     if (!file.open(QIODevice::ReadOnly)) {
-        result.message = tr("Cannot open plugin file for validation.");
+        result.message = QObject::tr("Cannot open plugin file for validation.");
         return result;
     }
     const QByteArray head = file.read(64);
     if (head.size() < 64) {
-        result.message = tr("Invalid plugin file format (too small).");
+        result.message = QObject::tr("Invalid plugin file format (too small).");
         return result;
     }
     // Linux shared objects: the ELF header gives class and machine.
@@ -716,21 +716,22 @@ Vst3PluginHost::ValidationResult Vst3PluginHost::validatePluginBinary(const QStr
         return result;
     }
     if (quint8(head[0]) != 'M' || quint8(head[1]) != 'Z') {
-        result.message = tr("Invalid plugin file format (not a valid Windows executable).");
+        result.message
+            = QObject::tr("Invalid plugin file format (not a valid Windows executable).");
         return result;
     }
     const quint32 peOffset = le32(head, 60);
     if (!file.seek(qint64(peOffset))) {
-        result.message = tr("Invalid plugin file format (cannot read PE header).");
+        result.message = QObject::tr("Invalid plugin file format (cannot read PE header).");
         return result;
     }
     const QByteArray pe = file.read(24);
     if (pe.size() < 24) {
-        result.message = tr("Invalid plugin file format (PE header too small).");
+        result.message = QObject::tr("Invalid plugin file format (PE header too small).");
         return result;
     }
     if (!pe.startsWith(QByteArray("PE\0\0", 4))) {
-        result.message = tr("Invalid plugin file format (invalid PE signature).");
+        result.message = QObject::tr("Invalid plugin file format (invalid PE signature).");
         return result;
     }
     const quint16 machine = le16(pe, 4);
