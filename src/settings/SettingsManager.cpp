@@ -2,6 +2,7 @@
 
 #include "library/LibraryManager.h"
 #include "remote/MIDICommandNames.h"
+#include "foundation/Util.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -9,7 +10,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QMutexLocker>
+#include <QPasswordDigestor>
+#include <QRandomGenerator>
 #include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
@@ -18,6 +22,15 @@
 #include <QVariant>
 
 namespace {
+
+const QString PasswordFileName = QStringLiteral("ORVIX.pwd");
+constexpr int PasswordIterations = 150000;
+constexpr int PasswordKeyLength = 32;
+constexpr int PasswordSaltLength = 16;
+// Key names in the order of SettingsManager::ProtectedWindow.
+constexpr std::array<const char *, 7> ProtectionKeys { "Protection/settings",
+    "Protection/stationManager", "Protection/serverManager", "Protection/encoderManager",
+    "Protection/scheduler", "Protection/effects", "Protection/mixer" };
 
 constexpr quint32 StateFileMagic = 0x56535433;
 constexpr quint32 StateFileVersion = 1;
@@ -106,6 +119,38 @@ int beginBoundedReadArray(QSettings &s, const QString &name)
                                     .arg(size)
                                     .arg(bounded);
     return bounded;
+}
+
+// What the password file holds, read from a private copy: the toolkit caches
+// parsed files by name, and a cached entry may still hold values that a failed
+// write never put on disk. Every check must see the file as it is.
+struct PasswordFile
+{
+    bool present = false; // exists and is not empty
+    QString hash;
+    QString salt;
+    std::array<bool, 7> flags { true, true, true, true, true, true, true };
+};
+
+PasswordFile readPasswordFile(const QString &path)
+{
+    PasswordFile out;
+    QFile source(path);
+    if (source.size() == 0 || !source.open(QIODevice::ReadOnly))
+        return out;
+    const QByteArray bytes = source.readAll();
+    if (bytes.isEmpty())
+        return out;
+    out.present = true;
+    QTemporaryFile copy(QDir::tempPath() + QStringLiteral("/orvix-pwd-XXXXXX.ini"));
+    if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush())
+        return out;
+    const QSettings pwd(copy.fileName(), QSettings::IniFormat);
+    out.hash = pwd.value(QStringLiteral("Password/hash")).toString();
+    out.salt = pwd.value(QStringLiteral("Password/salt")).toString();
+    for (std::size_t i = 0; i < ProtectionKeys.size(); ++i)
+        out.flags[i] = pwd.value(QLatin1String(ProtectionKeys[i]), true).toBool();
+    return out;
 }
 
 struct MidiDefault
@@ -276,6 +321,10 @@ SettingsManager::ErrorCode SettingsManager::loadFromFile()
     readNetworkGroups(s);
     readMidi(s);
     readMiscGroups(s);
+    // The flags live only in the password file. The path is built here from the
+    // file name because getPasswordFilePath() would take the mutex held now.
+    readProtectionFlags(
+        QFileInfo(s.fileName()).absolutePath() + QLatin1Char('/') + PasswordFileName);
 
     if (s.status() != QSettings::NoError || m_readFailed) {
         // A parse failure found by init stays a failure although the members
@@ -2056,4 +2105,135 @@ QString SettingsManager::readVst3LoadingMarker() const
     file.close();
     file.remove();
     return text;
+}
+
+// ---- settings password ------------------------------------------------------
+
+QString SettingsManager::getPasswordFilePath()
+{
+    return getConfigDirectory() + PasswordFileName;
+}
+
+bool SettingsManager::hasPassword()
+{
+    const PasswordFile pwd = readPasswordFile(getPasswordFilePath());
+    return pwd.present && !pwd.hash.isEmpty();
+}
+
+bool SettingsManager::isProtected(ProtectedWindow window)
+{
+    const int i = int(window);
+    if (i < 0 || i >= int(m_protectionFlags.size()))
+        return false;
+    return hasPassword() && m_protectionFlags[std::size_t(i)];
+}
+
+QByteArray SettingsManager::derivePasswordKey(const QString &password, const QByteArray &salt)
+{
+    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt,
+        PasswordIterations, PasswordKeyLength);
+}
+
+bool SettingsManager::verifyPassword(const QString &password)
+{
+    const PasswordFile pwd = readPasswordFile(getPasswordFilePath());
+    if (!pwd.present || pwd.hash.isEmpty())
+        return true;
+    const QByteArray hash = QByteArray::fromHex(pwd.hash.toLatin1());
+    const QByteArray salt = QByteArray::fromHex(pwd.salt.toLatin1());
+    if (hash.isEmpty() || salt.isEmpty())
+        return false;
+    const QByteArray key = derivePasswordKey(password, salt);
+    if (key.size() != hash.size())
+        return false;
+    // Every byte is compared, so the time taken does not tell how much matched.
+    unsigned char diff = 0;
+    for (qsizetype i = 0; i < key.size(); ++i)
+        diff |= static_cast<unsigned char>(key[i] ^ hash[i]);
+    return diff == 0;
+}
+
+bool SettingsManager::setPassword(const QString &password)
+{
+    QByteArray salt(PasswordSaltLength, Qt::Uninitialized);
+    for (char &byte : salt)
+        byte = char(QRandomGenerator::system()->generate() >> 24);
+    const QByteArray key = derivePasswordKey(password, salt);
+    const QString hashText = QString::fromLatin1(key.toHex());
+    const QString saltText = QString::fromLatin1(salt.toHex());
+
+    const QString path = getPasswordFilePath();
+    {
+        QSettings pwd(path, QSettings::IniFormat);
+        pwd.setValue(QStringLiteral("Password/hash"), hashText);
+        pwd.setValue(QStringLiteral("Password/salt"), saltText);
+        writeProtectionFlags(pwd);
+        pwd.sync();
+    }
+    if (QFileInfo::exists(path))
+        QFile::setPermissions(path, OwnerOnlyFile);
+    // Only what reached the disk protects anything; the toolkit's own status
+    // does not see every failure of its atomic replace.
+    const PasswordFile written = readPasswordFile(path);
+    if (written.hash == hashText && written.salt == saltText)
+        return true;
+    setLastError(ORVIX_METHOD
+            + QStringLiteral("Could not write the password file %1")
+                  .arg(Util::toDisplayPath(path)),
+        SettingsFileError, LOG_CRITICAL);
+    return false;
+}
+
+bool SettingsManager::isPasswordFileWritable()
+{
+    const QString path = getPasswordFilePath();
+    const QFileInfo info(path);
+    const bool writable
+        = info.exists() ? info.isWritable() : QFileInfo(info.absolutePath()).isWritable();
+    if (!writable) {
+        QMessageBox::critical(nullptr, tr("Error"),
+            tr("The password settings cannot be changed because the file or its folder is not "
+               "writable.\n\nPlease check the permissions for:\n%1")
+                .arg(Util::toDisplayPath(path)),
+            QMessageBox::Ok);
+    }
+    return writable;
+}
+
+bool SettingsManager::saveProtectionFlags()
+{
+    if (!hasPassword())
+        return false;
+    if (!isPasswordFileWritable())
+        return false;
+    const QString path = getPasswordFilePath();
+    QSettings pwd(path, QSettings::IniFormat);
+    writeProtectionFlags(pwd);
+    pwd.sync();
+    QFile::setPermissions(path, OwnerOnlyFile);
+    return pwd.status() == QSettings::NoError;
+}
+
+bool SettingsManager::removePassword()
+{
+    const QString path = getPasswordFilePath();
+    if (!QFileInfo::exists(path))
+        return true;
+    if (!QFile::remove(path))
+        return false;
+    m_protectionFlags.fill(true);
+    return true;
+}
+
+void SettingsManager::readProtectionFlags(const QString &passwordFilePath)
+{
+    const PasswordFile pwd = readPasswordFile(passwordFilePath);
+    if (pwd.present)
+        m_protectionFlags = pwd.flags;
+}
+
+void SettingsManager::writeProtectionFlags(QSettings &s) const
+{
+    for (std::size_t i = 0; i < ProtectionKeys.size(); ++i)
+        s.setValue(QLatin1String(ProtectionKeys[i]), m_protectionFlags[i]);
 }

@@ -556,6 +556,25 @@ public:
     bool protectionFlag(ProtectedWindow window) const;
     void setProtectionFlag(ProtectedWindow window, bool on);
 
+    // ---- settings password ("ORVIX.pwd" beside the settings file) -------------
+    // Every call reads the file anew and takes the settings mutex for the path,
+    // so none may be made while that mutex is held. GUI thread.
+
+    QString getPasswordFilePath();
+    bool hasPassword();
+    bool isProtected(ProtectedWindow window);
+    bool verifyPassword(const QString &password);
+    // Stores a new salt and hash with the current flags; false when the file
+    // could not be written (the caller must not treat that as protection).
+    bool setPassword(const QString &password);
+    // Shows a critical message box when the answer is false.
+    bool isPasswordFileWritable();
+    bool saveProtectionFlags();
+    bool removePassword();
+
+    // The PBKDF2-HMAC-SHA-256 key (150000 rounds, 32 bytes) of a password and salt.
+    static QByteArray derivePasswordKey(const QString &password, const QByteArray &salt);
+
     // ---- plug-in state files ----------------------------------------------------
 
     static QString createVst3SlotId();
@@ -619,6 +638,8 @@ private:
     void writeMidi(QSettings &s);
     void writeMiscGroups(QSettings &s);
     void restrictFileToOwner() const;
+    void readProtectionFlags(const QString &passwordFilePath);
+    void writeProtectionFlags(QSettings &s) const;
 
     std::array<float, EqualizerBandCount> m_bandFrequencies { 32, 64, 125, 250, 500, 1000, 2000,
         4000, 8000, 16000 };
