@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "foundation/FileLogger.h"
+#include "foundation/InstanceDirectoryCreator.h"
 #include "foundation/MicrophonePermission.h"
 #include "foundation/UserMessage.h"
 #include "foundation/Util.h"
@@ -25,6 +26,11 @@ MainWindow::MainWindow(const CommandLineArgs &args, QWidget *parent)
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::createInstanceDirectory()
+{
+    InstanceDirectoryCreator::createInstanceDirectory(this);
+}
 
 void MainWindow::warnAboutCleanedPaths()
 {

@@ -24,6 +24,9 @@ public:
     // that folder cannot be resolved.
     static QString logFolder(const QString &instanceDirectory);
 
+    // File menu: prepare an isolated instance directory from this configuration.
+    void createInstanceDirectory();
+
 private:
     void warnAboutCleanedPaths();
     void setupLogFile();
