@@ -37,8 +37,7 @@ InstanceDirectoryCreator::InstanceDirectoryCreator(SettingsManager *store, Promp
     : m_store(store)
     , m_prompts(std::move(prompts))
     , m_executablePath(QCoreApplication::applicationFilePath())
-{
-}
+{ }
 
 InstanceDirectoryCreator::Prompts InstanceDirectoryCreator::defaultPrompts()
 {
@@ -47,8 +46,8 @@ InstanceDirectoryCreator::Prompts InstanceDirectoryCreator::defaultPrompts()
         return QFileDialog::getExistingDirectory(parent, title, start, QFileDialog::ShowDirsOnly);
     };
     p.confirm = [](QWidget *parent, const QString &title, const QString &text) {
-        return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No,
-                   QMessageBox::No)
+        return QMessageBox::question(
+                   parent, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
             == QMessageBox::Yes;
     };
     p.copyLibrary = [](QWidget *parent) {
@@ -68,11 +67,11 @@ InstanceDirectoryCreator::Prompts InstanceDirectoryCreator::defaultPrompts()
         box.exec();
         return box.clickedButton() == copy;
     };
-    p.message = [](QWidget *parent, QMessageBox::Icon icon, const QString &title,
-                    const QString &text) {
-        QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
-        box.exec();
-    };
+    p.message
+        = [](QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text) {
+              QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+              box.exec();
+          };
     return p;
 }
 
@@ -85,8 +84,8 @@ void InstanceDirectoryCreator::createInstanceDirectory(QWidget *parent)
 InstanceDirectoryCreator::Result InstanceDirectoryCreator::run(QWidget *parent)
 {
     const QString title = tr("Create instance directory");
-    const QString chosen = m_prompts.chooseFolder(parent, title,
-        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    const QString chosen = m_prompts.chooseFolder(
+        parent, title, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     if (chosen.isEmpty())
         return Result::Cancelled;
     const QString target = QFileInfo(chosen).absoluteFilePath();
@@ -121,16 +120,17 @@ InstanceDirectoryCreator::Result InstanceDirectoryCreator::run(QWidget *parent)
             || !QFile::setPermissions(targetIni, OwnerOnlyFile)) {
             m_prompts.message(parent, QMessageBox::Critical, title,
                 tr("Failed to copy %1 to %2.")
-                    .arg(QDir::toNativeSeparators(settingsPath), QDir::toNativeSeparators(targetIni)));
+                    .arg(QDir::toNativeSeparators(settingsPath),
+                        QDir::toNativeSeparators(targetIni)));
             return Result::CopyFailed;
         }
     }
 
-    copyFileIfExists(m_store->getAudioDeviceCachePath(),
-        dir.filePath(QStringLiteral("audio_devices.cache")));
+    copyFileIfExists(
+        m_store->getAudioDeviceCachePath(), dir.filePath(QStringLiteral("audio_devices.cache")));
 
-    if (!copyDirectoryRecursively(m_store->getVst3StatesDirectory(),
-            dir.filePath(QStringLiteral("vst3_states"))))
+    if (!copyDirectoryRecursively(
+            m_store->getVst3StatesDirectory(), dir.filePath(QStringLiteral("vst3_states"))))
         m_prompts.message(parent, QMessageBox::Warning, title,
             tr("Some VST3 plugin state files could not be copied."));
 
@@ -144,10 +144,11 @@ InstanceDirectoryCreator::Result InstanceDirectoryCreator::run(QWidget *parent)
 
     bool libraryCopied = false;
     bool showCopied = false;
-    const QString database = QDir(m_store->getTrackStoreDirectory())
-                                 .filePath(QStringLiteral("orvix_library.db"));
+    const QString database
+        = QDir(m_store->getTrackStoreDirectory()).filePath(QStringLiteral("orvix_library.db"));
     if (QFileInfo::exists(database) && m_prompts.copyLibrary(parent)) {
-        libraryCopied = copyFileIfExists(database, dir.filePath(QStringLiteral("orvix_library.db")));
+        libraryCopied
+            = copyFileIfExists(database, dir.filePath(QStringLiteral("orvix_library.db")));
         if (libraryCopied) {
             const QString show = autosavedShowPath(m_store->getInstanceDirectory());
             showCopied = QFileInfo::exists(show)

@@ -29,16 +29,16 @@ public:
         std::function<bool(QWidget *parent, const QString &title, const QString &text)> confirm;
         // True for "Copy current library".
         std::function<bool(QWidget *parent)> copyLibrary;
-        std::function<void(QWidget *parent, QMessageBox::Icon icon, const QString &title,
-            const QString &text)>
+        std::function<void(
+            QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text)>
             message;
     };
 
     enum class Result {
-        Cancelled,      // no folder chosen
-        Refused,        // the program's own settings folder
+        Cancelled, // no folder chosen
+        Refused, // the program's own settings folder
         NotOverwritten, // the user kept an existing ORVIX.ini
-        CopyFailed,     // the settings file could not be copied
+        CopyFailed, // the settings file could not be copied
         LauncherFailed, // everything copied, but a launcher could not be written
         Created,
     };

@@ -4,8 +4,7 @@
 
 FakeWindowTitleEnumerator::FakeWindowTitleEnumerator(QObject *parent)
     : WindowTitleEnumerator(parent)
-{
-}
+{ }
 
 void FakeWindowTitleEnumerator::setWindows(const QList<WindowEntry> &windows)
 {

@@ -21,8 +21,7 @@ qint64 monotonicMs()
 
 RDPSessionFilter::RDPSessionFilter(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 RDPSessionFilter::~RDPSessionFilter()
 {

@@ -24,8 +24,7 @@ class DisplayConnection
 public:
     explicit DisplayConnection(const QByteArray &name)
         : m_display(XOpenDisplay(name.isEmpty() ? nullptr : name.constData()))
-    {
-    }
+    { }
     ~DisplayConnection()
     {
         if (m_display)
@@ -137,8 +136,8 @@ QString windowTitle(Display *dpy, Window w)
     if (Xutf8TextPropertyToTextList(dpy, &text, &list, &count) >= Success && list && count > 0)
         title = QString::fromUtf8(list[0]);
     else
-        title = QString::fromLatin1(reinterpret_cast<const char *>(text.value),
-            qsizetype(text.nitems));
+        title = QString::fromLatin1(
+            reinterpret_cast<const char *>(text.value), qsizetype(text.nitems));
     if (list)
         XFreeStringList(list);
     XFree(text.value);
@@ -158,8 +157,7 @@ quint32 windowPid(Display *dpy, Window w)
 
 WindowTitleEnumerator::WindowTitleEnumerator(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 QList<WindowEntry> WindowTitleEnumerator::enumerateWindows()
 {
@@ -206,8 +204,7 @@ QString WindowTitleEnumerator::processNameForPid(quint32 pid)
 {
     if (pid == 0)
         return QString();
-    const QString exe
-        = QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid));
+    const QString exe = QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid));
     if (exe.isEmpty())
         return QString();
     return processNameFromPath(exe);

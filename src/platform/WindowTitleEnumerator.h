@@ -21,7 +21,7 @@ public:
     virtual bool isAvailable() const { return true; }
     // Front to back; empty without a display.
     virtual QList<WindowEntry> enumerateWindows();
-    virtual void cleanup() {}
+    virtual void cleanup() { }
 
     // The same for a given display name ("" for $DISPLAY).
     static QList<WindowEntry> enumerateDisplay(const QByteArray &displayName);

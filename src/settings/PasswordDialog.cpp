@@ -59,7 +59,8 @@ PasswordDialog::PasswordDialog(QWidget *parent)
     layout->addSpacing(4);
     layout->addWidget(new QLabel(tr("Unlock settings:"), this));
 
-    const struct {
+    const struct
+    {
         const char *name;
         QString text;
         int choice;

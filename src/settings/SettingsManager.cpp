@@ -1,8 +1,8 @@
 #include "SettingsManager.h"
 
+#include "foundation/Util.h"
 #include "library/LibraryManager.h"
 #include "remote/MIDICommandNames.h"
-#include "foundation/Util.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -143,9 +143,10 @@ PasswordFile readPasswordFile(const QString &path)
         return out;
     out.present = true;
     QTemporaryFile copy(QDir::tempPath() + QStringLiteral("/orvix-pwd-XXXXXX.ini"));
-    if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush())
-        return out;
-    const QSettings pwd(copy.fileName(), QSettings::IniFormat);
+    // Without a private copy the file itself is read: a password must never
+    // count as absent only because the temporary folder is full.
+    const bool copied = copy.open() && copy.write(bytes) == bytes.size() && copy.flush();
+    const QSettings pwd(copied ? copy.fileName() : path, QSettings::IniFormat);
     out.hash = pwd.value(QStringLiteral("Password/hash")).toString();
     out.salt = pwd.value(QStringLiteral("Password/salt")).toString();
     for (std::size_t i = 0; i < ProtectionKeys.size(); ++i)
@@ -2130,8 +2131,8 @@ bool SettingsManager::isProtected(ProtectedWindow window)
 
 QByteArray SettingsManager::derivePasswordKey(const QString &password, const QByteArray &salt)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt,
-        PasswordIterations, PasswordKeyLength);
+    return QPasswordDigestor::deriveKeyPbkdf2(
+        QCryptographicHash::Sha256, password.toUtf8(), salt, PasswordIterations, PasswordKeyLength);
 }
 
 bool SettingsManager::verifyPassword(const QString &password)
@@ -2178,8 +2179,7 @@ bool SettingsManager::setPassword(const QString &password)
     if (written.hash == hashText && written.salt == saltText)
         return true;
     setLastError(ORVIX_METHOD
-            + QStringLiteral("Could not write the password file %1")
-                  .arg(Util::toDisplayPath(path)),
+            + QStringLiteral("Could not write the password file %1").arg(Util::toDisplayPath(path)),
         SettingsFileError, LOG_CRITICAL);
     return false;
 }

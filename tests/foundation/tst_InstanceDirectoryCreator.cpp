@@ -41,7 +41,8 @@ bool isOwnerOnly(const QString &path)
 bool iniHasKey(const QString &path, const QString &key)
 {
     // A copy under a fresh name: the toolkit caches parsed files by name.
-    const QString probe = path + QStringLiteral(".probe") + QString::number(QRandomGenerator::global()->generate());
+    const QString probe
+        = path + QStringLiteral(".probe") + QString::number(QRandomGenerator::global()->generate());
     QFile::copy(path, probe);
     const bool has = QSettings(probe, QSettings::IniFormat).contains(key);
     QFile::remove(probe);
@@ -77,8 +78,10 @@ private:
             ++m_libraryQuestions;
             return m_copyLibrary;
         };
-        p.message = [this](QWidget *, QMessageBox::Icon icon, const QString &title,
-                        const QString &text) { m_shown.append({ icon, title, text }); };
+        p.message
+            = [this](QWidget *, QMessageBox::Icon icon, const QString &title, const QString &text) {
+                  m_shown.append({ icon, title, text });
+              };
         return p;
     }
     Creator::Result runCreator()
@@ -155,10 +158,11 @@ private slots:
         QCOMPARE(readBytes(target("ORVIX.pwd")), readBytes(m_store->getPasswordFilePath()));
         QCOMPARE(QFile::exists(target("orvix_library.db")), database && copyLibrary);
         QCOMPARE(QFile::exists(target("autosave.orvixshow")), keysKept);
-        for (const char *name : { "ORVIX.ini", "ORVIX.pwd", "audio_devices.cache",
-                 "vst3_states", "vst3_states/top.state" })
+        for (const char *name : { "ORVIX.ini", "ORVIX.pwd", "audio_devices.cache", "vst3_states",
+                 "vst3_states/top.state" })
             QVERIFY2(isOwnerOnly(target(name)), name);
-        QCOMPARE(iniHasKey(target("ORVIX.ini"), QStringLiteral("Player/currentShowPath")), keysKept);
+        QCOMPARE(
+            iniHasKey(target("ORVIX.ini"), QStringLiteral("Player/currentShowPath")), keysKept);
         QCOMPARE(iniHasKey(target("ORVIX.ini"), QStringLiteral("Player/showDirty")), keysKept);
         QVERIFY(iniHasKey(target("ORVIX.ini"), QStringLiteral("settingsVersion")));
 
@@ -237,9 +241,11 @@ private slots:
     {
         QTest::addColumn<QString>("exe");
         QTest::addColumn<QByteArray>("setLine");
-        QTest::newRow("plain") << "/opt/orvix/orvix" << QByteArray("set \"ORVIX_EXE=/opt/orvix/orvix\"");
+        QTest::newRow("plain") << "/opt/orvix/orvix"
+                               << QByteArray("set \"ORVIX_EXE=/opt/orvix/orvix\"");
         QTest::newRow("shell characters")
-            << "/x/R&B 100%^ it's/orvix" << QByteArray("set \"ORVIX_EXE=/x/R&B 100%%^ it's/orvix\"");
+            << "/x/R&B 100%^ it's/orvix"
+            << QByteArray("set \"ORVIX_EXE=/x/R&B 100%%^ it's/orvix\"");
     }
     void batchLauncherBytes()
     {
@@ -264,9 +270,10 @@ private slots:
         QVERIFY(QDir().mkpath(exeDir));
         const QString exe = exeDir + QStringLiteral("/fake orvix");
         const QString out = m_tmp->filePath(QStringLiteral("args.txt"));
-        writeBytes(exe, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$ARGS_OUT\"\n");
-        QVERIFY(QFile::setPermissions(exe, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                | QFileDevice::ExeOwner));
+        writeBytes(
+            exe, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$ARGS_OUT\"\n");
+        QVERIFY(QFile::setPermissions(
+            exe, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
 
         m_target = m_tmp->filePath(odd + QStringLiteral(" instance"));
         QVERIFY(QDir().mkpath(m_target));
@@ -282,8 +289,8 @@ private slots:
         env.insert(QStringLiteral("ARGS_OUT"), out);
         launcher.setProcessEnvironment(env);
         launcher.setWorkingDirectory(QDir::rootPath());
-        launcher.start(moved + QLatin1Char('/') + QLatin1String(Creator::ShellLauncherName),
-            QStringList());
+        launcher.start(
+            moved + QLatin1Char('/') + QLatin1String(Creator::ShellLauncherName), QStringList());
         QVERIFY(launcher.waitForFinished(10000));
         QCOMPARE(launcher.exitCode(), 0);
         QCOMPARE(QString::fromUtf8(readBytes(out)),

@@ -73,10 +73,13 @@ private slots:
             ++dialogs;
             static_cast<QDialog *>(dialog)->reject();
             // A fallback dialog would be the next modal widget.
-            onDialog(&context, [&](QFileDialog *again) {
-                ++dialogs;
-                static_cast<QDialog *>(again)->reject();
-            }, 20);
+            onDialog(
+                &context,
+                [&](QFileDialog *again) {
+                    ++dialogs;
+                    static_cast<QDialog *>(again)->reject();
+                },
+                20);
         });
         QVERIFY(pickFolders(nullptr, QString(), root.path()).isEmpty());
         QTest::qWait(200);

@@ -28,9 +28,12 @@ private slots:
         QTest::addColumn<int>("connected");
         QTest::addColumn<int>("disconnected");
         QTest::addColumn<int>("logLines");
-        QTest::newRow("same code 30 ms apart") << QList<Delivery> { { 1000, 3 }, { 1030, 3 } } << 1 << 0 << 1;
-        QTest::newRow("same code 150 ms apart") << QList<Delivery> { { 1000, 3 }, { 1150, 3 } } << 2 << 0 << 2;
-        QTest::newRow("same code exactly 100 ms apart") << QList<Delivery> { { 1000, 4 }, { 1100, 4 } } << 0 << 2 << 2;
+        QTest::newRow("same code 30 ms apart")
+            << QList<Delivery> { { 1000, 3 }, { 1030, 3 } } << 1 << 0 << 1;
+        QTest::newRow("same code 150 ms apart")
+            << QList<Delivery> { { 1000, 3 }, { 1150, 3 } } << 2 << 0 << 2;
+        QTest::newRow("same code exactly 100 ms apart")
+            << QList<Delivery> { { 1000, 4 }, { 1100, 4 } } << 0 << 2 << 2;
         QTest::newRow("connect then disconnect within 100 ms")
             << QList<Delivery> { { 1000, 3 }, { 1010, 4 } } << 1 << 1 << 2;
         QTest::newRow("first message at clock zero") << QList<Delivery> { { 0, 3 } } << 1 << 0 << 1;

@@ -153,13 +153,12 @@ private slots:
         QFETCH(bool, stillUnlocked);
         QVERIFY(store()->setPassword(QStringLiteral("pw")));
         const QDateTime start = m_now;
-        Step step = button.isEmpty()
-            ? Step([](QDialog *d) {
-                  QLineEdit *e = edit(d, "passwordEdit");
-                  e->setText(QStringLiteral("pw"));
-                  QTest::keyClick(e, Qt::Key_Return);
-              })
-            : typeAndClick("passwordEdit", QStringLiteral("pw"), button);
+        Step step = button.isEmpty() ? Step([](QDialog *d) {
+            QLineEdit *e = edit(d, "passwordEdit");
+            e->setText(QStringLiteral("pw"));
+            QTest::keyClick(e, Qt::Key_Return);
+        })
+                                     : typeAndClick("passwordEdit", QStringLiteral("pw"), button);
         {
             DialogDriver driver({ step });
             QVERIFY(PasswordDialog::checkPassword(nullptr));
@@ -178,13 +177,13 @@ private slots:
     {
         QVERIFY(store()->setPassword(QStringLiteral("pw")));
         QString error;
-        DialogDriver driver({ typeAndClick("passwordEdit", QStringLiteral("nope"),
-                                  QStringLiteral("OK")),
-            [&](QDialog *d) {
-                error = errorLabel(d)->text();
-                QCOMPARE(d->windowTitle(), QStringLiteral("Password Required"));
-                typeAndClick("passwordEdit", QStringLiteral("pw"), QStringLiteral("OK"))(d);
-            } });
+        DialogDriver driver(
+            { typeAndClick("passwordEdit", QStringLiteral("nope"), QStringLiteral("OK")),
+                [&](QDialog *d) {
+                    error = errorLabel(d)->text();
+                    QCOMPARE(d->windowTitle(), QStringLiteral("Password Required"));
+                    typeAndClick("passwordEdit", QStringLiteral("pw"), QStringLiteral("OK"))(d);
+                } });
         QVERIFY(PasswordDialog::verifyCurrentPassword(nullptr));
         QCOMPARE(error, QStringLiteral("Incorrect password."));
         QVERIFY(!PasswordDialog::isUnlocked()); // the unlock state is not touched

@@ -1,6 +1,6 @@
-#include <unistd.h>
 #include "TestGuard.h"
 #include "settings/SettingsManager.h"
+#include <unistd.h>
 
 #include <QMessageBox>
 #include <QtTest>
@@ -95,9 +95,8 @@ private slots:
         QCOMPARE(pythonPbkdf2(password, salt.toLatin1()), hash.toLatin1());
 
         const auto perms = QFile::permissions(pwdPath());
-        const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
-            | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther
-            | QFileDevice::ExeOther;
+        const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+            | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
         QVERIFY(perms & QFileDevice::ReadOwner);
         QVERIFY(!(perms & others));
         // The flags are written with the hash, in the password file only.
@@ -174,7 +173,8 @@ private slots:
         QVERIFY(m_store->setPassword(QStringLiteral("pw")));
         m_store->setProtectionFlag(SM::ProtectEffects, false);
         QVERIFY(m_store->saveProtectionFlags());
-        QCOMPARE(iniValue(pwdPath(), QStringLiteral("Protection/effects")), QStringLiteral("false"));
+        QCOMPARE(
+            iniValue(pwdPath(), QStringLiteral("Protection/effects")), QStringLiteral("false"));
         QVERIFY(!m_store->isProtected(SM::ProtectEffects));
         QVERIFY(m_store->isProtected(SM::ProtectMixer));
         QVERIFY(!m_store->isProtected(SM::ProtectedWindow(7)));
