@@ -194,6 +194,16 @@ private slots:
         QVERIFY(!other.protectionFlag(SM::ProtectMixer));
         QVERIFY(other.protectionFlag(SM::ProtectSettings)); // missing key: true
 
+        // Protection keys in the settings file are not the flags.
+        {
+            QSettings ini(m_dir->filePath(QStringLiteral("ORVIX.ini")), QSettings::IniFormat);
+            ini.setValue(QStringLiteral("Protection/settings"), false);
+        }
+        SM fromIni;
+        QCOMPARE(fromIni.init(m_dir->filePath(QStringLiteral("ORVIX.ini"))), SM::SettingsOk);
+        QCOMPARE(fromIni.loadFromFile(), SM::SettingsOk);
+        QVERIFY(fromIni.protectionFlag(SM::ProtectSettings));
+
         // An empty password file leaves the flags as they are.
         writeRaw(pwdPath(), QByteArray());
         other.setProtectionFlag(SM::ProtectSettings, false);
