@@ -234,6 +234,8 @@ void TestVst3CrashGuard::crashInsideAGuardedCallIsReported()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("ORVIX_TEST_CRASH_AT", where);
     env.insert("ORVIX_TEST_CRASH_LOG", crashLog);
+    // Under AddressSanitizer the child must leave the crash signals to our guard.
+    env.insert("ASAN_OPTIONS", "handle_segv=0:handle_sigbus=0:handle_sigfpe=0:detect_leaks=0");
     child.setProcessEnvironment(env);
     child.setChildProcessModifier([] {
         const rlimit noCore { 0, 0 };

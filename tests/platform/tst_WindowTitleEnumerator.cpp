@@ -3,6 +3,8 @@
 #include "platform/WindowTitleEnumerator.h"
 
 #include <QtTest>
+#include <QDeadlineTimer>
+#include <QThread>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -188,9 +190,18 @@ private slots:
 
         QVERIFY(findTitle(waitForTitle(server.display(), QStringLiteral("Artist - Title")),
             QStringLiteral("Artist - Title")));
-        XRaiseWindow(dpy, legacy);
-        XSync(dpy, False);
-        const QList<WindowEntry> list = WindowTitleEnumerator::enumerateDisplay(server.display());
+        // xterm may still restack its own window after it first shows up, so
+        // raise ours until the stacking has settled with it on top.
+        QList<WindowEntry> list;
+        QDeadlineTimer settle(5000);
+        do {
+            XRaiseWindow(dpy, legacy);
+            XSync(dpy, False);
+            list = WindowTitleEnumerator::enumerateDisplay(server.display());
+            if (!list.isEmpty() && list.first().title == QStringLiteral("legacy name"))
+                break;
+            QThread::msleep(50);
+        } while (!settle.hasExpired());
         const WindowEntry *entry = findTitle(list, QStringLiteral("Artist - Title"));
         QVERIFY2(entry, "the xterm window is listed");
         QCOMPARE(entry->processName, QStringLiteral("xterm"));
