@@ -47,6 +47,23 @@ APBaseNode::~APBaseNode()
     waitWhileProcessing();
 }
 
+void APBaseNode::bindPlanarOutput(int portNum, std::vector<std::vector<float>> &storage,
+                                  std::vector<float *> &pointers, int channels, int frames)
+{
+    storage.assign(size_t(channels), std::vector<float>(size_t(std::max(frames, 0)), 0.0f));
+    pointers.resize(size_t(channels));
+    if (m_outputPorts.size() <= portNum)
+        m_outputPorts.resize(portNum + 1);
+    OutputPort &port = m_outputPorts[portNum];
+    port.channelCount = channels;
+    port.interleaved = false;
+    port.channelBuffers.clear();
+    for (int c = 0; c < channels; ++c) {
+        pointers[size_t(c)] = storage[size_t(c)].data();
+        port.channelBuffers.append(pointers[size_t(c)]);
+    }
+}
+
 int APBaseNode::framesForDuration(int sampleRate, float blockDuration)
 {
     const float frames = float(sampleRate) * blockDuration;

@@ -9,6 +9,7 @@
 #include <QVector>
 
 #include <atomic>
+#include <vector>
 
 class AudioDebugRecorder;
 
@@ -173,6 +174,11 @@ protected:
     // Blocks of per-channel sample memory owned by the node, one per channel.
     static QVector<float *> allocateBuffers(int channels, int samples, bool zeroed);
     static void freeBuffers(QVector<float *> &buffers);
+
+    // Points planar output port portNum at storage of channels x frames zeroed
+    // samples that the node owns; pointers receives the channel pointers.
+    void bindPlanarOutput(int portNum, std::vector<std::vector<float>> &storage,
+                          std::vector<float *> &pointers, int channels, int frames);
 
     AudioDebugRecorder *m_debugRecorder = nullptr;
     QString m_name;

@@ -70,27 +70,11 @@ APFileSourceNode::APFileSourceNode(int sampleRate, int channels, float blockDura
     , m_blockDuration(blockDuration)
 {
     m_frames = framesForDuration(sampleRate, blockDuration);
-    m_nodeParams.inPortCount = 0;
-    m_nodeParams.outPortCount = 1;
+    // The base constructor set rates and frame counts; the duration is kept
+    // even for a rate of 0.
     m_nodeParams.blockDuration = blockDuration;
-    m_nodeParams.inSampleRate = sampleRate;
-    m_nodeParams.outSampleRate = sampleRate;
-    m_nodeParams.inFrameCount = m_frames;
-    m_nodeParams.outFrameCount = m_frames;
 
-    m_outBuffers.assign(
-        size_t(m_outputChannelCount), std::vector<float>(size_t(std::max(m_frames, 0)), 0.0f));
-    m_outPointers.resize(size_t(m_outputChannelCount));
-    if (m_outputPorts.isEmpty())
-        m_outputPorts.resize(1);
-    OutputPort &port = m_outputPorts[0];
-    port.channelCount = m_outputChannelCount;
-    port.interleaved = false;
-    port.channelBuffers.clear();
-    for (int c = 0; c < m_outputChannelCount; ++c) {
-        m_outPointers[size_t(c)] = m_outBuffers[size_t(c)].data();
-        port.channelBuffers.append(m_outPointers[size_t(c)]);
-    }
+    bindPlanarOutput(0, m_outBuffers, m_outPointers, m_outputChannelCount, m_frames);
 
     m_ring.init(m_outputChannelCount, 2 * sampleRate);
 
