@@ -15,10 +15,10 @@
 #include "effects/APCompressorNode.h"
 #include "effects/APDuckerNode.h"
 #include "effects/APEqualizerNode.h"
-#include "effects/APFileSourceNode.h"
+#include "sources/APFileSourceNode.h"
 #include "effects/APLimiterNode.h"
-#include "effects/APSrtSourceNode.h"
-#include "effects/APVst3FxNode.h"
+#include "sources/APSrtSourceNode.h"
+#include "vst3/APVst3FxNode.h"
 
 AudioProcessor::AudioProcessor(float blockDuration) : QObject(nullptr), m_blockDuration(blockDuration)
 {

@@ -3,7 +3,7 @@
 #include "TestGuard.h"
 
 #include "audio/AudioDevice.h"
-#include "audio/FakeAudioBackend.h"
+#include "FakeAudioBackend.h"
 #include "audio/PortAudioWrapper.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "TestGuard.h"
 
-#include "audio/FakeMidiBackend.h"
+#include "FakeMidiBackend.h"
 #include "audio/PortMIDIWrapper.h"
 
 #include <QSignalSpy>

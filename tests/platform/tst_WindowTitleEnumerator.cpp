@@ -1,5 +1,5 @@
 #include "TestGuard.h"
-#include "platform/FakeWindowTitleEnumerator.h"
+#include "FakeWindowTitleEnumerator.h"
 #include "platform/WindowTitleEnumerator.h"
 
 #include <QtTest>

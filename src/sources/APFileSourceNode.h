@@ -1,0 +1,193 @@
+#pragma once
+
+#include "audio/APBaseNode.h"
+#include "sources/FrameResampler.h"
+#include "sources/PlanarSampleRing.h"
+
+#include <QByteArray>
+#include <QMutex>
+#include <QString>
+
+#include <atomic>
+#include <functional>
+#include <vector>
+
+class QIODevice;
+class QTimer;
+struct AVCodec;
+struct AVCodecContext;
+struct AVDictionary;
+struct AVFormatContext;
+struct AVFrame;
+struct AVPacket;
+struct SwrContext;
+
+// Audio-graph source that decodes files, http(s) streams and playlists with
+// FFmpeg into planar float at the graph's rate and channel count, and hands one
+// block per tick of its own precise timer to the graph.
+// Lives on the audio processor thread (ticks, refills); openFile blocks and runs
+// on the caller's thread (GUI, thread pool, library worker); closeFile, abortIo,
+// the transport and the queries may be called from any thread.
+// Owned by the AudioProcessor's node list, or by the short-lived caller that
+// built it directly.
+class APFileSourceNode : public APBaseNode
+{
+    Q_OBJECT
+public:
+    enum FileSourceError : int {
+        NoError = 0,
+        OpenFailed = 1,
+        NoAudioStream = 2,
+        DecoderFailed = 4,
+        ResamplerFailed = 5,
+        SeekFailed = 6,
+        Aborted = 9,
+    };
+
+    struct Metadata
+    {
+        QString title;
+        QString artist;
+        QString album;
+        QString albumArtist;
+        QString genre;
+        QString date;
+        int track = 0;
+        int disc = 0;
+        QByteArray coverArt;
+        QString coverArtMimeType;
+    };
+
+    // Wall clock in ms since the epoch; replaceable so tests can move time.
+    using Clock = std::function<qint64()>;
+
+    // The pair of atomics the FFmpeg interrupt callback reads, and the clock
+    // the deadline is measured with (the wall clock when empty; set before
+    // any I/O starts).
+    struct IoGuard
+    {
+        std::atomic<int> abortFlag { 0 };
+        std::atomic<qint64> deadline { 0 }; // ms since the epoch, 0 = none
+        Clock clock;
+    };
+
+    APFileSourceNode(int sampleRate, int channels, float blockDuration);
+    ~APFileSourceNode() override;
+
+    FileSourceError openFile(QString path, bool loadCoverArt = false);
+    void closeFile();
+    void abortIo();
+    int readSamples(float **out, int frames);
+
+    // Transport (any thread).
+    void setDecodeTimerRunning(bool run);
+    bool isDecodeTimerRunning() const { return m_decodeTimerRunning.load(); }
+    void play();
+    void pause();
+    void stop();
+    FileSourceError seek(double seconds);
+    bool updateLiveFlag();
+
+    // Queries.
+    bool isActive() const { return m_active.load(); }
+    bool isFileOpen() const { return m_fileOpen.load(); }
+    bool isLive() const { return m_live.load(); }
+    bool isNetworkStream() const { return m_networkStream.load(); }
+    bool isFinished() const;
+    double getPosition() const;
+    double getDuration() const { return m_duration.load(); }
+    int getSourceSampleRate() const { return m_sourceSampleRate.load(); }
+    int getSourceChannelCount() const { return m_sourceChannelCount.load(); }
+    int getBitsPerSample() const;
+    QString getCodecName() const;
+    QString getFilePath() const;
+
+    // Metadata (any thread).
+    Metadata getMetadata() const;
+    bool saveCoverArt(QString path);
+    void printMetadata();
+
+    // URL rules shared with the player's widgets.
+    static bool isNetworkUrl(const QString &text);
+    static QString normalizeStreamUrl(const QString &text);
+    QString resolvePlaylistUrl(const QString &url, int depth);
+    static void setStreamOptions(AVDictionary **opts, bool reconnect);
+    static int interruptCallback(void *guard);
+    bool ioDeadlinePassed() const;
+
+    // "Artist - Title" at the first " - "; without one (or with nothing before
+    // it) the whole trimmed text is the title. False for blank text.
+    static bool splitStreamTitle(const QString &text, QString *artist, QString *title);
+
+    static bool findMp4Atom(QIODevice *device, const QByteArray &type, qint64 end,
+        qint64 *payloadStart, qint64 *atomEnd);
+    static void detectImageMimeType(const char *data, qsizetype size, QString &mimeType);
+
+    void setClock(Clock clock);
+
+signals:
+    void playbackFinished();
+    void positionChanged(double positionSeconds);
+    void activeStateChanged(bool active);
+    void metadataUpdated(const QString &title, const QString &artist);
+    void connectionLost();
+
+public slots:
+    void timerSlot();
+
+private:
+    FileSourceError initDecoder();
+    FileSourceError initResampler();
+    void fillBuffer();
+    void receiveFrames();
+    void closeFileInternal();
+    void freeDecoder();
+    void resetState();
+    int readFromRing(float **out, int n);
+    int writeToRing(float **in, int n);
+    void readMetadata(bool loadCoverArt);
+    void updateStreamTitle();
+    void parseStreamTitle(const QString &text);
+    void extractCoverArtFromMp4();
+    QString decodeNetworkText(const char *value) const;
+    qint64 now() const;
+
+    QTimer *m_decodeTimer = nullptr;
+    QMutex m_decodeMutex;
+    QMutex m_openMutex;
+    mutable QMutex m_metadataMutex;
+    IoGuard m_ioGuard;
+
+    AVFormatContext *m_formatCtx = nullptr;
+    const AVCodec *m_decoder = nullptr;
+    AVCodecContext *m_codecCtx = nullptr;
+    SwrContext *m_swr = nullptr;
+    AVPacket *m_packet = nullptr;
+    AVFrame *m_frame = nullptr;
+    int m_streamIndex = -1;
+
+    std::atomic<bool> m_decodeTimerRunning { false };
+    std::atomic<bool> m_active { false };
+    std::atomic<bool> m_fileOpen { false };
+    std::atomic<bool> m_endOfStream { false };
+    std::atomic<bool> m_live { false };
+    std::atomic<bool> m_networkStream { false };
+    std::atomic<bool> m_connectionLost { false };
+    std::atomic<qint64> m_lastDataTime { 0 };
+    std::atomic<double> m_duration { 0.0 };
+    std::atomic<double> m_position { 0.0 };
+    std::atomic<int> m_sourceSampleRate { 0 };
+    std::atomic<int> m_sourceChannelCount { 0 };
+    int m_outputSampleRate = 0;
+    int m_outputChannelCount = 0;
+    int m_frames = 0;
+    float m_blockDuration = 0.0f;
+    QString m_filePath; // guarded by the metadata mutex
+    QString m_lastStreamTitle;
+    Metadata m_metadata;
+
+    PlanarSampleRing m_ring;
+    FrameResampler m_resampler;
+    std::vector<std::vector<float>> m_outBuffers;
+    std::vector<float *> m_outPointers;
+};

@@ -1,0 +1,370 @@
+#include "vst3/APVst3FxNode.h"
+
+#include <QDebug>
+
+APVst3FxNode::APVst3FxNode()
+    : APBaseNode(1, 1)
+{
+    logCreated();
+}
+
+APVst3FxNode::~APVst3FxNode()
+{
+    logDeleted();
+    beginEdit();
+    for (auto &entry : m_rack) {
+        stopRackEntry(*entry);
+        if (entry->host->isLoaded())
+            entry->host->unloadPlugin();
+    }
+    m_rack.clear();
+}
+
+bool APVst3FxNode::inRange(int index) const
+{
+    return index >= 0 && index < int(m_rack.size());
+}
+
+void APVst3FxNode::beginEdit()
+{
+    m_ready.exchange(false);
+    // Pairs with the fence in inSlot: either the block sees ready clear, or
+    // this thread sees the block's processing flag and waits for it.
+    std::atomic_thread_fence(std::memory_order_seq_cst);
+    waitWhileProcessing();
+}
+
+void APVst3FxNode::updateAudioChannelPointers()
+{
+    if (!refreshInputPointers(QStringLiteral("void APVst3FxNode::updateAudioChannelPointers: ")))
+        return;
+    m_outputPorts[0].channelBuffers = m_inputPorts[0].channelBuffers;
+    refreshDownstream(0);
+}
+
+APBaseNode::ErrorCode APVst3FxNode::connectSrcNode(
+    APBaseNode *srcNode, int srcPortNum, int inPortNum)
+{
+    const ErrorCode check
+        = checkSource(srcNode, srcPortNum, inPortNum, Layout::Planar, ORVIX_METHOD);
+    if (check != NoError)
+        return check;
+    linkSource(srcNode, srcPortNum, inPortNum);
+    InputPort &in = m_inputPorts[inPortNum];
+    in.interleaved = false;
+    OutputPort &out = m_outputPorts[0];
+    out.interleaved = false;
+    out.channelCount = in.channelCount;
+    out.channelBuffers = in.channelBuffers;
+
+    const int k = qMax(0, in.channelCount);
+    const int n = qMax(0, m_nodeParams.inFrameCount);
+    m_inputPointers.fill(nullptr, k);
+    m_outputPointers.fill(nullptr, k);
+    m_dryBuffers.assign(size_t(k), std::vector<float>(size_t(n), 0.0f));
+    setupProcessing();
+    return NoError;
+}
+
+// ---- set-up ----------------------------------------------------------------------------
+
+void APVst3FxNode::setupProcessing()
+{
+    if (m_nodeParams.inSampleRate == 0 || m_nodeParams.inFrameCount == 0) {
+        qDebug() << "VST3 input sample rate or frame count is 0";
+        return;
+    }
+    for (int i = 0; i < int(m_rack.size()); ++i)
+        setupEntry(i);
+    m_ready.store(true);
+    qDebug() << "VST3 rack processing setup complete with" << int(m_rack.size()) << "plugin(s)";
+}
+
+void APVst3FxNode::setupEntry(int index)
+{
+    if (!inRange(index))
+        return;
+    RackEntry &entry = *m_rack[size_t(index)];
+    entry.ready.store(false);
+    if (!entry.host->isLoaded())
+        return;
+    if (m_nodeParams.inSampleRate == 0 || m_nodeParams.inFrameCount == 0) {
+        qDebug() << "VST3 input sample rate or frame count is 0";
+        return;
+    }
+    Vst3PluginHost *host = entry.host.get();
+    int e = host->setupProcessing(
+        m_outputPorts[0].channelCount, m_nodeParams.inSampleRate, m_nodeParams.inFrameCount);
+    if (e != Vst3PluginHost::NoError) {
+        qDebug().noquote() << QStringLiteral("Failed to setup VST3 processing: %1").arg(e);
+        return;
+    }
+    e = host->setActive(true);
+    if (e != Vst3PluginHost::NoError) {
+        qDebug().noquote() << QStringLiteral("Failed to activate VST3 plugin: %1").arg(e);
+        return;
+    }
+    e = host->setProcessing(true);
+    if (e != Vst3PluginHost::NoError) {
+        qDebug().noquote() << QStringLiteral("Failed to start VST3 processing: %1").arg(e);
+        host->setActive(false);
+        return;
+    }
+    entry.ready.store(true);
+}
+
+void APVst3FxNode::stopRackEntry(RackEntry &entry)
+{
+    if (entry.host->isLoaded() && entry.ready.load()) {
+        entry.host->setProcessing(false);
+        entry.host->setActive(false);
+    }
+    entry.ready.store(false);
+}
+
+void APVst3FxNode::stopEntry(int index)
+{
+    if (inRange(index))
+        stopRackEntry(*m_rack[size_t(index)]);
+}
+
+// ---- edits -----------------------------------------------------------------------------
+
+Vst3PluginHost::ErrorCode APVst3FxNode::addPlugin(
+    const QString &slotId, const QString &path, const QString &classUid)
+{
+    beginEdit();
+    auto entry = std::make_unique<RackEntry>();
+    entry->host = std::make_unique<Vst3PluginHost>();
+    entry->slotId = slotId;
+    const Vst3PluginHost::ErrorCode result = entry->host->loadPlugin(path, classUid);
+    m_rack.push_back(std::move(entry));
+    if (m_connected)
+        setupEntry(int(m_rack.size()) - 1);
+    m_ready.store(true);
+    return result;
+}
+
+void APVst3FxNode::addPlaceholderPlugin(const QString &slotId)
+{
+    beginEdit();
+    auto entry = std::make_unique<RackEntry>();
+    entry->host = std::make_unique<Vst3PluginHost>();
+    entry->slotId = slotId;
+    m_rack.push_back(std::move(entry));
+    m_ready.store(true);
+}
+
+void APVst3FxNode::removePlugin(int index)
+{
+    if (!inRange(index))
+        return;
+    beginEdit();
+    stopRackEntry(*m_rack[size_t(index)]);
+    m_rack.erase(m_rack.begin() + index);
+    m_ready.store(true);
+}
+
+void APVst3FxNode::movePlugin(int from, int to)
+{
+    if (!inRange(from) || !inRange(to) || from == to)
+        return;
+    beginEdit();
+    std::unique_ptr<RackEntry> entry = std::move(m_rack[size_t(from)]);
+    m_rack.erase(m_rack.begin() + from);
+    m_rack.insert(m_rack.begin() + to, std::move(entry));
+    m_ready.store(true);
+}
+
+void APVst3FxNode::clearPlugins()
+{
+    beginEdit();
+    for (auto &entry : m_rack)
+        stopRackEntry(*entry);
+    while (!m_rack.empty())
+        m_rack.pop_back();
+    // ready stays clear: nothing touches the emptied rack until it is set up again
+}
+
+// ---- getters and switches --------------------------------------------------------------
+
+int APVst3FxNode::pluginCount() const
+{
+    return int(m_rack.size());
+}
+
+bool APVst3FxNode::isPluginLoaded(int index) const
+{
+    return inRange(index) && m_rack[size_t(index)]->host->isLoaded();
+}
+
+Vst3PluginHost::PluginInfo APVst3FxNode::getPluginInfo(int index) const
+{
+    return inRange(index) ? m_rack[size_t(index)]->host->getPluginInfo()
+                          : Vst3PluginHost::PluginInfo();
+}
+
+Vst3PluginHost *APVst3FxNode::getPluginHost(int index) const
+{
+    return inRange(index) ? m_rack[size_t(index)]->host.get() : nullptr;
+}
+
+QString APVst3FxNode::getPluginSlotId(int index) const
+{
+    return inRange(index) ? m_rack[size_t(index)]->slotId : QString();
+}
+
+QByteArray APVst3FxNode::getPluginState(int index) const
+{
+    return inRange(index) ? m_rack[size_t(index)]->host->getState() : QByteArray();
+}
+
+void APVst3FxNode::setPluginState(int index, const QByteArray &state)
+{
+    if (inRange(index))
+        m_rack[size_t(index)]->host->setState(state);
+}
+
+void APVst3FxNode::setPluginEnabled(int index, bool enabled)
+{
+    if (!inRange(index))
+        return;
+    RackEntry &entry = *m_rack[size_t(index)];
+    if (entry.enabled.load() == enabled)
+        return;
+    // Pending fades first: the audio thread acts on them together with the switch.
+    entry.fadeInPending.store(enabled);
+    entry.fadeOutPending.store(!enabled);
+    entry.enabled.store(enabled);
+}
+
+bool APVst3FxNode::isPluginEnabled(int index) const
+{
+    return inRange(index) && m_rack[size_t(index)]->enabled.load();
+}
+
+bool APVst3FxNode::isPluginReady(int index) const
+{
+    return inRange(index) && m_rack[size_t(index)]->ready.load();
+}
+
+void APVst3FxNode::setMasterEnabled(bool enabled)
+{
+    m_fadeInPending.store(enabled);
+    m_fadeOutPending.store(!enabled);
+}
+
+void APVst3FxNode::reset()
+{
+    m_fadeInPending.store(false);
+    m_fadeOutPending.store(false);
+}
+
+// ---- blocks (audio processor thread) ---------------------------------------------------
+
+void APVst3FxNode::runRack(int k, int n)
+{
+    float *const *ptrs = m_inputPointers.constData();
+    float *const *outs = m_outputPointers.constData();
+    const bool dryFits = int(m_dryBuffers.size()) >= k
+        && std::all_of(m_dryBuffers.begin(), m_dryBuffers.begin() + k,
+            [n](const std::vector<float> &b) { return int(b.size()) >= n; });
+    const float inv = 1.0f / float(n);
+    const float negInv = -1.0f / float(n);
+    for (auto &entryPtr : m_rack) {
+        RackEntry &entry = *entryPtr;
+        if (!entry.ready.load(std::memory_order_relaxed) || !entry.host->isLoaded()) {
+            entry.fadeInPending.store(false, std::memory_order_relaxed);
+            entry.fadeOutPending.store(false, std::memory_order_relaxed);
+            continue;
+        }
+        const bool fadeIn = entry.fadeInPending.load();
+        const bool fadeOut = entry.fadeOutPending.load();
+        if (!entry.enabled.load() && !fadeOut)
+            continue;
+        if (fadeIn || fadeOut) {
+            if (dryFits) {
+                for (int c = 0; c < k; ++c)
+                    std::copy(ptrs[c], ptrs[c] + n, m_dryBuffers[size_t(c)].data());
+                entry.host->process(ptrs, outs, k, n);
+                for (int c = 0; c < k; ++c) {
+                    float *s = outs[c];
+                    const float *dry = m_dryBuffers[size_t(c)].data();
+                    for (int i = 0; i < n; ++i) {
+                        const float m = fadeIn ? float(i) * inv : 1.0f + float(i) * negInv;
+                        s[i] = s[i] * m + dry[i] * (1.0f - m);
+                    }
+                }
+            } else {
+                entry.host->process(ptrs, outs, k, n);
+            }
+            entry.fadeInPending.store(false);
+            entry.fadeOutPending.store(false);
+        } else {
+            entry.host->process(ptrs, outs, k, n);
+        }
+    }
+}
+
+void APVst3FxNode::inSlot(APBaseNode *srcNode, int srcPortNum)
+{
+    ProcessingScope scope(this);
+    std::atomic_thread_fence(std::memory_order_seq_cst);
+    if (!acceptsBlock(srcNode, srcPortNum))
+        return;
+
+    InputPort &in = m_inputPorts[0];
+    OutputPort &out = m_outputPorts[0];
+    const int n = m_nodeParams.inFrameCount;
+    const int k
+        = qMin(qMin(in.channelCount, int(in.channelBuffers.size())), int(m_inputPointers.size()));
+
+    if (!m_ready.load() || m_rack.empty() || k <= 0 || n <= 0) {
+        out.channelBuffers = in.channelBuffers;
+        emit outSignal(this, 0);
+        return;
+    }
+
+    const float inv = 1.0f / float(n);
+    const float negInv = -inv;
+    if (m_active.load(std::memory_order_relaxed)) {
+        const bool fadeIn = m_fadeInPending.load();
+        const bool fadeOut = !fadeIn && m_fadeOutPending.load();
+        for (int c = 0; c < k; ++c) {
+            m_inputPointers[c] = in.channelBuffers[c];
+            m_outputPointers[c] = in.channelBuffers[c];
+        }
+        runRack(k, n);
+        if (fadeIn || fadeOut) {
+            const float start = fadeIn ? 0.0f : 1.0f;
+            const float step = fadeIn ? inv : negInv;
+            for (int c = 0; c < k; ++c) {
+                float *s = m_outputPointers[c];
+                for (int i = 0; i < n; ++i)
+                    s[i] *= start + float(i) * step;
+            }
+        }
+        if (fadeIn)
+            m_fadeInPending.store(false);
+        if (fadeOut)
+            m_active.store(false, std::memory_order_relaxed);
+    } else if (m_fadeInPending.load()) {
+        // Dry signal out; the next block fades the rack's output in.
+        for (int c = 0; c < k; ++c) {
+            float *s = in.channelBuffers[c];
+            for (int i = 0; i < n; ++i)
+                s[i] *= 1.0f + float(i) * negInv;
+        }
+        m_active.store(true, std::memory_order_relaxed);
+    } else if (m_fadeOutPending.load()) {
+        for (int c = 0; c < k; ++c) {
+            float *s = in.channelBuffers[c];
+            for (int i = 0; i < n; ++i)
+                s[i] *= float(i) * inv;
+        }
+        m_fadeOutPending.store(false);
+    } else {
+        out.channelBuffers = in.channelBuffers;
+    }
+    emit outSignal(this, 0);
+}

@@ -1,0 +1,533 @@
+#include "TestGuard.h"
+
+#include "sources/APFileSourceNode.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <atomic>
+
+#include <cmath>
+#include <vector>
+
+// Files of every supported kind played through the file source node: decoded
+// samples against ffmpeg's own decode, tags and cover art, open failures, and
+// the tick-driven transport.
+class TestAPFileSourceNode : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void decodesLikeFfmpeg_data();
+    void decodesLikeFfmpeg();
+    void tagsAndCoverArt_data();
+    void tagsAndCoverArt();
+    void saveCoverArt();
+    void openFailures_data();
+    void openFailures();
+    void ticksWithoutSource();
+    void playsToTheEnd();
+    void stopRewindsAndPauseIsQuiet();
+    void seekKeepsPositionAndFailsWhenClosed();
+    void reopenWhilePlayingDeactivatesFirst();
+    void readSamplesNearTheEnd();
+    void timerDeliversBlocksAtBlockRate();
+    void transportFromAnotherThreadWhilePlaying();
+
+private:
+    QString fixture(const QString &name) const { return m_dir.filePath(name); }
+    static bool run(const QString &program, const QStringList &args, QByteArray *out = nullptr);
+    static std::vector<float> ffmpegDecode(const QString &path);
+    static std::vector<float> nodeDecode(APFileSourceNode &node, int channels);
+
+    QTemporaryDir m_dir;
+};
+
+bool TestAPFileSourceNode::run(const QString &program, const QStringList &args, QByteArray *out)
+{
+    QProcess p;
+    p.setStandardErrorFile(QProcess::nullDevice());
+    p.start(program, args);
+    if (!p.waitForStarted(5000))
+        return false;
+    QByteArray data;
+    while (!p.waitForFinished(50))
+        data += p.readAllStandardOutput();
+    data += p.readAllStandardOutput();
+    if (out)
+        *out = data;
+    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+std::vector<float> TestAPFileSourceNode::ffmpegDecode(const QString &path)
+{
+    QByteArray raw;
+    if (!run(QStringLiteral("ffmpeg"),
+            { "-nostdin", "-v", "error", "-i", path, "-f", "f32le", "-ar", "48000", "-ac", "2",
+                "-" },
+            &raw))
+        return {};
+    std::vector<float> out(size_t(raw.size()) / sizeof(float));
+    std::memcpy(out.data(), raw.constData(), out.size() * sizeof(float));
+    return out;
+}
+
+std::vector<float> TestAPFileSourceNode::nodeDecode(APFileSourceNode &node, int channels)
+{
+    std::vector<float> interleaved;
+    std::vector<std::vector<float>> planes(size_t(channels), std::vector<float>(1024));
+    std::vector<float *> ptrs;
+    for (auto &p : planes)
+        ptrs.push_back(p.data());
+    for (;;) {
+        const int got = node.readSamples(ptrs.data(), 1024);
+        if (got <= 0)
+            break;
+        for (int i = 0; i < got; ++i)
+            for (int c = 0; c < channels; ++c)
+                interleaved.push_back(planes[size_t(c)][size_t(i)]);
+    }
+    return interleaved;
+}
+
+void TestAPFileSourceNode::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    const QString src = fixture("tone.wav");
+    // Two tones so that a channel swap or a time shift shows.
+    QVERIFY(run("ffmpeg",
+        { "-nostdin", "-v", "error", "-f", "lavfi", "-i",
+            "sine=frequency=440:sample_rate=44100:duration=1", "-f", "lavfi", "-i",
+            "sine=frequency=660:sample_rate=44100:duration=1", "-filter_complex",
+            "[0:a][1:a]amerge=inputs=2", "-c:a", "pcm_s16le", src }));
+    QVERIFY(run("ffmpeg",
+        { "-nostdin", "-v", "error", "-f", "lavfi", "-i",
+            "sine=frequency=440:sample_rate=44100:duration=1", "-ac", "1", "-c:a", "pcm_s16le",
+            fixture("mono44k.wav") }));
+    QVERIFY(run("ffmpeg",
+        { "-nostdin", "-v", "error", "-f", "lavfi", "-i",
+            "sine=frequency=440:sample_rate=48000:duration=0.3", "-ac", "2", "-c:a", "pcm_f32le",
+            fixture("short.wav") }));
+    QVERIFY(run("ffmpeg",
+        { "-nostdin", "-v", "error", "-f", "lavfi", "-i", "color=c=red:s=16x16", "-frames:v", "1",
+            fixture("cover.png") }));
+    QVERIFY(run("ffmpeg",
+        { "-nostdin", "-v", "error", "-f", "lavfi", "-i", "color=c=blue:s=16x16", "-frames:v", "1",
+            fixture("cover.jpg") }));
+    const QStringList tags { "-metadata", "title=Tone", "-metadata", "artist=Generator",
+        "-metadata", "album=Fixtures", "-metadata", "genre=Test", "-metadata", "date=2024" };
+    struct Enc
+    {
+        const char *name;
+        QStringList args;
+    };
+    const Enc encs[] = {
+        { "tone.mp3",
+            { "-c:a", "libmp3lame", "-b:a", "192k", "-metadata", "track=3/12", "-metadata",
+                "disc=A1" } },
+        { "tone.flac", { "-c:a", "flac", "-metadata", "track=7" } },
+        { "tone.ogg", { "-c:a", "libvorbis", "-q:a", "6" } },
+        { "tone.opus", { "-c:a", "libopus", "-b:a", "128k" } },
+        { "tone.m4a", { "-c:a", "aac", "-b:a", "160k" } },
+    };
+    for (const Enc &e : encs) {
+        QStringList args { "-nostdin", "-v", "error", "-i", src };
+        args << tags << e.args << fixture(e.name);
+        QVERIFY2(run("ffmpeg", args), e.name);
+    }
+    QVERIFY(run("ffmpeg",
+        { "-nostdin", "-v", "error", "-i", src, "-i", fixture("cover.png"), "-map", "0:a", "-map",
+            "1:v", "-c:a", "libmp3lame", "-c:v", "png", "-disposition:v", "attached_pic",
+            "-id3v2_version", "3", fixture("cover.mp3") }));
+    QVERIFY(run("ffmpeg",
+        { "-nostdin", "-v", "error", "-i", src, "-i", fixture("cover.jpg"), "-map", "0:a", "-map",
+            "1:v", "-c:a", "aac", "-c:v", "mjpeg", "-disposition:v", "attached_pic",
+            fixture("cover.m4a") }));
+    QVERIFY(run("ffmpeg",
+        { "-nostdin", "-v", "error", "-f", "lavfi", "-i", "color=c=green:s=32x32:d=0.5", "-c:v",
+            "mpeg4", fixture("video.mp4") }));
+}
+
+void TestAPFileSourceNode::decodesLikeFfmpeg_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<int>("sourceRate");
+    QTest::addColumn<int>("sourceChannels");
+    QTest::newRow("wav") << "tone.wav" << 2 << 44100 << 2;
+    QTest::newRow("wav mono 44.1k") << "mono44k.wav" << 2 << 44100 << 1;
+    QTest::newRow("mp3") << "tone.mp3" << 2 << 44100 << 2;
+    QTest::newRow("flac") << "tone.flac" << 2 << 44100 << 2;
+    QTest::newRow("ogg vorbis") << "tone.ogg" << 2 << 44100 << 2;
+    QTest::newRow("opus") << "tone.opus" << 2 << 48000 << 2;
+    QTest::newRow("m4a") << "tone.m4a" << 2 << 44100 << 2;
+}
+
+void TestAPFileSourceNode::decodesLikeFfmpeg()
+{
+    QFETCH(QString, file);
+    QFETCH(int, channels);
+    QFETCH(int, sourceRate);
+    QFETCH(int, sourceChannels);
+    APFileSourceNode node(48000, channels, 0.05f);
+    QCOMPARE(node.openFile(fixture(file)), APFileSourceNode::NoError);
+    QVERIFY(node.isFileOpen());
+    QVERIFY(!node.isActive());
+    QVERIFY(!node.isNetworkStream());
+    QVERIFY(!node.isLive());
+    QCOMPARE(node.getSourceSampleRate(), sourceRate);
+    QCOMPARE(node.getSourceChannelCount(), sourceChannels);
+    QVERIFY2(
+        std::fabs(node.getDuration() - 1.0) < 0.1, qPrintable(QString::number(node.getDuration())));
+    QVERIFY(!node.getCodecName().isEmpty());
+    if (file.endsWith(QLatin1String(".wav")) || file.endsWith(QLatin1String(".flac")))
+        QCOMPARE(node.getBitsPerSample(), 16);
+    QCOMPARE(node.getFilePath(), fixture(file));
+
+    const std::vector<float> ours = nodeDecode(node, channels);
+    const std::vector<float> ref = ffmpegDecode(fixture(file));
+    QVERIFY(!ref.empty());
+    // Same length to within a resampler's filter delay.
+    const qint64 diffFrames = (qint64(ours.size()) - qint64(ref.size())) / channels;
+    QVERIFY2(std::llabs(diffFrames) <= 64,
+        qPrintable(
+            QStringLiteral("ours %1 ref %2 frames").arg(ours.size() / 2).arg(ref.size() / 2)));
+    const size_t n = std::min(ours.size(), ref.size());
+    double maxDiff = 0.0;
+    double energy = 0.0;
+    for (size_t i = 0; i < n; ++i) {
+        maxDiff = std::max(maxDiff, double(std::fabs(ours[i] - ref[i])));
+        energy += double(ref[i]) * ref[i];
+    }
+    QVERIFY(energy / double(n) > 0.001); // the reference is not silence
+    QVERIFY2(maxDiff < 2e-3, qPrintable(QStringLiteral("max difference %1").arg(maxDiff)));
+}
+
+void TestAPFileSourceNode::tagsAndCoverArt_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("loadCover");
+    QTest::addColumn<int>("track");
+    QTest::addColumn<int>("disc");
+    QTest::addColumn<QString>("mime");
+    QTest::newRow("mp3 tags, track 3/12, disc A1") << "tone.mp3" << true << 3 << 0 << QString();
+    QTest::newRow("flac tags") << "tone.flac" << true << 7 << 0 << QString();
+    QTest::newRow("ogg tags") << "tone.ogg" << true << 0 << 0 << QString();
+    QTest::newRow("mp3 png picture") << "cover.mp3" << true << 0 << 0 << "image/png";
+    QTest::newRow("m4a jpeg cover") << "cover.m4a" << true << 0 << 0 << "image/jpeg";
+    QTest::newRow("m4a cover not asked for") << "cover.m4a" << false << 0 << 0 << QString();
+}
+
+void TestAPFileSourceNode::tagsAndCoverArt()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, loadCover);
+    QFETCH(int, track);
+    QFETCH(int, disc);
+    QFETCH(QString, mime);
+    APFileSourceNode node(48000, 2, 0.05f);
+    QCOMPARE(node.openFile(fixture(file), loadCover), APFileSourceNode::NoError);
+    const APFileSourceNode::Metadata m = node.getMetadata();
+    if (file.startsWith(QLatin1String("tone"))) {
+        QCOMPARE(m.title, QStringLiteral("Tone"));
+        QCOMPARE(m.artist, QStringLiteral("Generator"));
+        QCOMPARE(m.album, QStringLiteral("Fixtures"));
+        QCOMPARE(m.genre, QStringLiteral("Test"));
+        QCOMPARE(m.date, QStringLiteral("2024"));
+    }
+    QCOMPARE(m.track, track);
+    QCOMPARE(m.disc, disc);
+    QCOMPARE(m.coverArtMimeType, mime);
+    QCOMPARE(m.coverArt.isEmpty(), mime.isEmpty());
+    if (mime == QLatin1String("image/png"))
+        QVERIFY(m.coverArt.startsWith("\x89PNG"));
+    if (mime == QLatin1String("image/jpeg"))
+        QVERIFY(m.coverArt.startsWith("\xff\xd8\xff"));
+    node.closeFile();
+    QVERIFY(node.getMetadata().title.isEmpty());
+    QVERIFY(node.getMetadata().coverArt.isEmpty());
+}
+
+void TestAPFileSourceNode::saveCoverArt()
+{
+    APFileSourceNode node(48000, 2, 0.05f);
+    const QString target = fixture("saved-cover.bin");
+    QCOMPARE(node.openFile(fixture("tone.flac"), true), APFileSourceNode::NoError);
+    QTest::ignoreMessage(QtWarningMsg, "APFileSourceNode::saveCoverArt: No cover art available");
+    QVERIFY(!node.saveCoverArt(target));
+    QVERIFY(!QFile::exists(target));
+
+    QCOMPARE(node.openFile(fixture("cover.mp3"), true), APFileSourceNode::NoError);
+    QVERIFY(node.saveCoverArt(target));
+    QFile f(target);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), node.getMetadata().coverArt);
+}
+
+void TestAPFileSourceNode::openFailures_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty path") << QString() << int(APFileSourceNode::OpenFailed)
+                                << "APFileSourceNode::initDecoder: Could not open : ";
+    QTest::newRow("missing file")
+        << "/nonexistent/dir/x.mp3" << int(APFileSourceNode::OpenFailed)
+        << "APFileSourceNode::initDecoder: Could not open /nonexistent/dir/x.mp3: ";
+    QTest::newRow("video without audio")
+        << "video.mp4" << int(APFileSourceNode::NoAudioStream)
+        << "APFileSourceNode::initDecoder: No audio stream found in: ";
+}
+
+void TestAPFileSourceNode::openFailures()
+{
+    QFETCH(QString, path);
+    QFETCH(int, code);
+    QFETCH(QString, message);
+    if (path.endsWith(QLatin1String(".mp4")))
+        path = fixture(path);
+    APFileSourceNode node(48000, 2, 0.05f);
+    QCOMPARE(node.openFile(fixture("tone.wav")), APFileSourceNode::NoError);
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QRegularExpression::escape(message)));
+    QCOMPARE(int(node.openFile(path)), code);
+    QCOMPARE(node.getLastErrorCode(), code);
+    QVERIFY2(
+        node.getLastErrorMessage().startsWith(message), qPrintable(node.getLastErrorMessage()));
+    QVERIFY(!node.isFileOpen());
+    QCOMPARE(node.getDuration(), 0.0);
+    QVERIFY(node.getFilePath().isEmpty());
+    QCOMPARE(node.getPosition(), 0.0);
+    node.play();
+    QVERIFY(!node.isActive());
+}
+
+namespace {
+
+// Records the node's signals in the order they arrive.
+struct SignalLog
+{
+    QStringList events;
+    QList<double> positions;
+
+    void attach(APFileSourceNode &node)
+    {
+        QObject::connect(&node, &APFileSourceNode::activeStateChanged, [this](bool a) {
+            events << (a ? QStringLiteral("active") : QStringLiteral("inactive"));
+        });
+        QObject::connect(&node, &APFileSourceNode::playbackFinished,
+            [this] { events << QStringLiteral("finished"); });
+        QObject::connect(
+            &node, &APFileSourceNode::connectionLost, [this] { events << QStringLiteral("lost"); });
+        QObject::connect(&node, &APFileSourceNode::positionChanged, [this](double p) {
+            positions << p;
+            if (events.isEmpty() || events.last() != QLatin1String("position"))
+                events << QStringLiteral("position");
+        });
+    }
+};
+
+} // namespace
+
+void TestAPFileSourceNode::ticksWithoutSource()
+{
+    APFileSourceNode node(48000, 2, 0.05f);
+    QCOMPARE(node.getNodeParams().outFrameCount, 2400);
+    SignalLog log;
+    log.attach(node);
+    QSignalSpy out(&node, &APBaseNode::outSignal);
+    node.getOutputPort(0)->channelBuffers[0][7] = 1.0f;
+    node.play();
+    node.pause();
+    node.timerSlot();
+    node.timerSlot();
+    QCOMPARE(out.count(), 2);
+    QVERIFY(log.events.isEmpty());
+    for (float *buf : node.getOutputPort(0)->channelBuffers)
+        for (int i = 0; i < 2400; ++i)
+            QCOMPARE(buf[i], 0.0f);
+}
+
+void TestAPFileSourceNode::playsToTheEnd()
+{
+    APFileSourceNode node(48000, 2, 0.05f);
+    QCOMPARE(node.openFile(fixture("short.wav")), APFileSourceNode::NoError);
+    const double duration = node.getDuration();
+    SignalLog log;
+    log.attach(node);
+    node.play();
+    QVERIFY(node.isActive());
+    qint64 nonZeroFrames = 0;
+    int ticks = 0;
+    float *left = node.getOutputPort(0)->channelBuffers[0];
+    while (node.isActive() && ticks < 100) {
+        node.timerSlot();
+        ++ticks;
+        for (int i = 0; i < 2400; ++i)
+            if (left[i] != 0.0f)
+                nonZeroFrames = qint64(ticks - 1) * 2400 + i + 1;
+    }
+    // 0.3 s = 14400 frames: 6 full blocks, then one block of padding only when
+    // the resampler's tail spills over.
+    QVERIFY2(ticks >= 6 && ticks <= 7, qPrintable(QString::number(ticks)));
+    QVERIFY(nonZeroFrames > 14000 && nonZeroFrames <= 14400);
+    QCOMPARE(log.events, QStringList({ "active", "position", "inactive", "finished" }));
+    for (double p : log.positions)
+        QVERIFY(p <= duration);
+    QCOMPARE(node.getPosition(), duration);
+    QVERIFY(node.isFinished());
+    // play in Finished leaves again at the next tick.
+    log.events.clear();
+    node.play();
+    node.timerSlot();
+    QCOMPARE(log.events, QStringList({ "active", "position", "inactive", "finished" }));
+}
+
+void TestAPFileSourceNode::stopRewindsAndPauseIsQuiet()
+{
+    APFileSourceNode node(48000, 2, 0.05f);
+    QCOMPARE(node.openFile(fixture("tone.wav")), APFileSourceNode::NoError);
+    float *left = node.getOutputPort(0)->channelBuffers[0];
+    node.play();
+    node.timerSlot();
+    const std::vector<float> firstBlock(left, left + 2400);
+    node.timerSlot();
+    node.timerSlot();
+    QVERIFY(std::fabs(node.getPosition() - 0.15) < 1e-9);
+
+    SignalLog log;
+    log.attach(node);
+    node.stop();
+    QCOMPARE(log.events, QStringList({ "inactive" }));
+    QCOMPARE(node.getPosition(), 0.0);
+    node.pause(); // inactive: nothing
+    QCOMPARE(log.events, QStringList({ "inactive" }));
+
+    node.play();
+    node.timerSlot();
+    QCOMPARE(std::vector<float>(left, left + 2400), firstBlock);
+    node.pause();
+    QCOMPARE(log.events, QStringList({ "inactive", "active", "position", "inactive" }));
+    const double pos = node.getPosition();
+    node.timerSlot(); // paused: silence, position kept
+    QCOMPARE(node.getPosition(), pos);
+    QCOMPARE(left[100], 0.0f);
+}
+
+void TestAPFileSourceNode::seekKeepsPositionAndFailsWhenClosed()
+{
+    APFileSourceNode node(48000, 2, 0.05f);
+    QCOMPARE(node.seek(0.5), APFileSourceNode::SeekFailed);
+    QCOMPARE(node.getLastErrorCode(), 0); // nothing open: no message
+
+    QCOMPARE(node.openFile(fixture("short.wav")), APFileSourceNode::NoError);
+    node.play();
+    while (node.isActive())
+        node.timerSlot();
+    QVERIFY(node.isFinished());
+    QCOMPARE(node.seek(0.1), APFileSourceNode::NoError);
+    QVERIFY(!node.isFinished());
+    QCOMPARE(node.getPosition(), 0.1);
+    node.play();
+    node.timerSlot();
+    QVERIFY(std::fabs(node.getPosition() - 0.15) < 1e-9);
+    // Wav seeks exactly: 0.1 s in and one block played, 0.15 s remain.
+    std::vector<float> rest = nodeDecode(node, 2);
+    QVERIFY2(std::llabs(qint64(rest.size() / 2) - 7200) <= 64,
+        qPrintable(QString::number(rest.size() / 2)));
+}
+
+void TestAPFileSourceNode::reopenWhilePlayingDeactivatesFirst()
+{
+    APFileSourceNode node(48000, 2, 0.05f);
+    QCOMPARE(node.openFile(fixture("tone.wav")), APFileSourceNode::NoError);
+    node.play();
+    SignalLog log;
+    log.attach(node);
+    QCOMPARE(node.openFile(fixture("tone.flac")), APFileSourceNode::NoError);
+    QCOMPARE(log.events, QStringList({ "inactive" }));
+    QVERIFY(!node.isActive());
+    QCOMPARE(node.getFilePath(), fixture("tone.flac"));
+    node.closeFile();
+    QVERIFY(!node.isFileOpen());
+    QCOMPARE(log.events, QStringList({ "inactive" }));
+}
+
+void TestAPFileSourceNode::readSamplesNearTheEnd()
+{
+    APFileSourceNode node(48000, 2, 0.05f);
+    std::vector<float> a(10000), b(10000);
+    float *ptrs[2] = { a.data(), b.data() };
+    QCOMPARE(node.readSamples(ptrs, 100), 0);
+    QCOMPARE(node.openFile(fixture("short.wav")), APFileSourceNode::NoError);
+    QCOMPARE(node.readSamples(ptrs, 10000), 10000);
+    const int tail = node.readSamples(ptrs, 10000);
+    QVERIFY(tail > 4000 && tail < 10000);
+    QCOMPARE(node.readSamples(ptrs, 10000), 0);
+    QVERIFY(node.isFinished());
+}
+
+void TestAPFileSourceNode::timerDeliversBlocksAtBlockRate()
+{
+    APFileSourceNode node(48000, 2, 0.05f);
+    QCOMPARE(node.openFile(fixture("tone.wav")), APFileSourceNode::NoError);
+    QSignalSpy out(&node, &APBaseNode::outSignal);
+    QSignalSpy position(&node, &APFileSourceNode::positionChanged);
+    node.setDecodeTimerRunning(true);
+    QVERIFY(node.isDecodeTimerRunning());
+    node.play();
+    QElapsedTimer clock;
+    clock.start();
+    QTRY_VERIFY_WITH_TIMEOUT(out.count() >= 10, 3000);
+    const qint64 elapsed = clock.elapsed();
+    // Ten 50 ms ticks take about half a second of wall clock.
+    QVERIFY2(elapsed >= 400, qPrintable(QString::number(elapsed)));
+    QVERIFY(position.count() >= 9);
+    node.setDecodeTimerRunning(false);
+    QVERIFY(!node.isActive());
+    QVERIFY(!node.isDecodeTimerRunning());
+    const int count = out.count();
+    QTest::qWait(150);
+    QCOMPARE(out.count(), count);
+}
+
+void TestAPFileSourceNode::transportFromAnotherThreadWhilePlaying()
+{
+    // The node ticks on its own thread, as on the audio processor thread,
+    // while this thread opens, seeks and closes as the player does.
+    QThread audio;
+    audio.start();
+    auto *node = new APFileSourceNode(48000, 2, 0.01f);
+    node->moveToThread(&audio);
+    std::atomic<int> blocks{0};
+    connect(node, &APBaseNode::outSignal, node, [&blocks] { ++blocks; }, Qt::DirectConnection);
+    node->setDecodeTimerRunning(true);
+    const QStringList files{fixture("tone.mp3"), fixture("short.wav"), fixture("tone.ogg")};
+    for (int round = 0; round < 12; ++round) {
+        QCOMPARE(node->openFile(files.at(round % files.size())), APFileSourceNode::NoError);
+        node->play();
+        QTest::qWait(15);
+        node->seek(0.2);
+        QVERIFY(node->getPosition() >= 0.0);
+        node->pause();
+        node->play();
+        QTest::qWait(10);
+        node->stop();
+        if (round % 2)
+            node->closeFile();
+    }
+    QTRY_VERIFY(blocks.load() > 10);
+    node->setDecodeTimerRunning(false);
+    node->closeFile();
+    QVERIFY(!node->isActive());
+    QMetaObject::invokeMethod(node, [node] { delete node; }, Qt::BlockingQueuedConnection);
+    audio.quit();
+    audio.wait();
+}
+
+ORVIX_TEST_MAIN_APP(TestAPFileSourceNode, QCoreApplication)
+#include "tst_APFileSourceNode.moc"

@@ -1,0 +1,513 @@
+#include "MessageCapture.h"
+#include "TestGuard.h"
+#include "Vst3TestPlugins.h"
+
+#include "vst3/APVst3FxNode.h"
+
+#include <QSignalSpy>
+
+#include <atomic>
+#include <thread>
+
+using namespace Vst3TestPlugins;
+
+namespace {
+
+// A planar source whose buffers the test fills before each block.
+// Test thread or the feeder thread; owned by the test.
+class PlanarSource : public APBaseNode
+{
+public:
+    PlanarSource(int sampleRate, int channels, int frames)
+        : APBaseNode(0, 1)
+    {
+        m_nodeParams.inSampleRate = m_nodeParams.outSampleRate = sampleRate;
+        m_nodeParams.inFrameCount = m_nodeParams.outFrameCount = frames;
+        m_outputPorts[0].channelCount = channels;
+        m_outputPorts[0].interleaved = false;
+        m_outputPorts[0].channelBuffers = allocateBuffers(channels, frames, true);
+        m_frames = frames;
+    }
+    ~PlanarSource() override { freeBuffers(m_outputPorts[0].channelBuffers); }
+
+    void fill(float value)
+    {
+        for (float *ch : m_outputPorts[0].channelBuffers)
+            std::fill(ch, ch + m_frames, value);
+    }
+    float sample(int channel, int i) const { return m_outputPorts[0].channelBuffers[channel][i]; }
+    int frames() const { return m_frames; }
+
+private:
+    int m_frames = 0;
+};
+
+struct Rack
+{
+    explicit Rack(int rate = 48000, int channels = 2, int frames = 64)
+        : source(rate, channels, frames)
+    { }
+
+    void connect()
+    {
+        QCOMPARE(node.connectSrcNode(&source, 0, 0), APBaseNode::NoError);
+        node.setConnected(true);
+        source.setConnected(true);
+    }
+    // One block of constant input; returns the block as the node left it.
+    void block(float input = 1.0f)
+    {
+        source.fill(input);
+        node.inSlot(&source, 0);
+    }
+
+    PlanarSource source;
+    APVst3FxNode node;
+};
+
+// Gain plug-in at normalised value v: factor 2v.
+void setGain(APVst3FxNode &node, int index, double v)
+{
+    QCOMPARE(node.getPluginHost(index)->setParameterValue(0, v), Vst3PluginHost::NoError);
+}
+
+int processCalls()
+{
+    int n = 0;
+    for (const QString &l : probeLog())
+        if (l.startsWith(QLatin1String("processor.process")))
+            ++n;
+    return n;
+}
+
+QStringList slotIds(const APVst3FxNode &node)
+{
+    QStringList ids;
+    for (int i = 0; i < node.pluginCount(); ++i)
+        ids << node.getPluginSlotId(i);
+    return ids;
+}
+
+// Compares every sample of a block against f(i), channel by channel.
+template <class F> void expectBlock(const PlanarSource &src, int channels, F f, const char *what)
+{
+    for (int c = 0; c < channels; ++c)
+        for (int i = 0; i < src.frames(); ++i)
+            QVERIFY2(qAbs(src.sample(c, i) - f(i)) < 1e-5f,
+                qPrintable(QStringLiteral("%1: channel %2 sample %3 is %4, expected %5")
+                               .arg(what)
+                               .arg(c)
+                               .arg(i)
+                               .arg(src.sample(c, i))
+                               .arg(f(i))));
+}
+} // namespace
+
+class TestAPVst3FxNode : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { probeReset(); }
+
+    void masterSwitchFadesBetweenDryAndRack();
+    void slotSwitchCrossfadesOneBlock();
+    void failedLoadKeepsItsSlot();
+    void moveReordersSlots_data();
+    void moveReordersSlots();
+    void outOfRangeIndicesDoNothing();
+    void connectionAndPointerRefresh();
+    void clearedRackPassesThrough();
+    void sourceWithoutRateSetsNothingUp();
+    void monoSourceGetsMonoPlugins();
+    void refusedActivationLeavesOthersRunning();
+    void destructionUnloadsEveryPlugin();
+    void nodeDeletedOnTheAudioThreadUnloadsCleanly();
+    void editsWhileAFeederThreadProcesses();
+};
+
+void TestAPVst3FxNode::masterSwitchFadesBetweenDryAndRack()
+{
+    Rack r;
+    QCOMPARE(r.node.addPlugin("p1", bundle("OrvixGain"), QString()), Vst3PluginHost::NoError);
+    QCOMPARE(r.node.addPlugin("p2", bundle("OrvixGain"), QString()), Vst3PluginHost::NoError);
+    r.connect();
+    QVERIFY(r.node.isReady());
+    QVERIFY(r.node.isPluginReady(0) && r.node.isPluginReady(1));
+    setGain(r.node, 0, 0.25);
+    setGain(r.node, 1, 0.25);
+    const float n = 64.0f;
+
+    r.block();
+    expectBlock(
+        r.source, 2, [](int) { return 1.0f; }, "before the master switch");
+
+    r.node.setMasterEnabled(true);
+    r.block();
+    expectBlock(
+        r.source, 2, [n](int i) { return 1.0f - float(i) / n; }, "dry fade-out");
+    r.block();
+    expectBlock(
+        r.source, 2, [n](int i) { return 0.25f * float(i) / n; }, "rack fade-in");
+    r.block();
+    expectBlock(
+        r.source, 2, [](int) { return 0.25f; }, "rack");
+
+    r.node.setMasterEnabled(false);
+    r.block();
+    expectBlock(
+        r.source, 2, [n](int i) { return 0.25f * (1.0f - float(i) / n); }, "rack fade-out");
+    r.block();
+    expectBlock(
+        r.source, 2, [n](int i) { return float(i) / n; }, "dry fade-in");
+    r.block();
+    expectBlock(
+        r.source, 2, [](int) { return 1.0f; }, "dry");
+
+    // reset() drops a pending switch.
+    r.node.setMasterEnabled(true);
+    r.node.reset();
+    r.block();
+    expectBlock(
+        r.source, 2, [](int) { return 1.0f; }, "after reset");
+}
+
+void TestAPVst3FxNode::slotSwitchCrossfadesOneBlock()
+{
+    Rack r;
+    r.connect();
+    QCOMPARE(r.node.addPlugin("probe", bundle("OrvixProbe"), QString()), Vst3PluginHost::NoError);
+    QVERIFY(r.node.isPluginReady(0));
+    r.node.setMasterEnabled(true);
+    r.block();
+    r.block();
+    r.block();
+    // The probe adds 1 to every sample.
+    expectBlock(
+        r.source, 2, [](int) { return 2.0f; }, "processed");
+    const float n = 64.0f;
+
+    r.node.setPluginEnabled(0, false);
+    QVERIFY(!r.node.isPluginEnabled(0));
+    r.block();
+    expectBlock(
+        r.source, 2, [n](int i) { return 2.0f * (1.0f - float(i) / n) + 1.0f * float(i) / n; },
+        "slot fade-out");
+    const int calls = processCalls();
+    r.block();
+    expectBlock(
+        r.source, 2, [](int) { return 1.0f; }, "slot off");
+    QCOMPARE(processCalls(), calls);
+
+    // The same value again starts nothing.
+    r.node.setPluginEnabled(0, false);
+    r.block();
+    expectBlock(
+        r.source, 2, [](int) { return 1.0f; }, "still off");
+    QCOMPARE(processCalls(), calls);
+
+    r.node.setPluginEnabled(0, true);
+    r.block();
+    expectBlock(
+        r.source, 2, [n](int i) { return 2.0f * float(i) / n + 1.0f * (1.0f - float(i) / n); },
+        "slot fade-in");
+    r.block();
+    expectBlock(
+        r.source, 2, [](int) { return 2.0f; }, "slot on");
+}
+
+void TestAPVst3FxNode::failedLoadKeepsItsSlot()
+{
+    Rack r;
+    r.connect();
+    QCOMPARE(r.node.addPlugin("gone", bundle("NoSuchPlugin"), QString()),
+        Vst3PluginHost::ModuleLoadFailed);
+    QCOMPARE(r.node.pluginCount(), 1);
+    QVERIFY(!r.node.isPluginLoaded(0));
+    QCOMPARE(r.node.getPluginSlotId(0), QStringLiteral("gone"));
+    QVERIFY(r.node.getPluginHost(0));
+    QVERIFY(r.node.getPluginState(0).isEmpty());
+    QCOMPARE(r.node.addPlugin("gain", bundle("OrvixGain"), QString()), Vst3PluginHost::NoError);
+    QCOMPARE(r.node.getPluginInfo(1).name, QStringLiteral("ORVIX Test Gain"));
+    setGain(r.node, 1, 0.25);
+    r.node.setMasterEnabled(true);
+    r.block();
+    r.block();
+    r.block();
+    expectBlock(
+        r.source, 2, [](int) { return 0.5f; }, "unloaded slot skipped");
+
+    // The rack hands the state through to the host.
+    const QByteArray state = r.node.getPluginState(1);
+    QCOMPARE(state.size(), 24);
+    setGain(r.node, 1, 0.5);
+    r.node.setPluginState(1, state);
+    QCOMPARE(r.node.getPluginHost(1)->getParameterValue(0), 0.25);
+}
+
+void TestAPVst3FxNode::moveReordersSlots_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QStringList>("order");
+
+    QTest::newRow("first to last") << 0 << 2 << QStringList { "P2", "P3", "P1" };
+    QTest::newRow("last to first") << 2 << 0 << QStringList { "P3", "P1", "P2" };
+    QTest::newRow("same index") << 1 << 1 << QStringList { "P1", "P2", "P3" };
+    QTest::newRow("target out of range") << 0 << 3 << QStringList { "P1", "P2", "P3" };
+    QTest::newRow("source out of range") << -1 << 0 << QStringList { "P1", "P2", "P3" };
+}
+
+void TestAPVst3FxNode::moveReordersSlots()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QStringList, order);
+
+    Rack r;
+    r.connect();
+    r.node.addPlaceholderPlugin("P1");
+    r.node.addPlaceholderPlugin("P2");
+    r.node.addPlaceholderPlugin("P3");
+    r.node.movePlugin(from, to);
+    QCOMPARE(slotIds(r.node), order);
+    r.node.removePlugin(1);
+    order.removeAt(1);
+    QCOMPARE(slotIds(r.node), order);
+}
+
+void TestAPVst3FxNode::outOfRangeIndicesDoNothing()
+{
+    Rack r;
+    r.node.addPlaceholderPlugin("only");
+    for (int index : { -1, 1, 5 }) {
+        QVERIFY(!r.node.isPluginLoaded(index));
+        QVERIFY(!r.node.isPluginEnabled(index));
+        QVERIFY(!r.node.getPluginHost(index));
+        QVERIFY(r.node.getPluginSlotId(index).isEmpty());
+        QVERIFY(r.node.getPluginState(index).isEmpty());
+        const Vst3PluginHost::PluginInfo info = r.node.getPluginInfo(index);
+        QVERIFY(info.name.isEmpty() && !info.isLoaded);
+        r.node.setPluginState(index, QByteArray(8, 0));
+        r.node.setPluginEnabled(index, false);
+        r.node.removePlugin(index);
+        r.node.stopEntry(index);
+        r.node.setupEntry(index);
+    }
+    QCOMPARE(r.node.pluginCount(), 1);
+    QVERIFY(r.node.isPluginEnabled(0));
+    QVERIFY(!r.node.isPluginLoaded(0));
+}
+
+void TestAPVst3FxNode::connectionAndPointerRefresh()
+{
+    Rack r;
+    r.node.updateAudioChannelPointers();
+    QCOMPARE(r.node.getLastErrorCode(), int(APBaseNode::NotConnected));
+    QCOMPARE(r.node.getLastErrorMessage(),
+        QStringLiteral("void APVst3FxNode::updateAudioChannelPointers: Node is not connected"));
+
+    // An interleaved source is refused.
+    PlanarSource interleaved(48000, 2, 64);
+    interleaved.getOutputPort(0)->interleaved = true;
+    APVst3FxNode other;
+    QCOMPARE(other.connectSrcNode(&interleaved, 0, 0), APBaseNode::WrongLayout);
+
+    // After connecting, the output shares the source's channels.
+    r.connect();
+    QCOMPARE(r.node.getOutputPort(0)->channelBuffers, r.source.getOutputPort(0)->channelBuffers);
+    QCOMPARE(r.node.getOutputPort(0)->channelCount, 2);
+    r.node.updateAudioChannelPointers();
+    QCOMPARE(r.node.getOutputPort(0)->channelBuffers, r.source.getOutputPort(0)->channelBuffers);
+}
+
+void TestAPVst3FxNode::clearedRackPassesThrough()
+{
+    Rack r;
+    r.connect();
+    QCOMPARE(r.node.addPlugin("probe", bundle("OrvixProbe"), QString()), Vst3PluginHost::NoError);
+    r.node.setMasterEnabled(true);
+    r.block();
+    r.block();
+    r.block();
+    expectBlock(
+        r.source, 2, [](int) { return 2.0f; }, "processed");
+    r.node.clearPlugins();
+    QCOMPARE(r.node.pluginCount(), 0);
+    QVERIFY(!r.node.isReady());
+    QVERIFY(probeLog().contains("processor.setProcessing 0"));
+    QVERIFY(probeLog().contains("component.destroyed"));
+    r.block();
+    expectBlock(
+        r.source, 2, [](int) { return 1.0f; }, "after clear");
+}
+
+void TestAPVst3FxNode::sourceWithoutRateSetsNothingUp()
+{
+    Rack r(0, 2, 64);
+    MessageCapture messages;
+    r.connect();
+    QCOMPARE(messages.countContaining("VST3 input sample rate or frame count is 0"), 1);
+    QVERIFY(!r.node.isReady());
+    r.node.setMasterEnabled(true);
+    r.block();
+    r.block();
+    expectBlock(
+        r.source, 2, [](int) { return 1.0f; }, "not ready");
+
+    // The edit makes the rack ready; its entry, never set up, is skipped.
+    QCOMPARE(r.node.addPlugin("probe", bundle("OrvixProbe"), QString()), Vst3PluginHost::NoError);
+    QCOMPARE(messages.countContaining("VST3 input sample rate or frame count is 0"), 2);
+    QVERIFY(r.node.isReady());
+    QVERIFY(!r.node.isPluginReady(0));
+    r.block(); // dry fade-out
+    r.block(); // fade-in of the (empty) rack output
+    r.block();
+    expectBlock(
+        r.source, 2, [](int) { return 1.0f; }, "unready entries skipped");
+    QCOMPARE(processCalls(), 0);
+}
+
+void TestAPVst3FxNode::monoSourceGetsMonoPlugins()
+{
+    Rack r(48000, 1, 32);
+    r.connect();
+    QCOMPARE(r.node.addPlugin("gain", bundle("OrvixGain"), QString()), Vst3PluginHost::NoError);
+    QCOMPARE(r.node.getPluginHost(0)->channelCount(), 1);
+    setGain(r.node, 0, 0.25);
+    r.node.setMasterEnabled(true);
+    r.block();
+    // The fade touches the one channel once.
+    expectBlock(
+        r.source, 1, [](int i) { return 1.0f - float(i) / 32.0f; }, "mono dry fade-out");
+    r.block();
+    expectBlock(
+        r.source, 1, [](int i) { return 0.5f * float(i) / 32.0f; }, "mono rack fade-in");
+}
+
+void TestAPVst3FxNode::refusedActivationLeavesOthersRunning()
+{
+    probeSet("refuseActivate", 1);
+    Rack r;
+    r.connect();
+    MessageCapture messages;
+    QCOMPARE(r.node.addPlugin("probe", bundle("OrvixProbe"), QString()), Vst3PluginHost::NoError);
+    QCOMPARE(messages.countContaining("Failed to activate VST3 plugin: 7"), 1);
+    QCOMPARE(r.node.addPlugin("gain", bundle("OrvixGain"), QString()), Vst3PluginHost::NoError);
+    QVERIFY(!r.node.isPluginReady(0));
+    QVERIFY(r.node.isPluginReady(1));
+    QVERIFY(r.node.isPluginLoaded(0));
+    setGain(r.node, 1, 0.25);
+    r.node.setMasterEnabled(true);
+    r.block();
+    r.block();
+    r.block();
+    expectBlock(
+        r.source, 2, [](int) { return 0.5f; }, "only the gain runs");
+    QCOMPARE(processCalls(), 0);
+
+    // A refused start deactivates again.
+    probeReset();
+    probeSet("refuseProcessing", 1);
+    r.node.addPlugin("probe2", bundle("OrvixProbe"), QString());
+    QVERIFY(!r.node.isPluginReady(2));
+    const QStringList log = probeLog();
+    QVERIFY(log.indexOf("component.setActive 0") > log.indexOf("processor.setProcessing 1"));
+}
+
+void TestAPVst3FxNode::destructionUnloadsEveryPlugin()
+{
+    auto r = std::make_unique<Rack>();
+    r->connect();
+    r->node.addPlugin("probe", bundle("OrvixProbe"), QString());
+    r->node.addPlugin("gain", bundle("OrvixGain"), QString());
+    r->node.addPlaceholderPlugin("none");
+    QSignalSpy first(r->node.getPluginHost(0), &Vst3PluginHost::pluginUnloadedSignal);
+    QSignalSpy second(r->node.getPluginHost(1), &Vst3PluginHost::pluginUnloadedSignal);
+    MessageCapture messages;
+    r.reset();
+    QCOMPARE(first.count(), 1);
+    QCOMPARE(second.count(), 1);
+    QCOMPARE(messages.countContaining("Delete APVst3FxNode"), 1);
+    const QStringList log = probeLog();
+    QVERIFY(log.indexOf("component.setActive 0") > log.indexOf("processor.setProcessing 0"));
+    QVERIFY(log.contains("component.destroyed"));
+}
+
+void TestAPVst3FxNode::nodeDeletedOnTheAudioThreadUnloadsCleanly()
+{
+    // As the audio processor does: the node is deleted on its own thread,
+    // while its hosts belong to the GUI thread. Only atomics and the thread
+    // join order the two threads here, so the check also runs under TSAN.
+    probeSet("outputParam", 1);
+    PlanarSource source(48000, 2, 64);
+    auto *node = new APVst3FxNode;
+    QCOMPARE(node->connectSrcNode(&source, 0, 0), APBaseNode::NoError);
+    node->setConnected(true);
+    node->addPlugin("probe", bundle("OrvixProbe"), QString());
+    node->addPlugin("gain", bundle("OrvixGain"), QString());
+    node->setMasterEnabled(true);
+    for (int i = 0; i < 4; ++i) {
+        source.fill(1.0f);
+        node->inSlot(&source, 0);
+    }
+    QTRY_VERIFY(probeLog().contains("controller.setParamNormalized 7=0.900000"));
+
+    MessageCapture messages;
+    // A plain thread, joined, so that the check also runs cleanly under TSAN.
+    node->moveToThread(nullptr);
+    std::thread audio([node] { delete node; });
+    audio.join();
+    QTest::qWait(50);
+    QVERIFY(probeLog().contains("component.destroyed"));
+    QCOMPARE(messages.countContaining("another thread"), 0);
+    QCOMPARE(messages.countContaining("Timers cannot"), 0);
+}
+
+void TestAPVst3FxNode::editsWhileAFeederThreadProcesses()
+{
+    Rack r(48000, 2, 128);
+    r.connect();
+    r.node.addPlugin("g1", bundle("OrvixGain"), QString());
+    r.node.addPlugin("g2", bundle("OrvixGain"), QString());
+    r.node.setMasterEnabled(true);
+
+    std::atomic<bool> stop { false };
+    std::atomic<int> blocks { 0 };
+    std::atomic<bool> badSample { false };
+    std::thread feeder([&] {
+        while (!stop.load()) {
+            r.source.fill(0.5f);
+            r.node.inSlot(&r.source, 0);
+            // Every plug-in gain is at most unity, so no sample may exceed the input.
+            for (int i = 0; i < 128; ++i)
+                if (!(qAbs(r.source.sample(0, i)) <= 0.5f + 1e-5f))
+                    badSample.store(true);
+            blocks.fetch_add(1);
+        }
+    });
+
+    for (int round = 0; round < 40; ++round) {
+        r.node.addPlugin(QStringLiteral("x%1").arg(round), bundle("OrvixGain"), QString());
+        r.node.setPluginEnabled(0, round % 2 == 0);
+        r.node.getPluginHost(r.node.pluginCount() - 1)->setParameterValue(0, 0.05 * (round % 11));
+        r.node.movePlugin(0, r.node.pluginCount() - 1);
+        (void)r.node.getPluginState(0);
+        r.node.setMasterEnabled(round % 3 != 0);
+        if (r.node.pluginCount() > 3)
+            r.node.removePlugin(1);
+        QTest::qWait(2);
+        if (round == 20) {
+            r.node.clearPlugins();
+            r.node.addPlaceholderPlugin("after-clear");
+        }
+    }
+    QTRY_VERIFY(blocks.load() > 200);
+    stop.store(true);
+    feeder.join();
+    QVERIFY(!badSample.load());
+    QVERIFY(r.node.pluginCount() >= 1);
+}
+
+ORVIX_TEST_MAIN(TestAPVst3FxNode)
+#include "tst_APVst3FxNode.moc"
