@@ -1,17 +1,24 @@
 // Encodes a WAV file with every codec at its default preset and times it
 // against the matching reference tool on the same input, in the same run:
 //   bench_encoders INPUT.wav OUTDIR
-// prints one line per codec: CODEC ours_s=... ref_s=... ratio=...
-// (WAV and AAC have no reference tool here: ref_s=n/a.)
+// prints one line per codec: CODEC [settings] ours_s=... ref_s=... ratio=... ref: COMMAND
+// The reference tool runs with the settings our encoder used on that row; AAC
+// compares with ffmpeg's libfdk_aac when this FFmpeg has it, else with
+// FFmpeg's own AAC encoder, and says which. WAV has no reference tool.
 
+#include "encoders/AACEncoder.h"
 #include "encoders/Encoder.h"
 #include "encoders/FLACEncoder.h"
 #include "encoders/FdkAacApi.h"
+#include "encoders/MP3Encoder.h"
+#include "encoders/OPUSEncoder.h"
+#include "encoders/VorbisEncoder.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 #include <cstdio>
@@ -102,8 +109,181 @@ bool readWav(const QString &path, Pcm &pcm, QString &error)
     return false;
 }
 
+double runReference(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    QElapsedTimer timer;
+    timer.start();
+    process.start(program, arguments);
+    if (!process.waitForStarted(10000) || !process.waitForFinished(600000))
+        return -1;
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 ? seconds : -1;
+}
+
+bool ffmpegHasEncoder(const QString &name)
+{
+    QProcess process;
+    process.start(QStringLiteral("ffmpeg"), { "-hide_banner", "-encoders" });
+    if (!process.waitForStarted(10000) || !process.waitForFinished(30000))
+        return false;
+    for (const QByteArray &line : process.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> words = line.simplified().split(' ');
+        if (words.size() >= 2 && words.at(1) == name.toLatin1())
+            return true;
+    }
+    return false;
+}
+
+// The reference tool's command for what our encoder was set up with, and
+// those settings as text; an empty program when there is no like reference.
+struct Reference
+{
+    QString settings;
+    QString program;
+    QStringList arguments;
+    QString note;
+};
+
+Reference referenceFor(Encoder &encoder, const QString &input, const QString &output)
+{
+    Reference r;
+    switch (encoder.codec()) {
+    case Encoder::MP3: {
+        const MP3Encoder::Config &c = encoder.mp3Encoder()->config;
+        const MP3Encoder::Applied a = encoder.mp3Encoder()->applied();
+        // LAME's MPEG modes: 0 stereo, 1 joint stereo, 3 mono.
+        const QString mode = a.mode == 0 ? "s" : a.mode == 3 ? "m" : "j";
+        r.program = QStringLiteral("lame");
+        // Our encoder computes no ReplayGain; the CLI does unless told not to.
+        r.arguments = { "--quiet", "--noreplaygain", "-q", QString::number(c.quality), "-m", mode };
+        if (c.bitRateMode == MP3Encoder::VBR)
+            r.arguments << "-V" << QString::number(c.vbrQuality);
+        else if (c.bitRateMode == MP3Encoder::ABR)
+            r.arguments << "--abr" << QString::number(c.bitRate);
+        else
+            r.arguments << "--cbr"
+                        << "-b" << QString::number(a.bitRate);
+        if (c.lowpassFreq > 0)
+            r.arguments << "--lowpass" << QString::number(c.lowpassFreq);
+        if (c.highpassFreq > 0)
+            r.arguments << "--highpass" << QString::number(c.highpassFreq);
+        r.arguments << input << output;
+        const char *modes[] = { "cbr", "vbr", "abr" };
+        r.settings = QStringLiteral("q=%1 %2 %3k mode=%4")
+                         .arg(c.quality)
+                         .arg(modes[qBound(0, c.bitRateMode, 2)])
+                         .arg(c.bitRateMode == MP3Encoder::VBR ? 0 : a.bitRate)
+                         .arg(mode);
+        if (c.bitRateMode == MP3Encoder::VBR)
+            r.settings.replace(QStringLiteral(" 0k"), QStringLiteral(" V%1").arg(c.vbrQuality));
+        break;
+    }
+    case Encoder::VORBIS: {
+        const VorbisEncoder::Config &c = encoder.vorbisEncoder()->config;
+        r.program = QStringLiteral("oggenc");
+        r.arguments = { "-Q" };
+        if (c.bitRateMode == VorbisEncoder::VBR) {
+            r.arguments << "-q" << QString::number(c.vbrQuality * 10.0f);
+            r.settings = QStringLiteral("vbr q=%1").arg(c.vbrQuality * 10.0f);
+        } else if (c.bitRateMode == VorbisEncoder::CBR) {
+            const QString b = QString::number(c.bitRate);
+            r.arguments << "--managed"
+                        << "-b" << b << "-m" << b << "-M" << b;
+            r.settings = QStringLiteral("cbr %1k").arg(c.bitRate);
+        } else {
+            r.arguments << "--managed"
+                        << "-b" << QString::number(c.bitRate);
+            if (c.abrMinBitRate > 0)
+                r.arguments << "-m" << QString::number(c.abrMinBitRate);
+            if (c.abrMaxBitRate > 0)
+                r.arguments << "-M" << QString::number(c.abrMaxBitRate);
+            r.settings = QStringLiteral("abr %1k").arg(c.bitRate);
+        }
+        r.arguments << "-o" << output << input;
+        break;
+    }
+    case Encoder::OPUS: {
+        const OPUSEncoder::Config &c = encoder.opusEncoder()->config;
+        r.program = QStringLiteral("opusenc");
+        const bool cbr = c.bitRateMode == OPUSEncoder::CBR;
+        r.arguments = { "--quiet", cbr ? "--hard-cbr" : "--vbr", "--bitrate",
+            QString::number(c.bitRate), "--comp", QString::number(10 - c.quality) };
+        if (c.audioType == 1)
+            r.arguments << "--speech";
+        r.arguments << input << output;
+        r.settings = QStringLiteral("%1 %2k comp=%3 bandwidth=%4")
+                         .arg(cbr ? "cbr" : "vbr")
+                         .arg(c.bitRate)
+                         .arg(10 - c.quality)
+                         .arg(c.bandwidth);
+        if (c.bandwidth != 4)
+            r.note = QStringLiteral("opusenc has no bandwidth limit: its row codes full band");
+        break;
+    }
+    case Encoder::FLAC: {
+        const FLACEncoder::Config &c = encoder.flacEncoder()->config;
+        r.program = QStringLiteral("flac");
+        r.arguments = { "-s", "-f", QStringLiteral("-%1").arg(FLACEncoder::kCompressionLevel), "-o",
+            output, input };
+        r.settings = QStringLiteral("level=%1 bits=%2")
+                         .arg(FLACEncoder::kCompressionLevel)
+                         .arg(c.bitDepth);
+        break;
+    }
+    case Encoder::AAC: {
+        const AACEncoder::Config &c = encoder.aacEncoder()->config;
+        int objectType = 2;
+        int vbrLevel = 4;
+        AACEncoder::objectTypeFor(c.profile, c.bitRate, objectType, vbrLevel);
+        const QString profile = objectType == 2 ? "aac_low"
+            : objectType == 5                   ? "aac_he"
+                                                : "aac_he_v2";
+        const bool vbr = c.bitRateMode == AACEncoder::VBR;
+        r.settings = QStringLiteral("%1 %2 afterburner=%3")
+                         .arg(profile)
+                         .arg(vbr ? QStringLiteral("vbr=%1").arg(vbrLevel)
+                                  : QStringLiteral("cbr %1k").arg(c.bitRate))
+                         .arg(c.afterburner ? 1 : 0);
+        r.arguments = { "-nostdin", "-v", "error", "-y", "-i", input };
+        if (ffmpegHasEncoder(QStringLiteral("libfdk_aac"))) {
+            r.arguments << "-c:a"
+                        << "libfdk_aac"
+                        << "-profile:a" << profile << "-afterburner" << (c.afterburner ? "1" : "0");
+            if (vbr)
+                r.arguments << "-vbr" << QString::number(vbrLevel);
+            else
+                r.arguments << "-b:a" << QStringLiteral("%1k").arg(c.bitRate);
+            r.note = QStringLiteral("reference: ffmpeg -c:a libfdk_aac");
+        } else if (objectType == 2 && !vbr) {
+            r.arguments << "-c:a"
+                        << "aac"
+                        << "-b:a" << QStringLiteral("%1k").arg(c.bitRate);
+            r.note = QStringLiteral(
+                "reference: ffmpeg -c:a aac (FFmpeg's own encoder; this FFmpeg has no libfdk_aac)");
+        } else {
+            r.note = QStringLiteral("no reference: FFmpeg's own encoder codes only AAC-LC at CBR");
+            break;
+        }
+        r.arguments << "-f"
+                    << "adts" << output;
+        r.program = QStringLiteral("ffmpeg");
+        break;
+    }
+    case Encoder::WAV: {
+        int bits = 16;
+        encoder.getWAVBitDepth(bits);
+        r.settings = QStringLiteral("bits=%1").arg(bits);
+        r.note = QStringLiteral("no reference tool");
+        break;
+    }
+    }
+    return r;
+}
+
 // Runs the whole file through one Encoder; the encoded bytes go to outPath.
-double encodeOurs(Encoder::Codec codec, const Pcm &pcm, const QString &outPath, QString &error)
+double encodeOurs(Encoder::Codec codec, const Pcm &pcm, const QString &outPath,
+    const QString &input, const QString &refPath, Reference &reference, QString &error)
 {
     Encoder encoder(codec);
     encoder.setSampleRate(pcm.sampleRate);
@@ -133,6 +313,7 @@ double encodeOurs(Encoder::Codec codec, const Pcm &pcm, const QString &outPath, 
         error = encoder.getLastErrorMessage();
         return -1;
     }
+    reference = referenceFor(encoder, input, refPath);
     QByteArray out;
     int lastState = 0;
     QObject::connect(&encoder, &Encoder::encodedDataAvailable, &encoder,
@@ -179,18 +360,6 @@ double encodeOurs(Encoder::Codec codec, const Pcm &pcm, const QString &outPath, 
     return seconds;
 }
 
-double runReference(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    QElapsedTimer timer;
-    timer.start();
-    process.start(program, arguments);
-    if (!process.waitForStarted(10000) || !process.waitForFinished(600000))
-        return -1;
-    const double seconds = timer.nsecsElapsed() / 1e9;
-    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 ? seconds : -1;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -209,7 +378,7 @@ int main(int argc, char **argv)
         return 2;
     }
     // The AAC line needs the fdk-aac library; ORVIX_AAC_LIBRARY names another
-    // file that exports its encoder entry points (the tests' stand-in).
+    // build of it.
     if (qEnvironmentVariableIsSet("ORVIX_AAC_LIBRARY"))
         FdkAac::setLibraryName(qEnvironmentVariable("ORVIX_AAC_LIBRARY"));
     Pcm pcm;
@@ -228,39 +397,48 @@ int main(int argc, char **argv)
         const char *name;
         Encoder::Codec codec;
         const char *suffix;
-        QString program;
-        QStringList arguments;
+        const char *refSuffix;
     };
     const auto out
         = [&outDir](const char *name) { return outDir.filePath(QString::fromLatin1(name)); };
     const QList<Row> rows = {
-        { "MP3", Encoder::MP3, "out.mp3", "lame",
-            { "--quiet", "-b", "128", input, out("ref.mp3") } },
-        { "VORBIS", Encoder::VORBIS, "out.ogg", "oggenc", { "-Q", "-o", out("ref.ogg"), input } },
-        { "OPUS", Encoder::OPUS, "out.opus", "opusenc", { "--quiet", input, out("ref.opus") } },
-        { "FLAC", Encoder::FLAC, "out.flac", "flac", { "-s", "-f", "-o", out("ref.flac"), input } },
-        { "WAV", Encoder::WAV, "out.wav", QString(), {} },
-        { "AAC", Encoder::AAC, "out.aac", QString(), {} },
+        { "MP3", Encoder::MP3, "out.mp3", "ref.mp3" },
+        { "VORBIS", Encoder::VORBIS, "out.ogg", "ref.ogg" },
+        { "OPUS", Encoder::OPUS, "out.opus", "ref.opus" },
+        { "FLAC", Encoder::FLAC, "out.flac", "ref.flac" },
+        { "WAV", Encoder::WAV, "out.wav", "" },
+        { "AAC", Encoder::AAC, "out.aac", "ref.aac" },
     };
     int failures = 0;
     for (const Row &row : rows) {
         QString rowError;
-        const double ours = encodeOurs(row.codec, pcm, out(row.suffix), rowError);
+        Reference ref;
+        const double ours
+            = encodeOurs(row.codec, pcm, out(row.suffix), input, out(row.refSuffix), ref, rowError);
         if (ours < 0) {
             std::printf("%s unavailable: %s\n", row.name, qPrintable(rowError));
             if (row.codec != Encoder::AAC)
                 ++failures;
             continue;
         }
-        if (row.program.isEmpty()) {
-            std::printf("%s ours_s=%.3f ref_s=n/a ratio=n/a\n", row.name, ours);
-            continue;
+        std::printf("%s [%s] ours_s=%.3f", row.name, qPrintable(ref.settings), ours);
+        if (ref.program.isEmpty()) {
+            std::printf(" ref_s=n/a ratio=n/a");
+        } else {
+            const double refSeconds = runReference(ref.program, ref.arguments);
+            if (refSeconds < 0)
+                std::printf(" ref_s=failed ratio=n/a");
+            else
+                std::printf(" ref_s=%.3f ratio=%.2f", refSeconds, ours / refSeconds);
+            QStringList shown = ref.arguments;
+            for (QString &a : shown)
+                if (a == input || a == out(row.refSuffix))
+                    a = QFileInfo(a).fileName();
+            std::printf(" ref: %s %s", qPrintable(ref.program), qPrintable(shown.join(' ')));
         }
-        const double ref = runReference(row.program, row.arguments);
-        if (ref < 0)
-            std::printf("%s ours_s=%.3f ref_s=failed ratio=n/a\n", row.name, ours);
-        else
-            std::printf("%s ours_s=%.3f ref_s=%.3f ratio=%.2f\n", row.name, ours, ref, ours / ref);
+        if (!ref.note.isEmpty())
+            std::printf(" (%s)", qPrintable(ref.note));
+        std::printf("\n");
         std::fflush(stdout);
     }
     return failures == 0 ? 0 : 1;

@@ -144,6 +144,12 @@ void AACEncoder::setState(int state)
     m_state = state;
 }
 
+int AACEncoder::encoderDelay()
+{
+    QMutexLocker locker(&m_mutex);
+    return m_state == 0 ? 0 : int(m_info.nDelay);
+}
+
 AACEncoder::ErrorCode AACEncoder::privateInit()
 {
     const FdkAac::Api &lib = FdkAac::api();
@@ -307,8 +313,15 @@ int AACEncoder::encode(float *samples, char *out, int frameCount, int encBufSize
                 ORVIX_METHOD + QStringLiteral("Encoding failed with error: %1").arg(result),
                 EncodeFailed, LOG_CRITICAL);
         }
-        if (outArgs.numOutBytes > 0 && outArgs.numOutBytes <= outSize)
+        if (outArgs.numOutBytes > outSize) {
+            setLastError(ORVIX_METHOD
+                    + QStringLiteral("Encoding failed: the library reported %1 bytes for %2")
+                          .arg(outArgs.numOutBytes)
+                          .arg(outSize),
+                EncodeFailed, LOG_CRITICAL);
+        } else if (outArgs.numOutBytes > 0) {
             output.append(area, outArgs.numOutBytes);
+        }
     }
     return output.length();
 }
@@ -322,7 +335,8 @@ void AACEncoder::flush(EncodedOutput &out)
     const FdkAac::Api &lib = FdkAac::api();
     char area[8192];
     // The library ends with EOF; the bound only guards against one that never does.
-    for (int round = 0; round < 1000; ++round) {
+    constexpr int kMaxRounds = 1000;
+    for (int round = 0; round < kMaxRounds; ++round) {
         void *inBuffer = nullptr;
         int inId = FdkAac::InAudioData;
         int inSize = 0;
@@ -343,7 +357,18 @@ void AACEncoder::flush(EncodedOutput &out)
                 FlushFailed, LOG_CRITICAL);
             return;
         }
-        if (outArgs.numOutBytes > 0 && outArgs.numOutBytes <= outSize)
+        if (outArgs.numOutBytes > outSize) {
+            setLastError(ORVIX_METHOD
+                    + QStringLiteral("Flushing failed: the library reported %1 bytes for %2")
+                          .arg(outArgs.numOutBytes)
+                          .arg(outSize),
+                FlushFailed, LOG_CRITICAL);
+            return;
+        }
+        if (outArgs.numOutBytes > 0)
             out.append(area, outArgs.numOutBytes);
     }
+    setLastError(ORVIX_METHOD
+            + QStringLiteral("Flushing failed: no end of stream after %1 calls").arg(kMaxRounds),
+        FlushFailed, LOG_CRITICAL);
 }

@@ -71,6 +71,8 @@ public:
     ErrorCode getChannelCount(int &count);
     int getState();
     void setState(int state);
+    // Look-ahead the running library encoder reports, in output frames; 0 before init.
+    int encoderDelay();
     int encode(float *samples, char *out, int frameCount, int encBufSize);
 
     QList<int> supportedBitRates() const { return m_supportedBitRates; }

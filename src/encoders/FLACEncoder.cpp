@@ -173,7 +173,7 @@ void FLACEncoder::applyStreamSettings()
 {
     const Config &c = config;
     m_writer->set_verify(false);
-    m_writer->set_compression_level(5);
+    m_writer->set_compression_level(kCompressionLevel);
     m_writer->set_channels(uint32_t(c.channelCount));
     m_writer->set_bits_per_sample(uint32_t(c.bitDepth));
     m_writer->set_sample_rate(uint32_t(c.outputSampleRate));

@@ -41,6 +41,7 @@ public:
     static constexpr int kSampleBufferSize = 384000;
     static constexpr int kOutputRingSize = 1048576;
     static constexpr int kChunkFrames = 2048;
+    static constexpr int kCompressionLevel = 5;
 
     struct Config
     {

@@ -246,6 +246,8 @@ int MP4Muxer::privateWrite(const char *data, int64_t length)
             }
             if (!m_headerWritten) {
                 avcodec_parameters_copy(m_audioStream->codecpar, m_filter->par_out);
+                // Samples per frame: the MP4 writer warns without it.
+                m_audioStream->codecpar->frame_size = int(duration);
                 size_t sideSize = 0;
                 const uint8_t *side
                     = av_packet_get_side_data(out, AV_PKT_DATA_NEW_EXTRADATA, &sideSize);

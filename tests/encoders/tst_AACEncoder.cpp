@@ -13,10 +13,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <dlfcn.h>
+#include <cmath>
 
-// The AAC path over the test-only stand-in library (FFmpeg's AAC-LC encoder
-// behind the fdk-aac entry points), and the M4A muxer fed with its ADTS.
+// The AAC path over the real fdk-aac library (Debian's libfdk-aac2), checked
+// with ffprobe and ffmpeg, and the M4A muxer fed with its ADTS.
 class TestAACEncoder : public QObject
 {
     Q_OBJECT
@@ -27,39 +27,100 @@ private slots:
     void profileSelectsObjectType();
     void samplesBecomeFullScaleIntegers_data();
     void samplesBecomeFullScaleIntegers();
-    void settingsReachTheLibrary_data();
-    void settingsReachTheLibrary();
-    void encodesDecodableAdts_data();
-    void encodesDecodableAdts();
+    void everyProfileAndModeDecodesAsAsked_data();
+    void everyProfileAndModeDecodesAsAsked();
+    void resampledInputDecodesAtTheOutputRate();
+    void manualBandwidthCutsHighTones();
+    void unusableSettingsFailInit();
     void flushGivesSeparatelyDecodableStreams();
     void queriesBeforeInit();
+    void muxerWritesFragmentedM4a_data();
     void muxerWritesFragmentedM4a();
-    void muxerSplitsFiles();
-    void muxerStampsHeAacFramesWithDoubleDuration();
+    void muxerSplitFilesPlayWhole();
     void muxerReportsFailedTrailer();
     void muxerRefusals();
 
 private:
-    QByteArray encodeAdts(double seconds, int *endIndex = nullptr);
-    template <typename T> T standIn(const char *name);
-    QString m_library;
+    struct Stream
+    {
+        QByteArray bytes;
+        qint64 framesFed = 0;
+        int delay = 0;
+        int frameLength = 0;
+    };
+    Stream encode(int profile, int mode, int rate, int channels, int bitRate, double seconds);
     QTemporaryDir m_dir;
 };
 
-template <typename T> T TestAACEncoder::standIn(const char *name)
+namespace {
+
+QJsonObject probeAudioStream(const QString &path)
 {
-    void *handle = dlopen(m_library.toLocal8Bit().constData(), RTLD_NOW | RTLD_NOLOAD);
-    return handle ? reinterpret_cast<T>(dlsym(handle, name)) : nullptr;
+    const MediaProbe::Result r = MediaProbe::run(
+        "ffprobe", { "-v", "error", "-print_format", "json", "-show_streams", path });
+    for (const QJsonValue &v :
+        QJsonDocument::fromJson(r.output).object().value("streams").toArray())
+        if (v.toObject().value("codec_type").toString() == "audio")
+            return v.toObject();
+    return {};
 }
+
+// Interleaved float samples of the whole file, as ffmpeg decodes them.
+QByteArray decodeFloats(const QString &path, int channels)
+{
+    const MediaProbe::Result r = MediaProbe::run("ffmpeg",
+        { "-nostdin", "-v", "error", "-i", path, "-f", "f32le", "-ac", QString::number(channels),
+            "-" },
+        60000);
+    return r.exitCode == 0 && r.errors.trimmed().isEmpty() ? r.output : QByteArray();
+}
+
+// Level of one frequency in a mono float signal (Goertzel), relative to full scale.
+double toneLevel(const QByteArray &floats, int rate, double frequency)
+{
+    const auto *x = reinterpret_cast<const float *>(floats.constData());
+    const qsizetype n = floats.size() / 4;
+    const double w = 2.0 * M_PI * frequency / rate;
+    double s1 = 0, s2 = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const double s = x[i] + 2.0 * std::cos(w) * s1 - s2;
+        s2 = s1;
+        s1 = s;
+    }
+    const double power = s1 * s1 + s2 * s2 - 2.0 * std::cos(w) * s1 * s2;
+    return n > 0 ? 2.0 * std::sqrt(power) / double(n) : 0.0;
+}
+
+// ADTS frames of a stream: the buffer-fullness field of each (0x7FF marks VBR).
+QList<int> adtsFullness(const QByteArray &adts)
+{
+    QList<int> list;
+    for (qsizetype at = 0; at + 7 <= adts.size();) {
+        const auto *h = reinterpret_cast<const quint8 *>(adts.constData() + at);
+        if (h[0] != 0xFF || (h[1] & 0xF0) != 0xF0)
+            return {};
+        const int length = ((h[3] & 0x03) << 11) | (h[4] << 3) | (h[5] >> 5);
+        if (length < 7)
+            return {};
+        list.append(((h[5] & 0x1F) << 6) | (h[6] >> 2));
+        at += length;
+    }
+    return list;
+}
+
+} // namespace
 
 void TestAACEncoder::initTestCase()
 {
-    m_library = TestGuard::binDir() + QStringLiteral("/liborvix_test_fdkaac.so");
-    QVERIFY2(QFile::exists(m_library), qPrintable(m_library));
-    FdkAac::setLibraryName(m_library);
     Encoder encoder(Encoder::AAC);
+    if (!FdkAac::api().loaded) {
+        const QByteArray why = "The AAC tests need " + FdkAac::libraryName().toLocal8Bit()
+            + " (Debian's libfdk-aac2 from non-free; tools/install-deps installs it)";
+        if (qgetenv("CI") == "true")
+            QFAIL(why.constData());
+        QSKIP(why.constData());
+    }
     QVERIFY(encoder.aacEncoder());
-    QVERIFY(FdkAac::api().loaded);
 }
 
 void TestAACEncoder::profileSelectsObjectType_data()
@@ -112,100 +173,183 @@ void TestAACEncoder::samplesBecomeFullScaleIntegers()
     QCOMPARE(AACEncoder::toLibrarySample(sample), value);
 }
 
-void TestAACEncoder::settingsReachTheLibrary_data()
+TestAACEncoder::Stream TestAACEncoder::encode(
+    int profile, int mode, int rate, int channels, int bitRate, double seconds)
+{
+    Stream stream;
+    Encoder encoder(Encoder::AAC);
+    encoder.setSampleRate(rate);
+    encoder.setAACOutputSampleRate(rate);
+    encoder.setChannelCount(channels);
+    encoder.setBitRate(bitRate);
+    encoder.setAACProfile(profile);
+    encoder.setAACBitRateMode(mode);
+    if (encoder.init() != Encoder::NoError)
+        return stream;
+    stream.delay = encoder.aacEncoder()->encoderDelay();
+    EncoderRun run(&encoder);
+    run.feedSeconds(seconds, 1000, channels, rate);
+    stream.framesFed = run.framesFed();
+    encoder.flush();
+    run.feed(1000, channels, rate);
+    if (run.indexOfState(4) != int(run.emissions.size()) - 1)
+        return stream;
+    stream.bytes = run.bytes();
+    return stream;
+}
+
+void TestAACEncoder::everyProfileAndModeDecodesAsAsked_data()
 {
     QTest::addColumn<int>("profile");
     QTest::addColumn<int>("mode");
-    QTest::addColumn<bool>("manualBandwidth");
-    QTest::addColumn<int>("aot");
-    QTest::addColumn<int>("bitrateMode");
-    QTest::addColumn<int>("bandwidth");
-    QTest::newRow("lc vbr") << 1 << 1 << false << 2 << 4 << -1;
-    QTest::newRow("he v2 vbr") << 3 << 1 << false << 29 << 1 << -1;
-    QTest::newRow("cbr sets no mode") << 1 << 0 << true << 2 << -1 << 16000;
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<int>("bitRate");
+    QTest::addColumn<QString>("expectedProfile");
+    QTest::newRow("LC CBR 48k stereo 128") << 1 << 0 << 48000 << 2 << 128 << "LC";
+    QTest::newRow("LC CBR 44.1k mono 96") << 1 << 0 << 44100 << 1 << 96 << "LC";
+    QTest::newRow("LC VBR 48k stereo") << 1 << 1 << 48000 << 2 << 128 << "LC";
+    QTest::newRow("HE CBR 48k stereo 64") << 2 << 0 << 48000 << 2 << 64 << "HE-AAC";
+    // Mono HE-AAC is left out: in ADTS ffmpeg cannot tell it from HE-AAC v2
+    // (implicit parametric stereo) and reports it as such.
+    QTest::newRow("HE CBR 44.1k stereo 48") << 2 << 0 << 44100 << 2 << 48 << "HE-AAC";
+    QTest::newRow("HE VBR 48k stereo") << 2 << 1 << 48000 << 2 << 64 << "HE-AAC";
+    QTest::newRow("HEv2 CBR 48k 32") << 3 << 0 << 48000 << 2 << 32 << "HE-AACv2";
+    QTest::newRow("HEv2 CBR 44.1k 24") << 3 << 0 << 44100 << 2 << 24 << "HE-AACv2";
+    QTest::newRow("HEv2 VBR 48k") << 3 << 1 << 48000 << 2 << 32 << "HE-AACv2";
+    QTest::newRow("auto 32 is HEv2") << 0 << 0 << 48000 << 2 << 32 << "HE-AACv2";
+    QTest::newRow("auto 64 is HE") << 0 << 0 << 48000 << 2 << 64 << "HE-AAC";
+    QTest::newRow("auto 128 is LC") << 0 << 0 << 48000 << 2 << 128 << "LC";
 }
 
-void TestAACEncoder::settingsReachTheLibrary()
+void TestAACEncoder::everyProfileAndModeDecodesAsAsked()
 {
     QFETCH(int, profile);
     QFETCH(int, mode);
-    QFETCH(bool, manualBandwidth);
-    QFETCH(int, aot);
-    QFETCH(int, bitrateMode);
-    QFETCH(int, bandwidth);
-    Encoder encoder(Encoder::AAC);
-    encoder.setAACProfile(profile);
-    encoder.setAACBitRateMode(mode);
-    encoder.setAACEnableManualBandwidth(manualBandwidth);
-    encoder.setAACManualBandwidth(16000);
-    // The stand-in encodes every object type as AAC-LC.
-    QCOMPARE(encoder.init(), Encoder::NoError);
-    auto lastAot = standIn<unsigned (*)()>("orvixStandInLastAot");
-    auto lastMode = standIn<int (*)()>("orvixStandInLastBitrateMode");
-    auto lastBandwidth = standIn<int (*)()>("orvixStandInLastBandwidth");
-    QVERIFY(lastAot && lastMode && lastBandwidth);
-    QCOMPARE(int(lastAot()), aot);
-    QCOMPARE(lastMode(), bitrateMode);
-    QCOMPARE(lastBandwidth(), bandwidth);
-}
-
-void TestAACEncoder::encodesDecodableAdts_data()
-{
-    QTest::addColumn<int>("inputRate");
-    QTest::addColumn<int>("bitRate");
-    QTest::newRow("48k 128") << 48000 << 128;
-    QTest::newRow("44.1k in, 48k out") << 44100 << 96;
-}
-
-void TestAACEncoder::encodesDecodableAdts()
-{
-    QFETCH(int, inputRate);
+    QFETCH(int, rate);
+    QFETCH(int, channels);
     QFETCH(int, bitRate);
+    QFETCH(QString, expectedProfile);
+    const double seconds = 20.0;
+    const Stream stream = encode(profile, mode, rate, channels, bitRate, seconds);
+    QVERIFY(!stream.bytes.isEmpty());
+    QVERIFY(stream.delay > 0);
+    const QString path = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()) + ".aac");
+    QVERIFY(EncoderRun::save(path, stream.bytes));
+
+    const QJsonObject info = probeAudioStream(path);
+    QCOMPARE(info.value("codec_name").toString(), QStringLiteral("aac"));
+    QCOMPARE(info.value("profile").toString(), expectedProfile);
+    QCOMPARE(info.value("sample_rate").toString().toInt(), rate);
+    QCOMPARE(info.value("channels").toInt(), channels);
+
+    // VBR frames carry the ADTS "variable" buffer fullness, CBR frames never.
+    const QList<int> fullness = adtsFullness(stream.bytes);
+    QVERIFY(fullness.size() > 100);
+    QCOMPARE(fullness.count(0x7FF) == fullness.size(), mode == AACEncoder::VBR);
+    if (mode == AACEncoder::CBR) {
+        QVERIFY(!fullness.contains(0x7FF));
+        const double kbps = stream.bytes.size() * 8.0 / seconds / 1000.0;
+        QVERIFY2(qAbs(kbps - bitRate) <= 0.05 * bitRate, qPrintable(QString::number(kbps)));
+    }
+
+    QByteArray errors;
+    const qint64 decoded = MediaProbe::decodedFrames(path, channels, &errors);
+    QVERIFY2(decoded > 0, errors.constData());
+    // The library gets whole frames only; the delay it reports comes on top.
+    const int frame = (profile == 1 || (profile == 0 && bitRate >= 96)) ? 1024 : 2048;
+    const qint64 slack = decoded - stream.framesFed;
+    QVERIFY2(slack >= -frame && slack <= frame + stream.delay,
+        qPrintable(QStringLiteral("decoded %1 of %2, delay %3")
+                       .arg(decoded)
+                       .arg(stream.framesFed)
+                       .arg(stream.delay)));
+}
+
+void TestAACEncoder::resampledInputDecodesAtTheOutputRate()
+{
     Encoder encoder(Encoder::AAC);
-    encoder.setSampleRate(inputRate);
+    encoder.setSampleRate(44100);
     encoder.setAACOutputSampleRate(48000);
-    encoder.setBitRate(bitRate);
+    encoder.setBitRate(96);
     encoder.setAACProfile(1);
     QCOMPARE(encoder.init(), Encoder::NoError);
     int value = 0;
     QCOMPARE(encoder.getBitRate(value), Encoder::NoError);
-    QCOMPARE(value, bitRate);
+    QCOMPARE(value, 96);
+    QCOMPARE(encoder.getOutputSampleRate(value), Encoder::NoError);
+    QCOMPARE(value, 48000);
     EncoderRun run(&encoder);
-    run.feedSeconds(2.0, 1000, 2, inputRate);
+    run.feedSeconds(2.0, 1000, 2, 44100);
     encoder.flush();
-    run.feed(1000, 2, inputRate);
-    const int end = run.indexOfState(4);
-    QCOMPARE(end, int(run.emissions.size()) - 1);
-    const QString path = m_dir.filePath(QStringLiteral("out%1.aac").arg(inputRate));
+    run.feed(1000, 2, 44100);
+    const QString path = m_dir.filePath("resampled.aac");
     QVERIFY(EncoderRun::save(path, run.bytes()));
-    QVERIFY(run.bytes().startsWith("\xff\xf1"));
-    const MediaProbe::StreamInfo info = MediaProbe::probe(path);
-    QVERIFY(info.ok);
-    QCOMPARE(info.codec, QStringLiteral("aac"));
-    QCOMPARE(info.sampleRate, 48000);
-    QCOMPARE(info.channels, 2);
+    QCOMPARE(probeAudioStream(path).value("sample_rate").toString(), QStringLiteral("48000"));
     QByteArray errors;
     const qint64 decoded = MediaProbe::decodedFrames(path, 2, &errors);
     QVERIFY2(decoded > 0, errors.constData());
-    // Whole frames only, plus the encoder's priming frame; the flushing call's
-    // block waits for the next stream.
-    const qint64 expected = qint64(2.0 * inputRate) * 48000 / inputRate;
-    QVERIFY2(qAbs(decoded - expected) <= 2 * 1024 + 64, qPrintable(QString::number(decoded)));
+    QVERIFY2(qAbs(decoded - 96000) <= 1024 + encoder.aacEncoder()->encoderDelay(),
+        qPrintable(QString::number(decoded)));
 }
 
-QByteArray TestAACEncoder::encodeAdts(double seconds, int *endIndex)
+void TestAACEncoder::manualBandwidthCutsHighTones()
 {
+    // A 440 Hz tone plus one at 11 kHz; a 6 kHz bandwidth keeps only the first.
+    auto encodeTwoTones = [this](bool manual, const QString &name) {
+        Encoder encoder(Encoder::AAC);
+        encoder.setChannelCount(1);
+        encoder.setBitRate(128);
+        encoder.setAACProfile(1);
+        encoder.setAACEnableManualBandwidth(manual);
+        encoder.setAACManualBandwidth(6000);
+        if (encoder.init() != Encoder::NoError)
+            return QByteArray();
+        EncoderRun run(&encoder);
+        const int frames = 1000;
+        for (int block = 0; block < 96; ++block) {
+            QByteArray pcm(frames * 4, '\0');
+            auto *x = reinterpret_cast<float *>(pcm.data());
+            for (int i = 0; i < frames; ++i) {
+                const double t = double(block * frames + i) / 48000.0;
+                x[i] = float(
+                    0.3 * std::sin(2 * M_PI * 440 * t) + 0.3 * std::sin(2 * M_PI * 11000 * t));
+            }
+            encoder.encodeSlot(pcm, 1, frames);
+        }
+        encoder.flush();
+        encoder.encodeSlot(QByteArray(frames * 4, '\0'), 1, frames);
+        const QString path = m_dir.filePath(name);
+        EncoderRun::save(path, run.bytes());
+        return decodeFloats(path, 1);
+    };
+    const QByteArray full = encodeTwoTones(false, "auto-band.aac");
+    const QByteArray cut = encodeTwoTones(true, "cut-band.aac");
+    QVERIFY(full.size() > 4 * 48000 && cut.size() > 4 * 48000);
+    QVERIFY(toneLevel(full, 48000, 440) > 0.2);
+    QVERIFY(toneLevel(cut, 48000, 440) > 0.2);
+    QVERIFY(toneLevel(full, 48000, 11000) > 0.2);
+    QVERIFY2(toneLevel(cut, 48000, 11000) < 0.01,
+        qPrintable(QString::number(toneLevel(cut, 48000, 11000))));
+}
+
+void TestAACEncoder::unusableSettingsFailInit()
+{
+    // HE-AAC v2 codes stereo only; the library refuses it for one channel.
     Encoder encoder(Encoder::AAC);
-    encoder.setAACProfile(1);
-    if (encoder.init() != Encoder::NoError)
-        return {};
-    EncoderRun run(&encoder);
-    run.feedSeconds(seconds, 1000);
-    encoder.flush();
-    run.feed(1000);
-    if (endIndex)
-        *endIndex = run.indexOfState(4);
-    return run.bytes();
+    encoder.setChannelCount(1);
+    encoder.setBitRate(32);
+    encoder.setAACProfile(3);
+    QCOMPARE(encoder.init(), Encoder::FunctionFailed);
+    AACEncoder *codec = encoder.aacEncoder();
+    QCOMPARE(codec->getLastErrorCode(), int(AACEncoder::InitFailed));
+    QVERIFY2(codec->getLastErrorMessage().startsWith(
+                 "AACEncoder::privateInit: Init failed with error: 0x"),
+        qPrintable(codec->getLastErrorMessage()));
+    QCOMPARE(codec->getState(), 0);
+    QSignalSpy spy(&encoder, &Encoder::encodedDataAvailable);
+    encoder.encodeSlot(MediaProbe::toneBlock(1024, 1, 48000, 0), 1, 1024);
+    QCOMPARE(spy.count(), 0);
 }
 
 void TestAACEncoder::flushGivesSeparatelyDecodableStreams()
@@ -227,8 +371,8 @@ void TestAACEncoder::flushGivesSeparatelyDecodableStreams()
     const QString second = m_dir.filePath("second.aac");
     QVERIFY(EncoderRun::save(first, run.bytes(0, end + 1)));
     QVERIFY(EncoderRun::save(second, run.bytes(end + 1, secondEnd + 1)));
-    QVERIFY(MediaProbe::decodedFrames(first, 2) > 40000);
-    QVERIFY(MediaProbe::decodedFrames(second, 2) > 40000);
+    QVERIFY(MediaProbe::decodedFrames(first, 2) > 46000);
+    QVERIFY(MediaProbe::decodedFrames(second, 2) > 46000);
 }
 
 void TestAACEncoder::queriesBeforeInit()
@@ -241,8 +385,11 @@ void TestAACEncoder::queriesBeforeInit()
     QCOMPARE(value, 0);
     QCOMPARE(codec.getOutputSampleRate(value), AACEncoder::NotInitialized);
     QCOMPARE(codec.getBitRate(value), AACEncoder::NotInitialized);
+    QCOMPARE(codec.encoderDelay(), 0);
     QCOMPARE(codec.close(), AACEncoder::NotInitialized);
     QCOMPARE(codec.init(), AACEncoder::NoError);
+    QCOMPARE(codec.getChannelCount(value), AACEncoder::NoError);
+    QCOMPARE(value, 2);
     // Less than one library frame stays staged.
     float samples[500 * 2] = {};
     char out[8192];
@@ -250,11 +397,24 @@ void TestAACEncoder::queriesBeforeInit()
     QCOMPARE(codec.getLastErrorCode(), int(AACEncoder::NotInitialized));
 }
 
+void TestAACEncoder::muxerWritesFragmentedM4a_data()
+{
+    QTest::addColumn<int>("profile");
+    QTest::addColumn<int>("bitRate");
+    QTest::addColumn<QString>("expectedProfile");
+    QTest::newRow("LC") << 1 << 128 << "LC";
+    QTest::newRow("HE") << 2 << 64 << "HE-AAC";
+    QTest::newRow("HEv2") << 3 << 32 << "HE-AACv2";
+}
+
 void TestAACEncoder::muxerWritesFragmentedM4a()
 {
-    const QByteArray adts = encodeAdts(2.0);
+    QFETCH(int, profile);
+    QFETCH(int, bitRate);
+    QFETCH(QString, expectedProfile);
+    const QByteArray adts = encode(profile, AACEncoder::CBR, 48000, 2, bitRate, 4.0).bytes;
     QVERIFY(adts.size() > 1000);
-    const QString path = m_dir.filePath("rec.m4a");
+    const QString path = m_dir.filePath(QStringLiteral("rec-%1.m4a").arg(profile));
     MP4Muxer muxer(path, false);
     muxer.setAudioFormat(48000, 2);
     QCOMPARE(muxer.getFilePath(), path);
@@ -276,65 +436,62 @@ void TestAACEncoder::muxerWritesFragmentedM4a()
     QCOMPARE(info.codec, QStringLiteral("aac"));
     QCOMPARE(info.sampleRate, 48000);
     QCOMPARE(info.channels, 2);
-    QVERIFY2(qAbs(info.duration - 2.0) < 0.1, qPrintable(QString::number(info.duration)));
+    QCOMPARE(probeAudioStream(path).value("profile").toString(), expectedProfile);
+    QVERIFY2(qAbs(info.duration - 4.0) < 0.15, qPrintable(QString::number(info.duration)));
     QCOMPARE(info.encodingTool, QStringLiteral("ORVIX 1.5.0"));
     QByteArray errors;
-    QVERIFY2(MediaProbe::decodedFrames(path, 2, &errors) > 90000, errors.constData());
+    const qint64 decoded = MediaProbe::decodedFrames(path, 2, &errors);
+    QVERIFY2(qAbs(decoded - 4 * 48000) <= 2 * 2048 + 4096, errors.constData());
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().contains("moof"));
 }
 
-void TestAACEncoder::muxerSplitsFiles()
+void TestAACEncoder::muxerSplitFilesPlayWhole()
 {
-    const QByteArray adts = encodeAdts(1.0);
+    // One running encoder whose stream is ended and restarted at each split,
+    // as a split recording does.
+    Encoder encoder(Encoder::AAC);
+    encoder.setBitRate(64);
+    encoder.setAACProfile(2);
+    QCOMPARE(encoder.init(), Encoder::NoError);
     const QString path = m_dir.filePath("split/part.m4a");
     MP4Muxer muxer(path, true);
+    muxer.setAudioFormat(48000, 2);
     QCOMPARE(muxer.open(), 0);
-    const QString firstPath = muxer.getFilePath();
-    QCOMPARE(muxer.write(adts), 0);
-    QCOMPARE(muxer.nextFile(), 0);
-    const QString secondPath = muxer.getFilePath();
-    QVERIFY(secondPath != firstPath);
-    QCOMPARE(muxer.getWrittenKiloBytes(), 0);
-    QCOMPARE(muxer.write(adts), 0);
-    QCOMPARE(muxer.close(), 0);
-    for (const QString &file : { firstPath, secondPath }) {
-        const MediaProbe::StreamInfo info = MediaProbe::probe(file);
-        QVERIFY2(info.ok, qPrintable(file));
-        QVERIFY(qAbs(info.duration - 1.0) < 0.1);
+    QStringList files { muxer.getFilePath() };
+    QObject::connect(&encoder, &Encoder::encodedDataAvailable, &encoder,
+        [&](const QByteArray &bytes, Encoder *, void *info) {
+            QCOMPARE(muxer.write(bytes), 0);
+            if (*static_cast<int *>(info) == 4) {
+                QCOMPARE(muxer.nextFile(), 0);
+                files.append(muxer.getFilePath());
+            }
+        });
+    qint64 position = 0;
+    for (int part = 0; part < 3; ++part) {
+        for (int block = 0; block < 96; ++block, position += 1000)
+            encoder.encodeSlot(MediaProbe::toneBlock(1000, 2, 48000, position), 2, 1000);
+        encoder.flush();
     }
-}
-
-void TestAACEncoder::muxerStampsHeAacFramesWithDoubleDuration()
-{
-    // LC frames at 48 kHz fed to a muxer told 96 kHz look like HE-AAC frames
-    // (ADTS rate half the output rate): each lasts 2048 samples.
-    const QByteArray adts = encodeAdts(0.5);
-    const QString path = m_dir.filePath("he.m4a");
-    MP4Muxer muxer(path, false);
-    muxer.setAudioFormat(96000, 2);
-    QCOMPARE(muxer.open(), 0);
-    QCOMPARE(muxer.write(adts), 0);
+    encoder.encodeSlot(MediaProbe::toneBlock(1000, 2, 48000, position), 2, 1000);
     QCOMPARE(muxer.close(), 0);
-    const MediaProbe::Result r = MediaProbe::run("ffprobe",
-        { "-v", "error", "-print_format", "json", "-show_packets", "-show_streams", path });
-    QCOMPARE(r.exitCode, 0);
-    const QJsonObject root = QJsonDocument::fromJson(r.output).object();
-    const QJsonArray packets = root.value("packets").toArray();
-    QVERIFY(packets.size() > 10);
-    const QString timeBase
-        = root.value("streams").toArray().at(0).toObject().value("time_base").toString();
-    const QStringList parts = timeBase.split('/');
-    QCOMPARE(parts.size(), 2);
-    const double step = packets.at(2).toObject().value("pts").toInteger()
-        - packets.at(1).toObject().value("pts").toInteger();
-    QCOMPARE(step * parts.at(0).toDouble() / parts.at(1).toDouble(), 2048.0 / 96000.0);
+    QCOMPARE(files.size(), 4);
+    QCOMPARE(QSet<QString>(files.begin(), files.end()).size(), 4);
+    for (int i = 0; i < 3; ++i) {
+        const MediaProbe::StreamInfo info = MediaProbe::probe(files.at(i));
+        QVERIFY2(info.ok, qPrintable(files.at(i)));
+        QVERIFY2(qAbs(info.duration - 2.0) < 0.15, qPrintable(QString::number(info.duration)));
+        QByteArray errors;
+        const qint64 decoded = MediaProbe::decodedFrames(files.at(i), 2, &errors);
+        QVERIFY2(qAbs(decoded - 96000) <= 2 * 2048 + 4096,
+            qPrintable(files.at(i) + ": " + QString::number(decoded) + " " + errors));
+    }
 }
 
 void TestAACEncoder::muxerReportsFailedTrailer()
 {
-    const QByteArray adts = encodeAdts(0.5);
+    const QByteArray adts = encode(1, AACEncoder::CBR, 48000, 2, 128, 0.5).bytes;
     const QString path = m_dir.filePath("full.m4a");
     QVERIFY(QFile::link("/dev/full", path));
     MP4Muxer muxer(path, false);
