@@ -83,6 +83,7 @@ qint32 AACEncoder::toLibrarySample(float sample)
 AACEncoder::ErrorCode AACEncoder::init()
 {
     QMutexLocker locker(&m_mutex);
+    m_endAfterRestart = false;
     if (m_state != 0)
         privateClose();
     return privateInit();
@@ -92,6 +93,7 @@ AACEncoder::ErrorCode AACEncoder::reInit()
 {
     QMutexLocker locker(&m_mutex);
     AAC_REQUIRE_INIT(NotInitialized)
+    m_endAfterRestart = false;
     privateClose();
     return privateInit();
 }
@@ -99,6 +101,7 @@ AACEncoder::ErrorCode AACEncoder::reInit()
 AACEncoder::ErrorCode AACEncoder::close()
 {
     QMutexLocker locker(&m_mutex);
+    m_endAfterRestart = false;
     return privateClose();
 }
 
@@ -141,6 +144,11 @@ int AACEncoder::getState()
 void AACEncoder::setState(int state)
 {
     QMutexLocker locker(&m_mutex);
+    // The ended stream takes nothing more: the request is for the next one.
+    if (m_state == 4 && state == 2) {
+        m_endAfterRestart = true;
+        return;
+    }
     m_state = state;
 }
 
@@ -272,7 +280,10 @@ int AACEncoder::encode(float *samples, char *out, int frameCount, int encBufSize
     }
 
     EncodedOutput output(out, encBufSize, m_spill);
+    bool endNow = false;
     if (m_state == 4) {
+        endNow = m_endAfterRestart;
+        m_endAfterRestart = false;
         privateClose();
         privateInit();
         if (m_state == 0)
@@ -322,6 +333,11 @@ int AACEncoder::encode(float *samples, char *out, int frameCount, int encBufSize
         } else if (outArgs.numOutBytes > 0) {
             output.append(area, outArgs.numOutBytes);
         }
+    }
+    if (endNow) {
+        m_state = 3;
+        flush(output);
+        m_state = 4;
     }
     return output.length();
 }

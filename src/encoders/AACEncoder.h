@@ -88,6 +88,9 @@ private:
     QList<int> m_supportedBitRates;
     QList<int> m_supportedSampleRates;
     int m_state = 0;
+    // An end request that came while the stream had already ended (state 4):
+    // it ends the stream that the next call begins.
+    bool m_endAfterRestart = false;
     FdkAac::Handle m_encoder = nullptr;
     FdkAac::InfoStruct m_info {};
     QMutex m_mutex;

@@ -160,6 +160,11 @@ int FLACEncoder::getState()
 void FLACEncoder::setState(int state)
 {
     QMutexLocker locker(&m_mutex);
+    // The ended file takes nothing more: the request is for the next one.
+    if (m_state == 5 && state == 3) {
+        m_endAfterRestart = true;
+        return;
+    }
     m_state = state;
 }
 
@@ -184,6 +189,7 @@ void FLACEncoder::applyStreamSettings()
 
 FLACEncoder::ErrorCode FLACEncoder::privateInitFlac()
 {
+    m_endAfterRestart = false;
     const Config &c = config;
     if (c.inputSampleRate != c.outputSampleRate)
         m_resampling = true;
@@ -262,6 +268,7 @@ void FLACEncoder::finishStream()
 FLACEncoder::ErrorCode FLACEncoder::privateClose()
 {
     FLAC_REQUIRE_INIT(NotInitialized)
+    m_endAfterRestart = false;
     m_converter.release();
     finishStream();
     m_state = 0;
@@ -375,9 +382,13 @@ int FLACEncoder::encode(float *samples, char *out, int frameCount, int encBufSiz
 
     const bool streamType = config.encoderType == Stream;
     if (m_state == 5) {
+        const bool endNow = m_endAfterRestart;
         privateClose();
         if (privateInitFlac() != NoError)
             return 0;
+        // Start, encode and end the next file in this one call.
+        if (endNow)
+            m_state = 4;
     } else if (m_state == 4) {
         return 0;
     } else if (m_state == 3) {

@@ -95,6 +95,9 @@ private:
     QString m_titleComment;
     QMutex m_mutex;
     int m_state = 0;
+    // A file end requested while the file had just ended (state 5): it ends
+    // the file that the next call begins.
+    bool m_endAfterRestart = false;
     FLAC__StreamMetadata *m_commentBlock = nullptr;
     std::unique_ptr<FLAC__int32[]> m_sampleBuffer;
     RingBuffer m_outputRing;

@@ -37,6 +37,7 @@ void MP3Encoder::closeLame()
 MP3Encoder::ErrorCode MP3Encoder::init()
 {
     QMutexLocker locker(&m_mutex);
+    m_endAfterRestart = false;
     // A second init replaces the running context instead of leaking it.
     closeLame();
     m_state = 0;
@@ -50,6 +51,7 @@ MP3Encoder::ErrorCode MP3Encoder::reInit()
         setLastError(ORVIX_METHOD + "Encoder not initialized", NotInitialized, LOG_CRITICAL);
         return NotInitialized;
     }
+    m_endAfterRestart = false;
     closeLame();
     m_state = 0;
     return privateInit();
@@ -58,6 +60,7 @@ MP3Encoder::ErrorCode MP3Encoder::reInit()
 MP3Encoder::ErrorCode MP3Encoder::close()
 {
     QMutexLocker locker(&m_mutex);
+    m_endAfterRestart = false;
     closeLame();
     m_state = 0;
     return NoError;
@@ -125,6 +128,11 @@ int MP3Encoder::getState()
 void MP3Encoder::setState(int state)
 {
     QMutexLocker locker(&m_mutex);
+    // The ended stream takes nothing more: the request is for the next one.
+    if (m_state == 4 && state == 2) {
+        m_endAfterRestart = true;
+        return;
+    }
     m_state = state;
 }
 
@@ -205,7 +213,10 @@ int MP3Encoder::encode(float *samples, char *out, int frameCount, int encBufSize
         return 0;
     }
 
+    bool endNow = false;
     if (m_state == 4) {
+        endNow = m_endAfterRestart;
+        m_endAfterRestart = false;
         closeLame();
         m_state = 0;
         privateInit();
@@ -222,11 +233,22 @@ int MP3Encoder::encode(float *samples, char *out, int frameCount, int encBufSize
     const int channels = config.channelCount > 0 ? config.channelCount : 1;
     const int frames = drained > 0 ? drained / channels / 4 : 0;
     auto *mp3 = reinterpret_cast<unsigned char *>(out);
-    if (channels == 2)
-        return lame_encode_buffer_interleaved_ieee_float(
-            m_lame, m_sampleBuffer.get(), frames, mp3, encBufSize);
-    return lame_encode_buffer_ieee_float(
-        m_lame, m_sampleBuffer.get(), m_sampleBuffer.get(), frames, mp3, encBufSize);
+    const int encoded = channels == 2 ? lame_encode_buffer_interleaved_ieee_float(
+                            m_lame, m_sampleBuffer.get(), frames, mp3, encBufSize)
+                                      : lame_encode_buffer_ieee_float(m_lame, m_sampleBuffer.get(),
+                                          m_sampleBuffer.get(), frames, mp3, encBufSize);
+    if (!endNow || encoded < 0)
+        return encoded;
+    // LAME reads a size of 0 as no limit: without the room for its last
+    // frames the end is served by the next call, as a plain request would be.
+    if (encBufSize - encoded < kFlushRoom) {
+        m_state = 2;
+        return encoded;
+    }
+    m_state = 3;
+    const int flushed = flush(out + encoded, encBufSize - encoded);
+    m_state = 4;
+    return flushed < 0 ? encoded : encoded + flushed;
 }
 
 int MP3Encoder::flush(char *out, int size)

@@ -29,6 +29,8 @@ public:
     enum BitRateMode : int { CBR = 0, VBR = 1, ABR = 2 };
 
     static constexpr int kSampleBufferSize = 384000;
+    // Output space LAME asks for to flush its last frames.
+    static constexpr int kFlushRoom = 7200;
 
     // Plain settings, written by the facade before init or reInit.
     struct Config
@@ -94,6 +96,9 @@ private:
     lame_global_struct *m_lame = nullptr;
     std::unique_ptr<float[]> m_sampleBuffer;
     int m_state = 0;
+    // An end request that came while the stream had already ended (state 4):
+    // it ends the stream that the next call begins.
+    bool m_endAfterRestart = false;
     QMutex m_mutex;
     RingBuffer m_ringBuffer;
 };

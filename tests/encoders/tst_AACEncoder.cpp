@@ -33,6 +33,7 @@ private slots:
     void manualBandwidthCutsHighTones();
     void unusableSettingsFailInit();
     void flushGivesSeparatelyDecodableStreams();
+    void flushRightAfterAnEndEndsTheNextStream();
     void queriesBeforeInit();
     void muxerWritesFragmentedM4a_data();
     void muxerWritesFragmentedM4a();
@@ -373,6 +374,35 @@ void TestAACEncoder::flushGivesSeparatelyDecodableStreams()
     QVERIFY(EncoderRun::save(second, run.bytes(end + 1, secondEnd + 1)));
     QVERIFY(MediaProbe::decodedFrames(first, 2) > 46000);
     QVERIFY(MediaProbe::decodedFrames(second, 2) > 46000);
+}
+
+void TestAACEncoder::flushRightAfterAnEndEndsTheNextStream()
+{
+    Encoder encoder(Encoder::AAC);
+    QCOMPARE(encoder.init(), Encoder::NoError);
+    EncoderRun run(&encoder);
+    run.feedSeconds(0.5, 1000);
+    encoder.flush();
+    run.feed(1000);
+    const int end = run.indexOfState(4);
+    QCOMPARE(end, int(run.emissions.size()) - 1);
+    // The next file is ended before any of its blocks was encoded: its one
+    // call restarts, encodes and ends the new stream.
+    encoder.flush();
+    QCOMPARE(encoder.aacEncoder()->getState(), 4);
+    run.feed(1000);
+    QCOMPARE(run.emissions.at(end + 1).stateAtEmission, 4);
+    run.feed(1000);
+    QCOMPARE(run.emissions.at(end + 2).stateAtEmission, 1);
+
+    const QString path = m_dir.filePath("one-block.aac");
+    QVERIFY(EncoderRun::save(path, run.emissions.at(end + 1).bytes));
+    QByteArray errors;
+    const qint64 frames = MediaProbe::decodedFrames(path, 2, &errors);
+    QVERIFY2(frames > 0, errors.constData());
+    // Whole library frames of the staged block and this call's block, plus the delay.
+    QVERIFY2(frames >= 1024 && frames <= 2 * 1024 + encoder.aacEncoder()->encoderDelay() + 1024,
+        qPrintable(QString::number(frames)));
 }
 
 void TestAACEncoder::queriesBeforeInit()

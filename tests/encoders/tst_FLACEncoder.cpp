@@ -19,6 +19,7 @@ class TestFLACEncoder : public QObject
 private slots:
     void fileRecordingsEndWithFinalStreamInfo_data();
     void fileRecordingsEndWithFinalStreamInfo();
+    void fileEndRightAfterAnEndEndsTheNextFile();
     void streamTitlesChainLogicalStreams();
     void streamKeepsStreamingAfterFlush();
     void convertsSamplesToIntegers_data();
@@ -116,6 +117,45 @@ void TestFLACEncoder::fileRecordingsEndWithFinalStreamInfo()
         QCOMPARE(metaflacTotal(first), qint64(end + 1) * 1024 - (1024 - 72000 % 1024));
         QCOMPARE(metaflacTotal(second), qint64(48000 + 1024));
     }
+}
+
+void TestFLACEncoder::fileEndRightAfterAnEndEndsTheNextFile()
+{
+    Encoder encoder(Encoder::FLAC);
+    encoder.setFLACEncoderType(FLACEncoder::File);
+    QCOMPARE(encoder.init(), Encoder::NoError);
+    EncoderRun run(&encoder);
+    QList<QByteArray> infos;
+    connect(&encoder, &Encoder::encodedDataAvailable, this,
+        [&](const QByteArray &, Encoder *, void *info) {
+            if (*static_cast<int *>(info) == 5) {
+                QByteArray streamInfo;
+                encoder.getFLACStreamInfo(streamInfo);
+                infos.append(streamInfo);
+            }
+        });
+    run.feedSeconds(0.5, 1024);
+    encoder.flush();
+    run.feed(1024);
+    const int end = run.indexOfState(5);
+    QCOMPARE(end, int(run.emissions.size()) - 1);
+    // The next file is ended before any of its blocks was encoded: its one
+    // call starts, encodes and ends the new FLAC stream.
+    encoder.flush();
+    QCOMPARE(encoder.flacEncoder()->getState(), 5);
+    run.feed(1000);
+    QCOMPARE(run.emissions.at(end + 1).stateAtEmission, 5);
+    run.feed(1024);
+    QCOMPARE(run.emissions.at(end + 2).stateAtEmission, 1);
+    QCOMPARE(infos.size(), 2);
+    QVERIFY(infos.at(0) != infos.at(1));
+
+    const QString path = m_dir.filePath("one-block.flac");
+    QVERIFY(EncoderRun::save(path, patched(run.emissions.at(end + 1).bytes, infos.at(1))));
+    const MediaProbe::Result test = MediaProbe::run("flac", { "-t", "-s", path });
+    QVERIFY2(test.exitCode == 0, test.errors.constData());
+    QCOMPARE(metaflacTotal(path), qint64(1000));
+    QVERIFY(run.bytes(end + 2).startsWith("fLaC"));
 }
 
 void TestFLACEncoder::streamTitlesChainLogicalStreams()

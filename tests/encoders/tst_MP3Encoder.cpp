@@ -17,6 +17,7 @@ private slots:
     void encodesDecodableStream_data();
     void encodesDecodableStream();
     void flushGivesSeparatelyDecodableStreams();
+    void flushRightAfterAnEndEndsTheNextStream();
     void settingsReachLame_data();
     void settingsReachLame();
     void blockSizeLimits();
@@ -114,6 +115,34 @@ void TestMP3Encoder::flushGivesSeparatelyDecodableStreams()
     QVERIFY2(b > 0, errors.constData());
     // The block staged by the flushing call opens the second stream.
     QVERIFY(qAbs(b - (48000 + 1024)) <= 2 * 1152 + 576);
+}
+
+void TestMP3Encoder::flushRightAfterAnEndEndsTheNextStream()
+{
+    Encoder encoder(Encoder::MP3);
+    QCOMPARE(encoder.init(), Encoder::NoError);
+    EncoderRun run(&encoder);
+    run.feedSeconds(0.5);
+    encoder.flush();
+    run.feed(1024);
+    const int end = run.indexOfState(4);
+    QCOMPARE(end, int(run.emissions.size()) - 1);
+    // The next file is ended before any of its blocks was encoded: its one
+    // call restarts, encodes and ends the new stream.
+    encoder.flush();
+    QCOMPARE(encoder.mp3Encoder()->getState(), 4);
+    run.feed(1024);
+    QCOMPARE(run.emissions.at(end + 1).stateAtEmission, 4);
+    run.feed(1024);
+    QCOMPARE(run.emissions.at(end + 2).stateAtEmission, 1);
+
+    const QString path = m_dir.filePath("one-block.mp3");
+    QVERIFY(EncoderRun::save(path, run.emissions.at(end + 1).bytes));
+    QByteArray errors;
+    const qint64 frames = MediaProbe::decodedFrames(path, 2, &errors);
+    QVERIFY2(frames > 0, errors.constData());
+    // The block staged by the first end call and this call's block.
+    QVERIFY2(qAbs(frames - 2 * 1024) <= 2 * 1152 + 576, qPrintable(QString::number(frames)));
 }
 
 void TestMP3Encoder::settingsReachLame_data()
