@@ -1,6 +1,6 @@
 // Encodes a WAV file with every codec at its default preset and times it
 // against the matching reference tool on the same input, in the same run:
-//   bench_encoders INPUT.wav OUTDIR
+//   bench_encoders [--repeat N] [--codec NAME] INPUT.wav OUTDIR
 // prints one line per codec: CODEC [settings] ours_s=... ref_s=... ratio=... ref: COMMAND
 // The reference tool runs with the settings our encoder used on that row; AAC
 // compares with ffmpeg's libfdk_aac when this FFmpeg has it, else with
@@ -23,6 +23,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -109,16 +112,47 @@ bool readWav(const QString &path, Pcm &pcm, QString &error)
     return false;
 }
 
-double runReference(const QString &program, const QStringList &arguments)
+// Wall-clock and CPU seconds of one run; the ratio compares CPU time, which a
+// busy machine disturbs far less than the wall clock.
+struct Timing
+{
+    double wall = -1;
+    double cpu = -1;
+    void keepBest(const Timing &t)
+    {
+        if (t.wall >= 0 && (wall < 0 || t.wall < wall))
+            wall = t.wall;
+        if (t.cpu >= 0 && (cpu < 0 || t.cpu < cpu))
+            cpu = t.cpu;
+    }
+};
+
+double processCpuSeconds()
+{
+    timespec t {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + t.tv_nsec / 1e9;
+}
+
+double childrenCpuSeconds()
+{
+    rusage usage {};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+        + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+Timing runReference(const QString &program, const QStringList &arguments)
 {
     QProcess process;
+    const double cpuBefore = childrenCpuSeconds();
     QElapsedTimer timer;
     timer.start();
     process.start(program, arguments);
     if (!process.waitForStarted(10000) || !process.waitForFinished(600000))
-        return -1;
-    const double seconds = timer.nsecsElapsed() / 1e9;
-    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 ? seconds : -1;
+        return {};
+    Timing t { timer.nsecsElapsed() / 1e9, childrenCpuSeconds() - cpuBefore };
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 ? t : Timing();
 }
 
 bool ffmpegHasEncoder(const QString &name)
@@ -282,7 +316,7 @@ Reference referenceFor(Encoder &encoder, const QString &input, const QString &ou
 }
 
 // Runs the whole file through one Encoder; the encoded bytes go to outPath.
-double encodeOurs(Encoder::Codec codec, const Pcm &pcm, const QString &outPath,
+Timing encodeOurs(Encoder::Codec codec, const Pcm &pcm, const QString &outPath,
     const QString &input, const QString &refPath, Reference &reference, QString &error)
 {
     Encoder encoder(codec);
@@ -311,7 +345,7 @@ double encodeOurs(Encoder::Codec codec, const Pcm &pcm, const QString &outPath,
     }
     if (encoder.init() != Encoder::NoError) {
         error = encoder.getLastErrorMessage();
-        return -1;
+        return {};
     }
     reference = referenceFor(encoder, input, refPath);
     QByteArray out;
@@ -324,6 +358,7 @@ double encodeOurs(Encoder::Codec codec, const Pcm &pcm, const QString &outPath,
     const int blockFrames = 1024;
     const int frameBytes = pcm.channels * 4;
     const qsizetype totalFrames = pcm.floats.size() / frameBytes;
+    const double cpuBefore = processCpuSeconds();
     QElapsedTimer timer;
     timer.start();
     if (codec == Encoder::WAV)
@@ -343,7 +378,7 @@ double encodeOurs(Encoder::Codec codec, const Pcm &pcm, const QString &outPath,
         encoder.flush();
     for (int i = 0; codec != Encoder::WAV && lastState != endState && i < 4; ++i)
         encoder.encodeSlot(silence, pcm.channels, blockFrames);
-    const double seconds = timer.nsecsElapsed() / 1e9;
+    const Timing timing { timer.nsecsElapsed() / 1e9, processCpuSeconds() - cpuBefore };
     if (codec == Encoder::FLAC) {
         QByteArray info;
         encoder.getFLACStreamInfo(info);
@@ -355,9 +390,9 @@ double encodeOurs(Encoder::Codec codec, const Pcm &pcm, const QString &outPath,
     QFile file(outPath);
     if (!file.open(QIODevice::WriteOnly) || file.write(out) != out.size()) {
         error = file.errorString();
-        return -1;
+        return {};
     }
-    return seconds;
+    return timing;
 }
 
 } // namespace
@@ -366,9 +401,24 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     qputenv("QT_LOGGING_RULES", "*.debug=false;*.info=false");
-    const QStringList args = app.arguments();
+    QStringList args = app.arguments();
+    // Best of N runs on each side, so that a busy machine spoils no figure.
+    int repeat = 1;
+    QString only;
+    for (int i = 1; i + 1 < args.size();) {
+        if (args.at(i) == "--repeat") {
+            repeat = qMax(1, args.at(i + 1).toInt());
+            args.remove(i, 2);
+        } else if (args.at(i) == "--codec") {
+            only = args.at(i + 1).toUpper();
+            args.remove(i, 2);
+        } else {
+            ++i;
+        }
+    }
     if (args.size() != 3) {
-        std::fprintf(stderr, "usage: bench_encoders INPUT.wav OUTDIR\n");
+        std::fprintf(
+            stderr, "usage: bench_encoders [--repeat N] [--codec NAME] INPUT.wav OUTDIR\n");
         return 2;
     }
     const QString input = args.at(1);
@@ -411,25 +461,44 @@ int main(int argc, char **argv)
     };
     int failures = 0;
     for (const Row &row : rows) {
+        if (!only.isEmpty() && only != QLatin1String(row.name))
+            continue;
         QString rowError;
         Reference ref;
-        const double ours
-            = encodeOurs(row.codec, pcm, out(row.suffix), input, out(row.refSuffix), ref, rowError);
-        if (ours < 0) {
+        // Ours and the reference take turns, so that both meet the same load.
+        Timing ours;
+        Timing theirs;
+        bool refFailed = false;
+        for (int run = 0; run < repeat; ++run) {
+            const Timing t = encodeOurs(
+                row.codec, pcm, out(row.suffix), input, out(row.refSuffix), ref, rowError);
+            if (t.wall < 0) {
+                ours = {};
+                break;
+            }
+            ours.keepBest(t);
+            if (!ref.program.isEmpty() && !refFailed) {
+                const Timing r = runReference(ref.program, ref.arguments);
+                refFailed = r.wall < 0;
+                theirs.keepBest(r);
+            }
+        }
+        if (ours.wall < 0) {
             std::printf("%s unavailable: %s\n", row.name, qPrintable(rowError));
             if (row.codec != Encoder::AAC)
                 ++failures;
             continue;
         }
-        std::printf("%s [%s] ours_s=%.3f", row.name, qPrintable(ref.settings), ours);
+        std::printf("%s [%s] ours_s=%.3f ours_cpu_s=%.3f", row.name, qPrintable(ref.settings),
+            ours.wall, ours.cpu);
         if (ref.program.isEmpty()) {
             std::printf(" ref_s=n/a ratio=n/a");
         } else {
-            const double refSeconds = runReference(ref.program, ref.arguments);
-            if (refSeconds < 0)
+            if (refFailed)
                 std::printf(" ref_s=failed ratio=n/a");
             else
-                std::printf(" ref_s=%.3f ratio=%.2f", refSeconds, ours / refSeconds);
+                std::printf(" ref_s=%.3f ref_cpu_s=%.3f ratio=%.2f", theirs.wall, theirs.cpu,
+                    ours.cpu / theirs.cpu);
             QStringList shown = ref.arguments;
             for (QString &a : shown)
                 if (a == input || a == out(row.refSuffix))
