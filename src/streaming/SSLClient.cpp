@@ -113,7 +113,12 @@ QList<QSslCertificate> SSLClient::defaultCaCertificates()
 {
     const QList<QSslCertificate> configured =
         QSslConfiguration::defaultConfiguration().caCertificates();
-    return configured.isEmpty() ? QSslConfiguration::systemCaCertificates() : configured;
+    if (!configured.isEmpty())
+        return configured;
+    // Reading the system store takes a noticeable part of a second; it does
+    // not change while the program runs.
+    static const QList<QSslCertificate> system = QSslConfiguration::systemCaCertificates();
+    return system;
 }
 
 SSLClient::ErrorCode SSLClient::setCaCertFile(const QString &path)
@@ -144,17 +149,23 @@ SSLClient::ErrorCode SSLClient::connectAndWrite(const QString &host, uint16_t po
     m_socket->connectToHostEncrypted(host, port, QIODevice::ReadWrite,
                                      QAbstractSocket::AnyIPProtocol);
     m_pendingData = data;
+    m_pendingSent = false;
     return NoError;
 }
 
 void SSLClient::encryptedSlot()
 {
     m_socket->write(m_pendingData);
+    m_pendingSent = true;
     qDebug() << "encryptedSlot";
 }
 
 void SSLClient::encryptedBytesWrittenSlot()
 {
+    // The handshake's own records count as encrypted bytes written too;
+    // closing on those would end the connection before the data went out.
+    if (!m_pendingSent)
+        return;
     m_socket->disconnectFromHost();
     qDebug() << "encryptedBytesWrittenSlot";
     // One send only: a later connection of this client must not resend or close early.

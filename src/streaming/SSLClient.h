@@ -71,4 +71,5 @@ private:
     QTimer m_connectTimer;
     int m_networkProtocol = QAbstractSocket::AnyIPProtocol;
     bool m_caListSet = false; // the socket holds a CA list of ours
+    bool m_pendingSent = false; // connectAndWrite's data has been handed to the socket
 };

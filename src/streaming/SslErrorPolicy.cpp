@@ -10,6 +10,25 @@ void addOnce(QList<int> &codes, int code)
     if (!codes.contains(code))
         codes.append(code);
 }
+
+// The toolkit asks OpenSSL whether the certificate issued itself, which fails
+// for the many self-signed server certificates whose key usage lacks
+// certificate signing; for those, issuer and subject naming the same entity
+// decides. Treating such a certificate as self-signed trusts nothing more:
+// whoever may present a self-signed certificate can make a real one.
+bool isSelfSigned(const QSslCertificate &certificate)
+{
+    if (certificate.isSelfSigned())
+        return true;
+    const QList<QByteArray> subject = certificate.subjectInfoAttributes();
+    if (subject.isEmpty() || subject != certificate.issuerInfoAttributes())
+        return false;
+    for (const QByteArray &attribute : subject) {
+        if (certificate.subjectInfo(attribute) != certificate.issuerInfo(attribute))
+            return false;
+    }
+    return true;
+}
 } // namespace
 
 void SslErrorPolicy::setIgnoreAll(bool ignoreAll)
@@ -62,7 +81,7 @@ QList<int> SslErrorPolicy::normalizeErrors(const QList<QSslError> &errors,
 
     // Some TLS back-ends only say "untrusted"; for a self-signed server the
     // user's choices are about self-signed and dates, so say which.
-    if (chain.isEmpty() || !chain.first().isSelfSigned()) {
+    if (chain.isEmpty() || !isSelfSigned(chain.first())) {
         addOnce(codes, kUntrusted);
         return codes;
     }

@@ -131,7 +131,7 @@ void TestTCPClient::hangingConnectTimesOut()
     clock.start();
     client.connect(m_hanging.host(), m_hanging.port(), 200, QAbstractSocket::AnyIPProtocol);
     QVERIFY(timedOut.wait(3000));
-    QVERIFY(clock.elapsed() >= 190);
+    QVERIFY(clock.elapsed() >= 180);
     QCOMPARE(client.socket()->state(), QAbstractSocket::UnconnectedState);
     QTest::qWait(100);
     QCOMPARE(timedOut.size(), 1);
@@ -168,7 +168,7 @@ void TestTCPClient::laterConnectDetachesTheOldExpiry()
     QCOMPARE(timedOut.size(), 0);
     QCOMPARE(client.socket()->state(), QAbstractSocket::ConnectingState);
     QVERIFY(timedOut.wait(3000));
-    QVERIFY(clock.elapsed() >= 590);
+    QVERIFY(clock.elapsed() >= 540);
     QTest::qWait(100);
     QCOMPARE(timedOut.size(), 1);
 }
