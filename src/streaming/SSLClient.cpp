@@ -20,20 +20,20 @@ SSLClient::SSLClient(QObject *parent)
     , m_socket(new QSslSocket(this))
 {
     m_socket->setProtocol(QSsl::SecureProtocols);
-    QObject::connect(m_socket, &QSslSocket::connected, this,
-                     &SSLClient::captureNetworkProtocolSlot);
+    QObject::connect(
+        m_socket, &QSslSocket::connected, this, &SSLClient::captureNetworkProtocolSlot);
 }
 
 SSLClient::~SSLClient() = default;
 
 SSLClient::ErrorCode SSLClient::connect(const QString &host, uint16_t port, int timeoutMs,
-                                        QAbstractSocket::NetworkLayerProtocol protocol)
+    QAbstractSocket::NetworkLayerProtocol protocol)
 {
     qInfo().noquote() << QStringLiteral("Connecting to %1:%2").arg(host).arg(port);
     if (m_socket->state() != QAbstractSocket::UnconnectedState) {
-        qWarning().noquote()
-            << QStringLiteral("Socket was not idle (state: %1) before connecting. Resetting it first.")
-                   .arg(int(m_socket->state()));
+        qWarning().noquote() << QStringLiteral(
+            "Socket was not idle (state: %1) before connecting. Resetting it first.")
+                                    .arg(int(m_socket->state()));
         m_socket->abort();
     }
     m_networkProtocol = QAbstractSocket::AnyIPProtocol;
@@ -111,8 +111,8 @@ void SSLClient::addCaCertificates(const QList<QSslCertificate> &certificates)
 
 QList<QSslCertificate> SSLClient::defaultCaCertificates()
 {
-    const QList<QSslCertificate> configured =
-        QSslConfiguration::defaultConfiguration().caCertificates();
+    const QList<QSslCertificate> configured
+        = QSslConfiguration::defaultConfiguration().caCertificates();
     if (!configured.isEmpty())
         return configured;
     // Reading the system store takes a noticeable part of a second; it does
@@ -139,15 +139,15 @@ SSLClient::ErrorCode SSLClient::setCaCertFile(const QString &path)
     return NoError;
 }
 
-SSLClient::ErrorCode SSLClient::connectAndWrite(const QString &host, uint16_t port,
-                                                const QByteArray &data)
+SSLClient::ErrorCode SSLClient::connectAndWrite(
+    const QString &host, uint16_t port, const QByteArray &data)
 {
-    QObject::connect(m_socket, &QSslSocket::encrypted, this, &SSLClient::encryptedSlot,
-                     Qt::UniqueConnection);
+    QObject::connect(
+        m_socket, &QSslSocket::encrypted, this, &SSLClient::encryptedSlot, Qt::UniqueConnection);
     QObject::connect(m_socket, &QSslSocket::encryptedBytesWritten, this,
-                     &SSLClient::encryptedBytesWrittenSlot, Qt::UniqueConnection);
-    m_socket->connectToHostEncrypted(host, port, QIODevice::ReadWrite,
-                                     QAbstractSocket::AnyIPProtocol);
+        &SSLClient::encryptedBytesWrittenSlot, Qt::UniqueConnection);
+    m_socket->connectToHostEncrypted(
+        host, port, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
     m_pendingData = data;
     m_pendingSent = false;
     return NoError;
@@ -170,7 +170,7 @@ void SSLClient::encryptedBytesWrittenSlot()
     qDebug() << "encryptedBytesWrittenSlot";
     // One send only: a later connection of this client must not resend or close early.
     QObject::disconnect(m_socket, &QSslSocket::encrypted, this, &SSLClient::encryptedSlot);
-    QObject::disconnect(m_socket, &QSslSocket::encryptedBytesWritten, this,
-                        &SSLClient::encryptedBytesWrittenSlot);
+    QObject::disconnect(
+        m_socket, &QSslSocket::encryptedBytesWritten, this, &SSLClient::encryptedBytesWrittenSlot);
     m_pendingData.clear();
 }

@@ -32,7 +32,7 @@ public:
     // Starts the attempt and the handshake and returns at once; the socket's
     // signals tell how it went. timeoutMs <= 0: no time-out of our own.
     ErrorCode connect(const QString &host, uint16_t port, int timeoutMs,
-                      QAbstractSocket::NetworkLayerProtocol protocol);
+        QAbstractSocket::NetworkLayerProtocol protocol);
     ErrorCode write(const QByteArray &data);
     ErrorCode disconnect();
     QByteArray readAll();

@@ -64,8 +64,8 @@ QList<QSslCertificate> SslErrorPolicy::getCaCertificates() const
     return m_caCertificates;
 }
 
-QList<int> SslErrorPolicy::normalizeErrors(const QList<QSslError> &errors,
-                                           const QList<QSslCertificate> &chain)
+QList<int> SslErrorPolicy::normalizeErrors(
+    const QList<QSslError> &errors, const QList<QSslCertificate> &chain)
 {
     QList<int> codes;
     bool untrusted = false;
@@ -101,8 +101,7 @@ QList<int> SslErrorPolicy::normalizeErrors(const QList<QSslError> &errors,
 }
 
 bool SslErrorPolicy::shouldIgnore(const QList<QSslError> &errors,
-                                  const QList<QSslCertificate> &chain, const QString &host,
-                                  QString &description) const
+    const QList<QSslCertificate> &chain, const QString &host, QString &description) const
 {
     Q_UNUSED(host)
     const QList<int> codes = normalizeErrors(errors, chain);
@@ -135,15 +134,14 @@ QString SslErrorPolicy::describeError(int code)
     }
 }
 
-bool SslErrorPolicy::logOnce(const QString &host, const QSslCertificate &certificate,
-                             bool decision, const QString &description)
+bool SslErrorPolicy::logOnce(const QString &host, const QSslCertificate &certificate, bool decision,
+    const QString &description)
 {
-    const QString key = QStringLiteral("%1|%2|%3|%4")
-                            .arg(host,
-                                 QString::fromLatin1(
-                                     certificate.digest(QCryptographicHash::Sha256).toHex()),
-                                 decision ? QStringLiteral("1") : QStringLiteral("0"),
-                                 description);
+    const QString key
+        = QStringLiteral("%1|%2|%3|%4")
+              .arg(host,
+                  QString::fromLatin1(certificate.digest(QCryptographicHash::Sha256).toHex()),
+                  decision ? QStringLiteral("1") : QStringLiteral("0"), description);
     if (m_loggedKeys.contains(key))
         return false;
     m_loggedKeys.insert(key);

@@ -8,20 +8,20 @@ TCPClient::TCPClient(QObject *parent)
     : QObject(parent)
     , m_socket(new QTcpSocket(this))
 {
-    QObject::connect(m_socket, &QTcpSocket::connected, this,
-                     &TCPClient::captureNetworkProtocolSlot);
+    QObject::connect(
+        m_socket, &QTcpSocket::connected, this, &TCPClient::captureNetworkProtocolSlot);
 }
 
 TCPClient::~TCPClient() = default;
 
 TCPClient::ErrorCode TCPClient::connect(const QString &host, uint16_t port, int timeoutMs,
-                                        QAbstractSocket::NetworkLayerProtocol protocol)
+    QAbstractSocket::NetworkLayerProtocol protocol)
 {
     qDebug().noquote() << QStringLiteral("Connecting to %1:%2").arg(host).arg(port);
     if (m_socket->state() != QAbstractSocket::UnconnectedState) {
-        qWarning().noquote()
-            << QStringLiteral("Socket was not idle (state: %1) before connecting. Resetting it first.")
-                   .arg(int(m_socket->state()));
+        qWarning().noquote() << QStringLiteral(
+            "Socket was not idle (state: %1) before connecting. Resetting it first.")
+                                    .arg(int(m_socket->state()));
         m_socket->abort();
     }
     m_networkProtocol = QAbstractSocket::AnyIPProtocol;
@@ -79,13 +79,13 @@ void TCPClient::captureNetworkProtocolSlot()
     m_networkProtocol = m_socket->peerAddress().protocol();
 }
 
-TCPClient::ErrorCode TCPClient::connectAndWrite(const QString &host, uint16_t port,
-                                                const QByteArray &data)
+TCPClient::ErrorCode TCPClient::connectAndWrite(
+    const QString &host, uint16_t port, const QByteArray &data)
 {
-    QObject::connect(m_socket, &QTcpSocket::connected, this, &TCPClient::connectedSlot,
-                     Qt::UniqueConnection);
+    QObject::connect(
+        m_socket, &QTcpSocket::connected, this, &TCPClient::connectedSlot, Qt::UniqueConnection);
     QObject::connect(m_socket, &QTcpSocket::bytesWritten, this, &TCPClient::bytesWrittenSlot,
-                     Qt::UniqueConnection);
+        Qt::UniqueConnection);
     m_socket->connectToHost(host, port, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
     m_pendingData = data;
     return NoError;

@@ -30,7 +30,7 @@ public:
     // went. A socket that is not idle is dropped first. timeoutMs <= 0: no
     // time-out of our own.
     ErrorCode connect(const QString &host, uint16_t port, int timeoutMs,
-                      QAbstractSocket::NetworkLayerProtocol protocol);
+        QAbstractSocket::NetworkLayerProtocol protocol);
     ErrorCode write(const QByteArray &data);
     ErrorCode disconnect();
     QByteArray readAll();

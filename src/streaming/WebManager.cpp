@@ -3,11 +3,11 @@
 #include "foundation/FileLogger.h"
 #include "streaming/SSLClient.h"
 
+#include <QAuthenticator>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QAuthenticator>
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -47,12 +47,12 @@ WebManager::WebManager()
     : m_sslConfiguration(QSslConfiguration::defaultConfiguration())
 {
     connect(&m_manager, &QNetworkAccessManager::authenticationRequired, this,
-            &WebManager::authenticationRequiredSlot);
+        &WebManager::authenticationRequiredSlot);
     connect(&m_manager, &QNetworkAccessManager::encrypted, this, &WebManager::encryptedSlot);
     connect(&m_manager, &QNetworkAccessManager::preSharedKeyAuthenticationRequired, this,
-            &WebManager::preSharedKeyAuthenticationRequiredSlot);
+        &WebManager::preSharedKeyAuthenticationRequiredSlot);
     connect(&m_manager, &QNetworkAccessManager::proxyAuthenticationRequired, this,
-            &WebManager::proxyAuthenticationRequiredSlot);
+        &WebManager::proxyAuthenticationRequiredSlot);
     connect(&m_manager, &QNetworkAccessManager::sslErrors, this, &WebManager::sslErrorsSlot);
     connect(&m_manager, &QNetworkAccessManager::finished, this, &WebManager::finishedSlot);
 }
@@ -109,12 +109,11 @@ void WebManager::finishedSlot(QNetworkReply *reply)
     const QString urlText = reply->url().toString();
     if (reply->error() != QNetworkReply::NoError) {
         // Shown to the user and logged: no user-info, no credentials.
-        const QString message =
-            ORVIX_METHOD
+        const QString message = ORVIX_METHOD
             + QStringLiteral("QNetworkReply error: %1\nURL: %2\nError string: %3")
                   .arg(QString::number(int(reply->error())),
-                       reply->url().toString(QUrl::RemoveUserInfo),
-                       FileLogger::maskCredentials(reply->errorString()));
+                      reply->url().toString(QUrl::RemoveUserInfo),
+                      FileLogger::maskCredentials(reply->errorString()));
         emit errorOccurred(message);
         qDebug().noquote() << message;
     } else {
@@ -135,14 +134,13 @@ void WebManager::sslErrorsSlot(QNetworkReply *reply, const QList<QSslError> &err
     const bool tolerated = allowed || (!leaf.isNull() && isTrusted(host, leaf));
     if (m_sslErrorPolicy.logOnce(host, leaf, tolerated, description)) {
         if (tolerated) {
-            qDebug().noquote()
-                << QStringLiteral("WebManager: Ignoring SSL errors of %1 as configured: %2 "
-                                  "(logged once)")
-                       .arg(host, description);
+            qDebug().noquote() << QStringLiteral(
+                "WebManager: Ignoring SSL errors of %1 as configured: %2 "
+                "(logged once)")
+                                      .arg(host, description);
         } else {
-            qDebug().noquote()
-                << QStringLiteral("WebManager: SSL certificate of %1 rejected: %2")
-                       .arg(host, description);
+            qDebug().noquote() << QStringLiteral("WebManager: SSL certificate of %1 rejected: %2")
+                                      .arg(host, description);
         }
     }
     if (!tolerated)
@@ -167,8 +165,8 @@ void WebManager::preSharedKeyAuthenticationRequiredSlot(
     qDebug() << "WebManager::preSharedKeyAuthenticationRequiredSlot";
 }
 
-void WebManager::proxyAuthenticationRequiredSlot(const QNetworkProxy &proxy,
-                                                 QAuthenticator *authenticator)
+void WebManager::proxyAuthenticationRequiredSlot(
+    const QNetworkProxy &proxy, QAuthenticator *authenticator)
 {
     Q_UNUSED(proxy)
     Q_UNUSED(authenticator)
@@ -219,6 +217,10 @@ void WebManager::appendCaCertificates(const QList<QSslCertificate> &certificates
 
 bool WebManager::setCaFileAndDirectory(const QString &caFile, const QString &caDirectory)
 {
+    // The toolkit keeps a server's connection, with the TLS configuration it
+    // was opened with, for later requests to that server: without this, the
+    // new trust would not reach a server asked before.
+    m_manager.clearConnectionCache();
     m_sslConfiguration = QSslConfiguration::defaultConfiguration();
     m_caCertificates.clear();
 
@@ -228,11 +230,11 @@ bool WebManager::setCaFileAndDirectory(const QString &caFile, const QString &caD
         QFile file(caFile);
         if (!file.exists()) {
             setLastError(ORVIX_METHOD + QStringLiteral("CA file does not exist: %1").arg(caFile),
-                         CaFileMissing, LOG_CRITICAL);
+                CaFileMissing, LOG_CRITICAL);
             qDebug().noquote() << "CA file does not exist:" << caFile;
         } else if (file.size() > kMaxCertificateFileBytes || !file.open(QIODevice::ReadOnly)) {
             setLastError(ORVIX_METHOD + QStringLiteral("Failed to open CA file: %1").arg(caFile),
-                         CaFileUnreadable, LOG_CRITICAL);
+                CaFileUnreadable, LOG_CRITICAL);
             qDebug().noquote() << "Failed to open CA file:" << caFile;
         } else {
             const QList<QSslCertificate> certificates = certificatesIn(file.readAll());
@@ -249,21 +251,20 @@ bool WebManager::setCaFileAndDirectory(const QString &caFile, const QString &caD
     if (!caDirectory.isEmpty()) {
         directoryOk = false;
         const QDir directory(caDirectory);
-        const QStringList names =
-            directory.exists()
-                ? directory.entryList({ QStringLiteral("*.pem"), QStringLiteral("*.crt"),
-                                        QStringLiteral("*.cer"), QStringLiteral("*.der") },
-                                      QDir::Files, QDir::Unsorted)
-                : QStringList();
+        const QStringList names = directory.exists()
+            ? directory.entryList({ QStringLiteral("*.pem"), QStringLiteral("*.crt"),
+                                      QStringLiteral("*.cer"), QStringLiteral("*.der") },
+                QDir::Files, QDir::Unsorted)
+            : QStringList();
         if (!directory.exists()) {
-            setLastError(ORVIX_METHOD
-                             + QStringLiteral("CA directory does not exist: %1").arg(caDirectory),
-                         CaDirectoryMissing, LOG_CRITICAL);
+            setLastError(
+                ORVIX_METHOD + QStringLiteral("CA directory does not exist: %1").arg(caDirectory),
+                CaDirectoryMissing, LOG_CRITICAL);
         } else if (names.isEmpty()) {
             setLastError(ORVIX_METHOD
-                             + QStringLiteral("No certificate files found in directory: %1")
-                                   .arg(caDirectory),
-                         NoCertificateFiles, LOG_CRITICAL);
+                    + QStringLiteral("No certificate files found in directory: %1")
+                          .arg(caDirectory),
+                NoCertificateFiles, LOG_CRITICAL);
         } else {
             QList<QSslCertificate> found;
             for (const QString &name : names) {
@@ -279,14 +280,14 @@ bool WebManager::setCaFileAndDirectory(const QString &caFile, const QString &caD
             if (!found.isEmpty()) {
                 appendCaCertificates(found);
                 m_caCertificates += found;
-                qDebug().noquote() << "Added" << found.size()
-                                   << "certificates from directory:" << caDirectory;
+                qDebug().noquote()
+                    << "Added" << found.size() << "certificates from directory:" << caDirectory;
                 directoryOk = true;
             } else {
                 setLastError(ORVIX_METHOD
-                                 + QStringLiteral("No valid certificates found in directory: %1")
-                                       .arg(caDirectory),
-                             NoCertificatesInDirectory, LOG_CRITICAL);
+                        + QStringLiteral("No valid certificates found in directory: %1")
+                              .arg(caDirectory),
+                    NoCertificatesInDirectory, LOG_CRITICAL);
             }
         }
     }
@@ -357,13 +358,13 @@ bool WebManager::addTrustedCertificate(const QString &host, const QSslCertificat
 {
     if (certificate.isNull()) {
         setLastError(ORVIX_METHOD + QStringLiteral("Invalid certificate provided"),
-                     InvalidCertificate, LOG_CRITICAL);
+            InvalidCertificate, LOG_CRITICAL);
         qDebug() << "WebManager: Invalid certificate provided";
         return false;
     }
     if (host.isEmpty()) {
         setLastError(ORVIX_METHOD + QStringLiteral("No host given for the trusted certificate"),
-                     InvalidCertificate, LOG_CRITICAL);
+            InvalidCertificate, LOG_CRITICAL);
         return false;
     }
     if (isTrusted(host, certificate))
@@ -377,9 +378,9 @@ bool WebManager::addTrustedCertificate(const QString &host, const QSslCertificat
 void WebManager::clearTrustedCertificates()
 {
     for (const TrustedCertificate &trusted : std::as_const(m_addedTrustedCertificates)) {
-        qDebug().noquote() << QStringLiteral("WebManager: Removed trusted certificate of %1:")
-                                  .arg(trusted.host)
-                           << trusted.certificate.subjectInfo(QSslCertificate::CommonName);
+        qDebug().noquote()
+            << QStringLiteral("WebManager: Removed trusted certificate of %1:").arg(trusted.host)
+            << trusted.certificate.subjectInfo(QSslCertificate::CommonName);
     }
     m_addedTrustedCertificates.clear();
 }

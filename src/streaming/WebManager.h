@@ -96,10 +96,9 @@ private slots:
     void finishedSlot(QNetworkReply *reply);
     void sslErrorsSlot(QNetworkReply *reply, const QList<QSslError> &errors);
     void authenticationRequiredSlot(QNetworkReply *reply, QAuthenticator *authenticator);
-    void preSharedKeyAuthenticationRequiredSlot(QNetworkReply *reply,
-                                                QSslPreSharedKeyAuthenticator *authenticator);
-    void proxyAuthenticationRequiredSlot(const QNetworkProxy &proxy,
-                                         QAuthenticator *authenticator);
+    void preSharedKeyAuthenticationRequiredSlot(
+        QNetworkReply *reply, QSslPreSharedKeyAuthenticator *authenticator);
+    void proxyAuthenticationRequiredSlot(const QNetworkProxy &proxy, QAuthenticator *authenticator);
     void encryptedSlot(QNetworkReply *reply);
 
 private:

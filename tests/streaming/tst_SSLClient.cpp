@@ -58,12 +58,12 @@ QByteArray readStatusPage(SSLClient &client, int timeoutMs = 5000)
 void TestSSLClient::initTestCase()
 {
     QVERIFY2(m_certs.make(), qPrintable(m_certs.errorText()));
-    QVERIFY(m_caSigned4.start(m_certs.certPath(TestCertificates::CaSigned),
-                              m_certs.keyPath(TestCertificates::CaSigned)));
+    QVERIFY(m_caSigned4.start(
+        m_certs.certPath(TestCertificates::CaSigned), m_certs.keyPath(TestCertificates::CaSigned)));
     QVERIFY(m_caSigned6.start(m_certs.certPath(TestCertificates::CaSigned),
-                              m_certs.keyPath(TestCertificates::CaSigned), QStringLiteral("::1")));
+        m_certs.keyPath(TestCertificates::CaSigned), QStringLiteral("::1")));
     QVERIFY(m_selfSigned.start(m_certs.certPath(TestCertificates::SelfSigned),
-                               m_certs.keyPath(TestCertificates::SelfSigned)));
+        m_certs.keyPath(TestCertificates::SelfSigned)));
     QVERIFY(m_silent.start(SilentTcpPeer::AcceptAndHold));
 }
 
@@ -87,10 +87,10 @@ void TestSSLClient::encryptedWithTheTestCa()
     QSignalSpy sslErrors(client.socket(), &QSslSocket::sslErrors);
     MessageCapture capture;
     QCOMPARE(client.connect(server.host(), server.port(), 3000, QAbstractSocket::AnyIPProtocol),
-             SSLClient::NoError);
+        SSLClient::NoError);
     QCOMPARE(capture.count(QtInfoMsg,
-                           QStringLiteral("Connecting to %1:%2").arg(server.host()).arg(server.port())),
-             1);
+                 QStringLiteral("Connecting to %1:%2").arg(server.host()).arg(server.port())),
+        1);
     QVERIFY2(encrypted.wait(5000), qPrintable(server.output()));
     QCOMPARE(sslErrors.size(), 0);
     QCOMPARE(int(client.networkProtocol()), protocol);
@@ -120,13 +120,13 @@ void TestSSLClient::untrustedServerFailsUnlessItsErrorsAreIgnored()
 
     SSLClient client;
     QList<int> codes;
-    QObject::connect(client.socket(), &QSslSocket::sslErrors, &client,
-                     [&](const QList<QSslError> &errors) {
-                         for (const QSslError &e : errors)
-                             codes.append(int(e.error()));
-                         if (ignore)
-                             client.ignoreSslErrors();
-                     });
+    QObject::connect(
+        client.socket(), &QSslSocket::sslErrors, &client, [&](const QList<QSslError> &errors) {
+            for (const QSslError &e : errors)
+                codes.append(int(e.error()));
+            if (ignore)
+                client.ignoreSslErrors();
+        });
     QSignalSpy encrypted(client.socket(), &QSslSocket::encrypted);
     QSignalSpy failed(client.socket(), &QAbstractSocket::errorOccurred);
     client.connect(server.host(), server.port(), 3000, QAbstractSocket::AnyIPProtocol);
@@ -151,14 +151,14 @@ void TestSSLClient::addedCaCertificatesExtendTheSystemTrust()
     client.addCaCertificates({ ca });
     const QList<QSslCertificate> extended = client.socket()->sslConfiguration().caCertificates();
     QCOMPARE(extended, SSLClient::defaultCaCertificates() + QList<QSslCertificate> { ca });
-    QCOMPARE(extended.size(),
-             qMax(qsizetype(1), QSslConfiguration::systemCaCertificates().size() + 1));
+    QCOMPARE(
+        extended.size(), qMax(qsizetype(1), QSslConfiguration::systemCaCertificates().size() + 1));
     QCOMPARE(client.socket()->sslConfiguration().protocol(), QSsl::SecureProtocols);
 
     // An empty list later drops the added ones again and keeps the system's.
     client.addCaCertificates({});
-    QCOMPARE(client.socket()->sslConfiguration().caCertificates(),
-             SSLClient::defaultCaCertificates());
+    QCOMPARE(
+        client.socket()->sslConfiguration().caCertificates(), SSLClient::defaultCaCertificates());
 }
 
 void TestSSLClient::handshakeThatNeverStartsTimesOut()
@@ -204,9 +204,9 @@ void TestSSLClient::connectOnBusySocketWarnsAndConnectsAgain()
     MessageCapture capture;
     client.connect(m_caSigned4.host(), m_caSigned4.port(), 3000, QAbstractSocket::AnyIPProtocol);
     QCOMPARE(capture.count(QtWarningMsg,
-                           QStringLiteral("Socket was not idle (state: 3) before connecting. "
-                                          "Resetting it first.")),
-             1);
+                 QStringLiteral("Socket was not idle (state: 3) before connecting. "
+                                "Resetting it first.")),
+        1);
     QVERIFY(encrypted.wait(5000));
     client.write("GET / HTTP/1.0\r\n\r\n");
     QVERIFY(readStatusPage(client).startsWith("HTTP/1.0 200 ok"));
@@ -216,13 +216,13 @@ void TestSSLClient::caCertFileBecomesTheDefaultForNewSockets()
 {
     MessageCapture capture;
     QCOMPARE(SSLClient::setCaCertFile(m_certs.dir() + QStringLiteral("/missing.pem")),
-             SSLClient::CannotOpenFile);
+        SSLClient::CannotOpenFile);
     QCOMPARE(capture.count(QtWarningMsg, QStringLiteral("Failed to open certificate file")), 1);
 
     const QSslConfiguration saved = QSslConfiguration::defaultConfiguration();
     QCOMPARE(SSLClient::setCaCertFile(m_certs.certPath(TestCertificates::Ca)), SSLClient::NoError);
     QCOMPARE(QSslConfiguration::defaultConfiguration().caCertificates(),
-             QList<QSslCertificate> { m_certs.certificate(TestCertificates::Ca) });
+        QList<QSslCertificate> { m_certs.certificate(TestCertificates::Ca) });
 
     SSLClient client;
     QSignalSpy encrypted(client.socket(), &QSslSocket::encrypted);
@@ -240,10 +240,11 @@ void TestSSLClient::connectAndWriteSendsOnceAndCloses()
     SSLClient client;
     client.addCaCertificates({ m_certs.certificate(TestCertificates::Ca) });
     MessageCapture capture;
-    QCOMPARE(client.connectAndWrite(m_caSigned4.host(), m_caSigned4.port(), "GET / HTTP/1.0\r\n\r\n"),
-             SSLClient::NoError);
-    QTRY_COMPARE_WITH_TIMEOUT(capture.count(QtDebugMsg, QStringLiteral("encryptedBytesWrittenSlot")),
-                              1, 5000);
+    QCOMPARE(
+        client.connectAndWrite(m_caSigned4.host(), m_caSigned4.port(), "GET / HTTP/1.0\r\n\r\n"),
+        SSLClient::NoError);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        capture.count(QtDebugMsg, QStringLiteral("encryptedBytesWrittenSlot")), 1, 5000);
     QCOMPARE(capture.count(QtDebugMsg, QStringLiteral("encryptedSlot")), 1);
     QTRY_COMPARE_WITH_TIMEOUT(client.socket()->state(), QAbstractSocket::UnconnectedState, 5000);
 }

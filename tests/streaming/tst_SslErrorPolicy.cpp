@@ -102,9 +102,8 @@ void TestSslErrorPolicy::decisions_data()
         << int(C::SignedBySelfSignedCa) << ip << false << untrusted << false << none << true
         << QList<int> { 17 } << true
         << QStringLiteral("certificate is not trusted (unknown or untrusted CA)");
-    QTest::newRow("no errors, nothing allowed")
-        << int(C::CaSigned) << ip << true << none << false << none << false << none << true
-        << QString();
+    QTest::newRow("no errors, nothing allowed") << int(C::CaSigned) << ip << true << none << false
+                                                << none << false << none << true << QString();
     QTest::newRow("untrusted with no certificate at all")
         << int(C::SelfSigned) << ip << false << untrusted << true << QList<int> { 9, 17 } << false
         << QList<int> { 17 } << true
@@ -130,8 +129,8 @@ void TestSslErrorPolicy::decisions()
 
     const QSslCertificate leaf = m_certs.certificate(TestCertificates::Kind(kind));
     QVERIFY(!leaf.isNull());
-    const QList<QSslCertificate> chain =
-        emptyChain ? QList<QSslCertificate>() : QList<QSslCertificate> { leaf };
+    const QList<QSslCertificate> chain
+        = emptyChain ? QList<QSslCertificate>() : QList<QSslCertificate> { leaf };
     QList<QSslError> errors;
     if (asVerified) {
         errors = QSslCertificate::verify(chain, host);
@@ -198,7 +197,7 @@ void TestSslErrorPolicy::otherCodesUseTheToolkitsText()
 {
     for (int code : { 1, 11, 12, 14, 24 })
         QCOMPARE(SslErrorPolicy::describeError(code),
-                 QSslError(QSslError::SslError(code)).errorString());
+            QSslError(QSslError::SslError(code)).errorString());
 }
 
 void TestSslErrorPolicy::settersAreReadBack()

@@ -45,14 +45,12 @@ struct Outcomes
     explicit Outcomes(WebManager &web)
     {
         QObject::connect(&web, &WebManager::dataAvailable, &web,
-                         [this](const QString &url, const QByteArray &data) {
-                             events.append(QStringLiteral("data ") + url);
-                             bodies.append(data);
-                         });
+            [this](const QString &url, const QByteArray &data) {
+                events.append(QStringLiteral("data ") + url);
+                bodies.append(data);
+            });
         QObject::connect(&web, &WebManager::errorOccurred, &web,
-                         [this](const QString &text) {
-                             events.append(QStringLiteral("error ") + text);
-                         });
+            [this](const QString &text) { events.append(QStringLiteral("error ") + text); });
     }
 };
 } // namespace
@@ -75,12 +73,15 @@ void TestWebManager::requestsCarryExactlyTheirHeaders_data()
     QTest::addColumn<QByteArray>("body");
 
     QTest::newRow("GET, new instance") << "GET" << QString() << true << QByteArray();
-    QTest::newRow("GET with a user agent") << "GET" << "ORVIX 1.5.0" << true << QByteArray();
+    QTest::newRow("GET with a user agent") << "GET"
+                                           << "ORVIX 1.5.0" << true << QByteArray();
     QTest::newRow("GET without keep-alive") << "GET" << QString() << false << QByteArray();
     QTest::newRow("POST of a JSON body")
-        << "POST" << "1.5.0" << true << QByteArray(R"({"event":"Signal detected"})");
-    QTest::newRow("PUT without keep-alive") << "PUT" << "ORVIX 1.5.0" << false
-                                            << QByteArray("station=Test Station");
+        << "POST"
+        << "1.5.0" << true << QByteArray(R"({"event":"Signal detected"})");
+    QTest::newRow("PUT without keep-alive")
+        << "PUT"
+        << "ORVIX 1.5.0" << false << QByteArray("station=Test Station");
     QTest::newRow("PATCH") << "PATCH" << QString() << true << QByteArray("a=1&b=%20");
 }
 
@@ -119,16 +120,14 @@ void TestWebManager::requestsCarryExactlyTheirHeaders()
     QCOMPARE(r.target, QByteArray("/echo?event=%25EVENT%25"));
     // Without a value of ours the toolkit sends its own; it cannot be left out.
     QCOMPARE(r.header("User-Agent"),
-             userAgent.isEmpty() ? QByteArray("Mozilla/5.0") : userAgent.toUtf8());
-    QCOMPARE(std::count_if(r.headers.cbegin(), r.headers.cend(),
-                           [](const auto &h) {
-                               return h.first.compare("User-Agent", Qt::CaseInsensitive) == 0;
-                           }),
-             1);
+        userAgent.isEmpty() ? QByteArray("Mozilla/5.0") : userAgent.toUtf8());
+    QCOMPARE(
+        std::count_if(r.headers.cbegin(), r.headers.cend(),
+            [](const auto &h) { return h.first.compare("User-Agent", Qt::CaseInsensitive) == 0; }),
+        1);
     QCOMPARE(r.header("Connection"), keepAlive ? QByteArray("keep-alive") : QByteArray("close"));
-    QCOMPARE(r.header("Content-Type"), body.isEmpty() && verb == QLatin1String("GET")
-                                           ? QByteArray()
-                                           : QByteArray("text/plain"));
+    QCOMPARE(r.header("Content-Type"),
+        body.isEmpty() && verb == QLatin1String("GET") ? QByteArray() : QByteArray("text/plain"));
     QVERIFY(!r.hasHeader("Authorization"));
     QCOMPARE(r.body, body);
 }
@@ -164,9 +163,9 @@ void TestWebManager::userInfoStaysOutOfErrorsAndLog()
     QTRY_COMPARE_WITH_TIMEOUT(outcomes.events.size(), 1, 5000);
     const QString text = outcomes.events.first();
     QVERIFY2(text.contains(QStringLiteral("\nURL: ") + m_http.url(QStringLiteral("status/404"))),
-             qPrintable(text));
+        qPrintable(text));
     QVERIFY2(!text.contains(QStringLiteral("s3cret")) && !text.contains(QStringLiteral("station@")),
-             qPrintable(text));
+        qPrintable(text));
     QCOMPARE(capture.countContaining(QStringLiteral("s3cret")), 0);
     QCOMPARE(capture.countContaining(QStringLiteral("QNetworkReply error: 203")), 1);
 }
@@ -196,7 +195,7 @@ void TestWebManager::stallingServerFailsAfterTheTransferTimeout()
     QTRY_COMPARE_WITH_TIMEOUT(outcomes.events.size(), 1, 5000);
     QVERIFY(clock.elapsed() >= 270);
     QVERIFY2(outcomes.events.first().startsWith(QStringLiteral("error ")),
-             qPrintable(outcomes.events.first()));
+        qPrintable(outcomes.events.first()));
     QCOMPARE(m_http.requests().size(), 1);
 }
 
@@ -227,12 +226,11 @@ void TestWebManager::repliesAreReportedInTheOrderTheyFinish()
     QCOMPARE(outcomes.events.last(), QStringLiteral("data ") + slow);
     QVERIFY(outcomes.events.contains(QStringLiteral("data ") + quick));
     QCOMPARE(std::count_if(outcomes.events.cbegin(), outcomes.events.cend(),
-                           [&](const QString &e) {
-                               return e.startsWith(QStringLiteral("error "))
-                                   && e.contains(QStringLiteral("\nURL: ") + missing
-                                                 + QLatin1Char('\n'));
-                           }),
-             1);
+                 [&](const QString &e) {
+                     return e.startsWith(QStringLiteral("error "))
+                         && e.contains(QStringLiteral("\nURL: ") + missing + QLatin1Char('\n'));
+                 }),
+        1);
     QCOMPARE(outcomes.bodies.last(), QByteArray("OK"));
 }
 
@@ -243,7 +241,8 @@ void TestWebManager::redirectIsFollowedToItsData()
     Outcomes outcomes(web);
     web.get(m_http.url(QStringLiteral("redirect/song.txt")));
     QTRY_COMPARE_WITH_TIMEOUT(outcomes.events.size(), 1, 5000);
-    QCOMPARE(outcomes.events.first(), QStringLiteral("data ") + m_http.url(QStringLiteral("song.txt")));
+    QCOMPARE(
+        outcomes.events.first(), QStringLiteral("data ") + m_http.url(QStringLiteral("song.txt")));
     QCOMPARE(outcomes.bodies.first(), QByteArray("Artist - Title\n"));
     QCOMPARE(m_http.requests().size(), 2);
 }
@@ -261,8 +260,8 @@ void TestWebManager::settingsAreReadBack()
     QCOMPARE(web.getUserAgent(), QStringLiteral("ORVIX 1.5.0 (Mozilla Compatible)"));
     QCOMPARE(web.getTransferTimeout(), 5000);
     QCOMPARE(web.getAllowedSslErrors(),
-             (QList<QSslError::SslError> { QSslError::SelfSignedCertificate,
-                                           QSslError::HostNameMismatch }));
+        (QList<QSslError::SslError> {
+            QSslError::SelfSignedCertificate, QSslError::HostNameMismatch }));
 }
 
 ORVIX_TEST_MAIN_APP(TestWebManager, QCoreApplication)

@@ -180,8 +180,8 @@ bool RecordingHttpServer::start(const QString &host)
     const QString log = m_dir.filePath(QStringLiteral("requests.jsonl"));
     QFile::remove(log);
     m_skip = 0;
-    QStringList arguments { QStringLiteral("-u"), QStringLiteral("-c"),
-                            QString::fromUtf8(kScript), host, rootDir(), log };
+    QStringList arguments { QStringLiteral("-u"), QStringLiteral("-c"), QString::fromUtf8(kScript),
+        host, rootDir(), log };
     if (!m_certPath.isEmpty())
         arguments << m_certPath << m_keyPath;
     m_process.setStandardErrorFile(QProcess::nullDevice());
@@ -226,9 +226,8 @@ bool RecordingHttpServer::isRunning() const
 
 QString RecordingHttpServer::url(const QString &path) const
 {
-    const QString host = m_host.contains(QLatin1Char(':')) ? QLatin1Char('[') + m_host
-            + QLatin1Char(']')
-                                                           : m_host;
+    const QString host
+        = m_host.contains(QLatin1Char(':')) ? QLatin1Char('[') + m_host + QLatin1Char(']') : m_host;
     return QStringLiteral("%1://%2:%3/%4")
         .arg(m_certPath.isEmpty() ? QStringLiteral("http") : QStringLiteral("https"), host)
         .arg(m_port)

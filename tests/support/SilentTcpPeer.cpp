@@ -60,9 +60,9 @@ bool SilentTcpPeer::start(Mode mode, const QString &host)
     m_process.setStandardErrorFile(QProcess::nullDevice());
     m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     m_process.start(QStringLiteral("python3"),
-                    { QStringLiteral("-u"), QStringLiteral("-c"), QString::fromUtf8(kScript), host,
-                      mode == NeverAccept ? QStringLiteral("never-accept")
-                                          : QStringLiteral("accept-and-hold") });
+        { QStringLiteral("-u"), QStringLiteral("-c"), QString::fromUtf8(kScript), host,
+            mode == NeverAccept ? QStringLiteral("never-accept")
+                                : QStringLiteral("accept-and-hold") });
     if (!m_process.waitForStarted(5000))
         return false;
     QByteArray line;

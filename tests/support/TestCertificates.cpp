@@ -61,19 +61,19 @@ constexpr int kSelf = -1;
 const Recipe kRecipes[] = {
     { TestCertificates::Ca, "/CN=ORVIX Test CA", "ca_ext", kSelf, nullptr, nullptr },
     { TestCertificates::CaSigned, "/CN=localhost", "leaf_ext", TestCertificates::Ca, nullptr,
-      nullptr },
+        nullptr },
     { TestCertificates::SelfSigned, "/CN=ORVIX self-signed", "leaf_ext", kSelf, nullptr, nullptr },
     { TestCertificates::SelfSignedExpired, "/CN=ORVIX expired", "leaf_ext", kSelf,
-      "20200101000000Z", "20200201000000Z" },
+        "20200101000000Z", "20200201000000Z" },
     { TestCertificates::SelfSignedNotYetValid, "/CN=ORVIX not yet valid", "leaf_ext", kSelf,
-      "20900101000000Z", "20910101000000Z" },
+        "20900101000000Z", "20910101000000Z" },
     { TestCertificates::ExpiredCaSigned, "/CN=localhost", "leaf_ext", TestCertificates::Ca,
-      "20200101000000Z", "20200201000000Z" },
+        "20200101000000Z", "20200201000000Z" },
     { TestCertificates::OtherHost, "/CN=other.invalid", "other_ext", TestCertificates::Ca, nullptr,
-      nullptr },
+        nullptr },
     { TestCertificates::SelfSignedCa, "/CN=ORVIX Rogue CA", "rogue_ext", kSelf, nullptr, nullptr },
     { TestCertificates::SignedBySelfSignedCa, "/CN=localhost", "leaf_ext",
-      TestCertificates::SelfSignedCa, nullptr, nullptr },
+        TestCertificates::SelfSignedCa, nullptr, nullptr },
 };
 
 } // namespace
@@ -111,9 +111,9 @@ bool TestCertificates::run(const QStringList &arguments)
     openssl.start(QStringLiteral("openssl"), arguments);
     if (!openssl.waitForFinished(20000) || openssl.exitStatus() != QProcess::NormalExit
         || openssl.exitCode() != 0) {
-        m_error = QStringLiteral("openssl %1 failed: %2")
-                      .arg(arguments.join(QLatin1Char(' ')),
-                           QString::fromLocal8Bit(openssl.readAll()));
+        m_error
+            = QStringLiteral("openssl %1 failed: %2")
+                  .arg(arguments.join(QLatin1Char(' ')), QString::fromLocal8Bit(openssl.readAll()));
         return false;
     }
     return true;
@@ -144,9 +144,8 @@ bool TestCertificates::make()
     }
 
     const QStringList newKey { QStringLiteral("-newkey"), QStringLiteral("ec"),
-                               QStringLiteral("-pkeyopt"),
-                               QStringLiteral("ec_paramgen_curve:prime256v1"),
-                               QStringLiteral("-nodes"), QStringLiteral("-config"), config };
+        QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"),
+        QStringLiteral("-nodes"), QStringLiteral("-config"), config };
     int serialNumber = 2000;
     for (const Recipe &recipe : kRecipes) {
         const Kind kind = recipe.kind;
@@ -156,15 +155,15 @@ bool TestCertificates::make()
             // Dates in the past or future need "openssl ca".
             const QString csr = base(kind) + QStringLiteral(".csr");
             if (!run(QStringList { QStringLiteral("req") } + newKey
-                     + QStringList { QStringLiteral("-subj"), subject, QStringLiteral("-keyout"),
-                                     keyPath(kind), QStringLiteral("-out"), csr }))
+                    + QStringList { QStringLiteral("-subj"), subject, QStringLiteral("-keyout"),
+                        keyPath(kind), QStringLiteral("-out"), csr }))
                 return false;
             QStringList ca { QStringLiteral("ca"), QStringLiteral("-batch"),
-                             QStringLiteral("-config"), config, QStringLiteral("-in"), csr,
-                             QStringLiteral("-startdate"), QString::fromLatin1(recipe.startDate),
-                             QStringLiteral("-enddate"), QString::fromLatin1(recipe.endDate),
-                             QStringLiteral("-extensions"), extensions, QStringLiteral("-notext"),
-                             QStringLiteral("-out"), certPath(kind) };
+                QStringLiteral("-config"), config, QStringLiteral("-in"), csr,
+                QStringLiteral("-startdate"), QString::fromLatin1(recipe.startDate),
+                QStringLiteral("-enddate"), QString::fromLatin1(recipe.endDate),
+                QStringLiteral("-extensions"), extensions, QStringLiteral("-notext"),
+                QStringLiteral("-out"), certPath(kind) };
             if (recipe.issuer == kSelf)
                 ca << QStringLiteral("-selfsign") << QStringLiteral("-keyfile") << keyPath(kind);
             else
@@ -174,30 +173,30 @@ bool TestCertificates::make()
                 return false;
         } else if (recipe.issuer == kSelf) {
             if (!run(QStringList { QStringLiteral("req"), QStringLiteral("-x509") } + newKey
-                     + QStringList { QStringLiteral("-extensions"), extensions,
-                                     QStringLiteral("-subj"), subject, QStringLiteral("-days"),
-                                     QStringLiteral("3650"), QStringLiteral("-set_serial"),
-                                     QString::number(++serialNumber), QStringLiteral("-keyout"),
-                                     keyPath(kind), QStringLiteral("-out"), certPath(kind) }))
+                    + QStringList { QStringLiteral("-extensions"), extensions,
+                        QStringLiteral("-subj"), subject, QStringLiteral("-days"),
+                        QStringLiteral("3650"), QStringLiteral("-set_serial"),
+                        QString::number(++serialNumber), QStringLiteral("-keyout"), keyPath(kind),
+                        QStringLiteral("-out"), certPath(kind) }))
                 return false;
         } else {
             const QString csr = base(kind) + QStringLiteral(".csr");
             if (!run(QStringList { QStringLiteral("req") } + newKey
-                     + QStringList { QStringLiteral("-subj"), subject, QStringLiteral("-keyout"),
-                                     keyPath(kind), QStringLiteral("-out"), csr }))
+                    + QStringList { QStringLiteral("-subj"), subject, QStringLiteral("-keyout"),
+                        keyPath(kind), QStringLiteral("-out"), csr }))
                 return false;
             if (!run({ QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"), csr,
-                       QStringLiteral("-CA"), certPath(Kind(recipe.issuer)),
-                       QStringLiteral("-CAkey"), keyPath(Kind(recipe.issuer)),
-                       QStringLiteral("-set_serial"), QString::number(++serialNumber),
-                       QStringLiteral("-days"), QStringLiteral("3650"),
-                       QStringLiteral("-extfile"), config, QStringLiteral("-extensions"),
-                       extensions, QStringLiteral("-out"), certPath(kind) }))
+                    QStringLiteral("-CA"), certPath(Kind(recipe.issuer)), QStringLiteral("-CAkey"),
+                    keyPath(Kind(recipe.issuer)), QStringLiteral("-set_serial"),
+                    QString::number(++serialNumber), QStringLiteral("-days"),
+                    QStringLiteral("3650"), QStringLiteral("-extfile"), config,
+                    QStringLiteral("-extensions"), extensions, QStringLiteral("-out"),
+                    certPath(kind) }))
                 return false;
         }
         if (!run({ QStringLiteral("x509"), QStringLiteral("-in"), certPath(kind),
-                   QStringLiteral("-outform"), QStringLiteral("DER"), QStringLiteral("-out"),
-                   derPath(kind) }))
+                QStringLiteral("-outform"), QStringLiteral("DER"), QStringLiteral("-out"),
+                derPath(kind) }))
             return false;
         const QList<QSslCertificate> loaded = QSslCertificate::fromPath(certPath(kind));
         if (loaded.size() != 1) {

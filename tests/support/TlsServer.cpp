@@ -15,10 +15,12 @@ TlsServer::~TlsServer()
 }
 
 bool TlsServer::start(const QString &certPath, const QString &keyPath, const QString &host,
-                      const QStringList &extraArguments)
+    Mode mode, const QStringList &extraArguments)
 {
     stop();
     if (!m_dir.isValid())
+        return false;
+    if (mode == ResponseFiles && !writeResponse(QStringLiteral("ok"), "OK"))
         return false;
     m_host = host;
     const bool v6 = host.contains(QLatin1Char(':'));
@@ -33,20 +35,21 @@ bool TlsServer::start(const QString &certPath, const QString &keyPath, const QSt
         m_process.setStandardOutputFile(log);
         m_process.setProcessChannelMode(QProcess::MergedChannels);
         m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+        m_process.setWorkingDirectory(m_dir.path()); // -HTTP serves from here
         const QString accept = v6 ? QStringLiteral("[%1]:%2").arg(host).arg(m_port)
                                   : QStringLiteral("%1:%2").arg(host).arg(m_port);
         m_process.start(QStringLiteral("openssl"),
-                        QStringList { QStringLiteral("s_server"), QStringLiteral("-accept"),
-                                      accept, QStringLiteral("-www"), QStringLiteral("-cert"),
-                                      certPath, QStringLiteral("-key"), keyPath }
-                            + extraArguments);
+            QStringList { QStringLiteral("s_server"), QStringLiteral("-accept"), accept,
+                mode == ResponseFiles ? QStringLiteral("-HTTP") : QStringLiteral("-www"),
+                QStringLiteral("-cert"), certPath, QStringLiteral("-key"), keyPath }
+                + extraArguments);
         if (!m_process.waitForStarted(5000))
             continue;
         // s_server prints "ACCEPT" once it listens, and exits when it cannot bind.
         QElapsedTimer clock;
         clock.start();
         while (clock.elapsed() < 10000 && m_process.state() == QProcess::Running
-               && !output().contains(QLatin1String("ACCEPT")))
+            && !output().contains(QLatin1String("ACCEPT")))
             QThread::msleep(10);
         if (m_process.state() == QProcess::Running && output().contains(QLatin1String("ACCEPT")))
             return true;
@@ -78,6 +81,17 @@ QString TlsServer::url(const QString &path, const QString &hostName) const
     if (host.contains(QLatin1Char(':')))
         host = QLatin1Char('[') + host + QLatin1Char(']');
     return QStringLiteral("https://%1:%2/%3").arg(host).arg(m_port).arg(path);
+}
+
+bool TlsServer::writeResponse(
+    const QString &name, const QByteArray &body, const QByteArray &status) const
+{
+    QFile file(m_dir.filePath(name));
+    const QByteArray response = "HTTP/1.0 " + status
+        + "\r\nContent-Type: text/plain\r\nContent-Length: " + QByteArray::number(body.size())
+        + "\r\nConnection: close\r\n\r\n" + body;
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        && file.write(response) == response.size();
 }
 
 QString TlsServer::output() const
