@@ -20,6 +20,10 @@ namespace {
 // pick and is not read into memory.
 constexpr qint64 kMaxCertificateFileBytes = 16 * 1024 * 1024;
 
+// Every user reads small documents (statistics, a title, a version list).
+constexpr qint64 kMaxReplyBytes = 16 * 1024 * 1024;
+constexpr char kTooLargeProperty[] = "orvixReplyTooLarge";
+
 // PEM first, then DER, so a CA exported in either form is taken.
 QList<QSslCertificate> certificatesIn(const QByteArray &data)
 {
@@ -84,24 +88,37 @@ QNetworkRequest WebManager::prepareBodyRequest(const QString &url) const
     return request;
 }
 
+void WebManager::limitSize(QNetworkReply *reply) const
+{
+    // Replies are kept whole in memory until they finish; a URL that turns out
+    // to be an endless stream or a huge file must not take the program down.
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
+        if (received <= kMaxReplyBytes && total <= kMaxReplyBytes)
+            return;
+        reply->setProperty(kTooLargeProperty, true);
+        reply->abort();
+    });
+}
+
 void WebManager::get(const QString &url)
 {
-    m_manager.get(prepareRequest(url));
+    limitSize(m_manager.get(prepareRequest(url)));
 }
 
 void WebManager::post(const QString &url, const QByteArray &body)
 {
-    m_manager.post(prepareBodyRequest(url), body);
+    limitSize(m_manager.post(prepareBodyRequest(url), body));
 }
 
 void WebManager::put(const QString &url, const QByteArray &body)
 {
-    m_manager.put(prepareBodyRequest(url), body);
+    limitSize(m_manager.put(prepareBodyRequest(url), body));
 }
 
 void WebManager::patch(const QString &url, const QByteArray &body)
 {
-    m_manager.sendCustomRequest(prepareBodyRequest(url), QByteArrayLiteral("PATCH"), body);
+    limitSize(
+        m_manager.sendCustomRequest(prepareBodyRequest(url), QByteArrayLiteral("PATCH"), body));
 }
 
 void WebManager::finishedSlot(QNetworkReply *reply)
@@ -113,7 +130,9 @@ void WebManager::finishedSlot(QNetworkReply *reply)
             + QStringLiteral("QNetworkReply error: %1\nURL: %2\nError string: %3")
                   .arg(QString::number(int(reply->error())),
                       reply->url().toString(QUrl::RemoveUserInfo),
-                      FileLogger::maskCredentials(reply->errorString()));
+                      reply->property(kTooLargeProperty).toBool()
+                          ? QStringLiteral("Reply larger than %1 bytes").arg(kMaxReplyBytes)
+                          : FileLogger::maskCredentials(reply->errorString()));
         emit errorOccurred(message);
         qDebug().noquote() << message;
     } else {

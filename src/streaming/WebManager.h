@@ -104,6 +104,7 @@ private slots:
 private:
     QNetworkRequest prepareRequest(const QString &url) const;
     QNetworkRequest prepareBodyRequest(const QString &url) const;
+    void limitSize(QNetworkReply *reply) const;
     bool isTrusted(const QString &host, const QSslCertificate &certificate) const;
     void appendCaCertificates(const QList<QSslCertificate> &certificates);
 

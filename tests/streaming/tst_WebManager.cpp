@@ -30,6 +30,7 @@ private slots:
     void noTransferTimeoutWhenZero();
     void repliesAreReportedInTheOrderTheyFinish();
     void redirectIsFollowedToItsData();
+    void oversizedReplyIsCutOff();
     void settingsAreReadBack();
 
 private:
@@ -245,6 +246,26 @@ void TestWebManager::redirectIsFollowedToItsData()
         outcomes.events.first(), QStringLiteral("data ") + m_http.url(QStringLiteral("song.txt")));
     QCOMPARE(outcomes.bodies.first(), QByteArray("Artist - Title\n"));
     QCOMPARE(m_http.requests().size(), 2);
+}
+
+void TestWebManager::oversizedReplyIsCutOff()
+{
+    const qint64 limit = 16 * 1024 * 1024;
+    QVERIFY(m_http.writeFile(QStringLiteral("big.bin"), QByteArray(limit + 1, 'x')));
+    QVERIFY(m_http.writeFile(QStringLiteral("fits.bin"), QByteArray(limit, 'y')));
+    WebManager web;
+    Outcomes outcomes(web);
+    web.get(m_http.url(QStringLiteral("big.bin")));
+    QTRY_COMPARE_WITH_TIMEOUT(outcomes.events.size(), 1, 10000);
+    QVERIFY2(outcomes.events.first().endsWith(
+                 QStringLiteral("\nError string: Reply larger than %1 bytes").arg(limit)),
+        qPrintable(outcomes.events.first().left(300)));
+    QVERIFY(outcomes.bodies.isEmpty());
+
+    web.get(m_http.url(QStringLiteral("fits.bin")));
+    QTRY_COMPARE_WITH_TIMEOUT(outcomes.events.size(), 2, 10000);
+    QCOMPARE(outcomes.bodies.size(), 1);
+    QCOMPARE(outcomes.bodies.first().size(), limit);
 }
 
 void TestWebManager::settingsAreReadBack()
