@@ -2,7 +2,181 @@
 
 #include "settings/SettingsManager.h"
 
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QStandardPaths>
+#include <QUuid>
+#include <QVariant>
+
+#include <atomic>
+
+namespace {
+
+std::atomic<LibraryManager *> g_manager { nullptr };
+
+void destroyManager()
+{
+    delete g_manager.exchange(nullptr);
+}
+
+// The five flags of the in-place upgrades, in the order they run.
+const char *const MigrationFlags[] = {
+    "covers_downscaled",
+    "loudness_columns_added",
+    "cue_points_table_added",
+    "referenced_storage_added",
+    "cue_detection_columns_added",
+};
+
+const char *const CreateTracksTable = "CREATE TABLE IF NOT EXISTS tracks ("
+                                      "uid INTEGER PRIMARY KEY AUTOINCREMENT, "
+                                      "file_name TEXT NOT NULL, "
+                                      "source_path TEXT, "
+                                      "extension TEXT NOT NULL, "
+                                      "title TEXT, "
+                                      "artist TEXT, "
+                                      "album TEXT, "
+                                      "duration REAL DEFAULT 0.0, "
+                                      "has_cover INTEGER DEFAULT 0, "
+                                      "cover_extension TEXT, "
+                                      "volume REAL DEFAULT 1.0, "
+                                      "date_added TEXT, "
+                                      "file_size INTEGER DEFAULT 0, "
+                                      "sample_rate INTEGER DEFAULT 0, "
+                                      "channels INTEGER DEFAULT 0, "
+                                      "bit_depth INTEGER DEFAULT 0, "
+                                      "codec TEXT, "
+                                      "source_hash TEXT, "
+                                      "file_hash TEXT, "
+                                      "comment TEXT, "
+                                      "silence_start_end REAL DEFAULT 0.0, "
+                                      "silence_end_start REAL DEFAULT 0.0, "
+                                      "lufs_integrated REAL, "
+                                      "true_peak_dbtp REAL, "
+                                      "storage TEXT, "
+                                      "folder_id INTEGER, "
+                                      "rel_path TEXT, "
+                                      "source_mtime INTEGER)";
+
+const char *const TrackIndexes[] = {
+    "CREATE INDEX IF NOT EXISTS idx_tracks_title ON tracks(title)",
+    "CREATE INDEX IF NOT EXISTS idx_tracks_artist ON tracks(artist)",
+    "CREATE INDEX IF NOT EXISTS idx_tracks_source_hash ON tracks(source_hash)",
+    "CREATE INDEX IF NOT EXISTS idx_tracks_folder_rel_path ON tracks(folder_id, rel_path)",
+    "CREATE INDEX IF NOT EXISTS idx_tracks_source_path ON tracks(source_path)",
+};
+
+const char *const CreateLibraryFoldersTable = "CREATE TABLE IF NOT EXISTS library_folders ("
+                                              "id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                                              "path TEXT NOT NULL UNIQUE)";
+
+const char *const CreateTagsTable = "CREATE TABLE IF NOT EXISTS tags ("
+                                    "uid INTEGER PRIMARY KEY AUTOINCREMENT, "
+                                    "name TEXT NOT NULL UNIQUE)";
+
+const char *const CreateTrackTagsTable
+    = "CREATE TABLE IF NOT EXISTS track_tags ("
+      "track_uid INTEGER NOT NULL REFERENCES tracks(uid) ON DELETE CASCADE, "
+      "tag_uid INTEGER NOT NULL REFERENCES tags(uid) ON DELETE CASCADE, "
+      "PRIMARY KEY (track_uid, tag_uid))";
+
+const char *const CreateMetadataTable = "CREATE TABLE IF NOT EXISTS metadata ("
+                                        "key TEXT PRIMARY KEY, "
+                                        "value TEXT)";
+
+const char *const CreateCuePointsTable
+    = "CREATE TABLE IF NOT EXISTS cue_points ("
+      "id INTEGER PRIMARY KEY AUTOINCREMENT, "
+      "track_uid INTEGER NOT NULL REFERENCES tracks(uid) ON DELETE CASCADE, "
+      "role TEXT NOT NULL, "
+      "label TEXT NOT NULL DEFAULT '', "
+      "position_seconds REAL NOT NULL, "
+      "color TEXT NOT NULL DEFAULT '', "
+      "sort_order INTEGER NOT NULL DEFAULT 0, "
+      "set_by_hand INTEGER, "
+      "detected_threshold_db REAL)";
+
+const char *const CreateCuePointsIndex
+    = "CREATE INDEX IF NOT EXISTS idx_cue_points_track_uid ON cue_points(track_uid)";
+
+// The 28 columns of a track record, in the order readTrackRow reads them.
+const char *const TrackColumns
+    = "uid, file_name, source_path, extension, title, artist, album, duration, has_cover, "
+      "cover_extension, volume, date_added, file_size, sample_rate, channels, bit_depth, codec, "
+      "source_hash, file_hash, comment, silence_start_end, silence_end_start, lufs_integrated, "
+      "true_peak_dbtp, storage, folder_id, rel_path, source_mtime";
+
+QString sql(const char *text)
+{
+    return QString::fromLatin1(text);
+}
+
+QString newLibraryId()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces).toLower();
+}
+
+QVariant nullableText(const QString &text)
+{
+    return text.isNull() ? QVariant(QMetaType::fromType<QString>()) : QVariant(text);
+}
+
+} // namespace
+
+// ---- Object, folders and connection ------------------------------------------------------
+
+LibraryManager::LibraryManager()
+    : m_coverCache(40 * 1024 * 1024)
+{ }
+
+LibraryManager::~LibraryManager()
+{
+    if (QCoreApplication::instance())
+        close();
+}
+
+LibraryManager *LibraryManager::instance()
+{
+    static const bool created = [] {
+        g_manager = new LibraryManager;
+        // Closed and deleted while the application object still exists: the
+        // SQL driver plug-in and the cached pixmaps need it.
+        if (QCoreApplication::instance())
+            qAddPostRoutine(destroyManager);
+        return true;
+    }();
+    Q_UNUSED(created);
+    return g_manager;
+}
+
+void LibraryManager::setDbFolder(const QString &folder)
+{
+    if (m_open && folder != m_dbFolder)
+        close();
+    m_dbFolder = folder;
+}
+
+QString LibraryManager::dbFolder() const
+{
+    return m_dbFolder;
+}
+
+void LibraryManager::setTrackStorePath(const QString &path)
+{
+    m_trackStorePath = path;
+}
+
+QString LibraryManager::trackStorePath() const
+{
+    return m_trackStorePath;
+}
 
 QString LibraryManager::defaultTrackStorePath()
 {
@@ -18,4 +192,1400 @@ QString LibraryManager::defaultTrackStorePath()
 QString LibraryManager::databasePath()
 {
     return SettingsManager::instance()->getTrackStoreDirectory() + QLatin1String(DatabaseFileName);
+}
+
+QString LibraryManager::databaseFilePath() const
+{
+    return m_dbFolder + QLatin1Char('/') + QLatin1String(DatabaseFileName);
+}
+
+QString LibraryManager::storeBucketFolder(const QString &digest) const
+{
+    if (digest.size() < 2)
+        return QString();
+    return m_trackStorePath + QLatin1Char('/') + digest.left(2);
+}
+
+bool LibraryManager::open()
+{
+    if (m_open)
+        return true;
+    if (m_dbFolder.isEmpty()) {
+        setLastError(ORVIX_METHOD
+                + QStringLiteral("DB folder is not set; call setDbFolder() before open()."),
+            0, LOG_CRITICAL);
+        return false;
+    }
+    if (m_trackStorePath.isEmpty())
+        m_trackStorePath = defaultTrackStorePath();
+    if (!QDir().mkpath(m_dbFolder)) {
+        setLastError(ORVIX_METHOD + QStringLiteral("Failed to create DB folder: ") + m_dbFolder, 0,
+            LOG_CRITICAL);
+        return false;
+    }
+    if (!QDir().mkpath(m_trackStorePath))
+        qWarning().noquote() << "Library folder is not available:" << m_trackStorePath;
+
+    if (!connectDatabase()) {
+        close();
+        return false;
+    }
+    m_connectionLost = false;
+
+    // A version that cannot be read is not taken for 0: the file may be a
+    // newer program's library or no database at all, and the version-0 path
+    // would write into it.
+    bool versionRead = false;
+    QString versionError;
+    const int version = userVersion(&versionRead, &versionError);
+    if (!versionRead) {
+        setLastError(ORVIX_METHOD + QStringLiteral("Failed to read the library schema version: ")
+                + versionError,
+            0, LOG_CRITICAL);
+        close();
+        return false;
+    }
+    if (version == 0) {
+        if (!upgradeUnversionedDatabase()) {
+            close();
+            return false;
+        }
+    } else if (version != SchemaVersion) {
+        // Never rebuilt: the file may hold a newer program's library.
+        setLastError(ORVIX_METHOD
+                + QStringLiteral("Library schema version %1 is not supported by this version of "
+                                 "ORVIX; the library was left unchanged.")
+                      .arg(version),
+            0, LOG_CRITICAL);
+        close();
+        return false;
+    }
+
+    m_open = true;
+    runFlagMigrations();
+    loadMusicFolders();
+    removeUnusedMusicFolders();
+    emit libraryOpened();
+    return true;
+}
+
+bool LibraryManager::openIfExists()
+{
+    if (m_open)
+        return true;
+    if (m_dbFolder.isEmpty() || !QFileInfo::exists(databaseFilePath()))
+        return false;
+    return open();
+}
+
+bool LibraryManager::ensureOpen()
+{
+    return m_open ? ensureConnection() : open();
+}
+
+bool LibraryManager::ensureConnection()
+{
+    if (!m_open)
+        return false;
+    if (!QFileInfo::exists(databaseFilePath())) {
+        if (!m_connectionLost)
+            qWarning().noquote() << "Library database is not reachable:" << databaseFilePath();
+        m_connectionLost = true;
+        return false;
+    }
+    if (!m_connectionLost && isConnectionAlive())
+        return true;
+    m_connectionLost = true;
+    if (!reconnectDatabase() || !isConnectionAlive())
+        return false;
+    m_connectionLost = false;
+    loadMusicFolders();
+    qInfo().noquote() << "Library database connection restored:" << databaseFilePath();
+    emit connectionRestored();
+    return true;
+}
+
+bool LibraryManager::isOpen() const
+{
+    return m_open;
+}
+
+void LibraryManager::close()
+{
+    if (m_open) {
+        m_db.close();
+        m_open = false;
+        m_connectionLost = false;
+        m_musicFolders.clear();
+        // The transaction ended with the connection, and cached covers are keyed
+        // by uids of this library: another library reuses the same uids.
+        m_inTransaction = false;
+        m_coverCache.clear();
+        emit libraryClosed();
+    }
+    if (m_db.isOpen())
+        m_db.close();
+    m_db = QSqlDatabase();
+    if (QSqlDatabase::contains(QLatin1String(ConnectionName)))
+        QSqlDatabase::removeDatabase(QLatin1String(ConnectionName));
+}
+
+bool LibraryManager::connectDatabase()
+{
+    m_db = QSqlDatabase();
+    if (QSqlDatabase::contains(QLatin1String(ConnectionName)))
+        QSqlDatabase::removeDatabase(QLatin1String(ConnectionName));
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(ConnectionName));
+    m_db.setDatabaseName(databaseFilePath());
+    if (!m_db.open()) {
+        setLastError(
+            ORVIX_METHOD + QStringLiteral("Failed to open database: ") + m_db.lastError().text(), 0,
+            LOG_CRITICAL);
+        return false;
+    }
+    QSqlQuery query(m_db);
+    query.exec(QStringLiteral("PRAGMA busy_timeout=%1").arg(BusyTimeoutMs));
+    query.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
+    return true;
+}
+
+bool LibraryManager::reconnectDatabase()
+{
+    if (m_db.isOpen())
+        m_db.close();
+    return connectDatabase();
+}
+
+bool LibraryManager::isConnectionAlive()
+{
+    QSqlQuery query(m_db);
+    return query.exec(QStringLiteral("SELECT COUNT(*) FROM tracks")) && query.next();
+}
+
+int LibraryManager::userVersion(bool *ok, QString *errorText)
+{
+    QSqlQuery query(m_db);
+    const bool read = query.exec(QStringLiteral("PRAGMA user_version")) && query.next();
+    if (ok)
+        *ok = read;
+    if (!read && errorText)
+        *errorText = query.lastError().text();
+    return read ? query.value(0).toInt() : 0;
+}
+
+bool LibraryManager::setUserVersion(int version)
+{
+    // The one formatted statement: PRAGMA takes no bound value, and the text is an integer.
+    QSqlQuery query(m_db);
+    return query.exec(QStringLiteral("PRAGMA user_version=%1").arg(version));
+}
+
+bool LibraryManager::upgradeUnversionedDatabase()
+{
+    // One transaction: a failure or a crash leaves the file as it was, and
+    // user_version never reads 3 over a half-built layout.
+    if (!m_db.transaction()) {
+        setLastError(ORVIX_METHOD + QStringLiteral("Failed to begin the schema upgrade: ")
+                + m_db.lastError().text(),
+            0, LOG_CRITICAL);
+        return false;
+    }
+    if (!createSchema()) {
+        m_db.rollback();
+        return false;
+    }
+    const QList<QPair<const char *, bool (LibraryManager::*)()>> columnMigrations {
+        { "loudness_columns_added", &LibraryManager::migrateAddLoudnessColumns },
+        { "referenced_storage_added", &LibraryManager::migrateAddReferencedStorage },
+        { "cue_detection_columns_added", &LibraryManager::migrateAddCueDetectionColumns },
+    };
+    for (const auto &[flag, migration] : columnMigrations) {
+        // A failed one is left to the flag-keyed run, at this and later openings.
+        if (!(this->*migration)()) {
+            QSqlQuery clear(m_db);
+            clear.prepare(QStringLiteral("DELETE FROM metadata WHERE key = ?"));
+            clear.addBindValue(QString::fromLatin1(flag));
+            clear.exec();
+        }
+    }
+    if (!m_db.commit()) {
+        setLastError(ORVIX_METHOD + QStringLiteral("Failed to commit the schema upgrade: ")
+                + m_db.lastError().text(),
+            0, LOG_CRITICAL);
+        m_db.rollback();
+        return false;
+    }
+    return true;
+}
+
+bool LibraryManager::createSchema()
+{
+    QSqlQuery query(m_db);
+    if (!query.exec(sql(CreateTracksTable))) {
+        recordSqlError(ORVIX_METHOD, QStringLiteral("Failed to create tracks table: "), query);
+        return false;
+    }
+    // Not checked: on an unversioned library the folder index fails until
+    // the reference columns are added.
+    for (const char *index : TrackIndexes)
+        query.exec(sql(index));
+    if (!createLibraryFoldersTable())
+        return false;
+    if (!query.exec(sql(CreateTagsTable))) {
+        recordSqlError(ORVIX_METHOD, QStringLiteral("Failed to create tags table: "), query);
+        return false;
+    }
+    if (!query.exec(sql(CreateTrackTagsTable))) {
+        recordSqlError(ORVIX_METHOD, QStringLiteral("Failed to create track_tags table: "), query);
+        return false;
+    }
+    if (!query.exec(sql(CreateMetadataTable))) {
+        recordSqlError(ORVIX_METHOD, QStringLiteral("Failed to create metadata table: "), query);
+        return false;
+    }
+    if (!query.exec(sql(CreateCuePointsTable))) {
+        recordSqlError(ORVIX_METHOD, QStringLiteral("Failed to create cue_points table: "), query);
+        return false;
+    }
+    query.exec(sql(CreateCuePointsIndex));
+
+    // Only absent keys are written: an identity and flags already there stay.
+    query.prepare(
+        QStringLiteral("INSERT OR IGNORE INTO metadata (key, value) VALUES ('library_id', ?)"));
+    query.addBindValue(newLibraryId());
+    query.exec();
+    for (const char *flag : MigrationFlags) {
+        query.prepare(
+            QStringLiteral("INSERT OR IGNORE INTO metadata (key, value) VALUES (?, '1')"));
+        query.addBindValue(QString::fromLatin1(flag));
+        query.exec();
+    }
+    setUserVersion(SchemaVersion);
+    return true;
+}
+
+bool LibraryManager::createLibraryFoldersTable()
+{
+    QSqlQuery query(m_db);
+    if (!query.exec(sql(CreateLibraryFoldersTable))) {
+        recordSqlError(
+            ORVIX_METHOD, QStringLiteral("Failed to create library_folders table: "), query);
+        return false;
+    }
+    return true;
+}
+
+QString LibraryManager::metadataValue(const QString &key)
+{
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("SELECT value FROM metadata WHERE key = ?"));
+    query.addBindValue(key);
+    if (!query.exec() || !query.next())
+        return QString();
+    return query.value(0).toString();
+}
+
+bool LibraryManager::setMetadataValue(const QString &key, const QString &value)
+{
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("INSERT OR REPLACE INTO metadata (key, value) VALUES (?, ?)"));
+    query.addBindValue(key);
+    query.addBindValue(value);
+    return query.exec();
+}
+
+// ---- Column migrations -------------------------------------------------------------------
+
+bool LibraryManager::addMissingColumns(
+    const QString &method, const char *table, const QList<QPair<QString, QString>> &columns)
+{
+    const QString tableName = QString::fromLatin1(table);
+    QSqlQuery query(m_db);
+    // The table name is a constant of this file, never outside text.
+    if (!query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(tableName))) {
+        recordSqlError(
+            method, QStringLiteral("Failed to inspect %1 table: ").arg(tableName), query);
+        return false;
+    }
+    // SQLite compares column names without letter case: an old LUFS_INTEGRATED
+    // is the column, and adding lufs_integrated beside it would fail.
+    QSet<QString> present;
+    while (query.next())
+        present.insert(query.value(1).toString().toLower());
+    query.finish();
+
+    for (const auto &[name, type] : columns) {
+        if (present.contains(name.toLower()))
+            continue;
+        QSqlQuery alter(m_db);
+        if (!alter.exec(
+                QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(tableName, name, type))) {
+            setLastError(method
+                    + QStringLiteral("Failed to add column %1: %2")
+                          .arg(name, alter.lastError().text()),
+                0, LOG_CRITICAL);
+            return false;
+        }
+        qInfo().noquote() << "LibraryManager: added column" << name << "to" << tableName << "table";
+    }
+    return true;
+}
+
+bool LibraryManager::migrateAddLoudnessColumns()
+{
+    if (!m_db.isOpen())
+        return false;
+    return addMissingColumns(ORVIX_METHOD, "tracks",
+        { { QStringLiteral("lufs_integrated"), QStringLiteral("REAL") },
+            { QStringLiteral("true_peak_dbtp"), QStringLiteral("REAL") } });
+}
+
+bool LibraryManager::migrateAddReferencedStorage()
+{
+    if (!m_db.isOpen())
+        return false;
+    if (!createLibraryFoldersTable())
+        return false;
+    if (!addMissingColumns(ORVIX_METHOD, "tracks",
+            { { QStringLiteral("storage"), QStringLiteral("TEXT") },
+                { QStringLiteral("folder_id"), QStringLiteral("INTEGER") },
+                { QStringLiteral("rel_path"), QStringLiteral("TEXT") },
+                { QStringLiteral("source_mtime"), QStringLiteral("INTEGER") } }))
+        return false;
+    QSqlQuery query(m_db);
+    query.exec(sql(TrackIndexes[3]));
+    query.exec(sql(TrackIndexes[4]));
+    return true;
+}
+
+bool LibraryManager::migrateAddCueDetectionColumns()
+{
+    if (!m_db.isOpen())
+        return false;
+    return addMissingColumns(ORVIX_METHOD, "cue_points",
+        { { QStringLiteral("set_by_hand"), QStringLiteral("INTEGER") },
+            { QStringLiteral("detected_threshold_db"), QStringLiteral("REAL") } });
+}
+
+void LibraryManager::runFlagMigrations()
+{
+    const QList<QPair<const char *, bool (LibraryManager::*)()>> migrations {
+        { "loudness_columns_added", &LibraryManager::migrateAddLoudnessColumns },
+        { "referenced_storage_added", &LibraryManager::migrateAddReferencedStorage },
+        { "cue_detection_columns_added", &LibraryManager::migrateAddCueDetectionColumns },
+    };
+    for (const auto &[flag, migration] : migrations) {
+        const QString key = QString::fromLatin1(flag);
+        if (metadataValue(key) == QLatin1String("1"))
+            continue;
+        // Marked done only after it worked, so a failed upgrade is finished later.
+        if ((this->*migration)())
+            setMetadataValue(key, QStringLiteral("1"));
+    }
+}
+
+// ---- Units of work -----------------------------------------------------------------------
+
+bool LibraryManager::beginUnit(const QString &method, const char *name)
+{
+    if (m_inTransaction) {
+        QSqlQuery query(m_db);
+        if (!query.exec(QStringLiteral("SAVEPOINT ") + QLatin1String(name))) {
+            recordSqlError(method, QStringLiteral("Failed to begin transaction: "), query);
+            return false;
+        }
+        return true;
+    }
+    if (!m_db.transaction()) {
+        setLastError(
+            method + QStringLiteral("Failed to begin transaction: ") + m_db.lastError().text(), 0,
+            LOG_CRITICAL);
+        return false;
+    }
+    return true;
+}
+
+bool LibraryManager::commitUnit(const QString &method, const char *name)
+{
+    if (m_inTransaction) {
+        QSqlQuery query(m_db);
+        if (!query.exec(QStringLiteral("RELEASE ") + QLatin1String(name))) {
+            recordSqlError(method, QStringLiteral("Failed to commit transaction: "), query);
+            rollbackUnit(name);
+            return false;
+        }
+        return true;
+    }
+    if (!m_db.commit()) {
+        // A failed COMMIT (a reader holding its lock past the busy time-out)
+        // leaves the transaction open: it must not linger into later statements.
+        setLastError(
+            method + QStringLiteral("Failed to commit transaction: ") + m_db.lastError().text(), 0,
+            LOG_CRITICAL);
+        m_db.rollback();
+        return false;
+    }
+    return true;
+}
+
+void LibraryManager::rollbackUnit(const char *name)
+{
+    if (m_inTransaction) {
+        QSqlQuery query(m_db);
+        query.exec(QStringLiteral("ROLLBACK TO ") + QLatin1String(name));
+        query.exec(QStringLiteral("RELEASE ") + QLatin1String(name));
+        return;
+    }
+    m_db.rollback();
+}
+
+void LibraryManager::recordSqlError(
+    const QString &method, const QString &text, const QSqlQuery &query)
+{
+    setLastError(method + text + query.lastError().text(), 0, LOG_CRITICAL);
+}
+
+// ---- Music folders -----------------------------------------------------------------------
+
+QString LibraryManager::cleanAbsolutePath(const QString &path)
+{
+    if (path.isEmpty())
+        return QString();
+    return QDir::cleanPath(QDir::current().absoluteFilePath(path));
+}
+
+bool LibraryManager::isPathInFolder(const QString &path, const QString &folder)
+{
+    // Exact, letter case included: the file systems here are case-sensitive.
+    if (path.isEmpty() || folder.isEmpty())
+        return false;
+    if (path == folder)
+        return true;
+    if (folder.endsWith(QLatin1Char('/')))
+        return path.startsWith(folder);
+    return path.size() > folder.size() && path.startsWith(folder)
+        && path.at(folder.size()) == QLatin1Char('/');
+}
+
+QString LibraryManager::relativePathInFolder(const QString &path, const QString &folder)
+{
+    if (!isPathInFolder(path, folder) || path.size() <= folder.size())
+        return QString();
+    return path.mid(folder.endsWith(QLatin1Char('/')) ? folder.size() : folder.size() + 1);
+}
+
+void LibraryManager::loadMusicFolders()
+{
+    m_musicFolders.clear();
+    if (!m_db.isOpen())
+        return;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT id, path FROM library_folders")))
+        return;
+    while (query.next())
+        m_musicFolders.insert(query.value(0).toInt(), query.value(1).toString());
+}
+
+void LibraryManager::removeUnusedMusicFolders()
+{
+    if (!m_db.isOpen())
+        return;
+    QList<int> unused;
+    {
+        QSqlQuery query(m_db);
+        query.setForwardOnly(true);
+        if (!query.exec(QStringLiteral(
+                "SELECT id FROM library_folders WHERE id NOT IN "
+                "(SELECT DISTINCT folder_id FROM tracks WHERE folder_id IS NOT NULL)")))
+            return;
+        while (query.next())
+            unused.append(query.value(0).toInt());
+    }
+    for (int id : unused) {
+        QSqlQuery remove(m_db);
+        remove.prepare(QStringLiteral("DELETE FROM library_folders WHERE id = ?"));
+        remove.addBindValue(id);
+        remove.exec();
+        m_musicFolders.remove(id);
+    }
+    if (!unused.isEmpty())
+        emit musicFoldersChanged();
+}
+
+QList<MusicFolderInfo> LibraryManager::musicFolders()
+{
+    QList<MusicFolderInfo> folders;
+    if (!m_open)
+        return folders;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT f.id, f.path, COUNT(t.uid) FROM library_folders f "
+                                   "LEFT JOIN tracks t ON t.folder_id = f.id GROUP BY f.id "
+                                   "ORDER BY f.path COLLATE NOCASE")))
+        return folders;
+    while (query.next())
+        folders.append(
+            { query.value(0).toInt(), query.value(1).toString(), query.value(2).toInt() });
+    return folders;
+}
+
+QHash<int, QString> LibraryManager::musicFolderMap() const
+{
+    return m_musicFolders;
+}
+
+int LibraryManager::registerMusicFolder(const QString &path)
+{
+    if (m_open ? !ensureConnection() : !open())
+        return 0;
+    const QString folder = cleanAbsolutePath(path);
+    if (folder.isEmpty())
+        return 0;
+    for (auto it = m_musicFolders.cbegin(); it != m_musicFolders.cend(); ++it) {
+        if (isPathInFolder(folder, it.value()))
+            return it.key();
+    }
+
+    static constexpr const char *Unit = "register_music_folder";
+    if (!beginUnit(ORVIX_METHOD, Unit))
+        return 0;
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("INSERT INTO library_folders (path) VALUES (?)"));
+    query.addBindValue(folder);
+    if (!query.exec()) {
+        recordSqlError(ORVIX_METHOD, QStringLiteral("Failed to add music folder: "), query);
+        rollbackUnit(Unit);
+        return 0;
+    }
+    const int newId = query.lastInsertId().toInt();
+
+    QList<int> merged;
+    for (auto it = m_musicFolders.cbegin(); it != m_musicFolders.cend(); ++it) {
+        if (!isPathInFolder(it.value(), folder))
+            continue;
+        QSqlQuery move(m_db);
+        move.prepare(
+            QStringLiteral("UPDATE tracks SET folder_id = ?, rel_path = ? || '/' || rel_path "
+                           "WHERE folder_id = ?"));
+        move.addBindValue(newId);
+        move.addBindValue(relativePathInFolder(it.value(), folder));
+        move.addBindValue(it.key());
+        if (!move.exec()) {
+            recordSqlError(ORVIX_METHOD, QStringLiteral("Failed to merge music folder: "), move);
+            rollbackUnit(Unit);
+            return 0;
+        }
+        QSqlQuery remove(m_db);
+        remove.prepare(QStringLiteral("DELETE FROM library_folders WHERE id = ?"));
+        remove.addBindValue(it.key());
+        remove.exec();
+        merged.append(it.key());
+    }
+
+    QList<QPair<int, QString>> adopted;
+    {
+        QSqlQuery loose(m_db);
+        loose.setForwardOnly(true);
+        if (loose.exec(
+                QStringLiteral("SELECT uid, source_path FROM tracks WHERE storage = 'referenced' "
+                               "AND (folder_id IS NULL OR folder_id = 0)"))) {
+            while (loose.next()) {
+                const QString source = loose.value(1).toString();
+                const QString rel = relativePathInFolder(source, folder);
+                if (!rel.isEmpty())
+                    adopted.append({ loose.value(0).toInt(), rel });
+            }
+        }
+    }
+    for (const auto &[uid, rel] : adopted) {
+        QSqlQuery adopt(m_db);
+        adopt.prepare(
+            QStringLiteral("UPDATE tracks SET folder_id = ?, rel_path = ? WHERE uid = ?"));
+        adopt.addBindValue(newId);
+        adopt.addBindValue(rel);
+        adopt.addBindValue(uid);
+        adopt.exec();
+    }
+
+    if (!commitUnit(ORVIX_METHOD, Unit))
+        return 0;
+    for (int id : merged)
+        m_musicFolders.remove(id);
+    m_musicFolders.insert(newId, folder);
+    emit musicFoldersChanged();
+    return newId;
+}
+
+bool LibraryManager::relocateMusicFolder(int folderId, const QString &newPath, QString *errorText)
+{
+    const auto fail = [errorText](const QString &text) {
+        if (errorText)
+            *errorText = text;
+        return false;
+    };
+    if (!m_open || !m_musicFolders.contains(folderId))
+        return fail(tr("The music folder is not part of the library."));
+    const QString target = cleanAbsolutePath(newPath);
+    if (target.isEmpty())
+        return fail(tr("No folder selected."));
+    for (auto it = m_musicFolders.cbegin(); it != m_musicFolders.cend(); ++it) {
+        if (it.key() == folderId)
+            continue;
+        if (isPathInFolder(target, it.value()) || isPathInFolder(it.value(), target))
+            return fail(tr("The selected folder overlaps with the music folder %1.")
+                            .arg(QDir::toNativeSeparators(it.value())));
+    }
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("UPDATE library_folders SET path = ? WHERE id = ?"));
+    query.addBindValue(target);
+    query.addBindValue(folderId);
+    if (!query.exec())
+        return fail(query.lastError().text());
+    m_musicFolders.insert(folderId, target);
+    emit musicFoldersChanged();
+    return true;
+}
+
+int LibraryManager::sampleFolderPaths(
+    int folderId, const QString &candidateFolder, int limit, int *checkedCount)
+{
+    if (checkedCount)
+        *checkedCount = 0;
+    if (!m_open)
+        return 0;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT rel_path FROM tracks WHERE folder_id = ? LIMIT ?"));
+    query.addBindValue(folderId);
+    query.addBindValue(limit);
+    if (!query.exec())
+        return 0;
+    const QString base = cleanAbsolutePath(candidateFolder);
+    int checked = 0;
+    int found = 0;
+    while (query.next()) {
+        ++checked;
+        if (QFileInfo::exists(base + QLatin1Char('/') + query.value(0).toString()))
+            ++found;
+    }
+    if (checkedCount)
+        *checkedCount = checked;
+    return found;
+}
+
+QHash<int, QString> LibraryManager::findMovedTracks(
+    const QHash<int, QString> &oldPaths, const QString &oldFolder, const QString &newFolder)
+{
+    QHash<int, QString> moved;
+    const QString from = cleanAbsolutePath(oldFolder);
+    const QString to = cleanAbsolutePath(newFolder);
+    for (auto it = oldPaths.cbegin(); it != oldPaths.cend(); ++it) {
+        const QString rel = relativePathInFolder(cleanAbsolutePath(it.value()), from);
+        if (rel.isEmpty())
+            continue;
+        const QString candidate = cleanAbsolutePath(to + QLatin1Char('/') + rel);
+        if (QFileInfo(candidate).isFile())
+            moved.insert(it.key(), candidate);
+    }
+    return moved;
+}
+
+QList<int> LibraryManager::relocateTracks(const QHash<int, QString> &newPaths, QString *errorText)
+{
+    QList<int> relocated;
+    if (!m_open || newPaths.isEmpty())
+        return relocated;
+
+    const QHash<int, QString> current = referencedTracks();
+    QSet<QString> inUse(current.cbegin(), current.cend());
+    const QString store = cleanAbsolutePath(m_trackStorePath);
+
+    static constexpr const char *Unit = "relocate_tracks";
+    if (!beginUnit(ORVIX_METHOD, Unit)) {
+        if (errorText)
+            *errorText = getLastErrorMessage();
+        return relocated;
+    }
+    for (auto it = newPaths.cbegin(); it != newPaths.cend(); ++it) {
+        const QString target = cleanAbsolutePath(it.value());
+        if (target.isEmpty() || inUse.contains(target) || isPathInFolder(target, store))
+            continue;
+        QVariant folderId(QMetaType::fromType<int>());
+        QVariant relPath(QMetaType::fromType<QString>());
+        for (auto folder = m_musicFolders.cbegin(); folder != m_musicFolders.cend(); ++folder) {
+            const QString rel = relativePathInFolder(target, folder.value());
+            if (!rel.isEmpty()) {
+                folderId = folder.key();
+                relPath = rel;
+                break;
+            }
+        }
+        const QFileInfo info(target);
+        QSqlQuery query(m_db);
+        query.prepare(QStringLiteral(
+            "UPDATE tracks SET folder_id = ?, rel_path = ?, source_path = ?, "
+            "source_mtime = ?, file_size = ? WHERE uid = ? AND storage = 'referenced'"));
+        query.addBindValue(folderId);
+        query.addBindValue(relPath);
+        query.addBindValue(target);
+        query.addBindValue(info.lastModified().toMSecsSinceEpoch());
+        query.addBindValue(info.size());
+        query.addBindValue(it.key());
+        if (!query.exec()) {
+            recordSqlError(ORVIX_METHOD, QStringLiteral("Failed to relocate track: "), query);
+            rollbackUnit(Unit);
+            if (errorText)
+                *errorText = query.lastError().text();
+            return {};
+        }
+        if (query.numRowsAffected() > 0) {
+            relocated.append(it.key());
+            inUse.insert(target);
+        }
+    }
+    if (!commitUnit(ORVIX_METHOD, Unit)) {
+        if (errorText)
+            *errorText = getLastErrorMessage();
+        return {};
+    }
+    if (!relocated.isEmpty()) {
+        removeUnusedMusicFolders();
+        emit musicFoldersChanged();
+    }
+    return relocated;
+}
+
+QHash<int, QString> LibraryManager::referencedTracks()
+{
+    QHash<int, QString> paths;
+    if (!m_open)
+        return paths;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT uid, folder_id, rel_path, source_path FROM tracks "
+                                   "WHERE storage = 'referenced'")))
+        return paths;
+    while (query.next()) {
+        LibraryTrack track;
+        track.isReferenced = true;
+        track.folderId = query.value(1).toInt();
+        track.relPath = query.value(2).toString();
+        track.sourcePath = query.value(3).toString();
+        paths.insert(query.value(0).toInt(), filePathForTrack(track));
+    }
+    return paths;
+}
+
+// ---- Tracks and tags ---------------------------------------------------------------------
+
+void LibraryManager::readTrackRow(const QSqlQuery &query, LibraryTrack &track) const
+{
+    track.uid = query.value(0).toInt();
+    track.fileName = query.value(1).toString();
+    track.sourcePath = query.value(2).toString();
+    track.extension = query.value(3).toString();
+    track.title = query.value(4).toString();
+    track.artist = query.value(5).toString();
+    track.album = query.value(6).toString();
+    track.duration = query.value(7).toDouble();
+    track.hasCover = query.value(8).toInt() != 0;
+    track.coverExtension = query.value(9).toString();
+    // An unset volume plays at unity, not silent.
+    track.volume = query.value(10).isNull() ? 1.0 : query.value(10).toDouble();
+    track.dateAdded = query.value(11).toString();
+    track.fileSize = query.value(12).toLongLong();
+    track.sampleRate = query.value(13).toInt();
+    track.channels = query.value(14).toInt();
+    track.bitDepth = query.value(15).toInt();
+    track.codec = query.value(16).toString();
+    track.sourceHash = query.value(17).toString();
+    track.fileHash = query.value(18).toString();
+    track.comment = query.value(19).toString();
+    track.lufsIntegrated = query.value(22).toDouble();
+    track.truePeakDbtp = query.value(23).toDouble();
+    // Loudness counts as measured only with its integrated value: a peak
+    // alone would read as 0 LUFS and be normalised by the whole offset.
+    track.hasLoudness = !query.value(22).isNull();
+    track.isReferenced = query.value(24).toString() == ReferencedStorage;
+    track.folderId = query.value(25).toInt();
+    track.relPath = query.value(26).toString();
+    track.sourceMtime = query.value(27).toLongLong();
+}
+
+LibraryTrack LibraryManager::track(int uid)
+{
+    LibraryTrack track;
+    if (!m_open)
+        return track;
+    {
+        QSqlQuery query(m_db);
+        query.setForwardOnly(true);
+        query.prepare(QStringLiteral("SELECT %1 FROM tracks WHERE uid = ?").arg(sql(TrackColumns)));
+        query.addBindValue(uid);
+        if (!query.exec() || !query.next())
+            return track;
+        readTrackRow(query, track);
+    }
+    track.tags = trackTags(uid);
+    bool cuesRead = false;
+    track.cuePoints = cuePoints(uid, &cuesRead);
+    track.cuePointsUnreadable = !cuesRead;
+    return track;
+}
+
+QList<LibraryTrack> LibraryManager::allTracks()
+{
+    QList<LibraryTrack> tracks;
+    if (!m_open)
+        return tracks;
+    {
+        QSqlQuery query(m_db);
+        query.setForwardOnly(true);
+        if (!query.exec(
+                QStringLiteral("SELECT %1 FROM tracks ORDER BY uid").arg(sql(TrackColumns))))
+            return tracks;
+        while (query.next()) {
+            LibraryTrack track;
+            readTrackRow(query, track);
+            tracks.append(track);
+        }
+    }
+    for (LibraryTrack &track : tracks) {
+        track.tags = trackTags(track.uid);
+        bool cuesRead = false;
+        track.cuePoints = cuePoints(track.uid, &cuesRead);
+        track.cuePointsUnreadable = !cuesRead;
+    }
+    return tracks;
+}
+
+QString LibraryManager::filePathForTrack(const LibraryTrack &track) const
+{
+    if (track.isUrl())
+        return track.sourcePath;
+    if (!track.isReferenced)
+        return audioFilePath(track.fileHash, track.extension);
+    if (track.folderId > 0 && !track.relPath.isEmpty()) {
+        const QString folder = m_musicFolders.value(track.folderId);
+        if (!folder.isEmpty())
+            return folder + QLatin1Char('/') + track.relPath;
+    }
+    return track.sourcePath;
+}
+
+QString LibraryManager::filePathForUid(int uid)
+{
+    if (!m_open)
+        return QString();
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    query.prepare(
+        QStringLiteral("SELECT %1 FROM tracks WHERE uid = ? LIMIT 1").arg(sql(TrackColumns)));
+    query.addBindValue(uid);
+    if (!query.exec() || !query.next())
+        return QString();
+    LibraryTrack track;
+    readTrackRow(query, track);
+    return filePathForTrack(track);
+}
+
+int LibraryManager::uidForSourceHash(const QString &hash)
+{
+    if (!m_open || hash.isEmpty())
+        return 0;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    query.prepare(
+        QStringLiteral("SELECT uid FROM tracks WHERE source_hash = ? ORDER BY uid LIMIT 1"));
+    query.addBindValue(hash);
+    if (!query.exec() || !query.next())
+        return 0;
+    return query.value(0).toInt();
+}
+
+QString LibraryManager::libraryId()
+{
+    if (!m_open)
+        return QString();
+    {
+        QSqlQuery query(m_db);
+        query.setForwardOnly(true);
+        query.prepare(QStringLiteral("SELECT value FROM metadata WHERE key = 'library_id'"));
+        if (!query.exec()) {
+            // A failed read is no missing identity: show files carry the stored one.
+            recordSqlError(ORVIX_METHOD, QStringLiteral("Failed to read library id: "), query);
+            return QString();
+        }
+        if (query.next())
+            return query.value(0).toString();
+    }
+    const QString id = newLibraryId();
+    QSqlQuery insert(m_db);
+    insert.prepare(
+        QStringLiteral("INSERT OR REPLACE INTO metadata (key, value) VALUES ('library_id', ?)"));
+    insert.addBindValue(id);
+    insert.exec();
+    return id;
+}
+
+QStringList LibraryManager::trackTags(int uid)
+{
+    QStringList tags;
+    if (!m_open)
+        return tags;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    query.prepare(
+        QStringLiteral("SELECT t.name FROM tags t JOIN track_tags tt ON tt.tag_uid = t.uid "
+                       "WHERE tt.track_uid = ? ORDER BY t.name COLLATE NOCASE"));
+    query.addBindValue(uid);
+    if (!query.exec())
+        return tags;
+    while (query.next())
+        tags.append(query.value(0).toString());
+    return tags;
+}
+
+namespace {
+qint64 scalar(const QSqlDatabase &db, const QString &statement)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.exec(statement) || !query.next())
+        return 0;
+    return query.value(0).toLongLong();
+}
+} // namespace
+
+int LibraryManager::trackCount()
+{
+    return m_open ? int(scalar(m_db, QStringLiteral("SELECT COUNT(*) FROM tracks"))) : 0;
+}
+
+int LibraryManager::measuredTrackCount()
+{
+    return m_open ? int(scalar(m_db,
+               QStringLiteral("SELECT COUNT(*) FROM tracks WHERE lufs_integrated IS NOT NULL")))
+                  : 0;
+}
+
+int LibraryManager::referencedTrackCount()
+{
+    return m_open ? int(scalar(
+               m_db, QStringLiteral("SELECT COUNT(*) FROM tracks WHERE storage = 'referenced'")))
+                  : 0;
+}
+
+qint64 LibraryManager::storeSizeBytes()
+{
+    return m_open ? scalar(m_db,
+               QStringLiteral("SELECT COALESCE(SUM(file_size), 0) FROM tracks "
+                              "WHERE storage IS NULL OR storage <> 'referenced'"))
+                  : 0;
+}
+
+QList<int> LibraryManager::referencedTrackUids()
+{
+    QList<int> uids;
+    if (!m_open)
+        return uids;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (!query.exec(
+            QStringLiteral("SELECT uid FROM tracks WHERE storage = 'referenced' ORDER BY uid")))
+        return uids;
+    while (query.next())
+        uids.append(query.value(0).toInt());
+    return uids;
+}
+
+qint64 LibraryManager::totalFileSize(const QList<int> &uids)
+{
+    if (!m_open || uids.isEmpty())
+        return 0;
+    qint64 total = 0;
+    for (qsizetype start = 0; start < uids.size(); start += SizeQueryBatch) {
+        const qsizetype count = qMin<qsizetype>(SizeQueryBatch, uids.size() - start);
+        QStringList marks;
+        marks.fill(QStringLiteral("?"), count);
+        QSqlQuery query(m_db);
+        query.setForwardOnly(true);
+        query.prepare(
+            QStringLiteral("SELECT COALESCE(SUM(file_size), 0) FROM tracks WHERE uid IN (%1)")
+                .arg(marks.join(QLatin1Char(','))));
+        for (qsizetype i = start; i < start + count; ++i)
+            query.addBindValue(uids.at(i));
+        if (query.exec() && query.next())
+            total += query.value(0).toLongLong();
+    }
+    return total;
+}
+
+QList<QPair<int, QString>> LibraryManager::allTags()
+{
+    QList<QPair<int, QString>> tags;
+    if (!m_open)
+        return tags;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT uid, name FROM tags ORDER BY name COLLATE NOCASE")))
+        return tags;
+    while (query.next())
+        tags.append({ query.value(0).toInt(), query.value(1).toString() });
+    return tags;
+}
+
+QString LibraryManager::fileSha256Hex(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    constexpr qint64 Chunk = 1024 * 1024;
+    while (!file.atEnd()) {
+        const QByteArray chunk = file.read(Chunk);
+        if (chunk.isEmpty() && file.error() != QFileDevice::NoError)
+            return QString();
+        hash.addData(chunk);
+    }
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+LibraryManager::AddUrlResult LibraryManager::addUrlTrack(
+    const QString &url, const QString &title, const QString &artist)
+{
+    AddUrlResult result;
+    if (m_open ? !ensureConnection() : !open()) {
+        result.error = QStringLiteral("Failed to open library");
+        return result;
+    }
+    if (url.trimmed().isEmpty()) {
+        result.error = QStringLiteral("URL is empty");
+        return result;
+    }
+    // The URL exactly as given: a trailing blank makes another entry.
+    const QString digest = QString::fromLatin1(
+        QCryptographicHash::hash(url.toUtf8(), QCryptographicHash::Sha256).toHex());
+    if (const int existing = uidForSourceHash(digest); existing > 0) {
+        result.duplicate = true;
+        result.existingUid = existing;
+        result.error = QStringLiteral("URL already exists in library");
+        return result;
+    }
+    const QString displayTitle = title.trimmed().isEmpty() ? url : title.trimmed();
+    QSqlQuery query(m_db);
+    query.prepare(
+        QStringLiteral("INSERT INTO tracks (file_name, source_path, extension, title, artist, "
+                       "date_added, file_size, source_hash, file_hash) "
+                       "VALUES (?, ?, ?, ?, ?, ?, 0, ?, '')"));
+    query.addBindValue(displayTitle);
+    query.addBindValue(url);
+    query.addBindValue(QString(UrlExtension));
+    query.addBindValue(displayTitle);
+    query.addBindValue(artist.trimmed());
+    query.addBindValue(QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
+    query.addBindValue(digest);
+    if (!query.exec()) {
+        result.error = QStringLiteral("Failed to insert URL track: ") + query.lastError().text();
+        return result;
+    }
+    result.uid = query.lastInsertId().toInt();
+    result.added = true;
+    emit trackImported(result.uid);
+    return result;
+}
+
+bool LibraryManager::beginTransaction()
+{
+    if (!m_open)
+        return false;
+    m_inTransaction = m_db.transaction();
+    if (!m_inTransaction)
+        setLastError(ORVIX_METHOD + QStringLiteral("Failed to begin transaction: ")
+                + m_db.lastError().text(),
+            0, LOG_CRITICAL);
+    return m_inTransaction;
+}
+
+bool LibraryManager::commitTransaction()
+{
+    const bool wasIn = m_inTransaction;
+    m_inTransaction = false;
+    if (!m_open || !wasIn)
+        return false;
+    if (!m_db.commit()) {
+        setLastError(ORVIX_METHOD + QStringLiteral("Failed to commit transaction: ")
+                + m_db.lastError().text(),
+            0, LOG_CRITICAL);
+        m_db.rollback();
+        return false;
+    }
+    return true;
+}
+
+bool LibraryManager::removeTrack(int uid)
+{
+    if (!m_open)
+        return false;
+    {
+        QSqlQuery exists(m_db);
+        exists.setForwardOnly(true);
+        exists.prepare(QStringLiteral("SELECT 1 FROM tracks WHERE uid = ?"));
+        exists.addBindValue(uid);
+        if (!exists.exec() || !exists.next())
+            return false;
+    }
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("DELETE FROM tracks WHERE uid = ?"));
+    query.addBindValue(uid);
+    if (!query.exec()) {
+        recordSqlError(ORVIX_METHOD, QStringLiteral("Failed to delete track: "), query);
+        return false;
+    }
+    m_coverCache.remove(uid);
+    emit trackRemoved(uid);
+    return true;
+}
+
+bool LibraryManager::updateTrackMetadata(int uid, const QString &title, const QString &artist,
+    const QString &album, double duration, int sampleRate, int channels, int bitDepth,
+    const QString &codec)
+{
+    if (!m_open)
+        return false;
+    QSqlQuery query(m_db);
+    query.prepare(
+        QStringLiteral("UPDATE tracks SET title = ?, artist = ?, album = ?, duration = ?, "
+                       "sample_rate = ?, channels = ?, bit_depth = ?, codec = ? WHERE uid = ?"));
+    query.addBindValue(nullableText(title));
+    query.addBindValue(nullableText(artist));
+    query.addBindValue(nullableText(album));
+    query.addBindValue(duration);
+    query.addBindValue(sampleRate);
+    query.addBindValue(channels);
+    query.addBindValue(bitDepth);
+    query.addBindValue(nullableText(codec));
+    query.addBindValue(uid);
+    if (!query.exec()) {
+        recordSqlError(ORVIX_METHOD, QStringLiteral("Failed to update metadata: "), query);
+        return false;
+    }
+    emit trackMetadataUpdated(uid);
+    return true;
+}
+
+bool LibraryManager::updateTrackComment(int uid, const QString &comment)
+{
+    if (!m_open)
+        return false;
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("UPDATE tracks SET comment = ? WHERE uid = ?"));
+    query.addBindValue(nullableText(comment));
+    query.addBindValue(uid);
+    if (!query.exec()) {
+        recordSqlError(ORVIX_METHOD, QStringLiteral("Failed to update comment: "), query);
+        return false;
+    }
+    emit trackMetadataUpdated(uid);
+    return true;
+}
+
+bool LibraryManager::updateTrackLoudness(int uid, double lufsIntegrated, double truePeakDbtp)
+{
+    if (!m_open)
+        return false;
+    QSqlQuery query(m_db);
+    query.prepare(
+        QStringLiteral("UPDATE tracks SET lufs_integrated = ?, true_peak_dbtp = ? WHERE uid = ?"));
+    query.addBindValue(lufsIntegrated);
+    query.addBindValue(truePeakDbtp);
+    query.addBindValue(uid);
+    return query.exec();
+}
+
+bool LibraryManager::updateTrackVolume(int uid, double volume)
+{
+    if (!m_open)
+        return false;
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("UPDATE tracks SET volume = ? WHERE uid = ?"));
+    query.addBindValue(volume);
+    query.addBindValue(uid);
+    return query.exec();
+}
+
+int LibraryManager::addTag(const QString &name)
+{
+    if (!m_open)
+        return -1;
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty())
+        return -1;
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("INSERT OR IGNORE INTO tags (name) VALUES (?)"));
+    query.addBindValue(trimmed);
+    if (!query.exec()) {
+        recordSqlError(ORVIX_METHOD, QStringLiteral("Failed to add tag: "), query);
+        return -1;
+    }
+    // Only the row count tells a new tag from an ignored clash; the last
+    // insert id may belong to an earlier statement.
+    if (query.numRowsAffected() > 0)
+        return query.lastInsertId().toInt();
+    QSqlQuery lookup(m_db);
+    lookup.setForwardOnly(true);
+    lookup.prepare(QStringLiteral("SELECT uid FROM tags WHERE name = ?"));
+    lookup.addBindValue(trimmed);
+    if (!lookup.exec() || !lookup.next())
+        return -1;
+    return lookup.value(0).toInt();
+}
+
+bool LibraryManager::deleteTag(int tagUid)
+{
+    if (!m_open)
+        return false;
+    QSqlQuery links(m_db);
+    links.prepare(QStringLiteral("DELETE FROM track_tags WHERE tag_uid = ?"));
+    links.addBindValue(tagUid);
+    links.exec();
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("DELETE FROM tags WHERE uid = ?"));
+    query.addBindValue(tagUid);
+    return query.exec();
+}
+
+bool LibraryManager::setTrackTags(int uid, const QList<int> &tagUids)
+{
+    if (!m_open)
+        return false;
+    static constexpr const char *Unit = "set_track_tags";
+    if (!beginUnit(ORVIX_METHOD, Unit))
+        return false;
+    QSqlQuery clear(m_db);
+    clear.prepare(QStringLiteral("DELETE FROM track_tags WHERE track_uid = ?"));
+    clear.addBindValue(uid);
+    if (!clear.exec()) {
+        recordSqlError(ORVIX_METHOD, QStringLiteral("Failed to clear tags: "), clear);
+        rollbackUnit(Unit);
+        return false;
+    }
+    // A tag uid listed twice, an unknown tag or an unknown track inserts
+    // nothing; only a database error stops the call.
+    for (int tagUid : tagUids) {
+        QSqlQuery link(m_db);
+        link.prepare(QStringLiteral(
+            "INSERT OR IGNORE INTO track_tags (track_uid, tag_uid) "
+            "SELECT t.uid, g.uid FROM tracks t, tags g WHERE t.uid = ? AND g.uid = ?"));
+        link.addBindValue(uid);
+        link.addBindValue(tagUid);
+        if (!link.exec()) {
+            recordSqlError(ORVIX_METHOD, QStringLiteral("Failed to add tag to track: "), link);
+            rollbackUnit(Unit);
+            return false;
+        }
+    }
+    if (!commitUnit(ORVIX_METHOD, Unit))
+        return false;
+    emit trackMetadataUpdated(uid);
+    return true;
+}
+
+void LibraryManager::onImportFinished(int importedCount)
+{
+    removeUnusedMusicFolders();
+    if (importedCount > 0)
+        emit tracksImported(importedCount);
+}
+
+void LibraryManager::onConsolidateFinished(const QList<int> &uids)
+{
+    for (int uid : uids)
+        m_coverCache.remove(uid);
+    removeUnusedMusicFolders();
+    if (!uids.isEmpty())
+        emit tracksConsolidated(uids);
+}
+
+// ---- Track store -------------------------------------------------------------------------
+
+QString LibraryManager::audioFilePath(const QString &hash, const QString &extension) const
+{
+    const QString bucket = storeBucketFolder(hash);
+    if (bucket.isEmpty() || extension.isEmpty())
+        return QString();
+    return bucket + QLatin1Char('/') + hash + QStringLiteral("_audio.") + extension;
+}
+
+QString LibraryManager::coverFilePath(const QString &hash, const QString &extension) const
+{
+    const QString bucket = storeBucketFolder(hash);
+    if (bucket.isEmpty() || extension.isEmpty())
+        return QString();
+    return bucket + QLatin1Char('/') + hash + QStringLiteral("_img.") + extension;
+}
+
+// ---- Cue points --------------------------------------------------------------------------
+
+QList<CuePoint> LibraryManager::cuePoints(int uid, bool *ok)
+{
+    if (ok)
+        *ok = false;
+    QList<CuePoint> cues;
+    if (!m_open)
+        return cues;
+    bool read = true;
+    {
+        QSqlQuery query(m_db);
+        query.setForwardOnly(true);
+        query.prepare(QStringLiteral("SELECT role, label, position_seconds, color, set_by_hand, "
+                                     "detected_threshold_db FROM cue_points WHERE track_uid = ? "
+                                     "ORDER BY sort_order, position_seconds"));
+        query.addBindValue(uid);
+        if (!query.exec()) {
+            recordSqlError(ORVIX_METHOD, QStringLiteral("Failed to read cue points: "), query);
+            read = false;
+        }
+        while (read && query.next()) {
+            CuePoint cue;
+            cue.role = cuePointKindFromString(query.value(0).toString());
+            cue.label = query.value(1).toString();
+            cue.positionSeconds = query.value(2).toDouble();
+            const QString color = query.value(3).toString();
+            if (!color.isEmpty())
+                cue.color = QColor::fromString(color);
+            if (query.value(4).isNull())
+                cue.origin = CueOrigin::Unset;
+            else
+                cue.origin = query.value(4).toInt() == 0 ? CueOrigin::Automatic : CueOrigin::ByHand;
+            if (!query.value(5).isNull())
+                cue.detectedThresholdDb = query.value(5).toDouble();
+            cues.append(cue);
+        }
+    }
+    if (!findCuePoint(cues, CueRole::Start)) {
+        CuePoint start;
+        start.role = CueRole::Start;
+        cues.prepend(start);
+    }
+    if (!findCuePoint(cues, CueRole::End)) {
+        CuePoint end;
+        end.role = CueRole::End;
+        QSqlQuery duration(m_db);
+        duration.setForwardOnly(true);
+        duration.prepare(QStringLiteral("SELECT duration FROM tracks WHERE uid = ?"));
+        duration.addBindValue(uid);
+        if (!duration.exec()) {
+            recordSqlError(
+                ORVIX_METHOD, QStringLiteral("Failed to read track duration: "), duration);
+            read = false;
+        } else if (duration.next()) {
+            end.positionSeconds = duration.value(0).toDouble();
+        }
+        cues.append(end);
+    }
+    if (ok)
+        *ok = read;
+    return cues;
 }

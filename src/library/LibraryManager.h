@@ -1,18 +1,185 @@
 #pragma once
 
+#include "CuePoint.h"
+#include "LibraryTrack.h"
+#include "MusicFolderInfo.h"
+#include "foundation/LastError.h"
+
+#include <QCache>
+#include <QHash>
+#include <QLatin1String>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QPixmap>
+#include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
-// The audio library (process-wide; GUI thread). For now only the default
-// folder of its file store; the database "orvix_library.db" lies in the
-// folder SettingsManager::getTrackStoreDirectory() names.
-class LibraryManager
+class QSqlQuery;
+
+// The audio library: one SQLite file (tracks, tags, cue points, music folders,
+// metadata) and the track store beside it. Process-wide, made by instance() and
+// used on the GUI thread only; the workers reach the same file through
+// connections of their own. Owns the connection "orvix_library", the
+// music-folder map and the cover cache.
+class LibraryManager : public QObject, public LastError
 {
+    Q_OBJECT
 public:
-    static constexpr const char *DatabaseFileName = "orvix_library.db";
+    struct AddUrlResult
+    {
+        int uid = 0;
+        bool duplicate = false;
+        int existingUid = 0;
+        bool added = false;
+        QString error;
+    };
 
+    static constexpr const char *DatabaseFileName = "orvix_library.db";
+    static constexpr const char *ConnectionName = "orvix_library";
+    static constexpr int SchemaVersion = 3;
+    static constexpr int BusyTimeoutMs = 1000;
+    // The `extension` of a stream URL entry and the `storage` of a referenced track.
+    static constexpr QLatin1String UrlExtension { "url" };
+    static constexpr QLatin1String ReferencedStorage { "referenced" };
+    // Uids per query of totalFileSize, well below SQLite's bound-parameter limit.
+    static constexpr int SizeQueryBatch = 500;
+
+    static LibraryManager *instance();
+    ~LibraryManager() override;
+
+    // ---- Folders and connection ----------------------------------------------------------
+    void setDbFolder(const QString &folder);
+    QString dbFolder() const;
+    void setTrackStorePath(const QString &path);
+    QString trackStorePath() const;
     // First standard music folder (home when there is none) + "/ORVIX Library".
     static QString defaultTrackStorePath();
     // The database file inside the settings store's track store folder (for an
     // instance, the instance directory).
     static QString databasePath();
+    // The database file of this manager's database folder.
+    QString databaseFilePath() const;
+    QString storeBucketFolder(const QString &digest) const;
+
+    bool open();
+    bool openIfExists();
+    bool ensureOpen();
+    bool ensureConnection();
+    bool isOpen() const;
+    void close();
+
+    QString metadataValue(const QString &key);
+    bool setMetadataValue(const QString &key, const QString &value);
+
+    // ---- Music folders -------------------------------------------------------------------
+    static QString cleanAbsolutePath(const QString &path);
+    static bool isPathInFolder(const QString &path, const QString &folder);
+    static QString relativePathInFolder(const QString &path, const QString &folder);
+
+    void loadMusicFolders();
+    void removeUnusedMusicFolders();
+    QList<MusicFolderInfo> musicFolders();
+    // The cached map folder id -> path.
+    QHash<int, QString> musicFolderMap() const;
+    int registerMusicFolder(const QString &path);
+    bool relocateMusicFolder(int folderId, const QString &newPath, QString *errorText = nullptr);
+    int sampleFolderPaths(
+        int folderId, const QString &candidateFolder, int limit, int *checkedCount = nullptr);
+    static QHash<int, QString> findMovedTracks(
+        const QHash<int, QString> &oldPaths, const QString &oldFolder, const QString &newFolder);
+    QList<int> relocateTracks(const QHash<int, QString> &newPaths, QString *errorText = nullptr);
+    QHash<int, QString> referencedTracks();
+
+    // ---- Tracks and tags -----------------------------------------------------------------
+    LibraryTrack track(int uid);
+    QList<LibraryTrack> allTracks();
+    QString filePathForTrack(const LibraryTrack &track) const;
+    QString filePathForUid(int uid);
+    int uidForSourceHash(const QString &hash);
+    QString libraryId();
+    QStringList trackTags(int uid);
+    int trackCount();
+    int measuredTrackCount();
+    int referencedTrackCount();
+    qint64 storeSizeBytes();
+    QList<int> referencedTrackUids();
+    qint64 totalFileSize(const QList<int> &uids);
+    QList<QPair<int, QString>> allTags();
+    static QString fileSha256Hex(const QString &path);
+
+    AddUrlResult addUrlTrack(const QString &url, const QString &title, const QString &artist);
+    bool beginTransaction();
+    // False when the commit failed: the transaction is then rolled back.
+    bool commitTransaction();
+    bool isInTransaction() const { return m_inTransaction; }
+    bool removeTrack(int uid);
+    bool updateTrackMetadata(int uid, const QString &title, const QString &artist,
+        const QString &album, double duration, int sampleRate, int channels, int bitDepth,
+        const QString &codec);
+    bool updateTrackComment(int uid, const QString &comment);
+    bool updateTrackLoudness(int uid, double lufsIntegrated, double truePeakDbtp);
+    bool updateTrackVolume(int uid, double volume);
+    int addTag(const QString &name);
+    bool deleteTag(int tagUid);
+    bool setTrackTags(int uid, const QList<int> &tagUids);
+    void onImportFinished(int importedCount);
+    void onConsolidateFinished(const QList<int> &uids);
+
+    // ---- Track store ---------------------------------------------------------------------
+    QString audioFilePath(const QString &hash, const QString &extension) const;
+    QString coverFilePath(const QString &hash, const QString &extension) const;
+
+    // ---- Cue points ----------------------------------------------------------------------
+    // Always holds a Start and an End cue. ok (when given) tells whether the
+    // stored cues were read; on failure the error holder says why.
+    QList<CuePoint> cuePoints(int uid, bool *ok = nullptr);
+
+signals:
+    void trackImported(int uid);
+    void tracksImported(int importedCount);
+    void tracksConsolidated(QList<int> uids);
+    void trackRemoved(int uid);
+    void trackMetadataUpdated(int uid);
+    void libraryOpened();
+    void libraryClosed();
+    void connectionRestored();
+    void musicFoldersChanged();
+
+private:
+    LibraryManager();
+
+    bool connectDatabase();
+    bool reconnectDatabase();
+    bool isConnectionAlive();
+    int userVersion(bool *ok = nullptr, QString *errorText = nullptr);
+    bool setUserVersion(int version);
+    bool upgradeUnversionedDatabase();
+    bool createSchema();
+    bool createLibraryFoldersTable();
+    bool migrateAddLoudnessColumns();
+    bool migrateAddReferencedStorage();
+    bool migrateAddCueDetectionColumns();
+    void runFlagMigrations();
+    bool addMissingColumns(
+        const QString &method, const char *table, const QList<QPair<QString, QString>> &columns);
+
+    // A unit of work that is all or nothing: a transaction of its own, or a
+    // savepoint inside the transaction a caller opened with beginTransaction().
+    bool beginUnit(const QString &method, const char *name);
+    bool commitUnit(const QString &method, const char *name);
+    void rollbackUnit(const char *name);
+
+    void readTrackRow(const QSqlQuery &query, LibraryTrack &track) const;
+    void recordSqlError(const QString &method, const QString &text, const QSqlQuery &query);
+
+    QString m_dbFolder;
+    QString m_trackStorePath;
+    QSqlDatabase m_db;
+    bool m_open = false;
+    bool m_inTransaction = false;
+    bool m_connectionLost = false;
+    QCache<int, QPixmap> m_coverCache;
+    QHash<int, QString> m_musicFolders;
 };
