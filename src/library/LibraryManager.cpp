@@ -2,12 +2,17 @@
 
 #include "settings/SettingsManager.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QRegularExpression>
+#include <QSaveFile>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -16,6 +21,7 @@
 #include <QVariant>
 
 #include <atomic>
+#include <tuple>
 
 namespace {
 
@@ -128,12 +134,84 @@ QVariant nullableText(const QString &text)
     return text.isNull() ? QVariant(QMetaType::fromType<QString>()) : QVariant(text);
 }
 
+// Scaled down to fit the cover limit, aspect ratio kept, never below one pixel.
+QSize fittedCoverSize(const QSize &size)
+{
+    const int limit = LibraryManager::CoverSizeLimit;
+    if (size.width() <= limit && size.height() <= limit)
+        return size;
+    const QSize scaled = size.scaled(limit, limit, Qt::KeepAspectRatio);
+    return QSize(qMax(1, scaled.width()), qMax(1, scaled.height()));
+}
+
+QByteArray encodeCoverJpeg(const QImage &image)
+{
+    const QSize size = fittedCoverSize(image.size());
+    const QImage fitted = size == image.size()
+        ? image
+        : image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    if (!buffer.open(QIODevice::WriteOnly) || !fitted.save(&buffer, "JPG"))
+        return QByteArray();
+    return jpeg;
+}
+
+// Compiled once, on first use from any thread, and only read afterwards.
+const QRegularExpression &storeFilePattern()
+{
+    static const QRegularExpression pattern = [] {
+        QRegularExpression re(
+            QStringLiteral("^([0-9a-f]{64})_(audio|img)\\.[A-Za-z0-9]{1,10}(\\.tmp)?$"));
+        re.optimize();
+        return re;
+    }();
+    return pattern;
+}
+
+const QRegularExpression &bucketFolderPattern()
+{
+    static const QRegularExpression pattern = [] {
+        QRegularExpression re(QStringLiteral("^[0-9a-f]{2}$"));
+        re.optimize();
+        return re;
+    }();
+    return pattern;
+}
+
+const QSet<QString> &supportedAudioSuffixes()
+{
+    static const QSet<QString> suffixes { "mp3", "flac", "wav", "aac", "ogg", "m4a", "opus", "wma",
+        "aiff", "aif", "alac", "ape", "wv" };
+    return suffixes;
+}
+
+// set_by_hand of a cue as stored: only Start and End cues keep their origin.
+QVariant originColumn(const CuePoint &cue)
+{
+    if (!isStartOrEndCueRole(cue.role) || cue.origin == CueOrigin::Unset)
+        return QVariant(QMetaType::fromType<int>());
+    return cue.origin == CueOrigin::ByHand ? 1 : 0;
+}
+
+QVariant thresholdColumn(const CuePoint &cue)
+{
+    if (!isStartOrEndCueRole(cue.role) || !cue.detectedThresholdDb)
+        return QVariant(QMetaType::fromType<double>());
+    return *cue.detectedThresholdDb;
+}
+
+QString colorColumn(const QColor &color)
+{
+    return color.isValid() ? color.name() : QStringLiteral("");
+}
+
 } // namespace
 
 // ---- Object, folders and connection ------------------------------------------------------
 
 LibraryManager::LibraryManager()
-    : m_coverCache(40 * 1024 * 1024)
+    : m_coverCache(CoverCacheCost)
 { }
 
 LibraryManager::~LibraryManager()
@@ -570,7 +648,9 @@ bool LibraryManager::migrateAddCueDetectionColumns()
 void LibraryManager::runFlagMigrations()
 {
     const QList<QPair<const char *, bool (LibraryManager::*)()>> migrations {
+        { "covers_downscaled", &LibraryManager::migrateLargeCovers },
         { "loudness_columns_added", &LibraryManager::migrateAddLoudnessColumns },
+        { "cue_points_table_added", &LibraryManager::migrateAddCuePointsTable },
         { "referenced_storage_added", &LibraryManager::migrateAddReferencedStorage },
         { "cue_detection_columns_added", &LibraryManager::migrateAddCueDetectionColumns },
     };
@@ -582,6 +662,147 @@ void LibraryManager::runFlagMigrations()
         if ((this->*migration)())
             setMetadataValue(key, QStringLiteral("1"));
     }
+}
+
+bool LibraryManager::migrateLargeCovers()
+{
+    if (m_trackStorePath.isEmpty() || !m_db.isOpen())
+        return false;
+    QList<std::tuple<int, QString, QString>> covers;
+    {
+        QSqlQuery query(m_db);
+        query.setForwardOnly(true);
+        if (!query.exec(QStringLiteral(
+                "SELECT uid, file_hash, cover_extension FROM tracks WHERE has_cover = 1")))
+            return false;
+        while (query.next())
+            covers.append(
+                { query.value(0).toInt(), query.value(1).toString(), query.value(2).toString() });
+    }
+    int migrated = 0;
+    bool ok = true;
+    for (const auto &[uid, hash, extension] : covers) {
+        if (hash.isEmpty() || extension.isEmpty())
+            continue;
+        const QString path = coverFilePath(hash, extension);
+        // Only the header is read for covers that are small enough already.
+        const QSize size = QImageReader(path).size();
+        if (size.width() < 0 || size.height() < 0
+            || (size.width() <= CoverSizeLimit && size.height() <= CoverSizeLimit))
+            continue;
+        // A cover that cannot be decoded or encoded is left as it is for good.
+        const QImage image(path);
+        if (image.isNull())
+            continue;
+        const QByteArray jpeg = encodeCoverJpeg(image);
+        if (jpeg.isEmpty())
+            continue;
+        const QString target = coverFilePath(hash, QStringLiteral("jpg"));
+        if (!writeFileAtomically(target, jpeg)) {
+            ok = false;
+            continue;
+        }
+        if (extension != QLatin1String("jpg")) {
+            // The row moves to the new file first; the old file goes only then,
+            // so no row ever names a deleted file.
+            QSqlQuery update(m_db);
+            update.prepare(
+                QStringLiteral("UPDATE tracks SET cover_extension = 'jpg' WHERE uid = ?"));
+            update.addBindValue(uid);
+            if (!update.exec()) {
+                recordSqlError(ORVIX_METHOD, QStringLiteral("Failed to update cover: "), update);
+                ok = false;
+                continue;
+            }
+            if (path != target)
+                QFile::remove(path);
+        }
+        m_coverCache.remove(uid);
+        ++migrated;
+    }
+    if (migrated > 0)
+        qInfo().noquote() << QStringLiteral(
+            "LibraryManager: migrated %1 oversized cover image(s) to %2px JPEG")
+                                 .arg(migrated)
+                                 .arg(CoverSizeLimit);
+    return ok;
+}
+
+bool LibraryManager::migrateAddCuePointsTable()
+{
+    if (!m_db.isOpen())
+        return false;
+    QSqlQuery query(m_db);
+    if (!query.exec(
+            QStringLiteral("CREATE TABLE IF NOT EXISTS cue_points ("
+                           "id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                           "track_uid INTEGER NOT NULL REFERENCES tracks(uid) ON DELETE CASCADE, "
+                           "role TEXT NOT NULL, "
+                           "label TEXT NOT NULL DEFAULT '', "
+                           "position_seconds REAL NOT NULL, "
+                           "color TEXT NOT NULL DEFAULT '', "
+                           "sort_order INTEGER NOT NULL DEFAULT 0)"))) {
+        recordSqlError(ORVIX_METHOD, QStringLiteral("Failed to create cue_points table: "), query);
+        return false;
+    }
+    query.exec(sql(CreateCuePointsIndex));
+
+    QList<std::tuple<int, double, double>> legacy;
+    if (!query.exec(QStringLiteral("SELECT uid, silence_start_end, silence_end_start FROM tracks "
+                                   "WHERE silence_start_end > 0.0 OR silence_end_start > 0.0")))
+        return false;
+    while (query.next())
+        legacy.append(
+            { query.value(0).toInt(), query.value(1).toDouble(), query.value(2).toDouble() });
+    query.finish();
+    if (legacy.isEmpty())
+        return true;
+
+    // One transaction for speed; a savepoint per track, so a track gets both
+    // of its cues or neither and a later run can still fill it in.
+    if (!m_db.transaction()) {
+        setLastError(ORVIX_METHOD + QStringLiteral("Failed to begin transaction: ")
+                + m_db.lastError().text(),
+            0, LOG_CRITICAL);
+        return false;
+    }
+    int filled = 0;
+    bool ok = true;
+    for (const auto &[uid, start, end] : legacy) {
+        QSqlQuery count(m_db);
+        count.prepare(QStringLiteral(
+            "SELECT COUNT(*) FROM cue_points WHERE track_uid = ? AND role IN ('start', 'end')"));
+        count.addBindValue(uid);
+        if (count.exec() && count.next() && count.value(0).toInt() > 0)
+            continue;
+        count.finish();
+        QSqlQuery savepoint(m_db);
+        savepoint.exec(QStringLiteral("SAVEPOINT backfill_track"));
+        bool stored = true;
+        if (start > 0)
+            stored = setWellKnownCue(uid, CueRole::Start, start, QColor());
+        if (stored && end > 0)
+            stored = setWellKnownCue(uid, CueRole::End, end, QColor());
+        if (!stored) {
+            savepoint.exec(QStringLiteral("ROLLBACK TO backfill_track"));
+            ok = false;
+        } else {
+            ++filled;
+        }
+        savepoint.exec(QStringLiteral("RELEASE backfill_track"));
+    }
+    if (!m_db.commit()) {
+        setLastError(ORVIX_METHOD + QStringLiteral("Failed to commit transaction: ")
+                + m_db.lastError().text(),
+            0, LOG_CRITICAL);
+        m_db.rollback();
+        return false;
+    }
+    if (filled > 0)
+        qInfo().noquote() << QStringLiteral("LibraryManager: backfilled Start/End cue points for "
+                                            "%1 track(s) from legacy silence data")
+                                 .arg(filled);
+    return ok;
 }
 
 // ---- Units of work -----------------------------------------------------------------------
@@ -1588,4 +1809,518 @@ QList<CuePoint> LibraryManager::cuePoints(int uid, bool *ok)
     if (ok)
         *ok = read;
     return cues;
+}
+
+// ---- Track store checks ------------------------------------------------------------------
+
+bool LibraryManager::matchesStoreLayout(const QString &path)
+{
+    const QFileInfo info(path);
+    const QRegularExpressionMatch match = storeFilePattern().match(info.fileName());
+    if (!match.hasMatch())
+        return false;
+    const QString folder = QFileInfo(info.path()).fileName();
+    return folder.size() == 2 && match.captured(1).startsWith(folder);
+}
+
+bool LibraryManager::isSupportedAudioFile(const QString &path)
+{
+    return supportedAudioSuffixes().contains(QFileInfo(path).suffix().toLower());
+}
+
+QStringList LibraryManager::audioFilesFromUrls(const QList<QUrl> &urls)
+{
+    QStringList files;
+    for (const QUrl &url : urls) {
+        if (!url.isLocalFile())
+            continue;
+        const QString path = url.toLocalFile();
+        // One file that cannot be played refuses the whole drop.
+        if (!QFileInfo(path).isFile() || !isSupportedAudioFile(path))
+            return QStringList();
+        files.append(path);
+    }
+    return files;
+}
+
+bool LibraryManager::inspectLibraryFolder(const QString &path)
+{
+    const QFileInfo folder(path);
+    if (!folder.exists())
+        return true;
+    if (!folder.isDir())
+        return false;
+    const QFileInfoList entries
+        = QDir(path).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::NoSort);
+    for (const QFileInfo &entry : entries) {
+        const QString name = entry.fileName();
+        if (entry.isDir()) {
+            if (!bucketFolderPattern().match(name).hasMatch())
+                return false;
+        } else if (!name.startsWith(QLatin1String(DatabaseFileName))
+            && !(name.startsWith(QLatin1String("consolidate_"))
+                && name.endsWith(QLatin1String(".tmp")))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// ---- Covers ------------------------------------------------------------------------------
+
+void LibraryManager::cacheCover(int uid, const QPixmap &pixmap)
+{
+    const qint64 cost = qint64(pixmap.width()) * pixmap.height() * (pixmap.depth() / 8);
+    m_coverCache.insert(uid, new QPixmap(pixmap), qsizetype(qMax<qint64>(1, cost)));
+}
+
+QPixmap LibraryManager::coverPixmap(int uid)
+{
+    if (!m_open || uid <= 0)
+        return QPixmap();
+    if (const QPixmap *cached = m_coverCache.object(uid))
+        return *cached;
+
+    QString hash;
+    QString extension;
+    {
+        QSqlQuery query(m_db);
+        query.setForwardOnly(true);
+        query.prepare(QStringLiteral(
+            "SELECT file_hash, cover_extension, has_cover FROM tracks WHERE uid = ? LIMIT 1"));
+        query.addBindValue(uid);
+        if (!query.exec() || !query.next() || query.value(2).toInt() == 0)
+            return QPixmap();
+        hash = query.value(0).toString();
+        extension = query.value(1).toString();
+    }
+    if (hash.isEmpty())
+        return QPixmap();
+    const QString path = coverFilePath(hash, extension);
+    QImage image(path);
+    if (image.isNull())
+        return QPixmap();
+
+    if (image.width() > CoverSizeLimit || image.height() > CoverSizeLimit) {
+        image = image.scaled(
+            fittedCoverSize(image.size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QByteArray jpeg = encodeCoverJpeg(image);
+        const QString target = coverFilePath(hash, QStringLiteral("jpg"));
+        // Later loads read the small file; the old one goes only once the row names the new.
+        if (!jpeg.isEmpty() && writeFileAtomically(target, jpeg)
+            && extension != QLatin1String("jpg")) {
+            QSqlQuery update(m_db);
+            update.prepare(
+                QStringLiteral("UPDATE tracks SET cover_extension = 'jpg' WHERE uid = ?"));
+            update.addBindValue(uid);
+            if (update.exec() && path != target)
+                QFile::remove(path);
+        }
+    }
+    const QPixmap pixmap = QPixmap::fromImage(image);
+    cacheCover(uid, pixmap);
+    return pixmap;
+}
+
+QString LibraryManager::coverFilePathForUid(int uid)
+{
+    if (!m_open)
+        return QString();
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    query.prepare(
+        QStringLiteral("SELECT file_hash, cover_extension FROM tracks WHERE uid = ? LIMIT 1"));
+    query.addBindValue(uid);
+    if (!query.exec() || !query.next())
+        return QString();
+    return coverFilePath(query.value(0).toString(), query.value(1).toString());
+}
+
+QByteArray LibraryManager::normalizedCoverJpeg(const QByteArray &imageData)
+{
+    if (imageData.isEmpty())
+        return QByteArray();
+    QImage image;
+    {
+        QBuffer buffer;
+        buffer.setData(imageData);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
+        const QSize size = reader.size();
+        // Large pictures are decoded at the small size where the format allows it.
+        if (size.isValid() && (size.width() > CoverSizeLimit || size.height() > CoverSizeLimit))
+            reader.setScaledSize(fittedCoverSize(size));
+        image = reader.read();
+    }
+    if (image.isNull())
+        image = QImage::fromData(imageData);
+    if (image.isNull())
+        return QByteArray();
+    return encodeCoverJpeg(image);
+}
+
+bool LibraryManager::writeFileAtomically(const QString &path, const QByteArray &data)
+{
+    if (path.isEmpty() || data.isEmpty())
+        return false;
+    QDir().mkpath(QFileInfo(path).path());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(data) != data.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+bool LibraryManager::storeTrackCover(int uid, const QByteArray &jpegData)
+{
+    if (!m_open || jpegData.isEmpty())
+        return false;
+    const LibraryTrack current = track(uid);
+    if (current.fileHash.isEmpty())
+        return false;
+    const QString target = coverFilePath(current.fileHash, QStringLiteral("jpg"));
+    if (!writeFileAtomically(target, jpegData))
+        return false;
+    if (!setTrackCover(uid))
+        return false;
+    if (current.hasCover && !current.coverExtension.isEmpty()
+        && current.coverExtension != QLatin1String("jpg")) {
+        // Exact names: X_img.JPG is another file than X_img.jpg here.
+        const QString old = coverFilePath(current.fileHash, current.coverExtension);
+        if (old != target)
+            QFile::remove(old);
+    }
+    return true;
+}
+
+bool LibraryManager::storeTrackCoverImage(int uid, const QByteArray &imageData)
+{
+    if (!m_open)
+        return false;
+    return storeTrackCover(uid, normalizedCoverJpeg(imageData));
+}
+
+bool LibraryManager::setTrackCover(int uid)
+{
+    if (!m_open)
+        return false;
+    QSqlQuery query(m_db);
+    query.prepare(
+        QStringLiteral("UPDATE tracks SET has_cover = 1, cover_extension = 'jpg' WHERE uid = ?"));
+    query.addBindValue(uid);
+    if (!query.exec())
+        return false;
+    m_coverCache.remove(uid);
+    return true;
+}
+
+QHash<int, QString> LibraryManager::tracksWithoutCover()
+{
+    QHash<int, QString> paths;
+    if (!m_open)
+        return paths;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral(
+            "SELECT uid, file_hash FROM tracks WHERE (has_cover = 0 OR has_cover IS NULL) "
+            "AND file_hash IS NOT NULL AND file_hash <> ''")))
+        return paths;
+    while (query.next())
+        paths.insert(query.value(0).toInt(),
+            coverFilePath(query.value(1).toString(), QStringLiteral("jpg")));
+    return paths;
+}
+
+// ---- Store clean-up ----------------------------------------------------------------------
+
+void LibraryManager::workerStarted()
+{
+    ++m_runningWorkers;
+}
+
+void LibraryManager::workerFinished()
+{
+    if (m_runningWorkers > 0)
+        --m_runningWorkers;
+}
+
+bool LibraryManager::cleanUpTrackStore(int *removedFiles, qint64 *removedBytes)
+{
+    if (removedFiles)
+        *removedFiles = 0;
+    if (removedBytes)
+        *removedBytes = 0;
+    if (!m_open || m_trackStorePath.isEmpty() || m_runningWorkers > 0)
+        return false;
+
+    QSet<QString> inUse;
+    {
+        QSqlQuery query(m_db);
+        query.setForwardOnly(true);
+        if (!query.exec(QStringLiteral(
+                "SELECT file_hash, extension, cover_extension, storage FROM tracks")))
+            return false;
+        while (query.next()) {
+            const QString hash = query.value(0).toString();
+            const QString extension = query.value(1).toString();
+            const QString coverExtension = query.value(2).toString();
+            if (hash.isEmpty())
+                continue;
+            if (query.value(3).toString() != ReferencedStorage && !extension.isEmpty())
+                inUse.insert(hash + QStringLiteral("_audio.") + extension);
+            if (!coverExtension.isEmpty())
+                inUse.insert(hash + QStringLiteral("_img.") + coverExtension);
+        }
+    }
+    const QDir root(m_trackStorePath);
+    if (!root.exists())
+        return true;
+
+    const QDateTime cutOff = QDateTime::currentDateTimeUtc().addSecs(-3600);
+    int files = 0;
+    qint64 bytes = 0;
+    const QFileInfoList buckets
+        = root.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    for (const QFileInfo &bucket : buckets) {
+        const QString folder = bucket.fileName();
+        if (!bucketFolderPattern().match(folder).hasMatch())
+            continue;
+        QDir dir(bucket.filePath());
+        const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::NoSymLinks);
+        for (const QFileInfo &entry : entries) {
+            const QString name = entry.fileName();
+            const QRegularExpressionMatch match = storeFilePattern().match(name);
+            if (!match.hasMatch() || !match.captured(1).startsWith(folder))
+                continue;
+            // A copy may still be in progress.
+            if (!match.captured(3).isEmpty() && entry.lastModified().toUTC() > cutOff)
+                continue;
+            if (inUse.contains(name))
+                continue;
+            const qint64 size = entry.size();
+            if (QFile::remove(entry.filePath())) {
+                ++files;
+                bytes += size;
+            }
+        }
+        if (dir.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+            root.rmdir(folder);
+    }
+    if (removedFiles)
+        *removedFiles = files;
+    if (removedBytes)
+        *removedBytes = bytes;
+    return true;
+}
+
+// ---- Cue storage -------------------------------------------------------------------------
+
+bool LibraryManager::cueRowId(const QString &method, int uid, CueRole role, int *id)
+{
+    *id = 0;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral(
+        "SELECT id FROM cue_points WHERE track_uid = ? AND role = ? ORDER BY id LIMIT 1"));
+    query.addBindValue(uid);
+    query.addBindValue(cuePointKindToString(role));
+    if (!query.exec()) {
+        recordSqlError(method, QStringLiteral("Failed to query cue point: "), query);
+        return false;
+    }
+    if (query.next())
+        *id = query.value(0).toInt();
+    return true;
+}
+
+bool LibraryManager::setCuePoints(int uid, const QList<CuePoint> &cues)
+{
+    if (!m_open)
+        return false;
+    static constexpr const char *Unit = "set_cue_points";
+    if (!beginUnit(ORVIX_METHOD, Unit))
+        return false;
+    QSqlQuery clear(m_db);
+    clear.prepare(QStringLiteral("DELETE FROM cue_points WHERE track_uid = ?"));
+    clear.addBindValue(uid);
+    if (!clear.exec()) {
+        recordSqlError(ORVIX_METHOD, QStringLiteral("Failed to clear cue points: "), clear);
+        rollbackUnit(Unit);
+        return false;
+    }
+    for (qsizetype i = 0; i < cues.size(); ++i) {
+        const CuePoint &cue = cues.at(i);
+        QSqlQuery insert(m_db);
+        insert.prepare(QStringLiteral(
+            "INSERT INTO cue_points (track_uid, role, label, position_seconds, color, "
+            "sort_order, set_by_hand, detected_threshold_db) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+        insert.addBindValue(uid);
+        insert.addBindValue(cuePointKindToString(cue.role));
+        insert.addBindValue(cue.label.isNull() ? QStringLiteral("") : cue.label);
+        insert.addBindValue(cue.positionSeconds);
+        insert.addBindValue(colorColumn(cue.color));
+        insert.addBindValue(int(i));
+        insert.addBindValue(originColumn(cue));
+        insert.addBindValue(thresholdColumn(cue));
+        if (!insert.exec()) {
+            recordSqlError(ORVIX_METHOD, QStringLiteral("Failed to insert cue point: "), insert);
+            rollbackUnit(Unit);
+            return false;
+        }
+    }
+    return commitUnit(ORVIX_METHOD, Unit);
+}
+
+bool LibraryManager::setWellKnownCue(
+    int uid, CueRole role, double positionSeconds, const QColor &color)
+{
+    if (!m_open)
+        return false;
+    const int order = cueRoleInsertOrder(role);
+    if (order < 0)
+        return false;
+    int id = 0;
+    if (!cueRowId(ORVIX_METHOD, uid, role, &id))
+        return false;
+    QSqlQuery query(m_db);
+    if (id > 0) {
+        if (color.isValid()) {
+            query.prepare(QStringLiteral(
+                "UPDATE cue_points SET position_seconds = ?, color = ? WHERE id = ?"));
+            query.addBindValue(positionSeconds);
+            query.addBindValue(color.name());
+        } else {
+            query.prepare(
+                QStringLiteral("UPDATE cue_points SET position_seconds = ? WHERE id = ?"));
+            query.addBindValue(positionSeconds);
+        }
+        query.addBindValue(id);
+        if (!query.exec()) {
+            recordSqlError(ORVIX_METHOD, QStringLiteral("Failed to update cue point: "), query);
+            return false;
+        }
+        return true;
+    }
+    query.prepare(
+        QStringLiteral("INSERT INTO cue_points (track_uid, role, label, position_seconds, color, "
+                       "sort_order) VALUES (?, ?, '', ?, ?, ?)"));
+    query.addBindValue(uid);
+    query.addBindValue(cuePointKindToString(role));
+    query.addBindValue(positionSeconds);
+    query.addBindValue(colorColumn(color));
+    query.addBindValue(order);
+    if (!query.exec()) {
+        recordSqlError(ORVIX_METHOD, QStringLiteral("Failed to insert cue point: "), query);
+        return false;
+    }
+    return true;
+}
+
+bool LibraryManager::storeStartEndCue(int uid, const CuePoint &cue)
+{
+    if (!m_open)
+        return false;
+    int id = 0;
+    if (!cueRowId(ORVIX_METHOD, uid, cue.role, &id))
+        return false;
+    QSqlQuery query(m_db);
+    if (id > 0) {
+        query.prepare(QStringLiteral("UPDATE cue_points SET position_seconds = ?, set_by_hand = ?, "
+                                     "detected_threshold_db = ? WHERE id = ?"));
+        query.addBindValue(cue.positionSeconds);
+        query.addBindValue(originColumn(cue));
+        query.addBindValue(thresholdColumn(cue));
+        query.addBindValue(id);
+    } else {
+        query.prepare(QStringLiteral(
+            "INSERT INTO cue_points (track_uid, role, label, position_seconds, color, "
+            "sort_order, set_by_hand, detected_threshold_db) VALUES (?, ?, '', ?, ?, ?, ?, ?)"));
+        query.addBindValue(uid);
+        query.addBindValue(cuePointKindToString(cue.role));
+        query.addBindValue(cue.positionSeconds);
+        query.addBindValue(colorColumn(cue.color));
+        query.addBindValue(qMax(0, cueRoleInsertOrder(cue.role)));
+        query.addBindValue(originColumn(cue));
+        query.addBindValue(thresholdColumn(cue));
+    }
+    if (!query.exec()) {
+        recordSqlError(ORVIX_METHOD, QStringLiteral("Failed to store cue point: "), query);
+        return false;
+    }
+    return true;
+}
+
+QList<CuePoint> LibraryManager::storeDetectedStartEndCues(
+    int uid, double startSeconds, double endSeconds, double thresholdDb)
+{
+    if (!m_open)
+        return {};
+    {
+        QSqlQuery exists(m_db);
+        exists.setForwardOnly(true);
+        exists.prepare(QStringLiteral("SELECT 1 FROM tracks WHERE uid = ?"));
+        exists.addBindValue(uid);
+        if (!exists.exec() || !exists.next())
+            return {};
+    }
+    // Cues that could not be read are not replaced by the supplied pair:
+    // that would overwrite the stored ones, those set by hand included.
+    bool read = false;
+    QList<CuePoint> cues = cuePoints(uid, &read);
+    if (!read)
+        return {};
+    applyDetectedStartEndCues(cues, startSeconds, endSeconds, thresholdDb);
+    const CuePoint start = *findCuePoint(cues, CueRole::Start);
+    const CuePoint end = *findCuePoint(cues, CueRole::End);
+
+    static constexpr const char *Unit = "store_detected_cues";
+    if (!beginUnit(ORVIX_METHOD, Unit))
+        return {};
+    if (!storeStartEndCue(uid, start) || !storeStartEndCue(uid, end)) {
+        rollbackUnit(Unit);
+        return {};
+    }
+    if (!commitUnit(ORVIX_METHOD, Unit))
+        return {};
+    return { start, end };
+}
+
+bool LibraryManager::storeMissingStartEndCues(int uid, const QList<CuePoint> &cues)
+{
+    if (!m_open)
+        return false;
+    // Inside the caller's transaction this is a savepoint: a failure undoes
+    // only this call's part and leaves the transaction to its owner.
+    static constexpr const char *Unit = "store_missing_cues";
+    if (!beginUnit(ORVIX_METHOD, Unit))
+        return false;
+    for (CueRole role : { CueRole::Start, CueRole::End }) {
+        const CuePoint *cue = findCuePoint(cues, role);
+        if (!cue)
+            continue;
+        int id = 0;
+        if (!cueRowId(ORVIX_METHOD, uid, role, &id) || (id == 0 && !storeStartEndCue(uid, *cue))) {
+            rollbackUnit(Unit);
+            return false;
+        }
+    }
+    return commitUnit(ORVIX_METHOD, Unit);
+}
+
+bool LibraryManager::resetAllStartEndCuesToAutomatic()
+{
+    if (!m_open)
+        return false;
+    QSqlQuery query(m_db);
+    if (!query.exec(
+            QStringLiteral("UPDATE cue_points SET set_by_hand = 0, detected_threshold_db = NULL "
+                           "WHERE role IN ('start', 'end')"))) {
+        recordSqlError(
+            ORVIX_METHOD, QStringLiteral("Failed to reset Start/End cue points: "), query);
+        return false;
+    }
+    return true;
 }

@@ -15,6 +15,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 class QSqlQuery;
 
@@ -128,13 +129,47 @@ public:
     void onConsolidateFinished(const QList<int> &uids);
 
     // ---- Track store ---------------------------------------------------------------------
+    // Longest side of every cover the program writes.
+    static constexpr int CoverSizeLimit = 320;
+    static constexpr qsizetype CoverCacheCost = 40 * 1024 * 1024;
+
     QString audioFilePath(const QString &hash, const QString &extension) const;
     QString coverFilePath(const QString &hash, const QString &extension) const;
+    // Static ones may be called from any thread.
+    static bool matchesStoreLayout(const QString &path);
+    static bool isSupportedAudioFile(const QString &path);
+    static QStringList audioFilesFromUrls(const QList<QUrl> &urls);
+    static bool inspectLibraryFolder(const QString &path);
+
+    QPixmap coverPixmap(int uid);
+    QString coverFilePathForUid(int uid);
+    static QByteArray normalizedCoverJpeg(const QByteArray &imageData);
+    static bool writeFileAtomically(const QString &path, const QByteArray &data);
+    bool storeTrackCover(int uid, const QByteArray &jpegData);
+    bool storeTrackCoverImage(int uid, const QByteArray &imageData);
+    bool setTrackCover(int uid);
+    QHash<int, QString> tracksWithoutCover();
+    // Refused (false, nothing removed) while an import or consolidation runs:
+    // their files reach the store before their rows are committed.
+    bool cleanUpTrackStore(int *removedFiles = nullptr, qint64 *removedBytes = nullptr);
+
+    // Kept by the code that starts and ends the import and consolidate workers.
+    void workerStarted();
+    void workerFinished();
+    int runningWorkerCount() const { return m_runningWorkers; }
 
     // ---- Cue points ----------------------------------------------------------------------
     // Always holds a Start and an End cue. ok (when given) tells whether the
     // stored cues were read; on failure the error holder says why.
     QList<CuePoint> cuePoints(int uid, bool *ok = nullptr);
+    bool setCuePoints(int uid, const QList<CuePoint> &cues);
+    bool setWellKnownCue(int uid, CueRole role, double positionSeconds, const QColor &color);
+    // Empty when the track is missing, its cues could not be read or storing failed.
+    QList<CuePoint> storeDetectedStartEndCues(
+        int uid, double startSeconds, double endSeconds, double thresholdDb);
+    bool storeStartEndCue(int uid, const CuePoint &cue);
+    bool storeMissingStartEndCues(int uid, const QList<CuePoint> &cues);
+    bool resetAllStartEndCuesToAutomatic();
 
 signals:
     void trackImported(int uid);
@@ -161,7 +196,11 @@ private:
     bool migrateAddLoudnessColumns();
     bool migrateAddReferencedStorage();
     bool migrateAddCueDetectionColumns();
+    bool migrateLargeCovers();
+    bool migrateAddCuePointsTable();
     void runFlagMigrations();
+    void cacheCover(int uid, const QPixmap &pixmap);
+    bool cueRowId(const QString &method, int uid, CueRole role, int *id);
     bool addMissingColumns(
         const QString &method, const char *table, const QList<QPair<QString, QString>> &columns);
 
@@ -182,4 +221,5 @@ private:
     bool m_connectionLost = false;
     QCache<int, QPixmap> m_coverCache;
     QHash<int, QString> m_musicFolders;
+    int m_runningWorkers = 0;
 };

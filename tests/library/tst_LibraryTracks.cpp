@@ -1,3 +1,4 @@
+#include "LibraryConnectionHandle.h"
 #include "LibraryTestRig.h"
 #include "SqliteLockHolder.h"
 #include "SqliteShell.h"
@@ -7,10 +8,6 @@
 #include <QDateTime>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QSqlDatabase>
-#include <QSqlDriver>
-
-#include <sqlite3.h>
 
 // Track records, lookups, URL entries, tags and sizes, read back with sqlite3.
 class TestLibraryTracks : public QObject
@@ -45,15 +42,6 @@ const char *const FullRow
       "'Album', 187.25, 1, 'jpg', 0.8, '2024-01-02T03:04:05Z', 123456789012, 44100, 2, 24, "
       "'FLAC (Free Lossless Audio Codec)', 'src', 'file', 'note', 1.5, 180.0, -14.5, -1.25, "
       "'referenced', 3, 'a/song.flac', 1700000000123);";
-
-sqlite3 *libraryHandle()
-{
-    const QVariant handle
-        = QSqlDatabase::database(QStringLiteral("orvix_library"), false).driver()->handle();
-    if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(handle.constData());
-}
 
 CuePoint suppliedCue(CueRole role, double seconds)
 {
@@ -455,7 +443,7 @@ void TestLibraryTracks::totalFileSizeQueriesAtMostFiveHundredUids()
     const qint64 all = 1201LL * 1202 / 2;
 
     // With SQLite allowing 500 bound values per statement, every batch still fits.
-    sqlite3 *handle = libraryHandle();
+    sqlite3 *handle = libraryConnectionHandle();
     QVERIFY(handle);
     const int previous = sqlite3_limit(handle, SQLITE_LIMIT_VARIABLE_NUMBER, 500);
     QCOMPARE(rig.lib->totalFileSize(uids), all);
@@ -601,6 +589,19 @@ void TestLibraryTracks::closedLibraryAnswersEmptyValues()
     QCOMPARE(rig.lib->sampleFolderPaths(1, QStringLiteral("/n"), 5, &checked), 0);
     QCOMPARE(checked, 0);
     QVERIFY(!rig.lib->ensureConnection());
+    QVERIFY(rig.lib->coverPixmap(1).isNull());
+    QCOMPARE(rig.lib->coverFilePathForUid(1), QString());
+    QVERIFY(!rig.lib->storeTrackCover(1, "jpeg"));
+    QVERIFY(!rig.lib->storeTrackCoverImage(1, "image"));
+    QVERIFY(!rig.lib->setTrackCover(1));
+    QVERIFY(rig.lib->tracksWithoutCover().isEmpty());
+    QVERIFY(!rig.lib->cleanUpTrackStore());
+    QVERIFY(!rig.lib->setCuePoints(1, {}));
+    QVERIFY(!rig.lib->setWellKnownCue(1, CueRole::Start, 1, QColor()));
+    QVERIFY(rig.lib->storeDetectedStartEndCues(1, 1, 2, -40).isEmpty());
+    QVERIFY(!rig.lib->storeStartEndCue(1, CuePoint()));
+    QVERIFY(!rig.lib->storeMissingStartEndCues(1, {}));
+    QVERIFY(!rig.lib->resetAllStartEndCuesToAutomatic());
     QCOMPARE(any.count(), 0);
     // Nothing of it reached the file.
     QCOMPARE(rig.lines("SELECT count(*) FROM tracks UNION ALL SELECT count(*) FROM tags;"),
