@@ -124,13 +124,20 @@ void WebManager::patch(const QString &url, const QByteArray &body)
 void WebManager::finishedSlot(QNetworkReply *reply)
 {
     const QString urlText = reply->url().toString();
-    if (reply->error() != QNetworkReply::NoError) {
+    // A reply that arrived whole in one burst finishes before its progress
+    // signal could abort it, so the size is judged here as well.
+    const bool tooLarge = reply->property(kTooLargeProperty).toBool()
+        || reply->bytesAvailable() > kMaxReplyBytes;
+    if (reply->error() != QNetworkReply::NoError || tooLarge) {
+        const int code = reply->error() != QNetworkReply::NoError
+            ? int(reply->error())
+            : int(QNetworkReply::OperationCanceledError);
         // Shown to the user and logged: no user-info, no credentials.
         const QString message = ORVIX_METHOD
             + QStringLiteral("QNetworkReply error: %1\nURL: %2\nError string: %3")
-                  .arg(QString::number(int(reply->error())),
+                  .arg(QString::number(code),
                       reply->url().toString(QUrl::RemoveUserInfo),
-                      reply->property(kTooLargeProperty).toBool()
+                      tooLarge
                           ? QStringLiteral("Reply larger than %1 bytes").arg(kMaxReplyBytes)
                           : FileLogger::maskCredentials(reply->errorString()));
         emit errorOccurred(message);
