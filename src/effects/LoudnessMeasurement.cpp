@@ -1,13 +1,13 @@
 #include "effects/LoudnessMeasurement.h"
 
 #include "effects/LoudnessMeter.h"
+#include "sources/FrameResampler.h"
+#include "sources/PlanarSampleRing.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
-#include <libavutil/opt.h>
-#include <libswresample/swresample.h>
 }
 
 #include <algorithm>
@@ -26,10 +26,6 @@ struct CodecFreer
 {
     void operator()(AVCodecContext *ctx) const { avcodec_free_context(&ctx); }
 };
-struct SwrFreer
-{
-    void operator()(SwrContext *ctx) const { swr_free(&ctx); }
-};
 struct PacketFreer
 {
     void operator()(AVPacket *p) const { av_packet_free(&p); }
@@ -47,62 +43,54 @@ bool isCancelled(const std::atomic_bool *cancel)
 // Converts each decoded frame and feeds the meter until the frame limit.
 // The meter is fed in 100 ms chunks whatever the decoder's frame size, so its
 // 400 ms and 3 s windows are whole and line up with the standard's blocks.
+// The resampler follows a format change part way and works in bounded slices,
+// so a long frame at a low rate never needs a large buffer.
 class FrameConsumer
 {
 public:
-    FrameConsumer(SwrContext *swr, int outChannels, int meterRate, std::int64_t limit)
-        : m_swr(swr)
-        , m_outChannels(outChannels)
+    FrameConsumer(int outChannels, int meterRate, std::int64_t limit)
+        : m_outChannels(outChannels)
         , m_limit(limit)
         , m_chunkFrames(std::max(1, (meterRate + 9) / 10))
     {
         m_meter.setSampleRate(meterRate);
-        m_chunk.reserve(std::size_t(m_chunkFrames) * std::size_t(outChannels));
+        m_resampler.setOutput(outChannels, meterRate);
+        m_ring.init(outChannels, FrameResampler::kSliceFrames);
+        m_planes.assign(std::size_t(outChannels), std::vector<float>(std::size_t(m_chunkFrames)));
+        for (auto &plane : m_planes)
+            m_planePointers.push_back(plane.data());
+        m_chunk.resize(std::size_t(m_chunkFrames) * std::size_t(outChannels));
+    }
+
+    bool open(const AVCodecContext &codec)
+    {
+        return m_resampler.open(codec.ch_layout, codec.sample_fmt, codec.sample_rate)
+            == FrameResampler::Setup::Ok;
     }
 
     void consume(AVFrame *frame)
     {
-        const int n = swr_get_out_samples(m_swr, frame->nb_samples);
-        if (n < 1) {
-            av_frame_unref(frame);
-            return;
-        }
-        // Reused between frames: only grows when a frame is larger.
-        const std::size_t needed = std::size_t(n) * std::size_t(m_outChannels);
-        if (m_buffer.size() < needed)
-            m_buffer.resize(needed);
-        std::fill_n(m_buffer.begin(), needed, 0.0f);
-        auto *out = reinterpret_cast<uint8_t *>(m_buffer.data());
-        const int c = swr_convert(
-            m_swr, &out, n, const_cast<const uint8_t **>(frame->extended_data), frame->nb_samples);
+        m_resampler.convert(frame, m_ring);
         av_frame_unref(frame);
-        if (c <= 0 || m_processed >= m_limit)
-            return;
-        const int m = int(std::min<std::int64_t>(m_limit - m_processed, c));
-        const std::size_t count = std::size_t(m) * std::size_t(m_outChannels);
-        for (std::size_t i = 0; i < count; ++i)
-            m_peak = std::max(m_peak, std::fabs(double(m_buffer[i])));
-        m_processed += m;
-
-        std::size_t used = 0;
-        const std::size_t chunkSamples = std::size_t(m_chunkFrames) * std::size_t(m_outChannels);
-        while (used < count) {
-            const std::size_t take = std::min(count - used, chunkSamples - m_chunk.size());
-            m_chunk.insert(m_chunk.end(), m_buffer.begin() + std::ptrdiff_t(used),
-                m_buffer.begin() + std::ptrdiff_t(used + take));
-            used += take;
-            if (m_chunk.size() == chunkSamples)
-                flush();
+        for (;;) {
+            take();
+            if (m_resampler.pull(m_ring))
+                break;
         }
+        take();
     }
 
     // Feeds what is left of the last chunk.
     void flush()
     {
-        if (m_chunk.empty())
+        if (m_chunkFill == 0)
             return;
-        m_meter.process(m_chunk.data(), m_outChannels, int(m_chunk.size()) / m_outChannels);
-        m_chunk.clear();
+        for (int i = 0; i < m_chunkFill; ++i)
+            for (int c = 0; c < m_outChannels; ++c)
+                m_chunk[std::size_t(i) * std::size_t(m_outChannels) + std::size_t(c)]
+                    = m_planes[std::size_t(c)][std::size_t(i)];
+        m_meter.process(m_chunk.data(), m_outChannels, m_chunkFill);
+        m_chunkFill = 0;
     }
 
     bool limitReached() const { return m_processed >= m_limit; }
@@ -111,14 +99,39 @@ public:
     const LoudnessMeter &meter() const { return m_meter; }
 
 private:
-    SwrContext *m_swr;
+    // Moves the ring's frames into the chunk, up to the limit.
+    void take()
+    {
+        while (m_ring.fill() > 0) {
+            const int n = std::min(m_ring.fill(), m_chunkFrames - m_chunkFill);
+            for (int c = 0; c < m_outChannels; ++c)
+                m_planePointers[std::size_t(c)] = m_planes[std::size_t(c)].data() + m_chunkFill;
+            m_ring.read(m_planePointers.data(), n);
+            // Frames past the limit are read and not measured.
+            const int m
+                = int(std::min<std::int64_t>(std::max<std::int64_t>(m_limit - m_processed, 0), n));
+            for (int c = 0; c < m_outChannels; ++c)
+                for (int i = 0; i < m; ++i)
+                    m_peak
+                        = std::max(m_peak, std::fabs(double(m_planePointers[std::size_t(c)][i])));
+            m_processed += m;
+            m_chunkFill += m;
+            if (m_chunkFill == m_chunkFrames)
+                flush();
+        }
+    }
+
     int m_outChannels;
     std::int64_t m_limit;
     int m_chunkFrames;
+    int m_chunkFill = 0;
     std::int64_t m_processed = 0;
     double m_peak = 0.0;
     LoudnessMeter m_meter;
-    std::vector<float> m_buffer;
+    FrameResampler m_resampler;
+    PlanarSampleRing m_ring;
+    std::vector<std::vector<float>> m_planes;
+    std::vector<float *> m_planePointers;
     std::vector<float> m_chunk;
 };
 
@@ -153,8 +166,10 @@ LoudnessMeasurement measureFileLoudness(
     if (avcodec_open2(codec.get(), decoder, nullptr) < 0)
         return result;
 
+    // A rate no real source has (a header that claims 1 Hz) would measure
+    // nothing meaningful and may report an infinite loudness.
     const int rate = codec->sample_rate;
-    if (rate <= 0)
+    if (!FrameResampler::isSupportedRate(rate))
         return result;
     const int decoderChannels = codec->ch_layout.nb_channels;
     // A mono file stays one channel: upmixing it to two would spread it at
@@ -163,22 +178,6 @@ LoudnessMeasurement measureFileLoudness(
     const int outChannels = mono ? 1 : 2;
     const int meterRate = 4 * rate;
 
-    AVChannelLayout outLayout;
-    av_channel_layout_default(&outLayout, outChannels);
-    SwrContext *rawSwr = nullptr;
-    if (swr_alloc_set_opts2(&rawSwr, &outLayout, AV_SAMPLE_FMT_FLT, meterRate, &codec->ch_layout,
-            codec->sample_fmt, rate, 0, nullptr)
-            < 0
-        || !rawSwr) {
-        av_channel_layout_uninit(&outLayout);
-        swr_free(&rawSwr);
-        return result;
-    }
-    av_channel_layout_uninit(&outLayout);
-    std::unique_ptr<SwrContext, SwrFreer> swr(rawSwr);
-    if (swr_init(swr.get()) < 0)
-        return result;
-
     std::unique_ptr<AVPacket, PacketFreer> packet(av_packet_alloc());
     std::unique_ptr<AVFrame, FrameFreer> frame(av_frame_alloc());
     if (!packet || !frame)
@@ -186,7 +185,9 @@ LoudnessMeasurement measureFileLoudness(
 
     // Bounded so that an absurd duration cannot overflow the frame count.
     const auto limit = std::int64_t(std::min(durationSeconds * double(meterRate) + 0.5, 9.0e18));
-    FrameConsumer consumer(swr.get(), outChannels, meterRate, limit);
+    FrameConsumer consumer(outChannels, meterRate, limit);
+    if (!consumer.open(*codec))
+        return result;
 
     bool cancelled = false;
     while (!cancelled && av_read_frame(format.get(), packet.get()) >= 0) {
@@ -227,6 +228,8 @@ LoudnessMeasurement measureFileLoudness(
     consumer.flush();
 
     const double integrated = consumer.meter().integratedLoudness();
+    if (!std::isfinite(integrated))
+        return result;
     // The meter counts one channel as both of a pair; take that back off.
     result.lufsIntegrated
         = (integrated > -70.0 && mono) ? std::max(-70.0, integrated - 3.0103) : integrated;

@@ -1,10 +1,10 @@
 #include "sources/APFileSourceNode.h"
 
+#include "foundation/Util.h"
+#include "settings/SettingsManager.h"
 #include "sources/Mp4CoverArt.h"
 #include "sources/PlaylistParser.h"
 #include "sources/StreamUrl.h"
-#include "foundation/Util.h"
-#include "settings/SettingsManager.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -26,13 +26,15 @@ extern "C" {
 #include <libavutil/channel_layout.h>
 #include <libavutil/error.h>
 #include <libavutil/opt.h>
-#include <libswresample/swresample.h>
 }
 
 namespace {
 
 constexpr qint64 kOpenDeadlineMs = 20000;
 constexpr qint64 kRefillDeadlineMs = 250;
+// A network seek opens a new request; it runs on the caller's thread, so it
+// may take longer than a refill without holding up the audio thread.
+constexpr qint64 kSeekDeadlineMs = 5000;
 constexpr qint64 kStallMs = 2000;
 constexpr int kPlaylistReadChunk = 4096;
 constexpr int kPlaylistMaxBytes = 65536;
@@ -77,6 +79,7 @@ APFileSourceNode::APFileSourceNode(int sampleRate, int channels, float blockDura
     bindPlanarOutput(0, m_outBuffers, m_outPointers, m_outputChannelCount, m_frames);
 
     m_ring.init(m_outputChannelCount, 2 * sampleRate);
+    m_resampler.setOutput(m_outputChannelCount, sampleRate);
 
     m_decodeTimer = new QTimer(this);
     m_decodeTimer->setTimerType(Qt::PreciseTimer);
@@ -156,6 +159,7 @@ APFileSourceNode::FileSourceError APFileSourceNode::openFile(QString path, bool 
         updateLiveFlag();
         m_fileOpen = true;
         m_endOfStream = false;
+        m_inputEnded = false;
         m_position = 0.0;
         m_ring.clear();
         readMetadata(loadCoverArt);
@@ -286,35 +290,30 @@ APFileSourceNode::FileSourceError APFileSourceNode::initDecoder()
 
 APFileSourceNode::FileSourceError APFileSourceNode::initResampler()
 {
-    AVChannelLayout outLayout;
-    av_channel_layout_default(&outLayout, m_outputChannelCount);
-    AVChannelLayout inLayout;
-    // Some decoders report channels without an order; give them the default one.
-    if (m_codecCtx->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
-        av_channel_layout_default(&inLayout, m_codecCtx->ch_layout.nb_channels);
-    else
-        av_channel_layout_copy(&inLayout, &m_codecCtx->ch_layout);
-    const int rc = swr_alloc_set_opts2(&m_swr, &outLayout, AV_SAMPLE_FMT_FLTP, m_outputSampleRate,
-        &inLayout, m_codecCtx->sample_fmt, m_codecCtx->sample_rate, 0, nullptr);
-    av_channel_layout_uninit(&outLayout);
-    av_channel_layout_uninit(&inLayout);
-    if (rc < 0 || !m_swr) {
+    switch (
+        m_resampler.open(m_codecCtx->ch_layout, m_codecCtx->sample_fmt, m_codecCtx->sample_rate)) {
+    case FrameResampler::Setup::Ok:
+        return NoError;
+    case FrameResampler::Setup::UnsupportedRate:
+        setLastError(ORVIX_METHOD
+                + QStringLiteral("Unsupported sample rate %1 Hz").arg(m_codecCtx->sample_rate),
+            ResamplerFailed, LOG_CRITICAL);
+        return ResamplerFailed;
+    case FrameResampler::Setup::AllocFailed:
         setLastError(ORVIX_METHOD + QStringLiteral("Could not allocate resampler"), ResamplerFailed,
             LOG_CRITICAL);
         return ResamplerFailed;
+    case FrameResampler::Setup::InitFailed:
+        break;
     }
-    if (swr_init(m_swr) < 0) {
-        setLastError(ORVIX_METHOD + QStringLiteral("Could not init resampler"), ResamplerFailed,
-            LOG_CRITICAL);
-        return ResamplerFailed;
-    }
-    return NoError;
+    setLastError(
+        ORVIX_METHOD + QStringLiteral("Could not init resampler"), ResamplerFailed, LOG_CRITICAL);
+    return ResamplerFailed;
 }
 
 void APFileSourceNode::freeDecoder()
 {
-    if (m_swr)
-        swr_free(&m_swr);
+    m_resampler.close();
     if (m_frame)
         av_frame_free(&m_frame);
     if (m_packet)
@@ -333,6 +332,7 @@ void APFileSourceNode::resetState()
     m_connectionLost = false;
     m_fileOpen = false;
     m_endOfStream = false;
+    m_inputEnded = false;
     m_live = false;
     m_networkStream = false;
     m_lastDataTime = 0;
@@ -350,49 +350,70 @@ void APFileSourceNode::resetState()
 
 void APFileSourceNode::fillBuffer()
 {
-    if (m_endOfStream || !m_fileOpen || !m_formatCtx || !m_packet)
+    if (m_endOfStream || !m_fileOpen || !m_formatCtx || !m_packet || m_seeking)
         return;
     const bool network = m_networkStream;
-    if (network)
+    if (network) {
+        recoverFromIoDeadline();
         m_ioGuard.deadline = now() + kRefillDeadlineMs;
-    while (m_ring.fill() < m_ring.capacity() / 2) {
+    }
+    // Frames are taken from the decoder only while the ring has room, so a
+    // packet that decodes to more than the ring holds is played in full over
+    // the following refills.
+    for (;;) {
+        const FrameResampler::Drain state = receiveFrames();
+        if (state == FrameResampler::Drain::RingFull)
+            break;
+        if (state == FrameResampler::Drain::Ended || m_inputEnded) {
+            // The resampler keeps a few samples of filter delay: hand them
+            // out too, so the end of the file is not cut.
+            if (m_resampler.flush(m_ring))
+                m_endOfStream = true;
+            break;
+        }
         const int rc = av_read_frame(m_formatCtx, m_packet);
         if (rc < 0) {
-            if (network && ioDeadlinePassed()) {
+            if (network && (m_ioGuard.deadlineHit.load() || ioDeadlinePassed())) {
                 // A refill timeout: the next refill tries again.
+                recoverFromIoDeadline();
             } else if (m_ioGuard.abortFlag.load()) {
                 // Cancelled by abortIo/closeFile.
             } else if (m_live) {
                 m_connectionLost = true;
             } else {
                 avcodec_send_packet(m_codecCtx, nullptr);
-                receiveFrames();
-                // The resampler keeps a few samples of filter delay: hand them
-                // out too, so the end of the file is not cut.
-                m_resampler.convert(m_swr, nullptr, m_ring);
-                m_endOfStream = true;
+                m_inputEnded = true;
+                continue;
             }
             break;
         }
         if (network)
             m_lastDataTime = now();
         updateStreamTitle();
-        if (m_packet->stream_index == m_streamIndex) {
-            const int sent = avcodec_send_packet(m_codecCtx, m_packet);
-            av_packet_unref(m_packet);
-            if (sent >= 0)
-                receiveFrames();
-        } else {
-            av_packet_unref(m_packet);
-        }
+        if (m_packet->stream_index == m_streamIndex)
+            avcodec_send_packet(m_codecCtx, m_packet);
+        av_packet_unref(m_packet);
     }
     if (network)
         m_ioGuard.deadline = 0;
 }
 
-void APFileSourceNode::receiveFrames()
+FrameResampler::Drain APFileSourceNode::receiveFrames()
 {
-    m_resampler.drain(m_codecCtx, m_swr, m_frame, m_ring);
+    return m_resampler.drain(m_codecCtx, m_frame, m_ring, m_ring.capacity() / 2);
+}
+
+void APFileSourceNode::recoverFromIoDeadline()
+{
+    // An interrupted read leaves FFmpeg's I/O context marked as ended and
+    // failed, and every later read would fail at once: only the stall rule
+    // may end a stream, so both marks go.
+    if (!m_ioGuard.deadlineHit.exchange(false))
+        return;
+    if (m_formatCtx && m_formatCtx->pb) {
+        m_formatCtx->pb->eof_reached = 0;
+        m_formatCtx->pb->error = 0;
+    }
 }
 
 int APFileSourceNode::readFromRing(float **out, int n)
@@ -465,37 +486,61 @@ void APFileSourceNode::stop()
 
 APFileSourceNode::FileSourceError APFileSourceNode::seek(double seconds)
 {
+    if (!m_fileOpen)
+        return SeekFailed;
+    // Held over the seek so that no open or close frees the demuxer under it;
+    // closeFile's abort flag cuts a network seek short first.
+    QMutexLocker openLock(&m_openMutex);
+    auto failed = [this, seconds] {
+        setLastError(ORVIX_METHOD + QStringLiteral("Seek to %1s failed").arg(seconds), SeekFailed,
+            LOG_CRITICAL);
+        return SeekFailed;
+    };
+    int64_t timestamp = 0;
+    {
+        QMutexLocker lock(&m_decodeMutex);
+        if (!m_fileOpen || !m_formatCtx || m_streamIndex < 0)
+            return SeekFailed;
+        // A live stream has no timeline to move on; some demuxers would
+        // "seek" by reading forward and leave a position that means nothing.
+        if (m_live)
+            return failed();
+        const double base = av_q2d(m_formatCtx->streams[m_streamIndex]->time_base);
+        const double ticks = base > 0.0 ? seconds / base : 0.0;
+        // Out-of-range or non-finite requests fail like any refused seek.
+        if (!std::isfinite(ticks) || std::fabs(ticks) >= 9.0e18)
+            return failed();
+        timestamp = int64_t(ticks);
+        m_seeking = true;
+    }
+    // Outside the decode mutex: the audio processor thread's ticks go on
+    // playing what the ring holds while the demuxer waits for the network.
+    const bool network = m_networkStream;
+    if (network) {
+        recoverFromIoDeadline();
+        m_ioGuard.deadline = now() + kSeekDeadlineMs;
+    }
+    const int rc = av_seek_frame(m_formatCtx, m_streamIndex, timestamp, AVSEEK_FLAG_BACKWARD);
+    if (network) {
+        m_ioGuard.deadline = 0;
+        recoverFromIoDeadline();
+    }
     QMutexLocker lock(&m_decodeMutex);
-    if (!m_fileOpen || !m_formatCtx || m_streamIndex < 0)
-        return SeekFailed;
-    // A live stream has no timeline to move on; some demuxers would "seek" by
-    // reading forward and leave a position that means nothing.
-    if (m_live) {
-        setLastError(ORVIX_METHOD + QStringLiteral("Seek to %1s failed").arg(seconds), SeekFailed,
-            LOG_CRITICAL);
-        return SeekFailed;
-    }
-    const AVRational tb = m_formatCtx->streams[m_streamIndex]->time_base;
-    const double base = av_q2d(tb);
-    const double ticks = base > 0.0 ? seconds / base : 0.0;
-    // Out-of-range or non-finite requests fail like any refused seek.
-    const bool representable = std::isfinite(ticks) && std::fabs(ticks) < 9.0e18;
-    const int rc = representable
-        ? av_seek_frame(m_formatCtx, m_streamIndex, int64_t(ticks), AVSEEK_FLAG_BACKWARD)
-        : AVERROR(EINVAL);
-    if (rc < 0) {
-        setLastError(ORVIX_METHOD + QStringLiteral("Seek to %1s failed").arg(seconds), SeekFailed,
-            LOG_CRITICAL);
-        return SeekFailed;
-    }
+    m_seeking = false;
+    if (rc < 0)
+        return failed();
     avcodec_flush_buffers(m_codecCtx);
     // Drop the resampler's delay line too, or audio from before the seek
     // point would lead the new position.
-    swr_init(m_swr);
+    m_resampler.reset();
     m_position = seconds;
     m_ring.clear();
     m_endOfStream = false;
-    fillBuffer();
+    m_inputEnded = false;
+    // A network refill waits up to its deadline: the next tick does it on
+    // its own thread.
+    if (!network)
+        fillBuffer();
     return NoError;
 }
 
@@ -618,13 +663,14 @@ int APFileSourceNode::interruptCallback(void *guard)
 {
     if (!guard)
         return 0;
-    const auto *g = static_cast<const IoGuard *>(guard);
+    auto *g = static_cast<IoGuard *>(guard);
     if (g->abortFlag.load())
         return 1;
     const qint64 deadline = g->deadline.load();
-    if (deadline <= 0)
+    if (deadline <= 0 || deadline >= (g->clock ? g->clock() : wallClock()))
         return 0;
-    return deadline < (g->clock ? g->clock() : wallClock()) ? 1 : 0;
+    g->deadlineHit = true;
+    return 1;
 }
 
 bool APFileSourceNode::ioDeadlinePassed() const

@@ -20,7 +20,6 @@ struct AVDictionary;
 struct AVFormatContext;
 struct AVFrame;
 struct AVPacket;
-struct SwrContext;
 
 // Audio-graph source that decodes files, http(s) streams and playlists with
 // FFmpeg into planar float at the graph's rate and channel count, and hands one
@@ -68,6 +67,8 @@ public:
     {
         std::atomic<int> abortFlag { 0 };
         std::atomic<qint64> deadline { 0 }; // ms since the epoch, 0 = none
+        // Set when the deadline cut a call short; cleared by its owner.
+        std::atomic<bool> deadlineHit { false };
         Clock clock;
     };
 
@@ -139,7 +140,8 @@ private:
     FileSourceError initDecoder();
     FileSourceError initResampler();
     void fillBuffer();
-    void receiveFrames();
+    FrameResampler::Drain receiveFrames();
+    void recoverFromIoDeadline();
     void closeFileInternal();
     void freeDecoder();
     void resetState();
@@ -161,7 +163,6 @@ private:
     AVFormatContext *m_formatCtx = nullptr;
     const AVCodec *m_decoder = nullptr;
     AVCodecContext *m_codecCtx = nullptr;
-    SwrContext *m_swr = nullptr;
     AVPacket *m_packet = nullptr;
     AVFrame *m_frame = nullptr;
     int m_streamIndex = -1;
@@ -170,6 +171,12 @@ private:
     std::atomic<bool> m_active { false };
     std::atomic<bool> m_fileOpen { false };
     std::atomic<bool> m_endOfStream { false };
+    // The end-of-input marker went to the decoder; what it and the resampler
+    // still hold is drained by the following refills. Decode mutex.
+    bool m_inputEnded = false;
+    // A seek runs on the caller's thread without the decode mutex: refills
+    // leave the demuxer and decoder alone meanwhile. Decode mutex.
+    bool m_seeking = false;
     std::atomic<bool> m_live { false };
     std::atomic<bool> m_networkStream { false };
     std::atomic<bool> m_connectionLost { false };

@@ -15,7 +15,6 @@ extern "C" {
 #include <libavutil/channel_layout.h>
 #include <libavutil/error.h>
 #include <libavutil/mem.h>
-#include <libswresample/swresample.h>
 }
 
 namespace {
@@ -79,6 +78,7 @@ APSrtSourceNode::APSrtSourceNode(int sampleRate, int channelCount, float blockDu
     bindPlanarOutput(0, m_outBuffers, m_outPointers, m_outputChannelCount, m_frames);
 
     m_fifo.init(m_outputChannelCount, 4 * sampleRate);
+    m_resampler.setOutput(m_outputChannelCount, sampleRate);
 
     m_outputTimer = new QTimer(this);
     m_outputTimer->setTimerType(Qt::PreciseTimer);
@@ -370,35 +370,27 @@ bool APSrtSourceNode::initDecoderWithHints()
 
 bool APSrtSourceNode::initResampler()
 {
-    AVChannelLayout outLayout;
-    if (m_outputChannelCount == 1)
-        outLayout = AV_CHANNEL_LAYOUT_MONO;
-    else
-        outLayout = AV_CHANNEL_LAYOUT_STEREO;
-    AVChannelLayout inLayout;
-    if (m_codecCtx->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
-        av_channel_layout_default(&inLayout, m_codecCtx->ch_layout.nb_channels);
-    else
-        av_channel_layout_copy(&inLayout, &m_codecCtx->ch_layout);
-    const int rc = swr_alloc_set_opts2(&m_swr, &outLayout, AV_SAMPLE_FMT_FLTP, m_outputSampleRate,
-        &inLayout, m_codecCtx->sample_fmt, m_codecCtx->sample_rate, 0, nullptr);
-    av_channel_layout_uninit(&inLayout);
-    if (rc < 0 || !m_swr) {
+    switch (
+        m_resampler.open(m_codecCtx->ch_layout, m_codecCtx->sample_fmt, m_codecCtx->sample_rate)) {
+    case FrameResampler::Setup::Ok:
+        return true;
+    case FrameResampler::Setup::UnsupportedRate:
+        qWarning().noquote() << QStringLiteral("APSrtSourceNode: Unsupported sample rate %1 Hz")
+                                    .arg(m_codecCtx->sample_rate);
+        return false;
+    case FrameResampler::Setup::AllocFailed:
         qWarning().noquote() << "APSrtSourceNode: Failed to create resampler";
         return false;
+    case FrameResampler::Setup::InitFailed:
+        break;
     }
-    if (swr_init(m_swr) < 0) {
-        qWarning().noquote() << "APSrtSourceNode: Failed to init resampler";
-        swr_free(&m_swr);
-        return false;
-    }
-    return true;
+    qWarning().noquote() << "APSrtSourceNode: Failed to init resampler";
+    return false;
 }
 
 void APSrtSourceNode::closeDecoder()
 {
-    if (m_swr)
-        swr_free(&m_swr);
+    m_resampler.close();
     if (m_frame)
         av_frame_free(&m_frame);
     if (m_packet)
@@ -419,7 +411,9 @@ void APSrtSourceNode::decodeAvailable()
 {
     if (!m_decodingEnabled || !m_formatCtx || !m_packet)
         return;
-    while (m_fifo.fill() < m_fifo.capacity() / 2) {
+    // Frames are taken from the decoder only while the FIFO has room; the
+    // rest of a long packet follows in the next ticks.
+    while (receiveFrames() == FrameResampler::Drain::NeedsInput) {
         // A read that met an empty queue left the end mark and the error set;
         // clear both so that bytes fed since are read.
         m_ioCtx->eof_reached = 0;
@@ -432,20 +426,15 @@ void APSrtSourceNode::decodeAvailable()
             break;
         if (av_read_frame(m_formatCtx, m_packet) < 0)
             break;
-        if (m_packet->stream_index == m_streamIndex) {
-            const int sent = avcodec_send_packet(m_codecCtx, m_packet);
-            av_packet_unref(m_packet);
-            if (sent >= 0)
-                receiveFrames();
-        } else {
-            av_packet_unref(m_packet);
-        }
+        if (m_packet->stream_index == m_streamIndex)
+            avcodec_send_packet(m_codecCtx, m_packet);
+        av_packet_unref(m_packet);
     }
 }
 
-void APSrtSourceNode::receiveFrames()
+FrameResampler::Drain APSrtSourceNode::receiveFrames()
 {
-    m_resampler.drain(m_codecCtx, m_swr, m_frame, m_fifo);
+    return m_resampler.drain(m_codecCtx, m_frame, m_fifo, m_fifo.capacity() / 2);
 }
 
 void APSrtSourceNode::timerSlot()

@@ -19,7 +19,6 @@ struct AVFormatContext;
 struct AVFrame;
 struct AVIOContext;
 struct AVPacket;
-struct SwrContext;
 
 // Audio-graph source for the audio that a second instance sends over the link:
 // decodes one continuous stream of encoded bytes (MP3, ADTS AAC, Ogg Vorbis/Opus,
@@ -66,7 +65,7 @@ private:
     bool openCustomInput(const char *demuxer, int probeSize, bool limitAnalysis, bool logFailures);
     void closeDecoder();
     void decodeAvailable();
-    void receiveFrames();
+    FrameResampler::Drain receiveFrames();
     int readQueuedBytes(uint8_t *buf, int size);
     static int readPacketThunk(void *opaque, uint8_t *buf, int size);
     static int refuseNestedOpen(struct AVFormatContext *s, AVIOContext **pb, const char *url,
@@ -79,7 +78,6 @@ private:
     AVFormatContext *m_formatCtx = nullptr;
     const AVCodec *m_decoder = nullptr;
     AVCodecContext *m_codecCtx = nullptr;
-    SwrContext *m_swr = nullptr;
     AVPacket *m_packet = nullptr;
     AVFrame *m_frame = nullptr;
     int m_streamIndex = -1;

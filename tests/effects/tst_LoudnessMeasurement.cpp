@@ -126,6 +126,91 @@ private slots:
         QCOMPARE(m.truePeakDbtp, -70.0);
     }
 
+    void sourcesThatChangeShapeAreMeasured_data()
+    {
+        QTest::addColumn<int>("secondRate");
+        QTest::addColumn<int>("secondChannels");
+        QTest::newRow("stereo then mono") << 44100 << 1;
+        QTest::newRow("44.1 kHz then 22.05 kHz mono") << 22050 << 1;
+        QTest::newRow("mono then stereo 48 kHz") << 48000 << 2;
+    }
+    void sourcesThatChangeShapeAreMeasured()
+    {
+        // Two MP3s joined as "cat" joins them; the same tone level in both.
+        QFETCH(int, secondRate);
+        QFETCH(int, secondChannels);
+        const bool monoFirst = secondChannels == 2;
+        const QString first = m_dir.filePath(QStringLiteral("first-%1.mp3").arg(monoFirst));
+        const QString second = m_dir.filePath(
+            QStringLiteral("second-%1-%2.mp3").arg(secondRate).arg(secondChannels));
+        const QString joined = m_dir.filePath(
+            QStringLiteral("joined-%1-%2.mp3").arg(secondRate).arg(secondChannels));
+        auto encode = [](const QString &path, int rate, int channels) {
+            return LoudnessReference::run(QStringLiteral("ffmpeg"),
+                { "-nostdin", "-v", "error", "-y", "-f", "lavfi", "-i",
+                    QStringLiteral("sine=frequency=997:sample_rate=%1:duration=3").arg(rate), "-af",
+                    "volume=-12dB", "-ac", QString::number(channels), "-c:a", "libmp3lame", path });
+        };
+        QVERIFY(encode(first, 44100, monoFirst ? 1 : 2));
+        QVERIFY(encode(second, secondRate, secondChannels));
+        {
+            QFile out(joined);
+            QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            for (const QString &part : { first, second }) {
+                QFile in(part);
+                QVERIFY(in.open(QIODevice::ReadOnly));
+                out.write(in.readAll());
+            }
+        }
+        const LoudnessMeasurement a = measureFileLoudness(first, 3.0, nullptr);
+        const LoudnessMeasurement b = measureFileLoudness(second, 3.0, nullptr);
+        const LoudnessMeasurement m = measureFileLoudness(joined, 6.0, nullptr);
+        QVERIFY(a.valid && b.valid && m.valid);
+        const double low = std::min(a.lufsIntegrated, b.lufsIntegrated) - 1.0;
+        const double high = std::max(a.lufsIntegrated, b.lufsIntegrated) + 1.0;
+        QVERIFY2(m.lufsIntegrated > low && m.lufsIntegrated < high,
+            qPrintable(
+                QStringLiteral("%1 not in %2..%3").arg(m.lufsIntegrated).arg(low).arg(high)));
+        QVERIFY(std::isfinite(m.truePeakDbtp) && m.truePeakDbtp < 0.0);
+    }
+
+    void absurdSampleRatesAreInvalid_data()
+    {
+        QTest::addColumn<quint32>("rate");
+        QTest::newRow("1 Hz") << quint32(1);
+        QTest::newRow("4 MHz") << quint32(4000000);
+    }
+    void absurdSampleRatesAreInvalid()
+    {
+        // 80 KB of a tone under a header that claims the rate: no lufs=inf
+        // (a silent gain), no gigabytes of resampled audio.
+        QFETCH(quint32, rate);
+        QByteArray data;
+        for (int i = 0; i < 20000; ++i) {
+            const auto v = qint16(8000.0 * std::sin(i * 0.7));
+            data.append(char(v & 0xff)).append(char((v >> 8) & 0xff));
+            data.append(char(v & 0xff)).append(char((v >> 8) & 0xff));
+        }
+        auto le = [](quint32 v, int bytes) {
+            QByteArray b;
+            for (int i = 0; i < bytes; ++i)
+                b.append(char((v >> (8 * i)) & 0xff));
+            return b;
+        };
+        const QByteArray wav = "RIFF" + le(quint32(36 + data.size()), 4) + "WAVEfmt " + le(16, 4)
+            + le(1, 2) + le(2, 2) + le(rate, 4) + le(rate * 4, 4) + le(4, 2) + le(16, 2) + "data"
+            + le(quint32(data.size()), 4) + data;
+        const QString path = m_dir.filePath(QStringLiteral("rate%1.wav").arg(rate));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(wav);
+        f.close();
+        const LoudnessMeasurement m = measureFileLoudness(path, 20000.0, nullptr);
+        QVERIFY(!m.valid);
+        QCOMPARE(m.lufsIntegrated, -70.0);
+        QCOMPARE(m.truePeakDbtp, -70.0);
+    }
+
     void gainFactor_data()
     {
         QTest::addColumn<bool>("enabled");

@@ -38,12 +38,20 @@ private slots:
     void readSamplesNearTheEnd();
     void timerDeliversBlocksAtBlockRate();
     void transportFromAnotherThreadWhilePlaying();
+    void sourcesThatChangeShapePlayInFull_data();
+    void sourcesThatChangeShapePlayInFull();
+    void absurdSampleRatesAreRefused_data();
+    void absurdSampleRatesAreRefused();
 
 private:
     QString fixture(const QString &name) const { return m_dir.filePath(name); }
     static bool run(const QString &program, const QStringList &args, QByteArray *out = nullptr);
     static std::vector<float> ffmpegDecode(const QString &path);
     static std::vector<float> nodeDecode(APFileSourceNode &node, int channels);
+    static bool concatenate(const QStringList &parts, const QString &path);
+    static bool writeWav(const QString &path, quint32 rate, int frames);
+    static double toneFrequency(
+        const std::vector<float> &interleaved, int channels, double from, double to);
 
     QTemporaryDir m_dir;
 };
@@ -93,6 +101,59 @@ std::vector<float> TestAPFileSourceNode::nodeDecode(APFileSourceNode &node, int 
                 interleaved.push_back(planes[size_t(c)][size_t(i)]);
     }
     return interleaved;
+}
+
+bool TestAPFileSourceNode::concatenate(const QStringList &parts, const QString &path)
+{
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    for (const QString &part : parts) {
+        QFile in(part);
+        if (!in.open(QIODevice::ReadOnly) || out.write(in.readAll()) != in.size())
+            return false;
+    }
+    return true;
+}
+
+// A 16-bit stereo PCM file whose header claims any rate, with a tone that
+// repeats every 8 frames.
+bool TestAPFileSourceNode::writeWav(const QString &path, quint32 rate, int frames)
+{
+    QByteArray data;
+    for (int i = 0; i < frames; ++i) {
+        const auto v = qint16(8000.0 * std::sin(2.0 * M_PI * i / 8.0));
+        for (int c = 0; c < 2; ++c) {
+            data.append(char(v & 0xff));
+            data.append(char((v >> 8) & 0xff));
+        }
+    }
+    auto le = [](quint32 v, int bytes) {
+        QByteArray b;
+        for (int i = 0; i < bytes; ++i)
+            b.append(char((v >> (8 * i)) & 0xff));
+        return b;
+    };
+    QByteArray wav = "RIFF" + le(quint32(36 + data.size()), 4) + "WAVEfmt " + le(16, 4) + le(1, 2)
+        + le(2, 2) + le(rate, 4) + le(rate * 4, 4) + le(4, 2) + le(16, 2) + "data"
+        + le(quint32(data.size()), 4) + data;
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(wav) == wav.size();
+}
+
+// Frequency of the first channel between two times (seconds at 48 kHz),
+// from its upward zero crossings.
+double TestAPFileSourceNode::toneFrequency(
+    const std::vector<float> &interleaved, int channels, double from, double to)
+{
+    const size_t a = size_t(from * 48000.0);
+    const size_t b = std::min(size_t(to * 48000.0), interleaved.size() / size_t(channels));
+    int crossings = 0;
+    for (size_t i = a + 1; i < b; ++i)
+        if (interleaved[(i - 1) * size_t(channels)] < 0.0f
+            && interleaved[i * size_t(channels)] >= 0.0f)
+            ++crossings;
+    return b > a ? crossings * 48000.0 / double(b - a) : 0.0;
 }
 
 void TestAPFileSourceNode::initTestCase()
@@ -148,6 +209,35 @@ void TestAPFileSourceNode::initTestCase()
         { "-nostdin", "-v", "error", "-i", src, "-i", fixture("cover.jpg"), "-map", "0:a", "-map",
             "1:v", "-c:a", "aac", "-c:v", "mjpeg", "-disposition:v", "attached_pic",
             fixture("cover.m4a") }));
+
+    // Sources that change shape part way: joined MP3s as "cat" makes them, as
+    // a radio stream that switches programmes sends them.
+    struct Part
+    {
+        const char *name;
+        int rate;
+        int channels;
+    };
+    const Part parts[] = { { "part-stereo44.mp3", 44100, 2 }, { "part-mono44.mp3", 44100, 1 },
+        { "part-mono22.mp3", 22050, 1 }, { "part-stereo48.mp3", 48000, 2 } };
+    for (const Part &p : parts)
+        QVERIFY(run("ffmpeg",
+            { "-nostdin", "-v", "error", "-f", "lavfi", "-i",
+                QStringLiteral("sine=frequency=440:sample_rate=%1:duration=2").arg(p.rate), "-ac",
+                QString::number(p.channels), "-c:a", "libmp3lame", "-b:a", "96k",
+                fixture(p.name) }));
+    QVERIFY(concatenate({ fixture("part-stereo44.mp3"), fixture("part-mono44.mp3") },
+        fixture("stereo-then-mono.mp3")));
+    QVERIFY(concatenate(
+        { fixture("part-stereo44.mp3"), fixture("part-mono22.mp3") }, fixture("rate-change.mp3")));
+    QVERIFY(concatenate({ fixture("part-mono22.mp3"), fixture("part-stereo48.mp3") },
+        fixture("mono-then-stereo.mp3")));
+    // One packet decodes to 8 s, four times the ring.
+    QVERIFY(run("ffmpeg",
+        { "-nostdin", "-v", "error", "-f", "lavfi", "-i",
+            "sine=frequency=440:sample_rate=8000:duration=30", "-c:a", "flac", "-frame_size",
+            "65535", fixture("large-frames.flac") }));
+    QVERIFY(writeWav(fixture("rate1000.wav"), 1000, 3000));
     QVERIFY(run("ffmpeg",
         { "-nostdin", "-v", "error", "-f", "lavfi", "-i", "color=c=green:s=32x32:d=0.5", "-c:v",
             "mpeg4", fixture("video.mp4") }));
@@ -503,10 +593,11 @@ void TestAPFileSourceNode::transportFromAnotherThreadWhilePlaying()
     audio.start();
     auto *node = new APFileSourceNode(48000, 2, 0.01f);
     node->moveToThread(&audio);
-    std::atomic<int> blocks{0};
-    connect(node, &APBaseNode::outSignal, node, [&blocks] { ++blocks; }, Qt::DirectConnection);
+    std::atomic<int> blocks { 0 };
+    connect(
+        node, &APBaseNode::outSignal, node, [&blocks] { ++blocks; }, Qt::DirectConnection);
     node->setDecodeTimerRunning(true);
-    const QStringList files{fixture("tone.mp3"), fixture("short.wav"), fixture("tone.ogg")};
+    const QStringList files { fixture("tone.mp3"), fixture("short.wav"), fixture("tone.ogg") };
     for (int round = 0; round < 12; ++round) {
         QCOMPARE(node->openFile(files.at(round % files.size())), APFileSourceNode::NoError);
         node->play();
@@ -524,9 +615,65 @@ void TestAPFileSourceNode::transportFromAnotherThreadWhilePlaying()
     node->setDecodeTimerRunning(false);
     node->closeFile();
     QVERIFY(!node->isActive());
-    QMetaObject::invokeMethod(node, [node] { delete node; }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        node, [node] { delete node; }, Qt::BlockingQueuedConnection);
     audio.quit();
     audio.wait();
+}
+
+void TestAPFileSourceNode::sourcesThatChangeShapePlayInFull_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<double>("toneHz"); // of the last part
+    QTest::newRow("stereo then mono") << "stereo-then-mono.mp3" << 4.0 << 440.0;
+    QTest::newRow("44.1 kHz then 22.05 kHz") << "rate-change.mp3" << 4.0 << 440.0;
+    QTest::newRow("mono 22.05 kHz then stereo 48 kHz") << "mono-then-stereo.mp3" << 4.0 << 440.0;
+    QTest::newRow("FLAC, 65535-sample frames at 8 kHz") << "large-frames.flac" << 30.0 << 440.0;
+    QTest::newRow("lowest accepted rate") << "rate1000.wav" << 3.0 << 125.0;
+}
+
+void TestAPFileSourceNode::sourcesThatChangeShapePlayInFull()
+{
+    QFETCH(QString, file);
+    QFETCH(double, seconds);
+    QFETCH(double, toneHz);
+    APFileSourceNode node(48000, 2, 0.05f);
+    QCOMPARE(node.openFile(fixture(file)), APFileSourceNode::NoError);
+    const std::vector<float> ours = nodeDecode(node, 2);
+    QVERIFY(node.isFinished());
+    // Each joined MP3 adds its encoder delay and padding, about 50 ms.
+    const double got = double(ours.size() / 2) / 48000.0;
+    QVERIFY2(std::fabs(got - seconds) < 0.15, qPrintable(QString::number(got)));
+    // Played at the rate of the part it came from, not at the first part's.
+    const double hz = toneFrequency(ours, 2, seconds - 1.5, seconds - 0.3);
+    QVERIFY2(std::fabs(hz - toneHz) < toneHz * 0.02, qPrintable(QString::number(hz)));
+}
+
+void TestAPFileSourceNode::absurdSampleRatesAreRefused_data()
+{
+    QTest::addColumn<quint32>("rate");
+    QTest::newRow("1 Hz") << quint32(1);
+    QTest::newRow("999 Hz") << quint32(999);
+    QTest::newRow("4 MHz") << quint32(4000000);
+}
+
+void TestAPFileSourceNode::absurdSampleRatesAreRefused()
+{
+    // 80 KB that would resample to gigabytes.
+    QFETCH(quint32, rate);
+    const QString path = fixture(QStringLiteral("rate%1.wav").arg(rate));
+    QVERIFY(writeWav(path, rate, 20000));
+    APFileSourceNode node(48000, 2, 0.05f);
+    const QString message
+        = QStringLiteral("APFileSourceNode::initResampler: Unsupported sample rate %1 Hz")
+              .arg(rate);
+    QTest::ignoreMessage(QtCriticalMsg, qPrintable(message));
+    QCOMPARE(node.openFile(path), APFileSourceNode::ResamplerFailed);
+    QCOMPARE(node.getLastErrorCode(), int(APFileSourceNode::ResamplerFailed));
+    QCOMPARE(node.getLastErrorMessage(), message);
+    QVERIFY(!node.isFileOpen());
+    QCOMPARE(node.getSourceSampleRate(), 0);
 }
 
 ORVIX_TEST_MAIN_APP(TestAPFileSourceNode, QCoreApplication)

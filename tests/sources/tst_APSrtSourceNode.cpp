@@ -31,6 +31,8 @@ private slots:
     void underrunIsSilenceThenResumes();
     void queueIsBounded();
     void timerRunsOnlyWhileActive();
+    void streamThatChangesShapeKeepsPlaying();
+    void absurdSampleRateIsRefused();
 
 private:
     QByteArray encoded(const QString &name) const;
@@ -79,6 +81,17 @@ void TestAPSrtSourceNode::initTestCase()
         p.start("ffmpeg", args);
         QVERIFY(p.waitForFinished(30000));
         QVERIFY2(p.exitCode() == 0, e.name);
+    }
+    // The sender's programme switches to mono at half the rate.
+    {
+        QProcess p;
+        p.setStandardErrorFile(QProcess::nullDevice());
+        p.start("ffmpeg",
+            { "-nostdin", "-v", "error", "-f", "lavfi", "-i",
+                "aevalsrc=0.4*sin(2*PI*440*t):s=22050:d=4", "-ac", "1", "-c:a", "libmp3lame",
+                "-b:a", "64k", "-f", "mp3", m_dir.filePath("link-mono22.mp3") });
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitCode(), 0);
     }
     QProcess flac;
     flac.setStandardErrorFile(QProcess::nullDevice());
@@ -353,6 +366,51 @@ void TestAPSrtSourceNode::timerRunsOnlyWhileActive()
     const int count = out.count();
     QTest::qWait(150);
     QCOMPARE(out.count(), count);
+}
+
+void TestAPSrtSourceNode::streamThatChangesShapeKeepsPlaying()
+{
+    // 5 s of 44.1 kHz stereo, then 4 s of 22.05 kHz mono in the same stream.
+    const QByteArray first = encoded("link.mp3");
+    const QByteArray second = encoded("link-mono22.mp3");
+    QVERIFY(!first.isEmpty() && !second.isEmpty());
+    APSrtSourceNode node(48000, 2, 0.05f);
+    node.setCodecHints("mp3", 44100, 2);
+    node.startDecoding();
+    const std::vector<float> left = run(node, first + second, 220, 12000);
+    const auto gap = std::search_n(left.begin(), left.end(), 200, 0.0f);
+    const qint64 played = gap - left.begin();
+    QVERIFY2(played > 48000 * 8, qPrintable(QString::number(played)));
+    // The mono part at its own rate: still 440 Hz, not 880 Hz.
+    const std::vector<float> tail(gap - 48000 * 3, gap - 48000 / 2);
+    const double share = toneShare(tail, 440.0, 48000);
+    QVERIFY2(share > 0.8, qPrintable(QString::number(share)));
+}
+
+void TestAPSrtSourceNode::absurdSampleRateIsRefused()
+{
+    // A WAV header that claims 1 Hz: 80 KB that would resample to gigabytes
+    // on the audio thread.
+    QByteArray data(80000, '\0');
+    auto le = [](quint32 v, int bytes) {
+        QByteArray b;
+        for (int i = 0; i < bytes; ++i)
+            b.append(char((v >> (8 * i)) & 0xff));
+        return b;
+    };
+    const QByteArray wav = "RIFF" + le(quint32(36 + data.size()), 4) + "WAVEfmt " + le(16, 4)
+        + le(1, 2) + le(2, 2) + le(1, 4) + le(4, 4) + le(4, 2) + le(16, 2) + "data"
+        + le(quint32(data.size()), 4) + data;
+    APSrtSourceNode node(48000, 2, 0.05f);
+    node.feed(wav);
+    node.startDecoding();
+    QTest::ignoreMessage(QtWarningMsg, "APSrtSourceNode: Unsupported sample rate 1 Hz");
+    node.timerSlot();
+    QVERIFY(!node.isDecoderOpen());
+    for (int i = 0; i < 20; ++i)
+        node.timerSlot();
+    for (float *buf : node.getOutputPort(0)->channelBuffers)
+        QVERIFY(std::all_of(buf, buf + 2400, [](float v) { return v == 0.0f; }));
 }
 
 ORVIX_TEST_MAIN_APP(TestAPSrtSourceNode, QCoreApplication)

@@ -4,17 +4,20 @@
 #include "IcecastServer.h"
 #include "LoopbackPort.h"
 
-#include "sources/APFileSourceNode.h"
 #include "settings/SettingsManager.h"
+#include "sources/APFileSourceNode.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QHostAddress>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <atomic>
 #include <thread>
@@ -46,6 +49,9 @@ private slots:
     void icecastLiveStream();
     void icecastTitlesAndLoss();
     void stallMarksConnectionLost();
+    void refillStallLongerThanItsDeadlineDoesNotEndTheStream_data();
+    void refillStallLongerThanItsDeadlineDoesNotEndTheStream();
+    void seekOnAStalledServerDoesNotBlockTheTick();
 
 private:
     void write(const QString &name, const QByteArray &body);
@@ -73,6 +79,12 @@ void TestFileSourceNetwork::initTestCase()
         { "-nostdin", "-v", "error", "-f", "lavfi", "-i",
             "sine=frequency=440:sample_rate=44100:duration=1", "-c:a", "libmp3lame", "-metadata",
             "title=Served", m_dir.filePath("tone.mp3") });
+    QVERIFY(ff.waitForFinished(20000));
+    QCOMPARE(ff.exitCode(), 0);
+    ff.start("ffmpeg",
+        { "-nostdin", "-v", "error", "-f", "lavfi", "-i",
+            "sine=frequency=440:sample_rate=44100:duration=6", "-c:a", "libmp3lame", "-b:a", "128k",
+            m_dir.filePath("six.mp3") });
     QVERIFY(ff.waitForFinished(20000));
     QCOMPARE(ff.exitCode(), 0);
 
@@ -418,6 +430,122 @@ void TestFileSourceNetwork::stallMarksConnectionLost()
     QCOMPARE(lost.count(), 1);
     QVERIFY(node.isActive());
     m_icecast.stopSource(source);
+}
+
+void TestFileSourceNetwork::refillStallLongerThanItsDeadlineDoesNotEndTheStream_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<bool>("live");
+    QTest::newRow("finite http file") << "" << false;
+    QTest::newRow("stream without ranges") << "&no_ranges=1" << true;
+}
+
+void TestFileSourceNetwork::refillStallLongerThanItsDeadlineDoesNotEndTheStream()
+{
+    // The server pauses 1.2 s in the middle of 6 s of MP3: refills run into
+    // their 250 ms deadline, and none of them may end the stream, since the
+    // pause is shorter than the 2 s stall rule. A stream without a length is
+    // reconnected by FFmpeg at its end, so it is played for the six seconds.
+    QFETCH(QString, query);
+    QFETCH(bool, live);
+    const qint64 middle = QFileInfo(m_dir.filePath("six.mp3")).size() / 2;
+    APFileSourceNode node(48000, 2, 0.05f);
+    QCOMPARE(node.openFile(
+                 url(QStringLiteral("six.mp3?stall_at=%1&stall_ms=1200%2").arg(middle).arg(query))),
+        APFileSourceNode::NoError);
+    QCOMPARE(node.isLive(), live);
+    QStringList ends;
+    connect(&node, &APFileSourceNode::playbackFinished, this, [&] { ends << "finished"; });
+    connect(&node, &APFileSourceNode::connectionLost, this, [&] { ends << "lost"; });
+    node.play();
+    const float *left = node.getOutputPort(0)->channelBuffers[0];
+    qint64 delivered = 0;
+    qint64 longestTickMs = 0;
+    QElapsedTimer clock;
+    clock.start();
+    QElapsedTimer tick;
+    while (node.isActive() && clock.elapsed() < 20000 && (!live || delivered < 6 * 48000)) {
+        tick.start();
+        node.timerSlot();
+        longestTickMs = std::max(longestTickMs, tick.elapsed());
+        if (std::any_of(left, left + 2400, [](float v) { return v != 0.0f; }))
+            delivered += 2400;
+        QThread::msleep(2);
+    }
+    QCOMPARE(ends, live ? QStringList() : QStringList { "finished" });
+    // All six seconds, give or take the last block and the codec's padding.
+    QVERIFY2(std::llabs(delivered - 6 * 48000) < 6000, qPrintable(QString::number(delivered)));
+    QVERIFY2(longestTickMs >= 240, "no refill met the pause");
+}
+
+void TestFileSourceNetwork::seekOnAStalledServerDoesNotBlockTheTick()
+{
+    // The audio processor thread ticks the node while the player's thread
+    // seeks and the server holds the seek's request: the tick goes on, and the
+    // seek fails once the I/O deadline has passed (the clock is moved on).
+    APFileSourceNode node(48000, 2, 0.05f);
+    std::atomic<qint64> offset { 0 };
+    node.setClock([&offset] { return QDateTime::currentMSecsSinceEpoch() + offset.load(); });
+    QCOMPARE(node.openFile(url("six.mp3")), APFileSourceNode::NoError);
+    QVERIFY(!node.isLive());
+    node.play();
+
+    std::atomic<bool> ticking { true };
+    std::atomic<qint64> longestTickMs { 0 };
+    std::atomic<int> ticks { 0 };
+    std::thread audio([&] {
+        QElapsedTimer tick;
+        while (ticking) {
+            tick.start();
+            node.timerSlot();
+            longestTickMs = std::max(longestTickMs.load(), tick.elapsed());
+            ++ticks;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+    std::atomic<int> result { -1 };
+    std::thread player;
+    // Also on a failed check: release the server and the threads.
+    auto cleanup = qScopeGuard([&] {
+        m_http.setSeekStall(0);
+        if (player.joinable()) {
+            node.abortIo();
+            player.join();
+        }
+        ticking = false;
+        audio.join();
+    });
+
+    // A seek the server answers: the position moves, the audio goes on.
+    QCOMPARE(node.seek(3.0), APFileSourceNode::NoError);
+    QVERIFY(node.getPosition() >= 3.0 && node.getPosition() < 3.5);
+    QTRY_VERIFY_WITH_TIMEOUT(node.getPosition() > 3.3, 5000);
+
+    QVERIFY(m_http.setSeekStall(30000));
+    player = std::thread([&] { result = node.seek(1.0); });
+    const int ticksBefore = ticks.load();
+    QTest::qWait(800);
+    const int ticksDuring = ticks.load() - ticksBefore;
+    QCOMPARE(result.load(), -1); // the server still holds the request
+    QTest::ignoreMessage(QtCriticalMsg, "APFileSourceNode::seek: Seek to 1s failed");
+    offset = 60000;
+    QTRY_VERIFY_WITH_TIMEOUT(result.load() != -1, 5000);
+    player.join();
+    QVERIFY(m_http.setSeekStall(0));
+    offset = 0;
+    QTest::qWait(200);
+    cleanup.dismiss();
+    ticking = false;
+    audio.join();
+
+    QCOMPARE(result.load(), int(APFileSourceNode::SeekFailed));
+    QCOMPARE(node.getLastErrorCode(), int(APFileSourceNode::SeekFailed));
+    QVERIFY2(ticksDuring >= 20, qPrintable(QString::number(ticksDuring)));
+    QVERIFY2(longestTickMs.load() < 400, qPrintable(QString::number(longestTickMs.load())));
+    // The failed seek left the stream playing where it was.
+    QVERIFY(node.isFileOpen());
+    QVERIFY(node.isActive());
+    QVERIFY(node.getPosition() > 3.3);
 }
 
 ORVIX_TEST_MAIN_APP(TestFileSourceNetwork, QCoreApplication)
