@@ -4,7 +4,6 @@
 
 #include <samplerate.h>
 
-#include <cmath>
 #include <cstring>
 
 namespace {
@@ -35,13 +34,6 @@ void APResamplerNode::releaseChannels()
     freeBuffers(m_outputBuffers);
 }
 
-int APResamplerNode::outputFrames(int inFrames, int inRate, int outRate)
-{
-    if (inRate <= 0)
-        return 0;
-    return int(std::lround(double(inFrames) * (double(outRate) / double(inRate))));
-}
-
 void APResamplerNode::updateAudioChannelPointers()
 {
     refreshInputPointers(ORVIX_METHOD);
@@ -63,16 +55,28 @@ APBaseNode::ErrorCode APResamplerNode::connectSrcNode(APBaseNode *srcNode, int s
              ConverterInitFailed);
         return ConverterInitFailed;
     }
+    // The graph's own block rule at the target rate: scaling the input block
+    // instead (round(round(Rin x d) x Rout / Rin)) can miss it by a frame, and a
+    // mixer then refuses this path or the monitor device starves on it. The
+    // rings absorb the fraction of a frame per block that the two lengths differ.
+    const int outFrames = framesForDuration(m_outRate, src.blockDuration);
+    if (outFrames <= 0) {
+        fail(ORVIX_METHOD,
+             QStringLiteral("Error while initializing sample rate converter: no output block at "
+                            "%1 Hz for %2 s")
+                 .arg(m_outRate)
+                 .arg(double(src.blockDuration)),
+             ConverterInitFailed);
+        return ConverterInitFailed;
+    }
     linkSource(srcNode, srcPortNum, inPortNum);
     m_nodeParams.outSampleRate = m_outRate;
-    m_nodeParams.outFrameCount = outputFrames(m_nodeParams.inFrameCount,
-                                              m_nodeParams.inSampleRate, m_outRate);
+    m_nodeParams.outFrameCount = outFrames;
     m_inputPorts[0].interleaved = false;
 
     releaseChannels();
     const int channels = m_inputPorts[0].channelCount;
     const int inFrames = m_nodeParams.inFrameCount;
-    const int outFrames = m_nodeParams.outFrameCount;
     OutputPort &out = m_outputPorts[0];
     out.interleaved = false;
     out.channelCount = channels;
