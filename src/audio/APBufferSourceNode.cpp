@@ -11,7 +11,8 @@ APBufferSourceNode::APBufferSourceNode(int sampleRate, int channels, float block
     const size_t blockSamples = size_t(qMax(0, frames)) * size_t(m_channels);
     // 32 blocks of every channel, as 32 per-channel rings would hold.
     m_ring->init(int(blockSamples * sizeof(float) * kRingBlocks));
-    m_writeFrames.assign(blockSamples * kRingBlocks, 0.0f);
+    for (WriterScratch &writer : m_writers)
+        writer.frames.assign(blockSamples * kRingBlocks, 0.0f);
     m_readFrames.assign(blockSamples, 0.0f);
     m_buffers = allocateBuffers(m_channels, frames, false);
     OutputPort &out = m_outputPorts[0];
@@ -52,17 +53,31 @@ void APBufferSourceNode::writeAudioData(float **channels, int frames)
     if (!channels || frames <= 0 || m_channels == 0)
         return;
     const size_t samples = size_t(frames) * size_t(m_channels);
-    if (samples > m_writeFrames.size()) {
+    if (samples > m_writers[0].frames.size()) {
         // More than the ring holds: refused whole, as the ring itself would.
         fail(ORVIX_METHOD, QStringLiteral("Writing to ring buffer failed: %1").arg(-1), -1);
         return;
     }
-    float *dst = m_writeFrames.data();
+    // Claim a scratch no other writer is filling; acquire/release hand its
+    // memory from one writer to the next.
+    WriterScratch *writer = nullptr;
+    for (WriterScratch &candidate : m_writers) {
+        if (!candidate.busy.exchange(true, std::memory_order_acquire)) {
+            writer = &candidate;
+            break;
+        }
+    }
+    if (!writer) {
+        fail(ORVIX_METHOD, QStringLiteral("Writing to ring buffer failed: %1").arg(-1), -1);
+        return;
+    }
+    float *dst = writer->frames.data();
     for (int i = 0; i < frames; ++i) {
         for (int c = 0; c < m_channels; ++c)
             *dst++ = channels[c][i];
     }
-    const int result = m_ring->write(m_writeFrames.data(), int(samples * sizeof(float)), 0);
+    const int result = m_ring->write(writer->frames.data(), int(samples * sizeof(float)), 0);
+    writer->busy.store(false, std::memory_order_release);
     if (result != 0)
         fail(ORVIX_METHOD, QStringLiteral("Writing to ring buffer failed: %1").arg(result), result);
 }
