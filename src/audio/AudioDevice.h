@@ -61,13 +61,15 @@ public:
 
     // The lists are read without a lock on the callback and watchdog threads,
     // so they change only while no stream of this device is open: with one
-    // open these refuse, store the reason and return -1; otherwise 0.
-    int addInputCallback(PaStreamCallback *callback, void *userData);
-    int removeInputCallback(PaStreamCallback *callback);
-    int clearInputCallbacks();
-    int addOutputCallback(PaStreamCallback *callback, void *userData);
-    int removeOutputCallback(PaStreamCallback *callback);
-    int clearOutputCallbacks();
+    // open these refuse, store the reason and return -1; otherwise 0. The
+    // result must be looked at: a refused clear keeps the entries of a retired
+    // chain, whose nodes are freed later, so stop the streams first.
+    [[nodiscard]] int addInputCallback(PaStreamCallback *callback, void *userData);
+    [[nodiscard]] int removeInputCallback(PaStreamCallback *callback);
+    [[nodiscard]] int clearInputCallbacks();
+    [[nodiscard]] int addOutputCallback(PaStreamCallback *callback, void *userData);
+    [[nodiscard]] int removeOutputCallback(PaStreamCallback *callback);
+    [[nodiscard]] int clearOutputCallbacks();
 
     // 0 on success, -1 with the reason in LastError.
     int startInputStream(int sampleRate, bool disableDithering);

@@ -25,6 +25,7 @@ private slots:
     void monitorCallbackPlaysMappedChannels();
     void monitorCallbackPlaysSilenceWhenLate();
     void monitorThroughResamplerPlaysEveryFrame();
+    void afterARelayoutCallbacksReachTheNewestNodes();
 };
 
 namespace {
@@ -191,6 +192,63 @@ void TestAudioChainCallbacks::monitorThroughResamplerPlaysEveryFrame()
                                  .arg(played[i])
                                  .arg(converted[i])));
     }
+}
+
+void TestAudioChainCallbacks::afterARelayoutCallbacksReachTheNewestNodes()
+{
+    // A re-layout that clears the lists while the duplex stream still runs is
+    // refused, so after it the lists hold the retired entries and the new ones.
+    // Input and monitor must reach the new nodes only: the retired ones are
+    // freed by the next re-layout.
+    FakeAudioBackend fake;
+    fake.addDevice(QStringLiteral("ALSA"), QStringLiteral("Card"), 2, 2, {48000}, {48000});
+    PortAudioWrapper wrapper(0.001f, nullptr, &fake);
+    QCOMPARE(wrapper.init(), 0);
+    QCOMPARE(wrapper.evalAvailableDevices(false, false), 0);
+    AudioDevice *card = wrapper.getDevice(QStringLiteral("[ALSA] Card"), 0);
+    QVERIFY(card);
+
+    struct Chain
+    {
+        APBufferSourceNode input{48000, 2, 0.001f};
+        APBufferSourceNode graph{48000, 2, 0.001f};
+        APBufferSinkNode monitor;
+        AudioInputCallbackData inputData{&input};
+        AudioMonitorCallbackData monitorData{&monitor, 0};
+        Chain()
+        {
+            QCOMPARE_EQ(AudioNodeProbe::link(&graph, 0, &monitor, 0), APBaseNode::NoError);
+            QCOMPARE_EQ(monitor.updateChannelMapping({{1, 1}, {2, 2}}), APBaseNode::NoError);
+            input.setEnabled(true);
+        }
+        // One block waiting in the monitor sink for the device.
+        void queueMonitorBlock() { feedBlock(&graph, {QVector<float>(48, 0.5f), QVector<float>(48, 0.5f)}); }
+        int monitorBytes() { return monitor.getRingBuffers()[0]->filled(); }
+    };
+    Chain retired;
+    QCOMPARE(card->addInputCallback(&AudioChainCallbacks::input1Callback, &retired.inputData), 0);
+    QCOMPARE(card->addOutputCallback(&AudioChainCallbacks::monitorCallback, &retired.monitorData), 0);
+    QCOMPARE(card->startDuplexStream(48000, false), 0);
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot change while a stream")));
+    QCOMPARE(card->clearInputCallbacks(), -1);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot change while a stream")));
+    QCOMPARE(card->clearOutputCallbacks(), -1);
+    QCOMPARE(card->stopInputStream(), 0);
+    Chain current;
+    QCOMPARE(card->addInputCallback(&AudioChainCallbacks::input1Callback, &current.inputData), 0);
+    QCOMPARE(card->addOutputCallback(&AudioChainCallbacks::monitorCallback, &current.monitorData), 0);
+    QCOMPARE(card->startDuplexStream(48000, false), 0);
+
+    retired.queueMonitorBlock();
+    current.queueMonitorBlock();
+    QVERIFY(fake.deliverBlock(fake.lastStream(), 0.25f));
+    QCOMPARE(retired.input.bufferedFrames(), 0);
+    QVERIFY(current.input.bufferedFrames() >= 48);
+    QCOMPARE(retired.monitorBytes(), 48 * 4);
+    QCOMPARE(current.monitorBytes(), 0);
+    QCOMPARE(card->stopInputStream(), 0);
+    QCoreApplication::processEvents();
 }
 
 ORVIX_TEST_MAIN_APP(TestAudioChainCallbacks, QCoreApplication)
