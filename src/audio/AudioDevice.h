@@ -56,6 +56,10 @@ public:
     int currentSampleRate() const { return m_currentSampleRate; }
     bool isDefaultInput() const { return m_isDefaultInput; }
     bool isDefaultOutput() const { return m_isDefaultOutput; }
+    // False once a restart of the audio library no longer lists this device
+    // by its display name, or lists it with other channel counts: streams on it
+    // are then refused, since the callbacks index by the counts held here.
+    bool isAvailable() const { return m_unavailableReason.isEmpty(); }
     const std::vector<CallbackEntry> &inputCallbacks() const { return m_inputCallbacks; }
     const std::vector<CallbackEntry> &outputCallbacks() const { return m_outputCallbacks; }
 
@@ -98,6 +102,7 @@ private:
     enum class Kind { Input, Output, Duplex };
 
     int startStream(Kind kind, int sampleRate, bool disableDithering);
+    QString channelsChangedMessage(int inputChannels, int outputChannels) const;
     void closeHandle(PaStream *&handle, const char *stoppedLine);
     bool refuseWhileOpen(const QString &method);
     void startWatchdog();
@@ -129,6 +134,8 @@ private:
     int m_currentSampleRate = 0;
     bool m_isDefaultInput = false;
     bool m_isDefaultOutput = false;
+    // Empty while the device is available; set by PortAudioWrapper::reinit.
+    QString m_unavailableReason;
     PaStream *m_inputStream = nullptr;
     PaStream *m_outputStream = nullptr;
     PaStream *m_duplexStream = nullptr;
