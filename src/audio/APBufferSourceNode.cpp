@@ -3,6 +3,46 @@
 #include "audio/AudioDebugRecorder.h"
 #include "foundation/RingBuffer.h"
 
+namespace {
+// Per-block copies between planar channels and whole frames; stereo, the usual
+// case, gets loops the compiler can vectorise.
+void interleave(const float *const *channels, int count, int frames, float *dst)
+{
+    if (count == 2) {
+        const float *const left = channels[0];
+        const float *const right = channels[1];
+        for (int i = 0; i < frames; ++i) {
+            dst[2 * i] = left[i];
+            dst[2 * i + 1] = right[i];
+        }
+        return;
+    }
+    for (int c = 0; c < count; ++c) {
+        const float *const src = channels[c];
+        for (int i = 0; i < frames; ++i)
+            dst[i * count + c] = src[i];
+    }
+}
+
+void deinterleave(const float *src, int count, int frames, float *const *channels)
+{
+    if (count == 2) {
+        float *const left = channels[0];
+        float *const right = channels[1];
+        for (int i = 0; i < frames; ++i) {
+            left[i] = src[2 * i];
+            right[i] = src[2 * i + 1];
+        }
+        return;
+    }
+    for (int c = 0; c < count; ++c) {
+        float *const dst = channels[c];
+        for (int i = 0; i < frames; ++i)
+            dst[i] = src[i * count + c];
+    }
+}
+} // namespace
+
 APBufferSourceNode::APBufferSourceNode(int sampleRate, int channels, float blockDuration)
     : APBaseNode(0, 1, sampleRate, blockDuration), m_channels(qMax(0, channels)),
       m_ring(std::make_unique<RingBuffer>())
@@ -71,11 +111,7 @@ void APBufferSourceNode::writeAudioData(float **channels, int frames)
         fail(ORVIX_METHOD, QStringLiteral("Writing to ring buffer failed: %1").arg(-1), -1);
         return;
     }
-    float *dst = writer->frames.data();
-    for (int i = 0; i < frames; ++i) {
-        for (int c = 0; c < m_channels; ++c)
-            *dst++ = channels[c][i];
-    }
+    interleave(channels, m_channels, frames, writer->frames.data());
     const int result = m_ring->write(writer->frames.data(), int(samples * sizeof(float)), 0);
     writer->busy.store(false, std::memory_order_release);
     if (result != 0)
@@ -91,11 +127,7 @@ void APBufferSourceNode::triggerProcessingChainSlot()
     const int bytes = n * m_channels * 4;
     if (m_ring->filled() < bytes || m_ring->read(m_readFrames.data(), bytes, 1) != bytes)
         return;
-    const float *src = m_readFrames.data();
-    for (int i = 0; i < n; ++i) {
-        for (int c = 0; c < m_channels; ++c)
-            m_buffers[c][i] = *src++;
-    }
+    deinterleave(m_readFrames.data(), m_channels, n, m_buffers.constData());
 
     if (m_debugRecorder && m_debugRecorder->isEnabled()) {
         m_debugRecorder->writeTap(AudioDebugRecorder::srcNodeDebugFileCH1, m_buffers[0], n);

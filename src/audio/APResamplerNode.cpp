@@ -121,24 +121,34 @@ void APResamplerNode::inSlot(APBaseNode *srcNode, int srcPortNum)
     int minFilled = -1;
     for (int j = 0; j < channels; ++j) {
         Channel &channel = m_channels[size_t(j)];
-        // Keep the newest input when a backlog cannot be converted at all.
-        const int capacity = int(channel.pending.size());
-        if (channel.pendingFrames + n > capacity) {
-            const int drop = channel.pendingFrames + n - capacity;
-            std::memmove(channel.pending.data(), channel.pending.data() + drop,
-                         size_t(channel.pendingFrames - drop) * sizeof(float));
-            channel.pendingFrames -= drop;
+        // With nothing left over, the converter reads the input block itself;
+        // only what it does not take is copied aside for the next block.
+        const float *source = in.channelBuffers[j];
+        int available = n;
+        if (channel.pendingFrames > 0) {
+            // Keep the newest input when a backlog cannot be converted at all.
+            const int capacity = int(channel.pending.size());
+            if (channel.pendingFrames + n > capacity) {
+                const int drop = channel.pendingFrames + n - capacity;
+                std::memmove(channel.pending.data(), channel.pending.data() + drop,
+                             size_t(channel.pendingFrames - drop) * sizeof(float));
+                channel.pendingFrames -= drop;
+            }
+            std::memcpy(channel.pending.data() + channel.pendingFrames, source,
+                        size_t(n) * sizeof(float));
+            channel.pendingFrames += n;
+            source = channel.pending.data();
+            available = channel.pendingFrames;
         }
-        std::memcpy(channel.pending.data() + channel.pendingFrames, in.channelBuffers[j],
-                    size_t(n) * sizeof(float));
-        channel.pendingFrames += n;
 
         bool ringOk = true;
-        while (channel.pendingFrames > 0) {
+        bool converted = true;
+        int offset = 0;
+        while (offset < available) {
             SRC_DATA data;
             std::memset(&data, 0, sizeof(data));
-            data.data_in = channel.pending.data();
-            data.input_frames = channel.pendingFrames;
+            data.data_in = source + offset;
+            data.input_frames = available - offset;
             data.data_out = channel.conversion.data();
             data.output_frames = long(channel.conversion.size());
             data.end_of_input = 0;
@@ -149,15 +159,12 @@ void APResamplerNode::inSlot(APBaseNode *srcNode, int srcPortNum)
                      QStringLiteral("Error while executing sample rate conversion: %1")
                          .arg(QString::fromUtf8(src_strerror(error))),
                      ConversionFailed);
-                return;
+                converted = false;
+                break;
             }
             const int used = int(data.input_frames_used);
             const int generated = int(data.output_frames_gen);
-            if (used > 0) {
-                std::memmove(channel.pending.data(), channel.pending.data() + used,
-                             size_t(channel.pendingFrames - used) * sizeof(float));
-                channel.pendingFrames -= used;
-            }
+            offset += used;
             if (generated > 0 && ringOk) {
                 const int result = channel.ring->write(channel.conversion.data(), generated * 4, 0);
                 if (result != 0) {
@@ -169,6 +176,12 @@ void APResamplerNode::inSlot(APBaseNode *srcNode, int srcPortNum)
             if (used == 0 && generated == 0)
                 break;
         }
+        const int left = available - offset;
+        if (left > 0)
+            std::memmove(channel.pending.data(), source + offset, size_t(left) * sizeof(float));
+        channel.pendingFrames = left;
+        if (!converted)
+            return;
         const int filled = ringOk ? channel.ring->filled() : 0;
         if (minFilled < 0 || filled < minFilled)
             minFilled = filled;
@@ -177,7 +190,7 @@ void APResamplerNode::inSlot(APBaseNode *srcNode, int srcPortNum)
     const int blocks = minFilled / (outFrames * 4);
     for (int k = 0; k < blocks; ++k) {
         for (int j = 0; j < channels; ++j)
-            m_channels[size_t(j)].ring->read(m_outputBuffers[j], outFrames * 4, 1);
+            m_channels[size_t(j)].ring->read(m_outputBuffers.constData()[j], outFrames * 4, 1);
         emit outSignal(this, 0);
     }
 }
