@@ -3,6 +3,10 @@
 // splitter -> three interleavers -> three signal sinks, at 48 kHz. Runs the
 // graph by direct calls on this thread, as the audio processor thread would,
 // and counts heap allocations made on this thread while blocks are processed.
+// Beside it, block by block in the same run, libsamplerate alone does the same
+// conversion (one medium-quality converter per channel, the same input
+// blocks); the difference is the graph's own overhead. Figures are medians
+// over the blocks (thread CPU time), with the mean overhead beside them.
 
 #include "audio/APBufferSourceNode.h"
 #include "audio/APGainNode.h"
@@ -16,6 +20,9 @@
 #include <QCoreApplication>
 #include <QLoggingCategory>
 
+#include <samplerate.h>
+
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
@@ -33,6 +40,69 @@ double threadCpuUs()
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return double(ts.tv_sec) * 1e6 + double(ts.tv_nsec) / 1e3;
 }
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double mean(const std::vector<double> &values)
+{
+    double sum = 0.0;
+    for (double value : values)
+        sum += value;
+    return sum / double(values.size());
+}
+
+// libsamplerate on its own, fed as the resampler node feeds it: one converter
+// per channel, every input block offered once, the output kept.
+class ConverterOnly
+{
+public:
+    ConverterOnly(int channels, double ratio, int outFrames) : m_ratio(ratio)
+    {
+        for (int c = 0; c < channels; ++c) {
+            int error = 0;
+            m_states.push_back(src_new(SRC_SINC_MEDIUM_QUALITY, 1, &error));
+            if (!m_states.back()) {
+                std::fprintf(stderr, "src_new failed: %s\n", src_strerror(error));
+                std::exit(1);
+            }
+        }
+        m_output.resize(size_t(outFrames) * 2 + 64);
+    }
+    ~ConverterOnly()
+    {
+        for (SRC_STATE *state : m_states)
+            src_delete(state);
+    }
+
+    void block(float *const *channels, int frames)
+    {
+        for (size_t c = 0; c < m_states.size(); ++c) {
+            SRC_DATA data{};
+            data.data_in = channels[c];
+            data.input_frames = frames;
+            data.data_out = m_output.data();
+            data.output_frames = long(m_output.size());
+            data.src_ratio = m_ratio;
+            while (data.input_frames > 0) {
+                if (src_process(m_states[c], &data) != 0)
+                    std::exit(1);
+                if (data.input_frames_used == 0 && data.output_frames_gen == 0)
+                    break;
+                data.data_in += data.input_frames_used;
+                data.input_frames -= data.input_frames_used;
+            }
+        }
+    }
+
+private:
+    double m_ratio;
+    std::vector<SRC_STATE *> m_states;
+    std::vector<float> m_output;
+};
 } // namespace
 
 // Every heap allocation of the process goes through malloc and friends (the
@@ -122,23 +192,51 @@ static void runCase(int frames)
         in2->triggerProcessingChainSlot();
     };
 
-    for (int i = 0; i < 200; ++i) // converter latency and first-block ramps
-        block();
-    const int blocks = frames < 2000 ? 4000 : 2000;
-    t_allocations = 0;
-    t_counting = true;
-    const double start = threadCpuUs();
-    for (int i = 0; i < blocks; ++i)
-        block();
-    const double cpu = threadCpuUs() - start;
-    t_counting = false;
+    ConverterOnly converter(2, 48000.0 / 44100.0, resampler->getNodeParams().outFrameCount);
+    auto converterBlock = [&] { converter.block(ch2, frames2); };
 
-    const double cpuPerBlock = cpu / blocks;
+    for (int i = 0; i < 200; ++i) { // converter latency and first-block ramps
+        block();
+        converterBlock();
+    }
+    // Block by block in turn, each timed on its own, so that a change in
+    // machine load meets both sides alike; medians keep interrupts and
+    // preemption out of the figures.
+    const int blocks = frames < 2000 ? 4000 : 2000;
+    std::vector<double> graphBlocks, converterBlocks, differences;
+    graphBlocks.reserve(size_t(blocks));
+    converterBlocks.reserve(size_t(blocks));
+    differences.reserve(size_t(blocks));
+    long allocations = 0;
+    for (int i = 0; i < blocks; ++i) {
+        t_allocations = 0;
+        t_counting = true;
+        const double start = threadCpuUs();
+        block();
+        const double graphDone = threadCpuUs();
+        t_counting = false;
+        allocations += t_allocations;
+        converterBlock();
+        const double converterDone = threadCpuUs();
+        graphBlocks.push_back(graphDone - start);
+        converterBlocks.push_back(converterDone - graphDone);
+        differences.push_back(graphBlocks.back() - converterBlocks.back());
+    }
+
+    const double cpuPerBlock = median(graphBlocks);
+    const double converterPerBlock = median(converterBlocks);
     const double blockUs = double(frames) / 48000.0 * 1e6;
+    const double overhead = median(differences) / blockUs;
     std::printf("CASE cpu_us_per_block=%.2f block_us=%.1f load=%.5f frames=%d\n", cpuPerBlock,
                 blockUs, cpuPerBlock / blockUs, frames);
+    std::printf("CONVERTER cpu_us_per_block=%.2f load=%.5f frames=%d (libsamplerate alone: "
+                "2 medium-quality converters, %d-frame input blocks at 44100 Hz)\n",
+                converterPerBlock, converterPerBlock / blockUs, frames, frames2);
+    std::printf("graph_overhead_load=%.5f (%.3f %% of real time, mean %.3f %%) frames=%d%s\n",
+                overhead, overhead * 100.0, mean(differences) / blockUs * 100.0, frames,
+                frames == 1024 ? " target < 0.3 %" : "");
     std::printf("ALLOC frames=%d allocations_per_block=%.2f (signal sinks with a held block: 3)\n",
-                frames, double(t_allocations) / blocks);
+                frames, double(allocations) / blocks);
     p.stopProcessing();
 }
 

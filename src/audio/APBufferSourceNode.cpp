@@ -3,6 +3,46 @@
 #include "audio/AudioDebugRecorder.h"
 #include "foundation/RingBuffer.h"
 
+namespace {
+// Per-block copies between planar channels and whole frames; stereo, the usual
+// case, gets loops the compiler can vectorise.
+void interleave(const float *const *channels, int count, int frames, float *dst)
+{
+    if (count == 2) {
+        const float *const left = channels[0];
+        const float *const right = channels[1];
+        for (int i = 0; i < frames; ++i) {
+            dst[2 * i] = left[i];
+            dst[2 * i + 1] = right[i];
+        }
+        return;
+    }
+    for (int c = 0; c < count; ++c) {
+        const float *const src = channels[c];
+        for (int i = 0; i < frames; ++i)
+            dst[i * count + c] = src[i];
+    }
+}
+
+void deinterleave(const float *src, int count, int frames, float *const *channels)
+{
+    if (count == 2) {
+        float *const left = channels[0];
+        float *const right = channels[1];
+        for (int i = 0; i < frames; ++i) {
+            left[i] = src[2 * i];
+            right[i] = src[2 * i + 1];
+        }
+        return;
+    }
+    for (int c = 0; c < count; ++c) {
+        float *const dst = channels[c];
+        for (int i = 0; i < frames; ++i)
+            dst[i] = src[i * count + c];
+    }
+}
+} // namespace
+
 APBufferSourceNode::APBufferSourceNode(int sampleRate, int channels, float blockDuration)
     : APBaseNode(0, 1, sampleRate, blockDuration), m_channels(qMax(0, channels)),
       m_ring(std::make_unique<RingBuffer>())
@@ -11,7 +51,8 @@ APBufferSourceNode::APBufferSourceNode(int sampleRate, int channels, float block
     const size_t blockSamples = size_t(qMax(0, frames)) * size_t(m_channels);
     // 32 blocks of every channel, as 32 per-channel rings would hold.
     m_ring->init(int(blockSamples * sizeof(float) * kRingBlocks));
-    m_writeFrames.assign(blockSamples * kRingBlocks, 0.0f);
+    for (WriterScratch &writer : m_writers)
+        writer.frames.assign(blockSamples * kRingBlocks, 0.0f);
     m_readFrames.assign(blockSamples, 0.0f);
     m_buffers = allocateBuffers(m_channels, frames, false);
     OutputPort &out = m_outputPorts[0];
@@ -52,17 +93,27 @@ void APBufferSourceNode::writeAudioData(float **channels, int frames)
     if (!channels || frames <= 0 || m_channels == 0)
         return;
     const size_t samples = size_t(frames) * size_t(m_channels);
-    if (samples > m_writeFrames.size()) {
+    if (samples > m_writers[0].frames.size()) {
         // More than the ring holds: refused whole, as the ring itself would.
         fail(ORVIX_METHOD, QStringLiteral("Writing to ring buffer failed: %1").arg(-1), -1);
         return;
     }
-    float *dst = m_writeFrames.data();
-    for (int i = 0; i < frames; ++i) {
-        for (int c = 0; c < m_channels; ++c)
-            *dst++ = channels[c][i];
+    // Claim a scratch no other writer is filling; acquire/release hand its
+    // memory from one writer to the next.
+    WriterScratch *writer = nullptr;
+    for (WriterScratch &candidate : m_writers) {
+        if (!candidate.busy.exchange(true, std::memory_order_acquire)) {
+            writer = &candidate;
+            break;
+        }
     }
-    const int result = m_ring->write(m_writeFrames.data(), int(samples * sizeof(float)), 0);
+    if (!writer) {
+        fail(ORVIX_METHOD, QStringLiteral("Writing to ring buffer failed: %1").arg(-1), -1);
+        return;
+    }
+    interleave(channels, m_channels, frames, writer->frames.data());
+    const int result = m_ring->write(writer->frames.data(), int(samples * sizeof(float)), 0);
+    writer->busy.store(false, std::memory_order_release);
     if (result != 0)
         fail(ORVIX_METHOD, QStringLiteral("Writing to ring buffer failed: %1").arg(result), result);
 }
@@ -76,11 +127,7 @@ void APBufferSourceNode::triggerProcessingChainSlot()
     const int bytes = n * m_channels * 4;
     if (m_ring->filled() < bytes || m_ring->read(m_readFrames.data(), bytes, 1) != bytes)
         return;
-    const float *src = m_readFrames.data();
-    for (int i = 0; i < n; ++i) {
-        for (int c = 0; c < m_channels; ++c)
-            m_buffers[c][i] = *src++;
-    }
+    deinterleave(m_readFrames.data(), m_channels, n, m_buffers.constData());
 
     if (m_debugRecorder && m_debugRecorder->isEnabled()) {
         m_debugRecorder->writeTap(AudioDebugRecorder::srcNodeDebugFileCH1, m_buffers[0], n);

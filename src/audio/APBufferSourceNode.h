@@ -2,6 +2,7 @@
 
 #include "audio/APBaseNode.h"
 
+#include <array>
 #include <atomic>
 #include <memory>
 #include <vector>
@@ -14,12 +15,17 @@ class RingBuffer;
 // block into a graph block. The samples wait in one ring of whole frames (all
 // channels of a frame side by side), so every write and every read moves all
 // channels at once and an overrun drops whole frames: the channels can never
-// drift apart. Owned by the AudioProcessor's node list.
+// drift apart. Writers never share interleaving memory: the device callback and
+// the input watchdog may both be writing at once, and each claims a scratch of
+// its own. Owned by the AudioProcessor's node list.
 class APBufferSourceNode : public APBaseNode
 {
     Q_OBJECT
 public:
     static constexpr int kRingBlocks = 32;
+    // Writers that may be inside writeAudioData at once: the device callback
+    // and the input watchdog. A further one is refused.
+    static constexpr int kMaxWriters = 2;
 
     APBufferSourceNode(int sampleRate, int channels, float blockDuration);
     ~APBufferSourceNode() override;
@@ -27,7 +33,8 @@ public:
     void setEnabled(bool enabled);
     bool isEnabled() const;
 
-    // Device callback thread: one pointer per channel to frames samples.
+    // Device callback or watchdog thread: one pointer per channel to frames
+    // samples. The frames enter the ring in one write, whole or not at all.
     void writeAudioData(float **channels, int frames);
 
     // Frames stored and not yet turned into blocks.
@@ -37,11 +44,18 @@ public slots:
     void triggerProcessingChainSlot();
 
 private:
+    struct WriterScratch
+    {
+        std::atomic<bool> busy{false};
+        std::vector<float> frames;
+    };
+
     int m_channels = 0;
     std::unique_ptr<RingBuffer> m_ring;
     std::atomic<bool> m_enabled{false};
     QVector<float *> m_buffers;
-    // Interleaving scratch of the writer (device thread) and of the reader.
-    std::vector<float> m_writeFrames;
+    // Interleaving scratch of each writer, claimed per write, and of the reader
+    // (audio processor thread).
+    std::array<WriterScratch, kMaxWriters> m_writers;
     std::vector<float> m_readFrames;
 };

@@ -74,10 +74,20 @@ void APGainNode::inSlot(APBaseNode *srcNode, int srcPortNum)
         const float mTarget = float(m1);
         const float dg = g0 == gTarget ? 0.0f : (gTarget - g0) / float(n);
         const float dm = m0 == mTarget ? 0.0f : (mTarget - m0) / float(n);
-        for (int k = 0; k < c; ++k) {
-            float *samples = in.channelBuffers[k];
-            for (int i = 0; i < n; ++i)
-                samples[i] *= (g0 + float(i) * dg) * (m0 + float(i) * dm);
+        if (dg == 0.0f && dm == 0.0f) {
+            // No ramp: one factor for the block, the one the ramp would give.
+            const float factor = g0 * m0;
+            for (int k = 0; k < c; ++k) {
+                float *const samples = in.channelBuffers[k];
+                for (int i = 0; i < n; ++i)
+                    samples[i] *= factor;
+            }
+        } else {
+            for (int k = 0; k < c; ++k) {
+                float *const samples = in.channelBuffers[k];
+                for (int i = 0; i < n; ++i)
+                    samples[i] *= (g0 + float(i) * dg) * (m0 + float(i) * dm);
+            }
         }
     }
     m_lastGain = g1;

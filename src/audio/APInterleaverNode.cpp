@@ -50,6 +50,14 @@ void APInterleaverNode::inSlot(APBaseNode *srcNode, int srcPortNum)
     float *out = m_buffer.isEmpty() ? nullptr : m_buffer[0];
     if (out && c == 1) {
         std::memcpy(out, in.channelBuffers[0], size_t(n) * sizeof(float));
+    } else if (out && c == 2) {
+        // Stereo, the usual case, in a loop the compiler can vectorise.
+        const float *const left = in.channelBuffers[0];
+        const float *const right = in.channelBuffers[1];
+        for (int i = 0; i < n; ++i) {
+            out[2 * i] = left[i];
+            out[2 * i + 1] = right[i];
+        }
     } else if (out) {
         for (int k = 0; k < c; ++k) {
             const float *src = in.channelBuffers[k];

@@ -13,9 +13,10 @@ namespace {
 constexpr int kRingBlocks = 8;
 constexpr double kQuarterPi = 0.7853981633974483;
 
-inline float ramp(float current, float target, int u, int n)
+// The value of a block ramp at frame u; step is (target - current) / frames.
+inline float ramp(float current, float target, float step, int u)
 {
-    return current == target ? current : current + float(u) * ((target - current) / float(n));
+    return current == target ? current : current + float(u) * step;
 }
 } // namespace
 
@@ -226,10 +227,12 @@ void APMixerNode::inSlot(APBaseNode *srcNode, int srcPortNum)
 void APMixerNode::mixOneBlock()
 {
     const int n = m_nodeParams.inFrameCount;
-    const int outChannels = m_outputBuffers.size();
-    float *scratch = m_scratch[0];
-    for (float *out : std::as_const(m_outputBuffers))
-        std::memset(out, 0, size_t(n) * sizeof(float));
+    const int outChannels = qMin(int(m_outputBuffers.size()), 2);
+    float *const scratch = m_scratch.constData()[0];
+    float *out[2] = {m_outputBuffers.constData()[0],
+                     outChannels == 2 ? m_outputBuffers.constData()[1] : nullptr};
+    for (int k = 0; k < outChannels; ++k)
+        std::memset(out[k], 0, size_t(n) * sizeof(float));
 
     for (int p = 0; p < m_nodeParams.inPortCount; ++p) {
         if (!m_activeSnapshot[size_t(p)])
@@ -250,34 +253,86 @@ void APMixerNode::mixOneBlock()
         const float r1 = float(targetRight);
         const float mu0 = input.mute;
         const float mu1 = input.targetMute.load(std::memory_order_relaxed);
+        // Nothing ramps in this block: the per-frame factors are constants and
+        // the loops below vectorise. The same products in the same order as
+        // the ramped path, so both give the same samples.
+        const bool steady = g0 == g1 && b0 == b1 && l0 == l1 && r0 == r1 && mu0 == mu1;
 
         for (int m = 0; m < inChannels; ++m) {
             // A failed read leaves silence, never the previous block's samples.
             if (input.rings[size_t(m)]->read(scratch, n * 4, 1) != n * 4)
                 std::memset(scratch, 0, size_t(n) * sizeof(float));
+            const float *const x = scratch;
+            if (steady) {
+                // The balance of a stereo input attenuates one side only.
+                const bool attenuate = inChannels == 2 && ((m == 0 && b0 > 0.0f)
+                                                           || (m == 1 && b0 < 0.0f));
+                const float side = m == 0 ? 1.0f - b0 : 1.0f + b0;
+                if (inChannels == 1 && outChannels == 2) {
+                    float *const o0 = out[0];
+                    float *const o1 = out[1];
+                    if (targetBalance == 0.0) {
+                        for (int u = 0; u < n; ++u) {
+                            const float s = x[u] * mu0;
+                            o0[u] += s * g0;
+                            o1[u] += s * g0;
+                        }
+                    } else {
+                        for (int u = 0; u < n; ++u) {
+                            const float s = x[u] * mu0;
+                            o0[u] += s * g0 * l0;
+                            o1[u] += s * g0 * r0;
+                        }
+                    }
+                } else if (inChannels == 2 && outChannels == 1) {
+                    float *const o0 = out[0];
+                    if (attenuate) {
+                        for (int u = 0; u < n; ++u)
+                            o0[u] += x[u] * mu0 * side * g0 * 0.5f;
+                    } else {
+                        for (int u = 0; u < n; ++u)
+                            o0[u] += x[u] * mu0 * g0 * 0.5f;
+                    }
+                } else if (m < outChannels) {
+                    float *const o = out[m];
+                    if (attenuate) {
+                        for (int u = 0; u < n; ++u)
+                            o[u] += x[u] * mu0 * side * g0;
+                    } else {
+                        for (int u = 0; u < n; ++u)
+                            o[u] += x[u] * mu0 * g0;
+                    }
+                }
+                continue;
+            }
+
+            const float stepMu = (mu1 - mu0) / float(n);
+            const float stepB = (b1 - b0) / float(n);
+            const float stepG = (g1 - g0) / float(n);
+            const float stepL = (l1 - l0) / float(n);
+            const float stepR = (r1 - r0) / float(n);
             for (int u = 0; u < n; ++u) {
-                float s = scratch[u] * ramp(mu0, mu1, u, n);
+                float s = x[u] * ramp(mu0, mu1, stepMu, u);
                 if (inChannels == 2) {
-                    const float b = ramp(b0, b1, u, n);
+                    const float b = ramp(b0, b1, stepB, u);
                     if (m == 0 && b > 0.0f)
                         s *= 1.0f - b;
                     else if (m == 1 && b < 0.0f)
                         s *= 1.0f + b;
                 }
-                scratch[u] = s;
-                const float g = ramp(g0, g1, u, n);
+                const float g = ramp(g0, g1, stepG, u);
                 if (inChannels == 1 && outChannels == 2) {
                     if (targetBalance == 0.0) {
-                        m_outputBuffers[0][u] += s * g;
-                        m_outputBuffers[1][u] += s * g;
+                        out[0][u] += s * g;
+                        out[1][u] += s * g;
                     } else {
-                        m_outputBuffers[0][u] += s * g * ramp(l0, l1, u, n);
-                        m_outputBuffers[1][u] += s * g * ramp(r0, r1, u, n);
+                        out[0][u] += s * g * ramp(l0, l1, stepL, u);
+                        out[1][u] += s * g * ramp(r0, r1, stepR, u);
                     }
                 } else if (inChannels == 2 && outChannels == 1) {
-                    m_outputBuffers[0][u] += s * g * 0.5f;
+                    out[0][u] += s * g * 0.5f;
                 } else if (m < outChannels) {
-                    m_outputBuffers[m][u] += s * g;
+                    out[m][u] += s * g;
                 }
             }
         }
@@ -293,25 +348,40 @@ void APMixerNode::mixOneBlock()
     const float mg1 = float(targetMaster);
     const float mb0 = m_masterBalance;
     const float mb1 = m_targetMasterBalance.load(std::memory_order_relaxed);
-    for (int u = 0; u < n; ++u) {
-        const float g = ramp(mg0, mg1, u, n);
-        for (int k = 0; k < outChannels; ++k)
-            m_outputBuffers[k][u] *= g;
-        if (outChannels == 2) {
-            const float b = ramp(mb0, mb1, u, n);
-            if (b > 0.0f)
-                m_outputBuffers[0][u] *= 1.0f - b;
-            else if (b < 0.0f)
-                m_outputBuffers[1][u] *= 1.0f + b;
+    if (mg0 == mg1 && mb0 == mb1) {
+        for (int k = 0; k < outChannels; ++k) {
+            float *const o = out[k];
+            for (int u = 0; u < n; ++u)
+                o[u] *= mg0;
+        }
+        if (outChannels == 2 && mb0 != 0.0f) {
+            float *const o = mb0 > 0.0f ? out[0] : out[1];
+            const float side = mb0 > 0.0f ? 1.0f - mb0 : 1.0f + mb0;
+            for (int u = 0; u < n; ++u)
+                o[u] *= side;
+        }
+    } else {
+        const float stepG = (mg1 - mg0) / float(n);
+        const float stepB = (mb1 - mb0) / float(n);
+        for (int u = 0; u < n; ++u) {
+            const float g = ramp(mg0, mg1, stepG, u);
+            for (int k = 0; k < outChannels; ++k)
+                out[k][u] *= g;
+            if (outChannels == 2) {
+                const float b = ramp(mb0, mb1, stepB, u);
+                if (b > 0.0f)
+                    out[0][u] *= 1.0f - b;
+                else if (b < 0.0f)
+                    out[1][u] *= 1.0f + b;
+            }
         }
     }
     m_masterGain = targetMaster;
     m_masterBalance = mb1;
 
     if (m_debugRecorder && m_debugRecorder->isEnabled()) {
-        m_debugRecorder->writeTap(AudioDebugRecorder::mixerNodeDebugFileCH1, m_outputBuffers[0], n);
+        m_debugRecorder->writeTap(AudioDebugRecorder::mixerNodeDebugFileCH1, out[0], n);
         if (outChannels == 2)
-            m_debugRecorder->writeTap(AudioDebugRecorder::mixerNodeDebugFileCH2,
-                                      m_outputBuffers[1], n);
+            m_debugRecorder->writeTap(AudioDebugRecorder::mixerNodeDebugFileCH2, out[1], n);
     }
 }

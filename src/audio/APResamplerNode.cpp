@@ -4,7 +4,6 @@
 
 #include <samplerate.h>
 
-#include <cmath>
 #include <cstring>
 
 namespace {
@@ -35,13 +34,6 @@ void APResamplerNode::releaseChannels()
     freeBuffers(m_outputBuffers);
 }
 
-int APResamplerNode::outputFrames(int inFrames, int inRate, int outRate)
-{
-    if (inRate <= 0)
-        return 0;
-    return int(std::lround(double(inFrames) * (double(outRate) / double(inRate))));
-}
-
 void APResamplerNode::updateAudioChannelPointers()
 {
     refreshInputPointers(ORVIX_METHOD);
@@ -63,16 +55,28 @@ APBaseNode::ErrorCode APResamplerNode::connectSrcNode(APBaseNode *srcNode, int s
              ConverterInitFailed);
         return ConverterInitFailed;
     }
+    // The graph's own block rule at the target rate: scaling the input block
+    // instead (round(round(Rin x d) x Rout / Rin)) can miss it by a frame, and a
+    // mixer then refuses this path or the monitor device starves on it. The
+    // rings absorb the fraction of a frame per block that the two lengths differ.
+    const int outFrames = framesForDuration(m_outRate, src.blockDuration);
+    if (outFrames <= 0) {
+        fail(ORVIX_METHOD,
+             QStringLiteral("Error while initializing sample rate converter: no output block at "
+                            "%1 Hz for %2 s")
+                 .arg(m_outRate)
+                 .arg(double(src.blockDuration)),
+             ConverterInitFailed);
+        return ConverterInitFailed;
+    }
     linkSource(srcNode, srcPortNum, inPortNum);
     m_nodeParams.outSampleRate = m_outRate;
-    m_nodeParams.outFrameCount = outputFrames(m_nodeParams.inFrameCount,
-                                              m_nodeParams.inSampleRate, m_outRate);
+    m_nodeParams.outFrameCount = outFrames;
     m_inputPorts[0].interleaved = false;
 
     releaseChannels();
     const int channels = m_inputPorts[0].channelCount;
     const int inFrames = m_nodeParams.inFrameCount;
-    const int outFrames = m_nodeParams.outFrameCount;
     OutputPort &out = m_outputPorts[0];
     out.interleaved = false;
     out.channelCount = channels;
@@ -117,24 +121,34 @@ void APResamplerNode::inSlot(APBaseNode *srcNode, int srcPortNum)
     int minFilled = -1;
     for (int j = 0; j < channels; ++j) {
         Channel &channel = m_channels[size_t(j)];
-        // Keep the newest input when a backlog cannot be converted at all.
-        const int capacity = int(channel.pending.size());
-        if (channel.pendingFrames + n > capacity) {
-            const int drop = channel.pendingFrames + n - capacity;
-            std::memmove(channel.pending.data(), channel.pending.data() + drop,
-                         size_t(channel.pendingFrames - drop) * sizeof(float));
-            channel.pendingFrames -= drop;
+        // With nothing left over, the converter reads the input block itself;
+        // only what it does not take is copied aside for the next block.
+        const float *source = in.channelBuffers[j];
+        int available = n;
+        if (channel.pendingFrames > 0) {
+            // Keep the newest input when a backlog cannot be converted at all.
+            const int capacity = int(channel.pending.size());
+            if (channel.pendingFrames + n > capacity) {
+                const int drop = channel.pendingFrames + n - capacity;
+                std::memmove(channel.pending.data(), channel.pending.data() + drop,
+                             size_t(channel.pendingFrames - drop) * sizeof(float));
+                channel.pendingFrames -= drop;
+            }
+            std::memcpy(channel.pending.data() + channel.pendingFrames, source,
+                        size_t(n) * sizeof(float));
+            channel.pendingFrames += n;
+            source = channel.pending.data();
+            available = channel.pendingFrames;
         }
-        std::memcpy(channel.pending.data() + channel.pendingFrames, in.channelBuffers[j],
-                    size_t(n) * sizeof(float));
-        channel.pendingFrames += n;
 
         bool ringOk = true;
-        while (channel.pendingFrames > 0) {
+        bool converted = true;
+        int offset = 0;
+        while (offset < available) {
             SRC_DATA data;
             std::memset(&data, 0, sizeof(data));
-            data.data_in = channel.pending.data();
-            data.input_frames = channel.pendingFrames;
+            data.data_in = source + offset;
+            data.input_frames = available - offset;
             data.data_out = channel.conversion.data();
             data.output_frames = long(channel.conversion.size());
             data.end_of_input = 0;
@@ -145,15 +159,12 @@ void APResamplerNode::inSlot(APBaseNode *srcNode, int srcPortNum)
                      QStringLiteral("Error while executing sample rate conversion: %1")
                          .arg(QString::fromUtf8(src_strerror(error))),
                      ConversionFailed);
-                return;
+                converted = false;
+                break;
             }
             const int used = int(data.input_frames_used);
             const int generated = int(data.output_frames_gen);
-            if (used > 0) {
-                std::memmove(channel.pending.data(), channel.pending.data() + used,
-                             size_t(channel.pendingFrames - used) * sizeof(float));
-                channel.pendingFrames -= used;
-            }
+            offset += used;
             if (generated > 0 && ringOk) {
                 const int result = channel.ring->write(channel.conversion.data(), generated * 4, 0);
                 if (result != 0) {
@@ -165,6 +176,12 @@ void APResamplerNode::inSlot(APBaseNode *srcNode, int srcPortNum)
             if (used == 0 && generated == 0)
                 break;
         }
+        const int left = available - offset;
+        if (left > 0)
+            std::memmove(channel.pending.data(), source + offset, size_t(left) * sizeof(float));
+        channel.pendingFrames = left;
+        if (!converted)
+            return;
         const int filled = ringOk ? channel.ring->filled() : 0;
         if (minFilled < 0 || filled < minFilled)
             minFilled = filled;
@@ -173,7 +190,7 @@ void APResamplerNode::inSlot(APBaseNode *srcNode, int srcPortNum)
     const int blocks = minFilled / (outFrames * 4);
     for (int k = 0; k < blocks; ++k) {
         for (int j = 0; j < channels; ++j)
-            m_channels[size_t(j)].ring->read(m_outputBuffers[j], outFrames * 4, 1);
+            m_channels[size_t(j)].ring->read(m_outputBuffers.constData()[j], outFrames * 4, 1);
         emit outSignal(this, 0);
     }
 }

@@ -10,7 +10,8 @@ struct SRC_STATE_tag;
 
 // Converts every planar channel to another sample rate with one streaming
 // libsamplerate converter per channel and emits whole blocks of a fixed output
-// length. Input the converter did not take is kept for the next block. Audio
+// length: the graph's block length at the output rate. Input the converter did
+// not take is kept for the next block. Audio
 // processor thread; owned by the AudioProcessor's node list.
 class APResamplerNode : public APBaseNode
 {
@@ -21,9 +22,6 @@ public:
 
     void updateAudioChannelPointers() override;
     ErrorCode connectSrcNode(APBaseNode *srcNode, int srcPortNum, int inPortNum) override;
-
-    // Output block length for an input block length and the two rates.
-    static int outputFrames(int inFrames, int inRate, int outRate);
 
 public slots:
     void inSlot(APBaseNode *srcNode, int srcPortNum) override;

@@ -43,7 +43,10 @@ void APSignalSinkNode::inSlot(APBaseNode *srcNode, int srcPortNum)
     if (in.channelBuffers.isEmpty() || bytes > m_pcmBuf.size())
         return;
     // A queued receiver may still hold the previous block: take storage of our
-    // own before writing, so its copy stays untouched.
+    // own before writing, so its copy stays untouched. Fresh storage rather
+    // than a detach, which would first copy the old block only to overwrite it.
+    if (!m_pcmBuf.isDetached())
+        m_pcmBuf = QByteArray(m_pcmBuf.size(), Qt::Uninitialized);
     char *dst = m_pcmBuf.data();
     std::memcpy(dst, in.channelBuffers[0], size_t(bytes));
     emit newAudioDataAvailableSignal(m_pcmBuf, c, n);

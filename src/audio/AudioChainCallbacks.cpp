@@ -22,6 +22,19 @@ void silence(void *output, int channels, unsigned long frames)
             std::memset(out[c], 0, frames * sizeof(float));
     }
 }
+
+// The data of the newest entry of callback: a list may still hold the entry of
+// a retired chain before it (a clear refused while a stream ran), whose nodes
+// the next re-layout frees.
+void *lastEntryData(const std::vector<AudioDevice::CallbackEntry> &entries,
+                    PaStreamCallback *callback)
+{
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+        if (it->callback == callback)
+            return it->userData;
+    }
+    return nullptr;
+}
 } // namespace
 
 std::atomic<bool> &AudioChainCallbacks::audioIdle()
@@ -56,15 +69,9 @@ int AudioChainCallbacks::handleInput(int which, PaStreamCallback *self, const vo
         qDebug().noquote() << QStringLiteral("cb%1 status flag: %2").arg(which).arg(statusFlags);
 
     auto *device = static_cast<AudioDevice *>(userData);
-    const AudioInputCallbackData *data = nullptr;
-    if (device) {
-        for (const auto &entry : device->inputCallbacks()) {
-            if (entry.callback == self) {
-                data = static_cast<const AudioInputCallbackData *>(entry.userData);
-                break;
-            }
-        }
-    }
+    const auto *data = device ? static_cast<const AudioInputCallbackData *>(
+                                    lastEntryData(device->inputCallbacks(), self))
+                              : nullptr;
     if (!data) {
         qDebug().noquote() << QStringLiteral("input%1Callback NOT found").arg(which);
         return paContinue;
@@ -96,15 +103,9 @@ int AudioChainCallbacks::monitorCallback(const void *, void *output, unsigned lo
                                          PaStreamCallbackFlags statusFlags, void *userData)
 {
     auto *device = static_cast<AudioDevice *>(userData);
-    const AudioMonitorCallbackData *data = nullptr;
-    if (device) {
-        for (const auto &entry : device->outputCallbacks()) {
-            if (entry.callback == &AudioChainCallbacks::monitorCallback) {
-                data = static_cast<const AudioMonitorCallbackData *>(entry.userData);
-                break;
-            }
-        }
-    }
+    const auto *data = device ? static_cast<const AudioMonitorCallbackData *>(lastEntryData(
+                                    device->outputCallbacks(), &AudioChainCallbacks::monitorCallback))
+                              : nullptr;
     int channels = device ? device->maxOutputChannels() : 0;
     if (data && data->outputChannels > 0)
         channels = data->outputChannels;

@@ -105,6 +105,17 @@ int AudioDevice::clearOutputCallbacks()
     return 0;
 }
 
+QString AudioDevice::channelsChangedMessage(int inputChannels, int outputChannels) const
+{
+    return QStringLiteral("Device %1 now has %2 input and %3 output channels instead of %4 and "
+                          "%5; search for audio devices again")
+        .arg(m_displayName)
+        .arg(inputChannels)
+        .arg(outputChannels)
+        .arg(m_maxInputChannels)
+        .arg(m_maxOutputChannels);
+}
+
 int AudioDevice::startInputStream(int sampleRate, bool disableDithering)
 {
     qDebug().noquote() << "Starting input stream";
@@ -155,9 +166,16 @@ int AudioDevice::startStream(Kind kind, int sampleRate, bool disableDithering)
                       .arg(sampleRate));
     }
 
+    if (!m_unavailableReason.isEmpty())
+        return fail(m_unavailableReason);
     const PaDeviceInfo *info = m_backend->deviceInfo(m_deviceIndex);
     if (info == nullptr)
         return fail(QStringLiteral("Could not get device info"));
+    // The callbacks and the watchdog index the channel pointers by the counts
+    // held here; a stream with more or fewer channels would read past them.
+    if (info->maxInputChannels != m_maxInputChannels
+        || info->maxOutputChannels != m_maxOutputChannels)
+        return fail(channelsChangedMessage(info->maxInputChannels, info->maxOutputChannels));
 
     PaStreamParameters inputParameters {};
     inputParameters.device = m_deviceIndex;

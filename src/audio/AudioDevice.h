@@ -56,18 +56,24 @@ public:
     int currentSampleRate() const { return m_currentSampleRate; }
     bool isDefaultInput() const { return m_isDefaultInput; }
     bool isDefaultOutput() const { return m_isDefaultOutput; }
+    // False once a restart of the audio library no longer lists this device
+    // by its display name, or lists it with other channel counts: streams on it
+    // are then refused, since the callbacks index by the counts held here.
+    bool isAvailable() const { return m_unavailableReason.isEmpty(); }
     const std::vector<CallbackEntry> &inputCallbacks() const { return m_inputCallbacks; }
     const std::vector<CallbackEntry> &outputCallbacks() const { return m_outputCallbacks; }
 
     // The lists are read without a lock on the callback and watchdog threads,
     // so they change only while no stream of this device is open: with one
-    // open these refuse, store the reason and return -1; otherwise 0.
-    int addInputCallback(PaStreamCallback *callback, void *userData);
-    int removeInputCallback(PaStreamCallback *callback);
-    int clearInputCallbacks();
-    int addOutputCallback(PaStreamCallback *callback, void *userData);
-    int removeOutputCallback(PaStreamCallback *callback);
-    int clearOutputCallbacks();
+    // open these refuse, store the reason and return -1; otherwise 0. The
+    // result must be looked at: a refused clear keeps the entries of a retired
+    // chain, whose nodes are freed later, so stop the streams first.
+    [[nodiscard]] int addInputCallback(PaStreamCallback *callback, void *userData);
+    [[nodiscard]] int removeInputCallback(PaStreamCallback *callback);
+    [[nodiscard]] int clearInputCallbacks();
+    [[nodiscard]] int addOutputCallback(PaStreamCallback *callback, void *userData);
+    [[nodiscard]] int removeOutputCallback(PaStreamCallback *callback);
+    [[nodiscard]] int clearOutputCallbacks();
 
     // 0 on success, -1 with the reason in LastError.
     int startInputStream(int sampleRate, bool disableDithering);
@@ -96,6 +102,7 @@ private:
     enum class Kind { Input, Output, Duplex };
 
     int startStream(Kind kind, int sampleRate, bool disableDithering);
+    QString channelsChangedMessage(int inputChannels, int outputChannels) const;
     void closeHandle(PaStream *&handle, const char *stoppedLine);
     bool refuseWhileOpen(const QString &method);
     void startWatchdog();
@@ -127,6 +134,8 @@ private:
     int m_currentSampleRate = 0;
     bool m_isDefaultInput = false;
     bool m_isDefaultOutput = false;
+    // Empty while the device is available; set by PortAudioWrapper::reinit.
+    QString m_unavailableReason;
     PaStream *m_inputStream = nullptr;
     PaStream *m_outputStream = nullptr;
     PaStream *m_duplexStream = nullptr;

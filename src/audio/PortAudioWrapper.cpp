@@ -146,7 +146,54 @@ int PortAudioWrapper::reinit()
         m_initialized = false;
     }
     qDebug().noquote() << "PAW PortAudio terminated for reinit";
-    return init();
+    if (init() != 0)
+        return -1;
+    relocateDevices();
+    return 0;
+}
+
+void PortAudioWrapper::relocateDevices()
+{
+    // Display names of the library's devices by their new index. Devices of
+    // the same name (two identical cards) are matched in list order.
+    QStringList names;
+    const PaDeviceIndex count = m_backend->deviceCount();
+    for (PaDeviceIndex i = 0; i < count; ++i) {
+        const PaDeviceInfo *info = m_backend->deviceInfo(i);
+        const PaHostApiInfo *apiInfo = info ? m_backend->hostApiInfo(info->hostApi) : nullptr;
+        names.append(apiInfo ? makeDisplayName(QString::fromUtf8(apiInfo->name),
+                                   QString::fromUtf8(info->name))
+                             : QString());
+    }
+    QMap<QString, int> taken;
+    for (const auto &device : m_devices) {
+        const QString &name = device->m_displayName;
+        int skip = taken.value(name, 0);
+        taken.insert(name, skip + 1);
+        int index = -1;
+        for (int i = 0; i < names.size() && index < 0; ++i) {
+            if (names[i] != name)
+                continue;
+            if (skip == 0)
+                index = i;
+            --skip;
+        }
+        const PaDeviceInfo *info = index >= 0 ? m_backend->deviceInfo(index) : nullptr;
+        if (info == nullptr) {
+            device->m_unavailableReason
+                = QStringLiteral("Device %1 is no longer available; search for audio devices again")
+                      .arg(name);
+        } else if (info->maxInputChannels != device->m_maxInputChannels
+            || info->maxOutputChannels != device->m_maxOutputChannels) {
+            device->m_unavailableReason
+                = device->channelsChangedMessage(info->maxInputChannels, info->maxOutputChannels);
+        } else {
+            device->m_unavailableReason.clear();
+        }
+        device->m_deviceIndex = info != nullptr ? index : paNoDevice;
+        if (!device->m_unavailableReason.isEmpty())
+            qWarning().noquote() << device->m_unavailableReason;
+    }
 }
 
 QString PortAudioWrapper::hostApiDisplayName(const QString &hostApiName)

@@ -56,6 +56,10 @@ public:
     // 0 or -1 with the reason in LastError.
     int init();
     int terminate();
+    // Stops every stream and starts the library again, keeping the device
+    // objects; each is then found again by its display name, since the library
+    // may number its devices differently. One that is gone or whose channel
+    // counts changed stays listed but refuses to start streams.
     int reinit();
     int evalAvailableDevices(bool reinit, bool forceProbe);
     int evalAvailableHostAPIs();
@@ -85,6 +89,7 @@ public:
 private:
     ProbeRecord probeDevice(int index, const QString &displayName, const QString &hostApiName,
         int maxInputChannels, int maxOutputChannels, double lowInputLatency);
+    void relocateDevices();
     QByteArray cachePayload() const;
     bool parseCache(const QByteArray &payload);
 

@@ -6,7 +6,7 @@ orvix_add_test(test_apnodemodel SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_APNodeMode
 orvix_add_test(test_apwatchdognode SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_APWatchdogNode.cpp ${_audio_graph_probe} LIBS orvix_audio TIMEOUT 60)
 orvix_add_test(test_apresamplernode SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_APResamplerNode.cpp ${_audio_graph_probe} LIBS orvix_audio PkgConfig::SAMPLERATE TIMEOUT 60)
 orvix_add_test(test_audiograph SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_AudioGraph.cpp ${_audio_graph_probe} LIBS orvix_audio TIMEOUT 60)
-orvix_add_test(test_audiochaincallbacks SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_AudioChainCallbacks.cpp ${_audio_graph_probe} LIBS orvix_audio TIMEOUT 60)
+orvix_add_test(test_audiochaincallbacks SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_AudioChainCallbacks.cpp ${_audio_graph_probe} LIBS orvix_audio orvix_testfakes TIMEOUT 60)
 orvix_add_test(test_audiodebugrecorder SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_AudioDebugRecorder.cpp LIBS orvix_audio TIMEOUT 60)
 
 # Under the tsan preset: Qt's own hand-offs are invisible to the sanitizer.

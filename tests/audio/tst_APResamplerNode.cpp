@@ -3,6 +3,7 @@
 #include "TestGuard.h"
 
 #include "audio/APBufferSourceNode.h"
+#include "audio/APMixerNode.h"
 #include "audio/APResamplerNode.h"
 
 #include <samplerate.h>
@@ -17,6 +18,8 @@ class TestAPResamplerNode : public QObject
 private slots:
     void outputBlockLength_data();
     void outputBlockLength();
+    void blockMatchesTheGraphAtTheTargetRate_data();
+    void blockMatchesTheGraphAtTheTargetRate();
     void streamMatchesWholeSignalConversion_data();
     void streamMatchesWholeSignalConversion();
     void refusesInterleavedSourceAndUnconnectedRefresh();
@@ -81,6 +84,60 @@ void TestAPResamplerNode::outputBlockLength()
     QVERIFY(!probe.blocks.isEmpty());
     for (const auto &block : std::as_const(probe.blocks))
         QCOMPARE(block[0].size(), outFrames);
+}
+
+void TestAPResamplerNode::blockMatchesTheGraphAtTheTargetRate_data()
+{
+    // The rates and buffer durations the audio settings offer.
+    const QList<int> rates{8000, 11025, 16000, 22050, 24000, 32000, 44100, 48000, 88200, 96000};
+    const QList<int> durationsMs{10, 15, 20, 25, 30, 50};
+    QTest::addColumn<int>("inRate");
+    QTest::addColumn<int>("outRate");
+    QTest::addColumn<float>("duration");
+    for (int inRate : rates) {
+        for (int outRate : rates) {
+            if (inRate == outRate)
+                continue;
+            for (int ms : durationsMs) {
+                QTest::addRow("%d to %d at %d ms", inRate, outRate, ms)
+                    << inRate << outRate << float(ms) * 0.001f;
+            }
+        }
+    }
+}
+
+void TestAPResamplerNode::blockMatchesTheGraphAtTheTargetRate()
+{
+    QFETCH(int, inRate);
+    QFETCH(int, outRate);
+    QFETCH(float, duration);
+    // A device source at its own rate resampled into the graph, mixed with a
+    // source native to the graph: both must deliver the graph's block length.
+    APBufferSourceNode device(inRate, 1, duration);
+    APBufferSourceNode native(outRate, 1, duration);
+    const int graphFrames = native.getNodeParams().outFrameCount;
+    APResamplerNode resampler(outRate);
+    APMixerNode mixer(2, APMixerNode::OutputChannelMode::Stereo);
+    AudioNodeProbe probe;
+    QCOMPARE(AudioNodeProbe::link(&device, 0, &resampler, 0), APBaseNode::NoError);
+    QCOMPARE(resampler.getNodeParams().outFrameCount, graphFrames);
+    QCOMPARE(AudioNodeProbe::link(&native, 0, &mixer, 0), APBaseNode::NoError);
+    QCOMPARE(AudioNodeProbe::link(&resampler, 0, &mixer, 1), APBaseNode::NoError);
+    QCOMPARE(AudioNodeProbe::link(&resampler, 0, &probe, 0), APBaseNode::NoError);
+
+    // Whole blocks at the graph's length, and over a run as many frames as the
+    // device delivered converted to the graph's rate, less the converter delay.
+    const int inFrames = device.getNodeParams().outFrameCount;
+    const int blocks = 8;
+    for (int b = 0; b < blocks; ++b)
+        feedBlock(&device, {tone(inFrames, 300.0, inRate)});
+    QVERIFY(!probe.blocks.isEmpty());
+    for (const auto &block : std::as_const(probe.blocks))
+        QCOMPARE(block[0].size(), graphFrames);
+    const double expected = double(blocks) * inFrames * outRate / inRate;
+    const double emitted = double(probe.blocks.size()) * graphFrames;
+    QVERIFY2(emitted <= expected && emitted >= expected - 3.0 * graphFrames - 64,
+             qPrintable(QStringLiteral("%1 of %2").arg(emitted).arg(expected)));
 }
 
 void TestAPResamplerNode::streamMatchesWholeSignalConversion_data()

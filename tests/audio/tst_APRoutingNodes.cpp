@@ -18,11 +18,13 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstring>
 #include <memory>
 #include <thread>
+#include <vector>
 
 class TestAPRoutingNodes : public QObject
 {
@@ -38,6 +40,7 @@ private slots:
     void gainLogAndLinearStayPaired();
     void bufferSourceEmitsInOrderAndKeepsNewest32();
     void bufferSourceOverrunKeepsChannelsAligned();
+    void bufferSourceTwoWritersNeverMixABlock();
     void bufferSinkFadesInOverFifthOfSecond();
     void bufferSinkMappingRefusesDuplicates();
     void channelSelectorRoutes_data();
@@ -226,6 +229,53 @@ void TestAPRoutingNodes::bufferSourceOverrunKeepsChannelsAligned()
             QCOMPARE(block[1][i], block[0][i] + 0.5f);
     }
     QVERIFY(source.bufferedFrames() <= APBufferSourceNode::kRingBlocks * 4);
+}
+
+void TestAPRoutingNodes::bufferSourceTwoWritersNeverMixABlock()
+{
+    // The device callback and the input watchdog may write at the same time
+    // (a silent loopback device that resumes). Each writes whole blocks whose
+    // frames all carry one tag; every emitted block must hold one write whole.
+    APBufferSourceNode source(16000, 2, 0.004f);
+    AudioNodeProbe probe;
+    QCOMPARE_EQ(AudioNodeProbe::link(&source, 0, &probe, 0), APBaseNode::NoError);
+    const int n = source.getNodeParams().outFrameCount;
+    QCOMPARE(n, 64);
+    const int writes = 20000;
+    std::atomic<int> running{2};
+    auto writer = [&](int id) {
+        std::vector<float> left(static_cast<size_t>(n)), right(static_cast<size_t>(n));
+        float *channels[2] = {left.data(), right.data()};
+        for (int k = 0; k < writes; ++k) {
+            std::fill(left.begin(), left.end(), float(id * 1000000 + k));
+            std::fill(right.begin(), right.end(), -float(id * 1000000 + k));
+            source.writeAudioData(channels, n);
+        }
+        running.fetch_sub(1);
+    };
+    std::thread callbackThread(writer, 1);
+    std::thread watchdogThread(writer, 2);
+    while (running.load() > 0)
+        source.triggerProcessingChainSlot();
+    callbackThread.join();
+    watchdogThread.join();
+    while (source.bufferedFrames() >= n)
+        source.triggerProcessingChainSlot();
+
+    QVERIFY(probe.blocks.size() > 0);
+    int mixed = 0;
+    for (const auto &block : std::as_const(probe.blocks)) {
+        const float tag = block[0][0];
+        for (int i = 0; i < n; ++i) {
+            if (block[0][i] != tag || block[1][i] != -tag) {
+                ++mixed;
+                break;
+            }
+        }
+    }
+    QVERIFY2(mixed == 0, qPrintable(QStringLiteral("%1 of %2 blocks mix two writes")
+                                        .arg(mixed)
+                                        .arg(probe.blocks.size())));
 }
 
 void TestAPRoutingNodes::bufferSinkFadesInOverFifthOfSecond()

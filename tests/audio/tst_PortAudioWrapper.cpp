@@ -451,6 +451,73 @@ private slots:
         QCOMPARE(wrapper.getDeviceNames().size(), 2);
         QVERIFY(wrapper.getDevice(QStringLiteral("[ALSA] Card ü"), 0)->inputCallbacks().empty());
     }
+
+    void reinitFindsEachDeviceAgainByName_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("renumbered") << "renumbered" << QString();
+        QTest::newRow("gone") << "gone"
+                              << "AudioDevice::startInputStream: Device [ALSA] Card is no longer "
+                                 "available; search for audio devices again";
+        QTest::newRow("channel counts changed")
+            << "channels"
+            << "AudioDevice::startInputStream: Device [ALSA] Card now has 8 input and 2 output "
+               "channels instead of 2 and 2; search for audio devices again";
+    }
+
+    void reinitFindsEachDeviceAgainByName()
+    {
+        // The library numbers its devices afresh when it starts again: a stored
+        // index may then name another device, with another channel count.
+        QFETCH(QString, change);
+        QFETCH(QString, message);
+        FakeAudioBackend fake;
+        fake.addDevice(QStringLiteral("ALSA"), QStringLiteral("Mic"), 1, 0, { 48000 }, {});
+        fake.addDevice(QStringLiteral("ALSA"), QStringLiteral("Card"), 2, 2, { 48000 }, { 48000 });
+        // Two of a kind, told apart by their order.
+        fake.addDevice(QStringLiteral("ALSA"), QStringLiteral("Twin"), 2, 0, { 48000 }, {});
+        fake.addDevice(QStringLiteral("ALSA"), QStringLiteral("Twin"), 6, 0, { 48000 }, {});
+        PortAudioWrapper wrapper(0.01f, nullptr, &fake);
+        QCOMPARE(wrapper.init(), 0);
+        QCOMPARE(wrapper.evalAvailableDevices(false, false), 0);
+        const QList<AudioDevice *> devices = wrapper.devices();
+        QCOMPARE(devices.size(), 4);
+        AudioDevice *card = devices[1];
+        AudioDevice *secondTwin = devices[3];
+
+        if (change == QLatin1String("renumbered")) {
+            fake.removeDevice(0);
+        } else if (change == QLatin1String("gone")) {
+            fake.removeDevice(1);
+        } else {
+            fake.setDeviceChannels(1, 8, 2);
+        }
+        QCOMPARE(wrapper.reinit(), 0);
+        QCOMPARE(wrapper.devices(), devices);
+
+        if (message.isEmpty()) {
+            QCOMPARE(card->deviceIndex(), 0);
+            QCOMPARE(card->startInputStream(48000, false), 0);
+            QCOMPARE(fake.lastStream()->deviceIndex, 0);
+            QCOMPARE(fake.lastStream()->inputChannels, 2);
+            QCOMPARE(devices[0]->isAvailable(), false);
+        } else {
+            QTest::ignoreMessage(QtCriticalMsg, message.toUtf8());
+            QCOMPARE(card->startInputStream(48000, false), -1);
+            QCOMPARE(card->getLastErrorMessage(), message);
+            QCOMPARE(card->getLastErrorCode(), 1);
+            QVERIFY(!card->isAvailable());
+            QVERIFY(!card->hasOpenStream());
+        }
+        QCOMPARE(card->stopInputStream(), 0);
+
+        QCOMPARE(secondTwin->startInputStream(48000, false), 0);
+        QCOMPARE(fake.lastStream()->deviceIndex, secondTwin->deviceIndex());
+        QCOMPARE(fake.lastStream()->inputChannels, 6);
+        QCOMPARE(secondTwin->stopInputStream(), 0);
+        QCOMPARE(fake.openStreamCount(), 0);
+    }
 };
 
 ORVIX_TEST_MAIN_APP(TestPortAudioWrapper, QCoreApplication)
