@@ -1,0 +1,8 @@
+#include "WidgetTimer.h"
+
+WidgetTimer::WidgetTimer(QObject *parent)
+    : QObject(parent)
+{
+}
+
+WidgetTimer::~WidgetTimer() = default;
