@@ -1,5 +1,6 @@
 #include "MeterFeed.h"
 #include "TestGuard.h"
+#include "audio/APSignalSinkNode.h"
 #include "audio/Decibel.h"
 
 #include <QFile>
@@ -9,6 +10,7 @@
 
 #include <cmath>
 #include <limits>
+#include <thread>
 
 using namespace MeterFeed;
 
@@ -544,6 +546,25 @@ private slots:
         rig.meter.setFloorDb(-60.0f);
         for (double v : {rig.meter.peakLeftDb(), rig.meter.rmsRightDb(), rig.meter.holdLeftDb()})
             QCOMPARE(v, -60.0);
+    }
+
+    // The sink node emits on the audio processor thread; the meter takes the
+    // blocks queued on the GUI thread.
+    void blocksArriveFromTheAudioThread()
+    {
+        Rig rig;
+        APSignalSinkNode sink;
+        connect(&sink, &APSignalSinkNode::newAudioDataAvailableSignal, &rig.meter,
+                &VUMeterWidget::updateVUMeterSlot, Qt::QueuedConnection);
+        rig.clock.advanceMs(100.0); // the first block ticks
+        const QVector<float> block = constant(kBlockFrames, 2, 0.25f);
+        std::thread audio([&] {
+            emit sink.newAudioDataAvailableSignal(bytes(block.constData(), block.size()), 2,
+                                                  kBlockFrames);
+        });
+        audio.join();
+        QCOMPARE(rig.meter.peakLeftDb(), -54.0);
+        QTRY_COMPARE(rig.meter.peakLeftDb(), double(linearToDb(0.25f)));
     }
 
     void staticListOfMeters()
