@@ -42,10 +42,10 @@ int main(int argc, char **argv)
 
     QProcess ffmpeg;
     ffmpeg.start(QStringLiteral("ffmpeg"),
-                 {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
-                  QStringLiteral("-i"), path, QStringLiteral("-f"), QStringLiteral("f32le"),
-                  QStringLiteral("-ac"), QString::number(kChannels), QStringLiteral("-ar"),
-                  QString::number(kRate), QStringLiteral("-")});
+        { QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+            QStringLiteral("-i"), path, QStringLiteral("-f"), QStringLiteral("f32le"),
+            QStringLiteral("-ac"), QString::number(kChannels), QStringLiteral("-ar"),
+            QString::number(kRate), QStringLiteral("-") });
     QByteArray pcm;
     while (ffmpeg.state() != QProcess::NotRunning || ffmpeg.bytesAvailable() > 0) {
         ffmpeg.waitForReadyRead(100);
@@ -87,17 +87,17 @@ int main(int argc, char **argv)
             // The decision a shown meter takes at every display tick.
             paintsAsked += meter->needsRepaint() ? 1 : 0;
         }
-        peakDb = std::max({peakDb, meters.front()->peakLeftDb(), meters.front()->peakRightDb()});
+        peakDb = std::max({ peakDb, meters.front()->peakLeftDb(), meters.front()->peakRightDb() });
         clock.advanceFrames(kBlockFrames, kRate);
     }
     const double oursSeconds = double(timer.nsecsElapsed()) / 1e9;
     const double audioSeconds = double(blocks) * kBlockFrames / kRate;
     std::printf("meters=%d us_per_block=%.2f load=%.5f peak_db=%.2f\n", kMeters,
-                oursSeconds * 1e6 / double(blocks), oursSeconds / audioSeconds, peakDb);
+        oursSeconds * 1e6 / double(blocks), oursSeconds / audioSeconds, peakDb);
 
     QProcess sox;
     timer.restart();
-    sox.start(QStringLiteral("sox"), {path, QStringLiteral("-n"), QStringLiteral("stats")});
+    sox.start(QStringLiteral("sox"), { path, QStringLiteral("-n"), QStringLiteral("stats") });
     const bool finished = sox.waitForFinished(-1);
     const double soxSeconds = double(timer.nsecsElapsed()) / 1e9;
     const QString stats = QString::fromUtf8(sox.readAllStandardError());
@@ -108,6 +108,6 @@ int main(int argc, char **argv)
         return 1;
     }
     std::printf("sox_pk_lev_db=%s sox_s=%.3f ours_s=%.3f audio_s=%.1f repaint_decisions=%lld\n",
-                qPrintable(pk.captured(1)), soxSeconds, oursSeconds, audioSeconds, paintsAsked);
+        qPrintable(pk.captured(1)), soxSeconds, oursSeconds, audioSeconds, paintsAsked);
     return 0;
 }

@@ -21,5 +21,4 @@ void installAccessibleFactory()
 }
 
 void setAccessibleValueDescriber(QObject *, const std::function<QString()> &)
-{
-}
+{ }

@@ -128,16 +128,16 @@ QRect FloatSlider::handleRectOf(const QSlider *slider)
     option.pageStep = slider->pageStep();
     if (slider->orientation() == Qt::Horizontal)
         option.state |= QStyle::State_Horizontal;
-    return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle,
-                                           slider);
+    return slider->style()->subControlRect(
+        QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
 }
 
 QPoint FloatSlider::valueToolTipPosition(const QSlider *slider, const QRect &handle)
 {
     const QPoint centre = slider->mapToGlobal(handle.center());
     if (slider->orientation() == Qt::Vertical)
-        return {centre.x() + handle.width() / 2 + 8, centre.y() - 12};
-    return {centre.x() - 20, centre.y() - handle.height() / 2 - 32};
+        return { centre.x() + handle.width() / 2 + 8, centre.y() - 12 };
+    return { centre.x() - 20, centre.y() - handle.height() / 2 - 32 };
 }
 
 void FloatSlider::mouseDoubleClickEvent(QMouseEvent *event)

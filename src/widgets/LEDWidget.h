@@ -37,7 +37,7 @@ protected:
 private:
     void toggle();
 
-    QColor m_color {0, 255, 0};
+    QColor m_color { 0, 255, 0 };
     int m_state = Off;
     bool m_lit = false;
     WidgetTimer *m_blinkTimer;

@@ -54,12 +54,12 @@ SliderSpinBoxWidget::SliderSpinBoxWidget(QWidget *parent)
     m_slider->setDefaultValue(float(m_defaultValue));
     updateSingleStep();
 
-    connect(m_slider, &FloatSlider::floatValueChanged, this,
-            &SliderSpinBoxWidget::sliderValueChanged);
+    connect(
+        m_slider, &FloatSlider::floatValueChanged, this, &SliderSpinBoxWidget::sliderValueChanged);
     connect(m_slider, &FloatSlider::floatSliderMoved, this,
-            &SliderSpinBoxWidget::sliderPositionChanged);
-    connect(m_spinBox, &QDoubleSpinBox::valueChanged, this,
-            &SliderSpinBoxWidget::spinBoxValueChanged);
+        &SliderSpinBoxWidget::sliderPositionChanged);
+    connect(
+        m_spinBox, &QDoubleSpinBox::valueChanged, this, &SliderSpinBoxWidget::spinBoxValueChanged);
     connect(m_slider, &QSlider::sliderPressed, this, &SliderSpinBoxWidget::sliderDragStarted);
     connect(m_slider, &QSlider::sliderReleased, this, &SliderSpinBoxWidget::sliderDragFinished);
 
@@ -212,7 +212,8 @@ void SliderSpinBoxWidget::applyEnabledLook()
     if (!isEnabled()) {
         QPalette palette = m_slider->palette();
         const QColor grey(0x55, 0x55, 0x55);
-        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (const QPalette::ColorGroup group :
+            { QPalette::Active, QPalette::Inactive, QPalette::Disabled })
             palette.setColor(group, QPalette::Highlight, grey);
         m_slider->setPalette(palette);
         m_label->setStyleSheet(kLabelDisabledStyle);

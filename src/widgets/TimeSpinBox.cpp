@@ -7,8 +7,7 @@
 
 TimeSpinBox::TimeSpinBox(QWidget *parent)
     : QDoubleSpinBox(parent)
-{
-}
+{ }
 
 TimeSpinBox::~TimeSpinBox() = default;
 

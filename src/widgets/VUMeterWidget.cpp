@@ -92,7 +92,8 @@ VUMeterWidget::VUMeterWidget(QWidget *parent, WidgetClock *clock)
     }
     m_idleTimer = m_clock->createTimer(true, this);
     m_falloffTimer = m_clock->createTimer(false, this);
-    connect(m_idleTimer, &WidgetTimer::timeout, this, [this] { m_falloffTimer->start(kFalloffMs); });
+    connect(
+        m_idleTimer, &WidgetTimer::timeout, this, [this] { m_falloffTimer->start(kFalloffMs); });
     connect(m_falloffTimer, &WidgetTimer::timeout, this, &VUMeterWidget::falloffStep);
 
     s_meters.append(this);
@@ -409,8 +410,9 @@ void VUMeterWidget::displayTick()
 
     for (int c = 0; c < 2; ++c) {
         // Rise at once, fall smoothed.
-        m_rmsDb[c] = tickRms[c] > m_rmsDb[c] ? tickRms[c]
-                                               : m_rmsFall * tickRms[c] + (1.0f - m_rmsFall) * m_rmsDb[c];
+        m_rmsDb[c] = tickRms[c] > m_rmsDb[c]
+            ? tickRms[c]
+            : m_rmsFall * tickRms[c] + (1.0f - m_rmsFall) * m_rmsDb[c];
         m_peakDb[c] = tickPeak[c] > m_peakDb[c]
             ? tickPeak[c]
             : m_peakFall * tickPeak[c] + (1.0f - m_peakFall) * m_peakDb[c];
@@ -558,7 +560,7 @@ void VUMeterWidget::paintEvent(QPaintEvent *)
 }
 
 void VUMeterWidget::drawBar(QPainter &p, int first, int last, float rms, float peak, float hold,
-                            const QColor &trackFill, const QColor &trackBorder)
+    const QColor &trackFill, const QColor &trackBorder)
 {
     p.setPen(QPen(trackBorder, 1));
     p.setBrush(trackFill);
@@ -588,7 +590,7 @@ void VUMeterWidget::zoneSplit(float level, int &g, int &m, int &h) const
 }
 
 void VUMeterWidget::drawLevel(QPainter &p, int first, int last, float level, const QColor &low,
-                              const QColor &mid, const QColor &high)
+    const QColor &mid, const QColor &high)
 {
     int g, m, h;
     zoneSplit(level, g, m, h);
@@ -622,8 +624,7 @@ QBrush segmentBrush(const QColor &zone)
 } // namespace
 
 void VUMeterWidget::drawSegments(QPainter &p, int first, int last, int g, int m, int h,
-                                 const QColor &low, const QColor &mid, const QColor &high,
-                                 bool gradient)
+    const QColor &low, const QColor &mid, const QColor &high, bool gradient)
 {
     const int t = g + m + h;
     if (t <= 0)
@@ -679,12 +680,13 @@ void VUMeterWidget::drawHoldMarker(QPainter &p, int first, int last, float hold)
 void VUMeterWidget::ensureScalePixmap(const QColor &textColor)
 {
     const qreal ratio = devicePixelRatioF();
-    const ScaleKey key {width(), height(), m_style, m_scaleSide, m_floorDb, isEnabled(),
-                        textColor.rgba(), ratio};
+    const ScaleKey key { width(), height(), m_style, m_scaleSide, m_floorDb, isEnabled(),
+        textColor.rgba(), ratio };
     if (m_scaleValid && key.width == m_scaleKey.width && key.height == m_scaleKey.height
         && key.style == m_scaleKey.style && key.side == m_scaleKey.side
         && key.enabled == m_scaleKey.enabled && key.text == m_scaleKey.text
-        && qFuzzyCompare(key.floorDb, m_scaleKey.floorDb) && qFuzzyCompare(key.ratio, m_scaleKey.ratio))
+        && qFuzzyCompare(key.floorDb, m_scaleKey.floorDb)
+        && qFuzzyCompare(key.ratio, m_scaleKey.ratio))
         return;
 
     m_scale = QPixmap(int(std::lround(width() * ratio)), int(std::lround(height() * ratio)));
@@ -714,8 +716,10 @@ void VUMeterWidget::drawScale(QPainter &p, const QColor &textColor)
     const float floorDb = m_floorDb;
     p.setPen(textColor);
 
-    // One label per 6 dB; more labels than rows could never be told apart.
-    for (int i = 0; i <= h; ++i) {
+    // One label per 6 dB. The bound only matters for an absurd floor, whose
+    // labels would otherwise keep the GUI thread busy for minutes.
+    constexpr int kMaxLabels = 10000;
+    for (int i = 0; i < kMaxLabels; ++i) {
         const float f = floorDb + 6.0f * float(i);
         if (f > 0.0f)
             break;

@@ -120,11 +120,11 @@ private:
     Painted paintedValues() const;
     bool hasUsableScale() const;
     void drawBar(QPainter &p, int first, int last, float rms, float peak, float hold,
-                 const QColor &trackFill, const QColor &trackBorder);
+        const QColor &trackFill, const QColor &trackBorder);
     void drawLevel(QPainter &p, int first, int last, float level, const QColor &low,
-                   const QColor &mid, const QColor &high);
+        const QColor &mid, const QColor &high);
     void drawSegments(QPainter &p, int first, int last, int g, int m, int h, const QColor &low,
-                      const QColor &mid, const QColor &high, bool gradient);
+        const QColor &mid, const QColor &high, bool gradient);
     void drawUnlitSegments(QPainter &p, int first, int last);
     void drawHoldMarker(QPainter &p, int first, int last, float hold);
     void zoneSplit(float level, int &g, int &m, int &h) const;
@@ -162,11 +162,11 @@ private:
 
     float m_rmsDb[2];
     float m_peakDb[2];
-    float m_tickPeakDb[2] = {-200.0f, -200.0f};
-    float m_tickRmsDb[2] = {-200.0f, -200.0f};
+    float m_tickPeakDb[2] = { -200.0f, -200.0f };
+    float m_tickRmsDb[2] = { -200.0f, -200.0f };
     float m_holdDb[2];
-    bool m_holdFalling[2] = {false, false};
-    float m_holdFall[2] = {0.0f, 0.0f};
+    bool m_holdFalling[2] = { false, false };
+    float m_holdFall[2] = { 0.0f, 0.0f };
 
     bool m_signalTiming = false;
     bool m_silenceTiming = false;

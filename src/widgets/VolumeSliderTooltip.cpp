@@ -50,7 +50,7 @@ void VolumeSliderTooltip::showValueToolTip()
         return;
     const QRect handle = FloatSlider::handleRectOf(m_slider);
     QToolTip::showText(FloatSlider::valueToolTipPosition(m_slider, handle),
-                       dbText(m_slider->value()), m_slider, QRect(), -1);
+        dbText(m_slider->value()), m_slider, QRect(), -1);
 }
 
 bool VolumeSliderTooltip::eventFilter(QObject *watched, QEvent *event)

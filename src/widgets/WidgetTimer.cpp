@@ -2,7 +2,6 @@
 
 WidgetTimer::WidgetTimer(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 WidgetTimer::~WidgetTimer() = default;

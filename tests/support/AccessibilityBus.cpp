@@ -14,8 +14,8 @@ const QString kPython = QStringLiteral("/usr/bin/python3");
 
 QString launcherPath()
 {
-    for (const QString &path : {QStringLiteral("/usr/libexec/at-spi-bus-launcher"),
-                                QStringLiteral("/usr/lib/at-spi2-core/at-spi-bus-launcher")})
+    for (const QString &path : { QStringLiteral("/usr/libexec/at-spi-bus-launcher"),
+             QStringLiteral("/usr/lib/at-spi2-core/at-spi-bus-launcher") })
         if (QFileInfo(path).isExecutable())
             return path;
     return {};
@@ -46,7 +46,7 @@ bool AccessibilityBus::isInstalled()
         || launcherPath().isEmpty() || !QFileInfo(kPython).isExecutable())
         return false;
     QProcess probe;
-    probe.start(kPython, {QStringLiteral("-c"), QStringLiteral("import pyatspi")});
+    probe.start(kPython, { QStringLiteral("-c"), QStringLiteral("import pyatspi") });
     return probe.waitForFinished(10000) && probe.exitCode() == 0;
 }
 
@@ -65,18 +65,19 @@ bool AccessibilityBus::start(const QByteArray &display)
     QFile file(config);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
-               " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-               "<busconfig>\n  <type>session</type>\n  <listen>unix:path="
-               + m_dir.filePath(QStringLiteral("bus")).toUtf8()
-               + "</listen>\n  <policy context=\"default\">\n"
-                 "    <allow send_destination=\"*\" eavesdrop=\"true\"/>\n"
-                 "    <allow eavesdrop=\"true\"/>\n    <allow own=\"*\"/>\n"
-                 "  </policy>\n</busconfig>\n");
+    file.write(
+        "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+        " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+        "<busconfig>\n  <type>session</type>\n  <listen>unix:path="
+        + m_dir.filePath(QStringLiteral("bus")).toUtf8()
+        + "</listen>\n  <policy context=\"default\">\n"
+          "    <allow send_destination=\"*\" eavesdrop=\"true\"/>\n"
+          "    <allow eavesdrop=\"true\"/>\n    <allow own=\"*\"/>\n"
+          "  </policy>\n</busconfig>\n");
     file.close();
     m_daemon.start(QStringLiteral("dbus-daemon"),
-                   {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
-                    QStringLiteral("--print-address=1")});
+        { QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
+            QStringLiteral("--print-address=1") });
     if (!m_daemon.waitForStarted(5000))
         return false;
     QDeadlineTimer deadline(10000);
@@ -95,24 +96,25 @@ bool AccessibilityBus::start(const QByteArray &display)
     // accessibility bus it runs end with us.
     env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromLatin1(m_address));
     m_launcher.setProcessEnvironment(env);
-    m_launcher.start(launcherPath(), {QStringLiteral("--launch-immediately")});
+    m_launcher.start(launcherPath(), { QStringLiteral("--launch-immediately") });
     if (!m_launcher.waitForStarted(5000)) {
         stop();
         return false;
     }
     // Ready once the launcher answers on the session bus.
-    const QString wait = QStringLiteral(
-        "import sys, time\n"
-        "from gi.repository import Gio, GLib\n"
-        "bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)\n"
-        "for _ in range(200):\n"
-        "    try:\n"
-        "        bus.call_sync('org.a11y.Bus', '/org/a11y/bus', 'org.a11y.Bus', 'GetAddress', None,\n"
-        "                      GLib.VariantType('(s)'), Gio.DBusCallFlags.NO_AUTO_START, 1000, None)\n"
-        "        sys.exit(0)\n"
-        "    except GLib.Error:\n"
-        "        time.sleep(0.05)\n"
-        "sys.exit(1)\n");
+    const QString wait = QStringLiteral("import sys, time\n"
+                                        "from gi.repository import Gio, GLib\n"
+                                        "bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)\n"
+                                        "for _ in range(200):\n"
+                                        "    try:\n"
+                                        "        bus.call_sync('org.a11y.Bus', '/org/a11y/bus', "
+                                        "'org.a11y.Bus', 'GetAddress', None,\n"
+                                        "                      GLib.VariantType('(s)'), "
+                                        "Gio.DBusCallFlags.NO_AUTO_START, 1000, None)\n"
+                                        "        sys.exit(0)\n"
+                                        "    except GLib.Error:\n"
+                                        "        time.sleep(0.05)\n"
+                                        "sys.exit(1)\n");
     const Result ready = runPython(wait, {}, 10000);
     if (!ready.finished || ready.exitCode != 0) {
         stop();
@@ -127,15 +129,15 @@ void AccessibilityBus::stop()
     stopProcess(m_daemon);
 }
 
-AccessibilityBus::Result AccessibilityBus::runPython(const QString &script,
-                                                     const QStringList &arguments, int timeoutMs)
+AccessibilityBus::Result AccessibilityBus::runPython(
+    const QString &script, const QStringList &arguments, int timeoutMs)
 {
     Result result;
     QProcess python;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromLatin1(m_address));
     python.setProcessEnvironment(env);
-    python.start(kPython, QStringList {QStringLiteral("-c"), script} + arguments);
+    python.start(kPython, QStringList { QStringLiteral("-c"), script } + arguments);
     if (!python.waitForStarted(5000))
         return result;
     QDeadlineTimer deadline(timeoutMs);

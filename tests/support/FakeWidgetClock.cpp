@@ -2,8 +2,8 @@
 
 #include "widgets/WidgetTimer.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 
 // A timer of the fake clock: a deadline on the clock's time line.
 class FakeWidgetTimer : public WidgetTimer
@@ -13,8 +13,7 @@ public:
         : WidgetTimer(parent)
         , m_clock(clock)
         , m_singleShot(singleShot)
-    {
-    }
+    { }
 
     void start(int intervalMs) override
     {

@@ -29,11 +29,11 @@ inline bool soxPresent()
 inline QVector<float> sox(int channels, const QStringList &synthArgs)
 {
     QProcess proc;
-    QStringList args {QStringLiteral("-D"), QStringLiteral("-n"), QStringLiteral("-r"),
-                      QString::number(kRate), QStringLiteral("-c"), QString::number(channels),
-                      QStringLiteral("-e"), QStringLiteral("floating-point"), QStringLiteral("-b"),
-                      QStringLiteral("32"), QStringLiteral("-t"), QStringLiteral("raw"),
-                      QStringLiteral("-"), QStringLiteral("synth")};
+    QStringList args { QStringLiteral("-D"), QStringLiteral("-n"), QStringLiteral("-r"),
+        QString::number(kRate), QStringLiteral("-c"), QString::number(channels),
+        QStringLiteral("-e"), QStringLiteral("floating-point"), QStringLiteral("-b"),
+        QStringLiteral("32"), QStringLiteral("-t"), QStringLiteral("raw"), QStringLiteral("-"),
+        QStringLiteral("synth") };
     args += synthArgs;
     proc.start(QStringLiteral("sox"), args);
     if (!proc.waitForFinished(60000) || proc.exitCode() != 0)
@@ -56,7 +56,8 @@ inline QVector<float> tone(int frames, int channels, float amplitude, qint64 sta
 {
     QVector<float> samples(frames * channels);
     for (int n = 0; n < frames; ++n) {
-        const float v = amplitude * float(std::sin(2.0 * M_PI * 1000.0 * double(start + n) / kRate));
+        const float v
+            = amplitude * float(std::sin(2.0 * M_PI * 1000.0 * double(start + n) / kRate));
         for (int c = 0; c < channels; ++c)
             samples[n * channels + c] = v;
     }
@@ -73,14 +74,14 @@ inline QByteArray bytes(const float *samples, qint64 count)
 struct Rig
 {
     FakeWidgetClock clock;
-    VUMeterWidget meter {nullptr, &clock};
+    VUMeterWidget meter { nullptr, &clock };
 
     void block(const QVector<float> &samples, int channels, qint64 offsetFrames = 0,
-               int frames = kBlockFrames)
+        int frames = kBlockFrames)
     {
-        meter.updateVUMeterSlot(bytes(samples.constData() + offsetFrames * channels,
-                                      qint64(frames) * channels),
-                                channels, frames);
+        meter.updateVUMeterSlot(
+            bytes(samples.constData() + offsetFrames * channels, qint64(frames) * channels),
+            channels, frames);
         clock.advanceFrames(frames, kRate);
     }
 

@@ -27,8 +27,8 @@ private slots:
         QTest::newRow("truncated") << 0.0f << 3.0f << 1.0f << 3333 << 0.9999f;
         QTest::newRow("negative range") << -60.0f << 12.0f << 0.0f << 8333 << -0.0024f;
         QTest::newRow("empty range") << 0.7f << 0.7f << 0.2f << 10000 << 0.7f;
-        QTest::newRow("infinity clamps") << 0.0f << 1.0f << std::numeric_limits<float>::infinity()
-                                         << 10000 << 1.0f;
+        QTest::newRow("infinity clamps")
+            << 0.0f << 1.0f << std::numeric_limits<float>::infinity() << 10000 << 1.0f;
     }
     void setFloatValue()
     {
@@ -193,11 +193,11 @@ private slots:
     {
         QFETCH(int, orientation);
         QFETCH(QPoint, offset);
-        FloatSlider slider {Qt::Orientation(orientation)};
+        FloatSlider slider { Qt::Orientation(orientation) };
         slider.move(40, 50);
         const QRect handle(10, 20, 7, 9); // centre (13, 24)
         QCOMPARE(FloatSlider::valueToolTipPosition(&slider, handle),
-                 slider.mapToGlobal(QPoint(13, 24)) + offset);
+            slider.mapToGlobal(QPoint(13, 24)) + offset);
     }
 
     void dbText_data()
@@ -239,7 +239,8 @@ private slots:
         QTest::mousePress(&slider, Qt::LeftButton, {}, FloatSlider::handleRectOf(&slider).center());
         QVERIFY(QToolTip::isVisible());
         QCOMPARE(QToolTip::text(), QStringLiteral("-6.0 dB"));
-        QTest::mouseRelease(&slider, Qt::LeftButton, {}, FloatSlider::handleRectOf(&slider).center());
+        QTest::mouseRelease(
+            &slider, Qt::LeftButton, {}, FloatSlider::handleRectOf(&slider).center());
         QToolTip::hideText();
 
         // A key press shows the value after the slider applied it.

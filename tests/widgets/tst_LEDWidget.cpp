@@ -24,8 +24,8 @@ public:
 struct LedRig
 {
     FakeWidgetClock clock;
-    LEDWidget led {nullptr, &clock};
-    PaintCounter paints {&led};
+    LEDWidget led { nullptr, &clock };
+    PaintCounter paints { &led };
 
     LedRig()
     {
@@ -99,7 +99,7 @@ private slots:
     {
         QFETCH(int, state);
         QFETCH(bool, lit);
-        for (const int phase : {0, 1}) {
+        for (const int phase : { 0, 1 }) {
             LedRig rig;
             rig.led.setState(LEDWidget::Blinking);
             rig.clock.advanceMs(500 * (phase + 1)); // lit, then dark

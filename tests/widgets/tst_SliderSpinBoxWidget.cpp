@@ -21,8 +21,8 @@ namespace {
 
 // As the forms set the designer properties: default first, then the range
 // and the value.
-void placeAsAForm(SliderSpinBoxWidget &w, double minimum, double maximum, double value,
-                  double defaultValue = 0.0)
+void placeAsAForm(
+    SliderSpinBoxWidget &w, double minimum, double maximum, double value, double defaultValue = 0.0)
 {
     w.setProperty("m_defaultValue", defaultValue);
     w.setProperty("m_minimum", minimum);
@@ -61,8 +61,8 @@ private slots:
         QCOMPARE(w.spinBox()->buttonSymbols(), QAbstractSpinBox::NoButtons);
         QVERIFY(!w.spinBox()->keyboardTracking());
         QCOMPARE(w.spinBox()->styleSheet(),
-                 QStringLiteral("QDoubleSpinBox {border: 1px solid gray;border-radius: 4px;"
-                                "background-color: transparent;}"));
+            QStringLiteral("QDoubleSpinBox {border: 1px solid gray;border-radius: 4px;"
+                           "background-color: transparent;}"));
         auto *outer = qobject_cast<QBoxLayout *>(w.layout());
         QCOMPARE(outer->spacing(), 4);
         QCOMPARE(outer->contentsMargins(), QMargins(4, 10, 4, 10));
@@ -165,7 +165,7 @@ private slots:
         slider->setSliderDown(true);
         QVERIFY(QToolTip::isVisible());
         QCOMPARE(QToolTip::text(), QStringLiteral("2.0 dB"));
-        for (const int position : {3000, 4000, 5000}) {
+        for (const int position : { 3000, 4000, 5000 }) {
             slider->setSliderPosition(position);
             QCOMPARE(w->spinBox()->value(), position / 1000.0);
             QCOMPARE(QToolTip::text(), QStringLiteral("%1.0 dB").arg(position / 1000));
@@ -181,7 +181,7 @@ private slots:
         const QPoint expected = FloatSlider::valueToolTipPosition(slider, slider->handleRect());
         const QPoint offset = tip->pos() - expected;
         QVERIFY2(std::abs(offset.x()) <= 20 && std::abs(offset.y()) <= 20,
-                 qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+            qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
 
         slider->setSliderDown(false);
         QCOMPARE(changed.count(), tracking ? 3 : 1);
@@ -272,29 +272,33 @@ private slots:
     {
         QWidget window;
         auto *w = new SliderSpinBoxWidget(&window);
-        const QColor highlight = w->slider()->palette().color(QPalette::Active, QPalette::Highlight);
+        const QColor highlight
+            = w->slider()->palette().color(QPalette::Active, QPalette::Highlight);
         window.setEnabled(false);
-        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (const QPalette::ColorGroup group :
+            { QPalette::Active, QPalette::Inactive, QPalette::Disabled })
             QCOMPARE(w->slider()->palette().color(group, QPalette::Highlight), QColor("#555555"));
         QCOMPARE(w->label()->styleSheet(), QStringLiteral("QLabel { color: #555555; }"));
         QCOMPARE(w->spinBox()->styleSheet(),
-                 QStringLiteral("QDoubleSpinBox {border: 1px solid gray;border-radius: 4px;"
-                                "background-color: transparent;color: #555555;}"));
+            QStringLiteral("QDoubleSpinBox {border: 1px solid gray;border-radius: 4px;"
+                           "background-color: transparent;color: #555555;}"));
         window.setEnabled(true);
         QCOMPARE(w->slider()->palette().color(QPalette::Active, QPalette::Highlight), highlight);
         QVERIFY(!w->slider()->testAttribute(Qt::WA_SetPalette));
         QVERIFY(w->label()->styleSheet().isEmpty());
         QCOMPARE(w->spinBox()->styleSheet(),
-                 QStringLiteral("QDoubleSpinBox {border: 1px solid gray;border-radius: 4px;"
-                                "background-color: transparent;}"));
+            QStringLiteral("QDoubleSpinBox {border: 1px solid gray;border-radius: 4px;"
+                           "background-color: transparent;}"));
     }
 
     void accessibleNamesOnShow_data()
     {
         QTest::addColumn<QString>("accessibleName");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("own accessible name") << "Microphone gain" << "Microphone gain";
-        QTest::newRow("caption as fallback") << "" << "Mic 1";
+        QTest::newRow("own accessible name") << "Microphone gain"
+                                             << "Microphone gain";
+        QTest::newRow("caption as fallback") << ""
+                                             << "Mic 1";
     }
     void accessibleNamesOnShow()
     {

@@ -12,7 +12,6 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
-
 // A SliderSpinBoxWidget on a real X server: the handle dragged and the spin
 // box typed into through xdotool, names and roles read through AT-SPI.
 namespace {
@@ -29,7 +28,8 @@ bool xdotool(const QStringList &arguments)
 
 QStringList at(const QPoint &global)
 {
-    return {QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y())};
+    return { QStringLiteral("mousemove"), QString::number(global.x()),
+        QString::number(global.y()) };
 }
 
 QWidget *toolTipLabel()
@@ -93,7 +93,8 @@ private slots:
         QSignalSpy changed(w.control, &SliderSpinBoxWidget::valueChanged);
         const QPoint handle = slider->mapToGlobal(slider->handleRect().center());
 
-        QVERIFY(xdotool(at(handle) + QStringList {QStringLiteral("mousedown"), QStringLiteral("1")}));
+        QVERIFY(
+            xdotool(at(handle) + QStringList { QStringLiteral("mousedown"), QStringLiteral("1") }));
         QTRY_VERIFY(QToolTip::isVisible());
         QCOMPARE(QToolTip::text(), QStringLiteral("2.0 dB"));
 
@@ -110,7 +111,7 @@ private slots:
         QVERIFY(tip->geometry().left() > centre.x() + now.width() / 2);
         QVERIFY(std::abs(tip->geometry().top() - centre.y()) < 40);
 
-        QVERIFY(xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
+        QVERIFY(xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }));
         QTRY_VERIFY(!QToolTip::isVisible());
         QCOMPARE(w.control->spinBox()->value(), std::round(w.control->value() * 10.0) / 10.0);
     }
@@ -128,23 +129,23 @@ private slots:
         QSignalSpy changed(w.control, &SliderSpinBoxWidget::valueChanged);
         const QPoint box = spin->mapToGlobal(spin->rect().center());
 
-        QVERIFY(xdotool(at(box) + QStringList {QStringLiteral("click"), QStringLiteral("1")}));
+        QVERIFY(xdotool(at(box) + QStringList { QStringLiteral("click"), QStringLiteral("1") }));
         QTRY_VERIFY(spin->hasFocus());
-        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("type"),
-                         QStringLiteral("3.5")}));
+        QVERIFY(xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("type"),
+            QStringLiteral("3.5") }));
         QTRY_VERIFY(spin->text().startsWith(QStringLiteral("3.5")));
         QCOMPARE(changed.count(), 0);
         QCOMPARE(w.control->value(), 2.0);
-        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
+        QVERIFY(xdotool({ QStringLiteral("key"), QStringLiteral("Return") }));
         QTRY_COMPARE(w.control->value(), 3.5);
         QCOMPARE(changed.count(), 1);
         QCOMPARE(w.control->slider()->value(), 3500);
 
-        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("type"),
-                         QStringLiteral("7.2")}));
+        QVERIFY(xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("type"),
+            QStringLiteral("7.2") }));
         QTRY_VERIFY(spin->text().startsWith(QStringLiteral("7.2")));
         QCOMPARE(changed.count(), 1);
-        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Tab")}));
+        QVERIFY(xdotool({ QStringLiteral("key"), QStringLiteral("Tab") }));
         QTRY_VERIFY(!spin->hasFocus());
         QTRY_COMPARE(w.control->value(), 7.2);
     }
@@ -176,7 +177,7 @@ private slots:
             "    time.sleep(0.1)\n"
             "sys.exit(1)\n");
         const AccessibilityBus::Result r
-            = g_bus->runPython(script, {QCoreApplication::applicationName()}, 30000);
+            = g_bus->runPython(script, { QCoreApplication::applicationName() }, 30000);
         QVERIFY2(r.finished && r.exitCode == 0, r.errors.constData());
         const QStringList lines = QString::fromUtf8(r.output).split(QLatin1Char('\n'));
         QVERIFY2(lines.contains(QStringLiteral("slider|Input 1 gain")), r.output.constData());

@@ -44,7 +44,8 @@ private slots:
         QTest::newRow("minutes above 59") << "0:75:80" << 4580.0;
         QTest::newRow("white space and words") << "  at 0:01:02 " << 62.0;
         QTest::newRow("hours beyond int") << "99999999999:00:01" << 1.0;
-        QTest::newRow("very long fraction") << "0:0:1." + QString(400, QLatin1Char('5')) << 1.5555555555555556;
+        QTest::newRow("very long fraction")
+            << "0:0:1." + QString(400, QLatin1Char('5')) << 1.5555555555555556;
     }
     void valueFromText()
     {

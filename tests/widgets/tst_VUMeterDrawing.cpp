@@ -24,9 +24,9 @@ enum Zone { None, Low, Mid, High };
 Zone zoneOf(QRgb px)
 {
     const QRgb rgb = px | 0xFF000000u;
-    const QColor zones[3][3] = {{kRmsLow, kPeakLow, kPeakLow.darker(170)},
-                                {kRmsMid, kPeakMid, kPeakMid.darker(170)},
-                                {kRmsHigh, kPeakHigh, kPeakHigh.darker(170)}};
+    const QColor zones[3][3] = { { kRmsLow, kPeakLow, kPeakLow.darker(170) },
+        { kRmsMid, kPeakMid, kPeakMid.darker(170) },
+        { kRmsHigh, kPeakHigh, kPeakHigh.darker(170) } };
     for (int z = 0; z < 3; ++z)
         for (const QColor &c : zones[z])
             if (c.rgb() == rgb)
@@ -66,7 +66,7 @@ QList<QPair<int, int>> textBands(const QImage &image, int fromX, int toX)
         if (ink && start < 0)
             start = y;
         if (!ink && start >= 0) {
-            bands.append({start, y - 1});
+            bands.append({ start, y - 1 });
             start = -1;
         }
     }
@@ -154,7 +154,7 @@ private slots:
         DrawRig rig(VUMeterWidget::StereoBarsOnly, 216);
         rig.level(db);
         const QImage image = rig.image();
-        for (int column : {4, image.width() - 4}) {
+        for (int column : { 4, image.width() - 4 }) {
             QCOMPARE(countRows(image, column, Low), low);
             QCOMPARE(countRows(image, column, Mid), mid);
             QCOMPARE(countRows(image, column, High), high);
@@ -203,8 +203,8 @@ private slots:
         auto segmentTop = [&](int k) { return QColor(image.pixel(4, bottom - 4 * k - 2)); };
         auto segmentBottom = [&](int k) { return QColor(image.pixel(4, bottom - 4 * k)); };
         QVERIFY(segmentTop(0).green() > segmentBottom(0).green());
-        QCOMPARE(segmentBottom(0).red(), 0);   // low zone
-        QVERIFY(segmentBottom(49).red() > 0);  // middle zone: 4k+1 = 197 >= 192
+        QCOMPARE(segmentBottom(0).red(), 0); // low zone
+        QVERIFY(segmentBottom(49).red() > 0); // middle zone: 4k+1 = 197 >= 192
         QVERIFY(segmentBottom(49).green() > 0);
         QCOMPARE(segmentBottom(52).green(), 0); // high zone (53 holds the marker)
     }
@@ -270,13 +270,18 @@ private slots:
         QList<int> baselines;
         for (float f = floorDb; f <= 0.0f; f += 6.0f) {
             const int y = h - int((f - floorDb) / -floorDb * h);
-            baselines.prepend(f == 0.0f ? y + lineHeight - 2 : f == floorDb ? y : y + lineHeight / 2 - 2);
+            baselines.prepend(f == 0.0f ? y + lineHeight - 2
+                    : f == floorDb      ? y
+                                        : y + lineHeight / 2 - 2);
         }
         QCOMPARE(bands.size(), baselines.size());
         for (int i = 0; i < bands.size(); ++i) {
             QVERIFY2(bands[i].second <= baselines[i] && bands[i].second >= baselines[i] - 3,
-                     qPrintable(QStringLiteral("label %1: rows %2-%3, baseline %4")
-                                    .arg(i).arg(bands[i].first).arg(bands[i].second).arg(baselines[i])));
+                qPrintable(QStringLiteral("label %1: rows %2-%3, baseline %4")
+                               .arg(i)
+                               .arg(bands[i].first)
+                               .arg(bands[i].second)
+                               .arg(baselines[i])));
         }
         QCOMPARE(bands.first().first < lineHeight, topLabel);
         QVERIFY(bands.last().second < h); // the floor label sits on the bottom edge
@@ -379,11 +384,12 @@ private slots:
         QFETCH(int, style);
         QFETCH(int, side);
         QFETCH(float, floorDb);
-        for (const int mode : {0, 1}) {
+        for (const int mode : { 0, 1 }) {
             VUMeterWidget::setSegmentedBars(mode);
             DrawRig rig(VUMeterWidget::StereoWithScale, 216, floorDb);
             if (style == 7)
-                QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Illegal meter style selected"));
+                QTest::ignoreMessage(
+                    QtWarningMsg, QRegularExpression("Illegal meter style selected"));
             rig.meter.setMeterStyle(style);
             rig.meter.setScaleSide(side);
             rig.level(-3.0);

@@ -24,9 +24,9 @@ constexpr int kBlocksToFirstTick = 4;
 
 bool allFinite(const VUMeterWidget &m)
 {
-    for (double v : {m.peakLeftDb(), m.peakRightDb(), m.rmsLeftDb(), m.rmsRightDb(),
-                     m.holdLeftDb(), m.holdRightDb(), double(m.shortTermLufs()),
-                     double(m.momentaryLufs())})
+    for (double v :
+        { m.peakLeftDb(), m.peakRightDb(), m.rmsLeftDb(), m.rmsRightDb(), m.holdLeftDb(),
+            m.holdRightDb(), double(m.shortTermLufs()), double(m.momentaryLufs()) })
         if (!std::isfinite(v))
             return false;
     return true;
@@ -37,10 +37,10 @@ QVector<double> ffmpegShortTerm(const QString &wav, const QString &metadata)
 {
     QProcess proc;
     proc.start(QStringLiteral("ffmpeg"),
-               {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
-                QStringLiteral("-i"), wav, QStringLiteral("-af"),
-                QStringLiteral("ebur128=metadata=1,ametadata=mode=print:file=") + metadata,
-                QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")});
+        { QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+            QStringLiteral("-i"), wav, QStringLiteral("-af"),
+            QStringLiteral("ebur128=metadata=1,ametadata=mode=print:file=") + metadata,
+            QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-") });
     if (!proc.waitForFinished(60000) || proc.exitCode() != 0)
         return {};
     QFile f(metadata);
@@ -67,9 +67,9 @@ private slots:
         QTest::addColumn<QStringList>("synth");
         QTest::addColumn<double>("peakDb");
         QTest::addColumn<double>("rmsDb");
-        QTest::newRow("full-scale square") << QStringList {"1", "square", "100"} << 0.0 << 0.0;
+        QTest::newRow("full-scale square") << QStringList { "1", "square", "100" } << 0.0 << 0.0;
         QTest::newRow("-6 dBFS sine")
-            << QStringList {"1", "sine", "1000", "gain", "-6"} << -6.0 << -9.03;
+            << QStringList { "1", "sine", "1000", "gain", "-6" } << -6.0 << -9.03;
     }
     void levelsAfterTheFirstTick()
     {
@@ -86,9 +86,9 @@ private slots:
             rig.block(signal, 2, qint64(i) * kBlockFrames);
         QCOMPARE(rig.meter.peakLeftDb(), -54.0); // no tick yet
         rig.block(signal, 2, 3 * kBlockFrames);
-        for (double v : {rig.meter.peakLeftDb(), rig.meter.peakRightDb()})
+        for (double v : { rig.meter.peakLeftDb(), rig.meter.peakRightDb() })
             QVERIFY2(std::fabs(v - peakDb) <= kTol, qPrintable(QString::number(v)));
-        for (double v : {rig.meter.rmsLeftDb(), rig.meter.rmsRightDb()})
+        for (double v : { rig.meter.rmsLeftDb(), rig.meter.rmsRightDb() })
             QVERIFY2(std::fabs(v - rmsDb) <= kTol, qPrintable(QString::number(v)));
     }
 
@@ -101,13 +101,17 @@ private slots:
         QTest::addColumn<QVector<float>>("frame");
         QTest::addColumn<float>("left");
         QTest::addColumn<float>("right");
-        QTest::newRow("mono, louder channel") << 1 << true << QVector<float> {0.5f, -0.8f} << 0.8f << 0.8f;
-        QTest::newRow("mono, mean") << 0 << false << QVector<float> {0.5f, -0.8f} << 0.15f << 0.15f;
-        QTest::newRow("mono, equal picks left") << 1 << true << QVector<float> {0.5f, -0.5f} << 0.5f << 0.5f;
-        QTest::newRow("stereo") << 3 << true << QVector<float> {0.5f, -0.8f} << 0.5f << 0.8f;
+        QTest::newRow("mono, louder channel")
+            << 1 << true << QVector<float> { 0.5f, -0.8f } << 0.8f << 0.8f;
+        QTest::newRow("mono, mean")
+            << 0 << false << QVector<float> { 0.5f, -0.8f } << 0.15f << 0.15f;
+        QTest::newRow("mono, equal picks left")
+            << 1 << true << QVector<float> { 0.5f, -0.5f } << 0.5f << 0.5f;
+        QTest::newRow("stereo") << 3 << true << QVector<float> { 0.5f, -0.8f } << 0.5f << 0.8f;
         QTest::newRow("six channels on stereo")
-            << 2 << false << QVector<float> {0.25f, 0.9f, 0.9f, 0.9f, 0.9f, 0.9f} << 0.25f << 0.25f;
-        QTest::newRow("one channel") << 3 << false << QVector<float> {-0.4f} << 0.4f << 0.4f;
+            << 2 << false << QVector<float> { 0.25f, 0.9f, 0.9f, 0.9f, 0.9f, 0.9f } << 0.25f
+            << 0.25f;
+        QTest::newRow("one channel") << 3 << false << QVector<float> { -0.4f } << 0.4f << 0.4f;
     }
     void lanes()
     {
@@ -202,10 +206,10 @@ private slots:
         }
         QVERIFY(std::fabs(rig.meter.peakLeftDb() - double(linearToDb(0.5f))) < 1e-4);
         QVERIFY2(std::fabs(rig.meter.rmsRightDb() - double(linearToDb(0.5f)) + 3.0103) < 0.05,
-                 qPrintable(QString::number(rig.meter.rmsRightDb())));
+            qPrintable(QString::number(rig.meter.rmsRightDb())));
         // A 1 kHz sine at -6 dBFS on both channels reads about -6 LUFS.
         QVERIFY2(std::fabs(rig.meter.shortTermLufs() + 6.0f) < 0.5f,
-                 qPrintable(QString::number(rig.meter.shortTermLufs())));
+            qPrintable(QString::number(rig.meter.shortTermLufs())));
 
         // Samples far beyond full scale overflow the sum of squares, not the level.
         rig.feedConstant(1e30f, 2, 100);
@@ -257,7 +261,8 @@ private slots:
             step += 0.35;
             expected -= step;
             QVERIFY2(std::fabs(holds[i] - expected) < 1e-3,
-                     qPrintable(QStringLiteral("tick %1: %2, expected %3").arg(i).arg(holds[i]).arg(expected)));
+                qPrintable(
+                    QStringLiteral("tick %1: %2, expected %3").arg(i).arg(holds[i]).arg(expected)));
         }
         QCOMPARE(holds.last(), -54.0);
         QCOMPARE(rig.meter.holdRightDb(), -54.0);
@@ -404,19 +409,21 @@ private slots:
         const QString wav = dir.filePath(QStringLiteral("pink.wav"));
         QProcess make;
         make.start(QStringLiteral("sox"),
-                   {QStringLiteral("-D"), QStringLiteral("-n"), QStringLiteral("-r"),
-                    QString::number(kRate), QStringLiteral("-c"), QStringLiteral("2"),
-                    QStringLiteral("-e"), QStringLiteral("floating-point"), QStringLiteral("-b"),
-                    QStringLiteral("32"), wav, QStringLiteral("synth"), QStringLiteral("8"),
-                    QStringLiteral("pinknoise"), QStringLiteral("gain"), QStringLiteral("-14")});
+            { QStringLiteral("-D"), QStringLiteral("-n"), QStringLiteral("-r"),
+                QString::number(kRate), QStringLiteral("-c"), QStringLiteral("2"),
+                QStringLiteral("-e"), QStringLiteral("floating-point"), QStringLiteral("-b"),
+                QStringLiteral("32"), wav, QStringLiteral("synth"), QStringLiteral("8"),
+                QStringLiteral("pinknoise"), QStringLiteral("gain"), QStringLiteral("-14") });
         QVERIFY(make.waitForFinished(60000) && make.exitCode() == 0);
         QProcess raw;
-        raw.start(QStringLiteral("sox"), {wav, QStringLiteral("-t"), QStringLiteral("raw"), QStringLiteral("-")});
+        raw.start(QStringLiteral("sox"),
+            { wav, QStringLiteral("-t"), QStringLiteral("raw"), QStringLiteral("-") });
         QVERIFY(raw.waitForFinished(60000) && raw.exitCode() == 0);
         const QByteArray data = raw.readAllStandardOutput();
         QVector<float> samples(data.size() / 4);
         std::memcpy(samples.data(), data.constData(), size_t(samples.size()) * 4);
-        const QVector<double> reference = ffmpegShortTerm(wav, dir.filePath(QStringLiteral("m.txt")));
+        const QVector<double> reference
+            = ffmpegShortTerm(wav, dir.filePath(QStringLiteral("m.txt")));
         QVERIFY(reference.size() >= 70);
 
         Rig rig;
@@ -438,8 +445,10 @@ private slots:
             if (index >= reference.size())
                 break;
             QVERIFY2(std::fabs(ours - reference[index]) <= 0.1,
-                     qPrintable(QStringLiteral("at %1 s: %2 LUFS, ffmpeg %3")
-                                    .arg(seconds).arg(ours).arg(reference[index])));
+                qPrintable(QStringLiteral("at %1 s: %2 LUFS, ffmpeg %3")
+                               .arg(seconds)
+                               .arg(ours)
+                               .arg(reference[index])));
             ++compared;
         }
         QVERIFY(compared > 50);
@@ -530,13 +539,13 @@ private slots:
         VUMeterWidget meter;
         meter.setMeterStyle(2);
         QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression("VUMeterWidget::setMeterStyle: Illegal meter style selected"));
+            QRegularExpression("VUMeterWidget::setMeterStyle: Illegal meter style selected"));
         meter.setMeterStyle(7);
         QCOMPARE(meter.meterStyle(), 7);
         QCOMPARE(meter.width(), 40);
         QCOMPARE(meter.getLastErrorCode(), 1);
         QCOMPARE(meter.getLastErrorMessage(),
-                 QStringLiteral("VUMeterWidget::setMeterStyle: Illegal meter style selected"));
+            QStringLiteral("VUMeterWidget::setMeterStyle: Illegal meter style selected"));
     }
 
     void floorMovesEveryShownLevel()
@@ -544,7 +553,7 @@ private slots:
         Rig rig;
         rig.feedConstant(0.5f, 2, 200);
         rig.meter.setFloorDb(-60.0f);
-        for (double v : {rig.meter.peakLeftDb(), rig.meter.rmsRightDb(), rig.meter.holdLeftDb()})
+        for (double v : { rig.meter.peakLeftDb(), rig.meter.rmsRightDb(), rig.meter.holdLeftDb() })
             QCOMPARE(v, -60.0);
     }
 
@@ -555,12 +564,12 @@ private slots:
         Rig rig;
         APSignalSinkNode sink;
         connect(&sink, &APSignalSinkNode::newAudioDataAvailableSignal, &rig.meter,
-                &VUMeterWidget::updateVUMeterSlot, Qt::QueuedConnection);
+            &VUMeterWidget::updateVUMeterSlot, Qt::QueuedConnection);
         rig.clock.advanceMs(100.0); // the first block ticks
         const QVector<float> block = constant(kBlockFrames, 2, 0.25f);
         std::thread audio([&] {
-            emit sink.newAudioDataAvailableSignal(bytes(block.constData(), block.size()), 2,
-                                                  kBlockFrames);
+            emit sink.newAudioDataAvailableSignal(
+                bytes(block.constData(), block.size()), 2, kBlockFrames);
         });
         audio.join();
         QCOMPARE(rig.meter.peakLeftDb(), -54.0);
