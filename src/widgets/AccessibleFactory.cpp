@@ -1,37 +1,15 @@
 #include "AccessibleFactory.h"
 
-#include "widgets/SliderSpinBoxWidget.h"
-
 #include <QAccessible>
-#include <QAccessibleWidget>
-#include <QDoubleSpinBox>
+#include <QObject>
+#include <QString>
 
 namespace {
 
-// The composite slider reads as one slider whose value text is the spin box's.
-class AccessibleSliderSpinBox : public QAccessibleWidget
+// No widget class of the program needs an interface of its own yet: the
+// toolkit's interfaces apply.
+QAccessibleInterface *orvixAccessibleFactory(const QString &, QObject *)
 {
-public:
-    explicit AccessibleSliderSpinBox(QWidget *widget)
-        : QAccessibleWidget(widget, QAccessible::Slider)
-    {
-    }
-
-    QString text(QAccessible::Text t) const override
-    {
-        auto *w = static_cast<SliderSpinBoxWidget *>(widget());
-        if (t == QAccessible::Value)
-            return w->spinBox()->text();
-        return QAccessibleWidget::text(t);
-    }
-};
-
-QAccessibleInterface *orvixAccessibleFactory(const QString &className, QObject *object)
-{
-    if (!object || !object->isWidgetType())
-        return nullptr;
-    if (className == QLatin1String("SliderSpinBoxWidget"))
-        return new AccessibleSliderSpinBox(static_cast<QWidget *>(object));
     return nullptr;
 }
 
@@ -41,3 +19,6 @@ void installAccessibleFactory()
 {
     QAccessible::installFactory(orvixAccessibleFactory);
 }
+
+void setAccessibleValueDescriber(QObject *, const std::function<QString()> &)
+{ }

@@ -1,92 +1,244 @@
 #include "SliderSpinBoxWidget.h"
 
+#include "AccessibleFactory.h"
+#include "FloatSlider.h"
 #include "foundation/Util.h"
 
 #include <QDoubleSpinBox>
+#include <QEvent>
 #include <QHBoxLayout>
-#include <QSlider>
+#include <QLabel>
+#include <QPalette>
+#include <QPointer>
+#include <QToolTip>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+const QString kSpinBoxStyle = QStringLiteral(
+    "QDoubleSpinBox {border: 1px solid gray;border-radius: 4px;background-color: transparent;}");
+const QString kSpinBoxDisabledStyle
+    = QStringLiteral("QDoubleSpinBox {border: 1px solid gray;border-radius: 4px;"
+                     "background-color: transparent;color: #555555;}");
+const QString kLabelDisabledStyle = QStringLiteral("QLabel { color: #555555; }");
+
+} // namespace
+
 SliderSpinBoxWidget::SliderSpinBoxWidget(QWidget *parent)
     : QWidget(parent)
     , m_spinBox(new QDoubleSpinBox(this))
-    , m_slider(new QSlider(Qt::Horizontal, this))
+    , m_slider(new FloatSlider(Qt::Vertical, this))
+    , m_label(new QLabel(QStringLiteral("Label"), this))
+    , m_innerLayout(new QVBoxLayout)
+    , m_outerLayout(new QHBoxLayout(this))
 {
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_slider, 1);
-    layout->addWidget(m_spinBox);
-    setRange(m_minimum, m_maximum);
+    m_spinBox->setDecimals(1);
+    m_spinBox->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    m_spinBox->setKeyboardTracking(false);
+    m_spinBox->setStyleSheet(kSpinBoxStyle);
+    m_slider->setTickPosition(QSlider::TicksBothSides);
+    m_slider->setTickDivisions(15);
 
-    connect(m_spinBox, &QDoubleSpinBox::valueChanged, this, [this](double v) {
-        if (!m_syncing)
-            setValue(v);
+    m_innerLayout->addWidget(m_label, 0, Qt::AlignHCenter);
+    m_innerLayout->addWidget(m_slider, 0, Qt::AlignHCenter);
+    m_innerLayout->addWidget(m_spinBox, 0, Qt::AlignHCenter);
+    m_outerLayout->setSpacing(4);
+    m_outerLayout->setContentsMargins(4, 10, 4, 10);
+    m_outerLayout->addLayout(m_innerLayout);
+
+    m_spinBox->setRange(m_minimum, m_maximum);
+    m_slider->setFloatRange(float(m_minimum), float(m_maximum));
+    m_slider->setDefaultValue(float(m_defaultValue));
+    updateSingleStep();
+
+    connect(
+        m_slider, &FloatSlider::floatValueChanged, this, &SliderSpinBoxWidget::sliderValueChanged);
+    connect(m_slider, &FloatSlider::floatSliderMoved, this,
+        &SliderSpinBoxWidget::sliderPositionChanged);
+    connect(
+        m_spinBox, &QDoubleSpinBox::valueChanged, this, &SliderSpinBoxWidget::spinBoxValueChanged);
+    connect(m_slider, &QSlider::sliderPressed, this, &SliderSpinBoxWidget::sliderDragStarted);
+    connect(m_slider, &QSlider::sliderReleased, this, &SliderSpinBoxWidget::sliderDragFinished);
+
+    QPointer<SliderSpinBoxWidget> self(this);
+    setAccessibleValueDescriber(m_slider, [self]() -> QString {
+        return self ? self->valueText(self->m_slider->floatValue()) : QString();
     });
-    connect(m_slider, &QSlider::valueChanged, this, [this](int position) {
-        if (!m_syncing)
-            setValue(position / std::pow(10.0, m_decimals));
-    });
+}
+
+SliderSpinBoxWidget::~SliderSpinBoxWidget() = default;
+
+void SliderSpinBoxWidget::updateSingleStep()
+{
+    m_spinBox->setSingleStep((m_maximum - m_minimum) / m_stepDivisions);
+}
+
+void SliderSpinBoxWidget::setMinimum(double minimum)
+{
+    m_minimum = minimum;
+    m_spinBox->setMinimum(minimum);
+    updateSingleStep();
+    m_slider->setFloatMinimum(float(minimum));
+}
+
+void SliderSpinBoxWidget::setMaximum(double maximum)
+{
+    m_maximum = maximum;
+    m_spinBox->setMaximum(maximum);
+    updateSingleStep();
+    m_slider->setFloatMaximum(float(maximum));
 }
 
 void SliderSpinBoxWidget::setRange(double minimum, double maximum)
 {
-    m_minimum = std::min(minimum, maximum);
-    m_maximum = std::max(minimum, maximum);
-    m_syncing = true;
-    m_spinBox->setRange(m_minimum, m_maximum);
-    m_slider->setRange(sliderPosition(m_minimum), sliderPosition(m_maximum));
-    m_syncing = false;
-    setValue(m_value);
+    m_minimum = minimum;
+    m_maximum = maximum;
+    m_spinBox->setRange(minimum, maximum);
+    updateSingleStep();
+    m_slider->setFloatRange(float(minimum), float(maximum));
 }
 
-void SliderSpinBoxWidget::setDecimals(int decimals)
+void SliderSpinBoxWidget::setDefaultValue(double value)
 {
-    m_decimals = std::clamp(decimals, 0, 6);
-    m_syncing = true;
-    m_spinBox->setDecimals(m_decimals);
-    m_syncing = false;
-    setRange(m_minimum, m_maximum);
+    m_defaultValue = value;
+    m_slider->setDefaultValue(float(value));
 }
 
-void SliderSpinBoxWidget::setSingleStep(double step)
+void SliderSpinBoxWidget::setSliderName(const QString &name)
 {
-    m_spinBox->setSingleStep(step);
-    m_slider->setSingleStep(std::max(1, sliderPosition(step)));
+    m_sliderName = name;
+    m_label->setText(name);
 }
 
-void SliderSpinBoxWidget::setSuffix(const QString &suffix)
+void SliderSpinBoxWidget::setSpinBoxSuffix(const QString &suffix)
 {
+    m_spinBoxSuffix = suffix;
     m_spinBox->setSuffix(suffix);
 }
 
-int SliderSpinBoxWidget::sliderPosition(double value) const
+void SliderSpinBoxWidget::setTracking(bool tracking)
 {
-    return int(std::lround(value * std::pow(10.0, m_decimals)));
+    m_slider->setTracking(tracking);
+}
+
+void SliderSpinBoxWidget::setCompact(bool compact)
+{
+    if (compact == m_compact)
+        return;
+    m_compact = compact;
+    m_spinBox->setVisible(!compact);
+    m_label->setVisible(!compact);
+    if (compact)
+        m_outerLayout->setContentsMargins(0, 0, 0, 0);
+    else
+        m_outerLayout->setContentsMargins(4, 10, 4, 10);
+    m_innerLayout->setSpacing(compact ? 0 : 6);
 }
 
 void SliderSpinBoxWidget::setValue(double value)
 {
-    const double clamped = std::clamp(value, m_minimum, m_maximum);
-    const bool changed = clamped != m_value;
-    m_value = clamped;
-    syncControls();
-    if (changed)
-        emit valueChanged(m_value);
+    // MIDI and remote commands reach here; NaN would read as the minimum.
+    if (std::isnan(value))
+        return;
+    // max of min, so that an inverted range cannot trip std::clamp.
+    const double v = std::max(m_minimum, std::min(value, m_maximum));
+    // Not blocked: whichever control moves reports valueChanged once.
+    m_spinBox->setValue(v);
+    m_slider->setFloatValue(float(v));
+    m_value = v;
 }
 
-void SliderSpinBoxWidget::syncControls()
+void SliderSpinBoxWidget::sliderValueChanged(float value)
 {
-    // The inner controls are not blocked: only the re-entry back into
-    // setValue is suppressed.
-    m_syncing = true;
-    m_spinBox->setValue(m_value);
-    m_slider->setValue(sliderPosition(m_value));
-    m_syncing = false;
+    Util::setValueQuietly(m_spinBox, double(value));
+    m_value = value;
+    if (m_dragging)
+        showDragToolTip(value);
+    emit valueChanged(value);
 }
 
-// Kept here so that the foundation library needs no link to the widgets.
+void SliderSpinBoxWidget::sliderPositionChanged(float value)
+{
+    Util::setValueQuietly(m_spinBox, double(value));
+    if (m_dragging)
+        showDragToolTip(value);
+    emit sliderMoved(value);
+}
+
+void SliderSpinBoxWidget::spinBoxValueChanged(double value)
+{
+    const bool wasBlocked = m_slider->blockSignals(true);
+    m_slider->setFloatValue(float(value));
+    m_slider->blockSignals(wasBlocked);
+    m_value = value;
+    emit valueChanged(value);
+}
+
+void SliderSpinBoxWidget::sliderDragStarted()
+{
+    m_dragging = true;
+    showDragToolTip(m_slider->floatValue());
+}
+
+void SliderSpinBoxWidget::sliderDragFinished()
+{
+    m_dragging = false;
+    QToolTip::showText(QPoint(), QString());
+}
+
+void SliderSpinBoxWidget::showDragToolTip(double value)
+{
+    const QPoint at = FloatSlider::valueToolTipPosition(m_slider, m_slider->handleRect());
+    QToolTip::showText(at, valueText(value), m_slider, QRect(), -1);
+}
+
+QString SliderSpinBoxWidget::valueText(double value) const
+{
+    return QString::number(value, 'f', m_spinBox->decimals()) + m_spinBoxSuffix;
+}
+
+void SliderSpinBoxWidget::applyAccessibleNames()
+{
+    const QString name = accessibleName().isEmpty() ? m_sliderName : accessibleName();
+    m_slider->setAccessibleName(name);
+    m_spinBox->setAccessibleName(name);
+}
+
+void SliderSpinBoxWidget::applyEnabledLook()
+{
+    if (!isEnabled()) {
+        QPalette palette = m_slider->palette();
+        const QColor grey(0x55, 0x55, 0x55);
+        for (const QPalette::ColorGroup group :
+            { QPalette::Active, QPalette::Inactive, QPalette::Disabled })
+            palette.setColor(group, QPalette::Highlight, grey);
+        m_slider->setPalette(palette);
+        m_label->setStyleSheet(kLabelDisabledStyle);
+        m_spinBox->setStyleSheet(kSpinBoxDisabledStyle);
+    } else {
+        m_slider->setPalette(QPalette());
+        m_label->setStyleSheet(QString());
+        m_spinBox->setStyleSheet(kSpinBoxStyle);
+    }
+}
+
+void SliderSpinBoxWidget::showEvent(QShowEvent *event)
+{
+    applyAccessibleNames();
+    QWidget::showEvent(event);
+}
+
+void SliderSpinBoxWidget::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        applyEnabledLook();
+}
+
+// Kept here so that the foundation library does not link the widgets library.
 void Util::setValueQuietly(SliderSpinBoxWidget *widget, double value)
 {
     if (!widget)

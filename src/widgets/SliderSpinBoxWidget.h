@@ -2,47 +2,94 @@
 
 #include <QWidget>
 
+class FloatSlider;
 class QDoubleSpinBox;
-class QSlider;
+class QHBoxLayout;
+class QLabel;
+class QVBoxLayout;
 
-// A slider with a spin box beside it, both showing one double value within a
-// range; either inner control changes the value. GUI thread; owned by its
-// parent widget (the form that holds it).
+// The compound control of a gain or effect parameter: a caption on top, a
+// vertical FloatSlider and a one-decimal spin box without buttons below, kept
+// in step, with a tooltip of the exact value while the handle is dragged.
+// Forms place it through its designer properties. GUI thread; owned by its
+// parent widget (mixer, effects and station windows).
 class SliderSpinBoxWidget : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(double m_minimum READ minimum WRITE setMinimum)
+    Q_PROPERTY(double m_maximum READ maximum WRITE setMaximum)
+    Q_PROPERTY(double m_value READ value WRITE setValue)
+    Q_PROPERTY(double m_defaultValue READ defaultValue WRITE setDefaultValue)
+    Q_PROPERTY(QString m_sliderName READ sliderName WRITE setSliderName)
+    Q_PROPERTY(QString m_spinBoxSuffix READ spinBoxSuffix WRITE setSpinBoxSuffix)
 
 public:
     explicit SliderSpinBoxWidget(QWidget *parent = nullptr);
+    ~SliderSpinBoxWidget() override;
 
-    void setRange(double minimum, double maximum);
-    void setDecimals(int decimals);
-    void setSingleStep(double step);
-    void setSuffix(const QString &suffix);
     double minimum() const { return m_minimum; }
     double maximum() const { return m_maximum; }
     double value() const { return m_value; }
+    double defaultValue() const { return m_defaultValue; }
+    QString sliderName() const { return m_sliderName; }
+    QString spinBoxSuffix() const { return m_spinBoxSuffix; }
 
+    void setMinimum(double minimum);
+    void setMaximum(double maximum);
+    void setRange(double minimum, double maximum);
+    void setDefaultValue(double value);
+    void setSliderName(const QString &name);
+    void setSpinBoxSuffix(const QString &suffix);
+    // Without tracking the value follows the handle only on release, while
+    // sliderMoved still follows it.
+    void setTracking(bool tracking);
+    void setCompact(bool compact);
+    bool isCompact() const { return m_compact; }
+
+    // The value as the drag tooltip and the accessible value read it.
+    QString valueText(double value) const;
+
+    FloatSlider *slider() const { return m_slider; }
     QDoubleSpinBox *spinBox() const { return m_spinBox; }
-    QSlider *slider() const { return m_slider; }
+    QLabel *label() const { return m_label; }
 
 public slots:
-    // Clamps to the range, shows the value in the spin box and the slider and
-    // stores it.
     void setValue(double value);
 
 signals:
     void valueChanged(double value);
+    void sliderMoved(double value);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private slots:
+    void sliderValueChanged(float value);
+    void sliderPositionChanged(float value);
+    void spinBoxValueChanged(double value);
+    void sliderDragStarted();
+    void sliderDragFinished();
 
 private:
-    void syncControls();
-    int sliderPosition(double value) const;
+    void showDragToolTip(double value);
+    void applyAccessibleNames();
+    void applyEnabledLook();
+    void updateSingleStep();
 
-    QDoubleSpinBox *m_spinBox = nullptr;
-    QSlider *m_slider = nullptr;
+    QDoubleSpinBox *m_spinBox;
+    FloatSlider *m_slider;
+    QLabel *m_label;
+    QVBoxLayout *m_innerLayout;
+    QHBoxLayout *m_outerLayout;
+
     double m_minimum = 0.0;
     double m_maximum = 100.0;
     double m_value = 0.0;
-    int m_decimals = 1;
-    bool m_syncing = false;
+    double m_defaultValue = 0.0;
+    QString m_sliderName;
+    QString m_spinBoxSuffix;
+    int m_stepDivisions = 100;
+    bool m_compact = false;
+    bool m_dragging = false;
 };

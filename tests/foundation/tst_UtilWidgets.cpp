@@ -1,6 +1,7 @@
 #include "TestGuard.h"
 #include "foundation/ColorScheme.h"
 #include "foundation/Util.h"
+#include "widgets/FloatSlider.h"
 #include "widgets/SliderSpinBoxWidget.h"
 
 #include <QCheckBox>
@@ -201,10 +202,10 @@ private slots:
         QSignalSpy inner(w.spinBox(), &QDoubleSpinBox::valueChanged);
         Util::setValueQuietly(&w, 4.5);
         QCOMPARE(w.spinBox()->value(), 4.5);
-        QCOMPARE(w.slider()->value(), 45);
+        QCOMPARE(w.slider()->value(), 4500);
         QCOMPARE(outer.count(), 0);
         QCOMPARE(inner.count(), 1); // only the composite is blocked
-        w.slider()->setValue(20);
+        w.slider()->setValue(2000);
         QCOMPARE(w.value(), 2.0);
         QCOMPARE(w.spinBox()->value(), 2.0);
         QCOMPARE(outer.count(), 1);

@@ -1,5 +1,6 @@
 #include "TestGuard.h"
 #include "FakeWindowTitleEnumerator.h"
+#include "XvfbServer.h"
 #include "platform/WindowTitleEnumerator.h"
 
 #include <QtTest>
@@ -11,46 +12,6 @@
 #include <unistd.h>
 
 namespace {
-
-// A private X server on a display number it chooses itself, stopped with the test.
-class XvfbServer
-{
-public:
-    bool start()
-    {
-        m_process.start(QStringLiteral("Xvfb"),
-            { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                QStringLiteral("640x480x24") });
-        if (!m_process.waitForStarted(5000))
-            return false;
-        QByteArray out;
-        QDeadlineTimer deadline(10000);
-        while (!out.contains('\n') && !deadline.hasExpired()
-            && m_process.state() == QProcess::Running) {
-            m_process.waitForReadyRead(100);
-            out += m_process.readAllStandardOutput();
-        }
-        bool ok = false;
-        const int number = out.trimmed().toInt(&ok);
-        if (!ok)
-            return false;
-        m_display = ":" + QByteArray::number(number);
-        return true;
-    }
-    ~XvfbServer()
-    {
-        m_process.terminate();
-        if (!m_process.waitForFinished(3000))
-            m_process.kill();
-        m_process.waitForFinished(1000);
-    }
-    QByteArray display() const { return m_display; }
-
-private:
-    QProcess m_process;
-    QByteArray m_display;
-};
 
 const WindowEntry *findTitle(const QList<WindowEntry> &list, const QString &title)
 {
@@ -141,7 +102,7 @@ private slots:
 
     void listsRealWindows()
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
+        if (!XvfbServer::isInstalled())
             QSKIP("Xvfb is not installed");
         XvfbServer server;
         QVERIFY(server.start());

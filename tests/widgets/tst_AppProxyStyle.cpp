@@ -1,11 +1,7 @@
 #include "TestGuard.h"
-#include "widgets/AccessibleFactory.h"
 #include "widgets/AppProxyStyle.h"
-#include "widgets/SliderSpinBoxWidget.h"
 
-#include <QAccessible>
 #include <QApplication>
-#include <QDoubleSpinBox>
 #include <QPushButton>
 #include <QSlider>
 #include <QStyleFactory>
@@ -78,20 +74,6 @@ private slots:
         proxied.resize(120, 30);
         plain.setStyle(fusion.get());
         QCOMPARE(proxied.grab().toImage(), plain.grab().toImage());
-    }
-
-    void accessibleCompositeSlider()
-    {
-        installAccessibleFactory();
-        SliderSpinBoxWidget widget;
-        widget.setRange(-20, 20);
-        widget.setValue(3.5);
-        widget.setAccessibleName("Input 1 gain");
-        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&widget);
-        QVERIFY(iface);
-        QCOMPARE(iface->role(), QAccessible::Slider);
-        QCOMPARE(iface->text(QAccessible::Name), QString("Input 1 gain"));
-        QCOMPARE(iface->text(QAccessible::Value), widget.spinBox()->text());
     }
 };
 

@@ -1,0 +1,762 @@
+#include "VUMeterWidget.h"
+
+#include "WidgetClock.h"
+#include "WidgetTimer.h"
+#include "audio/Decibel.h"
+#include "effects/LoudnessMeter.h"
+
+#include <QApplication>
+#include <QByteArray>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QLinearGradient>
+#include <QPainter>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstring>
+
+QList<VUMeterWidget *> VUMeterWidget::s_meters;
+int VUMeterWidget::s_drawingMode = 1;
+
+namespace {
+
+constexpr int kTickMs = 50;
+constexpr int kFalloffMs = 50;
+constexpr float kFalloffStepDb = 5.0f;
+constexpr float kRepaintStepDb = 0.05f;
+constexpr float kEmptyTickDb = -200.0f;
+
+int nearest(float x)
+{
+    return int(std::lround(x));
+}
+
+// Blocks arrive as QByteArray copies whose data need not be float aligned.
+inline float sampleAt(const char *data, qint64 index)
+{
+    float v;
+    std::memcpy(&v, data + index * qint64(sizeof(float)), sizeof(float));
+    return v;
+}
+
+// Lane accumulator: NaN and infinity are left out, so they never reach a
+// shown level.
+struct Lane
+{
+    float peak = 0.0f;
+    float sum = 0.0f;
+    int count = 0;
+
+    inline void add(float v)
+    {
+        if (!std::isfinite(v))
+            return;
+        peak = std::max(peak, std::fabs(v));
+        sum += v * v;
+        ++count;
+    }
+    float rms() const
+    {
+        if (count == 0)
+            return 0.0f;
+        // Samples far beyond full scale overflow the single-precision sum;
+        // the largest float keeps the level finite.
+        const float s = std::isfinite(sum) ? sum : FLT_MAX;
+        return std::sqrt(s / float(count));
+    }
+};
+
+} // namespace
+
+VUMeterWidget::VUMeterWidget(QWidget *parent, WidgetClock *clock)
+    : QWidget(parent)
+    , m_clock(clock ? clock : WidgetClock::system())
+    , m_rmsLow(0, 128, 0)
+    , m_rmsMid(QColor(255, 165, 0).darker(160))
+    , m_rmsHigh(128, 0, 0)
+    , m_peakLow(QColor(0, 255, 0).darker(140))
+    , m_peakMid(255, 165, 0)
+    , m_peakHigh(255, 0, 0)
+{
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    for (int c = 0; c < 2; ++c) {
+        m_rmsDb[c] = m_floorDb;
+        m_peakDb[c] = m_floorDb;
+        m_holdDb[c] = m_floorDb;
+        m_holdTimer[c] = m_clock->createTimer(true, this);
+        connect(m_holdTimer[c], &WidgetTimer::timeout, this, [this, c] { holdTimeout(c); });
+    }
+    m_idleTimer = m_clock->createTimer(true, this);
+    m_falloffTimer = m_clock->createTimer(false, this);
+    connect(
+        m_idleTimer, &WidgetTimer::timeout, this, [this] { m_falloffTimer->start(kFalloffMs); });
+    connect(m_falloffTimer, &WidgetTimer::timeout, this, &VUMeterWidget::falloffStep);
+
+    s_meters.append(this);
+    m_tickStartNs = m_clock->nowNs();
+}
+
+VUMeterWidget::~VUMeterWidget()
+{
+    s_meters.removeOne(this);
+}
+
+// ---- Configuration ---------------------------------------------------------------------------
+
+void VUMeterWidget::setMeterStyle(int style)
+{
+    m_style = style;
+    float width = 0.0f;
+    switch (style) {
+    case MonoWithScale:
+        width = m_barWidth + 24.0f;
+        break;
+    case MonoBarOnly:
+        width = m_barWidth;
+        break;
+    case StereoWithScale:
+        width = 2.0f * m_barWidth + 24.0f;
+        break;
+    case StereoBarsOnly:
+        width = 2.0f * m_barWidth + 4.0f;
+        break;
+    default:
+        setLastError(ORVIX_METHOD + QStringLiteral("Illegal meter style selected"), 1, LOG_WARNING);
+        return;
+    }
+    setFixedWidth(int(width));
+}
+
+void VUMeterWidget::setBarWidth(float width)
+{
+    m_barWidth = std::max(width, 1.0f);
+    m_scaleValid = false;
+    setMeterStyle(m_style);
+    update();
+}
+
+void VUMeterWidget::setScaleSide(int side)
+{
+    m_scaleSide = side;
+}
+
+void VUMeterWidget::setMonoMaxMode(bool on)
+{
+    m_monoMax = on;
+}
+
+void VUMeterWidget::setFloorDb(float floorDb)
+{
+    m_floorDb = floorDb;
+    for (int c = 0; c < 2; ++c) {
+        m_rmsDb[c] = floorDb;
+        m_peakDb[c] = floorDb;
+        m_holdDb[c] = floorDb;
+    }
+}
+
+void VUMeterWidget::setRmsFallCoefficient(float coefficient)
+{
+    m_rmsFall = coefficient;
+}
+
+void VUMeterWidget::setPeakFallCoefficient(float coefficient)
+{
+    m_peakFall = coefficient;
+}
+
+void VUMeterWidget::setSignalThresholdDb(double db)
+{
+    m_signalThresholdDb = db;
+}
+
+void VUMeterWidget::setSilenceThresholdDb(double db)
+{
+    m_silenceThresholdDb = db;
+}
+
+void VUMeterWidget::setSignalDurationSeconds(double seconds)
+{
+    m_signalSeconds = seconds;
+}
+
+void VUMeterWidget::setSilenceDurationSeconds(double seconds)
+{
+    m_silenceSeconds = seconds;
+}
+
+void VUMeterWidget::setLufsEnabled(bool on)
+{
+    m_lufsEnabled = on;
+}
+
+void VUMeterWidget::resetSignalDetection()
+{
+    m_lastDetection = 0;
+    m_signalTiming = false;
+    m_silenceTiming = false;
+}
+
+void VUMeterWidget::setLoudnessSampleRate(int sampleRate)
+{
+    if (!m_loudness)
+        m_loudness = std::make_unique<LoudnessMeter>();
+    m_loudness->setSampleRate(sampleRate);
+    m_momentaryLufs = LoudnessMeter::kFloorLufs;
+    m_shortTermLufs = LoudnessMeter::kFloorLufs;
+}
+
+void VUMeterWidget::setBackgroundColor(const QColor &color)
+{
+    m_background = color;
+    m_backgroundSet = true;
+    update();
+}
+
+void VUMeterWidget::setRmsLowColor(const QColor &color)
+{
+    m_rmsLow = color;
+    update();
+}
+
+void VUMeterWidget::setRmsMidColor(const QColor &color)
+{
+    m_rmsMid = color;
+    update();
+}
+
+void VUMeterWidget::setRmsHighColor(const QColor &color)
+{
+    m_rmsHigh = color;
+    update();
+}
+
+void VUMeterWidget::setPeakLowColor(const QColor &color)
+{
+    m_peakLow = color;
+    update();
+}
+
+void VUMeterWidget::setPeakMidColor(const QColor &color)
+{
+    m_peakMid = color;
+    update();
+}
+
+void VUMeterWidget::setPeakHighColor(const QColor &color)
+{
+    m_peakHigh = color;
+    update();
+}
+
+void VUMeterWidget::startFalloff()
+{
+    m_falloffTimer->start(kFalloffMs);
+}
+
+QString VUMeterWidget::lufsText(float lufs)
+{
+    // NaN reads as no value too.
+    if (!(lufs > LoudnessMeter::kFloorLufs))
+        return QStringLiteral("--- LUFS");
+    return QString::number(lufs, 'f', 1) + QStringLiteral(" LUFS");
+}
+
+void VUMeterWidget::setSegmentedBars(int mode)
+{
+    if (mode == s_drawingMode)
+        return;
+    s_drawingMode = mode;
+    for (VUMeterWidget *meter : std::as_const(s_meters))
+        meter->update();
+}
+
+int VUMeterWidget::segmentedBars()
+{
+    return s_drawingMode;
+}
+
+QList<VUMeterWidget *> VUMeterWidget::meters()
+{
+    return s_meters;
+}
+
+// ---- Measurement -----------------------------------------------------------------------------
+
+void VUMeterWidget::updateVUMeterSlot(const QByteArray &pcmBuf, int channelCount, int frameCount)
+{
+    // A block that does not hold what it claims is dropped whole: nothing past
+    // the buffer is read.
+    if (channelCount <= 0 || frameCount < 0
+        || qint64(frameCount) * channelCount > qint64(pcmBuf.size()) / qint64(sizeof(float)))
+        return;
+
+    const char *data = pcmBuf.constData();
+    Lane lane[2];
+    if (channelCount == 2 && m_style != MonoWithScale && m_style != MonoBarOnly) {
+        for (qint64 n = 0; n < frameCount; ++n) {
+            lane[0].add(sampleAt(data, 2 * n));
+            lane[1].add(sampleAt(data, 2 * n + 1));
+        }
+    } else if (channelCount == 2) {
+        for (qint64 n = 0; n < frameCount; ++n) {
+            const float l = sampleAt(data, 2 * n);
+            const float r = sampleAt(data, 2 * n + 1);
+            // A frame with a broken half is left out as a whole.
+            if (!std::isfinite(l) || !std::isfinite(r))
+                continue;
+            const float v = m_monoMax ? (std::fabs(l) >= std::fabs(r) ? l : r) : (l + r) * 0.5f;
+            lane[0].add(v);
+        }
+        lane[1] = lane[0];
+    } else {
+        for (qint64 n = 0; n < frameCount; ++n)
+            lane[0].add(sampleAt(data, n * channelCount));
+        lane[1] = lane[0];
+    }
+
+    float peakDb[2];
+    for (int c = 0; c < 2; ++c) {
+        peakDb[c] = linearToDb(lane[c].peak);
+        m_tickPeakDb[c] = std::max(m_tickPeakDb[c], peakDb[c]);
+        // A block without frames has no RMS value.
+        if (frameCount > 0)
+            m_tickRmsDb[c] = std::max(m_tickRmsDb[c], linearToDb(lane[c].rms()));
+    }
+
+    if (m_lufsEnabled && m_loudness && frameCount > 0) {
+        const qint64 samples = qint64(frameCount) * channelCount;
+        const bool aligned = reinterpret_cast<quintptr>(data) % alignof(float) == 0;
+        bool clean = aligned;
+        // The loudness meter reads the first two channels; one NaN there would
+        // stay in its filters for good.
+        const int measured = std::min(channelCount, 2);
+        for (qint64 n = 0; clean && n < frameCount; ++n)
+            for (int c = 0; c < measured; ++c)
+                if (!std::isfinite(sampleAt(data, n * channelCount + c)))
+                    clean = false;
+        if (clean) {
+            m_loudness->process(reinterpret_cast<const float *>(data), channelCount, frameCount);
+        } else {
+            m_cleanBlock.resize(size_t(samples));
+            for (qint64 i = 0; i < samples; ++i) {
+                const float v = sampleAt(data, i);
+                m_cleanBlock[size_t(i)] = std::isfinite(v) ? v : 0.0f;
+            }
+            m_loudness->process(m_cleanBlock.data(), channelCount, frameCount);
+        }
+    }
+
+    detect(double(std::max(peakDb[0], peakDb[1])));
+
+    m_idleTimer->start(m_idleMs);
+
+    if (m_clock->elapsedMs(m_tickStartNs) < kTickMs)
+        return;
+    m_tickStartNs = m_clock->nowNs();
+    displayTick();
+}
+
+void VUMeterWidget::detect(double blockPeakDb)
+{
+    const qint64 now = m_clock->nowNs();
+    if (blockPeakDb > m_signalThresholdDb) {
+        if (!m_signalTiming) {
+            m_signalTiming = true;
+            m_signalStartNs = now;
+        } else if (double(m_clock->elapsedMs(m_signalStartNs)) >= m_signalSeconds * 1000.0) {
+            if (m_lastDetection != 1) {
+                m_lastDetection = 1;
+                emit signalDetected();
+            }
+            m_signalStartNs = now;
+        }
+        m_silenceTiming = false;
+    } else {
+        m_signalTiming = false;
+    }
+
+    if (blockPeakDb < m_silenceThresholdDb) {
+        if (!m_silenceTiming) {
+            m_silenceTiming = true;
+            m_silenceStartNs = now;
+        } else if (double(m_clock->elapsedMs(m_silenceStartNs)) >= m_silenceSeconds * 1000.0) {
+            if (m_lastDetection != 2) {
+                m_lastDetection = 2;
+                emit silenceDetected();
+            }
+            m_silenceStartNs = now;
+        }
+        m_signalTiming = false;
+    } else {
+        m_silenceTiming = false;
+    }
+}
+
+void VUMeterWidget::displayTick()
+{
+    float tickPeak[2];
+    float tickRms[2];
+    for (int c = 0; c < 2; ++c) {
+        tickPeak[c] = m_tickPeakDb[c];
+        tickRms[c] = m_tickRmsDb[c];
+        m_tickPeakDb[c] = kEmptyTickDb;
+        m_tickRmsDb[c] = kEmptyTickDb;
+    }
+
+    for (int c = 0; c < 2; ++c) {
+        // Rise at once, fall smoothed.
+        m_rmsDb[c] = tickRms[c] > m_rmsDb[c]
+            ? tickRms[c]
+            : m_rmsFall * tickRms[c] + (1.0f - m_rmsFall) * m_rmsDb[c];
+        m_peakDb[c] = tickPeak[c] > m_peakDb[c]
+            ? tickPeak[c]
+            : m_peakFall * tickPeak[c] + (1.0f - m_peakFall) * m_peakDb[c];
+
+        if (tickPeak[c] >= m_holdDb[c]) {
+            m_holdDb[c] = tickPeak[c];
+            m_holdFalling[c] = false;
+            m_holdFall[c] = 0.0f;
+            m_holdTimer[c]->start(m_peakHoldMs);
+        } else if (m_holdFalling[c]) {
+            m_holdFall[c] += m_holdFallStep;
+            m_holdDb[c] -= m_holdFall[c];
+            if (m_holdDb[c] < m_floorDb) {
+                m_holdDb[c] = m_floorDb;
+                m_holdFalling[c] = false;
+            }
+        }
+    }
+
+    if (m_falloffTimer->isActive() && (m_peakDb[0] >= m_floorDb || m_peakDb[1] >= m_floorDb))
+        m_falloffTimer->stop();
+
+    if (m_lufsEnabled && m_loudness) {
+        m_momentaryLufs = m_loudness->momentaryLoudness();
+        m_shortTermLufs = m_loudness->shortTermLoudness();
+        emit lufsUpdated(m_shortTermLufs);
+    }
+
+    if (isVisible() && needsRepaint())
+        update();
+}
+
+void VUMeterWidget::holdTimeout(int channel)
+{
+    m_holdFalling[channel] = true;
+}
+
+void VUMeterWidget::falloffStep()
+{
+    for (int c = 0; c < 2; ++c) {
+        m_rmsDb[c] -= kFalloffStepDb;
+        m_peakDb[c] -= kFalloffStepDb;
+        m_holdDb[c] = m_peakDb[c];
+    }
+    update();
+    if (m_peakDb[0] <= m_floorDb && m_peakDb[1] <= m_floorDb)
+        m_falloffTimer->stop();
+}
+
+// ---- Drawing ---------------------------------------------------------------------------------
+
+VUMeterWidget::Painted VUMeterWidget::paintedValues() const
+{
+    // Written so that a floor at or above 0 dB cannot make an inverted clamp.
+    auto clampDb = [this](float v) { return std::max(m_floorDb, std::min(v, 0.0f)); };
+    Painted v;
+    for (int c = 0; c < 2; ++c) {
+        v.rms[c] = clampDb(m_rmsDb[c]);
+        v.peak[c] = clampDb(m_peakDb[c]);
+        v.hold[c] = std::max(clampDb(m_holdDb[c]), v.peak[c]);
+    }
+    return v;
+}
+
+bool VUMeterWidget::needsRepaint() const
+{
+    if (!m_paintedValid)
+        return true;
+    const Painted now = paintedValues();
+    for (int c = 0; c < 2; ++c) {
+        if (std::fabs(now.rms[c] - m_painted.rms[c]) > kRepaintStepDb
+            || std::fabs(now.peak[c] - m_painted.peak[c]) > kRepaintStepDb
+            || std::fabs(now.hold[c] - m_painted.hold[c]) > kRepaintStepDb)
+            return true;
+    }
+    return false;
+}
+
+bool VUMeterWidget::hasUsableScale() const
+{
+    // Pixels per dB is height / -floor: without height or below-zero floor
+    // there is nothing to divide by.
+    return width() > 0 && height() > 0 && std::isfinite(m_floorDb) && m_floorDb < 0.0f;
+}
+
+void VUMeterWidget::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const QColor background = m_backgroundSet ? m_background : palette().color(QPalette::Window);
+    p.fillRect(rect(), background);
+
+    m_painted = paintedValues();
+    m_paintedValid = true;
+    if (!hasUsableScale())
+        return;
+
+    QColor trackFill;
+    QColor trackBorder;
+    const double luma
+        = 0.299 * background.redF() + 0.587 * background.greenF() + 0.114 * background.blueF();
+    if (luma > 0.5) {
+        trackFill = background.darker(118);
+        trackBorder = background.darker(140);
+    } else {
+        trackFill = background.lighter(155);
+        trackBorder = background.lighter(200);
+    }
+    const QColor textColor = isEnabled() ? QApplication::palette().color(QPalette::WindowText)
+                                         : QColor(0x55, 0x55, 0x55);
+    if (!isEnabled())
+        p.setOpacity(0.35);
+
+    const int w = width();
+    const int bw = int(m_barWidth);
+    auto left = [&] {
+        drawBar(p, 0, bw - 1, m_rmsDb[0], m_peakDb[0], m_holdDb[0], trackFill, trackBorder);
+    };
+    auto right = [&] {
+        drawBar(p, w - bw, w - 1, m_rmsDb[1], m_peakDb[1], m_holdDb[1], trackFill, trackBorder);
+    };
+    switch (m_style) {
+    case StereoWithScale:
+    case StereoBarsOnly:
+        left();
+        right();
+        break;
+    case MonoWithScale:
+        if (m_scaleSide == 0)
+            right();
+        else if (m_scaleSide == 1)
+            left();
+        break;
+    case MonoBarOnly:
+        left();
+        break;
+    default:
+        break;
+    }
+    p.setOpacity(1.0);
+
+    if (m_style == MonoWithScale || m_style == StereoWithScale) {
+        ensureScalePixmap(textColor);
+        p.drawPixmap(0, 0, m_scale);
+    }
+}
+
+void VUMeterWidget::drawBar(QPainter &p, int first, int last, float rms, float peak, float hold,
+    const QColor &trackFill, const QColor &trackBorder)
+{
+    p.setPen(QPen(trackBorder, 1));
+    p.setBrush(trackFill);
+    // A stroked rectangle covers one pixel more than its size.
+    p.drawRect(QRect(first, 0, last - first, height() - 1));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::NoBrush);
+
+    const float rmsC = std::max(m_floorDb, std::min(rms, 0.0f));
+    const float peakC = std::max(m_floorDb, std::min(peak, 0.0f));
+    const float holdU = hold < peakC ? peakC : std::min(hold, 0.0f);
+
+    if (s_drawingMode == 1)
+        drawUnlitSegments(p, first, last);
+    drawLevel(p, first, last, peakC, m_peakLow, m_peakMid, m_peakHigh);
+    drawLevel(p, first, last, rmsC, m_rmsLow, m_rmsMid, m_rmsHigh);
+    drawHoldMarker(p, first, last, holdU);
+}
+
+void VUMeterWidget::zoneSplit(float level, int &g, int &m, int &h) const
+{
+    const float perDb = float(height()) / -m_floorDb;
+    const float lowTop = std::min(m_yellowDb, level);
+    g = lowTop > m_floorDb ? nearest((lowTop - m_floorDb) * perDb) : 0;
+    m = level > m_yellowDb ? nearest((std::min(m_redDb, level) - m_floorDb) * perDb) - g : 0;
+    h = level > m_redDb ? nearest((level - m_floorDb) * perDb) - g - m : 0;
+}
+
+void VUMeterWidget::drawLevel(QPainter &p, int first, int last, float level, const QColor &low,
+    const QColor &mid, const QColor &high)
+{
+    int g, m, h;
+    zoneSplit(level, g, m, h);
+    if (s_drawingMode == 1) {
+        drawSegments(p, first, last, g, m, h, low, mid, high, true);
+        return;
+    }
+    const int bottom = height() - 1;
+    const int cols = last - first + 1;
+    if (g > 0)
+        p.fillRect(QRect(first, bottom - g + 1, cols, g), low);
+    if (m > 0)
+        p.fillRect(QRect(first, bottom - g - m + 1, cols, m), mid);
+    if (h > 0)
+        p.fillRect(QRect(first, bottom - g - m - h + 1, cols, h), high);
+}
+
+namespace {
+
+// Lighter at the top edge of a segment, the zone colour one pixel below its
+// bottom edge; relative to the three-row segment it fills.
+QBrush segmentBrush(const QColor &zone)
+{
+    QLinearGradient gradient(0.0, 0.0, 0.0, 4.0 / 3.0);
+    gradient.setCoordinateMode(QGradient::ObjectMode);
+    gradient.setColorAt(0.0, zone.lighter(145));
+    gradient.setColorAt(1.0, zone);
+    return QBrush(gradient);
+}
+
+} // namespace
+
+void VUMeterWidget::drawSegments(QPainter &p, int first, int last, int g, int m, int h,
+    const QColor &low, const QColor &mid, const QColor &high, bool gradient)
+{
+    const int t = g + m + h;
+    if (t <= 0)
+        return;
+    const int bottom = height() - 1;
+    const int cols = last - first + 1;
+    const QBrush brushes[3] = {
+        gradient ? segmentBrush(low) : QBrush(low),
+        gradient ? segmentBrush(mid) : QBrush(mid),
+        gradient ? segmentBrush(high) : QBrush(high),
+    };
+    for (int k = 0; 4 * k + 3 <= t; ++k) {
+        const int probe = 4 * k + 1;
+        const int zone = probe < g ? 0 : (probe >= g + m ? 2 : 1);
+        p.fillRect(QRect(first, bottom - 4 * k - 2, cols, 3), brushes[zone]);
+    }
+}
+
+void VUMeterWidget::drawUnlitSegments(QPainter &p, int first, int last)
+{
+    const qreal opacity = p.opacity();
+    p.setOpacity(opacity * 0.14);
+    int g, m, h;
+    zoneSplit(0.0f, g, m, h);
+    drawSegments(p, first, last, g, m, h, m_peakLow, m_peakMid, m_peakHigh, false);
+    p.setOpacity(opacity);
+}
+
+void VUMeterWidget::drawHoldMarker(QPainter &p, int first, int last, float hold)
+{
+    const QColor color = hold > m_redDb ? m_peakHigh : (hold > m_yellowDb ? m_peakMid : m_peakLow);
+    const float perDb = float(height()) / -m_floorDb;
+    const int n = nearest(perDb * (hold - m_floorDb));
+    const int bottom = height() - 1;
+    const int cols = last - first + 1;
+    if (s_drawingMode == 1) {
+        if (n < 3)
+            return;
+        const int j = (n - 3) / 4;
+        p.fillRect(QRect(first, bottom - 4 * j - 2, cols, 3), segmentBrush(color));
+        return;
+    }
+    if (n <= 0)
+        return;
+    const int r = bottom - n;
+    p.fillRect(QRect(first, r + 1, cols, 3), color);
+    p.setPen(QPen(color.darker(170), 1));
+    p.drawLine(first, r + 1, last + 1, r + 1);
+    p.drawLine(first, r + 4, last + 1, r + 4);
+    p.setPen(Qt::NoPen);
+}
+
+void VUMeterWidget::ensureScalePixmap(const QColor &textColor)
+{
+    const qreal ratio = devicePixelRatioF();
+    const ScaleKey key { width(), height(), m_style, m_scaleSide, m_floorDb, isEnabled(),
+        textColor.rgba(), ratio };
+    if (m_scaleValid && key.width == m_scaleKey.width && key.height == m_scaleKey.height
+        && key.style == m_scaleKey.style && key.side == m_scaleKey.side
+        && key.enabled == m_scaleKey.enabled && key.text == m_scaleKey.text
+        && qFuzzyCompare(key.floorDb, m_scaleKey.floorDb)
+        && qFuzzyCompare(key.ratio, m_scaleKey.ratio))
+        return;
+
+    m_scale = QPixmap(int(std::lround(width() * ratio)), int(std::lround(height() * ratio)));
+    m_scale.setDevicePixelRatio(ratio);
+    m_scale.fill(Qt::transparent);
+    {
+        QPainter sp(&m_scale);
+        drawScale(sp, textColor);
+    }
+    m_scaleKey = key;
+    m_scaleValid = true;
+    ++m_scaleBuilds;
+}
+
+void VUMeterWidget::drawScale(QPainter &p, const QColor &textColor)
+{
+    if (m_floorDb > 0.0f)
+        return;
+    QFont font = p.font();
+    font.setPixelSize(9);
+    p.setFont(font);
+    const QFontMetrics metrics = p.fontMetrics();
+    const int lineHeight = metrics.height();
+    const int w = width();
+    const int h = height();
+    const int bw = int(m_barWidth);
+    const float floorDb = m_floorDb;
+    p.setPen(textColor);
+
+    // One label per 6 dB. The bound only matters for an absurd floor, whose
+    // labels would otherwise keep the GUI thread busy for minutes.
+    constexpr int kMaxLabels = 10000;
+    for (int i = 0; i < kMaxLabels; ++i) {
+        const float f = floorDb + 6.0f * float(i);
+        if (f > 0.0f)
+            break;
+        const int y = h - int((f - floorDb) / -floorDb * float(h));
+        const bool inner = f > floorDb && f < 0.0f;
+        QString label;
+        int baseline;
+        if (f == 0.0f) {
+            label = QStringLiteral("dB");
+            baseline = y + lineHeight - 2;
+        } else if (f == floorDb) {
+            label = QString::number(int(f));
+            baseline = y;
+        } else {
+            label = QString::number(int(f));
+            baseline = y + lineHeight / 2 - 2;
+        }
+        const int advance = metrics.horizontalAdvance(label);
+        int x;
+        if (m_style == MonoWithScale && m_scaleSide == 0) {
+            x = w - bw - 2 - advance;
+            if (inner)
+                p.drawLine(w - bw, y, w - bw + 2, y);
+        } else if (m_style == MonoWithScale && m_scaleSide == 1) {
+            x = bw + 3;
+        } else if (m_style == StereoWithScale) {
+            x = inner ? (w - advance) / 2 : w / 2 - advance / 2;
+        } else {
+            return;
+        }
+        p.drawText(x, baseline, label);
+    }
+}
+
+void VUMeterWidget::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::StyleChange)
+        setAttribute(Qt::WA_OpaquePaintEvent);
+}

@@ -1,0 +1,7 @@
+#include "WidgetTimer.h"
+
+WidgetTimer::WidgetTimer(QObject *parent)
+    : QObject(parent)
+{ }
+
+WidgetTimer::~WidgetTimer() = default;
