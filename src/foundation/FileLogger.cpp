@@ -141,26 +141,85 @@ QString FileLogger::functionColumn(const char *signature)
 
 QString FileLogger::maskCredentials(const QString &text)
 {
-    static const QRegularExpression header(
-        QStringLiteral("((?:proxy-)?authorization[ \\t]*:[ \\t]*)"
-                       "(?:[A-Za-z][A-Za-z0-9!#$%&'*+.^_`|~-]*[ \\t]+)?([^\\r\\n]*)"),
-        QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression userInfo(
-        QStringLiteral("([A-Za-z][A-Za-z0-9+.-]*://)[^\\s/?#@]+@"));
+    QString result = text;
+    if (result.contains(QLatin1String("uthorization"), Qt::CaseInsensitive))
+        result = maskAuthorizationValues(result);
+    if (result.contains(QLatin1String("://"))) {
+        // Greedy up to the last '@' before the authority ends: a password may
+        // hold '@', '#' or '?' as typed, and none of it may reach the log.
+        static const QRegularExpression userInfo(
+            QStringLiteral("([A-Za-z][A-Za-z0-9+.-]*://)[^\\s/\\\\\"'<>]*@"));
+        result.replace(userInfo, QStringLiteral("\\1"));
+    }
+    return result;
+}
+
+QString FileLogger::maskAuthorizationValues(const QString &text)
+{
+    static const QRegularExpression name(QStringLiteral("(?:proxy-)?authorization"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const auto isQuote = [](QChar c) { return c == QLatin1Char('"') || c == QLatin1Char('\''); };
+    const auto isBlank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
+    const auto isLineEnd = [](QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); };
+    const auto isSchemeChar = [](QChar c) {
+        return c.isLetterOrNumber() || QStringView(u"!#$%&'*+.^_`|~-").contains(c);
+    };
 
     QString result = text;
-    if (result.contains(QLatin1String("uthorization"), Qt::CaseInsensitive)) {
-        QList<QPair<qsizetype, qsizetype>> values;
-        auto it = header.globalMatch(result);
-        while (it.hasNext()) {
-            const auto match = it.next();
-            values.append({match.capturedStart(2), match.capturedLength(2)});
+    QList<QPair<qsizetype, qsizetype>> values; // start, length
+    auto it = name.globalMatch(text);
+    while (it.hasNext()) {
+        const auto match = it.next();
+        const qsizetype size = text.size();
+        qsizetype pos = match.capturedEnd();
+        // A quoted name ("Authorization", 'authorization') needs its closing quote.
+        const qsizetype start = match.capturedStart();
+        if (start > 0 && isQuote(text.at(start - 1))) {
+            if (pos >= size || text.at(pos) != text.at(start - 1))
+                continue;
+            ++pos;
         }
-        for (auto v = values.crbegin(); v != values.crend(); ++v)
-            result.replace(v->first, v->second, QStringLiteral("********"));
+        while (pos < size && isBlank(text.at(pos)))
+            ++pos;
+        bool separated = false;
+        if (pos < size && QStringView(u":=,").contains(text.at(pos))) {
+            separated = true;
+            ++pos;
+            while (pos < size && isBlank(text.at(pos)))
+                ++pos;
+        }
+        QChar quote;
+        if (pos < size && isQuote(text.at(pos)))
+            quote = text.at(pos++);
+        // "Authorization failed" is prose, not a header.
+        if (!separated && quote.isNull())
+            continue;
+
+        qsizetype end = pos;
+        while (end < size && !isLineEnd(text.at(end))) {
+            if (!quote.isNull() && text.at(end) == QLatin1Char('\\') && end + 1 < size) {
+                end += 2;
+                continue;
+            }
+            if (!quote.isNull() && text.at(end) == quote)
+                break;
+            ++end;
+        }
+        end = std::min(end, size);
+        // The scheme word (Basic, Bearer, Digest) stays readable.
+        qsizetype value = pos;
+        while (value < end && isSchemeChar(text.at(value)) && text.at(value) != quote)
+            ++value;
+        if (value > pos && value < end && isBlank(text.at(value))) {
+            while (value < end && isBlank(text.at(value)))
+                ++value;
+        } else {
+            value = pos;
+        }
+        values.append({value, end - value});
     }
-    if (result.contains(QLatin1String("://")))
-        result.replace(userInfo, QStringLiteral("\\1"));
+    for (auto v = values.crbegin(); v != values.crend(); ++v)
+        result.replace(v->first, v->second, QStringLiteral("********"));
     return result;
 }
 

@@ -33,8 +33,12 @@ public:
     // part after the last blank.
     static QString functionColumn(const char *signature);
     // Masks every Authorization / Proxy-Authorization value (any scheme, any
-    // case, up to the line end) and drops the user-info part of URLs.
+    // case, quoted or not, up to the line end or the value's closing quote)
+    // and drops the user-info part of URLs.
     static QString maskCredentials(const QString &text);
     // Whether a log file of this size is emptied (not appended to) at start.
     static bool startsEmpty(qint64 existingSize);
+
+private:
+    static QString maskAuthorizationValues(const QString &text);
 };

@@ -177,6 +177,26 @@ private slots:
         QTest::newRow("at sign in path kept") << "https://host/path?mail=a@b" << "https://host/path?mail=a@b";
         QTest::newRow("mail address kept") << "sent to dj@radio.example" << "sent to dj@radio.example";
         QTest::newRow("plain text") << "Authorization failed for station 2" << "Authorization failed for station 2";
+        QTest::newRow("quoted name, plain word") << "\"Authorization\" header missing"
+                                                 << "\"Authorization\" header missing";
+        // Header names the way JSON, QDebug and hand-written messages quote them.
+        QTest::newRow("json object") << "{\"Authorization\": \"Basic dXNlcjpwYXNz\", \"Host\": \"x\"}"
+                                     << "{\"Authorization\": \"Basic ********\", \"Host\": \"x\"}";
+        QTest::newRow("qdebug header pair") << "QList(std::pair(\"Host\",\"x\"), std::pair(\"Authorization\",\"Bearer ab.c\"))"
+                                            << "QList(std::pair(\"Host\",\"x\"), std::pair(\"Authorization\",\"Bearer ********\"))";
+        QTest::newRow("quoted name and value, blank between") << "\"Authorization\" \"Bearer tok\""
+                                                              << "\"Authorization\" \"Bearer ********\"";
+        QTest::newRow("single quotes, proxy") << "{'proxy-authorization': 'Basic eHk6eno='}"
+                                              << "{'proxy-authorization': 'Basic ********'}";
+        QTest::newRow("escaped quote inside the value") << "{\"authorization\": \"Digest u=\\\"a\\\", r=\\\"b\\\"\"}"
+                                                        << "{\"authorization\": \"Digest ********\"}";
+        // User-info ends at the last '@' of the authority, whatever the password holds.
+        QTest::newRow("at sign in the password") << "GET http://user:p@ss@host/live" << "GET http://host/live";
+        QTest::newRow("hash in the password") << "http://source:pa#ss@127.0.0.1:8000/live" << "http://127.0.0.1:8000/live";
+        QTest::newRow("question mark in the password") << "icecast://source:a?b@h:8000/ and more"
+                                                       << "icecast://h:8000/ and more";
+        QTest::newRow("qdebug url") << "QUrl(\"http://u:p@s#s@h/x\")" << "QUrl(\"http://h/x\")";
+        QTest::newRow("two urls, one line") << "http://a:b@c@h1/ http://h2/?to=x@y" << "http://h1/ http://h2/?to=x@y";
     }
     void masking()
     {
@@ -191,6 +211,14 @@ private slots:
         const QString all = newLines().join('\n');
         QVERIFY(all.contains("Authorization: Basic ********"));
         QVERIFY(!all.contains("dXNlcjpwYXNz"));
+
+        // A header list as QDebug prints it.
+        const QList<std::pair<QByteArray, QByteArray>> headers { { "Host", "radio.example" },
+            { "Authorization", "Bearer eyJhbGciOi.x-y" } };
+        qInfo() << "raw headers" << headers;
+        const QString pairs = newLines().join('\n');
+        QVERIFY2(pairs.contains("\"Authorization\",\"Bearer ********\""), qPrintable(pairs));
+        QVERIFY(!pairs.contains("eyJhbGciOi"));
     }
 
     void wholeLinesFromEightThreads()
