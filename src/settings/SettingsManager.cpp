@@ -292,7 +292,9 @@ SettingsManager::ErrorCode SettingsManager::loadFromFile()
         return SettingsStatusError;
     }
 
-    settingsVersion = s.value(QStringLiteral("settingsVersion"), 1).toInt();
+    // Steps exist from version 1 on: a forged negative version must not walk
+    // billions of empty pairs (two log lines each) before the window shows.
+    settingsVersion = std::max(s.value(QStringLiteral("settingsVersion"), 1).toInt(), 0);
     if (settingsVersion < CurrentSettingsVersion) {
         for (int target = settingsVersion + 1; target <= CurrentSettingsVersion; ++target) {
             qInfo().noquote() << QStringLiteral("Upgrading settings from version %1 to %2")

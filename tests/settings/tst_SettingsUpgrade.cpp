@@ -3,6 +3,9 @@
 
 #include <QtTest>
 
+#include <cstdio>
+#include <cstdlib>
+
 using SM = SettingsManager;
 using KeyValues = QList<QPair<QString, QVariant>>;
 Q_DECLARE_METATYPE(KeyValues)
@@ -15,6 +18,11 @@ void captureUpgradeLines(QtMsgType type, const QMessageLogContext &, const QStri
         && (message.contains(QLatin1String("upgraded from version"))
             || message.startsWith(QLatin1String("Upgrading settings"))))
         g_upgradeLines << message;
+    // A forged version must not run billions of steps: fail at once, not after a day.
+    if (g_upgradeLines.size() > 1000) {
+        std::fputs("more than 1000 upgrade lines\n", stderr);
+        std::abort();
+    }
 }
 
 // An expected value that means "the key is not there".
@@ -181,7 +189,9 @@ private slots:
         QTest::newRow("no key") << INT_MIN << 1 << 9;
         QTest::newRow("1") << 1 << 1 << 9;
         QTest::newRow("0") << 0 << 0 << 9;
-        QTest::newRow("negative") << -1 << -1 << 9;
+        // Below 0 there is nothing to step through: the steps start at 0.
+        QTest::newRow("negative") << -1 << 0 << 9;
+        QTest::newRow("forged, near the int minimum") << -2147483647 << 0 << 9;
         QTest::newRow("8") << 8 << 8 << 9;
         QTest::newRow("9") << 9 << 9 << 9;
         QTest::newRow("10") << 10 << 10 << 10;
