@@ -1,5 +1,6 @@
 #include "PasswordDialog.h"
 
+#include "foundation/Util.h"
 #include "settings/SettingsManager.h"
 
 #include <QCoreApplication>
@@ -38,6 +39,18 @@ void showError(QLabel *label, const QString &text)
 {
     label->setText(text);
     label->show();
+}
+
+// A password file that cannot be read refuses every password; saying only
+// "incorrect" would send the user guessing.
+QString refusalText(const QString &incorrect)
+{
+    SettingsManager *store = SettingsManager::instance();
+    if (!store->isPasswordFileUnreadable())
+        return incorrect;
+    return PasswordDialog::tr("The password file cannot be read, so no password can be accepted. "
+                              "Please check the permissions for:\n%1")
+        .arg(Util::toDisplayPath(store->getPasswordFilePath()));
 }
 
 } // namespace
@@ -95,7 +108,7 @@ void PasswordDialog::tryUnlock(int choice)
         accept();
         return;
     }
-    showError(m_errorLabel, tr("Incorrect password. Please try again."));
+    showError(m_errorLabel, refusalText(tr("Incorrect password. Please try again.")));
     m_passwordEdit->clear();
     m_passwordEdit->setFocus();
 }
@@ -160,7 +173,7 @@ bool PasswordDialog::verifyCurrentPassword(QWidget *parent)
             dialog.accept();
             return;
         }
-        showError(error, tr("Incorrect password."));
+        showError(error, refusalText(tr("Incorrect password.")));
         edit->clear();
         edit->setFocus();
     });
@@ -202,7 +215,7 @@ QString PasswordDialog::askForNewPassword(QWidget *parent, bool requireCurrent)
     connect(box->button(QDialogButtonBox::Ok), &QPushButton::clicked, &dialog,
         [&dialog, current, fresh, confirm, error] {
             if (current && !SettingsManager::instance()->verifyPassword(current->text())) {
-                showError(error, QObject::tr("Current password is incorrect."));
+                showError(error, refusalText(QObject::tr("Current password is incorrect.")));
                 current->clear();
                 current->setFocus();
                 return;

@@ -127,6 +127,9 @@ int beginBoundedReadArray(QSettings &s, const QString &name)
 struct PasswordFile
 {
     bool present = false; // exists and is not empty
+    // Exists (or may exist) but cannot be read: it protects everything and
+    // accepts no password, since nothing about it can be checked.
+    bool unreadable = false;
     QString hash;
     QString salt;
     std::array<bool, 7> flags { true, true, true, true, true, true, true };
@@ -135,10 +138,26 @@ struct PasswordFile
 PasswordFile readPasswordFile(const QString &path)
 {
     PasswordFile out;
-    QFile source(path);
-    if (source.size() == 0 || !source.open(QIODevice::ReadOnly))
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        // A folder that cannot be searched hides whether the file is there.
+        const QFileInfo folder(info.absolutePath());
+        if (folder.isDir() && !folder.isExecutable())
+            out.present = out.unreadable = true;
         return out;
+    }
+    if (info.isFile() && info.size() == 0)
+        return out;
+    QFile source(path);
+    if (!source.open(QIODevice::ReadOnly)) {
+        out.present = out.unreadable = true;
+        return out;
+    }
     const QByteArray bytes = source.readAll();
+    if (source.error() != QFileDevice::NoError) {
+        out.present = out.unreadable = true;
+        return out;
+    }
     if (bytes.isEmpty())
         return out;
     out.present = true;
@@ -215,6 +234,9 @@ SettingsManager::ErrorCode SettingsManager::init(const QString &path)
     QMutexLocker lock(&m_mutex);
     m_settings.reset();
     m_readFailed = false;
+    // Known even when the file is refused below: the password file and the
+    // side files belong to this folder, never to "/".
+    m_settingsDirectory = QFileInfo(path.isEmpty() ? defaultSettingsFile() : path).absolutePath();
 
     if (path.isEmpty()) {
         m_settings = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
@@ -595,9 +617,7 @@ QString SettingsManager::getConfigDirectory()
 QString SettingsManager::getDefaultConfigDirectory()
 {
     QMutexLocker lock(&m_mutex);
-    const QSettings probe(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("ORVIX"),
-        QStringLiteral("ORVIX"));
-    return QFileInfo(probe.fileName()).absolutePath() + QLatin1Char('/');
+    return QFileInfo(defaultSettingsFile()).absolutePath() + QLatin1Char('/');
 }
 
 void SettingsManager::setInstanceDirectory(const QString &path)
@@ -656,17 +676,27 @@ QString SettingsManager::getAudioDeviceCachePath() const
 
 QSettings *SettingsManager::settings()
 {
-    if (!m_settings)
+    if (!m_settings) {
         m_settings = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
             QStringLiteral("ORVIX"), QStringLiteral("ORVIX"));
+        m_settingsDirectory = QFileInfo(m_settings->fileName()).absolutePath();
+    }
     return m_settings.get();
+}
+
+QString SettingsManager::defaultSettingsFile()
+{
+    const QSettings probe(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("ORVIX"),
+        QStringLiteral("ORVIX"));
+    return probe.fileName();
 }
 
 QString SettingsManager::settingsDirectory() const
 {
-    if (!m_settings)
-        return QString();
-    return QFileInfo(m_settings->fileName()).absolutePath();
+    if (!m_settingsDirectory.isEmpty())
+        return m_settingsDirectory;
+    // Before any init: where init with an empty path would look.
+    return QFileInfo(defaultSettingsFile()).absolutePath();
 }
 
 bool SettingsManager::protectionFlag(ProtectedWindow window) const
@@ -2086,7 +2116,7 @@ QList<SettingsManager::Vst3StateInfo> SettingsManager::listVst3PluginStates() co
 
 void SettingsManager::writeVst3LoadingMarker(const QString &text) const
 {
-    QFile file(vst3LoadingMarkerPath(m_settings.get()));
+    QFile file(settingsDirectory() + QStringLiteral("/vst3_loading.marker"));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return;
     file.write(text.toUtf8());
@@ -2095,14 +2125,13 @@ void SettingsManager::writeVst3LoadingMarker(const QString &text) const
 
 void SettingsManager::removeVst3LoadingMarker() const
 {
-    QFile::remove(vst3LoadingMarkerPath(m_settings.get()));
+    QFile::remove(settingsDirectory() + QStringLiteral("/vst3_loading.marker"));
 }
 
 QString SettingsManager::readVst3LoadingMarker() const
 {
-    const QString path = vst3LoadingMarkerPath(m_settings.get());
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    QFile file(settingsDirectory() + QStringLiteral("/vst3_loading.marker"));
+    if (!file.open(QIODevice::ReadOnly))
         return QString();
     const QString text = QString::fromUtf8(file.readAll()).trimmed();
     file.close();
@@ -2120,7 +2149,12 @@ QString SettingsManager::getPasswordFilePath()
 bool SettingsManager::hasPassword()
 {
     const PasswordFile pwd = readPasswordFile(getPasswordFilePath());
-    return pwd.present && !pwd.hash.isEmpty();
+    return pwd.present && (pwd.unreadable || !pwd.hash.isEmpty());
+}
+
+bool SettingsManager::isPasswordFileUnreadable()
+{
+    return readPasswordFile(getPasswordFilePath()).unreadable;
 }
 
 bool SettingsManager::isProtected(ProtectedWindow window)
@@ -2128,7 +2162,10 @@ bool SettingsManager::isProtected(ProtectedWindow window)
     const int i = int(window);
     if (i < 0 || i >= int(m_protectionFlags.size()))
         return false;
-    return hasPassword() && m_protectionFlags[std::size_t(i)];
+    const PasswordFile pwd = readPasswordFile(getPasswordFilePath());
+    if (pwd.unreadable)
+        return true; // its flags cannot be read either
+    return pwd.present && !pwd.hash.isEmpty() && m_protectionFlags[std::size_t(i)];
 }
 
 QByteArray SettingsManager::derivePasswordKey(const QString &password, const QByteArray &salt)
@@ -2139,7 +2176,13 @@ QByteArray SettingsManager::derivePasswordKey(const QString &password, const QBy
 
 bool SettingsManager::verifyPassword(const QString &password)
 {
-    const PasswordFile pwd = readPasswordFile(getPasswordFilePath());
+    const QString path = getPasswordFilePath();
+    const PasswordFile pwd = readPasswordFile(path);
+    if (pwd.unreadable) {
+        qWarning().noquote() << "The password file" << Util::toDisplayPath(path)
+                             << "exists but cannot be read; no password is accepted";
+        return false;
+    }
     if (!pwd.present || pwd.hash.isEmpty())
         return true;
     const QByteArray hash = QByteArray::fromHex(pwd.hash.toLatin1());
@@ -2204,7 +2247,7 @@ bool SettingsManager::isPasswordFileWritable()
 
 bool SettingsManager::saveProtectionFlags()
 {
-    if (!hasPassword())
+    if (!hasPassword() || isPasswordFileUnreadable())
         return false;
     if (!isPasswordFileWritable())
         return false;

@@ -561,7 +561,11 @@ public:
     // so none may be made while that mutex is held. GUI thread.
 
     QString getPasswordFilePath();
+    // True also when the file exists but cannot be read.
     bool hasPassword();
+    // The file exists (or its folder hides it) but cannot be read: every
+    // window is protected and every password refused.
+    bool isPasswordFileUnreadable();
     bool isProtected(ProtectedWindow window);
     bool verifyPassword(const QString &password);
     // Stores a new salt and hash with the current flags; false when the file
@@ -621,6 +625,7 @@ public:
 
 private:
     QString settingsDirectory() const; // without the trailing "/"
+    static QString defaultSettingsFile();
     QStringList stateFilesEndingWith(const QString &key) const;
     void readArrays(QSettings &s);
     void readEffects(QSettings &s);
@@ -646,6 +651,8 @@ private:
     std::array<bool, 7> m_protectionFlags { true, true, true, true, true, true, true };
     QMutex m_mutex;
     QString m_instanceDirectory;
+    // The folder of the path given to init, kept when init refused the file.
+    QString m_settingsDirectory;
     std::unique_ptr<QSettings> m_settings;
     bool m_savingBlocked = false;
     // The file exists but could not be read: saving would replace the user's

@@ -134,6 +134,27 @@ private slots:
         QVERIFY(!PasswordDialog::isUnlocked());
     }
 
+    void unreadablePasswordFileIsExplained()
+    {
+        const QString pwd = store()->getPasswordFilePath();
+        QVERIFY(QDir().mkpath(pwd)); // exists, but no password can be read from it
+        QString error;
+        DialogDriver driver({ typeAndClick("passwordEdit", QStringLiteral("anything"),
+                                  QStringLiteral("This Time Only")),
+            [&](QDialog *d) {
+                error = errorLabel(d)->text();
+                buttonWithText(d, QStringLiteral("Cancel"))->click();
+            } });
+        const bool opened = PasswordDialog::checkPassword(nullptr);
+        QDir().rmdir(pwd);
+        QVERIFY(!opened);
+        QCOMPARE(driver.shown(), 2);
+        QCOMPARE(error,
+            QStringLiteral("The password file cannot be read, so no password can be accepted. "
+                           "Please check the permissions for:\n%1")
+                .arg(QDir::toNativeSeparators(pwd)));
+    }
+
     // How long each unlock choice lasts, by the injected clock.
     void unlockChoices_data()
     {

@@ -1,6 +1,6 @@
 #include "TestGuard.h"
+#include "UnprivilegedRun.h"
 #include "settings/SettingsManager.h"
-#include <unistd.h>
 
 #include <QMessageBox>
 #include <QtTest>
@@ -254,10 +254,105 @@ private slots:
                 .arg(QDir::toNativeSeparators(sub + QStringLiteral("/ORVIX.pwd"))));
     }
 
+    // init refused the settings file: the password beside it still protects,
+    // and the side files stay in that folder instead of moving to "/".
+    void refusedSettingsFileKeepsItsFolder_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("settings path is a folder") << "folder";
+        QTest::newRow("read-only settings file") << "read-only file";
+        QTest::newRow("read-only folder") << "read-only folder";
+    }
+    void refusedSettingsFileKeepsItsFolder()
+    {
+        QFETCH(QString, kind);
+        if (kind != QLatin1String("folder"))
+            ORVIX_RUN_ROW_UNPRIVILEGED();
+        QVERIFY(m_store->setPassword(QStringLiteral("pw")));
+        const QString ini = m_dir->filePath(QStringLiteral("ORVIX.ini"));
+        const auto folderMode = QFile::permissions(m_dir->path());
+        if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(ini));
+        } else if (kind == QLatin1String("read-only file")) {
+            writeRaw(ini, "[General]\nsettingsVersion=9\n");
+            QVERIFY(QFile::setPermissions(ini, QFileDevice::ReadOwner));
+        } else {
+            QVERIFY(QFile::setPermissions(
+                m_dir->path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        }
+
+        SM store;
+        QCOMPARE(store.init(ini), SM::SettingsFileError);
+        const QString dir = m_dir->path() + QLatin1Char('/');
+        QCOMPARE(store.getConfigDirectory(), dir);
+        QCOMPARE(store.getPasswordFilePath(), dir + QStringLiteral("ORVIX.pwd"));
+        QCOMPARE(store.getVst3StatesDirectory(), dir + QStringLiteral("vst3_states/"));
+        QCOMPARE(store.getAudioDeviceCachePath(), dir + QStringLiteral("audio_devices.cache"));
+        QVERIFY(store.hasPassword());
+        for (int w = 0; w < 7; ++w)
+            QVERIFY(store.isProtected(SM::ProtectedWindow(w)));
+        QVERIFY(!store.verifyPassword(QStringLiteral("wrong")));
+        QVERIFY(store.verifyPassword(QStringLiteral("pw")));
+        QFile::setPermissions(m_dir->path(), folderMode);
+    }
+
+    void withoutInitTheDefaultFolderIsUsed()
+    {
+        SM store;
+        QCOMPARE(store.getPasswordFilePath(),
+            store.getDefaultConfigDirectory() + QStringLiteral("ORVIX.pwd"));
+        QVERIFY(store.getPasswordFilePath().startsWith(TestGuard::homeDir()));
+    }
+
+    // A password file that exists but cannot be read: every window stays
+    // protected and no password is accepted, not even the right one.
+    void unreadablePasswordFileProtectsEverything_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a folder in its place") << "folder";
+        QTest::newRow("no read permission") << "unreadable";
+        QTest::newRow("settings folder not searchable") << "unsearchable";
+    }
+    void unreadablePasswordFileProtectsEverything()
+    {
+        QFETCH(QString, kind);
+        if (kind != QLatin1String("folder"))
+            ORVIX_RUN_ROW_UNPRIVILEGED();
+        QVERIFY(m_store->setPassword(QStringLiteral("pw")));
+        m_store->setProtectionFlag(SM::ProtectEffects, false);
+        QVERIFY(m_store->saveProtectionFlags());
+        QVERIFY(!m_store->isProtected(SM::ProtectEffects));
+        const auto folderMode = QFile::permissions(m_dir->path());
+        if (kind == QLatin1String("folder")) {
+            QVERIFY(QFile::remove(pwdPath()));
+            QVERIFY(QDir().mkpath(pwdPath()));
+        } else if (kind == QLatin1String("unreadable")) {
+            QVERIFY(QFile::setPermissions(pwdPath(), QFileDevice::WriteOwner));
+        } else {
+            QVERIFY(QFile::setPermissions(
+                m_dir->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        }
+
+        const bool hasPassword = m_store->hasPassword();
+        const bool unreadable = m_store->isPasswordFileUnreadable();
+        bool everyWindow = true;
+        for (int w = 0; w < 7; ++w)
+            everyWindow = everyWindow && m_store->isProtected(SM::ProtectedWindow(w));
+        const bool rightOne = m_store->verifyPassword(QStringLiteral("pw"));
+        const bool empty = m_store->verifyPassword(QString());
+        QFile::setPermissions(m_dir->path(), folderMode);
+        QFile::setPermissions(pwdPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+        QVERIFY(hasPassword);
+        QVERIFY(unreadable);
+        QVERIFY(everyWindow);
+        QVERIFY(!rightOne);
+        QVERIFY(!empty);
+    }
+
     void readOnlyFileIsReported()
     {
-        if (::geteuid() == 0)
-            QSKIP("file permissions do not bind the superuser");
+        ORVIX_RUN_ROW_UNPRIVILEGED();
         QVERIFY(m_store->setPassword(QStringLiteral("pw")));
         QFile::setPermissions(pwdPath(), QFileDevice::ReadOwner);
         MessageBoxCatcher catcher;
