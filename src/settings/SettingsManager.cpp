@@ -37,15 +37,42 @@ constexpr quint32 StateFileVersion = 1;
 constexpr QFileDevice::Permissions OwnerOnlyFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 constexpr QFileDevice::Permissions OwnerOnlyDir
     = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+constexpr QFileDevice::Permissions GroupOrOther = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+    | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther
+    | QFileDevice::ExeOther;
+// Names the slot of a plug-in migrated from the single-plug-in keys, so that a
+// migration repeated after a crash finds the state file the first one wrote.
+const QUuid LegacySlotNamespace(QStringLiteral("{5d0b8c1e-7a51-4f0e-9a3c-2b6e4f1d8c70}"));
+
+// Makes a file owner-only before anything is written into it: a new file is
+// created 0600 (its folder 0700 when made here), an existing one loses its
+// group and other bits.
+bool prepareOwnerOnlyFile(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        const QString folder = info.absolutePath();
+        if (!QFileInfo(folder).isDir()) {
+            if (!QDir().mkpath(folder))
+                return false;
+            QFile::setPermissions(folder, OwnerOnlyDir);
+        }
+        QFile create(path);
+        return create.open(QIODevice::WriteOnly | QIODevice::NewOnly, OwnerOnlyFile);
+    }
+    if (QFile::permissions(path) & GroupOrOther)
+        return QFile::setPermissions(path, OwnerOnlyFile);
+    return true;
+}
 
 // Reads one key with the field's current value as the default, converted to
 // the field's type the way the toolkit converts variants.
-template <typename T> void readValue(const QSettings &s, const QString &key, T &field)
+template <typename T> void readValue(const SettingsKeyMap &s, const QString &key, T &field)
 {
     field = s.value(key, QVariant::fromValue(field)).template value<T>();
 }
 
-void readUInt8(const QSettings &s, const QString &key, std::uint8_t &field)
+void readUInt8(const SettingsKeyMap &s, const QString &key, std::uint8_t &field)
 {
     field = std::uint8_t(s.value(key, int(field)).toInt() & 0xFF);
 }
@@ -99,7 +126,7 @@ constexpr int MaxMissingArrayElements = 1000;
 
 // beginReadArray with the claimed size bounded by the file's content, so a
 // forged size cannot make the reader build or rewrite millions of records.
-int beginBoundedReadArray(QSettings &s, const QString &name)
+int beginBoundedReadArray(SettingsKeyMap &s, const QString &name)
 {
     const int size = s.beginReadArray(name);
     if (size <= MaxMissingArrayElements)
@@ -233,6 +260,9 @@ SettingsManager::ErrorCode SettingsManager::init(const QString &path)
 {
     QMutexLocker lock(&m_mutex);
     m_settings.reset();
+    m_keys.clear();
+    m_pendingVst3State.reset();
+    m_migrationUnsaved = false;
     m_readFailed = false;
     // Known even when the file is refused below: the password file and the
     // side files belong to this folder, never to "/".
@@ -264,6 +294,9 @@ SettingsManager::ErrorCode SettingsManager::init(const QString &path)
         }
         m_settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
     }
+    // A save without a load (a new default configuration) keeps the keys it
+    // does not write, as the toolkit would.
+    m_keys.loadFrom(*m_settings);
 
     int status = int(m_settings->status());
     if (status == QSettings::NoError && QFileInfo::exists(m_settings->fileName()))
@@ -289,27 +322,33 @@ SettingsManager::ErrorCode SettingsManager::loadFromFile()
             SettingsNotInitialized, LOG_CRITICAL);
         return SettingsNotInitialized;
     }
-    QSettings &s = *m_settings;
+    const QSettings &file = *m_settings;
+    // Upgrades and migrations work on this copy only; the file changes in the
+    // next save, which a failed load never allows.
+    m_keys.loadFrom(file);
+    m_pendingVst3State.reset();
+    m_migrationUnsaved = false;
+    SettingsKeyMap &s = m_keys;
 
-    if (!QFileInfo::exists(s.fileName())) {
+    if (!QFileInfo::exists(file.fileName())) {
         m_readFailed = false;
         setDefaultSettings();
         if (saveToFileInternal() == SettingsOk)
             return SettingsOk;
         setLastError(ORVIX_METHOD
                 + QStringLiteral("Could not create default config file at path %1")
-                      .arg(s.fileName()),
+                      .arg(file.fileName()),
             SettingsFileError, LOG_CRITICAL);
         return SettingsFileError;
     }
 
-    if (!QFileInfo(s.fileName()).isReadable()) {
+    if (!QFileInfo(file.fileName()).isReadable()) {
         m_readFailed = true;
         m_readStatus = QSettings::AccessError;
         setLastError(ORVIX_METHOD
                 + QStringLiteral("Config file at path %1 is not readable; it is kept "
                                  "unchanged and settings are not saved")
-                      .arg(s.fileName()),
+                      .arg(file.fileName()),
             SettingsStatusError, LOG_CRITICAL);
         return SettingsStatusError;
     }
@@ -346,15 +385,14 @@ SettingsManager::ErrorCode SettingsManager::loadFromFile()
     readNetworkGroups(s);
     readMidi(s);
     readMiscGroups(s);
-    // The flags live only in the password file. The path is built here from the
-    // file name because getPasswordFilePath() would take the mutex held now.
-    readProtectionFlags(
-        QFileInfo(s.fileName()).absolutePath() + QLatin1Char('/') + PasswordFileName);
+    // The flags live only in the password file. The path is built here because
+    // getPasswordFilePath() would take the mutex held now.
+    readProtectionFlags(settingsDirectory() + QLatin1Char('/') + PasswordFileName);
 
-    if (s.status() != QSettings::NoError || m_readFailed) {
+    if (file.status() != QSettings::NoError || m_readFailed) {
         // A parse failure found by init stays a failure although the members
         // now hold whatever the toolkit could make of the file.
-        const int status = s.status() != QSettings::NoError ? int(s.status()) : m_readStatus;
+        const int status = file.status() != QSettings::NoError ? int(file.status()) : m_readStatus;
         m_readFailed = true;
         m_readStatus = status;
         setLastError(ORVIX_METHOD
@@ -364,7 +402,12 @@ SettingsManager::ErrorCode SettingsManager::loadFromFile()
         return SettingsStatusError;
     }
 
-    qInfo().noquote() << "Settings loaded from:" << s.fileName();
+    qInfo().noquote() << "Settings loaded from:" << file.fileName();
+    if (m_migrationUnsaved) {
+        // The legacy plug-in keys leave the file in the same write that adds
+        // its rack slot, now: a kill before a later save must not lose it.
+        return saveToFileInternal();
+    }
     return SettingsOk;
 }
 
@@ -398,23 +441,39 @@ SettingsManager::ErrorCode SettingsManager::saveToFileInternal()
         return SettingsStatusError;
     }
 
-    if (!QFileInfo::exists(s.fileName())) {
-        // Created owner-only before the first write, so the passwords in it are
-        // never readable by others, not even for a moment.
-        QDir().mkpath(QFileInfo(s.fileName()).absolutePath());
-        QFile create(s.fileName());
-        if (create.open(QIODevice::WriteOnly))
-            create.setPermissions(OwnerOnlyFile);
+    if (m_pendingVst3State && !m_pendingVst3State->attempted) {
+        // The legacy inline state is the only copy: its keys go only once the
+        // state file exists. One try per load; the keys stay for the next start.
+        m_pendingVst3State->attempted = true;
+        const PendingVst3State &p = *m_pendingVst3State;
+        if (saveVst3PluginState(p.name, QString(), p.classUid, p.pluginPath, p.slotId, p.state)) {
+            qDebug().noquote() << "VST3: Migrated inline plugin state to per-plugin file for:"
+                               << p.name;
+            m_keys.remove(QStringLiteral("Vst3Fx/pluginState"));
+            m_keys.remove(QStringLiteral("Vst3Fx/pluginIdentifier"));
+            m_pendingVst3State.reset();
+        }
     }
-    s.setValue(QStringLiteral("settingsVersion"), settingsVersion);
-    writeArrays(s);
-    writeEffects(s);
-    writePlayer(s);
-    writeStreamingAndAudio(s);
-    writeNetworkGroups(s);
-    writeMidi(s);
-    writeMiscGroups(s);
+    SettingsKeyMap &k = m_keys;
+    k.setValue(QStringLiteral("settingsVersion"), settingsVersion);
+    writeArrays(k);
+    writeEffects(k);
+    writePlayer(k);
+    writeStreamingAndAudio(k);
+    writeNetworkGroups(k);
+    writeMidi(k);
+    writeMiscGroups(k);
 
+    // Owner-only before the toolkit writes its first byte: its atomic replace
+    // gives the new copy the mode of the file it replaces.
+    if (!prepareOwnerOnlyFile(s.fileName())) {
+        setLastError(ORVIX_METHOD
+                + QStringLiteral("Could not create the settings file %1 owner-only")
+                      .arg(s.fileName()),
+            SettingsFileError, LOG_CRITICAL);
+        return SettingsStatusError;
+    }
+    k.storeInto(s);
     s.sync();
     if (s.status() != QSettings::NoError) {
         const int status = int(s.status());
@@ -424,19 +483,9 @@ SettingsManager::ErrorCode SettingsManager::saveToFileInternal()
             status, LOG_CRITICAL);
         return SettingsStatusError;
     }
-    restrictFileToOwner();
+    m_migrationUnsaved = false;
     qInfo().noquote() << "Settings saved to:" << s.fileName();
     return SettingsOk;
-}
-
-void SettingsManager::restrictFileToOwner() const
-{
-    const QString path = m_settings->fileName();
-    const auto groupOrOther = QFileDevice::ReadGroup | QFileDevice::WriteGroup
-        | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther
-        | QFileDevice::ExeOther;
-    if (QFileInfo::exists(path) && (QFile::permissions(path) & groupOrOther))
-        QFile::setPermissions(path, OwnerOnlyFile);
 }
 
 void SettingsManager::setSavingBlocked(bool blocked)
@@ -680,6 +729,7 @@ QSettings *SettingsManager::settings()
         m_settings = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
             QStringLiteral("ORVIX"), QStringLiteral("ORVIX"));
         m_settingsDirectory = QFileInfo(m_settings->fileName()).absolutePath();
+        m_keys.loadFrom(*m_settings);
     }
     return m_settings.get();
 }
@@ -714,7 +764,7 @@ void SettingsManager::setProtectionFlag(ProtectedWindow window, bool on)
 
 // ---- reading ----------------------------------------------------------------
 
-void SettingsManager::readArrays(QSettings &s)
+void SettingsManager::readArrays(SettingsKeyMap &s)
 {
     serverSettingsList.clear();
     int n = beginBoundedReadArray(s, QStringLiteral("StreamerServer"));
@@ -862,7 +912,7 @@ void SettingsManager::readArrays(QSettings &s)
         setDefaultSchedulers();
 }
 
-void SettingsManager::readEffects(QSettings &s)
+void SettingsManager::readEffects(SettingsKeyMap &s)
 {
     s.beginGroup(QStringLiteral("Equalizer"));
     ORVIX_READ(equalizerSettings, isEnabled);
@@ -925,29 +975,33 @@ void SettingsManager::readEffects(QSettings &s)
     s.endGroup();
 }
 
-void SettingsManager::migrateLegacyVst3Keys(QSettings &s)
+void SettingsManager::migrateLegacyVst3Keys(SettingsKeyMap &s)
 {
-    if (vst3FxSettings.plugins.isEmpty()) {
-        const QString path = s.value(QStringLiteral("pluginPath"), QString()).toString();
-        const QString classUid = s.value(QStringLiteral("pluginClassUid"), QString()).toString();
-        if (!path.isEmpty()) {
-            Vst3PluginSlot slot;
-            slot.slotId = createVst3SlotId();
-            slot.pluginPath = path;
-            slot.pluginClassUid = classUid;
-            vst3FxSettings.plugins.append(slot);
-            qDebug().noquote() << "VST3: Migrated legacy single plugin into the rack:" << path;
-        }
+    // In memory only: the keys leave the file in the save that writes the slot.
+    const QString path = s.value(QStringLiteral("pluginPath"), QString()).toString();
+    const QString classUid = s.value(QStringLiteral("pluginClassUid"), QString()).toString();
+    if (vst3FxSettings.plugins.isEmpty() && !path.isEmpty()) {
+        Vst3PluginSlot slot;
+        slot.slotId = QUuid::createUuidV5(
+            LegacySlotNamespace, (path + QLatin1Char('\n') + classUid).toUtf8())
+                          .toString(QUuid::WithoutBraces);
+        slot.pluginPath = path;
+        slot.pluginClassUid = classUid;
+        vst3FxSettings.plugins.append(slot);
+        qDebug().noquote() << "VST3: Migrated legacy single plugin into the rack:" << path;
     }
-    s.remove(QStringLiteral("pluginPath"));
-    s.remove(QStringLiteral("pluginClassUid"));
+    if (s.contains(QStringLiteral("pluginPath")) || s.contains(QStringLiteral("pluginClassUid"))) {
+        s.remove(QStringLiteral("pluginPath"));
+        s.remove(QStringLiteral("pluginClassUid"));
+        m_migrationUnsaved = true;
+    }
 
     const QString inlineState = s.value(QStringLiteral("pluginState"), QString()).toString();
     const QString identifier = s.value(QStringLiteral("pluginIdentifier"), QString()).toString();
     if (inlineState.isEmpty() || vst3FxSettings.plugins.isEmpty())
         return;
+    m_migrationUnsaved = true;
 
-    bool keepInline = false;
     const QByteArray decoded = QByteArray::fromBase64(inlineState.toLatin1());
     const Vst3PluginSlot &first = vst3FxSettings.plugins.first();
     if (decoded.size() >= 17 && !first.pluginClassUid.isEmpty()) {
@@ -956,25 +1010,21 @@ void SettingsManager::migrateLegacyVst3Keys(QSettings &s)
         if (md5(payload) == digest) {
             const QByteArray state = qUncompress(payload);
             if (!state.isEmpty()) {
-                const QString name = identifier.isEmpty() ? QStringLiteral("migrated") : identifier;
-                // The inline copy is the only one: drop it only once the file exists.
-                if (saveVst3PluginState(name, QString(), first.pluginClassUid, first.pluginPath,
-                        first.slotId, state)) {
-                    qDebug().noquote()
-                        << "VST3: Migrated inline plugin state to per-plugin file for:" << name;
-                } else {
-                    keepInline = true;
-                }
+                // Written to its file by the save; until then the slot reads it from here.
+                m_pendingVst3State = PendingVst3State { identifier.isEmpty()
+                        ? QStringLiteral("migrated")
+                        : identifier,
+                    first.pluginClassUid, first.pluginPath, first.slotId, state, false };
+                return;
             }
         }
     }
-    if (!keepInline) {
-        s.remove(QStringLiteral("pluginState"));
-        s.remove(QStringLiteral("pluginIdentifier"));
-    }
+    // Damaged beyond use: nothing to keep.
+    s.remove(QStringLiteral("pluginState"));
+    s.remove(QStringLiteral("pluginIdentifier"));
 }
 
-void SettingsManager::readPlayer(QSettings &s)
+void SettingsManager::readPlayer(SettingsKeyMap &s)
 {
     PlayerSettings &p = playerSettings;
     s.beginGroup(QStringLiteral("Mixer"));
@@ -1052,7 +1102,7 @@ void SettingsManager::readPlayer(QSettings &s)
     s.endGroup();
 }
 
-void SettingsManager::readStreamingAndAudio(QSettings &s)
+void SettingsManager::readStreamingAndAudio(SettingsKeyMap &s)
 {
     StreamSettings &st = streamSettings;
     s.beginGroup(QStringLiteral("StreamSettings"));
@@ -1137,7 +1187,7 @@ void SettingsManager::readStreamingAndAudio(QSettings &s)
     s.endGroup();
 }
 
-void SettingsManager::readNetworkGroups(QSettings &s)
+void SettingsManager::readNetworkGroups(SettingsKeyMap &s)
 {
     SongUpdateSettings &u = songUpdateSettings;
     s.beginGroup(QStringLiteral("SongUpdateSettings"));
@@ -1195,7 +1245,7 @@ void SettingsManager::readNetworkGroups(QSettings &s)
     s.endGroup();
 }
 
-void SettingsManager::readMidi(QSettings &s)
+void SettingsManager::readMidi(SettingsKeyMap &s)
 {
     s.beginGroup(QStringLiteral("MIDIControlSettings"));
     ORVIX_READ(midiControlSettings, deviceName);
@@ -1219,7 +1269,7 @@ void SettingsManager::readMidi(QSettings &s)
     s.endGroup();
 }
 
-void SettingsManager::readMiscGroups(QSettings &s)
+void SettingsManager::readMiscGroups(SettingsKeyMap &s)
 {
     s.beginGroup(QStringLiteral("OrvixLinkSettings"));
     ORVIX_READ(orvixLinkSettings, serverEnabled);
@@ -1294,7 +1344,7 @@ void SettingsManager::readMiscGroups(QSettings &s)
 
 // ---- writing ----------------------------------------------------------------
 
-void SettingsManager::writeArrays(QSettings &s)
+void SettingsManager::writeArrays(SettingsKeyMap &s)
 {
     s.remove(QStringLiteral("StreamerServer"));
     s.beginWriteArray(QStringLiteral("StreamerServer"));
@@ -1436,7 +1486,7 @@ void SettingsManager::writeArrays(QSettings &s)
     s.endArray();
 }
 
-void SettingsManager::writeEffects(QSettings &s)
+void SettingsManager::writeEffects(SettingsKeyMap &s)
 {
     s.beginGroup(QStringLiteral("Equalizer"));
     ORVIX_WRITE(equalizerSettings, isEnabled);
@@ -1491,7 +1541,7 @@ void SettingsManager::writeEffects(QSettings &s)
     s.endGroup();
 }
 
-void SettingsManager::writePlayer(QSettings &s)
+void SettingsManager::writePlayer(SettingsKeyMap &s)
 {
     s.beginGroup(QStringLiteral("Mixer"));
     ORVIX_WRITE(mixerSettings, input1Muted);
@@ -1560,7 +1610,7 @@ void SettingsManager::writePlayer(QSettings &s)
     s.endGroup();
 }
 
-void SettingsManager::writeStreamingAndAudio(QSettings &s)
+void SettingsManager::writeStreamingAndAudio(SettingsKeyMap &s)
 {
     const StreamSettings &st = streamSettings;
     s.beginGroup(QStringLiteral("StreamSettings"));
@@ -1636,7 +1686,7 @@ void SettingsManager::writeStreamingAndAudio(QSettings &s)
     s.endGroup();
 }
 
-void SettingsManager::writeNetworkGroups(QSettings &s)
+void SettingsManager::writeNetworkGroups(SettingsKeyMap &s)
 {
     const SongUpdateSettings &u = songUpdateSettings;
     s.beginGroup(QStringLiteral("SongUpdateSettings"));
@@ -1693,7 +1743,7 @@ void SettingsManager::writeNetworkGroups(QSettings &s)
     s.endGroup();
 }
 
-void SettingsManager::writeMidi(QSettings &s)
+void SettingsManager::writeMidi(SettingsKeyMap &s)
 {
     s.beginGroup(QStringLiteral("MIDIControlSettings"));
     ORVIX_WRITE(midiControlSettings, deviceName);
@@ -1715,7 +1765,7 @@ void SettingsManager::writeMidi(QSettings &s)
     s.endGroup();
 }
 
-void SettingsManager::writeMiscGroups(QSettings &s)
+void SettingsManager::writeMiscGroups(SettingsKeyMap &s)
 {
     s.beginGroup(QStringLiteral("OrvixLinkSettings"));
     ORVIX_WRITE(orvixLinkSettings, serverEnabled);
@@ -1797,7 +1847,7 @@ SettingsManager::ErrorCode SettingsManager::upgradeSettings(int from, int to)
             SettingsNotInitialized, LOG_CRITICAL);
         return SettingsNotInitialized;
     }
-    QSettings &s = *m_settings;
+    SettingsKeyMap &s = m_keys;
     if (to != from + 1 || from < 1 || from > 8)
         return SettingsOk; // a pair without a step changes nothing
 
@@ -1906,7 +1956,7 @@ SettingsManager::ErrorCode SettingsManager::upgradeSettings(int from, int to)
 void SettingsManager::migrateChannelModeKey(bool &monoFlag, const QString &oldKey,
     const QString &leftKey, const QString &rightKey, const QString &sumKey)
 {
-    QSettings &s = *m_settings;
+    SettingsKeyMap &s = m_keys;
     if (!s.contains(oldKey))
         return;
     if (s.value(oldKey).toInt() != 0) {
@@ -2054,12 +2104,17 @@ QStringList SettingsManager::stateFilesEndingWith(const QString &key) const
 
 QByteArray SettingsManager::loadVst3PluginStateBySlotId(const QString &slotId) const
 {
+    if (m_pendingVst3State && !slotId.isEmpty() && m_pendingVst3State->slotId == slotId)
+        return m_pendingVst3State->state;
     const QStringList files = stateFilesEndingWith(slotId);
     return files.isEmpty() ? QByteArray() : readVst3StateFile(files.first());
 }
 
 QByteArray SettingsManager::readVst3PluginStateForSlot(const QString &classUid) const
 {
+    if (m_pendingVst3State && !classUid.isEmpty()
+        && cleanClassUid(m_pendingVst3State->classUid) == cleanClassUid(classUid))
+        return m_pendingVst3State->state;
     const QStringList files = stateFilesEndingWith(cleanClassUid(classUid));
     return files.isEmpty() ? QByteArray() : readVst3StateFile(files.first());
 }

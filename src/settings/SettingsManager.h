@@ -4,6 +4,7 @@
 #include "remote/MIDICommand.h"
 #include "settings/EncoderSettings.h"
 #include "settings/SchedulerAction.h"
+#include "settings/SettingsKeyMap.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -18,6 +19,7 @@
 #include <QTime>
 #include <array>
 #include <memory>
+#include <optional>
 
 class QSettings;
 
@@ -627,22 +629,21 @@ private:
     QString settingsDirectory() const; // without the trailing "/"
     static QString defaultSettingsFile();
     QStringList stateFilesEndingWith(const QString &key) const;
-    void readArrays(QSettings &s);
-    void readEffects(QSettings &s);
-    void readPlayer(QSettings &s);
-    void readStreamingAndAudio(QSettings &s);
-    void readNetworkGroups(QSettings &s);
-    void readMidi(QSettings &s);
-    void readMiscGroups(QSettings &s);
-    void migrateLegacyVst3Keys(QSettings &s);
-    void writeArrays(QSettings &s);
-    void writeEffects(QSettings &s);
-    void writePlayer(QSettings &s);
-    void writeStreamingAndAudio(QSettings &s);
-    void writeNetworkGroups(QSettings &s);
-    void writeMidi(QSettings &s);
-    void writeMiscGroups(QSettings &s);
-    void restrictFileToOwner() const;
+    void readArrays(SettingsKeyMap &s);
+    void readEffects(SettingsKeyMap &s);
+    void readPlayer(SettingsKeyMap &s);
+    void readStreamingAndAudio(SettingsKeyMap &s);
+    void readNetworkGroups(SettingsKeyMap &s);
+    void readMidi(SettingsKeyMap &s);
+    void readMiscGroups(SettingsKeyMap &s);
+    void migrateLegacyVst3Keys(SettingsKeyMap &s);
+    void writeArrays(SettingsKeyMap &s);
+    void writeEffects(SettingsKeyMap &s);
+    void writePlayer(SettingsKeyMap &s);
+    void writeStreamingAndAudio(SettingsKeyMap &s);
+    void writeNetworkGroups(SettingsKeyMap &s);
+    void writeMidi(SettingsKeyMap &s);
+    void writeMiscGroups(SettingsKeyMap &s);
     void readProtectionFlags(const QString &passwordFilePath);
     void writeProtectionFlags(QSettings &s) const;
 
@@ -654,6 +655,21 @@ private:
     // The folder of the path given to init, kept when init refused the file.
     QString m_settingsDirectory;
     std::unique_ptr<QSettings> m_settings;
+    // The file's keys as the last load or save left them; see SettingsKeyMap.
+    SettingsKeyMap m_keys;
+    // A legacy inline plug-in state waiting for the save that writes its file.
+    struct PendingVst3State
+    {
+        QString name;
+        QString classUid;
+        QString pluginPath;
+        QString slotId;
+        QByteArray state;
+        bool attempted = false;
+    };
+    std::optional<PendingVst3State> m_pendingVst3State;
+    // The load migrated legacy plug-in keys that the file still holds.
+    bool m_migrationUnsaved = false;
     bool m_savingBlocked = false;
     // The file exists but could not be read: saving would replace the user's
     // settings with defaults, so it is refused until a load succeeds.

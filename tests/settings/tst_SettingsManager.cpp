@@ -3,6 +3,7 @@
 #include "remote/MIDICommandNames.h"
 #include "settings/SettingsManager.h"
 
+#include <QCryptographicHash>
 #include <QtTest>
 #include <unistd.h>
 
@@ -20,6 +21,13 @@ void writeIni(const QString &path, const KeyValues &values)
         s.setValue(kv.first, kv.second);
     s.sync();
     QCOMPARE(s.status(), QSettings::NoError);
+}
+
+// The mode bits only (the toolkit adds what the current user may do).
+QFileDevice::Permissions modeOf(const QString &path)
+{
+    return QFile::permissions(path)
+        & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
 }
 
 QByteArray readAll(const QString &path)
@@ -584,6 +592,84 @@ private slots:
         store.setSavingBlocked(false);
         QVERIFY(store.saveToFile() != SM::SettingsOk);
         QCOMPARE(readAll(file), broken);
+    }
+
+    // A file that failed to load is the user's only copy: nothing the load did
+    // (upgrade steps, the plug-in migration) may reach it, neither through the
+    // toolkit's own write-back from the event loop nor when the store goes.
+    void failedLoadTouchesNothingOnDisk_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        const QByteArray payload = qCompress(QByteArray("plug-in state"));
+        const QByteArray inlineState
+            = (payload + QCryptographicHash::hash(payload, QCryptographicHash::Md5)).toBase64();
+        QTest::newRow("old version")
+            << QByteArray("[General\nsettingsVersion=1\n[Equalizer]\nisEnabledForStreaming=true\n"
+                          "[StreamerServer]\n1\\password=secret\nsize=1\n[MiscSettings]\n"
+                          "confirmOnClose=true\n");
+        QTest::newRow("legacy plug-in")
+            << QByteArray("[General\nsettingsVersion=9\n[Vst3Fx]\npluginPath=/legacy.vst3\n"
+                          "pluginClassUid=0123456789ABCDEF0123456789ABCDEF\npluginState=")
+                + inlineState + "\n";
+        QTest::newRow("forged version") << QByteArray("[General\nsettingsVersion=-2147483647\n");
+    }
+    void failedLoadTouchesNothingOnDisk()
+    {
+        QFETCH(QByteArray, content);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("ORVIX.ini");
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        const auto mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+            | QFileDevice::ReadOther;
+        QVERIFY(QFile::setPermissions(file, mode));
+        const QDateTime modified = QFileInfo(file).lastModified();
+        {
+            SM store;
+            QCOMPARE(store.init(file), SM::SettingsInitError);
+            QCOMPARE(store.loadFromFile(), SM::SettingsStatusError);
+            QVERIFY(store.saveToFile() != SM::SettingsOk);
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents();
+        }
+        QCOMPARE(readAll(file), content);
+        QCOMPARE(modeOf(file), mode);
+        QCOMPARE(QFileInfo(file).lastModified(), modified);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList { "ORVIX.ini" });
+    }
+
+    // A file that loads is written by the next save only, owner-only then.
+    void upgradeWaitsForTheSave()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("ORVIX.ini");
+        writeIni(file,
+            { { "settingsVersion", 1 }, { "Equalizer/isEnabledForStreaming", true },
+                { "StreamerServer/size", 1 }, { "StreamerServer/1/password", "secret" } });
+        const auto mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+            | QFileDevice::ReadOther;
+        QVERIFY(QFile::setPermissions(file, mode));
+        const QByteArray before = readAll(file);
+        SM store;
+        QCOMPARE(store.init(file), SM::SettingsOk);
+        QCOMPARE(store.loadFromFile(), SM::SettingsOk);
+        QVERIFY(store.equalizerSettings.isEnabled);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(readAll(file), before);
+        QCOMPARE(modeOf(file), mode);
+
+        QCOMPARE(store.saveToFile(), SM::SettingsOk);
+        QVERIFY(isOwnerOnly(file));
+        QSettings raw(file, QSettings::IniFormat);
+        QCOMPARE(raw.value("settingsVersion").toInt(), 9);
+        QVERIFY(!raw.contains("Equalizer/isEnabledForStreaming"));
+        QCOMPARE(raw.value("Equalizer/isEnabled").toString(), QStringLiteral("true"));
+        QCOMPARE(raw.value("StreamerServer/1/password").toString(), QStringLiteral("secret"));
     }
 
     void pathQueries()

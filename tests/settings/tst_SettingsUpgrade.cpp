@@ -68,8 +68,9 @@ private slots:
                    { "Equalizer/routing", "in 1+2,out s+r" },
                    { "Equalizer/isEnabledForStreaming", Absent },
                    { "Compressor/isEnabled", "true" }, { "Compressor/routing", "in 1+2,out s" },
-                   { "Compressor/isEnabledForStreaming", Absent }, { "Limiter/isEnabled", Absent },
-                   { "Limiter/routing", Absent }, { "Limiter/isEnabledForRecording", Absent } };
+                   { "Compressor/isEnabledForStreaming", Absent }, { "Limiter/isEnabled", "false" },
+                   { "Limiter/routing", "in 1+2,out s+r" },
+                   { "Limiter/isEnabledForRecording", Absent } };
         QTest::newRow("1-2 recording only")
             << 1 << KeyValues { { "Limiter/isEnabledForRecording", true } }
             << KeyValues { { "Limiter/isEnabled", "true" }, { "Limiter/routing", "in 1+2,out r" } };
@@ -93,14 +94,14 @@ private slots:
             << KeyValues { { "AudioSettings/input1ChannelModeIndex", 0 },
                    { "AudioSettings/input1LeftChannelIndex", 2 },
                    { "AudioSettings/input1RightChannelIndex", 2 } }
-            << KeyValues { { "AudioSettings/input1SumLRToMono", Absent },
+            << KeyValues { { "AudioSettings/input1SumLRToMono", "false" },
                    { "AudioSettings/streamingChannelMode", "0" },
                    { "AudioSettings/recordingChannelMode", "0" } };
         QTest::newRow("4-5 stereo input")
             << 4 << KeyValues { { "AudioSettings/input1ChannelModeIndex", 1 } }
             << KeyValues { { "AudioSettings/input1ChannelModeIndex", Absent },
-                   { "AudioSettings/input1SumLRToMono", Absent },
-                   { "AudioSettings/streamingChannelMode", Absent } };
+                   { "AudioSettings/input1SumLRToMono", "false" },
+                   { "AudioSettings/streamingChannelMode", "1" } };
         QTest::newRow("4-5 present mode kept")
             << 4
             << KeyValues { { "AudioSettings/input2ChannelModeIndex", 0 },
@@ -113,7 +114,7 @@ private slots:
             << KeyValues { { "Vst3Fx/bypassAll", "true" }, { "Vst3Fx/isEnabled", Absent } };
         QTest::newRow("5-6 rack enabled")
             << 5 << KeyValues { { "Vst3Fx/isEnabled", true } }
-            << KeyValues { { "Vst3Fx/bypassAll", Absent }, { "Vst3Fx/isEnabled", Absent } };
+            << KeyValues { { "Vst3Fx/bypassAll", "false" }, { "Vst3Fx/isEnabled", Absent } };
         QTest::newRow("6-7 crossfade and loudness")
             << 6
             << KeyValues { { "Player/crossfadeEnabled", true },
@@ -123,7 +124,7 @@ private slots:
                    { "MiscSettings/showShortTermLUFS", "true" } };
         QTest::newRow("6-7 nothing to carry")
             << 6 << KeyValues { { "Player/crossfadeEnabled", false } }
-            << KeyValues { { "Player/crossfadeMode", Absent },
+            << KeyValues { { "Player/crossfadeMode", "0" },
                    { "Player/crossfadeEnabled", Absent },
                    { "MiscSettings/showShortTermLUFS", "false" } };
         QTest::newRow("7-8 confirm always")
@@ -132,7 +133,7 @@ private slots:
                    { "MiscSettings/confirmOnClose", Absent } };
         QTest::newRow("7-8 confirm off")
             << 7 << KeyValues { { "MiscSettings/confirmOnClose", false } }
-            << KeyValues { { "MiscSettings/confirmOnCloseMode", Absent },
+            << KeyValues { { "MiscSettings/confirmOnCloseMode", "1" },
                    { "MiscSettings/confirmOnClose", Absent } };
         QTest::newRow("8-9 import mode added")
             << 8 << KeyValues {} << KeyValues { { "Player/libraryImportMode", "0" } };
@@ -152,6 +153,9 @@ private slots:
         QCOMPARE(store.init(path), SM::SettingsOk);
         QCOMPARE(store.loadFromFile(), SM::SettingsOk);
         QCOMPARE(store.settingsVersion, 9);
+        // The steps reach the file with the next save, with the records' keys
+        // (a key a step did not write is there with its default).
+        QCOMPARE(store.saveToFile(), SM::SettingsOk);
         QSettings *s = store.settings();
         QCOMPARE(s->value("settingsVersion").toInt(), 9);
         for (const auto &kv : expected) {

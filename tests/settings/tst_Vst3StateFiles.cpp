@@ -55,6 +55,19 @@ private:
 
     QString statesDir() const { return m_dir->path() + "/vst3_states/"; }
 
+    // A settings file from before the rack: one plug-in and its inline state.
+    static void writeLegacyFile(const QString &file, const QByteArray &state)
+    {
+        const QByteArray payload = qCompress(state);
+        const QByteArray blob = payload + QCryptographicHash::hash(payload, QCryptographicHash::Md5);
+        QSettings s(file, QSettings::IniFormat);
+        s.setValue("settingsVersion", 9);
+        s.setValue("Vst3Fx/pluginPath", "/legacy.vst3");
+        s.setValue("Vst3Fx/pluginClassUid", ClassUid);
+        s.setValue("Vst3Fx/pluginState", QString::fromLatin1(blob.toBase64()));
+        s.setValue("Vst3Fx/pluginIdentifier", "Gain");
+    }
+
 private slots:
     void init()
     {
@@ -370,6 +383,81 @@ private slots:
         } else {
             QVERIFY(!QFileInfo::exists(statesDir()));
         }
+    }
+
+    // The migration reaches the disk in one save together with the new slot,
+    // so a kill right after start-up keeps the plug-in and its state.
+    void migratedPluginSurvivesAKillAfterStartUp()
+    {
+        const QString file = m_dir->filePath("ORVIX.ini");
+        const QByteArray state("state of the only plug-in");
+        writeLegacyFile(file, state);
+        SM store;
+        QCOMPARE(store.init(file), SM::SettingsOk);
+        QCOMPARE(store.loadFromFile(), SM::SettingsOk);
+        QCOMPARE(store.vst3FxSettings.plugins.size(), 1);
+        const QString slotId = store.vst3FxSettings.plugins.at(0).slotId;
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+
+        // What a process killed now leaves behind, read by a fresh parser.
+        QTemporaryDir after;
+        QVERIFY(QFile::copy(file, after.filePath("ORVIX.ini")));
+        QVERIFY(QDir().mkpath(after.filePath("vst3_states")));
+        for (const QFileInfo &f : QDir(statesDir()).entryInfoList(QDir::Files))
+            QVERIFY(QFile::copy(f.absoluteFilePath(), after.filePath("vst3_states/" + f.fileName())));
+        SM restarted;
+        QCOMPARE(restarted.init(after.filePath("ORVIX.ini")), SM::SettingsOk);
+        QCOMPARE(restarted.loadFromFile(), SM::SettingsOk);
+        QCOMPARE(restarted.vst3FxSettings.plugins.size(), 1);
+        QCOMPARE(restarted.vst3FxSettings.plugins.at(0).slotId, slotId);
+        QCOMPARE(restarted.vst3FxSettings.plugins.at(0).pluginPath, QStringLiteral("/legacy.vst3"));
+        QCOMPARE(restarted.loadVst3PluginStateBySlotId(slotId), state);
+        const QSettings raw(after.filePath("ORVIX.ini"), QSettings::IniFormat);
+        QVERIFY(!raw.contains("Vst3Fx/pluginPath"));
+        QVERIFY(!raw.contains("Vst3Fx/pluginState"));
+    }
+
+    // Killed between the state file and the settings file: the next start
+    // migrates again onto the same slot and state file, leaving no orphan.
+    void repeatedMigrationReusesItsStateFile()
+    {
+        const QString file = m_dir->filePath("ORVIX.ini");
+        const QByteArray state("state kept once");
+        writeLegacyFile(file, state);
+        const QByteArray legacy = fileBytes(file);
+        QString first;
+        {
+            SM store;
+            QCOMPARE(store.init(file), SM::SettingsOk);
+            QCOMPARE(store.loadFromFile(), SM::SettingsOk);
+            first = store.vst3FxSettings.plugins.at(0).slotId;
+        }
+        writeBytes(file, legacy);
+        SM again;
+        QCOMPARE(again.init(file), SM::SettingsOk);
+        QCOMPARE(again.loadFromFile(), SM::SettingsOk);
+        QCOMPARE(again.vst3FxSettings.plugins.at(0).slotId, first);
+        QCOMPARE(again.listVst3PluginStates().size(), 1);
+        QCOMPARE(again.loadVst3PluginStateBySlotId(first), state);
+    }
+
+    // A file that failed to load gets no state file; the plug-in still finds
+    // its state for as long as the program runs.
+    void failedLoadKeepsTheMigratedStateInMemory()
+    {
+        const QString file = m_dir->filePath("ORVIX.ini");
+        const QByteArray state("state of a broken file");
+        writeLegacyFile(file, state);
+        writeBytes(file, "[General\n" + fileBytes(file));
+        const QByteArray before = fileBytes(file);
+        SM store;
+        QCOMPARE(store.init(file), SM::SettingsInitError);
+        QCOMPARE(store.loadFromFile(), SM::SettingsStatusError);
+        QCOMPARE(store.vst3FxSettings.plugins.size(), 1);
+        QCOMPARE(store.loadVst3PluginStateBySlotId(store.vst3FxSettings.plugins.at(0).slotId), state);
+        QVERIFY(!QFileInfo::exists(statesDir()));
+        QCOMPARE(fileBytes(file), before);
     }
 
     void inlineStateStaysWhenTheFileCannotBeWritten()
