@@ -91,8 +91,13 @@ int FileLogger::init(const QString &path, bool append, LogLevel level, bool cons
     auto file = std::make_unique<QFile>(path);
     const QIODevice::OpenMode mode = QIODevice::Text
         | (append ? QIODevice::Append : QIODevice::WriteOnly | QIODevice::Truncate);
-    if (!file->open(mode))
+    // The log names hosts, stations and files: owner-only from its first byte,
+    // also when an older log was readable by others.
+    constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (!file->open(mode, ownerOnly))
         return InitCannotOpen;
+    if (file->permissions() & ~(ownerOnly | QFileDevice::ReadUser | QFileDevice::WriteUser))
+        file->setPermissions(ownerOnly);
     {
         std::lock_guard lock(s.writeLock);
         s.file = std::move(file);

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTimer>
 #include <algorithm>
 
 MainWindow::MainWindow(const CommandLineArgs &args, QWidget *parent)
@@ -23,6 +24,9 @@ MainWindow::MainWindow(const CommandLineArgs &args, QWidget *parent)
     setupLogFile();
     setupSettings();
     qDebug().noquote() << "Microphone Permission Status:" << microphonePermissionStatusText();
+    // Queued behind everything start-up posted, so the line also says that
+    // the event loop has run once.
+    QTimer::singleShot(0, this, [] { qInfo().noquote() << "Start-up finished"; });
 }
 
 MainWindow::~MainWindow() = default;
@@ -90,7 +94,6 @@ void MainWindow::setupLogFile()
                                  .arg(result));
         return;
     }
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     m_logFilePath = path;
 }
 

@@ -2029,9 +2029,14 @@ bool SettingsManager::saveVst3PluginState(const QString &name, const QString &ve
     }
 
     const QString path = vst3StateFilePath(name, classUid, slotId);
+    // Owner-only before the first byte: the atomic replace keeps the mode of
+    // the file it replaces.
+    const bool created = !QFileInfo::exists(path);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!prepareOwnerOnlyFile(path) || !file.open(QIODevice::WriteOnly)) {
         qWarning().noquote() << "VST3: Failed to open state file for writing:" << path;
+        if (created)
+            QFile::remove(path);
         return false;
     }
     const QByteArray compressed = qCompress(state, 9);
@@ -2042,9 +2047,10 @@ bool SettingsManager::saveVst3PluginState(const QString &name, const QString &ve
         << compressed << md5(compressed);
     if (out.status() != QDataStream::Ok || !file.commit()) {
         qWarning().noquote() << "VST3: Failed to write state file:" << path << file.errorString();
+        if (created)
+            QFile::remove(path);
         return false;
     }
-    QFile::setPermissions(path, OwnerOnlyFile);
     qDebug().noquote() << "VST3: Saved plugin state to:" << path << "(" << QFileInfo(path).size()
                        << "bytes)";
     return true;
@@ -2264,15 +2270,15 @@ bool SettingsManager::setPassword(const QString &password)
     const QString saltText = QString::fromLatin1(salt.toHex());
 
     const QString path = getPasswordFilePath();
-    {
+    // Owner-only before the toolkit writes into it: its atomic replace keeps
+    // the mode of the file it replaces, and makes a new one with the umask.
+    if (prepareOwnerOnlyFile(path)) {
         QSettings pwd(path, QSettings::IniFormat);
         pwd.setValue(QStringLiteral("Password/hash"), hashText);
         pwd.setValue(QStringLiteral("Password/salt"), saltText);
         writeProtectionFlags(pwd);
         pwd.sync();
     }
-    if (QFileInfo::exists(path))
-        QFile::setPermissions(path, OwnerOnlyFile);
     // Only what reached the disk protects anything; the toolkit's own status
     // does not see every failure of its atomic replace.
     const PasswordFile written = readPasswordFile(path);
@@ -2307,10 +2313,11 @@ bool SettingsManager::saveProtectionFlags()
     if (!isPasswordFileWritable())
         return false;
     const QString path = getPasswordFilePath();
+    if (!prepareOwnerOnlyFile(path))
+        return false;
     QSettings pwd(path, QSettings::IniFormat);
     writeProtectionFlags(pwd);
     pwd.sync();
-    QFile::setPermissions(path, OwnerOnlyFile);
     return pwd.status() == QSettings::NoError;
 }
 

@@ -49,8 +49,12 @@ private slots:
         QCOMPARE(FileLogger::init(m_dir.filePath("missing/dir/ORVIX.log"), true, LOG_DEBUG, false),
                  int(FileLogger::InitCannotOpen));
         QVERIFY(!FileLogger::isInitialised());
+        QVERIFY(QFile::setPermissions(m_path,
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
         QCOMPARE(FileLogger::init(m_path, false, LOG_DEBUG, false), int(FileLogger::InitOk));
         QVERIFY(newLines().isEmpty()); // opened without append: emptied
+        // An older log readable by others is the user's only before the first line.
+        QCOMPARE(QFile::permissions(m_path) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
     }
 
     void initTwiceKeepsFirstFile()

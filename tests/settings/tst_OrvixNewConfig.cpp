@@ -1,4 +1,7 @@
+#include "FileCallTrace.h"
 #include "TestGuard.h"
+
+#include <QCryptographicHash>
 
 #include <QtTest>
 
@@ -52,6 +55,55 @@ private:
     QProcess m_process;
     QString m_output;
 };
+
+QProcessEnvironment programEnvironment(const QString &home)
+{
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert("HOME", home);
+    e.insert("XDG_CONFIG_HOME", home + "/.config");
+    e.insert("XDG_DATA_HOME", home + "/.local/share");
+    e.insert("XDG_CACHE_HOME", home + "/.cache");
+    e.insert("XDG_RUNTIME_DIR", home + "/.runtime");
+    e.insert("QT_QPA_PLATFORM", "offscreen");
+    QDir().mkpath(home + "/.runtime");
+    QFile::setPermissions(home + "/.runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return e;
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The mode bits only (the toolkit adds what the current user may do).
+QFileDevice::Permissions modeOf(const QString &path)
+{
+    return QFile::permissions(path)
+        & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+}
+
+constexpr QFileDevice::Permissions WorldReadable = QFileDevice::ReadOwner
+    | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+
+// A settings file from before the plug-in rack, with the plug-in's state inline.
+QByteArray legacyPluginLines()
+{
+    const QByteArray payload = qCompress(QByteArray("legacy plug-in state"));
+    const QByteArray blob = payload + QCryptographicHash::hash(payload, QCryptographicHash::Md5);
+    return "[Vst3Fx]\npluginPath=/legacy.vst3\npluginClassUid=0123456789ABCDEF0123456789ABCDEF\n"
+           "pluginState="
+        + blob.toBase64() + "\n";
+}
+
+const char *const StartupFinished = "Start-up finished";
 
 } // namespace
 
@@ -110,6 +162,124 @@ private slots:
         QCOMPARE(f.readAll(), broken);
         QCOMPARE(QDir(folder.path()).entryList({"*probe*"}, QDir::Files | QDir::Hidden),
                  QStringList());
+    }
+
+    // "orvix -d D" on a settings file that fails to load: the file stays
+    // byte for byte and mode for mode, and nothing is made from it, also
+    // after the event loop has run.
+    void brokenInstanceFileIsLeftAsItWas_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("old version")
+            << QByteArray("[General\nsettingsVersion=1\n[StreamerServer]\n1\\password=secret\n"
+                          "size=1\n[MiscSettings]\nconfirmOnClose=true\n");
+        QTest::newRow("legacy plug-in") << "[General\nsettingsVersion=9\n" + legacyPluginLines();
+        QTest::newRow("forged version") << QByteArray("[General\nsettingsVersion=-2147483647\n");
+    }
+    void brokenInstanceFileIsLeftAsItWas()
+    {
+        QFETCH(QByteArray, content);
+        QTemporaryDir home;
+        QTemporaryDir instance;
+        const QString ini = instance.filePath("ORVIX.ini");
+        writeFile(ini, content);
+        QVERIFY(QFile::setPermissions(ini, WorldReadable));
+        const QDateTime modified = QFileInfo(ini).lastModified();
+        ProgramRun run(home.path(), { "-d", instance.path() });
+        QVERIFY2(run.waitForOutput(StartupFinished), qPrintable(run.output()));
+        QVERIFY(run.output().contains("Failed to initialize settings"));
+        QCOMPARE(fileBytes(ini), content);
+        QCOMPARE(modeOf(ini), WorldReadable);
+        QCOMPARE(QFileInfo(ini).lastModified(), modified);
+        QStringList entries
+            = QDir(instance.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        entries.sort();
+        QCOMPARE(entries, QStringList({ "ORVIX.ini", "instance.lock", "logs" }));
+    }
+
+    // A forged settingsVersion runs the eight steps from 0, not two billion.
+    void forgedVersionStartsAtOnce()
+    {
+        QTemporaryDir home;
+        QTemporaryDir instance;
+        writeFile(instance.filePath("ORVIX.ini"), "[General]\nsettingsVersion=-2147483647\n");
+        QElapsedTimer timer;
+        timer.start();
+        ProgramRun run(home.path(), { "-d", instance.path() });
+        QVERIFY2(run.waitForOutput(StartupFinished), qPrintable(run.output().left(4000)));
+        QCOMPARE(run.output().count("Upgrading settings from version"), 9);
+        QVERIFY(run.output().contains("Upgrading settings from version 0 to 1"));
+        QVERIFY(run.output().contains("Settings loaded from:"));
+        qInfo("start-up with a forged version took %lld ms", timer.elapsed());
+    }
+
+    // With a umask of 022, every file the program writes in the instance
+    // folder is owner-only from the moment it exists. Seen through strace.
+    void instanceFilesAreOwnerOnlyFromTheirFirstByte_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // empty: no settings file yet
+        QTest::addColumn<QStringList>("extraArgs");
+        QTest::newRow("new instance folder") << QByteArray() << QStringList();
+        QTest::newRow("legacy plug-in, saved at start")
+            << "[General]\nsettingsVersion=9\n[StreamerServer]\n1\\password=secret\nsize=1\n"
+                + legacyPluginLines()
+            << QStringList();
+        QTest::newRow("new configuration over a 0644 file")
+            << QByteArray("[General]\nsettingsVersion=9\n") << QStringList { "-n" };
+    }
+    void instanceFilesAreOwnerOnlyFromTheirFirstByte()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QStringList, extraArgs);
+        if (!FileCallTrace::available())
+            QSKIP("strace is not installed (tools/install-deps installs it)");
+        QTemporaryDir home;
+        QTemporaryDir parent;
+        const QString instance = parent.filePath("D");
+        const QString ini = instance + "/ORVIX.ini";
+        FileCallTrace trace;
+        if (!content.isEmpty()) {
+            QVERIFY(QDir().mkpath(instance));
+            writeFile(ini, content);
+            QVERIFY(QFile::setPermissions(ini, WorldReadable));
+            trace.setExistingFiles({ ini });
+        }
+        QVERIFY(trace.start(TestGuard::binDir() + "/orvix", QStringList { "-d", instance } + extraArgs,
+            programEnvironment(home.path()), 022));
+        QTRY_VERIFY2_WITH_TIMEOUT(trace.output().contains(StartupFinished),
+            qPrintable(trace.output().right(3000)), 30000);
+        trace.stop();
+
+        const auto created = trace.creationsUnder(instance);
+        QStringList names;
+        for (const auto &c : created) {
+            names << QFileInfo(c.path).fileName();
+            // QLockFile's own lock files hold a process id and host name only.
+            if (c.path.endsWith(QLatin1String(".lock")))
+                continue;
+            QVERIFY2((c.mode & 077) == 0,
+                qPrintable(QStringLiteral("%1 created with mode %2 by %3")
+                        .arg(c.path, QString::number(c.mode, 8), c.call)));
+        }
+        QVERIFY2(names.contains("ORVIX.log"), qPrintable(names.join(' ')));
+        for (const auto &change : trace.modeChanges()) {
+            if (change.target.startsWith('/') && !change.target.startsWith(instance))
+                continue;
+            QVERIFY2((change.mode & 077) == 0,
+                qPrintable(QStringLiteral("%1 set to mode %2")
+                        .arg(change.target, QString::number(change.mode, 8))));
+        }
+        QVERIFY(!(QFile::permissions(ini) & 0x0077));
+        QVERIFY(!(QFile::permissions(instance + "/logs/ORVIX.log") & 0x0077));
+        const QSettings s(ini, QSettings::IniFormat);
+        QCOMPARE(s.value("settingsVersion").toInt(), 9);
+        if (content.contains("pluginState")) {
+            QVERIFY(!s.contains("Vst3Fx/pluginState"));
+            QCOMPARE(s.value("Vst3Fx/plugins/1/pluginPath").toString(), QStringLiteral("/legacy.vst3"));
+            const QFileInfoList states = QDir(instance + "/vst3_states").entryInfoList(QDir::Files);
+            QCOMPARE(states.size(), 1);
+            QVERIFY(!(QFile::permissions(states.first().absoluteFilePath()) & 0x0077));
+        }
     }
 };
 

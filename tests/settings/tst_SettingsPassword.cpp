@@ -1,3 +1,4 @@
+#include "FileCallTrace.h"
 #include "TestGuard.h"
 #include "UnprivilegedRun.h"
 #include "settings/SettingsManager.h"
@@ -348,6 +349,70 @@ private slots:
         QVERIFY(everyWindow);
         QVERIFY(!rightOne);
         QVERIFY(!empty);
+    }
+
+    // With a umask of 022 no file the store writes exists with more than owner
+    // permissions for a moment: a new password file, a new settings file and
+    // the save of an existing 0644 settings file. Seen through strace.
+    void filesAreOwnerOnlyFromTheirFirstByte()
+    {
+        const QString tracedFolder = qEnvironmentVariable("ORVIX_TRACE_FOLDER");
+        if (!tracedFolder.isEmpty()) {
+            // The traced copy of this test program: only the writes.
+            SM store;
+            QCOMPARE(store.init(tracedFolder + QStringLiteral("/ORVIX.ini")), SM::SettingsOk);
+            QCOMPARE(store.loadFromFile(), SM::SettingsOk);
+            QVERIFY(store.setPassword(QStringLiteral("pw")));
+            store.setProtectionFlag(SM::ProtectMixer, false);
+            QVERIFY(store.saveProtectionFlags());
+            SM old;
+            QCOMPARE(old.init(tracedFolder + QStringLiteral("/old.ini")), SM::SettingsOk);
+            QCOMPARE(old.loadFromFile(), SM::SettingsOk);
+            QCOMPARE(old.saveToFile(), SM::SettingsOk);
+            return;
+        }
+        if (!FileCallTrace::available())
+            QSKIP("strace is not installed (tools/install-deps installs it)");
+        QTemporaryDir folder;
+        const QString old = folder.filePath(QStringLiteral("old.ini"));
+        {
+            QSettings s(old, QSettings::IniFormat);
+            s.setValue(QStringLiteral("StreamerServer/size"), 1);
+            s.setValue(QStringLiteral("StreamerServer/1/password"), QStringLiteral("secret"));
+        }
+        QVERIFY(QFile::setPermissions(old,
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                | QFileDevice::ReadOther));
+
+        FileCallTrace trace;
+        trace.setExistingFiles({ old });
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("ORVIX_TRACE_FOLDER"), folder.path());
+        QVERIFY(trace.start(QCoreApplication::applicationFilePath(),
+            { QString::fromLatin1(QTest::currentTestFunction()) }, env, 022));
+        QVERIFY(trace.waitForFinished(120000));
+        trace.stop();
+        QVERIFY2(trace.exitCode() == 0, qPrintable(trace.output()));
+
+        const auto created = trace.creationsUnder(folder.path());
+        QStringList names;
+        for (const auto &c : created) {
+            names << QFileInfo(c.path).fileName();
+            // QLockFile's own lock files hold a process id and host name only.
+            if (c.path.endsWith(QLatin1String(".lock")))
+                continue;
+            QVERIFY2((c.mode & 077) == 0,
+                qPrintable(QStringLiteral("%1 created with mode %2 by %3")
+                        .arg(c.path, QString::number(c.mode, 8), c.call)));
+        }
+        QVERIFY2(names.contains(QStringLiteral("ORVIX.pwd")), qPrintable(names.join(' ')));
+        QVERIFY2(names.contains(QStringLiteral("ORVIX.ini")), qPrintable(names.join(' ')));
+        for (const auto &change : trace.modeChanges())
+            QVERIFY2((change.mode & 077) == 0,
+                qPrintable(QStringLiteral("%1 set to mode %2")
+                        .arg(change.target, QString::number(change.mode, 8))));
+        for (const char *name : { "ORVIX.pwd", "ORVIX.ini", "old.ini" })
+            QVERIFY2(!(QFile::permissions(folder.filePath(QLatin1String(name))) & 0x0077), name);
     }
 
     void readOnlyFileIsReported()
