@@ -1011,10 +1011,9 @@ void SettingsManager::migrateLegacyVst3Keys(SettingsKeyMap &s)
             const QByteArray state = qUncompress(payload);
             if (!state.isEmpty()) {
                 // Written to its file by the save; until then the slot reads it from here.
-                m_pendingVst3State = PendingVst3State { identifier.isEmpty()
-                        ? QStringLiteral("migrated")
-                        : identifier,
-                    first.pluginClassUid, first.pluginPath, first.slotId, state, false };
+                const QString name = identifier.isEmpty() ? QStringLiteral("migrated") : identifier;
+                m_pendingVst3State = PendingVst3State { name, first.pluginClassUid,
+                    first.pluginPath, first.slotId, state, false };
                 return;
             }
         }

@@ -18,7 +18,7 @@ struct Calls
 #define BOTH(body)                                                                                 \
     Calls                                                                                          \
     {                                                                                              \
-        [](QSettings &s) { body }, [](SettingsKeyMap &s) { body }                                 \
+        [](QSettings &s) { body }, [](SettingsKeyMap &s) { body }                                  \
     }
 
 QString text(const QVariant &v)
@@ -77,9 +77,9 @@ private slots:
     void behavesAsTheToolkit_data()
     {
         QTest::addColumn<Calls>("calls");
-        QTest::newRow("set in groups, slashes normalised") << BOTH(
-            s.beginGroup("A//B/"); s.setValue("/k/", 1); s.beginGroup("C"); s.setValue("d", 2);
-            s.endGroup(); s.endGroup(); s.setValue("top", 3););
+        QTest::newRow("set in groups, slashes normalised")
+            << BOTH(s.beginGroup("A//B/"); s.setValue("/k/", 1); s.beginGroup("C");
+                    s.setValue("d", 2); s.endGroup(); s.endGroup(); s.setValue("top", 3););
         QTest::newRow("remove a key takes its children")
             << BOTH(s.remove("Equalizer"); s.setValue("Vst3Fx/pluginPath/sub", 1);
                     s.remove("Vst3Fx/pluginPath"););
@@ -105,8 +105,8 @@ private slots:
         QTest::newRow("values read with defaults and contains")
             << BOTH(s.setValue("r/missing", s.value("nope", 5).toInt() + 1);
                     s.setValue("r/has", s.contains("Equalizer/isEnabled"));
-                    s.setValue("r/group", s.contains("Equalizer"));
-                    s.beginGroup("Scheduler"); s.setValue("groups", s.childGroups()); s.endGroup(););
+                    s.setValue("r/group", s.contains("Equalizer")); s.beginGroup("Scheduler");
+                    s.setValue("groups", s.childGroups()); s.endGroup(););
     }
     void behavesAsTheToolkit()
     {

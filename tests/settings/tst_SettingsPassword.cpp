@@ -403,14 +403,14 @@ private slots:
                 continue;
             QVERIFY2((c.mode & 077) == 0,
                 qPrintable(QStringLiteral("%1 created with mode %2 by %3")
-                        .arg(c.path, QString::number(c.mode, 8), c.call)));
+                               .arg(c.path, QString::number(c.mode, 8), c.call)));
         }
         QVERIFY2(names.contains(QStringLiteral("ORVIX.pwd")), qPrintable(names.join(' ')));
         QVERIFY2(names.contains(QStringLiteral("ORVIX.ini")), qPrintable(names.join(' ')));
         for (const auto &change : trace.modeChanges())
             QVERIFY2((change.mode & 077) == 0,
                 qPrintable(QStringLiteral("%1 set to mode %2")
-                        .arg(change.target, QString::number(change.mode, 8))));
+                               .arg(change.target, QString::number(change.mode, 8))));
         for (const char *name : { "ORVIX.pwd", "ORVIX.ini", "old.ini" })
             QVERIFY2(!(QFile::permissions(folder.filePath(QLatin1String(name))) & 0x0077), name);
     }

@@ -124,8 +124,7 @@ private slots:
                    { "MiscSettings/showShortTermLUFS", "true" } };
         QTest::newRow("6-7 nothing to carry")
             << 6 << KeyValues { { "Player/crossfadeEnabled", false } }
-            << KeyValues { { "Player/crossfadeMode", "0" },
-                   { "Player/crossfadeEnabled", Absent },
+            << KeyValues { { "Player/crossfadeMode", "0" }, { "Player/crossfadeEnabled", Absent },
                    { "MiscSettings/showShortTermLUFS", "false" } };
         QTest::newRow("7-8 confirm always")
             << 7 << KeyValues { { "MiscSettings/confirmOnClose", true } }

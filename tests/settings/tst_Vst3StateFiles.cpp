@@ -59,7 +59,8 @@ private:
     static void writeLegacyFile(const QString &file, const QByteArray &state)
     {
         const QByteArray payload = qCompress(state);
-        const QByteArray blob = payload + QCryptographicHash::hash(payload, QCryptographicHash::Md5);
+        const QByteArray blob
+            = payload + QCryptographicHash::hash(payload, QCryptographicHash::Md5);
         QSettings s(file, QSettings::IniFormat);
         s.setValue("settingsVersion", 9);
         s.setValue("Vst3Fx/pluginPath", "/legacy.vst3");
@@ -405,7 +406,8 @@ private slots:
         QVERIFY(QFile::copy(file, after.filePath("ORVIX.ini")));
         QVERIFY(QDir().mkpath(after.filePath("vst3_states")));
         for (const QFileInfo &f : QDir(statesDir()).entryInfoList(QDir::Files))
-            QVERIFY(QFile::copy(f.absoluteFilePath(), after.filePath("vst3_states/" + f.fileName())));
+            QVERIFY(
+                QFile::copy(f.absoluteFilePath(), after.filePath("vst3_states/" + f.fileName())));
         SM restarted;
         QCOMPARE(restarted.init(after.filePath("ORVIX.ini")), SM::SettingsOk);
         QCOMPARE(restarted.loadFromFile(), SM::SettingsOk);
@@ -455,7 +457,8 @@ private slots:
         QCOMPARE(store.init(file), SM::SettingsInitError);
         QCOMPARE(store.loadFromFile(), SM::SettingsStatusError);
         QCOMPARE(store.vst3FxSettings.plugins.size(), 1);
-        QCOMPARE(store.loadVst3PluginStateBySlotId(store.vst3FxSettings.plugins.at(0).slotId), state);
+        QCOMPARE(
+            store.loadVst3PluginStateBySlotId(store.vst3FxSettings.plugins.at(0).slotId), state);
         QVERIFY(!QFileInfo::exists(statesDir()));
         QCOMPARE(fileBytes(file), before);
     }

@@ -58,8 +58,8 @@ void FileCallTrace::setExistingFiles(const QStringList &paths)
         m_existing.insert(QFileInfo(p).absoluteFilePath());
 }
 
-bool FileCallTrace::start(const QString &program, const QStringList &args,
-    const QProcessEnvironment &env, int umaskValue)
+bool FileCallTrace::start(
+    const QString &program, const QStringList &args, const QProcessEnvironment &env, int umaskValue)
 {
     QTemporaryFile name(QDir::tempPath() + QStringLiteral("/orvix-trace-XXXXXX.txt"));
     name.setAutoRemove(false);
@@ -105,7 +105,8 @@ void FileCallTrace::stop()
         // The traced program is the first process in the trace; strace ends with it.
         QFile trace(m_traceFile);
         if (trace.open(QIODevice::ReadOnly)) {
-            const qint64 pid = QString::fromUtf8(trace.readLine()).section(QLatin1Char(' '), 0, 0).toLongLong();
+            const qint64 pid
+                = QString::fromUtf8(trace.readLine()).section(QLatin1Char(' '), 0, 0).toLongLong();
             if (pid > 0)
                 ::kill(pid_t(pid), SIGKILL);
         }
@@ -156,7 +157,8 @@ void FileCallTrace::parse()
                 continue;
             const QString path = QFileInfo(paths.first()).absoluteFilePath();
             if (args.contains(QLatin1String("O_TMPFILE"))) {
-                m_creations.append({ path, applyMask(lastOctal(args)), call + QLatin1String(" O_TMPFILE") });
+                m_creations.append(
+                    { path, applyMask(lastOctal(args)), call + QLatin1String(" O_TMPFILE") });
             } else if ((call == QLatin1String("creat") || args.contains(QLatin1String("O_CREAT")))
                 && !m_existing.contains(path)) {
                 m_creations.append({ path, applyMask(lastOctal(args)), call });
@@ -166,8 +168,8 @@ void FileCallTrace::parse()
             if (!paths.isEmpty())
                 m_modeChanges.append({ paths.first(), lastOctal(args) });
         } else if (call == QLatin1String("fchmod")) {
-            m_modeChanges.append({ QStringLiteral("fd ") + args.section(QLatin1Char(','), 0, 0),
-                lastOctal(args) });
+            m_modeChanges.append(
+                { QStringLiteral("fd ") + args.section(QLatin1Char(','), 0, 0), lastOctal(args) });
         } else if (call.startsWith(QLatin1String("rename")) || call == QLatin1String("linkat")) {
             if (paths.size() >= 2) {
                 if (call != QLatin1String("linkat"))

@@ -42,7 +42,6 @@ UnprivilegedRun::Result UnprivilegedRun::rerunCurrentRow(QString *output)
     if (child.error() == QProcess::FailedToStart
         || (finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 126))
         return CannotRun;
-    return finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0
-        ? Passed
-        : Failed;
+    return finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 ? Passed
+                                                                                           : Failed;
 }

@@ -22,7 +22,7 @@ public:
 
 // In a test function: when the suite runs as root, runs this row as "nobody"
 // instead and takes the child's verdict.
-#define ORVIX_RUN_ROW_UNPRIVILEGED()                                                              \
+#define ORVIX_RUN_ROW_UNPRIVILEGED()                                                               \
     do {                                                                                           \
         if (UnprivilegedRun::needed()) {                                                           \
             QString childOutput_;                                                                  \
