@@ -2177,7 +2177,7 @@ QList<SettingsManager::Vst3StateInfo> SettingsManager::listVst3PluginStates() co
 void SettingsManager::writeVst3LoadingMarker(const QString &text) const
 {
     QFile file(settingsDirectory() + QStringLiteral("/vst3_loading.marker"));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate, OwnerOnlyFile))
         return;
     file.write(text.toUtf8());
     file.close();

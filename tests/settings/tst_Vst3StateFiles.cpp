@@ -300,6 +300,9 @@ private slots:
         QCOMPARE(m_store->saveToFile(), SM::SettingsOk);
         m_store->writeVst3LoadingMarker(slot + "\n");
         QVERIFY(QFileInfo::exists(vst3LoadingMarkerPath(m_store->settings())));
+        // It names a plug-in of the user's set-up: as private as the settings.
+        QCOMPARE(QFile::permissions(vst3LoadingMarkerPath(m_store->settings())) & 0x0077,
+            QFileDevice::Permissions());
         m_store.reset(); // the program died while the plug-in loaded
 
         SM next;
