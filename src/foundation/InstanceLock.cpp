@@ -1,5 +1,7 @@
 #include "InstanceLock.h"
 
+#include "platform/OwnerOnlyFileCreation.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLockFile>
@@ -26,6 +28,8 @@ InstanceLock::Result InstanceLock::acquire(bool relaunch)
 
 InstanceLock::Result InstanceLock::acquire(const RetryPlan &plan)
 {
+    // The lock file lies among the instance's private files.
+    const OwnerOnlyFileCreation ownerOnly;
     if (m_lock->tryLock(plan.firstWaitMs))
         return Acquired;
     for (int i = 0; i < plan.retries && m_lock->error() == QLockFile::LockFailedError; ++i) {

@@ -2,6 +2,7 @@
 
 #include "foundation/Util.h"
 #include "library/LibraryManager.h"
+#include "platform/OwnerOnlyFileCreation.h"
 #include "remote/MIDICommandNames.h"
 
 #include <QCoreApplication>
@@ -474,7 +475,11 @@ SettingsManager::ErrorCode SettingsManager::saveToFileInternal()
         return SettingsStatusError;
     }
     k.storeInto(s);
-    s.sync();
+    {
+        // The toolkit's lock file and temporary copy as well.
+        const OwnerOnlyFileCreation ownerOnly;
+        s.sync();
+    }
     if (s.status() != QSettings::NoError) {
         const int status = int(s.status());
         setLastError(ORVIX_METHOD
@@ -2276,6 +2281,7 @@ bool SettingsManager::setPassword(const QString &password)
         pwd.setValue(QStringLiteral("Password/hash"), hashText);
         pwd.setValue(QStringLiteral("Password/salt"), saltText);
         writeProtectionFlags(pwd);
+        const OwnerOnlyFileCreation ownerOnly;
         pwd.sync();
     }
     // Only what reached the disk protects anything; the toolkit's own status
@@ -2316,7 +2322,10 @@ bool SettingsManager::saveProtectionFlags()
         return false;
     QSettings pwd(path, QSettings::IniFormat);
     writeProtectionFlags(pwd);
-    pwd.sync();
+    {
+        const OwnerOnlyFileCreation ownerOnly;
+        pwd.sync();
+    }
     return pwd.status() == QSettings::NoError;
 }
 

@@ -254,14 +254,12 @@ private slots:
         QStringList names;
         for (const auto &c : created) {
             names << QFileInfo(c.path).fileName();
-            // QLockFile's own lock files hold a process id and host name only.
-            if (c.path.endsWith(QLatin1String(".lock")))
-                continue;
             QVERIFY2((c.mode & 077) == 0,
                 qPrintable(QStringLiteral("%1 created with mode %2 by %3")
                         .arg(c.path, QString::number(c.mode, 8), c.call)));
         }
         QVERIFY2(names.contains("ORVIX.log"), qPrintable(names.join(' ')));
+        QVERIFY2(names.contains("instance.lock"), qPrintable(names.join(' ')));
         for (const auto &change : trace.modeChanges()) {
             if (change.target.startsWith('/') && !change.target.startsWith(instance))
                 continue;

@@ -17,7 +17,7 @@ const QStringList TracedCalls { QStringLiteral("open"), QStringLiteral("openat")
     QStringLiteral("creat"), QStringLiteral("chmod"), QStringLiteral("fchmod"),
     QStringLiteral("fchmodat"), QStringLiteral("rename"), QStringLiteral("renameat"),
     QStringLiteral("renameat2"), QStringLiteral("linkat"), QStringLiteral("unlink"),
-    QStringLiteral("unlinkat") };
+    QStringLiteral("unlinkat"), QStringLiteral("umask") };
 
 QStringList quotedStrings(const QString &args)
 {
@@ -130,7 +130,10 @@ void FileCallTrace::parse()
     QHash<QString, QString> unfinished;
     static const QRegularExpression whole(
         QStringLiteral("^(\\d+)\\s+(\\w+)\\((.*)\\)\\s+=\\s+(-?\\d+|\\?)"));
-    const auto applyMask = [this](int mode) { return mode < 0 ? mode : (mode & ~m_umask) & 07777; };
+    // The program may change its umask on the way; the calls are in order.
+    int currentMask = m_umask;
+    const auto applyMask
+        = [&currentMask](int mode) { return mode < 0 ? mode : (mode & ~currentMask) & 07777; };
     while (!trace.atEnd()) {
         QString line = QString::fromUtf8(trace.readLine()).trimmed();
         const QString pid = line.section(QLatin1Char(' '), 0, 0);
@@ -150,6 +153,10 @@ void FileCallTrace::parse()
         const long long result = match.captured(4).toLongLong();
         if (result < 0)
             continue;
+        if (call == QLatin1String("umask")) {
+            currentMask = args.trimmed().toInt(nullptr, 8);
+            continue;
+        }
         const QStringList paths = quotedStrings(args);
         if (call == QLatin1String("open") || call == QLatin1String("openat")
             || call == QLatin1String("creat")) {
