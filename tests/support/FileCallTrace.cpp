@@ -69,7 +69,13 @@ bool FileCallTrace::start(
     name.close();
     m_umask = umaskValue;
     m_process = std::make_unique<QProcess>();
-    m_process->setProcessEnvironment(env);
+    // LeakSanitizer cannot run under ptrace and would fail the traced program.
+    QProcessEnvironment traced = env;
+    const QString asan = traced.value(QStringLiteral("ASAN_OPTIONS"));
+    traced.insert(QStringLiteral("ASAN_OPTIONS"),
+        asan.isEmpty() ? QStringLiteral("detect_leaks=0")
+                       : asan + QStringLiteral(":detect_leaks=0"));
+    m_process->setProcessEnvironment(traced);
     m_process->setProcessChannelMode(QProcess::MergedChannels);
     const mode_t mask = mode_t(umaskValue);
     m_process->setChildProcessModifier([mask] { ::umask(mask); });
