@@ -480,7 +480,9 @@ bool PortAudioWrapper::saveProbeCache()
 
     const QString tmpPath = m_probeCacheFile + QStringLiteral(".tmp");
     QFile tmp(tmpPath);
-    if (!tmp.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    QFile::remove(tmpPath);
+    if (!tmp.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
         qWarning().noquote() << "Failed to open audio device cache for writing:" << tmpPath;
         return false;
     }

@@ -1,5 +1,6 @@
 #include "InstanceDirectoryCreator.h"
 
+#include "platform/OwnerOnlyFileCreation.h"
 #include "settings/SettingsManager.h"
 
 #include <QDir>
@@ -19,6 +20,32 @@ constexpr QFileDevice::Permissions OwnerOnlyDir = OwnerOnlyFile | QFileDevice::E
 QString canonical(const QString &path)
 {
     return QFileInfo(path).canonicalFilePath();
+}
+
+// QFile::copy gives the copy the source's mode only after it is in place, so a
+// settings or password file could be readable by others for a moment; this
+// copy is owner-only from its first byte.
+bool copyOwnerOnly(const QString &source, const QString &destination)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QFile::remove(destination);
+    QFile out(destination);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly, OwnerOnlyFile))
+        return false;
+    QByteArray chunk;
+    while (!(chunk = in.read(1 << 20)).isEmpty()) {
+        if (out.write(chunk) != chunk.size()) {
+            out.remove();
+            return false;
+        }
+    }
+    if (in.error() != QFileDevice::NoError || !out.flush()) {
+        out.remove();
+        return false;
+    }
+    return true;
 }
 
 bool writeFile(const QString &path, const QByteArray &bytes, QFileDevice::Permissions perms)
@@ -115,9 +142,7 @@ InstanceDirectoryCreator::Result InstanceDirectoryCreator::run(QWidget *parent)
 
     const QString settingsPath = m_store->getPath();
     if (QFileInfo::exists(settingsPath)) {
-        QFile::remove(targetIni);
-        if (!QFile::copy(settingsPath, targetIni)
-            || !QFile::setPermissions(targetIni, OwnerOnlyFile)) {
+        if (!copyOwnerOnly(settingsPath, targetIni)) {
             m_prompts.message(parent, QMessageBox::Critical, title,
                 tr("Failed to copy %1 to %2.")
                     .arg(QDir::toNativeSeparators(settingsPath),
@@ -163,6 +188,8 @@ InstanceDirectoryCreator::Result InstanceDirectoryCreator::run(QWidget *parent)
     if (!(libraryCopied && showCopied) && QFileInfo::exists(targetIni)) {
         // The new instance must not reopen a show whose tracks it does not have.
         {
+            // The toolkit's lock file and its temporary copy follow the umask.
+            const OwnerOnlyFileCreation ownerOnly;
             QSettings ini(targetIni, QSettings::IniFormat);
             ini.remove(QStringLiteral("Player/currentShowPath"));
             ini.remove(QStringLiteral("Player/showDirty"));
@@ -213,13 +240,7 @@ bool InstanceDirectoryCreator::copyFileIfExists(const QString &source, const QSt
 {
     if (!QFileInfo::exists(source))
         return true;
-    QFile::remove(destination);
-    if (!QFile::copy(source, destination))
-        return false;
-    if (QFile::setPermissions(destination, OwnerOnlyFile))
-        return true;
-    QFile::remove(destination); // a copy others could read is no copy
-    return false;
+    return copyOwnerOnly(source, destination);
 }
 
 bool InstanceDirectoryCreator::copyDirectoryRecursively(
@@ -228,8 +249,8 @@ bool InstanceDirectoryCreator::copyDirectoryRecursively(
     const QDir from(source);
     if (!from.exists())
         return true;
-    QDir().mkpath(destination);
-    QFile::setPermissions(destination, OwnerOnlyDir);
+    if (!QDir().mkpath(destination) || !QFile::setPermissions(destination, OwnerOnlyDir))
+        return false;
     const QFileInfoList entries = from.entryInfoList(
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
     const QDir to(destination);
@@ -239,9 +260,7 @@ bool InstanceDirectoryCreator::copyDirectoryRecursively(
             if (!copyDirectoryRecursively(entry.filePath(), target))
                 return false;
         } else {
-            QFile::remove(target);
-            if (!QFile::copy(entry.filePath(), target)
-                || !QFile::setPermissions(target, OwnerOnlyFile))
+            if (!copyOwnerOnly(entry.filePath(), target))
                 return false;
         }
     }

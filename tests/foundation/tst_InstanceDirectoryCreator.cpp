@@ -1,3 +1,4 @@
+#include "FileCallTrace.h"
 #include "TestGuard.h"
 #include "foundation/InstanceDirectoryCreator.h"
 #include "settings/SettingsManager.h"
@@ -314,6 +315,64 @@ private slots:
         QVERIFY(Creator::copyFileIfExists(
             m_tmp->filePath(QStringLiteral("a")), m_tmp->filePath(QStringLiteral("b"))));
         QCOMPARE(readBytes(m_tmp->filePath(QStringLiteral("b"))), QByteArray("new"));
+    }
+
+    // Traced from outside: no copy may exist with group or other bits, not for
+    // a moment, even when the files it copies are readable by others.
+    void copiesAreOwnerOnlyFromTheirFirstByte()
+    {
+        const QString traced = qEnvironmentVariable("ORVIX_TRACE_FOLDER");
+        if (!traced.isEmpty()) {
+            const QString running = traced + QStringLiteral("/running");
+            m_target = traced + QStringLiteral("/new instance");
+            QVERIFY(QDir().mkpath(running));
+            QVERIFY(QDir().mkpath(m_target));
+            m_store = std::make_unique<SM>();
+            m_store->setInstanceDirectory(running);
+            QCOMPARE(m_store->init(running + QStringLiteral("/ORVIX.ini")), SM::SettingsOk);
+            QCOMPARE(m_store->saveToFile(), SM::SettingsOk);
+            QVERIFY(m_store->setPassword(QStringLiteral("pw")));
+            writeBytes(m_store->getAudioDeviceCachePath(), "cache");
+            writeBytes(m_store->getVst3StatesDirectory() + QStringLiteral("/top.state"), "s");
+            writeBytes(running + QStringLiteral("/orvix_library.db"), "sqlite");
+            const auto wide = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+            for (const QString &f : { m_store->getPath(), m_store->getPasswordFilePath(),
+                     m_store->getAudioDeviceCachePath() })
+                QVERIFY(QFile::setPermissions(f, wide));
+            QCOMPARE(runCreator(), Creator::Result::Created);
+            return;
+        }
+        if (!FileCallTrace::available())
+            QSKIP("strace is not installed (tools/install-deps installs it)");
+        QTemporaryDir folder;
+        FileCallTrace trace;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("ORVIX_TRACE_FOLDER"), folder.path());
+        QVERIFY(trace.start(QCoreApplication::applicationFilePath(),
+            { QString::fromLatin1(QTest::currentTestFunction()) }, env, 022));
+        QVERIFY(trace.waitForFinished(120000));
+        trace.stop();
+        QVERIFY2(trace.exitCode() == 0, qPrintable(trace.output()));
+
+        const QString target = folder.filePath(QStringLiteral("new instance"));
+        QStringList names;
+        for (const auto &c : trace.creationsUnder(target)) {
+            names << QFileInfo(c.path).fileName();
+            if (QFileInfo(c.path).isDir() || c.path.endsWith(QLatin1String(".sh"))
+                || c.path.endsWith(QLatin1String(".bat")))
+                continue; // folders and launchers hold no secret
+            QVERIFY2((c.mode & 077) == 0,
+                qPrintable(QStringLiteral("%1 created with mode %2 by %3")
+                               .arg(c.path, QString::number(c.mode, 8), c.call)));
+        }
+        for (const char *name : { "ORVIX.ini", "ORVIX.pwd", "audio_devices.cache" })
+            QVERIFY2(names.contains(QLatin1String(name)), qPrintable(names.join(' ')));
+        for (const auto &change : trace.modeChanges())
+            if (change.target.startsWith(target))
+                QVERIFY2((change.mode & 077) == 0 || (change.mode & 0100),
+                    qPrintable(QStringLiteral("%1 set to mode %2")
+                                   .arg(change.target, QString::number(change.mode, 8))));
     }
 
     void autosavedShowLocation()
