@@ -1,0 +1,155 @@
+#include "TestGuard.h"
+
+#include "mainwindow/LicensesWindow.h"
+
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+
+// The credits dialog, offscreen: its form, its text in order, and hiding.
+class TestLicensesWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void formHasItsTitleAndReadOnlyNamedText();
+    void groupsAndEntriesAreInOrderWithTheirSources();
+    void closeHidesAndTheSameDialogShowsAgain();
+};
+
+namespace {
+
+struct Group
+{
+    QString heading;
+    QStringList entries;
+};
+
+// Group headings are second-level headings; each entry is one paragraph whose
+// first line is the component's name.
+QList<Group> groupsOf(const QTextDocument *document, QStringList *entryLines)
+{
+    QList<Group> groups;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        if (block.blockFormat().headingLevel() == 2) {
+            groups.append({ text, {} });
+        } else if (!groups.isEmpty() && !text.trimmed().isEmpty()) {
+            const QStringList lines = text.split(QChar::LineSeparator);
+            groups.last().entries << lines.first();
+            entryLines->append(lines.mid(1).join(QLatin1Char('|')));
+        }
+    }
+    return groups;
+}
+
+} // namespace
+
+void TestLicensesWindow::formHasItsTitleAndReadOnlyNamedText()
+{
+    QWidget parent;
+    LicensesWindow window(&parent);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Licenses"));
+    QCOMPARE(window.objectName(), QStringLiteral("LicensesWindow"));
+    QVERIFY(window.isModal());
+    QVERIFY(!window.isSizeGripEnabled());
+    QCOMPARE(window.size(), QSize(483, 788));
+    QCOMPARE(window.sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+    auto *text = window.findChild<QTextEdit *>(QStringLiteral("textEdit"));
+    QVERIFY(text);
+    QCOMPARE(text->accessibleName(), QStringLiteral("Licenses"));
+    QVERIFY(text->isReadOnly());
+    QVERIFY(!text->isUndoRedoEnabled());
+    QVERIFY(!text->acceptRichText());
+    auto *close = window.findChild<QPushButton *>(QStringLiteral("closeButton"));
+    QVERIFY(close);
+    QCOMPARE(close->text(), QStringLiteral("Close"));
+    QVERIFY(!close->autoDefault());
+
+    const QTextBlock first = text->document()->begin();
+    QCOMPARE(first.text(), QStringLiteral("Open-Source Licenses"));
+    QCOMPARE(first.begin().fragment().charFormat().fontPointSize(), 16.0);
+    QCOMPARE(first.begin().fragment().charFormat().fontFamilies().toStringList(),
+        QStringList { QStringLiteral("PT Sans") });
+    QVERIFY(first.begin().fragment().charFormat().fontWeight() >= QFont::Bold);
+    QVERIFY(text->toPlainText().contains(
+        QStringLiteral("You find every license in the supplied licenses folder.")));
+}
+
+void TestLicensesWindow::groupsAndEntriesAreInOrderWithTheirSources()
+{
+    LicensesWindow window(nullptr);
+    auto *text = window.findChild<QTextEdit *>(QStringLiteral("textEdit"));
+    QStringList entryLines;
+    const QList<Group> groups = groupsOf(text->document(), &entryLines);
+
+    QStringList headings;
+    for (const Group &group : groups)
+        headings << group.heading;
+    QCOMPARE(headings,
+        QStringList({ "LGPL v3", "LGPL v2.1 (or later)", "MIT (or similar permissive)",
+            "BSD (2- or 3-clause)", "Apache-2.0", "Custom permissive" }));
+
+    // FFmpeg and libvorbis are linked as well and are credited in their groups.
+    const QList<QStringList> entries = {
+        { "Qt 6", "libidn2" },
+        { "GLib", "GNU libintl (gettext runtime)", "GNU libiconv", "LAME (libmp3lame)",
+            "libunistring", "Graphite2",
+            "FFmpeg (libavformat, libavcodec, libavutil, libswresample, libswscale)" },
+        { "winpthreads", "HarfBuzz", "nghttp2 / nghttp3", "Brotli", "MD4C", "libpsl", "libcurl",
+            "PortAudio", "PortMidi", "VST3" },
+        { "PCRE2", "double-conversion", "FLAC / FLAC++", "libogg", "libvorbis", "libopus",
+            "libsamplerate", "Zstandard (zstd)", "libssh2", "zlib", "libpng", "ICU", "FreeType",
+            "bzip2", "libsrt" },
+        { "OpenSSL 3", "LLVM libc++" },
+        { "Fraunhofer FDK-AAC" },
+    };
+    for (int i = 0; i < groups.size(); ++i)
+        QCOMPARE(groups.at(i).entries, entries.at(i));
+
+    int index = 0;
+    for (const Group &group : groups) {
+        for (const QString &name : group.entries) {
+            const QString lines = entryLines.at(index++);
+            if (name == QLatin1String("libcurl")) {
+                QVERIFY2(lines.startsWith("License: curl license (MIT-like)|Source: https://"),
+                    qPrintable(lines));
+            } else if (name == QLatin1String("Fraunhofer FDK-AAC")) {
+                QVERIFY2(lines.startsWith("License: Fraunhofer FDK-AAC license|Source: https://"),
+                    qPrintable(lines));
+            } else if (name == QLatin1String("nghttp2 / nghttp3")) {
+                QVERIFY2(lines.startsWith("Sources: https://") && lines.count("https://") == 2,
+                    qPrintable(lines));
+            } else {
+                QVERIFY2(lines.startsWith("Source: https://") && !lines.contains('|'),
+                    qPrintable(name + ": " + lines));
+            }
+        }
+    }
+}
+
+void TestLicensesWindow::closeHidesAndTheSameDialogShowsAgain()
+{
+    QWidget parent;
+    QPointer<LicensesWindow> window = new LicensesWindow(&parent);
+    QVERIFY(!window->isVisible());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("closeButton")),
+        Qt::LeftButton);
+    QVERIFY(!window->isVisible());
+
+    window->show();
+    QVERIFY(window->isVisible());
+    // The title bar's close hides it the toolkit's way; the object stays.
+    QVERIFY(window->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(window);
+    QVERIFY(!window->isVisible());
+    window->show();
+    QVERIFY(window->isVisible());
+    window->hide();
+}
+
+ORVIX_TEST_MAIN(TestLicensesWindow)
+#include "tst_LicensesWindow.moc"
