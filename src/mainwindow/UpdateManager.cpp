@@ -1,0 +1,197 @@
+#include "UpdateManager.h"
+
+#include "foundation/Util.h"
+#include "streaming/WebManager.h"
+
+#include <QDebug>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QVersionNumber>
+
+#include <algorithm>
+
+namespace {
+
+struct Release
+{
+    QString version;
+    QStringList changes;
+};
+
+} // namespace
+
+UpdateManager::UpdateManager()
+    : UpdateManager(Util::websiteBaseUrl())
+{
+}
+
+UpdateManager::UpdateManager(const QString &siteUrl)
+    : m_webManager(std::make_unique<WebManager>())
+    , m_siteUrl(siteUrl)
+    , m_urlOpener([](const QUrl &url) { return QDesktopServices::openUrl(url); })
+{
+    connect(m_webManager.get(), &WebManager::dataAvailable, this, &UpdateManager::onDataAvailable);
+    connect(m_webManager.get(), &WebManager::errorOccurred, this, &UpdateManager::onErrorOccurred);
+    m_webManager->setUserAgent(QStringLiteral("ORVIX %1").arg(QLatin1String(kCurrentVersion)));
+}
+
+UpdateManager::~UpdateManager() = default;
+
+void UpdateManager::setUrlOpener(UrlOpener opener)
+{
+    m_urlOpener = std::move(opener);
+}
+
+bool UpdateManager::isNewer(const QString &version, const QString &than)
+{
+    return QVersionNumber::compare(QVersionNumber::fromString(version),
+               QVersionNumber::fromString(than))
+        > 0;
+}
+
+void UpdateManager::checkForUpdates(bool explicitRequest)
+{
+    m_explicitRequest = explicitRequest;
+    qDebug().noquote() << "Checking for updates...";
+    m_webManager->get(m_siteUrl + QStringLiteral("/currentVersion.json"));
+}
+
+void UpdateManager::onErrorOccurred(QString errorMessage)
+{
+    // Nobody is interrupted for this, not even after an explicit check.
+    setLastError(
+        QStringLiteral("Network error occurred while checking for updates\n") + errorMessage,
+        RequestFailed, LOG_CRITICAL);
+}
+
+void UpdateManager::onDataAvailable(QString URL, QByteArray data)
+{
+    qDebug().noquote() << QStringLiteral("Received data from %1").arg(URL);
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(data, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        setLastError(QStringLiteral("Failed to parse JSON: %1").arg(parseError.errorString()),
+            InvalidJson, LOG_CRITICAL);
+        return;
+    }
+    if (!document.isObject()) {
+        setLastError(QStringLiteral("JSON is not an object"), NoVersionList, LOG_CRITICAL);
+        return;
+    }
+    const QJsonObject root = document.object();
+    if (!root.value(QLatin1String("versions")).isArray()) {
+        setLastError(QStringLiteral("JSON does not contain 'versions' array"), NoVersionList,
+            LOG_CRITICAL);
+        qDebug().noquote() << "JSON missing 'versions' array";
+        return;
+    }
+
+    const QString current = QString::fromLatin1(kCurrentVersion);
+    QList<Release> newer;
+    for (const QJsonValue &element : root.value(QLatin1String("versions")).toArray()) {
+        const QJsonObject release = element.toObject();
+        if (!element.isObject() || !release.contains(QLatin1String("version")))
+            continue;
+        const QString version = release.value(QLatin1String("version")).toString();
+        if (!isNewer(version, current))
+            continue;
+        QStringList changes;
+        for (const QJsonValue &change : release.value(QLatin1String("changes")).toArray()) {
+            if (change.isString())
+                changes << change.toString();
+        }
+        newer.append({ version, changes });
+    }
+    std::stable_sort(newer.begin(), newer.end(), [](const Release &a, const Release &b) {
+        return isNewer(a.version, b.version);
+    });
+
+    const QString latest = newer.isEmpty() ? QString() : newer.first().version;
+    QStringList lines;
+    for (const Release &release : newer) {
+        lines << QLatin1Char('[') + release.version + QLatin1Char(']');
+        lines << release.changes;
+    }
+    qDebug().noquote() << QStringLiteral("Your version: %1").arg(current);
+    qDebug().noquote() << QStringLiteral("Latest version: %1").arg(latest);
+
+    if (!latest.isEmpty() && isNewer(latest, current)) {
+        qDebug().noquote() << "Update available!";
+        showUpdateDialog(current, latest, lines);
+    } else if (m_explicitRequest) {
+        QMessageBox::information(nullptr, tr("No Update Available"),
+            tr("You are using the latest version of %1.").arg(QStringLiteral("ORVIX")),
+            QMessageBox::Ok);
+    } else {
+        qDebug().noquote() << "No update available";
+    }
+}
+
+void UpdateManager::showUpdateDialog(
+    const QString &currentVersion, const QString &latestVersion, const QStringList &changeLines)
+{
+    QDialog dialog;
+    dialog.setWindowTitle(tr("Update Available"));
+    dialog.setFixedSize(500, 400);
+    auto *layout = new QVBoxLayout(&dialog);
+
+    auto *message = new QLabel(tr("A new version of %1 is available!\n\n").arg(QStringLiteral("ORVIX"))
+            + tr("Your version: %1\n").arg(currentVersion)
+            + tr("New version: %1\n").arg(latestVersion),
+        &dialog);
+    message->setObjectName(QStringLiteral("messageLabel"));
+    message->setWordWrap(true);
+    layout->addWidget(message);
+
+    auto *changesLabel = new QLabel(tr("Changes:"), &dialog);
+    changesLabel->setStyleSheet(QStringLiteral("font-weight: bold; margin-top: 10px;"));
+    layout->addWidget(changesLabel);
+
+    QString text;
+    for (const QString &line : changeLines) {
+        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
+            if (!text.isEmpty())
+                text += QLatin1Char('\n');
+            text += QStringLiteral("Version %1:\n").arg(line.mid(1, line.size() - 2));
+        } else {
+            text += QStringLiteral("\u2022 %1\n").arg(line);
+        }
+    }
+    auto *changes = new QPlainTextEdit(&dialog);
+    changes->setObjectName(QStringLiteral("changesText"));
+    changes->setReadOnly(true);
+    changes->setMaximumHeight(200);
+    changes->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    changes->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    changes->setPlainText(text);
+    layout->addWidget(changes);
+
+    auto *question = new QLabel(tr("Would you like to download the update?"), &dialog);
+    question->setStyleSheet(QStringLiteral("margin-top: 10px;"));
+    layout->addWidget(question);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto *download = new QPushButton(tr("Download"), &dialog);
+    download->setObjectName(QStringLiteral("downloadButton"));
+    auto *close = new QPushButton(tr("Close"), &dialog);
+    close->setObjectName(QStringLiteral("closeButton"));
+    buttons->addWidget(download);
+    buttons->addWidget(close);
+    layout->addLayout(buttons);
+    connect(download, &QPushButton::clicked, &dialog, &QDialog::accept);
+    connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);
+
+    dialog.setModal(true);
+    if (dialog.exec() == QDialog::Accepted && m_urlOpener)
+        m_urlOpener(QUrl(m_siteUrl + QStringLiteral("/download/")));
+}
