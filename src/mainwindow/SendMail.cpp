@@ -1,5 +1,6 @@
 #include "SendMail.h"
 
+#include "foundation/FileLogger.h"
 #include "mainwindow/MailText.h"
 #include "mainwindow/SendMailWorker.h"
 #include "mainwindow/SmtpTraceFilter.h"
@@ -367,7 +368,7 @@ bool SendMail::send()
         break;
     }
     if (detail[0])
-        qDebug().noquote() << ORVIX_METHOD + QString::fromUtf8(detail);
+        qDebug().noquote() << ORVIX_METHOD + FileLogger::maskCredentials(QString::fromUtf8(detail));
     setLastError(ORVIX_METHOD + QStringLiteral("Curl error: %1")
                                     .arg(QString::fromUtf8(curl_easy_strerror(result))),
         code, LOG_CRITICAL);

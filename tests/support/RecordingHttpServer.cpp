@@ -86,7 +86,7 @@ class Handler(BaseHTTPRequestHandler):
             return self.answer(200, b'OK')
         if path.startswith('/status/'):
             try:
-                code = int(path[len('/status/'):])
+                code = int(path[len('/status/'):].split('/', 1)[0])
             except ValueError:
                 return self.answer(400, b'bad status')
             if code < 200 or code > 599:

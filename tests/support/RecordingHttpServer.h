@@ -16,7 +16,7 @@
 //
 // Answers, by path (any method; "/delay/MS/..." may prefix each of them):
 //   /                  200 "OK"
-//   /status/NNN        status NNN, body "status NNN"
+//   /status/NNN[/...]  status NNN, body "status NNN" (what follows is ignored)
 //   /redirect/REST     302 to "/REST" (query kept)
 //   /echo              200, the request body and its Content-Type
 //   /stall             200 headers announcing 1 MiB, then no byte until the
