@@ -21,6 +21,8 @@
 
 namespace {
 
+constexpr const char *kNoVersionsArray = "JSON does not contain 'versions' array";
+
 struct Release
 {
     QString version;
@@ -73,26 +75,24 @@ void UpdateManager::onErrorOccurred(QString errorMessage)
         RequestFailed, LOG_CRITICAL);
 }
 
-void UpdateManager::onDataAvailable(QString URL, QByteArray data)
+UpdateManager::ErrorCode UpdateManager::readVersionDocument(
+    const QByteArray &data, Releases *releases, QString *error)
 {
-    qDebug().noquote() << QStringLiteral("Received data from %1").arg(URL);
+    *releases = Releases();
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(data, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        setLastError(QStringLiteral("Failed to parse JSON: %1").arg(parseError.errorString()),
-            InvalidJson, LOG_CRITICAL);
-        return;
+        *error = QStringLiteral("Failed to parse JSON: %1").arg(parseError.errorString());
+        return InvalidJson;
     }
     if (!document.isObject()) {
-        setLastError(QStringLiteral("JSON is not an object"), NoVersionList, LOG_CRITICAL);
-        return;
+        *error = QStringLiteral("JSON is not an object");
+        return NoVersionList;
     }
     const QJsonObject root = document.object();
     if (!root.value(QLatin1String("versions")).isArray()) {
-        setLastError(QStringLiteral("JSON does not contain 'versions' array"), NoVersionList,
-            LOG_CRITICAL);
-        qDebug().noquote() << "JSON missing 'versions' array";
-        return;
+        *error = QString::fromLatin1(kNoVersionsArray);
+        return NoVersionList;
     }
 
     const QString current = QString::fromLatin1(kCurrentVersion);
@@ -115,18 +115,36 @@ void UpdateManager::onDataAvailable(QString URL, QByteArray data)
         return isNewer(a.version, b.version);
     });
 
-    const QString latest = newer.isEmpty() ? QString() : newer.first().version;
-    QStringList lines;
+    if (!newer.isEmpty())
+        releases->latestVersion = newer.first().version;
     for (const Release &release : newer) {
-        lines << QLatin1Char('[') + release.version + QLatin1Char(']');
-        lines << release.changes;
+        releases->changeLines << QLatin1Char('[') + release.version + QLatin1Char(']');
+        releases->changeLines << release.changes;
     }
+    return NoError;
+}
+
+void UpdateManager::onDataAvailable(QString URL, QByteArray data)
+{
+    qDebug().noquote() << QStringLiteral("Received data from %1").arg(URL);
+    Releases releases;
+    QString error;
+    const ErrorCode result = readVersionDocument(data, &releases, &error);
+    if (result != NoError) {
+        setLastError(error, result, LOG_CRITICAL);
+        if (error == QLatin1String(kNoVersionsArray))
+            qDebug().noquote() << "JSON missing 'versions' array";
+        return;
+    }
+
+    const QString current = QString::fromLatin1(kCurrentVersion);
+    const QString &latest = releases.latestVersion;
     qDebug().noquote() << QStringLiteral("Your version: %1").arg(current);
     qDebug().noquote() << QStringLiteral("Latest version: %1").arg(latest);
 
     if (!latest.isEmpty() && isNewer(latest, current)) {
         qDebug().noquote() << "Update available!";
-        showUpdateDialog(current, latest, lines);
+        showUpdateDialog(current, latest, releases.changeLines);
     } else if (m_explicitRequest) {
         QMessageBox::information(nullptr, tr("No Update Available"),
             tr("You are using the latest version of %1.").arg(QStringLiteral("ORVIX")),

@@ -54,6 +54,17 @@ public:
     // Version numbers compared segment by segment; text after the numbers is ignored.
     static bool isNewer(const QString &version, const QString &than);
 
+    // What a version document says: the newest release after ours (empty
+    // when there is none) and the change lines, "[VERSION]" before the notes
+    // of each newer release, newest first.
+    struct Releases
+    {
+        QString latestVersion;
+        QStringList changeLines;
+    };
+    // NoError, or InvalidJson / NoVersionList with the error text set.
+    static ErrorCode readVersionDocument(const QByteArray &data, Releases *releases, QString *error);
+
 public slots:
     void onDataAvailable(QString URL, QByteArray data);
     void onErrorOccurred(QString errorMessage);

@@ -39,6 +39,7 @@ private slots:
     void bodyGoesOutQuotedPrintableWithCrLf();
     void missingParametersFailBeforeAnyConnection_data();
     void missingParametersFailBeforeAnyConnection();
+    void oneEmptyToAddressIsLeftToTheServer();
     void authenticatesOnlyWithUserAndPassword_data();
     void authenticatesOnlyWithUserAndPassword();
     void startTlsUsesTheConfiguredCaOnlyWhenTlsIsOn();
@@ -358,6 +359,20 @@ void TestSendMail::missingParametersFailBeforeAnyConnection()
     QCOMPARE(mail.getLastErrorCode(), int(SendMail::MissingParameters));
     QCOMPARE(mail.getLastErrorMessage(), QStringLiteral("SendMail::send: Missing required parameters"));
     QVERIFY(!listener.waitForNewConnection(100));
+}
+
+void TestSendMail::oneEmptyToAddressIsLeftToTheServer()
+{
+    SmtpServer server;
+    QVERIFY(server.start());
+    SendMail mail;
+    fillBasics(mail, server);
+    mail.setTo({ QString() });
+    // This peer takes an empty recipient; another would refuse it with code 5.
+    QVERIFY2(mail.send(), qPrintable(mail.getLastErrorMessage()));
+    QCOMPARE(server.messages().size(), 1);
+    QCOMPARE(server.messages().first().recipients, QList<QByteArray> { QByteArray("<>") });
+    QVERIFY(server.messages().first().data.contains("\r\nTo: \r\n"));
 }
 
 void TestSendMail::authenticatesOnlyWithUserAndPassword_data()

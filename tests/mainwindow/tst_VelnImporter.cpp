@@ -37,7 +37,9 @@ private:
 
 QString TestVelnImporter::write(const QByteArray &content, const QString &name)
 {
-    const QString path = m_dir.filePath(name);
+    // A fresh name each time: the INI reader caches files by path and time stamp.
+    static int serial = 0;
+    const QString path = m_dir.filePath(name + QString::number(++serial));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return {};
