@@ -20,6 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static char *argv[] = { name, nullptr };
     static QCoreApplication app(argc, argv);
     static QTemporaryDir dir;
+    // Every rejected file is logged; millions of those lines help nobody.
+    static const QtMessageHandler quiet
+        = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    Q_UNUSED(quiet);
 
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     UpdateManager::Releases releases;

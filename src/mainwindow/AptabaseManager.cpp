@@ -66,8 +66,8 @@ void AptabaseManager::recordEvent(const QString &name, const QVariantMap &props)
         return;
     }
     if (m_baseUrl.isEmpty()) {
-        setLastError(
-            ORVIX_METHOD + QStringLiteral("Could not determine Aptabase base URL"), 2, LOG_CRITICAL);
+        setLastError(ORVIX_METHOD + QStringLiteral("Could not determine Aptabase base URL"), 2,
+            LOG_CRITICAL);
         qDebug().noquote() << "AptabaseManager: No base URL, dropping event:" << name;
         return;
     }
@@ -84,8 +84,8 @@ void AptabaseManager::recordEvent(const QString &name, const QVariantMap &props)
     systemProps.insert(QStringLiteral("sdkVersion"), QStringLiteral("ORVIX@") + version);
 
     QJsonObject event;
-    event.insert(QStringLiteral("timestamp"),
-        QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
+    event.insert(
+        QStringLiteral("timestamp"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
     event.insert(QStringLiteral("sessionId"), m_sessionId);
     event.insert(QStringLiteral("eventName"), name);
     event.insert(QStringLiteral("systemProps"), systemProps);
@@ -115,8 +115,7 @@ void AptabaseManager::onReplyFinished(QNetworkReply *reply)
     }
     const QString message = QStringLiteral("Failed to send event\n")
         + QStringLiteral("HTTP status: %1\n").arg(status)
-        + QStringLiteral("URL: %1\n")
-              .arg(reply->request().url().toString(QUrl::RemoveUserInfo))
+        + QStringLiteral("URL: %1\n").arg(reply->request().url().toString(QUrl::RemoveUserInfo))
         // The toolkit's text names the URL as it was given, login included.
         + QStringLiteral("QNetworkReply error: %1 (%2)\n")
               .arg(int(error))

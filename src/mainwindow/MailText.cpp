@@ -83,7 +83,7 @@ QByteArray MailText::encodedHeaderValue(const QString &text, int nameLength)
         qsizetype end = std::min(pos + size, utf8.size());
         // An encoded word holds whole characters: never cut a UTF-8 sequence.
         while (end < utf8.size() && end > pos
-               && (static_cast<unsigned char>(utf8.at(end)) & 0xC0) == 0x80)
+            && (static_cast<unsigned char>(utf8.at(end)) & 0xC0) == 0x80)
             --end;
         if (end == pos)
             end = std::min(pos + size, utf8.size());

@@ -49,7 +49,7 @@ int verifyCertificate(int preverifyOk, X509_STORE_CTX *store)
     auto *ssl = static_cast<SSL *>(
         X509_STORE_CTX_get_ex_data(store, SSL_get_ex_data_X509_STORE_CTX_idx()));
     const auto *allow = ssl ? static_cast<const Allowances *>(
-                                  SSL_CTX_get_ex_data(SSL_get_SSL_CTX(ssl), allowanceIndex()))
+                            SSL_CTX_get_ex_data(SSL_get_SSL_CTX(ssl), allowanceIndex()))
                             : nullptr;
     if (!allow)
         return 0;
@@ -137,7 +137,8 @@ SendMail::~SendMail()
         return;
     // Queued behind the mails already requested, so each of them is still sent.
     QThread *thread = m_thread.get();
-    QMetaObject::invokeMethod(m_worker.get(), [thread] { thread->quit(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        m_worker.get(), [thread] { thread->quit(); }, Qt::QueuedConnection);
     m_thread->wait();
     m_worker.reset();
 }
@@ -265,20 +266,34 @@ bool SendMail::send()
             MissingParameters, LOG_CRITICAL);
         return false;
     }
+    // Everything the handle points at outlives it: its clean-up may still
+    // write to the trace.
+    MessageSource source { MailText::compose(mail, QDateTime::currentDateTime()), 0 };
+    std::unique_ptr<curl_slist, SlistDeleter> recipients;
+    Allowances allowances;
+    SmtpTraceFilter trace;
+    char detail[CURL_ERROR_SIZE] = {};
     const std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
     if (!curl) {
         setLastError(ORVIX_METHOD + QStringLiteral("Failed to initialize curl"), CurlInitFailed,
             LOG_CRITICAL);
         return false;
     }
-
-    MessageSource source { MailText::compose(mail, QDateTime::currentDateTime()), 0 };
-    curl_slist *rawRecipients = nullptr;
     for (const QStringList *list : { &mail.to, &mail.cc, &mail.bcc }) {
-        for (const QString &address : *list)
-            rawRecipients = curl_slist_append(rawRecipients, address.toUtf8().constData());
+        for (const QString &address : *list) {
+            curl_slist *head = curl_slist_append(recipients.get(), address.toUtf8().constData());
+            if (!head) {
+                setLastError(ORVIX_METHOD
+                        + QStringLiteral("Curl error: %1")
+                              .arg(QString::fromUtf8(curl_easy_strerror(CURLE_OUT_OF_MEMORY))),
+                    TransferFailed, LOG_CRITICAL);
+                return false;
+            }
+            // The head stays the same once the list has one entry.
+            (void)recipients.release();
+            recipients.reset(head);
+        }
     }
-    const std::unique_ptr<curl_slist, SlistDeleter> recipients(rawRecipients);
 
     // An IPv6 literal needs its brackets in the URL.
     QString host = mail.server;
@@ -293,7 +308,6 @@ bool SendMail::send()
         curl_easy_setopt(handle, CURLOPT_PASSWORD, mail.password.toUtf8().constData());
     }
 
-    Allowances allowances;
     CURLcode setup = CURLE_OK;
     if (mail.useTls) {
         curl_easy_setopt(handle, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
@@ -333,18 +347,17 @@ bool SendMail::send()
     curl_easy_setopt(handle, CURLOPT_READFUNCTION, readMessage);
     curl_easy_setopt(handle, CURLOPT_READDATA, &source);
     curl_easy_setopt(handle, CURLOPT_UPLOAD, 1L);
-    SmtpTraceFilter trace;
     if (mail.verbose) {
         curl_easy_setopt(handle, CURLOPT_DEBUGFUNCTION, writeTrace);
         curl_easy_setopt(handle, CURLOPT_DEBUGDATA, &trace);
         curl_easy_setopt(handle, CURLOPT_VERBOSE, 1L);
     }
     const long timeoutMs = mail.timeoutMs > 0 ? mail.timeoutMs : kDefaultTimeoutMs;
-    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, std::min(long(kConnectTimeoutMs), timeoutMs));
+    curl_easy_setopt(
+        handle, CURLOPT_CONNECTTIMEOUT_MS, std::min(long(kConnectTimeoutMs), timeoutMs));
     curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, timeoutMs);
     // Worker threads: no signals for name-resolution time-outs.
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    char detail[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, detail);
 
     const CURLcode result = setup != CURLE_OK ? setup : curl_easy_perform(handle);
@@ -369,8 +382,8 @@ bool SendMail::send()
     }
     if (detail[0])
         qDebug().noquote() << ORVIX_METHOD + FileLogger::maskCredentials(QString::fromUtf8(detail));
-    setLastError(ORVIX_METHOD + QStringLiteral("Curl error: %1")
-                                    .arg(QString::fromUtf8(curl_easy_strerror(result))),
+    setLastError(ORVIX_METHOD
+            + QStringLiteral("Curl error: %1").arg(QString::fromUtf8(curl_easy_strerror(result))),
         code, LOG_CRITICAL);
     return false;
 }

@@ -33,8 +33,7 @@ struct Release
 
 UpdateManager::UpdateManager()
     : UpdateManager(Util::websiteBaseUrl())
-{
-}
+{ }
 
 UpdateManager::UpdateManager(const QString &siteUrl)
     : m_webManager(std::make_unique<WebManager>())
@@ -55,8 +54,8 @@ void UpdateManager::setUrlOpener(UrlOpener opener)
 
 bool UpdateManager::isNewer(const QString &version, const QString &than)
 {
-    return QVersionNumber::compare(QVersionNumber::fromString(version),
-               QVersionNumber::fromString(than))
+    return QVersionNumber::compare(
+               QVersionNumber::fromString(version), QVersionNumber::fromString(than))
         > 0;
 }
 
@@ -111,9 +110,8 @@ UpdateManager::ErrorCode UpdateManager::readVersionDocument(
         }
         newer.append({ version, changes });
     }
-    std::stable_sort(newer.begin(), newer.end(), [](const Release &a, const Release &b) {
-        return isNewer(a.version, b.version);
-    });
+    std::stable_sort(newer.begin(), newer.end(),
+        [](const Release &a, const Release &b) { return isNewer(a.version, b.version); });
 
     if (!newer.isEmpty())
         releases->latestVersion = newer.first().version;
@@ -162,10 +160,11 @@ void UpdateManager::showUpdateDialog(
     dialog.setFixedSize(500, 400);
     auto *layout = new QVBoxLayout(&dialog);
 
-    auto *message = new QLabel(tr("A new version of %1 is available!\n\n").arg(QStringLiteral("ORVIX"))
-            + tr("Your version: %1\n").arg(currentVersion)
-            + tr("New version: %1\n").arg(latestVersion),
-        &dialog);
+    auto *message
+        = new QLabel(tr("A new version of %1 is available!\n\n").arg(QStringLiteral("ORVIX"))
+                + tr("Your version: %1\n").arg(currentVersion)
+                + tr("New version: %1\n").arg(latestVersion),
+            &dialog);
     message->setObjectName(QStringLiteral("messageLabel"));
     message->setWordWrap(true);
     layout->addWidget(message);

@@ -42,8 +42,8 @@ public:
 
     void checkForUpdates(bool explicitRequest);
     // Modal; Download opens the site's download page through the URL opener.
-    void showUpdateDialog(
-        const QString &currentVersion, const QString &latestVersion, const QStringList &changeLines);
+    void showUpdateDialog(const QString &currentVersion, const QString &latestVersion,
+        const QStringList &changeLines);
 
     // The desktop's browser by default; tests put their own in.
     void setUrlOpener(UrlOpener opener);
@@ -63,7 +63,8 @@ public:
         QStringList changeLines;
     };
     // NoError, or InvalidJson / NoVersionList with the error text set.
-    static ErrorCode readVersionDocument(const QByteArray &data, Releases *releases, QString *error);
+    static ErrorCode readVersionDocument(
+        const QByteArray &data, Releases *releases, QString *error);
 
 public slots:
     void onDataAvailable(QString URL, QByteArray data);

@@ -47,8 +47,7 @@ VelnImporter::VelnImporter()
     const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (appData.isEmpty())
         return;
-    const QString candidate
-        = QDir::cleanPath(appData + QStringLiteral("/../../velnrc"));
+    const QString candidate = QDir::cleanPath(appData + QStringLiteral("/../../velnrc"));
     const QFileInfo info(candidate);
     if (info.exists() && info.isFile()) {
         configFilePath = candidate;
@@ -193,7 +192,7 @@ void VelnImporter::printServers() const
         qDebug().noquote() << "  Mountpoint:" << server.mountpoint;
         const char *type = server.serverType == int(ServerType::Icecast) ? "Icecast"
             : server.serverType == int(ServerType::Shoutcast)            ? "Shoutcast"
-                                                                          : "Unknown";
+                                                                         : "Unknown";
         qDebug().noquote() << "  Server Type:" << type;
         if (server.serverType == int(ServerType::Icecast))
             qDebug().noquote() << "  Protocol:" << (server.icecastProtocol ? "SOURCE" : "PUT");

@@ -117,15 +117,15 @@ void TestAptabaseManager::eventIsPostedAsCompactJsonWithItsHeaders()
         QStringList({ "eventName", "props", "sessionId", "systemProps", "timestamp" }));
     QCOMPARE(event.value("eventName").toString(), QStringLiteral("stream_started"));
     QCOMPARE(event.value("sessionId").toString(), analytics.sessionId());
-    QVERIFY(QRegularExpression(QStringLiteral(
-                "^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$"))
+    QVERIFY(QRegularExpression(
+        QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$"))
                 .match(analytics.sessionId())
                 .hasMatch());
     const QString timestamp = event.value("timestamp").toString();
-    QVERIFY2(QRegularExpression(
-                 QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3}Z$"))
-                 .match(timestamp)
-                 .hasMatch(),
+    QVERIFY2(
+        QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3}Z$"))
+            .match(timestamp)
+            .hasMatch(),
         qPrintable(timestamp));
     const QDateTime when = QDateTime::fromString(timestamp, Qt::ISODateWithMs);
     QVERIFY(when >= before && when <= QDateTime::currentDateTimeUtc());

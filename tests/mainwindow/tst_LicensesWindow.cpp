@@ -135,8 +135,8 @@ void TestLicensesWindow::closeHidesAndTheSameDialogShowsAgain()
     QVERIFY(!window->isVisible());
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("closeButton")),
-        Qt::LeftButton);
+    QTest::mouseClick(
+        window->findChild<QPushButton *>(QStringLiteral("closeButton")), Qt::LeftButton);
     QVERIFY(!window->isVisible());
 
     window->show();

@@ -234,7 +234,10 @@ void TestSendMail::messageCarriesEnvelopeAndHeaderLines()
     QList<QByteArray> expected { "From", "To" };
     if (!ccHeader.isEmpty())
         expected << "Cc";
-    expected << "Subject" << "Date" << "MIME-Version" << "Content-Type"
+    expected << "Subject"
+             << "Date"
+             << "MIME-Version"
+             << "Content-Type"
              << "Content-Transfer-Encoding";
     QCOMPARE(names, expected);
     QCOMPARE(m.header("From"), QByteArray("station@orvix.test"));
@@ -247,8 +250,8 @@ void TestSendMail::messageCarriesEnvelopeAndHeaderLines()
     QCOMPARE(m.header("MIME-Version"), QByteArray("1.0"));
     QCOMPARE(m.header("Content-Type"), QByteArray("text/plain; charset=UTF-8"));
     QCOMPARE(m.header("Content-Transfer-Encoding"), QByteArray("quoted-printable"));
-    const QDateTime date = QDateTime::fromString(QString::fromLatin1(m.header("Date")),
-        Qt::RFC2822Date);
+    const QDateTime date
+        = QDateTime::fromString(QString::fromLatin1(m.header("Date")), Qt::RFC2822Date);
     QVERIFY2(date.isValid(), m.header("Date").constData());
     QVERIFY(date >= before && date <= QDateTime::currentDateTime().addSecs(1));
     QVERIFY(!m.data.contains("hidden@"));
@@ -280,7 +283,8 @@ void TestSendMail::nonAsciiSubjectIsEncodedInFoldedWords()
 {
     SendMail mail;
     fillBasics(mail, m_plain);
-    const QString subject = QStringLiteral("Grüße aus Köln – Sendung läuft 🎙 ").repeated(4);
+    const QString subject
+        = QStringLiteral("Grüße aus Köln – Sendung läuft 🎙 ").repeated(4);
     mail.setSubject(subject);
     QVERIFY2(mail.send(), qPrintable(mail.getLastErrorMessage()));
     const SmtpServer::Message m = m_plain.messages().last();
@@ -300,11 +304,10 @@ void TestSendMail::bodyGoesOutQuotedPrintableWithCrLf_data()
     QTest::addColumn<QString>("body");
     QTest::addColumn<QByteArray>("decoded");
     QTest::newRow("empty body") << QString() << QByteArray("\r\n");
-    QTest::newRow("lone LF and lone CR")
-        << QStringLiteral("one\ntwo\rthree\r\nfour") << QByteArray("one\r\ntwo\r\nthree\r\nfour\r\n");
+    QTest::newRow("lone LF and lone CR") << QStringLiteral("one\ntwo\rthree\r\nfour")
+                                         << QByteArray("one\r\ntwo\r\nthree\r\nfour\r\n");
     QTest::newRow("dot lines, blanks at line ends, equals")
-        << QStringLiteral(".\n..\nend \na=b\t\n")
-        << QByteArray(".\r\n..\r\nend \r\na=b\t\r\n\r\n");
+        << QStringLiteral(".\n..\nend \na=b\t\n") << QByteArray(".\r\n..\r\nend \r\na=b\t\r\n\r\n");
     QTest::newRow("UTF-8") << QStringLiteral("Sender läuft: Straße 🎙")
                            << QStringLiteral("Sender läuft: Straße 🎙\r\n").toUtf8();
     const QString longLine = QStringLiteral("0123456789").repeated(250) + QStringLiteral("ü");
@@ -338,10 +341,15 @@ void TestSendMail::missingParametersFailBeforeAnyConnection_data()
     QTest::addColumn<QString>("server");
     QTest::addColumn<QString>("from");
     QTest::addColumn<QStringList>("to");
-    QTest::newRow("no To") << "127.0.0.1" << "a@orvix.test" << QStringList();
-    QTest::newRow("no sender") << "127.0.0.1" << "" << QStringList { "b@orvix.test" };
-    QTest::newRow("sender only a line break") << "127.0.0.1" << "\r\n" << QStringList { "b@x" };
-    QTest::newRow("no server") << "" << "a@orvix.test" << QStringList { "b@orvix.test" };
+    QTest::newRow("no To") << "127.0.0.1"
+                           << "a@orvix.test" << QStringList();
+    QTest::newRow("no sender") << "127.0.0.1"
+                               << "" << QStringList { "b@orvix.test" };
+    QTest::newRow("sender only a line break") << "127.0.0.1"
+                                              << "\r\n"
+                                              << QStringList { "b@x" };
+    QTest::newRow("no server") << ""
+                               << "a@orvix.test" << QStringList { "b@orvix.test" };
 }
 
 void TestSendMail::missingParametersFailBeforeAnyConnection()
@@ -357,7 +365,8 @@ void TestSendMail::missingParametersFailBeforeAnyConnection()
     mail.setTo(to);
     QVERIFY(!mail.send());
     QCOMPARE(mail.getLastErrorCode(), int(SendMail::MissingParameters));
-    QCOMPARE(mail.getLastErrorMessage(), QStringLiteral("SendMail::send: Missing required parameters"));
+    QCOMPARE(
+        mail.getLastErrorMessage(), QStringLiteral("SendMail::send: Missing required parameters"));
     QVERIFY(!listener.waitForNewConnection(100));
 }
 
@@ -389,7 +398,8 @@ void TestSendMail::authenticatesOnlyWithUserAndPassword_data()
     QTest::newRow("user without password sends without AUTH")
         << "" << user << "" << 0 << QByteArray();
     QTest::newRow("password without user sends without AUTH")
-        << "" << "" << password << 0 << QByteArray();
+        << ""
+        << "" << password << 0 << QByteArray();
     QTest::newRow("wrong password is refused") << "" << user << "wrong" << 4 << QByteArray();
 }
 
@@ -410,7 +420,8 @@ void TestSendMail::authenticatesOnlyWithUserAndPassword()
     QCOMPARE(mail.send(), code == 0);
     QCOMPARE(mail.getLastErrorCode(), code);
     if (code) {
-        QCOMPARE(mail.getLastErrorMessage(), QStringLiteral("SendMail::send: Curl error: Login denied"));
+        QCOMPARE(
+            mail.getLastErrorMessage(), QStringLiteral("SendMail::send: Curl error: Login denied"));
         QCOMPARE(server.messages().size(), 0);
         return;
     }
@@ -533,7 +544,8 @@ void TestSendMail::eachAllowanceAdmitsOnlyItsOwnCertificateKind()
         QVERIFY(server->messages().last().tls);
     } else {
         QCOMPARE(mail.getLastErrorCode(), int(SendMail::TransferFailed));
-        QVERIFY2(mail.getLastErrorMessage().startsWith(QStringLiteral("SendMail::send: Curl error: ")),
+        QVERIFY2(
+            mail.getLastErrorMessage().startsWith(QStringLiteral("SendMail::send: Curl error: ")),
             qPrintable(mail.getLastErrorMessage()));
     }
 }
@@ -620,10 +632,9 @@ void TestSendMail::verboseTraceHidesTheAuthExchange()
     // ... without the login in any form.
     const QByteArray user = SmtpServer::user().toUtf8();
     const QByteArray password = SmtpServer::password().toUtf8();
-    for (const QByteArray &secret :
-        { password, password.toBase64(), user.toBase64(),
-            QByteArray('\0' + user + '\0' + password).toBase64(),
-            QByteArray(user + '\0' + user + '\0' + password).toBase64() }) {
+    for (const QByteArray &secret : { password, password.toBase64(), user.toBase64(),
+             QByteArray('\0' + user + '\0' + password).toBase64(),
+             QByteArray(user + '\0' + user + '\0' + password).toBase64() }) {
         QVERIFY2(!trace.contains(secret), secret.constData());
     }
     QVERIFY(!trace.contains("> AUTH"));
@@ -680,7 +691,8 @@ void TestSendMail::oneSenderDeliversItsRequestsInOrder()
     QCOMPARE(sent.at(0).at(0).toBool(), true);
     QCOMPARE(sent.at(1).at(0).toBool(), true);
     QCOMPARE(sent.at(2).at(0).toBool(), false);
-    QCOMPARE(sent.at(2).at(1).toString(), QStringLiteral("SendMail::send: Curl error: Login denied"));
+    QCOMPARE(
+        sent.at(2).at(1).toString(), QStringLiteral("SendMail::send: Curl error: Login denied"));
     // The GUI thread's sender itself recorded nothing.
     QCOMPARE(mail.getLastErrorCode(), 0);
     const auto messages = server.messages();

@@ -88,8 +88,8 @@ QByteArray document(const QByteArray &versions)
 void TestUpdateManager::initTestCase()
 {
     QVERIFY2(m_certs.make(), qPrintable(m_certs.errorText()));
-    m_https.setTls(m_certs.certPath(TestCertificates::CaSigned),
-        m_certs.keyPath(TestCertificates::CaSigned));
+    m_https.setTls(
+        m_certs.certPath(TestCertificates::CaSigned), m_certs.keyPath(TestCertificates::CaSigned));
     QVERIFY(m_https.start());
     // The build's site address is a real one; tests give the loopback server's.
     QVERIFY(Util::websiteBaseUrl().startsWith(QLatin1String("https://")));
@@ -111,8 +111,7 @@ std::unique_ptr<UpdateManager> TestUpdateManager::makeManager()
     QString site = m_https.url();
     site.chop(1);
     auto manager = std::make_unique<UpdateManager>(site);
-    manager->webManager()->setCaFileAndDirectory(
-        m_certs.certPath(TestCertificates::Ca), QString());
+    manager->webManager()->setCaFileAndDirectory(m_certs.certPath(TestCertificates::Ca), QString());
     manager->setUrlOpener([](const QUrl &url) {
         qFatal("browser opened unexpectedly: %s", qPrintable(url.toString()));
         return false;
@@ -125,16 +124,26 @@ void TestUpdateManager::versionsCompareByNumericSegments_data()
     QTest::addColumn<QString>("version");
     QTest::addColumn<QString>("than");
     QTest::addColumn<bool>("newer");
-    QTest::newRow("1.10.0 after 1.9.0") << "1.10.0" << "1.9.0" << true;
-    QTest::newRow("1.6.0-beta counts as 1.6.0") << "1.6.0-beta" << "1.5.0" << true;
-    QTest::newRow("1.6.0-beta is not after 1.6.0") << "1.6.0-beta" << "1.6.0" << false;
-    QTest::newRow("the same version") << "1.5.0" << "1.5.0" << false;
-    QTest::newRow("1.5 equals 1.5.0") << "1.5" << "1.5.0" << false;
-    QTest::newRow("1.5.0.1 after 1.5.0") << "1.5.0.1" << "1.5.0" << true;
-    QTest::newRow("no number") << "latest" << "1.5.0" << false;
-    QTest::newRow("a negative version") << "-2.0" << "1.5.0" << false;
-    QTest::newRow("an absurd segment") << "99999999999999999999.0" << "1.5.0" << false;
-    QTest::newRow("empty") << "" << "1.5.0" << false;
+    QTest::newRow("1.10.0 after 1.9.0") << "1.10.0"
+                                        << "1.9.0" << true;
+    QTest::newRow("1.6.0-beta counts as 1.6.0") << "1.6.0-beta"
+                                                << "1.5.0" << true;
+    QTest::newRow("1.6.0-beta is not after 1.6.0") << "1.6.0-beta"
+                                                   << "1.6.0" << false;
+    QTest::newRow("the same version") << "1.5.0"
+                                      << "1.5.0" << false;
+    QTest::newRow("1.5 equals 1.5.0") << "1.5"
+                                      << "1.5.0" << false;
+    QTest::newRow("1.5.0.1 after 1.5.0") << "1.5.0.1"
+                                         << "1.5.0" << true;
+    QTest::newRow("no number") << "latest"
+                               << "1.5.0" << false;
+    QTest::newRow("a negative version") << "-2.0"
+                                        << "1.5.0" << false;
+    QTest::newRow("an absurd segment") << "99999999999999999999.0"
+                                       << "1.5.0" << false;
+    QTest::newRow("empty") << ""
+                           << "1.5.0" << false;
 }
 
 void TestUpdateManager::versionsCompareByNumericSegments()
@@ -249,8 +258,8 @@ void TestUpdateManager::nothingNewerSpeaksOnlyWhenAsked()
         QTRY_COMPARE(text, QStringLiteral("You are using the latest version of ORVIX."));
         QCOMPARE(log.count(QtDebugMsg, QStringLiteral("No update available")), 0);
     } else {
-        QTRY_COMPARE_WITH_TIMEOUT(log.count(QtDebugMsg, QStringLiteral("No update available")), 1,
-            10000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            log.count(QtDebugMsg, QStringLiteral("No update available")), 1, 10000);
         QTest::qWait(60);
         QCOMPARE(watcher.seen(), 0);
     }
@@ -266,9 +275,8 @@ void TestUpdateManager::badDocumentsAreRecordedWithoutAWord_data()
     QTest::newRow("not JSON") << QByteArray("<html>") << 1
                               << QStringLiteral("Failed to parse JSON: ");
     QTest::newRow("an array") << QByteArray("[1]") << 2 << QStringLiteral("JSON is not an object");
-    QTest::newRow("versions as an object")
-        << document(R"({"version": "9.0.0"})") << 2
-        << QStringLiteral("JSON does not contain 'versions' array");
+    QTest::newRow("versions as an object") << document(
+        R"({"version": "9.0.0"})") << 2 << QStringLiteral("JSON does not contain 'versions' array");
     QTest::newRow("no versions") << QByteArray("{}") << 2
                                  << QStringLiteral("JSON does not contain 'versions' array");
 }
@@ -322,8 +330,9 @@ void TestUpdateManager::requestGoesToTheSiteWithItsUserAgent()
     QCOMPARE(request.header("User-Agent"), QByteArray("ORVIX 1.5.0"));
     QTRY_COMPARE(log.count(QtDebugMsg, QStringLiteral("No update available")), 1);
     QCOMPARE(log.count(QtDebugMsg, QStringLiteral("Checking for updates...")), 1);
-    QCOMPARE(log.count(QtDebugMsg,
-                 QStringLiteral("Received data from %1/currentVersion.json").arg(manager->siteUrl())),
+    QCOMPARE(
+        log.count(QtDebugMsg,
+            QStringLiteral("Received data from %1/currentVersion.json").arg(manager->siteUrl())),
         1);
 }
 

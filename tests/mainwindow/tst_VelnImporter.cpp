@@ -106,8 +106,8 @@ void TestVelnImporter::unusableFilesAreRefusedAndKeepTheEarlierList_data()
                               << prefix + "Veln config file not found";
     QTest::newRow("unreadable") << "unreadable" << QByteArray("[main]\nsrv_ent=A\n") << 2
                                 << prefix + "Veln config file not readable";
-    QTest::newRow("absurdly large") << "large" << QByteArray() << 2
-                                    << prefix + "Veln config file is too large (5242880 bytes)";
+    QTest::newRow("absurdly large")
+        << "large" << QByteArray() << 2 << prefix + "Veln config file is too large (5242880 bytes)";
     QTest::newRow("no srv_ent") << "file" << QByteArray("[main]\nother=1\n[A]\nport=1\n") << 3
                                 << prefix + "No servers found in the velnrc file";
     QTest::newRow("srv_ent outside [main]")
@@ -117,8 +117,8 @@ void TestVelnImporter::unusableFilesAreRefusedAndKeepTheEarlierList_data()
                                        << prefix + "No servers found in the velnrc file";
     QTest::newRow("empty value") << "file" << QByteArray("[main]\n  srv_ent =   \n") << 3
                                  << prefix + "No servers found in the velnrc file";
-    QTest::newRow("an empty file") << "file" << QByteArray() << 3
-                                   << prefix + "No servers found in the velnrc file";
+    QTest::newRow("an empty file")
+        << "file" << QByteArray() << 3 << prefix + "No servers found in the velnrc file";
 }
 
 void TestVelnImporter::unusableFilesAreRefusedAndKeepTheEarlierList()
@@ -280,9 +280,10 @@ void TestVelnImporter::valuesFollowTheIniReadersQuoting_data()
     QTest::newRow("plain") << QByteArray("p4ss") << QStringLiteral("p4ss");
     QTest::newRow("quoted semicolon") << QByteArray("\"a;b\"") << QStringLiteral("a;b");
     QTest::newRow("quoted comma") << QByteArray("\"a, b\"") << QStringLiteral("a, b");
-    QTest::newRow("escaped quote") << QByteArray("\"say \\\"hi\\\"\"")
-                                   << QStringLiteral("say \"hi\"");
-    QTest::newRow("unquoted semicolon starts a comment") << QByteArray("a;b") << QStringLiteral("a");
+    QTest::newRow("escaped quote")
+        << QByteArray("\"say \\\"hi\\\"\"") << QStringLiteral("say \"hi\"");
+    QTest::newRow("unquoted semicolon starts a comment")
+        << QByteArray("a;b") << QStringLiteral("a");
     // The reader would make a list of it, empty as text: the value stays as written.
     QTest::newRow("unquoted comma is kept") << QByteArray("a, b,c") << QStringLiteral("a, b,c");
     QTest::newRow("UTF-8") << QByteArray("gr\xc3\xbc\xc3\x9f") << QStringLiteral("gr\u00fc\u00df");
@@ -293,7 +294,8 @@ void TestVelnImporter::valuesFollowTheIniReadersQuoting()
     QFETCH(QByteArray, written);
     QFETCH(QString, password);
     VelnImporter importer;
-    importer.configFilePath = write("[main]\nsrv_ent=S\n[S]\naddress=h\npassword=" + written + "\n");
+    importer.configFilePath
+        = write("[main]\nsrv_ent=S\n[S]\naddress=h\npassword=" + written + "\n");
     QCOMPARE(importer.readVelnServerList(), VelnImporter::Success);
     QCOMPARE(importer.serverList.first().password, password);
     QCOMPARE(importer.serverList.first().address, QStringLiteral("h"));

@@ -89,8 +89,8 @@ QByteArray SmtpServer::Message::header(const QByteArray &name) const
         if (colon <= 0 || line.left(colon).compare(name, Qt::CaseInsensitive) != 0)
             continue;
         QByteArray value = line.mid(colon + 1).trimmed();
-        while (i + 1 < lines.size() && (lines.at(i + 1).startsWith(' ')
-                                           || lines.at(i + 1).startsWith('\t'))) {
+        while (i + 1 < lines.size()
+            && (lines.at(i + 1).startsWith(' ') || lines.at(i + 1).startsWith('\t'))) {
             QByteArray next = lines.at(++i);
             if (next.endsWith('\r'))
                 next.chop(1);
@@ -132,7 +132,8 @@ bool SmtpServer::start(const Options &options)
     const auto orDash = [](const QString &s) { return s.isEmpty() ? QStringLiteral("-") : s; };
     const QStringList arguments { QStringLiteral("-u"), QStringLiteral("-c"),
         QString::fromUtf8(kScript), log, user(), password(), orDash(options.certPath),
-        orDash(options.keyPath), options.requireStartTls ? QStringLiteral("1") : QStringLiteral("0"),
+        orDash(options.keyPath),
+        options.requireStartTls ? QStringLiteral("1") : QStringLiteral("0"),
         orDash(options.onlyAuthMechanism) };
     m_process.setStandardErrorFile(m_dir.filePath(QStringLiteral("stderr.txt")));
     // Ends with the test process, even when that one crashes.
