@@ -45,6 +45,7 @@ private slots:
     void startTlsUsesTheConfiguredCaOnlyWhenTlsIsOn();
     void eachAllowanceAdmitsOnlyItsOwnCertificateKind_data();
     void eachAllowanceAdmitsOnlyItsOwnCertificateKind();
+    void unreachableServerIsAConnectionFailure_data();
     void unreachableServerIsAConnectionFailure();
     void silentServersFailWithinTheOverallTimeOut_data();
     void silentServersFailWithinTheOverallTimeOut();
@@ -550,13 +551,25 @@ void TestSendMail::eachAllowanceAdmitsOnlyItsOwnCertificateKind()
     }
 }
 
+void TestSendMail::unreachableServerIsAConnectionFailure_data()
+{
+    QTest::addColumn<int>("port");
+    QTest::addColumn<int>("code");
+    QTest::newRow("nothing listens")
+        << int(LoopbackPort::freeTcpPort()) << int(SendMail::ConnectionFailed);
+    QTest::newRow("port 70000") << 70000 << int(SendMail::TransferFailed);
+    QTest::newRow("port -1") << -1 << int(SendMail::TransferFailed);
+}
+
 void TestSendMail::unreachableServerIsAConnectionFailure()
 {
+    QFETCH(int, port);
+    QFETCH(int, code);
     SendMail mail;
     fillBasics(mail, m_plain);
-    mail.setServer(QStringLiteral("127.0.0.1"), LoopbackPort::freeTcpPort());
+    mail.setServer(QStringLiteral("127.0.0.1"), port);
     QVERIFY(!mail.send());
-    QCOMPARE(mail.getLastErrorCode(), int(SendMail::ConnectionFailed));
+    QCOMPARE(mail.getLastErrorCode(), code);
     QVERIFY(mail.getLastErrorMessage().startsWith(QStringLiteral("SendMail::send: Curl error: ")));
 }
 
