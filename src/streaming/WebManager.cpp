@@ -11,6 +11,7 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QSslPreSharedKeyAuthenticator>
 #include <QUrl>
 
@@ -23,6 +24,7 @@ constexpr qint64 kMaxCertificateFileBytes = 16 * 1024 * 1024;
 // Every user reads small documents (statistics, a title, a version list).
 constexpr qint64 kMaxReplyBytes = 16 * 1024 * 1024;
 constexpr char kTooLargeProperty[] = "orvixReplyTooLarge";
+constexpr char kHandleProperty[] = "orvixRequestHandle";
 
 // PEM first, then DER, so a CA exported in either form is taken.
 QList<QSslCertificate> certificatesIn(const QByteArray &data)
@@ -88,8 +90,10 @@ QNetworkRequest WebManager::prepareBodyRequest(const QString &url) const
     return request;
 }
 
-void WebManager::limitSize(QNetworkReply *reply) const
+quint64 WebManager::track(QNetworkReply *reply)
 {
+    const quint64 handle = ++m_lastHandle;
+    reply->setProperty(kHandleProperty, QVariant::fromValue(handle));
     // Replies are kept whole in memory until they finish; a URL that turns out
     // to be an endless stream or a huge file must not take the program down.
     connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
@@ -98,32 +102,34 @@ void WebManager::limitSize(QNetworkReply *reply) const
         reply->setProperty(kTooLargeProperty, true);
         reply->abort();
     });
+    return handle;
 }
 
-void WebManager::get(const QString &url)
+quint64 WebManager::get(const QString &url)
 {
-    limitSize(m_manager.get(prepareRequest(url)));
+    return track(m_manager.get(prepareRequest(url)));
 }
 
-void WebManager::post(const QString &url, const QByteArray &body)
+quint64 WebManager::post(const QString &url, const QByteArray &body)
 {
-    limitSize(m_manager.post(prepareBodyRequest(url), body));
+    return track(m_manager.post(prepareBodyRequest(url), body));
 }
 
-void WebManager::put(const QString &url, const QByteArray &body)
+quint64 WebManager::put(const QString &url, const QByteArray &body)
 {
-    limitSize(m_manager.put(prepareBodyRequest(url), body));
+    return track(m_manager.put(prepareBodyRequest(url), body));
 }
 
-void WebManager::patch(const QString &url, const QByteArray &body)
+quint64 WebManager::patch(const QString &url, const QByteArray &body)
 {
-    limitSize(
+    return track(
         m_manager.sendCustomRequest(prepareBodyRequest(url), QByteArrayLiteral("PATCH"), body));
 }
 
 void WebManager::finishedSlot(QNetworkReply *reply)
 {
     const QString urlText = reply->url().toString();
+    const quint64 handle = reply->property(kHandleProperty).toULongLong();
     // A reply that arrived whole in one burst finishes before its progress
     // signal could abort it, so the size is judged here as well.
     const bool tooLarge = reply->property(kTooLargeProperty).toBool()
@@ -140,10 +146,22 @@ void WebManager::finishedSlot(QNetworkReply *reply)
                       tooLarge
                           ? QStringLiteral("Reply larger than %1 bytes").arg(kMaxReplyBytes)
                           : FileLogger::maskCredentials(reply->errorString()));
+        // A receiver may delete us, and our manager's replies with us.
+        const QPointer<WebManager> alive(this);
         emit errorOccurred(message);
+        if (alive)
+            emit requestErrorOccurred(handle, message);
         qDebug().noquote() << message;
+        if (!alive)
+            return;
     } else {
-        emit dataAvailable(urlText, reply->readAll());
+        const QByteArray body = reply->readAll();
+        const QPointer<WebManager> alive(this);
+        emit dataAvailable(urlText, body);
+        if (alive)
+            emit requestDataAvailable(handle, urlText, body);
+        if (!alive)
+            return;
     }
     reply->deleteLater();
 }

@@ -21,7 +21,8 @@ class QSslPreSharedKeyAuthenticator;
 // The HTTP(S) client of the streamers, the song URL, the update check, the
 // notifications and the settings window: GET, POST, PUT and PATCH with a fixed
 // set of headers, each finished reply reported once through dataAvailable or
-// errorOccurred. Owns the TLS side of its requests: CA certificates from a
+// errorOccurred, and once more with the handle its request returned, so a
+// user can tell its answers apart whatever URL they arrive under. Owns the TLS side of its requests: CA certificates from a
 // file and a folder, the certificate error policy, and the certificates whose
 // errors were tolerated, each pinned to the host it was tolerated for.
 // GUI thread only; every user owns an instance of its own (no parent).
@@ -55,10 +56,12 @@ public:
     WebManager(const WebManager &) = delete;
     WebManager &operator=(const WebManager &) = delete;
 
-    void get(const QString &url);
-    void post(const QString &url, const QByteArray &body);
-    void put(const QString &url, const QByteArray &body);
-    void patch(const QString &url, const QByteArray &body);
+    // Each request returns its handle (never 0, unique per instance); the
+    // handle-carrying signals report its outcome. Callers may ignore it.
+    quint64 get(const QString &url);
+    quint64 post(const QString &url, const QByteArray &body);
+    quint64 put(const QString &url, const QByteArray &body);
+    quint64 patch(const QString &url, const QByteArray &body);
 
     void setUserAgent(const QString &userAgent);
     QString getUserAgent() const;
@@ -91,6 +94,10 @@ public:
 signals:
     void dataAvailable(QString URL, QByteArray data);
     void errorOccurred(QString errorMessage);
+    // The same outcomes with the handle of the request they answer; emitted
+    // right after the signal above.
+    void requestDataAvailable(quint64 handle, QString URL, QByteArray data);
+    void requestErrorOccurred(quint64 handle, QString errorMessage);
 
 private slots:
     void finishedSlot(QNetworkReply *reply);
@@ -104,7 +111,7 @@ private slots:
 private:
     QNetworkRequest prepareRequest(const QString &url) const;
     QNetworkRequest prepareBodyRequest(const QString &url) const;
-    void limitSize(QNetworkReply *reply) const;
+    quint64 track(QNetworkReply *reply);
     bool isTrusted(const QString &host, const QSslCertificate &certificate) const;
     void appendCaCertificates(const QList<QSslCertificate> &certificates);
 
@@ -118,4 +125,5 @@ private:
     QList<QSslCertificate> m_caCertificates;
     QString m_caFile;
     QString m_caDirectory;
+    quint64 m_lastHandle = 0;
 };
