@@ -68,6 +68,11 @@ QString SongFromFile::currentSong() const
     return m_currentSong;
 }
 
+const FileWatcher &SongFromFile::watcher() const
+{
+    return m_watcher;
+}
+
 void SongFromFile::onFileChanged(QString filePath)
 {
     Q_UNUSED(filePath)

@@ -46,6 +46,7 @@ public:
     // Interval of the file looks from the next start on (1000 ms by default).
     void setPollInterval(int ms);
     QString currentSong() const;
+    const FileWatcher &watcher() const;
 
     static QString decodeBytes(const QByteArray &bytes);
 

@@ -30,6 +30,7 @@ private slots:
     void noTransferTimeoutWhenZero();
     void repliesAreReportedInTheOrderTheyFinish();
     void redirectIsFollowedToItsData();
+    void outcomesCarryTheHandleOfTheirRequest();
     void oversizedReplyIsCutOff();
     void settingsAreReadBack();
 
@@ -246,6 +247,44 @@ void TestWebManager::redirectIsFollowedToItsData()
         outcomes.events.first(), QStringLiteral("data ") + m_http.url(QStringLiteral("song.txt")));
     QCOMPARE(outcomes.bodies.first(), QByteArray("Artist - Title\n"));
     QCOMPARE(m_http.requests().size(), 2);
+}
+
+void TestWebManager::outcomesCarryTheHandleOfTheirRequest()
+{
+    QVERIFY(m_http.writeFile(QStringLiteral("song.txt"), "Artist - Title\n"));
+    WebManager web;
+    QSignalSpy plainData(&web, &WebManager::dataAvailable);
+    QSignalSpy data(&web, &WebManager::requestDataAvailable);
+    QSignalSpy errors(&web, &WebManager::requestErrorOccurred);
+    // Answers come under other addresses than the ones asked for: a redirect
+    // target, and a form the toolkit writes differently.
+    const quint64 slow = web.get(m_http.url(QStringLiteral("delay/300/redirect/song.txt")));
+    const quint64 missing = web.post(m_http.url(QStringLiteral("status/404")), "{}");
+    const quint64 normalised
+        = web.get(m_http.url(QStringLiteral("song.txt")).replace(QStringLiteral("http"),
+            QStringLiteral("HTTP")));
+    const quint64 put = web.put(m_http.url(QStringLiteral("echo")), "b");
+    const quint64 patch = web.patch(m_http.url(QStringLiteral("echo")), "c");
+    const QList<quint64> handles { slow, missing, normalised, put, patch };
+    QVERIFY(!handles.contains(0));
+    QCOMPARE(QSet<quint64>(handles.cbegin(), handles.cend()).size(), handles.size());
+
+    QTRY_COMPARE_WITH_TIMEOUT(data.size() + errors.size(), 5, 5000);
+    QCOMPARE(plainData.size(), 4);
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(errors.first().at(0).toULongLong(), missing);
+    QVERIFY(errors.first().at(1).toString().contains(QStringLiteral("QNetworkReply error: ")));
+    QMap<quint64, QList<QVariant>> byHandle;
+    for (const QList<QVariant> &event : std::as_const(data))
+        byHandle.insert(event.at(0).toULongLong(), event);
+    QCOMPARE(byHandle.keys(), (QList<quint64> { slow, normalised, put, patch }));
+    QCOMPARE(byHandle.value(slow).at(1).toString(), m_http.url(QStringLiteral("song.txt")));
+    QCOMPARE(byHandle.value(slow).at(2).toByteArray(), QByteArray("Artist - Title\n"));
+    QCOMPARE(byHandle.value(normalised).at(2).toByteArray(), QByteArray("Artist - Title\n"));
+    QCOMPARE(byHandle.value(put).at(2).toByteArray(), QByteArray("b"));
+    QCOMPARE(byHandle.value(patch).at(2).toByteArray(), QByteArray("c"));
+    // The slow one finished last, reported with its own handle.
+    QCOMPARE(data.last().at(0).toULongLong(), slow);
 }
 
 void TestWebManager::oversizedReplyIsCutOff()
