@@ -86,7 +86,6 @@ SongFromNetwork::ErrorCode SongFromNetwork::start()
     if (m_protocol == QLatin1String("UDP")) {
         auto *socket = new QUdpSocket(this);
         connect(socket, &QUdpSocket::readyRead, this, &SongFromNetwork::handleUdpReadyRead);
-        connect(socket, &QUdpSocket::errorOccurred, this, &SongFromNetwork::handleSocketError);
         // Not shared: on this platform the default mode lets a second socket
         // bind the same port, and one of the two would then get nothing.
         if (!socket->bind(QHostAddress::Any, quint16(m_port), QAbstractSocket::DontShareAddress)) {
@@ -97,6 +96,8 @@ SongFromNetwork::ErrorCode SongFromNetwork::start()
                 UdpBindFailed, LOG_WARNING);
             return UdpBindFailed;
         }
+        // Only now: a failed bind is reported once, as the start's own error.
+        connect(socket, &QUdpSocket::errorOccurred, this, &SongFromNetwork::handleSocketError);
         m_udpSocket = socket;
         m_running = true;
         qInfo().noquote() << QStringLiteral("UDP server started on port %1").arg(m_port);
