@@ -150,11 +150,6 @@ QString SongFromNetwork::currentSong() const
     return m_currentSong;
 }
 
-int SongFromNetwork::port() const
-{
-    return m_port;
-}
-
 void SongFromNetwork::setQuietInterval(int ms)
 {
     m_quietTimer.setInterval(qMax(1, ms));

@@ -50,8 +50,6 @@ public:
     ErrorCode stop();
     bool isRunning() const;
     QString currentSong() const;
-    // The port bound by the last start (the configured one).
-    int port() const;
     void setQuietInterval(int ms);
 
     QString testFormat(
