@@ -1,6 +1,7 @@
 #include "FakeWindowTitleEnumerator.h"
 #include "MessageCapture.h"
 #include "TestGuard.h"
+#include "XvfbServer.h"
 
 #include "platform/WindowTitleEnumerator.h"
 #include "streaming/SongFromWindowTitle.h"
@@ -61,46 +62,6 @@ SongFromWindowTitle::WindowLister heldLister(const std::shared_ptr<HeldLister> &
         return held->windows;
     };
 }
-
-// An X server on a display number it picks itself; ends with the object.
-class XvfbServer
-{
-public:
-    bool start()
-    {
-        m_process.start(QStringLiteral("Xvfb"),
-            { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                QStringLiteral("640x480x24") });
-        if (!m_process.waitForStarted(5000))
-            return false;
-        QByteArray out;
-        QDeadlineTimer deadline(10000);
-        while (!out.contains('\n') && !deadline.hasExpired()
-            && m_process.state() == QProcess::Running) {
-            m_process.waitForReadyRead(100);
-            out += m_process.readAllStandardOutput();
-        }
-        bool ok = false;
-        const int number = out.trimmed().toInt(&ok);
-        if (!ok)
-            return false;
-        m_display = ":" + QByteArray::number(number);
-        return true;
-    }
-    ~XvfbServer()
-    {
-        m_process.terminate();
-        if (!m_process.waitForFinished(3000))
-            m_process.kill();
-        m_process.waitForFinished(1000);
-    }
-    QByteArray display() const { return m_display; }
-
-private:
-    QProcess m_process;
-    QByteArray m_display;
-};
 
 } // namespace
 
