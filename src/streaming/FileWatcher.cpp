@@ -11,8 +11,8 @@ FileWatcher::FileWatcher(QObject *parent)
 FileWatcher::ErrorCode FileWatcher::setFilePath(const QString &filePath)
 {
     if (filePath.isEmpty()) {
-        setLastError(ORVIX_METHOD + QStringLiteral("No file specified"), NoFileSpecified,
-            LOG_WARNING);
+        setLastError(
+            ORVIX_METHOD + QStringLiteral("No file specified"), NoFileSpecified, LOG_WARNING);
         return NoFileSpecified;
     }
     if (!QFileInfo::exists(filePath)) {
@@ -35,8 +35,8 @@ QString FileWatcher::filePath() const
 FileWatcher::ErrorCode FileWatcher::start()
 {
     if (m_filePath.isEmpty()) {
-        setLastError(ORVIX_METHOD + QStringLiteral("No file specified"), NoFileSpecified,
-            LOG_WARNING);
+        setLastError(
+            ORVIX_METHOD + QStringLiteral("No file specified"), NoFileSpecified, LOG_WARNING);
         return NoFileSpecified;
     }
     m_timer.start(m_intervalMs);

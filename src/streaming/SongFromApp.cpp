@@ -11,8 +11,8 @@ SongFromApp::SongFromApp(QObject *parent)
 SongFromApp::ErrorCode SongFromApp::setAppName(const QString &name)
 {
     if (name.isEmpty()) {
-        setLastError(ORVIX_METHOD + QStringLiteral("No application specified"), NoApplication,
-            LOG_WARNING);
+        setLastError(
+            ORVIX_METHOD + QStringLiteral("No application specified"), NoApplication, LOG_WARNING);
         return NoApplication;
     }
     setLastError(QStringLiteral("Song from application is only supported on macOS"), NotSupported,
@@ -30,8 +30,8 @@ SongFromApp::ErrorCode SongFromApp::start()
 {
     // No name is ever taken on this platform.
     if (m_appName.isEmpty()) {
-        setLastError(ORVIX_METHOD + QStringLiteral("No application specified"), NoApplication,
-            LOG_WARNING);
+        setLastError(
+            ORVIX_METHOD + QStringLiteral("No application specified"), NoApplication, LOG_WARNING);
         return NoApplication;
     }
     m_currentSong.clear();

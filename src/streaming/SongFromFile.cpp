@@ -85,8 +85,8 @@ void SongFromFile::processFile()
     // Unbuffered: only the bytes asked for are read, not a buffer's worth.
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         qWarning().noquote() << "Failed to open song file:" << m_filePath;
-        setLastError(QStringLiteral("Failed to open song file: ") + m_filePath, StartFailed,
-            LOG_CRITICAL);
+        setLastError(
+            QStringLiteral("Failed to open song file: ") + m_filePath, StartFailed, LOG_CRITICAL);
         return;
     }
 
@@ -135,8 +135,7 @@ QString SongFromFile::decodeBytes(const QByteArray &bytes)
 {
     if (bytes.isEmpty())
         return QString();
-    const std::optional<QStringConverter::Encoding> bom
-        = QStringConverter::encodingForData(bytes);
+    const std::optional<QStringConverter::Encoding> bom = QStringConverter::encodingForData(bytes);
     if (bom) {
         // The decoder drops the mark and turns bad sequences into U+FFFD.
         QStringDecoder decoder(*bom);

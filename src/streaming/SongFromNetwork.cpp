@@ -25,8 +25,8 @@ SongFromNetwork::~SongFromNetwork()
 SongFromNetwork::ErrorCode SongFromNetwork::setPort(int port)
 {
     if (port < 1 || port > 65535) {
-        setLastError(ORVIX_METHOD + QStringLiteral("Invalid port number"), InvalidPort,
-            LOG_WARNING);
+        setLastError(
+            ORVIX_METHOD + QStringLiteral("Invalid port number"), InvalidPort, LOG_WARNING);
         return InvalidPort;
     }
     m_port = port;
@@ -72,8 +72,8 @@ SongFromNetwork::ErrorCode SongFromNetwork::start()
     if (m_running)
         stop();
     if (m_port < 1 || m_port > 65535) {
-        setLastError(ORVIX_METHOD + QStringLiteral("Invalid port number"), InvalidPort,
-            LOG_WARNING);
+        setLastError(
+            ORVIX_METHOD + QStringLiteral("Invalid port number"), InvalidPort, LOG_WARNING);
         return InvalidPort;
     }
     if (m_inputFormat.isEmpty() || m_outputFormat.isEmpty()) {
@@ -320,8 +320,7 @@ QString SongFromNetwork::formatMessage(const QString &message) const
     QRegularExpressionMatchIterator it = placeholder.globalMatch(m_inputFormat);
     while (it.hasNext()) {
         const QRegularExpressionMatch match = it.next();
-        pattern += QRegularExpression::escape(
-                       m_inputFormat.mid(last, match.capturedStart() - last))
+        pattern += QRegularExpression::escape(m_inputFormat.mid(last, match.capturedStart() - last))
             + QStringLiteral("(.+?)");
         names.append(match.captured(1));
         last = match.capturedEnd();

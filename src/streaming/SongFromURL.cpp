@@ -8,7 +8,8 @@ SongFromURL::SongFromURL(QObject *parent)
 {
     connect(&m_timer, &QTimer::timeout, this, &SongFromURL::checkCurrentSong);
     connect(&m_webManager, &WebManager::requestDataAvailable, this, &SongFromURL::dataReceivedSlot);
-    connect(&m_webManager, &WebManager::requestErrorOccurred, this, &SongFromURL::errorOccurredSlot);
+    connect(
+        &m_webManager, &WebManager::requestErrorOccurred, this, &SongFromURL::errorOccurredSlot);
     m_webManager.setUserAgent(QStringLiteral("ORVIX 1.5.0"));
     m_webManager.setTransferTimeout(m_transferTimeout);
 }

@@ -27,8 +27,8 @@ SongFromWindowTitle::~SongFromWindowTitle()
 SongFromWindowTitle::ErrorCode SongFromWindowTitle::setAppName(const QString &name)
 {
     if (name.isEmpty()) {
-        setLastError(ORVIX_METHOD + QStringLiteral("No application specified"), NoApplication,
-            LOG_WARNING);
+        setLastError(
+            ORVIX_METHOD + QStringLiteral("No application specified"), NoApplication, LOG_WARNING);
         return NoApplication;
     }
     m_appName = name;
@@ -44,8 +44,8 @@ SongFromWindowTitle::ErrorCode SongFromWindowTitle::setRemoveText(const QString 
 SongFromWindowTitle::ErrorCode SongFromWindowTitle::start()
 {
     if (m_appName.isEmpty()) {
-        setLastError(ORVIX_METHOD + QStringLiteral("No application specified"), NoApplication,
-            LOG_WARNING);
+        setLastError(
+            ORVIX_METHOD + QStringLiteral("No application specified"), NoApplication, LOG_WARNING);
         return NoApplication;
     }
     m_currentSong.clear();
@@ -106,8 +106,8 @@ void SongFromWindowTitle::checkCurrentSong()
     if (m_pollInFlight)
         return;
     m_pollInFlight = true;
-    m_pollWatcher.setFuture(QtConcurrent::run(QThreadPool::globalInstance(), &SongFromWindowTitle::poll,
-        m_lister, m_pollGeneration, m_appName, m_removeText));
+    m_pollWatcher.setFuture(QtConcurrent::run(QThreadPool::globalInstance(),
+        &SongFromWindowTitle::poll, m_lister, m_pollGeneration, m_appName, m_removeText));
 }
 
 void SongFromWindowTitle::pollFinishedSlot()

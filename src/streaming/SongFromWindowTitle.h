@@ -55,8 +55,8 @@ public:
     void setWindowLister(WindowLister lister);
 
     // What one poll job does with its copies.
-    static PollResult poll(const WindowLister &lister, quint64 generation,
-        const QString &appName, const QString &removeText);
+    static PollResult poll(const WindowLister &lister, quint64 generation, const QString &appName,
+        const QString &removeText);
 
 public slots:
     void checkCurrentSong();

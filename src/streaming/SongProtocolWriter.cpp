@@ -147,16 +147,16 @@ SongProtocolWriter::ErrorCode SongProtocolWriter::write(const QString &song, int
     const QFileInfo info(path);
     const QString folder = info.absolutePath();
     if (!QDir(folder).exists() && !QDir().mkpath(folder)) {
-        setLastError(QStringLiteral("Failed to create protocol folder: ") + folder, OpenFailed,
-            LOG_WARNING);
+        setLastError(
+            QStringLiteral("Failed to create protocol folder: ") + folder, OpenFailed, LOG_WARNING);
         return OpenFailed;
     }
     const bool needsHeader = !info.exists() || info.size() == 0;
 
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        setLastError(QStringLiteral("Failed to open protocol file: ") + path, OpenFailed,
-            LOG_WARNING);
+        setLastError(
+            QStringLiteral("Failed to open protocol file: ") + path, OpenFailed, LOG_WARNING);
         return OpenFailed;
     }
     QString text;
@@ -171,8 +171,8 @@ SongProtocolWriter::ErrorCode SongProtocolWriter::write(const QString &song, int
     const bool written = file.write(bytes) == bytes.size() && file.flush();
     file.close();
     if (!written || file.error() != QFileDevice::NoError) {
-        setLastError(QStringLiteral("Failed to write protocol file: ") + path, OpenFailed,
-            LOG_WARNING);
+        setLastError(
+            QStringLiteral("Failed to write protocol file: ") + path, OpenFailed, LOG_WARNING);
         return OpenFailed;
     }
     return NoError;

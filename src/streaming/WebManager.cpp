@@ -132,8 +132,8 @@ void WebManager::finishedSlot(QNetworkReply *reply)
     const quint64 handle = reply->property(kHandleProperty).toULongLong();
     // A reply that arrived whole in one burst finishes before its progress
     // signal could abort it, so the size is judged here as well.
-    const bool tooLarge = reply->property(kTooLargeProperty).toBool()
-        || reply->bytesAvailable() > kMaxReplyBytes;
+    const bool tooLarge
+        = reply->property(kTooLargeProperty).toBool() || reply->bytesAvailable() > kMaxReplyBytes;
     if (reply->error() != QNetworkReply::NoError || tooLarge) {
         const int code = reply->error() != QNetworkReply::NoError
             ? int(reply->error())
@@ -141,11 +141,9 @@ void WebManager::finishedSlot(QNetworkReply *reply)
         // Shown to the user and logged: no user-info, no credentials.
         const QString message = ORVIX_METHOD
             + QStringLiteral("QNetworkReply error: %1\nURL: %2\nError string: %3")
-                  .arg(QString::number(code),
-                      reply->url().toString(QUrl::RemoveUserInfo),
-                      tooLarge
-                          ? QStringLiteral("Reply larger than %1 bytes").arg(kMaxReplyBytes)
-                          : FileLogger::maskCredentials(reply->errorString()));
+                  .arg(QString::number(code), reply->url().toString(QUrl::RemoveUserInfo),
+                      tooLarge ? QStringLiteral("Reply larger than %1 bytes").arg(kMaxReplyBytes)
+                               : FileLogger::maskCredentials(reply->errorString()));
         // A receiver may delete us, and our manager's replies with us.
         const QPointer<WebManager> alive(this);
         emit errorOccurred(message);

@@ -22,10 +22,10 @@ class QSslPreSharedKeyAuthenticator;
 // notifications and the settings window: GET, POST, PUT and PATCH with a fixed
 // set of headers, each finished reply reported once through dataAvailable or
 // errorOccurred, and once more with the handle its request returned, so a
-// user can tell its answers apart whatever URL they arrive under. Owns the TLS side of its requests: CA certificates from a
-// file and a folder, the certificate error policy, and the certificates whose
-// errors were tolerated, each pinned to the host it was tolerated for.
-// GUI thread only; every user owns an instance of its own (no parent).
+// user can tell its answers apart whatever URL they arrive under. Owns the TLS side of its
+// requests: CA certificates from a file and a folder, the certificate error policy, and the
+// certificates whose errors were tolerated, each pinned to the host it was tolerated for. GUI
+// thread only; every user owns an instance of its own (no parent).
 class WebManager : public QObject, public LastError
 {
     Q_OBJECT

@@ -139,14 +139,15 @@ void TestSongFromFile::watcherRefusesMissingOrEmptyPath()
     FileWatcher watcher;
     MessageCapture capture;
     QCOMPARE(watcher.start(), FileWatcher::NoFileSpecified);
-    QCOMPARE(watcher.getLastErrorMessage(), QStringLiteral("FileWatcher::start: No file specified"));
+    QCOMPARE(
+        watcher.getLastErrorMessage(), QStringLiteral("FileWatcher::start: No file specified"));
     QCOMPARE(watcher.setFilePath(QString()), FileWatcher::NoFileSpecified);
     QCOMPARE(watcher.getLastErrorMessage(),
         QStringLiteral("FileWatcher::setFilePath: No file specified"));
     QVERIFY(writeSongFile(path(), "A\n", m_clock));
     QCOMPARE(watcher.setFilePath(path()), FileWatcher::NoError);
-    QCOMPARE(watcher.setFilePath(path(QStringLiteral("missing.txt"))),
-        FileWatcher::FileInfoUnavailable);
+    QCOMPARE(
+        watcher.setFilePath(path(QStringLiteral("missing.txt"))), FileWatcher::FileInfoUnavailable);
     QCOMPARE(watcher.getLastErrorMessage(),
         QStringLiteral("FileWatcher::setFilePath: Could not get file info of file: ")
             + path(QStringLiteral("missing.txt")));
@@ -168,37 +169,38 @@ void TestSongFromFile::readModesAndEncodings_data()
         << 0 << QByteArray("\n\nArtist - Title\n") << true << "Artist - Title" << false;
     QTest::newRow("first line of blanks is an empty title")
         << 0 << QByteArray("   \nNext - Line\n") << true << "" << false;
-    QTest::newRow("first line, CR LF") << 0 << QByteArray("Artist - Title\r\nNext\r\n") << true
-                                       << "Artist - Title" << false;
+    QTest::newRow("first line, CR LF")
+        << 0 << QByteArray("Artist - Title\r\nNext\r\n") << true << "Artist - Title" << false;
     QTest::newRow("first line, CR LF, empty first line")
         << 0 << QByteArray("\r\nArtist - Title\r\n") << true << "" << false;
     QTest::newRow("first two lines")
         << 1 << QByteArray("Some Band\nSome Song\n") << true << "Some Band - Some Song" << false;
-    QTest::newRow("first two lines, CR LF")
-        << 1 << QByteArray("Some Band\r\nSome Song\r\n") << true << "Some Band - Some Song"
-        << false;
+    QTest::newRow("first two lines, CR LF") << 1 << QByteArray("Some Band\r\nSome Song\r\n") << true
+                                            << "Some Band - Some Song" << false;
     QTest::newRow("first two lines, only the artist")
         << 1 << QByteArray("Some Band") << true << "Some Band - " << false;
     QTest::newRow("first two lines, empty artist")
         << 1 << QByteArray("\nSome Song\n") << true << " - Some Song" << false;
     QTest::newRow("first two lines, artist brings a title placeholder")
         << 1 << QByteArray("%TITLE% Band\nSong\n") << true << "Song Band - Song" << false;
-    QTest::newRow("last line")
-        << 2 << QByteArray("First\nSecond\nArtist - Title\n") << true << "Artist - Title" << false;
+    QTest::newRow("last line") << 2 << QByteArray("First\nSecond\nArtist - Title\n") << true
+                               << "Artist - Title" << false;
     QTest::newRow("last line, two CR LF after it")
         << 2 << QByteArray("A\r\nArtist - Title\r\n\r\n") << true << "" << false;
     QTest::newRow("last line of a 5000-byte file")
-        << 2 << QByteArray(4982, 'x') + "\nArtist - Title\r\n" << true << "Artist - Title"
-        << false;
-    QTest::newRow("last line, only line feeds") << 2 << QByteArray("\n\n\n") << false << ""
-                                                << false;
+        << 2 << QByteArray(4982, 'x') + "\nArtist - Title\r\n"
+        << true << "Artist - Title" << false;
+    QTest::newRow("last line, only line feeds")
+        << 2 << QByteArray("\n\n\n") << false << "" << false;
     QTest::newRow("read mode 7 is the last line")
         << 7 << QByteArray("First\nLast\n") << true << "Last" << false;
-    QTest::newRow("UTF-8 with BOM")
-        << 0 << QByteArray("\xEF\xBB\xBF") + cafe.toUtf8() + "\n" << true << cafe << false;
+    QTest::newRow("UTF-8 with BOM") << 0 << QByteArray("\xEF\xBB\xBF") + cafe.toUtf8() + "\n"
+                                    << true << cafe << false;
     QTest::newRow("UTF-8 with BOM, invalid byte")
-        << 0 << QByteArray("\xEF\xBB\xBF" "A\xFF - B\n") << true
-        << QString::fromUtf8("A\xEF\xBF\xBD - B") << false;
+        << 0
+        << QByteArray("\xEF\xBB\xBF"
+                      "A\xFF - B\n")
+        << true << QString::fromUtf8("A\xEF\xBF\xBD - B") << false;
     QTest::newRow("UTF-8 without BOM") << 0 << cafe.toUtf8() << true << cafe << false;
     QTest::newRow("UTF-16 LE with BOM")
         << 0 << encoded(QStringConverter::Utf16LE, cafe + QStringLiteral("\r\n")) << true << cafe
@@ -208,8 +210,7 @@ void TestSongFromFile::readModesAndEncodings_data()
         << cafe << false;
     QTest::newRow("UTF-32 LE with BOM")
         << 0 << encoded(QStringConverter::Utf32LE, cafe) << true << cafe << false;
-    QTest::newRow("Windows-1252")
-        << 0 << QByteArray("Caf\xE9 - Song\r\n") << true << cafe << true;
+    QTest::newRow("Windows-1252") << 0 << QByteArray("Caf\xE9 - Song\r\n") << true << cafe << true;
     // 600 two-byte characters, then the last line: the 1024-byte window
     // starts inside a character, so the window is not UTF-8.
     QTest::newRow("last-line window starts inside a character")
@@ -250,8 +251,8 @@ void TestSongFromFile::readModesAndEncodings()
         QCOMPARE(songs.size(), 1);
         QCOMPARE(source.currentSong(), earlier);
     }
-    QCOMPARE(capture.count(
-                 QtDebugMsg, QStringLiteral("Song file is not valid UTF-8/16/32, falling back to Latin-1")),
+    QCOMPARE(capture.count(QtDebugMsg,
+                 QStringLiteral("Song file is not valid UTF-8/16/32, falling back to Latin-1")),
         latin1 ? 1 : 0);
 }
 
@@ -366,7 +367,8 @@ void TestSongFromFile::missingFileIsRefusedWithTheWatchersWarning()
                  QStringLiteral("FileWatcher::setFilePath: Could not get file info of file: ")
                      + missing),
         1);
-    QCOMPARE(capture.count(QtCriticalMsg, QStringLiteral("Failed to set file path for watcher")), 1);
+    QCOMPARE(
+        capture.count(QtCriticalMsg, QStringLiteral("Failed to set file path for watcher")), 1);
     // The path it had stays and still works.
     QSignalSpy songs(&source, &SongFromFile::songChangedSignal);
     QCOMPARE(source.start(), SongFromFile::NoError);

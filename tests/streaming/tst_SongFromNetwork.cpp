@@ -46,7 +46,8 @@ public:
             ? QStringLiteral("UDP-SENDTO:127.0.0.1:%1").arg(port)
             : QStringLiteral("TCP:127.0.0.1:%1").arg(port);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(QStringLiteral("socat"), { QStringLiteral("-u"), QStringLiteral("STDIN"), address });
+        m_process.start(
+            QStringLiteral("socat"), { QStringLiteral("-u"), QStringLiteral("STDIN"), address });
         return m_process.waitForStarted(5000);
     }
     void send(const QByteArray &bytes)
@@ -84,8 +85,8 @@ quint16 freeUdpPort()
 quint16 startOnFreePort(SongFromNetwork &source, const QString &protocol)
 {
     for (int attempt = 0; attempt < 5; ++attempt) {
-        const quint16 port = protocol == QLatin1String("UDP") ? freeUdpPort()
-                                                              : LoopbackPort::freeTcpPort();
+        const quint16 port
+            = protocol == QLatin1String("UDP") ? freeUdpPort() : LoopbackPort::freeTcpPort();
         if (port == 0 || source.setPort(port) != SongFromNetwork::NoError)
             continue;
         if (source.start() == SongFromNetwork::NoError)
@@ -124,37 +125,62 @@ void TestSongFromNetwork::formats_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("title");
 
-    QTest::newRow("literal text around one field")
-        << "Current song: %TITLE%" << "Now playing: %TITLE%"
-        << "Current song: Yellow Submarine" << "Now playing: Yellow Submarine";
-    QTest::newRow("fields swapped") << "%ARTIST% - %TITLE%" << "%TITLE% by %ARTIST%"
-                                    << "The Beatles - Hey Jude" << "Hey Jude by The Beatles";
-    QTest::newRow("three fields")
-        << "Artist: %ARTIST%, Title: %TITLE%, Album: %ALBUM%" << "%ARTIST% - %TITLE% (%ALBUM%)"
-        << "Artist: Pink Floyd, Title: Comfortably Numb, Album: The Wall"
-        << "Pink Floyd - Comfortably Numb (The Wall)";
-    QTest::newRow("no match") << "%ARTIST% - %TITLE%" << "%ARTIST% - %TITLE%"
-                              << "This doesn't match the format" << "";
-    QTest::newRow("first field takes the least")
-        << "%ARTIST%:%TITLE%" << "%ARTIST% - %TITLE%" << "one:two:three" << "one - two:three";
-    QTest::newRow("every field needs a character")
-        << "%ARTIST% - %TITLE%" << "%ARTIST% - %TITLE%" << "Artist - " << "";
-    QTest::newRow("unknown output field stays")
-        << "%ARTIST%:%TITLE%" << "%ARTIST% - %TITLE% [%ALBUM%]" << "A:B" << "A - B [%ALBUM%]";
-    QTest::newRow("field used twice keeps the later capture")
-        << "%X% and %X%" << "<%X%>" << "one and two" << "<two>";
-    QTest::newRow("regex characters are literal")
-        << "(%ARTIST%) [%TITLE%] .*" << "%ARTIST% - %TITLE%" << "(A) [B] .*" << "A - B";
-    QTest::newRow("regex characters do not match others")
-        << "(%ARTIST%) .*" << "%ARTIST%" << "(A) xx" << "";
-    QTest::newRow("case-sensitive literal")
-        << "Song: %TITLE%" << "%TITLE%" << "song: X" << "";
-    QTest::newRow("no placeholders, equal message")
-        << "ping" << "Station ID" << "ping" << "Station ID";
-    QTest::newRow("a field does not cross a line break")
-        << "%ARTIST%:%TITLE%" << "%ARTIST% - %TITLE%" << "A:B\nC:D" << "";
-    QTest::newRow("values untrimmed")
-        << "%ARTIST%:%TITLE%" << "[%ARTIST%][%TITLE%]" << "A : B" << "[A ][ B]";
+    QTest::newRow("literal text around one field") << "Current song: %TITLE%"
+                                                   << "Now playing: %TITLE%"
+                                                   << "Current song: Yellow Submarine"
+                                                   << "Now playing: Yellow Submarine";
+    QTest::newRow("fields swapped") << "%ARTIST% - %TITLE%"
+                                    << "%TITLE% by %ARTIST%"
+                                    << "The Beatles - Hey Jude"
+                                    << "Hey Jude by The Beatles";
+    QTest::newRow("three fields") << "Artist: %ARTIST%, Title: %TITLE%, Album: %ALBUM%"
+                                  << "%ARTIST% - %TITLE% (%ALBUM%)"
+                                  << "Artist: Pink Floyd, Title: Comfortably Numb, Album: The Wall"
+                                  << "Pink Floyd - Comfortably Numb (The Wall)";
+    QTest::newRow("no match") << "%ARTIST% - %TITLE%"
+                              << "%ARTIST% - %TITLE%"
+                              << "This doesn't match the format"
+                              << "";
+    QTest::newRow("first field takes the least") << "%ARTIST%:%TITLE%"
+                                                 << "%ARTIST% - %TITLE%"
+                                                 << "one:two:three"
+                                                 << "one - two:three";
+    QTest::newRow("every field needs a character") << "%ARTIST% - %TITLE%"
+                                                   << "%ARTIST% - %TITLE%"
+                                                   << "Artist - "
+                                                   << "";
+    QTest::newRow("unknown output field stays") << "%ARTIST%:%TITLE%"
+                                                << "%ARTIST% - %TITLE% [%ALBUM%]"
+                                                << "A:B"
+                                                << "A - B [%ALBUM%]";
+    QTest::newRow("field used twice keeps the later capture") << "%X% and %X%"
+                                                              << "<%X%>"
+                                                              << "one and two"
+                                                              << "<two>";
+    QTest::newRow("regex characters are literal") << "(%ARTIST%) [%TITLE%] .*"
+                                                  << "%ARTIST% - %TITLE%"
+                                                  << "(A) [B] .*"
+                                                  << "A - B";
+    QTest::newRow("regex characters do not match others") << "(%ARTIST%) .*"
+                                                          << "%ARTIST%"
+                                                          << "(A) xx"
+                                                          << "";
+    QTest::newRow("case-sensitive literal") << "Song: %TITLE%"
+                                            << "%TITLE%"
+                                            << "song: X"
+                                            << "";
+    QTest::newRow("no placeholders, equal message") << "ping"
+                                                    << "Station ID"
+                                                    << "ping"
+                                                    << "Station ID";
+    QTest::newRow("a field does not cross a line break") << "%ARTIST%:%TITLE%"
+                                                         << "%ARTIST% - %TITLE%"
+                                                         << "A:B\nC:D"
+                                                         << "";
+    QTest::newRow("values untrimmed") << "%ARTIST%:%TITLE%"
+                                      << "[%ARTIST%][%TITLE%]"
+                                      << "A : B"
+                                      << "[A ][ B]";
 }
 
 void TestSongFromNetwork::formats()
@@ -186,7 +212,8 @@ void TestSongFromNetwork::songArrivesByUdpAndTcp()
     const quint16 port = startOnFreePort(source, protocol);
     QVERIFY(port != 0);
     QVERIFY(source.isRunning());
-    QCOMPARE(capture.count(QtInfoMsg, QStringLiteral("%1 server started on port %2").arg(protocol).arg(port)),
+    QCOMPARE(capture.count(
+                 QtInfoMsg, QStringLiteral("%1 server started on port %2").arg(protocol).arg(port)),
         1);
     QSignalSpy songs(&source, &SongFromNetwork::songChangedSignal);
     Sender sender;
@@ -208,20 +235,19 @@ void TestSongFromNetwork::tcpLines_data()
     const int never = 60000;
     QTest::newRow("several lines in one write")
         << QList<QByteArray> { "Some Band:Some Song\nOther Band:Other Song\nThird:Song\n" } << false
-        << never << QStringList { "Some Band - Some Song", "Other Band - Other Song", "Third - Song" };
-    QTest::newRow("CR LF line ends")
-        << QList<QByteArray> { "A:1\r\nB:2\r\n" } << false << never << QStringList { "A - 1", "B - 2" };
-    QTest::newRow("line split over two writes")
-        << QList<QByteArray> { "Some Ba", "nd:Some Song\n" } << false << never
-        << QStringList { "Some Band - Some Song" };
+        << never
+        << QStringList { "Some Band - Some Song", "Other Band - Other Song", "Third - Song" };
+    QTest::newRow("CR LF line ends") << QList<QByteArray> { "A:1\r\nB:2\r\n" } << false << never
+                                     << QStringList { "A - 1", "B - 2" };
+    QTest::newRow("line split over two writes") << QList<QByteArray> { "Some Ba",
+        "nd:Some Song\n" } << false << never << QStringList { "Some Band - Some Song" };
     QTest::newRow("no line end, the connection closes")
         << QList<QByteArray> { "Some Band:Some Song" } << true << never
         << QStringList { "Some Band - Some Song" };
-    QTest::newRow("no line end, the sender falls quiet")
-        << QList<QByteArray> { "Some Band:Some", " Song" } << false << 400
-        << QStringList { "Some Band - Some Song" };
-    QTest::newRow("lines, then a piece without line end")
-        << QList<QByteArray> { "A:1\nB:", "2" } << true << never << QStringList { "A - 1", "B - 2" };
+    QTest::newRow("no line end, the sender falls quiet") << QList<QByteArray> { "Some Band:Some",
+        " Song" } << false << 400 << QStringList { "Some Band - Some Song" };
+    QTest::newRow("lines, then a piece without line end") << QList<QByteArray> { "A:1\nB:",
+        "2" } << true << never << QStringList { "A - 1", "B - 2" };
     QTest::newRow("blank and foreign lines are dropped")
         << QList<QByteArray> { "\n\nno colon here\n   \nA:B\n" } << false << never
         << QStringList { "A - B" };
@@ -351,7 +377,8 @@ void TestSongFromNetwork::badSettingsAreRefused()
     QCOMPARE(source.setPort(65535), SongFromNetwork::NoError);
     QCOMPARE(source.setProtocol(QStringLiteral("udp")), SongFromNetwork::InvalidConfiguration);
     QCOMPARE(source.getLastErrorMessage(),
-        QStringLiteral("SongFromNetwork::setProtocol: Invalid protocol specified (must be TCP or UDP)"));
+        QStringLiteral(
+            "SongFromNetwork::setProtocol: Invalid protocol specified (must be TCP or UDP)"));
     QCOMPARE(source.setProtocol(QStringLiteral("SCTP")), SongFromNetwork::InvalidConfiguration);
     QCOMPARE(source.setInputFormat(QString()), SongFromNetwork::InvalidConfiguration);
     QCOMPARE(source.getLastErrorMessage(),
@@ -367,7 +394,8 @@ void TestSongFromNetwork::badSettingsAreRefused()
 
     SongFromNetwork unset;
     QCOMPARE(unset.start(), SongFromNetwork::InvalidPort);
-    QCOMPARE(unset.getLastErrorMessage(), QStringLiteral("SongFromNetwork::start: Invalid port number"));
+    QCOMPARE(
+        unset.getLastErrorMessage(), QStringLiteral("SongFromNetwork::start: Invalid port number"));
 }
 
 void TestSongFromNetwork::portInUseFailsStart_data()

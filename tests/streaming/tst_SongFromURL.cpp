@@ -57,8 +57,7 @@ void TestSongFromURL::bodyBecomesTitle_data()
     QTest::addColumn<QString>("title");
 
     QTest::newRow("trimmed") << QByteArray("  Artist - Title\n") << "Artist - Title";
-    QTest::newRow("line break inside stays")
-        << QByteArray("Artist\nTitle\r\n") << "Artist\nTitle";
+    QTest::newRow("line break inside stays") << QByteArray("Artist\nTitle\r\n") << "Artist\nTitle";
     QTest::newRow("UTF-8") << QByteArray("Caf\xC3\xA9 - Song") << QString::fromUtf8("Café - Song");
     QTest::newRow("Latin-1 byte becomes U+FFFD")
         << QByteArray("Caf\xE9 - Song") << QString::fromUtf8("Caf\xEF\xBF\xBD - Song");
@@ -162,8 +161,8 @@ void TestSongFromURL::redirectedAddressYieldsTitles()
     QVERIFY(m_http.writeFile(QStringLiteral("target.txt"), "Redirected - Song"));
     SongFromURL source;
     source.setUpdateInterval(kInterval);
-    QCOMPARE(source.setURL(m_http.url(QStringLiteral("redirect/target.txt"))),
-        SongFromURL::NoError);
+    QCOMPARE(
+        source.setURL(m_http.url(QStringLiteral("redirect/target.txt"))), SongFromURL::NoError);
     QSignalSpy songs(&source, &SongFromURL::songChangedSignal);
     QCOMPARE(source.start(), SongFromURL::NoError);
     QTRY_COMPARE_WITH_TIMEOUT(songs.size(), 1, 5000);
@@ -194,7 +193,8 @@ void TestSongFromURL::answerForAnEarlierAddressIsDropped()
     // The old request still counts as in flight until its answer is in.
     QTRY_COMPARE_WITH_TIMEOUT(songs.size(), 1, 5000);
     QCOMPARE(songs.first().first().toString(), QStringLiteral("New - Song"));
-    QCOMPARE(capture.countContaining(QStringLiteral("Dropped the answer to a request for an earlier URL")),
+    QCOMPARE(capture.countContaining(
+                 QStringLiteral("Dropped the answer to a request for an earlier URL")),
         1);
     QCOMPARE(requestsFor(m_http, "/delay/400/old.txt"), 1);
     QTRY_VERIFY_WITH_TIMEOUT(requestsFor(m_http, "/new.txt") >= 3, 5000);

@@ -75,26 +75,40 @@ void TestSongFromWindowTitle::pollPicksAndCleansTheTitle_data()
     const QList<WindowEntry> players { window(QStringLiteral("Editor"), QStringLiteral("editor")),
         window(QStringLiteral("Artist - Title [player]"), QStringLiteral("player")),
         window(QStringLiteral("Second - Window [player]"), QStringLiteral("player")) };
-    QTest::newRow("first matching window, remove text cut and trimmed")
-        << players << "player" << "[player]" << "Artist - Title";
-    QTest::newRow("name compared case-sensitively") << players << "Player" << "[player]" << "";
-    QTest::newRow("no remove text: unchanged, blanks kept")
-        << QList<WindowEntry> { window(QStringLiteral("  Artist - Title  "), QStringLiteral("player")) }
-        << "player" << "" << "  Artist - Title  ";
-    QTest::newRow("every occurrence cut")
-        << QList<WindowEntry> { window(QStringLiteral("ad Artist ad - Title ad"), QStringLiteral("p")) }
-        << "p" << "ad" << "Artist  - Title";
-    QTest::newRow("title of the remove text only") << QList<WindowEntry> {
-        window(QStringLiteral(" [player] "), QStringLiteral("player"))
-    } << "player" << "[player]" << "";
+    QTest::newRow("first matching window, remove text cut and trimmed") << players << "player"
+                                                                        << "[player]"
+                                                                        << "Artist - Title";
+    QTest::newRow("name compared case-sensitively") << players << "Player"
+                                                    << "[player]"
+                                                    << "";
+    QTest::newRow("no remove text: unchanged, blanks kept") << QList<WindowEntry> { window(
+        QStringLiteral("  Artist - Title  "), QStringLiteral("player")) }
+                                                            << "player"
+                                                            << ""
+                                                            << "  Artist - Title  ";
+    QTest::newRow("every occurrence cut") << QList<WindowEntry> { window(
+        QStringLiteral("ad Artist ad - Title ad"), QStringLiteral("p")) }
+                                          << "p"
+                                          << "ad"
+                                          << "Artist  - Title";
+    QTest::newRow("title of the remove text only")
+        << QList<WindowEntry> { window(QStringLiteral(" [player] "), QStringLiteral("player")) }
+        << "player"
+        << "[player]"
+        << "";
     QTest::newRow("base name up to the first dot")
         << QList<WindowEntry> { window(QStringLiteral("Mine"),
                WindowTitleEnumerator::processNameFromPath(QStringLiteral("/opt/my.player.exe"))) }
-        << "my.player" << "" << "";
-    QTest::newRow("unknown program never matches")
-        << QList<WindowEntry> { window(QStringLiteral("Orphan"), QString()) } << "player" << ""
+        << "my.player"
+        << ""
         << "";
-    QTest::newRow("no windows") << QList<WindowEntry> {} << "player" << "x" << "";
+    QTest::newRow("unknown program never matches")
+        << QList<WindowEntry> { window(QStringLiteral("Orphan"), QString()) } << "player"
+        << ""
+        << "";
+    QTest::newRow("no windows") << QList<WindowEntry> {} << "player"
+                                << "x"
+                                << "";
 }
 
 void TestSongFromWindowTitle::pollPicksAndCleansTheTitle()
@@ -114,7 +128,8 @@ void TestSongFromWindowTitle::pollPicksAndCleansTheTitle()
 void TestSongFromWindowTitle::titleIsAnnouncedOnceAndAgainAfterStart()
 {
     auto fake = std::make_shared<FakeWindowTitleEnumerator>();
-    fake->setWindows({ window(QStringLiteral("Artist - Title [player]"), QStringLiteral("player")) });
+    fake->setWindows(
+        { window(QStringLiteral("Artist - Title [player]"), QStringLiteral("player")) });
     std::atomic<int> polls { 0 };
     SongFromWindowTitle source;
     source.setWindowLister([fake, &polls] {
@@ -141,7 +156,8 @@ void TestSongFromWindowTitle::titleIsAnnouncedOnceAndAgainAfterStart()
     QCOMPARE(songs.size(), 1);
     QCOMPARE(source.currentSong(), QStringLiteral("Artist - Title"));
 
-    fake->setWindows({ window(QStringLiteral("Artist - Title [player]"), QStringLiteral("player")) });
+    fake->setWindows(
+        { window(QStringLiteral("Artist - Title [player]"), QStringLiteral("player")) });
     QCOMPARE(source.stop(), SongFromWindowTitle::NoError);
     QTRY_VERIFY_WITH_TIMEOUT(!source.isPollInFlight(), 5000);
     QCOMPARE(source.start(), SongFromWindowTitle::NoError);
@@ -200,7 +216,7 @@ void TestSongFromWindowTitle::destroyedWhileAPollRuns()
         source.setAppName(QStringLiteral("player"));
         QCOMPARE(source.start(), SongFromWindowTitle::NoError);
         QTRY_VERIFY_WITH_TIMEOUT(held->entered.available() > 0, 5000);
-    held->entered.acquire();
+        held->entered.acquire();
     }
     // The job needs nothing of the source it outlives.
     held->release.release();
@@ -240,8 +256,8 @@ void TestSongFromWindowTitle::titleOfARealWindow()
     xterm.setProcessChannelMode(QProcess::MergedChannels);
     xterm.start(QStringLiteral("xterm"),
         { QStringLiteral("-display"), display, QStringLiteral("-T"),
-            QStringLiteral("Artist - Title [player]"), QStringLiteral("-e"), QStringLiteral("sleep"),
-            QStringLiteral("60") });
+            QStringLiteral("Artist - Title [player]"), QStringLiteral("-e"),
+            QStringLiteral("sleep"), QStringLiteral("60") });
     QVERIFY(xterm.waitForStarted(5000));
     auto stopXterm = qScopeGuard([&xterm] {
         xterm.kill();
@@ -257,7 +273,8 @@ void TestSongFromWindowTitle::titleOfARealWindow()
             QTest::qWait(50);
     }
     QVERIFY2(handle != 0,
-        qPrintable(QStringLiteral("the xterm window shows up: ") + QString::fromLocal8Bit(xterm.readAll())
+        qPrintable(QStringLiteral("the xterm window shows up: ")
+            + QString::fromLocal8Bit(xterm.readAll())
             + QString::number(WindowTitleEnumerator::enumerateDisplay(server.display()).size())));
 
     // The enumerator of every poll is a fresh one on the display in DISPLAY,

@@ -64,7 +64,8 @@ QByteArray contentOf(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-const QStringList kHeader { "Date", "Time", "Artist", "Title", "Raw Track Info", "Total listeners" };
+const QStringList kHeader { "Date", "Time", "Artist", "Title", "Raw Track Info",
+    "Total listeners" };
 
 } // namespace
 
@@ -84,33 +85,55 @@ void TestSongProtocolWriter::songIsSplitByTheFormat_data()
     QTest::addColumn<QString>("raw");
 
     const QString standard = QStringLiteral("%ARTIST% - %TITLE%");
-    QTest::newRow("default format") << standard << "Artist - Title" << 0 << "Artist" << "Title"
+    QTest::newRow("default format") << standard << "Artist - Title" << 0 << "Artist"
+                                    << "Title"
                                     << "Artist - Title";
-    QTest::newRow("split at the first separator")
-        << standard << "One - Two - Three" << 0 << "One" << "Two - Three" << "One - Two - Three";
-    QTest::newRow("other order") << "%TITLE% by %ARTIST%" << "Song by Band" << 0 << "Band"
-                                 << "Song" << "Song by Band";
+    QTest::newRow("split at the first separator") << standard << "One - Two - Three" << 0 << "One"
+                                                  << "Two - Three"
+                                                  << "One - Two - Three";
+    QTest::newRow("other order") << "%TITLE% by %ARTIST%"
+                                 << "Song by Band" << 0 << "Band"
+                                 << "Song"
+                                 << "Song by Band";
     QTest::newRow("prefix and suffix go into the cells")
-        << standard << "ON AIR: Artist - Title (live)" << 0 << "ON AIR: Artist" << "Title (live)"
+        << standard << "ON AIR: Artist - Title (live)" << 0 << "ON AIR: Artist"
+        << "Title (live)"
         << "ON AIR: Artist - Title (live)";
-    QTest::newRow("further placeholder matched and ignored")
-        << "%ARTIST% - %TITLE% (%ALBUM%)" << "A - B (C)" << 0 << "A" << "B" << "A - B (C)";
-    QTest::newRow("further placeholder missing: no row")
-        << "%ARTIST% - %TITLE% (%ALBUM%)" << "A - B" << 3 << "" << "" << "";
-    QTest::newRow("lower-case placeholders never fill: no row")
-        << "%artist% - %title%" << "A - B" << 3 << "" << "" << "";
-    QTest::newRow("format without placeholders: no row")
-        << "Now playing" << "Now playing" << 3 << "" << "" << "";
-    QTest::newRow("announcement without separator: no row")
-        << standard << "Station ID" << 3 << "" << "" << "";
+    QTest::newRow("further placeholder matched and ignored") << "%ARTIST% - %TITLE% (%ALBUM%)"
+                                                             << "A - B (C)" << 0 << "A"
+                                                             << "B"
+                                                             << "A - B (C)";
+    QTest::newRow("further placeholder missing: no row") << "%ARTIST% - %TITLE% (%ALBUM%)"
+                                                         << "A - B" << 3 << ""
+                                                         << ""
+                                                         << "";
+    QTest::newRow("lower-case placeholders never fill: no row") << "%artist% - %title%"
+                                                                << "A - B" << 3 << ""
+                                                                << ""
+                                                                << "";
+    QTest::newRow("format without placeholders: no row") << "Now playing"
+                                                         << "Now playing" << 3 << ""
+                                                         << ""
+                                                         << "";
+    QTest::newRow("announcement without separator: no row") << standard << "Station ID" << 3 << ""
+                                                            << ""
+                                                            << "";
     QTest::newRow("fields trimmed") << standard << "  Artist  -  Title " << 0 << "Artist"
-                                    << "Title" << "Artist  -  Title";
-    QTest::newRow("control characters become one blank")
-        << standard << "\x01" "Artist\t-\tTi\r\n\ntle\x7f" << 0 << "Artist" << "Ti tle"
-        << "Artist - Ti tle";
-    QTest::newRow("regex characters in the format are literal")
-        << "[%ARTIST%] * %TITLE%" << "[A] * B" << 0 << "A" << "B" << "[A] * B";
-    QTest::newRow("empty song") << standard << " \t " << 4 << "" << "" << "";
+                                    << "Title"
+                                    << "Artist  -  Title";
+    QTest::newRow("control characters become one blank") << standard
+                                                         << "\x01"
+                                                            "Artist\t-\tTi\r\n\ntle\x7f"
+                                                         << 0 << "Artist"
+                                                         << "Ti tle"
+                                                         << "Artist - Ti tle";
+    QTest::newRow("regex characters in the format are literal") << "[%ARTIST%] * %TITLE%"
+                                                                << "[A] * B" << 0 << "A"
+                                                                << "B"
+                                                                << "[A] * B";
+    QTest::newRow("empty song") << standard << " \t " << 4 << ""
+                                << ""
+                                << "";
 }
 
 void TestSongProtocolWriter::songIsSplitByTheFormat()
@@ -213,19 +236,26 @@ void TestSongProtocolWriter::delimitersAndQuoting_data()
     QTest::addColumn<QByteArray>("titleCell");
 
     // Artist Smith, John; title Say "Hi"; now.
-    QTest::newRow("comma") << "," << "," << QByteArray("\"Smith, John\"")
+    QTest::newRow("comma") << ","
+                           << "," << QByteArray("\"Smith, John\"")
                            << QByteArray("\"Say \"\"Hi\"\"; now\"");
-    QTest::newRow("semicolon") << ";" << ";" << QByteArray("Smith, John")
+    QTest::newRow("semicolon") << ";"
+                               << ";" << QByteArray("Smith, John")
                                << QByteArray("\"Say \"\"Hi\"\"; now\"");
-    QTest::newRow("tab, lower case") << "tab" << "\t" << QByteArray("Smith, John")
-                                     << QByteArray("\"Say \"\"Hi\"\"; now\"");
-    QTest::newRow("TAB") << "TAB" << "\t" << QByteArray("Smith, John")
+    QTest::newRow("tab, lower case")
+        << "tab"
+        << "\t" << QByteArray("Smith, John") << QByteArray("\"Say \"\"Hi\"\"; now\"");
+    QTest::newRow("TAB") << "TAB"
+                         << "\t" << QByteArray("Smith, John")
                          << QByteArray("\"Say \"\"Hi\"\"; now\"");
-    QTest::newRow("two semicolons give one") << ";;" << ";" << QByteArray("Smith, John")
-                                             << QByteArray("\"Say \"\"Hi\"\"; now\"");
-    QTest::newRow("empty gives a comma") << "" << "," << QByteArray("\"Smith, John\"")
-                                         << QByteArray("\"Say \"\"Hi\"\"; now\"");
-    QTest::newRow("pipe") << "|" << "|" << QByteArray("Smith, John")
+    QTest::newRow("two semicolons give one")
+        << ";;"
+        << ";" << QByteArray("Smith, John") << QByteArray("\"Say \"\"Hi\"\"; now\"");
+    QTest::newRow("empty gives a comma")
+        << ""
+        << "," << QByteArray("\"Smith, John\"") << QByteArray("\"Say \"\"Hi\"\"; now\"");
+    QTest::newRow("pipe") << "|"
+                          << "|" << QByteArray("Smith, John")
                           << QByteArray("\"Say \"\"Hi\"\"; now\"");
 }
 
@@ -306,7 +336,8 @@ void TestSongProtocolWriter::failuresAreReported()
     MessageCapture capture;
     QCOMPARE(writer.write(QStringLiteral("A - B"), 1), SongProtocolWriter::OpenFailed);
     QCOMPARE(writer.getLastErrorMessage(),
-        QStringLiteral("Failed to create protocol folder: ") + m_dir->filePath(QStringLiteral("blocker/sub")));
+        QStringLiteral("Failed to create protocol folder: ")
+            + m_dir->filePath(QStringLiteral("blocker/sub")));
     QCOMPARE(capture.count(QtWarningMsg, writer.getLastErrorMessage()), 1);
 
     // A file that cannot be opened: a folder is in its place.
@@ -315,14 +346,16 @@ void TestSongProtocolWriter::failuresAreReported()
     writer.setFileName(QStringLiteral("taken.csv"));
     QCOMPARE(writer.write(QStringLiteral("A - B"), 1), SongProtocolWriter::OpenFailed);
     QCOMPARE(writer.getLastErrorMessage(),
-        QStringLiteral("Failed to open protocol file: ") + m_dir->filePath(QStringLiteral("taken.csv")));
+        QStringLiteral("Failed to open protocol file: ")
+            + m_dir->filePath(QStringLiteral("taken.csv")));
 
     // A full disk is not taken for a written row.
     if (QFile::exists(QStringLiteral("/dev/full"))) {
         writer.setFolder(QString());
         writer.setFileName(QStringLiteral("/dev/full"));
         QCOMPARE(writer.write(QStringLiteral("A - B"), 1), SongProtocolWriter::OpenFailed);
-        QCOMPARE(writer.getLastErrorMessage(), QStringLiteral("Failed to write protocol file: /dev/full"));
+        QCOMPARE(writer.getLastErrorMessage(),
+            QStringLiteral("Failed to write protocol file: /dev/full"));
     }
 
     // Earlier rows stay, and the next write tries again.

@@ -261,8 +261,8 @@ void TestWebManager::outcomesCarryTheHandleOfTheirRequest()
     const quint64 slow = web.get(m_http.url(QStringLiteral("delay/300/redirect/song.txt")));
     const quint64 missing = web.post(m_http.url(QStringLiteral("status/404")), "{}");
     const quint64 normalised
-        = web.get(m_http.url(QStringLiteral("song.txt")).replace(QStringLiteral("http"),
-            QStringLiteral("HTTP")));
+        = web.get(m_http.url(QStringLiteral("song.txt"))
+                      .replace(QStringLiteral("http"), QStringLiteral("HTTP")));
     const quint64 put = web.put(m_http.url(QStringLiteral("echo")), "b");
     const quint64 patch = web.patch(m_http.url(QStringLiteral("echo")), "c");
     const QList<quint64> handles { slow, missing, normalised, put, patch };
