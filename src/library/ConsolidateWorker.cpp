@@ -64,19 +64,25 @@ void ConsolidateWorker::process()
             = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(ConnectionName));
         db.setDatabaseName(dbFile);
         // A missing file is not opened: SQLite would make an empty library there.
-        if (!QFileInfo::exists(dbFile) || !db.open()) {
+        bool ready = QFileInfo::exists(dbFile) && db.open();
+        if (ready) {
+            QSqlQuery query(db);
+            query.exec(QStringLiteral("PRAGMA busy_timeout=%1").arg(DefaultBusyTimeoutMs));
+            query.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
+            // SQLite opens any file; a first read tells whether it is a library.
+            ready = query.exec(QStringLiteral("SELECT 1 FROM tracks LIMIT 1"));
+        }
+        if (!ready) {
             qCritical().noquote()
                 << QStringLiteral("ConsolidateWorker: cannot open the library %1: %2")
                        .arg(dbFile, db.lastError().text());
+            db.close();
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(QLatin1String(ConnectionName));
             m_registration.release();
             emit finished(0, 0, total);
             return;
         }
-        QSqlQuery pragma(db);
-        pragma.exec(QStringLiteral("PRAGMA busy_timeout=%1").arg(DefaultBusyTimeoutMs));
-        pragma.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
 
         int position = 0;
         for (const int uid : std::as_const(m_uids)) {

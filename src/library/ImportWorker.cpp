@@ -264,10 +264,13 @@ void ImportWorker::process()
         // A missing file is not opened: SQLite would make an empty library there.
         bool ready = QFileInfo::exists(dbFile) && db.open();
         if (ready) {
-            QSqlQuery pragma(db);
-            pragma.exec(QStringLiteral("PRAGMA busy_timeout=%1").arg(m_busyTimeoutMs));
-            pragma.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
-            ready = db.transaction();
+            QSqlQuery query(db);
+            query.exec(QStringLiteral("PRAGMA busy_timeout=%1").arg(m_busyTimeoutMs));
+            query.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
+            // SQLite opens any file; a first read tells whether it is a library.
+            ready = query.exec(QStringLiteral("SELECT 1 FROM tracks LIMIT 1"));
+            query.finish();
+            ready = ready && db.transaction();
         }
         if (!ready) {
             qCritical().noquote() << QStringLiteral("ImportWorker: cannot open the library %1: %2")
