@@ -7,7 +7,12 @@
 #include <QFileInfo>
 #include <QImage>
 
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace LibraryMediaFixtures {
 
@@ -116,6 +121,23 @@ bool makeTagged(const QString &path, const QString &format, const QString &title
 bool makeFifo(const QString &path)
 {
     return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+}
+
+int openFifoWriter(const QString &path, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const QByteArray name = QFile::encodeName(path);
+    while (timer.elapsed() < timeoutMs) {
+        // Without a reader a writer that does not wait is refused.
+        const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) {
+            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+            return fd;
+        }
+        QThread::msleep(5);
+    }
+    return -1;
 }
 
 bool truncateCopy(const QString &from, const QString &to, qint64 bytes)

@@ -22,6 +22,9 @@ bool makeTagged(const QString &path, const QString &format, const QString &title
     const QString &coverPath, double seconds = 2.0);
 // A named pipe: opening it blocks until the test opens the other end.
 bool makeFifo(const QString &path);
+// Opens the pipe's writing end once a reader has opened it (-1 after the
+// time-out); the caller closes it. Writes of up to 64 KiB do not block.
+int openFifoWriter(const QString &path, int timeoutMs);
 // The first bytes of a file copied to another.
 bool truncateCopy(const QString &from, const QString &to, qint64 bytes);
 
