@@ -20,8 +20,7 @@ ConsolidateWorker::ConsolidateWorker(const QString &dbFolder, const QString &tra
     , m_trackStorePath(trackStorePath)
     , m_uids(uids)
     , m_musicFolders(musicFolders)
-{
-}
+{ }
 
 ConsolidateWorker::~ConsolidateWorker() = default;
 
@@ -37,8 +36,8 @@ void ConsolidateWorker::setDeviceOpener(DeviceOpener opener)
 
 QString ConsolidateWorker::temporaryPath() const
 {
-    return m_trackStorePath + QStringLiteral("/consolidate_")
-        + QString::number(quintptr(this), 16) + QStringLiteral(".tmp");
+    return m_trackStorePath + QStringLiteral("/consolidate_") + QString::number(quintptr(this), 16)
+        + QStringLiteral(".tmp");
 }
 
 std::unique_ptr<QIODevice> ConsolidateWorker::openForReading(const QString &path) const
@@ -73,9 +72,9 @@ void ConsolidateWorker::process()
             ready = query.exec(QStringLiteral("SELECT 1 FROM tracks LIMIT 1"));
         }
         if (!ready) {
-            qCritical().noquote()
-                << QStringLiteral("ConsolidateWorker: cannot open the library %1: %2")
-                       .arg(dbFile, db.lastError().text());
+            qCritical().noquote() << QStringLiteral(
+                "ConsolidateWorker: cannot open the library %1: %2")
+                                         .arg(dbFile, db.lastError().text());
             db.close();
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(QLatin1String(ConnectionName));
@@ -95,9 +94,10 @@ void ConsolidateWorker::process()
                 "has_cover, cover_extension FROM tracks WHERE uid = ?"));
             select.addBindValue(uid);
             if (!select.exec()) {
-                qWarning().noquote() << QStringLiteral("ConsolidateWorker: cannot read track %1: %2")
-                                            .arg(uid)
-                                            .arg(select.lastError().text());
+                qWarning().noquote()
+                    << QStringLiteral("ConsolidateWorker: cannot read track %1: %2")
+                           .arg(uid)
+                           .arg(select.lastError().text());
                 emit progress(position, total, QString());
                 ++failed;
                 continue;
@@ -220,7 +220,8 @@ QString ConsolidateWorker::copyIntoStoreHashing(
         QFile::remove(temporary);
         return QStringLiteral("Cannot create directory");
     }
-    const QString target = folder + QLatin1Char('/') + digest + QStringLiteral("_audio.") + extension;
+    const QString target
+        = folder + QLatin1Char('/') + digest + QStringLiteral("_audio.") + extension;
     if (QFileInfo::exists(target)) {
         QFile::remove(temporary);
     } else if (!QFile::rename(temporary, target)) {

@@ -32,8 +32,7 @@ public:
     using DeviceOpener = std::function<std::unique_ptr<QIODevice>(const QString &path)>;
 
     ConsolidateWorker(const QString &dbFolder, const QString &trackStorePath,
-        const QList<int> &uids, const QHash<int, QString> &musicFolders,
-        QObject *parent = nullptr);
+        const QList<int> &uids, const QHash<int, QString> &musicFolders, QObject *parent = nullptr);
     ~ConsolidateWorker() override;
 
     void cancel();

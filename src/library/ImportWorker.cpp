@@ -76,7 +76,8 @@ QString extensionOfFormat(const AVInputFormat *format)
     if (!format || !format->name)
         return QString();
     static const QRegularExpression valid(QStringLiteral("^[a-z0-9]{1,10}$"));
-    const QString first = QString::fromLatin1(format->name).section(QLatin1Char(','), 0, 0).toLower();
+    const QString first
+        = QString::fromLatin1(format->name).section(QLatin1Char(','), 0, 0).toLower();
     return valid.match(first).hasMatch() ? first : QString();
 }
 
@@ -85,8 +86,7 @@ QString extensionOfFormat(const AVInputFormat *format)
 // file from reaching out to other protocols.
 std::unique_ptr<AVFormatContext, FormatCloser> openLocalInput(const QString &path)
 {
-    const QByteArray url
-        = QByteArrayLiteral("file:") + QFileInfo(path).absoluteFilePath().toUtf8();
+    const QByteArray url = QByteArrayLiteral("file:") + QFileInfo(path).absoluteFilePath().toUtf8();
     AVDictionary *options = nullptr;
     av_dict_set(&options, "protocol_whitelist", "file", 0);
     AVFormatContext *rawFormat = nullptr;
@@ -314,9 +314,9 @@ void ImportWorker::process()
         }
 
         if (!db.commit()) {
-            qCritical().noquote()
-                << QStringLiteral("ImportWorker: the batch could not be committed: %1")
-                       .arg(db.lastError().text());
+            qCritical().noquote() << QStringLiteral(
+                "ImportWorker: the batch could not be committed: %1")
+                                         .arg(db.lastError().text());
             db.rollback();
             // Nothing of the batch is stored, also not what its duplicates point at.
             failed += imported + duplicatesOfBatch;
@@ -401,7 +401,8 @@ ImportWorker::Outcome ImportWorker::importFile(QSqlDatabase &db, int index, Impo
     const QString fileName = info.fileName();
 
     QString digest;
-    const Sha256::ReadResult read = Sha256::digestDevice(*device, &m_cancelRequested, nullptr, &digest);
+    const Sha256::ReadResult read
+        = Sha256::digestDevice(*device, &m_cancelRequested, nullptr, &digest);
     device->close();
     device.reset();
     if (read == Sha256::ReadResult::Cancelled)
@@ -482,7 +483,8 @@ QString ImportWorker::copyIntoStore(
     const QString folder = m_trackStorePath + QLatin1Char('/') + hashHex.left(2);
     if (!QDir().mkpath(folder))
         return QStringLiteral("Cannot create directory");
-    const QString target = folder + QLatin1Char('/') + hashHex + QStringLiteral("_audio.") + extension;
+    const QString target
+        = folder + QLatin1Char('/') + hashHex + QStringLiteral("_audio.") + extension;
     if (QFileInfo::exists(target))
         return QString();
     const QString temporary = target + QStringLiteral(".tmp");

@@ -4,8 +4,7 @@
 
 LoudnessAnalysisWorker::LoudnessAnalysisWorker(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 LoudnessAnalysisWorker::~LoudnessAnalysisWorker() = default;
 
@@ -31,7 +30,8 @@ void LoudnessAnalysisWorker::process()
         // A measurement cut short by the cancel is no result for this file.
         if (m_cancelRequested.load())
             break;
-        emit trackAnalyzed(job.uid, measured.valid, measured.valid ? measured.lufsIntegrated : -70.0,
+        emit trackAnalyzed(job.uid, measured.valid,
+            measured.valid ? measured.lufsIntegrated : -70.0,
             measured.valid ? measured.truePeakDbtp : -70.0);
     }
     emit finished();

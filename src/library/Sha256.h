@@ -46,8 +46,8 @@ public:
     // cancel flag (may be null) is read before each chunk. hexDigest receives
     // the lower-case hexadecimal digest on Ok only: a digest of part of the
     // content is never handed out.
-    static ReadResult digestDevice(QIODevice &source, const std::atomic_bool *cancel,
-        QIODevice *copy, QString *hexDigest);
+    static ReadResult digestDevice(
+        QIODevice &source, const std::atomic_bool *cancel, QIODevice *copy, QString *hexDigest);
     // The digest of a whole file; empty when it cannot be read to its end.
     static QString fileHex(const QString &path);
 

@@ -141,20 +141,21 @@ void TestConsolidateWorker::storedReferencedAndUnknownUids()
     QVERIFY(QFile::copy(fixture("b.wav"), referenced));
     const QList<int> stored = importFiles(rig, { fixture("a.wav") }, ImportWorker::CopyIntoStore);
     const QHash<int, QString> folders { { 4, music.path() } };
-    QVERIFY(rig.sql(QString("INSERT INTO library_folders (id, path) VALUES (4, '%1');")
-                        .arg(music.path())));
+    QVERIFY(rig.sql(
+        QString("INSERT INTO library_folders (id, path) VALUES (4, '%1');").arg(music.path())));
     const QList<int> refs
         = importFiles(rig, { referenced }, ImportWorker::ReferenceInPlace, folders);
     QCOMPARE(stored.size(), 1);
     QCOMPARE(refs.size(), 1);
     const QString storedRow = rig.value(QString(RowQuery).arg(stored.first()));
 
-    ConsolidateWorker worker(rig.dir.path(), rig.dir.path(), { stored.first(), refs.first(), 999 },
-        folders);
+    ConsolidateWorker worker(
+        rig.dir.path(), rig.dir.path(), { stored.first(), refs.first(), 999 }, folders);
     const Run run = runConsolidate(worker);
 
     QCOMPARE(run.progress,
-        QList<QList<QVariant>>({ { 1, 3, QString() }, { 2, 3, QString("b.wav") }, { 3, 3, QString() } }));
+        QList<QList<QVariant>>(
+            { { 1, 3, QString() }, { 2, 3, QString("b.wav") }, { 3, 3, QString() } }));
     QCOMPARE(run.consolidated, QList<int>({ refs.first() }));
     QCOMPARE(run.finishedCount, 1);
     QCOMPARE(run.finished, QList<QVariant>({ 1, 0, 0 }));
@@ -201,8 +202,9 @@ void TestConsolidateWorker::changedFileGetsItsNewDigestAndCover()
     const QString oldHash = SqliteShell::sha256sum(referenced);
     const QByteArray cover("not really a jpeg, only its bytes count");
     QVERIFY(writeBytes(coverFile(rig, oldHash), cover));
-    QVERIFY(rig.sql(QString("UPDATE tracks SET has_cover = 1, cover_extension = 'jpg' WHERE uid = %1;")
-                        .arg(refs.first())));
+    QVERIFY(
+        rig.sql(QString("UPDATE tracks SET has_cover = 1, cover_extension = 'jpg' WHERE uid = %1;")
+                    .arg(refs.first())));
     // Edited since it was imported.
     QVERIFY(QFile::remove(referenced));
     QVERIFY(QFile::copy(fixture("c.wav"), referenced));
@@ -212,8 +214,9 @@ void TestConsolidateWorker::changedFileGetsItsNewDigestAndCover()
     ConsolidateWorker worker(rig.dir.path(), rig.dir.path(), refs, {});
     const Run run = runConsolidate(worker);
     QCOMPARE(run.finished, QList<QVariant>({ 1, 0, 0 }));
-    QCOMPARE(rig.value(QString("SELECT file_hash, source_hash, source_path FROM tracks WHERE uid = %1")
-                           .arg(refs.first())),
+    QCOMPARE(
+        rig.value(QString("SELECT file_hash, source_hash, source_path FROM tracks WHERE uid = %1")
+                      .arg(refs.first())),
         QString("%1|%2|%3").arg(newHash, oldHash, referenced));
     QCOMPARE(SqliteShell::sha256sum(storeFile(rig, newHash, "wav")), newHash);
     QFile carried(coverFile(rig, newHash));
@@ -233,8 +236,9 @@ void TestConsolidateWorker::coverThatCannotBeCopiedLeavesTheRowReferenced()
     const QList<int> refs = importFiles(rig, { referenced }, ImportWorker::ReferenceInPlace);
     const QString oldHash = SqliteShell::sha256sum(referenced);
     QVERIFY(writeBytes(coverFile(rig, oldHash), "cover"));
-    QVERIFY(rig.sql(QString("UPDATE tracks SET has_cover = 1, cover_extension = 'jpg' WHERE uid = %1;")
-                        .arg(refs.first())));
+    QVERIFY(
+        rig.sql(QString("UPDATE tracks SET has_cover = 1, cover_extension = 'jpg' WHERE uid = %1;")
+                    .arg(refs.first())));
     QVERIFY(QFile::remove(referenced));
     QVERIFY(QFile::copy(fixture("b.wav"), referenced));
     const QString before = rig.value(QString(RowQuery).arg(refs.first()));
@@ -279,7 +283,8 @@ void TestConsolidateWorker::contentAlreadyStoredIsNotCopiedAgain()
     QCOMPARE(run.finished, QList<QVariant>({ 1, 0, 0 }));
     QCOMPARE(QFileInfo(stored).lastModified().toUTC().toSecsSinceEpoch(), old.toSecsSinceEpoch());
     QVERIFY(temporaryFiles(rig.dir.path()).isEmpty());
-    QCOMPARE(rig.value(QString("SELECT quote(storage) FROM tracks WHERE uid = %1").arg(refs.first())),
+    QCOMPARE(
+        rig.value(QString("SELECT quote(storage) FROM tracks WHERE uid = %1").arg(refs.first())),
         QString("NULL"));
 }
 
@@ -292,15 +297,16 @@ void TestConsolidateWorker::rowWithoutExtensionTakesItsContainersName()
     QVERIFY(rig.lib->open());
     rig.lib->close();
     // A row from before files without a suffix got their container's name.
-    QVERIFY(rig.sql(QString("INSERT INTO tracks (uid, file_name, source_path, extension, file_hash, "
-                            "source_hash, storage) VALUES (5, 'legacy', '%1', '', 'h', 'h', "
-                            "'referenced');")
-                        .arg(referenced)));
+    QVERIFY(
+        rig.sql(QString("INSERT INTO tracks (uid, file_name, source_path, extension, file_hash, "
+                        "source_hash, storage) VALUES (5, 'legacy', '%1', '', 'h', 'h', "
+                        "'referenced');")
+                    .arg(referenced)));
     ConsolidateWorker worker(rig.dir.path(), rig.dir.path(), { 5 }, {});
     QCOMPARE(runConsolidate(worker).finished, QList<QVariant>({ 1, 0, 0 }));
     const QString hash = SqliteShell::sha256sum(referenced);
-    QCOMPARE(rig.value("SELECT extension || '|' || file_hash FROM tracks WHERE uid = 5"),
-        "wav|" + hash);
+    QCOMPARE(
+        rig.value("SELECT extension || '|' || file_hash FROM tracks WHERE uid = 5"), "wav|" + hash);
     QVERIFY(rig.lib->open());
     QCOMPARE(rig.lib->filePathForUid(5), storeFile(rig, hash, "wav"));
     QVERIFY(QFileInfo::exists(storeFile(rig, hash, "wav")));

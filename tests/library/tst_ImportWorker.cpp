@@ -83,8 +83,8 @@ void TestImportWorker::initTestCase()
     QVERIFY(Fx::makeTone(fixture("ch64.wav"), 0.3, 8000, 64));
     QVERIFY(Fx::makeTone(fixture("ch65.wav"), 0.3, 8000, 65));
     QVERIFY(Fx::makeTagged(fixture("long.mp3"), "mp3", "Long", {}, 20));
-    QVERIFY(Fx::truncateCopy(fixture("long.mp3"), fixture("truncated.mp3"),
-        QFileInfo(fixture("long.mp3")).size() / 2));
+    QVERIFY(Fx::truncateCopy(
+        fixture("long.mp3"), fixture("truncated.mp3"), QFileInfo(fixture("long.mp3")).size() / 2));
     QFile text(fixture("text.mp3"));
     QVERIFY(text.open(QIODevice::WriteOnly));
     text.write("This is a plain text file and no audio at all.\n");
@@ -120,9 +120,11 @@ void TestImportWorker::probeVerdictsAgreeWithFfprobe_data()
     for (const QString format : { "wav", "flac", "mp3", "ogg", "opus", "m4a" })
         QTest::newRow(qPrintable(format)) << "tagged." + format << QString();
     QTest::newRow("64 channels") << "ch64.wav" << QString();
-    QTest::newRow("65 channels") << "ch65.wav" << "Unsupported channel count (65)";
+    QTest::newRow("65 channels") << "ch65.wav"
+                                 << "Unsupported channel count (65)";
     QTest::newRow("truncated mp3") << "truncated.mp3" << QString();
-    QTest::newRow("text named .mp3") << "text.mp3" << "*";
+    QTest::newRow("text named .mp3") << "text.mp3"
+                                     << "*";
     QTest::newRow("no suffix") << "nosuffix" << QString();
 }
 
@@ -161,8 +163,8 @@ void TestImportWorker::copyBatchStoresFilesRowsAndDuplicates()
     QVERIFY(openLibrary(rig));
     const QStringList files { fixture("tagged.wav"), fixture("tagged.flac"), fixture("tagged.mp3"),
         fixture("tagged.ogg"), fixture("tagged.opus"), fixture("tagged.m4a"), fixture("UPPER.WAV"),
-        fixture("ch64.wav"), fixture("text.mp3"), fixture("missing.wav"),
-        fixture("tagged.flac"), fixture("same-content.mp3") };
+        fixture("ch64.wav"), fixture("text.mp3"), fixture("missing.wav"), fixture("tagged.flac"),
+        fixture("same-content.mp3") };
     ImportWorker worker(rig.dir.path(), rig.dir.path(), files, ImportWorker::CopyIntoStore, {});
     // The store clean-up is held off while the batch's rows are not committed.
     QList<int> workersDuringRun;
@@ -236,8 +238,8 @@ void TestImportWorker::fileWithoutSuffixIsStoredUnderItsContainersName()
     const QString referenced = music.filePath("bare");
     QVERIFY(QFile::copy(fixture("tagged.m4a"), referenced));
     {
-        ImportWorker worker(
-            rig.dir.path(), rig.dir.path(), { fixture("nosuffix") }, ImportWorker::CopyIntoStore, {});
+        ImportWorker worker(rig.dir.path(), rig.dir.path(), { fixture("nosuffix") },
+            ImportWorker::CopyIntoStore, {});
         QCOMPARE(runImport(worker).finished, QList<QVariant>({ 1, 0, 0 }));
     }
     {
@@ -278,7 +280,8 @@ void TestImportWorker::contentStillInTheStoreIsNotCopiedAgain()
     QVERIFY(file.setFileTime(old, QFileDevice::FileModificationTime));
     file.close();
 
-    ImportWorker worker(rig.dir.path(), rig.dir.path(), { source }, ImportWorker::CopyIntoStore, {});
+    ImportWorker worker(
+        rig.dir.path(), rig.dir.path(), { source }, ImportWorker::CopyIntoStore, {});
     QCOMPARE(runImport(worker).finished, QList<QVariant>({ 1, 0, 0 }));
     QCOMPARE(QFileInfo(stored).lastModified().toUTC().toSecsSinceEpoch(), old.toSecsSinceEpoch());
     QCOMPARE(rig.value("SELECT file_hash || '.' || extension FROM tracks"), hash + ".ogg");
@@ -291,7 +294,8 @@ void TestImportWorker::referenceBatchNamesFoldersAndFindsDuplicates()
     QTemporaryDir root;
     const QString music = root.filePath("Music");
     const QString other = root.filePath("other");
-    QVERIFY(QDir().mkpath(music + "/sub") && QDir().mkpath(other) && QDir().mkpath(root.filePath("music")));
+    QVERIFY(QDir().mkpath(music + "/sub") && QDir().mkpath(other)
+        && QDir().mkpath(root.filePath("music")));
     const QString inFolder = music + "/sub/a.wav";
     const QString outside = other + "/b.flac";
     const QString wrongCase = root.filePath("music") + "/c.mp3";
@@ -305,16 +309,16 @@ void TestImportWorker::referenceBatchNamesFoldersAndFindsDuplicates()
     // Relative and unclean: the row keeps the absolute, cleaned path.
     const QString unclean = QDir::current().relativeFilePath(other + "/../other/./b.flac");
 
-    ImportWorker worker(rig.dir.path(), rig.dir.path(), { inFolder, unclean, wrongCase, sameContent },
-        ImportWorker::ReferenceInPlace, folders);
+    ImportWorker worker(rig.dir.path(), rig.dir.path(),
+        { inFolder, unclean, wrongCase, sameContent }, ImportWorker::ReferenceInPlace, folders);
     const Run run = runImport(worker);
     QCOMPARE(run.finished, QList<QVariant>({ 3, 1, 0 }));
     QCOMPARE(run.entries.at(3).existingUid, run.entries.at(0).uid);
     QCOMPARE(run.entries.at(3).message, QString("Duplicate"));
     QCOMPARE(run.entries.at(1).sourcePath, unclean);
-    const QStringList rows = rig.lines(
-        "SELECT storage, quote(folder_id), quote(rel_path), source_path, source_mtime, "
-        "typeof(source_mtime) FROM tracks ORDER BY uid");
+    const QStringList rows
+        = rig.lines("SELECT storage, quote(folder_id), quote(rel_path), source_path, source_mtime, "
+                    "typeof(source_mtime) FROM tracks ORDER BY uid");
     QCOMPARE(rows,
         QStringList({ QString("referenced|3|'sub/a.wav'|%1|%2|integer")
                           .arg(inFolder)
@@ -329,8 +333,8 @@ void TestImportWorker::referenceBatchNamesFoldersAndFindsDuplicates()
     QCOMPARE(QDir(rig.dir.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
 
     // The same places again: already referenced, whether in a folder or not.
-    ImportWorker again(
-        rig.dir.path(), rig.dir.path(), { inFolder, outside }, ImportWorker::ReferenceInPlace, folders);
+    ImportWorker again(rig.dir.path(), rig.dir.path(), { inFolder, outside },
+        ImportWorker::ReferenceInPlace, folders);
     const Run second = runImport(again);
     QCOMPARE(second.finished, QList<QVariant>({ 0, 2, 0 }));
     QCOMPARE(second.entries.at(0).existingUid, run.entries.at(0).uid);
@@ -345,8 +349,7 @@ void TestImportWorker::emptyListAndUnopenableDatabase_data()
     QTest::newRow("empty list") << true << 0 << QByteArray();
     QTest::newRow("folder without a library") << false << 3 << QByteArray();
     QTest::newRow("folder that does not exist, empty list") << false << 0 << QByteArray();
-    QTest::newRow("file that is no database")
-        << false << 2 << QByteArray(4096, 'x');
+    QTest::newRow("file that is no database") << false << 2 << QByteArray(4096, 'x');
 }
 
 void TestImportWorker::emptyListAndUnopenableDatabase()

@@ -86,7 +86,8 @@ void TestLoudnessAnalysisWorker::valuesAgreeWithFfmpeg()
     Run run;
     collect(names, analyzed, finished, run);
 
-    QCOMPARE(run.names, QStringList({ "Track stereo48.wav", "Track mono44.wav", "Track loud.flac" }));
+    QCOMPARE(
+        run.names, QStringList({ "Track stereo48.wav", "Track mono44.wav", "Track loud.flac" }));
     QCOMPARE(run.finished, 1);
     QCOMPARE(run.analyzed.size(), files.size());
     for (int i = 0; i < files.size(); ++i) {
@@ -97,9 +98,15 @@ void TestLoudnessAnalysisWorker::valuesAgreeWithFfmpeg()
         QCOMPARE(result.uid, i + 1);
         QVERIFY(result.valid);
         QVERIFY2(qAbs(result.lufs - reference.integrated) <= 0.1,
-            qPrintable(QString("%1: %2 vs %3").arg(files.at(i)).arg(result.lufs).arg(reference.integrated)));
+            qPrintable(QString("%1: %2 vs %3")
+                           .arg(files.at(i))
+                           .arg(result.lufs)
+                           .arg(reference.integrated)));
         QVERIFY2(qAbs(result.peak - reference.truePeakDb) <= 0.3,
-            qPrintable(QString("%1: %2 vs %3").arg(files.at(i)).arg(result.peak).arg(reference.truePeakDb)));
+            qPrintable(QString("%1: %2 vs %3")
+                           .arg(files.at(i))
+                           .arg(result.peak)
+                           .arg(reference.truePeakDb)));
     }
 }
 
@@ -110,8 +117,9 @@ void TestLoudnessAnalysisWorker::unmeasurableFilesComeBackInvalid()
     text.write("no audio here\n");
     text.close();
     LoudnessAnalysisWorker worker;
-    worker.setJobs({ { 1, path("missing.wav"), 10.0, "missing" }, { 2, path("text.mp3"), 10.0, "text" },
-        { 3, path("stereo48.wav"), 0.0, "no duration" }, { 4, path("stereo48.wav"), -1.0, "negative" } });
+    worker.setJobs({ { 1, path("missing.wav"), 10.0, "missing" },
+        { 2, path("text.mp3"), 10.0, "text" }, { 3, path("stereo48.wav"), 0.0, "no duration" },
+        { 4, path("stereo48.wav"), -1.0, "negative" } });
     QSignalSpy names(&worker, &LoudnessAnalysisWorker::analyzingFile);
     QSignalSpy analyzed(&worker, &LoudnessAnalysisWorker::trackAnalyzed);
     QSignalSpy finished(&worker, &LoudnessAnalysisWorker::finished);
@@ -186,8 +194,8 @@ void TestLoudnessAnalysisWorker::workersSideBySideEachFinishTheirJobs()
         for (int j = 0; j < 3; ++j)
             jobs.append({ w * 10 + j, path(j % 2 ? "mono44.wav" : "loud.flac"), 60.0, QString() });
         workers.back()->setJobs(jobs);
-        spies.push_back(std::make_unique<QSignalSpy>(workers.back().get(),
-            &LoudnessAnalysisWorker::trackAnalyzed));
+        spies.push_back(std::make_unique<QSignalSpy>(
+            workers.back().get(), &LoudnessAnalysisWorker::trackAnalyzed));
         threads.push_back(std::make_unique<WorkerThread>(workers.back().get()));
     }
     for (auto &thread : threads)

@@ -65,8 +65,12 @@ Picture probePicture(const QString &path)
 {
     const auto result = MediaProbe::run(
         QStringLiteral("ffprobe"), { "-v", "error", "-show_streams", "-of", "json", path });
-    const QJsonObject stream
-        = QJsonDocument::fromJson(result.output).object().value("streams").toArray().at(0).toObject();
+    const QJsonObject stream = QJsonDocument::fromJson(result.output)
+                                   .object()
+                                   .value("streams")
+                                   .toArray()
+                                   .at(0)
+                                   .toObject();
     return { stream.value("codec_name").toString(), stream.value("width").toInt(),
         stream.value("height").toInt() };
 }
@@ -148,7 +152,8 @@ void TestMetadataLoaderWorker::tagsFormatAndSavedCover()
     QCOMPARE(result.title, "Title " + format);
     QCOMPARE(result.artist, QString("Fixture Artist"));
     QCOMPARE(result.album, QString("Fixture Album"));
-    QVERIFY2(qAbs(result.duration - probed.duration) < 0.05, qPrintable(QString::number(result.duration)));
+    QVERIFY2(qAbs(result.duration - probed.duration) < 0.05,
+        qPrintable(QString::number(result.duration)));
     QCOMPARE(result.sampleRate, probed.sampleRate);
     QCOMPARE(result.channels, probed.channels);
     QVERIFY(!result.codec.isEmpty());
@@ -162,7 +167,9 @@ void TestMetadataLoaderWorker::tagsFormatAndSavedCover()
         QCOMPARE(picture.codec, QString("mjpeg"));
         QCOMPARE(picture.width, 320);
         QCOMPARE(picture.height, 160);
-        QVERIFY(QDir(QFileInfo(coverPath).path()).entryList({ "*.tmp", ".*" }, QDir::Files | QDir::Hidden).isEmpty());
+        QVERIFY(QDir(QFileInfo(coverPath).path())
+                    .entryList({ "*.tmp", ".*" }, QDir::Files | QDir::Hidden)
+                    .isEmpty());
     }
     QTRY_COMPARE(LibraryManager::instance()->runningWorkerCount(), 0);
 }
@@ -198,8 +205,8 @@ void TestMetadataLoaderWorker::batchesCoverEveryFileOpenedOrNot_data()
     QTest::newRow("12 in fives") << 12 << 5 << false << QList<int> { 5, 5, 2 }
                                  << QList<int> { 3, 2, 1 };
     QTest::newRow("none opens") << 3 << 5 << true << QList<int> { 3 } << QList<int> { 0 };
-    QTest::newRow("batch size 0 counts as 1") << 2 << 0 << false << QList<int> { 1, 1 }
-                                              << QList<int> { 1, 0 };
+    QTest::newRow("batch size 0 counts as 1")
+        << 2 << 0 << false << QList<int> { 1, 1 } << QList<int> { 1, 0 };
 }
 
 void TestMetadataLoaderWorker::batchesCoverEveryFileOpenedOrNot()
@@ -212,7 +219,8 @@ void TestMetadataLoaderWorker::batchesCoverEveryFileOpenedOrNot()
     QList<MetadataLoaderWorker::Job> list;
     // Every other file is missing: it counts, but gives no result.
     for (int i = 0; i < jobs; ++i)
-        list.append({ i + 1, (allMissing || i % 2) ? fixture("missing.wav") : fixture("short.wav") });
+        list.append(
+            { i + 1, (allMissing || i % 2) ? fixture("missing.wav") : fixture("short.wav") });
     MetadataLoaderWorker worker;
     worker.setJobs(list, batchSize);
     WorkerThread thread(&worker);

@@ -167,7 +167,8 @@ void TestSha256::copyReceivesEveryByteOrFails()
     source.seek(0);
     QBuffer refusing;
     QVERIFY(refusing.open(QIODevice::ReadOnly));
-    QCOMPARE(Sha256::digestDevice(source, nullptr, &refusing, &hex), Sha256::ReadResult::WriteFailed);
+    QCOMPARE(
+        Sha256::digestDevice(source, nullptr, &refusing, &hex), Sha256::ReadResult::WriteFailed);
     QVERIFY(hex.isEmpty());
 }
 

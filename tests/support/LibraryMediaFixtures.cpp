@@ -18,33 +18,33 @@ namespace LibraryMediaFixtures {
 
 namespace {
 
-bool ran(const QString &program, const QStringList &arguments)
-{
-    const MediaProbe::Result result = MediaProbe::run(program, arguments, 120000);
-    if (result.exitCode != 0)
-        qWarning().noquote() << program << "failed:" << result.errors;
-    return result.exitCode == 0;
-}
+    bool ran(const QString &program, const QStringList &arguments)
+    {
+        const MediaProbe::Result result = MediaProbe::run(program, arguments, 120000);
+        if (result.exitCode != 0)
+            qWarning().noquote() << program << "failed:" << result.errors;
+        return result.exitCode == 0;
+    }
 
-// The FLAC picture block that Ogg files carry in METADATA_BLOCK_PICTURE.
-QByteArray pictureBlock(const QString &coverPath)
-{
-    QFile file(coverPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    const QByteArray data = file.readAll();
-    const QImage image = QImage::fromData(data);
-    QByteArray block;
-    QDataStream out(&block, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::BigEndian);
-    const QByteArray mime("image/png");
-    out << quint32(3) << quint32(mime.size());
-    out.writeRawData(mime.constData(), int(mime.size()));
-    out << quint32(0) << quint32(image.width()) << quint32(image.height()) << quint32(24)
-        << quint32(0) << quint32(data.size());
-    out.writeRawData(data.constData(), int(data.size()));
-    return block;
-}
+    // The FLAC picture block that Ogg files carry in METADATA_BLOCK_PICTURE.
+    QByteArray pictureBlock(const QString &coverPath)
+    {
+        QFile file(coverPath);
+        if (!file.open(QIODevice::ReadOnly))
+            return QByteArray();
+        const QByteArray data = file.readAll();
+        const QImage image = QImage::fromData(data);
+        QByteArray block;
+        QDataStream out(&block, QIODevice::WriteOnly);
+        out.setByteOrder(QDataStream::BigEndian);
+        const QByteArray mime("image/png");
+        out << quint32(3) << quint32(mime.size());
+        out.writeRawData(mime.constData(), int(mime.size()));
+        out << quint32(0) << quint32(image.width()) << quint32(image.height()) << quint32(24)
+            << quint32(0) << quint32(data.size());
+        out.writeRawData(data.constData(), int(data.size()));
+        return block;
+    }
 
 } // namespace
 
@@ -54,7 +54,8 @@ bool makeTone(const QString &path, double seconds, int rate, int channels, doubl
         "16", path, "synth", QString::number(seconds), "sine", QString::number(frequency) };
     if (channels > 1)
         args << "sine" << QString::number(frequency * 1.5);
-    args << "gain" << "-6";
+    args << "gain"
+         << "-6";
     return ran(QStringLiteral("sox"), args);
 }
 
@@ -70,8 +71,8 @@ bool makePicture(const QString &path, int width, int height)
 {
     return ran(QStringLiteral("ffmpeg"),
         { "-v", "error", "-y", "-f", "lavfi", "-i",
-            QStringLiteral("color=c=orange:s=%1x%2").arg(width).arg(height), "-frames:v", "1",
-            "-f", "image2", "-c:v", "png", path });
+            QStringLiteral("color=c=orange:s=%1x%2").arg(width).arg(height), "-frames:v", "1", "-f",
+            "image2", "-c:v", "png", path });
 }
 
 bool makeTagged(const QString &path, const QString &format, const QString &title,
@@ -84,32 +85,51 @@ bool makeTagged(const QString &path, const QString &format, const QString &title
     const bool ogg = format == "ogg" || format == "opus";
     const bool picture = !coverPath.isEmpty() && format != "wav";
     if (picture && !ogg)
-        args << "-i" << coverPath << "-map" << "0" << "-map" << "1" << "-c:v" << "png"
-             << "-disposition:v" << "attached_pic";
+        args << "-i" << coverPath << "-map"
+             << "0"
+             << "-map"
+             << "1"
+             << "-c:v"
+             << "png"
+             << "-disposition:v"
+             << "attached_pic";
     if (format == "flac")
-        args << "-c:a" << "flac";
+        args << "-c:a"
+             << "flac";
     else if (format == "mp3")
-        args << "-c:a" << "libmp3lame" << "-id3v2_version" << "3";
+        args << "-c:a"
+             << "libmp3lame"
+             << "-id3v2_version"
+             << "3";
     else if (format == "m4a")
-        args << "-c:a" << "aac";
+        args << "-c:a"
+             << "aac";
     else if (format == "ogg")
-        args << "-c:a" << "libvorbis";
+        args << "-c:a"
+             << "libvorbis";
     else if (format == "opus")
-        args << "-c:a" << "libopus";
+        args << "-c:a"
+             << "libopus";
     else
-        args << "-c:a" << "pcm_s16le";
+        args << "-c:a"
+             << "pcm_s16le";
     if (picture && ogg)
         args << "-metadata"
              << QStringLiteral("METADATA_BLOCK_PICTURE=")
                 + QString::fromLatin1(pictureBlock(coverPath).toBase64());
     args << "-metadata" << QStringLiteral("title=") + title << "-metadata"
-         << "artist=Fixture Artist" << "-metadata" << "album=Fixture Album";
+         << "artist=Fixture Artist"
+         << "-metadata"
+         << "album=Fixture Album";
     if (format == "m4a")
-        args << "-f" << "ipod";
+        args << "-f"
+             << "ipod";
     else if (format == "opus")
-        args << "-f" << "opus";
+        args << "-f"
+             << "opus";
     else if (format == "ogg")
-        args << "-f" << "ogg";
+        args << "-f"
+             << "ogg";
     else
         args << "-f" << format;
     args << path;

@@ -4,8 +4,7 @@
 
 ScriptedReadDevice::ScriptedReadDevice(const QString &path)
     : m_file(path)
-{
-}
+{ }
 
 ScriptedReadDevice::~ScriptedReadDevice() = default;
 

@@ -22,7 +22,10 @@ public:
     // From this offset on, reads return nothing although the end is not reached.
     void stallAt(qint64 offset) { m_stallAt = offset; }
     // Called after each read with the number of reads so far.
-    void setAfterRead(std::function<void(int reads)> afterRead) { m_afterRead = std::move(afterRead); }
+    void setAfterRead(std::function<void(int reads)> afterRead)
+    {
+        m_afterRead = std::move(afterRead);
+    }
 
     bool open(OpenMode mode) override;
     void close() override;

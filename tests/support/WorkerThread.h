@@ -11,8 +11,7 @@
 class WorkerThread
 {
 public:
-    template <class Worker>
-    explicit WorkerThread(Worker *worker)
+    template <class Worker> explicit WorkerThread(Worker *worker)
     {
         QThread *home = QThread::currentThread();
         worker->moveToThread(&m_thread);
