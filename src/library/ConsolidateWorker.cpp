@@ -13,6 +13,14 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+namespace {
+
+// The connection's name is process-wide: a second run would take it over
+// from the one that runs.
+std::atomic_bool g_runRunning { false };
+
+} // namespace
+
 ConsolidateWorker::ConsolidateWorker(const QString &dbFolder, const QString &trackStorePath,
     const QList<int> &uids, const QHash<int, QString> &musicFolders, QObject *parent)
     : QObject(parent)
@@ -53,6 +61,12 @@ std::unique_ptr<QIODevice> ConsolidateWorker::openForReading(const QString &path
 void ConsolidateWorker::process()
 {
     const int total = int(m_uids.size());
+    if (g_runRunning.exchange(true)) {
+        qCritical("ConsolidateWorker: another consolidation is running; this one is refused");
+        m_registration.release();
+        emit finished(0, 0, total);
+        return;
+    }
     int copied = 0;
     int missing = 0;
     int failed = 0;
@@ -78,6 +92,7 @@ void ConsolidateWorker::process()
             db.close();
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(QLatin1String(ConnectionName));
+            g_runRunning = false;
             m_registration.release();
             emit finished(0, 0, total);
             return;
@@ -169,6 +184,7 @@ void ConsolidateWorker::process()
         db.close();
     }
     QSqlDatabase::removeDatabase(QLatin1String(ConnectionName));
+    g_runRunning = false;
     m_registration.release();
     emit finished(copied, missing, failed);
 }

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -212,6 +213,10 @@ QVariant nullOf(QMetaType type)
     return QVariant(type);
 }
 
+// The connection's name is process-wide: a second batch would take it over
+// from the one that runs.
+std::atomic_bool g_batchRunning { false };
+
 } // namespace
 
 ImportWorker::ImportWorker(const QString &dbFolder, const QString &trackStorePath,
@@ -252,6 +257,12 @@ void ImportWorker::setBusyTimeoutMs(int ms)
 void ImportWorker::process()
 {
     const int total = int(m_files.size());
+    if (g_batchRunning.exchange(true)) {
+        qCritical("ImportWorker: another import is running; this batch is refused");
+        m_registration.release();
+        emit finished(0, 0, total);
+        return;
+    }
     int imported = 0;
     int duplicates = 0;
     int failed = 0;
@@ -274,17 +285,21 @@ void ImportWorker::process()
         }
         if (!ready) {
             qCritical().noquote() << QStringLiteral("ImportWorker: cannot open the library %1: %2")
-                                         .arg(dbFile, db.lastError().text());
+                                         .arg(dbFile,
+                                             QFileInfo::exists(dbFile)
+                                                 ? db.lastError().text()
+                                                 : QStringLiteral("no such file"));
             db.close();
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(QLatin1String(ConnectionName));
+            g_batchRunning = false;
             m_registration.release();
             emit finished(0, 0, total);
             return;
         }
 
         // Uids inserted by this batch: a failed commit takes them back.
-        QList<int> inserted;
+        QSet<int> inserted;
         int duplicatesOfBatch = 0;
         for (int i = 0; i < total; ++i) {
             if (m_cancelRequested.load())
@@ -297,7 +312,7 @@ void ImportWorker::process()
             switch (outcome) {
             case Outcome::Imported:
                 ++imported;
-                inserted.append(entry.uid);
+                inserted.insert(entry.uid);
                 break;
             case Outcome::Duplicate:
                 ++duplicates;
@@ -326,6 +341,7 @@ void ImportWorker::process()
         db.close();
     }
     QSqlDatabase::removeDatabase(QLatin1String(ConnectionName));
+    g_batchRunning = false;
     m_registration.release();
     emit finished(imported, duplicates, failed);
 }

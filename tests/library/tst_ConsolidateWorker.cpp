@@ -10,6 +10,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 
@@ -33,6 +34,7 @@ private slots:
     void rowWithoutExtensionTakesItsContainersName();
     void cancelMidCopyLeavesNoFiles();
     void emptyListAndUnopenableDatabase();
+    void secondRunWhileOneRunsIsRefused();
 
 private:
     struct Run
@@ -377,6 +379,44 @@ void TestConsolidateWorker::emptyListAndUnopenableDatabase()
     }
     QVERIFY(!QSqlDatabase::contains(QLatin1String(ConsolidateWorker::ConnectionName)));
     QTRY_COMPARE(rig.lib->runningWorkerCount(), 0);
+}
+
+void TestConsolidateWorker::secondRunWhileOneRunsIsRefused()
+{
+    LibraryTestRig rig;
+    QTemporaryDir music;
+    QVERIFY(QFile::copy(fixture("a.wav"), music.filePath("a.wav")));
+    QVERIFY(QFile::copy(fixture("b.wav"), music.filePath("b.wav")));
+    const QList<int> refs = importFiles(
+        rig, { music.filePath("a.wav"), music.filePath("b.wav") }, ImportWorker::ReferenceInPlace);
+    QCOMPARE(refs.size(), 2);
+    ConsolidateWorker first(rig.dir.path(), rig.dir.path(), { refs.at(0) }, {});
+    QSemaphore entered;
+    QSemaphore goOn;
+    first.setDeviceOpener([&](const QString &path) -> std::unique_ptr<QIODevice> {
+        entered.release();
+        goOn.acquire();
+        auto device = std::make_unique<QFile>(path);
+        if (!device->open(QIODevice::ReadOnly))
+            return nullptr;
+        return device;
+    });
+    QSignalSpy firstFinished(&first, &ConsolidateWorker::finished);
+    WorkerThread firstThread(&first);
+    firstThread.start();
+    QVERIFY(entered.tryAcquire(1, 20000));
+
+    ConsolidateWorker second(rig.dir.path(), rig.dir.path(), { refs.at(1) }, {});
+    const Run refused = runConsolidate(second);
+    goOn.release();
+    QVERIFY(firstThread.wait());
+
+    QCOMPARE(refused.finished, QList<QVariant>({ 0, 0, 1 }));
+    QVERIFY(refused.progress.isEmpty());
+    QCOMPARE(firstFinished.first(), QList<QVariant>({ 1, 0, 0 }));
+    QCOMPARE(rig.lines("SELECT uid, quote(storage) FROM tracks ORDER BY uid"),
+        QStringList(
+            { QString("%1|NULL").arg(refs.at(0)), QString("%1|'referenced'").arg(refs.at(1)) }));
 }
 
 ORVIX_TEST_MAIN(TestConsolidateWorker)

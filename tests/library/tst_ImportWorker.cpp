@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 
@@ -39,6 +40,7 @@ private slots:
     void readFaultWhileDigestingFailsOnlyThatFile_data();
     void readFaultWhileDigestingFailsOnlyThatFile();
     void failedCommitCountsTheBatchAsFailed();
+    void secondBatchWhileOneRunsIsRefused();
 
 private:
     struct Run
@@ -486,6 +488,44 @@ void TestImportWorker::failedCommitCountsTheBatchAsFailed()
     QCOMPARE(log.countContaining("ImportWorker: the batch could not be committed"), 1);
     QCOMPARE(rig.value("SELECT count(*) FROM tracks"), QString("0"));
     QVERIFY(!QSqlDatabase::contains(QLatin1String(ImportWorker::ConnectionName)));
+}
+
+void TestImportWorker::secondBatchWhileOneRunsIsRefused()
+{
+    LibraryTestRig rig;
+    QVERIFY(openLibrary(rig));
+    ImportWorker first(
+        rig.dir.path(), rig.dir.path(), { fixture("tagged.wav") }, ImportWorker::CopyIntoStore, {});
+    QSemaphore entered;
+    QSemaphore goOn;
+    first.setDeviceOpener([&](const QString &path) -> std::unique_ptr<QIODevice> {
+        entered.release();
+        goOn.acquire();
+        auto device = std::make_unique<QFile>(path);
+        if (!device->open(QIODevice::ReadOnly))
+            return nullptr;
+        return device;
+    });
+    QSignalSpy firstFinished(&first, &ImportWorker::finished);
+    WorkerThread firstThread(&first);
+    firstThread.start();
+    QVERIFY(entered.tryAcquire(1, 20000));
+
+    // Its connection would take over the running batch's.
+    ImportWorker second(rig.dir.path(), rig.dir.path(),
+        { fixture("tagged.flac"), fixture("tagged.mp3") }, ImportWorker::CopyIntoStore, {});
+    MessageCapture log;
+    const Run refused = runImport(second);
+    goOn.release();
+    QVERIFY(firstThread.wait());
+
+    QCOMPARE(refused.finished, QList<QVariant>({ 0, 0, 2 }));
+    QVERIFY(refused.progress.isEmpty());
+    QCOMPARE(log.countContaining("another import is running"), 1);
+    QCOMPARE(firstFinished.size(), 1);
+    QCOMPARE(firstFinished.first(), QList<QVariant>({ 1, 0, 0 }));
+    QCOMPARE(rig.lines("SELECT file_name FROM tracks"), QStringList({ "tagged.wav" }));
+    QTRY_COMPARE(rig.lib->runningWorkerCount(), 0);
 }
 
 ORVIX_TEST_MAIN(TestImportWorker)
