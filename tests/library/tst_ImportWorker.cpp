@@ -306,8 +306,15 @@ void TestImportWorker::referenceBatchNamesFoldersAndFindsDuplicates()
     QVERIFY(QFile::copy(fixture("tagged.flac"), outside));
     QVERIFY(QFile::copy(fixture("tagged.mp3"), wrongCase));
     QVERIFY(QFile::copy(fixture("tagged.wav"), sameContent));
-    // Folder ids of a library; the folder's letter case is not the file's.
-    const QHash<int, QString> folders { { 3, music }, { 7, root.filePath("nowhere") } };
+    // Registered as the player window does; "music" differs from "Music" in
+    // letter case only, and is no folder of the library.
+    QVERIFY(rig.lib->open());
+    const int musicId = rig.lib->registerMusicFolder(music);
+    QVERIFY(musicId > 0);
+    QVERIFY(rig.lib->registerMusicFolder(root.filePath("nowhere")) > 0);
+    const QHash<int, QString> folders = rig.lib->musicFolderMap();
+    rig.lib->close();
+    QCOMPARE(folders.size(), 2);
     // Relative and unclean: the row keeps the absolute, cleaned path.
     const QString unclean = QDir::current().relativeFilePath(other + "/../other/./b.flac");
 
@@ -322,9 +329,10 @@ void TestImportWorker::referenceBatchNamesFoldersAndFindsDuplicates()
         = rig.lines("SELECT storage, quote(folder_id), quote(rel_path), source_path, source_mtime, "
                     "typeof(source_mtime) FROM tracks ORDER BY uid");
     QCOMPARE(rows,
-        QStringList({ QString("referenced|3|'sub/a.wav'|%1|%2|integer")
+        QStringList({ QString("referenced|%3|'sub/a.wav'|%1|%2|integer")
                           .arg(inFolder)
-                          .arg(QFileInfo(inFolder).lastModified().toMSecsSinceEpoch()),
+                          .arg(QFileInfo(inFolder).lastModified().toMSecsSinceEpoch())
+                          .arg(musicId),
             QString("referenced|NULL|NULL|%1|%2|integer")
                 .arg(outside)
                 .arg(QFileInfo(outside).lastModified().toMSecsSinceEpoch()),
