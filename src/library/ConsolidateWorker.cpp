@@ -258,7 +258,8 @@ bool ConsolidateWorker::carryCoverOver(
     };
     const QString from = coverPath(oldHash);
     const QString to = coverPath(newHash);
-    // A cover already lost is not lost by the update; one already there stays.
+    // A missing old cover leaves nothing to carry; a cover already at the new
+    // name is the same picture.
     if (QFileInfo::exists(to) || !QFileInfo::exists(from))
         return true;
     std::unique_ptr<QIODevice> source = openForReading(from);
