@@ -1,5 +1,6 @@
 #include "LibraryManager.h"
 
+#include "Sha256.h"
 #include "settings/SettingsManager.h"
 
 #include <QBuffer>
@@ -1459,18 +1460,7 @@ QList<QPair<int, QString>> LibraryManager::allTags()
 
 QString LibraryManager::fileSha256Hex(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    constexpr qint64 Chunk = 1024 * 1024;
-    while (!file.atEnd()) {
-        const QByteArray chunk = file.read(Chunk);
-        if (chunk.isEmpty() && file.error() != QFileDevice::NoError)
-            return QString();
-        hash.addData(chunk);
-    }
-    return QString::fromLatin1(hash.result().toHex());
+    return Sha256::fileHex(path);
 }
 
 LibraryManager::AddUrlResult LibraryManager::addUrlTrack(

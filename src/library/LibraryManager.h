@@ -153,7 +153,7 @@ public:
     // their files reach the store before their rows are committed.
     bool cleanUpTrackStore(int *removedFiles = nullptr, qint64 *removedBytes = nullptr);
 
-    // Kept by the code that starts and ends the import and consolidate workers.
+    // Kept by the workers that write into the store (LibraryWorkerRegistration).
     void workerStarted();
     void workerFinished();
     int runningWorkerCount() const { return m_runningWorkers; }

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
+
+// Runs one library worker the way the player window does: moved to a thread
+// of its own, process() when the thread starts, the thread ends after
+// finished, and the worker comes back to the test's thread so that the test
+// can delete it. Made and waited for on the test's main thread.
+class WorkerThread
+{
+public:
+    template <class Worker> explicit WorkerThread(Worker *worker)
+    {
+        QThread *home = QThread::currentThread();
+        worker->moveToThread(&m_thread);
+        QObject::connect(&m_thread, &QThread::started, worker, &Worker::process);
+        QObject::connect(
+            worker, &Worker::finished, worker,
+            [worker, home, this] {
+                worker->moveToThread(home);
+                m_thread.quit();
+            },
+            Qt::DirectConnection);
+    }
+    ~WorkerThread()
+    {
+        m_thread.quit();
+        m_thread.wait();
+    }
+    WorkerThread(const WorkerThread &) = delete;
+    WorkerThread &operator=(const WorkerThread &) = delete;
+
+    void start() { m_thread.start(); }
+    // Waits for the thread's end, then delivers the signals queued to the test.
+    bool wait(int timeoutMs = 60000)
+    {
+        const bool ended = m_thread.wait(QDeadlineTimer(timeoutMs));
+        QCoreApplication::processEvents();
+        return ended;
+    }
+    bool run(int timeoutMs = 60000)
+    {
+        start();
+        return wait(timeoutMs);
+    }
+
+private:
+    QThread m_thread;
+};
