@@ -2,6 +2,7 @@
 
 #include "LibraryManager.h"
 #include "Sha256.h"
+#include "sources/FrameResampler.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -56,20 +57,6 @@ struct LayoutHolder
 constexpr int ProbeFrames = 3;
 constexpr int ProbePackets = 256;
 constexpr int MaxProbeChannels = 64;
-
-// Layouts without a known order (a 64-channel WAV) cannot be rematrixed by
-// FFmpeg 5.1 on its own: input channel i goes to output i modulo the output
-// count, each output averaging its share.
-bool setExplicitMixMatrix(SwrContext *swr, int inChannels, int outChannels)
-{
-    std::vector<double> matrix(size_t(inChannels) * size_t(outChannels), 0.0);
-    for (int out = 0; out < outChannels; ++out) {
-        const int share = (inChannels - out + outChannels - 1) / outChannels;
-        for (int in = out; in < inChannels; in += outChannels)
-            matrix[size_t(out) * size_t(inChannels) + size_t(in)] = 1.0 / std::max(share, 1);
-    }
-    return swr_set_matrix(swr, matrix.data(), inChannels) >= 0;
-}
 
 // The first of the container's names when it can be a store extension.
 QString extensionOfFormat(const AVInputFormat *format)
@@ -150,7 +137,7 @@ QString probeAudioFile(const QString &path, QString *extension)
     if (allocated < 0 || !swr)
         return QStringLiteral("Channel layout / format not supported by resampler");
     if (in.layout.order != AV_CHANNEL_ORDER_NATIVE
-        && !setExplicitMixMatrix(swr.get(), channels, stereo.layout.nb_channels))
+        && !FrameResampler::setUnorderedMixMatrix(swr.get(), channels, stereo.layout.nb_channels))
         return QStringLiteral("Channel layout / format not supported by resampler");
     if (swr_init(swr.get()) < 0)
         return QStringLiteral("Could not initialize audio resampler");

@@ -5,6 +5,7 @@
 #include <QDebug>
 
 #include <algorithm>
+#include <vector>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -33,6 +34,19 @@ FrameResampler::~FrameResampler()
 {
     close();
     av_channel_layout_uninit(&m_inLayout);
+}
+
+bool FrameResampler::setUnorderedMixMatrix(SwrContext *swr, int inChannels, int outChannels)
+{
+    if (inChannels < 1 || outChannels < 1)
+        return false;
+    std::vector<double> matrix(size_t(inChannels) * size_t(outChannels), 0.0);
+    for (int out = 0; out < outChannels; ++out) {
+        const int share = (inChannels - out + outChannels - 1) / outChannels;
+        for (int in = out; in < inChannels; in += outChannels)
+            matrix[size_t(out) * size_t(inChannels) + size_t(in)] = 1.0 / std::max(share, 1);
+    }
+    return swr_set_matrix(swr, matrix.data(), inChannels) >= 0;
 }
 
 bool FrameResampler::isSupportedRate(int rate)
@@ -70,7 +84,9 @@ FrameResampler::Setup FrameResampler::open(
         swr_free(&m_swr);
         return Setup::AllocFailed;
     }
-    if (swr_init(m_swr) < 0) {
+    if ((m_inLayout.order == AV_CHANNEL_ORDER_UNSPEC
+            && !setUnorderedMixMatrix(m_swr, m_inLayout.nb_channels, m_outChannels))
+        || swr_init(m_swr) < 0) {
         swr_free(&m_swr);
         return Setup::InitFailed;
     }

@@ -45,6 +45,10 @@ public:
     FrameResampler &operator=(const FrameResampler &) = delete;
 
     static bool isSupportedRate(int rate);
+    // Layouts without a known order (a 64-channel WAV) cannot be rematrixed by
+    // FFmpeg 5.1 on its own: input channel i goes to output i modulo the output
+    // count, each output averaging its share. Call between allocation and init.
+    static bool setUnorderedMixMatrix(SwrContext *swr, int inChannels, int outChannels);
 
     // Output format; allocates the scratch. Called once, before open().
     void setOutput(int channels, int sampleRate);

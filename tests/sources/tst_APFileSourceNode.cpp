@@ -42,6 +42,7 @@ private slots:
     void sourcesThatChangeShapePlayInFull();
     void absurdSampleRatesAreRefused_data();
     void absurdSampleRatesAreRefused();
+    void manyChannelsWithoutAnOrderArePlayed();
 
 private:
     QString fixture(const QString &name) const { return m_dir.filePath(name); }
@@ -674,6 +675,25 @@ void TestAPFileSourceNode::absurdSampleRatesAreRefused()
     QCOMPARE(node.getLastErrorMessage(), message);
     QVERIFY(!node.isFileOpen());
     QCOMPARE(node.getSourceSampleRate(), 0);
+}
+
+// A 64-channel WAV has no channel order FFmpeg can rematrix by itself; its
+// channels are folded onto the graph's two.
+void TestAPFileSourceNode::manyChannelsWithoutAnOrderArePlayed()
+{
+    const QString path = fixture(QStringLiteral("ch64.wav"));
+    QVERIFY(run(QStringLiteral("sox"),
+        { "-n", "-r", "48000", "-c", "64", "-b", "16", path, "synth", "1", "sine", "440" }));
+    APFileSourceNode node(48000, 2, 0.05f);
+    QCOMPARE(node.openFile(path), APFileSourceNode::NoError);
+    QCOMPARE(node.getSourceChannelCount(), 64);
+    const std::vector<float> ours = nodeDecode(node, 2);
+    QVERIFY2(std::llabs(qint64(ours.size() / 2) - 48000) <= 64, qPrintable(QString::number(ours.size() / 2)));
+    float peak = 0.0f;
+    for (float v : ours)
+        peak = std::max(peak, std::fabs(v));
+    QVERIFY2(peak > 0.5f && peak <= 1.0f, qPrintable(QString::number(peak)));
+    QVERIFY(std::fabs(toneFrequency(ours, 2, 0.2, 0.8) - 440.0) < 5.0);
 }
 
 ORVIX_TEST_MAIN_APP(TestAPFileSourceNode, QCoreApplication)
