@@ -34,8 +34,8 @@ double analyzerSeconds(const QString &path, double duration, qsizetype *peaks)
             *peaks = lo.size();
             loop.quit();
         });
-    QObject::connect(&analyzer, &WaveformAnalyzer::analysisFailed, &loop,
-        [&](const QString &error) {
+    QObject::connect(
+        &analyzer, &WaveformAnalyzer::analysisFailed, &loop, [&](const QString &error) {
             std::fprintf(stderr, "analysis failed: %s\n", qPrintable(error));
             loop.quit();
         });
@@ -114,8 +114,8 @@ int main(int argc, char **argv)
     const double ref = ffmpegSeconds(path);
     const double paint = paintMicroseconds();
 
-    std::printf("analyzer_s=%.3f scan_s=%.3f ref_s=%.3f ratio=%.2f paint_us=%.0f\n", analyzer,
-        scan, ref, ref > 0.0 ? analyzer / ref : 0.0, paint);
+    std::printf("analyzer_s=%.3f scan_s=%.3f ref_s=%.3f ratio=%.2f paint_us=%.0f\n", analyzer, scan,
+        ref, ref > 0.0 ? analyzer / ref : 0.0, paint);
     if (scanned)
         std::printf("peaks=%lld start=%.4f end=%.4f\n", qlonglong(peaks), scanned->startEnd,
             scanned->endStart);

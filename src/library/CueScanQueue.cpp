@@ -21,8 +21,7 @@ int CueScanQueue::threadCountFor(int processorCount)
 
 CueScanQueue::CueScanQueue(QObject *parent)
     : CueScanQueue(QThread::idealThreadCount(), parent)
-{
-}
+{ }
 
 CueScanQueue::CueScanQueue(int processorCount, QObject *parent)
     : QObject(parent)

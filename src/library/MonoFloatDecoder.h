@@ -66,7 +66,7 @@ public:
 
     // Hands the received frame to sink(const float *samples, int count) as
     // mono slices, then releases it.
-    template<typename Sink> void convertFrame(Sink &&sink)
+    template <typename Sink> void convertFrame(Sink &&sink)
     {
         if (frameNeedsNewConverter()) {
             // The old converter's tail belongs before the new shape's audio.
@@ -82,7 +82,7 @@ public:
 
     // After the decoder is drained: what the converter still holds (only a
     // converter that changes the rate holds anything).
-    template<typename Sink> void flush(Sink &&sink)
+    template <typename Sink> void flush(Sink &&sink)
     {
         if (!m_swr || m_refused)
             return;

@@ -52,7 +52,7 @@ public:
 
     // Queues deliver(analyzer) on the analyzer's thread; it runs only if this
     // job is still the current one when it arrives.
-    template<typename Deliver> void post(Deliver deliver) const
+    template <typename Deliver> void post(Deliver deliver) const
     {
         QMutexLocker lock(&m_shared->ownerLock);
         WaveformAnalyzer *owner = m_shared->owner;
@@ -138,8 +138,7 @@ void WaveformAnalyzer::waitForJobs() const
         QThread::msleep(kNapMs);
 }
 
-void WaveformAnalyzer::start(
-    const QString &path, int samplesPerPeak, const SilenceRequest &request)
+void WaveformAnalyzer::start(const QString &path, int samplesPerPeak, const SilenceRequest &request)
 {
     if (isBusy()) {
         m_shared->generation.fetch_add(1);
@@ -176,9 +175,8 @@ void WaveformAnalyzer::run(
     MonoFloatDecoder decoder;
     const MonoFloatDecoder::OpenResult opened = decoder.open(path);
     if (opened != MonoFloatDecoder::OpenResult::Ok) {
-        job.post([text = openFailureText(opened, path)](WaveformAnalyzer *a) {
-            emit a->analysisFailed(text);
-        });
+        job.post([text = openFailureText(opened, path)](
+                     WaveformAnalyzer *a) { emit a->analysisFailed(text); });
         return;
     }
     const double duration = decoder.duration();
@@ -221,9 +219,8 @@ void WaveformAnalyzer::run(
             detector.feed(samples, count);
             if (!startReported && detector.isStartDecided()) {
                 startReported = true;
-                job.post([start = detector.startSeconds()](WaveformAnalyzer *a) {
-                    emit a->silenceStartDetected(start);
-                });
+                job.post([start = detector.startSeconds()](
+                             WaveformAnalyzer *a) { emit a->silenceStartDetected(start); });
             }
         }
         if (reading && expected >= 1 && progressStep > 0) {
@@ -269,14 +266,12 @@ void WaveformAnalyzer::run(
         const StartEndDetector::Result r = detector.result();
         job.post([r](WaveformAnalyzer *a) { emit a->silenceDetected(r.startEnd, r.endStart); });
     }
-    job.post([minPeaks = std::move(minPeaks), maxPeaks = std::move(maxPeaks),
-                 duration](WaveformAnalyzer *a) {
-        emit a->analysisComplete(minPeaks, maxPeaks, duration);
-    });
+    job.post([minPeaks = std::move(minPeaks), maxPeaks = std::move(maxPeaks), duration](
+                 WaveformAnalyzer *a) { emit a->analysisComplete(minPeaks, maxPeaks, duration); });
 }
 
-std::optional<StartEndDetector::Result> WaveformAnalyzer::scanStartEnd(const QString &path,
-    double durationSeconds, double thresholdDb, const ScanProgress &progress)
+std::optional<StartEndDetector::Result> WaveformAnalyzer::scanStartEnd(
+    const QString &path, double durationSeconds, double thresholdDb, const ScanProgress &progress)
 {
     if (durationSeconds <= 0.0)
         return StartEndDetector::Result { 0.0, durationSeconds };

@@ -57,8 +57,8 @@ public:
         double durationSeconds, double thresholdDb, const ScanProgress &progress = {});
 
 signals:
-    void analysisComplete(const QList<float> &minPeaks, const QList<float> &maxPeaks,
-        double duration);
+    void analysisComplete(
+        const QList<float> &minPeaks, const QList<float> &maxPeaks, double duration);
     void analysisProgress(float fraction);
     void analysisFailed(const QString &error);
     void silenceStartDetected(double startEnd);
@@ -69,8 +69,8 @@ private:
     class Job;
 
     // The job body, on a pool thread; the job carries its generation.
-    static void run(const Job &job, const QString &path, int samplesPerPeak,
-        SilenceRequest request);
+    static void run(
+        const Job &job, const QString &path, int samplesPerPeak, SilenceRequest request);
     void waitForJobs() const;
 
     std::shared_ptr<Shared> m_shared;

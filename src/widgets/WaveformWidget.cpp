@@ -315,7 +315,9 @@ QString WaveformWidget::formatTime(double seconds)
     const qint64 m = (total / 60) % 60;
     const qint64 s = total % 60;
     if (h == 0)
-        return QStringLiteral("%1:%2").arg(m, 2, 10, QLatin1Char('0')).arg(s, 2, 10, QLatin1Char('0'));
+        return QStringLiteral("%1:%2")
+            .arg(m, 2, 10, QLatin1Char('0'))
+            .arg(s, 2, 10, QLatin1Char('0'));
     return QStringLiteral("%1:%2:%3")
         .arg(h)
         .arg(m, 2, 10, QLatin1Char('0'))
@@ -614,8 +616,8 @@ void WaveformWidget::drawRulerTexts(QPainter &p)
     const QRect right(QPoint(0, h - 15), QPoint(width() - 5, h - 1));
     p.drawText(left, Qt::AlignLeft | Qt::AlignVCenter, formatTime(m_displayed));
     const double remaining = std::max(m_duration - m_displayed, 0.0);
-    p.drawText(right, Qt::AlignRight | Qt::AlignVCenter,
-        QStringLiteral("-") + formatTime(remaining));
+    p.drawText(
+        right, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("-") + formatTime(remaining));
 }
 
 void WaveformWidget::drawCueMarkers(QPainter &p, int waveHeight)

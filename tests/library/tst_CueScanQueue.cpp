@@ -57,8 +57,8 @@ struct QueueRecorder
 {
     explicit QueueRecorder(CueScanQueue *q)
     {
-        QObject::connect(q, &CueScanQueue::finished, q,
-            [this](int uid, bool ok, double s, double e, double t) {
+        QObject::connect(
+            q, &CueScanQueue::finished, q, [this](int uid, bool ok, double s, double e, double t) {
                 finished << Finished { uid, ok, s, e, t };
             });
         QObject::connect(q, &CueScanQueue::progress, q,
@@ -84,13 +84,13 @@ void TestCueScanQueue::initTestCase()
     using SoundFixtures::sox;
     QVERIFY(sox({ "-n", "-r", "44100", "-c", "2", fixture("tone.wav"), "synth", "3", "sine", "440",
         "pad", "1.5", "2" }));
-    QVERIFY(sox({ "-n", "-r", "44100", "-c", "1", fixture("other.wav"), "synth", "1", "sine",
-        "440", "pad", "0.25", "0.75" }));
-    QVERIFY(sox({ "-n", "-r", "22050", "-c", "1", fixture("quiet.wav"), "synth", "2", "sine",
-        "440", "vol", "0.001" }));
+    QVERIFY(sox({ "-n", "-r", "44100", "-c", "1", fixture("other.wav"), "synth", "1", "sine", "440",
+        "pad", "0.25", "0.75" }));
+    QVERIFY(sox({ "-n", "-r", "22050", "-c", "1", fixture("quiet.wav"), "synth", "2", "sine", "440",
+        "vol", "0.001" }));
     // 40 s, so that a scan is still under way when the test cancels.
-    QVERIFY(sox({ "-n", "-r", "44100", "-c", "1", fixture("long.wav"), "synth", "38", "sine",
-        "440", "pad", "1", "1" }));
+    QVERIFY(sox({ "-n", "-r", "44100", "-c", "1", fixture("long.wav"), "synth", "38", "sine", "440",
+        "pad", "1", "1" }));
 }
 
 void TestCueScanQueue::threadsFollowTheProcessorCount_data()
@@ -172,12 +172,11 @@ void TestCueScanQueue::resultsAndFailures_data()
     QTest::addColumn<double>("startEnd");
     QTest::addColumn<double>("endStart");
     QTest::newRow("known duration") << "tone.wav" << 6.5 << true << 1.5 << 4.5;
-    QTest::newRow("duration found by opening the file") << "other.wav" << 0.0 << true << 0.25
-                                                        << 1.25;
+    QTest::newRow("duration found by opening the file")
+        << "other.wav" << 0.0 << true << 0.25 << 1.25;
     QTest::newRow("never above the threshold") << "quiet.wav" << 2.0 << true << 0.0 << 2.0;
     QTest::newRow("missing file") << "missing.wav" << 3.0 << false << 0.0 << 0.0;
-    QTest::newRow("missing file, unknown duration") << "missing.wav" << -1.0 << false << 0.0
-                                                    << 0.0;
+    QTest::newRow("missing file, unknown duration") << "missing.wav" << -1.0 << false << 0.0 << 0.0;
 }
 
 void TestCueScanQueue::resultsAndFailures()

@@ -38,28 +38,28 @@ void TestStartEndDetector::findsFirstAndLastLoudSample_data()
     QTest::addColumn<int>("chunk");
     QTest::addColumn<double>("startEnd");
     QTest::addColumn<double>("endStart");
-    QTest::newRow("middle, fed at once") << QList<int> { 15000, 44999 } << 10.0 << 100000 << 1.5
-                                         << 4.5;
-    QTest::newRow("middle, fed in odd chunks") << QList<int> { 15000, 44999 } << 10.0 << 7 << 1.5
-                                               << 4.5;
-    QTest::newRow("loud from the very first sample") << QList<int> { 0, 44999 } << 10.0 << 64
-                                                     << 0.0 << 4.5;
-    QTest::newRow("first loud sample at 0.5 ms") << QList<int> { 5, 44999 } << 10.0 << 64 << 0.0
-                                                 << 4.5;
-    QTest::newRow("first loud sample at exactly 1 ms") << QList<int> { 10, 44999 } << 10.0 << 64
-                                                       << 0.001 << 4.5;
-    QTest::newRow("last loud sample 0.4 ms before the end") << QList<int> { 15000, 99995 } << 10.0
-                                                            << 64 << 1.5 << 10.0;
-    QTest::newRow("last loud sample 2 ms before the end") << QList<int> { 15000, 99979 } << 10.0
-                                                          << 64 << 1.5 << 9.998;
+    QTest::newRow("middle, fed at once")
+        << QList<int> { 15000, 44999 } << 10.0 << 100000 << 1.5 << 4.5;
+    QTest::newRow("middle, fed in odd chunks")
+        << QList<int> { 15000, 44999 } << 10.0 << 7 << 1.5 << 4.5;
+    QTest::newRow("loud from the very first sample")
+        << QList<int> { 0, 44999 } << 10.0 << 64 << 0.0 << 4.5;
+    QTest::newRow("first loud sample at 0.5 ms")
+        << QList<int> { 5, 44999 } << 10.0 << 64 << 0.0 << 4.5;
+    QTest::newRow("first loud sample at exactly 1 ms")
+        << QList<int> { 10, 44999 } << 10.0 << 64 << 0.001 << 4.5;
+    QTest::newRow("last loud sample 0.4 ms before the end")
+        << QList<int> { 15000, 99995 } << 10.0 << 64 << 1.5 << 10.0;
+    QTest::newRow("last loud sample 2 ms before the end")
+        << QList<int> { 15000, 99979 } << 10.0 << 64 << 1.5 << 9.998;
     QTest::newRow("only one loud sample") << QList<int> { 30000 } << 10.0 << 64 << 3.0 << 3.0001;
     QTest::newRow("never loud: not trimmed") << QList<int> {} << 10.0 << 64 << 0.0 << 10.0;
     QTest::newRow("loudness past the window is not examined")
         << QList<int> { 15000, 44999, 80000 } << 6.0 << 64 << 1.5 << 4.5;
-    QTest::newRow("only loud past the window: not trimmed") << QList<int> { 80000 } << 6.0 << 64
-                                                            << 0.0 << 6.0;
-    QTest::newRow("track longer than the audio fed") << QList<int> { 15000, 44999 } << 20.0 << 64
-                                                     << 1.5 << 4.5;
+    QTest::newRow("only loud past the window: not trimmed")
+        << QList<int> { 80000 } << 6.0 << 64 << 0.0 << 6.0;
+    QTest::newRow("track longer than the audio fed")
+        << QList<int> { 15000, 44999 } << 20.0 << 64 << 1.5 << 4.5;
 }
 
 void TestStartEndDetector::findsFirstAndLastLoudSample()

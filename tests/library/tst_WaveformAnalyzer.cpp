@@ -136,8 +136,8 @@ void TestWaveformAnalyzer::initTestCase()
     QCOMPARE(SoundFixtures::formatDuration(fixture("nodur.mka")), -1.0);
 
     // 1000 samples for the block rules.
-    QVERIFY(sox({ "-n", "-r", "8000", "-c", "1", fixture("s1000.wav"), "synth", "0.125", "sine",
-        "300" }));
+    QVERIFY(sox(
+        { "-n", "-r", "8000", "-c", "1", fixture("s1000.wav"), "synth", "0.125", "sine", "300" }));
     QVERIFY(sox({ "-n", "-r", "8000", "-c", "1", fixture("positive.wav"), "synth", "0.125", "sine",
         "300", "vol", "0.3", "dcshift", "0.5" }));
     QVERIFY(sox({ "-n", "-r", "8000", "-c", "1", fixture("silent.wav"), "synth", "0.125", "sine",
@@ -148,8 +148,8 @@ void TestWaveformAnalyzer::initTestCase()
     // Sound from 0.5 to 1.5 s, then silence to 3 s, then sound to 4 s.
     QVERIFY(sox({ "-n", "-r", "44100", "-c", "1", fixture("head.wav"), "synth", "1", "sine", "440",
         "pad", "0.5", "1.5" }));
-    QVERIFY(sox({ "-n", "-r", "44100", "-c", "1", fixture("tail.wav"), "synth", "1", "sine",
-        "440" }));
+    QVERIFY(
+        sox({ "-n", "-r", "44100", "-c", "1", fixture("tail.wav"), "synth", "1", "sine", "440" }));
     QVERIFY(sox({ fixture("head.wav"), fixture("tail.wav"), fixture("long.wav") }));
     // Sound within the first and the last millisecond.
     QVERIFY(sox({ "-n", "-r", "44100", "-c", "1", fixture("edges.wav"), "synth", "2", "sine", "440",
@@ -358,13 +358,15 @@ void TestWaveformAnalyzer::detectionRules_data()
     QTest::addColumn<double>("startEnd");
     QTest::addColumn<double>("endStart");
     QTest::addColumn<int>("startSignals");
-    QTest::newRow("never above the threshold: not trimmed") << "quiet.wav" << 3.0 << 0.0 << 3.0 << 1;
+    QTest::newRow("never above the threshold: not trimmed")
+        << "quiet.wav" << 3.0 << 0.0 << 3.0 << 1;
     QTest::newRow("never above, file shorter than the duration: start never decided")
         << "quiet.wav" << 5.0 << 0.0 << 5.0 << 0;
-    QTest::newRow("audio past the duration is not examined") << "long.wav" << 2.5 << 0.5 << 1.5 << 1;
+    QTest::newRow("audio past the duration is not examined")
+        << "long.wav" << 2.5 << 0.5 << 1.5 << 1;
     QTest::newRow("the whole file") << "long.wav" << 4.0 << 0.5 << 4.0 << 1;
-    QTest::newRow("within a millisecond of either end") << "edges.wav" << 2.001 << 0.0 << 2.001
-                                                        << 1;
+    QTest::newRow("within a millisecond of either end")
+        << "edges.wav" << 2.001 << 0.0 << 2.001 << 1;
 }
 
 void TestWaveformAnalyzer::detectionRules()
@@ -415,22 +417,22 @@ void TestWaveformAnalyzer::detectionOffSendsNoSilenceSignals()
 void TestWaveformAnalyzer::scanStopsWhenTheCallbackSaysSo()
 {
     QList<double> seen;
-    const auto stopped = WaveformAnalyzer::scanStartEnd(
-        fixture("tone.wav"), 6.5, -50.0, [&seen](double f) {
-            seen << f;
-            return f < 0.3;
-        });
+    const auto stopped
+        = WaveformAnalyzer::scanStartEnd(fixture("tone.wav"), 6.5, -50.0, [&seen](double f) {
+              seen << f;
+              return f < 0.3;
+          });
     QVERIFY(!stopped);
     QVERIFY(!seen.isEmpty() && seen.last() >= 0.3 && seen.last() < 0.5);
     for (qsizetype i = 1; i < seen.size(); ++i)
         QVERIFY(seen[i] >= seen[i - 1]);
 
     seen.clear();
-    const auto whole = WaveformAnalyzer::scanStartEnd(fixture("long.wav"), 2.0, -50.0,
-        [&seen](double f) {
-            seen << f;
-            return true;
-        });
+    const auto whole
+        = WaveformAnalyzer::scanStartEnd(fixture("long.wav"), 2.0, -50.0, [&seen](double f) {
+              seen << f;
+              return true;
+          });
     QVERIFY(whole);
     // The window fills at 2 s; the rest of the file is decoded but not examined.
     QCOMPARE(seen.last(), 1.0);
@@ -443,7 +445,8 @@ void TestWaveformAnalyzer::filesThatDoNotDecodeFail_data()
     QTest::addColumn<QString>("error");
     QTest::newRow("missing") << "missing.wav" << QString();
     QTest::newRow("text") << "notes.txt" << QString();
-    QTest::newRow("picture") << "picture.png" << "No audio stream found";
+    QTest::newRow("picture") << "picture.png"
+                             << "No audio stream found";
 }
 
 void TestWaveformAnalyzer::filesThatDoNotDecodeFail()

@@ -62,7 +62,9 @@ std::optional<Silences> silenceDetect(const QString &file, double noiseDb)
 {
     const MediaProbe::Result r = MediaProbe::run(QStringLiteral("ffmpeg"),
         { "-nostdin", "-v", "info", "-nostats", "-i", file, "-af",
-            QStringLiteral("aformat=channel_layouts=mono,silencedetect=noise=%1dB:d=0.1").arg(noiseDb), "-f", "null", "-" },
+            QStringLiteral("aformat=channel_layouts=mono,silencedetect=noise=%1dB:d=0.1")
+                .arg(noiseDb),
+            "-f", "null", "-" },
         60000);
     if (r.exitCode != 0)
         return std::nullopt;

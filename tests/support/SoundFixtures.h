@@ -22,8 +22,8 @@ std::optional<QList<float>> ffmpegMono(const QString &file);
 
 // Min and max per block of that many samples, both starting at 0, the
 // partial last block included.
-void blockPeaks(const QList<float> &samples, int blockSize, QList<float> *minPeaks,
-    QList<float> *maxPeaks);
+void blockPeaks(
+    const QList<float> &samples, int blockSize, QList<float> *minPeaks, QList<float> *maxPeaks);
 
 // Where ffmpeg's silencedetect (at noiseDb, 0.1 s minimum, on the mono mix)
 // hears the first silence end and the last silence start.
