@@ -1,5 +1,7 @@
 #include "MonoFloatDecoder.h"
 
+#include "sources/FrameResampler.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -95,7 +97,7 @@ MonoFloatDecoder::OpenResult MonoFloatDecoder::open(const QString &path)
         return OpenResult::AllocResampler;
     }
     m_swr = swr;
-    if (swr_init(m_swr) < 0)
+    if (!initConverter(m_swr, m_inLayout))
         return OpenResult::InitResampler;
     m_packet = av_packet_alloc();
     m_frame = av_frame_alloc();
@@ -142,6 +144,16 @@ bool MonoFloatDecoder::frameNeedsNewConverter() const
     return differs;
 }
 
+bool MonoFloatDecoder::initConverter(SwrContext *swr, const AVChannelLayout &in)
+{
+    // FFmpeg cannot mix channels without an order (a 64-channel WAV) down by
+    // itself; the mono mix is then their mean, as the file source node folds them.
+    if (in.order == AV_CHANNEL_ORDER_UNSPEC
+        && !FrameResampler::setUnorderedMixMatrix(swr, in.nb_channels, 1))
+        return false;
+    return swr_init(swr) >= 0;
+}
+
 bool MonoFloatDecoder::buildConverter(const AVChannelLayout &layout, int format, int rate)
 {
     swr_free(&m_swr);
@@ -159,7 +171,7 @@ bool MonoFloatDecoder::buildConverter(const AVChannelLayout &layout, int format,
     const int rc = swr_alloc_set_opts2(&m_swr, &mono, AV_SAMPLE_FMT_FLTP, m_outRate, &m_inLayout,
         AVSampleFormat(format), rate, 0, nullptr);
     av_channel_layout_uninit(&mono);
-    if (rc < 0 || !m_swr || swr_init(m_swr) < 0) {
+    if (rc < 0 || !m_swr || !initConverter(m_swr, m_inLayout)) {
         swr_free(&m_swr);
         return false;
     }

@@ -92,6 +92,7 @@ public:
     }
 
 private:
+    static bool initConverter(SwrContext *swr, const AVChannelLayout &in);
     bool buildConverter(const AVChannelLayout &layout, int format, int rate);
     bool frameNeedsNewConverter() const;
     void rebuildForFrame();

@@ -37,6 +37,7 @@ private slots:
     void filesThatDoNotDecodeFail();
     void framesThatChangeShapeAreAllAnalysed_data();
     void framesThatChangeShapeAreAllAnalysed();
+    void manyChannelsWithoutAnOrderAreMixed();
     void secondStartDropsEverySignalOfTheFirst();
     void cancelDropsEverything_data();
     void cancelDropsEverything();
@@ -494,6 +495,27 @@ void TestWaveformAnalyzer::framesThatChangeShapeAreAllAnalysed()
     QCOMPARE(rec.silences.size(), 1);
     QVERIFY(rec.silences[0].first < 0.01);
     QVERIFY(std::fabs(rec.silences[0].second - 4.0) < 0.15);
+}
+
+void TestWaveformAnalyzer::manyChannelsWithoutAnOrderAreMixed()
+{
+    // FFmpeg has no mono mix for 64 channels without an order (ffmpeg -ac 1
+    // refuses the file); the mix is their mean.
+    QVERIFY(SoundFixtures::sox({ "-n", "-r", "48000", "-c", "64", "-b", "16", fixture("ch64.wav"),
+        "synth", "1", "sine", "440", "vol", "0.5", "pad", "0.25", "0" }));
+    WaveformAnalyzer analyzer;
+    Recorder rec(&analyzer);
+    analyzer.start(fixture("ch64.wav"), 1.25, -30.0, 512);
+    QVERIFY(rec.waitDone());
+    QVERIFY2(rec.errors.isEmpty(), qPrintable(rec.errors.join(", ")));
+    QCOMPARE(rec.minPeaks.size(), (60000 + 511) / 512);
+    const float top = *std::max_element(rec.maxPeaks.begin(), rec.maxPeaks.end());
+    QVERIFY2(top > 0.45f && top < 0.55f, qPrintable(QString::number(top)));
+    QCOMPARE(rec.silences.size(), 1);
+    QVERIFY(std::fabs(rec.silences[0].first - 0.25) < 0.001);
+    const auto scanned = WaveformAnalyzer::scanStartEnd(fixture("ch64.wav"), 1.25, -30.0);
+    QVERIFY(scanned);
+    QCOMPARE(scanned->startEnd, rec.silences[0].first);
 }
 
 void TestWaveformAnalyzer::secondStartDropsEverySignalOfTheFirst()
