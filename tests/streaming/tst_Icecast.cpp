@@ -214,7 +214,8 @@ void TestIcecast::wrongPasswordIsReportedAndNotRetried()
     Icecast streamer(false);
     configure(streamer, kPrivateMount, ReconnectMode::Normal);
     int attempts = 0;
-    connect(streamer.streamSocket(), &QAbstractSocket::stateChanged, this,
+    QObject context; // ends before attempts and the streamer
+    connect(streamer.streamSocket(), &QAbstractSocket::stateChanged, &context,
         [&attempts](QAbstractSocket::SocketState state) {
             attempts += state == QAbstractSocket::ConnectingState ? 1 : 0;
         });
@@ -260,7 +261,8 @@ void TestIcecast::busyMountIsRetriedUnlessModeIsNever()
     Icecast streamer(false);
     configure(streamer, mount, ReconnectMode(mode));
     int attempts = 0;
-    connect(streamer.streamSocket(), &QAbstractSocket::stateChanged, this,
+    QObject context; // ends before attempts and the streamer
+    connect(streamer.streamSocket(), &QAbstractSocket::stateChanged, &context,
         [&attempts](QAbstractSocket::SocketState state) {
             attempts += state == QAbstractSocket::ConnectingState ? 1 : 0;
         });
@@ -392,7 +394,8 @@ void TestIcecast::shoutcastV1StreamsWithTitles()
     streamer.setUseICYMetadata(inBand);
     QSignalSpy established(&streamer, &Streamer::streamEstablishedSignal);
     int sourcePort = 0;
-    connect(streamer.streamSocket(), &QAbstractSocket::connected, this,
+    QObject context; // ends before sourcePort and the streamer
+    connect(streamer.streamSocket(), &QAbstractSocket::connected, &context,
         [&] { sourcePort = streamer.streamSocket()->peerPort(); });
     streamer.startStream();
     QVERIFY(waitForStreaming(streamer));

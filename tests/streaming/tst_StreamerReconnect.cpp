@@ -68,8 +68,8 @@ struct Observer
     explicit Observer(Streamer &streamer)
     {
         clock.start();
-        QObject::connect(streamer.streamSocket(), &QAbstractSocket::stateChanged,
-            streamer.streamSocket(), [this](QAbstractSocket::SocketState state) {
+        QObject::connect(streamer.streamSocket(), &QAbstractSocket::stateChanged, &context,
+            [this](QAbstractSocket::SocketState state) {
                 if (state == QAbstractSocket::ConnectingState) {
                     starts.append(clock.elapsed());
                     previousEnds.append(ends.isEmpty() ? -1 : ends.last());
@@ -77,7 +77,7 @@ struct Observer
                     ends.append(clock.elapsed());
                 }
             });
-        QObject::connect(&streamer, &Streamer::connectionLostSignal, &streamer,
+        QObject::connect(&streamer, &Streamer::connectionLostSignal, &context,
             [this](Streamer::State state) { lost.append(int(state)); });
         QObject::connect(
             &streamer, &Streamer::connectionTimeoutSignal, &streamer, [this] { ++timeouts; });
@@ -110,6 +110,8 @@ struct Observer
     int timeouts = 0;
     int established = 0;
     int refusals = 0;
+    // Goes first, before the streamer whose sockets still signal while dying.
+    QObject context;
 };
 
 // "" none, "R" / "F" / "D" / "C": exactly one of ConnectionRefused,

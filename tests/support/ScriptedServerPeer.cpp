@@ -10,11 +10,12 @@
 
 namespace {
 
-// argv: host plan-json. Prints "LISTENING PORT" once bound, then
-// "ACCEPT N MS" and "REQUEST N BASE64" per connection.
+// argv: host port; the plan (JSON) comes on standard input. Prints "LISTENING PORT" once bound,
+// then "ACCEPT N MS" and "REQUEST N BASE64" per connection.
 const char kScript[] = R"PY(
 import base64, json, select, socket, sys, threading, time
-host, plan = sys.argv[1], json.loads(sys.argv[2])
+host, wanted = sys.argv[1], int(sys.argv[2])
+plan = json.loads(sys.stdin.readline())
 family = socket.AF_INET6 if ':' in host else socket.AF_INET
 t0 = time.monotonic()
 out_lock = threading.Lock()
@@ -88,7 +89,7 @@ def make_listener(backlog):
     # Small, so that a peer which stops reading is felt by the client soon.
     if any(p['action'] == 'stall' for p in plan):
         s.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 4096)
-    s.bind((host, 0))
+    s.bind((host, wanted))
     s.listen(backlog)
     return s
 
@@ -155,7 +156,7 @@ ScriptedServerPeer::~ScriptedServerPeer()
     stop();
 }
 
-bool ScriptedServerPeer::start(const QList<Step> &plan, const QString &host)
+bool ScriptedServerPeer::start(const QList<Step> &plan, const QString &host, quint16 port)
 {
     stop();
     m_port = 0;
@@ -175,9 +176,12 @@ bool ScriptedServerPeer::start(const QList<Step> &plan, const QString &host)
     m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     m_process.start(QStringLiteral("python3"),
         { QStringLiteral("-u"), QStringLiteral("-c"), QString::fromUtf8(kScript), host,
-            QString::fromUtf8(QJsonDocument(steps).toJson(QJsonDocument::Compact)) });
+            QString::number(port) });
     if (!m_process.waitForStarted(5000))
         return false;
+    // Answers may be larger than a command line can carry.
+    m_process.write(QJsonDocument(steps).toJson(QJsonDocument::Compact) + '\n');
+    m_process.closeWriteChannel();
     QElapsedTimer clock;
     clock.start();
     while (!m_pending.contains('\n') && clock.elapsed() < 10000) {

@@ -66,7 +66,9 @@ public:
     ScriptedServerPeer(const ScriptedServerPeer &) = delete;
     ScriptedServerPeer &operator=(const ScriptedServerPeer &) = delete;
 
-    bool start(const QList<Step> &plan, const QString &host = QStringLiteral("127.0.0.1"));
+    // port 0: a free one. A given port may be taken: start() is false then.
+    bool start(const QList<Step> &plan, const QString &host = QStringLiteral("127.0.0.1"),
+        quint16 port = 0);
     void stop();
 
     quint16 port() const { return m_port; }
