@@ -596,13 +596,8 @@ Streamer::Error Streamer::startStream()
 {
     m_stopRequested = false;
     ++m_attempt;
-    // SHOUTcast v1 takes its sources one port above the listeners (16-bit wrap).
-    const uint16_t port
-        = m_serverType == int(ServerType::Shoutcast) ? uint16_t(m_port + 1) : m_port;
-    if (m_streamSsl)
-        m_streamSsl->connect(m_address, port, m_connectionTimeout, QAbstractSocket::AnyIPProtocol);
-    else
-        m_streamTcp->connect(m_address, port, m_connectionTimeout, QAbstractSocket::AnyIPProtocol);
+    // Set before connecting: a refusal can be reported within the connect
+    // call itself, and must be judged as one of this attempt.
     m_state = Connecting;
     m_streamAnswerWindowOpen = false;
     m_streamAnswer.clear();
@@ -611,6 +606,13 @@ Streamer::Error Streamer::startStream()
     m_bytesSinceMetadata = 0;
     m_metadataPending = false;
     m_icyMetaintAnnounced = false;
+    // SHOUTcast v1 takes its sources one port above the listeners (16-bit wrap).
+    const uint16_t port
+        = m_serverType == int(ServerType::Shoutcast) ? uint16_t(m_port + 1) : m_port;
+    if (m_streamSsl)
+        m_streamSsl->connect(m_address, port, m_connectionTimeout, QAbstractSocket::AnyIPProtocol);
+    else
+        m_streamTcp->connect(m_address, port, m_connectionTimeout, QAbstractSocket::AnyIPProtocol);
     return NoError;
 }
 

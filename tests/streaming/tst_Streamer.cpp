@@ -36,6 +36,7 @@ private slots:
     void dataOutsideStreamingIsDropped();
     void listenerUpdatesNeedAStream();
     void stopLeavesDisconnectedWithoutSignal();
+    void caFileThatCannotBeReadIsReported();
 };
 
 void TestStreamer::reconnectDelayIsRoundedAndNeverBelow100ms_data()
@@ -304,6 +305,18 @@ void TestStreamer::stopLeavesDisconnectedWithoutSignal()
     QCOMPARE(lost.size(), 0);
     QCOMPARE(timeout.size(), 0);
     QCOMPARE(streamer.getState(), Streamer::Disconnected);
+}
+
+void TestStreamer::caFileThatCannotBeReadIsReported()
+{
+    Streamer streamer(1, true);
+    QCOMPARE(streamer.setCaFileAndDirectory(QString(), QString()), Streamer::NoError);
+    QCOMPARE(streamer.getLastErrorCode(), 0);
+    QCOMPARE(streamer.setCaFileAndDirectory(QStringLiteral("/nonexistent/ca.pem"), QString()),
+        Streamer::CaNotLoaded);
+    QCOMPARE(streamer.getLastErrorCode(), Streamer::kCaErrorCode);
+    QCOMPARE(streamer.getLastErrorMessage(),
+        QStringLiteral("Streamer::setCaFileAndDirectory: Failed to set CA file and directory"));
 }
 
 ORVIX_TEST_MAIN_APP(TestStreamer, QCoreApplication)

@@ -8,6 +8,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHostAddress>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
 #include <QUrl>
@@ -42,9 +45,55 @@ int httpGetStatus(quint16 port, const QByteArray &target, const QByteArray &auth
     return parts.size() >= 2 ? parts.at(1).toInt() : -1;
 }
 
+// One HTTP/1.0 GET on loopback; returns the whole answer (headers and body).
+QByteArray httpGetAll(quint16 port, const QByteArray &target)
+{
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    if (!socket.waitForConnected(2000))
+        return {};
+    socket.write("GET " + target + " HTTP/1.0\r\nHost: 127.0.0.1\r\n\r\n");
+    socket.waitForBytesWritten(2000);
+    QByteArray reply;
+    QElapsedTimer clock;
+    clock.start();
+    while (socket.state() == QAbstractSocket::ConnectedState && clock.elapsed() < 5000) {
+        socket.waitForReadyRead(200);
+        reply += socket.readAll();
+    }
+    return reply + socket.readAll();
+}
+
+bool portIsFree(quint16 port)
+{
+    QTcpServer probe;
+    return port != 0 && probe.listen(QHostAddress::LocalHost, port);
+}
+
+QString xmlEscaped(const QString &text)
+{
+    return text.toHtmlEscaped();
+}
+
 } // namespace
 
 IcecastServer::IcecastServer() = default;
+
+void IcecastServer::setShoutcastMount(const QString &mount)
+{
+    m_shoutcastMount = mount;
+}
+
+void IcecastServer::addMountPassword(const QString &mount, const QString &password)
+{
+    m_mountPasswords.insert(mount, password);
+}
+
+void IcecastServer::setTls(const QString &certPath, const QString &keyPath)
+{
+    m_tlsCertPath = certPath;
+    m_tlsKeyPath = keyPath;
+}
 
 IcecastServer::~IcecastServer()
 {
@@ -58,8 +107,49 @@ bool IcecastServer::start(int burstSize)
         return false;
     for (int attempt = 0; attempt < 3; ++attempt) {
         m_port = LoopbackPort::freeTcpPort();
-        if (m_port == 0)
+        if (m_port == 0 || m_port == 65535)
             continue;
+        // SHOUTcast sources take the port above the listeners'.
+        if (!m_shoutcastMount.isEmpty() && !portIsFree(quint16(m_port + 1)))
+            continue;
+        QString extraSockets;
+        QString extraPaths;
+        m_tlsPort = 0;
+        if (!m_tlsCertPath.isEmpty()) {
+            do {
+                m_tlsPort = LoopbackPort::freeTcpPort();
+            } while (m_tlsPort == m_port || m_tlsPort == m_port + 1);
+            // icecast2 reads certificate and key from one file.
+            const QString pem = m_dir.filePath(QStringLiteral("tls.pem"));
+            QFile cert(m_tlsCertPath);
+            QFile key(m_tlsKeyPath);
+            QFile out(pem);
+            if (!cert.open(QIODevice::ReadOnly) || !key.open(QIODevice::ReadOnly)
+                || !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                return false;
+            out.write(cert.readAll() + "\n" + key.readAll());
+            out.close();
+            // Read after icecast2 has become "nobody" (when started as root).
+            out.setPermissions(
+                QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+            QFile::setPermissions(m_dir.path(),
+                QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeGroup
+                    | QFile::ExeOther);
+            extraSockets += QStringLiteral("<listen-socket><port>%1</port><bind-address>127.0.0.1"
+                                           "</bind-address><ssl>1</ssl></listen-socket>")
+                                .arg(m_tlsPort);
+            extraPaths = QStringLiteral("<ssl-certificate>%1</ssl-certificate>").arg(pem);
+        }
+        const QString shoutcast = m_shoutcastMount.isEmpty()
+            ? QString()
+            : QStringLiteral("<shoutcast-mount>%1</shoutcast-mount>")
+                  .arg(xmlEscaped(m_shoutcastMount));
+        QString mounts;
+        for (auto it = m_mountPasswords.cbegin(); it != m_mountPasswords.cend(); ++it) {
+            mounts += QStringLiteral("<mount type=\"normal\"><mount-name>%1</mount-name>"
+                                     "<password>%2</password></mount>")
+                          .arg(xmlEscaped(it.key()), xmlEscaped(it.value()));
+        }
         // icecast2 refuses to run as root unless it changes owner.
         const QString owner = ::geteuid() == 0
             ? QStringLiteral("<changeowner><user>nobody</user><group>nogroup</group></changeowner>")
@@ -73,18 +163,19 @@ bool IcecastServer::start(int burstSize)
             "relay-password>"
             "<admin-user>%3</admin-user><admin-password>%4</admin-password></authentication>"
             "<hostname>127.0.0.1</hostname>"
-            "<listen-socket><port>%1</port><bind-address>127.0.0.1</bind-address></listen-socket>"
-            "<fileserve>1</fileserve>"
-            "<paths><basedir>/usr/share/icecast2</basedir><logdir>%5</logdir>"
+            "<listen-socket><port>%1</port><bind-address>127.0.0.1</bind-address>%8</listen-socket>"
+            "%9%10<fileserve>1</fileserve>"
+            "<paths><basedir>/usr/share/icecast2</basedir><logdir>%5</logdir>%11"
             "<webroot>/usr/share/icecast2/web</webroot><adminroot>/usr/share/icecast2/admin</"
             "adminroot></paths>"
-            "<logging><accesslog>-</accesslog><errorlog>-</errorlog><loglevel>2</loglevel></"
+            "<logging><accesslog>-</accesslog><errorlog>-</errorlog><loglevel>3</loglevel></"
             "logging>"
             "<security><chroot>0</chroot>%6</security></icecast>\n")
                                    .arg(m_port)
                                    .arg(sourcePassword(), adminUser(), adminPassword(),
                                        m_dir.path(), owner)
-                                   .arg(burstSize);
+                                   .arg(burstSize)
+                                   .arg(shoutcast, extraSockets, mounts, extraPaths);
         const QString path = m_dir.filePath(QStringLiteral("icecast.xml"));
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -94,14 +185,21 @@ bool IcecastServer::start(int burstSize)
         file.setPermissions(
             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::ReadGroup);
 
-        m_server.setStandardOutputFile(QProcess::nullDevice());
-        m_server.setStandardErrorFile(QProcess::nullDevice());
+        m_server.setStandardOutputFile(qEnvironmentVariableIsSet("ORVIX_ICECAST_LOG")
+                ? qEnvironmentVariable("ORVIX_ICECAST_LOG")
+                : QProcess::nullDevice());
+        m_server.setStandardErrorFile(qEnvironmentVariableIsSet("ORVIX_ICECAST_LOG")
+                ? qEnvironmentVariable("ORVIX_ICECAST_LOG")
+                : QProcess::nullDevice());
         // Ends with the test process, even when that one crashes.
         m_server.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
         m_server.start(QStringLiteral("icecast2"), { QStringLiteral("-c"), path });
         if (!m_server.waitForStarted(5000))
             continue;
-        if (LoopbackPort::waitUntilListening(m_port, 10000))
+        if (LoopbackPort::waitUntilListening(m_port, 10000)
+            && (m_tlsPort == 0 || LoopbackPort::waitUntilListening(m_tlsPort, 10000))
+            && (m_shoutcastMount.isEmpty()
+                || LoopbackPort::waitUntilListening(shoutcastSourcePort(), 10000)))
             return true;
         stop();
     }
@@ -198,4 +296,43 @@ bool IcecastServer::updateMetadata(const QString &mount, const QByteArray &song)
     return httpGetStatus(
                m_port, target, (adminUser() + QLatin1Char(':') + adminPassword()).toUtf8())
         == 200;
+}
+
+QByteArray IcecastServer::get(const QByteArray &target) const
+{
+    const QByteArray reply = httpGetAll(m_port, target);
+    const qsizetype body = reply.indexOf("\r\n\r\n");
+    return body < 0 ? QByteArray() : reply.mid(body + 4);
+}
+
+QJsonObject IcecastServer::sourceStatus(const QString &mount) const
+{
+    const QJsonObject icestats
+        = QJsonDocument::fromJson(get("/status-json.xsl")).object().value("icestats").toObject();
+    const QJsonValue source = icestats.value(QStringLiteral("source"));
+    QJsonArray sources;
+    if (source.isArray())
+        sources = source.toArray();
+    else if (source.isObject())
+        sources.append(source);
+    for (const QJsonValue &entry : sources) {
+        const QJsonObject object = entry.toObject();
+        if (object.value(QStringLiteral("listenurl")).toString().endsWith(mount))
+            return object;
+    }
+    return {};
+}
+
+bool IcecastServer::waitForListeners(const QString &mount, int count, int timeoutMs) const
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < timeoutMs) {
+        const QJsonObject status = sourceStatus(mount);
+        if (status.contains(QStringLiteral("listeners"))
+            && status.value(QStringLiteral("listeners")).toInt(-1) == count)
+            return true;
+        QThread::msleep(100);
+    }
+    return false;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonObject>
+#include <QMap>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -11,8 +13,11 @@
 
 // An icecast2 server on a free loopback port, from a generated configuration
 // in a temporary folder, plus ffmpeg sources that feed its mounts. For tests of
-// stream playback and stream publishing. Test thread; everything it started is
-// stopped by stop() or the destructor.
+// stream playback and stream publishing. Optionally also: SHOUTcast v1 sources
+// on port() + 1 ("OK2", or a silent close on a wrong password), mounts with a
+// source password of their own (others get 401), and a TLS listen socket.
+// Test thread; everything it started is stopped by stop() or the destructor.
+// ORVIX_ICECAST_LOG=FILE keeps the server's log there (for debugging a test).
 class IcecastServer
 {
 public:
@@ -24,10 +29,21 @@ public:
     // burstSize: bytes a new listener gets at once (Icecast's default is
     // 65535, several seconds of audio; tests of live timing want less).
     bool start(int burstSize = 65535);
+
+    // Before start(): v1 sources that log in on port() + 1 feed this mount;
+    // its title is set through "/admin.cgi" on port().
+    void setShoutcastMount(const QString &mount);
+    // Before start(): sources of this mount need this password.
+    void addMountPassword(const QString &mount, const QString &password);
+    // Before start(): a TLS listen socket (tlsPort()) with this PEM
+    // certificate and key, for sources and listeners alike.
+    void setTls(const QString &certPath, const QString &keyPath);
     void stop();
     bool isRunning() const;
 
     quint16 port() const { return m_port; }
+    quint16 shoutcastSourcePort() const { return quint16(m_port + 1); }
+    quint16 tlsPort() const { return m_tlsPort; }
     QString sourcePassword() const { return QStringLiteral("orvix-src"); }
     QString adminUser() const { return QStringLiteral("admin"); }
     QString adminPassword() const { return QStringLiteral("orvix-adm"); }
@@ -51,9 +67,22 @@ public:
     // so tests can send text in any code page.
     bool updateMetadata(const QString &mount, const QByteArray &song) const;
 
+    // The body of a GET on port(); empty on failure.
+    QByteArray get(const QByteArray &target) const;
+    // The mount's entry of status-json.xsl (its listenurl ends with mount);
+    // empty when the server does not list it.
+    QJsonObject sourceStatus(const QString &mount) const;
+    // Polls status-json.xsl until the mount's "listeners" is count.
+    bool waitForListeners(const QString &mount, int count, int timeoutMs = 10000) const;
+
 private:
     QTemporaryDir m_dir;
     QProcess m_server;
     std::vector<std::unique_ptr<QProcess>> m_sources;
     quint16 m_port = 0;
+    quint16 m_tlsPort = 0;
+    QString m_shoutcastMount;
+    QMap<QString, QString> m_mountPasswords;
+    QString m_tlsCertPath;
+    QString m_tlsKeyPath;
 };
