@@ -24,6 +24,11 @@ int AdtsFrameCutter::frameLength(const uchar *p)
     return length >= headerSize ? length : 0;
 }
 
+int AdtsFrameCutter::configKeyOf(const uchar *p)
+{
+    return ((p[2] & 0xFD) << 8) | (p[3] & 0xC0);
+}
+
 int AdtsFrameCutter::samplesInFrame(const uchar *p, int stationRate)
 {
     const int blocks = (p[6] & 0x03) + 1;
@@ -49,14 +54,25 @@ bool AdtsFrameCutter::next(Frame &frame)
         if (length == 0) {
             ++m_offset;
             ++m_dropped;
+            m_inStep = false;
             continue;
         }
         if (buffered() < length)
             break;
+        if (!m_inStep) {
+            if (buffered() < length + kHeaderSize)
+                break;
+            const uchar *following = p + length;
+            if (frameLength(following) == 0 || configKeyOf(following) != configKeyOf(p)) {
+                ++m_offset;
+                ++m_dropped;
+                continue;
+            }
+        }
         frame.data = reinterpret_cast<const char *>(p);
         frame.size = length;
         frame.samples = samplesInFrame(p, m_stationRate);
-        frame.configKey = ((p[2] & 0xFD) << 8) | (p[3] & 0xC0);
+        frame.configKey = configKeyOf(p);
         frame.rateIndex = (p[2] >> 2) & 0x0F;
         m_pendingSize = length;
         return true;
@@ -68,6 +84,8 @@ bool AdtsFrameCutter::next(Frame &frame)
 
 void AdtsFrameCutter::consume()
 {
+    if (m_pendingSize > 0)
+        m_inStep = true;
     m_offset += m_pendingSize;
     m_pendingSize = 0;
     if (m_offset >= kCompactThreshold)
@@ -80,6 +98,7 @@ void AdtsFrameCutter::clear()
     m_offset = 0;
     m_pendingSize = 0;
     m_dropped = 0;
+    m_inStep = false;
 }
 
 void AdtsFrameCutter::compact()

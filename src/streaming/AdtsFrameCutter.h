@@ -5,9 +5,12 @@
 
 // Cuts the AAC encoder's ADTS output, handed over in chunks of any size, into
 // whole ADTS frames and counts the samples each one carries at the station's
-// rate. Bytes that begin no header are dropped one at a time. The buffer never
-// holds more than one frame (8191 bytes) beyond the last chunk. A plain value;
-// lives on the GUI thread inside its RtmpStreamer.
+// rate. Bytes that begin no header are dropped one at a time. Out of step (at
+// the start, or after dropped bytes) a header counts only when another one of
+// the same configuration follows the frame: audio bytes that happen to look
+// like a header must not become the connection's AAC configuration. The
+// buffer never holds more than two frames (16 KiB) beyond the last chunk. A
+// plain value; lives on the GUI thread inside its RtmpStreamer.
 class AdtsFrameCutter
 {
 public:
@@ -31,7 +34,8 @@ public:
 
     void append(const QByteArray &data);
     // The complete frame at the front, after dropping bytes that begin no
-    // header; false when more data is needed. frame stays valid until the next
+    // header; false when more data is needed (out of step, also the start of
+    // the frame after it). frame stays valid until the next
     // call of append, next, consume or clear.
     bool next(Frame &frame);
     // Removes the frame that next returned.
@@ -50,6 +54,8 @@ public:
     static int samplesInFrame(const uchar *p, int stationRate);
     // The rate of an ADTS sampling-frequency index, 0 for 13 to 15.
     static int rateOfIndex(int index);
+    // Profile, rate index and channel configuration of a header.
+    static int configKeyOf(const uchar *p);
 
 private:
     void compact();
@@ -57,6 +63,8 @@ private:
     QByteArray m_buffer;
     qsizetype m_offset = 0;
     int m_pendingSize = 0;
+    // The front of the buffer is where the last frame ended.
+    bool m_inStep = false;
     int m_stationRate = 48000;
     qint64 m_dropped = 0;
 };

@@ -135,9 +135,14 @@ void TestRtmpStreamer::cutterFindsWholeFramesOnly_data()
     QTest::addColumn<int>("left");
 
     const QByteArray frame = adtsFrame(100);
-    QTest::newRow("one frame") << QList<QByteArray> { frame } << 1 << 0 << 0;
+    // The start of the frame after: out of step, a frame counts once it is seen.
+    const QByteArray next = adtsFrame(100).left(7);
+    QTest::newRow("one frame, then the next header")
+        << QList<QByteArray> { frame + next } << 1 << 0 << 7;
+    QTest::newRow("a lone frame waits for the next header")
+        << QList<QByteArray> { frame } << 0 << 0 << 100;
     QTest::newRow("bad first byte, then a frame")
-        << QList<QByteArray> { QByteArray(1, '\x12') + frame } << 1 << 1 << 0;
+        << QList<QByteArray> { QByteArray(1, '\x12') + frame + next } << 1 << 1 << 7;
     QTest::newRow("seven bytes of junk lose one byte, six wait")
         << QList<QByteArray> { QByteArray(7, '\x55') } << 0 << 1 << 6;
     QTest::newRow("length 5, below the header size, is no header")
@@ -145,11 +150,18 @@ void TestRtmpStreamer::cutterFindsWholeFramesOnly_data()
     QTest::newRow("length 8 with a CRC (9-byte header) is no header")
         << QList<QByteArray> { adtsFrame(8, 3, 1, true) } << 0 << 2 << 6;
     QTest::newRow("length 7 without CRC is a frame")
-        << QList<QByteArray> { adtsFrame(7) } << 1 << 0 << 0;
+        << QList<QByteArray> { adtsFrame(7) + next } << 1 << 0 << 7;
     QTest::newRow("frame split over three chunks")
-        << QList<QByteArray> { frame.left(3), frame.mid(3, 50), frame.mid(53) } << 1 << 0 << 0;
+        << QList<QByteArray> { frame.left(3), frame.mid(3, 50), frame.mid(53) + next } << 1 << 0
+        << 7;
     QTest::newRow("a frame and the start of the next")
         << QList<QByteArray> { frame + frame.left(20) } << 1 << 0 << 20;
+    QTest::newRow("in step, a frame needs no successor")
+        << QList<QByteArray> { frame + frame.left(7), frame.mid(7) } << 2 << 0 << 0;
+    QTest::newRow("header-like bytes whose frame ends inside audio")
+        << QList<QByteArray> { adtsFrame(20).left(7) + frame + next } << 1 << 7 << 7;
+    QTest::newRow("a successor of another configuration confirms nothing")
+        << QList<QByteArray> { frame + adtsFrame(100, 4) + next } << 0 << 200 << 7;
     QTest::newRow("largest length, 8191")
         << QList<QByteArray> { adtsFrame(8191), adtsFrame(8191) } << 2 << 0 << 0;
 }
@@ -201,7 +213,7 @@ void TestRtmpStreamer::cutterCountsSamplesAgainstTheStationRate()
     QFETCH(int, samples);
     AdtsFrameCutter cutter;
     cutter.setStationRate(stationRate);
-    cutter.append(adtsFrame(64, rateIndex, blocks));
+    cutter.append(adtsFrame(64, rateIndex, blocks) + adtsFrame(64, rateIndex, blocks));
     AdtsFrameCutter::Frame frame;
     QVERIFY(cutter.next(frame));
     QCOMPARE(frame.samples, samples);
