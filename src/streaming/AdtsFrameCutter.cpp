@@ -2,8 +2,8 @@
 
 namespace {
 
-constexpr int kAdtsRates[] = { 96000, 88200, 64000, 48000, 44100, 32000, 24000, 22050, 16000,
-    12000, 11025, 8000, 7350 };
+constexpr int kAdtsRates[]
+    = { 96000, 88200, 64000, 48000, 44100, 32000, 24000, 22050, 16000, 12000, 11025, 8000, 7350 };
 
 // Compacting on every dropped byte would make junk input quadratic.
 constexpr qsizetype kCompactThreshold = 64 * 1024;
@@ -34,8 +34,8 @@ int AdtsFrameCutter::samplesInFrame(const uchar *p, int stationRate)
     const int blocks = (p[6] & 0x03) + 1;
     const int index = (p[2] >> 2) & 0x0F;
     const int rate = rateOfIndex(index);
-    const int perBlock = rate > 0 && qint64(rate) * 2 == stationRate ? 2 * kSamplesPerBlock
-                                                                     : kSamplesPerBlock;
+    const int perBlock
+        = rate > 0 && qint64(rate) * 2 == stationRate ? 2 * kSamplesPerBlock : kSamplesPerBlock;
     return blocks * perBlock;
 }
 

@@ -259,7 +259,8 @@ QStringList RtmpStreamer::secretsOf(const QString &rtmpUrl, const QString &strea
     return secrets;
 }
 
-RtmpStreamer::FailureClass RtmpStreamer::classifyFailure(int ffmpegError, const QString &capturedText)
+RtmpStreamer::FailureClass RtmpStreamer::classifyFailure(
+    int ffmpegError, const QString &capturedText)
 {
     if (ffmpegError == AVERROR(ECONNREFUSED) || ffmpegError == AVERROR(ENETUNREACH)
         || ffmpegError == AVERROR(EHOSTUNREACH) || ffmpegError == AVERROR(ETIMEDOUT))
@@ -307,8 +308,8 @@ QImage RtmpStreamer::letterboxed(const QImage &image, int width, int height)
     return canvas;
 }
 
-int64_t RtmpStreamer::nextVideoPts(int fps, bool audioReady, int64_t audioSamples,
-    int sampleRate, int frameCounter, int64_t lastVideoPts)
+int64_t RtmpStreamer::nextVideoPts(int fps, bool audioReady, int64_t audioSamples, int sampleRate,
+    int frameCounter, int64_t lastVideoPts)
 {
     if (!audioReady || sampleRate <= 0)
         return frameCounter;
@@ -421,7 +422,8 @@ Streamer::Error RtmpStreamer::startStream()
     m_formatContext->interrupt_callback.opaque = this;
 
     QString encoderName;
-    const AVCodec *codec = RtmpVideoEncoder::findEncoder(RtmpVideoEncoder::encoderNames(), &encoderName);
+    const AVCodec *codec
+        = RtmpVideoEncoder::findEncoder(RtmpVideoEncoder::encoderNames(), &encoderName);
     if (!codec) {
         const QString names = RtmpVideoEncoder::encoderNames().join(QStringLiteral(", "));
         qCritical().noquote() << prefix()
@@ -435,14 +437,15 @@ Streamer::Error RtmpStreamer::startStream()
     m_videoStream = avformat_new_stream(m_formatContext, nullptr);
     if (!m_videoStream)
         return failSetup(method, tr("Could not create the video stream."), AVERROR(ENOMEM));
-    result = m_video.open(
-        codec, m_width, m_height, fps, m_videoKbps, fps * kKeyframeIntervalSeconds);
+    result
+        = m_video.open(codec, m_width, m_height, fps, m_videoKbps, fps * kKeyframeIntervalSeconds);
     if (result < 0) {
         qCritical().noquote() << prefix()
                 + QStringLiteral("Could not open %1 encoder: %2")
                       .arg(encoderName, ffmpegErrorText(result));
         return failSetup(method,
-            tr("Could not open the %1 video encoder (%2).").arg(encoderName, ffmpegErrorText(result)),
+            tr("Could not open the %1 video encoder (%2).")
+                .arg(encoderName, ffmpegErrorText(result)),
             result);
     }
     avcodec_parameters_from_context(m_videoStream->codecpar, m_video.context());
@@ -572,8 +575,8 @@ void RtmpStreamer::connectionFailed(
     } else {
         errorText = detail;
     }
-    setLastError(prefix() + method + FfmpegLogCapture::masked(text, m_secrets), ffmpegError,
-        LOG_WARNING);
+    setLastError(
+        prefix() + method + FfmpegLogCapture::masked(text, m_secrets), ffmpegError, LOG_WARNING);
     qCritical().noquote() << prefix()
             + QStringLiteral("RTMP connection failed: %1")
                   .arg(FfmpegLogCapture::masked(errorText, m_secrets));
@@ -584,9 +587,8 @@ void RtmpStreamer::connectionFailed(
         emit connectionLostSignal(ConnectionFailed);
         return;
     }
-    const QString values = QStringLiteral("(mode=%1, failure=%2)")
-                               .arg(int(m_reconnectMode))
-                               .arg(int(failureClass));
+    const QString values
+        = QStringLiteral("(mode=%1, failure=%2)").arg(int(m_reconnectMode)).arg(int(failureClass));
     // A station that was on air keeps trying in mode Normal, as every other
     // streamer does: a server restart must not end the broadcast.
     const bool retry = m_reconnectMode == ReconnectMode::Always
@@ -702,7 +704,8 @@ void RtmpStreamer::sendData(const QByteArray &data)
             if (rate != m_sampleRate && rate * 2 != m_sampleRate && !m_rateMismatchLogged) {
                 m_rateMismatchLogged = true;
                 qWarning().noquote() << prefix()
-                        + QStringLiteral("ADTS sample rate %1 Hz does not match the station's %2 Hz")
+                        + QStringLiteral(
+                            "ADTS sample rate %1 Hz does not match the station's %2 Hz")
                               .arg(rate)
                               .arg(m_sampleRate);
             }
@@ -969,7 +972,8 @@ void RtmpStreamer::triggerReconnectOrDisconnect()
     releaseMedia();
     if (!m_stopRequested && m_reconnectMode != ReconnectMode::Never) {
         qInfo().noquote() << prefix()
-                + QStringLiteral("RTMP connection lost, reconnecting in %1 ms").arg(m_reconnectDelay);
+                + QStringLiteral("RTMP connection lost, reconnecting in %1 ms")
+                      .arg(m_reconnectDelay);
         setState(Connecting);
         m_reconnecting = true;
         emit connectionLostSignal(Connecting);

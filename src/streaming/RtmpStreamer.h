@@ -141,7 +141,8 @@ private:
     bool prepareTls(const QString &url, AVDictionary **options, QString *description);
     // Hands a packet to the muxer, or holds it back before the header; false
     // when the connection was given up (the media state is gone then).
-    bool deliverPacket(AVPacket *packet, AVStream *stream, AVRational from, const char *failureText);
+    bool deliverPacket(
+        AVPacket *packet, AVStream *stream, AVRational from, const char *failureText);
     bool holdPacket(AVPacket *packet);
     bool writeHeaderAndHeldPackets();
     void freeHeldPackets();

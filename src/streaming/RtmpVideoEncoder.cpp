@@ -55,7 +55,10 @@ int RtmpVideoEncoder::open(const AVCodec *codec, int width, int height, int fps,
         // A still picture gains nothing from look-ahead, and x264 would hold
         // the first packets (and so the FLV header) back for seconds.
         av_dict_set(&options, "tune", "zerolatency", 0);
+        // Keeps the bit rate, and a tick on the GUI thread short: two slice
+        // threads did best on a 1280 x 720 still (bench_rtmp_video).
         av_dict_set(&options, "preset", "veryfast", 0);
+        av_dict_set(&options, "threads", "2", 0);
     }
     int result = avcodec_open2(m_context, codec, &options);
     av_dict_free(&options);
@@ -84,6 +87,7 @@ int RtmpVideoEncoder::open(const AVCodec *codec, int width, int height, int fps,
 
 void RtmpVideoEncoder::close()
 {
+    m_convertedKey = 0;
     av_frame_free(&m_frame);
     sws_freeContext(m_scaler);
     m_scaler = nullptr;
@@ -107,12 +111,17 @@ int RtmpVideoEncoder::sendPicture(const QImage &image, int64_t pts, bool key)
     if (image.width() != m_context->width || image.height() != m_context->height
         || (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32))
         return AVERROR(EINVAL);
+    // A copy made here keeps the picture, so an unchanged still is not
+    // converted again.
     const int writable = av_frame_make_writable(m_frame);
     if (writable < 0)
         return writable;
-    const uint8_t *source[1] = { image.constBits() };
-    const int stride[1] = { int(image.bytesPerLine()) };
-    sws_scale(m_scaler, source, stride, 0, image.height(), m_frame->data, m_frame->linesize);
+    if (image.cacheKey() != m_convertedKey) {
+        const uint8_t *source[1] = { image.constBits() };
+        const int stride[1] = { int(image.bytesPerLine()) };
+        sws_scale(m_scaler, source, stride, 0, image.height(), m_frame->data, m_frame->linesize);
+        m_convertedKey = image.cacheKey();
+    }
     m_frame->pts = pts;
     m_frame->pict_type = key ? AV_PICTURE_TYPE_I : AV_PICTURE_TYPE_NONE;
     return avcodec_send_frame(m_context, m_frame);

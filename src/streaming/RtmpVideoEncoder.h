@@ -51,4 +51,6 @@ private:
     AVFrame *m_frame = nullptr;
     SwsContext *m_scaler = nullptr;
     QString m_name;
+    // QImage::cacheKey of the picture now in m_frame; 0 for none.
+    qint64 m_convertedKey = 0;
 };

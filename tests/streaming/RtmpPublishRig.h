@@ -101,12 +101,12 @@ inline Probe probe(const QString &file)
 inline QImage pictureAt(const QString &file, double t, int width, int height)
 {
     const MediaProbe::Result r = MediaProbe::run(QStringLiteral("ffmpeg"),
-        { "-nostdin", "-v", "error", "-ss", QString::number(t), "-i", file, "-frames:v", "1",
-            "-f", "rawvideo", "-pix_fmt", "rgb24", "-" });
+        { "-nostdin", "-v", "error", "-ss", QString::number(t), "-i", file, "-frames:v", "1", "-f",
+            "rawvideo", "-pix_fmt", "rgb24", "-" });
     if (r.exitCode != 0 || r.output.size() != qsizetype(width) * height * 3)
         return {};
-    return QImage(reinterpret_cast<const uchar *>(r.output.constData()), width, height,
-        width * 3, QImage::Format_RGB888)
+    return QImage(reinterpret_cast<const uchar *>(r.output.constData()), width, height, width * 3,
+        QImage::Format_RGB888)
         .copy();
 }
 

@@ -57,8 +57,8 @@ private slots:
 namespace {
 
 // An ADTS frame of length bytes (AAC LC) with the given header fields.
-QByteArray adtsFrame(int length, int rateIndex = 3, int blocks = 1, bool crc = false,
-    int channelConfig = 2)
+QByteArray adtsFrame(
+    int length, int rateIndex = 3, int blocks = 1, bool crc = false, int channelConfig = 2)
 {
     QByteArray frame(qMax(length, 9), '\0');
     auto *p = reinterpret_cast<uchar *>(frame.data());
@@ -95,20 +95,30 @@ void TestRtmpStreamer::urlIsComposedAndShownWithoutSecrets_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("composed");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("RTMPS scheme in capitals, key")
-        << "RTMPS://host/app" << "k3y" << "rtmps://host/app/k3y" << "rtmps://host/app";
-    QTest::newRow("no scheme, trailing slash")
-        << "host/app/" << "k3y" << "rtmp://host/app/k3y" << "rtmp://host/app/";
-    QTest::newRow("empty key, unchanged")
-        << "rtmp://host/app" << "" << "rtmp://host/app" << "rtmp://host/app";
-    QTest::newRow("mixed-case rtmp scheme")
-        << "RtMp://host:1935/live" << "abc" << "rtmp://host:1935/live/abc"
-        << "rtmp://host:1935/live";
-    QTest::newRow("user-info is kept for FFmpeg but never shown")
-        << "rtmp://pub:s3cret@host/app" << "k" << "rtmp://pub:s3cret@host/app/k"
-        << "rtmp://host/app";
-    QTest::newRow("an @ in the path is no user-info")
-        << "rtmp://host/app@x" << "" << "rtmp://host/app@x" << "rtmp://host/app@x";
+    QTest::newRow("RTMPS scheme in capitals, key") << "RTMPS://host/app"
+                                                   << "k3y"
+                                                   << "rtmps://host/app/k3y"
+                                                   << "rtmps://host/app";
+    QTest::newRow("no scheme, trailing slash") << "host/app/"
+                                               << "k3y"
+                                               << "rtmp://host/app/k3y"
+                                               << "rtmp://host/app/";
+    QTest::newRow("empty key, unchanged") << "rtmp://host/app"
+                                          << ""
+                                          << "rtmp://host/app"
+                                          << "rtmp://host/app";
+    QTest::newRow("mixed-case rtmp scheme") << "RtMp://host:1935/live"
+                                            << "abc"
+                                            << "rtmp://host:1935/live/abc"
+                                            << "rtmp://host:1935/live";
+    QTest::newRow("user-info is kept for FFmpeg but never shown") << "rtmp://pub:s3cret@host/app"
+                                                                  << "k"
+                                                                  << "rtmp://pub:s3cret@host/app/k"
+                                                                  << "rtmp://host/app";
+    QTest::newRow("an @ in the path is no user-info") << "rtmp://host/app@x"
+                                                      << ""
+                                                      << "rtmp://host/app@x"
+                                                      << "rtmp://host/app@x";
 }
 
 void TestRtmpStreamer::urlIsComposedAndShownWithoutSecrets()
@@ -241,9 +251,8 @@ void TestRtmpStreamer::refusalsAreClassified_data()
     QTest::newRow("key in use before authentication")
         << AVERROR(EIO) << "authentication failed: stream is already live"
         << int(RtmpStreamer::StreamKeyInUse);
-    QTest::newRow("authentication failed")
-        << AVERROR(EIO) << "Server error: Authentication Failed."
-        << int(RtmpStreamer::AuthenticationRefused);
+    QTest::newRow("authentication failed") << AVERROR(EIO) << "Server error: Authentication Failed."
+                                           << int(RtmpStreamer::AuthenticationRefused);
     QTest::newRow("unauthorized") << AVERROR(EIO) << "401 Unauthorized"
                                   << int(RtmpStreamer::AuthenticationRefused);
     QTest::newRow("invalid stream key")
@@ -292,8 +301,8 @@ void TestRtmpStreamer::pictureTimeFollowsTheAudio_data()
         << true << qint64(96000) << 3 << qint64(10) << qint64(11);
     QTest::newRow("before the audio: the tick count")
         << false << qint64(0) << 7 << qint64(6) << qint64(7);
-    QTest::newRow("a day of audio") << true << qint64(48000) * 86400 << 0 << qint64(0)
-                                    << qint64(5) * 86400;
+    QTest::newRow("a day of audio")
+        << true << qint64(48000) * 86400 << 0 << qint64(0) << qint64(5) * 86400;
 }
 
 void TestRtmpStreamer::pictureTimeFollowsTheAudio()
@@ -303,8 +312,8 @@ void TestRtmpStreamer::pictureTimeFollowsTheAudio()
     QFETCH(int, frameCounter);
     QFETCH(qint64, last);
     QFETCH(qint64, pts);
-    QCOMPARE(RtmpStreamer::nextVideoPts(5, audioReady, audioSamples, 48000, frameCounter, last),
-        pts);
+    QCOMPARE(
+        RtmpStreamer::nextVideoPts(5, audioReady, audioSamples, 48000, frameCounter, last), pts);
 }
 
 void TestRtmpStreamer::keyFramesComeEveryTwoSeconds()
@@ -430,9 +439,8 @@ void TestRtmpStreamer::h264EncoderIsLookedUpByNameInOrder()
     QCOMPARE(QString::fromUtf8(codec->name), name);
 
     name.clear();
-    QVERIFY(RtmpVideoEncoder::findEncoder({ QStringLiteral("no-such-encoder"),
-                                              QStringLiteral("libx264") },
-        &name));
+    QVERIFY(RtmpVideoEncoder::findEncoder(
+        { QStringLiteral("no-such-encoder"), QStringLiteral("libx264") }, &name));
     QCOMPARE(name, QStringLiteral("libx264"));
     name = QStringLiteral("unchanged");
     QVERIFY(!RtmpVideoEncoder::findEncoder({ QStringLiteral("no-such-encoder") }, &name));
@@ -456,11 +464,13 @@ void TestRtmpStreamer::ffmpegMessagesAreMaskedAndCapturedPerThread()
             FfmpegLogCapture::Scope inner({}, false);
             av_log(nullptr, AV_LOG_ERROR, "inside a scope that does not capture\n");
         }
-        av_log(nullptr, AV_LOG_ERROR, "%s", QByteArray(4 * FfmpegLogCapture::kMaxLineBytes, 'x').constData());
+        av_log(nullptr, AV_LOG_ERROR, "%s",
+            QByteArray(4 * FfmpegLogCapture::kMaxLineBytes, 'x').constData());
         captured = scope.capturedText();
     }
     av_log_set_level(savedLevel);
-    QVERIFY2(captured.startsWith(QLatin1String("Server error: no stream ***\ntcUrl rtmp://***@host/app\n")),
+    QVERIFY2(captured.startsWith(
+                 QLatin1String("Server error: no stream ***\ntcUrl rtmp://***@host/app\n")),
         qPrintable(captured));
     QVERIFY(!captured.contains(key));
     QVERIFY(!captured.contains(QLatin1String("only info")));
@@ -555,7 +565,8 @@ void TestRtmpStreamer::nothingListeningIsRefused()
         QCOMPARE(lost.size(), 0);
         // The retry runs after the delay plus 250 ms and is refused again.
         QTRY_VERIFY_WITH_TIMEOUT(
-            messages.countContaining(QStringLiteral("Reconnecting after RTMP connect failure")) >= 2,
+            messages.countContaining(QStringLiteral("Reconnecting after RTMP connect failure"))
+                >= 2,
             5000);
         QCOMPARE(lost.size(), 0);
         streamer.stopStream();

@@ -235,8 +235,9 @@ void TestRtmpStreamerPublish::refusedKeyIsNotRetriedInNormal()
     QCOMPARE(lost.at(0).at(0).value<Streamer::State>(), Streamer::ConnectionFailed);
     QVERIFY(streamer->getLastErrorCode() < 0);
     const QString message = streamer->getLastErrorMessage();
-    QVERIFY2(message.startsWith(QLatin1String("[bad] RtmpStreamer::startStream: The server rejected "
-                                              "the connection")),
+    QVERIFY2(
+        message.startsWith(QLatin1String("[bad] RtmpStreamer::startStream: The server rejected "
+                                         "the connection")),
         qPrintable(message));
     char errorText[AV_ERROR_MAX_STRING_SIZE] = {};
     av_strerror(streamer->getLastErrorCode(), errorText, sizeof errorText);
@@ -339,8 +340,10 @@ void TestRtmpStreamerPublish::heldPacketsAreCappedBeforeTheHeader_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("lostState");
-    QTest::newRow("Never: the station stops") << int(ReconnectMode::Never) << int(Streamer::Disconnected);
-    QTest::newRow("Normal: a new connection") << int(ReconnectMode::Normal) << int(Streamer::Connecting);
+    QTest::newRow("Never: the station stops")
+        << int(ReconnectMode::Never) << int(Streamer::Disconnected);
+    QTest::newRow("Normal: a new connection")
+        << int(ReconnectMode::Normal) << int(Streamer::Connecting);
 }
 
 void TestRtmpStreamerPublish::heldPacketsAreCappedBeforeTheHeader()

@@ -79,8 +79,8 @@ bool RtmpServer::startAuthHandler()
     m_auth.setStandardErrorFile(QProcess::nullDevice());
     endsWithUs(m_auth);
     m_auth.start(QStringLiteral("python3"),
-        { QStringLiteral("-u"), QStringLiteral("-c"), QString::fromUtf8(kAuthScript), goodKeyPrefix(),
-            m_dir.filePath(QStringLiteral("names.txt")) });
+        { QStringLiteral("-u"), QStringLiteral("-c"), QString::fromUtf8(kAuthScript),
+            goodKeyPrefix(), m_dir.filePath(QStringLiteral("names.txt")) });
     if (!m_auth.waitForStarted(5000))
         return false;
     QByteArray line;
@@ -100,25 +100,24 @@ bool RtmpServer::writeConfig()
 {
     // One process (no master): it runs as whoever starts it and may write the
     // recordings into our folder.
-    const QString config = QStringLiteral(
-        "load_module /usr/lib/nginx/modules/ngx_rtmp_module.so;\n"
-        "daemon off;\n"
-        "master_process off;\n"
-        "error_log %1/error.log info;\n"
-        "pid %1/nginx.pid;\n"
-        "events { worker_connections 64; }\n"
-        "rtmp {\n"
-        "  server {\n"
-        "    listen 127.0.0.1:%2;\n"
-        "    application live {\n"
-        "      live on;\n"
-        "      record all;\n"
-        "      record_path %1/rec;\n"
-        "      record_unique on;\n"
-        "      on_publish http://127.0.0.1:%3/publish;\n"
-        "    }\n"
-        "  }\n"
-        "}\n")
+    const QString config = QStringLiteral("load_module /usr/lib/nginx/modules/ngx_rtmp_module.so;\n"
+                                          "daemon off;\n"
+                                          "master_process off;\n"
+                                          "error_log %1/error.log info;\n"
+                                          "pid %1/nginx.pid;\n"
+                                          "events { worker_connections 64; }\n"
+                                          "rtmp {\n"
+                                          "  server {\n"
+                                          "    listen 127.0.0.1:%2;\n"
+                                          "    application live {\n"
+                                          "      live on;\n"
+                                          "      record all;\n"
+                                          "      record_path %1/rec;\n"
+                                          "      record_unique on;\n"
+                                          "      on_publish http://127.0.0.1:%3/publish;\n"
+                                          "    }\n"
+                                          "  }\n"
+                                          "}\n")
                                .arg(m_dir.path())
                                .arg(m_port)
                                .arg(m_authPort);
@@ -233,8 +232,7 @@ QStringList RtmpServer::recordings(const QString &key) const
     return paths;
 }
 
-bool RtmpServer::waitForRecordings(
-    const QString &key, int count, int timeoutMs, int quietMs) const
+bool RtmpServer::waitForRecordings(const QString &key, int count, int timeoutMs, int quietMs) const
 {
     QElapsedTimer clock;
     clock.start();
