@@ -634,7 +634,6 @@ bool RtmpStreamer::prepareTls(const QString &url, AVDictionary **options, QStrin
     // other TLS connection; FFmpeg's TLS can only trust or refuse.
     QList<QSslError> reported;
     QList<QSslCertificate> chain;
-    bool encrypted = false;
     {
         SSLClient probe;
         probe.addCaCertificates(m_webManager.getCaCertificates());
@@ -645,16 +644,15 @@ bool RtmpStreamer::prepareTls(const QString &url, AVDictionary **options, QStrin
                 handleSSLErrors(probe, errors, QStringLiteral("stream"));
             });
         probe.connect(host, uint16_t(port), 0, QAbstractSocket::AnyIPProtocol);
-        encrypted = probe.socket()->waitForEncrypted(ioTimeoutMs());
+        probe.socket()->waitForEncrypted(ioTimeoutMs());
         if (chain.isEmpty())
             chain = probe.socket()->peerCertificateChain();
         probe.socket()->abort();
     }
 
-    if (!reported.isEmpty() && !encrypted) {
-        m_sslErrorPolicy.shouldIgnore(reported, chain, host, *description);
+    // Without an answer (nothing listening, no TLS) FFmpeg's own open tells.
+    if (!reported.isEmpty() && !m_sslErrorPolicy.shouldIgnore(reported, chain, host, *description))
         return false;
-    }
 
     QList<QSslCertificate> trusted = QSslConfiguration::systemCaCertificates();
     trusted += m_webManager.getCaCertificates();

@@ -3,6 +3,8 @@
 #include "RtmpServer.h"
 #include "TestGuard.h"
 
+#include "encoders/Encoder.h"
+#include "encoders/FdkAacApi.h"
 #include "streaming/RtmpStreamer.h"
 
 #include <QSignalSpy>
@@ -54,6 +56,8 @@ private:
     RtmpServer m_server;
     QByteArray m_adts48Stereo;
     QByteArray m_adts44Mono;
+    // The station's own AAC encoder, HE-AAC: its headers carry the core rate.
+    QByteArray m_heAac48Stereo;
     int m_keySerial = 0;
     static constexpr int kAdtsSeconds = 14;
 };
@@ -65,6 +69,19 @@ void TestRtmpStreamerPublish::initTestCase()
     m_adts44Mono = RtmpPublishRig::sineAdts(44100, 1, kAdtsSeconds);
     QVERIFY(!m_adts48Stereo.isEmpty());
     QVERIFY(!m_adts44Mono.isEmpty());
+    Encoder encoder(Encoder::AAC);
+    if (!FdkAac::api().loaded)
+        return;
+    encoder.setSampleRate(48000);
+    encoder.setChannelCount(2);
+    encoder.setBitRate(48);
+    encoder.setAACProfile(2);
+    QCOMPARE(encoder.init(), Encoder::NoError);
+    connect(&encoder, &Encoder::encodedDataAvailable, this,
+        [this](const QByteArray &bytes) { m_heAac48Stereo += bytes; });
+    for (qint64 position = 0; position < qint64(kAdtsSeconds) * 48000; position += 1000)
+        encoder.encodeSlot(MediaProbe::toneBlock(1000, 2, 48000, position), 2, 1000);
+    encoder.flush();
 }
 
 QString TestRtmpStreamerPublish::freshKey(const QString &name)
@@ -105,15 +122,21 @@ void TestRtmpStreamerPublish::publishRecordsBothTracksAtTheStationFormat_data()
 {
     QTest::addColumn<int>("sampleRate");
     QTest::addColumn<int>("channels");
-    QTest::newRow("48000 Hz stereo") << 48000 << 2;
-    QTest::newRow("44100 Hz mono") << 44100 << 1;
+    QTest::addColumn<bool>("heAac");
+    QTest::newRow("48000 Hz stereo") << 48000 << 2 << false;
+    QTest::newRow("44100 Hz mono") << 44100 << 1 << false;
+    QTest::newRow("HE-AAC 48000 Hz stereo, 2048 samples a frame") << 48000 << 2 << true;
 }
 
 void TestRtmpStreamerPublish::publishRecordsBothTracksAtTheStationFormat()
 {
     QFETCH(int, sampleRate);
     QFETCH(int, channels);
-    const QByteArray &adts = sampleRate == 48000 ? m_adts48Stereo : m_adts44Mono;
+    QFETCH(bool, heAac);
+    if (heAac && m_heAac48Stereo.isEmpty())
+        QSKIP("HE-AAC input needs the station's AAC encoder (libfdk-aac2)");
+    const QByteArray &adts
+        = heAac ? m_heAac48Stereo : (sampleRate == 48000 ? m_adts48Stereo : m_adts44Mono);
     const QString key = freshKey(QStringLiteral("pub"));
     MessageCapture messages;
     auto streamer = makeStreamer(QStringLiteral("pub"), key, sampleRate, channels);
@@ -152,6 +175,8 @@ void TestRtmpStreamerPublish::publishRecordsBothTracksAtTheStationFormat()
     }
     QVERIFY(audioConfig >= 0 && videoConfig >= 0);
     QVERIFY(header > audioConfig && header > videoConfig);
+    QVERIFY(all[audioConfig].text.endsWith(
+        heAac ? QLatin1String("2048 samples/frame)") : QLatin1String("1024 samples/frame)")));
 
     QVERIFY(m_server.waitForRecordings(key, 1));
     const QStringList fresh = m_server.recordings(key);
