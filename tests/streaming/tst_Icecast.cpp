@@ -408,8 +408,10 @@ void TestIcecast::shoutcastV1StreamsWithTitles()
     // icecast2 hands a new listener of a SHOUTcast mount a burst that starts
     // inside a frame: the demuxer is named, so that it looks for the next one.
     QProcess decoder;
+    // Three seconds: what the listener gets after the burst varies with load,
+    // and the source idles out once the feed is done.
     StreamFeed::startDecoder(
-        decoder, m_server.listenUrl(kShoutcastMount), 5, QStringLiteral("mp3"));
+        decoder, m_server.listenUrl(kShoutcastMount), 3, QStringLiteral("mp3"));
     QVERIFY(decoder.waitForStarted(5000));
     QVERIFY(m_server.waitForListeners(kShoutcastMount, 1));
     MessageCapture capture;
