@@ -49,10 +49,10 @@ public:
     bool needsParameter(const QString &name) const;
     bool isBusy() const { return m_busy; }
 
-    bool tryRunNow(const QString &command, const QString &parameter, QObject *requester,
-        ReplyFunction reply);
-    void enqueue(const QString &command, const QString &parameter, QObject *requester,
-        ReplyFunction reply);
+    bool tryRunNow(
+        const QString &command, const QString &parameter, QObject *requester, ReplyFunction reply);
+    void enqueue(
+        const QString &command, const QString &parameter, QObject *requester, ReplyFunction reply);
     void dropRequester(QObject *requester);
 
     int queuedCount() const { return int(m_queue.size()); }

@@ -59,8 +59,8 @@ void WebRemoteHub::registerSession(WebRemoteSession *session)
 WebRemoteSession *WebRemoteHub::addRelaySession(WebSocketChannel *channel)
 {
     auto *session = new WebRemoteSession(channel, WebRemoteSession::Relayed, this);
-    connect(session, &WebRemoteSession::relayMessageSignal, this,
-        &WebRemoteHub::relayMessageSignal);
+    connect(
+        session, &WebRemoteSession::relayMessageSignal, this, &WebRemoteHub::relayMessageSignal);
     registerSession(session);
     return session;
 }
@@ -120,7 +120,7 @@ QString WebRemoteHub::normalizePassword(const QString &text)
     for (const QChar c : text) {
         const bool ascii = c.unicode() < 0x80;
         const bool keep = ascii ? (c.isDigit() || (c.toLatin1() >= 'A' && c.toLatin1() <= 'Z')
-                                      || (c.toLatin1() >= 'a' && c.toLatin1() <= 'z'))
+                              || (c.toLatin1() >= 'a' && c.toLatin1() <= 'z'))
                                 : (c.isLetter() || c.isNumber());
         if (keep)
             result += c.toUpper();
@@ -158,8 +158,8 @@ bool WebRemoteHub::verifyProof(
 {
     if (m_password.isEmpty() || serverNonce.isEmpty())
         return false;
-    const QByteArray message = QByteArray(kProofLabel) + '|' + serverNonce.toUtf8() + '|'
-        + clientNonce.toUtf8();
+    const QByteArray message
+        = QByteArray(kProofLabel) + '|' + serverNonce.toUtf8() + '|' + clientNonce.toUtf8();
     const QByteArray expected
         = QMessageAuthenticationCode::hash(message, m_password.toUtf8(), QCryptographicHash::Sha256)
               .toHex();

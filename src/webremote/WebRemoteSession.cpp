@@ -24,8 +24,7 @@ WebRemoteSession::WebRemoteSession(WebSocketChannel *channel, int kind, WebRemot
     m_channel->setParent(this);
     connect(m_channel, &WebSocketChannel::textReceivedSignal, this,
         &WebRemoteSession::textReceivedSlot);
-    connect(m_channel, &WebSocketChannel::closedSignal, this,
-        &WebRemoteSession::channelClosedSlot);
+    connect(m_channel, &WebSocketChannel::closedSignal, this, &WebRemoteSession::channelClosedSlot);
     m_authTimer->setSingleShot(true);
     m_authTimer->setInterval(kAuthTimeoutMs);
     connect(m_authTimer, &QTimer::timeout, this, [this] {
@@ -141,8 +140,8 @@ void WebRemoteSession::handleAuth(const QJsonObject &message)
     static const QRegularExpression proofPattern(QStringLiteral("^[0-9a-fA-F]{32,128}$"));
     const QString nonce = message.value(QStringLiteral("nonce")).toString();
     const QString proof = message.value(QStringLiteral("proof")).toString();
-    const bool good = proofPattern.match(proof).hasMatch()
-        && m_hub->verifyProof(m_serverNonce, nonce, proof);
+    const bool good
+        = proofPattern.match(proof).hasMatch() && m_hub->verifyProof(m_serverNonce, nonce, proof);
     QJsonObject result;
     result.insert(QStringLiteral("type"), QStringLiteral("auth_result"));
     if (good) {

@@ -285,7 +285,8 @@ bool WebSocketChannel::readHandshakeAnswer()
     const QList<QByteArray> lines = head.split('\n');
     const QByteArray first = lines.isEmpty() ? QByteArray() : lines.first().trimmed();
     if (!first.startsWith("HTTP/1.1 101")) {
-        failClose(1002, QStringLiteral("Server answered: %1").arg(QString::fromLatin1(first.left(80))));
+        failClose(
+            1002, QStringLiteral("Server answered: %1").arg(QString::fromLatin1(first.left(80))));
         return false;
     }
     QByteArray accept;

@@ -27,8 +27,8 @@ public:
     static constexpr qsizetype kMaxCloseReasonBytes = 123;
     static constexpr qint64 kReadPiece = 16384;
 
-    WebSocketChannel(QAbstractSocket *socket, int role, const QByteArray &initialData = QByteArray(),
-        QObject *parent = nullptr);
+    WebSocketChannel(QAbstractSocket *socket, int role,
+        const QByteArray &initialData = QByteArray(), QObject *parent = nullptr);
     ~WebSocketChannel() override;
 
     void startClientHandshake(const QString &host, const QString &path, const QString &userAgent);

@@ -140,7 +140,9 @@ void TestCommandRouter::unansweredCommandGetsNoResponseAndRouterIsIdle()
     QVERIFY(d.router.tryRunNow(QStringLiteral("MUTE"), QString(), &requester,
         [&reply](const QString &answer) { reply = answer; }));
     QCOMPARE(reply, QStringLiteral("ERROR: NO RESPONSE"));
-    QCOMPARE(capture.count(QtWarningMsg, QStringLiteral("Command MUTE was not answered by its handler")), 1);
+    QCOMPARE(
+        capture.count(QtWarningMsg, QStringLiteral("Command MUTE was not answered by its handler")),
+        1);
     QVERIFY(!d.router.isBusy());
     // A late answer while idle is ignored.
     d.router.commandResponseSlot(QStringLiteral("stray"));

@@ -36,7 +36,8 @@ bool PythonPeer::startScript(const QByteArray &script, const QStringList &argume
         return false;
     const QString path = m_dir.filePath(QStringLiteral("peer.py"));
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(script) != script.size())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || file.write(script) != script.size())
         return false;
     file.close();
     m_process.setStandardErrorFile(m_dir.filePath(QStringLiteral("stderr.txt")));

@@ -2,10 +2,10 @@
 // fast-topic pushes, a remote that stops reading (python3-websockets with its
 // socket paused), the proof and the attempt limiter, LAN limits.
 
+#include "remote/CommandRouter.h"
 #include "webremote/WebRemoteHub.h"
 #include "webremote/WebRemoteSession.h"
 #include "webremote/WebSocketChannel.h"
-#include "remote/CommandRouter.h"
 
 #include "MessageCapture.h"
 #include "TestGuard.h"
@@ -35,22 +35,23 @@ struct FakeState
     {
         return QJsonObject {
             { "app", QJsonObject { { "version", "1.0" }, { "name", "pc" } } },
-            { "recording", QJsonObject { { "active", true }, { "seconds", recordingSeconds },
-                               { "kBytes", recordingSeconds * 16 } } },
+            { "recording",
+                QJsonObject { { "active", true }, { "seconds", recordingSeconds },
+                    { "kBytes", recordingSeconds * 16 } } },
             { "mixer",
-                QJsonObject { { "player",
-                                  QJsonObject { { "levelPeakLeft", level },
-                                      { "levelPeakRight", level }, { "levelMeanLeft", level },
-                                      { "levelMeanRight", level }, { "shortTermLUFS", level },
-                                      { "muted", false } } },
+                QJsonObject {
+                    { "player",
+                        QJsonObject { { "levelPeakLeft", level }, { "levelPeakRight", level },
+                            { "levelMeanLeft", level }, { "levelMeanRight", level },
+                            { "shortTermLUFS", level }, { "muted", false } } },
                     { "note", "text" } } },
             { "stations",
                 QJsonArray { QJsonObject { { "online", stationOnline },
                     { "streamSeconds", recordingSeconds }, { "streamKBytes", 3 } } } },
             { "audioPlayer",
                 QJsonObject { { "decks",
-                    QJsonObject { { "A", QJsonObject { { "position", position },
-                                             { "playing", true } } } } } } },
+                    QJsonObject { { "A",
+                        QJsonObject { { "position", position }, { "playing", true } } } } } } },
             { "padding", padding },
             { "revision", revision },
         };
@@ -234,9 +235,7 @@ void TestWebRemoteHub::fastTopicsCarryTheirTypeAndGoOnlyToSubscribers()
 {
     HubRig rig;
     QVERIFY(rig.start());
-    rig.hub.setLevelsProvider([] {
-        return QJsonObject { { "type", "mine" }, { "lufs", -14.2 } };
-    });
+    rig.hub.setLevelsProvider([] { return QJsonObject { { "type", "mine" }, { "lufs", -14.2 } }; });
     rig.hub.setMetersProvider([] { return QJsonObject { { "input1", 1 } }; });
     rig.hub.setPlayerProvider([] { return QJsonObject { { "decks", QJsonObject() } }; });
     rig.subscribe({ "levels", "player" });
@@ -282,8 +281,8 @@ void TestWebRemoteHub::remoteThatStopsReadingSkipsLevelsAndIsDroppedAbove4MiB()
     }
     QVERIFY(levelsSkipped);
     QTRY_COMPARE(rig.hub.sessionCount(), 0);
-    QCOMPARE(capture.count(
-                 QtWarningMsg, QStringLiteral("Web Remote: dropping a remote that does not read its messages")),
+    QCOMPARE(capture.count(QtWarningMsg,
+                 QStringLiteral("Web Remote: dropping a remote that does not read its messages")),
         1);
 }
 
@@ -307,7 +306,8 @@ void TestWebRemoteHub::proofAgreesWithPythonHmac()
     hub.setPassword(QString::fromUtf8("p\xc3\xa4ss-w0rd"));
     QCOMPARE(hub.password(), QString::fromUtf8("P\xc3\x84SSW0RD"));
     const QString server = QStringLiteral("0123456789abcdef0123456789abcdef");
-    const QString client = QString::fromUtf8("cl\xc3\xaf" "ent");
+    const QString client = QString::fromUtf8("cl\xc3\xaf"
+                                             "ent");
     const QString proof = pythonHmac(hub.password(),
         QString::fromLatin1(WebRemoteHub::kProofLabel) + "|" + server + "|" + client);
     QCOMPARE(proof.size(), 64);
@@ -382,8 +382,8 @@ void TestWebRemoteHub::limiterTableIsEmptiedPastAThousandAddresses()
 
 void TestWebRemoteHub::passwordsAndCodes()
 {
-    QCOMPARE(WebRemoteHub::normalizePassword(QStringLiteral("ab12-cd 34")),
-        QStringLiteral("AB12CD34"));
+    QCOMPARE(
+        WebRemoteHub::normalizePassword(QStringLiteral("ab12-cd 34")), QStringLiteral("AB12CD34"));
     QCOMPARE(WebRemoteHub::normalizePassword(QStringLiteral(" -.,!")), QString());
     QCOMPARE(WebRemoteHub::normalizePassword(QString()), QString());
     QCOMPARE(WebRemoteHub::normalizePassword(QString::fromUtf8("\xc3\xa9t\xc3\xa9\xd9\xa3")),
@@ -420,10 +420,12 @@ void TestWebRemoteHub::ninthLanChannelIsRefusedAndPasswordChangeClosesLanSession
     QCOMPARE(hub.lanSessionCount(), 8);
     hub.setPassword(QStringLiteral("two"));
     QTRY_COMPARE(hub.lanSessionCount(), 0);
-    QTRY_VERIFY(remotes[0].bytesAvailable() > 0 || remotes[0].state() != QAbstractSocket::ConnectedState);
+    QTRY_VERIFY(
+        remotes[0].bytesAvailable() > 0 || remotes[0].state() != QAbstractSocket::ConnectedState);
     const QByteArray frame = remotes[0].readAll();
     QVERIFY(frame.startsWith("\x81")); // hello first
-    QVERIFY(frame.contains(QByteArray("\x88") + char(2 + 24) + "\x0f\xa4" + "The password was changed"));
+    QVERIFY(frame.contains(
+        QByteArray("\x88") + char(2 + 24) + "\x0f\xa4" + "The password was changed"));
 }
 
 ORVIX_TEST_MAIN_APP(TestWebRemoteHub, QCoreApplication)

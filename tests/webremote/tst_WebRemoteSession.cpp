@@ -2,10 +2,10 @@
 // channel; a command router with a test dispatcher answers on our side. LAN
 // sessions run on server-role channels over in-process loopback sockets.
 
+#include "remote/CommandRouter.h"
 #include "webremote/WebRemoteHub.h"
 #include "webremote/WebRemoteSession.h"
 #include "webremote/WebSocketChannel.h"
-#include "remote/CommandRouter.h"
 
 #include "RawTcpPeer.h"
 #include "TestGuard.h"
@@ -25,8 +25,7 @@ namespace {
 
 QJsonObject parse(const QJsonObject &event)
 {
-    return QJsonDocument::fromJson(event.value(QLatin1String("text")).toString().toUtf8())
-        .object();
+    return QJsonDocument::fromJson(event.value(QLatin1String("text")).toString().toUtf8()).object();
 }
 
 QString json(const QJsonObject &object)
@@ -56,7 +55,8 @@ struct RelayRig
                 router.commandResponseSlot(answers.value(cmd, QStringLiteral("OK")));
             });
         hub.setStatusProvider([] {
-            return QJsonObject { { "app", QJsonObject { { "version", "1.0" }, { "name", "pc" } } } };
+            return QJsonObject { { "app",
+                QJsonObject { { "version", "1.0" }, { "name", "pc" } } } };
         });
         if (!peer.start())
             return false;
@@ -263,8 +263,8 @@ void TestWebRemoteSession::routerAnswersBecomeReplies_data()
     QTest::newRow("object") << "{\"level\":3}"
                             << QJsonObject { { "ok", true },
                                    { "result", QJsonObject { { "level", 3 } } } };
-    QTest::newRow("broken-object") << "{nope"
-                                   << QJsonObject { { "ok", false }, { "error", "{nope" } };
+    QTest::newRow("broken-object")
+        << "{nope" << QJsonObject { { "ok", false }, { "error", "{nope" } };
     QTest::newRow("other") << "BUSY" << QJsonObject { { "ok", false }, { "error", "BUSY" } };
     QTest::newRow("ok-lowercase") << "ok" << QJsonObject { { "ok", false }, { "error", "ok" } };
 }
@@ -377,7 +377,8 @@ void TestWebRemoteSession::lanSessionGreetsAndChecksTheProof()
     CommandRouter router;
     WebRemoteHub hub(&router);
     hub.setStatusProvider([] {
-        return QJsonObject { { "app", QJsonObject { { "version", "2.5" }, { "name", "studio" } } } };
+        return QJsonObject { { "app",
+            QJsonObject { { "version", "2.5" }, { "name", "studio" } } } };
     });
     hub.setPassword(QStringLiteral("k3y 9"));
     LanRig lan;
@@ -389,8 +390,8 @@ void TestWebRemoteSession::lanSessionGreetsAndChecksTheProof()
     QCOMPARE(hello.value("version").toString(), QStringLiteral("2.5"));
     QCOMPARE(hello.value("name").toString(), QStringLiteral("studio"));
     QCOMPARE(hello.value("auth").toString(), QStringLiteral("hmac-sha256"));
-    QCOMPARE(hello.value("topics").toArray(),
-        (QJsonArray { "status", "levels", "meters", "player" }));
+    QCOMPARE(
+        hello.value("topics").toArray(), (QJsonArray { "status", "levels", "meters", "player" }));
     const QString nonce = hello.value("nonce").toString();
     QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$")).match(nonce).hasMatch());
 
@@ -410,7 +411,8 @@ void TestWebRemoteSession::lanSessionGreetsAndChecksTheProof()
     QVERIFY(!wrong.nextText().isEmpty());
     wrong.send({ { "type", "auth" }, { "nonce", "n" }, { "proof", QString(40, 'a') } });
     QCOMPARE(wrong.nextText(),
-        (QJsonObject { { "type", "auth_result" }, { "ok", false }, { "error", "WRONG PASSWORD" } }));
+        (QJsonObject {
+            { "type", "auth_result" }, { "ok", false }, { "error", "WRONG PASSWORD" } }));
     int code = 0;
     QCOMPARE(wrong.nextText(&code).value("type").toString(), QStringLiteral("close"));
     QCOMPARE(code, 4001);

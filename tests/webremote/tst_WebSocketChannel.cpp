@@ -47,11 +47,10 @@ struct ClientRig
             }
         }
         channel = std::make_unique<WebSocketChannel>(socket, WebSocketChannel::Client);
-        QObject::connect(channel.get(), &WebSocketChannel::openedSignal, [this] {
-            order << QStringLiteral("opened");
-        });
-        QObject::connect(channel.get(), &WebSocketChannel::textReceivedSignal,
-            [this](const QString &text) {
+        QObject::connect(channel.get(), &WebSocketChannel::openedSignal,
+            [this] { order << QStringLiteral("opened"); });
+        QObject::connect(
+            channel.get(), &WebSocketChannel::textReceivedSignal, [this](const QString &text) {
                 order << QStringLiteral("text");
                 texts << text;
             });
@@ -144,39 +143,40 @@ void TestWebSocketChannel::protocolViolationsCloseWithTheirCodeAndText_data()
     QTest::addColumn<bool>("closeFrameSent");
 
     const QByteArray good;
-    QTest::newRow("head-too-large") << QByteArray(8193, 'x') << QByteArray() << 1002
-                                    << "Handshake answer too large" << false;
+    QTest::newRow("head-too-large")
+        << QByteArray(8193, 'x') << QByteArray() << 1002 << "Handshake answer too large" << false;
     QTest::newRow("status-200") << QByteArray("HTTP/1.1 200 OK\r\nServer: x\r\n\r\n")
                                 << QByteArray() << 1002 << "Server answered: HTTP/1.1 200 OK"
                                 << false;
     QTest::newRow("status-line-cut-to-80")
         << QByteArray("HTTP/1.1 403 " + QByteArray(200, 'F') + "\r\n\r\n") << QByteArray() << 1002
         << QString("Server answered: HTTP/1.1 403 " + QString(67, 'F')) << false;
-    QTest::newRow("wrong-accept")
-        << QByteArray("HTTP/1.1 101 Switching Protocols\r\nSec-WebSocket-Accept: "
-                      "dGhlIHNhbXBsZSBub25jZQ==\r\n\r\n")
-        << QByteArray() << 1002 << "Server sent a wrong handshake answer" << false;
+    QTest::newRow("wrong-accept") << QByteArray(
+        "HTTP/1.1 101 Switching Protocols\r\nSec-WebSocket-Accept: "
+        "dGhlIHNhbXBsZSBub25jZQ==\r\n\r\n")
+                                  << QByteArray() << 1002 << "Server sent a wrong handshake answer"
+                                  << false;
     QTest::newRow("no-accept") << QByteArray("HTTP/1.1 101 Switching Protocols\r\n\r\n")
                                << QByteArray() << 1002 << "Server sent a wrong handshake answer"
                                << false;
-    QTest::newRow("reserved-bits") << good << RawTcpPeer::frame(1, "hi", true, {}, 4) << 1002
-                                   << "Reserved bits set" << true;
+    QTest::newRow("reserved-bits")
+        << good << RawTcpPeer::frame(1, "hi", true, {}, 4) << 1002 << "Reserved bits set" << true;
     QTest::newRow("masked-server-frame")
         << good << RawTcpPeer::frame(1, "hi", true, "\x01\x02\x03\x04") << 1002 << "Wrong masking"
         << true;
     QTest::newRow("control-126") << good << RawTcpPeer::frame(9, QByteArray(126, 'p')) << 1002
                                  << "Invalid control frame" << true;
-    QTest::newRow("control-no-fin") << good << RawTcpPeer::frame(9, "p", false) << 1002
-                                    << "Invalid control frame" << true;
-    QTest::newRow("continuation-outside") << good << RawTcpPeer::frame(0, "x") << 1002
-                                          << "Unexpected continuation frame" << true;
+    QTest::newRow("control-no-fin")
+        << good << RawTcpPeer::frame(9, "p", false) << 1002 << "Invalid control frame" << true;
+    QTest::newRow("continuation-outside")
+        << good << RawTcpPeer::frame(0, "x") << 1002 << "Unexpected continuation frame" << true;
     QTest::newRow("text-inside-message")
         << good << RawTcpPeer::frame(1, "a", false) + RawTcpPeer::frame(1, "b") << 1002
         << "Message started inside another message" << true;
     QTest::newRow("opcode-3") << good << RawTcpPeer::frame(3, "x") << 1002 << "Unknown frame type"
                               << true;
-    QTest::newRow("opcode-11") << good << RawTcpPeer::frame(11, "x") << 1002
-                               << "Unknown frame type" << true;
+    QTest::newRow("opcode-11") << good << RawTcpPeer::frame(11, "x") << 1002 << "Unknown frame type"
+                               << true;
     QTest::newRow("binary") << good << RawTcpPeer::frame(2, "x") << 1003
                             << "Binary messages are not supported" << true;
     QTest::newRow("invalid-utf8") << good << RawTcpPeer::frame(1, "ok\xff\xfe") << 1007
@@ -186,15 +186,14 @@ void TestWebSocketChannel::protocolViolationsCloseWithTheirCodeAndText_data()
     QTest::newRow("fragments-cut-inside-character")
         << good << RawTcpPeer::frame(1, "\xe2\x82", false) + RawTcpPeer::frame(0, "") << 1007
         << "Message is not valid UTF-8" << true;
-    QTest::newRow("announced-65537") << good << header64(1, 65537) << 1009 << "Message too large"
-                                     << true;
-    QTest::newRow("announced-2^63") << good << header64(1, quint64(1) << 63) << 1009
-                                    << "Message too large" << true;
-    QTest::newRow("fragments-over-65536")
-        << good
-        << RawTcpPeer::frame(1, QByteArray(40000, 'a'), false)
+    QTest::newRow("announced-65537")
+        << good << header64(1, 65537) << 1009 << "Message too large" << true;
+    QTest::newRow("announced-2^63")
+        << good << header64(1, quint64(1) << 63) << 1009 << "Message too large" << true;
+    QTest::newRow("fragments-over-65536") << good
+                                          << RawTcpPeer::frame(1, QByteArray(40000, 'a'), false)
             + RawTcpPeer::frame(0, QByteArray(25537, 'b'))
-        << 1009 << "Message too large" << true;
+                                          << 1009 << "Message too large" << true;
 }
 
 void TestWebSocketChannel::protocolViolationsCloseWithTheirCodeAndText()
@@ -369,9 +368,9 @@ void TestWebSocketChannel::largestFrameAndFragmentedMessageAreDeliveredOneMoreBy
     ClientRig rig;
     QVERIFY(rig.connectTo(peer.port()));
     QVERIFY(!peer.acceptUpgrade(RawTcpPeer::frame(1, QByteArray(65536, 'a'))
-                                + RawTcpPeer::frame(1, QByteArray(30000, 'b'), false)
-                                + RawTcpPeer::frame(0, QByteArray(30000, 'c'), false)
-                                + RawTcpPeer::frame(0, QByteArray(5536, 'd')))
+                     + RawTcpPeer::frame(1, QByteArray(30000, 'b'), false)
+                     + RawTcpPeer::frame(0, QByteArray(30000, 'c'), false)
+                     + RawTcpPeer::frame(0, QByteArray(5536, 'd')))
                  .isEmpty());
     QTRY_COMPARE(rig.texts.size(), 2);
     QCOMPARE(rig.texts.at(0).size(), 65536);
@@ -391,8 +390,7 @@ void TestWebSocketChannel::pingInsideFragmentedMessageIsAnsweredWithoutDisturbin
     ClientRig rig;
     QVERIFY(rig.connectTo(peer.port()));
     QVERIFY(!peer.acceptUpgrade(RawTcpPeer::frame(1, "hel", false) + RawTcpPeer::frame(9, "beat")
-                                + RawTcpPeer::frame(10, "ignored")
-                                + RawTcpPeer::frame(0, "lo"))
+                     + RawTcpPeer::frame(10, "ignored") + RawTcpPeer::frame(0, "lo"))
                  .isEmpty());
     QTRY_COMPARE(rig.texts, QStringList { "hello" });
     const QJsonObject pong = peer.waitForEvent(QStringLiteral("frame"));
@@ -563,14 +561,14 @@ void TestWebSocketChannel::againstWebSocketsLibrary()
     // 64 KiB both ways; the library refuses unmasked client frames, so this also checks masking.
     const QString big(65536, QLatin1Char('q'));
     rig.channel->sendText(big);
-    QCOMPARE(peer.waitForEvent(QStringLiteral("recv")).value(QLatin1String("text")).toString(),
-        big);
+    QCOMPARE(
+        peer.waitForEvent(QStringLiteral("recv")).value(QLatin1String("text")).toString(), big);
     peer.sendText(big);
     QTRY_COMPARE(rig.texts.size(), 1);
     QCOMPARE(rig.texts.at(0), big);
 
-    peer.sendFragments({ QStringLiteral("frag"), QStringLiteral("men"),
-        QString::fromUtf8("t\xc3\xa9") });
+    peer.sendFragments(
+        { QStringLiteral("frag"), QStringLiteral("men"), QString::fromUtf8("t\xc3\xa9") });
     QTRY_COMPARE(rig.texts.size(), 2);
     QCOMPARE(rig.texts.at(1), QString::fromUtf8("fragment\xc3\xa9"));
 
