@@ -52,6 +52,8 @@ struct RelayRig
         QObject::connect(&router, &CommandRouter::executeCommandSignal,
             [this](const QString &cmd, const QString &param) {
                 executed << (param.isEmpty() ? cmd : cmd + QLatin1Char(':') + param);
+                if (cmd == QLatin1String("HOLD"))
+                    return; // the test answers it itself
                 router.commandResponseSlot(answers.value(cmd, QStringLiteral("OK")));
             });
         hub.setStatusProvider([] {
@@ -211,6 +213,8 @@ private slots:
     void qrLoginMessagesAreForwardedOnlyFromRelayedSessions();
     void lanSessionGreetsAndChecksTheProof();
     void lanSessionIgnoresEverythingBeforeAuthentication();
+    void blockedAddressGetsTooManyAttemptsBeforeItsProofIsRead();
+    void finishedSessionsQueuedCommandsNeverRun();
 };
 
 void TestWebRemoteSession::pingIsAnsweredWithItsValueOrWithout()
@@ -433,6 +437,57 @@ void TestWebRemoteSession::lanSessionIgnoresEverythingBeforeAuthentication()
     int code = 0;
     QCOMPARE(lan.nextText(&code).value("type").toString(), QStringLiteral("close"));
     QCOMPARE(code, 4009);
+}
+
+void TestWebRemoteSession::blockedAddressGetsTooManyAttemptsBeforeItsProofIsRead()
+{
+    CommandRouter router;
+    WebRemoteHub hub(&router);
+    qint64 now = 500000;
+    hub.setClock([&now] { return now; });
+    hub.setPassword(QStringLiteral("secret"));
+    for (int i = 0; i < 5; ++i)
+        hub.recordFailedAuth(QHostAddress(QHostAddress::LocalHost));
+    now += 1500;
+    LanRig lan;
+    QVERIFY(hub.addLanSession(lan.connect()));
+    const QString nonce = lan.nextText().value("nonce").toString();
+    // Even the right proof is not looked at.
+    const QString proof = pythonHmac(QStringLiteral("SECRET"),
+        QString::fromLatin1(WebRemoteHub::kProofLabel) + "|" + nonce + "|n");
+    lan.send({ { "type", "auth" }, { "nonce", "n" }, { "proof", proof } });
+    QCOMPARE(lan.nextText(),
+        (QJsonObject { { "type", "auth_result" }, { "ok", false }, { "error", "TOO MANY ATTEMPTS" },
+            { "retryAfterMs", 58500 } }));
+    int code = 0;
+    QCOMPARE(lan.nextText(&code).value("type").toString(), QStringLiteral("close"));
+    QCOMPARE(code, 4001);
+    // Not counted: the block still ends 60 s after the fifth failure.
+    now += 58500;
+    QCOMPARE(hub.retryDelay(QHostAddress(QHostAddress::LocalHost)), 0);
+}
+
+void TestWebRemoteSession::finishedSessionsQueuedCommandsNeverRun()
+{
+    RelayRig rig;
+    QVERIFY(rig.start());
+    rig.router.addCommand(QStringLiteral("HOLD"), false, false);
+    // A command of another source keeps the router busy until the remote has gone.
+    QObject udp;
+    QObject::connect(
+        &rig.router, &CommandRouter::executeCommandSignal, &udp, [&rig](const QString &cmd) {
+            if (cmd != QLatin1String("HOLD"))
+                return;
+            rig.peer.sendText(QStringLiteral("{\"type\":\"command\",\"id\":1,\"name\":\"PLAY\"}"));
+            QTRY_COMPARE(rig.router.queuedCount(), 1);
+            rig.peer.close(1000, QString());
+            QTRY_COMPARE(rig.hub.sessionCount(), 0);
+            QCOMPARE(rig.router.queuedCount(), 0);
+            rig.router.commandResponseSlot(QStringLiteral("OK"));
+        });
+    QVERIFY(rig.router.tryRunNow(QStringLiteral("HOLD"), QString(), &udp, nullptr));
+    rig.peer.pump(100);
+    QCOMPARE(rig.executed, QStringList { "HOLD" });
 }
 
 ORVIX_TEST_MAIN_APP(TestWebRemoteSession, QCoreApplication)
