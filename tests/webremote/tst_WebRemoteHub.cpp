@@ -7,6 +7,7 @@
 #include "webremote/WebRemoteSession.h"
 #include "webremote/WebSocketChannel.h"
 
+#include "BacklogTcpSocket.h"
 #include "MessageCapture.h"
 #include "TestGuard.h"
 #include "WebSocketRelayPeer.h"
@@ -64,6 +65,7 @@ struct HubRig
     WebRemoteHub hub { &router };
     WebSocketRelayPeer peer;
     WebRemoteSession *session = nullptr;
+    BacklogTcpSocket *socket = nullptr;
     FakeState state;
     qint64 now = 0;
 
@@ -73,7 +75,7 @@ struct HubRig
         hub.setStatusProvider([this] { return state.snapshot(); });
         if (!peer.start())
             return false;
-        auto *socket = new QTcpSocket;
+        socket = new BacklogTcpSocket;
         socket->connectToHost(QHostAddress::LocalHost, peer.port());
         if (!socket->waitForConnected(5000)) {
             delete socket;
@@ -161,6 +163,7 @@ private slots:
     void timersFollowTheSubscriptions();
     void fastTopicsCarryTheirTypeAndGoOnlyToSubscribers();
     void remoteThatStopsReadingSkipsLevelsAndIsDroppedAbove4MiB();
+    void backlogLimitsAreInclusive();
     void closeAllSessionsClosesWithTheCallersCode();
     void proofAgreesWithPythonHmac();
     void limiterBlocksAfterFiveFailuresForSixtySeconds();
@@ -281,6 +284,38 @@ void TestWebRemoteHub::remoteThatStopsReadingSkipsLevelsAndIsDroppedAbove4MiB()
     }
     QVERIFY(levelsSkipped);
     QTRY_COMPARE(rig.hub.sessionCount(), 0);
+    QCOMPARE(capture.count(QtWarningMsg,
+                 QStringLiteral("Web Remote: dropping a remote that does not read its messages")),
+        1);
+}
+
+void TestWebRemoteHub::backlogLimitsAreInclusive()
+{
+    HubRig rig;
+    QVERIFY(rig.start());
+    rig.hub.setLevelsProvider([] { return QJsonObject { { "lufs", -14.2 } }; });
+    rig.subscribe({ "status", "levels" });
+    QVERIFY(!rig.received().contains(QStringLiteral("<timeout>")));
+
+    rig.socket->setExtraBacklog(WebRemoteHub::kLevelsBacklogLimit);
+    rig.hub.levelsTimerSlot();
+    QVERIFY(rig.received().contains(QStringLiteral("levels")));
+    rig.socket->setExtraBacklog(WebRemoteHub::kLevelsBacklogLimit + 1);
+    rig.received(); // what the real 50 ms timer sent before the limit was passed
+    rig.peer.pump(60); // rounds of the real timer skip it, too
+    rig.hub.levelsTimerSlot();
+    QVERIFY(!rig.received().contains(QStringLiteral("levels")));
+    QCOMPARE(rig.hub.sessionCount(), 1);
+
+    rig.socket->setExtraBacklog(WebRemoteHub::kStatusBacklogLimit);
+    ++rig.state.revision;
+    rig.tickAt(10);
+    QVERIFY(rig.received().contains(QStringLiteral("status")));
+    MessageCapture capture;
+    rig.socket->setExtraBacklog(WebRemoteHub::kStatusBacklogLimit + 1);
+    ++rig.state.revision;
+    rig.tickAt(20);
+    QCOMPARE(rig.hub.sessionCount(), 0);
     QCOMPARE(capture.count(QtWarningMsg,
                  QStringLiteral("Web Remote: dropping a remote that does not read its messages")),
         1);
