@@ -116,14 +116,14 @@ void WebRemoteHub::setPassword(const QString &text)
 
 QString WebRemoteHub::normalizePassword(const QString &text)
 {
+    // By code point, so letters outside the basic plane are kept whole.
     QString result;
-    for (const QChar c : text) {
-        const bool ascii = c.unicode() < 0x80;
-        const bool keep = ascii ? (c.isDigit() || (c.toLatin1() >= 'A' && c.toLatin1() <= 'Z')
-                              || (c.toLatin1() >= 'a' && c.toLatin1() <= 'z'))
-                                : (c.isLetter() || c.isNumber());
+    for (const char32_t c : text.toUcs4()) {
+        const bool keep = c < 0x80
+            ? ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
+            : (QChar::isLetter(c) || QChar::isNumber(c));
         if (keep)
-            result += c.toUpper();
+            result += QString::fromUcs4(&c, 1).toUpper();
     }
     return result;
 }

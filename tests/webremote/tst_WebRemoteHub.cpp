@@ -423,6 +423,10 @@ void TestWebRemoteHub::passwordsAndCodes()
     QCOMPARE(WebRemoteHub::normalizePassword(QString()), QString());
     QCOMPARE(WebRemoteHub::normalizePassword(QString::fromUtf8("\xc3\xa9t\xc3\xa9\xd9\xa3")),
         QString::fromUtf8("\xc3\x89T\xc3\x89\xd9\xa3"));
+    // A letter outside the basic plane (MATHEMATICAL BOLD SMALL A) stays whole.
+    QCOMPARE(WebRemoteHub::normalizePassword(QString::fromUtf8("x\xf0\x9d\x90\x9a-1")),
+        QString::fromUtf8("X\xf0\x9d\x90\x9a"
+                          "1"));
     const QString formatted = WebRemoteHub::formatCode(QStringLiteral("abcdefghjkmnpqrs"));
     QCOMPARE(formatted, QStringLiteral("ABCD-EFGH-JKMN-PQRS"));
     QCOMPARE(formatted.size(), 19);
