@@ -1,39 +1,295 @@
 #include "MainWindow.h"
 
+#include "QuitRequestFilter.h"
+#include "audio/AudioDebugRecorder.h"
+#include "audio/AudioProcessor.h"
 #include "foundation/FileLogger.h"
 #include "foundation/InstanceDirectoryCreator.h"
 #include "foundation/MicrophonePermission.h"
 #include "foundation/UserMessage.h"
 #include "foundation/Util.h"
+#include "library/LibraryManager.h"
+#include "platform/OwnerOnlyFileCreation.h"
+#include "platform/PlatformProcess.h"
+#include "player/PlayerWindow.h"
+#include "settings/PasswordDialog.h"
 #include "settings/SettingsManager.h"
+#include "ui_MainWindow.h"
+#include "widgets/VUMeterWidget.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLayout>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSettings>
+#include <QShortcut>
 #include <QStandardPaths>
-#include <QTimer>
+#include <QSysInfo>
+#include <QSystemTrayIcon>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QToolBar>
+#include <QToolButton>
 #include <algorithm>
+
+#include <fcntl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr qint64 kLogRestartSize = 5242880;
+constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+std::function<bool()> &shiftKeyProbe()
+{
+    static std::function<bool()> probe = [] {
+        return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
+    };
+    return probe;
+}
+
+std::function<void(int)> &immediateExit()
+{
+    static std::function<void(int)> exit = [](int code) { PlatformProcess::terminateNow(code); };
+    return exit;
+}
+
+// Copies its arguments and shows the box once the event loop runs; boxes
+// posted together open in posting order.
+void showDeferredWarning(QWidget *parent, const QString &title, const QString &text,
+                         const std::function<void()> &followUp)
+{
+    QPointer<QWidget> guard(parent);
+    QTimer::singleShot(0, parent, [guard, title, text, followUp] {
+        // Without a screen nobody could close the box: the text goes to
+        // standard error instead.
+        UserMessage::warning(guard, title, text);
+        if (followUp)
+            followUp();
+    });
+}
+
+// The relaunched instance gets none of this process's descriptors: exec
+// closes every one above the standard streams.
+void markDescriptorsCloseOnExec()
+{
+#if defined(SYS_close_range) && defined(CLOSE_RANGE_CLOEXEC)
+    if (::syscall(SYS_close_range, 3U, ~0U, CLOSE_RANGE_CLOEXEC) == 0)
+        return;
+#endif
+    const long limit = std::min<long>(::sysconf(_SC_OPEN_MAX), 1L << 20);
+    for (int fd = 3; fd < limit; ++fd) {
+        const int flags = ::fcntl(fd, F_GETFD);
+        if (flags >= 0 && !(flags & FD_CLOEXEC))
+            ::fcntl(fd, F_SETFD, flags | FD_CLOEXEC);
+    }
+}
+
+// The settings keys an imported file may not bring along: a pairing code is
+// used without asking at the next start (and a sign-up password with it).
+const QStringList &keysDroppedOnImport()
+{
+    static const QStringList keys = {QStringLiteral("WebRemoteSettings/cloudPairingCode"),
+                                     QStringLiteral("WebRemoteSettings/cloudSignupPassword")};
+    return keys;
+}
+
+} // namespace
 
 MainWindow::MainWindow(const CommandLineArgs &args, QWidget *parent)
     : QMainWindow(parent)
+    , m_ui(std::make_unique<Ui::MainWindow>())
+    , m_settings(SettingsManager::instance())
+    , m_debugRecorder(AudioDebugRecorder::instance())
     , m_args(args)
+    , m_relaunchProgram(QCoreApplication::applicationFilePath())
 {
-    setWindowTitle(QStringLiteral("ORVIX"));
-    warnAboutCleanedPaths();
+    clearLastError();
+    for (QTimer *timer : {&m_recordingInfoTimer, &m_fileSplitTimer, &m_stationPollTimer,
+                          &m_schedulerTimer, &m_jingleTimer, &m_uiScalePromptTimer,
+                          &m_themePromptTimer, &m_languagePromptTimer})
+        timer->stop();
+    m_connectAllMidiButton = std::make_unique<QPushButton>();
+    m_recordingMidiButton = std::make_unique<QPushButton>();
+
+    m_quitFilter = new QuitRequestFilter(this);
+    qApp->installEventFilter(m_quitFilter);
+
+    setupForm();
+    m_settings->setInstanceDirectory(m_args.instanceDirectory);
     setupLogFile();
+    logStartLines();
+    warnAboutCleanedPaths();
     setupSettings();
-    qDebug().noquote() << "Microphone Permission Status:" << microphonePermissionStatusText();
-    // Queued behind everything start-up posted, so the line also says that
-    // the event loop has run once.
-    QTimer::singleShot(0, this, [] { qInfo().noquote() << "Start-up finished"; });
+    checkLibraryFolder();
+    if (m_args.instanceDirectory.isEmpty())
+        migrateLibraryDatabase();
+    setupLibraryPaths();
+    if (m_settings->miscSettings.rememberWindowGeometry)
+        Util::setWindowGeometry(this, m_settings->miscSettings.windowGeometry);
+
+    m_playerWindow = new PlayerWindow();
+    m_fileSplitTimer.setTimerType(Qt::PreciseTimer);
+    setupTrayIcon();
+    if (m_settings->miscSettings.stayOnTop) {
+        setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        show();
+    }
+
+    qInfo().noquote() << "Microphone Permission Status:" << microphonePermissionStatusText();
+    setupAudioProcessor();
+
+    m_uiScalePromptTimer.setSingleShot(true);
+    connect(&m_uiScalePromptTimer, &QTimer::timeout, this, &MainWindow::promptUiScaleRestart);
+    m_themePromptTimer.setSingleShot(true);
+    connect(&m_themePromptTimer, &QTimer::timeout, this, &MainWindow::promptThemeRestart);
+    m_languagePromptTimer.setSingleShot(true);
+    connect(&m_languagePromptTimer, &QTimer::timeout, this, &MainWindow::promptLanguageRestart);
+
+    connect(m_ui->exportConfigAction, &QAction::triggered, this, &MainWindow::exportConfigFile);
+    connect(m_ui->importConfigAction, &QAction::triggered, this, &MainWindow::importConfigFile);
+    connect(m_ui->createInstanceDirectoryAction, &QAction::triggered, this,
+            &MainWindow::createInstanceDirectory);
+
+    setupShortcuts();
+    m_ui->allListenersLabel->hide();
+    m_ui->allListenersCountLabel->hide();
+
+    QPointer<MainWindow> self(this);
+    QTimer::singleShot(100, [self] {
+        if (self)
+            self->runStartupActions();
+    });
+    m_stationPollTimer.start(500);
+    m_jingleTimer.setSingleShot(true);
+    updateWindowTitle();
+    showFront();
+    if (m_settings->serverSettingsList.isEmpty()) {
+        QTimer::singleShot(500, [self] {
+            if (self && !self->m_closed)
+                self->showNoServersMessageBox();
+        });
+    }
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    qDebug() << "MainWindow::~MainWindow";
+    LibraryManager::instance()->close();
+    qApp->removeEventFilter(m_quitFilter);
+    delete m_playerWindow;
+    m_playerWindow = nullptr;
+}
+
+// ---- form and title --------------------------------------------------------
+
+void MainWindow::setupForm()
+{
+    m_ui->setupUi(this);
+    Util::convertFontsToPixelSize(this);
+    m_ui->mainLUFSLabel->setAutoFillBackground(true);
+    QFont toolFont = m_ui->toolBar->font();
+    toolFont.setPixelSize(11);
+    m_ui->toolBar->setFont(toolFont);
+    for (QAction *action : m_ui->toolBar->actions()) {
+        if (action->isSeparator())
+            continue;
+        if (QWidget *button = m_ui->toolBar->widgetForAction(action))
+            button->setFont(toolFont);
+    }
+    m_ui->toolBar->ensurePolished();
+    measureToolBarMinimumWidth();
+}
+
+void MainWindow::updateWindowTitle()
+{
+    const QString custom = m_settings->miscSettings.customWindowTitle;
+    setWindowTitle(custom.isEmpty() ? QStringLiteral("ORVIX ") + QLatin1String(kVersion) : custom);
+    if (m_trayIcon)
+        m_trayIcon->setToolTip(windowTitle());
+}
+
+void MainWindow::setupTrayIcon()
+{
+    m_trayIcon = new QSystemTrayIcon(this);
+    m_trayIcon->setIcon(QIcon(QStringLiteral(":/images/images/orvix_icon.png")));
+    // Without a tray (offscreen, some desktops) the icon stays an object
+    // only: its tool tip and menu are kept for when one appears.
+    if (QSystemTrayIcon::isSystemTrayAvailable())
+        m_trayIcon->setVisible(true);
+    m_trayMenu = std::make_unique<QMenu>();
+    QAction *showAction = m_trayMenu->addAction(
+        tr("Show", "Tray menu: bring the main window to the front"));
+    QAction *quitAction = m_trayMenu->addAction(tr("Quit"));
+    connect(showAction, &QAction::triggered, this, &MainWindow::showFront);
+    connect(quitAction, &QAction::triggered, this, &QWidget::close);
+    m_trayIcon->setContextMenu(m_trayMenu.get());
+    connect(m_trayIcon, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) {
+                if (reason == QSystemTrayIcon::DoubleClick)
+                    showFront();
+            });
+}
+
+void MainWindow::showFront()
+{
+    showNormal();
+    raise();
+    activateWindow();
+}
+
+void MainWindow::setupShortcuts()
+{
+    // The slots are broadcast control's; until it runs they only log.
+    const auto logOnly = [](const char *what) {
+        return [what] { qDebug().noquote() << "Shortcut:" << what; };
+    };
+    const QList<QPair<QKeySequence, QPair<const char *, QPushButton *>>> entries = {
+        {QKeySequence(QStringLiteral("Ctrl+Shift+C")), {"connect all", m_ui->goLiveButton}},
+        {QKeySequence(QStringLiteral("Ctrl+Shift+D")), {"disconnect all", m_ui->goOfflineButton}},
+        {QKeySequence(QStringLiteral("Ctrl+Shift+R")), {"start recording", m_ui->startRecordingButton}},
+        {QKeySequence(QStringLiteral("Ctrl+Shift+S")), {"stop recording", m_ui->stopRecordingButton}},
+        {QKeySequence(QStringLiteral("Ctrl+R")), {"old recording shortcut", nullptr}},
+    };
+    for (const auto &entry : entries) {
+        auto *shortcut = new QShortcut(entry.first, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, logOnly(entry.second.first));
+        m_shortcuts.append(shortcut);
+        QPushButton *button = entry.second.second;
+        if (!button)
+            continue;
+        const QString tip = button->toolTip().isEmpty() ? button->text().trimmed() : button->toolTip();
+        button->setToolTip(QStringLiteral("%1 (%2)").arg(tip, entry.first.toString(QKeySequence::NativeText)));
+    }
+}
+
+// ---- start-up ---------------------------------------------------------------
 
 void MainWindow::createInstanceDirectory()
 {
     InstanceDirectoryCreator::createInstanceDirectory(this);
+}
+
+void MainWindow::setShiftKeyProbe(std::function<bool()> probe)
+{
+    shiftKeyProbe() = std::move(probe);
+}
+
+void MainWindow::setImmediateExit(std::function<void(int)> exit)
+{
+    immediateExit() = std::move(exit);
 }
 
 void MainWindow::warnAboutCleanedPaths()
@@ -69,9 +325,9 @@ void MainWindow::setupLogFile()
     const QString folder = logFolder(m_args.instanceDirectory);
     const bool existed = !folder.isEmpty() && QFileInfo(folder).isDir();
     if (folder.isEmpty()) {
-        UserMessage::warning(this, title, tr("Cannot resolve directory for storing logs."));
+        showDeferredWarning(this, title, tr("Cannot resolve directory for storing logs."), {});
     } else if (!existed && !QDir().mkpath(folder)) {
-        UserMessage::warning(this, title, tr("Cannot create directory for storing logs."));
+        showDeferredWarning(this, title, tr("Cannot create directory for storing logs."), {});
     } else {
         // Logs name hosts, stations and files: a folder made here is the user's only.
         if (!existed)
@@ -79,34 +335,53 @@ void MainWindow::setupLogFile()
         path = folder + QStringLiteral("/ORVIX.log");
     }
     if (path.isEmpty()) {
-        UserMessage::warning(this, title, tr("Log file path is empty. Log will not be saved."));
+        showDeferredWarning(this, title, tr("Log file path is empty. Log will not be saved."), {});
         return;
     }
 
+    qDebug().noquote() << "Initializing log file" << path;
     // No rotation: a log that reached 5 MiB starts again empty.
     const QFileInfo existing(path);
-    const bool append = !(existing.exists() && FileLogger::startsEmpty(existing.size()));
+    const bool append = !(existing.exists() && existing.size() >= kLogRestartSize);
     const int result = FileLogger::init(path, append, LOG_DEBUG, true);
     if (result != FileLogger::InitOk) {
-        UserMessage::warning(this, title,
-                             tr("Cannot initialize log file %1. Log will not be saved (%2).")
-                                 .arg(Util::toDisplayPath(path))
-                                 .arg(result));
+        showDeferredWarning(this, title,
+                            tr("Cannot initialize log file %1. Log will not be saved (%2).")
+                                .arg(Util::toDisplayPath(path))
+                                .arg(result),
+                            {});
         return;
     }
     m_logFilePath = path;
 }
 
+void MainWindow::logStartLines()
+{
+    qInfo().noquote() << "Starting" << QStringLiteral("ORVIX %1").arg(QLatin1String(kVersion)) << "at"
+                      << QDateTime::currentDateTime().toString(QStringLiteral("dd-MM-yyyy hh:mm:ss"));
+    // The toolkit version this build was compiled against.
+    qInfo().noquote() << QStringLiteral("Operating System: %1 (%2)")
+                             .arg(QSysInfo::prettyProductName(), QSysInfo::currentCpuArchitecture())
+                      + QStringLiteral("Qt Version: %1").arg(QLatin1String(QT_VERSION_STR));
+}
+
 void MainWindow::setupSettings()
 {
-    SettingsManager *store = SettingsManager::instance();
-    store->setInstanceDirectory(m_args.instanceDirectory);
+    SettingsManager *store = m_settings;
     QString path;
     if (!m_args.instanceDirectory.isEmpty())
         path = QDir(m_args.instanceDirectory).filePath(QStringLiteral("ORVIX.ini"));
     else
         path = m_args.configFilePath;
     SettingsManager::ErrorCode result = store->init(path);
+
+    if (shiftKeyProbe() && shiftKeyProbe()()) {
+        Util::actionMessageBox(tr("Info"),
+                               tr("The Shift key was pressed during startup.\n\nDo you want to create "
+                                  "a new config file?\n\nThis will overwrite the existing config file!"),
+                               tr("Create New Config File"), [this] { m_args.newConfig = true; });
+    }
+
     // An unusable location leaves the store without a file: it runs on its
     // defaults. A file that failed to parse (SettingsInitError) is still read.
     const bool located = result == SettingsManager::SettingsOk
@@ -122,10 +397,669 @@ void MainWindow::setupSettings()
     if (result != SettingsManager::SettingsOk) {
         // The store keeps an unreadable file as it is; the user has to know why
         // changes are not being saved.
-        UserMessage::warning(this, tr("Warning"),
-                             tr("The settings could not be loaded or saved:\n%1")
-                                 .arg(store->getLastErrorMessage()));
+        showDeferredWarning(this, tr("Warning"),
+                            tr("The settings could not be loaded or saved:\n%1")
+                                .arg(store->getLastErrorMessage()),
+                            {});
     }
     FileLogger::setLogLevel(LogLevel(std::clamp(store->miscSettings.logLevel, int(LOG_FATAL),
                                                 int(LOG_DEBUG))));
+    VUMeterWidget::setSegmentedBars(store->miscSettings.meterFillStyle);
+    m_startupUiScale = store->miscSettings.uiScalePercent;
+    m_startupTheme = store->miscSettings.themeName;
+    m_startupLanguage = store->miscSettings.languageCode;
+}
+
+void MainWindow::checkLibraryFolder()
+{
+    QString &folder = m_settings->playerSettings.trackStorePath;
+    if (folder.isEmpty())
+        return;
+    const bool instance = !m_args.instanceDirectory.isEmpty();
+    const QString tryAgain = tr("Try again");
+    const QString locate = tr("Locate library...");
+    const QString continueWithout = tr("Continue without it");
+    const QString startNew = tr("Start new library");
+    const QString closeOrvix = tr("Close ORVIX");
+    while (!QFileInfo(folder).isDir()) {
+        const QString text =
+            tr("The Audio Player library could not be found.\n\nThe configured library folder is not "
+               "available:\n\n%1\n\n")
+                .arg(QDir::toNativeSeparators(folder))
+            + (instance ? tr("If your library is on an external drive, connect it and choose \"Try "
+                             "again\" or \"Locate library\". You can also continue without it: tracks "
+                             "that were copied into the library cannot be played until the folder is "
+                             "available again.")
+                        : tr("If your library is on an external drive, connect it and choose \"Try "
+                             "again\" or \"Locate library\". You can also start a new, empty library "
+                             "in the default location."));
+        QString answer;
+        Util::multiButtonMessageBox(tr("Audio Player library not found"), text,
+                                    {tryAgain, locate, instance ? continueWithout : startNew, closeOrvix},
+                                    [&answer](const QString &clicked) { answer = clicked; }, nullptr);
+        if (answer == tryAgain)
+            continue;
+        if (answer == locate) {
+            const QString chosen = QFileDialog::getExistingDirectory(this, tr("Locate library folder"),
+                                                                     QString(), QFileDialog::ShowDirsOnly);
+            if (chosen.isEmpty())
+                continue;
+            folder = QFileInfo(chosen).absoluteFilePath();
+            m_settings->saveToFile();
+            return;
+        }
+        if (answer == closeOrvix) {
+            immediateExit()(0);
+            return;
+        }
+        if (answer == continueWithout)
+            return;
+        folder = LibraryManager::defaultTrackStorePath();
+        m_settings->saveToFile();
+        return;
+    }
+}
+
+void MainWindow::migrateLibraryDatabase()
+{
+    const QString trackStore = m_settings->playerSettings.trackStorePath.isEmpty()
+                                   ? LibraryManager::defaultTrackStorePath()
+                                   : m_settings->playerSettings.trackStorePath;
+    const QString oldPath = QFileInfo(QDir(m_settings->getDefaultConfigDirectory())
+                                          .filePath(QLatin1String(LibraryManager::DatabaseFileName)))
+                                .absoluteFilePath();
+    const QString newPath =
+        QFileInfo(QDir(trackStore).filePath(QLatin1String(LibraryManager::DatabaseFileName))).absoluteFilePath();
+    if (!QFileInfo::exists(oldPath) || oldPath == newPath || QFileInfo::exists(newPath))
+        return;
+    QDir().mkpath(trackStore);
+    if (!QFile::copy(oldPath, newPath))
+        qWarning().noquote() << "Failed to copy library database from" << oldPath << "to" << newPath;
+}
+
+void MainWindow::setupLibraryPaths()
+{
+    QString dbFolder = Util::toForwardSlashes(m_settings->getTrackStoreDirectory());
+    if (dbFolder.endsWith(QLatin1Char('/')))
+        dbFolder.chop(1);
+    LibraryManager *library = LibraryManager::instance();
+    library->setDbFolder(dbFolder);
+    const QString store = m_settings->playerSettings.trackStorePath;
+    library->setTrackStorePath(store.isEmpty() ? LibraryManager::defaultTrackStorePath() : store);
+}
+
+void MainWindow::setupAudioProcessor()
+{
+    m_audioProcessorThread = new QThread();
+    m_audioProcessorThread->setObjectName(QStringLiteral("Audio Processor Thread"));
+    m_audioProcessor = new AudioProcessor(m_settings->audioSettings.globalAudioBufferDuration);
+    m_audioProcessor->moveToThread(m_audioProcessorThread);
+    m_audioProcessorThread->start(QThread::TimeCriticalPriority);
+}
+
+void MainWindow::runStartupActions()
+{
+    if (m_closed)
+        return;
+    ++m_unattendedDepth;
+    if (m_settings->recordSettings.startRecordingOnAppLaunch)
+        qInfo() << "Start-up action: start recording";
+    if (m_settings->streamSettings.startOnAppLaunch)
+        qInfo() << "Start-up action: connect all stations";
+    --m_unattendedDepth;
+    qInfo().noquote() << "Start-up finished";
+}
+
+void MainWindow::showNoServersMessageBox()
+{
+    if (m_unattendedDepth > 0)
+        return;
+    QMessageBox box(QMessageBox::Information, tr("No servers configured"),
+                    tr("No streaming servers are configured yet.\n\nDo you want to open the Server "
+                       "Manager now?"),
+                    QMessageBox::NoButton, this);
+    box.addButton(tr("Open Server Manager"), QMessageBox::AcceptRole);
+    box.addButton(QMessageBox::Cancel);
+    if (!UserMessage::canShowDialogs()) {
+        qInfo().noquote() << box.windowTitle() + QStringLiteral(": ") + box.text();
+        return;
+    }
+    box.exec();
+}
+
+// ---- toolbar ----------------------------------------------------------------
+
+void MainWindow::measureToolBarMinimumWidth()
+{
+    QToolBar *bar = m_ui ? m_ui->toolBar : nullptr;
+    if (!bar || !bar->layout())
+        return;
+    for (QAction *action : bar->actions()) {
+        if (action->isSeparator())
+            continue;
+        if (QWidget *button = bar->widgetForAction(action))
+            button->setMinimumWidth(0);
+    }
+    bar->layout()->invalidate();
+    const int width = bar->layout()->sizeHint().width();
+    if (width <= 0)
+        return;
+    m_toolBarMinimumWidth = width;
+    bar->setMinimumWidth(width);
+    const int beyond = std::max(0, this->width() - bar->width());
+    if (minimumWidth() < width + beyond)
+        setMinimumWidth(width + beyond);
+}
+
+void MainWindow::fitToolBarButtons()
+{
+    QToolBar *bar = m_ui ? m_ui->toolBar : nullptr;
+    if (!bar || !bar->layout())
+        return;
+    QList<QToolButton *> buttons;
+    for (QAction *action : bar->actions()) {
+        if (action->isSeparator())
+            continue;
+        if (auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(action)))
+            buttons.append(button);
+    }
+    if (buttons.isEmpty())
+        return;
+    for (QToolButton *button : buttons)
+        button->setMinimumWidth(0);
+    bar->layout()->invalidate();
+    const int hint = bar->layout()->sizeHint().width();
+    const int spare = bar->width() - hint;
+    if (spare <= 0) {
+        bar->setMinimumWidth(std::max(hint, m_toolBarMinimumWidth));
+        return;
+    }
+    const int n = int(buttons.size());
+    for (int i = 0; i < n; ++i)
+        buttons[i]->setMinimumWidth(buttons[i]->sizeHint().width() + spare / n + (i < spare % n ? 1 : 0));
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::WindowStateChange:
+        if (isMinimized() && m_settings->miscSettings.minimizeToTray)
+            QTimer::singleShot(0, this, &QWidget::hide);
+        break;
+    case QEvent::LanguageChange:
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    case QEvent::ApplicationFontChange:
+        measureToolBarMinimumWidth();
+        fitToolBarButtons();
+        break;
+    default:
+        break;
+    }
+    QMainWindow::changeEvent(event);
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    fitToolBarButtons();
+}
+
+// ---- closing ----------------------------------------------------------------
+
+void MainWindow::requestClose()
+{
+    if (!m_closing && !m_closed)
+        close();
+}
+
+bool MainWindow::stopThread(QThread *thread, int timeoutMs)
+{
+    if (!thread)
+        return true;
+    thread->quit();
+    if (thread->wait(QDeadlineTimer(timeoutMs)))
+        return true;
+    qWarning().noquote() << "Thread" << thread->objectName() << "did not finish within" << timeoutMs
+                         << "ms; it is left to the end of the process";
+    return false;
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    const bool wasClosing = m_closing;
+    m_closing = true;
+    if (m_closed) {
+        event->accept();
+        m_closing = wasClosing;
+        return;
+    }
+
+    if (m_confirmClose) {
+        const int mode = m_settings->miscSettings.confirmOnCloseMode;
+        QString title;
+        QString text;
+        if (m_isConnectingOrConnected && (mode == 1 || mode == 2)) {
+            title = tr("Streaming");
+            text = tr("Streaming is still active. Do you really want to close ORVIX?");
+        } else if (m_isRecording == 1 && (mode == 1 || mode == 2)) {
+            title = tr("Recording");
+            text = tr("Recording is still active. Do you really want to close ORVIX?");
+        } else if (mode == 2) {
+            title = tr("Close ORVIX");
+            text = tr("Do you really want to close ORVIX?");
+        }
+        if (!title.isEmpty()) {
+            const QString keep = tr("No, keep ORVIX running");
+            Util::multiButtonMessageBox(title, text, {keep, tr("Yes, close ORVIX")},
+                                        [event, keep](const QString &clicked) {
+                                            if (clicked == keep) {
+                                                event->ignore();
+                                                qDebug() << "Close event ignored";
+                                            }
+                                        },
+                                        nullptr);
+        }
+    }
+    if (!event->isAccepted()) {
+        m_closing = wasClosing;
+        return;
+    }
+    if (m_playerWindow && !m_unsavedShowConfirmed && !m_playerWindow->confirmUnsavedShow()) {
+        event->ignore();
+        m_closing = wasClosing;
+        return;
+    }
+
+    m_settings->miscSettings.windowGeometry = Util::getWindowGeometry(this);
+    if (m_playerWindow)
+        m_playerWindow->storePlayerSettings();
+    m_settings->saveToFile();
+    shutDownThreads();
+    if (m_settings->recordSettings.deleteRecordingsOlderThanDaysEnabled)
+        qDebug() << "Recordings clean-up runs with broadcast control";
+    if (m_playerWindow)
+        m_playerWindow->hide();
+    qDebug() << "Main window closed";
+
+    m_closed = true;
+    event->accept();
+    QMainWindow::closeEvent(event);
+    QMetaObject::invokeMethod(
+        qApp,
+        [] {
+            QApplication::closeAllWindows();
+            QCoreApplication::exit(0);
+        },
+        Qt::QueuedConnection);
+    m_closing = wasClosing;
+}
+
+void MainWindow::shutDownThreads()
+{
+    if (m_audioProcessorThread) {
+        if (stopThread(m_audioProcessorThread, m_threadStopTimeoutMs)) {
+            delete m_audioProcessor;
+            delete m_audioProcessorThread;
+        }
+        // A thread still running keeps its processor: deleting either under
+        // it would crash; the process end takes both.
+        m_audioProcessor = nullptr;
+        m_audioProcessorThread = nullptr;
+    }
+}
+
+// ---- relaunch ---------------------------------------------------------------
+
+void MainWindow::askRelaunch(const QString &text, const std::function<void()> &onLater)
+{
+    m_restartPromptOpen = true;
+    const QString relaunchNow = tr("Relaunch now");
+    QPointer<MainWindow> self(this);
+    Util::multiButtonMessageBox(tr("Relaunch required"), text, {relaunchNow, tr("Later")},
+                                [self, relaunchNow, onLater](const QString &clicked) {
+                                    if (!self)
+                                        return;
+                                    if (clicked == relaunchNow)
+                                        self->relaunchApplication();
+                                    else
+                                        onLater();
+                                },
+                                nullptr);
+    if (self)
+        m_restartPromptOpen = false;
+}
+
+void MainWindow::promptUiScaleRestart()
+{
+    const int current = m_settings->miscSettings.uiScalePercent;
+    if (current == m_startupUiScale || current == m_dismissedUiScale)
+        return;
+    if (m_restartPromptOpen) {
+        m_uiScalePromptTimer.start(500);
+        return;
+    }
+    askRelaunch(tr("Changing the UI scale to %1% takes effect after relaunching ORVIX.\n\nRelaunch now?")
+                    .arg(current),
+                [this, current] { m_dismissedUiScale = current; });
+}
+
+void MainWindow::promptThemeRestart()
+{
+    const QString current = m_settings->miscSettings.themeName;
+    if (current == m_startupTheme || current == m_dismissedTheme)
+        return;
+    if (m_restartPromptOpen) {
+        m_themePromptTimer.start(500);
+        return;
+    }
+    QString name = tr("Dark");
+    if (current == QLatin1String("light"))
+        name = tr("Light");
+    else if (current == QLatin1String("system"))
+        name = tr("System");
+    askRelaunch(tr("Changing the theme to \"%1\" takes effect after relaunching ORVIX.\n\nRelaunch now?")
+                    .arg(name),
+                [this, current] { m_dismissedTheme = current; });
+}
+
+void MainWindow::promptLanguageRestart()
+{
+    const QString current = m_settings->miscSettings.languageCode;
+    if (current == m_startupLanguage || current == m_dismissedLanguage)
+        return;
+    if (m_restartPromptOpen) {
+        m_languagePromptTimer.start(500);
+        return;
+    }
+    QString name = tr("System");
+    for (const auto &language : Util::availableLanguages()) {
+        if (language.first == current)
+            name = language.second;
+    }
+    askRelaunch(tr("Changing the language to \"%1\" takes effect after relaunching ORVIX.\n\nRelaunch now?")
+                    .arg(name),
+                [this, current] { m_dismissedLanguage = current; });
+}
+
+void MainWindow::relaunchApplication()
+{
+    if (m_relaunching)
+        return;
+    // The questions that can still cancel come before anything starts: a
+    // cancel leaves this instance running as it was, servers included.
+    if (m_playerWindow && !m_playerWindow->confirmUnsavedShow()) {
+        qInfo() << "Relaunch cancelled";
+        return;
+    }
+    m_relaunching = true;
+    m_unsavedShowConfirmed = true;
+    m_settings->saveToFile();
+
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    arguments.removeAll(QStringLiteral("--relaunch"));
+    arguments.removeAll(QStringLiteral("-relaunch"));
+    arguments.append(QStringLiteral("--relaunch"));
+    arguments.removeAll(QStringLiteral("-n"));
+    arguments.removeAll(QStringLiteral("--new-config"));
+
+    QProcess process;
+    process.setProgram(m_relaunchProgram);
+    process.setArguments(arguments);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.setChildProcessModifier(markDescriptorsCloseOnExec);
+    if (!process.startDetached()) {
+        m_unsavedShowConfirmed = false;
+        QMessageBox::warning(this, tr("Restart required"),
+                             tr("ORVIX could not restart automatically.\n\nPlease quit and start it "
+                                "again to apply the changes."));
+        return;
+    }
+    qInfo().noquote() << "Relaunching" << m_relaunchProgram << arguments.join(QLatin1Char(' '));
+    m_confirmClose = false;
+    close();
+}
+
+// ---- configuration export and import ----------------------------------------
+
+bool MainWindow::isPasswordKey(const QString &key)
+{
+    const QString last = key.section(QLatin1Char('/'), -1);
+    return last.contains(QLatin1String("password"), Qt::CaseInsensitive)
+           || last == QLatin1String("bearerToken") || last == QLatin1String("rtmpStreamKey");
+}
+
+QString MainWindow::choosePath(bool save, const QString &caption, const QString &proposedName,
+                               const QString &filter)
+{
+    if (m_pathChooser)
+        return m_pathChooser(save, caption, proposedName, filter);
+    return save ? QFileDialog::getSaveFileName(this, caption, proposedName, filter)
+                : QFileDialog::getOpenFileName(this, caption, QString(), filter);
+}
+
+int MainWindow::writeExport(const QString &target, bool withPasswords)
+{
+    QFile source(m_settings->getPath());
+    if (!source.open(QIODevice::ReadOnly))
+        return ExportCopyFailed;
+    QByteArray content = source.readAll();
+    source.close();
+
+    if (!withPasswords) {
+        // The masking runs on a copy in an owner-only scratch folder, so no
+        // copy with secrets ever sits at the target.
+        const OwnerOnlyFileCreation ownerOnly;
+        QTemporaryDir scratch;
+        if (!scratch.isValid())
+            return ExportMaskingFailed;
+        const QString copyPath = scratch.filePath(QStringLiteral("export.ini"));
+        {
+            QFile copy(copyPath);
+            if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerOnly) || copy.write(content) != content.size())
+                return ExportMaskingFailed;
+        }
+        {
+            QSettings ini(copyPath, QSettings::IniFormat);
+            for (const QString &key : ini.allKeys()) {
+                if (isPasswordKey(key) && !ini.value(key).toString().isEmpty())
+                    ini.setValue(key, QLatin1String(kMaskedPasswordPlaceholder));
+            }
+            ini.sync();
+            if (ini.status() != QSettings::NoError)
+                return ExportMaskingFailed;
+        }
+        QFile masked(copyPath);
+        if (!masked.open(QIODevice::ReadOnly))
+            return ExportMaskingFailed;
+        content = masked.readAll();
+    }
+
+    const OwnerOnlyFileCreation ownerOnly;
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        return ExportCopyFailed;
+    out.setPermissions(kOwnerOnly);
+    if (out.write(content) != content.size())
+        return ExportCopyFailed;
+    return out.commit() ? ExportOk : ExportCopyFailed;
+}
+
+void MainWindow::exportConfigFile()
+{
+    const QString without = tr("Export without passwords");
+    const QString with = tr("Export with passwords");
+    const QString cancel = tr("Cancel");
+    QString choice;
+    Util::multiButtonMessageBox(tr("Export"),
+                                tr("Please select if you want to export the config file with or "
+                                   "without passwords."),
+                                {without, with, cancel},
+                                [&choice](const QString &clicked) { choice = clicked; }, nullptr);
+    if (choice.isEmpty() || choice == cancel)
+        return;
+    const QString target = choosePath(true, tr("Export Config"), QStringLiteral("ORVIX.ini"),
+                                      tr("Config files") + QStringLiteral("(*.ini)"));
+    if (target.isEmpty())
+        return;
+    const QString settingsPath = m_settings->getPath();
+    if (QFileInfo(target).absoluteFilePath() == QFileInfo(settingsPath).absoluteFilePath()
+        || (QFileInfo::exists(target)
+            && QFileInfo(target).canonicalFilePath() == QFileInfo(settingsPath).canonicalFilePath())) {
+        // Replacing the file in use by its masked copy would lose the secrets.
+        QMessageBox::warning(this, tr("Export"),
+                             tr("The selected file is the config file ORVIX is currently using."));
+        return;
+    }
+    m_settings->saveToFile();
+    const int result = writeExport(target, choice == with);
+    if (result != ExportOk) {
+        // The target is replaced only on success: an earlier file there stays.
+        QMessageBox::critical(this, tr("Error"),
+                              result == ExportMaskingFailed
+                                  ? tr("Failed to remove passwords from the exported config file. "
+                                       "Please check permissions.")
+                                  : tr("Failed to export config file. Please check permissions."));
+        return;
+    }
+    QMessageBox::information(this, tr("Success"),
+                             tr("Config file exported successfully to %1.").arg(Util::toDisplayPath(target)));
+    qDebug().noquote() << "Config file exported successfully to" << target;
+}
+
+bool MainWindow::replaceSettingsFile(const QString &source, const QString &settingsPath)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray content = in.readAll();
+    in.close();
+
+    const OwnerOnlyFileCreation ownerOnly;
+    {
+        // The one change to the imported file: the keys that would act on
+        // their own at the next start are left out.
+        QTemporaryDir scratch;
+        if (!scratch.isValid())
+            return false;
+        const QString copyPath = scratch.filePath(QStringLiteral("import.ini"));
+        QFile copy(copyPath);
+        if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerOnly) || copy.write(content) != content.size())
+            return false;
+        copy.close();
+        QSettings ini(copyPath, QSettings::IniFormat);
+        bool dropped = false;
+        for (const QString &key : keysDroppedOnImport()) {
+            if (ini.contains(key)) {
+                ini.remove(key);
+                dropped = true;
+            }
+        }
+        if (dropped) {
+            ini.sync();
+            if (ini.status() != QSettings::NoError || !copy.open(QIODevice::ReadOnly))
+                return false;
+            content = copy.readAll();
+            qInfo() << "Import: the web remote pairing code and sign-up password were left out";
+        }
+    }
+
+    QSaveFile out(settingsPath);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    out.setPermissions(kOwnerOnly);
+    if (out.write(content) != content.size())
+        return false;
+    return out.commit();
+}
+
+void MainWindow::importConfigFile()
+{
+    if (!PasswordDialog::checkPassword(this))
+        return;
+    const QString chosen = choosePath(false, tr("Import Config"), QString(),
+                                      tr("Config files") + QStringLiteral("(*.ini)"));
+    if (chosen.isEmpty())
+        return;
+    const QString settingsPath = m_settings->getPath();
+    const QString chosenCanonical = QFileInfo(chosen).canonicalFilePath();
+    if (!chosenCanonical.isEmpty() && chosenCanonical == QFileInfo(settingsPath).canonicalFilePath()) {
+        QMessageBox::warning(this, tr("Import"),
+                             tr("The selected file is the config file ORVIX is currently using."));
+        return;
+    }
+
+    int version = 0;
+    bool masked = false;
+    {
+        QSettings ini(chosen, QSettings::IniFormat);
+        if (!QFileInfo(chosen).isFile() || ini.status() != QSettings::NoError
+            || !ini.contains(QStringLiteral("settingsVersion"))) {
+            QMessageBox::critical(this, tr("Error"), tr("%1 is not a valid ORVIX config file.").arg(chosen));
+            return;
+        }
+        version = ini.value(QStringLiteral("settingsVersion")).toString().toInt();
+        for (const QString &key : ini.allKeys()) {
+            const QString value = ini.value(key).toString();
+            if (value == QLatin1String(kMaskedPasswordPlaceholder)
+                || (value == QLatin1String(kMaskedPasswordStars) && isPasswordKey(key))) {
+                masked = true;
+                break;
+            }
+        }
+    }
+
+    const QString backupPath = m_settings->getConfigDirectory()
+                               + QStringLiteral("ORVIX_backup_%1.ini")
+                                     .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss")));
+    QString text = tr("The current configuration will be replaced with:\n%1\n\nA backup of the current "
+                      "configuration will be saved to:\n%2\n\nORVIX will relaunch to apply the imported "
+                      "configuration.")
+                       .arg(chosen, backupPath);
+    if (version >= 10)
+        text += QStringLiteral("\n\n") + tr("The file was created by a newer ORVIX version. Settings this "
+                                            "version does not know about will be ignored.");
+    if (masked)
+        text += QStringLiteral("\n\n") + tr("The file was exported without passwords. Passwords are imported "
+                                            "as \"%1\" and need to be updated after the import.")
+                                             .arg(QLatin1String(kMaskedPasswordPlaceholder));
+    if (m_isConnectingOrConnected || m_isRecording == 1)
+        text += QStringLiteral("\n\n") + tr("Streaming and recording will be stopped.");
+
+    QMessageBox box(QMessageBox::Question, tr("Import"), text, QMessageBox::NoButton, this);
+    QPushButton *importButton = box.addButton(tr("Import and relaunch"), QMessageBox::AcceptRole);
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.exec();
+    if (box.clickedButton() != importButton)
+        return;
+
+    m_settings->saveToFile();
+    m_settings->setSavingBlocked(true);
+    bool backedUp = false;
+    {
+        const OwnerOnlyFileCreation ownerOnly;
+        backedUp = QFile::copy(settingsPath, backupPath)
+                   && QFile::setPermissions(backupPath, kOwnerOnly);
+    }
+    if (!backedUp) {
+        m_settings->setSavingBlocked(false);
+        QMessageBox::critical(this, tr("Error"),
+                              tr("Failed to create a backup of the current config file at %1. Please "
+                                 "check permissions.")
+                                  .arg(backupPath));
+        return;
+    }
+    if (!replaceSettingsFile(chosen, settingsPath)) {
+        m_settings->setSavingBlocked(false);
+        QMessageBox::critical(this, tr("Error"),
+                              tr("Failed to replace the config file at %1. Please check permissions.")
+                                  .arg(settingsPath));
+        return;
+    }
+    qInfo().noquote() << "Imported config file" << chosen << "to" << settingsPath << "- backup saved to"
+                      << backupPath;
+    relaunchApplication();
 }

@@ -33,12 +33,6 @@ private slots:
         args.configFilePathRaw = QStringLiteral("\ufeffa.ini");
         args.configFilePath = "a.ini";
 
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression("^Command line config path contained invisible formatting "
-                                                "characters and was sanitized from .*a\\.ini to a\\.ini$"));
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression("^Command line instance directory contained invisible "
-                                                "formatting characters and was sanitized from .* to .*/inst$"));
         MainWindow window(args);
         QCOMPARE(window.commandLineArgs().instanceDirectory, args.instanceDirectory);
         QCOMPARE(window.logFilePath(), args.instanceDirectory + "/logs/ORVIX.log");
@@ -49,8 +43,19 @@ private slots:
         qWarning("written to the instance log");
         QFile log(window.logFilePath());
         QVERIFY(log.open(QIODevice::ReadOnly));
-        QVERIFY(log.readAll().contains("| Warning  | TestMainWindowStartup::warnsAboutCleanedPathsAndSetsUpTheLog "
-                                       "| written to the instance log"));
+        const QString text = QString::fromUtf8(log.readAll());
+        QVERIFY(text.contains("| Warning  | TestMainWindowStartup::warnsAboutCleanedPathsAndSetsUpTheLog "
+                              "| written to the instance log"));
+        // The sanitising warnings come after the log is open, so they are in it.
+        QVERIFY(text.contains(QRegularExpression("Command line config path contained invisible formatting "
+                                                 "characters and was sanitized from .*a\\.ini to a\\.ini\n")));
+        QVERIFY(text.contains(QRegularExpression("Command line instance directory contained invisible "
+                                                 "formatting characters and was sanitized from .* to .*/inst\n")));
+        // The start lines name this program and the toolkit it was built with.
+        QVERIFY(text.contains(QRegularExpression("\\| Starting ORVIX 1\\.5\\.0 at \\d\\d-\\d\\d-\\d{4} \\d\\d:\\d\\d:\\d\\d\n")));
+        QVERIFY(text.contains(QRegularExpression("\\| Operating System: .+ \\(.+\\)Qt Version: "
+                                                 + QRegularExpression::escape(QT_VERSION_STR) + "\n")));
+        QVERIFY(text.indexOf("Starting ORVIX") < text.indexOf("Command line config path"));
     }
 };
 

@@ -1,0 +1,429 @@
+#include "ModalAnswerer.h"
+#include "TestGuard.h"
+#include "foundation/AppLook.h"
+#include "mainwindow/MainWindow.h"
+#include "player/PlayerWindow.h"
+#include "settings/SettingsManager.h"
+#include "ui_MainWindow.h"
+
+#include <QMenuBar>
+#include <QSettings>
+#include <QShortcut>
+#include <QSystemTrayIcon>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtTest>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+// The main window's form, title, closing, relaunching and configuration
+// export and import, each on a fresh instance directory.
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<MainWindow> m_window;
+    SettingsManager *store() { return SettingsManager::instance(); }
+
+    MainWindow *makeWindow(const std::function<void(QSettings &)> &prepare = {})
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        {
+            // Every window starts from its own file: the store is process-wide.
+            QSettings ini(m_dir->filePath("ORVIX.ini"), QSettings::IniFormat);
+            ini.setValue("settingsVersion", 9);
+            // A key missing from the file keeps what the store held before.
+            ini.setValue("MiscSettings/confirmOnCloseMode", 1);
+            ini.setValue("MiscSettings/minimizeToTray", false);
+            ini.setValue("MiscSettings/customWindowTitle", "");
+            ini.setValue("MiscSettings/uiScalePercent", 100);
+            ini.setValue("MiscSettings/themeName", "dark");
+            ini.setValue("MiscSettings/languageCode", "system");
+            if (prepare)
+                prepare(ini);
+        }
+        CommandLineArgs args;
+        args.instanceDirectory = args.instanceDirectoryRaw = m_dir->path();
+        m_window = std::make_unique<MainWindow>(args);
+        return m_window.get();
+    }
+    static QByteArray readAll(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    static QStringList entries(const QMenu *menu)
+    {
+        QStringList list;
+        for (const QAction *action : menu->actions())
+            list << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        return list;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        AppLook::loadFonts();
+        AppLook::applyColorScheme("dark");
+    }
+
+    void cleanup()
+    {
+        if (m_window && !m_window->isClosed()) {
+            store()->miscSettings.confirmOnCloseMode = 0;
+            m_window->playerWindow()->setShowModified(false);
+            m_window->close();
+        }
+        m_window.reset();
+        m_dir.reset();
+        // A close ends with a queued exit of the event loop; once it has run,
+        // no nested loop (a message box) would run any more until a main loop
+        // has started and ended again.
+        QCoreApplication::processEvents();
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+    }
+
+    void actionsCarryTheirTextsTipsShortcutsAndIcons_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("iconText");
+        QTest::addColumn<QString>("toolTip");
+        QTest::addColumn<QString>("shortcut");
+        QTest::addColumn<bool>("hasIcon");
+        QTest::newRow("import") << "importConfigAction" << "Import config file..." << "" << "" << "" << false;
+        QTest::newRow("export") << "exportConfigAction" << "Export config file..." << "" << "" << "" << false;
+        QTest::newRow("instance") << "createInstanceDirectoryAction" << "Create instance directory..." << ""
+                                  << "" << "" << false;
+        QTest::newRow("settings") << "mainSettingsAction" << "Main Settings" << "Main\nSettings"
+                                  << "Open Settings" << "Ctrl+," << true;
+        QTest::newRow("servers") << "serverManagerAction" << "Server Manager" << "Server\nManager"
+                                 << "Open Server Manager" << "" << true;
+        QTest::newRow("encoders") << "encoderManagerAction" << "Encoder Manager" << "Encoder\nManager"
+                                  << "Open Encoder Manager" << "" << true;
+        QTest::newRow("stations") << "streamerManagerAction" << "Station Manager" << "Station\nManager"
+                                  << "Open Station Manager" << "" << true;
+        QTest::newRow("effects") << "effectsAction" << "Audio Effects" << "Audio\nEffects"
+                                 << "Open Audio Effects" << "Ctrl+E" << true;
+        QTest::newRow("mixer") << "mixerAction" << "Audio Mixer" << "Audio\nMixer" << "Open Audio Mixer"
+                               << "Ctrl+M" << true;
+        QTest::newRow("player") << "playerAction" << "Audio Player" << "Audio\nPlayer" << "Open File Player"
+                                << "Ctrl+P" << true;
+        QTest::newRow("manual") << "openManualAction" << "Open Manual" << "" << "" << "" << false;
+        QTest::newRow("videos") << "videoTutorialsAction" << "Video Tutorials" << "" << "" << "" << false;
+        QTest::newRow("updates") << "checkForUpdatesAction" << "Check for updates..." << "" << "" << "" << false;
+        QTest::newRow("scheduler") << "schedulerAction" << "Scheduler Manager" << "Scheduler\nManager"
+                                   << "Open Scheduler" << "" << true;
+        QTest::newRow("log") << "exportLogfileAction" << "Export log file..." << "" << "" << "" << false;
+        QTest::newRow("credits") << "creditsAndLicensesAction" << "Open Source Licenses" << "" << "" << ""
+                                 << false;
+    }
+    void actionsCarryTheirTextsTipsShortcutsAndIcons()
+    {
+        QFETCH(QString, name);
+        MainWindow *window = makeWindow();
+        auto *action = window->findChild<QAction *>(name);
+        QVERIFY(action);
+        QFETCH(QString, text);
+        QFETCH(QString, iconText);
+        QFETCH(QString, toolTip);
+        QFETCH(QString, shortcut);
+        QFETCH(bool, hasIcon);
+        QCOMPARE(action->text(), text);
+        if (!iconText.isEmpty())
+            QCOMPARE(action->iconText(), iconText);
+        if (!toolTip.isEmpty())
+            QCOMPARE(action->toolTip(), toolTip);
+        QCOMPARE(action->shortcut(), QKeySequence(shortcut));
+        QCOMPARE(!action->icon().isNull(), hasIcon);
+        if (hasIcon)
+            QVERIFY(!action->icon().pixmap(20, 20).isNull());
+        QVERIFY(action->isEnabled());
+        QVERIFY(!action->isCheckable());
+        QCOMPARE(action->parent(), window);
+    }
+
+    void menusAndToolbarListTheirEntriesInOrder()
+    {
+        MainWindow *window = makeWindow();
+        Ui::MainWindow *ui = window->form();
+        QCOMPARE(window->objectName(), QString("MainWindow"));
+        QCOMPARE(window->maximumHeight(), 1399);
+        QList<QString> menus;
+        for (QAction *action : ui->menuBar->actions())
+            menus << action->menu()->objectName();
+        QCOMPARE(menus, QList<QString>({"fileMenu", "menuSettings", "menuAudio", "menuHelp"}));
+        QCOMPARE(ui->fileMenu->title(), QString("File"));
+        QCOMPARE(ui->menuAudio->title(), QString("Tools"));
+        QCOMPARE(entries(ui->fileMenu),
+                 QStringList({"Check for updates...", "-", "Export log file...", "Export config file...",
+                              "Import config file...", "-", "Create instance directory..."}));
+        QCOMPARE(entries(ui->menuSettings), QStringList({"Main Settings", "Station Manager", "Server Manager",
+                                                         "Encoder Manager", "Scheduler Manager"}));
+        QCOMPARE(entries(ui->menuAudio), QStringList({"Audio Effects", "Audio Mixer", "Audio Player"}));
+        QCOMPARE(entries(ui->menuHelp),
+                 QStringList({"Open Manual", "Video Tutorials", "-", "Open Source Licenses"}));
+
+        QToolBar *bar = ui->toolBar;
+        QCOMPARE(bar->windowTitle(), QString("toolBar"));
+        QVERIFY(!bar->isMovable());
+        QVERIFY(!bar->isFloatable());
+        QCOMPARE(bar->iconSize(), QSize(20, 20));
+        QCOMPARE(bar->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+        QCOMPARE(window->toolBarArea(bar), Qt::TopToolBarArea);
+        QStringList toolEntries;
+        for (QAction *action : bar->actions())
+            toolEntries << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
+        QCOMPARE(toolEntries, QStringList({"-", "mainSettingsAction", "-", "playerAction", "-", "schedulerAction",
+                                           "-", "streamerManagerAction", "-", "serverManagerAction", "-",
+                                           "encoderManagerAction", "-", "effectsAction", "-", "mixerAction",
+                                           "-"}));
+        for (QAction *action : bar->actions()) {
+            if (!action->isSeparator())
+                QCOMPARE(bar->widgetForAction(action)->font().pixelSize(), 11);
+        }
+        QVERIFY(window->toolBarMinimumWidth() > 0);
+    }
+
+    void centralWidgetsHoldTheirTextsAndStartStates()
+    {
+        MainWindow *window = makeWindow();
+        Ui::MainWindow *ui = window->form();
+        QCOMPARE(ui->centralwidget->minimumWidth(), 727);
+        QCOMPARE(ui->streamingGroupBox->title(), QString("Streaming"));
+        QCOMPARE(ui->goLiveButton->text(), QString("  Connect all"));
+        QCOMPARE(ui->goLiveButton->accessibleName(), QString("Connect all stations"));
+        QCOMPARE(ui->goLiveButton->iconSize(), QSize(24, 24));
+        QCOMPARE(ui->goLiveButton->minimumHeight(), 48);
+        QVERIFY(!ui->goOfflineButton->isEnabled());
+        QVERIFY(!ui->updateSongButton->isEnabled());
+        QVERIFY(!ui->stopRecordingButton->isEnabled());
+        QCOMPARE(ui->streamerTable->accessibleName(), QString("Stations"));
+        QCOMPARE(ui->streamerTable->property("accessibleAsGroup").toBool(), true);
+        QCOMPARE(ui->streamerTable->columnCount(), 1);
+        QCOMPARE(ui->streamerTable->rowCount(), 0);
+        QVERIFY(!ui->streamerTable->showGrid());
+        QCOMPARE(ui->streamerTable->minimumSize(), QSize(450, 125));
+        QCOMPARE(ui->recordingGroupBox->title(), QString("Recording"));
+        QCOMPARE(ui->recordingInfoLabel->text(), QString("Not recording"));
+        QCOMPARE(ui->recordingInfoLabel->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(ui->recordingPathLabel->text(), QString("Recording to:"));
+        QCOMPARE(ui->openRecordingFolderButton->toolTip(), QString("Open recording folder"));
+        QCOMPARE(ui->openRecordingSettingsButton->accessibleName(), QString("Open recording settings"));
+        QCOMPARE(ui->vuMeterLayout->title(), QString("Stream Volume"));
+        QCOMPARE(ui->mainLUFSLabel->text(), QString("-20 LUFS"));
+        QCOMPARE(ui->mainLUFSLabel->toolTip(), QString("Short Term LUFS"));
+        QCOMPARE(ui->mainVUMeter->accessibleName(), QString("Stream level meter"));
+        QCOMPARE(ui->mainVUMeter->minimumWidth(), 80);
+        QVERIFY(ui->allListenersLabel->isHidden());
+        QVERIFY(ui->allListenersCountLabel->isHidden());
+    }
+
+    void buttonTipsNameTheirShortcuts()
+    {
+        MainWindow *window = makeWindow();
+        Ui::MainWindow *ui = window->form();
+        const auto native = [](const char *keys) {
+            return QKeySequence(QString::fromLatin1(keys)).toString(QKeySequence::NativeText);
+        };
+        QCOMPARE(ui->goLiveButton->toolTip(), "Connect all Stations (" + native("Ctrl+Shift+C") + ")");
+        QCOMPARE(ui->goOfflineButton->toolTip(), "Disconnect all Stations (" + native("Ctrl+Shift+D") + ")");
+        // No tool tip of its own: the trimmed text stands in.
+        QCOMPARE(ui->startRecordingButton->toolTip(), "Start recording (" + native("Ctrl+Shift+R") + ")");
+        QCOMPARE(ui->stopRecordingButton->toolTip(), "Stop recording (" + native("Ctrl+Shift+S") + ")");
+        QStringList keys;
+        for (const QShortcut *shortcut : window->findChildren<QShortcut *>()) {
+            QCOMPARE(shortcut->context(), Qt::WindowShortcut);
+            keys << shortcut->key().toString();
+        }
+        QCOMPARE(keys, QStringList({"Ctrl+Shift+C", "Ctrl+Shift+D", "Ctrl+Shift+R", "Ctrl+Shift+S", "Ctrl+R"}));
+    }
+
+    void titleIsTheVersionOrTheCustomTextWithTheTrayFollowing()
+    {
+        MainWindow *window = makeWindow([](QSettings &ini) { ini.setValue("MiscSettings/customWindowTitle", "  "); });
+        // Blanks only are used as they are.
+        QCOMPARE(window->windowTitle(), QString("  "));
+        QCOMPARE(window->trayIcon()->toolTip(), QString("  "));
+        store()->miscSettings.customWindowTitle.clear();
+        window->updateWindowTitle();
+        QCOMPARE(window->windowTitle(), QString("ORVIX 1.5.0"));
+        QCOMPARE(window->trayIcon()->toolTip(), QString("ORVIX 1.5.0"));
+        const QStringList tray = entries(window->trayMenu());
+        QCOMPARE(tray, QStringList({"Show", "Quit"}));
+    }
+
+    void audioProcessorRunsOnItsOwnTimeCriticalThread()
+    {
+        MainWindow *window = makeWindow();
+        QThread *thread = window->audioProcessorThread();
+        QVERIFY(thread);
+        QCOMPARE(thread->objectName(), QString("Audio Processor Thread"));
+        QVERIFY(thread->isRunning());
+        QCOMPARE(thread->priority(), QThread::TimeCriticalPriority);
+    }
+
+    void closeAsksByModeAndState_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("streaming");
+        QTest::addColumn<int>("recording");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("never, although live") << 0 << true << 1 << "";
+        QTest::newRow("while live, idle") << 1 << false << 0 << "";
+        QTest::newRow("while live, recording") << 1 << false << 1 << "Recording";
+        QTest::newRow("while live, both") << 1 << true << 1 << "Streaming";
+        QTest::newRow("while live, scheduled recording") << 1 << false << 2 << "";
+        QTest::newRow("always, idle") << 2 << false << 0 << "Close ORVIX";
+        QTest::newRow("always, streaming") << 2 << true << 0 << "Streaming";
+    }
+    void closeAsksByModeAndState()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, streaming);
+        QFETCH(int, recording);
+        QFETCH(QString, question);
+        MainWindow *window = makeWindow(
+            [mode](QSettings &ini) { ini.setValue("MiscSettings/confirmOnCloseMode", mode); });
+        window->setStationsActive(streaming);
+        window->setRecordingState(recording);
+        ModalAnswerer answerer({"Yes, close ORVIX"});
+        window->close();
+        QCOMPARE(answerer.titles, question.isEmpty() ? QStringList() : QStringList({question}));
+        QVERIFY(window->isClosed());
+        if (question == "Close ORVIX")
+            QCOMPARE(answerer.texts.first(), QString("Do you really want to close ORVIX?"));
+    }
+
+    void answeringNoKeepsEverythingAndSavesNothing()
+    {
+        MainWindow *window = makeWindow([](QSettings &ini) { ini.setValue("MiscSettings/confirmOnCloseMode", 2); });
+        const QByteArray before = readAll(store()->getPath());
+        store()->miscSettings.customWindowTitle = "changed in memory";
+        ModalAnswerer answerer({"No, keep ORVIX running"});
+        QVERIFY(!window->close());
+        QVERIFY(!window->isClosed());
+        QVERIFY(window->audioProcessorThread()->isRunning());
+        QCOMPARE(readAll(store()->getPath()), before);
+    }
+
+    void acceptedCloseStoresGeometryAndStopsTheAudioThread()
+    {
+        MainWindow *window = makeWindow();
+        window->setGeometry(40, 50, 800, 600);
+        const QRect geometry = window->geometry();
+        QPointer<QThread> thread = window->audioProcessorThread();
+        QVERIFY(window->close());
+        QVERIFY(window->isClosed());
+        QVERIFY(!thread);
+        QSettings ini(store()->getPath(), QSettings::IniFormat);
+        QCOMPARE(ini.value("MiscSettings/windowGeometry").toRect(), geometry);
+    }
+
+    void quitRequestDuringTheQuestionStartsNoSecondClose()
+    {
+        MainWindow *window = makeWindow([](QSettings &ini) { ini.setValue("MiscSettings/confirmOnCloseMode", 2); });
+        ModalAnswerer answerer({"No, keep ORVIX running", "Yes, close ORVIX"});
+        int quitsSeen = 0;
+        answerer.setWhileOpen([&quitsSeen](const QString &) {
+            if (quitsSeen++ == 0) {
+                QEvent quit(QEvent::Quit);
+                QCoreApplication::sendEvent(qApp, &quit);
+            }
+        });
+        QVERIFY(!window->close());
+        QCOMPARE(answerer.titles.size(), 1);
+        // Outside a close, a quit request becomes a close with its question.
+        QEvent quit(QEvent::Quit);
+        QCoreApplication::sendEvent(qApp, &quit);
+        QCOMPARE(answerer.titles.size(), 2);
+        QVERIFY(window->isClosed());
+    }
+
+    void cancelledUnsavedShowKeepsTheWindowOpen()
+    {
+        MainWindow *window = makeWindow();
+        window->playerWindow()->setShowModified(true);
+        ModalAnswerer answerer({"Cancel"});
+        QVERIFY(!window->close());
+        QCOMPARE(answerer.titles, QStringList({"Unsaved Show Changes"}));
+        QVERIFY(!window->isClosed());
+    }
+
+    void threadWaitsOnExitAreBounded()
+    {
+        QThread stuck;
+        stuck.setObjectName("stuck");
+        QObject worker;
+        worker.moveToThread(&stuck);
+        std::atomic<bool> release = false;
+        std::atomic<bool> running = false;
+        stuck.start();
+        QMetaObject::invokeMethod(&worker, [&release, &running] {
+            running = true;
+            while (!release)
+                QThread::msleep(5);
+        });
+        QTRY_VERIFY(running);
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(!MainWindow::stopThread(&stuck, 50));
+        QVERIFY(clock.elapsed() < 2000);
+        release = true;
+        QVERIFY(MainWindow::stopThread(&stuck, 5000));
+        worker.moveToThread(QThread::currentThread());
+    }
+
+    void toolbarButtonsShareTheSpareWidth()
+    {
+        MainWindow *window = makeWindow();
+        QToolBar *bar = window->form()->toolBar;
+        // Out of the window's layout, so that only the test sets its width.
+        window->removeToolBar(bar);
+        bar->show();
+        // Four buttons, as in a narrow layout.
+        const QList<QAction *> actions = bar->actions();
+        int kept = 0;
+        for (QAction *action : actions) {
+            if (!action->isSeparator() && ++kept > 4)
+                bar->removeAction(action);
+        }
+        window->measureToolBarMinimumWidth();
+        const int hint = bar->layout()->sizeHint().width();
+        bar->setMinimumWidth(0);
+        bar->resize(hint + 30, bar->height());
+        window->fitToolBarButtons();
+        int index = 0;
+        for (QAction *action : bar->actions()) {
+            if (action->isSeparator())
+                continue;
+            auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(action));
+            QCOMPARE(button->minimumWidth(), button->sizeHint().width() + 7 + (index < 2 ? 1 : 0));
+            ++index;
+        }
+        QCOMPARE(index, 4);
+        bar->resize(hint - 10, bar->height());
+        window->fitToolBarButtons();
+        QCOMPARE(bar->minimumWidth(), std::max(hint, window->toolBarMinimumWidth()));
+    }
+
+    void minimisingHidesToTrayOnlyWhenAsked()
+    {
+        MainWindow *window = makeWindow([](QSettings &ini) { ini.setValue("MiscSettings/minimizeToTray", true); });
+        window->showMinimized();
+        QTRY_VERIFY(window->isHidden());
+        store()->miscSettings.minimizeToTray = false;
+        window->showMinimized();
+        QTest::qWait(20);
+        QVERIFY(window->isVisible());
+    }
+};
+
+ORVIX_TEST_MAIN(TestMainWindow)
+#include "tst_MainWindow.moc"
