@@ -43,7 +43,6 @@
 #include <algorithm>
 
 #include <fcntl.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -80,21 +79,35 @@ void showDeferredWarning(QWidget *parent, const QString &title, const QString &t
     });
 }
 
-// The relaunched instance gets none of this process's descriptors: exec
-// closes every one above the standard streams.
-void markDescriptorsCloseOnExec()
+// The relaunched instance gets none of this process's descriptors: while it
+// is started, every one above the standard streams is closed on exec; the
+// toolkit's detached start does not run a child modifier on this version.
+class CloseOnExecScope
 {
-#if defined(SYS_close_range) && defined(CLOSE_RANGE_CLOEXEC)
-    if (::syscall(SYS_close_range, 3U, ~0U, CLOSE_RANGE_CLOEXEC) == 0)
-        return;
-#endif
-    const long limit = std::min<long>(::sysconf(_SC_OPEN_MAX), 1L << 20);
-    for (int fd = 3; fd < limit; ++fd) {
-        const int flags = ::fcntl(fd, F_GETFD);
-        if (flags >= 0 && !(flags & FD_CLOEXEC))
-            ::fcntl(fd, F_SETFD, flags | FD_CLOEXEC);
+public:
+    CloseOnExecScope()
+    {
+        const long limit = std::min<long>(::sysconf(_SC_OPEN_MAX), 1L << 16);
+        for (int fd = 3; fd < limit; ++fd) {
+            const int flags = ::fcntl(fd, F_GETFD);
+            if (flags >= 0 && !(flags & FD_CLOEXEC) && ::fcntl(fd, F_SETFD, flags | FD_CLOEXEC) == 0)
+                m_changed.append(fd);
+        }
     }
-}
+    ~CloseOnExecScope()
+    {
+        for (int fd : m_changed) {
+            const int flags = ::fcntl(fd, F_GETFD);
+            if (flags >= 0)
+                ::fcntl(fd, F_SETFD, flags & ~FD_CLOEXEC);
+        }
+    }
+    CloseOnExecScope(const CloseOnExecScope &) = delete;
+    CloseOnExecScope &operator=(const CloseOnExecScope &) = delete;
+
+private:
+    QList<int> m_changed;
+};
 
 // The settings keys an imported file may not bring along: a pairing code is
 // used without asking at the next start (and a sign-up password with it).
@@ -782,6 +795,18 @@ void MainWindow::promptLanguageRestart()
                 [this, current] { m_dismissedLanguage = current; });
 }
 
+QStringList MainWindow::relaunchArguments(const QStringList &programArguments)
+{
+    QStringList arguments = programArguments.mid(1);
+    arguments.removeAll(QStringLiteral("--relaunch"));
+    arguments.removeAll(QStringLiteral("-relaunch"));
+    arguments.append(QStringLiteral("--relaunch"));
+    // The new instance must load the settings this one just saved.
+    arguments.removeAll(QStringLiteral("-n"));
+    arguments.removeAll(QStringLiteral("--new-config"));
+    return arguments;
+}
+
 void MainWindow::relaunchApplication()
 {
     if (m_relaunching)
@@ -796,12 +821,7 @@ void MainWindow::relaunchApplication()
     m_unsavedShowConfirmed = true;
     m_settings->saveToFile();
 
-    QStringList arguments = QCoreApplication::arguments().mid(1);
-    arguments.removeAll(QStringLiteral("--relaunch"));
-    arguments.removeAll(QStringLiteral("-relaunch"));
-    arguments.append(QStringLiteral("--relaunch"));
-    arguments.removeAll(QStringLiteral("-n"));
-    arguments.removeAll(QStringLiteral("--new-config"));
+    const QStringList arguments = relaunchArguments(QCoreApplication::arguments());
 
     QProcess process;
     process.setProgram(m_relaunchProgram);
@@ -809,8 +829,12 @@ void MainWindow::relaunchApplication()
     process.setStandardInputFile(QProcess::nullDevice());
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
-    process.setChildProcessModifier(markDescriptorsCloseOnExec);
-    if (!process.startDetached()) {
+    bool started = false;
+    {
+        const CloseOnExecScope closeOnExec;
+        started = process.startDetached();
+    }
+    if (!started) {
         m_unsavedShowConfirmed = false;
         QMessageBox::warning(this, tr("Restart required"),
                              tr("ORVIX could not restart automatically.\n\nPlease quit and start it "

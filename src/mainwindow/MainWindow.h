@@ -70,6 +70,9 @@ public:
     // Quits the thread and waits at most timeoutMs; false (and a warning)
     // when it did not finish.
     static bool stopThread(QThread *thread, int timeoutMs);
+    // The arguments a relaunch passes: the program's own without the program
+    // path, "-n" and "--new-config", with exactly one "--relaunch".
+    static QStringList relaunchArguments(const QStringList &programArguments);
 
     // Start-up seams: whether Shift is held, and how the library dialog's
     // "Close ORVIX" ends the process. Set before the window is built.

@@ -413,6 +413,121 @@ private slots:
         QCOMPARE(bar->minimumWidth(), std::max(hint, window->toolBarMinimumWidth()));
     }
 
+    void relaunchArgumentsDropNewConfigAndCarryOneRelaunch_data()
+    {
+        QTest::addColumn<QStringList>("given");
+        QTest::addColumn<QStringList>("passed");
+        QTest::newRow("plain") << QStringList({"/bin/orvix"}) << QStringList({"--relaunch"});
+        QTest::newRow("new config") << QStringList({"/bin/orvix", "-n", "-d", "/srv/a b"})
+                                    << QStringList({"-d", "/srv/a b", "--relaunch"});
+        QTest::newRow("relaunched before") << QStringList({"/bin/orvix", "--relaunch", "-relaunch", "--new-config",
+                                                           "--config", "x.ini", "--relaunch"})
+                                           << QStringList({"--config", "x.ini", "--relaunch"});
+    }
+    void relaunchArgumentsDropNewConfigAndCarryOneRelaunch()
+    {
+        QFETCH(QStringList, given);
+        QFETCH(QStringList, passed);
+        QCOMPARE(MainWindow::relaunchArguments(given), passed);
+    }
+
+    void relaunchedProcessInheritsNoDescriptorsAndCloseFollows()
+    {
+        MainWindow *window = makeWindow();
+        // A stand-in for the program that records what it was given.
+        const QString record = m_dir->filePath("record");
+        const QString standIn = m_dir->filePath("standin.py");
+        {
+            QFile script(standIn);
+            QVERIFY(script.open(QIODevice::WriteOnly));
+            // Descriptors above the standard streams, less the one the listing used.
+            script.write(QStringLiteral(
+                             "#!/usr/bin/python3\nimport os, sys\nextra = []\n"
+                             "for f in os.listdir('/proc/self/fd'):\n"
+                             "    try:\n        t = os.readlink('/proc/self/fd/' + f)\n    except OSError:\n        continue\n"
+                             "    if int(f) > 2: extra.append(f + '=' + t)\n"
+                             "std = [os.readlink('/proc/self/fd/%d' % i) for i in range(3)]\n"
+                             "open(%1, 'w').write('\\n'.join(sys.argv[1:]) + '\\n--\\n' + ' '.join(std) + '\\n' + ' '.join(extra))\n")
+                             .arg("'" + record + "'")
+                             .toUtf8());
+        }
+        QFile::setPermissions(standIn, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        window->setRelaunchProgram(standIn);
+        // A descriptor that would be inherited without care.
+        const int leaky = ::open("/dev/null", O_RDONLY);
+        QVERIFY(leaky > 2);
+        window->relaunchApplication();
+        ::close(leaky);
+        QVERIFY(window->isClosed());
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(record).size() > 0, 10000);
+        QTest::qWait(50);
+        const QStringList lines = QString::fromUtf8(readAll(record)).split('\n');
+        const int separator = lines.indexOf("--");
+        QVERIFY(separator >= 0);
+        QCOMPARE(lines.mid(0, separator).count("--relaunch"), 1);
+        QCOMPARE(lines.at(separator + 1), QString("/dev/null /dev/null /dev/null"));
+        QCOMPARE(lines.at(separator + 2), QString());
+    }
+
+    void failedRelaunchSaysRestartRequiredOncePerProcess()
+    {
+        MainWindow *window = makeWindow();
+        window->setRelaunchProgram(m_dir->filePath("missing-program"));
+        ModalAnswerer answerer;
+        window->relaunchApplication();
+        QCOMPARE(answerer.titles, QStringList({"Restart required"}));
+        QVERIFY(!window->isClosed());
+        QVERIFY(window->isRelaunching());
+        window->relaunchApplication();
+        QCOMPARE(answerer.titles.size(), 1);
+    }
+
+    void relaunchCancelledAtTheShowQuestionLeavesEverythingRunning()
+    {
+        MainWindow *window = makeWindow();
+        window->setRelaunchProgram(m_dir->filePath("missing-program"));
+        window->playerWindow()->setShowModified(true);
+        ModalAnswerer answerer({"Cancel"});
+        window->relaunchApplication();
+        // Asked before any process was started: no restart warning follows.
+        QCOMPARE(answerer.titles, QStringList({"Unsaved Show Changes"}));
+        QVERIFY(!window->isRelaunching());
+        QVERIFY(!window->isClosed());
+        QVERIFY(window->audioProcessorThread()->isRunning());
+    }
+
+    void relaunchQuestionsRememberLaterAndNeverOverlap()
+    {
+        MainWindow *window = makeWindow();
+        window->setRelaunchProgram(m_dir->filePath("missing-program"));
+        ModalAnswerer answerer({"Later", "Later", "Later"});
+        store()->miscSettings.uiScalePercent = 125;
+        window->promptUiScaleRestart();
+        QCOMPARE(answerer.texts.value(0),
+                 QString("Changing the UI scale to 125% takes effect after relaunching ORVIX.\n\nRelaunch now?"));
+        window->promptUiScaleRestart();
+        QCOMPARE(answerer.titles.size(), 1);
+        store()->miscSettings.uiScalePercent = 100;
+        window->promptUiScaleRestart();
+        QCOMPARE(answerer.titles.size(), 1);
+        store()->miscSettings.uiScalePercent = 150;
+        window->promptUiScaleRestart();
+        QCOMPARE(answerer.titles.size(), 2);
+
+        // A language question while the theme question is open waits for it.
+        store()->miscSettings.themeName = "something";
+        store()->miscSettings.languageCode = "de_DE";
+        answerer.setWhileOpen([window](const QString &) { window->promptLanguageRestart(); });
+        window->promptThemeRestart();
+        answerer.setWhileOpen({});
+        QCOMPARE(answerer.titles.size(), 3);
+        QCOMPARE(answerer.texts.value(2),
+                 QString("Changing the theme to \"Dark\" takes effect after relaunching ORVIX.\n\nRelaunch now?"));
+        QTRY_COMPARE(answerer.titles.size(), 4);
+        QVERIFY(answerer.texts.value(3).startsWith("Changing the language to \"Deutsch\""));
+        QCOMPARE(answerer.titles.value(3), QString("Relaunch required"));
+    }
+
     void minimisingHidesToTrayOnlyWhenAsked()
     {
         MainWindow *window = makeWindow([](QSettings &ini) { ini.setValue("MiscSettings/minimizeToTray", true); });
