@@ -528,6 +528,223 @@ private slots:
         QCOMPARE(answerer.titles.value(3), QString("Relaunch required"));
     }
 
+    void secretKeysAreRecognisedByTheirLastPart_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("secret");
+        QTest::newRow("server password") << "StreamerServer/1/password" << true;
+        QTest::newRow("mixed case") << "NotificationSettings/mailPassword" << true;
+        QTest::newRow("upper") << "X/ADMINPASSWORD" << true;
+        QTest::newRow("top level") << "password" << true;
+        QTest::newRow("bearer") << "StreamerServer/2/bearerToken" << true;
+        QTest::newRow("bearer other case") << "StreamerServer/2/BearerToken" << false;
+        QTest::newRow("stream key") << "StreamerServer/2/rtmpStreamKey" << true;
+        QTest::newRow("stream key other case") << "StreamerServer/2/rtmpstreamkey" << false;
+        QTest::newRow("group name only") << "passwordGroup/name" << false;
+        QTest::newRow("plain") << "StreamerServer/1/name" << false;
+    }
+    void secretKeysAreRecognisedByTheirLastPart()
+    {
+        QFETCH(QString, key);
+        QFETCH(bool, secret);
+        QCOMPARE(MainWindow::isPasswordKey(key), secret);
+    }
+
+    void exportWithoutPasswordsMasksSecretsOwnerOnly()
+    {
+        MainWindow *window = makeWindow([](QSettings &ini) {
+            ini.setValue("NotificationSettings/mailPassword", "mail-secret");
+            ini.setValue("WebRemoteSettings/cloudPassword", "");
+        });
+        store()->notificationSettings.mailPassword = "mail-secret";
+        const QString target = m_dir->filePath("out/export.ini");
+        QDir().mkpath(m_dir->filePath("out"));
+        window->setPathChooser([target](bool save, const QString &caption, const QString &name, const QString &filter) {
+            return save && caption == "Export Config" && name == "ORVIX.ini" && filter == "Config files(*.ini)"
+                       ? target
+                       : QString();
+        });
+        ModalAnswerer answerer({"Export without passwords"});
+        window->exportConfigFile();
+        QCOMPARE(answerer.titles, QStringList({"Export", "Success"}));
+        QVERIFY(!readAll(target).contains("mail-secret"));
+        QSettings ini(target, QSettings::IniFormat);
+        QCOMPARE(ini.value("NotificationSettings/mailPassword").toString(), QString("[ORVIX MASKED PASSWORD]"));
+        QCOMPARE(ini.value("WebRemoteSettings/cloudPassword").toString(), QString());
+        QCOMPARE(ini.value("settingsVersion").toInt(), 9);
+        QCOMPARE(QFile::permissions(target) & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
+                 QFile::Permissions());
+    }
+
+    void exportWithPasswordsCopiesTheSavedFileAsItIs()
+    {
+        MainWindow *window = makeWindow();
+        store()->notificationSettings.mailPassword = "kept";
+        const QString target = m_dir->filePath("with.ini");
+        window->setPathChooser([target](bool, const QString &, const QString &, const QString &) { return target; });
+        ModalAnswerer answerer({"Export with passwords"});
+        window->exportConfigFile();
+        QCOMPARE(answerer.titles.last(), QString("Success"));
+        QCOMPARE(readAll(target), readAll(store()->getPath()));
+        QVERIFY(readAll(target).contains("kept"));
+    }
+
+    void failedExportKeepsTheEarlierFileAndTheSettingsFileIsRefused()
+    {
+        MainWindow *window = makeWindow();
+        // A target in a folder that cannot be written: the earlier file stays.
+        const QString folder = m_dir->filePath("locked");
+        QDir().mkpath(folder);
+        const QString target = folder + "/ORVIX.ini";
+        {
+            QFile earlier(target);
+            QVERIFY(earlier.open(QIODevice::WriteOnly));
+            earlier.write("earlier");
+        }
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+        window->setPathChooser([target](bool, const QString &, const QString &, const QString &) { return target; });
+        ModalAnswerer answerer({"Export without passwords"});
+        window->exportConfigFile();
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (::geteuid() != 0) {
+            QCOMPARE(answerer.titles.last(), QString("Error"));
+            QCOMPARE(answerer.texts.last(), QString("Failed to export config file. Please check permissions."));
+            QCOMPARE(readAll(target), QByteArray("earlier"));
+        }
+
+        const QString settingsPath = store()->getPath();
+        const QByteArray before = readAll(settingsPath);
+        window->setPathChooser([settingsPath](bool, const QString &, const QString &, const QString &) {
+            return settingsPath;
+        });
+        answerer.setAnswers({"Export without passwords"});
+        window->exportConfigFile();
+        QCOMPARE(answerer.texts.last(), QString("The selected file is the config file ORVIX is currently using."));
+        QCOMPARE(readAll(settingsPath), before);
+    }
+
+    void importRefusesWhatIsNotASettingsFile()
+    {
+        MainWindow *window = makeWindow();
+        const QString notSettings = m_dir->filePath("other.ini");
+        {
+            QFile file(notSettings);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[General]\nname=x\n");
+        }
+        QString chosen = notSettings;
+        window->setPathChooser([&chosen](bool save, const QString &caption, const QString &, const QString &) {
+            return !save && caption == "Import Config" ? chosen : QString();
+        });
+        ModalAnswerer answerer;
+        window->importConfigFile();
+        QCOMPARE(answerer.texts.last(), notSettings + " is not a valid ORVIX config file.");
+        // The file in use, reached through another path, is refused too.
+        chosen = m_dir->path() + "/logs/../ORVIX.ini";
+        window->importConfigFile();
+        QCOMPARE(answerer.texts.last(), QString("The selected file is the config file ORVIX is currently using."));
+        QVERIFY(!window->isClosed());
+    }
+
+    void importNoticesDependOnVersionMaskingAndState_data()
+    {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("live");
+        QTest::addColumn<QStringList>("notices");
+        const QString newer = "The file was created by a newer ORVIX version.";
+        const QString masked = "The file was exported without passwords. Passwords are imported as \"[ORVIX MASKED PASSWORD]\"";
+        const QString stopped = "Streaming and recording will be stopped.";
+        QTest::newRow("plain") << 9 << "MiscSettings/customWindowTitle" << "x" << false << QStringList();
+        QTest::newRow("newer") << 10 << "MiscSettings/customWindowTitle" << "x" << false << QStringList({newer});
+        QTest::newRow("placeholder anywhere") << 9 << "MiscSettings/customWindowTitle" << "[ORVIX MASKED PASSWORD]"
+                                              << false << QStringList({masked});
+        QTest::newRow("stars under a secret") << 9 << "NotificationSettings/mailPassword" << "********" << true
+                                              << QStringList({masked, stopped});
+        QTest::newRow("stars elsewhere") << 9 << "MiscSettings/customWindowTitle" << "********" << false
+                                         << QStringList();
+    }
+    void importNoticesDependOnVersionMaskingAndState()
+    {
+        QFETCH(int, version);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(bool, live);
+        QFETCH(QStringList, notices);
+        MainWindow *window = makeWindow();
+        window->setStationsActive(live);
+        const QString file = m_dir->filePath("import.ini");
+        {
+            QSettings ini(file, QSettings::IniFormat);
+            ini.setValue("settingsVersion", version);
+            ini.setValue(key, value);
+        }
+        window->setPathChooser([file](bool, const QString &, const QString &, const QString &) { return file; });
+        const QByteArray before = readAll(store()->getPath());
+        ModalAnswerer answerer({"Cancel"});
+        window->importConfigFile();
+        QCOMPARE(answerer.titles, QStringList({"Import"}));
+        const QStringList paragraphs = answerer.texts.first().split("\n\n");
+        QVERIFY(paragraphs.first().startsWith("The current configuration will be replaced with:\n" + file));
+        QCOMPARE(paragraphs.size(), 3 + notices.size());
+        for (int i = 0; i < notices.size(); ++i)
+            QVERIFY2(paragraphs.at(3 + i).startsWith(notices.at(i)), qPrintable(paragraphs.at(3 + i)));
+        // Cancelled: nothing changed and saving still works.
+        QCOMPARE(readAll(store()->getPath()), before);
+        store()->miscSettings.customWindowTitle = "saved after cancel";
+        QCOMPARE(store()->saveToFile(), SettingsManager::SettingsOk);
+        QVERIFY(readAll(store()->getPath()).contains("saved after cancel"));
+    }
+
+    void importReplacesTheFileKeepsAnOwnerOnlyBackupAndRelaunches()
+    {
+        MainWindow *window = makeWindow();
+        const QString standIn = m_dir->filePath("standin.sh");
+        {
+            QFile script(standIn);
+            QVERIFY(script.open(QIODevice::WriteOnly));
+            script.write("#!/bin/sh\nexit 0\n");
+        }
+        QFile::setPermissions(standIn, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        window->setRelaunchProgram(standIn);
+        const QString file = m_dir->filePath("import.ini");
+        {
+            QSettings ini(file, QSettings::IniFormat);
+            ini.setValue("settingsVersion", 9);
+            ini.setValue("MiscSettings/customWindowTitle", "imported");
+            ini.setValue("WebRemoteSettings/cloudPairingCode", "123456");
+            ini.setValue("WebRemoteSettings/cloudSignupPassword", "signup-secret");
+            ini.setValue("WebRemoteSettings/cloudPassword", "kept-secret");
+        }
+        window->setPathChooser([file](bool, const QString &, const QString &, const QString &) { return file; });
+        ModalAnswerer answerer({"Import and relaunch"});
+        window->importConfigFile();
+        QCOMPARE(answerer.titles, QStringList({"Import"}));
+        QVERIFY(window->isClosed());
+        QVERIFY(window->isRelaunching());
+
+        QSettings imported(store()->getPath(), QSettings::IniFormat);
+        // Saving stays blocked: the close handler's save (the title in memory
+        // is empty) did not overwrite the imported file.
+        QCOMPARE(imported.value("MiscSettings/customWindowTitle").toString(), QString("imported"));
+        QCOMPARE(imported.value("WebRemoteSettings/cloudPassword").toString(), QString("kept-secret"));
+        // A pairing code would pair this instance at the next start unasked.
+        QVERIFY(!imported.contains("WebRemoteSettings/cloudPairingCode"));
+        QVERIFY(!imported.contains("WebRemoteSettings/cloudSignupPassword"));
+
+        const QStringList backups = QDir(m_dir->path()).entryList({"ORVIX_backup_*.ini"});
+        QCOMPARE(backups.size(), 1);
+        const QString backup = m_dir->filePath(backups.first());
+        QVERIFY(QRegularExpression("^ORVIX_backup_\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d-\\d\\d\\.ini$").match(backups.first()).hasMatch());
+        QVERIFY(readAll(backup).contains("settingsVersion"));
+        QVERIFY(!readAll(backup).contains("imported"));
+        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+        QCOMPARE(QFile::permissions(backup) & others, QFile::Permissions());
+        QCOMPARE(QFile::permissions(store()->getPath()) & others, QFile::Permissions());
+        store()->setSavingBlocked(false);
+    }
+
     void minimisingHidesToTrayOnlyWhenAsked()
     {
         MainWindow *window = makeWindow([](QSettings &ini) { ini.setValue("MiscSettings/minimizeToTray", true); });
