@@ -12,6 +12,8 @@
 #include "platform/OwnerOnlyFileCreation.h"
 #include "platform/PlatformProcess.h"
 #include "player/PlayerWindow.h"
+#include "remote/CommandRouter.h"
+#include "remote/NetworkCommandServer.h"
 #include "settings/PasswordDialog.h"
 #include "settings/SettingsManager.h"
 #include "ui_MainWindow.h"
@@ -160,6 +162,7 @@ MainWindow::MainWindow(const CommandLineArgs &args, QWidget *parent)
         show();
     }
 
+    setupCommandServer();
     qInfo().noquote() << "Microphone Permission Status:" << microphonePermissionStatusText();
     setupAudioProcessor();
 
@@ -508,6 +511,56 @@ void MainWindow::setupAudioProcessor()
     m_audioProcessor = new AudioProcessor(m_settings->audioSettings.globalAudioBufferDuration);
     m_audioProcessor->moveToThread(m_audioProcessorThread);
     m_audioProcessorThread->start(QThread::TimeCriticalPriority);
+}
+
+void MainWindow::setupCommandServer()
+{
+    m_commandRouter = new CommandRouter(this);
+    connect(m_commandRouter, &CommandRouter::executeCommandSignal, this,
+            &MainWindow::networkCommandReceivedSlot, Qt::DirectConnection);
+    connect(this, &MainWindow::networkCommandResponseSignal, m_commandRouter,
+            &CommandRouter::commandResponseSlot, Qt::DirectConnection);
+    m_commandServer = std::make_unique<NetworkCommandServer>();
+    m_commandServer->setCommandRouter(m_commandRouter);
+    registerNetworkCommands();
+    auto &network = m_settings->networkControlSettings;
+    if (network.allowFrom == QLatin1String("Disabled"))
+        return;
+    m_commandServer->start(network.port, network.allowFrom);
+    applyPortFallback(m_commandServer->boundPort(), network.port, tr("Network Command Server"),
+                      tr("Network command server bound to port %1 because the port %2 was busy."));
+}
+
+void MainWindow::applyPortFallback(quint16 bound, int &configured, const QString &title,
+                                   const QString &text)
+{
+    if (bound == 0 || int(bound) == configured)
+        return;
+    const int wanted = configured;
+    configured = bound;
+    m_settings->saveToFile();
+    showDeferredWarning(this, title, text.arg(bound).arg(wanted), {});
+}
+
+void MainWindow::registerNetworkCommands()
+{
+    m_commandRouter->addCommand(QStringLiteral("QUIT"), false, false);
+}
+
+void MainWindow::networkCommandReceivedSlot(const QString &command, const QString &parameter)
+{
+    Q_UNUSED(parameter)
+    ++m_unattendedDepth;
+    if (command == QLatin1String("QUIT")) {
+        emit networkCommandResponseSignal(QStringLiteral("OK"));
+        --m_unattendedDepth;
+        // Asked from outside on purpose: no question, but after the reply.
+        m_confirmClose = false;
+        QTimer::singleShot(0, this, &MainWindow::requestClose);
+        return;
+    }
+    emit networkCommandResponseSignal(QStringLiteral("UNKNOWN COMMAND"));
+    --m_unattendedDepth;
 }
 
 void MainWindow::runStartupActions()

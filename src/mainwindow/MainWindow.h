@@ -13,6 +13,8 @@
 
 class AudioDebugRecorder;
 class AudioProcessor;
+class CommandRouter;
+class NetworkCommandServer;
 class QPushButton;
 class QShortcut;
 class QSystemTrayIcon;
@@ -57,6 +59,7 @@ public:
     QMenu *trayMenu() const { return m_trayMenu.get(); }
     QThread *audioProcessorThread() const { return m_audioProcessorThread; }
     PlayerWindow *playerWindow() const { return m_playerWindow; }
+    NetworkCommandServer *commandServer() const { return m_commandServer.get(); }
     bool isClosed() const { return m_closed; }
     bool isRelaunching() const { return m_relaunching; }
     int toolBarMinimumWidth() const { return m_toolBarMinimumWidth; }
@@ -102,8 +105,13 @@ public:
     void requestClose();
     void showNoServersMessageBox();
 
+signals:
+    void recordingStoppedSignal();
+    void networkCommandResponseSignal(const QString &response);
+
 public slots:
     void importConfigFile();
+    void networkCommandReceivedSlot(const QString &command, const QString &parameter);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -122,6 +130,11 @@ private:
     void setupTrayIcon();
     void setupShortcuts();
     void setupAudioProcessor();
+    void setupCommandServer();
+    void registerNetworkCommands();
+    // After a start on the configured port: a different bound port is saved
+    // and named in a notice.
+    void applyPortFallback(quint16 bound, int &configured, const QString &title, const QString &text);
     void runStartupActions();
     void showFront();
     QString choosePath(bool save, const QString &caption, const QString &proposedName,
@@ -144,6 +157,8 @@ private:
     PlayerWindow *m_playerWindow = nullptr;
     QThread *m_audioProcessorThread = nullptr;
     AudioProcessor *m_audioProcessor = nullptr;
+    CommandRouter *m_commandRouter = nullptr;
+    std::unique_ptr<NetworkCommandServer> m_commandServer;
     std::unique_ptr<QPushButton> m_connectAllMidiButton;
     std::unique_ptr<QPushButton> m_recordingMidiButton;
     QList<QShortcut *> m_shortcuts;

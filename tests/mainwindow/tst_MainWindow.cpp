@@ -3,6 +3,7 @@
 #include "foundation/AppLook.h"
 #include "mainwindow/MainWindow.h"
 #include "player/PlayerWindow.h"
+#include "remote/NetworkCommandServer.h"
 #include "settings/SettingsManager.h"
 #include "ui_MainWindow.h"
 
@@ -12,6 +13,8 @@
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QNetworkDatagram>
+#include <QUdpSocket>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
@@ -743,6 +746,55 @@ private slots:
         QCOMPARE(QFile::permissions(backup) & others, QFile::Permissions());
         QCOMPARE(QFile::permissions(store()->getPath()) & others, QFile::Permissions());
         store()->setSavingBlocked(false);
+    }
+
+    void busyCommandPortGivesTheNextOneSavedWithANotice()
+    {
+        QUdpSocket holder;
+        QVERIFY(holder.bind(QHostAddress::LocalHost, 0));
+        const int busy = holder.localPort();
+        if (busy >= 65535)
+            QSKIP("no port above the busy one");
+        MainWindow *window = makeWindow([busy](QSettings &ini) {
+            ini.setValue("NetworkControlSettings/port", busy);
+            ini.setValue("NetworkControlSettings/allowFrom", "Local only");
+        });
+        const quint16 bound = window->commandServer()->boundPort();
+        QVERIFY(bound > busy && bound <= busy + 99);
+        QCOMPARE(store()->networkControlSettings.port, int(bound));
+        QSettings ini(store()->getPath(), QSettings::IniFormat);
+        QCOMPARE(ini.value("NetworkControlSettings/port").toInt(), int(bound));
+    }
+
+    void disabledCommandServerBindsNothing()
+    {
+        MainWindow *window = makeWindow([](QSettings &ini) { ini.setValue("NetworkControlSettings/allowFrom", "Disabled"); });
+        QCOMPARE(window->commandServer()->boundPort(), quint16(0));
+    }
+
+    void quitCommandAnswersOkAndClosesWithoutAQuestion()
+    {
+        MainWindow *window = makeWindow([](QSettings &ini) {
+            ini.setValue("NetworkControlSettings/port", 0);
+            ini.setValue("NetworkControlSettings/allowFrom", "Disabled");
+            ini.setValue("MiscSettings/confirmOnCloseMode", 2);
+        });
+        QVERIFY(window->commandServer()->start(40000 + (QCoreApplication::applicationPid() % 20000), "Local only"));
+        const quint16 port = window->commandServer()->boundPort();
+        QUdpSocket client;
+        QVERIFY(client.bind(QHostAddress::LocalHost, 0));
+        const auto ask = [&client, port](const QByteArray &text) {
+            client.writeDatagram(text, QHostAddress::LocalHost, port);
+            if (!QTest::qWaitFor([&client] { return client.hasPendingDatagrams(); }, 5000))
+                return QByteArray();
+            return client.receiveDatagram().data();
+        };
+        QCOMPARE(ask("HELLO"), QByteArray("UNKNOWN COMMAND"));
+        QCOMPARE(ask(QByteArray(NetworkCommandServer::kMaxDatagramSize + 1, 'A')), QByteArray("ERROR: command too long"));
+        ModalAnswerer answerer;
+        QCOMPARE(ask("QUIT"), QByteArray("OK"));
+        QTRY_VERIFY(window->isClosed());
+        QCOMPARE(answerer.titles, QStringList());
     }
 
     void minimisingHidesToTrayOnlyWhenAsked()
