@@ -60,9 +60,14 @@ std::function<bool()> &shiftKeyProbe()
     return probe;
 }
 
+void terminateNow(int code)
+{
+    PlatformProcess::terminateNow(code);
+}
+
 std::function<void(int)> &immediateExit()
 {
-    static std::function<void(int)> exit = [](int code) { PlatformProcess::terminateNow(code); };
+    static std::function<void(int)> exit = terminateNow;
     return exit;
 }
 
@@ -305,7 +310,7 @@ void MainWindow::setShiftKeyProbe(std::function<bool()> probe)
 
 void MainWindow::setImmediateExit(std::function<void(int)> exit)
 {
-    immediateExit() = std::move(exit);
+    immediateExit() = exit ? std::move(exit) : terminateNow;
 }
 
 void MainWindow::warnAboutCleanedPaths()

@@ -797,6 +797,55 @@ private slots:
         QCOMPARE(answerer.titles, QStringList());
     }
 
+    void shiftAtStartOffersANewConfigFile_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("create") << "Create New Config File" << "";
+        QTest::newRow("cancel") << "Cancel" << "mine";
+    }
+    void shiftAtStartOffersANewConfigFile()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, title);
+        MainWindow::setShiftKeyProbe([] { return true; });
+        ModalAnswerer answerer({answer});
+        MainWindow *window = makeWindow([](QSettings &ini) { ini.setValue("MiscSettings/customWindowTitle", "mine"); });
+        MainWindow::setShiftKeyProbe([] { return false; });
+        QCOMPARE(answerer.titles.value(0), QString("Info"));
+        QCOMPARE(store()->miscSettings.customWindowTitle, title);
+        QCOMPARE(window->commandLineArgs().newConfig, title.isEmpty());
+        if (title.isEmpty())
+            QVERIFY(!readAll(store()->getPath()).contains("mine"));
+    }
+
+    void missingLibraryFolderDialogAnswers_data()
+    {
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<int>("boxes");
+        QTest::addColumn<bool>("exited");
+        QTest::newRow("try again, then continue") << QStringList({"Try again", "Continue without it"}) << 2 << false;
+        QTest::newRow("close") << QStringList({"Close ORVIX"}) << 1 << true;
+    }
+    void missingLibraryFolderDialogAnswers()
+    {
+        QFETCH(QStringList, answers);
+        QFETCH(int, boxes);
+        QFETCH(bool, exited);
+        int exitCode = -1;
+        MainWindow::setImmediateExit([&exitCode](int code) { exitCode = code; });
+        ModalAnswerer answerer(answers);
+        makeWindow([](QSettings &ini) { ini.setValue("Player/trackStorePath", "/nonexistent/orvix-library"); });
+        MainWindow::setImmediateExit({});
+        QCOMPARE(answerer.titles.size(), boxes);
+        QCOMPARE(answerer.titles.value(0), QString("Audio Player library not found"));
+        // With an instance directory there is no "Start new library".
+        QVERIFY(answerer.texts.value(0).contains("You can also continue without it"));
+        QCOMPARE(exitCode, exited ? 0 : -1);
+        QCOMPARE(store()->playerSettings.trackStorePath, QString("/nonexistent/orvix-library"));
+        store()->playerSettings.trackStorePath.clear();
+    }
+
     void minimisingHidesToTrayOnlyWhenAsked()
     {
         MainWindow *window = makeWindow([](QSettings &ini) { ini.setValue("MiscSettings/minimizeToTray", true); });
