@@ -3,6 +3,7 @@
 #include "QuitRequestFilter.h"
 #include "audio/AudioDebugRecorder.h"
 #include "audio/AudioProcessor.h"
+#include "audio/PortMIDIWrapper.h"
 #include "foundation/FileLogger.h"
 #include "foundation/InstanceDirectoryCreator.h"
 #include "foundation/MicrophonePermission.h"
@@ -64,6 +65,8 @@ void terminateNow(int code)
 {
     PlatformProcess::terminateNow(code);
 }
+
+MidiInputBackend *s_midiBackend = nullptr;
 
 std::function<void(int)> &immediateExit()
 {
@@ -169,6 +172,7 @@ MainWindow::MainWindow(const CommandLineArgs &args, QWidget *parent)
 
     setupCommandServer();
     qInfo().noquote() << "Microphone Permission Status:" << microphonePermissionStatusText();
+    setupMidi();
     setupAudioProcessor();
 
     m_uiScalePromptTimer.setSingleShot(true);
@@ -518,6 +522,27 @@ void MainWindow::setupAudioProcessor()
     m_audioProcessorThread->start(QThread::TimeCriticalPriority);
 }
 
+void MainWindow::setMidiBackend(MidiInputBackend *backend)
+{
+    s_midiBackend = backend;
+}
+
+void MainWindow::setupMidi()
+{
+    m_midiWrapper = new PortMIDIWrapper(nullptr, s_midiBackend);
+    m_midiWrapper->evalAvailableDevices();
+    QString &name = m_settings->midiControlSettings.deviceName;
+    if (name == QLatin1String("None"))
+        return;
+    if (m_midiWrapper->getDeviceId(name) == -1) {
+        showDeferredWarning(this, tr("Warning"), tr("MIDI device %1 could not be found.").arg(name), {});
+        // In memory only: the file keeps the name for when the device is back.
+        name = QStringLiteral("None");
+        return;
+    }
+    m_midiWrapper->openDevice(name);
+}
+
 void MainWindow::setupCommandServer()
 {
     m_commandRouter = new CommandRouter(this);
@@ -778,6 +803,9 @@ void MainWindow::shutDownThreads()
         m_audioProcessor = nullptr;
         m_audioProcessorThread = nullptr;
     }
+    // Closes the MIDI devices; only after the audio thread has stopped.
+    delete m_midiWrapper;
+    m_midiWrapper = nullptr;
 }
 
 // ---- relaunch ---------------------------------------------------------------

@@ -14,6 +14,8 @@
 class AudioDebugRecorder;
 class AudioProcessor;
 class CommandRouter;
+class MidiInputBackend;
+class PortMIDIWrapper;
 class NetworkCommandServer;
 class QPushButton;
 class QShortcut;
@@ -60,6 +62,7 @@ public:
     QThread *audioProcessorThread() const { return m_audioProcessorThread; }
     PlayerWindow *playerWindow() const { return m_playerWindow; }
     NetworkCommandServer *commandServer() const { return m_commandServer.get(); }
+    PortMIDIWrapper *midiWrapper() const { return m_midiWrapper; }
     bool isClosed() const { return m_closed; }
     bool isRelaunching() const { return m_relaunching; }
     int toolBarMinimumWidth() const { return m_toolBarMinimumWidth; }
@@ -81,6 +84,8 @@ public:
     // "Close ORVIX" ends the process. Set before the window is built.
     static void setShiftKeyProbe(std::function<bool()> probe);
     static void setImmediateExit(std::function<void(int)> exit);
+    // The MIDI library the window's wrapper talks to; null: the real one.
+    static void setMidiBackend(MidiInputBackend *backend);
 
     void setPathChooser(PathChooser chooser) { m_pathChooser = std::move(chooser); }
     // The executable a relaunch starts; the program itself unless set.
@@ -131,6 +136,7 @@ private:
     void setupShortcuts();
     void setupAudioProcessor();
     void setupCommandServer();
+    void setupMidi();
     void registerNetworkCommands();
     // After a start on the configured port: a different bound port is saved
     // and named in a notice.
@@ -158,6 +164,7 @@ private:
     QThread *m_audioProcessorThread = nullptr;
     AudioProcessor *m_audioProcessor = nullptr;
     CommandRouter *m_commandRouter = nullptr;
+    PortMIDIWrapper *m_midiWrapper = nullptr;
     std::unique_ptr<NetworkCommandServer> m_commandServer;
     std::unique_ptr<QPushButton> m_connectAllMidiButton;
     std::unique_ptr<QPushButton> m_recordingMidiButton;

@@ -1,4 +1,6 @@
+#include "FakeMidiBackend.h"
 #include "ModalAnswerer.h"
+#include "audio/PortMIDIWrapper.h"
 #include "TestGuard.h"
 #include "foundation/AppLook.h"
 #include "mainwindow/MainWindow.h"
@@ -29,6 +31,7 @@ class TestMainWindow : public QObject
     Q_OBJECT
 
 private:
+    FakeMidiBackend m_midi;
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<MainWindow> m_window;
     SettingsManager *store() { return SettingsManager::instance(); }
@@ -71,6 +74,8 @@ private:
 private slots:
     void initTestCase()
     {
+        m_midi.addDevice("Pad", "ALSA", true, false);
+        MainWindow::setMidiBackend(&m_midi);
         AppLook::loadFonts();
         AppLook::applyColorScheme("dark");
     }
@@ -844,6 +849,33 @@ private slots:
         QCOMPARE(exitCode, exited ? 0 : -1);
         QCOMPARE(store()->playerSettings.trackStorePath, QString("/nonexistent/orvix-library"));
         store()->playerSettings.trackStorePath.clear();
+    }
+
+    void midiDeviceCheckOpensKnownAndForgetsUnknownInMemory_data()
+    {
+        QTest::addColumn<QString>("configured");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<int>("open");
+        QTest::newRow("none") << "None" << "None" << 0;
+        QTest::newRow("known") << "Pad" << "Pad" << 1;
+        QTest::newRow("unknown") << "Gone" << "None" << 0;
+    }
+    void midiDeviceCheckOpensKnownAndForgetsUnknownInMemory()
+    {
+        QFETCH(QString, configured);
+        QFETCH(QString, kept);
+        QFETCH(int, open);
+        MainWindow *window = makeWindow([configured](QSettings &ini) { ini.setValue("MIDIControlSettings/deviceName", configured); });
+        QCOMPARE(store()->midiControlSettings.deviceName, kept);
+        QCOMPARE(m_midi.openInputs(), open);
+        QVERIFY(window->midiWrapper());
+        // Not saved: the file still names the configured device.
+        QCOMPARE(QSettings(store()->getPath(), QSettings::IniFormat).value("MIDIControlSettings/deviceName").toString(),
+                 configured);
+        store()->miscSettings.confirmOnCloseMode = 0;
+        window->close();
+        QCOMPARE(m_midi.openInputs(), 0);
+        QVERIFY(!window->midiWrapper());
     }
 
     void minimisingHidesToTrayOnlyWhenAsked()
