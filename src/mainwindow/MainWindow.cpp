@@ -3,6 +3,7 @@
 #include "QuitRequestFilter.h"
 #include "audio/AudioDebugRecorder.h"
 #include "audio/AudioProcessor.h"
+#include "audio/PortAudioWrapper.h"
 #include "audio/PortMIDIWrapper.h"
 #include "foundation/FileLogger.h"
 #include "foundation/InstanceDirectoryCreator.h"
@@ -67,6 +68,7 @@ void terminateNow(int code)
 }
 
 MidiInputBackend *s_midiBackend = nullptr;
+AudioStreamBackend *s_audioBackend = nullptr;
 
 std::function<void(int)> &immediateExit()
 {
@@ -172,6 +174,7 @@ MainWindow::MainWindow(const CommandLineArgs &args, QWidget *parent)
 
     setupCommandServer();
     qInfo().noquote() << "Microphone Permission Status:" << microphonePermissionStatusText();
+    setupAudioDevices();
     setupMidi();
     setupAudioProcessor();
 
@@ -527,6 +530,39 @@ void MainWindow::setMidiBackend(MidiInputBackend *backend)
     s_midiBackend = backend;
 }
 
+void MainWindow::setAudioBackend(AudioStreamBackend *backend)
+{
+    s_audioBackend = backend;
+}
+
+void MainWindow::setupAudioDevices()
+{
+    auto &audio = m_settings->audioSettings;
+    m_audioWrapper = new PortAudioWrapper(float(audio.globalAudioBufferDuration), nullptr, s_audioBackend);
+    m_audioWrapper->setEnableASIO(audio.enableASIO);
+    m_audioWrapper->setIncludeDirectSound(audio.includeDirectSound);
+    m_audioWrapper->setProbeCacheFile(m_settings->getAudioDeviceCachePath());
+    m_audioWrapper->init();
+    m_audioWrapper->evalAvailableDevices(false, false);
+    m_audioWrapper->printProbeCache();
+    const struct {
+        QString *name;
+        int kind;
+        const char *text;
+    } checks[] = {
+        {&audio.input1.name, 0, QT_TR_NOOP("Audio device %1 for audio input 1 could not be found.")},
+        {&audio.input2.name, 0, QT_TR_NOOP("Audio device %1 for audio input 2 could not be found.")},
+        {&audio.monitor.name, 1, QT_TR_NOOP("Audio device %1 for monitor output could not be found.")},
+    };
+    for (const auto &check : checks) {
+        if (check.name->isEmpty() || m_audioWrapper->getDevice(*check.name, check.kind))
+            continue;
+        showDeferredWarning(this, tr("Warning"), tr(check.text).arg(*check.name), {});
+        // In memory only, like the MIDI device.
+        check.name->clear();
+    }
+}
+
 void MainWindow::setupMidi()
 {
     m_midiWrapper = new PortMIDIWrapper(nullptr, s_midiBackend);
@@ -803,7 +839,10 @@ void MainWindow::shutDownThreads()
         m_audioProcessor = nullptr;
         m_audioProcessorThread = nullptr;
     }
-    // Closes the MIDI devices; only after the audio thread has stopped.
+    // Shuts the audio library down and closes the MIDI devices; only after
+    // the audio thread has stopped.
+    delete m_audioWrapper;
+    m_audioWrapper = nullptr;
     delete m_midiWrapper;
     m_midiWrapper = nullptr;
 }

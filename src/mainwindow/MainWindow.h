@@ -14,7 +14,9 @@
 class AudioDebugRecorder;
 class AudioProcessor;
 class CommandRouter;
+class AudioStreamBackend;
 class MidiInputBackend;
+class PortAudioWrapper;
 class PortMIDIWrapper;
 class NetworkCommandServer;
 class QPushButton;
@@ -63,6 +65,7 @@ public:
     PlayerWindow *playerWindow() const { return m_playerWindow; }
     NetworkCommandServer *commandServer() const { return m_commandServer.get(); }
     PortMIDIWrapper *midiWrapper() const { return m_midiWrapper; }
+    PortAudioWrapper *audioWrapper() const { return m_audioWrapper; }
     bool isClosed() const { return m_closed; }
     bool isRelaunching() const { return m_relaunching; }
     int toolBarMinimumWidth() const { return m_toolBarMinimumWidth; }
@@ -86,6 +89,8 @@ public:
     static void setImmediateExit(std::function<void(int)> exit);
     // The MIDI library the window's wrapper talks to; null: the real one.
     static void setMidiBackend(MidiInputBackend *backend);
+    // The audio library the window's device wrapper talks to; null: the real one.
+    static void setAudioBackend(AudioStreamBackend *backend);
 
     void setPathChooser(PathChooser chooser) { m_pathChooser = std::move(chooser); }
     // The executable a relaunch starts; the program itself unless set.
@@ -137,6 +142,7 @@ private:
     void setupAudioProcessor();
     void setupCommandServer();
     void setupMidi();
+    void setupAudioDevices();
     void registerNetworkCommands();
     // After a start on the configured port: a different bound port is saved
     // and named in a notice.
@@ -165,6 +171,7 @@ private:
     AudioProcessor *m_audioProcessor = nullptr;
     CommandRouter *m_commandRouter = nullptr;
     PortMIDIWrapper *m_midiWrapper = nullptr;
+    PortAudioWrapper *m_audioWrapper = nullptr;
     std::unique_ptr<NetworkCommandServer> m_commandServer;
     std::unique_ptr<QPushButton> m_connectAllMidiButton;
     std::unique_ptr<QPushButton> m_recordingMidiButton;

@@ -1,5 +1,7 @@
+#include "FakeAudioBackend.h"
 #include "FakeMidiBackend.h"
 #include "ModalAnswerer.h"
+#include "audio/PortAudioWrapper.h"
 #include "audio/PortMIDIWrapper.h"
 #include "TestGuard.h"
 #include "foundation/AppLook.h"
@@ -32,6 +34,7 @@ class TestMainWindow : public QObject
 
 private:
     FakeMidiBackend m_midi;
+    FakeAudioBackend m_audio;
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<MainWindow> m_window;
     SettingsManager *store() { return SettingsManager::instance(); }
@@ -76,6 +79,9 @@ private slots:
     {
         m_midi.addDevice("Pad", "ALSA", true, false);
         MainWindow::setMidiBackend(&m_midi);
+        m_audio.addDevice("ALSA", "Mic", 2, 0, {44100, 48000}, {});
+        m_audio.addDevice("ALSA", "Speakers", 0, 2, {}, {44100, 48000});
+        MainWindow::setAudioBackend(&m_audio);
         AppLook::loadFonts();
         AppLook::applyColorScheme("dark");
     }
@@ -876,6 +882,23 @@ private slots:
         window->close();
         QCOMPARE(m_midi.openInputs(), 0);
         QVERIFY(!window->midiWrapper());
+    }
+
+    void missingAudioDevicesAreForgottenInMemoryOnly()
+    {
+        const QString mic = PortAudioWrapper::makeDisplayName("ALSA", "Mic");
+        const QString speakers = PortAudioWrapper::makeDisplayName("ALSA", "Speakers");
+        const QString gone = PortAudioWrapper::makeDisplayName("ALSA", "Gone");
+        makeWindow([&](QSettings &ini) {
+            ini.setValue("AudioSettings/input1Name", mic);
+            ini.setValue("AudioSettings/input2Name", speakers); // no inputs
+            ini.setValue("AudioSettings/monitorName", gone);
+        });
+        QCOMPARE(store()->audioSettings.input1.name, mic);
+        QCOMPARE(store()->audioSettings.input2.name, QString());
+        QCOMPARE(store()->audioSettings.monitor.name, QString());
+        QSettings ini(store()->getPath(), QSettings::IniFormat);
+        QCOMPARE(ini.value("AudioSettings/monitorName").toString(), gone);
     }
 
     void minimisingHidesToTrayOnlyWhenAsked()
