@@ -1,11 +1,11 @@
 #pragma once
 
+#include "CommandRouter.h"
 #include "foundation/LastError.h"
 
 #include <QObject>
 #include <QPointer>
 
-#include "CommandRouter.h"
 class QUdpSocket;
 
 // The UDP text command server: one datagram per command ("CMD" or
