@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "QuitRequestFilter.h"
+#include "SendMail.h"
 #include "audio/AudioDebugRecorder.h"
 #include "audio/AudioProcessor.h"
 #include "audio/PortAudioWrapper.h"
@@ -156,6 +157,10 @@ MainWindow::MainWindow(const CommandLineArgs &args, QWidget *parent)
     setupLogFile();
     logStartLines();
     warnAboutCleanedPaths();
+    // Once per process, before any mail; never cleaned up here, since a send
+    // may still run on its worker when the window goes.
+    if (!SendMail::globalInit())
+        qWarning() << "The e-mail library could not be initialised";
     setupSettings();
     checkLibraryFolder();
     if (m_args.instanceDirectory.isEmpty())
