@@ -269,15 +269,18 @@ private slots:
             QStringLiteral("Cue: %1 in 00:18").arg(cuePointDisplayName(cues.at(1))));
         QVERIFY(deck.seekTo(10.0));
         QVERIFY(!deck.previousCue()); // nothing before 10 s
+        QVERIFY(deck.seekTo(66.0));
+        QVERIFY(deck.previousCue());
+        QVERIFY(qAbs(deck.positionSeconds() - 65.4) < 0.05);
+        QVERIFY(deck.previousCue()); // within 500 ms: one cue further back
+        QVERIFY(qAbs(deck.positionSeconds() - 30.0) < 0.05);
+        // A new load ends the repeat window.
+        QVERIFY(deck.loadTrack(m_file200, {}, {}, {}, cues, false, true, std::nullopt));
         QVERIFY(deck.seekTo(30.02));
         QVERIFY(deck.previousCue()); // the cue at 30.0 lies within the tolerance
         QVERIFY(qAbs(deck.positionSeconds() - 20.0) < 0.05);
-        QVERIFY(deck.seekTo(66.0));
-        QVERIFY(deck.previousCue());
-        QVERIFY(deck.previousCue()); // within 500 ms: one cue further back
-        QVERIFY(qAbs(deck.positionSeconds() - 30.0) < 0.05);
         QVERIFY(deck.nextCue());
-        QVERIFY(qAbs(deck.positionSeconds() - 65.4) < 0.05);
+        QVERIFY(qAbs(deck.positionSeconds() - 30.0) < 0.05);
         QVERIFY(deck.seekTo(-5.0));
         QCOMPARE(deck.positionSeconds(), 0.0);
         QVERIFY(deck.seekTo(500.0));
