@@ -619,6 +619,15 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!metadata.isEmpty(), 20000);
         QCOMPARE(metadata.last().at(0).toString(), QStringLiteral("Song Y"));
 
+        // stop() on the open stream leaves the URL on the deck.
+        deck.stop();
+        QCOMPARE(deck.deckState(), DeckState::StreamIdle);
+        QCOMPARE(deck.title(), QStringLiteral("127.0.0.1"));
+        QCOMPARE(metadata.last().at(0).toString(), QString());
+        QCOMPARE(metadata.last().at(1).toString(), QString());
+        deck.play();
+        QTRY_COMPARE_WITH_TIMEOUT(deck.deckState(), DeckState::Playing, 20000);
+
         // A playback snapshot of the playing stream comes back without blocking.
         const DeckPlaybackSnapshot snapshot = deck.playbackSnapshot();
         QVERIFY(snapshot.playing && snapshot.open);
