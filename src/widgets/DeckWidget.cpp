@@ -134,7 +134,8 @@ DeckWidget::DeckWidget(QWidget *parent)
     connect(m_ui->zoomWaveform, &WaveformWidget::pauseRequested, this, &DeckWidget::pause);
     connect(m_ui->zoomWaveform, &WaveformWidget::playRequested, this, &DeckWidget::play);
 
-    m_remainingTimeColor = Util::isLightMode() ? QColor(0x33, 0x33, 0x33) : QColor(0xcc, 0xcc, 0xcc);
+    m_remainingTimeColor
+        = Util::isLightMode() ? QColor(0x33, 0x33, 0x33) : QColor(0xcc, 0xcc, 0xcc);
 
     m_analyzer = new WaveformAnalyzer(this);
     connect(m_analyzer, &WaveformAnalyzer::analysisComplete, this,
@@ -145,8 +146,7 @@ DeckWidget::DeckWidget(QWidget *parent)
         &DeckWidget::waveformAnalysisFailedSlot);
     connect(m_analyzer, &WaveformAnalyzer::silenceStartDetected, this,
         &DeckWidget::silenceStartDetectedSlot);
-    connect(m_analyzer, &WaveformAnalyzer::silenceDetected, this,
-        &DeckWidget::silenceDetectedSlot);
+    connect(m_analyzer, &WaveformAnalyzer::silenceDetected, this, &DeckWidget::silenceDetectedSlot);
 
     m_reconnectTimer.setSingleShot(true);
     connect(&m_reconnectTimer, &QTimer::timeout, this, &DeckWidget::urlReconnectTimerSlot);
@@ -171,12 +171,12 @@ void DeckWidget::setFileSourceNode(APFileSourceNode *node)
         disconnect(m_source, nullptr, this, nullptr);
     m_source = node;
     if (m_source) {
-        connect(m_source, &APFileSourceNode::positionChanged, this,
-            &DeckWidget::positionChangedSlot);
-        connect(m_source, &APFileSourceNode::playbackFinished, this,
-            &DeckWidget::playbackFinishedSlot);
-        connect(m_source, &APFileSourceNode::connectionLost, this,
-            &DeckWidget::connectionLostSlot, Qt::QueuedConnection);
+        connect(
+            m_source, &APFileSourceNode::positionChanged, this, &DeckWidget::positionChangedSlot);
+        connect(
+            m_source, &APFileSourceNode::playbackFinished, this, &DeckWidget::playbackFinishedSlot);
+        connect(m_source, &APFileSourceNode::connectionLost, this, &DeckWidget::connectionLostSlot,
+            Qt::QueuedConnection);
         connect(m_source, &APFileSourceNode::metadataUpdated, this,
             &DeckWidget::sourceMetadataUpdated, Qt::QueuedConnection);
     }
@@ -294,7 +294,8 @@ void DeckWidget::updateTransportState()
         play->setChecked(active);
     }
     play->setEnabled(playable && !findingStart);
-    play->setIcon(QIcon(active ? QStringLiteral("icons:pause.png") : QStringLiteral("icons:play.png")));
+    play->setIcon(
+        QIcon(active ? QStringLiteral("icons:pause.png") : QStringLiteral("icons:play.png")));
 
     QString tip;
     switch (deckState()) {
@@ -403,8 +404,8 @@ void DeckWidget::stop()
     const bool networkLocation = APFileSourceNode::isNetworkUrl(m_location);
     if (m_connecting && networkLocation) {
         cancelPendingOpen();
-        enterStreamIdle(m_location, m_keptTitle, m_keptArtist, m_coverPixmap,
-            urlDisplayName(m_location));
+        enterStreamIdle(
+            m_location, m_keptTitle, m_keptArtist, m_coverPixmap, urlDisplayName(m_location));
         emit trackMetadataChanged(QString(), QString());
     } else if (m_source && m_source->isFileOpen() && !m_source->isNetworkStream()) {
         m_source->stop();
@@ -414,8 +415,8 @@ void DeckWidget::stop()
         m_pendingEndSeconds.reset();
         seekAndShow(startPosition());
     } else if (m_source && m_source->isFileOpen()) {
-        enterStreamIdle(m_location, m_keptTitle, m_keptArtist, m_coverPixmap,
-            urlDisplayName(m_location));
+        enterStreamIdle(
+            m_location, m_keptTitle, m_keptArtist, m_coverPixmap, urlDisplayName(m_location));
         emit trackMetadataChanged(QString(), QString());
     } else {
         updateTransportState();
@@ -478,7 +479,8 @@ void DeckWidget::on_stopButton_clicked()
     emit stopRequested();
 }
 
-void DeckWidget::on_repeatButton_clicked() {}
+void DeckWidget::on_repeatButton_clicked()
+{ }
 
 void DeckWidget::on_prevCueButton_clicked()
 {
@@ -650,8 +652,8 @@ void DeckWidget::setCueAvailable(bool available)
     cue->setEnabled(available);
     if (!cue->property("originalToolTip").isValid())
         cue->setProperty("originalToolTip", cue->toolTip());
-    cue->setToolTip(available ? cue->property("originalToolTip").toString()
-                              : tr("No monitor device selected"));
+    cue->setToolTip(
+        available ? cue->property("originalToolTip").toString() : tr("No monitor device selected"));
 }
 
 void DeckWidget::setRepeat(bool on)
@@ -785,8 +787,7 @@ void DeckWidget::restorePlayback(const DeckPlaybackSnapshot &snapshot)
     if (APFileSourceNode::isNetworkUrl(snapshot.location)) {
         m_location = snapshot.location;
         m_reconnecting = snapshot.playing;
-        openUrlAsync(snapshot.location, m_keptTitle, m_keptArtist, m_coverPixmap,
-            snapshot.playing);
+        openUrlAsync(snapshot.location, m_keptTitle, m_keptArtist, m_coverPixmap, snapshot.playing);
         return;
     }
     if (m_source->openFile(snapshot.location, false) != APFileSourceNode::NoError)
@@ -996,8 +997,8 @@ void DeckWidget::reconnectNow()
     openUrlAsync(m_location, m_title, m_artist, reopenCoverPixmap(), true);
 }
 
-void DeckWidget::beginUrlOpen(const QString &location, const QString &title,
-    const QString &artist, const QPixmap &cover, bool autoPlay)
+void DeckWidget::beginUrlOpen(const QString &location, const QString &title, const QString &artist,
+    const QPixmap &cover, bool autoPlay)
 {
     m_openGeneration->fetch_add(1);
     m_connecting = true;
@@ -1008,8 +1009,8 @@ void DeckWidget::beginUrlOpen(const QString &location, const QString &title,
     enterStreamIdle(location, title, artist, cover, tr("Opening URL..."));
 }
 
-void DeckWidget::openUrlAsync(const QString &location, const QString &title,
-    const QString &artist, const QPixmap &cover, bool autoPlay)
+void DeckWidget::openUrlAsync(const QString &location, const QString &title, const QString &artist,
+    const QPixmap &cover, bool autoPlay)
 {
     if (!m_source)
         return;
@@ -1089,8 +1090,8 @@ void DeckWidget::finishUrlOpen(
     }
     qWarning().noquote() << QStringLiteral("Deck %1: reconnect to %2 failed, retrying: %3")
                                 .arg(deckName(), logUrl(url), message);
-    enterStreamIdle(m_location, m_keptTitle, m_keptArtist, m_coverPixmap,
-        urlDisplayName(m_location));
+    enterStreamIdle(
+        m_location, m_keptTitle, m_keptArtist, m_coverPixmap, urlDisplayName(m_location));
     m_reconnectTimer.start(kReconnectDelayMs);
     updateTransportState();
 }
@@ -1151,9 +1152,10 @@ void DeckWidget::updateTrackInfoLabel()
         text += QStringLiteral("  <span style='color:#aaaaaa;font-size:9px;'>%1</span>")
                     .arg(m_artist.toHtmlEscaped());
     if (m_connecting)
-        text += QStringLiteral("  <span style='color:%1;font-size:9px;font-style:italic;'>%2</span>")
-                    .arg(deckColor(m_deckIndex).lighter(130).name(QColor::HexRgb),
-                        tr("Connecting…"));
+        text
+            += QStringLiteral("  <span style='color:%1;font-size:9px;font-style:italic;'>%2</span>")
+                   .arg(
+                       deckColor(m_deckIndex).lighter(130).name(QColor::HexRgb), tr("Connecting…"));
     m_ui->trackInfoLabel->setText(text);
 }
 
@@ -1244,8 +1246,8 @@ void DeckWidget::applyDetectedCuePoints(
     const double oldStart = cuePointPosition(m_cues, CueRole::Start, 0.0);
     const double oldEnd = effectiveEndCuePosition();
     const double p = currentPosition();
-    const bool atStart = !m_source
-        || (!m_source->isActive() && (p <= 0.0 || std::fabs(p - oldStart) < 0.01));
+    const bool atStart
+        = !m_source || (!m_source->isActive() && (p <= 0.0 || std::fabs(p - oldStart) < 0.01));
     setCuePoints(cues, useStartCue, useEndCue);
     const double newEnd = cuePointPosition(m_cues, CueRole::End, m_durationSeconds);
     if (p >= newEnd && newEnd > 0.0 && m_useEndCue && oldEnd > p) {
@@ -1369,8 +1371,8 @@ bool DeckWidget::previousCue()
 {
     if (!m_source || !m_source->isFileOpen())
         return false;
-    const bool repeated = m_lastPrevCueTarget >= 0.0 && m_prevCueTimer.isValid()
-        && m_prevCueTimer.elapsed() < 500;
+    const bool repeated
+        = m_lastPrevCueTarget >= 0.0 && m_prevCueTimer.isValid() && m_prevCueTimer.elapsed() < 500;
     const double reference = repeated ? m_lastPrevCueTarget : m_source->getPosition();
     const QList<CuePoint> active = activeCuePoints();
     const CuePoint *cue = previousCuePointBefore(active, reference, 0.05);

@@ -30,7 +30,15 @@ class DeckWidget;
 
 // Derived display state of a deck; computed from the source and the deck's
 // flags every time, never stored.
-enum class DeckState { Empty, StreamIdle, Connecting, Reconnecting, FindingStartCue, Paused, Playing };
+enum class DeckState {
+    Empty,
+    StreamIdle,
+    Connecting,
+    Reconnecting,
+    FindingStartCue,
+    Paused,
+    Playing
+};
 
 // What a deck played, taken before the audio chain is rebuilt and handed back
 // to the deck's new source afterwards.
@@ -202,8 +210,8 @@ private slots:
     void sourceMetadataUpdated(const QString &title, const QString &artist);
 
 private:
-    void finishUrlOpen(int generation, APFileSourceNode::FileSourceError result,
-        const QString &location);
+    void finishUrlOpen(
+        int generation, APFileSourceNode::FileSourceError result, const QString &location);
     void startPlayback();
     void updateTransportState();
     void updateTimeLabels(double position);

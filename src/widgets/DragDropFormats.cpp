@@ -4,13 +4,14 @@
 
 #include <algorithm>
 
-const QString DragDropFormats::LibraryRowMimeType = QStringLiteral("application/x-orvix-library-row");
-const QString DragDropFormats::ShowListRowMimeType =
-    QStringLiteral("application/x-orvix-showlist-row");
-const QString DragDropFormats::SoundboardPadMimeType =
-    QStringLiteral("application/x-orvix-soundboard-pad");
-const QString DragDropFormats::LibraryOriginMimeType =
-    QStringLiteral("application/x-orvix-library-origin");
+const QString DragDropFormats::LibraryRowMimeType
+    = QStringLiteral("application/x-orvix-library-row");
+const QString DragDropFormats::ShowListRowMimeType
+    = QStringLiteral("application/x-orvix-showlist-row");
+const QString DragDropFormats::SoundboardPadMimeType
+    = QStringLiteral("application/x-orvix-soundboard-pad");
+const QString DragDropFormats::LibraryOriginMimeType
+    = QStringLiteral("application/x-orvix-library-origin");
 
 namespace {
 // A library id is a short token; anything longer is not ours.

@@ -83,24 +83,24 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        QDir::setSearchPaths(QStringLiteral("icons"),
-            { TestGuard::sourceDir() + QStringLiteral("/images/dark") });
+        QDir::setSearchPaths(
+            QStringLiteral("icons"), { TestGuard::sourceDir() + QStringLiteral("/images/dark") });
         m_file200 = m_dir.filePath(QStringLiteral("Song.final.wav"));
         m_file250 = m_dir.filePath(QStringLiteral("long.wav"));
-        QVERIFY(SoundFixtures::sox({ QStringLiteral("-n"), QStringLiteral("-r"),
-            QStringLiteral("8000"), QStringLiteral("-c"), QStringLiteral("1"), m_file200,
-            QStringLiteral("synth"), QStringLiteral("200"), QStringLiteral("sine"),
-            QStringLiteral("440") }));
+        QVERIFY(
+            SoundFixtures::sox({ QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("8000"),
+                QStringLiteral("-c"), QStringLiteral("1"), m_file200, QStringLiteral("synth"),
+                QStringLiteral("200"), QStringLiteral("sine"), QStringLiteral("440") }));
         m_leadingSilence = m_dir.filePath(QStringLiteral("lead.wav"));
         QVERIFY(SoundFixtures::sox({ QStringLiteral("-n"), QStringLiteral("-r"),
             QStringLiteral("8000"), QStringLiteral("-c"), QStringLiteral("1"), m_leadingSilence,
             QStringLiteral("synth"), QStringLiteral("6"), QStringLiteral("sine"),
             QStringLiteral("440"), QStringLiteral("pad"), QStringLiteral("2"),
             QStringLiteral("0") }));
-        QVERIFY(SoundFixtures::sox({ QStringLiteral("-n"), QStringLiteral("-r"),
-            QStringLiteral("8000"), QStringLiteral("-c"), QStringLiteral("1"), m_file250,
-            QStringLiteral("synth"), QStringLiteral("250"), QStringLiteral("sine"),
-            QStringLiteral("440") }));
+        QVERIFY(
+            SoundFixtures::sox({ QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("8000"),
+                QStringLiteral("-c"), QStringLiteral("1"), m_file250, QStringLiteral("synth"),
+                QStringLiteral("250"), QStringLiteral("sine"), QStringLiteral("440") }));
     }
 
     void formatTime_data()
@@ -151,14 +151,14 @@ private slots:
                                 << 0;
         QTest::newRow("playing") << "load play" << DeckState::Playing << true << true << true
                                  << "Pause" << 1;
-        QTest::newRow("playing twice") << "load play play" << DeckState::Playing << true << true
-                                       << true << "Pause" << 1;
+        QTest::newRow("playing twice")
+            << "load play play" << DeckState::Playing << true << true << true << "Pause" << 1;
         QTest::newRow("paused") << "load play pause" << DeckState::Paused << true << true << true
                                 << "Play" << 2;
         QTest::newRow("stopped") << "load play stop" << DeckState::Paused << true << true << true
                                  << "Play" << 2;
-        QTest::newRow("crossfade hint") << "load xfade" << DeckState::Paused << true << true
-                                        << true << "Play (crossfade from Deck B)" << 0;
+        QTest::newRow("crossfade hint") << "load xfade" << DeckState::Paused << true << true << true
+                                        << "Play (crossfade from Deck B)" << 0;
         QTest::newRow("unloaded") << "load play unload" << DeckState::Empty << false << false
                                   << false << "Play" << 2;
     }
@@ -349,12 +349,13 @@ private slots:
         auto node = makeNode();
         DeckWidget deck;
         deck.setFileSourceNode(node.get());
-        QVERIFY(deck.loadTrack(m_file250, {}, {}, {}, { cue(CueRole::End, 240.0) }, false, true,
-            std::nullopt));
+        QVERIFY(deck.loadTrack(
+            m_file250, {}, {}, {}, { cue(CueRole::End, 240.0) }, false, true, std::nullopt));
         node->seek(200.0);
         deck.play();
         QSignalSpy finished(&deck, &DeckWidget::trackFinished);
-        deck.applyDetectedCuePoints({ cue(CueRole::End, 190.0, CueOrigin::Automatic) }, false, true);
+        deck.applyDetectedCuePoints(
+            { cue(CueRole::End, 190.0, CueOrigin::Automatic) }, false, true);
         QCOMPARE(deck.endPositionSeconds(), 240.0);
         emit node->positionChanged(200.1);
         QCOMPARE(finished.count(), 0);
@@ -380,7 +381,8 @@ private slots:
 
         QSignalSpy cueChanged(&deck, &DeckWidget::cueChanged);
         deck.setCueEnabled(true);
-        const QString before = deck.findChild<QPushButton *>(QStringLiteral("cueButton"))->toolTip();
+        const QString before
+            = deck.findChild<QPushButton *>(QStringLiteral("cueButton"))->toolTip();
         deck.setCueAvailable(false);
         QCOMPARE(cueChanged.count(), 2);
         QCOMPARE(cueChanged.last().first().toBool(), false);
@@ -485,14 +487,15 @@ private slots:
 
         QString got;
         if (!rows.isEmpty())
-            got = QStringLiteral("row:%1:%2").arg(rows.first().at(0).toInt()).arg(
-                rows.first().at(1).toInt());
+            got = QStringLiteral("row:%1:%2")
+                      .arg(rows.first().at(0).toInt())
+                      .arg(rows.first().at(1).toInt());
         else if (!files.isEmpty())
             got = files.first().first().toString() == m_file200 ? QStringLiteral("file")
                                                                 : QStringLiteral("wrong file");
         else if (!urls.isEmpty())
-            got = urls.first().first().toString() == QLatin1String(
-                      "https://radio.example.org/live.mp3")
+            got = urls.first().first().toString()
+                    == QLatin1String("https://radio.example.org/live.mp3")
                 ? QStringLiteral("url")
                 : urls.first().first().toString();
         QCOMPARE(got, signal);
@@ -595,8 +598,8 @@ private slots:
         const QStringList mp3 { QStringLiteral("-c:a"), QStringLiteral("libmp3lame"),
             QStringLiteral("-b:a"), QStringLiteral("64k"), QStringLiteral("-f"),
             QStringLiteral("mp3") };
-        QVERIFY(server.startSineSource(QStringLiteral("/live.mp3"), mp3,
-                    QStringLiteral("audio/mpeg"))
+        QVERIFY(
+            server.startSineSource(QStringLiteral("/live.mp3"), mp3, QStringLiteral("audio/mpeg"))
             >= 0);
         MessageCapture messages;
         auto node = makeNode();
@@ -648,8 +651,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(messages.countContaining(retry) >= 2, 30000);
         QCOMPARE(messages.countContaining(QStringLiteral("secret")), 0);
         QVERIFY(server.restart());
-        QVERIFY(server.startSineSource(QStringLiteral("/live.mp3"), mp3,
-                    QStringLiteral("audio/mpeg"))
+        QVERIFY(
+            server.startSineSource(QStringLiteral("/live.mp3"), mp3, QStringLiteral("audio/mpeg"))
             >= 0);
         QTRY_COMPARE_WITH_TIMEOUT(deck.deckState(), DeckState::Playing, 20000);
 
