@@ -102,11 +102,17 @@ IcecastServer::~IcecastServer()
 
 bool IcecastServer::start(int burstSize)
 {
+    return startOn(0, burstSize);
+}
+
+bool IcecastServer::startOn(quint16 port, int burstSize)
+{
     stop();
     if (!m_dir.isValid())
         return false;
+    m_burstSize = burstSize;
     for (int attempt = 0; attempt < 3; ++attempt) {
-        m_port = LoopbackPort::freeTcpPort();
+        m_port = port != 0 ? port : LoopbackPort::freeTcpPort();
         if (m_port == 0 || m_port == 65535)
             continue;
         // SHOUTcast sources take the port above the listeners'.
@@ -204,6 +210,27 @@ bool IcecastServer::start(int burstSize)
         stop();
     }
     m_port = 0;
+    return false;
+}
+
+void IcecastServer::killServer()
+{
+    if (m_server.state() != QProcess::NotRunning) {
+        m_server.kill();
+        m_server.waitForFinished(3000);
+    }
+}
+
+bool IcecastServer::restart()
+{
+    const quint16 port = m_port;
+    if (port == 0)
+        return false;
+    for (int i = 0; i < 50; ++i) {
+        if (startOn(port, m_burstSize))
+            return true;
+        QThread::msleep(100); // the killed server's socket may linger a moment
+    }
     return false;
 }
 

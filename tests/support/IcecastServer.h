@@ -38,6 +38,12 @@ public:
     // Before start(): a TLS listen socket (tlsPort()) with this PEM
     // certificate and key, for sources and listeners alike.
     void setTls(const QString &certPath, const QString &keyPath);
+    // As start, on the given port (0: a free one).
+    bool startOn(quint16 port, int burstSize = 65535);
+    // SIGKILL for the server only, as a crash would; port and sources' records
+    // stay, so restart() brings it back on the same port.
+    void killServer();
+    bool restart();
     void stop();
     bool isRunning() const;
 
@@ -85,4 +91,5 @@ private:
     QMap<QString, QString> m_mountPasswords;
     QString m_tlsCertPath;
     QString m_tlsKeyPath;
+    int m_burstSize = 65535;
 };

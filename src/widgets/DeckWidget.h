@@ -1,0 +1,303 @@
+#pragma once
+
+#include "library/CuePoint.h"
+#include "sources/APFileSourceNode.h"
+
+#include <QColor>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QList>
+#include <QPixmap>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class APGainNode;
+class APSignalSinkNode;
+class FloatSlider;
+class QMimeData;
+class QPushButton;
+class VUMeterWidget;
+class WaveformAnalyzer;
+namespace Ui {
+class DeckWidget;
+}
+
+// Derived display state of a deck; computed from the source and the deck's
+// flags every time, never stored.
+enum class DeckState {
+    Empty,
+    StreamIdle,
+    Connecting,
+    Reconnecting,
+    FindingStartCue,
+    Paused,
+    Playing
+};
+
+// What a deck played, taken before the audio chain is rebuilt and handed back
+// to the deck's new source afterwards.
+struct DeckPlaybackSnapshot
+{
+    bool playing = false;
+    bool open = false;
+    QString location;
+    double positionSeconds = 0.0;
+};
+
+// One of the two player decks: drives a file source node and the gain nodes
+// behind it, shows the track, its waveforms, times and cues, and carries the
+// transport. Stream URLs are opened on the global thread pool; everything else
+// runs on the GUI thread. Owned by the player window, which also owns the nodes
+// it hands in (the deck never deletes or closes them on destruction).
+class DeckWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit DeckWidget(QWidget *parent = nullptr);
+    ~DeckWidget() override;
+
+    // Audio attachments.
+    void setFileSourceNode(APFileSourceNode *node);
+    APFileSourceNode *fileSourceNode() const { return m_source; }
+    void setGainNode(APGainNode *node);
+    APGainNode *gainNode() const { return m_gainNode; }
+    void setNormalizationGainNode(APGainNode *node);
+    void setNormalizationGain(double linear);
+    void setNormalizationEnabled(bool enabled);
+    void setSignalSinkNode(APSignalSinkNode *sink);
+
+    // Loading.
+    bool loadTrack(const QString &location, const QString &title, const QString &artist,
+        const QPixmap &cover, const QList<CuePoint> &cues, bool useStartCue, bool useEndCue,
+        std::optional<double> silenceThresholdDb);
+    void loadUrl(const QString &url);
+    void preloadStream();
+    void updateTrackMetadata(const QString &title, const QString &artist, const QPixmap &cover,
+        const QList<CuePoint> &cues, bool useStartCue, bool useEndCue);
+
+    // Transport.
+    void play();
+    void pause();
+    void stop();
+    void unload();
+    void eject();
+
+    // Cues and seeking.
+    void setCuePoints(const QList<CuePoint> &cues, bool useStartCue, bool useEndCue);
+    void applyDetectedCuePoints(const QList<CuePoint> &cues, bool useStartCue, bool useEndCue);
+    QList<CuePoint> activeCuePoints() const;
+    bool previousCue();
+    bool nextCue();
+    bool seekTo(double seconds);
+
+    // Identity, volume and switches.
+    void setDeckIndex(int index);
+    int deckIndex() const { return m_deckIndex; }
+    void setVolumePercent(int percent);
+    int volumePercent() const;
+    void setOnAir(bool on);
+    bool isOnAir() const;
+    void setCueEnabled(bool on);
+    bool isCueEnabled() const;
+    void setCueAvailable(bool available);
+    void setRepeat(bool on);
+    bool isRepeat() const;
+    void setCrossfadeSource(bool show, const QString &deckName);
+    void setDropEnabled(bool enabled);
+    bool isDropEnabled() const { return m_dropEnabled; }
+    // This library's id: row drags that name another library are refused.
+    void setLibraryId(const QString &libraryId);
+
+    // Queries.
+    DeckState deckState() const;
+    bool isPlaying() const;
+    bool isLoaded() const;
+    bool hasTrack() const;
+    bool isConnecting() const { return m_connecting; }
+    bool isNetworkStream() const;
+    bool isLive() const;
+    double durationSeconds() const { return m_durationSeconds; }
+    double positionSeconds() const;
+    double endPositionSeconds() const;
+    QString trackLocation() const { return m_location; }
+    QString title() const { return m_title; }
+    QString artist() const { return m_artist; }
+    QImage coverImage() const { return m_coverImage; }
+    bool isPlayPauseEnabled() const;
+    bool isStopEnabled() const;
+    bool isNextCueEnabled() const;
+    bool isEjectEnabled() const;
+    QPushButton *playPauseButton() const;
+    QPushButton *stopButton() const;
+    QPushButton *onAirButton() const;
+    FloatSlider *volumeSlider() const;
+    QList<float> waveformMinPeaks() const { return m_minPeaks; }
+    QList<float> waveformMaxPeaks() const { return m_maxPeaks; }
+    int waveformRevision() const { return m_peaksRevision; }
+    float analysisProgress() const { return m_analysisProgress; }
+    VUMeterWidget *vuMeter() const { return m_vuMeter; }
+
+    DeckPlaybackSnapshot playbackSnapshot() const;
+    void restorePlayback(const DeckPlaybackSnapshot &snapshot);
+
+    static QString formatTime(int seconds);
+    static QColor deckColor(int index);
+    static bool canAcceptDrop(const QMimeData *data);
+    static QString streamUrlFromMimeData(const QMimeData *data);
+
+    // Whether an open started by any deck is still running on node. The owner
+    // of a replaced node defers its deletion with deleteNodeWhenIdle.
+    static bool isOpenInFlight(const APFileSourceNode *node);
+    // Runs deleter now, or on the GUI thread once the last open running on
+    // node has returned (its I/O is aborted first, so that is quick).
+    static void deleteNodeWhenIdle(APFileSourceNode *node, std::function<void()> deleter);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+signals:
+    void trackFinished();
+    void ejectRequested();
+    void stopRequested();
+    void onAirChanged(bool on);
+    void cueChanged(bool on);
+    void playStateChanged(bool playing);
+    void userPlayRequested();
+    void positionUpdate(double positionSeconds, double durationSeconds);
+    void libraryRowDropped(int libraryRow, int trackUid);
+    void urlDropped(const QString &url);
+    void audioFileDropped(const QString &filePath);
+    void urlLoadFinished(bool ok, const QString &title, const QString &artist);
+    void urlLoadFailed(const QString &error);
+    void trackMetadataChanged(const QString &title, const QString &artist);
+    void waveformAnalysisStarted(const QString &displayTitle);
+    void waveformAnalysisFinished(const QString &displayTitle);
+    void waveformAnalysisFailed(const QString &displayTitle);
+    void startCueDetected(double startEnd);
+    void silenceCuesDetected(double startEnd, double endStart, double thresholdDb);
+    void coverArtClicked();
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private slots:
+    void on_playPauseButton_toggled(bool checked);
+    void on_stopButton_clicked();
+    void on_repeatButton_clicked();
+    void on_prevCueButton_clicked();
+    void on_nextCueButton_clicked();
+    void volumeSlider_valueChanged(float value);
+    void positionChangedSlot(double positionSeconds);
+    void playbackFinishedSlot();
+    void connectionLostSlot();
+    void urlReconnectTimerSlot();
+    void waveformSeekRequested(double positionSeconds);
+    void waveformAnalysisComplete(
+        const QList<float> &minPeaks, const QList<float> &maxPeaks, double duration);
+    void waveformAnalysisProgress(float fraction);
+    void waveformAnalysisFailedSlot(const QString &error);
+    void silenceStartDetectedSlot(double startEnd);
+    void silenceDetectedSlot(double startEnd, double endStart);
+    void sourceMetadataUpdated(const QString &title, const QString &artist);
+
+private:
+    void finishUrlOpen(
+        int generation, APFileSourceNode::FileSourceError result, const QString &location);
+    void startPlayback();
+    void updateTransportState();
+    void updateTimeLabels(double position);
+    void setRemainingTimeColor(const QColor &color);
+    void cancelReconnect();
+    void cancelPendingOpen();
+    void keepStreamUrl(
+        const QString &location, const QString &title, const QString &artist, const QPixmap &cover);
+    void enterStreamIdle(const QString &location, const QString &title, const QString &artist,
+        const QPixmap &cover, const QString &fallbackTitle);
+    void openUrlAsync(const QString &location, const QString &title, const QString &artist,
+        const QPixmap &cover, bool autoPlay);
+    void beginUrlOpen(const QString &location, const QString &title, const QString &artist,
+        const QPixmap &cover, bool autoPlay);
+    void reconnectNow();
+    void clearStreamInfo();
+    void updateTrackInfoLabel();
+    void updateCoverToolTip();
+    void showCover(const QPixmap &cover);
+    void showPlaceholderCover();
+    void showStreamPlaceholderCover();
+    QPixmap reopenCoverPixmap() const;
+    bool hasIdleStreamUrl() const;
+    void dropPeaks();
+    void showPosition(double position);
+    void seekAndShow(double position);
+    double startPosition() const;
+    double effectiveEndCuePosition() const;
+    double currentPosition() const;
+    void setDetectedCuePosition(CueRole role, double seconds);
+    void jumpToStartCueIfAhead();
+    void refreshAwaitingStartCue();
+    void updateNextCueInfo(double position);
+    void setDropHighlight(bool on);
+    void cancelSilenceWait();
+    void applyVolumeGain();
+    void showMultipleTracksWarning();
+    bool acceptsDrop(const QMimeData *data) const;
+    QString deckName() const;
+    static QString urlDisplayName(const QString &text);
+    static QString logUrl(const QString &url);
+
+    Ui::DeckWidget *m_ui = nullptr;
+    int m_deckIndex = 0;
+    APFileSourceNode *m_source = nullptr;
+    APGainNode *m_gainNode = nullptr;
+    APGainNode *m_normalizationGainNode = nullptr;
+    double m_normalizationGain = 1.0;
+    bool m_normalizationEnabled = false;
+    double m_durationSeconds = 0.0;
+    QString m_location;
+    QString m_title;
+    QString m_artist;
+    QImage m_coverImage;
+    QPixmap m_coverPixmap;
+    bool m_connecting = false;
+    // Shared with the pool task, which checks it before it opens: an open
+    // cancelled before its task ran never touches the node.
+    std::shared_ptr<std::atomic<int>> m_openGeneration;
+    bool m_autoPlayAfterOpen = false;
+    bool m_reconnecting = false;
+    QTimer m_reconnectTimer;
+    QString m_keptTitle;
+    QString m_keptArtist;
+    QString m_streamTitle;
+    QString m_streamArtist;
+    VUMeterWidget *m_vuMeter = nullptr;
+    APSignalSinkNode *m_signalSink = nullptr;
+    WaveformAnalyzer *m_analyzer = nullptr;
+    QList<float> m_minPeaks;
+    QList<float> m_maxPeaks;
+    int m_peaksRevision = 0;
+    float m_analysisProgress = -1.0f;
+    QList<CuePoint> m_cues;
+    bool m_silenceAnalysisPending = false;
+    double m_silenceThresholdDb = 0.0;
+    bool m_awaitingStartCue = false;
+    std::optional<double> m_pendingEndSeconds;
+    bool m_useStartCue = false;
+    bool m_useEndCue = false;
+    bool m_lastPlayState = false;
+    QElapsedTimer m_prevCueTimer;
+    double m_lastPrevCueTarget = -1.0;
+    QString m_crossfadeSource;
+    bool m_dropEnabled = true;
+    QString m_libraryId;
+    bool m_remainingWarningActive = false;
+    QColor m_remainingTimeColor;
+};
