@@ -442,15 +442,24 @@ int APFileSourceNode::readSamples(float **out, int frames)
 
 void APFileSourceNode::setDecodeTimerRunning(bool run)
 {
+    // The timer lives on the node's thread; what this thread set up before is
+    // published to it through the node's own counter, not only through Qt's queue.
     if (run) {
         if (!m_decodeTimerRunning.exchange(true)) {
             const int interval = int(m_blockDuration * 1000.0f);
-            QMetaObject::invokeMethod(
-                m_decodeTimer, [this, interval] { m_decodeTimer->start(interval); });
+            publish();
+            QMetaObject::invokeMethod(m_decodeTimer, [this, interval] {
+                ProcessingScope scope(this);
+                m_decodeTimer->start(interval);
+            });
         }
     } else if (m_decodeTimerRunning.exchange(false)) {
         m_active = false;
-        QMetaObject::invokeMethod(m_decodeTimer, [this] { m_decodeTimer->stop(); });
+        publish();
+        QMetaObject::invokeMethod(m_decodeTimer, [this] {
+            ProcessingScope scope(this);
+            m_decodeTimer->stop();
+        });
     }
 }
 

@@ -9,8 +9,3 @@ orvix_add_test(test_audiograph SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_AudioGraph.
 orvix_add_test(test_audiochaincallbacks SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_AudioChainCallbacks.cpp ${_audio_graph_probe} LIBS orvix_audio orvix_testfakes TIMEOUT 60)
 orvix_add_test(test_audiodebugrecorder SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_AudioDebugRecorder.cpp LIBS orvix_audio TIMEOUT 60)
 
-# Under the tsan preset: Qt's own hand-offs are invisible to the sanitizer.
-foreach(_t test_aproutingnodes test_apmixernode test_apnodemodel test_apwatchdognode test_apresamplernode test_audiograph
-           test_audiochaincallbacks test_audiodebugrecorder)
-    set_property(TEST ${_t} APPEND PROPERTY ENVIRONMENT "TSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/tsan-qt.supp")
-endforeach()

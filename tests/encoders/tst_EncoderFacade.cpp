@@ -11,6 +11,8 @@
 #include <QThread>
 #include <QtTest>
 
+#include <atomic>
+
 #include <functional>
 
 using Call = std::function<int(Encoder &)>;
@@ -146,7 +148,9 @@ void TestEncoderFacade::statesStayWithTheirBlocksAcrossThreads()
 {
     // As in the program: the Encoder on a thread of its own, blocks queued to
     // encodeSlot, the receiver on this thread, which only gets to read the
-    // states once every block has been encoded.
+    // states once every block has been encoded. The blocks are queued before
+    // the thread starts: ThreadSanitizer sees that start, not the futex under
+    // which Qt hands a queued call over.
     auto *encoder = new Encoder(Encoder::MP3);
     QCOMPARE(encoder->init(), Encoder::NoError);
     QThread thread;
@@ -156,10 +160,10 @@ void TestEncoderFacade::statesStayWithTheirBlocksAcrossThreads()
     connect(
         encoder, &Encoder::encodedDataAvailable, this,
         [&states](const QByteArray &, Encoder *, void *info) {
-            states.append(*static_cast<int *>(info));
+            // The slot is written by the encoder's thread.
+            states.append(static_cast<std::atomic<int> *>(info)->load());
         },
         Qt::QueuedConnection);
-    thread.start();
     for (int i = 0; i < 40; ++i) {
         QMetaObject::invokeMethod(encoder, "encodeSlot", Qt::QueuedConnection,
             Q_ARG(QByteArray, MediaProbe::toneBlock(1152, 2, 48000, i * 1152)), Q_ARG(int, 2),
@@ -171,6 +175,7 @@ void TestEncoderFacade::statesStayWithTheirBlocksAcrossThreads()
     QSemaphore done;
     QMetaObject::invokeMethod(
         encoder, [&done] { done.release(); }, Qt::QueuedConnection);
+    thread.start();
     done.acquire();
     QTRY_COMPARE(states.size(), 40);
     thread.quit();

@@ -103,7 +103,7 @@ private:
                 QMutexLocker lock(&m_mutex);
                 m_received.append(QByteArray(buffer, n));
             }
-            for (const QByteArray &step : m_script) {
+            for (const QByteArray &step : std::as_const(m_script)) {
                 if (step.startsWith("other:"))
                     sendFrom("127.0.0.1", 0, step.mid(6), from);
                 else if (step.startsWith("otheraddr:"))
@@ -117,7 +117,7 @@ private:
         }
     }
 
-    QList<QByteArray> m_script;
+    const QList<QByteArray> m_script;
     int m_fd = -1;
     quint16 m_port = 0;
     std::atomic<bool> m_stop { false };

@@ -234,8 +234,10 @@ void TestVst3CrashGuard::crashInsideAGuardedCallIsReported()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("ORVIX_TEST_CRASH_AT", where);
     env.insert("ORVIX_TEST_CRASH_LOG", crashLog);
-    // Under AddressSanitizer the child must leave the crash signals to our guard.
-    env.insert("ASAN_OPTIONS", "handle_segv=0:handle_sigbus=0:handle_sigfpe=0:detect_leaks=0");
+    // Under a sanitizer the child must leave the crash signals to our guard.
+    const QString ownSignals = QStringLiteral("handle_segv=0:handle_sigbus=0:handle_sigfpe=0");
+    env.insert("ASAN_OPTIONS", ownSignals + QStringLiteral(":detect_leaks=0"));
+    env.insert("TSAN_OPTIONS", env.value("TSAN_OPTIONS") + QLatin1Char(':') + ownSignals);
     child.setProcessEnvironment(env);
     child.setChildProcessModifier([] {
         const rlimit noCore { 0, 0 };
