@@ -234,10 +234,12 @@ void TestVst3CrashGuard::crashInsideAGuardedCallIsReported()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("ORVIX_TEST_CRASH_AT", where);
     env.insert("ORVIX_TEST_CRASH_LOG", crashLog);
-    // Under a sanitizer the child must leave the crash signals to our guard.
+    // Under a sanitizer the child must leave the crash signals to our guard,
+    // and UBSan must let the plug-in's deliberate faults go on to the signal.
     const QString ownSignals = QStringLiteral("handle_segv=0:handle_sigbus=0:handle_sigfpe=0");
     env.insert("ASAN_OPTIONS", ownSignals + QStringLiteral(":detect_leaks=0"));
     env.insert("TSAN_OPTIONS", env.value("TSAN_OPTIONS") + QLatin1Char(':') + ownSignals);
+    env.insert("UBSAN_OPTIONS", QStringLiteral("halt_on_error=0"));
     child.setProcessEnvironment(env);
     child.setChildProcessModifier([] {
         const rlimit noCore { 0, 0 };
