@@ -10,7 +10,10 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSqlDatabase>
-#include <QtConcurrent>
+
+#include <array>
+#include <thread>
+#include <vector>
 
 // The library file itself: creation at version 3, unversioned libraries,
 // refused versions, the connection and its busy time-out, and transactions.
@@ -78,12 +81,17 @@ QStringList sorted(QStringList list)
 
 void TestLibraryManager::concurrentFirstCallsGetOneManager()
 {
-    // The first test of this process: nothing has made the manager yet.
-    QList<QFuture<LibraryManager *>> calls;
-    for (int i = 0; i < 8; ++i)
-        calls.append(QtConcurrent::run([] { return LibraryManager::instance(); }));
-    for (auto &call : calls)
-        QCOMPARE(call.result(), LibraryManager::instance());
+    // The first test of this process: nothing has made the manager yet. Plain
+    // threads, whose start and join ThreadSanitizer sees (a thread pool hands
+    // its work over under Qt's futex mutex, which it does not).
+    std::array<LibraryManager *, 8> got {};
+    std::vector<std::thread> callers;
+    for (LibraryManager *&slot : got)
+        callers.emplace_back([&slot] { slot = LibraryManager::instance(); });
+    for (std::thread &caller : callers)
+        caller.join();
+    for (LibraryManager *manager : got)
+        QCOMPARE(manager, LibraryManager::instance());
 }
 
 void TestLibraryManager::openCreatesTheVersionThreeLayout()

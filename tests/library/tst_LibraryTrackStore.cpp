@@ -11,8 +11,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QUrl>
-#include <QtConcurrent>
 #include <QtEndian>
+
+#include <array>
+#include <thread>
+#include <vector>
 
 // The track store: its layout checks, covers made small and cached, safe file
 // writes and the clean-up of files no track uses. ffmpeg makes the pictures,
@@ -420,17 +423,25 @@ void TestLibraryTrackStore::staticHelpersRunOnSeveralThreads()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray png = file.readAll();
     const QString store = "/s/ab/ab" + QString(62, QLatin1Char('0')) + "_img.jpg";
-    const QList<int> jobs { 0, 1, 2, 3, 4, 5, 6, 7 };
-    const QList<bool> results = QtConcurrent::blockingMapped(jobs, [&](int job) {
-        const QString target = dir.filePath(QStringLiteral("out/%1.jpg").arg(job));
-        const QByteArray jpeg = LibraryManager::normalizedCoverJpeg(png);
-        return LibraryManager::matchesStoreLayout(store)
-            && !LibraryManager::matchesStoreLayout(target)
-            && LibraryManager::isSupportedAudioFile("x.OPUS") && !jpeg.isEmpty()
-            && LibraryManager::writeFileAtomically(target, jpeg)
-            && QImage(target).size() == QSize(320, 160);
-    });
-    QCOMPARE(results, QList<bool>(jobs.size(), true));
+    // Plain threads, whose start and join ThreadSanitizer sees (a thread pool
+    // hands its work over under Qt's futex mutex, which it does not).
+    std::array<bool, 8> results {};
+    std::vector<std::thread> workers;
+    for (std::size_t job = 0; job < results.size(); ++job) {
+        workers.emplace_back([&, job] {
+            const QString target = dir.filePath(QStringLiteral("out/%1.jpg").arg(job));
+            const QByteArray jpeg = LibraryManager::normalizedCoverJpeg(png);
+            results[job] = LibraryManager::matchesStoreLayout(store)
+                && !LibraryManager::matchesStoreLayout(target)
+                && LibraryManager::isSupportedAudioFile("x.OPUS") && !jpeg.isEmpty()
+                && LibraryManager::writeFileAtomically(target, jpeg)
+                && QImage(target).size() == QSize(320, 160);
+        });
+    }
+    for (std::thread &worker : workers)
+        worker.join();
+    for (std::size_t job = 0; job < results.size(); ++job)
+        QVERIFY2(results[job], qPrintable(QStringLiteral("job %1").arg(job)));
 }
 
 void TestLibraryTrackStore::atomicWrites()

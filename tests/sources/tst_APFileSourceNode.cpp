@@ -590,6 +590,7 @@ void TestAPFileSourceNode::transportFromAnotherThreadWhilePlaying()
 {
     // The node ticks on its own thread, as on the audio processor thread,
     // while this thread opens, seeks and closes as the player does.
+    std::atomic<bool> deleted { false }; // set up before the thread starts
     QThread audio;
     audio.start();
     auto *node = new APFileSourceNode(48000, 2, 0.01f);
@@ -616,8 +617,13 @@ void TestAPFileSourceNode::transportFromAnotherThreadWhilePlaying()
     node->setDecodeTimerRunning(false);
     node->closeFile();
     QVERIFY(!node->isActive());
-    QMetaObject::invokeMethod(
-        node, [node] { delete node; }, Qt::BlockingQueuedConnection);
+    // Deleted on its own thread; the atomic, unlike the futex a blocking
+    // queued call waits on, shows ThreadSanitizer the order.
+    QMetaObject::invokeMethod(node, [node, &deleted] {
+        delete node;
+        deleted.store(true);
+    });
+    QTRY_VERIFY(deleted.load());
     audio.quit();
     audio.wait();
 }
