@@ -237,6 +237,8 @@ void TestIcecastDialect::putRefusedWith404SwitchesToSource()
     QSignalSpy lost(&streamer, &Streamer::connectionLostSignal);
     streamer.startStream();
     QTRY_COMPARE_WITH_TIMEOUT(peer.connections().size(), 2, 3000);
+    // The peer reports the connection when it accepts it, its request once read.
+    QTRY_VERIFY(!peer.connections().at(1).request.isEmpty());
     QVERIFY(peer.connections().at(0).request.startsWith("PUT /live HTTP/1.1\r\n"));
     QVERIFY(peer.connections().at(1).request.startsWith("SOURCE /live HTTP/1.0\r\n"));
     QVERIFY(!peer.connections().at(1).request.contains("Expect:"));

@@ -6,6 +6,8 @@
 #include <QSignalSpy>
 #include <QTcpSocket>
 
+#include <memory>
+
 // The base's reconnect rules, one row per reconnect mode and situation,
 // against a scripted server on loopback: what follows a refused, timed-out,
 // closed or lost connection, which signal tells it, and how far apart the
@@ -240,9 +242,11 @@ void TestStreamerReconnect::reconnectTable()
     const bool wasReconnecting = streamer.isReconnecting();
     streamer.stopStream();
 
+    // QTest::toString hands over a new[] string; QVERIFY2 reads it every time.
+    const std::unique_ptr<char[]> lostText(QTest::toString(observer.lost));
     QVERIFY2(lostMatches(observer.lost, lost),
         qPrintable(QStringLiteral("connectionLostSignal states: %1")
-                       .arg(QString::fromLatin1(QTest::toString(observer.lost)))));
+                       .arg(QString::fromLatin1(lostText.get()))));
     QCOMPARE(observer.timeouts, timeouts);
     QCOMPARE(observer.refusals, 0);
     if (maxAttempts > 0)

@@ -17,7 +17,7 @@
 //   QVERIFY(peer.start({ ScriptedServerPeer::answer("HTTP/1.1 404 Not Found\r\n\r\n"),
 //                        ScriptedServerPeer::answerAndHold("HTTP/1.0 200 OK\r\n\r\n") }));
 //   QTRY_COMPARE(peer.connections().size(), 2);
-//   QVERIFY(peer.connections().at(1).request.startsWith("SOURCE "));
+//   QTRY_VERIFY(peer.connections().at(1).request.startsWith("SOURCE "));
 class ScriptedServerPeer
 {
 public:

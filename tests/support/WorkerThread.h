@@ -4,6 +4,8 @@
 #include <QDeadlineTimer>
 #include <QThread>
 
+#include <atomic>
+
 // Runs one library worker the way the player window does: moved to a thread
 // of its own, process() when the thread starts, the thread ends after
 // finished, and the worker comes back to the test's thread so that the test
@@ -16,6 +18,8 @@ public:
         QThread *home = QThread::currentThread();
         worker->moveToThread(&m_thread);
         QObject::connect(&m_thread, &QThread::started, worker, &Worker::process);
+        // On the ending thread, after everything the worker did there.
+        QObject::connect(&m_thread, &QThread::finished, [this] { m_ended.store(true); });
         QObject::connect(
             worker, &Worker::finished, worker,
             [worker, home, this] {
@@ -32,11 +36,18 @@ public:
     WorkerThread(const WorkerThread &) = delete;
     WorkerThread &operator=(const WorkerThread &) = delete;
 
-    void start() { m_thread.start(); }
+    void start()
+    {
+        m_ended.store(false);
+        m_thread.start();
+    }
     // Waits for the thread's end, then delivers the signals queued to the test.
     bool wait(int timeoutMs = 60000)
     {
         const bool ended = m_thread.wait(QDeadlineTimer(timeoutMs));
+        // A wait that finds the thread already ended returns on Qt's own futex,
+        // which ThreadSanitizer cannot see; this load shows it the order.
+        (void)m_ended.load();
         QCoreApplication::processEvents();
         return ended;
     }
@@ -48,4 +59,5 @@ public:
 
 private:
     QThread m_thread;
+    std::atomic<bool> m_ended { false };
 };
