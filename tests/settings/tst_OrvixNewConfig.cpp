@@ -247,7 +247,7 @@ private slots:
         QVERIFY(trace.start(TestGuard::binDir() + "/orvix", QStringList { "-d", instance } + extraArgs,
             programEnvironment(home.path()), 022));
         QTRY_VERIFY2_WITH_TIMEOUT(trace.output().contains(StartupFinished),
-            qPrintable(trace.output().right(3000)), 30000);
+            qPrintable(trace.output().right(3000)), 60000);
         trace.stop();
 
         const auto created = trace.creationsUnder(instance);

@@ -79,7 +79,10 @@ bool FileCallTrace::start(
     m_process->setProcessChannelMode(QProcess::MergedChannels);
     const mode_t mask = mode_t(umaskValue);
     m_process->setChildProcessModifier([mask] { ::umask(mask); });
-    QStringList straceArgs { QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"),
+    // seccomp-bpf stops the program only at the traced calls, not at every
+    // system call, so a start-up under a loaded CI machine stays quick.
+    QStringList straceArgs { QStringLiteral("-f"), QStringLiteral("--seccomp-bpf"),
+        QStringLiteral("-qq"), QStringLiteral("-o"),
         m_traceFile, QStringLiteral("-e"),
         QStringLiteral("trace=") + TracedCalls.join(QLatin1Char(',')), QStringLiteral("-e"),
         QStringLiteral("signal=none"), QStringLiteral("--"), program };
