@@ -2,6 +2,7 @@
 
 #include "PythonPeer.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
@@ -14,7 +15,13 @@
 // it), closes with a code and reason, stopping reading its socket. Test
 // thread; stopped by stop(), the destructor or the test process.
 //
-// Events: "listening", "open" {path, userAgent, key}, "recv" {text} or
+// As the relay stand-in (startRelay) it binds a chosen address and port (so a
+// test can kill it and start it again on the same port), greets every
+// connection with "relay_hello" and answers by rules: a message of a type gets
+// the rule's texts, a QR login result made with python3-qrcode, a close, or a
+// socket that stops being read.
+//
+// Events: "listening", "open" {path, userAgent, key, host}, "recv" {text} or
 // "recvBinary" {hex}, "pong" {hex} once our pong matched, "pongTimeout",
 // "closed" {code, reason, reasonBytes, reasonValid}.
 class WebSocketRelayPeer : public PythonPeer
@@ -22,6 +29,24 @@ class WebSocketRelayPeer : public PythonPeer
 public:
     // Without a certificate the server speaks plain WebSocket.
     bool start(const QString &certPath = QString(), const QString &keyPath = QString());
+
+    struct RelayOptions
+    {
+        QString certPath; // empty: plain ws
+        QString keyPath;
+        QString host = QStringLiteral("127.0.0.1");
+        quint16 port = 0;
+        bool greet = true;
+    };
+    bool startRelay(const RelayOptions &options);
+
+    // Replaces the rule for messages of that type. Entries: {"text": T},
+    // {"qr": address, "expiresInMs": N}, {"close": code, "reason": R}, {"pause": true}.
+    void onMessage(const QString &type, const QJsonArray &entries);
+    // Shorthand: answer each message of that type with these texts.
+    void answer(const QString &type, const QStringList &texts);
+    void sendBytes(const QByteArray &data);
+    void sendQr(const QString &address, int expiresInMs);
 
     void sendText(const QString &text);
     void sendFragments(const QStringList &parts);

@@ -1,0 +1,975 @@
+#include "WebRemoteRelayClient.h"
+
+#include "WebRemoteHub.h"
+#include "WebSocketChannel.h"
+
+#include <QDebug>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QRandomGenerator>
+#include <QSslError>
+#include <QSslSocket>
+#include <QTcpSocket>
+#include <QUrl>
+
+#ifndef ORVIX_RELAY_URL
+#define ORVIX_RELAY_URL "https://relay.orvix.example"
+#endif
+#ifndef ORVIX_RELAY_PRODUCTION_URL
+#define ORVIX_RELAY_PRODUCTION_URL "https://relay.orvix.example"
+#endif
+#ifndef ORVIX_SUPPORT_ADDRESS
+#define ORVIX_SUPPORT_ADDRESS "support@orvix.example"
+#endif
+
+namespace {
+
+const QString kNotPaired = QStringLiteral("Not paired");
+const QString kConnecting = QStringLiteral("Connecting to the ORVIX Remote server...");
+const QString kReady = QStringLiteral("Ready. ORVIX can be controlled with ORVIX Remote.");
+const QString kWaiting = QStringLiteral("Waiting for your account");
+const QString kNoAnswer = QStringLiteral("The server did not answer");
+const QString kIncomplete = QStringLiteral("The server sent an incomplete answer");
+const QString kTooManyAttempts = QStringLiteral("Too many attempts. Please try again later.");
+
+QString text(const QJsonObject &message, const char *key)
+{
+    return message.value(QLatin1String(key)).toString();
+}
+
+QJsonObject typed(const char *type)
+{
+    return QJsonObject { { QStringLiteral("type"), QLatin1String(type) } };
+}
+
+} // namespace
+
+WebRemoteRelayClient::WebRemoteRelayClient(WebRemoteHub *hub, QObject *parent)
+    : QObject(parent)
+    , m_hub(hub)
+    , m_stateText(kNotPaired)
+    , m_random(QRandomGenerator::global())
+    , m_sslConfiguration(QSslConfiguration::defaultConfiguration())
+{
+    for (QTimer *timer : { &m_connectTimer, &m_addressTimer, &m_retryTimer, &m_stableTimer,
+             &m_qrTimer })
+        timer->setSingleShot(true);
+    connect(&m_connectTimer, &QTimer::timeout, this, [this] { connectionFailed(kNoAnswer); });
+    connect(&m_addressTimer, &QTimer::timeout, this, [this] {
+        m_addressTimer.stop();
+        if (m_addresses.isEmpty())
+            connectionFailed(kNoAnswer);
+        else
+            connectToNextAddress();
+    });
+    connect(&m_retryTimer, &QTimer::timeout, this, &WebRemoteRelayClient::connectNowSlot);
+    connect(&m_watchdogTimer, &QTimer::timeout, this, &WebRemoteRelayClient::pingTimerSlot);
+    connect(&m_stableTimer, &QTimer::timeout, this, [this] { m_retryDelayMs = 1000; });
+    connect(&m_qrTimer, &QTimer::timeout, this, &WebRemoteRelayClient::qrTimerSlot);
+    if (m_hub) {
+        connect(m_hub, &WebRemoteHub::relayMessageSignal, this,
+            &WebRemoteRelayClient::relayMessageSlot);
+    }
+    m_hostLookup = [](const QString &host, WebRemoteRelayClient *client) {
+        return QHostInfo::lookupHost(host, client, &WebRemoteRelayClient::hostFoundSlot);
+    };
+}
+
+WebRemoteRelayClient::~WebRemoteRelayClient()
+{
+    m_active = false;
+    m_qrState = QrIdle;
+    dropConnection();
+}
+
+void WebRemoteRelayClient::setDeviceInfo(
+    std::function<QString()> deviceNameProvider, const QString &appVersion)
+{
+    m_deviceNameProvider = std::move(deviceNameProvider);
+    m_appVersion = appVersion;
+}
+
+void WebRemoteRelayClient::setRandomGenerator(QRandomGenerator *generator)
+{
+    m_random = generator ? generator : QRandomGenerator::global();
+}
+
+void WebRemoteRelayClient::setHostLookup(HostLookup lookup)
+{
+    if (lookup)
+        m_hostLookup = std::move(lookup);
+}
+
+void WebRemoteRelayClient::setSslConfiguration(const QSslConfiguration &configuration)
+{
+    m_sslConfiguration = configuration;
+}
+
+void WebRemoteRelayClient::startTimer(QTimer &timer, int ms)
+{
+    timer.start(qMax(1, int(qRound64(double(ms) * m_timeScale))));
+}
+
+// ---- Server address ------------------------------------------------------------------------
+
+QString WebRemoteRelayClient::defaultServerUrl()
+{
+    return QStringLiteral(ORVIX_RELAY_URL);
+}
+
+bool WebRemoteRelayClient::isProductionServer()
+{
+    return defaultServerUrl() == QLatin1String(ORVIX_RELAY_PRODUCTION_URL);
+}
+
+QString WebRemoteRelayClient::supportAddress()
+{
+    return QStringLiteral(ORVIX_SUPPORT_ADDRESS);
+}
+
+bool WebRemoteRelayClient::isValidServerAddress(const QString &text)
+{
+    RelayEndpoint scratch;
+    return parseServerAddress(text, scratch);
+}
+
+bool WebRemoteRelayClient::parseServerAddress(const QString &text, RelayEndpoint &out)
+{
+    QString trimmed = text.trimmed();
+    if (trimmed.isEmpty()) {
+        setLastError(QStringLiteral("The address of the server is empty."), 0, LOG_INFO);
+        return false;
+    }
+    if (!trimmed.contains(QLatin1String("://")))
+        trimmed.prepend(QLatin1String("https://"));
+    const QUrl url(trimmed, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    const QString host = url.host(QUrl::FullyDecoded);
+    static const QStringList schemes
+        = { QStringLiteral("https"), QStringLiteral("http"), QStringLiteral("wss"),
+              QStringLiteral("ws") };
+    if (!url.isValid() || host.isEmpty() || !schemes.contains(scheme)) {
+        setLastError(QStringLiteral("\"%1\" is not a valid server address.").arg(text), 0, LOG_INFO);
+        return false;
+    }
+    RelayEndpoint endpoint;
+    endpoint.secure = scheme == QLatin1String("https") || scheme == QLatin1String("wss");
+    endpoint.host = host;
+    if (!endpoint.secure && host != QLatin1String("localhost") && host != QLatin1String("127.0.0.1")
+        && host != QLatin1String("::1")) {
+        setLastError(QStringLiteral("The server address has to start with https://"), 1, LOG_INFO);
+        return false;
+    }
+    const int defaultPort = endpoint.secure ? 443 : 80;
+    endpoint.port = quint16(url.port(defaultPort));
+    QString path = url.path(QUrl::FullyDecoded);
+    while (path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    endpoint.path = path + QLatin1String("/agent");
+    endpoint.hostHeader = host.contains(QLatin1Char(':')) ? QLatin1Char('[') + host + QLatin1Char(']')
+                                                          : host;
+    if (endpoint.port != defaultPort)
+        endpoint.hostHeader = QStringLiteral("%1:%2").arg(endpoint.hostHeader).arg(endpoint.port);
+    out = endpoint;
+    return true;
+}
+
+bool WebRemoteRelayClient::isRelayToken(const QString &text)
+{
+    if (text.size() != 43)
+        return false;
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        const bool ok = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9')
+            || u == '_' || u == '-';
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+QString WebRemoteRelayClient::sanitizeAccountName(const QString &text)
+{
+    const QString cut = text.left(kMaxAccountLength);
+    QString clean;
+    clean.reserve(cut.size());
+    for (const QChar c : cut) {
+        if (c.unicode() >= 33 && c.unicode() <= 126)
+            clean.append(c);
+    }
+    return clean;
+}
+
+QString WebRemoteRelayClient::signupPageUrl(const QString &server, const QString &signupToken)
+{
+    QString base = server.trimmed();
+    if (!base.contains(QLatin1String("://")))
+        base.prepend(QLatin1String("https://"));
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    base += QLatin1String("/#signup");
+    if (isRelayToken(signupToken))
+        base += QLatin1String("&t=") + signupToken;
+    return base;
+}
+
+// ---- Mode operations -----------------------------------------------------------------------
+
+bool WebRemoteRelayClient::startAttempt(const QString &server)
+{
+    reset();
+    if (!parseServerAddress(server, m_endpoint)) {
+        setState(NotPaired, getLastErrorMessage());
+        return false;
+    }
+    return true;
+}
+
+bool WebRemoteRelayClient::login(
+    const QString &server, const QString &deviceId, const QString &token)
+{
+    if (!startAttempt(server))
+        return false;
+    if (deviceId.isEmpty() || token.isEmpty()) {
+        setState(NotPaired, kNotPaired);
+        return false;
+    }
+    m_deviceId = deviceId;
+    m_token = token;
+    m_mode = ModeLogin;
+    m_active = true;
+    m_retryDelayMs = 1000;
+    connectNowSlot();
+    return true;
+}
+
+bool WebRemoteRelayClient::pair(
+    const QString &server, const QString &pairingCode, const QString &pendingClaim)
+{
+    if (!startAttempt(server))
+        return false;
+    m_pairingCode = pairingCode.trimmed();
+    m_pendingCancelClaim = isRelayToken(pendingClaim) ? pendingClaim : QString();
+    m_mode = ModePair;
+    m_active = true;
+    m_retryDelayMs = 1000;
+    connectNowSlot();
+    return true;
+}
+
+bool WebRemoteRelayClient::requestSignupToken(const QString &server, const QString &pendingClaim)
+{
+    if (!startAttempt(server))
+        return false;
+    m_pendingCancelClaim = isRelayToken(pendingClaim) ? pendingClaim : QString();
+    m_mode = ModeSignupToken;
+    m_active = true;
+    m_retryDelayMs = 1000;
+    connectNowSlot();
+    return true;
+}
+
+bool WebRemoteRelayClient::checkSignupStatus(const QString &server, const QString &claim)
+{
+    if (!startAttempt(server))
+        return false;
+    if (!isRelayToken(claim)) {
+        setState(NotPaired, kNotPaired);
+        return false;
+    }
+    m_signupClaim = claim;
+    m_mode = ModeSignupStatus;
+    m_active = true;
+    m_retryDelayMs = 1000;
+    connectNowSlot();
+    return true;
+}
+
+bool WebRemoteRelayClient::unpair(
+    const QString &server, const QString &deviceId, const QString &token)
+{
+    reset();
+    if (!parseServerAddress(server, m_endpoint) || deviceId.isEmpty() || token.isEmpty())
+        return false;
+    m_deviceId = deviceId;
+    m_token = token;
+    m_mode = ModeUnpair;
+    m_active = true;
+    connectNowSlot();
+    return true;
+}
+
+// ---- Control -------------------------------------------------------------------------------
+
+void WebRemoteRelayClient::setState(int state, const QString &text)
+{
+    if (state == m_state && text == m_stateText)
+        return;
+    m_state = state;
+    m_stateText = text;
+    emit stateChangedSignal();
+}
+
+void WebRemoteRelayClient::reset()
+{
+    m_active = false;
+    m_persistentLoginError = false;
+    m_lastLoginError.clear();
+    m_retryTimer.stop();
+    dropConnection();
+    m_mode = ModeLogin;
+    m_deviceId.clear();
+    m_token.clear();
+    m_pairingCode.clear();
+    m_signupClaim.clear();
+    m_pendingCancelClaim.clear();
+    setState(NotPaired, kNotPaired);
+}
+
+void WebRemoteRelayClient::retryNow()
+{
+    if (!m_active || m_state != Retrying)
+        return;
+    m_retryTimer.stop();
+    connectNowSlot();
+}
+
+void WebRemoteRelayClient::sendMessage(const QJsonObject &message)
+{
+    if (!m_channel)
+        return;
+    m_channel->sendText(
+        QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact)));
+}
+
+// ---- Connection ----------------------------------------------------------------------------
+
+void WebRemoteRelayClient::connectNowSlot()
+{
+    if (!m_active)
+        return;
+    dropConnection();
+    m_persistentLoginError = false;
+    if (m_mode == ModeUnpair) {
+        startTimer(m_connectTimer, kUnpairTimeoutMs);
+    } else {
+        setState(Connecting, kConnecting);
+        startTimer(m_connectTimer, kConnectTimeoutMs);
+    }
+    QHostAddress literal;
+    if (literal.setAddress(m_endpoint.host)) {
+        m_addresses = { literal };
+        connectToNextAddress();
+    } else {
+        m_lookupId = m_hostLookup(m_endpoint.host, this);
+    }
+}
+
+void WebRemoteRelayClient::hostFoundSlot(const QHostInfo &hostInfo)
+{
+    if (hostInfo.lookupId() != m_lookupId || m_lookupId == -1)
+        return;
+    m_lookupId = -1;
+    if (hostInfo.error() != QHostInfo::NoError || hostInfo.addresses().isEmpty()) {
+        connectionFailed(QStringLiteral("The server %1 was not found").arg(m_endpoint.host));
+        return;
+    }
+    m_addresses = hostInfo.addresses();
+    connectToNextAddress();
+}
+
+void WebRemoteRelayClient::connectToNextAddress()
+{
+    closeChannelAndSocket();
+    if (m_addresses.isEmpty()) {
+        connectionFailed(kNoAnswer);
+        return;
+    }
+    const QHostAddress address = m_addresses.takeFirst();
+    if (!m_addresses.isEmpty())
+        startTimer(m_addressTimer, kAddressTimeoutMs);
+    if (m_endpoint.secure) {
+        auto *socket = new QSslSocket(this);
+        m_socket = socket;
+        socket->setSslConfiguration(m_sslConfiguration);
+        connect(socket, &QSslSocket::encrypted, this, &WebRemoteRelayClient::socketReadySlot);
+        connect(socket, &QSslSocket::sslErrors, this, &WebRemoteRelayClient::sslErrorsSlot);
+        connect(socket, &QAbstractSocket::errorOccurred, this,
+            &WebRemoteRelayClient::socketErrorSlot);
+        socket->connectToHostEncrypted(address.toString(), m_endpoint.port, m_endpoint.host,
+            QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
+    } else {
+        auto *socket = new QTcpSocket(this);
+        m_socket = socket;
+        connect(socket, &QTcpSocket::connected, this, &WebRemoteRelayClient::socketReadySlot);
+        connect(socket, &QAbstractSocket::errorOccurred, this,
+            &WebRemoteRelayClient::socketErrorSlot);
+        socket->connectToHost(address, m_endpoint.port, QIODevice::ReadWrite);
+    }
+}
+
+void WebRemoteRelayClient::socketErrorSlot()
+{
+    if (!m_socket)
+        return;
+    m_addressTimer.stop();
+    if (!m_addresses.isEmpty())
+        connectToNextAddress();
+    else
+        connectionFailed(m_socket->errorString());
+}
+
+void WebRemoteRelayClient::sslErrorsSlot(const QList<QSslError> &errors)
+{
+    // Never ignored, and a certificate problem is no reason to try another address.
+    connectionFailed(errors.isEmpty() ? QStringLiteral("The certificate of the server is not valid")
+                                      : errors.first().errorString());
+}
+
+void WebRemoteRelayClient::socketReadySlot()
+{
+    QAbstractSocket *socket = m_socket;
+    if (!socket)
+        return;
+    m_socket.clear();
+    socket->disconnect(this);
+    auto *channel = new WebSocketChannel(socket, WebSocketChannel::Client, QByteArray(), this);
+    m_channel = channel;
+    connect(channel, &WebSocketChannel::textReceivedSignal, this,
+        &WebRemoteRelayClient::textReceivedSlot);
+    connect(channel, &WebSocketChannel::closedSignal, this,
+        &WebRemoteRelayClient::channelClosedSlot);
+    connect(channel, &WebSocketChannel::openedSignal, this, [this] {
+        m_channelOpen = true;
+        m_addressTimer.stop();
+        m_addresses.clear();
+    });
+    channel->startClientHandshake(m_endpoint.hostHeader, m_endpoint.path,
+        QStringLiteral("ORVIX/%1").arg(m_appVersion));
+}
+
+void WebRemoteRelayClient::channelClosedSlot(quint16 code, const QString &reason)
+{
+    QString message = reason;
+    if (message.isEmpty()) {
+        message = code == 1006 ? QStringLiteral("The connection was lost")
+                               : QStringLiteral("The server closed the connection (%1)").arg(code);
+    }
+    if (m_handedOver) {
+        // The session owns the channel now and finishes by itself.
+        if (m_channel)
+            m_channel->disconnect(this);
+        m_channel.clear();
+        m_handedOver = false;
+    }
+    if (m_channelOpen) {
+        connectionFailed(message);
+        return;
+    }
+    m_addressTimer.stop();
+    if (!m_addresses.isEmpty())
+        connectToNextAddress();
+    else
+        connectionFailed(message);
+}
+
+void WebRemoteRelayClient::connectionFailed(const QString &error)
+{
+    dropConnection();
+    if (!m_active)
+        return;
+    if (m_mode == ModePair || m_mode == ModeSignupToken) {
+        const int mode = m_mode;
+        m_active = false;
+        m_mode = ModeLogin;
+        m_pairingCode.clear();
+        m_pendingCancelClaim.clear();
+        setState(NotPaired, kNotPaired);
+        if (mode == ModePair)
+            emit pairingFailedSignal(error);
+        else
+            emit signupFailedSignal(error);
+        return;
+    }
+    if (m_mode == ModeUnpair) {
+        qInfo().noquote() << "Web Remote: could not tell the server about the unpairing (" + error
+                + "). The instance stays on the account until it is removed on the web page.";
+        finishUnpair();
+        return;
+    }
+    m_lastConnectionError = error;
+    scheduleRetry();
+}
+
+void WebRemoteRelayClient::scheduleRetry()
+{
+    const int d = m_retryDelayMs;
+    const int jitter = int(m_random->bounded(quint32(d / 5 + 1)));
+    const int cap = m_persistentLoginError ? kPersistentRetryCapMs : kRetryCapMs;
+    m_retryDelayMs = int(qMin<qint64>(2 * qint64(d), cap));
+    m_lastRetryWaitMs = d + jitter;
+    qInfo().noquote() << "Web Remote: connection to the server lost or refused ("
+            + m_lastConnectionError + "), next attempt in"
+                      << m_lastRetryWaitMs << "ms";
+    QString text;
+    if (d == 1000 && m_mode == ModeSignupStatus) {
+        text = kWaiting;
+    } else if (m_persistentLoginError) {
+        text = m_lastConnectionError;
+    } else {
+        QString reason = m_lastConnectionError;
+        if (reason.endsWith(QLatin1Char('.')))
+            reason.chop(1);
+        text = QStringLiteral("Not connected. %1. ORVIX keeps trying.").arg(reason);
+    }
+    setState(Retrying, text);
+    startTimer(m_retryTimer, m_lastRetryWaitMs);
+}
+
+void WebRemoteRelayClient::pingTimerSlot()
+{
+    if (!m_channel)
+        return;
+    if (m_channel->takeActivity()) {
+        m_silentPeriods = 0;
+        m_channel->sendPing();
+        return;
+    }
+    const int before = m_silentPeriods++;
+    if (before > 0) {
+        qInfo().noquote() << "Web Remote: nothing heard from the server for"
+                          << m_silentPeriods * (kWatchdogMs / 1000) << "seconds, starting over";
+        m_channel->abort();
+        return;
+    }
+    m_channel->sendPing();
+}
+
+void WebRemoteRelayClient::dropConnection()
+{
+    finishQrLogin(QStringLiteral("The connection to the server was lost."), false);
+    m_connectTimer.stop();
+    m_watchdogTimer.stop();
+    m_stableTimer.stop();
+    m_addressTimer.stop();
+    m_addresses.clear();
+    if (m_lookupId != -1) {
+        QHostInfo::abortHostLookup(m_lookupId);
+        m_lookupId = -1;
+    }
+    closeChannelAndSocket();
+}
+
+void WebRemoteRelayClient::closeChannelAndSocket()
+{
+    m_channelOpen = false;
+    if (WebSocketChannel *channel = m_channel) {
+        m_channel.clear();
+        channel->disconnect(this);
+        if (m_handedOver) {
+            channel->close(1001, QStringLiteral("Remote access switched off"));
+        } else {
+            channel->abort();
+            channel->deleteLater();
+        }
+    }
+    m_handedOver = false;
+    if (QAbstractSocket *socket = m_socket) {
+        m_socket.clear();
+        socket->disconnect(this);
+        socket->abort();
+        socket->deleteLater();
+    }
+}
+
+void WebRemoteRelayClient::finishUnpair()
+{
+    m_active = false;
+    m_mode = ModeLogin;
+    m_deviceId.clear();
+    m_token.clear();
+    dropConnection();
+    setState(NotPaired, kNotPaired);
+}
+
+void WebRemoteRelayClient::enterWaitingForAccount()
+{
+    m_connectTimer.stop();
+    m_silentPeriods = 0;
+    m_retryDelayMs = 1000;
+    startTimer(m_watchdogTimer, kWatchdogMs);
+    setState(WaitingForAccount, kWaiting);
+}
+
+// ---- Messages ------------------------------------------------------------------------------
+
+void WebRemoteRelayClient::sendLogin()
+{
+    QJsonObject message = typed("login");
+    message.insert(QStringLiteral("deviceId"), m_deviceId);
+    message.insert(QStringLiteral("token"), m_token);
+    message.insert(QStringLiteral("name"), m_deviceNameProvider ? m_deviceNameProvider() : QString());
+    message.insert(QStringLiteral("appVersion"), m_appVersion);
+    message.insert(QStringLiteral("topics"),
+        QJsonArray { QStringLiteral("status"), QStringLiteral("levels"), QStringLiteral("meters"),
+            QStringLiteral("player") });
+    sendMessage(message);
+}
+
+void WebRemoteRelayClient::sendModeMessage()
+{
+    const QString name = m_deviceNameProvider ? m_deviceNameProvider() : QString();
+    switch (m_mode) {
+    case ModeLogin:
+        sendLogin();
+        break;
+    case ModePair: {
+        QJsonObject message = typed("pair");
+        message.insert(QStringLiteral("code"), m_pairingCode);
+        message.insert(QStringLiteral("name"), name);
+        message.insert(QStringLiteral("appVersion"), m_appVersion);
+        sendMessage(message);
+        break;
+    }
+    case ModeSignupToken: {
+        QJsonObject message = typed("signup_token");
+        message.insert(QStringLiteral("name"), name);
+        message.insert(QStringLiteral("appVersion"), m_appVersion);
+        sendMessage(message);
+        break;
+    }
+    case ModeSignupStatus: {
+        QJsonObject message = typed("signup_status");
+        message.insert(QStringLiteral("claim"), m_signupClaim);
+        sendMessage(message);
+        break;
+    }
+    case ModeUnpair: {
+        QJsonObject message = typed("unpair");
+        message.insert(QStringLiteral("deviceId"), m_deviceId);
+        message.insert(QStringLiteral("token"), m_token);
+        sendMessage(message);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void WebRemoteRelayClient::textReceivedSlot(const QString &received)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(received.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return;
+    const QJsonObject message = document.object();
+    const QString type = text(message, "type");
+    if (type == QLatin1String("relay_hello")) {
+        if (!m_pendingCancelClaim.isEmpty()) {
+            QJsonObject cancel = typed("signup_cancel");
+            cancel.insert(QStringLiteral("claim"), m_pendingCancelClaim);
+            m_pendingCancelClaim.clear();
+            sendMessage(cancel);
+        }
+        sendModeMessage();
+    } else if (type == QLatin1String("paired")) {
+        takePairing(message);
+    } else if (type == QLatin1String("pair_result")) {
+        if (message.value(QLatin1String("ok")).toBool())
+            return;
+        const QString code = text(message, "error");
+        QString failure = code;
+        if (code == QLatin1String("INVALID CODE"))
+            failure = QStringLiteral("The pairing code is not valid or has expired.");
+        else if (code == QLatin1String("TOO MANY DEVICES"))
+            failure = QStringLiteral(
+                "This account has reached its number of ORVIX instances. Remove one first.");
+        else if (code == QLatin1String("TOO MANY ATTEMPTS"))
+            failure = kTooManyAttempts;
+        connectionFailed(failure);
+    } else if (type == QLatin1String("login_result")) {
+        handleLoginResult(message);
+    } else if (type == QLatin1String("signup_token_result")) {
+        if (m_mode == ModeSignupToken)
+            handleSignupTokenResult(message);
+    } else if (type == QLatin1String("signup_status_result")) {
+        if (m_mode == ModeSignupStatus)
+            handleSignupStatusResult(message);
+    } else if (type == QLatin1String("unpair_result")) {
+        if (m_mode != ModeUnpair)
+            return;
+        if (message.value(QLatin1String("ok")).toBool())
+            qInfo().noquote() << "Web Remote: the server removed this instance from the account";
+        else
+            qInfo().noquote() << "Web Remote: the server did not know this instance any more ("
+                    + text(message, "error") + ")";
+        finishUnpair();
+    }
+}
+
+void WebRemoteRelayClient::takePairing(const QJsonObject &message)
+{
+    const QString deviceId = text(message, "deviceId");
+    const QString token = text(message, "token");
+    if (!(m_mode == ModePair || (m_mode == ModeSignupStatus && !m_signupClaim.isEmpty()))) {
+        qWarning().noquote() << "Web Remote: the server sent a pairing that was not asked for, ignored";
+        return;
+    }
+    if (deviceId.isEmpty() || token.isEmpty()) {
+        connectionFailed(kIncomplete);
+        return;
+    }
+    m_deviceId = deviceId;
+    m_token = token;
+    m_mode = ModeLogin;
+    m_pairingCode.clear();
+    m_signupClaim.clear();
+    m_watchdogTimer.stop();
+    startTimer(m_connectTimer, kConnectTimeoutMs);
+    setState(Connecting, kConnecting);
+    const QString account = sanitizeAccountName(text(message, "account"));
+    qInfo().noquote() << "Web Remote: paired with the server as device" << deviceId;
+    // A receiver may reset the client; log in only when it did not.
+    QPointer<WebRemoteRelayClient> self(this);
+    emit pairedSignal(deviceId, token, account);
+    if (self && m_active && m_mode == ModeLogin && m_channel)
+        sendLogin();
+}
+
+void WebRemoteRelayClient::handleLoginResult(const QJsonObject &message)
+{
+    if (message.value(QLatin1String("ok")).toBool()) {
+        WebSocketChannel *channel = m_channel;
+        if (!channel || !m_hub)
+            return;
+        m_connectTimer.stop();
+        startTimer(m_stableTimer, kStableMs);
+        disconnect(channel, &WebSocketChannel::textReceivedSignal, this,
+            &WebRemoteRelayClient::textReceivedSlot);
+        m_handedOver = true;
+        m_lastLoginError.clear();
+        m_hub->addRelaySession(channel);
+        m_silentPeriods = 0;
+        startTimer(m_watchdogTimer, kWatchdogMs);
+        qInfo().noquote() << "Web Remote: connected to the server" << m_endpoint.host;
+        const QString account = sanitizeAccountName(text(message, "account"));
+        if (!account.isEmpty())
+            emit accountSignal(account);
+        setState(Ready, kReady);
+        return;
+    }
+    const QString code = text(message, "error");
+    if (code == QLatin1String("UNKNOWN DEVICE") && code != m_lastLoginError)
+        qWarning().noquote() << "Web Remote: the server does not know this ORVIX. The pairing is kept.";
+    m_persistentLoginError
+        = code == QLatin1String("ACCOUNT BLOCKED") || code == QLatin1String("UNKNOWN DEVICE");
+    m_lastLoginError = m_persistentLoginError ? code : QString();
+    QString failure = code;
+    if (code == QLatin1String("ACCOUNT BLOCKED"))
+        failure = QStringLiteral("Your account is blocked. Please contact %1.").arg(supportAddress());
+    else if (code == QLatin1String("UNKNOWN DEVICE"))
+        failure = QStringLiteral("ORVIX Remote does not know this ORVIX any more. If you removed it "
+                                 "on the website, press Unpair and pair it again. Otherwise ORVIX "
+                                 "keeps trying.");
+    connectionFailed(failure);
+}
+
+void WebRemoteRelayClient::handleSignupTokenResult(const QJsonObject &message)
+{
+    const QString signupToken = text(message, "token");
+    const QString claim = text(message, "claim");
+    if (message.value(QLatin1String("ok")).toBool() && isRelayToken(signupToken)
+        && isRelayToken(claim)) {
+        m_signupClaim = claim;
+        m_mode = ModeSignupStatus;
+        qInfo().noquote() << "Web Remote: the server gave a sign-up token, waiting for the account";
+        QPointer<WebRemoteRelayClient> self(this);
+        emit signupStartedSignal(signupToken, claim);
+        if (self && m_active && m_mode == ModeSignupStatus)
+            enterWaitingForAccount();
+        return;
+    }
+    const QString code = text(message, "error");
+    QString failure = code.isEmpty() ? kIncomplete : code;
+    if (code == QLatin1String("TOO MANY ATTEMPTS"))
+        failure = kTooManyAttempts;
+    else if (code == QLatin1String("SERVER BUSY"))
+        failure = QStringLiteral("The server is busy at the moment. Please try again in a few minutes.");
+    connectionFailed(failure);
+}
+
+void WebRemoteRelayClient::handleSignupStatusResult(const QJsonObject &message)
+{
+    const QString state = text(message, "state");
+    if (state == QLatin1String("waiting")) {
+        enterWaitingForAccount();
+    } else if (state == QLatin1String("expired")) {
+        qInfo().noquote() << "Web Remote: the sign-up that was started here has ended without an account";
+        m_active = false;
+        m_mode = ModeLogin;
+        m_signupClaim.clear();
+        dropConnection();
+        setState(NotPaired, kNotPaired);
+        emit signupEndedSignal();
+    } else {
+        connectionFailed(kTooManyAttempts);
+    }
+}
+
+// ---- QR login ------------------------------------------------------------------------------
+
+bool WebRemoteRelayClient::requestQrLogin()
+{
+    if (m_state != Ready || !m_handedOver || !m_channel)
+        return false;
+    sendMessage(typed("qr_login"));
+    m_qrRows.clear();
+    m_qrNumber = 0;
+    m_qrMessage.clear();
+    m_qrOk = false;
+    m_qrState = QrRequested;
+    m_qrTimerMs = kQrRequestTimeoutMs;
+    startTimer(m_qrTimer, m_qrTimerMs);
+    emit qrLoginChangedSignal();
+    return true;
+}
+
+int WebRemoteRelayClient::qrExpiryMs(const QJsonObject &message) const
+{
+    const double raw = message.value(QLatin1String("expiresInMs")).toDouble();
+    const qint64 expires
+        = qBound(qint64(1000), qint64(qBound(-1.0, raw, 600000.0)), qint64(600000));
+    return int(expires + 5000);
+}
+
+void WebRemoteRelayClient::relayMessageSlot(const QJsonObject &message)
+{
+    if (!m_handedOver)
+        return;
+    const QString type = text(message, "type");
+    if (type == QLatin1String("qr_login_result")) {
+        if (m_qrState != QrRequested)
+            return;
+        if (!message.value(QLatin1String("ok")).toBool()) {
+            const QString code = text(message, "error");
+            if (code == QLatin1String("TOO MANY ATTEMPTS"))
+                finishQrLogin(QStringLiteral("Too many QR codes. Please try again later."), false);
+            else
+                finishQrLogin(QStringLiteral("No QR code could be made (%1).").arg(code.left(64)),
+                    false);
+            return;
+        }
+        const QJsonArray array = message.value(QLatin1String("qr")).toArray();
+        const QString address = text(message, "address");
+        const qsizetype marker = address.indexOf(QLatin1String("#login="));
+        const bool usable = array.size() >= kQrMinRows && array.size() <= kQrMaxRows
+            && address.size() <= kQrMaxAddressLength && marker >= 0
+            && isRelayToken(address.mid(marker + 7));
+        if (!usable) {
+            finishQrLogin(kIncomplete, false);
+            return;
+        }
+        QStringList rows;
+        rows.reserve(array.size());
+        for (const QJsonValue &row : array)
+            rows.append(row.toString());
+        m_qrRows = rows;
+        m_qrState = QrShown;
+        m_qrTimerMs = qrExpiryMs(message);
+        startTimer(m_qrTimer, m_qrTimerMs);
+        emit qrLoginChangedSignal();
+    } else if (type == QLatin1String("qr_login_request")) {
+        if (m_qrState != QrShown)
+            return;
+        const QJsonValue value = message.value(QLatin1String("number"));
+        const double number = value.toDouble();
+        if (!value.isDouble() || number != double(int(number)) || number < 10 || number > 99)
+            return;
+        m_qrNumber = int(number);
+        m_qrRows.clear();
+        m_qrState = QrAsked;
+        m_qrTimerMs = qrExpiryMs(message);
+        startTimer(m_qrTimer, m_qrTimerMs);
+        emit qrLoginChangedSignal();
+    } else if (type == QLatin1String("qr_login_end")) {
+        if (m_qrState < QrShown)
+            return;
+        const QString result = text(message, "result");
+        if (result == QLatin1String("done")) {
+            qInfo().noquote() << "Web Remote: a browser logged in with the QR code";
+            finishQrLogin(QStringLiteral("Your mobile device is logged in."), true);
+        } else if (result == QLatin1String("already")) {
+            qInfo().noquote()
+                << "Web Remote: the QR code was opened by a browser that is logged in already";
+            finishQrLogin(QStringLiteral("Your mobile device is logged in already."), true);
+        } else if (result == QLatin1String("cancelled")) {
+            finishQrLogin(QStringLiteral("The login was cancelled on the device."), false);
+        } else if (m_qrState == QrAllowed) {
+            finishQrLogin(QString(), false);
+        } else if (m_qrState == QrAsked) {
+            finishQrLogin(QStringLiteral("The time to allow the login is over."), false);
+        } else {
+            finishQrLogin(QStringLiteral("The QR code has expired."), false);
+        }
+    }
+}
+
+void WebRemoteRelayClient::answerQrLogin(bool allow)
+{
+    if (m_qrState != QrAsked)
+        return;
+    QJsonObject answer = typed("qr_login_answer");
+    answer.insert(QStringLiteral("allow"), allow);
+    sendMessage(answer);
+    qInfo().noquote() << "Web Remote: the login with the QR code was"
+                      << (allow ? "allowed" : "refused");
+    if (!allow) {
+        finishQrLogin(QString(), false);
+        return;
+    }
+    m_qrRows.clear();
+    m_qrState = QrAllowed;
+    m_qrTimerMs = kQrAllowedTimeoutMs;
+    startTimer(m_qrTimer, m_qrTimerMs);
+    emit qrLoginChangedSignal();
+}
+
+void WebRemoteRelayClient::cancelQrLogin()
+{
+    if (m_qrState != QrRequested && m_qrState != QrShown && m_qrState != QrAsked)
+        return;
+    sendMessage(typed("qr_login_cancel"));
+    finishQrLogin(QString(), false);
+}
+
+void WebRemoteRelayClient::finishQrLogin(const QString &message, bool ok)
+{
+    if (m_qrState == QrIdle)
+        return;
+    m_qrRows.clear();
+    m_qrNumber = 0;
+    m_qrMessage = message;
+    m_qrOk = ok;
+    m_qrState = QrIdle;
+    m_qrTimer.stop();
+    emit qrLoginChangedSignal();
+}
+
+void WebRemoteRelayClient::qrTimerSlot()
+{
+    switch (m_qrState) {
+    case QrAllowed:
+        finishQrLogin(QString(), false);
+        break;
+    case QrRequested:
+        finishQrLogin(QStringLiteral("The server did not answer."), false);
+        break;
+    case QrShown:
+    case QrAsked:
+        finishQrLogin(QStringLiteral("The QR code has expired."), false);
+        break;
+    default:
+        break;
+    }
+}

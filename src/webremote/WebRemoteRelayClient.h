@@ -1,0 +1,215 @@
+#pragma once
+
+#include "foundation/LastError.h"
+
+#include <QHostAddress>
+#include <QHostInfo>
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QSslConfiguration>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+
+class QAbstractSocket;
+class QRandomGenerator;
+class QSslError;
+class WebRemoteHub;
+class WebSocketChannel;
+
+// The parsed address of the relay server.
+struct RelayEndpoint
+{
+    bool secure = true;
+    QString host;
+    quint16 port = 443;
+    QString path;
+    QString hostHeader;
+};
+
+// The program's one outgoing connection to the relay server of the web remote:
+// address checks, lookup, TCP/TLS socket, WebSocket channel, back-off retries,
+// and the messages that pair, log in (the channel then becomes a hub session),
+// wait for a browser sign-up, unpair and run the QR login. Holds credentials in
+// memory only and never logs them. Main thread; owned by the main window.
+class WebRemoteRelayClient : public QObject, public LastError
+{
+    Q_OBJECT
+public:
+    enum RelayMode { ModeLogin = 0, ModePair = 1, ModeSignupToken = 2, ModeSignupStatus = 3, ModeUnpair = 4 };
+    enum RelayState { NotPaired = 0, Connecting = 1, Ready = 2, Retrying = 3, WaitingForAccount = 4 };
+    enum QrLoginState { QrIdle = 0, QrRequested = 1, QrShown = 2, QrAsked = 3, QrAllowed = 4 };
+
+    static constexpr int kConnectTimeoutMs = 15000;
+    static constexpr int kUnpairTimeoutMs = 5000;
+    static constexpr int kAddressTimeoutMs = 4000;
+    static constexpr int kWatchdogMs = 10000;
+    static constexpr int kStableMs = 30000;
+    static constexpr int kRetryCapMs = 30000;
+    static constexpr int kPersistentRetryCapMs = 300000;
+    static constexpr int kQrRequestTimeoutMs = 15000;
+    static constexpr int kQrAllowedTimeoutMs = 360000;
+    static constexpr int kQrMinRows = 21;
+    static constexpr int kQrMaxRows = 177;
+    static constexpr int kQrMaxAddressLength = 512;
+    static constexpr int kMaxAccountLength = 254;
+
+    // Starts a host lookup that ends in hostFoundSlot with a QHostInfo whose
+    // lookupId() is the returned id. Tests give one that answers from a table.
+    using HostLookup = std::function<int(const QString &host, WebRemoteRelayClient *client)>;
+
+    explicit WebRemoteRelayClient(WebRemoteHub *hub, QObject *parent = nullptr);
+    ~WebRemoteRelayClient() override;
+
+    void setDeviceInfo(std::function<QString()> deviceNameProvider, const QString &appVersion);
+
+    static QString defaultServerUrl();
+    static bool isProductionServer();
+    static QString supportAddress();
+    bool isValidServerAddress(const QString &text);
+    bool parseServerAddress(const QString &text, RelayEndpoint &out);
+    // Exactly 43 characters of A-Z, a-z, 0-9, '_' and '-'.
+    static bool isRelayToken(const QString &text);
+    static QString sanitizeAccountName(const QString &text);
+    static QString signupPageUrl(const QString &server, const QString &signupToken);
+
+    bool login(const QString &server, const QString &deviceId, const QString &token);
+    bool pair(const QString &server, const QString &pairingCode, const QString &pendingClaim);
+    bool requestSignupToken(const QString &server, const QString &pendingClaim);
+    bool checkSignupStatus(const QString &server, const QString &claim);
+    bool unpair(const QString &server, const QString &deviceId, const QString &token);
+
+    void reset();
+    void retryNow();
+    void sendMessage(const QJsonObject &message);
+
+    bool requestQrLogin();
+    void answerQrLogin(bool allow);
+    void cancelQrLogin();
+
+    int state() const { return m_state; }
+    QString stateText() const { return m_stateText; }
+    int mode() const { return m_mode; }
+    bool isActive() const { return m_active; }
+    bool isPairing() const { return m_active && m_mode == ModePair; }
+    bool isSigningUp() const
+    {
+        return m_active && (m_mode == ModeSignupToken || m_mode == ModeSignupStatus);
+    }
+    bool isHandedOver() const { return m_handedOver; }
+    RelayEndpoint endpoint() const { return m_endpoint; }
+    QString lastConnectionError() const { return m_lastConnectionError; }
+    QString lastLoginError() const { return m_lastLoginError; }
+    bool persistentLoginError() const { return m_persistentLoginError; }
+    int retryDelayMs() const { return m_retryDelayMs; }
+    // The wait the last scheduleRetry chose, before any time scale.
+    int lastRetryWaitMs() const { return m_lastRetryWaitMs; }
+    int qrState() const { return m_qrState; }
+    QStringList qrRows() const { return m_qrRows; }
+    int qrNumber() const { return m_qrNumber; }
+    QString qrMessage() const { return m_qrMessage; }
+    bool qrOk() const { return m_qrOk; }
+    // The QR timer's last interval, before any time scale.
+    int qrTimerIntervalMs() const { return m_qrTimerMs; }
+    bool isAddressTimerActive() const { return m_addressTimer.isActive(); }
+    bool isWatchdogActive() const { return m_watchdogTimer.isActive(); }
+    WebSocketChannel *channel() const { return m_channel; }
+
+    // Test seams: every timer interval multiplied by scale (at least 1 ms),
+    // the generator of the retry jitter, the host lookup, the TLS configuration.
+    void setTimeScale(double scale) { m_timeScale = scale > 0 ? scale : 1.0; }
+    void setRandomGenerator(QRandomGenerator *generator);
+    void setHostLookup(HostLookup lookup);
+    void setSslConfiguration(const QSslConfiguration &configuration);
+
+signals:
+    void stateChangedSignal();
+    void pairedSignal(const QString &deviceId, const QString &token, const QString &account);
+    void pairingFailedSignal(const QString &error);
+    void signupStartedSignal(const QString &signupToken, const QString &claim);
+    void signupFailedSignal(const QString &problem);
+    void signupEndedSignal();
+    void accountSignal(const QString &account);
+    void qrLoginChangedSignal();
+
+public slots:
+    void connectNowSlot();
+    void hostFoundSlot(const QHostInfo &hostInfo);
+    void socketReadySlot();
+    void textReceivedSlot(const QString &text);
+    void channelClosedSlot(quint16 code, const QString &reason);
+    void pingTimerSlot();
+    void relayMessageSlot(const QJsonObject &message);
+
+private:
+    bool startAttempt(const QString &server);
+    void setState(int state, const QString &text);
+    void connectToNextAddress();
+    void socketErrorSlot();
+    void sslErrorsSlot(const QList<QSslError> &errors);
+    void connectionFailed(const QString &error);
+    void scheduleRetry();
+    void dropConnection();
+    void closeChannelAndSocket();
+    void finishUnpair();
+    void enterWaitingForAccount();
+    void takePairing(const QJsonObject &message);
+    void handleLoginResult(const QJsonObject &message);
+    void handleSignupTokenResult(const QJsonObject &message);
+    void handleSignupStatusResult(const QJsonObject &message);
+    void sendLogin();
+    void sendModeMessage();
+    void finishQrLogin(const QString &message, bool ok);
+    void qrTimerSlot();
+    int qrExpiryMs(const QJsonObject &message) const;
+    void startTimer(QTimer &timer, int ms);
+
+    WebRemoteHub *m_hub = nullptr;
+    std::function<QString()> m_deviceNameProvider;
+    QString m_appVersion;
+    RelayEndpoint m_endpoint;
+    int m_mode = ModeLogin;
+    bool m_active = false;
+    bool m_handedOver = false;
+    int m_state = NotPaired;
+    QString m_stateText;
+    QString m_lastConnectionError;
+    bool m_persistentLoginError = false;
+    QList<QHostAddress> m_addresses;
+    int m_lookupId = -1;
+    bool m_channelOpen = false;
+    QPointer<QAbstractSocket> m_socket;
+    QPointer<WebSocketChannel> m_channel;
+    int m_silentPeriods = 0;
+    int m_retryDelayMs = 1000;
+    int m_lastRetryWaitMs = 0;
+
+    QString m_deviceId;
+    QString m_token;
+    QString m_pairingCode;
+    QString m_signupClaim;
+    QString m_pendingCancelClaim;
+    QString m_lastLoginError;
+    int m_qrState = QrIdle;
+    QStringList m_qrRows;
+    int m_qrNumber = 0;
+    QString m_qrMessage;
+    bool m_qrOk = false;
+    int m_qrTimerMs = 0;
+
+    QTimer m_connectTimer;
+    QTimer m_addressTimer;
+    QTimer m_retryTimer;
+    QTimer m_watchdogTimer;
+    QTimer m_stableTimer;
+    QTimer m_qrTimer;
+
+    double m_timeScale = 1.0;
+    QRandomGenerator *m_random = nullptr;
+    HostLookup m_hostLookup;
+    QSslConfiguration m_sslConfiguration;
+};
