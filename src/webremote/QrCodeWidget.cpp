@@ -71,7 +71,8 @@ void QrCodeWidget::paintEvent(QPaintEvent *)
         const QString &row = m_rows.at(i);
         for (int j = 0; j < n; ++j) {
             if (row.at(j) == QLatin1Char('1'))
-                painter.fillRect(QRect(x0 + j * module, y0 + i * module, module, module), Qt::black);
+                painter.fillRect(
+                    QRect(x0 + j * module, y0 + i * module, module, module), Qt::black);
         }
     }
 }

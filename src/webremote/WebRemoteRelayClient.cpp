@@ -52,8 +52,8 @@ WebRemoteRelayClient::WebRemoteRelayClient(WebRemoteHub *hub, QObject *parent)
     , m_random(QRandomGenerator::global())
     , m_sslConfiguration(QSslConfiguration::defaultConfiguration())
 {
-    for (QTimer *timer : { &m_connectTimer, &m_addressTimer, &m_retryTimer, &m_stableTimer,
-             &m_qrTimer })
+    for (QTimer *timer :
+        { &m_connectTimer, &m_addressTimer, &m_retryTimer, &m_stableTimer, &m_qrTimer })
         timer->setSingleShot(true);
     connect(&m_connectTimer, &QTimer::timeout, this, [this] { connectionFailed(kNoAnswer); });
     connect(&m_addressTimer, &QTimer::timeout, this, [this] {
@@ -88,6 +88,11 @@ void WebRemoteRelayClient::setDeviceInfo(
 {
     m_deviceNameProvider = std::move(deviceNameProvider);
     m_appVersion = appVersion;
+}
+
+WebSocketChannel *WebRemoteRelayClient::channel() const
+{
+    return m_channel;
 }
 
 void WebRemoteRelayClient::setRandomGenerator(QRandomGenerator *generator)
@@ -146,11 +151,11 @@ bool WebRemoteRelayClient::parseServerAddress(const QString &text, RelayEndpoint
     const QUrl url(trimmed, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     const QString host = url.host(QUrl::FullyDecoded);
-    static const QStringList schemes
-        = { QStringLiteral("https"), QStringLiteral("http"), QStringLiteral("wss"),
-              QStringLiteral("ws") };
+    static const QStringList schemes = { QStringLiteral("https"), QStringLiteral("http"),
+        QStringLiteral("wss"), QStringLiteral("ws") };
     if (!url.isValid() || host.isEmpty() || !schemes.contains(scheme)) {
-        setLastError(QStringLiteral("\"%1\" is not a valid server address.").arg(text), 0, LOG_INFO);
+        setLastError(
+            QStringLiteral("\"%1\" is not a valid server address.").arg(text), 0, LOG_INFO);
         return false;
     }
     RelayEndpoint endpoint;
@@ -167,8 +172,8 @@ bool WebRemoteRelayClient::parseServerAddress(const QString &text, RelayEndpoint
     while (path.endsWith(QLatin1Char('/')))
         path.chop(1);
     endpoint.path = path + QLatin1String("/agent");
-    endpoint.hostHeader = host.contains(QLatin1Char(':')) ? QLatin1Char('[') + host + QLatin1Char(']')
-                                                          : host;
+    endpoint.hostHeader
+        = host.contains(QLatin1Char(':')) ? QLatin1Char('[') + host + QLatin1Char(']') : host;
     if (endpoint.port != defaultPort)
         endpoint.hostHeader = QStringLiteral("%1:%2").arg(endpoint.hostHeader).arg(endpoint.port);
     out = endpoint;
@@ -339,8 +344,7 @@ void WebRemoteRelayClient::sendMessage(const QJsonObject &message)
 {
     if (!m_channel)
         return;
-    m_channel->sendText(
-        QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact)));
+    m_channel->sendText(QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact)));
 }
 
 // ---- Connection ----------------------------------------------------------------------------
@@ -395,16 +399,16 @@ void WebRemoteRelayClient::connectToNextAddress()
         socket->setSslConfiguration(m_sslConfiguration);
         connect(socket, &QSslSocket::encrypted, this, &WebRemoteRelayClient::socketReadySlot);
         connect(socket, &QSslSocket::sslErrors, this, &WebRemoteRelayClient::sslErrorsSlot);
-        connect(socket, &QAbstractSocket::errorOccurred, this,
-            &WebRemoteRelayClient::socketErrorSlot);
+        connect(
+            socket, &QAbstractSocket::errorOccurred, this, &WebRemoteRelayClient::socketErrorSlot);
         socket->connectToHostEncrypted(address.toString(), m_endpoint.port, m_endpoint.host,
             QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
     } else {
         auto *socket = new QTcpSocket(this);
         m_socket = socket;
         connect(socket, &QTcpSocket::connected, this, &WebRemoteRelayClient::socketReadySlot);
-        connect(socket, &QAbstractSocket::errorOccurred, this,
-            &WebRemoteRelayClient::socketErrorSlot);
+        connect(
+            socket, &QAbstractSocket::errorOccurred, this, &WebRemoteRelayClient::socketErrorSlot);
         socket->connectToHost(address, m_endpoint.port, QIODevice::ReadWrite);
     }
 }
@@ -438,15 +442,15 @@ void WebRemoteRelayClient::socketReadySlot()
     m_channel = channel;
     connect(channel, &WebSocketChannel::textReceivedSignal, this,
         &WebRemoteRelayClient::textReceivedSlot);
-    connect(channel, &WebSocketChannel::closedSignal, this,
-        &WebRemoteRelayClient::channelClosedSlot);
+    connect(
+        channel, &WebSocketChannel::closedSignal, this, &WebRemoteRelayClient::channelClosedSlot);
     connect(channel, &WebSocketChannel::openedSignal, this, [this] {
         m_channelOpen = true;
         m_addressTimer.stop();
         m_addresses.clear();
     });
-    channel->startClientHandshake(m_endpoint.hostHeader, m_endpoint.path,
-        QStringLiteral("ORVIX/%1").arg(m_appVersion));
+    channel->startClientHandshake(
+        m_endpoint.hostHeader, m_endpoint.path, QStringLiteral("ORVIX/%1").arg(m_appVersion));
 }
 
 void WebRemoteRelayClient::channelClosedSlot(quint16 code, const QString &reason)
@@ -609,7 +613,8 @@ void WebRemoteRelayClient::sendLogin()
     QJsonObject message = typed("login");
     message.insert(QStringLiteral("deviceId"), m_deviceId);
     message.insert(QStringLiteral("token"), m_token);
-    message.insert(QStringLiteral("name"), m_deviceNameProvider ? m_deviceNameProvider() : QString());
+    message.insert(
+        QStringLiteral("name"), m_deviceNameProvider ? m_deviceNameProvider() : QString());
     message.insert(QStringLiteral("appVersion"), m_appVersion);
     message.insert(QStringLiteral("topics"),
         QJsonArray { QStringLiteral("status"), QStringLiteral("levels"), QStringLiteral("meters"),
@@ -713,7 +718,8 @@ void WebRemoteRelayClient::takePairing(const QJsonObject &message)
     const QString deviceId = text(message, "deviceId");
     const QString token = text(message, "token");
     if (!(m_mode == ModePair || (m_mode == ModeSignupStatus && !m_signupClaim.isEmpty()))) {
-        qWarning().noquote() << "Web Remote: the server sent a pairing that was not asked for, ignored";
+        qWarning().noquote()
+            << "Web Remote: the server sent a pairing that was not asked for, ignored";
         return;
     }
     if (deviceId.isEmpty() || token.isEmpty()) {
@@ -761,17 +767,20 @@ void WebRemoteRelayClient::handleLoginResult(const QJsonObject &message)
     }
     const QString code = text(message, "error");
     if (code == QLatin1String("UNKNOWN DEVICE") && code != m_lastLoginError)
-        qWarning().noquote() << "Web Remote: the server does not know this ORVIX. The pairing is kept.";
+        qWarning().noquote()
+            << "Web Remote: the server does not know this ORVIX. The pairing is kept.";
     m_persistentLoginError
         = code == QLatin1String("ACCOUNT BLOCKED") || code == QLatin1String("UNKNOWN DEVICE");
     m_lastLoginError = m_persistentLoginError ? code : QString();
     QString failure = code;
     if (code == QLatin1String("ACCOUNT BLOCKED"))
-        failure = QStringLiteral("Your account is blocked. Please contact %1.").arg(supportAddress());
+        failure
+            = QStringLiteral("Your account is blocked. Please contact %1.").arg(supportAddress());
     else if (code == QLatin1String("UNKNOWN DEVICE"))
-        failure = QStringLiteral("ORVIX Remote does not know this ORVIX any more. If you removed it "
-                                 "on the website, press Unpair and pair it again. Otherwise ORVIX "
-                                 "keeps trying.");
+        failure
+            = QStringLiteral("ORVIX Remote does not know this ORVIX any more. If you removed it "
+                             "on the website, press Unpair and pair it again. Otherwise ORVIX "
+                             "keeps trying.");
     connectionFailed(failure);
 }
 
@@ -795,7 +804,8 @@ void WebRemoteRelayClient::handleSignupTokenResult(const QJsonObject &message)
     if (code == QLatin1String("TOO MANY ATTEMPTS"))
         failure = kTooManyAttempts;
     else if (code == QLatin1String("SERVER BUSY"))
-        failure = QStringLiteral("The server is busy at the moment. Please try again in a few minutes.");
+        failure = QStringLiteral(
+            "The server is busy at the moment. Please try again in a few minutes.");
     connectionFailed(failure);
 }
 
@@ -805,7 +815,8 @@ void WebRemoteRelayClient::handleSignupStatusResult(const QJsonObject &message)
     if (state == QLatin1String("waiting")) {
         enterWaitingForAccount();
     } else if (state == QLatin1String("expired")) {
-        qInfo().noquote() << "Web Remote: the sign-up that was started here has ended without an account";
+        qInfo().noquote()
+            << "Web Remote: the sign-up that was started here has ended without an account";
         m_active = false;
         m_mode = ModeLogin;
         m_signupClaim.clear();
@@ -856,8 +867,8 @@ void WebRemoteRelayClient::relayMessageSlot(const QJsonObject &message)
             if (code == QLatin1String("TOO MANY ATTEMPTS"))
                 finishQrLogin(QStringLiteral("Too many QR codes. Please try again later."), false);
             else
-                finishQrLogin(QStringLiteral("No QR code could be made (%1).").arg(code.left(64)),
-                    false);
+                finishQrLogin(
+                    QStringLiteral("No QR code could be made (%1).").arg(code.left(64)), false);
             return;
         }
         const QJsonArray array = message.value(QLatin1String("qr")).toArray();

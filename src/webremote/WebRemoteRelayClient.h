@@ -40,8 +40,20 @@ class WebRemoteRelayClient : public QObject, public LastError
 {
     Q_OBJECT
 public:
-    enum RelayMode { ModeLogin = 0, ModePair = 1, ModeSignupToken = 2, ModeSignupStatus = 3, ModeUnpair = 4 };
-    enum RelayState { NotPaired = 0, Connecting = 1, Ready = 2, Retrying = 3, WaitingForAccount = 4 };
+    enum RelayMode {
+        ModeLogin = 0,
+        ModePair = 1,
+        ModeSignupToken = 2,
+        ModeSignupStatus = 3,
+        ModeUnpair = 4
+    };
+    enum RelayState {
+        NotPaired = 0,
+        Connecting = 1,
+        Ready = 2,
+        Retrying = 3,
+        WaitingForAccount = 4
+    };
     enum QrLoginState { QrIdle = 0, QrRequested = 1, QrShown = 2, QrAsked = 3, QrAllowed = 4 };
 
     static constexpr int kConnectTimeoutMs = 15000;
@@ -117,7 +129,7 @@ public:
     int qrTimerIntervalMs() const { return m_qrTimerMs; }
     bool isAddressTimerActive() const { return m_addressTimer.isActive(); }
     bool isWatchdogActive() const { return m_watchdogTimer.isActive(); }
-    WebSocketChannel *channel() const { return m_channel; }
+    WebSocketChannel *channel() const;
 
     // Test seams: every timer interval multiplied by scale (at least 1 ms),
     // the generator of the retry jitter, the host lookup, the TLS configuration.

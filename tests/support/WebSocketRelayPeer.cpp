@@ -141,7 +141,8 @@ bool WebSocketRelayPeer::startRelay(const RelayOptions &options)
     const auto orDash = [](const QString &s) { return s.isEmpty() ? QStringLiteral("-") : s; };
     return startScript(QByteArray(kScript),
         { orDash(options.certPath), orDash(options.keyPath), options.host,
-            QString::number(options.port), options.greet ? QStringLiteral("1") : QStringLiteral("0") });
+            QString::number(options.port),
+            options.greet ? QStringLiteral("1") : QStringLiteral("0") });
 }
 
 void WebSocketRelayPeer::onMessage(const QString &type, const QJsonArray &entries)

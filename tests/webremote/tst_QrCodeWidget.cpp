@@ -48,13 +48,15 @@ QStringList pythonQrRows(const QString &text)
     QProcess python;
     python.start(QStringLiteral("/usr/bin/python3"),
         { QStringLiteral("-c"),
-            QStringLiteral("import sys, qrcode\n"
-                           "q = qrcode.QRCode(border=0)\n"
-                           "q.add_data(sys.argv[1]); q.make(fit=True)\n"
-                           "print('\\n'.join(''.join('1' if m else '0' for m in r) for r in q.get_matrix()))"),
+            QStringLiteral(
+                "import sys, qrcode\n"
+                "q = qrcode.QRCode(border=0)\n"
+                "q.add_data(sys.argv[1]); q.make(fit=True)\n"
+                "print('\\n'.join(''.join('1' if m else '0' for m in r) for r in q.get_matrix()))"),
             text });
     python.waitForFinished(10000);
-    return QString::fromLatin1(python.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return QString::fromLatin1(python.readAllStandardOutput())
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 } // namespace
@@ -81,7 +83,8 @@ void TestQrCodeWidget::formAndSize()
     QCOMPARE(view.sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
     QCOMPARE(view.sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
     QCOMPARE(view.accessibleName(), QStringLiteral("QR code"));
-    QCOMPARE(view.accessibleDescription(), QStringLiteral("Scan it with the camera of your mobile device."));
+    QCOMPARE(view.accessibleDescription(),
+        QStringLiteral("Scan it with the camera of your mobile device."));
 }
 
 void TestQrCodeWidget::matrixChecks_data()
@@ -177,7 +180,8 @@ void TestQrCodeWidget::paintedCodeDecodes()
     const QString png = TestGuard::homeDir() + QStringLiteral("/code.png");
     QVERIFY(painted(view, view.sizeHint()).save(png));
     QProcess zbar;
-    zbar.start(QStringLiteral("zbarimg"), { QStringLiteral("--quiet"), QStringLiteral("--raw"), png });
+    zbar.start(
+        QStringLiteral("zbarimg"), { QStringLiteral("--quiet"), QStringLiteral("--raw"), png });
     QVERIFY(zbar.waitForFinished(10000));
     QCOMPARE(QString::fromUtf8(zbar.readAllStandardOutput()).trimmed(), address);
 }

@@ -25,9 +25,9 @@
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QSslError>
-#include <QThread>
 #include <QStandardPaths>
 #include <QTcpServer>
+#include <QThread>
 #include <QtTest>
 
 #include <functional>
@@ -75,7 +75,8 @@ struct ClientRig
                 retryTexts << client.stateText();
         });
         hub.setStatusProvider([] {
-            return QJsonObject { { "app", QJsonObject { { "version", "1.5.0" }, { "name", "pc" } } },
+            return QJsonObject { { "app",
+                                     QJsonObject { { "version", "1.5.0" }, { "name", "pc" } } },
                 { "onAir", true } };
         });
     }
@@ -218,23 +219,35 @@ void TestWebRemoteRelayClient::serverAddressRules_data()
     QTest::addColumn<QString>("error");
 
     QTest::newRow("bare address") << "203.0.113.5" << true << true << "203.0.113.5" << 443
-                                  << "/agent" << "203.0.113.5" << "";
+                                  << "/agent"
+                                  << "203.0.113.5"
+                                  << "";
     QTest::newRow("http elsewhere") << "http://203.0.113.5" << false << false << "" << 0 << ""
-                                    << "" << "The server address has to start with https://";
-    QTest::newRow("http to localhost") << "http://localhost:8080" << true << false << "localhost"
-                                       << 8080 << "/agent" << "localhost:8080" << "";
+                                    << ""
+                                    << "The server address has to start with https://";
+    QTest::newRow("http to localhost")
+        << "http://localhost:8080" << true << false << "localhost" << 8080 << "/agent"
+        << "localhost:8080"
+        << "";
     QTest::newRow("ws to ::1") << "ws://[::1]" << true << false << "::1" << 80 << "/agent"
-                               << "[::1]" << "";
-    QTest::newRow("wss with path") << "wss://[::1]:9000/base//" << true << true << "::1" << 9000
-                                   << "/base/agent" << "[::1]:9000" << "";
-    QTest::newRow("default https port") << " https://relay.example:443/ " << true << true
-                                        << "relay.example" << 443 << "/agent" << "relay.example"
-                                        << "";
-    QTest::newRow("blanks") << "   " << false << false << "" << 0 << "" << ""
+                               << "[::1]"
+                               << "";
+    QTest::newRow("wss with path")
+        << "wss://[::1]:9000/base//" << true << true << "::1" << 9000 << "/base/agent"
+        << "[::1]:9000"
+        << "";
+    QTest::newRow("default https port")
+        << " https://relay.example:443/ " << true << true << "relay.example" << 443 << "/agent"
+        << "relay.example"
+        << "";
+    QTest::newRow("blanks") << "   " << false << false << "" << 0 << ""
+                            << ""
                             << "The address of the server is empty.";
-    QTest::newRow("ftp") << " ftp://relay.example " << false << false << "" << 0 << "" << ""
+    QTest::newRow("ftp") << " ftp://relay.example " << false << false << "" << 0 << ""
+                         << ""
                          << "\" ftp://relay.example \" is not a valid server address.";
-    QTest::newRow("no host") << "https://" << false << false << "" << 0 << "" << ""
+    QTest::newRow("no host") << "https://" << false << false << "" << 0 << ""
+                             << ""
                              << "\"https://\" is not a valid server address.";
 }
 
@@ -277,11 +290,14 @@ void TestWebRemoteRelayClient::tokensAccountsAndSignupPage()
         QStringLiteral("dj@x.org"));
     QCOMPARE(WebRemoteRelayClient::sanitizeAccountName(QStringLiteral("   ")), QString());
 
-    QCOMPARE(WebRemoteRelayClient::signupPageUrl(QStringLiteral("https://relay.example//"), QString()),
+    QCOMPARE(
+        WebRemoteRelayClient::signupPageUrl(QStringLiteral("https://relay.example//"), QString()),
         QStringLiteral("https://relay.example/#signup"));
-    QCOMPARE(WebRemoteRelayClient::signupPageUrl(QStringLiteral(" relay.example/ "), relayToken('t')),
+    QCOMPARE(
+        WebRemoteRelayClient::signupPageUrl(QStringLiteral(" relay.example/ "), relayToken('t')),
         QStringLiteral("https://relay.example/#signup&t=") + relayToken('t'));
-    QCOMPARE(WebRemoteRelayClient::signupPageUrl(QStringLiteral("relay.example"), QStringLiteral("x&y")),
+    QCOMPARE(
+        WebRemoteRelayClient::signupPageUrl(QStringLiteral("relay.example"), QStringLiteral("x&y")),
         QStringLiteral("https://relay.example/#signup"));
     QVERIFY(WebRemoteRelayClient::defaultServerUrl().startsWith(QLatin1String("https://")));
     QVERIFY(WebRemoteRelayClient::isProductionServer());
@@ -303,7 +319,8 @@ void TestWebRemoteRelayClient::pairingLogsInOnTheSameChannelAndTheRemoteIsServed
     QObject::connect(&rig.client, &WebRemoteRelayClient::stateChangedSignal,
         [&] { states << QString::number(rig.client.state()); });
 
-    QVERIFY(rig.client.pair(rig.url(), QStringLiteral("  ") + kCode + QStringLiteral(" "), QString()));
+    QVERIFY(
+        rig.client.pair(rig.url(), QStringLiteral("  ") + kCode + QStringLiteral(" "), QString()));
     QVERIFY(rig.client.isPairing());
     const QJsonObject open = rig.relay.waitForEvent(QStringLiteral("open"));
     QCOMPARE(open.value("path").toString(), QStringLiteral("/agent"));
@@ -317,14 +334,14 @@ void TestWebRemoteRelayClient::pairingLogsInOnTheSameChannelAndTheRemoteIsServed
     const QJsonObject login = rig.received(QStringLiteral("login"));
     QCOMPARE(login.value("deviceId").toString(), kDeviceId);
     QCOMPARE(login.value("token").toString(), kToken);
-    QCOMPARE(login.value("topics").toArray(),
-        (QJsonArray { "status", "levels", "meters", "player" }));
+    QCOMPARE(
+        login.value("topics").toArray(), (QJsonArray { "status", "levels", "meters", "player" }));
     QVERIFY(rig.waitForState(2));
-    QCOMPARE(rig.client.stateText(), QStringLiteral("Ready. ORVIX can be controlled with ORVIX Remote."));
+    QCOMPARE(rig.client.stateText(),
+        QStringLiteral("Ready. ORVIX can be controlled with ORVIX Remote."));
     QCOMPARE(rig.relay.takeEvents(QStringLiteral("open")).size(), 0); // one connection only
     QCOMPARE(paired.size(), 1);
-    QCOMPARE(paired.at(0),
-        (QVariantList { kDeviceId, kToken, QStringLiteral("dj@example.org") }));
+    QCOMPARE(paired.at(0), (QVariantList { kDeviceId, kToken, QStringLiteral("dj@example.org") }));
     QCOMPARE(account.size(), 1);
     QCOMPARE(states.first(), QStringLiteral("1"));
     QCOMPARE(states.last(), QStringLiteral("2"));
@@ -345,30 +362,31 @@ void TestWebRemoteRelayClient::pairingLogsInOnTheSameChannelAndTheRemoteIsServed
 
     for (const QString &secret : { kToken, kCode })
         QCOMPARE(log.countContaining(secret), 0);
-    QCOMPARE(log.countContaining(QStringLiteral("Web Remote: paired with the server as device device-7")), 1);
+    QCOMPARE(log.countContaining(
+                 QStringLiteral("Web Remote: paired with the server as device device-7")),
+        1);
 }
 
 void TestWebRemoteRelayClient::pairingFailuresEndThePairing_data()
 {
     QTest::addColumn<QStringList>("answers");
     QTest::addColumn<QString>("error");
-    QTest::newRow("invalid code")
-        << QStringList { json({ { "type", "pair_result" }, { "ok", false }, { "error", "INVALID CODE" } }) }
-        << "The pairing code is not valid or has expired.";
-    QTest::newRow("too many devices")
-        << QStringList { json({ { "type", "pair_result" }, { "ok", false }, { "error", "TOO MANY DEVICES" } }) }
-        << "This account has reached its number of ORVIX instances. Remove one first.";
-    QTest::newRow("unknown code")
-        << QStringList { json({ { "type", "pair_result" }, { "ok", false }, { "error", "WHATEVER" } }) }
-        << "WHATEVER";
+    QTest::newRow("invalid code") << QStringList {
+        json({ { "type", "pair_result" }, { "ok", false }, { "error", "INVALID CODE" } })
+    } << "The pairing code is not valid or has expired.";
+    QTest::newRow("too many devices") << QStringList {
+        json({ { "type", "pair_result" }, { "ok", false }, { "error", "TOO MANY DEVICES" } })
+    } << "This account has reached its number of ORVIX instances. Remove one first.";
+    QTest::newRow("unknown code") << QStringList {
+        json({ { "type", "pair_result" }, { "ok", false }, { "error", "WHATEVER" } })
+    } << "WHATEVER";
     QTest::newRow("ok without paired")
         << QStringList { json({ { "type", "pair_result" }, { "ok", true } }) }
         << "The server did not answer";
     QTest::newRow("paired without token")
         << QStringList { json({ { "type", "paired" }, { "deviceId", "d" } }) }
         << "The server sent an incomplete answer";
-    QTest::newRow("server closes")
-        << QStringList {} << "The server closed the connection (4000)";
+    QTest::newRow("server closes") << QStringList {} << "The server closed the connection (4000)";
 }
 
 void TestWebRemoteRelayClient::pairingFailuresEndThePairing()
@@ -404,7 +422,8 @@ void TestWebRemoteRelayClient::loginRefusalsRetryWithTheirTexts()
         { json({ { "type", "login_result" }, { "ok", false }, { "error", "SOMETHING ODD." } }) });
     QVERIFY(rig.client.login(rig.url(), kDeviceId, kToken));
     QVERIFY(rig.waitForState(3));
-    QCOMPARE(rig.client.stateText(), QStringLiteral("Not connected. SOMETHING ODD. ORVIX keeps trying."));
+    QCOMPARE(rig.client.stateText(),
+        QStringLiteral("Not connected. SOMETHING ODD. ORVIX keeps trying."));
     QVERIFY(!rig.client.persistentLoginError());
     QCOMPARE(rig.client.lastLoginError(), QString());
 
@@ -421,7 +440,8 @@ void TestWebRemoteRelayClient::loginRefusalsRetryWithTheirTexts()
     QCOMPARE(rig.client.stateText(), unknown);
     QCOMPARE(rig.client.lastLoginError(), QStringLiteral("UNKNOWN DEVICE"));
     QCOMPARE(log.count(QtWarningMsg,
-                 QStringLiteral("Web Remote: the server does not know this ORVIX. The pairing is kept.")),
+                 QStringLiteral(
+                     "Web Remote: the server does not know this ORVIX. The pairing is kept.")),
         1);
 
     rig.relay.answer(QStringLiteral("login"),
@@ -547,7 +567,8 @@ void TestWebRemoteRelayClient::signupTokenWaitsAndThePairingLogsIn()
     ClientRig refused;
     QVERIFY2(refused.startRelay(), qPrintable(refused.relay.errorOutput()));
     refused.relay.answer(QStringLiteral("signup_token"),
-        { json({ { "type", "signup_token_result" }, { "ok", false }, { "error", "SERVER BUSY" } }) });
+        { json(
+            { { "type", "signup_token_result" }, { "ok", false }, { "error", "SERVER BUSY" } }) });
     QSignalSpy failed(&refused.client, &WebRemoteRelayClient::signupFailedSignal);
     QVERIFY(refused.client.requestSignupToken(refused.url(), QString()));
     QVERIFY(failed.wait(5000));
@@ -586,7 +607,8 @@ void TestWebRemoteRelayClient::signupStatusWaitingRetryAndExpiry()
     QCOMPARE(texts.at(0), QStringLiteral("Waiting for your account"));
     QCOMPARE(texts.at(1), QStringLiteral("Waiting for your account"));
     QCOMPARE(texts.at(2),
-        QStringLiteral("Not connected. The server closed the connection (4000). ORVIX keeps trying."));
+        QStringLiteral(
+            "Not connected. The server closed the connection (4000). ORVIX keeps trying."));
 
     rig.relay.answer(QStringLiteral("signup_status"),
         { json({ { "type", "signup_status_result" }, { "state", "expired" } }) });
@@ -616,7 +638,8 @@ void TestWebRemoteRelayClient::pendingClaimIsCancelledOnlyWhenItIsARelayToken()
     rig.client.reset();
 
     QVERIFY(rig.client.requestSignupToken(rig.url(), relayToken('q')));
-    QCOMPARE(rig.received(QStringLiteral("signup_cancel")).value("claim").toString(), relayToken('q'));
+    QCOMPARE(
+        rig.received(QStringLiteral("signup_cancel")).value("claim").toString(), relayToken('q'));
     QVERIFY(!rig.received(QStringLiteral("signup_token")).isEmpty());
     QCOMPARE(log.countContaining(relayToken('p')), 0);
     QCOMPARE(log.countContaining(relayToken('q')), 0);
@@ -630,13 +653,16 @@ void TestWebRemoteRelayClient::unpairReportsOrGivesUpAfterFiveSeconds()
     QVERIFY(!rig.client.unpair(rig.url(), QString(), kToken));
     QCOMPARE(rig.client.stateText(), QStringLiteral("Not paired"));
 
-    rig.relay.answer(QStringLiteral("unpair"), { json({ { "type", "unpair_result" }, { "ok", true } }) });
+    rig.relay.answer(
+        QStringLiteral("unpair"), { json({ { "type", "unpair_result" }, { "ok", true } }) });
     QSignalSpy changed(&rig.client, &WebRemoteRelayClient::stateChangedSignal);
     QVERIFY(rig.client.unpair(rig.url(), kDeviceId, kToken));
     const QJsonObject unpair = rig.received(QStringLiteral("unpair"));
     QCOMPARE(unpair.value("deviceId").toString(), kDeviceId);
     QVERIFY(rig.waitFor([&] { return !rig.client.isActive(); }));
-    QCOMPARE(log.countContaining(QStringLiteral("Web Remote: the server removed this instance from the account")), 1);
+    QCOMPARE(log.countContaining(
+                 QStringLiteral("Web Remote: the server removed this instance from the account")),
+        1);
     QCOMPARE(changed.size(), 0); // state 0 throughout
     QCOMPARE(rig.client.state(), 0);
 
@@ -644,9 +670,10 @@ void TestWebRemoteRelayClient::unpairReportsOrGivesUpAfterFiveSeconds()
     rig.relay.answer(QStringLiteral("unpair"), {});
     QVERIFY(rig.client.unpair(rig.url(), kDeviceId, kToken));
     QVERIFY(rig.waitFor([&] { return !rig.client.isActive(); }));
-    QCOMPARE(log.countContaining(QStringLiteral("Web Remote: could not tell the server about the "
-                                                "unpairing (The server did not answer). The instance "
-                                                "stays on the account until it is removed on the web page.")),
+    QCOMPARE(log.countContaining(
+                 QStringLiteral("Web Remote: could not tell the server about the "
+                                "unpairing (The server did not answer). The instance "
+                                "stays on the account until it is removed on the web page.")),
         1);
     rig.relay.pump(300);
     QCOMPARE(rig.client.state(), 0); // not retried
@@ -688,8 +715,8 @@ void TestWebRemoteRelayClient::silentRelayIsAbortedAfterTwoWatchdogPeriods()
     QCOMPARE(rig.client.state(), 2);
     rig.relay.pauseReading();
     QVERIFY(rig.waitForState(3, 5000));
-    QCOMPARE(log.countContaining(
-                 QStringLiteral("Web Remote: nothing heard from the server for 20 seconds, starting over")),
+    QCOMPARE(log.countContaining(QStringLiteral(
+                 "Web Remote: nothing heard from the server for 20 seconds, starting over")),
         1);
     QCOMPARE(rig.retryTexts.value(0),
         QStringLiteral("Not connected. The connection was lost. ORVIX keeps trying."));
@@ -705,10 +732,11 @@ void TestWebRemoteRelayClient::silentIpv6ListenerIsLeftForTheNextAddress()
     WebSocketRelayPeer::RelayOptions options;
     options.port = silent.port();
     QVERIFY2(rig.startRelay(options), qPrintable(rig.relay.errorOutput()));
-    rig.client.setHostLookup(
-        lookupAnswering({ QHostAddress(QStringLiteral("::1")), QHostAddress(QStringLiteral("127.0.0.1")) }));
+    rig.client.setHostLookup(lookupAnswering(
+        { QHostAddress(QStringLiteral("::1")), QHostAddress(QStringLiteral("127.0.0.1")) }));
     rig.acceptLogin();
-    QVERIFY(rig.client.login(QStringLiteral("ws://localhost:%1").arg(silent.port()), kDeviceId, kToken));
+    QVERIFY(rig.client.login(
+        QStringLiteral("ws://localhost:%1").arg(silent.port()), kDeviceId, kToken));
     QVERIFY(rig.waitFor([&] { return rig.client.isAddressTimerActive(); }));
     QVERIFY(rig.waitForState(2));
     QCOMPARE(rig.relay.waitForEvent(QStringLiteral("open")).value("host").toString(),
@@ -719,7 +747,8 @@ void TestWebRemoteRelayClient::silentIpv6ListenerIsLeftForTheNextAddress()
     QVERIFY2(single.startRelay(), qPrintable(single.relay.errorOutput()));
     single.client.setHostLookup(lookupAnswering({ QHostAddress(QStringLiteral("127.0.0.1")) }));
     single.acceptLogin();
-    QVERIFY(single.client.login(QStringLiteral("ws://localhost:%1").arg(single.relay.port()), kDeviceId, kToken));
+    QVERIFY(single.client.login(
+        QStringLiteral("ws://localhost:%1").arg(single.relay.port()), kDeviceId, kToken));
     QVERIFY(!single.client.isAddressTimerActive());
     QVERIFY(single.waitForState(2));
 
@@ -736,7 +765,8 @@ void TestWebRemoteRelayClient::silentIpv6ListenerIsLeftForTheNextAddress()
     QVERIFY(missing.client.login(QStringLiteral("wss://relay.invalid"), kDeviceId, kToken));
     QVERIFY(missing.waitForState(3));
     QCOMPARE(missing.client.stateText(),
-        QStringLiteral("Not connected. The server relay.invalid was not found. ORVIX keeps trying."));
+        QStringLiteral(
+            "Not connected. The server relay.invalid was not found. ORVIX keeps trying."));
 }
 
 void TestWebRemoteRelayClient::tlsWithTheTestCaLogsIn()
@@ -752,7 +782,8 @@ void TestWebRemoteRelayClient::tlsWithTheTestCaLogsIn()
     tls.addCaCertificate(certs.certificate(TestCertificates::Ca));
     rig.client.setSslConfiguration(tls);
     rig.acceptLogin();
-    QVERIFY(rig.client.login(QStringLiteral("wss://127.0.0.1:%1").arg(rig.relay.port()), kDeviceId, kToken));
+    QVERIFY(rig.client.login(
+        QStringLiteral("wss://127.0.0.1:%1").arg(rig.relay.port()), kDeviceId, kToken));
     QVERIFY(rig.client.endpoint().secure);
     QVERIFY(rig.waitForState(2));
 }
@@ -785,9 +816,10 @@ void TestWebRemoteRelayClient::tlsRefusalsStopAtTheFirstError()
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.addCaCertificate(certs.certificate(TestCertificates::Ca));
     rig.client.setSslConfiguration(tls);
-    rig.client.setHostLookup(
-        lookupAnswering({ QHostAddress(QStringLiteral("127.0.0.1")), QHostAddress(QStringLiteral("::1")) }));
-    QVERIFY(rig.client.login(QStringLiteral("wss://localhost:%1").arg(rig.relay.port()), kDeviceId, kToken));
+    rig.client.setHostLookup(lookupAnswering(
+        { QHostAddress(QStringLiteral("127.0.0.1")), QHostAddress(QStringLiteral("::1")) }));
+    QVERIFY(rig.client.login(
+        QStringLiteral("wss://localhost:%1").arg(rig.relay.port()), kDeviceId, kToken));
     QVERIFY(rig.waitForState(3));
     const QString expected = QSslError(QSslError::SslError(error)).errorString();
     QCOMPARE(rig.client.lastConnectionError(), expected);
@@ -803,9 +835,11 @@ void TestWebRemoteRelayClient::badFramesFromTheRelayEndTheAttempt_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("text");
-    QTest::newRow("oversized") << "oversized" << "Not connected. Message too large. ORVIX keeps trying.";
-    QTest::newRow("binary") << "binary"
-                            << "Not connected. Binary messages are not supported. ORVIX keeps trying.";
+    QTest::newRow("oversized") << "oversized"
+                               << "Not connected. Message too large. ORVIX keeps trying.";
+    QTest::newRow("binary")
+        << "binary"
+        << "Not connected. Binary messages are not supported. ORVIX keeps trying.";
 }
 
 void TestWebRemoteRelayClient::badFramesFromTheRelayEndTheAttempt()
@@ -840,8 +874,8 @@ void TestWebRemoteRelayClient::unaskedPairingAndJunkAreIgnored()
     rig.relay.sendText(json({ { "type", "signup_status_result" }, { "state", "expired" } }));
     rig.relay.sendText(json({ { "type", "paired" }, { "deviceId", "x" }, { "token", "y" } }));
     QVERIFY(rig.waitFor([&] {
-        return log.countContaining(
-                   QStringLiteral("Web Remote: the server sent a pairing that was not asked for, ignored"))
+        return log.countContaining(QStringLiteral(
+                   "Web Remote: the server sent a pairing that was not asked for, ignored"))
             == 1;
     }));
     QCOMPARE(rig.client.state(), 1);
@@ -857,7 +891,8 @@ void TestWebRemoteRelayClient::qrLoginShowsACodeThatDecodesToTheAddress()
     ClientRig rig;
     QVERIFY2(rig.startRelay(), qPrintable(rig.relay.errorOutput()));
     QVERIFY(rig.loginReady());
-    const QString address = QStringLiteral("https://remote.orvix.example/#login=") + relayToken('Q');
+    const QString address
+        = QStringLiteral("https://remote.orvix.example/#login=") + relayToken('Q');
     rig.relay.onMessage(QStringLiteral("qr_login"),
         { QJsonObject { { "qr", address }, { "expiresInMs", 60000 } } });
     QSignalSpy changed(&rig.client, &WebRemoteRelayClient::qrLoginChangedSignal);
@@ -872,12 +907,14 @@ void TestWebRemoteRelayClient::qrLoginShowsACodeThatDecodesToTheAddress()
     const QString png = TestGuard::homeDir() + QStringLiteral("/qr.png");
     QVERIFY(view.grab().save(png));
     QProcess zbar;
-    zbar.start(QStringLiteral("zbarimg"), { QStringLiteral("--quiet"), QStringLiteral("--raw"), png });
+    zbar.start(
+        QStringLiteral("zbarimg"), { QStringLiteral("--quiet"), QStringLiteral("--raw"), png });
     QVERIFY(zbar.waitForFinished(10000));
     QCOMPARE(QString::fromUtf8(zbar.readAllStandardOutput()).trimmed(), address);
 
     // A browser asks; the user allows; the server ends it.
-    rig.relay.sendText(json({ { "type", "qr_login_request" }, { "number", 42 }, { "expiresInMs", 30000 } }));
+    rig.relay.sendText(
+        json({ { "type", "qr_login_request" }, { "number", 42 }, { "expiresInMs", 30000 } }));
     QVERIFY(rig.waitFor([&] { return rig.client.qrState() == 3; }));
     QCOMPARE(rig.client.qrNumber(), 42);
     QVERIFY(rig.client.qrRows().isEmpty());
@@ -900,7 +937,8 @@ void TestWebRemoteRelayClient::qrLoginAcceptanceAndTimers()
     QVERIFY2(rig.startRelay(), qPrintable(rig.relay.errorOutput()));
     QVERIFY(rig.loginReady());
     const QString address = QStringLiteral("https://r.example/#login=") + relayToken('a');
-    const auto rows = [](int n) { return QJsonArray::fromStringList(QStringList(n, QString(n, '0'))); };
+    const auto rows
+        = [](int n) { return QJsonArray::fromStringList(QStringList(n, QString(n, '0'))); };
     const auto result = [&](const QJsonArray &qr, const QString &addr, double expires = 60000) {
         return QJsonObject { { "type", "qr_login_result" }, { "ok", true }, { "qr", qr },
             { "address", addr }, { "expiresInMs", expires } };
@@ -922,9 +960,10 @@ void TestWebRemoteRelayClient::qrLoginAcceptanceAndTimers()
     };
     const QString longAddress = addressOfLength(513);
     QCOMPARE(longAddress.size(), 513);
-    for (const QJsonObject &bad : { result(rows(20), address), result(rows(178), address),
-             result(rows(21), longAddress), result(rows(21), QStringLiteral("https://r.example/#t=") + relayToken('a')),
-             result(rows(21), QStringLiteral("https://r.example/#login=short")) }) {
+    for (const QJsonObject &bad :
+        { result(rows(20), address), result(rows(178), address), result(rows(21), longAddress),
+            result(rows(21), QStringLiteral("https://r.example/#t=") + relayToken('a')),
+            result(rows(21), QStringLiteral("https://r.example/#login=short")) }) {
         QVERIFY(run(bad));
         QCOMPARE(rig.client.qrState(), 0);
         QCOMPARE(rig.client.qrMessage(), incomplete);
@@ -940,28 +979,36 @@ void TestWebRemoteRelayClient::qrLoginAcceptanceAndTimers()
 
     // Numbers outside 10..99 change nothing; a request while asked is refused.
     for (int number : { 9, 100 }) {
-        emit rig.hub.relayMessageSignal(QJsonObject { { "type", "qr_login_request" }, { "number", number } });
+        emit rig.hub.relayMessageSignal(
+            QJsonObject { { "type", "qr_login_request" }, { "number", number } });
         QCOMPARE(rig.client.qrState(), 2);
     }
-    emit rig.hub.relayMessageSignal(QJsonObject { { "type", "qr_login_request" }, { "number", 10 } });
+    emit rig.hub.relayMessageSignal(
+        QJsonObject { { "type", "qr_login_request" }, { "number", 10 } });
     QCOMPARE(rig.client.qrState(), 3);
     rig.client.answerQrLogin(false);
     QCOMPARE(rig.client.qrState(), 0);
     QCOMPARE(rig.client.qrMessage(), QString());
 
     // Refusals by the server.
-    QVERIFY(run(QJsonObject { { "type", "qr_login_result" }, { "ok", false }, { "error", QString(100, 'E') } }));
-    QCOMPARE(rig.client.qrMessage(), QStringLiteral("No QR code could be made (%1).").arg(QString(64, 'E')));
-    QVERIFY(run(QJsonObject { { "type", "qr_login_result" }, { "ok", false }, { "error", "TOO MANY ATTEMPTS" } }));
+    QVERIFY(run(QJsonObject {
+        { "type", "qr_login_result" }, { "ok", false }, { "error", QString(100, 'E') } }));
+    QCOMPARE(rig.client.qrMessage(),
+        QStringLiteral("No QR code could be made (%1).").arg(QString(64, 'E')));
+    QVERIFY(run(QJsonObject {
+        { "type", "qr_login_result" }, { "ok", false }, { "error", "TOO MANY ATTEMPTS" } }));
     QCOMPARE(rig.client.qrMessage(), QStringLiteral("Too many QR codes. Please try again later."));
 
     // Ends by the server's result and by the state.
     QVERIFY(run(result(rows(21), address)));
-    emit rig.hub.relayMessageSignal(QJsonObject { { "type", "qr_login_end" }, { "result", "odd" } });
+    emit rig.hub.relayMessageSignal(
+        QJsonObject { { "type", "qr_login_end" }, { "result", "odd" } });
     QCOMPARE(rig.client.qrMessage(), QStringLiteral("The QR code has expired."));
     QVERIFY(run(result(rows(21), address)));
-    emit rig.hub.relayMessageSignal(QJsonObject { { "type", "qr_login_request" }, { "number", 55 } });
-    emit rig.hub.relayMessageSignal(QJsonObject { { "type", "qr_login_end" }, { "result", "cancelled" } });
+    emit rig.hub.relayMessageSignal(
+        QJsonObject { { "type", "qr_login_request" }, { "number", 55 } });
+    emit rig.hub.relayMessageSignal(
+        QJsonObject { { "type", "qr_login_end" }, { "result", "cancelled" } });
     QCOMPARE(rig.client.qrMessage(), QStringLiteral("The login was cancelled on the device."));
     QVERIFY(!rig.client.qrOk());
 
