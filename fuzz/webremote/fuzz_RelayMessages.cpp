@@ -59,8 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             client.textReceivedSlot(line);
         client.reset();
 
-        QrCodeWidget view;
-        view.setMatrix(text.split(QLatin1Char('\n')));
+        QrCodeWidget::isValidMatrix(text.split(QLatin1Char('\n')));
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return 0;
