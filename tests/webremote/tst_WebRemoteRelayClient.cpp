@@ -197,6 +197,7 @@ private slots:
     void silentRelayIsAbortedAfterTwoWatchdogPeriods();
     void silentIpv6ListenerIsLeftForTheNextAddress();
     void tlsWithTheTestCaLogsIn();
+    void stalledTlsHandshakeEndsByTheConnectTimer();
     void tlsRefusalsStopAtTheFirstError_data();
     void tlsRefusalsStopAtTheFirstError();
     void badFramesFromTheRelayEndTheAttempt_data();
@@ -788,6 +789,22 @@ void TestWebRemoteRelayClient::tlsWithTheTestCaLogsIn()
     QVERIFY(rig.waitForState(2));
 }
 
+void TestWebRemoteRelayClient::stalledTlsHandshakeEndsByTheConnectTimer()
+{
+    // Accepts the connection and never says a word: no server hello.
+    SilentTcpPeer silent;
+    QVERIFY(silent.start(SilentTcpPeer::AcceptAndHold));
+    ClientRig rig(0.02); // the connect timer: 300 ms
+    QVERIFY(rig.client.login(
+        QStringLiteral("wss://127.0.0.1:%1").arg(silent.port()), kDeviceId, kToken));
+    QVERIFY(rig.waitForState(3));
+    QCOMPARE(rig.retryTexts.value(0),
+        QStringLiteral("Not connected. The server did not answer. ORVIX keeps trying."));
+    // And again on the next attempt: the retry loop does not give up.
+    QVERIFY(rig.waitFor([&] { return rig.retryTexts.size() >= 2; }));
+    QVERIFY(rig.client.isActive());
+}
+
 void TestWebRemoteRelayClient::tlsRefusalsStopAtTheFirstError_data()
 {
     QTest::addColumn<int>("kind");
@@ -1038,6 +1055,10 @@ void TestWebRemoteRelayClient::resetWhileReadyClosesTheSessionWith1001()
     ClientRig rig;
     QVERIFY2(rig.startRelay(), qPrintable(rig.relay.errorOutput()));
     QVERIFY(rig.loginReady());
+    rig.client.retryNow(); // only in state 3
+    rig.relay.pump(50);
+    QCOMPARE(rig.client.state(), 2);
+    QCOMPARE(rig.relay.takeEvents(QStringLiteral("open")).size(), 1);
     rig.client.reset();
     const QJsonObject closed = rig.relay.waitForEvent(QStringLiteral("closed"));
     QCOMPARE(closed.value("code").toInt(), 1001);
