@@ -25,13 +25,40 @@
 
 namespace {
 
-const QString kNotPaired = QStringLiteral("Not paired");
-const QString kConnecting = QStringLiteral("Connecting to the ORVIX Remote server...");
-const QString kReady = QStringLiteral("Ready. ORVIX can be controlled with ORVIX Remote.");
-const QString kWaiting = QStringLiteral("Waiting for your account");
-const QString kNoAnswer = QStringLiteral("The server did not answer");
-const QString kIncomplete = QStringLiteral("The server sent an incomplete answer");
-const QString kTooManyAttempts = QStringLiteral("Too many attempts. Please try again later.");
+QString notPairedText()
+{
+    return WebRemoteRelayClient::tr("Not paired");
+}
+
+QString connectingText()
+{
+    return WebRemoteRelayClient::tr("Connecting to the ORVIX Remote server...");
+}
+
+QString readyText()
+{
+    return WebRemoteRelayClient::tr("Ready. ORVIX can be controlled with ORVIX Remote.");
+}
+
+QString waitingText()
+{
+    return WebRemoteRelayClient::tr("Waiting for your account");
+}
+
+QString noAnswerText()
+{
+    return WebRemoteRelayClient::tr("The server did not answer");
+}
+
+QString incompleteText()
+{
+    return WebRemoteRelayClient::tr("The server sent an incomplete answer");
+}
+
+QString tooManyAttemptsText()
+{
+    return WebRemoteRelayClient::tr("Too many attempts. Please try again later.");
+}
 
 QString text(const QJsonObject &message, const char *key)
 {
@@ -48,18 +75,18 @@ QJsonObject typed(const char *type)
 WebRemoteRelayClient::WebRemoteRelayClient(WebRemoteHub *hub, QObject *parent)
     : QObject(parent)
     , m_hub(hub)
-    , m_stateText(kNotPaired)
+    , m_stateText(notPairedText())
     , m_random(QRandomGenerator::global())
     , m_sslConfiguration(QSslConfiguration::defaultConfiguration())
 {
     for (QTimer *timer :
         { &m_connectTimer, &m_addressTimer, &m_retryTimer, &m_stableTimer, &m_qrTimer })
         timer->setSingleShot(true);
-    connect(&m_connectTimer, &QTimer::timeout, this, [this] { connectionFailed(kNoAnswer); });
+    connect(&m_connectTimer, &QTimer::timeout, this, [this] { connectionFailed(noAnswerText()); });
     connect(&m_addressTimer, &QTimer::timeout, this, [this] {
         m_addressTimer.stop();
         if (m_addresses.isEmpty())
-            connectionFailed(kNoAnswer);
+            connectionFailed(noAnswerText());
         else
             connectToNextAddress();
     });
@@ -143,7 +170,7 @@ bool WebRemoteRelayClient::parseServerAddress(const QString &text, RelayEndpoint
 {
     QString trimmed = text.trimmed();
     if (trimmed.isEmpty()) {
-        setLastError(QStringLiteral("The address of the server is empty."), 0, LOG_INFO);
+        setLastError(tr("The address of the server is empty."), 0, LOG_INFO);
         return false;
     }
     if (!trimmed.contains(QLatin1String("://")))
@@ -154,8 +181,7 @@ bool WebRemoteRelayClient::parseServerAddress(const QString &text, RelayEndpoint
     static const QStringList schemes = { QStringLiteral("https"), QStringLiteral("http"),
         QStringLiteral("wss"), QStringLiteral("ws") };
     if (!url.isValid() || host.isEmpty() || !schemes.contains(scheme)) {
-        setLastError(
-            QStringLiteral("\"%1\" is not a valid server address.").arg(text), 0, LOG_INFO);
+        setLastError(tr("\"%1\" is not a valid server address.").arg(text), 0, LOG_INFO);
         return false;
     }
     RelayEndpoint endpoint;
@@ -163,7 +189,7 @@ bool WebRemoteRelayClient::parseServerAddress(const QString &text, RelayEndpoint
     endpoint.host = host;
     if (!endpoint.secure && host != QLatin1String("localhost") && host != QLatin1String("127.0.0.1")
         && host != QLatin1String("::1")) {
-        setLastError(QStringLiteral("The server address has to start with https://"), 1, LOG_INFO);
+        setLastError(tr("The server address has to start with https://"), 1, LOG_INFO);
         return false;
     }
     const int defaultPort = endpoint.secure ? 443 : 80;
@@ -237,7 +263,7 @@ bool WebRemoteRelayClient::login(
     if (!startAttempt(server))
         return false;
     if (deviceId.isEmpty() || token.isEmpty()) {
-        setState(NotPaired, kNotPaired);
+        setState(NotPaired, notPairedText());
         return false;
     }
     m_deviceId = deviceId;
@@ -280,7 +306,7 @@ bool WebRemoteRelayClient::checkSignupStatus(const QString &server, const QStrin
     if (!startAttempt(server))
         return false;
     if (!isRelayToken(claim)) {
-        setState(NotPaired, kNotPaired);
+        setState(NotPaired, notPairedText());
         return false;
     }
     m_signupClaim = claim;
@@ -329,7 +355,7 @@ void WebRemoteRelayClient::reset()
     m_pairingCode.clear();
     m_signupClaim.clear();
     m_pendingCancelClaim.clear();
-    setState(NotPaired, kNotPaired);
+    setState(NotPaired, notPairedText());
 }
 
 void WebRemoteRelayClient::retryNow()
@@ -358,7 +384,7 @@ void WebRemoteRelayClient::connectNowSlot()
     if (m_mode == ModeUnpair) {
         startTimer(m_connectTimer, kUnpairTimeoutMs);
     } else {
-        setState(Connecting, kConnecting);
+        setState(Connecting, connectingText());
         startTimer(m_connectTimer, kConnectTimeoutMs);
     }
     QHostAddress literal;
@@ -376,7 +402,7 @@ void WebRemoteRelayClient::hostFoundSlot(const QHostInfo &hostInfo)
         return;
     m_lookupId = -1;
     if (hostInfo.error() != QHostInfo::NoError || hostInfo.addresses().isEmpty()) {
-        connectionFailed(QStringLiteral("The server %1 was not found").arg(m_endpoint.host));
+        connectionFailed(tr("The server %1 was not found").arg(m_endpoint.host));
         return;
     }
     m_addresses = hostInfo.addresses();
@@ -387,7 +413,7 @@ void WebRemoteRelayClient::connectToNextAddress()
 {
     closeChannelAndSocket();
     if (m_addresses.isEmpty()) {
-        connectionFailed(kNoAnswer);
+        connectionFailed(noAnswerText());
         return;
     }
     const QHostAddress address = m_addresses.takeFirst();
@@ -427,7 +453,7 @@ void WebRemoteRelayClient::socketErrorSlot()
 void WebRemoteRelayClient::sslErrorsSlot(const QList<QSslError> &errors)
 {
     // Never ignored, and a certificate problem is no reason to try another address.
-    connectionFailed(errors.isEmpty() ? QStringLiteral("The certificate of the server is not valid")
+    connectionFailed(errors.isEmpty() ? tr("The certificate of the server is not valid")
                                       : errors.first().errorString());
 }
 
@@ -457,8 +483,8 @@ void WebRemoteRelayClient::channelClosedSlot(quint16 code, const QString &reason
 {
     QString message = reason;
     if (message.isEmpty()) {
-        message = code == 1006 ? QStringLiteral("The connection was lost")
-                               : QStringLiteral("The server closed the connection (%1)").arg(code);
+        message = code == 1006 ? tr("The connection was lost")
+                               : tr("The server closed the connection (%1)").arg(code);
     }
     if (m_handedOver) {
         // The session owns the channel now and finishes by itself.
@@ -489,7 +515,7 @@ void WebRemoteRelayClient::connectionFailed(const QString &error)
         m_mode = ModeLogin;
         m_pairingCode.clear();
         m_pendingCancelClaim.clear();
-        setState(NotPaired, kNotPaired);
+        setState(NotPaired, notPairedText());
         if (mode == ModePair)
             emit pairingFailedSignal(error);
         else
@@ -518,14 +544,14 @@ void WebRemoteRelayClient::scheduleRetry()
                       << m_lastRetryWaitMs << "ms";
     QString text;
     if (d == 1000 && m_mode == ModeSignupStatus) {
-        text = kWaiting;
+        text = waitingText();
     } else if (m_persistentLoginError) {
         text = m_lastConnectionError;
     } else {
         QString reason = m_lastConnectionError;
         if (reason.endsWith(QLatin1Char('.')))
             reason.chop(1);
-        text = QStringLiteral("Not connected. %1. ORVIX keeps trying.").arg(reason);
+        text = tr("Not connected. %1. ORVIX keeps trying.").arg(reason);
     }
     setState(Retrying, text);
     startTimer(m_retryTimer, m_lastRetryWaitMs);
@@ -552,7 +578,7 @@ void WebRemoteRelayClient::pingTimerSlot()
 
 void WebRemoteRelayClient::dropConnection()
 {
-    finishQrLogin(QStringLiteral("The connection to the server was lost."), false);
+    finishQrLogin(tr("The connection to the server was lost."), false);
     m_connectTimer.stop();
     m_watchdogTimer.stop();
     m_stableTimer.stop();
@@ -594,7 +620,7 @@ void WebRemoteRelayClient::finishUnpair()
     m_deviceId.clear();
     m_token.clear();
     dropConnection();
-    setState(NotPaired, kNotPaired);
+    setState(NotPaired, notPairedText());
 }
 
 void WebRemoteRelayClient::enterWaitingForAccount()
@@ -603,7 +629,7 @@ void WebRemoteRelayClient::enterWaitingForAccount()
     m_silentPeriods = 0;
     m_retryDelayMs = 1000;
     startTimer(m_watchdogTimer, kWatchdogMs);
-    setState(WaitingForAccount, kWaiting);
+    setState(WaitingForAccount, waitingText());
 }
 
 // ---- Messages ------------------------------------------------------------------------------
@@ -686,12 +712,12 @@ void WebRemoteRelayClient::textReceivedSlot(const QString &received)
         const QString code = text(message, "error");
         QString failure = code;
         if (code == QLatin1String("INVALID CODE"))
-            failure = QStringLiteral("The pairing code is not valid or has expired.");
+            failure = tr("The pairing code is not valid or has expired.");
         else if (code == QLatin1String("TOO MANY DEVICES"))
-            failure = QStringLiteral(
-                "This account has reached its number of ORVIX instances. Remove one first.");
+            failure
+                = tr("This account has reached its number of ORVIX instances. Remove one first.");
         else if (code == QLatin1String("TOO MANY ATTEMPTS"))
-            failure = kTooManyAttempts;
+            failure = tooManyAttemptsText();
         connectionFailed(failure);
     } else if (type == QLatin1String("login_result")) {
         handleLoginResult(message);
@@ -723,7 +749,7 @@ void WebRemoteRelayClient::takePairing(const QJsonObject &message)
         return;
     }
     if (deviceId.isEmpty() || token.isEmpty()) {
-        connectionFailed(kIncomplete);
+        connectionFailed(incompleteText());
         return;
     }
     m_deviceId = deviceId;
@@ -733,7 +759,7 @@ void WebRemoteRelayClient::takePairing(const QJsonObject &message)
     m_signupClaim.clear();
     m_watchdogTimer.stop();
     startTimer(m_connectTimer, kConnectTimeoutMs);
-    setState(Connecting, kConnecting);
+    setState(Connecting, connectingText());
     const QString account = sanitizeAccountName(text(message, "account"));
     qInfo().noquote() << "Web Remote: paired with the server as device" << deviceId;
     // A receiver may reset the client; log in only when it did not.
@@ -762,7 +788,7 @@ void WebRemoteRelayClient::handleLoginResult(const QJsonObject &message)
         const QString account = sanitizeAccountName(text(message, "account"));
         if (!account.isEmpty())
             emit accountSignal(account);
-        setState(Ready, kReady);
+        setState(Ready, readyText());
         return;
     }
     const QString code = text(message, "error");
@@ -774,13 +800,11 @@ void WebRemoteRelayClient::handleLoginResult(const QJsonObject &message)
     m_lastLoginError = m_persistentLoginError ? code : QString();
     QString failure = code;
     if (code == QLatin1String("ACCOUNT BLOCKED"))
-        failure
-            = QStringLiteral("Your account is blocked. Please contact %1.").arg(supportAddress());
+        failure = tr("Your account is blocked. Please contact %1.").arg(supportAddress());
     else if (code == QLatin1String("UNKNOWN DEVICE"))
-        failure
-            = QStringLiteral("ORVIX Remote does not know this ORVIX any more. If you removed it "
-                             "on the website, press Unpair and pair it again. Otherwise ORVIX "
-                             "keeps trying.");
+        failure = tr("ORVIX Remote does not know this ORVIX any more. If you removed it "
+                     "on the website, press Unpair and pair it again. Otherwise ORVIX "
+                     "keeps trying.");
     connectionFailed(failure);
 }
 
@@ -800,12 +824,11 @@ void WebRemoteRelayClient::handleSignupTokenResult(const QJsonObject &message)
         return;
     }
     const QString code = text(message, "error");
-    QString failure = code.isEmpty() ? kIncomplete : code;
+    QString failure = code.isEmpty() ? incompleteText() : code;
     if (code == QLatin1String("TOO MANY ATTEMPTS"))
-        failure = kTooManyAttempts;
+        failure = tooManyAttemptsText();
     else if (code == QLatin1String("SERVER BUSY"))
-        failure = QStringLiteral(
-            "The server is busy at the moment. Please try again in a few minutes.");
+        failure = tr("The server is busy at the moment. Please try again in a few minutes.");
     connectionFailed(failure);
 }
 
@@ -821,10 +844,10 @@ void WebRemoteRelayClient::handleSignupStatusResult(const QJsonObject &message)
         m_mode = ModeLogin;
         m_signupClaim.clear();
         dropConnection();
-        setState(NotPaired, kNotPaired);
+        setState(NotPaired, notPairedText());
         emit signupEndedSignal();
     } else {
-        connectionFailed(kTooManyAttempts);
+        connectionFailed(tooManyAttemptsText());
     }
 }
 
@@ -865,10 +888,9 @@ void WebRemoteRelayClient::relayMessageSlot(const QJsonObject &message)
         if (!message.value(QLatin1String("ok")).toBool()) {
             const QString code = text(message, "error");
             if (code == QLatin1String("TOO MANY ATTEMPTS"))
-                finishQrLogin(QStringLiteral("Too many QR codes. Please try again later."), false);
+                finishQrLogin(tr("Too many QR codes. Please try again later."), false);
             else
-                finishQrLogin(
-                    QStringLiteral("No QR code could be made (%1).").arg(code.left(64)), false);
+                finishQrLogin(tr("No QR code could be made (%1).").arg(code.left(64)), false);
             return;
         }
         const QJsonArray array = message.value(QLatin1String("qr")).toArray();
@@ -878,7 +900,7 @@ void WebRemoteRelayClient::relayMessageSlot(const QJsonObject &message)
             && address.size() <= kQrMaxAddressLength && marker >= 0
             && isRelayToken(address.mid(marker + 7));
         if (!usable) {
-            finishQrLogin(kIncomplete, false);
+            finishQrLogin(incompleteText(), false);
             return;
         }
         QStringList rows;
@@ -909,19 +931,19 @@ void WebRemoteRelayClient::relayMessageSlot(const QJsonObject &message)
         const QString result = text(message, "result");
         if (result == QLatin1String("done")) {
             qInfo().noquote() << "Web Remote: a browser logged in with the QR code";
-            finishQrLogin(QStringLiteral("Your mobile device is logged in."), true);
+            finishQrLogin(tr("Your mobile device is logged in."), true);
         } else if (result == QLatin1String("already")) {
             qInfo().noquote()
                 << "Web Remote: the QR code was opened by a browser that is logged in already";
-            finishQrLogin(QStringLiteral("Your mobile device is logged in already."), true);
+            finishQrLogin(tr("Your mobile device is logged in already."), true);
         } else if (result == QLatin1String("cancelled")) {
-            finishQrLogin(QStringLiteral("The login was cancelled on the device."), false);
+            finishQrLogin(tr("The login was cancelled on the device."), false);
         } else if (m_qrState == QrAllowed) {
             finishQrLogin(QString(), false);
         } else if (m_qrState == QrAsked) {
-            finishQrLogin(QStringLiteral("The time to allow the login is over."), false);
+            finishQrLogin(tr("The time to allow the login is over."), false);
         } else {
-            finishQrLogin(QStringLiteral("The QR code has expired."), false);
+            finishQrLogin(tr("The QR code has expired."), false);
         }
     }
 }
@@ -974,11 +996,11 @@ void WebRemoteRelayClient::qrTimerSlot()
         finishQrLogin(QString(), false);
         break;
     case QrRequested:
-        finishQrLogin(QStringLiteral("The server did not answer."), false);
+        finishQrLogin(tr("The server did not answer."), false);
         break;
     case QrShown:
     case QrAsked:
-        finishQrLogin(QStringLiteral("The QR code has expired."), false);
+        finishQrLogin(tr("The QR code has expired."), false);
         break;
     default:
         break;
