@@ -75,7 +75,11 @@ public:
     APFileSourceNode(int sampleRate, int channels, float blockDuration);
     ~APFileSourceNode() override;
 
-    FileSourceError openFile(QString path, bool loadCoverArt = false);
+    // stillWanted, when given, is asked once the open lock is held: false returns
+    // Aborted and leaves the node alone. A background open cancelled by flipping
+    // it and then calling abortIo is so never missed between check and open.
+    FileSourceError openFile(QString path, bool loadCoverArt = false,
+        const std::function<bool()> &stillWanted = {});
     void closeFile();
     void abortIo();
     int readSamples(float **out, int frames);

@@ -2,33 +2,72 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 ClickableLabel::ClickableLabel(QWidget *parent)
     : QLabel(parent)
 {
-    // Reachable from the keyboard, since it stands for a button.
-    setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void ClickableLabel::setNameLabel(QLabel *label)
 {
-    if (label)
-        setAccessibleName(label->text());
+    m_nameLabel = label;
+    setAccessibleName(label ? label->text() : QString());
+}
+
+void ClickableLabel::clickIfEnabled()
+{
+    if (isEnabled())
+        emit clicked();
+}
+
+namespace {
+bool isActivationKey(int key)
+{
+    return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter
+        || key == Qt::Key_Select;
+}
+} // namespace
+
+bool ClickableLabel::event(QEvent *event)
+{
+    // The toolkit hands no key events to a disabled widget; an activation key
+    // still stops here instead of reaching the dialog's default button.
+    if (!isEnabled() && event->type() == QEvent::KeyPress
+        && isActivationKey(static_cast<QKeyEvent *>(event)->key())) {
+        event->accept();
+        return true;
+    }
+    return QLabel::event(event);
 }
 
 void ClickableLabel::mousePressEvent(QMouseEvent *event)
 {
     emit clicked();
-    QLabel::mousePressEvent(event);
+    event->accept();
 }
 
 void ClickableLabel::keyPressEvent(QKeyEvent *event)
 {
-    // Tab and its friends still move the focus.
-    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
-        QLabel::keyPressEvent(event);
+    if (isActivationKey(event->key())) {
+        clickIfEnabled();
+        event->accept();
         return;
     }
-    emit clicked();
-    event->accept();
+    QLabel::keyPressEvent(event);
+}
+
+void ClickableLabel::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.backgroundColor = palette().color(backgroundRole());
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
 }

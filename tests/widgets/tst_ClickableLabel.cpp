@@ -1,0 +1,131 @@
+#include "TestGuard.h"
+#include "widgets/AccessibleFactory.h"
+#include "widgets/ClickableLabel.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QVBoxLayout>
+#include <QtTest>
+
+// The label that acts as a button: its keys and mouse, its disabled
+// behaviour, and the accessible name it borrows from a caption label.
+class TestClickableLabel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { installAccessibleFactory(); }
+
+    void reachableByTabOnly()
+    {
+        ClickableLabel label;
+        QCOMPARE(label.focusPolicy(), Qt::TabFocus);
+    }
+
+    void keys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("space") << int(Qt::Key_Space) << true << 1 << true;
+        QTest::newRow("return") << int(Qt::Key_Return) << true << 1 << true;
+        QTest::newRow("keypad enter") << int(Qt::Key_Enter) << true << 1 << true;
+        QTest::newRow("select") << int(Qt::Key_Select) << true << 1 << true;
+        QTest::newRow("a letter goes to the label") << int(Qt::Key_A) << true << 0 << false;
+        QTest::newRow("disabled space is swallowed") << int(Qt::Key_Space) << false << 0 << true;
+        QTest::newRow("disabled return is swallowed") << int(Qt::Key_Return) << false << 0 << true;
+    }
+    void keys()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, enabled);
+        QFETCH(int, clicks);
+        QFETCH(bool, accepted);
+        QWidget window;
+        auto *label = new ClickableLabel(&window);
+        label->setText(QStringLiteral("00:12:05"));
+        label->setEnabled(enabled);
+        QSignalSpy clicked(label, &ClickableLabel::clicked);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        press.setAccepted(false);
+        QApplication::sendEvent(label, &press);
+        QCOMPARE(clicked.count(), clicks);
+        QCOMPARE(press.isAccepted(), accepted);
+    }
+
+    void mousePressClicksAnyButtonButNotWhenDisabled()
+    {
+        QWidget window;
+        auto *label = new ClickableLabel(&window);
+        label->setText(QStringLiteral("00:12:05"));
+        label->resize(80, 20);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QSignalSpy clicked(label, &ClickableLabel::clicked);
+        QTest::mousePress(label, Qt::LeftButton);
+        QCOMPARE(clicked.count(), 1);
+        QTest::mouseRelease(label, Qt::LeftButton);
+        QCOMPARE(clicked.count(), 1); // the press counts, not the release
+        QTest::mousePress(label, Qt::RightButton);
+        QCOMPARE(clicked.count(), 2);
+        label->setEnabled(false);
+        QTest::mousePress(label, Qt::LeftButton);
+        QCOMPARE(clicked.count(), 2);
+        label->clickIfEnabled();
+        QCOMPARE(clicked.count(), 2);
+    }
+
+    // A screen reader hears the caption's text while the caption exists, the
+    // name kept from it afterwards, and at last the label's own text.
+    void accessibleNameFollowsTheCaptionThenFallsBack()
+    {
+        QWidget window;
+        auto *caption = new QLabel(QStringLiteral("Recording"), &window);
+        auto *label = new ClickableLabel(&window);
+        label->setText(QStringLiteral("00:12:05"));
+        label->setNameLabel(caption);
+        QCOMPARE(label->nameLabel(), caption);
+        QCOMPARE(label->accessibleName(), QStringLiteral("Recording"));
+
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(label);
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), QAccessible::Button);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Recording"));
+        QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("00:12:05"));
+        caption->setText(QStringLiteral("Recording time"));
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Recording time"));
+
+        delete caption;
+        QVERIFY(!label->nameLabel());
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Recording"));
+        QCOMPARE(iface->text(QAccessible::Description), QString());
+        label->setAccessibleName(QString());
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("00:12:05"));
+
+        label->setNameLabel(nullptr);
+        QCOMPARE(label->accessibleName(), QString());
+    }
+
+    void accessiblePressActsOnlyWhenEnabled()
+    {
+        QWidget window;
+        auto *label = new ClickableLabel(&window);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(label);
+        QVERIFY(iface && iface->actionInterface());
+        QAccessibleActionInterface *actions = iface->actionInterface();
+        QCOMPARE(actions->actionNames().value(0), QAccessibleActionInterface::pressAction());
+        QSignalSpy clicked(label, &ClickableLabel::clicked);
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(clicked.count(), 1);
+        label->setEnabled(false);
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(clicked.count(), 1);
+    }
+};
+
+ORVIX_TEST_MAIN(TestClickableLabel)
+#include "tst_ClickableLabel.moc"
