@@ -217,6 +217,25 @@ void SoundboardButton::showContextMenu(const QPoint &globalPos)
 
 // ---------------------------------------------------------------- painting
 
+QString SoundboardButton::statusText() const
+{
+    if (m_connecting)
+        return tr("Connecting...");
+    if (m_playing && !m_data.isStream) {
+        const double remaining
+            = m_remaining >= 0.0 ? m_remaining : m_data.duration - m_fraction * m_data.duration;
+        return QStringLiteral("-") + formatMinutesSeconds(remaining);
+    }
+    // A stream has no end to count down to.
+    if (m_playing)
+        return QString();
+    if (m_analysing)
+        return tr("Analyzing...");
+    if (m_data.duration > 0.0)
+        return formatMinutesSeconds(m_data.duration);
+    return QString();
+}
+
 void SoundboardButton::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
@@ -274,20 +293,7 @@ void SoundboardButton::paintEvent(QPaintEvent *)
         const bool bar = m_playing || m_analysing;
         const int textBottom = h - 2 - (bar ? 5 : 0);
 
-        QString status;
-        if (m_connecting) {
-            status = tr("Connecting...");
-        } else if (m_playing && !m_data.isStream) {
-            const double remaining
-                = m_remaining >= 0.0 ? m_remaining : m_data.duration - m_fraction * m_data.duration;
-            status = QStringLiteral("-") + formatMinutesSeconds(remaining);
-        } else if (m_playing) {
-            // A stream has no end to count down to.
-        } else if (m_analysing) {
-            status = tr("Analyzing...");
-        } else if (m_data.duration > 0.0) {
-            status = formatMinutesSeconds(m_data.duration);
-        }
+        const QString status = statusText();
 
         QFont statusFont = font();
         statusFont.setPixelSize(7);

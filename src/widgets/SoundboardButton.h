@@ -55,6 +55,10 @@ public:
     bool isConnecting() const { return m_connecting; }
     bool isDropHover() const { return m_dropHover; }
 
+    // The small text at the bottom right: connecting, the time left while a
+    // file plays, analysing, or the duration; empty for a playing stream.
+    QString statusText() const;
+
     // The accessible press action: clicked() when the pad holds a track and
     // is enabled.
     void activate();

@@ -209,6 +209,49 @@ private slots:
         QCOMPARE(actions.contains(QAccessibleActionInterface::showMenuAction()), uid != 0);
     }
 
+    void statusText_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<double>("duration");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("text");
+        const QString file = QStringLiteral("/music/horn.wav");
+        const QString url = QStringLiteral("https://radio.example.org/live.mp3");
+        QTest::newRow("idle file") << file << 8.2 << ""
+                                   << "00:08";
+        QTest::newRow("no duration") << file << 0.0 << ""
+                                     << "";
+        QTest::newRow("playing file, time left") << file << 10.0 << "playing:0.3:7"
+                                                 << "-00:07";
+        QTest::newRow("playing file, time left unknown") << file << 10.0 << "playing:0.5:-1"
+                                                         << "-00:05";
+        QTest::newRow("playing stream") << url << 0.0 << "playing:0:0"
+                                        << "";
+        QTest::newRow("connecting") << url << 0.0 << "connecting"
+                                    << "Connecting...";
+        QTest::newRow("analysing") << file << 8.0 << "analysing"
+                                   << "Analyzing...";
+    }
+    void statusText()
+    {
+        QFETCH(QString, path);
+        QFETCH(double, duration);
+        QFETCH(QString, state);
+        QFETCH(QString, text);
+        SoundboardButton pad;
+        pad.setPadData(7, path, QStringLiteral("Title"), duration);
+        const QStringList parts = state.split(QLatin1Char(':'));
+        if (parts.first() == QLatin1String("playing")) {
+            pad.setPlaying(true);
+            pad.setPlaybackProgress(parts.at(1).toDouble(), parts.at(2).toDouble());
+        } else if (parts.first() == QLatin1String("connecting")) {
+            pad.setConnecting(true);
+        } else if (parts.first() == QLatin1String("analysing")) {
+            pad.setAnalysisProgress(0.2);
+        }
+        QCOMPARE(pad.statusText(), text);
+    }
+
     void stateChangesAndClear()
     {
         SoundboardButton pad;
@@ -392,6 +435,7 @@ private slots:
         QTest::newRow("pad record of another library")
             << "pad:foreign" << false << false << "" << 0;
         QTest::newRow("garbled pad record") << "pad:garbled" << true << false << "" << 0;
+        QTest::newRow("pad record claiming a 2 GiB path") << "pad:huge" << true << false << "" << 0;
         QTest::newRow("one audio file") << "files:1" << true << true << "file" << 0;
         QTest::newRow("two audio files") << "files:2" << true << false << "" << 1;
         QTest::newRow("a folder") << "folder" << false << false << "" << 0;
@@ -428,6 +472,9 @@ private slots:
             if (kind.endsWith(QLatin1String("garbled")))
                 data->setData(
                     DragDropFormats::SoundboardPadMimeType, QByteArray("\0\0\0\1\xff", 5));
+            else if (kind.endsWith(QLatin1String("huge")))
+                data->setData(DragDropFormats::SoundboardPadMimeType,
+                    QByteArray("\0\0\0\1\x7f\xff\xff\xfe", 8) + QByteArray(64, 'a'));
             else
                 data->setData(DragDropFormats::SoundboardPadMimeType,
                     padRecord(9, m_horn, QStringLiteral("Horn"), 2.5));

@@ -538,6 +538,26 @@ private slots:
             (QStringList { "!Pad 3: Live, could not be opened", "Pad 3: Live, connecting" }));
     }
 
+    // The check the pool task hands the node runs under its open lock, after
+    // the abort flag was reset: an open no longer wanted leaves what is open.
+    void openNoLongerWantedLeavesTheNodeAlone()
+    {
+        auto node = makeNode();
+        QCOMPARE(node->openFile(m_jingle, false), APFileSourceNode::NoError);
+        int asked = 0;
+        QCOMPARE(node->openFile(m_short, false,
+                     [&asked] {
+                         ++asked;
+                         return false;
+                     }),
+            APFileSourceNode::Aborted);
+        QCOMPARE(asked, 1);
+        QVERIFY(node->isFileOpen());
+        QCOMPARE(node->getFilePath(), m_jingle);
+        QCOMPARE(node->openFile(m_short, false, [] { return true; }), APFileSourceNode::NoError);
+        QCOMPARE(node->getFilePath(), m_short);
+    }
+
     // The node outlives an open running on it even when board and owner let
     // go at once.
     void deletingBoardAndNodeDuringAnOpenIsClean()
