@@ -75,9 +75,9 @@ public:
     APFileSourceNode(int sampleRate, int channels, float blockDuration);
     ~APFileSourceNode() override;
 
-    // stillWanted, when given, is asked once the open lock is held: false returns
-    // Aborted and leaves the node alone. A background open cancelled by flipping
-    // it and then calling abortIo is so never missed between check and open.
+    // stillWanted, when given, is asked once the open lock is held and the abort
+    // flag reset: false returns Aborted and leaves the node alone. A background
+    // open cancelled by flipping it, then abortIo, is caught on either side.
     FileSourceError openFile(QString path, bool loadCoverArt = false,
         const std::function<bool()> &stillWanted = {});
     void closeFile();

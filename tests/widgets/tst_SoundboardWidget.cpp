@@ -4,6 +4,7 @@
 #include "SoundFixtures.h"
 #include "TestGuard.h"
 #include "audio/APGainNode.h"
+#include "audio/APSignalSinkNode.h"
 #include "sources/APFileSourceNode.h"
 #include "widgets/AccessibleFactory.h"
 #include "widgets/Announcer.h"
@@ -161,6 +162,36 @@ private slots:
         board.setNormalizationGain(0.5);
         QCOMPARE(board.normalizationGain(), 0.5);
         QVERIFY(board.normGainLabel()->isHidden());
+    }
+
+    // The kept connection feeds the meter; a replaced or removed sink no
+    // longer does.
+    void signalSinkFeedsTheMeter()
+    {
+        SoundboardWidget board(nullptr, m_clock.get());
+        APSignalSinkNode first;
+        APSignalSinkNode second;
+        QByteArray block(int(sizeof(float)) * 2 * 1024, 0);
+        auto *samples = reinterpret_cast<float *>(block.data());
+        for (int i = 0; i < 2 * 1024; ++i)
+            samples[i] = 0.5f;
+        board.setSignalSinkNode(&first);
+        for (int i = 0; i < 10; ++i) {
+            emit first.newAudioDataAvailableSignal(block, 2, 1024);
+            m_clock->advanceFrames(1024, 48000);
+        }
+        QVERIFY(board.vuMeter()->peakLeftDb() > -7.0);
+        board.setSignalSinkNode(&second);
+        board.setSignalSinkNode(nullptr);
+        m_clock->advanceMs(3000);
+        const double fallen = board.vuMeter()->peakLeftDb();
+        QVERIFY(fallen < -30.0);
+        for (int i = 0; i < 10; ++i) {
+            emit first.newAudioDataAvailableSignal(block, 2, 1024);
+            emit second.newAudioDataAvailableSignal(block, 2, 1024);
+            m_clock->advanceFrames(1024, 48000);
+        }
+        QVERIFY(board.vuMeter()->peakLeftDb() <= fallen);
     }
 
     void padLists()
