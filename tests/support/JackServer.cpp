@@ -3,18 +3,41 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
-#include <QUuid>
+#include <QDir>
 
 #ifdef Q_OS_LINUX
 #include <csignal>
 #include <sys/prctl.h>
 #endif
 
-JackServer::JackServer()
-    : m_name(QStringLiteral("orvix-test-%1-%2")
-                 .arg(QCoreApplication::applicationPid())
-                 .arg(QUuid::createUuid().toString(QUuid::Id128).left(8)))
-{ }
+namespace {
+constexpr int ServerSlots = 8;
+}
+
+JackServer::JackServer() = default;
+
+bool JackServer::claimName()
+{
+    if (m_slotLock)
+        return true;
+    // Tests run in parallel: wait a little for a slot another test gives back.
+    QElapsedTimer timer;
+    timer.start();
+    do {
+        for (int slot = 0; slot < ServerSlots; ++slot) {
+            auto lock = std::make_unique<QLockFile>(
+                QDir::tempPath() + QStringLiteral("/orvix-test-jack-%1.lock").arg(slot));
+            lock->setStaleLockTime(0);
+            if (lock->tryLock(0)) {
+                m_slotLock = std::move(lock);
+                m_name = QStringLiteral("orvix-test-%1").arg(slot);
+                return true;
+            }
+        }
+        QThread::msleep(100);
+    } while (timer.elapsed() < 60000);
+    return false;
+}
 
 JackServer::~JackServer()
 {
@@ -44,6 +67,8 @@ bool JackServer::start(int timeoutMs)
 {
     if (isRunning())
         return true;
+    if (!claimName())
+        return false;
     m_process = std::make_unique<QProcess>();
     m_process->setProcessChannelMode(QProcess::MergedChannels);
 #ifdef Q_OS_LINUX
@@ -94,6 +119,7 @@ void JackServer::stop()
     else
         qunsetenv("JACK_DEFAULT_SERVER");
     m_hadPreviousServer = false;
+    m_slotLock.reset();
 }
 
 bool JackServer::isRunning() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLockFile>
 #include <QProcess>
 #include <QString>
 
@@ -9,6 +10,10 @@
 // that need a real PortAudio device. start() launches it under a name of its
 // own, waits until clients can connect and points JACK_DEFAULT_SERVER of this
 // process at it; stop() (also run by the destructor) ends it. Test main thread.
+//
+// JACK's shared registry has eight server slots and frees the slot of a killed
+// server only when a server of the same name registers again, so names come
+// from a fixed set of slots, each held through a lock file while in use.
 class JackServer
 {
 public:
@@ -26,7 +31,10 @@ public:
         int timeoutMs = 5000) const;
 
 private:
+    bool claimName();
+
     QString m_name;
+    std::unique_ptr<QLockFile> m_slotLock;
     std::unique_ptr<QProcess> m_process;
     QByteArray m_previousServer;
     bool m_hadPreviousServer = false;
