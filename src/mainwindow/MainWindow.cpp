@@ -655,29 +655,29 @@ void MainWindow::registerNetworkCommands()
 void MainWindow::networkCommandReceivedSlot(const QString &command, const QString &parameter)
 {
     Q_UNUSED(parameter)
-    ++m_unattendedDepth;
+    enterUnattendedScope();
     if (command == QLatin1String("QUIT")) {
         emit networkCommandResponseSignal(QStringLiteral("OK"));
-        --m_unattendedDepth;
+        leaveUnattendedScope();
         // Asked from outside on purpose: no question, but after the reply.
         m_confirmClose = false;
         QTimer::singleShot(0, this, &MainWindow::requestClose);
         return;
     }
     emit networkCommandResponseSignal(QStringLiteral("UNKNOWN COMMAND"));
-    --m_unattendedDepth;
+    leaveUnattendedScope();
 }
 
 void MainWindow::runStartupActions()
 {
     if (m_closed)
         return;
-    ++m_unattendedDepth;
+    enterUnattendedScope();
     if (m_settings->recordSettings.startRecordingOnAppLaunch)
         on_startRecordingButton_clicked();
     if (m_settings->streamSettings.startOnAppLaunch)
         on_goLiveButton_clicked();
-    --m_unattendedDepth;
+    leaveUnattendedScope();
     qInfo().noquote() << "Start-up finished";
 }
 
@@ -1683,9 +1683,55 @@ void MainWindow::oldRecordingShortcutPressed()
 
 void MainWindow::stationStatePollTick()
 {
-    // Stations report here once they exist; the poll runs unattended.
+    // Stations report here once they exist; what the poll starts runs unattended.
+    enterUnattendedScope();
+    leaveUnattendedScope();
+}
+
+void MainWindow::enterUnattendedScope()
+{
+    if (m_unattendedDepth == 0)
+        m_actionErrors.clear();
     ++m_unattendedDepth;
-    --m_unattendedDepth;
+}
+
+void MainWindow::leaveUnattendedScope()
+{
+    if (m_unattendedDepth > 0)
+        --m_unattendedDepth;
+}
+
+void MainWindow::reportActionError(const QString &error, const QString &title, const QString &message,
+                                   const QString &actionText, const std::function<void()> &action)
+{
+    if (m_unattendedDepth == 0) {
+        if (actionText.isEmpty())
+            UserMessage::critical(this, title, message);
+        else
+            Util::actionMessageBox(title, message, actionText, action);
+        return;
+    }
+    // Nobody may be at the computer: the box must not hold the action up.
+    qWarning().noquote() << QStringLiteral("%1. Nobody at the computer asked for this, so the message "
+                                           "on the screen does not wait for a click.")
+                                .arg(message);
+    if (!m_actionErrors.contains(error))
+        m_actionErrors.append(error);
+    Util::showNotice(this, QMessageBox::Critical, title, message, QString(), {});
+}
+
+void MainWindow::showConnectionFailedNotice(int icon, const QString &text)
+{
+    // After the signal that reported the failure has returned; it does not block.
+    QTimer::singleShot(0, this, [this, icon, text] {
+        Util::showNotice(this, QMessageBox::Icon(icon), tr("Connection failed"), text, QString(), {});
+        continuePendingGoLive();
+    });
+}
+
+void MainWindow::continuePendingGoLive()
+{
+    qDebug().noquote() << "No go-live is pending";
 }
 
 void MainWindow::sessionJingleFinished()
@@ -1726,14 +1772,14 @@ void MainWindow::onStartStopRecordingTarget()
 void MainWindow::onSignalDetected()
 {
     qDebug().noquote() << "Signal detected";
-    ++m_unattendedDepth;
+    enterUnattendedScope();
     if (m_settings->streamSettings.startStreamingOnSignalDetection)
         on_goLiveButton_clicked();
     if (m_settings->recordSettings.startRecordingOnSignalDetection)
         on_startRecordingButton_clicked();
     if (m_settings->notificationSettings.sendMailWhenSignalDetected)
         sendMailNotification(SignalDetected);
-    --m_unattendedDepth;
+    leaveUnattendedScope();
 }
 
 void MainWindow::onSilenceDetected()

@@ -174,6 +174,18 @@ public:
     bool isSchedulerActive() const { return m_schedulerTimer.isActive(); }
     bool isStationPollActive() const { return m_stationPollTimer.isActive(); }
     void closeWebRemoteSessions();
+    // Actions nobody at the computer asked for (remote commands, the station
+    // poll, start-up and detection actions) run inside this scope: their
+    // errors are logged, collected and shown without waiting for a click.
+    void enterUnattendedScope();
+    void leaveUnattendedScope();
+    bool isUnattended() const { return m_unattendedDepth > 0; }
+    QStringList actionErrors() const { return m_actionErrors; }
+    void reportActionError(const QString &error, const QString &title, const QString &message,
+                           const QString &actionText = {}, const std::function<void()> &action = {});
+    // A station's failed connection: a notice once the current signal has
+    // returned, then the pending go-live goes on.
+    void showConnectionFailedNotice(int icon, const QString &text);
 
 signals:
     void recordingStoppedSignal();
@@ -260,6 +272,7 @@ private:
     void onRdpSessionConnected();
     void restartAudioStreams();
     void runRecordingsCleanUp(bool explicitRequest);
+    void continuePendingGoLive();
 
     std::unique_ptr<Ui::MainWindow> m_ui;
     SettingsManager *m_settings = nullptr;

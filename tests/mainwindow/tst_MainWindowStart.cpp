@@ -20,6 +20,7 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QShortcut>
@@ -450,6 +451,58 @@ private slots:
             emit shortcut->activated();
             QCOMPARE(log.count(QtInfoMsg, expected.value(keys)), 1);
         }
+    }
+
+    void unattendedErrorsAreCollectedOnceAndShownWithoutWaiting()
+    {
+        MainWindow *window = makeWindow();
+        const auto notices = [window] {
+            QStringList texts;
+            for (QMessageBox *box : window->findChildren<QMessageBox *>()) {
+                if (box->isVisible() && !box->isModal())
+                    texts << box->text();
+            }
+            return texts;
+        };
+        // Asked for by the person at the computer: a box that waits (offscreen: standard error).
+        StderrCapture err;
+        window->reportActionError("NO SERVER", "Go live", "No server is set for the station.");
+        const QString shown = err.text();
+        err.restore();
+        QVERIFY(shown.contains("Go live: No server is set for the station."));
+        QVERIFY(window->actionErrors().isEmpty());
+        QVERIFY(notices().isEmpty());
+
+        MessageCapture log;
+        window->enterUnattendedScope();
+        window->reportActionError("NO SERVER", "Go live", "No server is set for the station.");
+        window->enterUnattendedScope();
+        window->reportActionError("NO SERVER", "Go live", "No server is set for the station.");
+        window->reportActionError("NO ENCODER", "Recording", "No encoder is set for recording.");
+        window->leaveUnattendedScope();
+        window->leaveUnattendedScope();
+        QVERIFY(!window->isUnattended());
+        QCOMPARE(window->actionErrors(), QStringList({ "NO SERVER", "NO ENCODER" }));
+        QCOMPARE(log.count(QtWarningMsg,
+                     "No server is set for the station.. Nobody at the computer asked for "
+                     "this, so the message on the screen does not wait for a click."),
+            2);
+        QStringList open = notices();
+        open.sort();
+        QCOMPARE(open,
+            QStringList(
+                { "No encoder is set for recording.", "No server is set for the station." }));
+        // The next unattended action starts with an empty list.
+        window->enterUnattendedScope();
+        QVERIFY(window->actionErrors().isEmpty());
+        window->leaveUnattendedScope();
+
+        // A failed connection is told after the signal that reported it, then the go-live goes on.
+        window->showConnectionFailedNotice(
+            QMessageBox::Information, "The server refused the stream.");
+        QVERIFY(!notices().contains("The server refused the stream."));
+        QTRY_VERIFY(notices().contains("The server refused the stream."));
+        QCOMPARE(log.countContaining("No go-live is pending"), 1);
     }
 
     void closeShutsDownInOrderAfterSavingAndEndsTheLoopWithZero()
