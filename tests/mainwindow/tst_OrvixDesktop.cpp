@@ -38,9 +38,9 @@ bool sendDeleteWindow(const QByteArray &display, unsigned long window)
 } // namespace
 
 // The whole program on an instance directory, driven from outside: under a
-// private X server by its title, its keys and the close button, and offscreen
-// against a JACK server with real audio devices. Each run ends with
-// orvix-client's QUIT and exit code 0.
+// private X server by its title, its keys, the close button and the library
+// dialog, and offscreen against a JACK server with real audio devices. Each
+// run ends with exit code 0, by orvix-client's QUIT or by "Close ORVIX".
 class TestOrvixDesktop : public QObject
 {
     Q_OBJECT
@@ -175,6 +175,40 @@ private slots:
 
         // From outside on purpose: no question, exit code 0.
         QVERIFY2(quit(orvix, boundPort(folder)), qPrintable(m_output.right(1500)));
+    }
+
+    void closeOrvixInTheLibraryDialogEndsAtOnceWithZero()
+    {
+        if (!XvfbServer::isInstalled() || QStandardPaths::findExecutable("xdotool").isEmpty())
+            QSKIP("Xvfb or xdotool is not installed");
+        XvfbServer xvfb;
+        QVERIFY(xvfb.start(1280, 900));
+        const QString folder = instance([](QSettings &ini) {
+            ini.setValue("Player/trackStorePath", "/nonexistent/orvix-library");
+        });
+        QProcessEnvironment env = environment();
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        env.insert("DISPLAY", QString::fromLatin1(xvfb.display()));
+        QProcess orvix;
+        orvix.setProcessEnvironment(env);
+        orvix.setProcessChannelMode(QProcess::MergedChannels);
+        orvix.start(TestGuard::binDir() + "/orvix", { "-d", folder });
+        QVERIFY(orvix.waitForStarted());
+        bool ok = false;
+        const QString dialog = xdotool(xvfb.display(),
+            { "search", "--sync", "--name", "^Audio Player library not found$" }, &ok);
+        QVERIFY(ok);
+        // The fourth button: Try again, Locate library..., Continue without it, Close ORVIX.
+        xdotool(xvfb.display(), { "windowfocus", "--sync", dialog.split('\n').first() });
+        xdotool(xvfb.display(), { "key", "Tab", "Tab", "Tab", "space" }, &ok);
+        QVERIFY(ok);
+        QVERIFY(orvix.waitForFinished(10000));
+        m_output += QString::fromUtf8(orvix.readAllStandardOutput());
+        QCOMPARE(orvix.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(orvix.exitCode(), 0);
+        // Before any window was built.
+        QVERIFY2(!m_output.contains("Start-up finished"), qPrintable(m_output.right(1500)));
+        QVERIFY(!m_output.contains("Main window closed"));
     }
 
     void missingAndPresentAudioDevicesWithJack()
