@@ -50,6 +50,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QSettings>
@@ -62,7 +63,9 @@
 #include <QThread>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUrl>
 #include <algorithm>
+#include <iterator>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -1554,17 +1557,50 @@ void MainWindow::updateSong(const QString &song)
 }
 
 QString MainWindow::fillNotificationPlaceholders(QString text, const QString &stationName,
-                                                 const QString &serverName) const
+                                                 const QString &serverName, bool encode) const
 {
-    text.replace(QLatin1String("%DATE%"), QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd")));
-    text.replace(QLatin1String("%TIME%"), QDateTime::currentDateTime().toString(QStringLiteral("HH:mm:ss")));
+    // In a URL every inserted value is percent-encoded, so it cannot add a
+    // path, a query or another host.
+    const auto value = [encode](const QString &plain) {
+        return encode ? QString::fromLatin1(QUrl::toPercentEncoding(plain)) : plain;
+    };
+    text.replace(QLatin1String("%DATE%"), value(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd"))));
+    text.replace(QLatin1String("%TIME%"), value(QDateTime::currentDateTime().toString(QStringLiteral("HH:mm:ss"))));
     text.replace(QLatin1String("%SONG%"),
-                 m_ui->currentSongLineEdit->property("songWithPrefixAndSuffix").toString());
+                 value(m_ui->currentSongLineEdit->property("songWithPrefixAndSuffix").toString()));
     if (stationName.isEmpty() && serverName.isEmpty())
         return text;
-    text.replace(QLatin1String("%STATION%"), stationName);
-    text.replace(QLatin1String("%SERVER%"), serverName);
+    text.replace(QLatin1String("%STATION%"), value(stationName));
+    text.replace(QLatin1String("%SERVER%"), value(serverName));
     return text;
+}
+
+void MainWindow::requestURLNotification(int type, const QString &stationName, const QString &serverName)
+{
+    const auto &notification = m_settings->notificationSettings;
+    const QString *urls[] = {&notification.connectedURL,        &notification.disconnectedURL,
+                             &notification.recordingStartedURL, &notification.recordingStoppedURL,
+                             &notification.recordingFileSplitURL, &notification.silenceDetectedURL,
+                             &notification.signalDetectedURL,   &notification.songUpdatedURL};
+    if (type < 0 || type >= int(std::size(urls))) {
+        setLastError(ORVIX_METHOD + QStringLiteral("Unknown notification type: %1").arg(type), 16, LOG_CRITICAL);
+        return;
+    }
+    QString url = fillNotificationPlaceholders(*urls[type], stationName, serverName, true);
+    // A literal percent sign becomes valid; escapes already there stay.
+    static const QRegularExpression lonePercent(QStringLiteral("%(?![0-9A-Fa-f]{2})"));
+    url.replace(lonePercent, QStringLiteral("%25"));
+    const QString &method = notification.httpMethod;
+    if (method == QLatin1String("GET"))
+        m_webManager->get(url);
+    else if (method == QLatin1String("POST"))
+        m_webManager->post(url, {});
+    else if (method == QLatin1String("PUT"))
+        m_webManager->put(url, {});
+    else if (method == QLatin1String("PATCH"))
+        m_webManager->patch(url, {});
+    else
+        setLastError(ORVIX_METHOD + QStringLiteral("Unknown HTTP method: %1").arg(method), 16, LOG_CRITICAL);
 }
 
 void MainWindow::sendMailNotification(int type, const QString &stationName, const QString &serverName)
@@ -1592,8 +1628,8 @@ void MainWindow::sendMailNotification(int type, const QString &stationName, cons
         return;
     }
     const auto &notification = m_settings->notificationSettings;
-    QString body = fillNotificationPlaceholders(notification.mailBody, stationName, serverName);
-    QString subject = fillNotificationPlaceholders(notification.mailSubject, stationName, serverName);
+    QString body = fillNotificationPlaceholders(notification.mailBody, stationName, serverName, false);
+    QString subject = fillNotificationPlaceholders(notification.mailSubject, stationName, serverName, false);
     body.replace(QLatin1String("%EVENT%"), event);
     subject.replace(QLatin1String("%EVENT%"), event);
 
@@ -1779,6 +1815,8 @@ void MainWindow::onSignalDetected()
         on_startRecordingButton_clicked();
     if (m_settings->notificationSettings.sendMailWhenSignalDetected)
         sendMailNotification(SignalDetected);
+    if (m_settings->notificationSettings.openURLWhenSignalDetected)
+        requestURLNotification(SignalDetected);
     leaveUnattendedScope();
 }
 
@@ -1791,6 +1829,8 @@ void MainWindow::onSilenceDetected()
         on_stopRecordingButton_clicked();
     if (m_settings->notificationSettings.sendMailWhenSilenceDetected)
         sendMailNotification(SilenceDetected);
+    if (m_settings->notificationSettings.openURLWhenSilenceDetected)
+        requestURLNotification(SilenceDetected);
 }
 
 void MainWindow::onRdpSessionDisconnected()

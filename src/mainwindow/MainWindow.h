@@ -166,8 +166,10 @@ public:
     // for the events that concern no station.
     void sendMailNotification(int type, const QString &stationName = {},
                               const QString &serverName = {});
+    void requestURLNotification(int type, const QString &stationName = {},
+                                const QString &serverName = {});
     QString fillNotificationPlaceholders(QString text, const QString &stationName,
-                                         const QString &serverName) const;
+                                         const QString &serverName, bool encode) const;
     int totalListeners() const { return 0; }
     void setupSchedulers();
     void populateStreamerTable();

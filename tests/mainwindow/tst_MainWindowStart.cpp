@@ -103,6 +103,8 @@ private:
             ini.setValue("StreamSettings/startOnAppLaunch", false);
             ini.setValue("AudioSettings/signalThreshold", -50);
             ini.setValue("NotificationSettings/sendMailWhenSignalDetected", false);
+            ini.setValue("NotificationSettings/openURLWhenSignalDetected", false);
+            ini.setValue("NotificationSettings/openURLWhenSilenceDetected", false);
             ini.setValue("SecuritySettings/caCertFile", "");
             ini.setValue("SecuritySettings/allowSelfSignedCertificates", false);
             ini.setValue("SecuritySettings/allowExpiredCertificates", false);
@@ -366,6 +368,35 @@ private slots:
         window->sendMailNotification(8);
         QCOMPARE(window->getLastErrorCode(), 16);
         QVERIFY(window->getLastErrorMessage().endsWith("Unknown notification type: 8"));
+    }
+
+    void detectionRequestsItsUrlWithEncodedValues()
+    {
+        RecordingHttpServer hook;
+        QVERIFY(hook.start());
+        MainWindow *window = makeWindow([&hook](QSettings &ini) {
+            ini.setValue("NotificationSettings/openURLWhenSilenceDetected", true);
+            ini.setValue("NotificationSettings/sendMailWhenSilenceDetected", false);
+            ini.setValue("NotificationSettings/httpMethod", "POST");
+            ini.setValue("NotificationSettings/silenceDetectedURL",
+                hook.url("silence?song=%SONG%&station=%STATION%&load=100%&path=a%2Fb"));
+        });
+        window->updateSong("A & B/C");
+        emit window->form()->mainVUMeter->silenceDetected();
+        QTRY_COMPARE(hook.requests().size(), 1);
+        const RecordingHttpServer::Request request = hook.requests().first();
+        QCOMPARE(request.method, QByteArray("POST"));
+        // Values cannot add a parameter or a path; a lone percent sign becomes valid.
+        // Without a station its placeholder stays, its percent signs made valid too.
+        QCOMPARE(request.target,
+            QByteArray(
+                "/silence?song=A%20%26%20B%2FC&station=%25STATION%25&load=100%25&path=a%2Fb"));
+
+        store()->notificationSettings.httpMethod = "DELETE";
+        window->requestURLNotification(MainWindow::SilenceDetected);
+        QCOMPARE(window->getLastErrorCode(), 16);
+        QVERIFY(window->getLastErrorMessage().endsWith("Unknown HTTP method: DELETE"));
+        store()->notificationSettings.openURLWhenSilenceDetected = false;
     }
 
     void startupActionsRunUnattendedAfterTheConstructorRecordingFirst()
