@@ -12,6 +12,7 @@
 #include "remote/MIDICommandNames.h"
 #include "settings/SettingsManager.h"
 #include "streaming/SongFromFile.h"
+#include "streaming/SongFromNetwork.h"
 #include "streaming/SongFromURL.h"
 #include "streaming/SongProtocolWriter.h"
 #include "streaming/WebManager.h"
@@ -98,6 +99,7 @@ private:
             ini.setValue("SongUpdateSettings/songPrefix", "");
             ini.setValue("SongUpdateSettings/songSuffix", "");
             ini.setValue("SongUpdateSettings/updateFromTextFile", false);
+            ini.setValue("SongUpdateSettings/updateFromNetwork", false);
             ini.setValue("SongProtocolSettings/writeProtocolFile", false);
             ini.setValue("RecordSettings/startRecordingOnAppLaunch", false);
             ini.setValue("StreamSettings/startOnAppLaunch", false);
@@ -196,6 +198,27 @@ private slots:
         QTest::keyClick(line, Qt::Key_Return);
         QCOMPARE(line->property("plainSong").toString(), QString("Other - Tune"));
         QVERIFY(readAll(path).contains("Tune"));
+    }
+
+    void badNetworkSongSettingsAreToldAndTheRestStillApplies()
+    {
+        StderrCapture err;
+        MainWindow *window = makeWindow([](QSettings &ini) {
+            ini.setValue("SongUpdateSettings/updateFromNetwork", true);
+            ini.setValue("SongUpdateSettings/port", 70000);
+            ini.setValue("SongUpdateSettings/protocol", "SCTP");
+            ini.setValue("SongUpdateSettings/networkInputFormat", "%TITLE%|%ARTIST%");
+            ini.setValue("SongUpdateSettings/networkOutputFormat", "%TITLE% by %ARTIST%");
+        });
+        const QString text = err.text();
+        err.restore();
+        QVERIFY2(text.contains("Error: Failed to set port for song from network:\n\n"),
+            qPrintable(text));
+        QVERIFY(text.contains("Invalid port number"));
+        QVERIFY(text.contains("Error: Failed to set protocol for song from network:\n\n"));
+        // The formats were still given.
+        QCOMPARE(window->songFromNetwork()->formatMessage("Song|Band"), QString("Song by Band"));
+        store()->songUpdateSettings.updateFromNetwork = false;
     }
 
     void updateCheckAsksAtStartOnlyWhenEnabled_data()
