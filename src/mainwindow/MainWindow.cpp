@@ -601,6 +601,7 @@ void MainWindow::setupAudioDevices()
             continue;
         showDeferredWarning(this, tr("Warning"), tr(check.text).arg(*check.name), {});
         // In memory only, like the MIDI device.
+        m_devicesMissingAtStart.append({check.name, *check.name, QString()});
         check.name->clear();
     }
 }
@@ -615,6 +616,7 @@ void MainWindow::setupMidi()
     if (m_midiWrapper->getDeviceId(name) == -1) {
         showDeferredWarning(this, tr("Warning"), tr("MIDI device %1 could not be found.").arg(name), {});
         // In memory only: the file keeps the name for when the device is back.
+        m_devicesMissingAtStart.append({&name, name, QStringLiteral("None")});
         name = QStringLiteral("None");
         return;
     }
@@ -846,6 +848,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     }
 
     m_settings->miscSettings.windowGeometry = Util::getWindowGeometry(this);
+    restoreDevicesMissingAtStart();
     closeWebRemoteSessions();
     if (m_playerWindow)
         m_playerWindow->storePlayerSettings();
@@ -1854,4 +1857,16 @@ void MainWindow::runRecordingsCleanUp(bool explicitRequest)
 {
     Q_UNUSED(explicitRequest)
     qDebug().noquote() << "Recordings clean-up runs with broadcast control";
+}
+
+void MainWindow::restoreDevicesMissingAtStart()
+{
+    // A device that was unplugged at start is named again in the file the
+    // close writes, unless the user chose another one meanwhile: one start
+    // without the device must not lose its setting.
+    for (const MissingDevice &device : std::as_const(m_devicesMissingAtStart)) {
+        if (*device.setting == device.clearedTo)
+            *device.setting = device.configured;
+    }
+    m_devicesMissingAtStart.clear();
 }

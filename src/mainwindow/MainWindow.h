@@ -275,6 +275,7 @@ private:
     void restartAudioStreams();
     void runRecordingsCleanUp(bool explicitRequest);
     void continuePendingGoLive();
+    void restoreDevicesMissingAtStart();
 
     std::unique_ptr<Ui::MainWindow> m_ui;
     SettingsManager *m_settings = nullptr;
@@ -343,4 +344,13 @@ private:
     std::unique_ptr<MIDICommandHandler> m_midiCommandHandler;
     WebRemoteHub *m_webRemoteHub = nullptr;
     RDPSessionFilter *m_rdpSessionFilter = nullptr;
+    // Device names cleared at start because the device was missing: the
+    // setting, what the file named and what it was cleared to.
+    struct MissingDevice
+    {
+        QString *setting;
+        QString configured;
+        QString clearedTo;
+    };
+    QList<MissingDevice> m_devicesMissingAtStart;
 };

@@ -893,6 +893,9 @@ private slots:
         window->close();
         QCOMPARE(m_midi.openInputs(), 0);
         QVERIFY(!window->midiWrapper());
+        // The close saves everything, but one start without the device does not lose it.
+        QCOMPARE(QSettings(store()->getPath(), QSettings::IniFormat).value("MIDIControlSettings/deviceName").toString(),
+                 configured);
     }
 
     void missingAudioDevicesAreForgottenInMemoryOnly()
@@ -908,8 +911,14 @@ private slots:
         QCOMPARE(store()->audioSettings.input1.name, mic);
         QCOMPARE(store()->audioSettings.input2.name, QString());
         QCOMPARE(store()->audioSettings.monitor.name, QString());
+        QCOMPARE(QSettings(store()->getPath(), QSettings::IniFormat).value("AudioSettings/monitorName").toString(), gone);
+        // Saved at close with the name back, unless another device was chosen meanwhile.
+        store()->audioSettings.input2.name = mic;
+        store()->miscSettings.confirmOnCloseMode = 0;
+        QVERIFY(m_window->close());
         QSettings ini(store()->getPath(), QSettings::IniFormat);
         QCOMPARE(ini.value("AudioSettings/monitorName").toString(), gone);
+        QCOMPARE(ini.value("AudioSettings/input2Name").toString(), mic);
     }
 
     void minimisingHidesToTrayOnlyWhenAsked()

@@ -244,6 +244,11 @@ private slots:
             QCOMPARE(ini.value("MIDIControlSettings/deviceName").toString(), QString("Gone"));
         }
         QVERIFY2(quit(orvix, boundPort(folder)), qPrintable(m_output.right(1500)));
+        // The close saved the settings without losing the devices that were missing.
+        QSettings ini(folder + "/ORVIX.ini", QSettings::IniFormat);
+        QCOMPARE(ini.value("AudioSettings/monitorName").toString(), missing);
+        QCOMPARE(ini.value("AudioSettings/input1Name").toString(), present);
+        QCOMPARE(ini.value("MIDIControlSettings/deviceName").toString(), QString("Gone"));
     }
 };
 
