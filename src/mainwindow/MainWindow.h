@@ -4,6 +4,7 @@
 #include "foundation/LastError.h"
 #include "settings/SettingsManager.h"
 
+#include <QImage>
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
@@ -192,6 +193,8 @@ public:
 signals:
     void recordingStoppedSignal();
     void networkCommandResponseSignal(const QString &response);
+    // The cover the RTMP stations show, when the deck on air changes it.
+    void rtmpCoverArtChanged(const QImage &cover);
 
 public slots:
     void importConfigFile();
