@@ -2,6 +2,7 @@
 
 #include "QuitRequestFilter.h"
 #include "SendMail.h"
+#include "UpdateManager.h"
 #include "audio/AudioDebugRecorder.h"
 #include "audio/AudioProcessor.h"
 #include "audio/PortAudioWrapper.h"
@@ -14,14 +15,27 @@
 #include "library/LibraryManager.h"
 #include "platform/OwnerOnlyFileCreation.h"
 #include "platform/PlatformProcess.h"
+#include "platform/RDPSessionFilter.h"
 #include "player/PlayerWindow.h"
 #include "remote/CommandRouter.h"
+#include "remote/MIDICommandHandler.h"
+#include "remote/MIDICommandNames.h"
 #include "remote/NetworkCommandServer.h"
 #include "settings/PasswordDialog.h"
 #include "settings/SettingsManager.h"
+#include "streaming/SongFromApp.h"
+#include "streaming/SongFromFile.h"
+#include "streaming/SongFromNetwork.h"
+#include "streaming/SongFromURL.h"
+#include "streaming/SongFromWindowTitle.h"
+#include "streaming/SongProtocolWriter.h"
+#include "streaming/WebManager.h"
+#include "webremote/WebRemoteHub.h"
 #include "ui_MainWindow.h"
+#include "widgets/ClickableLabel.h"
 #include "widgets/VUMeterWidget.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
@@ -30,22 +44,28 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QJsonObject>
 #include <QLayout>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QSettings>
 #include <QShortcut>
 #include <QStandardPaths>
+#include <QTableWidget>
 #include <QSysInfo>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUrl>
 #include <algorithm>
+#include <iterator>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -69,6 +89,8 @@ void terminateNow(int code)
 }
 
 MidiInputBackend *s_midiBackend = nullptr;
+QString s_updateSiteUrl;
+std::function<int()> s_microphoneStatusProbe;
 AudioStreamBackend *s_audioBackend = nullptr;
 
 std::function<void(int)> &immediateExit()
@@ -170,18 +192,25 @@ MainWindow::MainWindow(const CommandLineArgs &args, QWidget *parent)
         Util::setWindowGeometry(this, m_settings->miscSettings.windowGeometry);
 
     m_playerWindow = new PlayerWindow();
+    setupSongSources();
     m_fileSplitTimer.setTimerType(Qt::PreciseTimer);
     setupTrayIcon();
     if (m_settings->miscSettings.stayOnTop) {
         setWindowFlag(Qt::WindowStaysOnTopHint, true);
         show();
     }
+    updateSongUpdateSettings();
+    applySongProtocolSettings();
+    setupMidiCommands();
 
     setupCommandServer();
-    qInfo().noquote() << "Microphone Permission Status:" << microphonePermissionStatusText();
+    setupWebRemoteHub();
+    checkMicrophonePermission();
     setupAudioDevices();
     setupMidi();
+    connectStartupSignals();
     setupAudioProcessor();
+    setupAudioProcessingChainSlot(m_settings->audioSettings, {});
 
     m_uiScalePromptTimer.setSingleShot(true);
     connect(&m_uiScalePromptTimer, &QTimer::timeout, this, &MainWindow::promptUiScaleRestart);
@@ -196,6 +225,8 @@ MainWindow::MainWindow(const CommandLineArgs &args, QWidget *parent)
             &MainWindow::createInstanceDirectory);
 
     setupShortcuts();
+    updateSecuritySettings();
+    setupMeters();
     m_ui->allListenersLabel->hide();
     m_ui->allListenersCountLabel->hide();
 
@@ -206,8 +237,13 @@ MainWindow::MainWindow(const CommandLineArgs &args, QWidget *parent)
     });
     m_stationPollTimer.start(500);
     m_jingleTimer.setSingleShot(true);
+    if (m_settings->miscSettings.checkForUpdates)
+        m_updateManager->checkForUpdates(false);
     updateWindowTitle();
+    setupSchedulers();
+    setupSessionFilter();
     showFront();
+    m_rdpSessionFilter->registerForRDPSessionNotifications(quintptr(winId()));
     if (m_settings->serverSettingsList.isEmpty()) {
         QTimer::singleShot(500, [self] {
             if (self && !self->m_closed)
@@ -220,6 +256,10 @@ MainWindow::~MainWindow()
 {
     qDebug() << "MainWindow::~MainWindow";
     LibraryManager::instance()->close();
+    if (m_rdpSessionFilter) {
+        m_rdpSessionFilter->unregisterRDPSessionNotifications(quintptr(winId()));
+        qApp->removeNativeEventFilter(m_rdpSessionFilter);
+    }
     qApp->removeEventFilter(m_quitFilter);
     delete m_playerWindow;
     m_playerWindow = nullptr;
@@ -284,21 +324,18 @@ void MainWindow::showFront()
 
 void MainWindow::setupShortcuts()
 {
-    // The slots are broadcast control's; until it runs they only log.
-    const auto logOnly = [](const char *what) {
-        return [what] { qDebug().noquote() << "Shortcut:" << what; };
-    };
-    const QList<QPair<QKeySequence, QPair<const char *, QPushButton *>>> entries = {
-        {QKeySequence(QStringLiteral("Ctrl+Shift+C")), {"connect all", m_ui->goLiveButton}},
-        {QKeySequence(QStringLiteral("Ctrl+Shift+D")), {"disconnect all", m_ui->goOfflineButton}},
-        {QKeySequence(QStringLiteral("Ctrl+Shift+R")), {"start recording", m_ui->startRecordingButton}},
-        {QKeySequence(QStringLiteral("Ctrl+Shift+S")), {"stop recording", m_ui->stopRecordingButton}},
-        {QKeySequence(QStringLiteral("Ctrl+R")), {"old recording shortcut", nullptr}},
+    using Slot = void (MainWindow::*)();
+    const QList<QPair<QKeySequence, QPair<Slot, QPushButton *>>> entries = {
+        {QKeySequence(QStringLiteral("Ctrl+Shift+C")), {&MainWindow::connectAllViaShortcut, m_ui->goLiveButton}},
+        {QKeySequence(QStringLiteral("Ctrl+Shift+D")), {&MainWindow::disconnectAllViaShortcut, m_ui->goOfflineButton}},
+        {QKeySequence(QStringLiteral("Ctrl+Shift+R")), {&MainWindow::startRecordingViaShortcut, m_ui->startRecordingButton}},
+        {QKeySequence(QStringLiteral("Ctrl+Shift+S")), {&MainWindow::stopRecordingViaShortcut, m_ui->stopRecordingButton}},
+        {QKeySequence(QStringLiteral("Ctrl+R")), {&MainWindow::oldRecordingShortcutPressed, nullptr}},
     };
     for (const auto &entry : entries) {
         auto *shortcut = new QShortcut(entry.first, this);
         shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, logOnly(entry.second.first));
+        connect(shortcut, &QShortcut::activated, this, entry.second.first);
         m_shortcuts.append(shortcut);
         QPushButton *button = entry.second.second;
         if (!button)
@@ -564,6 +601,7 @@ void MainWindow::setupAudioDevices()
             continue;
         showDeferredWarning(this, tr("Warning"), tr(check.text).arg(*check.name), {});
         // In memory only, like the MIDI device.
+        m_devicesMissingAtStart.append({check.name, *check.name, QString()});
         check.name->clear();
     }
 }
@@ -578,6 +616,7 @@ void MainWindow::setupMidi()
     if (m_midiWrapper->getDeviceId(name) == -1) {
         showDeferredWarning(this, tr("Warning"), tr("MIDI device %1 could not be found.").arg(name), {});
         // In memory only: the file keeps the name for when the device is back.
+        m_devicesMissingAtStart.append({&name, name, QStringLiteral("None")});
         name = QStringLiteral("None");
         return;
     }
@@ -621,29 +660,29 @@ void MainWindow::registerNetworkCommands()
 void MainWindow::networkCommandReceivedSlot(const QString &command, const QString &parameter)
 {
     Q_UNUSED(parameter)
-    ++m_unattendedDepth;
+    enterUnattendedScope();
     if (command == QLatin1String("QUIT")) {
         emit networkCommandResponseSignal(QStringLiteral("OK"));
-        --m_unattendedDepth;
+        leaveUnattendedScope();
         // Asked from outside on purpose: no question, but after the reply.
         m_confirmClose = false;
         QTimer::singleShot(0, this, &MainWindow::requestClose);
         return;
     }
     emit networkCommandResponseSignal(QStringLiteral("UNKNOWN COMMAND"));
-    --m_unattendedDepth;
+    leaveUnattendedScope();
 }
 
 void MainWindow::runStartupActions()
 {
     if (m_closed)
         return;
-    ++m_unattendedDepth;
+    enterUnattendedScope();
     if (m_settings->recordSettings.startRecordingOnAppLaunch)
-        qInfo() << "Start-up action: start recording";
+        on_startRecordingButton_clicked();
     if (m_settings->streamSettings.startOnAppLaunch)
-        qInfo() << "Start-up action: connect all stations";
-    --m_unattendedDepth;
+        on_goLiveButton_clicked();
+    leaveUnattendedScope();
     qInfo().noquote() << "Start-up finished";
 }
 
@@ -809,12 +848,14 @@ void MainWindow::closeEvent(QCloseEvent *event)
     }
 
     m_settings->miscSettings.windowGeometry = Util::getWindowGeometry(this);
+    restoreDevicesMissingAtStart();
+    closeWebRemoteSessions();
     if (m_playerWindow)
         m_playerWindow->storePlayerSettings();
     m_settings->saveToFile();
     shutDownThreads();
     if (m_settings->recordSettings.deleteRecordingsOlderThanDaysEnabled)
-        qDebug() << "Recordings clean-up runs with broadcast control";
+        runRecordingsCleanUp(false);
     if (m_playerWindow)
         m_playerWindow->hide();
     qDebug() << "Main window closed";
@@ -972,6 +1013,9 @@ void MainWindow::relaunchApplication()
         return;
     }
     qInfo().noquote() << "Relaunching" << m_relaunchProgram << arguments.join(QLatin1Char(' '));
+    // The new instance needs the command port while this one still closes.
+    m_commandServer->stop();
+    closeWebRemoteSessions();
     m_confirmClose = false;
     close();
 }
@@ -1216,4 +1260,613 @@ void MainWindow::importConfigFile()
     qInfo().noquote() << "Imported config file" << chosen << "to" << settingsPath << "- backup saved to"
                       << backupPath;
     relaunchApplication();
+}
+
+// ---- start-up components --------------------------------------------------
+
+void MainWindow::setUpdateSiteUrl(const QString &url)
+{
+    s_updateSiteUrl = url;
+}
+
+void MainWindow::setMicrophoneStatusProbe(std::function<int()> probe)
+{
+    s_microphoneStatusProbe = std::move(probe);
+}
+
+void MainWindow::setupSongSources()
+{
+    // None of them starts here: the first station on air or a settings
+    // change starts them.
+    m_songFromFile = std::make_unique<SongFromFile>();
+    m_songFromApp = std::make_unique<SongFromApp>();
+    m_songFromURL = std::make_unique<SongFromURL>();
+    m_songFromNetwork = std::make_unique<SongFromNetwork>();
+    m_songFromWindowTitle = std::make_unique<SongFromWindowTitle>();
+    m_songProtocolWriter = new SongProtocolWriter(this);
+    m_webManager = std::make_unique<WebManager>();
+    m_webManager->setUserAgent(QLatin1String(kVersion));
+    m_updateManager = s_updateSiteUrl.isEmpty() ? std::make_unique<UpdateManager>()
+                                                : std::make_unique<UpdateManager>(s_updateSiteUrl);
+}
+
+void MainWindow::applySongProtocolSettings()
+{
+    const auto &protocol = m_settings->songProtocolSettings;
+    m_songProtocolWriter->setEnabled(protocol.writeProtocolFile);
+    m_songProtocolWriter->setFolder(protocol.folder);
+    m_songProtocolWriter->setFileName(protocol.fileName);
+    m_songProtocolWriter->setFormat(protocol.songFormat);
+    m_songProtocolWriter->setDelimiter(protocol.delimiter);
+}
+
+void MainWindow::updateSongUpdateSettings()
+{
+    const auto &song = m_settings->songUpdateSettings;
+    // A source that is switched off keeps what it was given before.
+    if (song.updateFromTextFile) {
+        m_songFromFile->setFilePath(song.textFilePath);
+        m_songFromFile->setReadMode(song.songFileReadMode);
+        m_songFromFile->setOutputFormat(song.songFileOutputFormat);
+    }
+    if (song.updateFromApplication) {
+        // Refused on this platform; nothing to tell here.
+        m_songFromApp->setAppName(song.applicationName);
+        m_songFromApp->setOutputFormat(song.applicationOutputFormat);
+    }
+    if (song.updateFromURL) {
+        m_songFromURL->setURL(song.URL);
+        m_songFromURL->setUpdateInterval(song.updateInterval * 1000);
+    }
+    if (song.updateFromNetwork) {
+        qDebug().noquote() << "Updating song from network";
+        if (m_songFromNetwork->setPort(song.port) != SongFromNetwork::NoError)
+            UserMessage::critical(this, tr("Error"),
+                                  tr("Failed to set port for song from network:\n\n%1")
+                                      .arg(m_songFromNetwork->getLastErrorMessage()));
+        if (m_songFromNetwork->setProtocol(song.protocol) != SongFromNetwork::NoError)
+            UserMessage::critical(this, tr("Error"),
+                                  tr("Failed to set protocol for song from network:\n\n%1")
+                                      .arg(m_songFromNetwork->getLastErrorMessage()));
+        m_songFromNetwork->setInputFormat(song.networkInputFormat);
+        m_songFromNetwork->setOutputFormat(song.networkOutputFormat);
+    }
+    if (song.updateFromWindowTitle) {
+        m_songFromWindowTitle->setAppName(song.windowTitleAppName);
+        m_songFromWindowTitle->setRemoveText(song.windowTitleRemoveText);
+    }
+}
+
+void MainWindow::setupMidiCommands()
+{
+    m_midiCommandHandler = std::make_unique<MIDICommandHandler>();
+    registerMIDICommands();
+}
+
+void MainWindow::registerMIDICommands()
+{
+    // Controls of the windows built elsewhere (mixer, decks, show list) are
+    // bound once those windows exist; until then their commands stay
+    // registered without a widget and are not applied.
+    const QHash<QString, QWidget *> widgets = {
+        {QLatin1String(MIDICommandNames::ConnectAll), m_ui->goLiveButton},
+        {QLatin1String(MIDICommandNames::DisconnectAll), m_ui->goOfflineButton},
+        {QLatin1String(MIDICommandNames::ToggleConnectAll), m_connectAllMidiButton.get()},
+        {QLatin1String(MIDICommandNames::StartRecording), m_ui->startRecordingButton},
+        {QLatin1String(MIDICommandNames::StopRecording), m_ui->stopRecordingButton},
+        {QLatin1String(MIDICommandNames::ToggleRecording), m_recordingMidiButton.get()},
+    };
+    for (const MIDICommand &stored : m_settings->midiControlSettings.MIDICommands) {
+        MIDICommand command = stored;
+        command.widget = widgets.value(command.name);
+        m_midiCommandHandler->registerCommand(command);
+    }
+}
+
+void MainWindow::setupWebRemoteHub()
+{
+    m_webRemoteHub = new WebRemoteHub(m_commandRouter, this);
+    // The snapshots the sessions read; the stations and the player fill
+    // them in as they come.
+    m_webRemoteHub->setStatusProvider([this] {
+        return QJsonObject{{QStringLiteral("onAir"), m_isConnectingOrConnected},
+                           {QStringLiteral("recording"), m_isRecording == 1},
+                           {QStringLiteral("song"), m_ui->currentSongLineEdit->property("plainSong").toString()}};
+    });
+    m_webRemoteHub->setLevelsProvider([] { return QJsonObject(); });
+    m_webRemoteHub->setMetersProvider([] { return QJsonObject(); });
+    m_webRemoteHub->setPlayerProvider([] { return QJsonObject(); });
+    m_ui->mainVUMeter->setLufsEnabled(m_settings->miscSettings.showShortTermLUFS);
+}
+
+void MainWindow::checkMicrophonePermission()
+{
+    const int status = s_microphoneStatusProbe ? s_microphoneStatusProbe() : microphonePermissionStatus();
+    static const char *const names[] = {"Undetermined", "Granted", "Denied"};
+    const QString text = s_microphoneStatusProbe
+                             ? QLatin1String(status >= 0 && status <= 2 ? names[status] : "Unknown")
+                             : microphonePermissionStatusText();
+    qInfo().noquote() << "Microphone Permission Status:" << text;
+    if (status == 0) {
+        requestMicrophonePermission();
+    } else if (status == 2) {
+        showDeferredWarning(this, tr("Microphone Permission Required"),
+                            tr("ORVIX needs microphone permission to use audio devices.\n\nPlease grant "
+                               "microphone permission in the system settings to use the application."),
+                            {});
+    }
+}
+
+void MainWindow::connectStartupSignals()
+{
+    m_ui->streamerTable->setAttribute(Qt::WA_StyledBackground, true);
+    m_ui->streamerTable->setStyleSheet(
+        QStringLiteral("QTableWidget#streamerTable {   background-color: transparent;}"));
+    m_ui->mainVUMeter->setAttribute(Qt::WA_StyledBackground, true);
+    m_ui->mainVUMeter->setStyleSheet(QString());
+    m_ui->mainVUMeter->setMeterStyle(2);
+    m_ui->mainVUMeter->setScaleSide(1);
+
+    // Each MIDI message is handled after the poll that produced it.
+    connect(m_midiWrapper, &PortMIDIWrapper::newMIDIMessageSignal, m_midiCommandHandler.get(),
+            &MIDICommandHandler::commandHandlerSlot, Qt::QueuedConnection);
+    connect(m_songFromFile.get(), &SongFromFile::songChangedSignal, this, &MainWindow::songFromFileChangedSlot);
+    connect(m_songFromApp.get(), &SongFromApp::songChangedSignal, this, &MainWindow::songFromAppChangedSlot);
+    connect(m_songFromURL.get(), &SongFromURL::songChangedSignal, this, &MainWindow::songFromURLChangedSlot);
+    connect(m_songFromNetwork.get(), &SongFromNetwork::songChangedSignal, this,
+            &MainWindow::songFromNetworkChangedSlot);
+    connect(m_songFromWindowTitle.get(), &SongFromWindowTitle::songChangedSignal, this,
+            &MainWindow::songFromWindowTitleChangedSlot);
+    connect(m_playerWindow, &PlayerWindow::connectAllRequested, this, &MainWindow::on_goLiveButton_clicked);
+    connect(m_playerWindow, &PlayerWindow::disconnectAllRequested, this, &MainWindow::on_goOfflineButton_clicked);
+    connect(m_ui->checkForUpdatesAction, &QAction::triggered, this, &MainWindow::onCheckForUpdatesTriggered);
+
+    m_ui->streamerTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    populateStreamerTable();
+    connect(m_ui->currentSongLineEdit, &QLineEdit::returnPressed, this, &MainWindow::on_updateSongButton_clicked);
+    m_ui->recordingPathLabel->clear();
+    connect(m_ui->recordingInfoLabel, &ClickableLabel::clicked, this, &MainWindow::onRecordingInfoLabelClicked);
+    m_ui->recordingInfoLabel->setNameLabel(m_ui->recordingInfoDescriptionLabel);
+    connect(&m_recordingInfoTimer, &QTimer::timeout, this, &MainWindow::recordingInfoTimerTick);
+    connect(&m_fileSplitTimer, &QTimer::timeout, this, &MainWindow::fileSplitTimerTick);
+
+    connect(m_connectAllMidiButton.get(), &QPushButton::clicked, this, &MainWindow::onConnectDisconnectAllTarget);
+    connect(m_recordingMidiButton.get(), &QPushButton::clicked, this, &MainWindow::onStartStopRecordingTarget);
+    connect(&m_stationPollTimer, &QTimer::timeout, this, &MainWindow::stationStatePollTick);
+    connect(&m_jingleTimer, &QTimer::timeout, this, &MainWindow::sessionJingleFinished);
+}
+
+void MainWindow::setupMeters()
+{
+    const auto &audio = m_settings->audioSettings;
+    VUMeterWidget *meter = m_ui->mainVUMeter;
+    meter->setSignalThresholdDb(audio.signalThreshold);
+    meter->setSilenceThresholdDb(audio.silenceThreshold);
+    meter->setSignalDurationSeconds(audio.signalDuration);
+    meter->setSilenceDurationSeconds(audio.silenceDuration);
+    connect(meter, &VUMeterWidget::signalDetected, this, &MainWindow::onSignalDetected);
+    connect(meter, &VUMeterWidget::silenceDetected, this, &MainWindow::onSilenceDetected);
+}
+
+void MainWindow::setupSessionFilter()
+{
+    m_rdpSessionFilter = new RDPSessionFilter(this);
+    qApp->installNativeEventFilter(m_rdpSessionFilter);
+    connect(m_rdpSessionFilter, &RDPSessionFilter::rdpSessionDisconnectedSignal, this,
+            &MainWindow::onRdpSessionDisconnected);
+    connect(m_rdpSessionFilter, &RDPSessionFilter::rdpSessionConnectedSignal, this,
+            &MainWindow::onRdpSessionConnected);
+}
+
+void MainWindow::updateSecuritySettings()
+{
+    const auto &security = m_settings->securitySettings;
+    QList<QSslError::SslError> allowed;
+    if (security.allowSelfSignedCertificates)
+        allowed.append(QSslError::SelfSignedCertificate);
+    if (security.allowExpiredCertificates)
+        allowed.append(QSslError::CertificateExpired);
+    if (security.allowHostnameMismatch)
+        allowed.append(QSslError::HostNameMismatch);
+    if (!m_webManager->setCaFileAndDirectory(security.caCertFile, security.caCertFolder))
+        setLastError(ORVIX_METHOD + QStringLiteral("Failed to set CA file and directory"), 17, LOG_WARNING);
+    m_webManager->setIgnoreAllSSLErrors(security.ignoreAllSSLErrors);
+    m_webManager->setAllowedSslErrors(allowed);
+    m_songFromURL->setCaFileAndDirectory(security.caCertFile, security.caCertFolder);
+    m_songFromURL->setIgnoreAllSSLErrors(security.ignoreAllSSLErrors);
+    m_songFromURL->setAllowedSslErrors(allowed);
+}
+
+void MainWindow::setupSchedulers()
+{
+    m_schedulerTimer.stop();
+    const auto &schedules = m_settings->schedulerSettingsList;
+    if (std::any_of(schedules.begin(), schedules.end(), [](const auto &s) { return s.isEnabled; }))
+        m_schedulerTimer.start(500);
+}
+
+void MainWindow::populateStreamerTable()
+{
+    // The table always shows at least one station.
+    auto &stations = m_settings->stationSettingsList;
+    if (stations.isEmpty()) {
+        SettingsManager::StationSettings first;
+        first.name = QStringLiteral("Station #1");
+        first.infoLabelType = 0;
+        stations.append(first);
+    }
+    QTableWidget *table = m_ui->streamerTable;
+    table->setFocusPolicy(Qt::NoFocus);
+    table->setRowCount(int(stations.size()));
+    for (int row = 0; row < stations.size(); ++row)
+        table->setItem(row, 0, new QTableWidgetItem(stations.at(row).name));
+    table->resizeColumnsToContents();
+    table->resizeRowsToContents();
+}
+
+void MainWindow::closeWebRemoteSessions()
+{
+    if (m_webRemoteHub)
+        m_webRemoteHub->closeAllSessions(1001, QStringLiteral("ORVIX is closing"));
+}
+
+// ---- song titles and notifications --------------------------------------------
+
+void MainWindow::songFromFileChangedSlot(const QString &songTitle)
+{
+    updateSong(songTitle);
+}
+
+void MainWindow::songFromAppChangedSlot(const QString &songTitle)
+{
+    updateSong(songTitle);
+}
+
+void MainWindow::songFromURLChangedSlot(const QString &songTitle)
+{
+    updateSong(songTitle);
+}
+
+void MainWindow::songFromNetworkChangedSlot(const QString &songTitle)
+{
+    updateSong(songTitle);
+}
+
+void MainWindow::songFromWindowTitleChangedSlot(const QString &songTitle)
+{
+    updateSong(songTitle);
+}
+
+void MainWindow::on_updateSongButton_clicked()
+{
+    qDebug().noquote() << "Update song button clicked";
+    updateSong(m_ui->currentSongLineEdit->text());
+}
+
+void MainWindow::updateSong(const QString &song)
+{
+    // The line edit holds the current song; there is no other copy.
+    QLineEdit *line = m_ui->currentSongLineEdit;
+    if (line->property("plainSong").toString() == song)
+        return;
+    const auto &settings = m_settings->songUpdateSettings;
+    const QString composed = settings.songPrefix + song + settings.songSuffix;
+    line->setProperty("plainSong", song);
+    line->setProperty("songWithPrefixAndSuffix", composed);
+    line->setText(composed);
+    qInfo().noquote() << "Song updated:" << composed;
+    if (m_songProtocolWriter->isEnabled())
+        m_songProtocolWriter->write(composed, totalListeners());
+}
+
+QString MainWindow::fillNotificationPlaceholders(QString text, const QString &stationName,
+                                                 const QString &serverName, bool encode) const
+{
+    // In a URL every inserted value is percent-encoded, so it cannot add a
+    // path, a query or another host.
+    const auto value = [encode](const QString &plain) {
+        return encode ? QString::fromLatin1(QUrl::toPercentEncoding(plain)) : plain;
+    };
+    text.replace(QLatin1String("%DATE%"), value(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd"))));
+    text.replace(QLatin1String("%TIME%"), value(QDateTime::currentDateTime().toString(QStringLiteral("HH:mm:ss"))));
+    text.replace(QLatin1String("%SONG%"),
+                 value(m_ui->currentSongLineEdit->property("songWithPrefixAndSuffix").toString()));
+    if (stationName.isEmpty() && serverName.isEmpty())
+        return text;
+    text.replace(QLatin1String("%STATION%"), value(stationName));
+    text.replace(QLatin1String("%SERVER%"), value(serverName));
+    return text;
+}
+
+void MainWindow::requestURLNotification(int type, const QString &stationName, const QString &serverName)
+{
+    const auto &notification = m_settings->notificationSettings;
+    const QString *urls[] = {&notification.connectedURL,        &notification.disconnectedURL,
+                             &notification.recordingStartedURL, &notification.recordingStoppedURL,
+                             &notification.recordingFileSplitURL, &notification.silenceDetectedURL,
+                             &notification.signalDetectedURL,   &notification.songUpdatedURL};
+    if (type < 0 || type >= int(std::size(urls))) {
+        setLastError(ORVIX_METHOD + QStringLiteral("Unknown notification type: %1").arg(type), 16, LOG_CRITICAL);
+        return;
+    }
+    QString url = fillNotificationPlaceholders(*urls[type], stationName, serverName, true);
+    // A literal percent sign becomes valid; escapes already there stay.
+    static const QRegularExpression lonePercent(QStringLiteral("%(?![0-9A-Fa-f]{2})"));
+    url.replace(lonePercent, QStringLiteral("%25"));
+    const QString &method = notification.httpMethod;
+    if (method == QLatin1String("GET"))
+        m_webManager->get(url);
+    else if (method == QLatin1String("POST"))
+        m_webManager->post(url, {});
+    else if (method == QLatin1String("PUT"))
+        m_webManager->put(url, {});
+    else if (method == QLatin1String("PATCH"))
+        m_webManager->patch(url, {});
+    else
+        setLastError(ORVIX_METHOD + QStringLiteral("Unknown HTTP method: %1").arg(method), 16, LOG_CRITICAL);
+}
+
+void MainWindow::sendMailNotification(int type, const QString &stationName, const QString &serverName)
+{
+    const bool station = !stationName.isEmpty();
+    QString event;
+    switch (type) {
+    case StationConnected:
+        event = station ? tr("Station %1 connected").arg(stationName) : tr("Station connected");
+        break;
+    case StationDisconnected:
+        event = station ? tr("Station %1 disconnected").arg(stationName) : tr("Station disconnected");
+        break;
+    case RecordingStarted: event = tr("Recording started"); break;
+    case RecordingStopped: event = tr("Recording stopped"); break;
+    case RecordingFileSplit: event = tr("Recording file split"); break;
+    case SilenceDetected: event = tr("Silence detected"); break;
+    case SignalDetected: event = tr("Signal detected"); break;
+    case SongUpdated:
+        event = tr("Song updated to %1")
+                    .arg(m_ui->currentSongLineEdit->property("songWithPrefixAndSuffix").toString());
+        break;
+    default:
+        setLastError(ORVIX_METHOD + QStringLiteral("Unknown notification type: %1").arg(type), 16, LOG_CRITICAL);
+        return;
+    }
+    const auto &notification = m_settings->notificationSettings;
+    QString body = fillNotificationPlaceholders(notification.mailBody, stationName, serverName, false);
+    QString subject = fillNotificationPlaceholders(notification.mailSubject, stationName, serverName, false);
+    body.replace(QLatin1String("%EVENT%"), event);
+    subject.replace(QLatin1String("%EVENT%"), event);
+
+    auto *mail = new SendMail();
+    mail->setServer(notification.mailServer, notification.mailPort);
+    mail->setLogin(notification.mailUser, notification.mailPassword);
+    mail->setFrom(notification.mailSender);
+    mail->setTo({notification.mailRecipient});
+    mail->setSubject(subject);
+    mail->setUseTls(notification.useTLS);
+    mail->setDomain(QLatin1String(SendMail::kGreetingDomain));
+    mail->setBody(body);
+    mail->setSecuritySettings(m_settings->securitySettings);
+    connect(mail, &SendMail::mailSent, this, [mail](bool success, const QString &message) {
+        if (!success)
+            qDebug().noquote() << "Email sending failed:" << message;
+        mail->deleteLater();
+    });
+    mail->sendAsync();
+}
+
+// ---- stations and recording (least: they log) ------------------------------
+
+void MainWindow::setupAudioProcessingChainSlot(SettingsManager::AudioSettings audioSettings,
+                                               std::function<void(bool)> callback)
+{
+    Q_UNUSED(audioSettings)
+    qDebug().noquote() << "Audio processing chain set up";
+    if (callback)
+        callback(true);
+}
+
+void MainWindow::on_goLiveButton_clicked()
+{
+    qInfo().noquote() << "Connect all stations";
+}
+
+void MainWindow::on_goOfflineButton_clicked()
+{
+    qInfo().noquote() << "Disconnect all stations";
+}
+
+void MainWindow::on_startRecordingButton_clicked()
+{
+    qInfo().noquote() << "Start recording";
+}
+
+void MainWindow::on_stopRecordingButton_clicked()
+{
+    qInfo().noquote() << "Stop recording";
+}
+
+void MainWindow::on_openRecordingFolderButton_clicked()
+{
+    qInfo().noquote() << "Open recording folder";
+}
+
+void MainWindow::on_openRecordingSettingsButton_clicked()
+{
+    qInfo().noquote() << "Open recording settings";
+}
+
+void MainWindow::connectAllViaShortcut()
+{
+    on_goLiveButton_clicked();
+}
+
+void MainWindow::disconnectAllViaShortcut()
+{
+    on_goOfflineButton_clicked();
+}
+
+void MainWindow::startRecordingViaShortcut()
+{
+    on_startRecordingButton_clicked();
+}
+
+void MainWindow::stopRecordingViaShortcut()
+{
+    on_stopRecordingButton_clicked();
+}
+
+void MainWindow::oldRecordingShortcutPressed()
+{
+    qInfo().noquote() << "The recording shortcut is now Ctrl+Shift+R (start) and Ctrl+Shift+S (stop)";
+}
+
+void MainWindow::stationStatePollTick()
+{
+    // Stations report here once they exist; what the poll starts runs unattended.
+    enterUnattendedScope();
+    leaveUnattendedScope();
+}
+
+void MainWindow::enterUnattendedScope()
+{
+    if (m_unattendedDepth == 0)
+        m_actionErrors.clear();
+    ++m_unattendedDepth;
+}
+
+void MainWindow::leaveUnattendedScope()
+{
+    if (m_unattendedDepth > 0)
+        --m_unattendedDepth;
+}
+
+void MainWindow::reportActionError(const QString &error, const QString &title, const QString &message,
+                                   const QString &actionText, const std::function<void()> &action)
+{
+    if (m_unattendedDepth == 0) {
+        if (actionText.isEmpty())
+            UserMessage::critical(this, title, message);
+        else
+            Util::actionMessageBox(title, message, actionText, action);
+        return;
+    }
+    // Nobody may be at the computer: the box must not hold the action up.
+    qWarning().noquote() << QStringLiteral("%1. Nobody at the computer asked for this, so the message "
+                                           "on the screen does not wait for a click.")
+                                .arg(message);
+    if (!m_actionErrors.contains(error))
+        m_actionErrors.append(error);
+    Util::showNotice(this, QMessageBox::Critical, title, message, QString(), {});
+}
+
+void MainWindow::showConnectionFailedNotice(int icon, const QString &text)
+{
+    // After the signal that reported the failure has returned; it does not block.
+    QTimer::singleShot(0, this, [this, icon, text] {
+        Util::showNotice(this, QMessageBox::Icon(icon), tr("Connection failed"), text, QString(), {});
+        continuePendingGoLive();
+    });
+}
+
+void MainWindow::continuePendingGoLive()
+{
+    qDebug().noquote() << "No go-live is pending";
+}
+
+void MainWindow::sessionJingleFinished()
+{
+    qDebug().noquote() << "Session jingle finished";
+}
+
+void MainWindow::recordingInfoTimerTick() { }
+
+void MainWindow::fileSplitTimerTick() { }
+
+void MainWindow::onRecordingInfoLabelClicked()
+{
+    qDebug().noquote() << "Recording info label clicked";
+}
+
+void MainWindow::onCheckForUpdatesTriggered()
+{
+    m_updateManager->checkForUpdates(true);
+}
+
+void MainWindow::onConnectDisconnectAllTarget()
+{
+    if (!m_ui->goOfflineButton->isEnabled())
+        on_goLiveButton_clicked();
+    else
+        on_goOfflineButton_clicked();
+}
+
+void MainWindow::onStartStopRecordingTarget()
+{
+    if (!m_ui->stopRecordingButton->isEnabled())
+        on_startRecordingButton_clicked();
+    else if (m_isRecording == 1)
+        on_stopRecordingButton_clicked();
+}
+
+void MainWindow::onSignalDetected()
+{
+    qDebug().noquote() << "Signal detected";
+    enterUnattendedScope();
+    if (m_settings->streamSettings.startStreamingOnSignalDetection)
+        on_goLiveButton_clicked();
+    if (m_settings->recordSettings.startRecordingOnSignalDetection)
+        on_startRecordingButton_clicked();
+    if (m_settings->notificationSettings.sendMailWhenSignalDetected)
+        sendMailNotification(SignalDetected);
+    if (m_settings->notificationSettings.openURLWhenSignalDetected)
+        requestURLNotification(SignalDetected);
+    leaveUnattendedScope();
+}
+
+void MainWindow::onSilenceDetected()
+{
+    qDebug().noquote() << "Silence detected";
+    if (m_settings->streamSettings.stopStreamingOnSilenceDetection)
+        on_goOfflineButton_clicked();
+    if (m_settings->recordSettings.stopRecordingOnSilenceDetection && m_isRecording == 1)
+        on_stopRecordingButton_clicked();
+    if (m_settings->notificationSettings.sendMailWhenSilenceDetected)
+        sendMailNotification(SilenceDetected);
+    if (m_settings->notificationSettings.openURLWhenSilenceDetected)
+        requestURLNotification(SilenceDetected);
+}
+
+void MainWindow::onRdpSessionDisconnected()
+{
+    qDebug().noquote() << "RDP session disconnected - restarting audio streams in 1000ms...";
+    QTimer::singleShot(1000, this, &MainWindow::restartAudioStreams);
+}
+
+void MainWindow::onRdpSessionConnected()
+{
+    qDebug().noquote() << "RDP session connected - restarting audio streams in 1000ms...";
+    QTimer::singleShot(1000, this, &MainWindow::restartAudioStreams);
+}
+
+void MainWindow::restartAudioStreams()
+{
+    qInfo().noquote() << "Restarting audio streams";
+}
+
+void MainWindow::runRecordingsCleanUp(bool explicitRequest)
+{
+    Q_UNUSED(explicitRequest)
+    qDebug().noquote() << "Recordings clean-up runs with broadcast control";
+}
+
+void MainWindow::restoreDevicesMissingAtStart()
+{
+    // A device that was unplugged at start is named again in the file the
+    // close writes, unless the user chose another one meanwhile: one start
+    // without the device must not lose its setting.
+    for (const MissingDevice &device : std::as_const(m_devicesMissingAtStart)) {
+        if (*device.setting == device.clearedTo)
+            *device.setting = device.configured;
+    }
+    m_devicesMissingAtStart.clear();
 }

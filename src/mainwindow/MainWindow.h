@@ -2,7 +2,9 @@
 
 #include "foundation/CommandLineArgs.h"
 #include "foundation/LastError.h"
+#include "settings/SettingsManager.h"
 
+#include <QImage>
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
@@ -27,6 +29,17 @@ class QThread;
 class PlayerWindow;
 class QuitRequestFilter;
 class SettingsManager;
+class MIDICommandHandler;
+class RDPSessionFilter;
+class SongFromApp;
+class SongFromFile;
+class SongFromNetwork;
+class SongFromURL;
+class SongFromWindowTitle;
+class SongProtocolWriter;
+class UpdateManager;
+class WebManager;
+class WebRemoteHub;
 
 namespace Ui {
 class MainWindow;
@@ -115,13 +128,96 @@ public:
     void requestClose();
     void showNoServersMessageBox();
 
+    // ---- start-up components, song titles, notifications and the least
+    // station and recording slots ------------------------------------------
+    SongFromFile *songFromFile() const { return m_songFromFile.get(); }
+    SongFromApp *songFromApp() const { return m_songFromApp.get(); }
+    SongFromURL *songFromURL() const { return m_songFromURL.get(); }
+    SongFromNetwork *songFromNetwork() const { return m_songFromNetwork.get(); }
+    SongFromWindowTitle *songFromWindowTitle() const { return m_songFromWindowTitle.get(); }
+    SongProtocolWriter *songProtocolWriter() const { return m_songProtocolWriter; }
+    WebManager *webManager() const { return m_webManager.get(); }
+    UpdateManager *updateManager() const { return m_updateManager.get(); }
+    MIDICommandHandler *midiCommandHandler() const { return m_midiCommandHandler.get(); }
+    WebRemoteHub *webRemoteHub() const { return m_webRemoteHub; }
+    RDPSessionFilter *rdpSessionFilter() const { return m_rdpSessionFilter; }
+    QPushButton *connectAllMidiTarget() const { return m_connectAllMidiButton.get(); }
+    QPushButton *recordingMidiTarget() const { return m_recordingMidiButton.get(); }
+    // The site the update check asks; empty: the product's own. Set before
+    // the window is built.
+    static void setUpdateSiteUrl(const QString &url);
+    // The platform's microphone permission status (0 undetermined, 1
+    // granted, 2 denied); null: the real one. Set before the window is built.
+    static void setMicrophoneStatusProbe(std::function<int()> probe);
+    // The events that send notifications, as the settings name them.
+    enum NotificationType : int {
+        StationConnected = 0,
+        StationDisconnected = 1,
+        RecordingStarted = 2,
+        RecordingStopped = 3,
+        RecordingFileSplit = 4,
+        SilenceDetected = 5,
+        SignalDetected = 6,
+        SongUpdated = 7,
+    };
+    void updateSong(const QString &song);
+    void updateSongUpdateSettings();
+    void updateSecuritySettings();
+    // Station name and server name fill %STATION% and %SERVER%; both empty
+    // for the events that concern no station.
+    void sendMailNotification(int type, const QString &stationName = {},
+                              const QString &serverName = {});
+    void requestURLNotification(int type, const QString &stationName = {},
+                                const QString &serverName = {});
+    QString fillNotificationPlaceholders(QString text, const QString &stationName,
+                                         const QString &serverName, bool encode) const;
+    int totalListeners() const { return 0; }
+    void setupSchedulers();
+    void populateStreamerTable();
+    bool isSchedulerActive() const { return m_schedulerTimer.isActive(); }
+    bool isStationPollActive() const { return m_stationPollTimer.isActive(); }
+    void closeWebRemoteSessions();
+    // Actions nobody at the computer asked for (remote commands, the station
+    // poll, start-up and detection actions) run inside this scope: their
+    // errors are logged, collected and shown without waiting for a click.
+    void enterUnattendedScope();
+    void leaveUnattendedScope();
+    bool isUnattended() const { return m_unattendedDepth > 0; }
+    QStringList actionErrors() const { return m_actionErrors; }
+    void reportActionError(const QString &error, const QString &title, const QString &message,
+                           const QString &actionText = {}, const std::function<void()> &action = {});
+    // A station's failed connection: a notice once the current signal has
+    // returned, then the pending go-live goes on.
+    void showConnectionFailedNotice(int icon, const QString &text);
+
 signals:
     void recordingStoppedSignal();
     void networkCommandResponseSignal(const QString &response);
+    // The cover the RTMP stations show, when the deck on air changes it.
+    void rtmpCoverArtChanged(const QImage &cover);
 
 public slots:
     void importConfigFile();
+    void setupAudioProcessingChainSlot(SettingsManager::AudioSettings audioSettings,
+                                       std::function<void(bool)> callback);
+    void songFromFileChangedSlot(const QString &songTitle);
+    void songFromAppChangedSlot(const QString &songTitle);
+    void songFromURLChangedSlot(const QString &songTitle);
+    void songFromNetworkChangedSlot(const QString &songTitle);
+    void songFromWindowTitleChangedSlot(const QString &songTitle);
     void networkCommandReceivedSlot(const QString &command, const QString &parameter);
+    void on_goLiveButton_clicked();
+    void on_goOfflineButton_clicked();
+    void on_updateSongButton_clicked();
+    void on_startRecordingButton_clicked();
+    void on_stopRecordingButton_clicked();
+    void on_openRecordingFolderButton_clicked();
+    void on_openRecordingSettingsButton_clicked();
+    void connectAllViaShortcut();
+    void disconnectAllViaShortcut();
+    void startRecordingViaShortcut();
+    void stopRecordingViaShortcut();
+    void oldRecordingShortcutPressed();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -156,6 +252,33 @@ private:
     bool replaceSettingsFile(const QString &source, const QString &settingsPath);
     void askRelaunch(const QString &text, const std::function<void()> &onLater);
     void shutDownThreads();
+
+    // ---- start-up steps, least broadcast control, detection and session
+    void setupSongSources();
+    void applySongProtocolSettings();
+    void setupMidiCommands();
+    void registerMIDICommands();
+    void setupWebRemoteHub();
+    void checkMicrophonePermission();
+    void setupMeters();
+    void connectStartupSignals();
+    void setupSessionFilter();
+    void stationStatePollTick();
+    void sessionJingleFinished();
+    void recordingInfoTimerTick();
+    void fileSplitTimerTick();
+    void onRecordingInfoLabelClicked();
+    void onCheckForUpdatesTriggered();
+    void onConnectDisconnectAllTarget();
+    void onStartStopRecordingTarget();
+    void onSignalDetected();
+    void onSilenceDetected();
+    void onRdpSessionDisconnected();
+    void onRdpSessionConnected();
+    void restartAudioStreams();
+    void runRecordingsCleanUp(bool explicitRequest);
+    void continuePendingGoLive();
+    void restoreDevicesMissingAtStart();
 
     std::unique_ptr<Ui::MainWindow> m_ui;
     SettingsManager *m_settings = nullptr;
@@ -211,4 +334,26 @@ private:
 
     PathChooser m_pathChooser;
     QString m_relaunchProgram;
+
+    // ---- start-up components: song sources, HTTP, updates, MIDI, hub, session
+    std::unique_ptr<SongFromFile> m_songFromFile;
+    std::unique_ptr<SongFromApp> m_songFromApp;
+    std::unique_ptr<SongFromURL> m_songFromURL;
+    std::unique_ptr<SongFromNetwork> m_songFromNetwork;
+    std::unique_ptr<SongFromWindowTitle> m_songFromWindowTitle;
+    SongProtocolWriter *m_songProtocolWriter = nullptr;
+    std::unique_ptr<WebManager> m_webManager;
+    std::unique_ptr<UpdateManager> m_updateManager;
+    std::unique_ptr<MIDICommandHandler> m_midiCommandHandler;
+    WebRemoteHub *m_webRemoteHub = nullptr;
+    RDPSessionFilter *m_rdpSessionFilter = nullptr;
+    // Device names cleared at start because the device was missing: the
+    // setting, what the file named and what it was cleared to.
+    struct MissingDevice
+    {
+        QString *setting;
+        QString configured;
+        QString clearedTo;
+    };
+    QList<MissingDevice> m_devicesMissingAtStart;
 };

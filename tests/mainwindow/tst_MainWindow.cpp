@@ -48,6 +48,8 @@ private:
             ini.setValue("settingsVersion", 9);
             // A key missing from the file keeps what the store held before.
             ini.setValue("MiscSettings/confirmOnCloseMode", 1);
+            // No update check against the real site.
+            ini.setValue("MiscSettings/checkForUpdates", false);
             ini.setValue("MiscSettings/minimizeToTray", false);
             ini.setValue("MiscSettings/customWindowTitle", "");
             ini.setValue("MiscSettings/uiScalePercent", 100);
@@ -221,20 +223,23 @@ private slots:
         QCOMPARE(ui->streamerTable->accessibleName(), QString("Stations"));
         QCOMPARE(ui->streamerTable->property("accessibleAsGroup").toBool(), true);
         QCOMPARE(ui->streamerTable->columnCount(), 1);
-        QCOMPARE(ui->streamerTable->rowCount(), 0);
+        // Filled at start: at least one station.
+        QCOMPARE(ui->streamerTable->rowCount(), 1);
         QVERIFY(!ui->streamerTable->showGrid());
         QCOMPARE(ui->streamerTable->minimumSize(), QSize(450, 125));
         QCOMPARE(ui->recordingGroupBox->title(), QString("Recording"));
         QCOMPARE(ui->recordingInfoLabel->text(), QString("Not recording"));
         QCOMPARE(ui->recordingInfoLabel->cursor().shape(), Qt::PointingHandCursor);
-        QCOMPARE(ui->recordingPathLabel->text(), QString("Recording to:"));
+        // The form's "Recording to:" is cleared at start until a recording runs.
+        QCOMPARE(ui->recordingPathLabel->text(), QString());
         QCOMPARE(ui->openRecordingFolderButton->toolTip(), QString("Open recording folder"));
         QCOMPARE(ui->openRecordingSettingsButton->accessibleName(), QString("Open recording settings"));
         QCOMPARE(ui->vuMeterLayout->title(), QString("Stream Volume"));
         QCOMPARE(ui->mainLUFSLabel->text(), QString("-20 LUFS"));
         QCOMPARE(ui->mainLUFSLabel->toolTip(), QString("Short Term LUFS"));
         QCOMPARE(ui->mainVUMeter->accessibleName(), QString("Stream level meter"));
-        QCOMPARE(ui->mainVUMeter->minimumWidth(), 80);
+        // Stereo with its scale once the window is built; the meter sizes itself.
+        QCOMPARE(ui->mainVUMeter->meterStyle(), 2);
         QVERIFY(ui->allListenersLabel->isHidden());
         QVERIFY(ui->allListenersCountLabel->isHidden());
     }
@@ -467,12 +472,18 @@ private slots:
         }
         QFile::setPermissions(standIn, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         window->setRelaunchProgram(standIn);
+        // The command port is given up before the new instance wants it.
+        QVERIFY(window->commandServer()->start(40000 + (QCoreApplication::applicationPid() % 20000), "Local only"));
+        const quint16 commandPort = window->commandServer()->boundPort();
         // A descriptor that would be inherited without care.
         const int leaky = ::open("/dev/null", O_RDONLY);
         QVERIFY(leaky > 2);
         window->relaunchApplication();
         ::close(leaky);
         QVERIFY(window->isClosed());
+        QCOMPARE(window->commandServer()->boundPort(), quint16(0));
+        QUdpSocket next;
+        QVERIFY(next.bind(QHostAddress::LocalHost, commandPort));
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(record).size() > 0, 10000);
         QTest::qWait(50);
         const QStringList lines = QString::fromUtf8(readAll(record)).split('\n');
@@ -882,6 +893,9 @@ private slots:
         window->close();
         QCOMPARE(m_midi.openInputs(), 0);
         QVERIFY(!window->midiWrapper());
+        // The close saves everything, but one start without the device does not lose it.
+        QCOMPARE(QSettings(store()->getPath(), QSettings::IniFormat).value("MIDIControlSettings/deviceName").toString(),
+                 configured);
     }
 
     void missingAudioDevicesAreForgottenInMemoryOnly()
@@ -897,8 +911,14 @@ private slots:
         QCOMPARE(store()->audioSettings.input1.name, mic);
         QCOMPARE(store()->audioSettings.input2.name, QString());
         QCOMPARE(store()->audioSettings.monitor.name, QString());
+        QCOMPARE(QSettings(store()->getPath(), QSettings::IniFormat).value("AudioSettings/monitorName").toString(), gone);
+        // Saved at close with the name back, unless another device was chosen meanwhile.
+        store()->audioSettings.input2.name = mic;
+        store()->miscSettings.confirmOnCloseMode = 0;
+        QVERIFY(m_window->close());
         QSettings ini(store()->getPath(), QSettings::IniFormat);
         QCOMPARE(ini.value("AudioSettings/monitorName").toString(), gone);
+        QCOMPARE(ini.value("AudioSettings/input2Name").toString(), mic);
     }
 
     void minimisingHidesToTrayOnlyWhenAsked()

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -32,6 +33,13 @@ private slots:
         QVERIFY(QDir().mkpath(args.instanceDirectory));
         args.configFilePathRaw = QStringLiteral("\ufeffa.ini");
         args.configFilePath = "a.ini";
+
+        // No update check against the real site.
+        {
+            QSettings ini(args.instanceDirectory + "/ORVIX.ini", QSettings::IniFormat);
+            ini.setValue("settingsVersion", 9);
+            ini.setValue("MiscSettings/checkForUpdates", false);
+        }
 
         MainWindow window(args);
         QCOMPARE(window.commandLineArgs().instanceDirectory, args.instanceDirectory);

@@ -19,16 +19,25 @@ private slots:
         QTemporaryDir home;
         const QString instance = home.filePath("inst");
         QVERIFY(QDir().mkpath(instance));
-        // The port that is busy: the program moves to a later one and saves it.
-        QUdpSocket holder;
-        QVERIFY(holder.bind(QHostAddress::LocalHost, 0));
-        const int busy = holder.localPort();
+        // The port that is busy, held by another process: the program moves
+        // to a later one and saves it.
+        QProcess holder;
+        holder.start("/usr/bin/python3",
+                     {"-c", "import socket, sys\n"
+                            "s = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)\n"
+                            "s.bind(('127.0.0.1', 0))\n"
+                            "print(s.getsockname()[1], flush=True)\n"
+                            "sys.stdin.read()\n"});
+        QVERIFY(holder.waitForReadyRead(10000));
+        const int busy = holder.readLine().trimmed().toInt();
+        QVERIFY(busy > 0);
         {
             QSettings ini(instance + "/ORVIX.ini", QSettings::IniFormat);
             ini.setValue("settingsVersion", 9);
             ini.setValue("NetworkControlSettings/allowFrom", "Local only");
             ini.setValue("NetworkControlSettings/port", busy);
             ini.setValue("MiscSettings/confirmOnCloseMode", 2);
+            ini.setValue("MiscSettings/checkForUpdates", false);
         }
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HOME", home.path());
@@ -63,6 +72,8 @@ private slots:
         QVERIFY(orvix.waitForFinished(20000));
         QCOMPARE(orvix.exitStatus(), QProcess::NormalExit);
         QCOMPARE(orvix.exitCode(), 0);
+        holder.closeWriteChannel();
+        holder.waitForFinished(5000);
         err += QString::fromUtf8(orvix.readAllStandardOutput());
         QVERIFY(err.contains("Main window closed") || QFile(instance + "/logs/ORVIX.log").size() > 0);
     }

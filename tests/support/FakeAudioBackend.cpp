@@ -104,6 +104,8 @@ PaError FakeAudioBackend::initialize(bool enableASIO)
 
 PaError FakeAudioBackend::terminate()
 {
+    if (m_terminateHook)
+        m_terminateHook();
     if (!m_initialized)
         return paNotInitialized;
     m_initialized = false;

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -80,6 +81,9 @@ public:
 
     PaError initialize(bool enableASIO) override;
     PaError terminate() override;
+    // Runs at the start of every terminate(), so a test can see when the
+    // library was shut down among other events.
+    void setTerminateHook(std::function<void()> hook) { m_terminateHook = std::move(hook); }
     QString errorText(PaError error) override;
 
     PaHostApiIndex hostApiCount() override;
@@ -129,4 +133,5 @@ private:
     bool m_initialized = false;
     bool m_lastASIO = false;
     std::atomic<int> m_formatQueries { 0 };
+    std::function<void()> m_terminateHook;
 };

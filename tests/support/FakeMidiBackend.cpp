@@ -58,6 +58,8 @@ PmError FakeMidiBackend::initialize()
 
 PmError FakeMidiBackend::terminate()
 {
+    if (m_terminateHook)
+        m_terminateHook();
     // Like PortMidi, ending the library closes what is still open.
     for (auto &input : m_inputs)
         input->open = false;

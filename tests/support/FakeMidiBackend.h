@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -39,6 +40,9 @@ public:
 
     PmError initialize() override;
     PmError terminate() override;
+    // Runs at the start of every terminate(), so a test can see when the
+    // library was shut down among other events.
+    void setTerminateHook(std::function<void()> hook) { m_terminateHook = std::move(hook); }
     int countDevices() override;
     const PmDeviceInfo *deviceInfo(PmDeviceID id) override;
     PmError openInput(PortMidiStream **stream, PmDeviceID id, int bufferSize) override;
@@ -70,4 +74,5 @@ private:
     int m_lastReadLength = 0;
     int m_reads = 0;
     int m_lastOpenBufferSize = 0;
+    std::function<void()> m_terminateHook;
 };
