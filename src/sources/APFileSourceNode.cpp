@@ -115,10 +115,14 @@ qint64 APFileSourceNode::now() const
 
 // ---------------------------------------------------------------- open / close
 
-APFileSourceNode::FileSourceError APFileSourceNode::openFile(QString path, bool loadCoverArt)
+APFileSourceNode::FileSourceError APFileSourceNode::openFile(
+    QString path, bool loadCoverArt, const std::function<bool()> &stillWanted)
 {
     QMutexLocker openLock(&m_openMutex);
     m_ioGuard.abortFlag = 0;
+    // Asked after the reset: a cancel that comes later sets the flag again.
+    if (stillWanted && !stillWanted())
+        return Aborted;
     const bool network = isNetworkUrl(path);
     m_ioGuard.deadline = network ? now() + kOpenDeadlineMs : 0;
 

@@ -1,9 +1,14 @@
+#include "FifoFeeder.h"
+#include "HttpFileServer.h"
 #include "IcecastServer.h"
 #include "MessageCapture.h"
 #include "SilentTcpPeer.h"
 #include "SoundFixtures.h"
 #include "TestGuard.h"
 #include "audio/APGainNode.h"
+#include "foundation/AppLook.h"
+#include "foundation/ColorScheme.h"
+#include "foundation/Util.h"
 #include "library/CuePoint.h"
 #include "sources/APFileSourceNode.h"
 #include "widgets/DeckWidget.h"
@@ -14,10 +19,12 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThreadPool>
@@ -25,7 +32,9 @@
 #include <QUrl>
 #include <QtTest>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 Q_DECLARE_METATYPE(DeckState)
 
@@ -83,8 +92,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        QDir::setSearchPaths(
-            QStringLiteral("icons"), { TestGuard::sourceDir() + QStringLiteral("/images/dark") });
+        QDir::setSearchPaths(QStringLiteral("icons"), { AppLook::iconFolder(ColorScheme::Dark) });
         m_file200 = m_dir.filePath(QStringLiteral("Song.final.wav"));
         m_file250 = m_dir.filePath(QStringLiteral("long.wav"));
         QVERIFY(
@@ -118,6 +126,36 @@ private slots:
         QFETCH(int, seconds);
         QFETCH(QString, text);
         QCOMPARE(DeckWidget::formatTime(seconds), text);
+    }
+
+    // Every icon the form and the transport name is among the resources of
+    // both colour schemes.
+    void iconsNamedByTheDeckExist_data()
+    {
+        QTest::addColumn<int>("scheme");
+        QTest::newRow("dark") << int(ColorScheme::Dark);
+        QTest::newRow("light") << int(ColorScheme::Light);
+    }
+    void iconsNamedByTheDeckExist()
+    {
+        QFETCH(int, scheme);
+        const QString folder = AppLook::iconFolder(ColorScheme::Scheme(scheme));
+        QDir::setSearchPaths(QStringLiteral("icons"), { folder });
+        const auto restore = qScopeGuard([] {
+            QDir::setSearchPaths(
+                QStringLiteral("icons"), { AppLook::iconFolder(ColorScheme::Dark) });
+        });
+        for (const char *name : { "eject.png", "play.png", "pause.png", "stop.png", "repeat.png",
+                 "cue-prev.svg", "cue-next.svg" }) {
+            const QString path = QStringLiteral("icons:") + QLatin1String(name);
+            QVERIFY2(QFile::exists(path), qPrintable(path));
+        }
+        DeckWidget deck;
+        for (const char *button : { "ejectButton", "prevCueButton", "nextCueButton",
+                 "playPauseButton", "stopButton", "repeatButton" }) {
+            auto *b = deck.findChild<QPushButton *>(QLatin1String(button));
+            QVERIFY2(b && !b->icon().pixmap(12, 12).isNull(), button);
+        }
     }
 
     void deckWithoutSourceDoesNothing()
@@ -578,17 +616,159 @@ private slots:
         QCOMPARE(deck.title(), QStringLiteral("Song"));
     }
 
+    // The window between the task's generation check and the node's open:
+    // another open holds the node's open lock (blocked reading a pipe, where
+    // no abort reaches it), so the deck's task waits for the lock while the
+    // deck cancels. Once it gets the lock it must still leave the node alone.
+    void openCancelledWhileWaitingForTheNodeNeverOpensIt_data()
+    {
+        QTest::addColumn<bool>("loadFile");
+        QTest::newRow("stop") << false;
+        QTest::newRow("a file loaded meanwhile") << true;
+    }
+    void openCancelledWhileWaitingForTheNodeNeverOpensIt()
+    {
+        QFETCH(bool, loadFile);
+        FifoFeeder pipe(m_dir.filePath(QStringLiteral("hold.pipe")));
+        QVERIFY(pipe.isValid());
+        HttpFileServer files;
+        QVERIFY(files.start(m_dir.path()));
+        auto node = makeNode();
+        APFileSourceNode *raw = node.get();
+        std::thread holder([raw, &pipe] { raw->openFile(pipe.path(), false); });
+        QVERIFY(pipe.waitForReaders(1, 5000));
+
+        DeckWidget deck;
+        deck.setFileSourceNode(raw);
+        // A stream that opens at once when the task is let through.
+        deck.loadUrl(files.url(QStringLiteral("long.wav")));
+        QSignalSpy finished(&deck, &DeckWidget::urlLoadFinished);
+        QSignalSpy failed(&deck, &DeckWidget::urlLoadFailed);
+        deck.preloadStream();
+        QCOMPARE(deck.deckState(), DeckState::Connecting);
+        QTest::qWait(150); // the task is waiting for the open lock by now
+        if (loadFile) {
+            // The deck's own open waits for the lock too: the pipe ends from
+            // another thread.
+            std::thread releaser([&pipe] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                pipe.close();
+            });
+            QVERIFY(deck.loadTrack(m_file200, {}, {}, {}, {}, false, false, std::nullopt));
+            releaser.join();
+        } else {
+            deck.stop();
+            QCOMPARE(deck.deckState(), DeckState::StreamIdle);
+            pipe.close();
+        }
+        holder.join();
+        QTRY_VERIFY_WITH_TIMEOUT(!DeckWidget::isOpenInFlight(raw), 5000);
+        QTest::qWait(50);
+        QCOMPARE(finished.count(), 0);
+        QCOMPARE(failed.count(), 0);
+        if (loadFile) {
+            QVERIFY(deck.isLoaded());
+            QCOMPARE(raw->getFilePath(), m_file200);
+            QCOMPARE(deck.deckState(), DeckState::Paused);
+        } else {
+            QVERIFY(!raw->isFileOpen());
+            QCOMPARE(deck.deckState(), DeckState::StreamIdle);
+        }
+    }
+
+    void replacingTheNodeDuringAnOpenIsClean()
+    {
+        SilentTcpPeer peer;
+        QVERIFY(peer.start(SilentTcpPeer::AcceptAndHold));
+        APFileSourceNode *old = makeNode().release();
+        auto fresh = makeNode();
+        DeckWidget deck;
+        deck.setFileSourceNode(old);
+        const QString url = QStringLiteral("http://127.0.0.1:%1/live.mp3").arg(peer.port());
+        deck.loadUrl(url);
+        QSignalSpy finished(&deck, &DeckWidget::urlLoadFinished);
+        QSignalSpy failed(&deck, &DeckWidget::urlLoadFailed);
+        deck.preloadStream();
+        QTest::qWait(100);
+        QVERIFY(DeckWidget::isOpenInFlight(old));
+        QElapsedTimer timer;
+        timer.start();
+        deck.setFileSourceNode(fresh.get());
+        bool deleted = false;
+        DeckWidget::deleteNodeWhenIdle(old, [old, &deleted] {
+            delete old;
+            deleted = true;
+        });
+        QVERIFY(timer.elapsed() < 100);
+        QTRY_VERIFY_WITH_TIMEOUT(deleted, 5000);
+        QTest::qWait(50);
+        QCOMPARE(finished.count(), 0);
+        QCOMPARE(failed.count(), 0);
+        // The URL stays on the deck, now on the new node.
+        QCOMPARE(deck.deckState(), DeckState::StreamIdle);
+        QCOMPARE(deck.trackLocation(), url);
+        QVERIFY(deck.loadTrack(m_file200, {}, {}, {}, {}, false, false, std::nullopt));
+        QVERIFY(fresh->isFileOpen());
+    }
+
+    void failedPreloadUnloadsWithAMessage_data()
+    {
+        QTest::addColumn<bool>("notFound");
+        QTest::newRow("connection refused") << false;
+        QTest::newRow("404 from the server") << true;
+    }
     void failedPreloadUnloadsWithAMessage()
     {
+        QFETCH(bool, notFound);
+        HttpFileServer server;
+        QString url = QStringLiteral("http://127.0.0.1:9/none.mp3");
+        if (notFound) {
+            QVERIFY(server.start(m_dir.path()));
+            url = server.url(QStringLiteral("none.mp3"));
+        }
         auto node = makeNode();
         DeckWidget deck;
         deck.setFileSourceNode(node.get());
-        deck.loadUrl(QStringLiteral("http://127.0.0.1:9/none.mp3"));
+        deck.loadUrl(url);
         QSignalSpy failed(&deck, &DeckWidget::urlLoadFailed);
         deck.preloadStream();
         QVERIFY(failed.wait(25000));
         QVERIFY(!failed.first().first().toString().isEmpty());
         QCOMPARE(deck.deckState(), DeckState::Empty);
+    }
+
+    // An Ogg stream names itself in its own comments at the open.
+    void oggStreamPlaysWithItsOwnTitle()
+    {
+        IcecastServer server;
+        QVERIFY(server.start(8192));
+        QVERIFY(server.startSineSource(QStringLiteral("/tone.ogg"),
+                    { QStringLiteral("-c:a"), QStringLiteral("libvorbis"),
+                        QStringLiteral("-metadata"), QStringLiteral("title=Ogg Tone"),
+                        QStringLiteral("-metadata"), QStringLiteral("artist=Sine"),
+                        QStringLiteral("-f"), QStringLiteral("ogg") },
+                    QStringLiteral("application/ogg"))
+            >= 0);
+        auto node = makeNode();
+        node->setDecodeTimerRunning(true);
+        DeckWidget deck;
+        deck.setFileSourceNode(node.get());
+        deck.loadTrack(server.listenUrl(QStringLiteral("/tone.ogg")), QStringLiteral("Kept"),
+            QStringLiteral("Kept Artist"), {}, {}, false, false, std::nullopt);
+        QCOMPARE(deck.title(), QStringLiteral("Kept"));
+        QSignalSpy opened(&deck, &DeckWidget::urlLoadFinished);
+        deck.play();
+        QTRY_COMPARE_WITH_TIMEOUT(deck.deckState(), DeckState::Playing, 20000);
+        QCOMPARE(opened.count(), 1);
+        QCOMPARE(opened.first().at(1).toString(), QStringLiteral("Ogg Tone"));
+        QCOMPARE(opened.first().at(2).toString(), QStringLiteral("Sine"));
+        QCOMPARE(deck.title(), QStringLiteral("Ogg Tone"));
+        QVERIFY(deck.isLive());
+        QCOMPARE(label(deck, "remainingTimeLabel")->text(), QStringLiteral("--:--"));
+        deck.stop();
+        QCOMPARE(deck.deckState(), DeckState::StreamIdle);
+        QCOMPARE(deck.title(), QStringLiteral("Kept"));
+        QCOMPARE(deck.artist(), QStringLiteral("Kept Artist"));
     }
 
     void streamDeckAgainstIcecast()
@@ -611,6 +791,12 @@ private slots:
         deck.loadUrl(url);
         QCOMPARE(deck.deckState(), DeckState::StreamIdle);
         QCOMPARE(deck.title(), QStringLiteral("127.0.0.1"));
+        QLabel *cover = label(deck, "coverArtLabel");
+        QVERIFY(cover->text().isEmpty());
+        const QColor globe
+            = Util::isLightMode() ? QColor(0xc8, 0xc8, 0xc8) : QColor(0x44, 0x44, 0x44);
+        QCOMPARE(cover->pixmap().toImage(), Util::globeIcon(40, globe).toImage());
+        QCOMPARE(label(deck, "remainingTimeLabel")->text(), QStringLiteral("--:--"));
         QSignalSpy opened(&deck, &DeckWidget::urlLoadFinished);
         QSignalSpy metadata(&deck, &DeckWidget::trackMetadataChanged);
         deck.play();
@@ -648,13 +834,25 @@ private slots:
         // is back, without a call from here.
         server.killServer();
         const QString retry = QStringLiteral("Deck A: reconnect to ");
-        QTRY_VERIFY_WITH_TIMEOUT(messages.countContaining(retry) >= 2, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(messages.countContaining(retry) >= 3, 30000);
         QCOMPARE(messages.countContaining(QStringLiteral("secret")), 0);
+        QList<qint64> retryTimes;
+        for (const MessageCapture::Message &m : messages.messages()) {
+            if (m.type == QtWarningMsg && m.text.contains(retry))
+                retryTimes.append(m.atMs);
+        }
+        for (qsizetype i = 1; i < retryTimes.size(); ++i) {
+            const qint64 gap = retryTimes.at(i) - retryTimes.at(i - 1);
+            QVERIFY2(gap >= 1950 && gap < 4000, qPrintable(QString::number(gap)));
+        }
         QVERIFY(server.restart());
         QVERIFY(
             server.startSineSource(QStringLiteral("/live.mp3"), mp3, QStringLiteral("audio/mpeg"))
             >= 0);
+        QElapsedTimer back;
+        back.start();
         QTRY_COMPARE_WITH_TIMEOUT(deck.deckState(), DeckState::Playing, 20000);
+        qInfo() << "playing again" << back.elapsed() << "ms after the mount returned";
 
         // stop() ends the retries.
         server.killServer();
