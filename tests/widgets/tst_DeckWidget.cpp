@@ -843,16 +843,24 @@ private slots:
         }
         for (qsizetype i = 1; i < retryTimes.size(); ++i) {
             const qint64 gap = retryTimes.at(i) - retryTimes.at(i - 1);
-            QVERIFY2(gap >= 1950 && gap < 4000, qPrintable(QString::number(gap)));
+            // The retry timer may fire up to 5 % early.
+            QVERIFY2(gap >= 1800 && gap < 4000, qPrintable(QString::number(gap)));
         }
         QVERIFY(server.restart());
         QVERIFY(
             server.startSineSource(QStringLiteral("/live.mp3"), mp3, QStringLiteral("audio/mpeg"))
             >= 0);
-        QElapsedTimer back;
-        back.start();
+        const qint64 returned = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now().time_since_epoch())
+                                    .count();
+        // FFmpeg's probe of an mp3 stream joined between two frames reads
+        // some seconds of it, so the open itself may take that long.
         QTRY_COMPARE_WITH_TIMEOUT(deck.deckState(), DeckState::Playing, 20000);
-        qInfo() << "playing again" << back.elapsed() << "ms after the mount returned";
+        // The first retry after the mount's return opened it.
+        for (const MessageCapture::Message &m : messages.messages()) {
+            if (m.type == QtWarningMsg && m.text.contains(retry))
+                QVERIFY2(m.atMs <= returned + 2500, qPrintable(m.text));
+        }
 
         // stop() ends the retries.
         server.killServer();
