@@ -737,7 +737,8 @@ private slots:
         QCOMPARE(deck.deckState(), DeckState::Empty);
     }
 
-    // An Ogg stream names itself in its own comments at the open.
+    // An Ogg stream names itself in its own comments at the open; without an
+    // artist of its own the deck keeps showing the one handed in.
     void oggStreamPlaysWithItsOwnTitle()
     {
         IcecastServer server;
@@ -745,7 +746,6 @@ private slots:
         QVERIFY(server.startSineSource(QStringLiteral("/tone.ogg"),
                     { QStringLiteral("-c:a"), QStringLiteral("libvorbis"),
                         QStringLiteral("-metadata"), QStringLiteral("title=Ogg Tone"),
-                        QStringLiteral("-metadata"), QStringLiteral("artist=Sine"),
                         QStringLiteral("-f"), QStringLiteral("ogg") },
                     QStringLiteral("application/ogg"))
             >= 0);
@@ -761,8 +761,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(deck.deckState(), DeckState::Playing, 20000);
         QCOMPARE(opened.count(), 1);
         QCOMPARE(opened.first().at(1).toString(), QStringLiteral("Ogg Tone"));
-        QCOMPARE(opened.first().at(2).toString(), QStringLiteral("Sine"));
+        QCOMPARE(opened.first().at(2).toString(), QString());
         QCOMPARE(deck.title(), QStringLiteral("Ogg Tone"));
+        QCOMPARE(deck.artist(), QStringLiteral("Kept Artist"));
         QVERIFY(deck.isLive());
         QCOMPARE(label(deck, "remainingTimeLabel")->text(), QStringLiteral("--:--"));
         deck.stop();
