@@ -884,10 +884,13 @@ bool DeckWidget::loadTrack(const QString &location, const QString &title, const 
 
     updateTrackInfoLabel();
     m_ui->dropHintLabel->hide();
-    if (m_coverImage.isNull())
-        showPlaceholderCover();
-    else
+    // The library's cover first; without one the file's own picture.
+    if (!cover.isNull())
+        showCover(cover);
+    else if (!m_coverImage.isNull())
         showCover(QPixmap::fromImage(m_coverImage));
+    else
+        showPlaceholderCover();
     m_ui->coverArtLabel->setCursor(Qt::PointingHandCursor);
     m_ui->coverArtLabel->setToolTip(tr("Open Track Properties"));
 

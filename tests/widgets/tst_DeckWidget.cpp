@@ -1,6 +1,7 @@
 #include "FifoFeeder.h"
 #include "HttpFileServer.h"
 #include "IcecastServer.h"
+#include "LibraryMediaFixtures.h"
 #include "MessageCapture.h"
 #include "SilentTcpPeer.h"
 #include "SoundFixtures.h"
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -252,6 +254,62 @@ private slots:
         QVERIFY(finished.wait(20000));
         QVERIFY(!deck.waveformMinPeaks().isEmpty());
         QCOMPARE(deck.analysisProgress(), -1.0f);
+    }
+
+    // The embedded cover wins over nothing; the titles handed in win over the
+    // file's tags. A left click on the cover asks for the track's properties.
+    void taggedFileShowsItsCover()
+    {
+        const QString picture = m_dir.filePath(QStringLiteral("cover.png"));
+        const QString tagged = m_dir.filePath(QStringLiteral("tagged.mp3"));
+        QVERIFY(LibraryMediaFixtures::makePicture(picture, 120, 60));
+        QVERIFY(LibraryMediaFixtures::makeTagged(
+            tagged, QStringLiteral("mp3"), QStringLiteral("Tag Title"), picture));
+        auto node = makeNode();
+        DeckWidget deck;
+        deck.setFileSourceNode(node.get());
+        QVERIFY(deck.loadTrack(tagged, QStringLiteral("Library Title"),
+            QStringLiteral("Library Artist"), {}, {}, false, false, std::nullopt));
+        QCOMPARE(deck.title(), QStringLiteral("Library Title"));
+        QCOMPARE(deck.artist(), QStringLiteral("Library Artist"));
+        QCOMPARE(deck.coverImage().size(), QSize(120, 60));
+        QLabel *cover = label(deck, "coverArtLabel");
+        QCOMPARE(cover->pixmap().size(), QSize(80, 40));
+        QCOMPARE(cover->toolTip(), QStringLiteral("Open Track Properties"));
+        QCOMPARE(cover->cursor().shape(), Qt::PointingHandCursor);
+        QVERIFY(label(deck, "trackInfoLabel")->text().contains(QLatin1String("Library Artist")));
+        // A cover handed in by the library is shown in place of the file's own.
+        QPixmap given(50, 100);
+        given.fill(Qt::red);
+        QVERIFY(deck.loadTrack(tagged, {}, {}, given, {}, false, false, std::nullopt));
+        QCOMPARE(cover->pixmap().size(), QSize(40, 80));
+        QCOMPARE(deck.coverImage().size(), QSize(120, 60));
+        QVERIFY(deck.loadTrack(tagged, {}, {}, {}, {}, false, false, std::nullopt));
+        QCOMPARE(cover->pixmap().size(), QSize(80, 40));
+
+        QSignalSpy clicked(&deck, &DeckWidget::coverArtClicked);
+        const QPointF at(10, 10);
+        QMouseEvent right(QEvent::MouseButtonPress, at, cover->mapToGlobal(at), Qt::RightButton,
+            Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(cover, &right);
+        QCOMPARE(clicked.count(), 0);
+        QMouseEvent left(QEvent::MouseButtonPress, at, cover->mapToGlobal(at), Qt::LeftButton,
+            Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(cover, &left);
+        QCOMPARE(clicked.count(), 1);
+
+        // A stream on the deck has no properties to open.
+        deck.loadUrl(QStringLiteral("https://radio.example.org/live.mp3"));
+        QMouseEvent again(QEvent::MouseButtonPress, at, cover->mapToGlobal(at), Qt::LeftButton,
+            Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(cover, &again);
+        QCOMPARE(clicked.count(), 1);
+        QVERIFY(deck.coverImage().isNull());
+
+        deck.unload();
+        QCOMPARE(cover->text(), QStringLiteral("♫"));
+        QVERIFY(cover->toolTip().isEmpty());
+        QCOMPARE(label(deck, "trackInfoLabel")->text(), QStringLiteral("No track loaded"));
     }
 
     void automaticStartCueIsAwaitedBeforePlay_data()
