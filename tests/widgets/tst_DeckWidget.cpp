@@ -465,6 +465,37 @@ private slots:
         QCOMPARE(finished.count(), 1);
     }
 
+    // A new Start cue moves a track that waits at its old one; a track that
+    // plays, or was moved on by hand, stays where it is.
+    void detectedStartMovesAWaitingTrack_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("waiting at the old Start cue") << "at start" << 8.0;
+        QTest::newRow("moved on by hand") << "seek" << 40.0;
+        QTest::newRow("playing") << "play" << 5.0;
+    }
+    void detectedStartMovesAWaitingTrack()
+    {
+        QFETCH(QString, before);
+        QFETCH(double, expected);
+        auto node = makeNode();
+        DeckWidget deck;
+        deck.setFileSourceNode(node.get());
+        QVERIFY(deck.loadTrack(m_file200, {}, {}, {},
+            { cue(CueRole::Start, 5.0, CueOrigin::Automatic) }, true, false, std::nullopt));
+        QVERIFY(qAbs(deck.positionSeconds() - 5.0) < 0.05);
+        if (before == QLatin1String("seek"))
+            QVERIFY(deck.seekTo(40.0));
+        else if (before == QLatin1String("play"))
+            deck.play();
+        deck.applyDetectedCuePoints(
+            { cue(CueRole::Start, 8.0, CueOrigin::Automatic) }, true, false);
+        QVERIFY2(qAbs(deck.positionSeconds() - expected) < 0.1,
+            qPrintable(QString::number(deck.positionSeconds())));
+        QCOMPARE(deck.activeCuePoints().size(), 1);
+    }
+
     void volumeAndMonitorSwitch()
     {
         DeckWidget deck;
