@@ -832,11 +832,11 @@ private slots:
     {
         IcecastServer server;
         QVERIFY(server.start(8192));
-        QVERIFY(server.startSineSource(QStringLiteral("/tone.ogg"),
-                    { QStringLiteral("-c:a"), QStringLiteral("libvorbis"),
-                        QStringLiteral("-metadata"), QStringLiteral("title=Ogg Tone"),
-                        QStringLiteral("-f"), QStringLiteral("ogg") },
-                    QStringLiteral("application/ogg"))
+        QVERIFY(
+            server.startSineSource(QStringLiteral("/tone.ogg"),
+                { QStringLiteral("-c:a"), QStringLiteral("libvorbis"), QStringLiteral("-metadata"),
+                    QStringLiteral("title=Ogg Tone"), QStringLiteral("-f"), QStringLiteral("ogg") },
+                QStringLiteral("application/ogg"))
             >= 0);
         auto node = makeNode();
         node->setDecodeTimerRunning(true);
