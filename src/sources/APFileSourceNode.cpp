@@ -120,6 +120,7 @@ APFileSourceNode::FileSourceError APFileSourceNode::openFile(
 {
     QMutexLocker openLock(&m_openMutex);
     m_ioGuard.abortFlag = 0;
+    // Asked after the reset: a cancel that comes later sets the flag again.
     if (stillWanted && !stillWanted())
         return Aborted;
     const bool network = isNetworkUrl(path);

@@ -75,11 +75,12 @@ public:
     APFileSourceNode(int sampleRate, int channels, float blockDuration);
     ~APFileSourceNode() override;
 
-    // stillWanted, when given, is asked once the open lock is held and the abort
-    // flag reset: false returns Aborted and leaves the node alone. A background
-    // open cancelled by flipping it, then abortIo, is caught on either side.
-    FileSourceError openFile(QString path, bool loadCoverArt = false,
-        const std::function<bool()> &stillWanted = {});
+    // stillWanted, when given, is asked under the open lock once the abort flag
+    // is reset: false returns Aborted and leaves the node as it is, so that an
+    // open cancelled while it waited for the lock never replaces what was
+    // opened meanwhile (a cancel after the question is seen by the abort flag).
+    FileSourceError openFile(
+        QString path, bool loadCoverArt = false, const std::function<bool()> &stillWanted = {});
     void closeFile();
     void abortIo();
     int readSamples(float **out, int frames);

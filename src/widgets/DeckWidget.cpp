@@ -884,10 +884,13 @@ bool DeckWidget::loadTrack(const QString &location, const QString &title, const 
 
     updateTrackInfoLabel();
     m_ui->dropHintLabel->hide();
-    if (m_coverImage.isNull())
-        showPlaceholderCover();
-    else
+    // The library's cover first; without one the file's own picture.
+    if (!cover.isNull())
+        showCover(cover);
+    else if (!m_coverImage.isNull())
         showCover(QPixmap::fromImage(m_coverImage));
+    else
+        showPlaceholderCover();
     m_ui->coverArtLabel->setCursor(Qt::PointingHandCursor);
     m_ui->coverArtLabel->setToolTip(tr("Open Track Properties"));
 
@@ -1023,11 +1026,10 @@ void DeckWidget::openUrlAsync(const QString &location, const QString &title, con
     APFileSourceNode *node = m_source;
     registerOpen(node);
     QThreadPool::globalInstance()->start([self, current, generation, node, url] {
-        auto result = APFileSourceNode::Aborted;
-        // Cancelled before this task ran: leave the node alone, it may hold the
-        // file loaded since.
-        if (current->load() == generation)
-            result = node->openFile(url, true);
+        // Asked under the node's open lock: an open cancelled before it got
+        // there leaves the node alone, it may hold the file loaded since.
+        const auto result = node->openFile(
+            url, true, [&current, generation] { return current->load() == generation; });
         QMetaObject::invokeMethod(
             qApp,
             [self, generation, result, url] {

@@ -268,8 +268,8 @@ private:
     QImage m_coverImage;
     QPixmap m_coverPixmap;
     bool m_connecting = false;
-    // Shared with the pool task, which checks it before it opens: an open
-    // cancelled before its task ran never touches the node.
+    // Shared with the pool task, which the node asks under its open lock: an
+    // open cancelled before it got the lock never touches the node.
     std::shared_ptr<std::atomic<int>> m_openGeneration;
     bool m_autoPlayAfterOpen = false;
     bool m_reconnecting = false;

@@ -30,6 +30,7 @@ private slots:
     void saveCoverArt();
     void openFailures_data();
     void openFailures();
+    void openNoLongerWantedLeavesTheNodeAlone();
     void ticksWithoutSource();
     void playsToTheEnd();
     void stopRewindsAndPauseIsQuiet();
@@ -395,6 +396,29 @@ void TestAPFileSourceNode::openFailures()
     QCOMPARE(node.getPosition(), 0.0);
     node.play();
     QVERIFY(!node.isActive());
+}
+
+// The question comes under the open lock, before anything is closed.
+void TestAPFileSourceNode::openNoLongerWantedLeavesTheNodeAlone()
+{
+    APFileSourceNode node(48000, 2, 0.05f);
+    const QString tone = fixture("tone.wav");
+    QCOMPARE(node.openFile(tone), APFileSourceNode::NoError);
+    node.play();
+    int asked = 0;
+    QCOMPARE(node.openFile(fixture("missing.wav"), false,
+                 [&asked] {
+                     ++asked;
+                     return false;
+                 }),
+        APFileSourceNode::Aborted);
+    QCOMPARE(asked, 1);
+    QVERIFY(node.isFileOpen());
+    QVERIFY(node.isActive());
+    QCOMPARE(node.getFilePath(), tone);
+    // An abort left over from before does not cut a wanted open short.
+    node.abortIo();
+    QCOMPARE(node.openFile(tone, false, [] { return true; }), APFileSourceNode::NoError);
 }
 
 namespace {

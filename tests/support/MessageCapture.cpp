@@ -1,6 +1,7 @@
 #include "MessageCapture.h"
 
 #include <atomic>
+#include <chrono>
 
 namespace {
 std::atomic<MessageCapture *> g_active { nullptr };
@@ -25,7 +26,9 @@ void MessageCapture::handler(QtMsgType type, const QMessageLogContext &context, 
         return;
     {
         QMutexLocker locker(&self->m_mutex);
-        self->m_messages.append({ type, text });
+        const auto now = std::chrono::steady_clock::now().time_since_epoch();
+        self->m_messages.append(
+            { type, text, std::chrono::duration_cast<std::chrono::milliseconds>(now).count() });
     }
     if (self->m_previous)
         self->m_previous(type, context, text);

@@ -15,6 +15,7 @@ public:
     {
         QtMsgType type;
         QString text;
+        qint64 atMs = 0; // when it was logged, steady clock
     };
 
     MessageCapture();

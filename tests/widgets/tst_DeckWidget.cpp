@@ -1,9 +1,15 @@
+#include "FifoFeeder.h"
+#include "HttpFileServer.h"
 #include "IcecastServer.h"
+#include "LibraryMediaFixtures.h"
 #include "MessageCapture.h"
 #include "SilentTcpPeer.h"
 #include "SoundFixtures.h"
 #include "TestGuard.h"
 #include "audio/APGainNode.h"
+#include "foundation/AppLook.h"
+#include "foundation/ColorScheme.h"
+#include "foundation/Util.h"
 #include "library/CuePoint.h"
 #include "sources/APFileSourceNode.h"
 #include "widgets/DeckWidget.h"
@@ -14,10 +20,13 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThreadPool>
@@ -25,7 +34,9 @@
 #include <QUrl>
 #include <QtTest>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 Q_DECLARE_METATYPE(DeckState)
 
@@ -83,8 +94,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        QDir::setSearchPaths(
-            QStringLiteral("icons"), { TestGuard::sourceDir() + QStringLiteral("/images/dark") });
+        QDir::setSearchPaths(QStringLiteral("icons"), { AppLook::iconFolder(ColorScheme::Dark) });
         m_file200 = m_dir.filePath(QStringLiteral("Song.final.wav"));
         m_file250 = m_dir.filePath(QStringLiteral("long.wav"));
         QVERIFY(
@@ -118,6 +128,36 @@ private slots:
         QFETCH(int, seconds);
         QFETCH(QString, text);
         QCOMPARE(DeckWidget::formatTime(seconds), text);
+    }
+
+    // Every icon the form and the transport name is among the resources of
+    // both colour schemes.
+    void iconsNamedByTheDeckExist_data()
+    {
+        QTest::addColumn<int>("scheme");
+        QTest::newRow("dark") << int(ColorScheme::Dark);
+        QTest::newRow("light") << int(ColorScheme::Light);
+    }
+    void iconsNamedByTheDeckExist()
+    {
+        QFETCH(int, scheme);
+        const QString folder = AppLook::iconFolder(ColorScheme::Scheme(scheme));
+        QDir::setSearchPaths(QStringLiteral("icons"), { folder });
+        const auto restore = qScopeGuard([] {
+            QDir::setSearchPaths(
+                QStringLiteral("icons"), { AppLook::iconFolder(ColorScheme::Dark) });
+        });
+        for (const char *name : { "eject.png", "play.png", "pause.png", "stop.png", "repeat.png",
+                 "cue-prev.svg", "cue-next.svg" }) {
+            const QString path = QStringLiteral("icons:") + QLatin1String(name);
+            QVERIFY2(QFile::exists(path), qPrintable(path));
+        }
+        DeckWidget deck;
+        for (const char *button : { "ejectButton", "prevCueButton", "nextCueButton",
+                 "playPauseButton", "stopButton", "repeatButton" }) {
+            auto *b = deck.findChild<QPushButton *>(QLatin1String(button));
+            QVERIFY2(b && !b->icon().pixmap(12, 12).isNull(), button);
+        }
     }
 
     void deckWithoutSourceDoesNothing()
@@ -214,6 +254,62 @@ private slots:
         QVERIFY(finished.wait(20000));
         QVERIFY(!deck.waveformMinPeaks().isEmpty());
         QCOMPARE(deck.analysisProgress(), -1.0f);
+    }
+
+    // The embedded cover wins over nothing; the titles handed in win over the
+    // file's tags. A left click on the cover asks for the track's properties.
+    void taggedFileShowsItsCover()
+    {
+        const QString picture = m_dir.filePath(QStringLiteral("cover.png"));
+        const QString tagged = m_dir.filePath(QStringLiteral("tagged.mp3"));
+        QVERIFY(LibraryMediaFixtures::makePicture(picture, 120, 60));
+        QVERIFY(LibraryMediaFixtures::makeTagged(
+            tagged, QStringLiteral("mp3"), QStringLiteral("Tag Title"), picture));
+        auto node = makeNode();
+        DeckWidget deck;
+        deck.setFileSourceNode(node.get());
+        QVERIFY(deck.loadTrack(tagged, QStringLiteral("Library Title"),
+            QStringLiteral("Library Artist"), {}, {}, false, false, std::nullopt));
+        QCOMPARE(deck.title(), QStringLiteral("Library Title"));
+        QCOMPARE(deck.artist(), QStringLiteral("Library Artist"));
+        QCOMPARE(deck.coverImage().size(), QSize(120, 60));
+        QLabel *cover = label(deck, "coverArtLabel");
+        QCOMPARE(cover->pixmap().size(), QSize(80, 40));
+        QCOMPARE(cover->toolTip(), QStringLiteral("Open Track Properties"));
+        QCOMPARE(cover->cursor().shape(), Qt::PointingHandCursor);
+        QVERIFY(label(deck, "trackInfoLabel")->text().contains(QLatin1String("Library Artist")));
+        // A cover handed in by the library is shown in place of the file's own.
+        QPixmap given(50, 100);
+        given.fill(Qt::red);
+        QVERIFY(deck.loadTrack(tagged, {}, {}, given, {}, false, false, std::nullopt));
+        QCOMPARE(cover->pixmap().size(), QSize(40, 80));
+        QCOMPARE(deck.coverImage().size(), QSize(120, 60));
+        QVERIFY(deck.loadTrack(tagged, {}, {}, {}, {}, false, false, std::nullopt));
+        QCOMPARE(cover->pixmap().size(), QSize(80, 40));
+
+        QSignalSpy clicked(&deck, &DeckWidget::coverArtClicked);
+        const QPointF at(10, 10);
+        QMouseEvent right(QEvent::MouseButtonPress, at, cover->mapToGlobal(at), Qt::RightButton,
+            Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(cover, &right);
+        QCOMPARE(clicked.count(), 0);
+        QMouseEvent left(QEvent::MouseButtonPress, at, cover->mapToGlobal(at), Qt::LeftButton,
+            Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(cover, &left);
+        QCOMPARE(clicked.count(), 1);
+
+        // A stream on the deck has no properties to open.
+        deck.loadUrl(QStringLiteral("https://radio.example.org/live.mp3"));
+        QMouseEvent again(QEvent::MouseButtonPress, at, cover->mapToGlobal(at), Qt::LeftButton,
+            Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(cover, &again);
+        QCOMPARE(clicked.count(), 1);
+        QVERIFY(deck.coverImage().isNull());
+
+        deck.unload();
+        QCOMPARE(cover->text(), QStringLiteral("♫"));
+        QVERIFY(cover->toolTip().isEmpty());
+        QCOMPARE(label(deck, "trackInfoLabel")->text(), QStringLiteral("No track loaded"));
     }
 
     void automaticStartCueIsAwaitedBeforePlay_data()
@@ -367,6 +463,37 @@ private slots:
         node->seek(190.0);
         emit node->positionChanged(190.0);
         QCOMPARE(finished.count(), 1);
+    }
+
+    // A new Start cue moves a track that waits at its old one; a track that
+    // plays, or was moved on by hand, stays where it is.
+    void detectedStartMovesAWaitingTrack_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("waiting at the old Start cue") << "at start" << 8.0;
+        QTest::newRow("moved on by hand") << "seek" << 40.0;
+        QTest::newRow("playing") << "play" << 5.0;
+    }
+    void detectedStartMovesAWaitingTrack()
+    {
+        QFETCH(QString, before);
+        QFETCH(double, expected);
+        auto node = makeNode();
+        DeckWidget deck;
+        deck.setFileSourceNode(node.get());
+        QVERIFY(deck.loadTrack(m_file200, {}, {}, {},
+            { cue(CueRole::Start, 5.0, CueOrigin::Automatic) }, true, false, std::nullopt));
+        QVERIFY(qAbs(deck.positionSeconds() - 5.0) < 0.05);
+        if (before == QLatin1String("seek"))
+            QVERIFY(deck.seekTo(40.0));
+        else if (before == QLatin1String("play"))
+            deck.play();
+        deck.applyDetectedCuePoints(
+            { cue(CueRole::Start, 8.0, CueOrigin::Automatic) }, true, false);
+        QVERIFY2(qAbs(deck.positionSeconds() - expected) < 0.1,
+            qPrintable(QString::number(deck.positionSeconds())));
+        QCOMPARE(deck.activeCuePoints().size(), 1);
     }
 
     void volumeAndMonitorSwitch()
@@ -578,17 +705,160 @@ private slots:
         QCOMPARE(deck.title(), QStringLiteral("Song"));
     }
 
+    // The window between the task's generation check and the node's open:
+    // another open holds the node's open lock (blocked reading a pipe, where
+    // no abort reaches it), so the deck's task waits for the lock while the
+    // deck cancels. Once it gets the lock it must still leave the node alone.
+    void openCancelledWhileWaitingForTheNodeNeverOpensIt_data()
+    {
+        QTest::addColumn<bool>("loadFile");
+        QTest::newRow("stop") << false;
+        QTest::newRow("a file loaded meanwhile") << true;
+    }
+    void openCancelledWhileWaitingForTheNodeNeverOpensIt()
+    {
+        QFETCH(bool, loadFile);
+        FifoFeeder pipe(m_dir.filePath(QStringLiteral("hold.pipe")));
+        QVERIFY(pipe.isValid());
+        HttpFileServer files;
+        QVERIFY(files.start(m_dir.path()));
+        auto node = makeNode();
+        APFileSourceNode *raw = node.get();
+        std::thread holder([raw, &pipe] { raw->openFile(pipe.path(), false); });
+        QVERIFY(pipe.waitForReaders(1, 5000));
+
+        DeckWidget deck;
+        deck.setFileSourceNode(raw);
+        // A stream that opens at once when the task is let through.
+        deck.loadUrl(files.url(QStringLiteral("long.wav")));
+        QSignalSpy finished(&deck, &DeckWidget::urlLoadFinished);
+        QSignalSpy failed(&deck, &DeckWidget::urlLoadFailed);
+        deck.preloadStream();
+        QCOMPARE(deck.deckState(), DeckState::Connecting);
+        QTest::qWait(150); // the task is waiting for the open lock by now
+        if (loadFile) {
+            // The deck's own open waits for the lock too: the pipe ends from
+            // another thread.
+            std::thread releaser([&pipe] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                pipe.close();
+            });
+            QVERIFY(deck.loadTrack(m_file200, {}, {}, {}, {}, false, false, std::nullopt));
+            releaser.join();
+        } else {
+            deck.stop();
+            QCOMPARE(deck.deckState(), DeckState::StreamIdle);
+            pipe.close();
+        }
+        holder.join();
+        QTRY_VERIFY_WITH_TIMEOUT(!DeckWidget::isOpenInFlight(raw), 5000);
+        QTest::qWait(50);
+        QCOMPARE(finished.count(), 0);
+        QCOMPARE(failed.count(), 0);
+        if (loadFile) {
+            QVERIFY(deck.isLoaded());
+            QCOMPARE(raw->getFilePath(), m_file200);
+            QCOMPARE(deck.deckState(), DeckState::Paused);
+        } else {
+            QVERIFY(!raw->isFileOpen());
+            QCOMPARE(deck.deckState(), DeckState::StreamIdle);
+        }
+    }
+
+    void replacingTheNodeDuringAnOpenIsClean()
+    {
+        SilentTcpPeer peer;
+        QVERIFY(peer.start(SilentTcpPeer::AcceptAndHold));
+        APFileSourceNode *old = makeNode().release();
+        auto fresh = makeNode();
+        DeckWidget deck;
+        deck.setFileSourceNode(old);
+        const QString url = QStringLiteral("http://127.0.0.1:%1/live.mp3").arg(peer.port());
+        deck.loadUrl(url);
+        QSignalSpy finished(&deck, &DeckWidget::urlLoadFinished);
+        QSignalSpy failed(&deck, &DeckWidget::urlLoadFailed);
+        deck.preloadStream();
+        QTest::qWait(100);
+        QVERIFY(DeckWidget::isOpenInFlight(old));
+        QElapsedTimer timer;
+        timer.start();
+        deck.setFileSourceNode(fresh.get());
+        bool deleted = false;
+        DeckWidget::deleteNodeWhenIdle(old, [old, &deleted] {
+            delete old;
+            deleted = true;
+        });
+        QVERIFY(timer.elapsed() < 100);
+        QTRY_VERIFY_WITH_TIMEOUT(deleted, 5000);
+        QTest::qWait(50);
+        QCOMPARE(finished.count(), 0);
+        QCOMPARE(failed.count(), 0);
+        // The URL stays on the deck, now on the new node.
+        QCOMPARE(deck.deckState(), DeckState::StreamIdle);
+        QCOMPARE(deck.trackLocation(), url);
+        QVERIFY(deck.loadTrack(m_file200, {}, {}, {}, {}, false, false, std::nullopt));
+        QVERIFY(fresh->isFileOpen());
+    }
+
+    void failedPreloadUnloadsWithAMessage_data()
+    {
+        QTest::addColumn<bool>("notFound");
+        QTest::newRow("connection refused") << false;
+        QTest::newRow("404 from the server") << true;
+    }
     void failedPreloadUnloadsWithAMessage()
     {
+        QFETCH(bool, notFound);
+        HttpFileServer server;
+        QString url = QStringLiteral("http://127.0.0.1:9/none.mp3");
+        if (notFound) {
+            QVERIFY(server.start(m_dir.path()));
+            url = server.url(QStringLiteral("none.mp3"));
+        }
         auto node = makeNode();
         DeckWidget deck;
         deck.setFileSourceNode(node.get());
-        deck.loadUrl(QStringLiteral("http://127.0.0.1:9/none.mp3"));
+        deck.loadUrl(url);
         QSignalSpy failed(&deck, &DeckWidget::urlLoadFailed);
         deck.preloadStream();
         QVERIFY(failed.wait(25000));
         QVERIFY(!failed.first().first().toString().isEmpty());
         QCOMPARE(deck.deckState(), DeckState::Empty);
+    }
+
+    // An Ogg stream names itself in its own comments at the open; without an
+    // artist of its own the deck keeps showing the one handed in.
+    void oggStreamPlaysWithItsOwnTitle()
+    {
+        IcecastServer server;
+        QVERIFY(server.start(8192));
+        QVERIFY(
+            server.startSineSource(QStringLiteral("/tone.ogg"),
+                { QStringLiteral("-c:a"), QStringLiteral("libvorbis"), QStringLiteral("-metadata"),
+                    QStringLiteral("title=Ogg Tone"), QStringLiteral("-f"), QStringLiteral("ogg") },
+                QStringLiteral("application/ogg"))
+            >= 0);
+        auto node = makeNode();
+        node->setDecodeTimerRunning(true);
+        DeckWidget deck;
+        deck.setFileSourceNode(node.get());
+        deck.loadTrack(server.listenUrl(QStringLiteral("/tone.ogg")), QStringLiteral("Kept"),
+            QStringLiteral("Kept Artist"), {}, {}, false, false, std::nullopt);
+        QCOMPARE(deck.title(), QStringLiteral("Kept"));
+        QSignalSpy opened(&deck, &DeckWidget::urlLoadFinished);
+        deck.play();
+        QTRY_COMPARE_WITH_TIMEOUT(deck.deckState(), DeckState::Playing, 20000);
+        QCOMPARE(opened.count(), 1);
+        QCOMPARE(opened.first().at(1).toString(), QStringLiteral("Ogg Tone"));
+        QCOMPARE(opened.first().at(2).toString(), QString());
+        QCOMPARE(deck.title(), QStringLiteral("Ogg Tone"));
+        QCOMPARE(deck.artist(), QStringLiteral("Kept Artist"));
+        QVERIFY(deck.isLive());
+        QCOMPARE(label(deck, "remainingTimeLabel")->text(), QStringLiteral("--:--"));
+        deck.stop();
+        QCOMPARE(deck.deckState(), DeckState::StreamIdle);
+        QCOMPARE(deck.title(), QStringLiteral("Kept"));
+        QCOMPARE(deck.artist(), QStringLiteral("Kept Artist"));
     }
 
     void streamDeckAgainstIcecast()
@@ -611,6 +881,12 @@ private slots:
         deck.loadUrl(url);
         QCOMPARE(deck.deckState(), DeckState::StreamIdle);
         QCOMPARE(deck.title(), QStringLiteral("127.0.0.1"));
+        QLabel *cover = label(deck, "coverArtLabel");
+        QVERIFY(cover->text().isEmpty());
+        const QColor globe
+            = Util::isLightMode() ? QColor(0xc8, 0xc8, 0xc8) : QColor(0x44, 0x44, 0x44);
+        QCOMPARE(cover->pixmap().toImage(), Util::globeIcon(40, globe).toImage());
+        QCOMPARE(label(deck, "remainingTimeLabel")->text(), QStringLiteral("--:--"));
         QSignalSpy opened(&deck, &DeckWidget::urlLoadFinished);
         QSignalSpy metadata(&deck, &DeckWidget::trackMetadataChanged);
         deck.play();
@@ -648,13 +924,33 @@ private slots:
         // is back, without a call from here.
         server.killServer();
         const QString retry = QStringLiteral("Deck A: reconnect to ");
-        QTRY_VERIFY_WITH_TIMEOUT(messages.countContaining(retry) >= 2, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(messages.countContaining(retry) >= 3, 30000);
         QCOMPARE(messages.countContaining(QStringLiteral("secret")), 0);
+        QList<qint64> retryTimes;
+        for (const MessageCapture::Message &m : messages.messages()) {
+            if (m.type == QtWarningMsg && m.text.contains(retry))
+                retryTimes.append(m.atMs);
+        }
+        for (qsizetype i = 1; i < retryTimes.size(); ++i) {
+            const qint64 gap = retryTimes.at(i) - retryTimes.at(i - 1);
+            // The retry timer may fire up to 5 % early.
+            QVERIFY2(gap >= 1800 && gap < 4000, qPrintable(QString::number(gap)));
+        }
         QVERIFY(server.restart());
         QVERIFY(
             server.startSineSource(QStringLiteral("/live.mp3"), mp3, QStringLiteral("audio/mpeg"))
             >= 0);
+        const qint64 returned = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now().time_since_epoch())
+                                    .count();
+        // FFmpeg's probe of an mp3 stream joined between two frames reads
+        // some seconds of it, so the open itself may take that long.
         QTRY_COMPARE_WITH_TIMEOUT(deck.deckState(), DeckState::Playing, 20000);
+        // The first retry after the mount's return opened it.
+        for (const MessageCapture::Message &m : messages.messages()) {
+            if (m.type == QtWarningMsg && m.text.contains(retry))
+                QVERIFY2(m.atMs <= returned + 2500, qPrintable(m.text));
+        }
 
         // stop() ends the retries.
         server.killServer();
