@@ -225,6 +225,10 @@ APFileSourceNode::FileSourceError APFileSourceNode::initDecoder()
         m_formatCtx->interrupt_callback.opaque = &m_ioGuard;
         setStreamOptions(&opts, true);
         av_dict_set(&opts, "icy", "1", 0);
+        // An MP3 stream joined between two frames scores low with FFmpeg's
+        // probe, which then reads up to 1 MiB in real time (seconds on a
+        // reconnect); every stream format we play is known well within 16 KiB.
+        av_dict_set(&opts, "formatprobesize", "16384", 0);
     }
     const QByteArray utf8 = path.toUtf8();
     int rc = avformat_open_input(&m_formatCtx, utf8.constData(), nullptr, &opts);

@@ -943,9 +943,8 @@ private slots:
         const qint64 returned = std::chrono::duration_cast<std::chrono::milliseconds>(
             std::chrono::steady_clock::now().time_since_epoch())
                                     .count();
-        // FFmpeg's probe of an mp3 stream joined between two frames reads
-        // some seconds of it, so the open itself may take that long.
-        QTRY_COMPARE_WITH_TIMEOUT(deck.deckState(), DeckState::Playing, 20000);
+        // Within a few seconds: the next retry plus the probe of the stream.
+        QTRY_COMPARE_WITH_TIMEOUT(deck.deckState(), DeckState::Playing, 6000);
         // The first retry after the mount's return opened it.
         for (const MessageCapture::Message &m : messages.messages()) {
             if (m.type == QtWarningMsg && m.text.contains(retry))
