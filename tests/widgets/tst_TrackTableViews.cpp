@@ -1,3 +1,4 @@
+#include "LibraryTestRig.h"
 #include "TestGuard.h"
 #include "TrackTableFixture.h"
 #include "foundation/ColorScheme.h"
@@ -8,6 +9,8 @@
 #include "widgets/TrackItemRoles.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFrame>
@@ -577,6 +580,38 @@ private slots:
         QVERIFY(glyphPixels(3, QColor(0x78, 0x78, 0x78)) > 5);
         QCOMPARE(glyphPixels(1, QColor(0x78, 0x78, 0x78)), 0);
         QVERIFY(glyphPixels(1, QColor(0x50, 0x50, 0x50)) > 5);
+    }
+
+    void coverFromTheLibrary()
+    {
+        LibraryTestRig rig;
+        QVERIFY(rig.lib->open());
+        // A track whose cover is a wide picture in the store: scaled to fit
+        // 32 x 32 it is 32 x 16.
+        const QString hash(64, QLatin1Char('5'));
+        QVERIFY(rig.sql(QStringLiteral("INSERT INTO tracks (uid, file_name, extension, file_hash, "
+                                       "has_cover, cover_extension) VALUES (3, 'f', 'mp3', '%1', "
+                                       "1, 'png');")
+                            .arg(hash)));
+        const QString coverPath = rig.lib->coverFilePath(hash, QStringLiteral("png"));
+        QVERIFY(QDir().mkpath(QFileInfo(coverPath).path()));
+        QImage picture(128, 64, QImage::Format_RGB32);
+        picture.fill(QColor(0xFF, 0x00, 0xFF));
+        QVERIFY(picture.save(coverPath, "PNG"));
+        QVERIFY(!rig.lib->coverPixmap(3).isNull());
+
+        AudioLibraryWidget w;
+        addRow(w.libraryTable(), QStringLiteral("Song"), QString(), QString());
+        w.libraryTable()->item(0, 2)->setData(TrackItemRoles::TrackUidRole, 3);
+        w.libraryTable()->item(0, 2)->setData(TrackItemRoles::HasCoverRole, true);
+        w.resize(900, 300);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QImage image = w.libraryTable()->viewport()->grab().toImage();
+        const QRect cell = w.libraryTable()->visualRect(w.libraryTable()->model()->index(0, 2));
+        const int cover = count(image, cell, QColor(0xFF, 0x00, 0xFF));
+        QVERIFY2(cover > 28 * 14 && cover <= 32 * 17, qPrintable(QString::number(cover)));
+        QCOMPARE(count(image, cell, kPlaceholder), 0);
     }
 
     // ---- Shared: tool tips -----------------------------------------------------------------
