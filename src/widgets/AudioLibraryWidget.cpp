@@ -3,12 +3,12 @@
 #include "ui_AudioLibraryWidget.h"
 
 #include "foundation/Util.h"
+#include "widgets/AccessibleFactory.h"
 #include "widgets/LibraryItemDelegate.h"
 #include "widgets/TrackCellPainter.h"
 #include "widgets/TrackItemRoles.h"
 
 #include <QBoxLayout>
-#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFontMetrics>
@@ -54,8 +54,10 @@ AudioLibraryWidget::AudioLibraryWidget(QWidget *parent)
 
     m_delegate = new LibraryItemDelegate(this);
     m_ui->libraryTable->setItemDelegate(m_delegate);
-    // The accessibility layer's row describer hook has no effect on this
-    // platform; trackRowDescription is ready for it.
+    setAccessibleRowDescriber(m_ui->libraryTable, [this](int row) {
+        return trackRowDescription(m_ui->libraryTable, row, m_delegate->deckARow,
+                                   m_delegate->deckBRow);
+    });
 
     QTableWidget *table = m_ui->libraryTable;
     QHeaderView *header = table->horizontalHeader();
@@ -293,29 +295,11 @@ void fitButtonToText(QAbstractButton *button, int extra)
         button->setMinimumHeight(kMinimumButtonHeight);
 }
 
-int trackTableKeyAction(QAbstractItemView *view, QEvent *event)
-{
-    if (!view || !event || !view->currentIndex().isValid())
-        return 0;
-    if (event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        const Qt::KeyboardModifiers others
-            = key->modifiers() & ~(Qt::AltModifier | Qt::KeypadModifier);
-        return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && others == 0 ? 1
-                                                                                              : 0;
-    }
-    if (event->type() == QEvent::ContextMenu)
-        return static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Keyboard
-            ? 2
-            : 0;
-    return 0;
-}
-
 bool handleTrackTableKeys(QTableWidget *table, QEvent *event, QAbstractButton *removeButton,
                           const std::function<void(int)> &activate,
                           const std::function<void(int, QPoint)> &contextMenu)
 {
-    switch (trackTableKeyAction(table, event)) {
+    switch (itemViewKeyAction(table, event)) {
     case 1:
         activate(table->currentRow());
         return true;

@@ -10,7 +10,6 @@
 
 class LibraryItemDelegate;
 class QAbstractButton;
-class QAbstractItemView;
 class QEvent;
 class QFrame;
 class QLabel;
@@ -86,9 +85,6 @@ QString trackRowDescription(QTableWidget *table, int row, int deckARow, int deck
 // Raises the button's minimum width to its text advance + extra, and its
 // minimum height to 28.
 void fitButtonToText(QAbstractButton *button, int extra);
-// 1 activate (Return or Enter, alone or with Alt or the keypad flag), 2 the
-// keyboard's context menu, 0 anything else or no current item.
-int trackTableKeyAction(QAbstractItemView *view, QEvent *event);
 // The key handling of both tables: activation, keyboard context menu, and
 // Delete or Backspace clicking the remove button. True when handled.
 bool handleTrackTableKeys(QTableWidget *table, QEvent *event, QAbstractButton *removeButton,

@@ -3,6 +3,7 @@
 #include "ui_ShowListWidget.h"
 
 #include "foundation/Util.h"
+#include "widgets/AccessibleFactory.h"
 #include "widgets/AudioLibraryWidget.h"
 #include "widgets/ShowListItemDelegate.h"
 
@@ -54,8 +55,10 @@ ShowListWidget::ShowListWidget(QWidget *parent)
     m_delegate = new ShowListItemDelegate(this);
     QTableWidget *table = m_ui->showTable;
     table->setItemDelegate(m_delegate);
-    // The accessibility layer's row describer hook has no effect on this
-    // platform; trackRowDescription is ready for it.
+    setAccessibleRowDescriber(table, [this](int row) {
+        return trackRowDescription(m_ui->showTable, row, m_delegate->deckARow,
+                                   m_delegate->deckBRow);
+    });
 
     // The delegate draws the drop position itself.
     table->setDropIndicatorShown(false);
