@@ -16,11 +16,10 @@ constexpr int kMinimumStepPixels = 3;
 
 AppProxyStyle::AppProxyStyle(QStyle *base)
     : QProxyStyle(base)
-{
-}
+{ }
 
 void AppProxyStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
-                                       QPainter *painter, const QWidget *widget) const
+    QPainter *painter, const QWidget *widget) const
 {
     const auto *slider = qstyleoption_cast<const QStyleOptionSlider *>(option);
     if (control != CC_Slider || !slider) {

@@ -15,5 +15,5 @@ public:
     explicit AppProxyStyle(QStyle *base = nullptr);
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
-                            QPainter *painter, const QWidget *widget = nullptr) const override;
+        QPainter *painter, const QWidget *widget = nullptr) const override;
 };

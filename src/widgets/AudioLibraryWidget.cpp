@@ -55,8 +55,8 @@ AudioLibraryWidget::AudioLibraryWidget(QWidget *parent)
     m_delegate = new LibraryItemDelegate(this);
     m_ui->libraryTable->setItemDelegate(m_delegate);
     setAccessibleRowDescriber(m_ui->libraryTable, [this](int row) {
-        return trackRowDescription(m_ui->libraryTable, row, m_delegate->deckARow,
-                                   m_delegate->deckBRow);
+        return trackRowDescription(
+            m_ui->libraryTable, row, m_delegate->deckARow, m_delegate->deckBRow);
     });
 
     QTableWidget *table = m_ui->libraryTable;
@@ -89,17 +89,38 @@ AudioLibraryWidget::~AudioLibraryWidget()
     delete m_ui;
 }
 
-QTableWidget *AudioLibraryWidget::libraryTable() const { return m_ui->libraryTable; }
-QLineEdit *AudioLibraryWidget::filterLineEdit() const { return m_ui->filterLineEdit; }
-QPushButton *AudioLibraryWidget::libraryMenuButton() const { return m_ui->libraryMenuButton; }
-QPushButton *AudioLibraryWidget::selectAllButton() const { return m_ui->selectAllButton; }
-QPushButton *AudioLibraryWidget::deselectAllButton() const { return m_ui->deselectAllButton; }
-QPushButton *AudioLibraryWidget::addToShowButton() const { return m_ui->addToShowButton; }
+QTableWidget *AudioLibraryWidget::libraryTable() const
+{
+    return m_ui->libraryTable;
+}
+QLineEdit *AudioLibraryWidget::filterLineEdit() const
+{
+    return m_ui->filterLineEdit;
+}
+QPushButton *AudioLibraryWidget::libraryMenuButton() const
+{
+    return m_ui->libraryMenuButton;
+}
+QPushButton *AudioLibraryWidget::selectAllButton() const
+{
+    return m_ui->selectAllButton;
+}
+QPushButton *AudioLibraryWidget::deselectAllButton() const
+{
+    return m_ui->deselectAllButton;
+}
+QPushButton *AudioLibraryWidget::addToShowButton() const
+{
+    return m_ui->addToShowButton;
+}
 QProgressBar *AudioLibraryWidget::metadataScanProgressBar() const
 {
     return m_ui->metadataScanProgressBar;
 }
-QLabel *AudioLibraryWidget::libraryStatsLabel() const { return m_ui->libraryStatsLabel; }
+QLabel *AudioLibraryWidget::libraryStatsLabel() const
+{
+    return m_ui->libraryStatsLabel;
+}
 QPushButton *AudioLibraryWidget::removeSelectedButton() const
 {
     return m_ui->removeSelectedButton;
@@ -128,11 +149,11 @@ void AudioLibraryWidget::buildBanner()
         return button;
     };
     connect(addButton(tr("Locate...")), &QPushButton::clicked, this,
-            &AudioLibraryWidget::locateMissingTracksRequested);
+        &AudioLibraryWidget::locateMissingTracksRequested);
     connect(addButton(tr("Remove from Library...")), &QPushButton::clicked, this,
-            &AudioLibraryWidget::removeMissingTracksRequested);
-    connect(addButton(tr("Dismiss")), &QPushButton::clicked, this,
-            &AudioLibraryWidget::dismissBanner);
+        &AudioLibraryWidget::removeMissingTracksRequested);
+    connect(
+        addButton(tr("Dismiss")), &QPushButton::clicked, this, &AudioLibraryWidget::dismissBanner);
     m_banner->hide();
     if (auto *box = qobject_cast<QBoxLayout *>(layout()))
         box->insertWidget(0, m_banner);
@@ -176,8 +197,7 @@ void AudioLibraryWidget::buildEmptyHint()
     auto *column = new QVBoxLayout(viewport);
     m_emptyLibraryHint = new QLabel(viewport);
     m_emptyLibraryHint->setObjectName(QStringLiteral("emptyLibraryHint"));
-    m_emptyLibraryHint->setText(
-        tr("Your library is empty.") + QLatin1Char('\n')
+    m_emptyLibraryHint->setText(tr("Your library is empty.") + QLatin1Char('\n')
         + tr("Drag music files or folders here, or use Audio Library \u25B8 Add Files... / Add "
              "Folder..."));
     m_emptyLibraryHint->setAlignment(Qt::AlignCenter);
@@ -219,8 +239,8 @@ bool AudioLibraryWidget::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void updateDeckAccessibleTexts(QTableWidget *table, const QList<int> &rows, int deckARow,
-                               int deckBRow)
+void updateDeckAccessibleTexts(
+    QTableWidget *table, const QList<int> &rows, int deckARow, int deckBRow)
 {
     if (!table)
         return;
@@ -233,7 +253,8 @@ void updateDeckAccessibleTexts(QTableWidget *table, const QList<int> &rows, int 
         QString text;
         switch (TrackCellPainter::deckSlot(row, deckARow, deckBRow)) {
         case 3:
-            text = translated(QT_TRANSLATE_NOOP("AudioLibraryWidget", "Loaded on Deck A and Deck B"));
+            text = translated(
+                QT_TRANSLATE_NOOP("AudioLibraryWidget", "Loaded on Deck A and Deck B"));
             break;
         case 1:
             text = translated(QT_TRANSLATE_NOOP("AudioLibraryWidget", "Loaded on Deck A"));
@@ -261,13 +282,16 @@ QString trackRowDescription(QTableWidget *table, int row, int deckARow, int deck
     if (title.isEmpty())
         title = translated(QT_TRANSLATE_NOOP("AudioLibraryWidget", "Untitled"));
     const QString artist = text(4);
-    parts.append(artist.isEmpty() ? title : translated(QT_TRANSLATE_NOOP("AudioLibraryWidget", "%1 by %2")).arg(title, artist));
+    parts.append(artist.isEmpty()
+            ? title
+            : translated(QT_TRANSLATE_NOOP("AudioLibraryWidget", "%1 by %2")).arg(title, artist));
     const QString duration = text(6);
     if (!duration.isEmpty())
         parts.append(duration);
     switch (TrackCellPainter::deckSlot(row, deckARow, deckBRow)) {
     case 3:
-        parts.append(translated(QT_TRANSLATE_NOOP("AudioLibraryWidget", "loaded on Deck A and Deck B")));
+        parts.append(
+            translated(QT_TRANSLATE_NOOP("AudioLibraryWidget", "loaded on Deck A and Deck B")));
         break;
     case 1:
         parts.append(translated(QT_TRANSLATE_NOOP("AudioLibraryWidget", "loaded on Deck A")));
@@ -296,8 +320,7 @@ void fitButtonToText(QAbstractButton *button, int extra)
 }
 
 bool handleTrackTableKeys(QTableWidget *table, QEvent *event, QAbstractButton *removeButton,
-                          const std::function<void(int)> &activate,
-                          const std::function<void(int, QPoint)> &contextMenu)
+    const std::function<void(int)> &activate, const std::function<void(int, QPoint)> &contextMenu)
 {
     switch (itemViewKeyAction(table, event)) {
     case 1:

@@ -78,8 +78,8 @@ private:
 
 // Sets the column-1 accessible texts of the given rows from the deck rows: a
 // row that lost its deck gets an empty text.
-void updateDeckAccessibleTexts(QTableWidget *table, const QList<int> &rows, int deckARow,
-                               int deckBRow);
+void updateDeckAccessibleTexts(
+    QTableWidget *table, const QList<int> &rows, int deckARow, int deckBRow);
 // A spoken description of a row: "Title by Artist, 3:45, loaded on Deck A, file missing".
 QString trackRowDescription(QTableWidget *table, int row, int deckARow, int deckBRow);
 // Raises the button's minimum width to its text advance + extra, and its
@@ -88,5 +88,4 @@ void fitButtonToText(QAbstractButton *button, int extra);
 // The key handling of both tables: activation, keyboard context menu, and
 // Delete or Backspace clicking the remove button. True when handled.
 bool handleTrackTableKeys(QTableWidget *table, QEvent *event, QAbstractButton *removeButton,
-                          const std::function<void(int)> &activate,
-                          const std::function<void(int, QPoint)> &contextMenu);
+    const std::function<void(int)> &activate, const std::function<void(int, QPoint)> &contextMenu);

@@ -40,7 +40,10 @@ CrossfaderWidget::~CrossfaderWidget()
     delete m_ui;
 }
 
-FloatSlider *CrossfaderWidget::crossfaderSlider() const { return m_ui->crossfaderSlider; }
+FloatSlider *CrossfaderWidget::crossfaderSlider() const
+{
+    return m_ui->crossfaderSlider;
+}
 QComboBox *CrossfaderWidget::autoCrossfadeComboBox() const
 {
     return m_ui->autoCrossfadeComboBox;

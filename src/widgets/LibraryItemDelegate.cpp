@@ -6,11 +6,10 @@
 
 LibraryItemDelegate::LibraryItemDelegate(QObject *parent)
     : QStyledItemDelegate(parent)
-{
-}
+{ }
 
-void LibraryItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
-                                const QModelIndex &index) const
+void LibraryItemDelegate::paint(
+    QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     painter->save();
     TrackCellPainter::paintCell(this, painter, option, index, deckARow, deckBRow);
@@ -19,10 +18,10 @@ void LibraryItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
 }
 
 bool LibraryItemDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,
-                                    const QStyleOptionViewItem &option, const QModelIndex &index)
+    const QStyleOptionViewItem &option, const QModelIndex &index)
 {
-    if (TrackCellPainter::showToolTip(event, view, index,
-                                      deckText(index.row(), deckARow, deckBRow)))
+    if (TrackCellPainter::showToolTip(
+            event, view, index, deckText(index.row(), deckARow, deckBRow)))
         return true;
     return QStyledItemDelegate::helpEvent(event, view, option, index);
 }

@@ -7,11 +7,10 @@
 
 ShowListItemDelegate::ShowListItemDelegate(QObject *parent)
     : QStyledItemDelegate(parent)
-{
-}
+{ }
 
-void ShowListItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
-                                 const QModelIndex &index) const
+void ShowListItemDelegate::paint(
+    QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     painter->save();
     TrackCellPainter::paintCell(this, painter, option, index, deckARow, deckBRow);
@@ -31,10 +30,10 @@ void ShowListItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
 }
 
 bool ShowListItemDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,
-                                     const QStyleOptionViewItem &option, const QModelIndex &index)
+    const QStyleOptionViewItem &option, const QModelIndex &index)
 {
-    if (TrackCellPainter::showToolTip(event, view, index,
-                                      deckText(index.row(), deckARow, deckBRow)))
+    if (TrackCellPainter::showToolTip(
+            event, view, index, deckText(index.row(), deckARow, deckBRow)))
         return true;
     return QStyledItemDelegate::helpEvent(event, view, option, index);
 }

@@ -14,9 +14,9 @@ public:
     explicit ShowListItemDelegate(QObject *parent = nullptr);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
-               const QModelIndex &index) const override;
+        const QModelIndex &index) const override;
     bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
-                   const QModelIndex &index) override;
+        const QModelIndex &index) override;
 
     // The deck texts of a row, in this class's translation context.
     static QString deckText(int row, int deckARow, int deckBRow);

@@ -56,8 +56,8 @@ ShowListWidget::ShowListWidget(QWidget *parent)
     QTableWidget *table = m_ui->showTable;
     table->setItemDelegate(m_delegate);
     setAccessibleRowDescriber(table, [this](int row) {
-        return trackRowDescription(m_ui->showTable, row, m_delegate->deckARow,
-                                   m_delegate->deckBRow);
+        return trackRowDescription(
+            m_ui->showTable, row, m_delegate->deckARow, m_delegate->deckBRow);
     });
 
     // The delegate draws the drop position itself.
@@ -85,14 +85,15 @@ ShowListWidget::ShowListWidget(QWidget *parent)
     QPushButton *play = m_ui->playStopButton;
     const QFontMetrics playMetrics = play->fontMetrics();
     raiseMinimumWidth(play,
-                      std::max({ playMetrics.horizontalAdvance(play->text()),
-                                 playMetrics.horizontalAdvance(tr("Play Show")),
-                                 playMetrics.horizontalAdvance(tr("Stop Show")) })
-                          + 28);
+        std::max({ playMetrics.horizontalAdvance(play->text()),
+            playMetrics.horizontalAdvance(tr("Play Show")),
+            playMetrics.horizontalAdvance(tr("Stop Show")) })
+            + 28);
     QComboBox *order = m_ui->orderComboBox;
     int widestItem = 0;
     for (int i = 0; i < order->count(); ++i)
-        widestItem = std::max(widestItem, order->fontMetrics().horizontalAdvance(order->itemText(i)));
+        widestItem
+            = std::max(widestItem, order->fontMetrics().horizontalAdvance(order->itemText(i)));
     raiseMinimumWidth(order, widestItem + 40);
     Util::setComboBoxPopupWidth(m_ui->showEndComboBox, 7);
 
@@ -105,18 +106,42 @@ ShowListWidget::~ShowListWidget()
     delete m_ui;
 }
 
-QTableWidget *ShowListWidget::showTable() const { return m_ui->showTable; }
-QPushButton *ShowListWidget::showListMenuButton() const { return m_ui->showListMenuButton; }
-QPushButton *ShowListWidget::playStopButton() const { return m_ui->playStopButton; }
-QPushButton *ShowListWidget::nextButton() const { return m_ui->nextButton; }
-QComboBox *ShowListWidget::orderComboBox() const { return m_ui->orderComboBox; }
-QPushButton *ShowListWidget::removeSelectedButton() const { return m_ui->removeSelectedButton; }
+QTableWidget *ShowListWidget::showTable() const
+{
+    return m_ui->showTable;
+}
+QPushButton *ShowListWidget::showListMenuButton() const
+{
+    return m_ui->showListMenuButton;
+}
+QPushButton *ShowListWidget::playStopButton() const
+{
+    return m_ui->playStopButton;
+}
+QPushButton *ShowListWidget::nextButton() const
+{
+    return m_ui->nextButton;
+}
+QComboBox *ShowListWidget::orderComboBox() const
+{
+    return m_ui->orderComboBox;
+}
+QPushButton *ShowListWidget::removeSelectedButton() const
+{
+    return m_ui->removeSelectedButton;
+}
 QPushButton *ShowListWidget::pauseShowAfterTrackPushButton() const
 {
     return m_ui->pauseShowAfterTrackPushButton;
 }
-QComboBox *ShowListWidget::showEndComboBox() const { return m_ui->showEndComboBox; }
-QLabel *ShowListWidget::showStatsLabel() const { return m_ui->showStatsLabel; }
+QComboBox *ShowListWidget::showEndComboBox() const
+{
+    return m_ui->showEndComboBox;
+}
+QLabel *ShowListWidget::showStatsLabel() const
+{
+    return m_ui->showStatsLabel;
+}
 
 void ShowListWidget::setDeckRows(int deckARow, int deckBRow)
 {
@@ -144,8 +169,8 @@ void ShowListWidget::setShowPlaying(bool playing)
 void ShowListWidget::setPlayStopHighlighted(bool highlighted)
 {
     restyle(m_ui->playStopButton,
-            highlighted ? QStringLiteral("QPushButton { background-color: #1B8C3A; color: #ffffff; }")
-                        : QString());
+        highlighted ? QStringLiteral("QPushButton { background-color: #1B8C3A; color: #ffffff; }")
+                    : QString());
 }
 
 void ShowListWidget::setPauseAfterTrackState(bool showRunning, bool armed, bool paused)

@@ -44,15 +44,15 @@ void paintCover(QPainter *painter, const QStyleOptionViewItem &option, const QMo
     if (uid > 0 && hasCover)
         cover = LibraryManager::instance()->coverPixmap(uid);
     if (!cover.isNull()) {
-        const QPixmap scaled = cover.scaled(kCoverSide, kCoverSide, Qt::KeepAspectRatio,
-                                            Qt::SmoothTransformation);
-        painter->drawPixmap(centre.x() - scaled.width() / 2, centre.y() - scaled.height() / 2,
-                            scaled);
+        const QPixmap scaled
+            = cover.scaled(kCoverSide, kCoverSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        painter->drawPixmap(
+            centre.x() - scaled.width() / 2, centre.y() - scaled.height() / 2, scaled);
         return;
     }
 
-    const QRect square(QPoint(centre.x() - 15, centre.y() - 15),
-                       QPoint(centre.x() + 16, centre.y() + 16));
+    const QRect square(
+        QPoint(centre.x() - 15, centre.y() - 15), QPoint(centre.x() + 16, centre.y() + 16));
     painter->fillRect(square, kPlaceholder);
     if (isUrl) {
         const QPixmap globe = Util::globeIcon(kGlobeSide, kGlobe);
@@ -67,8 +67,8 @@ void paintCover(QPainter *painter, const QStyleOptionViewItem &option, const QMo
     painter->drawText(square, Qt::AlignCenter, QString(QChar(0x266B)));
 }
 
-void paintBadges(QPainter *painter, const QStyleOptionViewItem &option, int row, int deckARow,
-                 int deckBRow)
+void paintBadges(
+    QPainter *painter, const QStyleOptionViewItem &option, int row, int deckARow, int deckBRow)
 {
     const bool onA = row == deckARow;
     const bool onB = row == deckBRow;
@@ -105,8 +105,7 @@ void paintBadges(QPainter *painter, const QStyleOptionViewItem &option, int row,
 } // namespace
 
 void TrackCellPainter::paintCell(const QStyledItemDelegate *delegate, QPainter *painter,
-                                 const QStyleOptionViewItem &option, const QModelIndex &index,
-                                 int deckARow, int deckBRow)
+    const QStyleOptionViewItem &option, const QModelIndex &index, int deckARow, int deckBRow)
 {
     painter->save();
     QStyleOptionViewItem opt(option);
@@ -144,8 +143,8 @@ void TrackCellPainter::paintSeparator(QPainter *painter, const QStyleOptionViewI
     painter->restore();
 }
 
-bool TrackCellPainter::showToolTip(QHelpEvent *event, QAbstractItemView *view,
-                                   const QModelIndex &index, const QString &deckTip)
+bool TrackCellPainter::showToolTip(
+    QHelpEvent *event, QAbstractItemView *view, const QModelIndex &index, const QString &deckTip)
 {
     if (!event || event->type() != QEvent::ToolTip || !index.isValid())
         return false;

@@ -26,16 +26,15 @@ public:
     // backgrounds, the base painting without selection, focus or hover, the
     // cover cell and the badges. The painter's state is left as it was given.
     static void paintCell(const QStyledItemDelegate *delegate, QPainter *painter,
-                          const QStyleOptionViewItem &option, const QModelIndex &index,
-                          int deckARow, int deckBRow);
+        const QStyleOptionViewItem &option, const QModelIndex &index, int deckARow, int deckBRow);
     // The 1-pixel line along the cell's bottom edge.
     static void paintSeparator(QPainter *painter, const QStyleOptionViewItem &option);
 
     // The tool-tip rules of both tables; deckTip is the delegate's text for a
     // deck row (empty on other rows). False when the base class should handle
     // the event.
-    static bool showToolTip(QHelpEvent *event, QAbstractItemView *view,
-                            const QModelIndex &index, const QString &deckTip);
+    static bool showToolTip(QHelpEvent *event, QAbstractItemView *view, const QModelIndex &index,
+        const QString &deckTip);
 
     // Which of the three deck texts a row gets: 3 both decks, 1 deck A,
     // 2 deck B, 0 none.

@@ -13,7 +13,7 @@
 namespace TrackTableFixture {
 
 inline void addRow(QTableWidget *table, const QString &title, const QString &artist,
-                   const QString &duration, bool missing = false, bool isUrl = false)
+    const QString &duration, bool missing = false, bool isUrl = false)
 {
     const int row = table->rowCount();
     table->insertRow(row);
@@ -74,8 +74,8 @@ inline int meanX(const QImage &image, const QRect &rect, const QColor &colour)
 inline QColor over(const QColor &base, const QColor &top, int alpha)
 {
     const auto mix = [alpha](int b, int t) { return (t * alpha + b * (255 - alpha) + 127) / 255; };
-    return QColor(mix(base.red(), top.red()), mix(base.green(), top.green()),
-                  mix(base.blue(), top.blue()));
+    return QColor(
+        mix(base.red(), top.red()), mix(base.green(), top.green()), mix(base.blue(), top.blue()));
 }
 
 } // namespace TrackTableFixture

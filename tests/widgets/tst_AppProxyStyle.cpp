@@ -3,9 +3,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSlider>
-#include <QPainter>
 #include <QSpinBox>
 #include <QStyleFactory>
 #include <QtTest>
@@ -90,8 +90,8 @@ class TestAppProxyStyle : public QObject
         option.initFrom(&slider);
         option.orientation = slider.orientation();
         const int length = m_app->pixelMetric(QStyle::PM_SliderLength, &option, &slider);
-        return QStyle::sliderPositionFromValue(slider.minimum(), slider.maximum(), value,
-                                               slider.width() - length)
+        return QStyle::sliderPositionFromValue(
+                   slider.minimum(), slider.maximum(), value, slider.width() - length)
             + length / 2;
     }
 
@@ -151,7 +151,8 @@ private slots:
         QTest::addColumn<int>("interval");
         QTest::addColumn<QList<int>>("values");
         QTest::newRow("25") << 25 << QList<int> { 0, 25, 50, 75, 100 };
-        QTest::newRow("15 stops short of the end") << 15 << QList<int> { 0, 15, 30, 45, 60, 75, 90 };
+        QTest::newRow("15 stops short of the end")
+            << 15 << QList<int> { 0, 15, 30, 45, 60, 75, 90 };
         QTest::newRow("101 clamps to the end") << 101 << QList<int> { 0, 100 };
     }
     void ticksFallOnTheIntervals()
@@ -186,8 +187,8 @@ private slots:
         slider.setTickInterval(50);
         const QImage image = render(slider, m_app.get());
         QCOMPARE(tickColumns(image, tickOn(kText), 0, image.height() / 2 - 4).size(), 3);
-        QCOMPARE(tickColumns(image, tickOn(kText), image.height() / 2 + 4, image.height()).size(),
-                 3);
+        QCOMPARE(
+            tickColumns(image, tickOn(kText), image.height() / 2 + 4, image.height()).size(), 3);
     }
 
     void verticalSliderTicksOnTheLeft()
@@ -200,7 +201,8 @@ private slots:
         const QImage image = render(slider, m_app.get()).transformed(QTransform().rotate(90));
         // Turned clockwise, the left edge is the top rows.
         QCOMPARE(tickColumns(image, tickOn(kText), 0, image.height() / 2 - 4).size(), 5);
-        QVERIFY(tickColumns(image, tickOn(kText), image.height() / 2 + 4, image.height()).isEmpty());
+        QVERIFY(
+            tickColumns(image, tickOn(kText), image.height() / 2 + 4, image.height()).isEmpty());
     }
 
     void smallSingleStepFollowsThePageStep()
@@ -229,7 +231,7 @@ private slots:
         const QImage image = render(slider, m_app.get());
         QCOMPARE(tickColumns(image, tickOn(kDisabledText), image.height() / 2 + 4, image.height())
                      .size(),
-                 5);
+            5);
         QVERIFY(tickColumns(image, tickOn(kText), 0, image.height()).isEmpty());
     }
 };

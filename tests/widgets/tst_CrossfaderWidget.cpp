@@ -40,7 +40,8 @@ private slots:
         QCOMPARE(mode->currentText(), QStringLiteral("Off"));
         QCOMPARE(mode->itemText(3), QStringLiteral("Show + Manual"));
         QCOMPARE(mode->accessibleName(), QStringLiteral("Auto crossfade"));
-        QVERIFY(mode->toolTip().startsWith(QStringLiteral("Off: never crossfade automatically.\nShow:")));
+        QVERIFY(mode->toolTip().startsWith(
+            QStringLiteral("Off: never crossfade automatically.\nShow:")));
         QVERIFY(mode->minimumWidth() > 0);
     }
 

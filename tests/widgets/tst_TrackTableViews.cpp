@@ -9,10 +9,10 @@
 #include "widgets/TrackItemRoles.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -60,10 +60,7 @@ struct Panel
         addRow(table(), QStringLiteral("Second"), QString(), QStringLiteral("4:10"));
         addRow(table(), QStringLiteral("Third"), QStringLiteral("Cy"), QString());
     }
-    QWidget *widget() const
-    {
-        return library ? static_cast<QWidget *>(library.get()) : show.get();
-    }
+    QWidget *widget() const { return library ? static_cast<QWidget *>(library.get()) : show.get(); }
     QTableWidget *table() const { return library ? library->libraryTable() : show->showTable(); }
     QPushButton *removeButton() const
     {
@@ -126,14 +123,8 @@ class TestTrackTableViews : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        ColorScheme::set(ColorScheme::Dark);
-    }
-    void cleanup()
-    {
-        QToolTip::hideText();
-    }
+    void initTestCase() { ColorScheme::set(ColorScheme::Dark); }
+    void cleanup() { QToolTip::hideText(); }
 
     // ---- The library form ------------------------------------------------------------------
 
@@ -144,12 +135,12 @@ private slots:
         QVERIFY(w.testAttribute(Qt::WA_StyledBackground));
         QTableWidget *table = w.libraryTable();
         QCOMPARE(table->columnCount(), 11);
-        const QStringList headers { "#", "Deck", "", "Title", "Artist", "Album", "Duration",
-                                    "Path", "Tags", "LUFS", "Comment" };
+        const QStringList headers { "#", "Deck", "", "Title", "Artist", "Album", "Duration", "Path",
+            "Tags", "LUFS", "Comment" };
         for (int c = 0; c < 11; ++c)
             QCOMPARE(table->horizontalHeaderItem(c)->text(), headers.at(c));
         const QList<QPair<int, int>> widths { { 0, 40 }, { 1, 40 }, { 2, 40 }, { 3, 200 },
-                                              { 4, 150 }, { 5, 150 }, { 6, 65 }, { 9, 55 } };
+            { 4, 150 }, { 5, 150 }, { 6, 65 }, { 9, 55 } };
         for (const auto &[column, width] : widths)
             QCOMPARE(table->columnWidth(column), width);
         QVERIFY(table->isColumnHidden(7));
@@ -175,15 +166,15 @@ private slots:
         QCOMPARE(w.libraryMenuButton()->accessibleName(), QStringLiteral("Audio library menu"));
         QCOMPARE(w.addToShowButton()->text(), QStringLiteral("Add Selected to Show"));
         QCOMPARE(w.removeSelectedButton()->accessibleName(),
-                 QStringLiteral("Remove selected tracks from audio library"));
+            QStringLiteral("Remove selected tracks from audio library"));
         for (QPushButton *button : { w.libraryMenuButton(), w.selectAllButton(),
-                                     w.deselectAllButton(), w.addToShowButton() }) {
+                 w.deselectAllButton(), w.addToShowButton() }) {
             QVERIFY(!button->autoDefault());
             QVERIFY(button->minimumHeight() >= 28);
         }
         const QFontMetrics menuMetrics = w.libraryMenuButton()->fontMetrics();
         QVERIFY(w.libraryMenuButton()->minimumWidth()
-                >= menuMetrics.horizontalAdvance(QStringLiteral("Audio Library")) + 40);
+            >= menuMetrics.horizontalAdvance(QStringLiteral("Audio Library")) + 40);
         QCOMPARE(w.libraryStatsLabel()->text(), QStringLiteral("0 tracks | Total: 00:00"));
         QCOMPARE(w.libraryStatsLabel()->font().family(), QStringLiteral("PT Mono"));
         QCOMPARE(w.libraryStatsLabel()->font().styleHint(), QFont::Monospace);
@@ -278,7 +269,8 @@ private slots:
             list.append(QStringLiteral("/music/<b>%1</b> & more.mp3").arg(i));
         w.setMissingTrackCount(paths, list);
         auto *label = w.findChild<QLabel *>(QStringLiteral("missingTracksLabel"));
-        const QStringList shown = plainOf(label->toolTip()).split(QChar::LineSeparator).join('\n').split('\n');
+        const QStringList shown
+            = plainOf(label->toolTip()).split(QChar::LineSeparator).join('\n').split('\n');
         QCOMPARE(shown.size(), lines);
         // Tags in a path are shown as they stand, not read as markup.
         QCOMPARE(shown.first(), QStringLiteral("/music/<b>0</b> & more.mp3"));
@@ -295,7 +287,8 @@ private slots:
         auto *hint = w.findChild<QLabel *>(QStringLiteral("emptyLibraryHint"));
         QVERIFY(hint);
         QCOMPARE(hint->parentWidget(), w.libraryTable()->viewport());
-        QVERIFY(hint->text().startsWith(QStringLiteral("Your library is empty.\nDrag music files")));
+        QVERIFY(
+            hint->text().startsWith(QStringLiteral("Your library is empty.\nDrag music files")));
         QVERIFY(hint->testAttribute(Qt::WA_TransparentForMouseEvents));
         QVERIFY(!hint->isHidden());
         addRow(w.libraryTable(), QStringLiteral("One"), QString(), QString());
@@ -318,7 +311,7 @@ private slots:
         QCOMPARE(table->horizontalHeaderItem(2)->text(), QStringLiteral("Cover"));
         QCOMPARE(table->horizontalHeaderItem(9)->text(), QStringLiteral("Comment"));
         const QList<QPair<int, int>> widths { { 0, 50 }, { 1, 40 }, { 2, 40 }, { 3, 120 },
-                                              { 6, 70 }, { 7, 120 }, { 8, 55 }, { 9, 120 } };
+            { 6, 70 }, { 7, 120 }, { 8, 55 }, { 9, 120 } };
         for (const auto &[column, width] : widths)
             QCOMPARE(table->columnWidth(column), width);
         QVERIFY(!table->horizontalHeader()->stretchLastSection());
@@ -333,11 +326,11 @@ private slots:
         QCOMPARE(w.showStatsLabel()->font().family(), QStringLiteral("PT Mono"));
         const QFontMetrics m = w.playStopButton()->fontMetrics();
         QVERIFY(w.playStopButton()->minimumWidth()
-                >= std::max(m.horizontalAdvance(QStringLiteral("Play Show")),
-                            m.horizontalAdvance(QStringLiteral("Stop Show")))
-                        + 28);
-        QCOMPARE(w.removeSelectedButton()->accessibleName(),
-                 QStringLiteral("Remove selected tracks"));
+            >= std::max(m.horizontalAdvance(QStringLiteral("Play Show")),
+                   m.horizontalAdvance(QStringLiteral("Stop Show")))
+                + 28);
+        QCOMPARE(
+            w.removeSelectedButton()->accessibleName(), QStringLiteral("Remove selected tracks"));
     }
 
     void playStopTextsAndHighlight()
@@ -384,12 +377,15 @@ private slots:
         QTest::addColumn<QString>("description");
         QTest::newRow("idle") << false << false << QString() << "Pause show after current track"
                               << QString();
-        QTest::newRow("armed") << true << false << "#C8881B" << "Continue show playback"
+        QTest::newRow("armed") << true << false << "#C8881B"
+                               << "Continue show playback"
                                << "Show pauses after the current track";
-        QTest::newRow("paused") << false << true << "#1B8C3A" << "Continue show playback"
+        QTest::newRow("paused") << false << true << "#1B8C3A"
+                                << "Continue show playback"
                                 << "Show is paused";
         QTest::newRow("paused wins over armed") << true << true << "#1B8C3A"
-                                                << "Continue show playback" << "Show is paused";
+                                                << "Continue show playback"
+                                                << "Show is paused";
     }
     void pauseAfterTrackPrecedence()
     {
@@ -520,8 +516,7 @@ private slots:
         p.table()->selectionModel()->clearSelection();
         p.table()->setFocus();
         const auto select = [&p](int row) {
-            p.table()->selectionModel()->select(
-                p.table()->model()->index(row, 0),
+            p.table()->selectionModel()->select(p.table()->model()->index(row, 0),
                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
         };
         select(1);
@@ -541,8 +536,8 @@ private slots:
         const QRect r = p.cell(0, 5);
         QVERIFY(near(image.pixelColor(r.center().x(), r.bottom()), over(base, Qt::white, 15)));
         // No focus frame or hover: the current cell looks like its row.
-        p.table()->selectionModel()->setCurrentIndex(p.table()->model()->index(0, 5),
-                                                     QItemSelectionModel::NoUpdate);
+        p.table()->selectionModel()->setCurrentIndex(
+            p.table()->model()->index(0, 5), QItemSelectionModel::NoUpdate);
         const QImage again = p.grabViewport();
         QVERIFY(near(again.pixelColor(r.left() + 1, r.top() + 3), base));
     }
@@ -675,9 +670,9 @@ private slots:
             row("Ctrl+Return") << int(Qt::Key_Return) << int(Qt::ControlModifier) << false << false;
             row("Meta+Enter") << int(Qt::Key_Enter) << int(Qt::MetaModifier) << false << false;
             row("Delete") << int(Qt::Key_Delete) << 0 << false << true;
-            row("Ctrl+Shift+Delete") << int(Qt::Key_Delete)
-                                     << int(Qt::ControlModifier | Qt::ShiftModifier) << false
-                                     << true;
+            row("Ctrl+Shift+Delete")
+                << int(Qt::Key_Delete) << int(Qt::ControlModifier | Qt::ShiftModifier) << false
+                << true;
             row("Backspace") << int(Qt::Key_Backspace) << 0 << false << true;
             row("Alt+Backspace") << int(Qt::Key_Backspace) << int(Qt::AltModifier) << false << true;
         }
@@ -740,9 +735,9 @@ private slots:
         addRow(t, QStringLiteral("Song"), QStringLiteral("Band"), QStringLiteral("3:45"), true);
         addRow(t, QString(), QString(), QString());
         QCOMPARE(trackRowDescription(t, 0, 0, 0),
-                 QStringLiteral("Song by Band, 3:45, loaded on Deck A and Deck B, file missing"));
+            QStringLiteral("Song by Band, 3:45, loaded on Deck A and Deck B, file missing"));
         QCOMPARE(trackRowDescription(t, 0, -1, 0),
-                 QStringLiteral("Song by Band, 3:45, loaded on Deck B, file missing"));
+            QStringLiteral("Song by Band, 3:45, loaded on Deck B, file missing"));
         QCOMPARE(trackRowDescription(t, 1, 1, -1), QStringLiteral("Untitled, loaded on Deck A"));
         QCOMPARE(trackRowDescription(t, 5, -1, -1), QString());
     }

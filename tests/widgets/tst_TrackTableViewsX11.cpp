@@ -19,8 +19,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include <functional>
 #include <QtTest>
+#include <functional>
 
 // The library panel, the show list and the crossfader in one real window on a
 // private X server: keys typed by xdotool into the focused table, the colours
@@ -88,8 +88,10 @@ struct Window
         QImage image;
         const bool shown = QTest::qWaitFor(
             [&] {
-                image = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(
-                    QImage::Format_RGB32);
+                image = window.screen()
+                            ->grabWindow(window.winId())
+                            .toImage()
+                            .convertToFormat(QImage::Format_RGB32);
                 return ready(image);
             },
             5000);
@@ -104,10 +106,7 @@ class TestTrackTableViewsX11 : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        ColorScheme::set(ColorScheme::Dark);
-    }
+    void initTestCase() { ColorScheme::set(ColorScheme::Dark); }
     void init()
     {
         if (g_display.isEmpty())
@@ -168,10 +167,10 @@ private slots:
         QVERIFY(w.activate());
         QTableWidget *library = w.library->libraryTable();
         QTableWidget *show = w.show->showTable();
-        show->selectionModel()->select(show->model()->index(2, 0),
-                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        library->selectionModel()->select(library->model()->index(0, 0),
-                                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        show->selectionModel()->select(
+            show->model()->index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        library->selectionModel()->select(
+            library->model()->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
         w.show->showListDelegate()->dropIndicatorRow = 1;
         w.show->showListDelegate()->dropIndicatorBelow = false;
         show->viewport()->update();
@@ -181,7 +180,7 @@ private slots:
         const QImage image = w.screenshot([&](const QImage &shot) {
             return count(shot, QRect(0, dropRow.top() - 1, shot.width(), 3), dropLine) > 100
                 && !near(shot.pixelColor(w.onWindow(library, 0, 5).center()),
-                         library->palette().color(QPalette::Active, QPalette::Base));
+                    library->palette().color(QPalette::Active, QPalette::Base));
         });
         QVERIFY(!image.isNull());
         image.save(QDir::temp().filePath(QStringLiteral("orvix-track-views.png")));
@@ -202,18 +201,18 @@ private slots:
             return image.pixelColor(r.center().x(), r.top() + 8);
         };
         QVERIFY2(near(at(library, 0), over(base, QColor(0x00, 0xA0, 0x4B), 64)),
-                 qPrintable(at(library, 0).name()));
+            qPrintable(at(library, 0).name()));
         QVERIFY2(near(at(library, 2), QColor(0x50, 0x1E, 0x1E)), qPrintable(at(library, 2).name()));
         QVERIFY2(near(at(show, 2), QColor(0x5A, 0x23, 0x23)), qPrintable(at(show, 2).name()));
         QVERIFY(near(at(show, 0), base));
 
         // The separator: white at alpha 15 on the dark scheme.
         const QRect plain = w.onWindow(library, 1, 5);
-        QVERIFY(near(image.pixelColor(plain.center().x(), plain.bottom()),
-                     over(base, Qt::white, 15)));
+        QVERIFY(
+            near(image.pixelColor(plain.center().x(), plain.bottom()), over(base, Qt::white, 15)));
         // The drop line on the top edge of show row 1, across the row.
         QVERIFY(count(image, QRect(0, dropRow.top() - 1, image.width(), 3), dropLine)
-                > show->horizontalHeader()->length() - 4);
+            > show->horizontalHeader()->length() - 4);
 
         // The crossfader's groove runs from orange to blue.
         FloatSlider *slider = w.crossfader->crossfaderSlider();
@@ -258,9 +257,8 @@ private slots:
         const QStringList lines = QString::fromUtf8(r.output).split(QLatin1Char('\n'));
         const auto has = [&lines](const QString &line) { return lines.contains(line); };
         const auto named = [&lines](const QString &name) {
-            return std::any_of(lines.begin(), lines.end(), [&name](const QString &l) {
-                return l.endsWith(QLatin1Char('|') + name);
-            });
+            return std::any_of(lines.begin(), lines.end(),
+                [&name](const QString &l) { return l.endsWith(QLatin1Char('|') + name); });
         };
         QVERIFY2(has(QStringLiteral("table|Audio library")), r.output.constData());
         QVERIFY(has(QStringLiteral("table|Show list")));
