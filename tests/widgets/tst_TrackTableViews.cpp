@@ -542,6 +542,29 @@ private slots:
         QVERIFY(near(again.pixelColor(r.left() + 1, r.top() + 3), base));
     }
 
+    void separatorFollowsTheScheme_data()
+    {
+        QTest::addColumn<bool>("light");
+        QTest::newRow("light: black at alpha 25") << true;
+        QTest::newRow("dark: white at alpha 15") << false;
+    }
+    void separatorFollowsTheScheme()
+    {
+        QFETCH(bool, light);
+        ColorScheme::set(light ? ColorScheme::Light : ColorScheme::Dark);
+        Panel p(QStringLiteral("library"));
+        p.widget()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(p.widget()));
+        const QImage image = p.grabViewport();
+        ColorScheme::set(ColorScheme::Dark);
+        const QColor base = p.table()->palette().color(QPalette::Active, QPalette::Base);
+        const QColor line = light ? over(base, Qt::black, 25) : over(base, Qt::white, 15);
+        const QRect r = p.cell(1, 5);
+        // Along the whole bottom edge, and only there.
+        QCOMPARE(count(image, QRect(r.left(), r.bottom(), r.width(), 1), line, 1), r.width());
+        QVERIFY(near(image.pixelColor(r.center().x(), r.bottom() - 1), base));
+    }
+
     void coverPlaceholders_data()
     {
         addKinds();
