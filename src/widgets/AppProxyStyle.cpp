@@ -1,15 +1,25 @@
 #include "AppProxyStyle.h"
 
+#include <QLine>
 #include <QPainter>
 #include <QStyleOptionSlider>
+#include <QVarLengthArray>
+
+#include <algorithm>
+
+namespace {
+// Alpha of the tick colour: faint against both palettes.
+constexpr int kTickAlpha = 64;
+// A single step narrower than this would crowd the ticks into a grey band.
+constexpr int kMinimumStepPixels = 3;
+} // namespace
 
 AppProxyStyle::AppProxyStyle(QStyle *base)
     : QProxyStyle(base)
-{
-}
+{ }
 
 void AppProxyStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
-                                       QPainter *painter, const QWidget *widget) const
+    QPainter *painter, const QWidget *widget) const
 {
     const auto *slider = qstyleoption_cast<const QStyleOptionSlider *>(option);
     if (control != CC_Slider || !slider) {
@@ -17,43 +27,72 @@ void AppProxyStyle::drawComplexControl(ComplexControl control, const QStyleOptio
         return;
     }
 
-    const QRect groove = subControlRect(CC_Slider, slider, SC_SliderGroove, widget);
-    const QRect handle = subControlRect(CC_Slider, slider, SC_SliderHandle, widget);
+    QStyleOptionSlider base(*slider);
+    base.subControls &= ~SC_SliderTickmarks;
+    QProxyStyle::drawComplexControl(control, &base, painter, widget);
+
+    if (slider->tickPosition == QSlider::NoTicks)
+        return;
+
+    const int tickOffset = proxy()->pixelMetric(PM_SliderTickmarkOffset, slider, widget);
+    const int available = proxy()->pixelMetric(PM_SliderSpaceAvailable, slider, widget);
+    const int length = proxy()->pixelMetric(PM_SliderLength, slider, widget);
+    const int minimum = slider->minimum;
+    const int maximum = slider->maximum;
+
+    int interval = slider->tickInterval;
+    if (interval <= 0) {
+        interval = slider->singleStep;
+        if (QStyle::sliderPositionFromValue(minimum, maximum, interval, available)
+                - QStyle::sliderPositionFromValue(minimum, maximum, 0, available)
+            < kMinimumStepPixels)
+            interval = slider->pageStep;
+    }
+    interval = std::max(interval, 1);
+
+    QColor colour = slider->palette.color(
+        (slider->state & State_Enabled) ? QPalette::Active : QPalette::Disabled,
+        QPalette::WindowText);
+    colour.setAlpha(kTickAlpha);
+
+    const QRect r = slider->rect;
     const bool horizontal = slider->orientation == Qt::Horizontal;
-    const bool enabled = slider->state & State_Enabled;
-    const QPalette &pal = slider->palette;
+    const int span = (horizontal ? r.width() : r.height()) - length;
+    const bool before = slider->tickPosition & QSlider::TicksAbove;
+    const bool after = slider->tickPosition & QSlider::TicksBelow;
+    // The rectangle's own coordinates: the painter is moved to its corner.
+    const int top = 0;
+    const int bottom = r.height() - 1;
+    const int left = 0;
+    const int right = r.width() - 1;
 
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-    constexpr int thickness = 4;
-    QRectF track = horizontal
-        ? QRectF(groove.left(), groove.center().y() - thickness / 2.0, groove.width(), thickness)
-        : QRectF(groove.center().x() - thickness / 2.0, groove.top(), thickness, groove.height());
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(pal.color(QPalette::Mid));
-    painter->drawRoundedRect(track, 2, 2);
-
-    // Horizontal sliders fill from the left, vertical ones from the bottom.
-    QRectF filled = track;
-    if (horizontal)
-        filled.setRight(handle.center().x());
-    else
-        filled.setTop(handle.center().y());
-    painter->setBrush(enabled ? pal.color(QPalette::Highlight) : pal.color(QPalette::Disabled, QPalette::Mid));
-    painter->drawRoundedRect(filled, 2, 2);
-
-    if (slider->subControls & SC_SliderTickmarks) {
-        QStyleOptionSlider ticks(*slider);
-        ticks.subControls = SC_SliderTickmarks;
-        QProxyStyle::drawComplexControl(control, &ticks, painter, widget);
+    QVarLengthArray<QLine, 64> lines;
+    // 64-bit stepping: maximum + interval must not wrap around.
+    for (qint64 v = minimum; v <= qint64(maximum) + 1; v += interval) {
+        const int w = int(std::min<qint64>(v, maximum));
+        const int pos
+            = QStyle::sliderPositionFromValue(minimum, maximum, w, span, slider->upsideDown)
+            + length / 2;
+        const int extra = (w == minimum || w == maximum) ? 1 : 2;
+        if (horizontal) {
+            if (before)
+                lines.append(QLine(pos, top + extra, pos, top + tickOffset));
+            if (after)
+                lines.append(QLine(pos, bottom - extra, pos, bottom - tickOffset));
+        } else {
+            if (before)
+                lines.append(QLine(left + extra, pos, left + tickOffset, pos));
+            if (after)
+                lines.append(QLine(right - extra, pos, right - tickOffset, pos));
+        }
+        if (w == maximum)
+            break;
     }
 
-    const qreal side = std::min(handle.width(), handle.height()) - 2;
-    const QRectF knob(handle.center().x() - side / 2.0 + 0.5, handle.center().y() - side / 2.0 + 0.5,
-                      side, side);
-    painter->setPen(QPen(pal.color(QPalette::Dark), 1));
-    painter->setBrush(enabled ? pal.color(QPalette::Button).lighter(slider->state & State_Sunken ? 90 : 120)
-                              : pal.color(QPalette::Disabled, QPalette::Button));
-    painter->drawEllipse(knob);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setPen(colour);
+    painter->translate(r.topLeft());
+    painter->drawLines(lines.constData(), int(lines.size()));
     painter->restore();
 }

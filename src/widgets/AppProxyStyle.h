@@ -2,10 +2,11 @@
 
 #include <QProxyStyle>
 
-// The program's style: the given base style (Fusion at start-up), of which it
-// changes only the drawing of sliders: a slim rounded groove filled in the
-// highlight colour up to the handle, and a round handle. GUI thread; owned by
-// the application once set with QApplication::setStyle.
+// The program's style: Fusion (the base handed in at start-up) with one change,
+// the tick marks of sliders, drawn as faint crisp lines in the window-text
+// colour so that they read the same on light and dark palettes. Groove, handle
+// and every other control are the base style's. GUI thread; owned by the
+// application once set with QApplication::setStyle.
 class AppProxyStyle : public QProxyStyle
 {
     Q_OBJECT
@@ -14,5 +15,5 @@ public:
     explicit AppProxyStyle(QStyle *base = nullptr);
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
-                            QPainter *painter, const QWidget *widget = nullptr) const override;
+        QPainter *painter, const QWidget *widget = nullptr) const override;
 };
