@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "LicensesWindow.h"
 #include "QuitRequestFilter.h"
 #include "SendMail.h"
 #include "UpdateManager.h"
@@ -13,6 +14,8 @@
 #include "foundation/UserMessage.h"
 #include "foundation/Util.h"
 #include "library/LibraryManager.h"
+#include "managers/EncoderWindow.h"
+#include "managers/ServerWindow.h"
 #include "platform/OwnerOnlyFileCreation.h"
 #include "platform/PlatformProcess.h"
 #include "platform/RDPSessionFilter.h"
@@ -23,6 +26,9 @@
 #include "remote/NetworkCommandServer.h"
 #include "settings/PasswordDialog.h"
 #include "settings/SettingsManager.h"
+#include "settingswindow/SettingsWindow.h"
+#include "stations/SchedulerWindow.h"
+#include "stations/StreamerWindow.h"
 #include "streaming/SongFromApp.h"
 #include "streaming/SongFromFile.h"
 #include "streaming/SongFromNetwork.h"
@@ -191,7 +197,9 @@ MainWindow::MainWindow(const CommandLineArgs &args, QWidget *parent)
     if (m_settings->miscSettings.rememberWindowGeometry)
         Util::setWindowGeometry(this, m_settings->miscSettings.windowGeometry);
 
+    createToolWindows();
     m_playerWindow = new PlayerWindow();
+    createCreditsWindow();
     setupSongSources();
     m_fileSplitTimer.setTimerType(Qt::PreciseTimer);
     setupTrayIcon();
@@ -343,6 +351,52 @@ void MainWindow::setupShortcuts()
         const QString tip = button->toolTip().isEmpty() ? button->text().trimmed() : button->toolTip();
         button->setToolTip(QStringLiteral("%1 (%2)").arg(tip, entry.first.toString(QKeySequence::NativeText)));
     }
+}
+
+// ---- tool windows -----------------------------------------------------------
+
+void MainWindow::createToolWindows()
+{
+    m_settingsWindow = new SettingsWindow(this);
+    m_schedulerWindow = new SchedulerWindow(this);
+    m_streamerWindow = new StreamerWindow(this);
+    m_serverWindow = new ServerWindow(this);
+    m_encoderWindow = new EncoderWindow(this);
+}
+
+void MainWindow::createCreditsWindow()
+{
+    m_licensesWindow = new LicensesWindow(this);
+}
+
+bool MainWindow::showWindow(QWidget *window, bool askPassword)
+{
+    if (!window)
+        return false;
+    if (askPassword) {
+        // By class name: the effects and mixer windows are known here only so.
+        static const QList<QPair<const char *, SettingsManager::ProtectedWindow>> kinds = {
+            {"SettingsWindow", SettingsManager::ProtectSettings},
+            {"StreamerWindow", SettingsManager::ProtectStations},
+            {"ServerWindow", SettingsManager::ProtectServerManager},
+            {"EncoderWindow", SettingsManager::ProtectEncoderManager},
+            {"SchedulerWindow", SettingsManager::ProtectScheduler},
+            {"EffectsWindow", SettingsManager::ProtectEffects},
+            {"MixerWindow", SettingsManager::ProtectMixer},
+        };
+        for (const auto &kind : kinds) {
+            if (!window->inherits(kind.first))
+                continue;
+            if (m_settings->isProtected(kind.second) && !PasswordDialog::checkPassword(this))
+                return false;
+            break;
+        }
+    }
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return true;
 }
 
 // ---- start-up ---------------------------------------------------------------

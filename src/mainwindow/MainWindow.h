@@ -40,6 +40,12 @@ class SongProtocolWriter;
 class UpdateManager;
 class WebManager;
 class WebRemoteHub;
+class SettingsWindow;
+class SchedulerWindow;
+class StreamerWindow;
+class ServerWindow;
+class EncoderWindow;
+class LicensesWindow;
 
 namespace Ui {
 class MainWindow;
@@ -189,6 +195,17 @@ public:
     // A station's failed connection: a notice once the current signal has
     // returned, then the pending go-live goes on.
     void showConnectionFailedNotice(int icon, const QString &text);
+    // ---- tool windows ----
+    // Brings a tool window to the front; with askPassword, a window the
+    // settings password protects opens only after the password. False when
+    // it stays hidden.
+    bool showWindow(QWidget *window, bool askPassword);
+    SettingsWindow *settingsWindow() const { return m_settingsWindow; }
+    SchedulerWindow *schedulerWindow() const { return m_schedulerWindow; }
+    StreamerWindow *streamerWindow() const { return m_streamerWindow; }
+    ServerWindow *serverWindow() const { return m_serverWindow; }
+    EncoderWindow *encoderWindow() const { return m_encoderWindow; }
+    LicensesWindow *licensesWindow() const { return m_licensesWindow; }
 
 signals:
     void recordingStoppedSignal();
@@ -252,6 +269,10 @@ private:
     bool replaceSettingsFile(const QString &source, const QString &settingsPath);
     void askRelaunch(const QString &text, const std::function<void()> &onLater);
     void shutDownThreads();
+    // Tool windows: the settings, scheduler, station, server and encoder
+    // managers before the player; the credits after the mixer.
+    void createToolWindows();
+    void createCreditsWindow();
 
     // ---- start-up steps, least broadcast control, detection and session
     void setupSongSources();
@@ -299,6 +320,14 @@ private:
     std::unique_ptr<QPushButton> m_connectAllMidiButton;
     std::unique_ptr<QPushButton> m_recordingMidiButton;
     QList<QShortcut *> m_shortcuts;
+
+    // ---- tool windows (children of the window, made once, shown on demand) ----
+    SettingsWindow *m_settingsWindow = nullptr;
+    SchedulerWindow *m_schedulerWindow = nullptr;
+    StreamerWindow *m_streamerWindow = nullptr;
+    ServerWindow *m_serverWindow = nullptr;
+    EncoderWindow *m_encoderWindow = nullptr;
+    LicensesWindow *m_licensesWindow = nullptr;
 
     QTimer m_recordingInfoTimer;
     QTimer m_fileSplitTimer;

@@ -1,0 +1,530 @@
+#include "SettingsWindow.h"
+
+#include "audio/AudioDebugRecorder.h"
+#include "foundation/Util.h"
+#include "mainwindow/SendMail.h"
+#include "mainwindow/UpdateManager.h"
+#include "streaming/WebManager.h"
+#include "ui_SettingsWindow.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDebug>
+#include <QKeySequence>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QShortcut>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kOwnClientTimeoutMs = 2000;
+
+// QR-login states in which nothing waits for an answer.
+bool qrLoginIdle(int qrState)
+{
+    return qrState == 0 || qrState == 4;
+}
+
+// The decimal value of a port field; 0 for anything that is no 32-bit number.
+int portFromText(const QString &text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok, 10);
+    return ok ? value : 0;
+}
+
+// Fixed values in place of a notification's placeholders, for the tests the
+// page runs.
+QString fillTestPlaceholders(QString text, const QString &event)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    text.replace(QStringLiteral("%DATE%"), now.toString(QStringLiteral("yyyy-MM-dd")));
+    text.replace(QStringLiteral("%TIME%"), now.toString(QStringLiteral("HH:mm:ss")));
+    text.replace(QStringLiteral("%SONG%"), QStringLiteral("Test Artist - Test Title"));
+    text.replace(QStringLiteral("%STATION%"), QStringLiteral("Test Station"));
+    text.replace(QStringLiteral("%SERVER%"), QStringLiteral("Test Server"));
+    text.replace(QStringLiteral("%EVENT%"), event);
+    return text;
+}
+
+} // namespace
+
+SettingsWindow::SettingsWindow(QWidget *parent)
+    : QDialog(parent)
+    , m_ui(std::make_unique<Ui::SettingsWindow>())
+    , m_settings(SettingsManager::instance())
+    , m_debugRecorder(AudioDebugRecorder::instance())
+    , m_webManager(std::make_unique<WebManager>())
+{
+    m_ui->setupUi(this);
+    resize(width(), 750);
+
+    connect(m_ui->checkForUpdatesCheckBox, &QCheckBox::stateChanged, this,
+        [this](int state) { checkForUpdatesStateChanged(Qt::CheckState(state)); });
+    connect(m_ui->smtpUseTLSCheckBox, &QCheckBox::stateChanged, this,
+        [this](int state) { smtpUseTlsStateChanged(Qt::CheckState(state)); });
+    connect(m_ui->settingsListWidget, &QListWidget::currentRowChanged, this,
+        &SettingsWindow::pageRowChanged);
+    m_ui->settingsListWidget->setCurrentRow(AudioPage);
+
+    m_updateManager = std::make_unique<UpdateManager>();
+    m_ui->fileSplitNowButton->setEnabled(false);
+
+    auto *close = new QShortcut(QKeySequence::Close, this);
+    close->setContext(Qt::WindowShortcut);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
+}
+
+SettingsWindow::~SettingsWindow() = default;
+
+void SettingsWindow::setUpdateManager(std::unique_ptr<UpdateManager> manager)
+{
+    m_updateManager = std::move(manager);
+}
+
+// ---- loading ------------------------------------------------------------------
+
+void SettingsWindow::setSettingsWidgets()
+{
+    // Combo boxes are filled by appending: a second run would double them.
+    if (m_widgetsLoaded)
+        return;
+    m_widgetsLoaded = true;
+
+    const SettingsManager::StreamSettings &stream = m_settings->streamSettings;
+    m_ui->confirmDisconnectAllCheckBox->setText(
+        tr("Ask before disconnecting all stations with %1")
+            .arg(QKeySequence(QStringLiteral("Ctrl+Shift+D")).toString(QKeySequence::NativeText)));
+    Util::setCheckedQuietly(m_ui->confirmDisconnectAllCheckBox, stream.confirmDisconnectAll);
+
+    m_ui->confirmStopRecordingCheckBox->setText(
+        tr("Ask before stopping recording with %1")
+            .arg(QKeySequence(QStringLiteral("Ctrl+Shift+S")).toString(QKeySequence::NativeText)));
+    updateRecordEncoderList();
+    refreshConfirmationCheckBoxes();
+
+    refreshRemoteAccessPortSlot();
+    setWebRemoteViewSlot(m_webRemoteView);
+    refreshOrvixLinkPortSlot();
+
+    const SettingsManager::NotificationSettings &mail = m_settings->notificationSettings;
+    Util::setTextQuietly(m_ui->smtpServerLineEdit, mail.mailServer);
+    Util::setTextQuietly(m_ui->smtpPortLineEdit, QString::number(mail.mailPort));
+    Util::setCheckedQuietly(m_ui->smtpUseTLSCheckBox, mail.useTLS);
+    Util::setTextQuietly(m_ui->smtpUserLineEdit, mail.mailUser);
+    Util::setTextQuietly(m_ui->smtpPasswordLineEdit, mail.mailPassword);
+    Util::setTextQuietly(m_ui->smtpSenderLineEdit, mail.mailSender);
+    Util::setTextQuietly(m_ui->smtpRecipientLineEdit, mail.mailRecipient);
+    Util::setTextQuietly(m_ui->subjectLineEdit, mail.mailSubject);
+    Util::setPlainTextQuietly(m_ui->messagePlainTextEdit, mail.mailBody);
+
+    const SettingsManager::MiscSettings &misc = m_settings->miscSettings;
+    Util::setCheckedQuietly(m_ui->checkForUpdatesCheckBox, misc.checkForUpdates);
+    Util::setTextQuietly(m_ui->customWindowTitleLineEdit, misc.customWindowTitle);
+}
+
+void SettingsWindow::setCurrentPage(int row)
+{
+    m_ui->settingsListWidget->setCurrentRow(row);
+}
+
+int SettingsWindow::currentPage() const
+{
+    return m_ui->settingsStackedWidget->currentIndex();
+}
+
+void SettingsWindow::pageRowChanged(int row)
+{
+    m_ui->settingsStackedWidget->setCurrentIndex(row);
+    if (m_ui->settingsStackedWidget->currentWidget() != m_ui->webRemoteSettings)
+        cancelPendingQrLogin();
+}
+
+void SettingsWindow::cancelPendingQrLogin()
+{
+    if (!qrLoginIdle(m_webRemoteView.qrState))
+        emit webRemoteQrLoginCancelRequestedSignal();
+}
+
+// ---- show, hide, close ------------------------------------------------------------
+
+void SettingsWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    refreshLoudnessStats();
+    emit loudnessAnalysisStateRequested();
+    emit cueDetectionStateRequested();
+}
+
+void SettingsWindow::hideEvent(QHideEvent *event)
+{
+    cancelPendingQrLogin();
+    QDialog::hideEvent(event);
+}
+
+void SettingsWindow::closeEvent(QCloseEvent *event)
+{
+    m_settings->saveToFile();
+    event->accept();
+    QDialog::closeEvent(event);
+    qDebug() << "Settings window closed()";
+}
+
+// ---- operations of the main window ---------------------------------------------
+
+void SettingsWindow::setAudioDeviceWidgetsEnabled(bool enabled)
+{
+    for (QWidget *widget : std::initializer_list<QWidget *> { m_ui->sampleRateComboBox,
+             m_ui->sampleRateLabel, m_ui->bufferSizeComboBox, m_ui->bufferSizeLabel,
+             m_ui->input1ComboBox, m_ui->input1Label, m_ui->input2ComboBox, m_ui->input2Label,
+             m_ui->monitorComboBox, m_ui->monitorLabel, m_ui->audioSearchDevicesButton })
+        widget->setEnabled(enabled);
+}
+
+void SettingsWindow::lockAudioDeviceSettings()
+{
+    setAudioDeviceWidgetsEnabled(false);
+}
+
+void SettingsWindow::unlockAudioDeviceSettings()
+{
+    setAudioDeviceWidgetsEnabled(true);
+}
+
+void SettingsWindow::setRecordWidgetsEnabled(bool enabled)
+{
+    for (QWidget *widget : std::initializer_list<QWidget *> {
+             m_ui->recordEncoderLabel, m_ui->recordEncoderComboBox, m_ui->editEncoderButton })
+        widget->setEnabled(enabled);
+    // Splitting only means something while a recording runs.
+    m_ui->fileSplitNowButton->setEnabled(!enabled);
+}
+
+void SettingsWindow::lockRecordSettings()
+{
+    setRecordWidgetsEnabled(false);
+}
+
+void SettingsWindow::unlockRecordSettings()
+{
+    setRecordWidgetsEnabled(true);
+}
+
+void SettingsWindow::refreshConfirmationCheckBoxes()
+{
+    Util::setCheckedQuietly(
+        m_ui->confirmStopRecordingCheckBox, m_settings->recordSettings.confirmStopRecording);
+    Util::setCheckedQuietly(
+        m_ui->confirmDisconnectAllCheckBox, m_settings->streamSettings.confirmDisconnectAll);
+}
+
+void SettingsWindow::updateRecordEncoderList()
+{
+    Util::clearQuietly(m_ui->recordEncoderComboBox);
+    for (const EncoderSettings &preset : std::as_const(m_settings->encoderSettingsList))
+        Util::addItemQuietly(m_ui->recordEncoderComboBox, preset.name);
+    const int index = m_ui->recordEncoderComboBox->findText(
+        m_settings->recordSettings.encoderName, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    Util::setCurrentIndexQuietly(m_ui->recordEncoderComboBox, index);
+}
+
+void SettingsWindow::copySslSettings(WebManager *source)
+{
+    if (!source)
+        return;
+    m_webManager->setCaFileAndDirectory(source->getCaFile(), source->getCaDirectory());
+    m_webManager->setIgnoreAllSSLErrors(source->getIgnoreAllSSLErrors());
+    m_webManager->setAllowedSslErrors(source->getAllowedSslErrors());
+    m_webManager->setUserAgent(source->getUserAgent());
+    for (const WebManager::TrustedCertificate &trusted : source->getAddedTrustedCertificates())
+        m_webManager->addTrustedCertificate(trusted.host, trusted.certificate);
+    // A test request must end in one of its two answers quickly.
+    m_webManager->setTransferTimeout(kOwnClientTimeoutMs);
+}
+
+bool SettingsWindow::validateUrl(QWidget *parent, QString &url)
+{
+    if (url.isEmpty())
+        return true;
+    const QString typed = url;
+    url = Util::normalizeHttpUrl(url);
+    if (!url.isEmpty())
+        return true;
+    QMessageBox::warning(parent, tr("Invalid URL"),
+        tr("%1 is not a valid URL.\nPlease enter a valid URL.").arg(typed));
+    return false;
+}
+
+bool SettingsWindow::checkMailSettings()
+{
+    const SettingsManager::NotificationSettings &mail = m_settings->notificationSettings;
+    QString title;
+    QString text;
+    if (mail.mailServer.isEmpty()) {
+        title = tr("Missing Mail Server");
+        text = tr("Please enter a Mail server address.");
+    } else if (mail.mailSender.isEmpty()) {
+        title = tr("Missing From Address");
+        text = tr("Please enter a sender (From) email address.");
+    } else if (mail.mailRecipient.isEmpty()) {
+        title = tr("Missing To Address");
+        text = tr("Please enter a recipient (To) email address.");
+    } else {
+        return true;
+    }
+    QMessageBox::warning(this, title, text);
+    return false;
+}
+
+void SettingsWindow::setWebRemoteViewSlot(SettingsWindow::WebRemoteView view)
+{
+    m_webRemoteView = view;
+    QString word = tr("Not connected");
+    QString colour = QStringLiteral("#d9453a");
+    if (view.connectionState == 1) {
+        word = tr("Connecting");
+        colour = QStringLiteral("#e0a020");
+    } else if (view.connectionState == 2) {
+        word = tr("Ready");
+        colour = QStringLiteral("#2fa84f");
+    }
+    m_ui->webRemoteStatusDotLabel->setStyleSheet(QStringLiteral("color: %1;").arg(colour));
+    m_ui->webRemoteStatusDotLabel->setAccessibleName(word);
+    m_ui->webRemotePairedLabel->setText(view.accountName.isEmpty()
+            ? tr("Paired with your account")
+            : tr("Paired with the account %1").arg(view.accountName));
+    m_ui->webRemotePairedLabel->setVisible(view.paired);
+    m_ui->webRemoteCloudStatusLabel->setText(view.stateText);
+}
+
+void SettingsWindow::refreshRemoteAccessPortSlot()
+{
+    Util::setTextQuietly(
+        m_ui->remotePortLineEdit, QString::number(m_settings->networkControlSettings.port));
+}
+
+void SettingsWindow::refreshOrvixLinkPortSlot()
+{
+    Util::setValueQuietly(m_ui->orvixLinkPortSpinBox, m_settings->orvixLinkSettings.listenPort);
+}
+
+void SettingsWindow::setLoudnessAnalysisRunning(bool running)
+{
+    m_loudnessAnalysisRunning = running;
+    m_ui->loudnessAnalyzeAllButton->setText(running ? tr("Cancel analysis") : tr("Analyze all"));
+}
+
+void SettingsWindow::setLoudnessAnalysisProgress(
+    int done, int total, int measuredTotal, int libraryTotal)
+{
+    m_ui->loudnessAnalysisProgressBar->setMaximum(std::max(total, 0));
+    m_ui->loudnessAnalysisProgressBar->setValue(std::clamp(done, 0, std::max(total, 0)));
+    m_ui->loudnessAnalysisStatsLabel->setText(
+        tr("%1 of %2 tracks measured").arg(measuredTotal).arg(libraryTotal));
+}
+
+void SettingsWindow::refreshLoudnessStats()
+{
+    // The library's own figures arrive with the next progress report.
+}
+
+void SettingsWindow::setLoadedTracksNeedCueUpdate(bool needed)
+{
+    m_ui->updateLoadedTracksCuesButton->setEnabled(needed);
+}
+
+// ---- page controls ------------------------------------------------------------------
+
+void SettingsWindow::checkForUpdatesStateChanged(Qt::CheckState state)
+{
+    m_settings->miscSettings.checkForUpdates = state == Qt::Checked;
+    emit settingsChanged();
+}
+
+void SettingsWindow::on_checkForUpdatesNowButton_clicked()
+{
+    if (!m_updateManager) {
+        qCritical().noquote() << "UpdateManager is not initialized";
+        return;
+    }
+    m_updateManager->checkForUpdates(true);
+}
+
+void SettingsWindow::on_customWindowTitleLineEdit_textEdited(const QString &text)
+{
+    m_settings->miscSettings.customWindowTitle = text;
+    emit customWindowTitleSettingsChangedSignal();
+}
+
+void SettingsWindow::on_smtpServerLineEdit_editingFinished()
+{
+    m_settings->notificationSettings.mailServer = m_ui->smtpServerLineEdit->text();
+    emit settingsChanged();
+}
+
+void SettingsWindow::on_smtpPortLineEdit_editingFinished()
+{
+    const int port = portFromText(m_ui->smtpPortLineEdit->text());
+    if (port >= 1 && port <= 65535) {
+        m_settings->notificationSettings.mailPort = port;
+        emit settingsChanged();
+        return;
+    }
+    QMessageBox::warning(this, tr("Invalid Port"), tr("Port must be between 1 and 65535."));
+    Util::setTextQuietly(
+        m_ui->smtpPortLineEdit, QString::number(m_settings->notificationSettings.mailPort));
+}
+
+void SettingsWindow::smtpUseTlsStateChanged(Qt::CheckState state)
+{
+    m_settings->notificationSettings.useTLS = state == Qt::Checked;
+    emit settingsChanged();
+}
+
+void SettingsWindow::on_smtpUserLineEdit_editingFinished()
+{
+    m_settings->notificationSettings.mailUser = m_ui->smtpUserLineEdit->text();
+    emit settingsChanged();
+}
+
+void SettingsWindow::on_smtpPasswordLineEdit_editingFinished()
+{
+    m_settings->notificationSettings.mailPassword = m_ui->smtpPasswordLineEdit->text();
+    emit settingsChanged();
+}
+
+void SettingsWindow::on_smtpSenderLineEdit_editingFinished()
+{
+    const QString text = m_ui->smtpSenderLineEdit->text();
+    if (text.isEmpty() || Util::isValidEmailAddress(text)) {
+        m_settings->notificationSettings.mailSender = text;
+        emit settingsChanged();
+        return;
+    }
+    QMessageBox::warning(
+        this, tr("Invalid email address"), tr("Please enter a valid email address."));
+    Util::setTextQuietly(m_ui->smtpSenderLineEdit, m_settings->notificationSettings.mailSender);
+}
+
+void SettingsWindow::on_smtpRecipientLineEdit_editingFinished()
+{
+    const QString text = m_ui->smtpRecipientLineEdit->text();
+    if (text.isEmpty() || Util::isValidEmailAddress(text)) {
+        m_settings->notificationSettings.mailRecipient = text;
+        emit settingsChanged();
+        return;
+    }
+    QMessageBox::warning(
+        this, tr("Invalid email address"), tr("Please enter a valid email address."));
+    Util::setTextQuietly(
+        m_ui->smtpRecipientLineEdit, m_settings->notificationSettings.mailRecipient);
+}
+
+void SettingsWindow::on_subjectLineEdit_editingFinished()
+{
+    m_settings->notificationSettings.mailSubject = m_ui->subjectLineEdit->text();
+    emit settingsChanged();
+}
+
+void SettingsWindow::on_messagePlainTextEdit_textChanged()
+{
+    m_settings->notificationSettings.mailBody = m_ui->messagePlainTextEdit->toPlainText();
+    emit settingsChanged();
+}
+
+void SettingsWindow::on_sendTestMailButton_clicked()
+{
+    // The fields as they stand, not the record: the user tries before keeping.
+    const QString event = tr("Send Test Mail");
+    const QString body = fillTestPlaceholders(m_ui->messagePlainTextEdit->toPlainText(), event);
+    const QString subject = fillTestPlaceholders(m_ui->subjectLineEdit->text(), event);
+
+    auto *mail = new SendMail();
+    mail->setServer(m_ui->smtpServerLineEdit->text(), portFromText(m_ui->smtpPortLineEdit->text()));
+    mail->setLogin(m_ui->smtpUserLineEdit->text(), m_ui->smtpPasswordLineEdit->text());
+    mail->setFrom(m_ui->smtpSenderLineEdit->text());
+    mail->setTo({ m_ui->smtpRecipientLineEdit->text() });
+    mail->setSubject(subject);
+    mail->setVerbose(true);
+    mail->setUseTls(m_ui->smtpUseTLSCheckBox->isChecked());
+    mail->setDomain(QLatin1String(SendMail::kGreetingDomain));
+    mail->setBody(body);
+    // CA and certificate allowances exactly as the station notifications take them.
+    mail->setSecuritySettings(m_settings->securitySettings);
+    connect(
+        mail, &SendMail::mailSent, this, [this, mail](bool success, const QString &errorMessage) {
+            testMailSent(mail, success, errorMessage);
+        });
+    mail->sendAsync();
+    m_ui->sendTestMailButton->setEnabled(false);
+    m_ui->sendTestMailButton->setText(QLatin1Char(' ') + tr("Sending..."));
+}
+
+void SettingsWindow::testMailSent(SendMail *mail, bool success, const QString &errorMessage)
+{
+    if (success) {
+        QMessageBox::information(
+            this, tr("Email sent"), tr("Success!\n\nEmail sent successfully."));
+    } else {
+        QMessageBox::warning(this, tr("Email sending failed"),
+            tr("Failed!\n\nEmail sending failed:\n\n%1").arg(errorMessage));
+    }
+    mail->deleteLater();
+    m_ui->sendTestMailButton->setEnabled(true);
+    m_ui->sendTestMailButton->setText(QLatin1Char(' ') + tr("Send Test Mail"));
+}
+
+void SettingsWindow::on_remotePortLineEdit_editingFinished()
+{
+    const int port = portFromText(m_ui->remotePortLineEdit->text());
+    if (port >= 1 && port <= 65535) {
+        m_settings->networkControlSettings.port = port;
+        emit remoteAccessSettingsChangedSignal();
+        return;
+    }
+    QMessageBox::warning(this, tr("Invalid Port"), tr("Port must be between 1 and 65535."));
+    refreshRemoteAccessPortSlot();
+}
+
+void SettingsWindow::on_orvixLinkPortSpinBox_valueChanged(int value)
+{
+    m_settings->orvixLinkSettings.listenPort = value;
+    emit orvixLinkSettingsChangedSignal();
+    emit settingsChanged();
+}
+
+void SettingsWindow::on_editEncoderButton_clicked()
+{
+    emit editEncoderButtonClicked(m_ui->recordEncoderComboBox->currentIndex());
+}
+
+void SettingsWindow::on_fileSplitNowButton_clicked()
+{
+    emit recordingFileSplitNowSignal();
+}
+
+void SettingsWindow::on_runRecordingsCleanUpButton_clicked()
+{
+    emit runRecordingsCleanUpSignal();
+}
+
+void SettingsWindow::on_loudnessAnalyzeAllButton_clicked()
+{
+    if (m_loudnessAnalysisRunning)
+        emit cancelAnalyzeAllLoudnessRequested();
+    else
+        emit analyzeAllLoudnessRequested();
+}
+
+void SettingsWindow::on_updateLoadedTracksCuesButton_clicked()
+{
+    emit updateLoadedTracksCuesRequested();
+}
+
+void SettingsWindow::on_resetAllCuesButton_clicked()
+{
+    emit resetAllStartEndCuesRequested();
+}

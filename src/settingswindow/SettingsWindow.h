@@ -1,0 +1,215 @@
+#pragma once
+
+#include "foundation/LastError.h"
+#include "settings/SettingsManager.h"
+
+#include <QDialog>
+#include <QMetaType>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class AudioDebugRecorder;
+class MIDICommandHandler;
+class PortAudioWrapper;
+class PortMIDIWrapper;
+class QListWidgetItem;
+class SendMail;
+class UpdateManager;
+class WebManager;
+
+namespace Ui {
+class SettingsWindow;
+}
+
+// The program's one settings dialog: a list of pages beside a stack of them.
+// Every change goes straight into the records of SettingsManager and is
+// announced by one of the signals below; the file is written when the dialog
+// closes. Also sends the test mail and runs the explicit update check. GUI
+// thread; made once by the main window as its child and only shown and
+// hidden after that.
+class SettingsWindow : public QDialog, public LastError
+{
+    Q_OBJECT
+
+public:
+    // What the relay client's state looks like on the ORVIX Remote page.
+    struct WebRemoteView
+    {
+        bool paired = false;
+        QString stateText;
+        QString accountName;
+        bool pairingInProgress = false;
+        int connectionState = 0;
+        int qrState = 0;
+        QStringList qrRows;
+        int qrNumber = 0;
+        QString qrMessage;
+        bool qrOk = false;
+
+        bool operator==(const WebRemoteView &) const = default;
+    };
+
+    // The rows of the page list.
+    enum Page : int {
+        AudioPage = 0,
+        StreamPage = 1,
+        RecordPage = 2,
+        SongUpdatePage = 3,
+        SongProtocolPage = 4,
+        AudioPlayerPage = 5,
+        NetworkControlPage = 6,
+        WebRemotePage = 7,
+        MidiControlPage = 8,
+        LinkPage = 9,
+        NotificationsPage = 10,
+        SecurityPage = 11,
+        MiscPage = 12,
+    };
+
+    explicit SettingsWindow(QWidget *parent);
+    ~SettingsWindow() override;
+
+    void setPortAudioWrapper(PortAudioWrapper *wrapper) { m_portAudioWrapper = wrapper; }
+    void setPortMIDIWrapper(PortMIDIWrapper *wrapper) { m_portMidiWrapper = wrapper; }
+    void setMIDICommandHandler(MIDICommandHandler *handler) { m_midiCommandHandler = handler; }
+    PortAudioWrapper *portAudioWrapper() const { return m_portAudioWrapper; }
+    PortMIDIWrapper *portMIDIWrapper() const { return m_portMidiWrapper; }
+    MIDICommandHandler *midiCommandHandler() const { return m_midiCommandHandler; }
+
+    // Fills every page from the records; runs once, before the signals are
+    // connected.
+    void setSettingsWidgets();
+    void setCurrentPage(int row);
+    int currentPage() const;
+
+    void lockAudioDeviceSettings();
+    void unlockAudioDeviceSettings();
+    void lockRecordSettings();
+    void unlockRecordSettings();
+    void refreshConfirmationCheckBoxes();
+    void updateRecordEncoderList();
+    // CA file and folder, TLS allowances, trusted certificates and user agent
+    // of the main window's client, into the window's own.
+    void copySslSettings(WebManager *source);
+
+    // Empty is accepted; otherwise normalised in place, and a warning when
+    // nothing valid is left.
+    bool validateUrl(QWidget *parent, QString &url);
+    bool checkMailSettings();
+
+    // The window's own HTTP client and update checker.
+    WebManager *webManager() const { return m_webManager.get(); }
+    UpdateManager *updateManager() const { return m_updateManager.get(); }
+    // Tests put a checker of their own (or none) in place of the window's.
+    void setUpdateManager(std::unique_ptr<UpdateManager> manager);
+    const WebRemoteView &webRemoteView() const { return m_webRemoteView; }
+
+signals:
+    void settingsChanged();
+    void audioDeviceSettingsChangedSignal(
+        SettingsManager::AudioSettings audioSettings, std::function<void(bool)> callback);
+    void audioDuckingSettingsChangedSignal();
+    void vuMeterSettingsChangedSignal();
+    void audioSignalDetectionSettingsChangedSignal();
+    void audioInput1ChannelChangedSignal();
+    void audioInput2ChannelChangedSignal();
+    void audioMonitorChannelChangedSignal();
+    void recordingFileSplitNowSignal();
+    void songFileSettingsChangedSignal();
+    void songWindowTitleSettingsChangedSignal();
+    void songAppSettingsChangedSignal();
+    void songOrvixPlayerSettingsChangedSignal();
+    void songURLSettingsChangedSignal();
+    void songNetworkSettingsChangedSignal();
+    void songProtocolSettingsChangedSignal();
+    void remoteAccessSettingsChangedSignal();
+    void webRemotePairRequestedSignal(QString pairingCode);
+    void webRemoteUnpairRequestedSignal();
+    void webRemoteOpenPageRequestedSignal();
+    void webRemoteQrLoginRequestedSignal();
+    void webRemoteQrLoginAnsweredSignal(bool allow);
+    void webRemoteQrLoginCancelRequestedSignal();
+    void orvixLinkSettingsChangedSignal();
+    void securitySettingsChangedSignal();
+    void streamerWidgetRelatedSettingsChangedSignal();
+    void stayOnTopSettingsChangedSignal();
+    void editEncoderButtonClicked(int encoderIndex);
+    void logLevelSettingsChangedSignal();
+    void customWindowTitleSettingsChangedSignal();
+    void uiScaleSettingsChangedSignal();
+    void themeSettingsChangedSignal();
+    void languageSettingsChangedSignal();
+    void meterFillStyleSettingsChangedSignal();
+    void runRecordingsCleanUpSignal();
+    void libraryPathChangedSignal();
+    void cleanupLibraryRequestedSignal();
+    void analyzeAllLoudnessRequested();
+    void cancelAnalyzeAllLoudnessRequested();
+    void loudnessAnalysisStateRequested();
+    void updateLoadedTracksCuesRequested();
+    void resetAllStartEndCuesRequested();
+    void cueDetectionStateRequested();
+
+public slots:
+    void setWebRemoteViewSlot(SettingsWindow::WebRemoteView view);
+    void refreshRemoteAccessPortSlot();
+    void refreshOrvixLinkPortSlot();
+    void setLoudnessAnalysisRunning(bool running);
+    void setLoudnessAnalysisProgress(int done, int total, int measuredTotal, int libraryTotal);
+    void refreshLoudnessStats();
+    void setLoadedTracksNeedCueUpdate(bool needed);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private slots:
+    void on_checkForUpdatesNowButton_clicked();
+    void on_customWindowTitleLineEdit_textEdited(const QString &text);
+    void on_sendTestMailButton_clicked();
+    void on_smtpServerLineEdit_editingFinished();
+    void on_smtpPortLineEdit_editingFinished();
+    void on_smtpUserLineEdit_editingFinished();
+    void on_smtpPasswordLineEdit_editingFinished();
+    void on_smtpSenderLineEdit_editingFinished();
+    void on_smtpRecipientLineEdit_editingFinished();
+    void on_subjectLineEdit_editingFinished();
+    void on_messagePlainTextEdit_textChanged();
+    void on_remotePortLineEdit_editingFinished();
+    void on_orvixLinkPortSpinBox_valueChanged(int value);
+    void on_editEncoderButton_clicked();
+    void on_fileSplitNowButton_clicked();
+    void on_runRecordingsCleanUpButton_clicked();
+    void on_loudnessAnalyzeAllButton_clicked();
+    void on_updateLoadedTracksCuesButton_clicked();
+    void on_resetAllCuesButton_clicked();
+
+private:
+    // Connected by hand: this toolkit has no checkStateChanged signal yet.
+    void checkForUpdatesStateChanged(Qt::CheckState state);
+    void smtpUseTlsStateChanged(Qt::CheckState state);
+    void pageRowChanged(int row);
+    void cancelPendingQrLogin();
+    void testMailSent(SendMail *mail, bool success, const QString &errorMessage);
+    void setAudioDeviceWidgetsEnabled(bool enabled);
+    void setRecordWidgetsEnabled(bool enabled);
+
+    PortAudioWrapper *m_portAudioWrapper = nullptr;
+    PortMIDIWrapper *m_portMidiWrapper = nullptr;
+    MIDICommandHandler *m_midiCommandHandler = nullptr;
+    std::unique_ptr<Ui::SettingsWindow> m_ui;
+    SettingsManager *m_settings = nullptr;
+    AudioDebugRecorder *m_debugRecorder = nullptr;
+    std::unique_ptr<WebManager> m_webManager;
+    std::unique_ptr<UpdateManager> m_updateManager;
+    bool m_midiLearning = false;
+    bool m_loudnessAnalysisRunning = false;
+    bool m_widgetsLoaded = false;
+    WebRemoteView m_webRemoteView;
+};
+
+Q_DECLARE_METATYPE(SettingsWindow::WebRemoteView)

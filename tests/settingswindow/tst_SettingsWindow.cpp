@@ -1,0 +1,413 @@
+#include "MessageCapture.h"
+#include "ModalAnswerer.h"
+#include "RecordingHttpServer.h"
+#include "SmtpServer.h"
+#include "TestGuard.h"
+
+#include "mainwindow/SendMail.h"
+#include "mainwindow/UpdateManager.h"
+#include "settings/SettingsManager.h"
+#include "settingswindow/SettingsWindow.h"
+#include "streaming/WebManager.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTcpServer>
+#include <QTemporaryDir>
+
+// The settings dialog offscreen: its pages, the records its fields edit, the
+// signals the main window listens to, the test mail against an SMTP peer and
+// "Check now" against an HTTP peer.
+class TestSettingsWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void pagesAreListedInOrderAndTheAudioPageComesFirst();
+    void loadingFillsTheFieldsWithoutEmittingAnything();
+    void editsWriteTheRecordAndTellTheMainWindow();
+    void portsOutsideTheRangeAreRefusedAndShownAgain_data();
+    void portsOutsideTheRangeAreRefusedAndShownAgain();
+    void testMailGoesOutWithTheFieldsAndTestValues();
+    void failedTestMailShowsTheErrorAndGivesTheButtonBack();
+    void checkNowAsksTheSiteExplicitly();
+    void checkNowWithoutAnUpdateCheckerOnlyLogs();
+    void ownClientTakesTheMainClientsTlsSettings();
+    void leavingTheRemotePageCancelsAPendingQrLogin();
+    void lockingTheRecordPageOffersSplitNow();
+
+private:
+    template <typename T> T *child(SettingsWindow &window, const char *name)
+    {
+        return window.findChild<T *>(QLatin1String(name));
+    }
+    static void type(QLineEdit *edit, const QString &text)
+    {
+        edit->setText(text);
+        emit edit->editingFinished();
+    }
+
+    QTemporaryDir m_dir;
+    SmtpServer m_smtp;
+    SettingsManager *m_store = SettingsManager::instance();
+};
+
+void TestSettingsWindow::initTestCase()
+{
+    QVERIFY(SendMail::globalInit());
+    QVERIFY(m_dir.isValid());
+    QCOMPARE(
+        m_store->init(m_dir.filePath(QStringLiteral("ORVIX.ini"))), SettingsManager::SettingsOk);
+    QVERIFY2(m_smtp.start(), qPrintable(m_smtp.output()));
+}
+
+void TestSettingsWindow::init()
+{
+    m_store->setDefaultSettings();
+    m_store->miscSettings = {};
+    m_store->notificationSettings = {};
+    m_store->networkControlSettings = {};
+    m_store->orvixLinkSettings = {};
+    m_store->securitySettings = {};
+}
+
+void TestSettingsWindow::pagesAreListedInOrderAndTheAudioPageComesFirst()
+{
+    QWidget parent;
+    SettingsWindow window(&parent);
+    QCOMPARE(window.objectName(), QStringLiteral("SettingsWindow"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("ORVIX Settings"));
+    QVERIFY(!window.isModal());
+    QCOMPARE(window.height(), 750);
+
+    auto *list = child<QListWidget>(window, "settingsListWidget");
+    auto *stack = child<QStackedWidget>(window, "settingsStackedWidget");
+    QCOMPARE(list->accessibleName(), QStringLiteral("Settings pages"));
+    QCOMPARE(stack->accessibleName(), QStringLiteral("Settings page"));
+    const QStringList texts = { "Audio", "Stream", "Record", "Song update", "Song protocol",
+        "Audio Player", "Network Control", "ORVIX Remote", "MIDI Control", "ORVIX Link",
+        "Notifications", "Security", "Misc" };
+    const QStringList pages = { "audioSettings", "streamSettings", "recordSettings",
+        "songUpdateSettings", "songProtocolSettings", "librarySettings", "networkControlSettings",
+        "webRemoteSettings", "midiSettings", "orvixLinkSettings", "notificationSettings",
+        "securitySettings", "miscSettings" };
+    QCOMPARE(list->count(), texts.size());
+    QCOMPARE(stack->count(), pages.size());
+    for (int row = 0; row < texts.size(); ++row) {
+        QCOMPARE(list->item(row)->text(), texts.at(row));
+        QCOMPARE(stack->widget(row)->objectName(), pages.at(row));
+    }
+    QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("audioSettings"));
+
+    window.setCurrentPage(SettingsWindow::AudioPlayerPage);
+    QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("librarySettings"));
+    QCOMPARE(list->currentRow(), 5);
+    window.setCurrentPage(SettingsWindow::RecordPage);
+    QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("recordSettings"));
+
+    auto *send = child<QPushButton>(window, "sendTestMailButton");
+    QCOMPARE(send->text(), QStringLiteral(" Send Test Mail"));
+    QCOMPARE(send->accessibleName(), QStringLiteral("Send test mail"));
+    QCOMPARE(child<QLineEdit>(window, "smtpPasswordLineEdit")->echoMode(), QLineEdit::Password);
+    QCOMPARE(child<QPushButton>(window, "checkForUpdatesNowButton")->text(),
+        QStringLiteral("Check now"));
+}
+
+void TestSettingsWindow::loadingFillsTheFieldsWithoutEmittingAnything()
+{
+    m_store->notificationSettings.mailServer = QStringLiteral("mail.example");
+    m_store->notificationSettings.mailPort = 587;
+    m_store->notificationSettings.useTLS = true;
+    m_store->notificationSettings.mailRecipient = QStringLiteral("dj@example.org");
+    m_store->notificationSettings.mailBody = QStringLiteral("Line 1\nLine 2");
+    m_store->miscSettings.customWindowTitle = QStringLiteral("Studio B");
+    m_store->networkControlSettings.port = 4200;
+    m_store->orvixLinkSettings.listenPort = 9100;
+    QWidget parent;
+    SettingsWindow window(&parent);
+    QSignalSpy changed(&window, &SettingsWindow::settingsChanged);
+    QSignalSpy link(&window, &SettingsWindow::orvixLinkSettingsChangedSignal);
+    window.setSettingsWidgets();
+    window.setSettingsWidgets();
+
+    QCOMPARE(
+        child<QLineEdit>(window, "smtpServerLineEdit")->text(), QStringLiteral("mail.example"));
+    QCOMPARE(child<QLineEdit>(window, "smtpPortLineEdit")->text(), QStringLiteral("587"));
+    QVERIFY(child<QCheckBox>(window, "smtpUseTLSCheckBox")->isChecked());
+    QCOMPARE(child<QLineEdit>(window, "smtpRecipientLineEdit")->text(),
+        QStringLiteral("dj@example.org"));
+    QCOMPARE(child<QPlainTextEdit>(window, "messagePlainTextEdit")->toPlainText(),
+        QStringLiteral("Line 1\nLine 2"));
+    QCOMPARE(
+        child<QLineEdit>(window, "customWindowTitleLineEdit")->text(), QStringLiteral("Studio B"));
+    QCOMPARE(child<QLineEdit>(window, "remotePortLineEdit")->text(), QStringLiteral("4200"));
+    QCOMPARE(child<QSpinBox>(window, "orvixLinkPortSpinBox")->value(), 9100);
+    QVERIFY(child<QCheckBox>(window, "confirmDisconnectAllCheckBox")
+                ->text()
+                .startsWith(QStringLiteral("Ask before disconnecting all stations with ")));
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(link.count(), 0);
+
+    // The main window moved the command server: the page shows where it is.
+    m_store->networkControlSettings.port = 4201;
+    window.refreshRemoteAccessPortSlot();
+    QCOMPARE(child<QLineEdit>(window, "remotePortLineEdit")->text(), QStringLiteral("4201"));
+    m_store->orvixLinkSettings.listenPort = 9101;
+    window.refreshOrvixLinkPortSlot();
+    QCOMPARE(child<QSpinBox>(window, "orvixLinkPortSpinBox")->value(), 9101);
+    QCOMPARE(link.count(), 0);
+}
+
+void TestSettingsWindow::editsWriteTheRecordAndTellTheMainWindow()
+{
+    QWidget parent;
+    SettingsWindow window(&parent);
+    window.setSettingsWidgets();
+    QSignalSpy title(&window, &SettingsWindow::customWindowTitleSettingsChangedSignal);
+    QSignalSpy changed(&window, &SettingsWindow::settingsChanged);
+    QSignalSpy remote(&window, &SettingsWindow::remoteAccessSettingsChangedSignal);
+    QSignalSpy link(&window, &SettingsWindow::orvixLinkSettingsChangedSignal);
+
+    QTest::keyClicks(
+        child<QLineEdit>(window, "customWindowTitleLineEdit"), QStringLiteral("On Air "));
+    QCOMPARE(title.count(), 7);
+    QCOMPARE(m_store->miscSettings.customWindowTitle, QStringLiteral("On Air "));
+
+    child<QCheckBox>(window, "checkForUpdatesCheckBox")->setChecked(false);
+    QVERIFY(!m_store->miscSettings.checkForUpdates);
+    type(child<QLineEdit>(window, "smtpServerLineEdit"), QStringLiteral("smtp.example"));
+    QCOMPARE(m_store->notificationSettings.mailServer, QStringLiteral("smtp.example"));
+    QCOMPARE(changed.count(), 2);
+
+    type(child<QLineEdit>(window, "remotePortLineEdit"), QStringLiteral("65535"));
+    QCOMPARE(m_store->networkControlSettings.port, 65535);
+    QCOMPARE(remote.count(), 1);
+    child<QSpinBox>(window, "orvixLinkPortSpinBox")->setValue(9200);
+    QCOMPARE(m_store->orvixLinkSettings.listenPort, 9200);
+    QCOMPARE(link.count(), 1);
+    QCOMPARE(changed.count(), 3);
+
+    // A sender that is no address is refused and the field shows the stored one.
+    ModalAnswerer answerer;
+    type(child<QLineEdit>(window, "smtpSenderLineEdit"), QStringLiteral("not an address"));
+    QCOMPARE(answerer.titles, QStringList { QStringLiteral("Invalid email address") });
+    QVERIFY(m_store->notificationSettings.mailSender.isEmpty());
+    QVERIFY(child<QLineEdit>(window, "smtpSenderLineEdit")->text().isEmpty());
+}
+
+void TestSettingsWindow::portsOutsideTheRangeAreRefusedAndShownAgain_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    for (const char *field : { "remotePortLineEdit", "smtpPortLineEdit" }) {
+        for (const char *text : { "0", "65536", "", "port", "99999999999" })
+            QTest::addRow("%s %s", field, text) << field << text;
+    }
+}
+
+void TestSettingsWindow::portsOutsideTheRangeAreRefusedAndShownAgain()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    m_store->networkControlSettings.port = 4128;
+    m_store->notificationSettings.mailPort = 25;
+    QWidget parent;
+    SettingsWindow window(&parent);
+    window.setSettingsWidgets();
+    QSignalSpy remote(&window, &SettingsWindow::remoteAccessSettingsChangedSignal);
+    QSignalSpy changed(&window, &SettingsWindow::settingsChanged);
+    ModalAnswerer answerer;
+    auto *edit = window.findChild<QLineEdit *>(field);
+    const QString stored = edit->text();
+    type(edit, text);
+    QCOMPARE(answerer.titles, QStringList { QStringLiteral("Invalid Port") });
+    QCOMPARE(answerer.texts, QStringList { QStringLiteral("Port must be between 1 and 65535.") });
+    QCOMPARE(edit->text(), stored);
+    QCOMPARE(m_store->networkControlSettings.port, 4128);
+    QCOMPARE(m_store->notificationSettings.mailPort, 25);
+    QCOMPARE(remote.count() + changed.count(), 0);
+}
+
+void TestSettingsWindow::testMailGoesOutWithTheFieldsAndTestValues()
+{
+    QWidget parent;
+    SettingsWindow window(&parent);
+    window.setSettingsWidgets();
+    // Typed but never confirmed: the test takes the fields, not the record.
+    child<QLineEdit>(window, "smtpServerLineEdit")->setText(m_smtp.host());
+    child<QLineEdit>(window, "smtpPortLineEdit")->setText(QString::number(m_smtp.port()));
+    child<QLineEdit>(window, "smtpUserLineEdit")->setText(SmtpServer::user());
+    child<QLineEdit>(window, "smtpPasswordLineEdit")->setText(SmtpServer::password());
+    child<QLineEdit>(window, "smtpSenderLineEdit")->setText(QStringLiteral("studio@example.org"));
+    child<QLineEdit>(window, "smtpRecipientLineEdit")->setText(QStringLiteral("dj@example.org"));
+    child<QLineEdit>(window, "subjectLineEdit")->setText(QStringLiteral("%EVENT% on %STATION%"));
+    child<QPlainTextEdit>(window, "messagePlainTextEdit")
+        ->setPlainText(QStringLiteral("%SONG% via %SERVER% at %DATE%"));
+    m_store->notificationSettings.mailServer.clear();
+
+    const qsizetype before = m_smtp.messages().size();
+    ModalAnswerer answerer({ QStringLiteral("OK") });
+    auto *send = child<QPushButton>(window, "sendTestMailButton");
+    send->click();
+    QVERIFY(!send->isEnabled());
+    QCOMPARE(send->text(), QStringLiteral(" Sending..."));
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.titles.size(), 1, 30000);
+    QVERIFY2(answerer.titles.first() == QStringLiteral("Email sent"),
+        qPrintable(answerer.texts.first()));
+    QCOMPARE(answerer.texts.first(), QStringLiteral("Success!\n\nEmail sent successfully."));
+    QTRY_VERIFY(send->isEnabled());
+    QCOMPARE(send->text(), QStringLiteral(" Send Test Mail"));
+
+    const QList<SmtpServer::Message> messages = m_smtp.messages();
+    QCOMPARE(messages.size(), before + 1);
+    const SmtpServer::Message &mail = messages.last();
+    QCOMPARE(mail.recipients, QList<QByteArray> { "dj@example.org" });
+    QCOMPARE(mail.authUser, QByteArray("orvix-mailer"));
+    QCOMPARE(mail.ehloName, QByteArray(SendMail::kGreetingDomain));
+    QVERIFY(!mail.tls);
+    QCOMPARE(mail.header("Subject"), QByteArray("Send Test Mail on Test Station"));
+    const QByteArray body = mail.body();
+    QVERIFY2(body.contains("Test Artist - Test Title via Test Server at "
+                 + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")).toLatin1()),
+        body.constData());
+    // The store was not touched by the test.
+    QVERIFY(m_store->notificationSettings.mailServer.isEmpty());
+}
+
+void TestSettingsWindow::failedTestMailShowsTheErrorAndGivesTheButtonBack()
+{
+    // A port that was free a moment ago: nothing answers there.
+    QTcpServer probe;
+    QVERIFY(probe.listen(QHostAddress::LocalHost));
+    const quint16 closedPort = probe.serverPort();
+    probe.close();
+
+    QWidget parent;
+    SettingsWindow window(&parent);
+    window.setSettingsWidgets();
+    child<QLineEdit>(window, "smtpServerLineEdit")->setText(QStringLiteral("127.0.0.1"));
+    child<QLineEdit>(window, "smtpPortLineEdit")->setText(QString::number(closedPort));
+    child<QLineEdit>(window, "smtpSenderLineEdit")->setText(QStringLiteral("studio@example.org"));
+    child<QLineEdit>(window, "smtpRecipientLineEdit")->setText(QStringLiteral("dj@example.org"));
+    ModalAnswerer answerer({ QStringLiteral("OK") });
+    auto *send = child<QPushButton>(window, "sendTestMailButton");
+    send->click();
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.titles.size(), 1, 30000);
+    QCOMPARE(answerer.titles.first(), QStringLiteral("Email sending failed"));
+    QVERIFY2(
+        answerer.texts.first().startsWith(QStringLiteral("Failed!\n\nEmail sending failed:\n\n")),
+        qPrintable(answerer.texts.first()));
+    QVERIFY(answerer.texts.first().size()
+        > QStringLiteral("Failed!\n\nEmail sending failed:\n\n").size());
+    QTRY_VERIFY(send->isEnabled());
+    QCOMPARE(send->text(), QStringLiteral(" Send Test Mail"));
+}
+
+void TestSettingsWindow::checkNowAsksTheSiteExplicitly()
+{
+    RecordingHttpServer http;
+    QVERIFY(http.start());
+    QVERIFY(http.writeFile(QStringLiteral("currentVersion.json"),
+        R"({"versions": [{"version": "1.5.0", "changes": ["this one"]}]})"));
+    QString site = http.url();
+    site.chop(1);
+
+    QWidget parent;
+    SettingsWindow window(&parent);
+    QVERIFY(window.updateManager());
+    window.setUpdateManager(std::make_unique<UpdateManager>(site));
+    // Only an explicit check says that nothing newer exists.
+    ModalAnswerer answerer({ QStringLiteral("OK") });
+    child<QPushButton>(window, "checkForUpdatesNowButton")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.titles.size(), 1, 10000);
+    QCOMPARE(answerer.titles.first(), QStringLiteral("No Update Available"));
+    QCOMPARE(http.requests().size(), 1);
+    QCOMPARE(http.requests().first().target, QByteArray("/currentVersion.json"));
+}
+
+void TestSettingsWindow::checkNowWithoutAnUpdateCheckerOnlyLogs()
+{
+    QWidget parent;
+    SettingsWindow window(&parent);
+    window.setUpdateManager(nullptr);
+    MessageCapture capture;
+    child<QPushButton>(window, "checkForUpdatesNowButton")->click();
+    QCOMPARE(capture.count(QtCriticalMsg, QStringLiteral("UpdateManager is not initialized")), 1);
+}
+
+void TestSettingsWindow::ownClientTakesTheMainClientsTlsSettings()
+{
+    QWidget parent;
+    SettingsWindow window(&parent);
+    QCOMPARE(window.webManager()->getTransferTimeout(), 10000);
+    window.copySslSettings(nullptr);
+
+    WebManager main;
+    main.setIgnoreAllSSLErrors(true);
+    main.setAllowedSslErrors({ QSslError::HostNameMismatch, QSslError::CertificateExpired });
+    main.setUserAgent(QStringLiteral("1.5.0"));
+    window.copySslSettings(&main);
+    QVERIFY(window.webManager()->getIgnoreAllSSLErrors());
+    QCOMPARE(window.webManager()->getAllowedSslErrors(), main.getAllowedSslErrors());
+    QCOMPARE(window.webManager()->getUserAgent(), QStringLiteral("1.5.0"));
+    QCOMPARE(window.webManager()->getTransferTimeout(), 2000);
+}
+
+void TestSettingsWindow::leavingTheRemotePageCancelsAPendingQrLogin()
+{
+    QWidget parent;
+    SettingsWindow window(&parent);
+    QSignalSpy cancel(&window, &SettingsWindow::webRemoteQrLoginCancelRequestedSignal);
+    window.setCurrentPage(SettingsWindow::MiscPage);
+    window.setCurrentPage(SettingsWindow::LinkPage);
+    QCOMPARE(cancel.count(), 0);
+
+    SettingsWindow::WebRemoteView view;
+    view.connectionState = 2;
+    view.qrState = 1;
+    window.setWebRemoteViewSlot(view);
+    window.setCurrentPage(SettingsWindow::WebRemotePage);
+    QCOMPARE(cancel.count(), 0);
+    window.setCurrentPage(SettingsWindow::SecurityPage);
+    QCOMPARE(cancel.count(), 1);
+
+    // An answered login waits for nothing.
+    view.qrState = 4;
+    window.setWebRemoteViewSlot(view);
+    window.setCurrentPage(SettingsWindow::WebRemotePage);
+    window.setCurrentPage(SettingsWindow::AudioPage);
+    QCOMPARE(cancel.count(), 1);
+    QCOMPARE(window.webRemoteView().connectionState, 2);
+}
+
+void TestSettingsWindow::lockingTheRecordPageOffersSplitNow()
+{
+    QWidget parent;
+    SettingsWindow window(&parent);
+    auto *split = child<QPushButton>(window, "fileSplitNowButton");
+    QSignalSpy splitNow(&window, &SettingsWindow::recordingFileSplitNowSignal);
+    QVERIFY(!split->isEnabled());
+    window.lockRecordSettings();
+    QVERIFY(split->isEnabled());
+    QVERIFY(!child<QWidget>(window, "recordEncoderComboBox")->isEnabled());
+    split->click();
+    QCOMPARE(splitNow.count(), 1);
+    window.unlockRecordSettings();
+    QVERIFY(!split->isEnabled());
+    QVERIFY(child<QWidget>(window, "recordEncoderComboBox")->isEnabled());
+
+    window.lockAudioDeviceSettings();
+    QVERIFY(!child<QWidget>(window, "input1ComboBox")->isEnabled());
+    window.unlockAudioDeviceSettings();
+    QVERIFY(child<QWidget>(window, "input1ComboBox")->isEnabled());
+}
+
+ORVIX_TEST_MAIN(TestSettingsWindow)
+#include "tst_SettingsWindow.moc"
