@@ -1,6 +1,11 @@
 #include "ServerWindow.h"
 
 #include "foundation/Util.h"
+#include "streaming/Icecast.h"
+#include "streaming/ReconnectMode.h"
+#include "streaming/RtmpStreamer.h"
+#include "streaming/ServerType.h"
+#include "streaming/Shoutcast.h"
 #include "ui_ServerWindow.h"
 
 #include <QButtonGroup>
@@ -22,6 +27,16 @@ namespace {
 int typeId(int serverType)
 {
     return std::clamp(serverType, 1, 5) - 1;
+}
+
+constexpr int kTestTimeoutMs = 5000;
+
+// A decimal number that fits 32 bits, else 0.
+int decimalOrZero(const QString &text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok, 10);
+    return ok ? value : 0;
 }
 
 } // namespace
@@ -173,10 +188,145 @@ void ServerWindow::on_serverListWidget_currentRowChanged(int newServerRow)
 
 void ServerWindow::on_testConnectionButton_clicked()
 {
-    // The connection test comes with the full entry editor; until then the
-    // button says so rather than pretending to have tried.
-    QMessageBox::information(
-        this, tr("Test Connection"), tr("The connection test is not available in this version."));
+    if (m_currentIndex < 0 || m_currentIndex >= m_tempServerList.size())
+        return;
+    readServerWidgets();
+    // The entry as it stands in the working copy: it can be tried before Save.
+    const SettingsManager::ServerSettings entry = m_tempServerList.at(m_currentIndex);
+    const ServerType type = ServerType(entry.serverType);
+    Streamer *streamer = nullptr;
+    if (type == ServerType::Icecast) {
+        auto *icecast = new Icecast(entry.useEncryption);
+        icecast->setIcecastProtocol(entry.icecastProtocol);
+        streamer = icecast;
+    } else if (type == ServerType::Shoutcast) {
+        auto *shoutcast = new Shoutcast(false);
+        shoutcast->setStreamID(decimalOrZero(entry.streamID));
+        streamer = shoutcast;
+    } else if (type == ServerType::Rtmp) {
+        auto *rtmp = new RtmpStreamer();
+        rtmp->setRtmpUrl(entry.rtmpUrl.trimmed());
+        rtmp->setStreamKey(entry.rtmpStreamKey);
+        rtmp->setImageSource(entry.rtmpImageSource);
+        rtmp->setStillImagePath(Util::fromDisplayPath(entry.rtmpStillImagePath.trimmed()));
+        rtmp->setVideoParameters(entry.rtmpVideoWidth, entry.rtmpVideoHeight, entry.rtmpVideoFps,
+            entry.rtmpVideoBitRate);
+        streamer = rtmp;
+    } else if (type == ServerType::OrvixLink) {
+        QMessageBox::information(this, tr("Test Connection"),
+            tr("The connection test for ORVIX Link servers is not available in "
+               "this version."));
+        return;
+    } else {
+        QMessageBox::critical(this, tr("Error"), tr("Invalid server type selected."));
+        return;
+    }
+
+    streamer->setName(QStringLiteral("Test Server"));
+    if (type != ServerType::Rtmp) {
+        streamer->setAddress(entry.address.trimmed());
+        streamer->setPort(uint16_t(entry.port));
+        streamer->setUser(entry.user.trimmed());
+        streamer->setPassword(entry.password);
+        streamer->setMountpoint(entry.mountpoint.trimmed());
+        streamer->setIcyName(entry.icyName);
+        streamer->setIcyDescription(entry.icyDescription);
+        streamer->setIcyGenre(entry.icyGenre);
+        streamer->setIcyURL(entry.icyURL);
+        streamer->setIcyIsPublic(entry.icyIsPublic);
+        streamer->setForceUTF8(m_settings->songUpdateSettings.forceUTF8);
+        const SettingsManager::SecuritySettings &security = m_settings->securitySettings;
+        QList<QSslError::SslError> allowed;
+        if (security.allowSelfSignedCertificates)
+            allowed << QSslError::SelfSignedCertificate;
+        if (security.allowExpiredCertificates)
+            allowed << QSslError::CertificateExpired;
+        if (security.allowHostnameMismatch)
+            allowed << QSslError::HostNameMismatch;
+        streamer->setAllowedSslErrors(allowed);
+        streamer->setIgnoreAllSSLErrors(security.ignoreAllSSLErrors);
+        streamer->setCaFileAndDirectory(security.caCertFile, security.caCertFolder);
+        streamer->setUserAgent(QStringLiteral("ORVIX 1.5.0"));
+    }
+    streamer->setCodec(type == ServerType::Rtmp ? Encoder::AAC : Encoder::MP3);
+    streamer->setChannelCount(2);
+    streamer->setSampleRate(48000);
+    streamer->setBitRate(128);
+    streamer->setReconnectMode(ReconnectMode::Never);
+    streamer->setUpdateListenerCountInterval(0);
+
+    m_testStreamer = streamer;
+    connect(streamer, &Streamer::streamEstablishedSignal, this, [this] {
+        endConnectionTest(QMessageBox::Information, tr("Connection successful"),
+            tr("Success!\n\nConnection to server established.\n\n"), true);
+    });
+    connect(streamer, &Streamer::serverResponseErrorSignal, this,
+        [this](Streamer::FailedReason reason, const QString &, const QString &response) {
+            QString text = tr("Failed!\n\nConnection to server failed.\n\n");
+            if (reason == Streamer::AuthenticationRejected)
+                text += tr("Reason:\nWrong password or username supplied.");
+            else if (reason == Streamer::MountpointInUse)
+                text += tr("Mount point is already in use.");
+            else
+                text += tr("The server returned an unexpected answer. See below message for "
+                           "details\n\n")
+                    + response;
+            endConnectionTest(QMessageBox::Critical, tr("Connection failed"), text, false);
+        });
+    connect(streamer, &Streamer::connectionLostSignal, this, [this, entry](Streamer::State state) {
+        const QString details = m_testStreamer ? m_testStreamer->getLastErrorMessage() : QString();
+        QString text;
+        if (state == Streamer::Disconnected || state == Streamer::ConnectionRefused) {
+            text = tr("Failed!\n\nCould not establish a connection to server.\n\n")
+                + tr("Please check the server address and port settings.\n\n");
+            if (entry.serverType == int(ServerType::Rtmp)
+                && entry.rtmpUrl.startsWith(QLatin1String("rtmps://"), Qt::CaseInsensitive))
+                text += tr("Note: RTMPS often uses a different port than plain RTMP "
+                           "(commonly 443 instead of 1935). Verify the port with your "
+                           "streaming provider.\n\n");
+        } else if (state == Streamer::ConnectionFailed) {
+            text = tr("Failed!\n\nA connection could be established but the server closed "
+                      "the connection without sending a response.\n\n");
+            if (entry.serverType == int(ServerType::Icecast) && !entry.useEncryption)
+                text += tr("This can happen if you are trying to connect to a SSL/TLS "
+                           "server but encryption is disabled.\n")
+                    + tr("Please enable TLS/SSL encryption and try again.\n\n");
+            if (entry.serverType == int(ServerType::Shoutcast))
+                text += tr("This can happen if you are trying to connect to a Shoutcast 1 "
+                           "server which is already in use.\n\n");
+        } else {
+            return; // still trying
+        }
+        text += tr("Error details:\n%1").arg(details);
+        endConnectionTest(QMessageBox::Information, tr("Connection failed"), text, false);
+    });
+    connect(streamer, &Streamer::connectionTimeoutSignal, this, [this, entry] {
+        QString text = tr("Failed!\n\nConnection to server timed out.\n\n");
+        if (entry.serverType == int(ServerType::Icecast) && entry.useEncryption)
+            text += tr("This can happen if you have SSL/TLS encryption enabled but the server does "
+                       "not support it.\n\n")
+                + tr("Please disable TLS/SSL encryption and try again.\n\n");
+        endConnectionTest(QMessageBox::Information, tr("Connection failed"), text, false);
+    });
+    m_ui->testConnectionButton->setEnabled(false);
+    m_ui->testConnectionButton->setText(QLatin1Char(' ') + tr("Testing..."));
+    streamer->setConnectionTimeout(kTestTimeoutMs);
+    streamer->startStream();
+}
+
+void ServerWindow::endConnectionTest(
+    QMessageBox::Icon icon, const QString &title, const QString &text, bool stopFirst)
+{
+    if (stopFirst && m_testStreamer)
+        m_testStreamer->stopStream();
+    QMessageBox box(icon, title, text, QMessageBox::Ok, this);
+    box.exec();
+    m_ui->testConnectionButton->setEnabled(true);
+    m_ui->testConnectionButton->setText(QLatin1Char(' ') + tr("Test Connection"));
+    if (m_testStreamer) {
+        m_testStreamer->deleteLater();
+        m_testStreamer = nullptr;
+    }
 }
 
 // ---- VELN import ------------------------------------------------------------------

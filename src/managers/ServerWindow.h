@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QMessageBox>
 
 #include <functional>
 #include <memory>
@@ -13,6 +14,8 @@
 namespace Ui {
 class ServerWindow;
 }
+
+class Streamer;
 
 // The server manager: the list of streaming servers stations can use. It
 // edits a working copy of the store's server list; only Save puts the copy
@@ -44,6 +47,8 @@ public:
         return m_tempServerList;
     }
     int currentServerIndex() const { return m_currentIndex; }
+    // The client of a running connection test; null while none runs.
+    Streamer *testStreamer() const { return m_testStreamer; }
 
 signals:
     void serverSettingsChangedSignal();
@@ -70,8 +75,11 @@ private:
     // The discard answer of the close question: the copy goes and so does the window.
     void discardChanges();
     QString validateServerName(const QString &name);
+    void endConnectionTest(
+        QMessageBox::Icon icon, const QString &title, const QString &text, bool stopFirst);
 
     std::unique_ptr<Ui::ServerWindow> m_ui;
+    Streamer *m_testStreamer = nullptr;
     SettingsManager *m_settings = nullptr;
     QList<SettingsManager::ServerSettings> m_tempServerList;
     int m_currentIndex = 0;

@@ -1,3 +1,4 @@
+#include "IcecastServer.h"
 #include "ModalAnswerer.h"
 #include "TestGuard.h"
 
@@ -14,6 +15,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTcpServer>
 #include <QTemporaryDir>
 
 // The server manager offscreen: its form, the working copy that only Save
@@ -35,6 +37,8 @@ private slots:
     void defaultConfigurationOffersThreeWays_data();
     void defaultConfigurationOffersThreeWays();
     void vanishedDefaultFileIsReportedAsUnreadable();
+    void connectionTestReportsTheServersAnswer_data();
+    void connectionTestReportsTheServersAnswer();
 
 private:
     QString write(const QByteArray &content);
@@ -330,6 +334,72 @@ void TestServerWindow::vanishedDefaultFileIsReportedAsUnreadable()
     window.findChild<QPushButton *>(QStringLiteral("importVELNServersButton"))->click();
     QCOMPARE(answerer.titles, (QStringList { "Import from VELN", "Import Error" }));
     QVERIFY(rows(window).isEmpty());
+}
+
+void TestServerWindow::connectionTestReportsTheServersAnswer_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("closedPort");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("textStart");
+    QTest::newRow("accepted") << int(ServerType::Icecast) << "orvix-src" << false
+                              << "Connection successful"
+                              << "Success!\n\nConnection to server established.\n\n";
+    QTest::newRow("wrong password")
+        << int(ServerType::Icecast) << "wrong" << false << "Connection failed"
+        << "Failed!\n\nConnection to server failed.\n\nReason:\nWrong password or username "
+           "supplied.";
+    QTest::newRow("nobody listening")
+        << int(ServerType::Icecast) << "orvix-src" << true << "Connection failed"
+        << "Failed!\n\nCould not establish a connection to server.\n\nPlease check the server "
+           "address and port settings.\n\nError details:\n";
+    QTest::newRow("WebRTC") << int(ServerType::WebRtc) << "" << false << "Error"
+                            << "Invalid server type selected.";
+}
+
+void TestServerWindow::connectionTestReportsTheServersAnswer()
+{
+    QFETCH(int, type);
+    QFETCH(QString, password);
+    QFETCH(bool, closedPort);
+    QFETCH(QString, title);
+    QFETCH(QString, textStart);
+    static IcecastServer icecast;
+    if (!icecast.isRunning())
+        QVERIFY(icecast.start());
+    quint16 port = icecast.port();
+    if (closedPort) {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        port = probe.serverPort();
+    }
+    SettingsManager::ServerSettings entry;
+    entry.name = QStringLiteral("Studio");
+    entry.serverType = type;
+    entry.address = QStringLiteral("127.0.0.1");
+    entry.port = port;
+    entry.user = QStringLiteral("source");
+    entry.password = password;
+    entry.mountpoint = QStringLiteral("/test.mp3");
+    m_store->serverSettingsList = { entry };
+
+    QWidget parent;
+    ServerWindow window(&parent);
+    auto *test = window.findChild<QPushButton *>(QStringLiteral("testConnectionButton"));
+    bool disabledWhileOpen = false;
+    ModalAnswerer answerer({ QStringLiteral("OK") });
+    answerer.setWhileOpen([&](const QString &) {
+        disabledWhileOpen = !test->isEnabled() && test->text() == QStringLiteral(" Testing...");
+    });
+    test->click();
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.titles.size(), 1, 15000);
+    QCOMPARE(answerer.titles.first(), title);
+    QVERIFY2(answerer.texts.first().startsWith(textStart), qPrintable(answerer.texts.first()));
+    QTRY_VERIFY(test->isEnabled());
+    QCOMPARE(test->text(), QStringLiteral(" Test Connection"));
+    QVERIFY(!window.testStreamer());
+    QCOMPARE(disabledWhileOpen, type != int(ServerType::WebRtc));
 }
 
 ORVIX_TEST_MAIN(TestServerWindow)
