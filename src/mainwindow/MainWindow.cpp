@@ -216,6 +216,7 @@ MainWindow::MainWindow(const CommandLineArgs &args, QWidget *parent)
     checkMicrophonePermission();
     setupAudioDevices();
     setupMidi();
+    connectToolWindows();
     connectStartupSignals();
     setupAudioProcessor();
     setupAudioProcessingChainSlot(m_settings->audioSettings, {});
@@ -397,6 +398,121 @@ bool MainWindow::showWindow(QWidget *window, bool askPassword)
     window->raise();
     window->activateWindow();
     return true;
+}
+
+void MainWindow::connectToolWindows()
+{
+    m_settingsWindow->setPortAudioWrapper(m_audioWrapper);
+    m_settingsWindow->setPortMIDIWrapper(m_midiWrapper);
+    m_settingsWindow->setSettingsWidgets();
+
+    connect(m_ui->mainSettingsAction, &QAction::triggered, this,
+            [this] { showWindow(m_settingsWindow, true); });
+    connect(m_ui->schedulerAction, &QAction::triggered, this,
+            [this] { showWindow(m_schedulerWindow, true); });
+    connect(m_ui->streamerManagerAction, &QAction::triggered, this, &MainWindow::openStationManager);
+    connect(m_ui->serverManagerAction, &QAction::triggered, this, &MainWindow::openServerManager);
+    connect(m_ui->encoderManagerAction, &QAction::triggered, this, &MainWindow::openEncoderManager);
+    connect(m_ui->playerAction, &QAction::triggered, this,
+            [this] { showWindow(m_playerWindow, false); });
+    connect(m_playerWindow, &PlayerWindow::openPlayerSettingsRequested, this, [this] {
+        if (showWindow(m_settingsWindow, true))
+            m_settingsWindow->setCurrentPage(SettingsWindow::AudioPlayerPage);
+    });
+    connect(m_playerWindow, &PlayerWindow::showMainWindowRequested, this,
+            [this] { showWindow(this, false); });
+    connect(m_ui->creditsAndLicensesAction, &QAction::triggered, this,
+            [this] { showWindow(m_licensesWindow, false); });
+    connect(m_settingsWindow, &SettingsWindow::customWindowTitleSettingsChangedSignal, this,
+            &MainWindow::updateWindowTitle);
+
+    connect(m_streamerWindow, &StreamerWindow::streamerSettingsChangedSignal, m_schedulerWindow,
+            &SchedulerWindow::updateStreamerListSlot);
+    connect(m_streamerWindow, &StreamerWindow::openServerManagerButtonClicked, this,
+            &MainWindow::onOpenServerManagerRequested);
+    connect(m_streamerWindow, &StreamerWindow::openEncoderManagerButtonClicked, this,
+            &MainWindow::onOpenEncoderManagerRequested);
+    connect(m_serverWindow, &ServerWindow::serverSettingsChangedSignal, m_streamerWindow,
+            &StreamerWindow::updateServerListSlot);
+    connect(m_encoderWindow, &EncoderWindow::encoderSettingsChangedSignal, m_streamerWindow,
+            &StreamerWindow::updateEncoderListSlot);
+    connect(m_encoderWindow, &EncoderWindow::encoderSettingsChangedSignal, m_settingsWindow,
+            &SettingsWindow::updateRecordEncoderList);
+    connect(m_settingsWindow, &SettingsWindow::editEncoderButtonClicked, this,
+            &MainWindow::onEditEncoderRequested);
+
+    // The library, loudness and cue requests between the settings and the player.
+    connect(m_settingsWindow, &SettingsWindow::libraryPathChangedSignal, m_playerWindow,
+            &PlayerWindow::onLibraryPathChangedSlot);
+    connect(m_settingsWindow, &SettingsWindow::cleanupLibraryRequestedSignal, m_playerWindow,
+            &PlayerWindow::onLibraryPathChangedSlot);
+    connect(m_settingsWindow, &SettingsWindow::settingsChanged, m_playerWindow,
+            &PlayerWindow::onNormalizationSettingsChanged);
+    connect(m_settingsWindow, &SettingsWindow::settingsChanged, m_playerWindow,
+            &PlayerWindow::onSilenceSkipSettingsChanged);
+    connect(m_settingsWindow, &SettingsWindow::analyzeAllLoudnessRequested, m_playerWindow,
+            &PlayerWindow::startBulkLoudnessAnalysis);
+    connect(m_settingsWindow, &SettingsWindow::cancelAnalyzeAllLoudnessRequested, m_playerWindow,
+            &PlayerWindow::stopBulkLoudnessAnalysis);
+    connect(m_playerWindow, &PlayerWindow::bulkLoudnessProgress, m_settingsWindow,
+            &SettingsWindow::setLoudnessAnalysisProgress);
+    connect(m_settingsWindow, &SettingsWindow::updateLoadedTracksCuesRequested, m_playerWindow,
+            &PlayerWindow::updateLoadedTracksCues);
+    connect(m_settingsWindow, &SettingsWindow::resetAllStartEndCuesRequested, m_playerWindow,
+            &PlayerWindow::resetAllStartEndCuesToAutomatic);
+    connect(m_playerWindow, &PlayerWindow::loadedTracksCueStateChanged, m_settingsWindow,
+            &SettingsWindow::setLoadedTracksNeedCueUpdate);
+}
+
+void MainWindow::showLockedManager(QWidget *window, bool locked, const QString &warning)
+{
+    // The lock only takes Save away: the settings can still be looked at.
+    if (locked)
+        QMessageBox::warning(this, tr("Warning"), warning);
+    showWindow(window, true);
+}
+
+void MainWindow::openStationManager()
+{
+    const bool locked = m_isConnectingOrConnected;
+    m_streamerWindow->setSaveButtonEnabled(!locked);
+    showLockedManager(m_streamerWindow, locked,
+                      tr("Making changes to Station settings is not allowed while streaming."));
+}
+
+void MainWindow::openServerManager()
+{
+    const bool locked = m_isConnectingOrConnected;
+    m_serverWindow->setSaveButtonEnabled(!locked);
+    showLockedManager(m_serverWindow, locked,
+                      tr("Making changes to Server settings is not allowed while streaming."));
+}
+
+void MainWindow::openEncoderManager()
+{
+    const bool locked = m_isConnectingOrConnected || isRecording();
+    m_encoderWindow->setSaveButtonEnabled(!locked);
+    showLockedManager(m_encoderWindow, locked,
+                      tr("Making changes to Encoder settings is not allowed while streaming or "
+                         "recording."));
+}
+
+void MainWindow::onOpenServerManagerRequested(int serverIndex)
+{
+    if (showWindow(m_serverWindow, true))
+        m_serverWindow->selectServerSettings(serverIndex);
+}
+
+void MainWindow::onOpenEncoderManagerRequested(int encoderIndex)
+{
+    if (showWindow(m_encoderWindow, true))
+        m_encoderWindow->selectEncoderSettings(encoderIndex);
+}
+
+void MainWindow::onEditEncoderRequested(int encoderIndex)
+{
+    if (showWindow(m_encoderWindow, true))
+        m_encoderWindow->selectEncoderSettings(encoderIndex);
 }
 
 // ---- start-up ---------------------------------------------------------------

@@ -206,6 +206,14 @@ public:
     ServerWindow *serverWindow() const { return m_serverWindow; }
     EncoderWindow *encoderWindow() const { return m_encoderWindow; }
     LicensesWindow *licensesWindow() const { return m_licensesWindow; }
+    // The station, server and encoder managers open locked for saving while
+    // on air (the encoder manager also while recording), after a warning.
+    void openStationManager();
+    void openServerManager();
+    void openEncoderManager();
+    void onOpenServerManagerRequested(int serverIndex);
+    void onOpenEncoderManagerRequested(int encoderIndex);
+    void onEditEncoderRequested(int encoderIndex);
 
 signals:
     void recordingStoppedSignal();
@@ -273,6 +281,11 @@ private:
     // managers before the player; the credits after the mixer.
     void createToolWindows();
     void createCreditsWindow();
+    // The settings window's devices and pages, and the connections between
+    // the tool windows, the menu and the player window.
+    void connectToolWindows();
+    // The warning of a manager opened while it is locked, then the window.
+    void showLockedManager(QWidget *window, bool locked, const QString &warning);
 
     // ---- start-up steps, least broadcast control, detection and session
     void setupSongSources();

@@ -1,5 +1,6 @@
 #include "FakeAudioBackend.h"
 #include "FakeMidiBackend.h"
+#include "ModalAnswerer.h"
 #include "TestGuard.h"
 
 #include "foundation/AppLook.h"
@@ -14,8 +15,11 @@
 #include "stations/SchedulerWindow.h"
 #include "stations/StreamerWindow.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -33,6 +37,14 @@ private slots:
     void showingBringsAMinimisedWindowBack();
     void protectedWindowsOpenOnlyWithThePassword_data();
     void protectedWindowsOpenOnlyWithThePassword();
+    void menuEntriesOpenTheirWindows_data();
+    void menuEntriesOpenTheirWindows();
+    void managersOpenLockedWhileOnAir_data();
+    void managersOpenLockedWhileOnAir();
+    void managersOpenAtTheEntryAskedFor();
+    void savesInOneManagerReachTheOthers();
+    void playerSettingsRequestOpensTheAudioPlayerPage();
+    void customTitleTypedInTheSettingsRenamesTheWindow();
 
 private:
     MainWindow *makeWindow();
@@ -192,6 +204,205 @@ void TestMainWindowToolWindows::protectedWindowsOpenOnlyWithThePassword()
     QCOMPARE(m_prompts, 2);
     window->licensesWindow()->hide();
     QVERIFY(store()->removePassword());
+}
+
+void TestMainWindowToolWindows::menuEntriesOpenTheirWindows_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("settings") << "mainSettingsAction"
+                              << "SettingsWindow";
+    QTest::newRow("scheduler") << "schedulerAction"
+                               << "SchedulerWindow";
+    QTest::newRow("stations") << "streamerManagerAction"
+                              << "StreamerWindow";
+    QTest::newRow("servers") << "serverManagerAction"
+                             << "ServerWindow";
+    QTest::newRow("encoders") << "encoderManagerAction"
+                              << "EncoderWindow";
+    QTest::newRow("credits") << "creditsAndLicensesAction"
+                             << "LicensesWindow";
+    QTest::newRow("player") << "playerAction"
+                            << "PlayerWindow";
+}
+
+void TestMainWindowToolWindows::menuEntriesOpenTheirWindows()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, window);
+    MainWindow *main = makeWindow();
+    const QList<QWidget *> tools = { main->settingsWindow(), main->schedulerWindow(),
+        main->streamerWindow(), main->serverWindow(), main->encoderWindow(), main->licensesWindow(),
+        main->playerWindow() };
+    ModalAnswerer answerer;
+    main->findChild<QAction *>(action)->trigger();
+    for (QWidget *tool : tools)
+        QCOMPARE(tool->isVisible(), tool->inherits(window.toLatin1().constData()));
+    QVERIFY(answerer.titles.isEmpty());
+    for (QWidget *tool : tools)
+        tool->hide();
+}
+
+void TestMainWindowToolWindows::managersOpenLockedWhileOnAir_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("onAir");
+    QTest::addColumn<bool>("recording");
+    QTest::addColumn<QString>("warning");
+    const QString stations = "Making changes to Station settings is not allowed while streaming.";
+    const QString servers = "Making changes to Server settings is not allowed while streaming.";
+    const QString encoders
+        = "Making changes to Encoder settings is not allowed while streaming or recording.";
+    QTest::newRow("stations idle") << "streamerManagerAction" << false << false << "";
+    QTest::newRow("stations on air") << "streamerManagerAction" << true << false << stations;
+    QTest::newRow("stations recording") << "streamerManagerAction" << false << true << "";
+    QTest::newRow("servers on air") << "serverManagerAction" << true << false << servers;
+    QTest::newRow("servers recording") << "serverManagerAction" << false << true << "";
+    QTest::newRow("encoders idle") << "encoderManagerAction" << false << false << "";
+    QTest::newRow("encoders on air") << "encoderManagerAction" << true << false << encoders;
+    QTest::newRow("encoders recording") << "encoderManagerAction" << false << true << encoders;
+}
+
+void TestMainWindowToolWindows::managersOpenLockedWhileOnAir()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, onAir);
+    QFETCH(bool, recording);
+    QFETCH(QString, warning);
+    MainWindow *main = makeWindow();
+    QWidget *manager = action.startsWith("streamer")
+        ? static_cast<QWidget *>(main->streamerWindow())
+        : action.startsWith("server") ? static_cast<QWidget *>(main->serverWindow())
+                                      : static_cast<QWidget *>(main->encoderWindow());
+    main->setStationsActive(onAir);
+    main->setRecordingState(recording ? 1 : 0);
+    bool hiddenDuringWarning = false;
+    ModalAnswerer answerer({ QStringLiteral("OK") });
+    answerer.setWhileOpen([&](const QString &) { hiddenDuringWarning = !manager->isVisible(); });
+    main->findChild<QAction *>(action)->trigger();
+    QCOMPARE(answerer.texts, warning.isEmpty() ? QStringList() : QStringList { warning });
+    if (!warning.isEmpty()) {
+        QCOMPARE(answerer.titles, QStringList { QStringLiteral("Warning") });
+        QVERIFY(hiddenDuringWarning);
+    }
+    QVERIFY(manager->isVisible());
+    QCOMPARE(manager->findChild<QWidget *>(QStringLiteral("saveButton"))->isEnabled(),
+        warning.isEmpty());
+    manager->hide();
+
+    // Off air again: the next opening gives Save back.
+    main->setStationsActive(false);
+    main->setRecordingState(0);
+    main->findChild<QAction *>(action)->trigger();
+    QVERIFY(manager->findChild<QWidget *>(QStringLiteral("saveButton"))->isEnabled());
+    manager->hide();
+}
+
+void TestMainWindowToolWindows::managersOpenAtTheEntryAskedFor()
+{
+    MainWindow *main = makeWindow();
+    SettingsManager::ServerSettings a;
+    a.name = QStringLiteral("A");
+    SettingsManager::ServerSettings b;
+    b.name = QStringLiteral("B");
+    store()->serverSettingsList = { a, b };
+    ServerWindow *servers = main->serverWindow();
+    // The manager keeps its working copy: cancel takes a fresh one from the store.
+    QMetaObject::invokeMethod(
+        servers->findChild<QPushButton *>(QStringLiteral("cancelButton")), "click");
+    emit main->streamerWindow()->openServerManagerButtonClicked(1);
+    QVERIFY(servers->isVisible());
+    QCOMPARE(servers->currentServerIndex(), 1);
+    servers->hide();
+
+    store()->encoderSettingsList.clear();
+    for (const char *name : { "MP3", "AAC", "Opus", "FLAC" }) {
+        EncoderSettings preset;
+        preset.name = QLatin1String(name);
+        store()->encoderSettingsList.append(preset);
+    }
+    QMetaObject::invokeMethod(
+        main->encoderWindow()->findChild<QPushButton *>(QStringLiteral("cancelButton")), "click");
+    emit main->settingsWindow()->editEncoderButtonClicked(2);
+    QVERIFY(main->encoderWindow()->isVisible());
+    QCOMPARE(main->encoderWindow()->currentEncoderIndex(), 2);
+    main->encoderWindow()->hide();
+    emit main->streamerWindow()->openEncoderManagerButtonClicked(3);
+    QCOMPARE(main->encoderWindow()->currentEncoderIndex(), 3);
+    main->encoderWindow()->hide();
+}
+
+void TestMainWindowToolWindows::savesInOneManagerReachTheOthers()
+{
+    MainWindow *main = makeWindow();
+    SettingsManager::StationSettings station;
+    station.name = QStringLiteral("Main");
+    store()->stationSettingsList = { station };
+    // A new server saved in the server manager is offered by the station manager.
+    main->serverWindow()->show();
+    main->serverWindow()->findChild<QPushButton *>(QStringLiteral("addServerButton"))->click();
+    main->serverWindow()->findChild<QPushButton *>(QStringLiteral("saveButton"))->click();
+    auto *servers
+        = main->streamerWindow()->findChild<QComboBox *>(QStringLiteral("serverComboBox"));
+    QCOMPARE(servers->findText(QStringLiteral("New Server")), 0);
+
+    // A station saved in the station manager appears in the scheduler.
+    QMetaObject::invokeMethod(
+        main->streamerWindow()->findChild<QPushButton *>(QStringLiteral("cancelButton")), "click");
+    main->streamerWindow()->show();
+    main->streamerWindow()->findChild<QPushButton *>(QStringLiteral("saveButton"))->click();
+    auto *stations
+        = main->schedulerWindow()->findChild<QListWidget *>(QStringLiteral("streamerListWidget"));
+    QCOMPARE(stations->count(), 1);
+    QCOMPARE(stations->item(0)->text(), QStringLiteral("Main"));
+
+    // Saved presets reach the record page's encoder list.
+    EncoderSettings preset;
+    preset.name = QStringLiteral("Late preset");
+    store()->encoderSettingsList.append(preset);
+    main->encoderWindow()->show();
+    QMetaObject::invokeMethod(
+        main->encoderWindow()->findChild<QPushButton *>(QStringLiteral("cancelButton")), "click");
+    main->encoderWindow()->show();
+    main->encoderWindow()->findChild<QPushButton *>(QStringLiteral("saveButton"))->click();
+    auto *record
+        = main->settingsWindow()->findChild<QComboBox *>(QStringLiteral("recordEncoderComboBox"));
+    QVERIFY(record->findText(QStringLiteral("Late preset")) >= 0);
+}
+
+void TestMainWindowToolWindows::playerSettingsRequestOpensTheAudioPlayerPage()
+{
+    MainWindow *main = makeWindow();
+    SettingsWindow *settings = main->settingsWindow();
+    QVERIFY(store()->setPassword(QStringLiteral("studio")));
+    m_prompts = 0;
+    answerPasswordPrompt(QString());
+    emit main->playerWindow()->openPlayerSettingsRequested();
+    QCOMPARE(m_prompts, 1);
+    QVERIFY(!settings->isVisible());
+    QCOMPARE(settings->currentPage(), int(SettingsWindow::AudioPage));
+
+    answerPasswordPrompt(QStringLiteral("studio"));
+    emit main->playerWindow()->openPlayerSettingsRequested();
+    QVERIFY(settings->isVisible());
+    QCOMPARE(settings->currentPage(), int(SettingsWindow::AudioPlayerPage));
+    settings->hide();
+    QVERIFY(store()->removePassword());
+}
+
+void TestMainWindowToolWindows::customTitleTypedInTheSettingsRenamesTheWindow()
+{
+    MainWindow *main = makeWindow();
+    QCOMPARE(main->windowTitle(), QStringLiteral("ORVIX 1.5.0"));
+    auto *title = main->settingsWindow()->findChild<QLineEdit *>(
+        QStringLiteral("customWindowTitleLineEdit"));
+    main->settingsWindow()->show();
+    QTest::keyClicks(title, QStringLiteral("Studio"));
+    QCOMPARE(main->windowTitle(), QStringLiteral("Studio"));
+    title->selectAll();
+    QTest::keyClick(title, Qt::Key_Delete);
+    QCOMPARE(main->windowTitle(), QStringLiteral("ORVIX 1.5.0"));
+    main->settingsWindow()->hide();
 }
 
 ORVIX_TEST_MAIN(TestMainWindowToolWindows)
