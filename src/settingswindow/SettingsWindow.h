@@ -187,11 +187,22 @@ private slots:
     void on_loudnessAnalyzeAllButton_clicked();
     void on_updateLoadedTracksCuesButton_clicked();
     void on_resetAllCuesButton_clicked();
+    void on_confirmOnCloseComboBox_currentIndexChanged(int index);
+    void on_logLevelComboBox_currentIndexChanged(int index);
+    void on_uiScaleSpinBox_valueChanged(int value);
+    void on_themeComboBox_currentIndexChanged(int index);
+    void on_languageComboBox_currentIndexChanged(int index);
+    void on_meterFillStyleComboBox_currentIndexChanged(int index);
 
 private:
     // Connected by hand: this toolkit has no checkStateChanged signal yet.
     void checkForUpdatesStateChanged(Qt::CheckState state);
     void smtpUseTlsStateChanged(Qt::CheckState state);
+    void stayOnTopStateChanged(Qt::CheckState state);
+    void minimizeToTrayStateChanged(Qt::CheckState state);
+    void rememberWindowGeometryStateChanged(Qt::CheckState state);
+    void showShortTermLufsStateChanged(Qt::CheckState state);
+    void loadMiscPage();
     void pageRowChanged(int row);
     void cancelPendingQrLogin();
     void testMailSent(SendMail *mail, bool success, const QString &errorMessage);

@@ -11,6 +11,7 @@
 #include "streaming/WebManager.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -42,6 +43,9 @@ private slots:
     void ownClientTakesTheMainClientsTlsSettings();
     void leavingTheRemotePageCancelsAPendingQrLogin();
     void lockingTheRecordPageOffersSplitNow();
+    void miscPageShowsUnknownValuesAsTheFallbackItem();
+    void miscPageControlsWriteTheirFieldAndSignal_data();
+    void miscPageControlsWriteTheirFieldAndSignal();
 
 private:
     template <typename T> T *child(SettingsWindow &window, const char *name)
@@ -407,6 +411,89 @@ void TestSettingsWindow::lockingTheRecordPageOffersSplitNow()
     QVERIFY(!child<QWidget>(window, "input1ComboBox")->isEnabled());
     window.unlockAudioDeviceSettings();
     QVERIFY(child<QWidget>(window, "input1ComboBox")->isEnabled());
+}
+
+void TestSettingsWindow::miscPageShowsUnknownValuesAsTheFallbackItem()
+{
+    m_store->miscSettings.themeName = QStringLiteral("Dark");
+    m_store->miscSettings.confirmOnCloseMode = 7;
+    m_store->miscSettings.languageCode = QStringLiteral("fr_FR");
+    m_store->miscSettings.uiScalePercent = 1000;
+    QWidget parent;
+    SettingsWindow window(&parent);
+    window.setSettingsWidgets();
+    auto *theme = child<QComboBox>(window, "themeComboBox");
+    QCOMPARE(theme->count(), 3);
+    QCOMPARE(theme->currentText(), QStringLiteral("System"));
+    auto *confirm = child<QComboBox>(window, "confirmOnCloseComboBox");
+    QCOMPARE(confirm->currentText(), QStringLiteral("Only while streaming or recording"));
+    auto *language = child<QComboBox>(window, "languageComboBox");
+    QCOMPARE(language->count(), 9);
+    QCOMPARE(language->currentText(), QStringLiteral("Fran\u00e7ais"));
+    QCOMPARE(child<QSpinBox>(window, "uiScaleSpinBox")->value(), 300);
+    // Nothing was written back by showing it.
+    QCOMPARE(m_store->miscSettings.themeName, QStringLiteral("Dark"));
+    QCOMPARE(m_store->miscSettings.confirmOnCloseMode, 7);
+    QCOMPARE(m_store->miscSettings.uiScalePercent, 1000);
+
+    confirm->setCurrentIndex(confirm->findText(QStringLiteral("Never")));
+    QCOMPARE(m_store->miscSettings.confirmOnCloseMode, 0);
+    theme->setCurrentIndex(theme->findText(QStringLiteral("Light")));
+    QCOMPARE(m_store->miscSettings.themeName, QStringLiteral("light"));
+}
+
+void TestSettingsWindow::miscPageControlsWriteTheirFieldAndSignal_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QByteArray>("signal");
+    QTest::newRow("stay on top") << "stayOnTopCheckBox" << QVariant(true)
+                                 << QByteArray(SIGNAL(stayOnTopSettingsChangedSignal()));
+    QTest::newRow("tray") << "minimizeToTrayCheckBox" << QVariant(true)
+                          << QByteArray(SIGNAL(settingsChanged()));
+    QTest::newRow("geometry") << "rememberWindowGeometryCheckBox" << QVariant(true)
+                              << QByteArray(SIGNAL(settingsChanged()));
+    QTest::newRow("LUFS") << "showShortTermLUFSCheckBox" << QVariant(true)
+                          << QByteArray(SIGNAL(vuMeterSettingsChangedSignal()));
+    QTest::newRow("UI scale") << "uiScaleSpinBox" << QVariant(125)
+                              << QByteArray(SIGNAL(uiScaleSettingsChangedSignal()));
+    QTest::newRow("log level") << "logLevelComboBox" << QVariant(4)
+                               << QByteArray(SIGNAL(logLevelSettingsChangedSignal()));
+    QTest::newRow("fill style") << "meterFillStyleComboBox" << QVariant(0)
+                                << QByteArray(SIGNAL(meterFillStyleSettingsChangedSignal()));
+    QTest::newRow("language") << "languageComboBox" << QVariant(1)
+                              << QByteArray(SIGNAL(languageSettingsChangedSignal()));
+}
+
+void TestSettingsWindow::miscPageControlsWriteTheirFieldAndSignal()
+{
+    QFETCH(QString, control);
+    QFETCH(QVariant, value);
+    QFETCH(QByteArray, signal);
+    QWidget parent;
+    SettingsWindow window(&parent);
+    window.setSettingsWidgets();
+    QSignalSpy spy(&window, signal.constData());
+    QObject *widget = window.findChild<QObject *>(control);
+    if (auto *box = qobject_cast<QCheckBox *>(widget))
+        box->setChecked(value.toBool());
+    else if (auto *spin = qobject_cast<QSpinBox *>(widget))
+        spin->setValue(value.toInt());
+    else if (auto *combo = qobject_cast<QComboBox *>(widget))
+        combo->setCurrentIndex(value.toInt());
+    QCOMPARE(spy.count(), 1);
+    const SettingsManager::MiscSettings &misc = m_store->miscSettings;
+    const QMap<QString, QVariant> stored = {
+        { "stayOnTopCheckBox", misc.stayOnTop },
+        { "minimizeToTrayCheckBox", misc.minimizeToTray },
+        { "rememberWindowGeometryCheckBox", misc.rememberWindowGeometry },
+        { "showShortTermLUFSCheckBox", misc.showShortTermLUFS },
+        { "uiScaleSpinBox", misc.uiScalePercent },
+        { "logLevelComboBox", misc.logLevel },
+        { "meterFillStyleComboBox", misc.meterFillStyle },
+        { "languageComboBox", misc.languageCode == QLatin1String("de_DE") ? 1 : -1 },
+    };
+    QCOMPARE(stored.value(control), value);
 }
 
 ORVIX_TEST_MAIN(TestSettingsWindow)
