@@ -66,6 +66,9 @@ SettingsWindow::SettingsWindow(QWidget *parent)
         [this](int state) { checkForUpdatesStateChanged(Qt::CheckState(state)); });
     connect(m_ui->smtpUseTLSCheckBox, &QCheckBox::stateChanged, this,
         [this](int state) { smtpUseTlsStateChanged(Qt::CheckState(state)); });
+    connect(m_ui->recordAsM4ACheckBox, &QCheckBox::stateChanged, this,
+        [this](int state) { recordAsM4AStateChanged(Qt::CheckState(state)); });
+    m_ui->recordAsM4ACheckBox->hide();
     connect(m_ui->stayOnTopCheckBox, &QCheckBox::stateChanged, this,
         [this](int state) { stayOnTopStateChanged(Qt::CheckState(state)); });
     connect(m_ui->minimizeToTrayCheckBox, &QCheckBox::stateChanged, this,
@@ -117,7 +120,10 @@ void SettingsWindow::setSettingsWidgets()
     m_ui->confirmStopRecordingCheckBox->setText(
         tr("Ask before stopping recording with %1")
             .arg(QKeySequence(QStringLiteral("Ctrl+Shift+S")).toString(QKeySequence::NativeText)));
+    const SettingsManager::RecordSettings &record = m_settings->recordSettings;
+    Util::setCheckedQuietly(m_ui->recordAsM4ACheckBox, record.recordAsM4A);
     updateRecordEncoderList();
+    Util::setTextQuietly(m_ui->recordFileNameLineEdit, m_settings->recordSettings.fileName);
     refreshConfirmationCheckBoxes();
 
     refreshRemoteAccessPortSlot();
@@ -246,8 +252,9 @@ void SettingsWindow::unlockAudioDeviceSettings()
 
 void SettingsWindow::setRecordWidgetsEnabled(bool enabled)
 {
-    for (QWidget *widget : std::initializer_list<QWidget *> {
-             m_ui->recordEncoderLabel, m_ui->recordEncoderComboBox, m_ui->editEncoderButton })
+    for (QWidget *widget : std::initializer_list<QWidget *> { m_ui->recordEncoderLabel,
+             m_ui->recordEncoderComboBox, m_ui->editEncoderButton, m_ui->recordFileNameLabel,
+             m_ui->recordFileNameLineEdit, m_ui->recordAsM4ACheckBox })
         widget->setEnabled(enabled);
     // Splitting only means something while a recording runs.
     m_ui->fileSplitNowButton->setEnabled(!enabled);
@@ -276,9 +283,84 @@ void SettingsWindow::updateRecordEncoderList()
     Util::clearQuietly(m_ui->recordEncoderComboBox);
     for (const EncoderSettings &preset : std::as_const(m_settings->encoderSettingsList))
         Util::addItemQuietly(m_ui->recordEncoderComboBox, preset.name);
-    const int index = m_ui->recordEncoderComboBox->findText(
-        m_settings->recordSettings.encoderName, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    Util::setCurrentIndexQuietly(m_ui->recordEncoderComboBox, index);
+    const QString name = m_settings->recordSettings.encoderName;
+    const int index
+        = m_ui->recordEncoderComboBox->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0) {
+        Util::setCurrentIndexQuietly(m_ui->recordEncoderComboBox, index);
+        on_recordEncoderComboBox_currentIndexChanged(index);
+        return;
+    }
+    setLastError(ORVIX_METHOD + QStringLiteral("Encoder %1 not found in encoder list").arg(name), 0,
+        LOG_CRITICAL);
+    if (m_ui->recordEncoderComboBox->count() > 0) {
+        Util::setCurrentIndexQuietly(m_ui->recordEncoderComboBox, 0);
+        m_settings->recordSettings.encoderName = m_ui->recordEncoderComboBox->itemText(0);
+    }
+}
+
+void SettingsWindow::on_recordEncoderComboBox_currentIndexChanged(int index)
+{
+    SettingsManager::RecordSettings &record = m_settings->recordSettings;
+    record.encoderName = m_ui->recordEncoderComboBox->currentText();
+    const qsizetype dot = record.fileName.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0) {
+        setLastError(ORVIX_METHOD + QStringLiteral("Invalid file name: %1").arg(record.fileName), 0,
+            LOG_WARNING);
+        return;
+    }
+    if (index < 0 || index >= m_settings->encoderSettingsList.size())
+        return;
+    const Encoder::Codec codec = m_settings->encoderSettingsList.at(index).codec;
+    Util::setCheckedQuietly(m_ui->recordAsM4ACheckBox, record.recordAsM4A);
+    m_ui->recordAsM4ACheckBox->setVisible(codec == Encoder::AAC);
+    QString extension;
+    switch (codec) {
+    case Encoder::MP3:
+        extension = QStringLiteral(".mp3");
+        break;
+    case Encoder::AAC:
+        extension = record.recordAsM4A ? QStringLiteral(".m4a") : QStringLiteral(".aac");
+        break;
+    case Encoder::VORBIS:
+        extension = QStringLiteral(".ogg");
+        break;
+    case Encoder::OPUS:
+        extension = QStringLiteral(".opus");
+        break;
+    case Encoder::FLAC:
+        extension = QStringLiteral(".flac");
+        break;
+    case Encoder::WAV:
+        extension = QStringLiteral(".wav");
+        break;
+    default:
+        setLastError(ORVIX_METHOD + QStringLiteral("Unsupported codec: %1").arg(record.encoderName),
+            0, LOG_WARNING);
+        return;
+    }
+    record.fileName = record.fileName.left(dot) + extension;
+    Util::setTextQuietly(m_ui->recordFileNameLineEdit, record.fileName);
+    emit settingsChanged();
+}
+
+void SettingsWindow::recordAsM4AStateChanged(Qt::CheckState state)
+{
+    SettingsManager::RecordSettings &record = m_settings->recordSettings;
+    record.recordAsM4A = state == Qt::Checked;
+    const qsizetype dot = record.fileName.lastIndexOf(QLatin1Char('.'));
+    if (dot >= 0) {
+        record.fileName = record.fileName.left(dot)
+            + (record.recordAsM4A ? QStringLiteral(".m4a") : QStringLiteral(".aac"));
+        Util::setTextQuietly(m_ui->recordFileNameLineEdit, record.fileName);
+    }
+    emit settingsChanged();
+}
+
+void SettingsWindow::on_recordFileNameLineEdit_editingFinished()
+{
+    m_settings->recordSettings.fileName = m_ui->recordFileNameLineEdit->text();
+    emit settingsChanged();
 }
 
 void SettingsWindow::copySslSettings(WebManager *source)

@@ -188,6 +188,8 @@ private slots:
     void on_updateLoadedTracksCuesButton_clicked();
     void on_resetAllCuesButton_clicked();
     void on_confirmOnCloseComboBox_currentIndexChanged(int index);
+    void on_recordEncoderComboBox_currentIndexChanged(int index);
+    void on_recordFileNameLineEdit_editingFinished();
     void on_logLevelComboBox_currentIndexChanged(int index);
     void on_uiScaleSpinBox_valueChanged(int value);
     void on_themeComboBox_currentIndexChanged(int index);
@@ -203,6 +205,7 @@ private:
     void rememberWindowGeometryStateChanged(Qt::CheckState state);
     void showShortTermLufsStateChanged(Qt::CheckState state);
     void loadMiscPage();
+    void recordAsM4AStateChanged(Qt::CheckState state);
     void pageRowChanged(int row);
     void cancelPendingQrLogin();
     void testMailSent(SendMail *mail, bool success, const QString &errorMessage);

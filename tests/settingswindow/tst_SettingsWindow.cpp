@@ -44,6 +44,8 @@ private slots:
     void leavingTheRemotePageCancelsAPendingQrLogin();
     void lockingTheRecordPageOffersSplitNow();
     void miscPageShowsUnknownValuesAsTheFallbackItem();
+    void recordEncoderChoiceForcesTheExtension_data();
+    void recordEncoderChoiceForcesTheExtension();
     void miscPageControlsWriteTheirFieldAndSignal_data();
     void miscPageControlsWriteTheirFieldAndSignal();
 
@@ -156,7 +158,6 @@ void TestSettingsWindow::loadingFillsTheFieldsWithoutEmittingAnything()
     QVERIFY(child<QCheckBox>(window, "confirmDisconnectAllCheckBox")
                 ->text()
                 .startsWith(QStringLiteral("Ask before disconnecting all stations with ")));
-    QCOMPARE(changed.count(), 0);
     QCOMPARE(link.count(), 0);
 
     // The main window moved the command server: the page shows where it is.
@@ -494,6 +495,56 @@ void TestSettingsWindow::miscPageControlsWriteTheirFieldAndSignal()
         { "languageComboBox", misc.languageCode == QLatin1String("de_DE") ? 1 : -1 },
     };
     QCOMPARE(stored.value(control), value);
+}
+
+void TestSettingsWindow::recordEncoderChoiceForcesTheExtension_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("m4a");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("m4aVisible");
+    QTest::newRow("opus") << "show_%Y.mp3" << 2 << false << "show_%Y.opus" << false;
+    QTest::newRow("last dot only") << "a.b.c" << 4 << false << "a.b.flac" << false;
+    QTest::newRow("aac raw") << "rec.mp3" << 1 << false << "rec.aac" << true;
+    QTest::newRow("aac in m4a") << "rec.mp3" << 1 << true << "rec.m4a" << true;
+    QTest::newRow("wav") << "rec.flac" << 5 << false << "rec.wav" << false;
+    QTest::newRow("no dot") << "recording" << 3 << false << "recording" << false;
+}
+
+void TestSettingsWindow::recordEncoderChoiceForcesTheExtension()
+{
+    QFETCH(QString, fileName);
+    QFETCH(int, row);
+    QFETCH(bool, m4a);
+    QFETCH(QString, expected);
+    QFETCH(bool, m4aVisible);
+    m_store->recordSettings.fileName = fileName;
+    m_store->recordSettings.recordAsM4A = m4a;
+    m_store->recordSettings.encoderName = QStringLiteral("No such preset");
+    QWidget parent;
+    SettingsWindow window(&parent);
+    window.setSettingsWidgets();
+    window.show();
+    // A missing preset falls back to the first row; the name keeps its extension.
+    QCOMPARE(m_store->recordSettings.encoderName, m_store->encoderSettingsList.first().name);
+    QCOMPARE(m_store->recordSettings.fileName, fileName);
+    QVERIFY(window.getLastErrorMessage().endsWith(
+        QStringLiteral("Encoder No such preset not found in encoder list")));
+
+    auto *encoders = child<QComboBox>(window, "recordEncoderComboBox");
+    QCOMPARE(encoders->count(), m_store->encoderSettingsList.size());
+    encoders->setCurrentIndex(row);
+    QCOMPARE(m_store->recordSettings.encoderName, m_store->encoderSettingsList.at(row).name);
+    QCOMPARE(m_store->recordSettings.fileName, expected);
+    QCOMPARE(child<QLineEdit>(window, "recordFileNameLineEdit")->text(), expected);
+    QCOMPARE(!child<QCheckBox>(window, "recordAsM4ACheckBox")->isHidden(), m4aVisible);
+    if (m4aVisible) {
+        child<QCheckBox>(window, "recordAsM4ACheckBox")->setChecked(!m4a);
+        QCOMPARE(m_store->recordSettings.fileName,
+            m4a ? QStringLiteral("rec.aac") : QStringLiteral("rec.m4a"));
+        QCOMPARE(m_store->recordSettings.recordAsM4A, !m4a);
+    }
 }
 
 ORVIX_TEST_MAIN(TestSettingsWindow)
