@@ -414,6 +414,18 @@ bool SettingsWindow::checkMailSettings()
 void SettingsWindow::setWebRemoteViewSlot(SettingsWindow::WebRemoteView view)
 {
     m_webRemoteView = view;
+    const bool paired = view.paired != 0;
+    m_ui->webRemoteStartPage->setVisible(!paired);
+    m_ui->webRemotePairedPage->setVisible(paired);
+    m_ui->webRemotePairedLabel->setText(view.account.isEmpty()
+            ? tr("Paired with your account")
+            : tr("Paired with the account %1").arg(view.account));
+    const bool canPair = !paired && !view.pairingBusy;
+    m_ui->webRemoteCodeLineEdit->setEnabled(canPair);
+    m_ui->webRemotePairButton->setEnabled(canPair);
+    if (paired)
+        Util::clearQuietly(m_ui->webRemoteCodeLineEdit);
+
     QString word = tr("Not connected");
     QString colour = QStringLiteral("#d9453a");
     if (view.connectionState == 1) {
@@ -425,11 +437,97 @@ void SettingsWindow::setWebRemoteViewSlot(SettingsWindow::WebRemoteView view)
     }
     m_ui->webRemoteStatusDotLabel->setStyleSheet(QStringLiteral("color: %1;").arg(colour));
     m_ui->webRemoteStatusDotLabel->setAccessibleName(word);
-    m_ui->webRemotePairedLabel->setText(view.accountName.isEmpty()
-            ? tr("Paired with your account")
-            : tr("Paired with the account %1").arg(view.accountName));
-    m_ui->webRemotePairedLabel->setVisible(view.paired);
-    m_ui->webRemoteCloudStatusLabel->setText(view.stateText);
+    m_ui->webRemoteCloudStatusLabel->setText(paired ? view.statusText : QString());
+    m_ui->webRemoteStartStatusLabel->setText(paired ? QString() : view.statusText);
+    m_ui->webRemoteStartStatusLabel->setVisible(!paired && !view.statusText.isEmpty());
+
+    QString qrText;
+    switch (view.qrState) {
+    case 0:
+        qrText = view.qrMessage.isEmpty()
+            ? tr("Scan a QR code with your mobile device to log in to ORVIX Remote there, without "
+                 "typing your password.")
+            : (view.qrSucceeded ? QStringLiteral("\u2713 ") : QString()) + view.qrMessage;
+        break;
+    case 1:
+        qrText = tr("One moment...");
+        break;
+    case 2:
+        qrText = tr("Scan the QR code with the camera of your mobile device. ORVIX then asks you "
+                    "to allow the login.\n\nThe code is valid for 2 minutes. Do not show it on a "
+                    "shared screen or in a video.");
+        break;
+    case 3:
+        qrText = view.account.isEmpty()
+            ? tr("A device scanned the QR code and wants to log in to your account.\n\nAllow the "
+                 "login only if your mobile device shows the number %1.")
+                  .arg(view.qrNumber)
+            : tr("A device scanned the QR code and wants to log in to the account %1.\n\nAllow "
+                 "the login only if your mobile device shows the number %2.")
+                  .arg(view.account)
+                  .arg(view.qrNumber);
+        break;
+    case 4:
+        qrText = tr("Allowed. Continue on your mobile device.");
+        break;
+    default:
+        break;
+    }
+    m_ui->webRemoteQrLoginGroupBox->setVisible(paired);
+    m_ui->webRemoteQrLoginLabel->setText(qrText);
+    m_ui->webRemoteQrLoginButton->setText(
+        view.qrState == 0 && view.qrSucceeded ? tr("Log in another device") : tr("Show QR code"));
+    m_ui->webRemoteQrLoginButton->setVisible(view.qrState == 0);
+    m_ui->webRemoteQrLoginButton->setEnabled(view.connectionState == 2);
+    m_ui->webRemoteQrLoginAllowButton->setVisible(view.qrState == 3);
+    m_ui->webRemoteQrLoginCancelButton->setVisible(view.qrState >= 1 && view.qrState <= 3);
+    m_ui->webRemoteQrNumberLabel->setText(
+        view.qrState == 3 ? QString::number(view.qrNumber) : QString());
+    m_ui->webRemoteQrNumberLabel->setVisible(view.qrState == 3);
+}
+
+void SettingsWindow::on_webRemotePairButton_clicked()
+{
+    const QString code = m_ui->webRemoteCodeLineEdit->text().trimmed();
+    if (code.isEmpty()) {
+        QMessageBox::warning(
+            this, tr("ORVIX Remote"), tr("Please enter a pairing code from your account."));
+        return;
+    }
+    emit webRemotePairRequestedSignal(code);
+}
+
+void SettingsWindow::on_webRemoteUnpairButton_clicked()
+{
+    const QMessageBox::StandardButton answer = QMessageBox::question(this, tr("Unpair"),
+        tr("Unpair ORVIX?\n\nIt can no longer be controlled remotely until it is paired again."),
+        QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel);
+    if (answer == QMessageBox::Yes)
+        emit webRemoteUnpairRequestedSignal();
+}
+
+void SettingsWindow::on_webRemoteOpenPageButton_clicked()
+{
+    emit webRemoteOpenPageRequestedSignal();
+}
+
+void SettingsWindow::on_webRemoteQrLoginButton_clicked()
+{
+    emit webRemoteQrLoginRequestedSignal();
+}
+
+void SettingsWindow::on_webRemoteQrLoginAllowButton_clicked()
+{
+    if (m_webRemoteView.qrState == 3)
+        emit webRemoteQrLoginAnsweredSignal(true);
+}
+
+void SettingsWindow::on_webRemoteQrLoginCancelButton_clicked()
+{
+    if (m_webRemoteView.qrState == 3)
+        emit webRemoteQrLoginAnsweredSignal(false);
+    else if (!qrLoginIdle(m_webRemoteView.qrState))
+        emit webRemoteQrLoginCancelRequestedSignal();
 }
 
 void SettingsWindow::refreshRemoteAccessPortSlot()

@@ -38,16 +38,16 @@ public:
     // What the relay client's state looks like on the ORVIX Remote page.
     struct WebRemoteView
     {
-        bool paired = false;
-        QString stateText;
-        QString accountName;
-        bool pairingInProgress = false;
-        int connectionState = 0;
-        int qrState = 0;
+        int paired = 0;
+        QString statusText;
+        QString account;
+        bool pairingBusy = false;
+        int connectionState = 0; // 0 not connected, 1 connecting, 2 ready, 3 login refused
+        int qrState = 0; // 0 idle, 1 requested, 2 shown, 3 asked to allow, 4 allowed
         QStringList qrRows;
         int qrNumber = 0;
         QString qrMessage;
-        bool qrOk = false;
+        bool qrSucceeded = false;
 
         bool operator==(const WebRemoteView &) const = default;
     };
@@ -187,6 +187,12 @@ private slots:
     void on_loudnessAnalyzeAllButton_clicked();
     void on_updateLoadedTracksCuesButton_clicked();
     void on_resetAllCuesButton_clicked();
+    void on_webRemotePairButton_clicked();
+    void on_webRemoteUnpairButton_clicked();
+    void on_webRemoteOpenPageButton_clicked();
+    void on_webRemoteQrLoginButton_clicked();
+    void on_webRemoteQrLoginAllowButton_clicked();
+    void on_webRemoteQrLoginCancelButton_clicked();
     void on_confirmOnCloseComboBox_currentIndexChanged(int index);
     void on_recordEncoderComboBox_currentIndexChanged(int index);
     void on_recordFileNameLineEdit_editingFinished();

@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -46,6 +47,7 @@ private slots:
     void miscPageShowsUnknownValuesAsTheFallbackItem();
     void recordEncoderChoiceForcesTheExtension_data();
     void recordEncoderChoiceForcesTheExtension();
+    void remotePageFollowsTheViewAndSendsTheUsersRequests();
     void miscPageControlsWriteTheirFieldAndSignal_data();
     void miscPageControlsWriteTheirFieldAndSignal();
 
@@ -545,6 +547,81 @@ void TestSettingsWindow::recordEncoderChoiceForcesTheExtension()
             m4a ? QStringLiteral("rec.aac") : QStringLiteral("rec.m4a"));
         QCOMPARE(m_store->recordSettings.recordAsM4A, !m4a);
     }
+}
+
+void TestSettingsWindow::remotePageFollowsTheViewAndSendsTheUsersRequests()
+{
+    QWidget parent;
+    SettingsWindow window(&parent);
+    window.setSettingsWidgets();
+    QSignalSpy pair(&window, &SettingsWindow::webRemotePairRequestedSignal);
+    QSignalSpy unpair(&window, &SettingsWindow::webRemoteUnpairRequestedSignal);
+    QSignalSpy answered(&window, &SettingsWindow::webRemoteQrLoginAnsweredSignal);
+    QSignalSpy cancel(&window, &SettingsWindow::webRemoteQrLoginCancelRequestedSignal);
+    QSignalSpy qr(&window, &SettingsWindow::webRemoteQrLoginRequestedSignal);
+    auto *code = child<QLineEdit>(window, "webRemoteCodeLineEdit");
+    QVERIFY(!child<QWidget>(window, "webRemoteStartPage")->isHidden());
+    QVERIFY(child<QWidget>(window, "webRemotePairedPage")->isHidden());
+    QVERIFY(child<QWidget>(window, "webRemoteQrLoginGroupBox")->isHidden());
+    QCOMPARE(child<QLabel>(window, "webRemoteStatusDotLabel")->accessibleName(),
+        QStringLiteral("Not connected"));
+
+    ModalAnswerer answerer(
+        { QStringLiteral("OK"), QStringLiteral("Cancel"), QStringLiteral("&Yes") });
+    code->setText(QStringLiteral("   "));
+    child<QPushButton>(window, "webRemotePairButton")->click();
+    QCOMPARE(answerer.texts,
+        QStringList { QStringLiteral("Please enter a pairing code from your account.") });
+    code->setText(QStringLiteral("  AB12-CD34 "));
+    child<QPushButton>(window, "webRemotePairButton")->click();
+    QCOMPARE(pair.count(), 1);
+    QCOMPARE(pair.first().first().toString(), QStringLiteral("AB12-CD34"));
+
+    SettingsWindow::WebRemoteView view;
+    view.pairingBusy = true;
+    view.statusText = QStringLiteral("Pairing...");
+    window.setWebRemoteViewSlot(view);
+    QVERIFY(!code->isEnabled());
+    QCOMPARE(
+        child<QLabel>(window, "webRemoteStartStatusLabel")->text(), QStringLiteral("Pairing..."));
+
+    view = {};
+    view.paired = 1;
+    view.account = QStringLiteral("dj@example.org");
+    view.connectionState = 2;
+    view.qrState = 3;
+    view.qrNumber = 42;
+    window.setWebRemoteViewSlot(view);
+    QVERIFY(code->text().isEmpty());
+    QVERIFY(!child<QWidget>(window, "webRemotePairedPage")->isHidden());
+    QCOMPARE(child<QLabel>(window, "webRemotePairedLabel")->text(),
+        QStringLiteral("Paired with the account dj@example.org"));
+    QCOMPARE(child<QLabel>(window, "webRemoteStatusDotLabel")->accessibleName(),
+        QStringLiteral("Ready"));
+    QVERIFY(child<QLabel>(window, "webRemoteQrLoginLabel")
+                ->text()
+                .contains(QStringLiteral("number 42")));
+    QVERIFY(!child<QWidget>(window, "webRemoteQrLoginAllowButton")->isHidden());
+    child<QPushButton>(window, "webRemoteQrLoginAllowButton")->click();
+    child<QPushButton>(window, "webRemoteQrLoginCancelButton")->click();
+    QCOMPARE(answered.count(), 2);
+    QCOMPARE(answered.at(0).first().toBool(), true);
+    QCOMPARE(answered.at(1).first().toBool(), false);
+    view.qrState = 2;
+    window.setWebRemoteViewSlot(view);
+    child<QPushButton>(window, "webRemoteQrLoginCancelButton")->click();
+    QCOMPARE(cancel.count(), 1);
+
+    // Unpairing asks first: Cancel keeps the pairing, Yes asks for the unpairing.
+    child<QPushButton>(window, "webRemoteUnpairButton")->click();
+    QCOMPARE(unpair.count(), 0);
+    child<QPushButton>(window, "webRemoteUnpairButton")->click();
+    QCOMPARE(answerer.titles.mid(1), (QStringList { "Unpair", "Unpair" }));
+    QCOMPARE(unpair.count(), 1);
+    view.qrState = 0;
+    window.setWebRemoteViewSlot(view);
+    child<QPushButton>(window, "webRemoteQrLoginButton")->click();
+    QCOMPARE(qr.count(), 1);
 }
 
 ORVIX_TEST_MAIN(TestSettingsWindow)
