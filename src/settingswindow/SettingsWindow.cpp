@@ -4,6 +4,7 @@
 #include "foundation/Util.h"
 #include "mainwindow/SendMail.h"
 #include "mainwindow/UpdateManager.h"
+#include "settings/PasswordDialog.h"
 #include "streaming/WebManager.h"
 #include "ui_SettingsWindow.h"
 
@@ -11,6 +12,7 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDebug>
+#include <QFileDialog>
 #include <QKeySequence>
 #include <QMessageBox>
 #include <QPushButton>
@@ -77,6 +79,12 @@ SettingsWindow::SettingsWindow(QWidget *parent)
         [this](int state) { rememberWindowGeometryStateChanged(Qt::CheckState(state)); });
     connect(m_ui->showShortTermLUFSCheckBox, &QCheckBox::stateChanged, this,
         [this](int state) { showShortTermLufsStateChanged(Qt::CheckState(state)); });
+    connectSecurityPage();
+    m_pathChooser = [this](bool folder, const QString &caption) {
+        return folder ? QFileDialog::getExistingDirectory(this, caption)
+                      : QFileDialog::getOpenFileName(
+                          this, caption, QString(), tr("Certificate Files (*.pem *.crt *.cer)"));
+    };
     m_ui->confirmOnCloseLabel->setBuddy(m_ui->confirmOnCloseComboBox);
     m_ui->uiScaleLabel->setBuddy(m_ui->uiScaleSpinBox);
     m_ui->themeLabel->setBuddy(m_ui->themeComboBox);
@@ -126,6 +134,12 @@ void SettingsWindow::setSettingsWidgets()
     Util::setTextQuietly(m_ui->recordFileNameLineEdit, m_settings->recordSettings.fileName);
     refreshConfirmationCheckBoxes();
 
+    Util::addItemQuietly(m_ui->remoteAccessComboBox, tr("Disabled"), QStringLiteral("Disabled"));
+    Util::addItemQuietly(
+        m_ui->remoteAccessComboBox, tr("Local only"), QStringLiteral("Local only"));
+    Util::addItemQuietly(m_ui->remoteAccessComboBox, tr("Network"), QStringLiteral("Network"));
+    Util::setCurrentIndexQuietly(m_ui->remoteAccessComboBox,
+        m_ui->remoteAccessComboBox->findData(m_settings->networkControlSettings.allowFrom));
     refreshRemoteAccessPortSlot();
     setWebRemoteViewSlot(m_webRemoteView);
     refreshOrvixLinkPortSlot();
@@ -141,7 +155,167 @@ void SettingsWindow::setSettingsWidgets()
     Util::setTextQuietly(m_ui->subjectLineEdit, mail.mailSubject);
     Util::setPlainTextQuietly(m_ui->messagePlainTextEdit, mail.mailBody);
 
+    loadSecurityPage();
     loadMiscPage();
+}
+
+QList<QPair<QCheckBox *, SettingsManager::ProtectedWindow>> SettingsWindow::protectBoxes() const
+{
+    return {
+        { m_ui->protectSettingsCheckBox, SettingsManager::ProtectSettings },
+        { m_ui->protectStationManagerCheckBox, SettingsManager::ProtectStations },
+        { m_ui->protectServerManagerCheckBox, SettingsManager::ProtectServerManager },
+        { m_ui->protectEncoderManagerCheckBox, SettingsManager::ProtectEncoderManager },
+        { m_ui->protectSchedulerCheckBox, SettingsManager::ProtectScheduler },
+        { m_ui->protectEffectsCheckBox, SettingsManager::ProtectEffects },
+        { m_ui->protectMixerCheckBox, SettingsManager::ProtectMixer },
+    };
+}
+
+void SettingsWindow::connectSecurityPage()
+{
+    const auto allowance = [this](QCheckBox *box, bool SettingsManager::SecuritySettings::*field) {
+        connect(box, &QCheckBox::stateChanged, this, [this, field](int state) {
+            m_settings->securitySettings.*field = state == Qt::Checked;
+            emit securitySettingsChangedSignal();
+        });
+    };
+    allowance(
+        m_ui->ignoreAllSSLErrorsCheckBox, &SettingsManager::SecuritySettings::ignoreAllSSLErrors);
+    allowance(m_ui->allowHostNameMismatchCheckBox,
+        &SettingsManager::SecuritySettings::allowHostnameMismatch);
+    allowance(m_ui->allowSelfSignedCertsCheckBox,
+        &SettingsManager::SecuritySettings::allowSelfSignedCertificates);
+    allowance(m_ui->allowExpiredCertsCheckBox,
+        &SettingsManager::SecuritySettings::allowExpiredCertificates);
+
+    const auto protect = protectBoxes();
+    for (const auto &entry : protect) {
+        QCheckBox *box = entry.first;
+        const SettingsManager::ProtectedWindow kind = entry.second;
+        connect(box, &QCheckBox::stateChanged, this, [this, box, kind](int state) {
+            protectStateChanged(box, kind, Qt::CheckState(state));
+        });
+    }
+}
+
+void SettingsWindow::loadSecurityPage()
+{
+    const SettingsManager::SecuritySettings &security = m_settings->securitySettings;
+    Util::setTextQuietly(m_ui->certificateFileLineEdit, Util::toDisplayPath(security.caCertFile));
+    Util::setTextQuietly(
+        m_ui->certificateFolderLineEdit, Util::toDisplayPath(security.caCertFolder));
+    Util::setCheckedQuietly(m_ui->ignoreAllSSLErrorsCheckBox, security.ignoreAllSSLErrors);
+    Util::setCheckedQuietly(m_ui->allowHostNameMismatchCheckBox, security.allowHostnameMismatch);
+    Util::setCheckedQuietly(
+        m_ui->allowSelfSignedCertsCheckBox, security.allowSelfSignedCertificates);
+    Util::setCheckedQuietly(m_ui->allowExpiredCertsCheckBox, security.allowExpiredCertificates);
+    refreshPasswordStatus();
+}
+
+void SettingsWindow::refreshPasswordStatus()
+{
+    const bool hasPassword = m_settings->hasPassword();
+    m_ui->passwordStatusLabel->setText(
+        hasPassword ? tr("Password is set.") : tr("No password set."));
+    m_ui->setPasswordButton->setText(hasPassword ? tr("Change Password") : tr("Set Password"));
+    m_ui->removePasswordButton->setEnabled(hasPassword);
+    m_ui->protectionScopeLabel->setEnabled(hasPassword);
+    const auto protect = protectBoxes();
+    for (const auto &entry : protect) {
+        entry.first->setEnabled(hasPassword);
+        Util::setCheckedQuietly(entry.first, m_settings->protectionFlag(entry.second));
+    }
+}
+
+void SettingsWindow::protectStateChanged(
+    QCheckBox *box, SettingsManager::ProtectedWindow kind, Qt::CheckState state)
+{
+    const bool old = m_settings->protectionFlag(kind);
+    m_settings->setProtectionFlag(kind, state == Qt::Checked);
+    if (m_settings->saveProtectionFlags())
+        return;
+    // Not written: what the box shows must stay what the file says.
+    m_settings->setProtectionFlag(kind, old);
+    Util::setCheckedQuietly(box, old);
+}
+
+void SettingsWindow::on_setPasswordButton_clicked()
+{
+    if (!m_settings->isPasswordFileWritable())
+        return;
+    const QString password = PasswordDialog::askForNewPassword(this, m_settings->hasPassword());
+    if (password.isEmpty())
+        return;
+    if (!m_settings->setPassword(password)) {
+        // Not stored: nothing is protected, and the page must not say it is.
+        refreshPasswordStatus();
+        return;
+    }
+    PasswordDialog::resetUnlock();
+    refreshPasswordStatus();
+}
+
+void SettingsWindow::on_removePasswordButton_clicked()
+{
+    if (!m_settings->isPasswordFileWritable())
+        return;
+    if (!PasswordDialog::verifyCurrentPassword(this))
+        return;
+    if (m_settings->removePassword()) {
+        PasswordDialog::resetUnlock();
+        refreshPasswordStatus();
+        return;
+    }
+    QMessageBox::warning(this, tr("Error"),
+        tr("The password file could not be removed.\nIt may be read-only or write-protected.\n"
+           "Please ask your system administrator to remove the file:\n%1")
+            .arg(Util::toDisplayPath(m_settings->getPasswordFilePath())));
+}
+
+void SettingsWindow::on_certificateFileButton_clicked()
+{
+    const QString path = m_pathChooser(false, tr("Open Certificate File"));
+    if (path.isEmpty())
+        return;
+    Util::setTextQuietly(m_ui->certificateFileLineEdit, Util::toDisplayPath(path));
+    m_settings->securitySettings.caCertFile = path;
+    emit securitySettingsChangedSignal();
+}
+
+void SettingsWindow::on_certificateFolderButton_clicked()
+{
+    const QString chosen = m_pathChooser(true, tr("Open Certificate Folder"));
+    if (chosen.isEmpty())
+        return;
+    const QString folder = chosen + QLatin1Char('/');
+    Util::setTextQuietly(m_ui->certificateFolderLineEdit, Util::toDisplayPath(folder));
+    m_settings->securitySettings.caCertFolder = folder;
+    emit securitySettingsChangedSignal();
+}
+
+void SettingsWindow::on_certificateFileLineEdit_editingFinished()
+{
+    m_settings->securitySettings.caCertFile
+        = Util::fromDisplayPath(m_ui->certificateFileLineEdit->text());
+    emit securitySettingsChangedSignal();
+}
+
+void SettingsWindow::on_certificateFolderLineEdit_editingFinished()
+{
+    QString folder = Util::toForwardSlashes(m_ui->certificateFolderLineEdit->text());
+    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    m_settings->securitySettings.caCertFolder = folder;
+    Util::setTextQuietly(m_ui->certificateFolderLineEdit, Util::toDisplayPath(folder));
+    emit securitySettingsChangedSignal();
+}
+
+void SettingsWindow::on_remoteAccessComboBox_currentIndexChanged(int index)
+{
+    m_settings->networkControlSettings.allowFrom
+        = m_ui->remoteAccessComboBox->itemData(index).toString();
+    emit remoteAccessSettingsChangedSignal();
 }
 
 void SettingsWindow::loadMiscPage()

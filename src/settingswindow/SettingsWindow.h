@@ -15,6 +15,7 @@ class AudioDebugRecorder;
 class MIDICommandHandler;
 class PortAudioWrapper;
 class PortMIDIWrapper;
+class QCheckBox;
 class QListWidgetItem;
 class SendMail;
 class UpdateManager;
@@ -106,6 +107,11 @@ public:
     // Tests put a checker of their own (or none) in place of the window's.
     void setUpdateManager(std::unique_ptr<UpdateManager> manager);
     const WebRemoteView &webRemoteView() const { return m_webRemoteView; }
+    // Picks a certificate file (folder false) or folder; empty when cancelled.
+    using PathChooser = std::function<QString(bool folder, const QString &caption)>;
+    void setPathChooser(PathChooser chooser) { m_pathChooser = std::move(chooser); }
+    // Password status, remove button and the protect boxes from the store.
+    void refreshPasswordStatus();
 
 signals:
     void settingsChanged();
@@ -187,6 +193,13 @@ private slots:
     void on_loudnessAnalyzeAllButton_clicked();
     void on_updateLoadedTracksCuesButton_clicked();
     void on_resetAllCuesButton_clicked();
+    void on_remoteAccessComboBox_currentIndexChanged(int index);
+    void on_certificateFileButton_clicked();
+    void on_certificateFolderButton_clicked();
+    void on_certificateFileLineEdit_editingFinished();
+    void on_certificateFolderLineEdit_editingFinished();
+    void on_setPasswordButton_clicked();
+    void on_removePasswordButton_clicked();
     void on_webRemotePairButton_clicked();
     void on_webRemoteUnpairButton_clicked();
     void on_webRemoteOpenPageButton_clicked();
@@ -212,6 +225,11 @@ private:
     void showShortTermLufsStateChanged(Qt::CheckState state);
     void loadMiscPage();
     void recordAsM4AStateChanged(Qt::CheckState state);
+    QList<QPair<QCheckBox *, SettingsManager::ProtectedWindow>> protectBoxes() const;
+    void connectSecurityPage();
+    void loadSecurityPage();
+    void protectStateChanged(
+        QCheckBox *box, SettingsManager::ProtectedWindow kind, Qt::CheckState state);
     void pageRowChanged(int row);
     void cancelPendingQrLogin();
     void testMailSent(SendMail *mail, bool success, const QString &errorMessage);
@@ -230,6 +248,7 @@ private:
     bool m_loudnessAnalysisRunning = false;
     bool m_widgetsLoaded = false;
     WebRemoteView m_webRemoteView;
+    PathChooser m_pathChooser;
 };
 
 Q_DECLARE_METATYPE(SettingsWindow::WebRemoteView)

@@ -6,6 +6,7 @@
 
 #include "mainwindow/SendMail.h"
 #include "mainwindow/UpdateManager.h"
+#include "settings/PasswordDialog.h"
 #include "settings/SettingsManager.h"
 #include "settingswindow/SettingsWindow.h"
 #include "streaming/WebManager.h"
@@ -48,6 +49,9 @@ private slots:
     void recordEncoderChoiceForcesTheExtension_data();
     void recordEncoderChoiceForcesTheExtension();
     void remotePageFollowsTheViewAndSendsTheUsersRequests();
+    void remoteAccessScopeIsStoredAsTheUntranslatedWord();
+    void securityAllowancesAndCertificatePathsAreAnnounced();
+    void protectBoxesFollowThePasswordFile();
     void miscPageControlsWriteTheirFieldAndSignal_data();
     void miscPageControlsWriteTheirFieldAndSignal();
 
@@ -622,6 +626,86 @@ void TestSettingsWindow::remotePageFollowsTheViewAndSendsTheUsersRequests()
     window.setWebRemoteViewSlot(view);
     child<QPushButton>(window, "webRemoteQrLoginButton")->click();
     QCOMPARE(qr.count(), 1);
+}
+
+void TestSettingsWindow::remoteAccessScopeIsStoredAsTheUntranslatedWord()
+{
+    m_store->networkControlSettings.allowFrom = QStringLiteral("network");
+    QWidget parent;
+    SettingsWindow window(&parent);
+    window.setSettingsWidgets();
+    auto *scope = child<QComboBox>(window, "remoteAccessComboBox");
+    QCOMPARE(scope->count(), 3);
+    // Compared exactly: a stored value of another case selects nothing.
+    QCOMPARE(scope->currentIndex(), -1);
+    QSignalSpy remote(&window, &SettingsWindow::remoteAccessSettingsChangedSignal);
+    QSignalSpy changed(&window, &SettingsWindow::settingsChanged);
+    scope->setCurrentIndex(1);
+    QCOMPARE(m_store->networkControlSettings.allowFrom, QStringLiteral("Local only"));
+    QCOMPARE(remote.count(), 1);
+    QCOMPARE(changed.count(), 0);
+}
+
+void TestSettingsWindow::securityAllowancesAndCertificatePathsAreAnnounced()
+{
+    QWidget parent;
+    SettingsWindow window(&parent);
+    window.setSettingsWidgets();
+    QSignalSpy security(&window, &SettingsWindow::securitySettingsChangedSignal);
+    child<QCheckBox>(window, "allowSelfSignedCertsCheckBox")->setChecked(true);
+    child<QCheckBox>(window, "ignoreAllSSLErrorsCheckBox")->setChecked(true);
+    QVERIFY(m_store->securitySettings.allowSelfSignedCertificates);
+    QVERIFY(m_store->securitySettings.ignoreAllSSLErrors);
+    QVERIFY(!m_store->securitySettings.allowExpiredCertificates);
+    type(child<QLineEdit>(window, "certificateFolderLineEdit"), QStringLiteral("/etc/ssl/certs"));
+    QCOMPARE(m_store->securitySettings.caCertFolder, QStringLiteral("/etc/ssl/certs/"));
+    QCOMPARE(child<QLineEdit>(window, "certificateFolderLineEdit")->text(),
+        QStringLiteral("/etc/ssl/certs/"));
+    QStringList captions;
+    window.setPathChooser([&](bool folder, const QString &caption) {
+        captions << caption;
+        return folder ? QString() : QStringLiteral("/tmp/ca.pem");
+    });
+    child<QPushButton>(window, "certificateFolderButton")->click();
+    child<QPushButton>(window, "certificateFileButton")->click();
+    QCOMPARE(captions, (QStringList { "Open Certificate Folder", "Open Certificate File" }));
+    QCOMPARE(m_store->securitySettings.caCertFile, QStringLiteral("/tmp/ca.pem"));
+    QCOMPARE(m_store->securitySettings.caCertFolder, QStringLiteral("/etc/ssl/certs/"));
+    QCOMPARE(security.count(), 4);
+}
+
+void TestSettingsWindow::protectBoxesFollowThePasswordFile()
+{
+    QWidget parent;
+    SettingsWindow window(&parent);
+    window.setSettingsWidgets();
+    auto *mixer = child<QCheckBox>(window, "protectMixerCheckBox");
+    QVERIFY(!mixer->isEnabled());
+    QCOMPARE(
+        child<QLabel>(window, "passwordStatusLabel")->text(), QStringLiteral("No password set."));
+    QCOMPARE(
+        child<QPushButton>(window, "setPasswordButton")->text(), QStringLiteral("Set Password"));
+
+    QVERIFY(m_store->setPassword(QStringLiteral("studio")));
+    window.refreshPasswordStatus();
+    QVERIFY(mixer->isEnabled());
+    QVERIFY(child<QPushButton>(window, "removePasswordButton")->isEnabled());
+    QCOMPARE(
+        child<QPushButton>(window, "setPasswordButton")->text(), QStringLiteral("Change Password"));
+    mixer->setChecked(false);
+    QVERIFY(!m_store->protectionFlag(SettingsManager::ProtectMixer));
+    QVERIFY(!m_store->isProtected(SettingsManager::ProtectMixer));
+    QVERIFY(m_store->isProtected(SettingsManager::ProtectSettings));
+
+    // Without a password file nothing can be written: the box goes back.
+    QVERIFY(m_store->removePassword());
+    auto *effects = child<QCheckBox>(window, "protectEffectsCheckBox");
+    const bool before = effects->isChecked();
+    effects->setChecked(!before);
+    QCOMPARE(effects->isChecked(), before);
+    QCOMPARE(m_store->protectionFlag(SettingsManager::ProtectEffects), before);
+    window.refreshPasswordStatus();
+    QVERIFY(!mixer->isEnabled());
 }
 
 ORVIX_TEST_MAIN(TestSettingsWindow)
