@@ -14,6 +14,7 @@
 #include <QDebug>
 #include <QFileDialog>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
@@ -142,7 +143,11 @@ void SettingsWindow::setSettingsWidgets()
         m_ui->remoteAccessComboBox->findData(m_settings->networkControlSettings.allowFrom));
     refreshRemoteAccessPortSlot();
     setWebRemoteViewSlot(m_webRemoteView);
+    Util::setCheckedQuietly(
+        m_ui->orvixLinkEnableCheckBox, m_settings->orvixLinkSettings.serverEnabled);
     refreshOrvixLinkPortSlot();
+    Util::setTextQuietly(
+        m_ui->orvixLinkPasswordLineEdit, m_settings->orvixLinkSettings.serverPassword);
 
     const SettingsManager::NotificationSettings &mail = m_settings->notificationSettings;
     Util::setTextQuietly(m_ui->smtpServerLineEdit, mail.mailServer);
@@ -959,6 +964,46 @@ void SettingsWindow::on_orvixLinkPortSpinBox_valueChanged(int value)
     m_settings->orvixLinkSettings.listenPort = value;
     emit orvixLinkSettingsChangedSignal();
     emit settingsChanged();
+}
+
+void SettingsWindow::on_orvixLinkEnableCheckBox_stateChanged(int state)
+{
+    SettingsManager::OrvixLinkSettings &link = m_settings->orvixLinkSettings;
+    if (state == Qt::Checked && m_ui->orvixLinkPasswordLineEdit->text().trimmed().isEmpty()) {
+        // A link server without a password would take any sender.
+        QMessageBox::critical(
+            this, tr("Error"), tr("A password is required to enable the ORVIX Link server."));
+        Util::setCheckedQuietly(m_ui->orvixLinkEnableCheckBox, false);
+        return;
+    }
+    link.serverEnabled = state == Qt::Checked;
+    emit orvixLinkSettingsChangedSignal();
+    emit settingsChanged();
+}
+
+void SettingsWindow::on_orvixLinkPasswordLineEdit_editingFinished()
+{
+    SettingsManager::OrvixLinkSettings &link = m_settings->orvixLinkSettings;
+    const QString password = m_ui->orvixLinkPasswordLineEdit->text().trimmed();
+    if (link.serverEnabled && password.isEmpty()) {
+        QMessageBox::critical(
+            this, tr("Error"), tr("A password is required to enable the ORVIX Link server."));
+        Util::setTextQuietly(m_ui->orvixLinkPasswordLineEdit, link.serverPassword);
+        return;
+    }
+    Util::setTextQuietly(m_ui->orvixLinkPasswordLineEdit, password);
+    link.serverPassword = password;
+    emit orvixLinkSettingsChangedSignal();
+    emit settingsChanged();
+}
+
+void SettingsWindow::on_orvixLinkShowHidePasswordButton_clicked()
+{
+    const bool hidden = m_ui->orvixLinkPasswordLineEdit->echoMode() == QLineEdit::Password;
+    m_ui->orvixLinkPasswordLineEdit->setEchoMode(hidden ? QLineEdit::Normal : QLineEdit::Password);
+    m_ui->orvixLinkShowHidePasswordButton->setText(hidden ? tr("Hide") : tr("Show"));
+    m_ui->orvixLinkShowHidePasswordButton->setAccessibleName(
+        hidden ? tr("Hide password") : tr("Show password"));
 }
 
 void SettingsWindow::on_editEncoderButton_clicked()

@@ -187,6 +187,9 @@ private slots:
     void on_messagePlainTextEdit_textChanged();
     void on_remotePortLineEdit_editingFinished();
     void on_orvixLinkPortSpinBox_valueChanged(int value);
+    void on_orvixLinkEnableCheckBox_stateChanged(int state);
+    void on_orvixLinkPasswordLineEdit_editingFinished();
+    void on_orvixLinkShowHidePasswordButton_clicked();
     void on_editEncoderButton_clicked();
     void on_fileSplitNowButton_clicked();
     void on_runRecordingsCleanUpButton_clicked();

@@ -52,6 +52,7 @@ private slots:
     void remoteAccessScopeIsStoredAsTheUntranslatedWord();
     void securityAllowancesAndCertificatePathsAreAnnounced();
     void protectBoxesFollowThePasswordFile();
+    void linkServerNeedsAPassword();
     void miscPageControlsWriteTheirFieldAndSignal_data();
     void miscPageControlsWriteTheirFieldAndSignal();
 
@@ -706,6 +707,43 @@ void TestSettingsWindow::protectBoxesFollowThePasswordFile()
     QCOMPARE(m_store->protectionFlag(SettingsManager::ProtectEffects), before);
     window.refreshPasswordStatus();
     QVERIFY(!mixer->isEnabled());
+}
+
+void TestSettingsWindow::linkServerNeedsAPassword()
+{
+    QWidget parent;
+    SettingsWindow window(&parent);
+    window.setSettingsWidgets();
+    QSignalSpy link(&window, &SettingsWindow::orvixLinkSettingsChangedSignal);
+    auto *enable = child<QCheckBox>(window, "orvixLinkEnableCheckBox");
+    auto *password = child<QLineEdit>(window, "orvixLinkPasswordLineEdit");
+    ModalAnswerer answerer({ QStringLiteral("OK"), QStringLiteral("OK") });
+    password->setText(QStringLiteral("   "));
+    enable->setChecked(true);
+    QCOMPARE(answerer.texts,
+        QStringList { QStringLiteral("A password is required to enable the ORVIX Link server.") });
+    QVERIFY(!enable->isChecked());
+    QVERIFY(!m_store->orvixLinkSettings.serverEnabled);
+    QCOMPARE(link.count(), 0);
+
+    type(password, QStringLiteral("  s3cret "));
+    QCOMPARE(m_store->orvixLinkSettings.serverPassword, QStringLiteral("s3cret"));
+    QCOMPARE(password->text(), QStringLiteral("s3cret"));
+    enable->setChecked(true);
+    QVERIFY(m_store->orvixLinkSettings.serverEnabled);
+    QCOMPARE(link.count(), 2);
+
+    // While the server runs, the password cannot be emptied.
+    type(password, QString());
+    QCOMPARE(answerer.titles.size(), 2);
+    QCOMPARE(password->text(), QStringLiteral("s3cret"));
+    QCOMPARE(m_store->orvixLinkSettings.serverPassword, QStringLiteral("s3cret"));
+    QCOMPARE(link.count(), 2);
+
+    child<QPushButton>(window, "orvixLinkShowHidePasswordButton")->click();
+    QCOMPARE(password->echoMode(), QLineEdit::Normal);
+    QCOMPARE(child<QPushButton>(window, "orvixLinkShowHidePasswordButton")->accessibleName(),
+        QStringLiteral("Hide password"));
 }
 
 ORVIX_TEST_MAIN(TestSettingsWindow)
