@@ -8,11 +8,13 @@
 #include "streaming/WebManager.h"
 #include "ui_SettingsWindow.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDebug>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -81,6 +83,7 @@ SettingsWindow::SettingsWindow(QWidget *parent)
     connect(m_ui->showShortTermLUFSCheckBox, &QCheckBox::stateChanged, this,
         [this](int state) { showShortTermLufsStateChanged(Qt::CheckState(state)); });
     connectSecurityPage();
+    connectNotificationsPage();
     m_pathChooser = [this](bool folder, const QString &caption) {
         return folder ? QFileDialog::getExistingDirectory(this, caption)
                       : QFileDialog::getOpenFileName(
@@ -160,8 +163,156 @@ void SettingsWindow::setSettingsWidgets()
     Util::setTextQuietly(m_ui->subjectLineEdit, mail.mailSubject);
     Util::setPlainTextQuietly(m_ui->messagePlainTextEdit, mail.mailBody);
 
+    loadNotificationEvents();
     loadSecurityPage();
     loadMiscPage();
+}
+
+QList<SettingsWindow::NotificationEvent> SettingsWindow::notificationEvents() const
+{
+    using N = SettingsManager::NotificationSettings;
+    return {
+        { m_ui->emailServerConnectedCheckBox, &N::sendMailWhenConnected,
+            m_ui->urlStationConnectedGroupBox, m_ui->urlStationConnectedLineEdit,
+            m_ui->urlStationConnectedTestButton, &N::openURLWhenConnected, &N::connectedURL },
+        { m_ui->emailServerDisconnectedCheckBox, &N::sendMailWhenDisconnected,
+            m_ui->urlStationDisconnectedGroupBox, m_ui->urlStationDisconnectedLineEdit,
+            m_ui->urlStationDisconnectedTestButton, &N::openURLWhenDisconnected,
+            &N::disconnectedURL },
+        { m_ui->emailRecordingStartedCheckBox, &N::sendMailWhenRecordingStarted,
+            m_ui->urlRecordingStartedGroupBox, m_ui->urlRecordingStartedLineEdit,
+            m_ui->urlRecordingStartedTestButton, &N::openURLWhenRecordingStarted,
+            &N::recordingStartedURL },
+        { m_ui->emailRecordingStoppedCheckBox, &N::sendMailWhenRecordingStopped,
+            m_ui->urlRecordingStoppedGroupBox, m_ui->urlRecordingStoppedLineEdit,
+            m_ui->urlRecordingStoppedTestButton, &N::openURLWhenRecordingStopped,
+            &N::recordingStoppedURL },
+        { m_ui->emailRecordingFileSplitCheckBox, &N::sendMailWhenRecordingFileSplit,
+            m_ui->urlRecordingFileSplitGroupBox, m_ui->urlRecordingFileSplitLineEdit,
+            m_ui->urlRecordingFileSplitTestButton, &N::openURLWhenRecordingFileSplit,
+            &N::recordingFileSplitURL },
+        { m_ui->emailSongUpdatedCheckBox, &N::sendMailWhenSongUpdated, m_ui->urlSongUpdatedGroupBox,
+            m_ui->urlSongUpdatedLineEdit, m_ui->urlSongUpdatedTestButton,
+            &N::openURLWhenSongUpdated, &N::songUpdatedURL },
+        { m_ui->emailSilenceDetectedCheckBox, &N::sendMailWhenSilenceDetected,
+            m_ui->urlSilenceDetectedGroupBox, m_ui->urlSilenceDetectedLineEdit,
+            m_ui->urlSilenceDetectedTestButton, &N::openURLWhenSilenceDetected,
+            &N::silenceDetectedURL },
+        { m_ui->emailSignalDetectedCheckBox, &N::sendMailWhenSignalDetected,
+            m_ui->urlSignalDetectedGroupBox, m_ui->urlSignalDetectedLineEdit,
+            m_ui->urlSignalDetectedTestButton, &N::openURLWhenSignalDetected,
+            &N::signalDetectedURL },
+    };
+}
+
+void SettingsWindow::connectNotificationsPage()
+{
+    auto *methods = new QButtonGroup(this);
+    methods->setObjectName(QStringLiteral("httpMethodButtonGroup"));
+    methods->addButton(m_ui->urlGETRadioButton, 0);
+    methods->addButton(m_ui->urlPOSTRadioButton, 1);
+    methods->addButton(m_ui->urlPUTRadioButton, 2);
+    methods->addButton(m_ui->urlPATCHRadioButton, 3);
+    connect(methods, &QButtonGroup::buttonToggled, this, [this](QAbstractButton *button, bool on) {
+        if (!on || button->text() == m_settings->notificationSettings.httpMethod)
+            return;
+        m_settings->notificationSettings.httpMethod = button->text();
+        emit settingsChanged();
+    });
+
+    for (const NotificationEvent &event : notificationEvents()) {
+        connect(event.mailBox, &QCheckBox::stateChanged, this, [this, event](int state) {
+            if (state == Qt::Checked && !checkMailSettings()) {
+                Util::setCheckedQuietly(event.mailBox, false);
+                return;
+            }
+            m_settings->notificationSettings.*event.mailFlag = state == Qt::Checked;
+            emit settingsChanged();
+        });
+        connect(event.urlGroup, &QGroupBox::clicked, this, [this, event](bool checked) {
+            m_settings->notificationSettings.*event.urlFlag = checked;
+            emit settingsChanged();
+        });
+        connect(event.urlEdit, &QLineEdit::editingFinished, this, [this, event] {
+            QString url = event.urlEdit->text();
+            if (!validateUrl(this, url)) {
+                Util::setTextQuietly(event.urlEdit, m_settings->notificationSettings.*event.url);
+                return;
+            }
+            Util::setTextQuietly(event.urlEdit, url);
+            m_settings->notificationSettings.*event.url = url;
+            emit settingsChanged();
+        });
+        connect(event.testButton, &QPushButton::clicked, this, [this, event] {
+            QString url = event.urlEdit->text();
+            testURL(url, event.testButton);
+        });
+    }
+}
+
+void SettingsWindow::loadNotificationEvents()
+{
+    const SettingsManager::NotificationSettings &mail = m_settings->notificationSettings;
+    for (QAbstractButton *method : { static_cast<QAbstractButton *>(m_ui->urlGETRadioButton),
+             static_cast<QAbstractButton *>(m_ui->urlPOSTRadioButton),
+             static_cast<QAbstractButton *>(m_ui->urlPUTRadioButton),
+             static_cast<QAbstractButton *>(m_ui->urlPATCHRadioButton) }) {
+        if (method->text() == mail.httpMethod)
+            Util::setCheckedQuietly(method, true);
+    }
+    for (const NotificationEvent &event : notificationEvents()) {
+        Util::setCheckedQuietly(event.mailBox, mail.*event.mailFlag);
+        Util::setCheckedQuietly(event.urlGroup, mail.*event.urlFlag);
+        Util::setTextQuietly(event.urlEdit, mail.*event.url);
+    }
+}
+
+bool SettingsWindow::testURL(QString &url, QPushButton *button)
+{
+    if (m_testURLInProgress) {
+        QMessageBox::warning(this, tr("Test URL"),
+            tr("A test URL request is already in progress.\nPlease wait for it to complete before "
+               "sending another request."));
+        raise();
+        activateWindow();
+        return false;
+    }
+    const QString target = fillTestPlaceholders(url, QStringLiteral("Test Event"));
+    if (m_ui->urlGETRadioButton->isChecked()) {
+        m_webManager->get(target);
+    } else if (m_ui->urlPOSTRadioButton->isChecked()) {
+        m_webManager->post(target, QByteArray());
+    } else if (m_ui->urlPUTRadioButton->isChecked()) {
+        m_webManager->put(target, QByteArray());
+    } else if (m_ui->urlPATCHRadioButton->isChecked()) {
+        m_webManager->patch(target, QByteArray());
+    } else {
+        setLastError(ORVIX_METHOD + QStringLiteral("Unknown HTTP method"), 0, LOG_CRITICAL);
+        return false;
+    }
+    connect(m_webManager.get(), &WebManager::dataAvailable, this,
+        [this, button](const QString &, const QByteArray &) { testUrlFinished(button, true, {}); });
+    connect(m_webManager.get(), &WebManager::errorOccurred, this,
+        [this, button](const QString &error) { testUrlFinished(button, false, error); });
+    m_testURLInProgress = true;
+    button->setEnabled(false);
+    button->setText(QLatin1Char(' ') + tr("Testing..."));
+    return true;
+}
+
+void SettingsWindow::testUrlFinished(QPushButton *button, bool success, const QString &errorMessage)
+{
+    // One answer per request: later ones of the same client are not ours.
+    disconnect(m_webManager.get(), &WebManager::dataAvailable, this, nullptr);
+    disconnect(m_webManager.get(), &WebManager::errorOccurred, this, nullptr);
+    if (success)
+        QMessageBox::information(this, tr("Test URL"), tr("Test URL request sent successfully.\n"));
+    else
+        QMessageBox::warning(
+            this, tr("Test URL"), tr("Test URL request failed.\n\n%1").arg(errorMessage));
+    button->setEnabled(true);
+    button->setText(QLatin1Char(' ') + tr("Test URL"));
+    m_testURLInProgress = false;
 }
 
 QList<QPair<QCheckBox *, SettingsManager::ProtectedWindow>> SettingsWindow::protectBoxes() const

@@ -16,6 +16,9 @@ class MIDICommandHandler;
 class PortAudioWrapper;
 class PortMIDIWrapper;
 class QCheckBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
 class QListWidgetItem;
 class SendMail;
 class UpdateManager;
@@ -112,6 +115,10 @@ public:
     void setPathChooser(PathChooser chooser) { m_pathChooser = std::move(chooser); }
     // Password status, remove button and the protect boxes from the store.
     void refreshPasswordStatus();
+    // Sends one test request to the URL (placeholders filled) through the
+    // window's own client; false when none was sent.
+    bool testURL(QString &url, QPushButton *button);
+    bool isTestUrlInProgress() const { return m_testURLInProgress; }
 
 signals:
     void settingsChanged();
@@ -230,6 +237,21 @@ private:
     void recordAsM4AStateChanged(Qt::CheckState state);
     QList<QPair<QCheckBox *, SettingsManager::ProtectedWindow>> protectBoxes() const;
     void connectSecurityPage();
+    // One notification event: its mail box, URL group, URL field and test button.
+    struct NotificationEvent
+    {
+        QCheckBox *mailBox;
+        bool SettingsManager::NotificationSettings::*mailFlag;
+        QGroupBox *urlGroup;
+        QLineEdit *urlEdit;
+        QPushButton *testButton;
+        bool SettingsManager::NotificationSettings::*urlFlag;
+        QString SettingsManager::NotificationSettings::*url;
+    };
+    QList<NotificationEvent> notificationEvents() const;
+    void connectNotificationsPage();
+    void loadNotificationEvents();
+    void testUrlFinished(QPushButton *button, bool success, const QString &errorMessage);
     void loadSecurityPage();
     void protectStateChanged(
         QCheckBox *box, SettingsManager::ProtectedWindow kind, Qt::CheckState state);
@@ -252,6 +274,7 @@ private:
     bool m_widgetsLoaded = false;
     WebRemoteView m_webRemoteView;
     PathChooser m_pathChooser;
+    bool m_testURLInProgress = false;
 };
 
 Q_DECLARE_METATYPE(SettingsWindow::WebRemoteView)

@@ -13,11 +13,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -53,6 +55,9 @@ private slots:
     void securityAllowancesAndCertificatePathsAreAnnounced();
     void protectBoxesFollowThePasswordFile();
     void linkServerNeedsAPassword();
+    void mailEventsNeedServerAndAddresses();
+    void urlFieldsAreNormalisedOrRefused();
+    void testUrlGoesOutOnceWithTheChosenMethod();
     void miscPageControlsWriteTheirFieldAndSignal_data();
     void miscPageControlsWriteTheirFieldAndSignal();
 
@@ -744,6 +749,107 @@ void TestSettingsWindow::linkServerNeedsAPassword()
     QCOMPARE(password->echoMode(), QLineEdit::Normal);
     QCOMPARE(child<QPushButton>(window, "orvixLinkShowHidePasswordButton")->accessibleName(),
         QStringLiteral("Hide password"));
+}
+
+void TestSettingsWindow::mailEventsNeedServerAndAddresses()
+{
+    QWidget parent;
+    SettingsWindow window(&parent);
+    window.setSettingsWidgets();
+    auto *songUpdated = child<QCheckBox>(window, "emailSongUpdatedCheckBox");
+    QCOMPARE(songUpdated->accessibleName(), QStringLiteral("Send email when song updated"));
+    ModalAnswerer answerer({ QStringLiteral("OK"), QStringLiteral("OK"), QStringLiteral("OK") });
+    songUpdated->setChecked(true);
+    m_store->notificationSettings.mailServer = QStringLiteral("smtp.example");
+    songUpdated->setChecked(true);
+    m_store->notificationSettings.mailSender = QStringLiteral("studio@example.org");
+    songUpdated->setChecked(true);
+    QCOMPARE(answerer.titles,
+        (QStringList { "Missing Mail Server", "Missing From Address", "Missing To Address" }));
+    QVERIFY(!songUpdated->isChecked());
+    QVERIFY(!m_store->notificationSettings.sendMailWhenSongUpdated);
+    m_store->notificationSettings.mailRecipient = QStringLiteral("dj@example.org");
+    songUpdated->setChecked(true);
+    QVERIFY(m_store->notificationSettings.sendMailWhenSongUpdated);
+    QCOMPARE(answerer.titles.size(), 3);
+}
+
+void TestSettingsWindow::urlFieldsAreNormalisedOrRefused()
+{
+    m_store->notificationSettings.connectedURL = QStringLiteral("https://kept.example/");
+    QWidget parent;
+    SettingsWindow window(&parent);
+    window.setSettingsWidgets();
+    auto *edit = child<QLineEdit>(window, "urlStationConnectedLineEdit");
+    QCOMPARE(edit->text(), QStringLiteral("https://kept.example/"));
+    type(edit, QStringLiteral("radio.example/hook?e=%EVENT%"));
+    QCOMPARE(m_store->notificationSettings.connectedURL,
+        QStringLiteral("https://radio.example/hook?e=%EVENT%"));
+    QCOMPARE(edit->text(), m_store->notificationSettings.connectedURL);
+
+    ModalAnswerer answerer({ QStringLiteral("OK") });
+    type(edit, QStringLiteral("http://[bad"));
+    QCOMPARE(answerer.titles, QStringList { QStringLiteral("Invalid URL") });
+    QCOMPARE(answerer.texts,
+        QStringList {
+            QStringLiteral("http://[bad is not a valid URL.\nPlease enter a valid URL.") });
+    QCOMPARE(edit->text(), QStringLiteral("https://radio.example/hook?e=%EVENT%"));
+
+    auto *group = child<QGroupBox>(window, "urlStationConnectedGroupBox");
+    group->setChecked(true);
+    emit group->clicked(true);
+    QVERIFY(m_store->notificationSettings.openURLWhenConnected);
+    child<QRadioButton>(window, "urlPATCHRadioButton")->setChecked(true);
+    QCOMPARE(m_store->notificationSettings.httpMethod, QStringLiteral("PATCH"));
+}
+
+void TestSettingsWindow::testUrlGoesOutOnceWithTheChosenMethod()
+{
+    RecordingHttpServer http;
+    QVERIFY(http.start());
+    QWidget parent;
+    SettingsWindow window(&parent);
+    window.setSettingsWidgets();
+    auto *edit = child<QLineEdit>(window, "urlSongUpdatedLineEdit");
+    auto *test = child<QPushButton>(window, "urlSongUpdatedTestButton");
+    auto *other = child<QPushButton>(window, "urlSignalDetectedTestButton");
+    child<QLineEdit>(window, "urlSignalDetectedLineEdit")->setText(http.url());
+    // An unticked event's field and button are disabled with their group.
+    QVERIFY(!test->isEnabled());
+    child<QGroupBox>(window, "urlSongUpdatedGroupBox")->setChecked(true);
+    child<QGroupBox>(window, "urlSignalDetectedGroupBox")->setChecked(true);
+    QVERIFY(test->isEnabled());
+    ModalAnswerer answerer({ QStringLiteral("OK"), QStringLiteral("OK"), QStringLiteral("OK") });
+
+    // The field as it stands, placeholders filled, sent once while busy.
+    edit->setText(http.url(QStringLiteral("delay/300/?station=%STATION%&event=%EVENT%")));
+    child<QRadioButton>(window, "urlPOSTRadioButton")->setChecked(true);
+    test->click();
+    QVERIFY(!test->isEnabled());
+    QCOMPARE(test->text(), QStringLiteral(" Testing..."));
+    QVERIFY(window.isTestUrlInProgress());
+    other->click();
+    QCOMPARE(answerer.titles, QStringList { QStringLiteral("Test URL") });
+    QVERIFY(answerer.texts.first().startsWith(
+        QStringLiteral("A test URL request is already in progress.")));
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.titles.size(), 2, 10000);
+    QCOMPARE(answerer.texts.at(1), QStringLiteral("Test URL request sent successfully.\n"));
+    QTRY_VERIFY(test->isEnabled());
+    QCOMPARE(test->text(), QStringLiteral(" Test URL"));
+    QVERIFY(!window.isTestUrlInProgress());
+    const QList<RecordingHttpServer::Request> requests = http.requests();
+    QCOMPARE(requests.size(), 1);
+    QCOMPARE(requests.first().method, QByteArray("POST"));
+    QCOMPARE(requests.first().target,
+        QByteArray("/delay/300/?station=Test%20Station&event=Test%20Event"));
+
+    // A failed request says why and gives the button back.
+    edit->setText(http.url(QStringLiteral("status/500")));
+    test->click();
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.titles.size(), 3, 10000);
+    QVERIFY2(answerer.texts.at(2).startsWith(QStringLiteral("Test URL request failed.\n\n")),
+        qPrintable(answerer.texts.at(2)));
+    QTRY_VERIFY(test->isEnabled());
 }
 
 ORVIX_TEST_MAIN(TestSettingsWindow)
