@@ -2,6 +2,7 @@
 
 #include "foundation/Util.h"
 #include "ui_StreamerWidget.h"
+#include "widgets/Announcer.h"
 
 #include <QMessageBox>
 
@@ -75,6 +76,7 @@ void StreamerWidget::setInfoValue(const QString &text, const QString &styleSheet
 void StreamerWidget::setStationState(StationState state)
 {
     m_sessionJingle = SessionJingleKind::None;
+    announceStateChange(m_stationState, state);
     switch (state) {
     case StationState::Offline:
         m_infoTimer.stop();
@@ -109,6 +111,17 @@ void StreamerWidget::setStationState(StationState state)
         break;
     }
     m_stationState = state;
+}
+
+void StreamerWidget::announceStateChange(StationState from, StationState to)
+{
+    if (to == StationState::Connected && from != StationState::Connected)
+        announceForAccessibility(this, tr("%1: connected").arg(m_name), Announcer::Polite);
+    else if (from == StationState::Connected && to == StationState::Connecting)
+        announceForAccessibility(
+            this, tr("%1: connection lost, reconnecting").arg(m_name), Announcer::Assertive);
+    else if (from == StationState::Connected && to == StationState::Offline)
+        announceForAccessibility(this, tr("%1: disconnected").arg(m_name), Announcer::Polite);
 }
 
 void StreamerWidget::setSessionJingle(SessionJingleKind kind)
@@ -286,6 +299,9 @@ void StreamerWidget::infoLabelClickedSlot()
         break;
     }
     updateInfoLabelDisplay();
+    announceForAccessibility(m_ui->infoLabel,
+        m_ui->infoDescriptionLabel->text() + QStringLiteral(": ") + m_ui->infoLabel->text(),
+        Announcer::Polite);
 }
 
 void StreamerWidget::infoTimerTimeoutSlot()

@@ -88,6 +88,7 @@ private:
     void updateTitle();
     void updateInfoLabelDisplay();
     void setInfoValue(const QString &text, const QString &styleSheet);
+    void announceStateChange(StationState from, StationState to);
 
     StationState m_stationState = StationState::Offline;
     SessionJingleKind m_sessionJingle = SessionJingleKind::None;

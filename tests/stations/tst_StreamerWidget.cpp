@@ -1,9 +1,11 @@
+#include "FakeWidgetClock.h"
 #include "MessageCapture.h"
 #include "ModalAnswerer.h"
 #include "TestGuard.h"
 
 #include "settings/SettingsManager.h"
 #include "stations/StreamerWidget.h"
+#include "widgets/Announcer.h"
 #include "widgets/ClickableLabel.h"
 
 #include <QGroupBox>
@@ -29,6 +31,7 @@ private slots:
     void outroDisablesDisconnectUntilTheNextState();
     void disablingIsRefusedUnlessOffline();
     void panelWithoutARecordKeepsTheFormAndReports();
+    void onlyThreeChangesAreAnnounced();
 
 private:
     QLabel *label(StreamerWidget &panel, const char *name)
@@ -237,6 +240,44 @@ void TestStreamerWidget::panelWithoutARecordKeepsTheFormAndReports()
     panel.setInfoLabelType(SettingsManager::InfoLabelData);
     QCOMPARE(
         m_store->stationSettingsList.first().infoLabelType, int(SettingsManager::InfoLabelStatus));
+}
+
+void TestStreamerWidget::onlyThreeChangesAreAnnounced()
+{
+    Announcer *announcer = Announcer::instance();
+    FakeWidgetClock clock;
+    announcer->setAssistiveTechnologyProbe([] { return true; });
+    announcer->setClock(&clock);
+    StreamerWidget panel(QStringLiteral("Main"), 0);
+    // Everything queued is spoken once the pacing has run out.
+    const auto spoken = [&] {
+        clock.advanceMs(7000);
+        QStringList texts;
+        for (const Announcer::Spoken &s : announcer->spokenTexts())
+            texts << (s.politeness == Announcer::Assertive ? QStringLiteral("!") : QString())
+                    + s.text;
+        announcer->clearSpoken();
+        return texts.join(QLatin1Char('|'));
+    };
+    spoken();
+    panel.setStationState(StationState::Connecting);
+    panel.setStationState(StationState::Scheduled);
+    QCOMPARE(spoken(), QString());
+    panel.setStationState(StationState::Connected);
+    panel.setStationState(StationState::Connected);
+    QCOMPARE(spoken(), QStringLiteral("Main: connected"));
+    panel.setStationState(StationState::Connecting);
+    QCOMPARE(spoken(), QStringLiteral("!Main: connection lost, reconnecting"));
+    panel.setStationState(StationState::Connected);
+    spoken();
+    panel.setStationState(StationState::Scheduled);
+    QCOMPARE(spoken(), QString());
+    panel.setStationState(StationState::Connected);
+    spoken();
+    panel.setStationState(StationState::Offline);
+    QCOMPARE(spoken(), QStringLiteral("Main: disconnected"));
+    announcer->setClock(nullptr);
+    announcer->setAssistiveTechnologyProbe({});
 }
 
 ORVIX_TEST_MAIN(TestStreamerWidget)
