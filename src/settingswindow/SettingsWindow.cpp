@@ -7,6 +7,8 @@
 #include "settings/PasswordDialog.h"
 #include "streaming/WebManager.h"
 #include "ui_SettingsWindow.h"
+#include "webremote/QrCodeWidget.h"
+#include "webremote/WebRemoteRelayClient.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -97,6 +99,9 @@ SettingsWindow::SettingsWindow(QWidget *parent)
     m_ui->meterFillStyleLabel->setBuddy(m_ui->meterFillStyleComboBox);
     connect(m_ui->settingsListWidget, &QListWidget::currentRowChanged, this,
         &SettingsWindow::pageRowChanged);
+    m_qrCodeWidget = new QrCodeWidget(m_ui->webRemoteQrLoginGroupBox);
+    m_qrCodeWidget->hide();
+    m_ui->webRemoteQrLoginCodeLayout->insertWidget(0, m_qrCodeWidget);
     m_ui->settingsListWidget->setCurrentRow(AudioPage);
 
     m_updateManager = std::make_unique<UpdateManager>();
@@ -145,6 +150,10 @@ void SettingsWindow::setSettingsWidgets()
     Util::setCurrentIndexQuietly(m_ui->remoteAccessComboBox,
         m_ui->remoteAccessComboBox->findData(m_settings->networkControlSettings.allowFrom));
     refreshRemoteAccessPortSlot();
+    if (!WebRemoteRelayClient::isProductionServer()) {
+        m_ui->webRemoteCloudIntroLabel->setText(m_ui->webRemoteCloudIntroLabel->text()
+            + tr("\n\nTest build: the server is %1").arg(WebRemoteRelayClient::defaultServerUrl()));
+    }
     setWebRemoteViewSlot(m_webRemoteView);
     Util::setCheckedQuietly(
         m_ui->orvixLinkEnableCheckBox, m_settings->orvixLinkSettings.serverEnabled);
@@ -814,6 +823,12 @@ void SettingsWindow::setWebRemoteViewSlot(SettingsWindow::WebRemoteView view)
     m_ui->webRemoteQrNumberLabel->setText(
         view.qrState == 3 ? QString::number(view.qrNumber) : QString());
     m_ui->webRemoteQrNumberLabel->setVisible(view.qrState == 3);
+    if (view.qrState == 2 && m_qrCodeWidget->setMatrix(view.qrRows)) {
+        m_qrCodeWidget->show();
+    } else {
+        m_qrCodeWidget->clear();
+        m_qrCodeWidget->hide();
+    }
 }
 
 void SettingsWindow::on_webRemotePairButton_clicked()

@@ -15,6 +15,7 @@ class AudioDebugRecorder;
 class MIDICommandHandler;
 class PortAudioWrapper;
 class PortMIDIWrapper;
+class QrCodeWidget;
 class QCheckBox;
 class QGroupBox;
 class QLineEdit;
@@ -110,6 +111,7 @@ public:
     // Tests put a checker of their own (or none) in place of the window's.
     void setUpdateManager(std::unique_ptr<UpdateManager> manager);
     const WebRemoteView &webRemoteView() const { return m_webRemoteView; }
+    QrCodeWidget *qrCodeWidget() const { return m_qrCodeWidget; }
     // Picks a certificate file (folder false) or folder; empty when cancelled.
     using PathChooser = std::function<QString(bool folder, const QString &caption)>;
     void setPathChooser(PathChooser chooser) { m_pathChooser = std::move(chooser); }
@@ -273,6 +275,7 @@ private:
     bool m_loudnessAnalysisRunning = false;
     bool m_widgetsLoaded = false;
     WebRemoteView m_webRemoteView;
+    QrCodeWidget *m_qrCodeWidget = nullptr;
     PathChooser m_pathChooser;
     bool m_testURLInProgress = false;
 };

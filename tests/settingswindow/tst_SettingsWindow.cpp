@@ -10,6 +10,7 @@
 #include "settings/SettingsManager.h"
 #include "settingswindow/SettingsWindow.h"
 #include "streaming/WebManager.h"
+#include "webremote/QrCodeWidget.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -617,8 +618,16 @@ void TestSettingsWindow::remotePageFollowsTheViewAndSendsTheUsersRequests()
     QCOMPARE(answered.count(), 2);
     QCOMPARE(answered.at(0).first().toBool(), true);
     QCOMPARE(answered.at(1).first().toBool(), false);
+    // A shown code is drawn; a matrix that is no QR code is not.
     view.qrState = 2;
+    view.qrRows = QStringList(21, QString(21, QLatin1Char('1')));
     window.setWebRemoteViewSlot(view);
+    QVERIFY(!window.qrCodeWidget()->isHidden());
+    QCOMPARE(window.qrCodeWidget()->matrix().size(), 21);
+    view.qrRows = QStringList(3, QStringLiteral("101"));
+    window.setWebRemoteViewSlot(view);
+    QVERIFY(window.qrCodeWidget()->isHidden());
+    QVERIFY(window.qrCodeWidget()->matrix().isEmpty());
     child<QPushButton>(window, "webRemoteQrLoginCancelButton")->click();
     QCOMPARE(cancel.count(), 1);
 
