@@ -402,6 +402,7 @@ bool MainWindow::showWindow(QWidget *window, bool askPassword)
 
 void MainWindow::connectToolWindows()
 {
+    m_settingsWindow->setMIDICommandHandler(m_midiCommandHandler.get());
     m_settingsWindow->setPortAudioWrapper(m_audioWrapper);
     m_settingsWindow->setPortMIDIWrapper(m_midiWrapper);
     m_settingsWindow->setSettingsWidgets();
@@ -426,16 +427,28 @@ void MainWindow::connectToolWindows()
     connect(m_settingsWindow, &SettingsWindow::customWindowTitleSettingsChangedSignal, this,
             &MainWindow::updateWindowTitle);
 
+    connect(m_streamerWindow, &StreamerWindow::streamerSettingsChangedSignal, this,
+            &MainWindow::onStreamerSettingsChanged);
     connect(m_streamerWindow, &StreamerWindow::streamerSettingsChangedSignal, m_schedulerWindow,
             &SchedulerWindow::updateStreamerListSlot);
     connect(m_streamerWindow, &StreamerWindow::openServerManagerButtonClicked, this,
             &MainWindow::onOpenServerManagerRequested);
     connect(m_streamerWindow, &StreamerWindow::openEncoderManagerButtonClicked, this,
             &MainWindow::onOpenEncoderManagerRequested);
+    connect(m_serverWindow, &ServerWindow::serverSettingsChangedSignal, this,
+            &MainWindow::onServerSettingsChanged);
     connect(m_serverWindow, &ServerWindow::serverSettingsChangedSignal, m_streamerWindow,
             &StreamerWindow::updateServerListSlot);
     connect(m_encoderWindow, &EncoderWindow::encoderSettingsChangedSignal, m_streamerWindow,
             &StreamerWindow::updateEncoderListSlot);
+    connect(m_schedulerWindow, &SchedulerWindow::schedulerSettingsChangedSignal, this,
+            &MainWindow::onSchedulerSettingsChanged);
+    connect(m_encoderWindow, &EncoderWindow::encoderSettingsChangedSignal, this,
+            &MainWindow::onEncoderSettingsChanged);
+    connect(m_settingsWindow, &SettingsWindow::recordingFileSplitNowSignal, this,
+            &MainWindow::onRecordingFileSplitNow);
+    connect(m_settingsWindow, &SettingsWindow::runRecordingsCleanUpSignal, this,
+            &MainWindow::onRunRecordingsCleanUp);
     connect(m_encoderWindow, &EncoderWindow::encoderSettingsChangedSignal, m_settingsWindow,
             &SettingsWindow::updateRecordEncoderList);
     connect(m_settingsWindow, &SettingsWindow::editEncoderButtonClicked, this,
@@ -462,6 +475,114 @@ void MainWindow::connectToolWindows()
             &PlayerWindow::resetAllStartEndCuesToAutomatic);
     connect(m_playerWindow, &PlayerWindow::loadedTracksCueStateChanged, m_settingsWindow,
             &SettingsWindow::setLoadedTracksNeedCueUpdate);
+
+    connect(m_settingsWindow, &SettingsWindow::audioSignalDetectionSettingsChangedSignal, this,
+            &MainWindow::onSignalDetectionSettingsChanged);
+    connect(m_settingsWindow, &SettingsWindow::vuMeterSettingsChangedSignal, this,
+            &MainWindow::onVuMeterSettingsChanged);
+    connect(m_settingsWindow, &SettingsWindow::securitySettingsChangedSignal, this,
+            &MainWindow::onSecuritySettingsChanged);
+    connect(m_settingsWindow, &SettingsWindow::stayOnTopSettingsChangedSignal, this,
+            &MainWindow::onStayOnTopSettingsChanged);
+    connect(m_settingsWindow, &SettingsWindow::logLevelSettingsChangedSignal, this,
+            &MainWindow::onLogLevelSettingsChanged);
+    connect(m_settingsWindow, &SettingsWindow::meterFillStyleSettingsChangedSignal, this,
+            &MainWindow::onMeterFillStyleSettingsChanged);
+    connect(m_settingsWindow, &SettingsWindow::uiScaleSettingsChangedSignal, this,
+            &MainWindow::onUiScaleSettingsChanged);
+    connect(m_settingsWindow, &SettingsWindow::themeSettingsChangedSignal, this,
+            &MainWindow::onThemeSettingsChanged);
+    connect(m_settingsWindow, &SettingsWindow::languageSettingsChangedSignal, this,
+            &MainWindow::onLanguageSettingsChanged);
+}
+
+void MainWindow::onStreamerSettingsChanged()
+{
+    populateStreamerTable();
+}
+
+void MainWindow::onServerSettingsChanged()
+{
+    // The station panels show the server names: they are drawn anew.
+    populateStreamerTable();
+}
+
+void MainWindow::onEncoderSettingsChanged()
+{
+    // The record page's list follows through its own connection; nothing
+    // else here depends on the presets yet.
+    qDebug() << "Encoder presets changed";
+}
+
+void MainWindow::onSchedulerSettingsChanged()
+{
+    setupSchedulers();
+}
+
+void MainWindow::onRecordingFileSplitNow()
+{
+    if (m_isRecording == 1)
+        m_fileSplitRequested = true;
+}
+
+void MainWindow::onRunRecordingsCleanUp()
+{
+    runRecordingsCleanUp(true);
+}
+
+void MainWindow::onSignalDetectionSettingsChanged()
+{
+    const SettingsManager::AudioSettings &audio = m_settings->audioSettings;
+    VUMeterWidget *meter = m_ui->mainVUMeter;
+    meter->setSignalThresholdDb(int(audio.signalThreshold));
+    meter->setSilenceThresholdDb(int(audio.silenceThreshold));
+    meter->setSignalDurationSeconds(audio.signalDuration);
+    meter->setSilenceDurationSeconds(audio.silenceDuration);
+    meter->resetSignalDetection();
+}
+
+void MainWindow::onVuMeterSettingsChanged()
+{
+    const bool show = m_settings->miscSettings.showShortTermLUFS;
+    m_ui->mainVUMeter->setLufsEnabled(show);
+    m_ui->mainLUFSLabel->setVisible(show);
+}
+
+void MainWindow::onSecuritySettingsChanged()
+{
+    updateSecuritySettings();
+}
+
+void MainWindow::onStayOnTopSettingsChanged()
+{
+    setWindowFlag(Qt::WindowStaysOnTopHint, m_settings->miscSettings.stayOnTop);
+    show();
+}
+
+void MainWindow::onLogLevelSettingsChanged()
+{
+    FileLogger::setLogLevel(LogLevel(m_settings->miscSettings.logLevel));
+}
+
+void MainWindow::onMeterFillStyleSettingsChanged()
+{
+    VUMeterWidget::setSegmentedBars(m_settings->miscSettings.meterFillStyle);
+}
+
+void MainWindow::onUiScaleSettingsChanged()
+{
+    // A burst of changes asks once, counted from the last one.
+    m_uiScalePromptTimer.start(1500);
+}
+
+void MainWindow::onThemeSettingsChanged()
+{
+    m_themePromptTimer.start(500);
+}
+
+void MainWindow::onLanguageSettingsChanged()
+{
+    m_languagePromptTimer.start(500);
 }
 
 void MainWindow::showLockedManager(QWidget *window, bool locked, const QString &warning)
@@ -1645,6 +1766,8 @@ void MainWindow::updateSecuritySettings()
     m_songFromURL->setCaFileAndDirectory(security.caCertFile, security.caCertFolder);
     m_songFromURL->setIgnoreAllSSLErrors(security.ignoreAllSSLErrors);
     m_songFromURL->setAllowedSslErrors(allowed);
+    if (m_settingsWindow)
+        m_settingsWindow->copySslSettings(m_webManager.get());
 }
 
 void MainWindow::setupSchedulers()
@@ -1862,7 +1985,8 @@ void MainWindow::on_openRecordingFolderButton_clicked()
 
 void MainWindow::on_openRecordingSettingsButton_clicked()
 {
-    qInfo().noquote() << "Open recording settings";
+    if (showWindow(m_settingsWindow, true))
+        m_settingsWindow->setCurrentPage(SettingsWindow::RecordPage);
 }
 
 void MainWindow::connectAllViaShortcut()

@@ -214,6 +214,23 @@ public:
     void onOpenServerManagerRequested(int serverIndex);
     void onOpenEncoderManagerRequested(int encoderIndex);
     void onEditEncoderRequested(int encoderIndex);
+    bool isFileSplitRequested() const { return m_fileSplitRequested; }
+    // What the main window does when a tool window reports a change.
+    void onStreamerSettingsChanged();
+    void onServerSettingsChanged();
+    void onEncoderSettingsChanged();
+    void onSchedulerSettingsChanged();
+    void onRecordingFileSplitNow();
+    void onRunRecordingsCleanUp();
+    void onSignalDetectionSettingsChanged();
+    void onVuMeterSettingsChanged();
+    void onSecuritySettingsChanged();
+    void onStayOnTopSettingsChanged();
+    void onLogLevelSettingsChanged();
+    void onMeterFillStyleSettingsChanged();
+    void onUiScaleSettingsChanged();
+    void onThemeSettingsChanged();
+    void onLanguageSettingsChanged();
 
 signals:
     void recordingStoppedSignal();
@@ -341,6 +358,8 @@ private:
     ServerWindow *m_serverWindow = nullptr;
     EncoderWindow *m_encoderWindow = nullptr;
     LicensesWindow *m_licensesWindow = nullptr;
+    // The recording is split at its next encoded block.
+    bool m_fileSplitRequested = false;
 
     QTimer m_recordingInfoTimer;
     QTimer m_fileSplitTimer;

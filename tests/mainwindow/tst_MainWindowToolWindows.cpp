@@ -14,14 +14,17 @@
 #include "settingswindow/SettingsWindow.h"
 #include "stations/SchedulerWindow.h"
 #include "stations/StreamerWindow.h"
+#include "streaming/WebManager.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -45,6 +48,8 @@ private slots:
     void savesInOneManagerReachTheOthers();
     void playerSettingsRequestOpensTheAudioPlayerPage();
     void customTitleTypedInTheSettingsRenamesTheWindow();
+    void settingsChangesReachTheMainWindow();
+    void uiScaleChangedInTheSettingsAsksToRelaunch();
 
 private:
     MainWindow *makeWindow();
@@ -403,6 +408,56 @@ void TestMainWindowToolWindows::customTitleTypedInTheSettingsRenamesTheWindow()
     QTest::keyClick(title, Qt::Key_Delete);
     QCOMPARE(main->windowTitle(), QStringLiteral("ORVIX 1.5.0"));
     main->settingsWindow()->hide();
+}
+
+void TestMainWindowToolWindows::settingsChangesReachTheMainWindow()
+{
+    MainWindow *main = makeWindow();
+    SettingsWindow *settings = main->settingsWindow();
+    // The window's own client took the main client's TLS settings at start.
+    QCOMPARE(settings->webManager()->getTransferTimeout(), 2000);
+    settings->findChild<QCheckBox *>(QStringLiteral("allowSelfSignedCertsCheckBox"))
+        ->setChecked(true);
+    QVERIFY(
+        settings->webManager()->getAllowedSslErrors().contains(QSslError::SelfSignedCertificate));
+
+    // Split now counts only while recording.
+    emit settings->recordingFileSplitNowSignal();
+    QVERIFY(!main->isFileSplitRequested());
+    main->setRecordingState(1);
+    emit settings->recordingFileSplitNowSignal();
+    QVERIFY(main->isFileSplitRequested());
+    main->setRecordingState(0);
+
+    main->findChild<QPushButton *>(QStringLiteral("openRecordingSettingsButton"))->click();
+    QVERIFY(settings->isVisible());
+    QCOMPARE(settings->currentPage(), int(SettingsWindow::RecordPage));
+    settings->hide();
+
+    // A saved, enabled schedule starts the schedule timer.
+    QVERIFY(!main->isSchedulerActive());
+    SettingsManager::SchedulerSettings schedule;
+    schedule.name = QStringLiteral("Morning");
+    schedule.isEnabled = true;
+    store()->schedulerSettingsList = { schedule };
+    QMetaObject::invokeMethod(
+        main->schedulerWindow()->findChild<QPushButton *>(QStringLiteral("cancelButton")), "click");
+    main->schedulerWindow()->show();
+    main->schedulerWindow()->findChild<QPushButton *>(QStringLiteral("saveButton"))->click();
+    QVERIFY(main->isSchedulerActive());
+}
+
+void TestMainWindowToolWindows::uiScaleChangedInTheSettingsAsksToRelaunch()
+{
+    MainWindow *main = makeWindow();
+    auto *scale = main->settingsWindow()->findChild<QSpinBox *>(QStringLiteral("uiScaleSpinBox"));
+    ModalAnswerer answerer({ QStringLiteral("Later") });
+    scale->setValue(110);
+    scale->setValue(125);
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.titles.size(), 1, 5000);
+    QCOMPARE(answerer.titles.first(), QStringLiteral("Relaunch required"));
+    QVERIFY(answerer.texts.first().startsWith(QStringLiteral("Changing the UI scale to 125% ")));
+    QVERIFY(!main->isRelaunching());
 }
 
 ORVIX_TEST_MAIN(TestMainWindowToolWindows)
