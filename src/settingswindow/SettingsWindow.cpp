@@ -562,6 +562,56 @@ void SettingsWindow::hideEvent(QHideEvent *event)
 
 void SettingsWindow::closeEvent(QCloseEvent *event)
 {
+    // A record without a folder or a file name, or an event switched on
+    // without its URL, would fail only later, when nobody is looking.
+    const SettingsManager::RecordSettings &record = m_settings->recordSettings;
+    const SettingsManager::SongUpdateSettings &song = m_settings->songUpdateSettings;
+    const SettingsManager::NotificationSettings &mail = m_settings->notificationSettings;
+    const QString missingUrl = tr("Missing URL");
+    const auto urlText = [this](const char *event) {
+        return tr("Open URL when %1 is enabled but no URL is set.\nPlease enter a valid URL or "
+                  "disable the feature.")
+            .arg(tr(event));
+    };
+    const struct
+    {
+        bool failed;
+        QString title;
+        QString text;
+    } checks[] = {
+        { record.folder.isEmpty(), tr("Missing Record Folder"), tr("No record folder is set.") },
+        { record.fileName.isEmpty(), tr("Missing Record File Name"),
+            tr("No record file name is set.") },
+        { song.updateFromTextFile && song.textFilePath.isEmpty(), tr("Missing Text File Path"),
+            tr("Update song from text file is enabled but no text file path is set.\nPlease "
+               "select a valid text file or disable the feature.") },
+        { song.updateFromURL && song.URL.isEmpty(), missingUrl,
+            tr("Update song from URL is enabled but no URL is set.\nPlease enter a valid URL or "
+               "disable the feature.") },
+        { mail.openURLWhenConnected && mail.connectedURL.isEmpty(), missingUrl,
+            urlText("connected") },
+        { mail.openURLWhenDisconnected && mail.disconnectedURL.isEmpty(), missingUrl,
+            urlText("disconnected") },
+        { mail.openURLWhenRecordingStarted && mail.recordingStartedURL.isEmpty(), missingUrl,
+            urlText("recording started") },
+        { mail.openURLWhenRecordingStopped && mail.recordingStoppedURL.isEmpty(), missingUrl,
+            urlText("recording stopped") },
+        { mail.openURLWhenRecordingFileSplit && mail.recordingFileSplitURL.isEmpty(), missingUrl,
+            urlText("recording file split") },
+        { mail.openURLWhenSongUpdated && mail.songUpdatedURL.isEmpty(), missingUrl,
+            urlText("song updated") },
+        { mail.openURLWhenSilenceDetected && mail.silenceDetectedURL.isEmpty(), missingUrl,
+            urlText("silence detected") },
+        { mail.openURLWhenSignalDetected && mail.signalDetectedURL.isEmpty(), missingUrl,
+            urlText("signal detected") },
+    };
+    for (const auto &check : checks) {
+        if (check.failed) {
+            QMessageBox::warning(this, check.title, check.text);
+            event->ignore();
+            return;
+        }
+    }
     m_settings->saveToFile();
     event->accept();
     QDialog::closeEvent(event);

@@ -59,6 +59,8 @@ private slots:
     void mailEventsNeedServerAndAddresses();
     void urlFieldsAreNormalisedOrRefused();
     void testUrlGoesOutOnceWithTheChosenMethod();
+    void closingIsRefusedWhileSomethingEnabledLacksItsTarget_data();
+    void closingIsRefusedWhileSomethingEnabledLacksItsTarget();
     void miscPageControlsWriteTheirFieldAndSignal_data();
     void miscPageControlsWriteTheirFieldAndSignal();
 
@@ -859,6 +861,62 @@ void TestSettingsWindow::testUrlGoesOutOnceWithTheChosenMethod()
     QVERIFY2(answerer.texts.at(2).startsWith(QStringLiteral("Test URL request failed.\n\n")),
         qPrintable(answerer.texts.at(2)));
     QTRY_VERIFY(test->isEnabled());
+}
+
+void TestSettingsWindow::closingIsRefusedWhileSomethingEnabledLacksItsTarget_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("nothing missing") << ""
+                                     << ""
+                                     << "";
+    QTest::newRow("folder and name") << "both"
+                                     << "Missing Record Folder"
+                                     << "No record folder is set.";
+    QTest::newRow("file name") << "name"
+                               << "Missing Record File Name"
+                               << "No record file name is set.";
+    QTest::newRow("song URL") << "songUrl"
+                              << "Missing URL"
+                              << "Update song from URL is enabled but no URL is set.\nPlease enter "
+                                 "a valid URL or disable the feature.";
+    QTest::newRow("signal URL") << "signalUrl"
+                                << "Missing URL"
+                                << "Open URL when signal detected is enabled but no URL is set.\n"
+                                   "Please enter a valid URL or disable the feature.";
+}
+
+void TestSettingsWindow::closingIsRefusedWhileSomethingEnabledLacksItsTarget()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    m_store->recordSettings.folder = m_dir.path() + QStringLiteral("/");
+    m_store->recordSettings.fileName = QStringLiteral("rec.mp3");
+    m_store->songUpdateSettings.updateFromURL = false;
+    if (fault == QLatin1String("both"))
+        m_store->recordSettings.folder.clear();
+    if (fault == QLatin1String("both") || fault == QLatin1String("name"))
+        m_store->recordSettings.fileName.clear();
+    if (fault == QLatin1String("songUrl")) {
+        m_store->songUpdateSettings.updateFromURL = true;
+        m_store->songUpdateSettings.URL.clear();
+    }
+    if (fault == QLatin1String("signalUrl"))
+        m_store->notificationSettings.openURLWhenSignalDetected = true;
+    QWidget parent;
+    SettingsWindow window(&parent);
+    window.show();
+    QFile::remove(m_store->getPath());
+    ModalAnswerer answerer({ QStringLiteral("OK") });
+    window.close();
+    QCOMPARE(answerer.titles, title.isEmpty() ? QStringList() : QStringList { title });
+    QCOMPARE(answerer.texts, text.isEmpty() ? QStringList() : QStringList { text });
+    QCOMPARE(window.isVisible(), !title.isEmpty());
+    // Only a close that goes through writes the file.
+    QCOMPARE(QFile::exists(m_store->getPath()), title.isEmpty());
+    m_store->songUpdateSettings.updateFromURL = false;
 }
 
 ORVIX_TEST_MAIN(TestSettingsWindow)
