@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "LicensesWindow.h"
 #include "QuitRequestFilter.h"
 #include "SendMail.h"
 #include "UpdateManager.h"
@@ -13,6 +14,8 @@
 #include "foundation/UserMessage.h"
 #include "foundation/Util.h"
 #include "library/LibraryManager.h"
+#include "managers/EncoderWindow.h"
+#include "managers/ServerWindow.h"
 #include "platform/OwnerOnlyFileCreation.h"
 #include "platform/PlatformProcess.h"
 #include "platform/RDPSessionFilter.h"
@@ -23,6 +26,9 @@
 #include "remote/NetworkCommandServer.h"
 #include "settings/PasswordDialog.h"
 #include "settings/SettingsManager.h"
+#include "settingswindow/SettingsWindow.h"
+#include "stations/SchedulerWindow.h"
+#include "stations/StreamerWindow.h"
 #include "streaming/SongFromApp.h"
 #include "streaming/SongFromFile.h"
 #include "streaming/SongFromNetwork.h"
@@ -191,7 +197,9 @@ MainWindow::MainWindow(const CommandLineArgs &args, QWidget *parent)
     if (m_settings->miscSettings.rememberWindowGeometry)
         Util::setWindowGeometry(this, m_settings->miscSettings.windowGeometry);
 
+    createToolWindows();
     m_playerWindow = new PlayerWindow();
+    createCreditsWindow();
     setupSongSources();
     m_fileSplitTimer.setTimerType(Qt::PreciseTimer);
     setupTrayIcon();
@@ -208,6 +216,7 @@ MainWindow::MainWindow(const CommandLineArgs &args, QWidget *parent)
     checkMicrophonePermission();
     setupAudioDevices();
     setupMidi();
+    connectToolWindows();
     connectStartupSignals();
     setupAudioProcessor();
     setupAudioProcessingChainSlot(m_settings->audioSettings, {});
@@ -343,6 +352,288 @@ void MainWindow::setupShortcuts()
         const QString tip = button->toolTip().isEmpty() ? button->text().trimmed() : button->toolTip();
         button->setToolTip(QStringLiteral("%1 (%2)").arg(tip, entry.first.toString(QKeySequence::NativeText)));
     }
+}
+
+// ---- tool windows -----------------------------------------------------------
+
+void MainWindow::createToolWindows()
+{
+    m_settingsWindow = new SettingsWindow(this);
+    m_schedulerWindow = new SchedulerWindow(this);
+    m_streamerWindow = new StreamerWindow(this);
+    m_serverWindow = new ServerWindow(this);
+    m_encoderWindow = new EncoderWindow(this);
+}
+
+void MainWindow::createCreditsWindow()
+{
+    m_licensesWindow = new LicensesWindow(this);
+}
+
+bool MainWindow::showWindow(QWidget *window, bool askPassword)
+{
+    if (!window)
+        return false;
+    if (askPassword) {
+        // By class name: the effects and mixer windows are known here only so.
+        static const QList<QPair<const char *, SettingsManager::ProtectedWindow>> kinds = {
+            {"SettingsWindow", SettingsManager::ProtectSettings},
+            {"StreamerWindow", SettingsManager::ProtectStations},
+            {"ServerWindow", SettingsManager::ProtectServerManager},
+            {"EncoderWindow", SettingsManager::ProtectEncoderManager},
+            {"SchedulerWindow", SettingsManager::ProtectScheduler},
+            {"EffectsWindow", SettingsManager::ProtectEffects},
+            {"MixerWindow", SettingsManager::ProtectMixer},
+        };
+        for (const auto &kind : kinds) {
+            if (!window->inherits(kind.first))
+                continue;
+            if (m_settings->isProtected(kind.second) && !PasswordDialog::checkPassword(this))
+                return false;
+            break;
+        }
+    }
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return true;
+}
+
+void MainWindow::connectToolWindows()
+{
+    m_settingsWindow->setMIDICommandHandler(m_midiCommandHandler.get());
+    m_settingsWindow->setPortAudioWrapper(m_audioWrapper);
+    m_settingsWindow->setPortMIDIWrapper(m_midiWrapper);
+    m_settingsWindow->setSettingsWidgets();
+
+    connect(m_ui->mainSettingsAction, &QAction::triggered, this,
+            [this] { showWindow(m_settingsWindow, true); });
+    connect(m_ui->schedulerAction, &QAction::triggered, this,
+            [this] { showWindow(m_schedulerWindow, true); });
+    connect(m_ui->streamerManagerAction, &QAction::triggered, this, &MainWindow::openStationManager);
+    connect(m_ui->serverManagerAction, &QAction::triggered, this, &MainWindow::openServerManager);
+    connect(m_ui->encoderManagerAction, &QAction::triggered, this, &MainWindow::openEncoderManager);
+    connect(m_ui->playerAction, &QAction::triggered, this,
+            [this] { showWindow(m_playerWindow, false); });
+    connect(m_playerWindow, &PlayerWindow::openPlayerSettingsRequested, this, [this] {
+        if (showWindow(m_settingsWindow, true))
+            m_settingsWindow->setCurrentPage(SettingsWindow::AudioPlayerPage);
+    });
+    connect(m_playerWindow, &PlayerWindow::showMainWindowRequested, this,
+            [this] { showWindow(this, false); });
+    connect(m_ui->creditsAndLicensesAction, &QAction::triggered, this,
+            [this] { showWindow(m_licensesWindow, false); });
+    connect(m_settingsWindow, &SettingsWindow::customWindowTitleSettingsChangedSignal, this,
+            &MainWindow::updateWindowTitle);
+
+    connect(m_streamerWindow, &StreamerWindow::streamerSettingsChangedSignal, this,
+            &MainWindow::onStreamerSettingsChanged);
+    connect(m_streamerWindow, &StreamerWindow::streamerSettingsChangedSignal, m_schedulerWindow,
+            &SchedulerWindow::updateStreamerListSlot);
+    connect(m_streamerWindow, &StreamerWindow::openServerManagerButtonClicked, this,
+            &MainWindow::onOpenServerManagerRequested);
+    connect(m_streamerWindow, &StreamerWindow::openEncoderManagerButtonClicked, this,
+            &MainWindow::onOpenEncoderManagerRequested);
+    connect(m_serverWindow, &ServerWindow::serverSettingsChangedSignal, this,
+            &MainWindow::onServerSettingsChanged);
+    connect(m_serverWindow, &ServerWindow::serverSettingsChangedSignal, m_streamerWindow,
+            &StreamerWindow::updateServerListSlot);
+    connect(m_encoderWindow, &EncoderWindow::encoderSettingsChangedSignal, m_streamerWindow,
+            &StreamerWindow::updateEncoderListSlot);
+    connect(m_schedulerWindow, &SchedulerWindow::schedulerSettingsChangedSignal, this,
+            &MainWindow::onSchedulerSettingsChanged);
+    connect(m_encoderWindow, &EncoderWindow::encoderSettingsChangedSignal, this,
+            &MainWindow::onEncoderSettingsChanged);
+    connect(m_settingsWindow, &SettingsWindow::recordingFileSplitNowSignal, this,
+            &MainWindow::onRecordingFileSplitNow);
+    connect(m_settingsWindow, &SettingsWindow::runRecordingsCleanUpSignal, this,
+            &MainWindow::onRunRecordingsCleanUp);
+    connect(m_encoderWindow, &EncoderWindow::encoderSettingsChangedSignal, m_settingsWindow,
+            &SettingsWindow::updateRecordEncoderList);
+    connect(m_settingsWindow, &SettingsWindow::editEncoderButtonClicked, this,
+            &MainWindow::onEditEncoderRequested);
+
+    // The library, loudness and cue requests between the settings and the player.
+    connect(m_settingsWindow, &SettingsWindow::libraryPathChangedSignal, m_playerWindow,
+            &PlayerWindow::onLibraryPathChangedSlot);
+    connect(m_settingsWindow, &SettingsWindow::cleanupLibraryRequestedSignal, m_playerWindow,
+            &PlayerWindow::onLibraryPathChangedSlot);
+    connect(m_settingsWindow, &SettingsWindow::settingsChanged, m_playerWindow,
+            &PlayerWindow::onNormalizationSettingsChanged);
+    connect(m_settingsWindow, &SettingsWindow::settingsChanged, m_playerWindow,
+            &PlayerWindow::onSilenceSkipSettingsChanged);
+    connect(m_settingsWindow, &SettingsWindow::analyzeAllLoudnessRequested, m_playerWindow,
+            &PlayerWindow::startBulkLoudnessAnalysis);
+    connect(m_settingsWindow, &SettingsWindow::cancelAnalyzeAllLoudnessRequested, m_playerWindow,
+            &PlayerWindow::stopBulkLoudnessAnalysis);
+    connect(m_playerWindow, &PlayerWindow::bulkLoudnessProgress, m_settingsWindow,
+            &SettingsWindow::setLoudnessAnalysisProgress);
+    connect(m_settingsWindow, &SettingsWindow::updateLoadedTracksCuesRequested, m_playerWindow,
+            &PlayerWindow::updateLoadedTracksCues);
+    connect(m_settingsWindow, &SettingsWindow::resetAllStartEndCuesRequested, m_playerWindow,
+            &PlayerWindow::resetAllStartEndCuesToAutomatic);
+    connect(m_playerWindow, &PlayerWindow::loadedTracksCueStateChanged, m_settingsWindow,
+            &SettingsWindow::setLoadedTracksNeedCueUpdate);
+
+    connect(m_settingsWindow, &SettingsWindow::audioSignalDetectionSettingsChangedSignal, this,
+            &MainWindow::onSignalDetectionSettingsChanged);
+    connect(m_settingsWindow, &SettingsWindow::vuMeterSettingsChangedSignal, this,
+            &MainWindow::onVuMeterSettingsChanged);
+    connect(m_settingsWindow, &SettingsWindow::securitySettingsChangedSignal, this,
+            &MainWindow::onSecuritySettingsChanged);
+    connect(m_settingsWindow, &SettingsWindow::stayOnTopSettingsChangedSignal, this,
+            &MainWindow::onStayOnTopSettingsChanged);
+    connect(m_settingsWindow, &SettingsWindow::logLevelSettingsChangedSignal, this,
+            &MainWindow::onLogLevelSettingsChanged);
+    connect(m_settingsWindow, &SettingsWindow::meterFillStyleSettingsChangedSignal, this,
+            &MainWindow::onMeterFillStyleSettingsChanged);
+    connect(m_settingsWindow, &SettingsWindow::uiScaleSettingsChangedSignal, this,
+            &MainWindow::onUiScaleSettingsChanged);
+    connect(m_settingsWindow, &SettingsWindow::themeSettingsChangedSignal, this,
+            &MainWindow::onThemeSettingsChanged);
+    connect(m_settingsWindow, &SettingsWindow::languageSettingsChangedSignal, this,
+            &MainWindow::onLanguageSettingsChanged);
+}
+
+void MainWindow::onStreamerSettingsChanged()
+{
+    populateStreamerTable();
+}
+
+void MainWindow::onServerSettingsChanged()
+{
+    // The station panels show the server names: they are drawn anew.
+    populateStreamerTable();
+}
+
+void MainWindow::onEncoderSettingsChanged()
+{
+    // The record page's list follows through its own connection; nothing
+    // else here depends on the presets yet.
+    qDebug() << "Encoder presets changed";
+}
+
+void MainWindow::onSchedulerSettingsChanged()
+{
+    setupSchedulers();
+}
+
+void MainWindow::onRecordingFileSplitNow()
+{
+    if (m_isRecording == 1)
+        m_fileSplitRequested = true;
+}
+
+void MainWindow::onRunRecordingsCleanUp()
+{
+    runRecordingsCleanUp(true);
+}
+
+void MainWindow::onSignalDetectionSettingsChanged()
+{
+    const SettingsManager::AudioSettings &audio = m_settings->audioSettings;
+    VUMeterWidget *meter = m_ui->mainVUMeter;
+    meter->setSignalThresholdDb(int(audio.signalThreshold));
+    meter->setSilenceThresholdDb(int(audio.silenceThreshold));
+    meter->setSignalDurationSeconds(audio.signalDuration);
+    meter->setSilenceDurationSeconds(audio.silenceDuration);
+    meter->resetSignalDetection();
+}
+
+void MainWindow::onVuMeterSettingsChanged()
+{
+    const bool show = m_settings->miscSettings.showShortTermLUFS;
+    m_ui->mainVUMeter->setLufsEnabled(show);
+    m_ui->mainLUFSLabel->setVisible(show);
+}
+
+void MainWindow::onSecuritySettingsChanged()
+{
+    updateSecuritySettings();
+}
+
+void MainWindow::onStayOnTopSettingsChanged()
+{
+    setWindowFlag(Qt::WindowStaysOnTopHint, m_settings->miscSettings.stayOnTop);
+    show();
+}
+
+void MainWindow::onLogLevelSettingsChanged()
+{
+    FileLogger::setLogLevel(LogLevel(m_settings->miscSettings.logLevel));
+}
+
+void MainWindow::onMeterFillStyleSettingsChanged()
+{
+    VUMeterWidget::setSegmentedBars(m_settings->miscSettings.meterFillStyle);
+}
+
+void MainWindow::onUiScaleSettingsChanged()
+{
+    // A burst of changes asks once, counted from the last one.
+    m_uiScalePromptTimer.start(1500);
+}
+
+void MainWindow::onThemeSettingsChanged()
+{
+    m_themePromptTimer.start(500);
+}
+
+void MainWindow::onLanguageSettingsChanged()
+{
+    m_languagePromptTimer.start(500);
+}
+
+void MainWindow::showLockedManager(QWidget *window, bool locked, const QString &warning)
+{
+    // The lock only takes Save away: the settings can still be looked at.
+    if (locked)
+        QMessageBox::warning(this, tr("Warning"), warning);
+    showWindow(window, true);
+}
+
+void MainWindow::openStationManager()
+{
+    const bool locked = m_isConnectingOrConnected;
+    m_streamerWindow->setSaveButtonEnabled(!locked);
+    showLockedManager(m_streamerWindow, locked,
+                      tr("Making changes to Station settings is not allowed while streaming."));
+}
+
+void MainWindow::openServerManager()
+{
+    const bool locked = m_isConnectingOrConnected;
+    m_serverWindow->setSaveButtonEnabled(!locked);
+    showLockedManager(m_serverWindow, locked,
+                      tr("Making changes to Server settings is not allowed while streaming."));
+}
+
+void MainWindow::openEncoderManager()
+{
+    const bool locked = m_isConnectingOrConnected || isRecording();
+    m_encoderWindow->setSaveButtonEnabled(!locked);
+    showLockedManager(m_encoderWindow, locked,
+                      tr("Making changes to Encoder settings is not allowed while streaming or "
+                         "recording."));
+}
+
+void MainWindow::onOpenServerManagerRequested(int serverIndex)
+{
+    if (showWindow(m_serverWindow, true))
+        m_serverWindow->selectServerSettings(serverIndex);
+}
+
+void MainWindow::onOpenEncoderManagerRequested(int encoderIndex)
+{
+    if (showWindow(m_encoderWindow, true))
+        m_encoderWindow->selectEncoderSettings(encoderIndex);
+}
+
+void MainWindow::onEditEncoderRequested(int encoderIndex)
+{
+    if (showWindow(m_encoderWindow, true))
+        m_encoderWindow->selectEncoderSettings(encoderIndex);
 }
 
 // ---- start-up ---------------------------------------------------------------
@@ -1475,6 +1766,8 @@ void MainWindow::updateSecuritySettings()
     m_songFromURL->setCaFileAndDirectory(security.caCertFile, security.caCertFolder);
     m_songFromURL->setIgnoreAllSSLErrors(security.ignoreAllSSLErrors);
     m_songFromURL->setAllowedSslErrors(allowed);
+    if (m_settingsWindow)
+        m_settingsWindow->copySslSettings(m_webManager.get());
 }
 
 void MainWindow::setupSchedulers()
@@ -1692,7 +1985,8 @@ void MainWindow::on_openRecordingFolderButton_clicked()
 
 void MainWindow::on_openRecordingSettingsButton_clicked()
 {
-    qInfo().noquote() << "Open recording settings";
+    if (showWindow(m_settingsWindow, true))
+        m_settingsWindow->setCurrentPage(SettingsWindow::RecordPage);
 }
 
 void MainWindow::connectAllViaShortcut()

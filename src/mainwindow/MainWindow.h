@@ -40,6 +40,12 @@ class SongProtocolWriter;
 class UpdateManager;
 class WebManager;
 class WebRemoteHub;
+class SettingsWindow;
+class SchedulerWindow;
+class StreamerWindow;
+class ServerWindow;
+class EncoderWindow;
+class LicensesWindow;
 
 namespace Ui {
 class MainWindow;
@@ -189,6 +195,42 @@ public:
     // A station's failed connection: a notice once the current signal has
     // returned, then the pending go-live goes on.
     void showConnectionFailedNotice(int icon, const QString &text);
+    // ---- tool windows ----
+    // Brings a tool window to the front; with askPassword, a window the
+    // settings password protects opens only after the password. False when
+    // it stays hidden.
+    bool showWindow(QWidget *window, bool askPassword);
+    SettingsWindow *settingsWindow() const { return m_settingsWindow; }
+    SchedulerWindow *schedulerWindow() const { return m_schedulerWindow; }
+    StreamerWindow *streamerWindow() const { return m_streamerWindow; }
+    ServerWindow *serverWindow() const { return m_serverWindow; }
+    EncoderWindow *encoderWindow() const { return m_encoderWindow; }
+    LicensesWindow *licensesWindow() const { return m_licensesWindow; }
+    // The station, server and encoder managers open locked for saving while
+    // on air (the encoder manager also while recording), after a warning.
+    void openStationManager();
+    void openServerManager();
+    void openEncoderManager();
+    void onOpenServerManagerRequested(int serverIndex);
+    void onOpenEncoderManagerRequested(int encoderIndex);
+    void onEditEncoderRequested(int encoderIndex);
+    bool isFileSplitRequested() const { return m_fileSplitRequested; }
+    // What the main window does when a tool window reports a change.
+    void onStreamerSettingsChanged();
+    void onServerSettingsChanged();
+    void onEncoderSettingsChanged();
+    void onSchedulerSettingsChanged();
+    void onRecordingFileSplitNow();
+    void onRunRecordingsCleanUp();
+    void onSignalDetectionSettingsChanged();
+    void onVuMeterSettingsChanged();
+    void onSecuritySettingsChanged();
+    void onStayOnTopSettingsChanged();
+    void onLogLevelSettingsChanged();
+    void onMeterFillStyleSettingsChanged();
+    void onUiScaleSettingsChanged();
+    void onThemeSettingsChanged();
+    void onLanguageSettingsChanged();
 
 signals:
     void recordingStoppedSignal();
@@ -252,6 +294,15 @@ private:
     bool replaceSettingsFile(const QString &source, const QString &settingsPath);
     void askRelaunch(const QString &text, const std::function<void()> &onLater);
     void shutDownThreads();
+    // Tool windows: the settings, scheduler, station, server and encoder
+    // managers before the player; the credits after the mixer.
+    void createToolWindows();
+    void createCreditsWindow();
+    // The settings window's devices and pages, and the connections between
+    // the tool windows, the menu and the player window.
+    void connectToolWindows();
+    // The warning of a manager opened while it is locked, then the window.
+    void showLockedManager(QWidget *window, bool locked, const QString &warning);
 
     // ---- start-up steps, least broadcast control, detection and session
     void setupSongSources();
@@ -299,6 +350,16 @@ private:
     std::unique_ptr<QPushButton> m_connectAllMidiButton;
     std::unique_ptr<QPushButton> m_recordingMidiButton;
     QList<QShortcut *> m_shortcuts;
+
+    // ---- tool windows (children of the window, made once, shown on demand) ----
+    SettingsWindow *m_settingsWindow = nullptr;
+    SchedulerWindow *m_schedulerWindow = nullptr;
+    StreamerWindow *m_streamerWindow = nullptr;
+    ServerWindow *m_serverWindow = nullptr;
+    EncoderWindow *m_encoderWindow = nullptr;
+    LicensesWindow *m_licensesWindow = nullptr;
+    // The recording is split at its next encoded block.
+    bool m_fileSplitRequested = false;
 
     QTimer m_recordingInfoTimer;
     QTimer m_fileSplitTimer;

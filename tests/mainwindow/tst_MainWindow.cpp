@@ -257,7 +257,7 @@ private slots:
         QCOMPARE(ui->startRecordingButton->toolTip(), "Start recording (" + native("Ctrl+Shift+R") + ")");
         QCOMPARE(ui->stopRecordingButton->toolTip(), "Stop recording (" + native("Ctrl+Shift+S") + ")");
         QStringList keys;
-        for (const QShortcut *shortcut : window->findChildren<QShortcut *>()) {
+        for (const QShortcut *shortcut : window->findChildren<QShortcut *>(Qt::FindDirectChildrenOnly)) {
             QCOMPARE(shortcut->context(), Qt::WindowShortcut);
             keys << shortcut->key().toString();
         }

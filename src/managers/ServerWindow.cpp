@@ -1,0 +1,461 @@
+#include "ServerWindow.h"
+
+#include "foundation/Util.h"
+#include "streaming/Icecast.h"
+#include "streaming/ReconnectMode.h"
+#include "streaming/RtmpStreamer.h"
+#include "streaming/ServerType.h"
+#include "streaming/Shoutcast.h"
+#include "ui_ServerWindow.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QListWidgetItem>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QShortcut>
+
+#include <limits>
+
+namespace {
+
+// Server type buttons and stack pages share one numbering: the stored type
+// minus one (Icecast, SHOUTcast, WebRTC, link, RTMP).
+int typeId(int serverType)
+{
+    return std::clamp(serverType, 1, 5) - 1;
+}
+
+constexpr int kTestTimeoutMs = 5000;
+
+// A decimal number that fits 32 bits, else 0.
+int decimalOrZero(const QString &text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok, 10);
+    return ok ? value : 0;
+}
+
+} // namespace
+
+ServerWindow::ServerWindow(QWidget *parent)
+    : QDialog(parent)
+    , m_ui(std::make_unique<Ui::ServerWindow>())
+    , m_settings(SettingsManager::instance())
+    , m_fileChooser(
+          [](QWidget *owner, const QString &caption, const QString &folder, const QString &filter) {
+              return QFileDialog::getOpenFileName(owner, caption, folder, filter);
+          })
+{
+    m_ui->setupUi(this);
+    auto *close = new QShortcut(QKeySequence::Close, this);
+    close->setContext(Qt::WindowShortcut);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
+
+    m_ui->webRTCRadioButton->hide();
+    auto *types = new QButtonGroup(this);
+    types->setObjectName(QStringLiteral("serverRadioButtonGroup"));
+    types->addButton(m_ui->icecastRadioButton, 0);
+    types->addButton(m_ui->shoutcastRadioButton, 1);
+    types->addButton(m_ui->webRTCRadioButton, 2);
+    types->addButton(m_ui->orvixLinkRadioButton, 3);
+    types->addButton(m_ui->rtmpRadioButton, 4);
+    connect(types, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (!checked)
+            return;
+        m_ui->serverTypeStackedWidget->setCurrentIndex(id);
+        if (m_currentIndex >= 0 && m_currentIndex < m_tempServerList.size())
+            m_tempServerList[m_currentIndex].serverType = id + 1;
+    });
+
+    m_tempServerList = m_settings->serverSettingsList;
+    fillServerList();
+    if (m_tempServerList.isEmpty())
+        setPopulated(false);
+    else
+        showRow(0);
+}
+
+ServerWindow::~ServerWindow() = default;
+
+void ServerWindow::fillServerList()
+{
+    Util::clearQuietly(m_ui->serverListWidget);
+    for (const SettingsManager::ServerSettings &server : std::as_const(m_tempServerList))
+        Util::addItemQuietly(m_ui->serverListWidget, server.name);
+}
+
+void ServerWindow::setPopulated(bool populated)
+{
+    m_ui->serverTypeGroupBox->setEnabled(populated);
+    m_ui->serverTypeStackedWidget->setEnabled(populated);
+    m_ui->largeAddServerButton->setVisible(!populated);
+    m_ui->testConnectionButton->setEnabled(populated);
+    if (!populated)
+        m_ui->serverSettingsGroupBox->setTitle(tr("Server Name"));
+}
+
+void ServerWindow::showRow(int row)
+{
+    Util::setCurrentRowQuietly(m_ui->serverListWidget, row);
+    m_currentIndex = row;
+    setPopulated(true);
+    setServerWidgets();
+}
+
+void ServerWindow::setServerWidgets()
+{
+    if (m_currentIndex < 0 || m_currentIndex >= m_tempServerList.size())
+        return;
+    const SettingsManager::ServerSettings &server = m_tempServerList.at(m_currentIndex);
+    m_ui->serverSettingsGroupBox->setTitle(server.name);
+    const int id = typeId(server.serverType);
+    auto *types = findChild<QButtonGroup *>(QStringLiteral("serverRadioButtonGroup"));
+    if (QAbstractButton *button = types ? types->button(id) : nullptr)
+        Util::setCheckedQuietly(button, true);
+    Util::setCurrentIndexQuietly(m_ui->serverTypeStackedWidget, id);
+}
+
+void ServerWindow::readServerWidgets()
+{
+    // The type is written when it is chosen; the entry fields come with the
+    // full editor.
+}
+
+void ServerWindow::selectServerSettings(int index)
+{
+    if (index < 0 || index >= m_tempServerList.size()) {
+        setLastError(ORVIX_METHOD + QStringLiteral("Server index %1 does not exist").arg(index), 1,
+            LOG_WARNING);
+        return;
+    }
+    showRow(index);
+}
+
+void ServerWindow::setSaveButtonEnabled(bool enabled)
+{
+    m_ui->saveButton->setEnabled(enabled);
+}
+
+QString ServerWindow::validateServerName(const QString &name)
+{
+    const auto taken = [this](const QString &candidate) {
+        return std::any_of(m_tempServerList.cbegin(), m_tempServerList.cend(),
+            [&](const SettingsManager::ServerSettings &server) {
+                return server.name == candidate;
+            });
+    };
+    if (!taken(name))
+        return name;
+    static const QRegularExpression numbered(QStringLiteral("\\s+(\\d+)$"));
+    const QRegularExpressionMatch match = numbered.match(name);
+    const QString base = match.hasMatch() ? name.left(match.capturedStart()) : name;
+    for (int n = 2; n < std::numeric_limits<int>::max(); ++n) {
+        const QString candidate = base + QLatin1Char(' ') + QString::number(n);
+        if (!taken(candidate))
+            return candidate;
+    }
+    setLastError(
+        ORVIX_METHOD + QStringLiteral("Could not find a valid server name"), 0, LOG_CRITICAL);
+    return QStringLiteral("Error");
+}
+
+void ServerWindow::on_addServerButton_clicked()
+{
+    readServerWidgets();
+    SettingsManager::ServerSettings server;
+    server.name = validateServerName(tr("New Server"));
+    m_tempServerList.append(server);
+    fillServerList();
+    showRow(int(m_tempServerList.size()) - 1);
+}
+
+void ServerWindow::on_largeAddServerButton_clicked()
+{
+    on_addServerButton_clicked();
+}
+
+void ServerWindow::on_serverListWidget_currentRowChanged(int newServerRow)
+{
+    if (newServerRow < 0 || newServerRow >= m_tempServerList.size())
+        return;
+    readServerWidgets();
+    showRow(newServerRow);
+}
+
+void ServerWindow::on_testConnectionButton_clicked()
+{
+    if (m_currentIndex < 0 || m_currentIndex >= m_tempServerList.size())
+        return;
+    readServerWidgets();
+    // The entry as it stands in the working copy: it can be tried before Save.
+    const SettingsManager::ServerSettings entry = m_tempServerList.at(m_currentIndex);
+    const ServerType type = ServerType(entry.serverType);
+    Streamer *streamer = nullptr;
+    if (type == ServerType::Icecast) {
+        auto *icecast = new Icecast(entry.useEncryption);
+        icecast->setIcecastProtocol(entry.icecastProtocol);
+        streamer = icecast;
+    } else if (type == ServerType::Shoutcast) {
+        auto *shoutcast = new Shoutcast(false);
+        shoutcast->setStreamID(decimalOrZero(entry.streamID));
+        streamer = shoutcast;
+    } else if (type == ServerType::Rtmp) {
+        auto *rtmp = new RtmpStreamer();
+        rtmp->setRtmpUrl(entry.rtmpUrl.trimmed());
+        rtmp->setStreamKey(entry.rtmpStreamKey);
+        rtmp->setImageSource(entry.rtmpImageSource);
+        rtmp->setStillImagePath(Util::fromDisplayPath(entry.rtmpStillImagePath.trimmed()));
+        rtmp->setVideoParameters(entry.rtmpVideoWidth, entry.rtmpVideoHeight, entry.rtmpVideoFps,
+            entry.rtmpVideoBitRate);
+        streamer = rtmp;
+    } else if (type == ServerType::OrvixLink) {
+        QMessageBox::information(this, tr("Test Connection"),
+            tr("The connection test for ORVIX Link servers is not available in "
+               "this version."));
+        return;
+    } else {
+        QMessageBox::critical(this, tr("Error"), tr("Invalid server type selected."));
+        return;
+    }
+
+    streamer->setName(QStringLiteral("Test Server"));
+    if (type != ServerType::Rtmp) {
+        streamer->setAddress(entry.address.trimmed());
+        streamer->setPort(uint16_t(entry.port));
+        streamer->setUser(entry.user.trimmed());
+        streamer->setPassword(entry.password);
+        streamer->setMountpoint(entry.mountpoint.trimmed());
+        streamer->setIcyName(entry.icyName);
+        streamer->setIcyDescription(entry.icyDescription);
+        streamer->setIcyGenre(entry.icyGenre);
+        streamer->setIcyURL(entry.icyURL);
+        streamer->setIcyIsPublic(entry.icyIsPublic);
+        streamer->setForceUTF8(m_settings->songUpdateSettings.forceUTF8);
+        const SettingsManager::SecuritySettings &security = m_settings->securitySettings;
+        QList<QSslError::SslError> allowed;
+        if (security.allowSelfSignedCertificates)
+            allowed << QSslError::SelfSignedCertificate;
+        if (security.allowExpiredCertificates)
+            allowed << QSslError::CertificateExpired;
+        if (security.allowHostnameMismatch)
+            allowed << QSslError::HostNameMismatch;
+        streamer->setAllowedSslErrors(allowed);
+        streamer->setIgnoreAllSSLErrors(security.ignoreAllSSLErrors);
+        streamer->setCaFileAndDirectory(security.caCertFile, security.caCertFolder);
+        streamer->setUserAgent(QStringLiteral("ORVIX 1.5.0"));
+    }
+    streamer->setCodec(type == ServerType::Rtmp ? Encoder::AAC : Encoder::MP3);
+    streamer->setChannelCount(2);
+    streamer->setSampleRate(48000);
+    streamer->setBitRate(128);
+    streamer->setReconnectMode(ReconnectMode::Never);
+    streamer->setUpdateListenerCountInterval(0);
+
+    m_testStreamer = streamer;
+    connect(streamer, &Streamer::streamEstablishedSignal, this, [this] {
+        endConnectionTest(QMessageBox::Information, tr("Connection successful"),
+            tr("Success!\n\nConnection to server established.\n\n"), true);
+    });
+    connect(streamer, &Streamer::serverResponseErrorSignal, this,
+        [this](Streamer::FailedReason reason, const QString &, const QString &response) {
+            QString text = tr("Failed!\n\nConnection to server failed.\n\n");
+            if (reason == Streamer::AuthenticationRejected)
+                text += tr("Reason:\nWrong password or username supplied.");
+            else if (reason == Streamer::MountpointInUse)
+                text += tr("Mount point is already in use.");
+            else
+                text += tr("The server returned an unexpected answer. See below message for "
+                           "details\n\n")
+                    + response;
+            endConnectionTest(QMessageBox::Critical, tr("Connection failed"), text, false);
+        });
+    connect(streamer, &Streamer::connectionLostSignal, this, [this, entry](Streamer::State state) {
+        const QString details = m_testStreamer ? m_testStreamer->getLastErrorMessage() : QString();
+        QString text;
+        if (state == Streamer::Disconnected || state == Streamer::ConnectionRefused) {
+            text = tr("Failed!\n\nCould not establish a connection to server.\n\n")
+                + tr("Please check the server address and port settings.\n\n");
+            if (entry.serverType == int(ServerType::Rtmp)
+                && entry.rtmpUrl.startsWith(QLatin1String("rtmps://"), Qt::CaseInsensitive))
+                text += tr("Note: RTMPS often uses a different port than plain RTMP "
+                           "(commonly 443 instead of 1935). Verify the port with your "
+                           "streaming provider.\n\n");
+        } else if (state == Streamer::ConnectionFailed) {
+            text = tr("Failed!\n\nA connection could be established but the server closed "
+                      "the connection without sending a response.\n\n");
+            if (entry.serverType == int(ServerType::Icecast) && !entry.useEncryption)
+                text += tr("This can happen if you are trying to connect to a SSL/TLS "
+                           "server but encryption is disabled.\n")
+                    + tr("Please enable TLS/SSL encryption and try again.\n\n");
+            if (entry.serverType == int(ServerType::Shoutcast))
+                text += tr("This can happen if you are trying to connect to a Shoutcast 1 "
+                           "server which is already in use.\n\n");
+        } else {
+            return; // still trying
+        }
+        text += tr("Error details:\n%1").arg(details);
+        endConnectionTest(QMessageBox::Information, tr("Connection failed"), text, false);
+    });
+    connect(streamer, &Streamer::connectionTimeoutSignal, this, [this, entry] {
+        QString text = tr("Failed!\n\nConnection to server timed out.\n\n");
+        if (entry.serverType == int(ServerType::Icecast) && entry.useEncryption)
+            text += tr("This can happen if you have SSL/TLS encryption enabled but the server does "
+                       "not support it.\n\n")
+                + tr("Please disable TLS/SSL encryption and try again.\n\n");
+        endConnectionTest(QMessageBox::Information, tr("Connection failed"), text, false);
+    });
+    m_ui->testConnectionButton->setEnabled(false);
+    m_ui->testConnectionButton->setText(QLatin1Char(' ') + tr("Testing..."));
+    streamer->setConnectionTimeout(kTestTimeoutMs);
+    streamer->startStream();
+}
+
+void ServerWindow::endConnectionTest(
+    QMessageBox::Icon icon, const QString &title, const QString &text, bool stopFirst)
+{
+    if (stopFirst && m_testStreamer)
+        m_testStreamer->stopStream();
+    QMessageBox box(icon, title, text, QMessageBox::Ok, this);
+    box.exec();
+    m_ui->testConnectionButton->setEnabled(true);
+    m_ui->testConnectionButton->setText(QLatin1Char(' ') + tr("Test Connection"));
+    if (m_testStreamer) {
+        m_testStreamer->deleteLater();
+        m_testStreamer = nullptr;
+    }
+}
+
+// ---- VELN import ------------------------------------------------------------------
+
+void ServerWindow::addImportedServers()
+{
+    int added = 0;
+    for (const SettingsManager::ServerSettings &imported :
+        std::as_const(m_velnImporter.serverList)) {
+        const bool exists = std::any_of(m_tempServerList.cbegin(), m_tempServerList.cend(),
+            [&](const SettingsManager::ServerSettings &server) {
+                return server.name == imported.name;
+            });
+        if (exists)
+            continue;
+        m_tempServerList.append(imported);
+        ++added;
+    }
+    if (added == 0) {
+        QMessageBox::information(this, tr("Import from VELN"),
+            tr("No new servers found to import. All servers from the VELN "
+               "configuration already exist."));
+        return;
+    }
+    fillServerList();
+    showRow(0);
+}
+
+void ServerWindow::importVelnServersFromFile()
+{
+    const QString current = m_velnImporter.configFilePath;
+    const QString folder = current.isEmpty() ? QString() : QFileInfo(current).absolutePath();
+    const QString chosen
+        = m_fileChooser(this, tr("Select VELN Configuration File"), folder, tr("All Files (*)"));
+    if (chosen.isEmpty())
+        return;
+    m_velnImporter.configFilePath = chosen;
+    const VelnImporter::ErrorCode result = m_velnImporter.readVelnServerList();
+    m_velnImporter.configFilePath = current;
+    if (result == VelnImporter::Success) {
+        addImportedServers();
+        return;
+    }
+    QMessageBox::warning(this, tr("Import Error"),
+        tr("Could not read servers from the selected file.\n\nPlease make sure "
+           "the file is a valid VELN configuration."));
+}
+
+void ServerWindow::on_importVELNServersButton_clicked()
+{
+    if (!m_velnImporter.configFileFound) {
+        importVelnServersFromFile();
+        return;
+    }
+    const QString fromDefault = tr("Import from Default Location");
+    const QString selectFile = tr("Select Config File...");
+    Util::multiButtonMessageBox(
+        tr("Import from VELN"),
+        tr("A VELN configuration was found at the default location.\nHow would you like to "
+           "import servers?"),
+        { fromDefault, selectFile, tr("Cancel") },
+        [this, fromDefault, selectFile](const QString &choice) {
+            if (choice == fromDefault) {
+                // The file found at start may have gone or changed since: a
+                // failed read is said as such, not as "nothing new".
+                if (m_velnImporter.readVelnServerList() != VelnImporter::Success) {
+                    QMessageBox::warning(this, tr("Import Error"),
+                        tr("Could not read servers from the selected file.\n\n"
+                           "Please make sure the file is a valid VELN "
+                           "configuration."));
+                    return;
+                }
+                addImportedServers();
+            } else if (choice == selectFile) {
+                importVelnServersFromFile();
+            }
+        },
+        this);
+}
+
+// ---- save, cancel, close -----------------------------------------------------------
+
+void ServerWindow::reloadFromStore()
+{
+    m_tempServerList = m_settings->serverSettingsList;
+    fillServerList();
+    if (m_tempServerList.isEmpty())
+        setPopulated(false);
+    else
+        showRow(0);
+}
+
+void ServerWindow::on_saveButton_clicked()
+{
+    readServerWidgets();
+    m_settings->serverSettingsList = m_tempServerList;
+    m_settings->saveToFile();
+    m_askOnClose = false;
+    close();
+    emit serverSettingsChangedSignal();
+}
+
+void ServerWindow::on_cancelButton_clicked()
+{
+    reloadFromStore();
+    m_askOnClose = false;
+    close();
+}
+
+void ServerWindow::closeEvent(QCloseEvent *event)
+{
+    m_inCloseEvent = true;
+    Util::confirmUnsavedChangesOnClose(
+        this, event, m_askOnClose,
+        [this] {
+            readServerWidgets();
+            return m_tempServerList != m_settings->serverSettingsList;
+        },
+        [this] { on_saveButton_clicked(); }, [this] { discardChanges(); });
+    m_inCloseEvent = false;
+}
+
+void ServerWindow::discardChanges()
+{
+    reloadFromStore();
+    // Without changes the close goes on by itself; after the question it
+    // has to be made again.
+    if (!m_inCloseEvent && isVisible()) {
+        m_askOnClose = false;
+        close();
+    }
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "foundation/LastError.h"
+#include "mainwindow/VelnImporter.h"
+#include "settings/SettingsManager.h"
+
+#include <QDialog>
+#include <QList>
+#include <QMessageBox>
+
+#include <functional>
+#include <memory>
+
+namespace Ui {
+class ServerWindow;
+}
+
+class Streamer;
+
+// The server manager: the list of streaming servers stations can use. It
+// edits a working copy of the store's server list; only Save puts the copy
+// back, writes the file and announces the change. Also imports servers from
+// a VELN configuration. GUI thread; made once by the main window as its
+// child, closing only hides it.
+class ServerWindow : public QDialog, public LastError
+{
+    Q_OBJECT
+
+public:
+    // Picks a file to open; empty when cancelled. Tests answer without a dialog.
+    using FileChooser = std::function<QString(
+        QWidget *parent, const QString &caption, const QString &folder, const QString &filter)>;
+
+    explicit ServerWindow(QWidget *parent);
+    ~ServerWindow() override;
+
+    void selectServerSettings(int index);
+    void setSaveButtonEnabled(bool enabled);
+
+    void addImportedServers();
+    void importVelnServersFromFile();
+
+    void setFileChooser(FileChooser chooser) { m_fileChooser = std::move(chooser); }
+    VelnImporter &velnImporter() { return m_velnImporter; }
+    const QList<SettingsManager::ServerSettings> &workingServerList() const
+    {
+        return m_tempServerList;
+    }
+    int currentServerIndex() const { return m_currentIndex; }
+    // The client of a running connection test; null while none runs.
+    Streamer *testStreamer() const { return m_testStreamer; }
+
+signals:
+    void serverSettingsChangedSignal();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private slots:
+    void on_importVELNServersButton_clicked();
+    void on_testConnectionButton_clicked();
+    void on_addServerButton_clicked();
+    void on_largeAddServerButton_clicked();
+    void on_serverListWidget_currentRowChanged(int newServerRow);
+    void on_saveButton_clicked();
+    void on_cancelButton_clicked();
+
+private:
+    void fillServerList();
+    void showRow(int row);
+    void setPopulated(bool populated);
+    void setServerWidgets();
+    void readServerWidgets();
+    void reloadFromStore();
+    // The discard answer of the close question: the copy goes and so does the window.
+    void discardChanges();
+    QString validateServerName(const QString &name);
+    void endConnectionTest(
+        QMessageBox::Icon icon, const QString &title, const QString &text, bool stopFirst);
+
+    std::unique_ptr<Ui::ServerWindow> m_ui;
+    Streamer *m_testStreamer = nullptr;
+    SettingsManager *m_settings = nullptr;
+    QList<SettingsManager::ServerSettings> m_tempServerList;
+    int m_currentIndex = 0;
+    VelnImporter m_velnImporter;
+    bool m_askOnClose = true;
+    bool m_inCloseEvent = false;
+    FileChooser m_fileChooser;
+};

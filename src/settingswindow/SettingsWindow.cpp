@@ -1,0 +1,1256 @@
+#include "SettingsWindow.h"
+
+#include "audio/AudioDebugRecorder.h"
+#include "foundation/Util.h"
+#include "mainwindow/SendMail.h"
+#include "mainwindow/UpdateManager.h"
+#include "settings/PasswordDialog.h"
+#include "streaming/WebManager.h"
+#include "ui_SettingsWindow.h"
+#include "webremote/QrCodeWidget.h"
+#include "webremote/WebRemoteRelayClient.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDebug>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QShortcut>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kOwnClientTimeoutMs = 2000;
+
+// QR-login states in which nothing waits for an answer.
+bool qrLoginIdle(int qrState)
+{
+    return qrState == 0 || qrState == 4;
+}
+
+// The decimal value of a port field; 0 for anything that is no 32-bit number.
+int portFromText(const QString &text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok, 10);
+    return ok ? value : 0;
+}
+
+// Fixed values in place of a notification's placeholders, for the tests the
+// page runs.
+QString fillTestPlaceholders(QString text, const QString &event)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    text.replace(QStringLiteral("%DATE%"), now.toString(QStringLiteral("yyyy-MM-dd")));
+    text.replace(QStringLiteral("%TIME%"), now.toString(QStringLiteral("HH:mm:ss")));
+    text.replace(QStringLiteral("%SONG%"), QStringLiteral("Test Artist - Test Title"));
+    text.replace(QStringLiteral("%STATION%"), QStringLiteral("Test Station"));
+    text.replace(QStringLiteral("%SERVER%"), QStringLiteral("Test Server"));
+    text.replace(QStringLiteral("%EVENT%"), event);
+    return text;
+}
+
+} // namespace
+
+SettingsWindow::SettingsWindow(QWidget *parent)
+    : QDialog(parent)
+    , m_ui(std::make_unique<Ui::SettingsWindow>())
+    , m_settings(SettingsManager::instance())
+    , m_debugRecorder(AudioDebugRecorder::instance())
+    , m_webManager(std::make_unique<WebManager>())
+{
+    m_ui->setupUi(this);
+    resize(width(), 750);
+
+    connect(m_ui->checkForUpdatesCheckBox, &QCheckBox::stateChanged, this,
+        [this](int state) { checkForUpdatesStateChanged(Qt::CheckState(state)); });
+    connect(m_ui->smtpUseTLSCheckBox, &QCheckBox::stateChanged, this,
+        [this](int state) { smtpUseTlsStateChanged(Qt::CheckState(state)); });
+    connect(m_ui->recordAsM4ACheckBox, &QCheckBox::stateChanged, this,
+        [this](int state) { recordAsM4AStateChanged(Qt::CheckState(state)); });
+    m_ui->recordAsM4ACheckBox->hide();
+    connect(m_ui->stayOnTopCheckBox, &QCheckBox::stateChanged, this,
+        [this](int state) { stayOnTopStateChanged(Qt::CheckState(state)); });
+    connect(m_ui->minimizeToTrayCheckBox, &QCheckBox::stateChanged, this,
+        [this](int state) { minimizeToTrayStateChanged(Qt::CheckState(state)); });
+    connect(m_ui->rememberWindowGeometryCheckBox, &QCheckBox::stateChanged, this,
+        [this](int state) { rememberWindowGeometryStateChanged(Qt::CheckState(state)); });
+    connect(m_ui->showShortTermLUFSCheckBox, &QCheckBox::stateChanged, this,
+        [this](int state) { showShortTermLufsStateChanged(Qt::CheckState(state)); });
+    connectSecurityPage();
+    connectNotificationsPage();
+    m_pathChooser = [this](bool folder, const QString &caption) {
+        return folder ? QFileDialog::getExistingDirectory(this, caption)
+                      : QFileDialog::getOpenFileName(
+                          this, caption, QString(), tr("Certificate Files (*.pem *.crt *.cer)"));
+    };
+    m_ui->confirmOnCloseLabel->setBuddy(m_ui->confirmOnCloseComboBox);
+    m_ui->uiScaleLabel->setBuddy(m_ui->uiScaleSpinBox);
+    m_ui->themeLabel->setBuddy(m_ui->themeComboBox);
+    m_ui->languageLabel->setBuddy(m_ui->languageComboBox);
+    m_ui->label_5->setBuddy(m_ui->customWindowTitleLineEdit);
+    m_ui->meterFillStyleLabel->setBuddy(m_ui->meterFillStyleComboBox);
+    connect(m_ui->settingsListWidget, &QListWidget::currentRowChanged, this,
+        &SettingsWindow::pageRowChanged);
+    m_qrCodeWidget = new QrCodeWidget(m_ui->webRemoteQrLoginGroupBox);
+    m_qrCodeWidget->hide();
+    m_ui->webRemoteQrLoginCodeLayout->insertWidget(0, m_qrCodeWidget);
+    m_ui->settingsListWidget->setCurrentRow(AudioPage);
+
+    m_updateManager = std::make_unique<UpdateManager>();
+    m_ui->fileSplitNowButton->setEnabled(false);
+
+    auto *close = new QShortcut(QKeySequence::Close, this);
+    close->setContext(Qt::WindowShortcut);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
+}
+
+SettingsWindow::~SettingsWindow() = default;
+
+void SettingsWindow::setUpdateManager(std::unique_ptr<UpdateManager> manager)
+{
+    m_updateManager = std::move(manager);
+}
+
+// ---- loading ------------------------------------------------------------------
+
+void SettingsWindow::setSettingsWidgets()
+{
+    // Combo boxes are filled by appending: a second run would double them.
+    if (m_widgetsLoaded)
+        return;
+    m_widgetsLoaded = true;
+
+    const SettingsManager::StreamSettings &stream = m_settings->streamSettings;
+    m_ui->confirmDisconnectAllCheckBox->setText(
+        tr("Ask before disconnecting all stations with %1")
+            .arg(QKeySequence(QStringLiteral("Ctrl+Shift+D")).toString(QKeySequence::NativeText)));
+    Util::setCheckedQuietly(m_ui->confirmDisconnectAllCheckBox, stream.confirmDisconnectAll);
+
+    m_ui->confirmStopRecordingCheckBox->setText(
+        tr("Ask before stopping recording with %1")
+            .arg(QKeySequence(QStringLiteral("Ctrl+Shift+S")).toString(QKeySequence::NativeText)));
+    const SettingsManager::RecordSettings &record = m_settings->recordSettings;
+    Util::setCheckedQuietly(m_ui->recordAsM4ACheckBox, record.recordAsM4A);
+    updateRecordEncoderList();
+    Util::setTextQuietly(m_ui->recordFileNameLineEdit, m_settings->recordSettings.fileName);
+    refreshConfirmationCheckBoxes();
+
+    Util::addItemQuietly(m_ui->remoteAccessComboBox, tr("Disabled"), QStringLiteral("Disabled"));
+    Util::addItemQuietly(
+        m_ui->remoteAccessComboBox, tr("Local only"), QStringLiteral("Local only"));
+    Util::addItemQuietly(m_ui->remoteAccessComboBox, tr("Network"), QStringLiteral("Network"));
+    Util::setCurrentIndexQuietly(m_ui->remoteAccessComboBox,
+        m_ui->remoteAccessComboBox->findData(m_settings->networkControlSettings.allowFrom));
+    refreshRemoteAccessPortSlot();
+    if (!WebRemoteRelayClient::isProductionServer()) {
+        m_ui->webRemoteCloudIntroLabel->setText(m_ui->webRemoteCloudIntroLabel->text()
+            + tr("\n\nTest build: the server is %1").arg(WebRemoteRelayClient::defaultServerUrl()));
+    }
+    setWebRemoteViewSlot(m_webRemoteView);
+    Util::setCheckedQuietly(
+        m_ui->orvixLinkEnableCheckBox, m_settings->orvixLinkSettings.serverEnabled);
+    refreshOrvixLinkPortSlot();
+    Util::setTextQuietly(
+        m_ui->orvixLinkPasswordLineEdit, m_settings->orvixLinkSettings.serverPassword);
+
+    const SettingsManager::NotificationSettings &mail = m_settings->notificationSettings;
+    Util::setTextQuietly(m_ui->smtpServerLineEdit, mail.mailServer);
+    Util::setTextQuietly(m_ui->smtpPortLineEdit, QString::number(mail.mailPort));
+    Util::setCheckedQuietly(m_ui->smtpUseTLSCheckBox, mail.useTLS);
+    Util::setTextQuietly(m_ui->smtpUserLineEdit, mail.mailUser);
+    Util::setTextQuietly(m_ui->smtpPasswordLineEdit, mail.mailPassword);
+    Util::setTextQuietly(m_ui->smtpSenderLineEdit, mail.mailSender);
+    Util::setTextQuietly(m_ui->smtpRecipientLineEdit, mail.mailRecipient);
+    Util::setTextQuietly(m_ui->subjectLineEdit, mail.mailSubject);
+    Util::setPlainTextQuietly(m_ui->messagePlainTextEdit, mail.mailBody);
+
+    loadNotificationEvents();
+    loadSecurityPage();
+    loadMiscPage();
+}
+
+QList<SettingsWindow::NotificationEvent> SettingsWindow::notificationEvents() const
+{
+    using N = SettingsManager::NotificationSettings;
+    return {
+        { m_ui->emailServerConnectedCheckBox, &N::sendMailWhenConnected,
+            m_ui->urlStationConnectedGroupBox, m_ui->urlStationConnectedLineEdit,
+            m_ui->urlStationConnectedTestButton, &N::openURLWhenConnected, &N::connectedURL },
+        { m_ui->emailServerDisconnectedCheckBox, &N::sendMailWhenDisconnected,
+            m_ui->urlStationDisconnectedGroupBox, m_ui->urlStationDisconnectedLineEdit,
+            m_ui->urlStationDisconnectedTestButton, &N::openURLWhenDisconnected,
+            &N::disconnectedURL },
+        { m_ui->emailRecordingStartedCheckBox, &N::sendMailWhenRecordingStarted,
+            m_ui->urlRecordingStartedGroupBox, m_ui->urlRecordingStartedLineEdit,
+            m_ui->urlRecordingStartedTestButton, &N::openURLWhenRecordingStarted,
+            &N::recordingStartedURL },
+        { m_ui->emailRecordingStoppedCheckBox, &N::sendMailWhenRecordingStopped,
+            m_ui->urlRecordingStoppedGroupBox, m_ui->urlRecordingStoppedLineEdit,
+            m_ui->urlRecordingStoppedTestButton, &N::openURLWhenRecordingStopped,
+            &N::recordingStoppedURL },
+        { m_ui->emailRecordingFileSplitCheckBox, &N::sendMailWhenRecordingFileSplit,
+            m_ui->urlRecordingFileSplitGroupBox, m_ui->urlRecordingFileSplitLineEdit,
+            m_ui->urlRecordingFileSplitTestButton, &N::openURLWhenRecordingFileSplit,
+            &N::recordingFileSplitURL },
+        { m_ui->emailSongUpdatedCheckBox, &N::sendMailWhenSongUpdated, m_ui->urlSongUpdatedGroupBox,
+            m_ui->urlSongUpdatedLineEdit, m_ui->urlSongUpdatedTestButton,
+            &N::openURLWhenSongUpdated, &N::songUpdatedURL },
+        { m_ui->emailSilenceDetectedCheckBox, &N::sendMailWhenSilenceDetected,
+            m_ui->urlSilenceDetectedGroupBox, m_ui->urlSilenceDetectedLineEdit,
+            m_ui->urlSilenceDetectedTestButton, &N::openURLWhenSilenceDetected,
+            &N::silenceDetectedURL },
+        { m_ui->emailSignalDetectedCheckBox, &N::sendMailWhenSignalDetected,
+            m_ui->urlSignalDetectedGroupBox, m_ui->urlSignalDetectedLineEdit,
+            m_ui->urlSignalDetectedTestButton, &N::openURLWhenSignalDetected,
+            &N::signalDetectedURL },
+    };
+}
+
+void SettingsWindow::connectNotificationsPage()
+{
+    auto *methods = new QButtonGroup(this);
+    methods->setObjectName(QStringLiteral("httpMethodButtonGroup"));
+    methods->addButton(m_ui->urlGETRadioButton, 0);
+    methods->addButton(m_ui->urlPOSTRadioButton, 1);
+    methods->addButton(m_ui->urlPUTRadioButton, 2);
+    methods->addButton(m_ui->urlPATCHRadioButton, 3);
+    connect(methods, &QButtonGroup::buttonToggled, this, [this](QAbstractButton *button, bool on) {
+        if (!on || button->text() == m_settings->notificationSettings.httpMethod)
+            return;
+        m_settings->notificationSettings.httpMethod = button->text();
+        emit settingsChanged();
+    });
+
+    for (const NotificationEvent &event : notificationEvents()) {
+        connect(event.mailBox, &QCheckBox::stateChanged, this, [this, event](int state) {
+            if (state == Qt::Checked && !checkMailSettings()) {
+                Util::setCheckedQuietly(event.mailBox, false);
+                return;
+            }
+            m_settings->notificationSettings.*event.mailFlag = state == Qt::Checked;
+            emit settingsChanged();
+        });
+        connect(event.urlGroup, &QGroupBox::clicked, this, [this, event](bool checked) {
+            m_settings->notificationSettings.*event.urlFlag = checked;
+            emit settingsChanged();
+        });
+        connect(event.urlEdit, &QLineEdit::editingFinished, this, [this, event] {
+            QString url = event.urlEdit->text();
+            if (!validateUrl(this, url)) {
+                Util::setTextQuietly(event.urlEdit, m_settings->notificationSettings.*event.url);
+                return;
+            }
+            Util::setTextQuietly(event.urlEdit, url);
+            m_settings->notificationSettings.*event.url = url;
+            emit settingsChanged();
+        });
+        connect(event.testButton, &QPushButton::clicked, this, [this, event] {
+            QString url = event.urlEdit->text();
+            testURL(url, event.testButton);
+        });
+    }
+}
+
+void SettingsWindow::loadNotificationEvents()
+{
+    const SettingsManager::NotificationSettings &mail = m_settings->notificationSettings;
+    for (QAbstractButton *method : { static_cast<QAbstractButton *>(m_ui->urlGETRadioButton),
+             static_cast<QAbstractButton *>(m_ui->urlPOSTRadioButton),
+             static_cast<QAbstractButton *>(m_ui->urlPUTRadioButton),
+             static_cast<QAbstractButton *>(m_ui->urlPATCHRadioButton) }) {
+        if (method->text() == mail.httpMethod)
+            Util::setCheckedQuietly(method, true);
+    }
+    for (const NotificationEvent &event : notificationEvents()) {
+        Util::setCheckedQuietly(event.mailBox, mail.*event.mailFlag);
+        Util::setCheckedQuietly(event.urlGroup, mail.*event.urlFlag);
+        Util::setTextQuietly(event.urlEdit, mail.*event.url);
+    }
+}
+
+bool SettingsWindow::testURL(QString &url, QPushButton *button)
+{
+    if (m_testURLInProgress) {
+        QMessageBox::warning(this, tr("Test URL"),
+            tr("A test URL request is already in progress.\nPlease wait for it to complete before "
+               "sending another request."));
+        raise();
+        activateWindow();
+        return false;
+    }
+    const QString target = fillTestPlaceholders(url, QStringLiteral("Test Event"));
+    if (m_ui->urlGETRadioButton->isChecked()) {
+        m_webManager->get(target);
+    } else if (m_ui->urlPOSTRadioButton->isChecked()) {
+        m_webManager->post(target, QByteArray());
+    } else if (m_ui->urlPUTRadioButton->isChecked()) {
+        m_webManager->put(target, QByteArray());
+    } else if (m_ui->urlPATCHRadioButton->isChecked()) {
+        m_webManager->patch(target, QByteArray());
+    } else {
+        setLastError(ORVIX_METHOD + QStringLiteral("Unknown HTTP method"), 0, LOG_CRITICAL);
+        return false;
+    }
+    connect(m_webManager.get(), &WebManager::dataAvailable, this,
+        [this, button](const QString &, const QByteArray &) { testUrlFinished(button, true, {}); });
+    connect(m_webManager.get(), &WebManager::errorOccurred, this,
+        [this, button](const QString &error) { testUrlFinished(button, false, error); });
+    m_testURLInProgress = true;
+    button->setEnabled(false);
+    button->setText(QLatin1Char(' ') + tr("Testing..."));
+    return true;
+}
+
+void SettingsWindow::testUrlFinished(QPushButton *button, bool success, const QString &errorMessage)
+{
+    // One answer per request: later ones of the same client are not ours.
+    disconnect(m_webManager.get(), &WebManager::dataAvailable, this, nullptr);
+    disconnect(m_webManager.get(), &WebManager::errorOccurred, this, nullptr);
+    if (success)
+        QMessageBox::information(this, tr("Test URL"), tr("Test URL request sent successfully.\n"));
+    else
+        QMessageBox::warning(
+            this, tr("Test URL"), tr("Test URL request failed.\n\n%1").arg(errorMessage));
+    button->setEnabled(true);
+    button->setText(QLatin1Char(' ') + tr("Test URL"));
+    m_testURLInProgress = false;
+}
+
+QList<QPair<QCheckBox *, SettingsManager::ProtectedWindow>> SettingsWindow::protectBoxes() const
+{
+    return {
+        { m_ui->protectSettingsCheckBox, SettingsManager::ProtectSettings },
+        { m_ui->protectStationManagerCheckBox, SettingsManager::ProtectStations },
+        { m_ui->protectServerManagerCheckBox, SettingsManager::ProtectServerManager },
+        { m_ui->protectEncoderManagerCheckBox, SettingsManager::ProtectEncoderManager },
+        { m_ui->protectSchedulerCheckBox, SettingsManager::ProtectScheduler },
+        { m_ui->protectEffectsCheckBox, SettingsManager::ProtectEffects },
+        { m_ui->protectMixerCheckBox, SettingsManager::ProtectMixer },
+    };
+}
+
+void SettingsWindow::connectSecurityPage()
+{
+    const auto allowance = [this](QCheckBox *box, bool SettingsManager::SecuritySettings::*field) {
+        connect(box, &QCheckBox::stateChanged, this, [this, field](int state) {
+            m_settings->securitySettings.*field = state == Qt::Checked;
+            emit securitySettingsChangedSignal();
+        });
+    };
+    allowance(
+        m_ui->ignoreAllSSLErrorsCheckBox, &SettingsManager::SecuritySettings::ignoreAllSSLErrors);
+    allowance(m_ui->allowHostNameMismatchCheckBox,
+        &SettingsManager::SecuritySettings::allowHostnameMismatch);
+    allowance(m_ui->allowSelfSignedCertsCheckBox,
+        &SettingsManager::SecuritySettings::allowSelfSignedCertificates);
+    allowance(m_ui->allowExpiredCertsCheckBox,
+        &SettingsManager::SecuritySettings::allowExpiredCertificates);
+
+    const auto protect = protectBoxes();
+    for (const auto &entry : protect) {
+        QCheckBox *box = entry.first;
+        const SettingsManager::ProtectedWindow kind = entry.second;
+        connect(box, &QCheckBox::stateChanged, this, [this, box, kind](int state) {
+            protectStateChanged(box, kind, Qt::CheckState(state));
+        });
+    }
+}
+
+void SettingsWindow::loadSecurityPage()
+{
+    const SettingsManager::SecuritySettings &security = m_settings->securitySettings;
+    Util::setTextQuietly(m_ui->certificateFileLineEdit, Util::toDisplayPath(security.caCertFile));
+    Util::setTextQuietly(
+        m_ui->certificateFolderLineEdit, Util::toDisplayPath(security.caCertFolder));
+    Util::setCheckedQuietly(m_ui->ignoreAllSSLErrorsCheckBox, security.ignoreAllSSLErrors);
+    Util::setCheckedQuietly(m_ui->allowHostNameMismatchCheckBox, security.allowHostnameMismatch);
+    Util::setCheckedQuietly(
+        m_ui->allowSelfSignedCertsCheckBox, security.allowSelfSignedCertificates);
+    Util::setCheckedQuietly(m_ui->allowExpiredCertsCheckBox, security.allowExpiredCertificates);
+    refreshPasswordStatus();
+}
+
+void SettingsWindow::refreshPasswordStatus()
+{
+    const bool hasPassword = m_settings->hasPassword();
+    m_ui->passwordStatusLabel->setText(
+        hasPassword ? tr("Password is set.") : tr("No password set."));
+    m_ui->setPasswordButton->setText(hasPassword ? tr("Change Password") : tr("Set Password"));
+    m_ui->removePasswordButton->setEnabled(hasPassword);
+    m_ui->protectionScopeLabel->setEnabled(hasPassword);
+    const auto protect = protectBoxes();
+    for (const auto &entry : protect) {
+        entry.first->setEnabled(hasPassword);
+        Util::setCheckedQuietly(entry.first, m_settings->protectionFlag(entry.second));
+    }
+}
+
+void SettingsWindow::protectStateChanged(
+    QCheckBox *box, SettingsManager::ProtectedWindow kind, Qt::CheckState state)
+{
+    const bool old = m_settings->protectionFlag(kind);
+    m_settings->setProtectionFlag(kind, state == Qt::Checked);
+    if (m_settings->saveProtectionFlags())
+        return;
+    // Not written: what the box shows must stay what the file says.
+    m_settings->setProtectionFlag(kind, old);
+    Util::setCheckedQuietly(box, old);
+}
+
+void SettingsWindow::on_setPasswordButton_clicked()
+{
+    if (!m_settings->isPasswordFileWritable())
+        return;
+    const QString password = PasswordDialog::askForNewPassword(this, m_settings->hasPassword());
+    if (password.isEmpty())
+        return;
+    if (!m_settings->setPassword(password)) {
+        // Not stored: nothing is protected, and the page must not say it is.
+        refreshPasswordStatus();
+        return;
+    }
+    PasswordDialog::resetUnlock();
+    refreshPasswordStatus();
+}
+
+void SettingsWindow::on_removePasswordButton_clicked()
+{
+    if (!m_settings->isPasswordFileWritable())
+        return;
+    if (!PasswordDialog::verifyCurrentPassword(this))
+        return;
+    if (m_settings->removePassword()) {
+        PasswordDialog::resetUnlock();
+        refreshPasswordStatus();
+        return;
+    }
+    QMessageBox::warning(this, tr("Error"),
+        tr("The password file could not be removed.\nIt may be read-only or write-protected.\n"
+           "Please ask your system administrator to remove the file:\n%1")
+            .arg(Util::toDisplayPath(m_settings->getPasswordFilePath())));
+}
+
+void SettingsWindow::on_certificateFileButton_clicked()
+{
+    const QString path = m_pathChooser(false, tr("Open Certificate File"));
+    if (path.isEmpty())
+        return;
+    Util::setTextQuietly(m_ui->certificateFileLineEdit, Util::toDisplayPath(path));
+    m_settings->securitySettings.caCertFile = path;
+    emit securitySettingsChangedSignal();
+}
+
+void SettingsWindow::on_certificateFolderButton_clicked()
+{
+    const QString chosen = m_pathChooser(true, tr("Open Certificate Folder"));
+    if (chosen.isEmpty())
+        return;
+    const QString folder = chosen + QLatin1Char('/');
+    Util::setTextQuietly(m_ui->certificateFolderLineEdit, Util::toDisplayPath(folder));
+    m_settings->securitySettings.caCertFolder = folder;
+    emit securitySettingsChangedSignal();
+}
+
+void SettingsWindow::on_certificateFileLineEdit_editingFinished()
+{
+    m_settings->securitySettings.caCertFile
+        = Util::fromDisplayPath(m_ui->certificateFileLineEdit->text());
+    emit securitySettingsChangedSignal();
+}
+
+void SettingsWindow::on_certificateFolderLineEdit_editingFinished()
+{
+    QString folder = Util::toForwardSlashes(m_ui->certificateFolderLineEdit->text());
+    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    m_settings->securitySettings.caCertFolder = folder;
+    Util::setTextQuietly(m_ui->certificateFolderLineEdit, Util::toDisplayPath(folder));
+    emit securitySettingsChangedSignal();
+}
+
+void SettingsWindow::on_remoteAccessComboBox_currentIndexChanged(int index)
+{
+    m_settings->networkControlSettings.allowFrom
+        = m_ui->remoteAccessComboBox->itemData(index).toString();
+    emit remoteAccessSettingsChangedSignal();
+}
+
+void SettingsWindow::loadMiscPage()
+{
+    const SettingsManager::MiscSettings &misc = m_settings->miscSettings;
+    Util::setCheckedQuietly(m_ui->checkForUpdatesCheckBox, misc.checkForUpdates);
+    Util::setCheckedQuietly(m_ui->stayOnTopCheckBox, misc.stayOnTop);
+    Util::setCheckedQuietly(m_ui->minimizeToTrayCheckBox, misc.minimizeToTray);
+    Util::setCheckedQuietly(m_ui->rememberWindowGeometryCheckBox, misc.rememberWindowGeometry);
+    Util::setCurrentIndexQuietly(m_ui->logLevelComboBox, misc.logLevel);
+    Util::setTextQuietly(m_ui->customWindowTitleLineEdit, misc.customWindowTitle);
+    Util::setValueQuietly(m_ui->uiScaleSpinBox, misc.uiScalePercent);
+    Util::setCurrentIndexQuietly(m_ui->meterFillStyleComboBox, misc.meterFillStyle);
+    Util::setCheckedQuietly(m_ui->showShortTermLUFSCheckBox, misc.showShortTermLUFS);
+
+    // A stored value that matches no item shows the fallback item; the record
+    // keeps it until the user picks one.
+    Util::addItemQuietly(m_ui->themeComboBox, tr("System"), QStringLiteral("system"));
+    Util::addItemQuietly(m_ui->themeComboBox, tr("Dark"), QStringLiteral("dark"));
+    Util::addItemQuietly(m_ui->themeComboBox, tr("Light"), QStringLiteral("light"));
+    Util::setCurrentIndexQuietly(
+        m_ui->themeComboBox, std::max(0, m_ui->themeComboBox->findData(misc.themeName)));
+
+    Util::addItemQuietly(m_ui->languageComboBox, tr("System"), QStringLiteral("system"));
+    for (const auto &language : Util::availableLanguages())
+        Util::addItemQuietly(m_ui->languageComboBox, language.second, language.first);
+    Util::fitComboBoxToItems(m_ui->languageComboBox);
+    Util::setCurrentIndexQuietly(
+        m_ui->languageComboBox, std::max(0, m_ui->languageComboBox->findData(misc.languageCode)));
+
+    Util::addItemQuietly(m_ui->confirmOnCloseComboBox, tr("Never"), 0);
+    Util::addItemQuietly(m_ui->confirmOnCloseComboBox, tr("Only while streaming or recording"), 1);
+    Util::addItemQuietly(m_ui->confirmOnCloseComboBox, tr("Always when closed manually"), 2);
+    Util::fitComboBoxToItems(m_ui->confirmOnCloseComboBox);
+    int confirm = m_ui->confirmOnCloseComboBox->findData(misc.confirmOnCloseMode);
+    if (confirm < 0)
+        confirm = m_ui->confirmOnCloseComboBox->findData(1);
+    Util::setCurrentIndexQuietly(m_ui->confirmOnCloseComboBox, confirm);
+}
+
+void SettingsWindow::setCurrentPage(int row)
+{
+    m_ui->settingsListWidget->setCurrentRow(row);
+}
+
+int SettingsWindow::currentPage() const
+{
+    return m_ui->settingsStackedWidget->currentIndex();
+}
+
+void SettingsWindow::pageRowChanged(int row)
+{
+    m_ui->settingsStackedWidget->setCurrentIndex(row);
+    if (m_ui->settingsStackedWidget->currentWidget() != m_ui->webRemoteSettings)
+        cancelPendingQrLogin();
+}
+
+void SettingsWindow::cancelPendingQrLogin()
+{
+    if (!qrLoginIdle(m_webRemoteView.qrState))
+        emit webRemoteQrLoginCancelRequestedSignal();
+}
+
+// ---- show, hide, close ------------------------------------------------------------
+
+void SettingsWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    refreshLoudnessStats();
+    emit loudnessAnalysisStateRequested();
+    emit cueDetectionStateRequested();
+}
+
+void SettingsWindow::hideEvent(QHideEvent *event)
+{
+    cancelPendingQrLogin();
+    QDialog::hideEvent(event);
+}
+
+void SettingsWindow::closeEvent(QCloseEvent *event)
+{
+    // A record without a folder or a file name, or an event switched on
+    // without its URL, would fail only later, when nobody is looking.
+    const SettingsManager::RecordSettings &record = m_settings->recordSettings;
+    const SettingsManager::SongUpdateSettings &song = m_settings->songUpdateSettings;
+    const SettingsManager::NotificationSettings &mail = m_settings->notificationSettings;
+    const QString missingUrl = tr("Missing URL");
+    const auto urlText = [this](const char *event) {
+        return tr("Open URL when %1 is enabled but no URL is set.\nPlease enter a valid URL or "
+                  "disable the feature.")
+            .arg(tr(event));
+    };
+    const struct
+    {
+        bool failed;
+        QString title;
+        QString text;
+    } checks[] = {
+        { record.folder.isEmpty(), tr("Missing Record Folder"), tr("No record folder is set.") },
+        { record.fileName.isEmpty(), tr("Missing Record File Name"),
+            tr("No record file name is set.") },
+        { song.updateFromTextFile && song.textFilePath.isEmpty(), tr("Missing Text File Path"),
+            tr("Update song from text file is enabled but no text file path is set.\nPlease "
+               "select a valid text file or disable the feature.") },
+        { song.updateFromURL && song.URL.isEmpty(), missingUrl,
+            tr("Update song from URL is enabled but no URL is set.\nPlease enter a valid URL or "
+               "disable the feature.") },
+        { mail.openURLWhenConnected && mail.connectedURL.isEmpty(), missingUrl,
+            urlText("connected") },
+        { mail.openURLWhenDisconnected && mail.disconnectedURL.isEmpty(), missingUrl,
+            urlText("disconnected") },
+        { mail.openURLWhenRecordingStarted && mail.recordingStartedURL.isEmpty(), missingUrl,
+            urlText("recording started") },
+        { mail.openURLWhenRecordingStopped && mail.recordingStoppedURL.isEmpty(), missingUrl,
+            urlText("recording stopped") },
+        { mail.openURLWhenRecordingFileSplit && mail.recordingFileSplitURL.isEmpty(), missingUrl,
+            urlText("recording file split") },
+        { mail.openURLWhenSongUpdated && mail.songUpdatedURL.isEmpty(), missingUrl,
+            urlText("song updated") },
+        { mail.openURLWhenSilenceDetected && mail.silenceDetectedURL.isEmpty(), missingUrl,
+            urlText("silence detected") },
+        { mail.openURLWhenSignalDetected && mail.signalDetectedURL.isEmpty(), missingUrl,
+            urlText("signal detected") },
+    };
+    for (const auto &check : checks) {
+        if (check.failed) {
+            QMessageBox::warning(this, check.title, check.text);
+            event->ignore();
+            return;
+        }
+    }
+    m_settings->saveToFile();
+    event->accept();
+    QDialog::closeEvent(event);
+    qDebug() << "Settings window closed()";
+}
+
+// ---- operations of the main window ---------------------------------------------
+
+void SettingsWindow::setAudioDeviceWidgetsEnabled(bool enabled)
+{
+    for (QWidget *widget : std::initializer_list<QWidget *> { m_ui->sampleRateComboBox,
+             m_ui->sampleRateLabel, m_ui->bufferSizeComboBox, m_ui->bufferSizeLabel,
+             m_ui->input1ComboBox, m_ui->input1Label, m_ui->input2ComboBox, m_ui->input2Label,
+             m_ui->monitorComboBox, m_ui->monitorLabel, m_ui->audioSearchDevicesButton })
+        widget->setEnabled(enabled);
+}
+
+void SettingsWindow::lockAudioDeviceSettings()
+{
+    setAudioDeviceWidgetsEnabled(false);
+}
+
+void SettingsWindow::unlockAudioDeviceSettings()
+{
+    setAudioDeviceWidgetsEnabled(true);
+}
+
+void SettingsWindow::setRecordWidgetsEnabled(bool enabled)
+{
+    for (QWidget *widget : std::initializer_list<QWidget *> { m_ui->recordEncoderLabel,
+             m_ui->recordEncoderComboBox, m_ui->editEncoderButton, m_ui->recordFileNameLabel,
+             m_ui->recordFileNameLineEdit, m_ui->recordAsM4ACheckBox })
+        widget->setEnabled(enabled);
+    // Splitting only means something while a recording runs.
+    m_ui->fileSplitNowButton->setEnabled(!enabled);
+}
+
+void SettingsWindow::lockRecordSettings()
+{
+    setRecordWidgetsEnabled(false);
+}
+
+void SettingsWindow::unlockRecordSettings()
+{
+    setRecordWidgetsEnabled(true);
+}
+
+void SettingsWindow::refreshConfirmationCheckBoxes()
+{
+    Util::setCheckedQuietly(
+        m_ui->confirmStopRecordingCheckBox, m_settings->recordSettings.confirmStopRecording);
+    Util::setCheckedQuietly(
+        m_ui->confirmDisconnectAllCheckBox, m_settings->streamSettings.confirmDisconnectAll);
+}
+
+void SettingsWindow::updateRecordEncoderList()
+{
+    Util::clearQuietly(m_ui->recordEncoderComboBox);
+    for (const EncoderSettings &preset : std::as_const(m_settings->encoderSettingsList))
+        Util::addItemQuietly(m_ui->recordEncoderComboBox, preset.name);
+    const QString name = m_settings->recordSettings.encoderName;
+    const int index
+        = m_ui->recordEncoderComboBox->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0) {
+        Util::setCurrentIndexQuietly(m_ui->recordEncoderComboBox, index);
+        on_recordEncoderComboBox_currentIndexChanged(index);
+        return;
+    }
+    setLastError(ORVIX_METHOD + QStringLiteral("Encoder %1 not found in encoder list").arg(name), 0,
+        LOG_CRITICAL);
+    if (m_ui->recordEncoderComboBox->count() > 0) {
+        Util::setCurrentIndexQuietly(m_ui->recordEncoderComboBox, 0);
+        m_settings->recordSettings.encoderName = m_ui->recordEncoderComboBox->itemText(0);
+    }
+}
+
+void SettingsWindow::on_recordEncoderComboBox_currentIndexChanged(int index)
+{
+    SettingsManager::RecordSettings &record = m_settings->recordSettings;
+    record.encoderName = m_ui->recordEncoderComboBox->currentText();
+    const qsizetype dot = record.fileName.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0) {
+        setLastError(ORVIX_METHOD + QStringLiteral("Invalid file name: %1").arg(record.fileName), 0,
+            LOG_WARNING);
+        return;
+    }
+    if (index < 0 || index >= m_settings->encoderSettingsList.size())
+        return;
+    const Encoder::Codec codec = m_settings->encoderSettingsList.at(index).codec;
+    Util::setCheckedQuietly(m_ui->recordAsM4ACheckBox, record.recordAsM4A);
+    m_ui->recordAsM4ACheckBox->setVisible(codec == Encoder::AAC);
+    QString extension;
+    switch (codec) {
+    case Encoder::MP3:
+        extension = QStringLiteral(".mp3");
+        break;
+    case Encoder::AAC:
+        extension = record.recordAsM4A ? QStringLiteral(".m4a") : QStringLiteral(".aac");
+        break;
+    case Encoder::VORBIS:
+        extension = QStringLiteral(".ogg");
+        break;
+    case Encoder::OPUS:
+        extension = QStringLiteral(".opus");
+        break;
+    case Encoder::FLAC:
+        extension = QStringLiteral(".flac");
+        break;
+    case Encoder::WAV:
+        extension = QStringLiteral(".wav");
+        break;
+    default:
+        setLastError(ORVIX_METHOD + QStringLiteral("Unsupported codec: %1").arg(record.encoderName),
+            0, LOG_WARNING);
+        return;
+    }
+    record.fileName = record.fileName.left(dot) + extension;
+    Util::setTextQuietly(m_ui->recordFileNameLineEdit, record.fileName);
+    emit settingsChanged();
+}
+
+void SettingsWindow::recordAsM4AStateChanged(Qt::CheckState state)
+{
+    SettingsManager::RecordSettings &record = m_settings->recordSettings;
+    record.recordAsM4A = state == Qt::Checked;
+    const qsizetype dot = record.fileName.lastIndexOf(QLatin1Char('.'));
+    if (dot >= 0) {
+        record.fileName = record.fileName.left(dot)
+            + (record.recordAsM4A ? QStringLiteral(".m4a") : QStringLiteral(".aac"));
+        Util::setTextQuietly(m_ui->recordFileNameLineEdit, record.fileName);
+    }
+    emit settingsChanged();
+}
+
+void SettingsWindow::on_recordFileNameLineEdit_editingFinished()
+{
+    m_settings->recordSettings.fileName = m_ui->recordFileNameLineEdit->text();
+    emit settingsChanged();
+}
+
+void SettingsWindow::copySslSettings(WebManager *source)
+{
+    if (!source)
+        return;
+    m_webManager->setCaFileAndDirectory(source->getCaFile(), source->getCaDirectory());
+    m_webManager->setIgnoreAllSSLErrors(source->getIgnoreAllSSLErrors());
+    m_webManager->setAllowedSslErrors(source->getAllowedSslErrors());
+    m_webManager->setUserAgent(source->getUserAgent());
+    for (const WebManager::TrustedCertificate &trusted : source->getAddedTrustedCertificates())
+        m_webManager->addTrustedCertificate(trusted.host, trusted.certificate);
+    // A test request must end in one of its two answers quickly.
+    m_webManager->setTransferTimeout(kOwnClientTimeoutMs);
+}
+
+bool SettingsWindow::validateUrl(QWidget *parent, QString &url)
+{
+    if (url.isEmpty())
+        return true;
+    const QString typed = url;
+    url = Util::normalizeHttpUrl(url);
+    if (!url.isEmpty())
+        return true;
+    QMessageBox::warning(parent, tr("Invalid URL"),
+        tr("%1 is not a valid URL.\nPlease enter a valid URL.").arg(typed));
+    return false;
+}
+
+bool SettingsWindow::checkMailSettings()
+{
+    const SettingsManager::NotificationSettings &mail = m_settings->notificationSettings;
+    QString title;
+    QString text;
+    if (mail.mailServer.isEmpty()) {
+        title = tr("Missing Mail Server");
+        text = tr("Please enter a Mail server address.");
+    } else if (mail.mailSender.isEmpty()) {
+        title = tr("Missing From Address");
+        text = tr("Please enter a sender (From) email address.");
+    } else if (mail.mailRecipient.isEmpty()) {
+        title = tr("Missing To Address");
+        text = tr("Please enter a recipient (To) email address.");
+    } else {
+        return true;
+    }
+    QMessageBox::warning(this, title, text);
+    return false;
+}
+
+void SettingsWindow::setWebRemoteViewSlot(SettingsWindow::WebRemoteView view)
+{
+    m_webRemoteView = view;
+    const bool paired = view.paired != 0;
+    m_ui->webRemoteStartPage->setVisible(!paired);
+    m_ui->webRemotePairedPage->setVisible(paired);
+    m_ui->webRemotePairedLabel->setText(view.account.isEmpty()
+            ? tr("Paired with your account")
+            : tr("Paired with the account %1").arg(view.account));
+    const bool canPair = !paired && !view.pairingBusy;
+    m_ui->webRemoteCodeLineEdit->setEnabled(canPair);
+    m_ui->webRemotePairButton->setEnabled(canPair);
+    if (paired)
+        Util::clearQuietly(m_ui->webRemoteCodeLineEdit);
+
+    QString word = tr("Not connected");
+    QString colour = QStringLiteral("#d9453a");
+    if (view.connectionState == 1) {
+        word = tr("Connecting");
+        colour = QStringLiteral("#e0a020");
+    } else if (view.connectionState == 2) {
+        word = tr("Ready");
+        colour = QStringLiteral("#2fa84f");
+    }
+    m_ui->webRemoteStatusDotLabel->setStyleSheet(QStringLiteral("color: %1;").arg(colour));
+    m_ui->webRemoteStatusDotLabel->setAccessibleName(word);
+    m_ui->webRemoteCloudStatusLabel->setText(paired ? view.statusText : QString());
+    m_ui->webRemoteStartStatusLabel->setText(paired ? QString() : view.statusText);
+    m_ui->webRemoteStartStatusLabel->setVisible(!paired && !view.statusText.isEmpty());
+
+    QString qrText;
+    switch (view.qrState) {
+    case 0:
+        qrText = view.qrMessage.isEmpty()
+            ? tr("Scan a QR code with your mobile device to log in to ORVIX Remote there, without "
+                 "typing your password.")
+            : (view.qrSucceeded ? QStringLiteral("\u2713 ") : QString()) + view.qrMessage;
+        break;
+    case 1:
+        qrText = tr("One moment...");
+        break;
+    case 2:
+        qrText = tr("Scan the QR code with the camera of your mobile device. ORVIX then asks you "
+                    "to allow the login.\n\nThe code is valid for 2 minutes. Do not show it on a "
+                    "shared screen or in a video.");
+        break;
+    case 3:
+        qrText = view.account.isEmpty()
+            ? tr("A device scanned the QR code and wants to log in to your account.\n\nAllow the "
+                 "login only if your mobile device shows the number %1.")
+                  .arg(view.qrNumber)
+            : tr("A device scanned the QR code and wants to log in to the account %1.\n\nAllow "
+                 "the login only if your mobile device shows the number %2.")
+                  .arg(view.account)
+                  .arg(view.qrNumber);
+        break;
+    case 4:
+        qrText = tr("Allowed. Continue on your mobile device.");
+        break;
+    default:
+        break;
+    }
+    m_ui->webRemoteQrLoginGroupBox->setVisible(paired);
+    m_ui->webRemoteQrLoginLabel->setText(qrText);
+    m_ui->webRemoteQrLoginButton->setText(
+        view.qrState == 0 && view.qrSucceeded ? tr("Log in another device") : tr("Show QR code"));
+    m_ui->webRemoteQrLoginButton->setVisible(view.qrState == 0);
+    m_ui->webRemoteQrLoginButton->setEnabled(view.connectionState == 2);
+    m_ui->webRemoteQrLoginAllowButton->setVisible(view.qrState == 3);
+    m_ui->webRemoteQrLoginCancelButton->setVisible(view.qrState >= 1 && view.qrState <= 3);
+    m_ui->webRemoteQrNumberLabel->setText(
+        view.qrState == 3 ? QString::number(view.qrNumber) : QString());
+    m_ui->webRemoteQrNumberLabel->setVisible(view.qrState == 3);
+    if (view.qrState == 2 && m_qrCodeWidget->setMatrix(view.qrRows)) {
+        m_qrCodeWidget->show();
+    } else {
+        m_qrCodeWidget->clear();
+        m_qrCodeWidget->hide();
+    }
+}
+
+void SettingsWindow::on_webRemotePairButton_clicked()
+{
+    const QString code = m_ui->webRemoteCodeLineEdit->text().trimmed();
+    if (code.isEmpty()) {
+        QMessageBox::warning(
+            this, tr("ORVIX Remote"), tr("Please enter a pairing code from your account."));
+        return;
+    }
+    emit webRemotePairRequestedSignal(code);
+}
+
+void SettingsWindow::on_webRemoteUnpairButton_clicked()
+{
+    const QMessageBox::StandardButton answer = QMessageBox::question(this, tr("Unpair"),
+        tr("Unpair ORVIX?\n\nIt can no longer be controlled remotely until it is paired again."),
+        QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel);
+    if (answer == QMessageBox::Yes)
+        emit webRemoteUnpairRequestedSignal();
+}
+
+void SettingsWindow::on_webRemoteOpenPageButton_clicked()
+{
+    emit webRemoteOpenPageRequestedSignal();
+}
+
+void SettingsWindow::on_webRemoteQrLoginButton_clicked()
+{
+    emit webRemoteQrLoginRequestedSignal();
+}
+
+void SettingsWindow::on_webRemoteQrLoginAllowButton_clicked()
+{
+    if (m_webRemoteView.qrState == 3)
+        emit webRemoteQrLoginAnsweredSignal(true);
+}
+
+void SettingsWindow::on_webRemoteQrLoginCancelButton_clicked()
+{
+    if (m_webRemoteView.qrState == 3)
+        emit webRemoteQrLoginAnsweredSignal(false);
+    else if (!qrLoginIdle(m_webRemoteView.qrState))
+        emit webRemoteQrLoginCancelRequestedSignal();
+}
+
+void SettingsWindow::refreshRemoteAccessPortSlot()
+{
+    Util::setTextQuietly(
+        m_ui->remotePortLineEdit, QString::number(m_settings->networkControlSettings.port));
+}
+
+void SettingsWindow::refreshOrvixLinkPortSlot()
+{
+    Util::setValueQuietly(m_ui->orvixLinkPortSpinBox, m_settings->orvixLinkSettings.listenPort);
+}
+
+void SettingsWindow::setLoudnessAnalysisRunning(bool running)
+{
+    m_loudnessAnalysisRunning = running;
+    m_ui->loudnessAnalyzeAllButton->setText(running ? tr("Cancel analysis") : tr("Analyze all"));
+}
+
+void SettingsWindow::setLoudnessAnalysisProgress(
+    int done, int total, int measuredTotal, int libraryTotal)
+{
+    m_ui->loudnessAnalysisProgressBar->setMaximum(std::max(total, 0));
+    m_ui->loudnessAnalysisProgressBar->setValue(std::clamp(done, 0, std::max(total, 0)));
+    m_ui->loudnessAnalysisStatsLabel->setText(
+        tr("%1 of %2 tracks measured").arg(measuredTotal).arg(libraryTotal));
+}
+
+void SettingsWindow::refreshLoudnessStats()
+{
+    // The library's own figures arrive with the next progress report.
+}
+
+void SettingsWindow::setLoadedTracksNeedCueUpdate(bool needed)
+{
+    m_ui->updateLoadedTracksCuesButton->setEnabled(needed);
+}
+
+// ---- page controls ------------------------------------------------------------------
+
+void SettingsWindow::checkForUpdatesStateChanged(Qt::CheckState state)
+{
+    m_settings->miscSettings.checkForUpdates = state == Qt::Checked;
+    emit settingsChanged();
+}
+
+void SettingsWindow::stayOnTopStateChanged(Qt::CheckState state)
+{
+    m_settings->miscSettings.stayOnTop = state == Qt::Checked;
+    emit stayOnTopSettingsChangedSignal();
+}
+
+void SettingsWindow::minimizeToTrayStateChanged(Qt::CheckState state)
+{
+    m_settings->miscSettings.minimizeToTray = state == Qt::Checked;
+    emit settingsChanged();
+}
+
+void SettingsWindow::rememberWindowGeometryStateChanged(Qt::CheckState state)
+{
+    m_settings->miscSettings.rememberWindowGeometry = state == Qt::Checked;
+    emit settingsChanged();
+}
+
+void SettingsWindow::showShortTermLufsStateChanged(Qt::CheckState state)
+{
+    m_settings->miscSettings.showShortTermLUFS = state == Qt::Checked;
+    emit vuMeterSettingsChangedSignal();
+}
+
+void SettingsWindow::on_confirmOnCloseComboBox_currentIndexChanged(int index)
+{
+    m_settings->miscSettings.confirmOnCloseMode
+        = m_ui->confirmOnCloseComboBox->itemData(index).toInt();
+    emit settingsChanged();
+}
+
+void SettingsWindow::on_logLevelComboBox_currentIndexChanged(int index)
+{
+    m_settings->miscSettings.logLevel = index;
+    emit logLevelSettingsChangedSignal();
+}
+
+void SettingsWindow::on_uiScaleSpinBox_valueChanged(int value)
+{
+    m_settings->miscSettings.uiScalePercent = value;
+    emit uiScaleSettingsChangedSignal();
+}
+
+void SettingsWindow::on_themeComboBox_currentIndexChanged(int index)
+{
+    m_settings->miscSettings.themeName = m_ui->themeComboBox->itemData(index).toString();
+    emit themeSettingsChangedSignal();
+}
+
+void SettingsWindow::on_languageComboBox_currentIndexChanged(int index)
+{
+    m_settings->miscSettings.languageCode = m_ui->languageComboBox->itemData(index).toString();
+    emit languageSettingsChangedSignal();
+}
+
+void SettingsWindow::on_meterFillStyleComboBox_currentIndexChanged(int index)
+{
+    m_settings->miscSettings.meterFillStyle = index;
+    emit meterFillStyleSettingsChangedSignal();
+}
+
+void SettingsWindow::on_checkForUpdatesNowButton_clicked()
+{
+    if (!m_updateManager) {
+        qCritical().noquote() << "UpdateManager is not initialized";
+        return;
+    }
+    m_updateManager->checkForUpdates(true);
+}
+
+void SettingsWindow::on_customWindowTitleLineEdit_textEdited(const QString &text)
+{
+    m_settings->miscSettings.customWindowTitle = text;
+    emit customWindowTitleSettingsChangedSignal();
+}
+
+void SettingsWindow::on_smtpServerLineEdit_editingFinished()
+{
+    m_settings->notificationSettings.mailServer = m_ui->smtpServerLineEdit->text();
+    emit settingsChanged();
+}
+
+void SettingsWindow::on_smtpPortLineEdit_editingFinished()
+{
+    const int port = portFromText(m_ui->smtpPortLineEdit->text());
+    if (port >= 1 && port <= 65535) {
+        m_settings->notificationSettings.mailPort = port;
+        emit settingsChanged();
+        return;
+    }
+    QMessageBox::warning(this, tr("Invalid Port"), tr("Port must be between 1 and 65535."));
+    Util::setTextQuietly(
+        m_ui->smtpPortLineEdit, QString::number(m_settings->notificationSettings.mailPort));
+}
+
+void SettingsWindow::smtpUseTlsStateChanged(Qt::CheckState state)
+{
+    m_settings->notificationSettings.useTLS = state == Qt::Checked;
+    emit settingsChanged();
+}
+
+void SettingsWindow::on_smtpUserLineEdit_editingFinished()
+{
+    m_settings->notificationSettings.mailUser = m_ui->smtpUserLineEdit->text();
+    emit settingsChanged();
+}
+
+void SettingsWindow::on_smtpPasswordLineEdit_editingFinished()
+{
+    m_settings->notificationSettings.mailPassword = m_ui->smtpPasswordLineEdit->text();
+    emit settingsChanged();
+}
+
+void SettingsWindow::on_smtpSenderLineEdit_editingFinished()
+{
+    const QString text = m_ui->smtpSenderLineEdit->text();
+    if (text.isEmpty() || Util::isValidEmailAddress(text)) {
+        m_settings->notificationSettings.mailSender = text;
+        emit settingsChanged();
+        return;
+    }
+    QMessageBox::warning(
+        this, tr("Invalid email address"), tr("Please enter a valid email address."));
+    Util::setTextQuietly(m_ui->smtpSenderLineEdit, m_settings->notificationSettings.mailSender);
+}
+
+void SettingsWindow::on_smtpRecipientLineEdit_editingFinished()
+{
+    const QString text = m_ui->smtpRecipientLineEdit->text();
+    if (text.isEmpty() || Util::isValidEmailAddress(text)) {
+        m_settings->notificationSettings.mailRecipient = text;
+        emit settingsChanged();
+        return;
+    }
+    QMessageBox::warning(
+        this, tr("Invalid email address"), tr("Please enter a valid email address."));
+    Util::setTextQuietly(
+        m_ui->smtpRecipientLineEdit, m_settings->notificationSettings.mailRecipient);
+}
+
+void SettingsWindow::on_subjectLineEdit_editingFinished()
+{
+    m_settings->notificationSettings.mailSubject = m_ui->subjectLineEdit->text();
+    emit settingsChanged();
+}
+
+void SettingsWindow::on_messagePlainTextEdit_textChanged()
+{
+    m_settings->notificationSettings.mailBody = m_ui->messagePlainTextEdit->toPlainText();
+    emit settingsChanged();
+}
+
+void SettingsWindow::on_sendTestMailButton_clicked()
+{
+    // The fields as they stand, not the record: the user tries before keeping.
+    const QString event = tr("Send Test Mail");
+    const QString body = fillTestPlaceholders(m_ui->messagePlainTextEdit->toPlainText(), event);
+    const QString subject = fillTestPlaceholders(m_ui->subjectLineEdit->text(), event);
+
+    auto *mail = new SendMail();
+    mail->setServer(m_ui->smtpServerLineEdit->text(), portFromText(m_ui->smtpPortLineEdit->text()));
+    mail->setLogin(m_ui->smtpUserLineEdit->text(), m_ui->smtpPasswordLineEdit->text());
+    mail->setFrom(m_ui->smtpSenderLineEdit->text());
+    mail->setTo({ m_ui->smtpRecipientLineEdit->text() });
+    mail->setSubject(subject);
+    mail->setVerbose(true);
+    mail->setUseTls(m_ui->smtpUseTLSCheckBox->isChecked());
+    mail->setDomain(QLatin1String(SendMail::kGreetingDomain));
+    mail->setBody(body);
+    // CA and certificate allowances exactly as the station notifications take them.
+    mail->setSecuritySettings(m_settings->securitySettings);
+    connect(
+        mail, &SendMail::mailSent, this, [this, mail](bool success, const QString &errorMessage) {
+            testMailSent(mail, success, errorMessage);
+        });
+    mail->sendAsync();
+    m_ui->sendTestMailButton->setEnabled(false);
+    m_ui->sendTestMailButton->setText(QLatin1Char(' ') + tr("Sending..."));
+}
+
+void SettingsWindow::testMailSent(SendMail *mail, bool success, const QString &errorMessage)
+{
+    if (success) {
+        QMessageBox::information(
+            this, tr("Email sent"), tr("Success!\n\nEmail sent successfully."));
+    } else {
+        QMessageBox::warning(this, tr("Email sending failed"),
+            tr("Failed!\n\nEmail sending failed:\n\n%1").arg(errorMessage));
+    }
+    mail->deleteLater();
+    m_ui->sendTestMailButton->setEnabled(true);
+    m_ui->sendTestMailButton->setText(QLatin1Char(' ') + tr("Send Test Mail"));
+}
+
+void SettingsWindow::on_remotePortLineEdit_editingFinished()
+{
+    const int port = portFromText(m_ui->remotePortLineEdit->text());
+    if (port >= 1 && port <= 65535) {
+        m_settings->networkControlSettings.port = port;
+        emit remoteAccessSettingsChangedSignal();
+        return;
+    }
+    QMessageBox::warning(this, tr("Invalid Port"), tr("Port must be between 1 and 65535."));
+    refreshRemoteAccessPortSlot();
+}
+
+void SettingsWindow::on_orvixLinkPortSpinBox_valueChanged(int value)
+{
+    m_settings->orvixLinkSettings.listenPort = value;
+    emit orvixLinkSettingsChangedSignal();
+    emit settingsChanged();
+}
+
+void SettingsWindow::on_orvixLinkEnableCheckBox_stateChanged(int state)
+{
+    SettingsManager::OrvixLinkSettings &link = m_settings->orvixLinkSettings;
+    if (state == Qt::Checked && m_ui->orvixLinkPasswordLineEdit->text().trimmed().isEmpty()) {
+        // A link server without a password would take any sender.
+        QMessageBox::critical(
+            this, tr("Error"), tr("A password is required to enable the ORVIX Link server."));
+        Util::setCheckedQuietly(m_ui->orvixLinkEnableCheckBox, false);
+        return;
+    }
+    link.serverEnabled = state == Qt::Checked;
+    emit orvixLinkSettingsChangedSignal();
+    emit settingsChanged();
+}
+
+void SettingsWindow::on_orvixLinkPasswordLineEdit_editingFinished()
+{
+    SettingsManager::OrvixLinkSettings &link = m_settings->orvixLinkSettings;
+    const QString password = m_ui->orvixLinkPasswordLineEdit->text().trimmed();
+    if (link.serverEnabled && password.isEmpty()) {
+        QMessageBox::critical(
+            this, tr("Error"), tr("A password is required to enable the ORVIX Link server."));
+        Util::setTextQuietly(m_ui->orvixLinkPasswordLineEdit, link.serverPassword);
+        return;
+    }
+    Util::setTextQuietly(m_ui->orvixLinkPasswordLineEdit, password);
+    link.serverPassword = password;
+    emit orvixLinkSettingsChangedSignal();
+    emit settingsChanged();
+}
+
+void SettingsWindow::on_orvixLinkShowHidePasswordButton_clicked()
+{
+    const bool hidden = m_ui->orvixLinkPasswordLineEdit->echoMode() == QLineEdit::Password;
+    m_ui->orvixLinkPasswordLineEdit->setEchoMode(hidden ? QLineEdit::Normal : QLineEdit::Password);
+    m_ui->orvixLinkShowHidePasswordButton->setText(hidden ? tr("Hide") : tr("Show"));
+    m_ui->orvixLinkShowHidePasswordButton->setAccessibleName(
+        hidden ? tr("Hide password") : tr("Show password"));
+}
+
+void SettingsWindow::on_editEncoderButton_clicked()
+{
+    emit editEncoderButtonClicked(m_ui->recordEncoderComboBox->currentIndex());
+}
+
+void SettingsWindow::on_fileSplitNowButton_clicked()
+{
+    emit recordingFileSplitNowSignal();
+}
+
+void SettingsWindow::on_runRecordingsCleanUpButton_clicked()
+{
+    emit runRecordingsCleanUpSignal();
+}
+
+void SettingsWindow::on_loudnessAnalyzeAllButton_clicked()
+{
+    if (m_loudnessAnalysisRunning)
+        emit cancelAnalyzeAllLoudnessRequested();
+    else
+        emit analyzeAllLoudnessRequested();
+}
+
+void SettingsWindow::on_updateLoadedTracksCuesButton_clicked()
+{
+    emit updateLoadedTracksCuesRequested();
+}
+
+void SettingsWindow::on_resetAllCuesButton_clicked()
+{
+    emit resetAllStartEndCuesRequested();
+}

@@ -1,0 +1,283 @@
+#pragma once
+
+#include "foundation/LastError.h"
+#include "settings/SettingsManager.h"
+
+#include <QDialog>
+#include <QMetaType>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class AudioDebugRecorder;
+class MIDICommandHandler;
+class PortAudioWrapper;
+class PortMIDIWrapper;
+class QrCodeWidget;
+class QCheckBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QListWidgetItem;
+class SendMail;
+class UpdateManager;
+class WebManager;
+
+namespace Ui {
+class SettingsWindow;
+}
+
+// The program's one settings dialog: a list of pages beside a stack of them.
+// Every change goes straight into the records of SettingsManager and is
+// announced by one of the signals below; the file is written when the dialog
+// closes. Also sends the test mail and runs the explicit update check. GUI
+// thread; made once by the main window as its child and only shown and
+// hidden after that.
+class SettingsWindow : public QDialog, public LastError
+{
+    Q_OBJECT
+
+public:
+    // What the relay client's state looks like on the ORVIX Remote page.
+    struct WebRemoteView
+    {
+        int paired = 0;
+        QString statusText;
+        QString account;
+        bool pairingBusy = false;
+        int connectionState = 0; // 0 not connected, 1 connecting, 2 ready, 3 login refused
+        int qrState = 0; // 0 idle, 1 requested, 2 shown, 3 asked to allow, 4 allowed
+        QStringList qrRows;
+        int qrNumber = 0;
+        QString qrMessage;
+        bool qrSucceeded = false;
+
+        bool operator==(const WebRemoteView &) const = default;
+    };
+
+    // The rows of the page list.
+    enum Page : int {
+        AudioPage = 0,
+        StreamPage = 1,
+        RecordPage = 2,
+        SongUpdatePage = 3,
+        SongProtocolPage = 4,
+        AudioPlayerPage = 5,
+        NetworkControlPage = 6,
+        WebRemotePage = 7,
+        MidiControlPage = 8,
+        LinkPage = 9,
+        NotificationsPage = 10,
+        SecurityPage = 11,
+        MiscPage = 12,
+    };
+
+    explicit SettingsWindow(QWidget *parent);
+    ~SettingsWindow() override;
+
+    void setPortAudioWrapper(PortAudioWrapper *wrapper) { m_portAudioWrapper = wrapper; }
+    void setPortMIDIWrapper(PortMIDIWrapper *wrapper) { m_portMidiWrapper = wrapper; }
+    void setMIDICommandHandler(MIDICommandHandler *handler) { m_midiCommandHandler = handler; }
+    PortAudioWrapper *portAudioWrapper() const { return m_portAudioWrapper; }
+    PortMIDIWrapper *portMIDIWrapper() const { return m_portMidiWrapper; }
+    MIDICommandHandler *midiCommandHandler() const { return m_midiCommandHandler; }
+
+    // Fills every page from the records; runs once, before the signals are
+    // connected.
+    void setSettingsWidgets();
+    void setCurrentPage(int row);
+    int currentPage() const;
+
+    void lockAudioDeviceSettings();
+    void unlockAudioDeviceSettings();
+    void lockRecordSettings();
+    void unlockRecordSettings();
+    void refreshConfirmationCheckBoxes();
+    void updateRecordEncoderList();
+    // CA file and folder, TLS allowances, trusted certificates and user agent
+    // of the main window's client, into the window's own.
+    void copySslSettings(WebManager *source);
+
+    // Empty is accepted; otherwise normalised in place, and a warning when
+    // nothing valid is left.
+    bool validateUrl(QWidget *parent, QString &url);
+    bool checkMailSettings();
+
+    // The window's own HTTP client and update checker.
+    WebManager *webManager() const { return m_webManager.get(); }
+    UpdateManager *updateManager() const { return m_updateManager.get(); }
+    // Tests put a checker of their own (or none) in place of the window's.
+    void setUpdateManager(std::unique_ptr<UpdateManager> manager);
+    const WebRemoteView &webRemoteView() const { return m_webRemoteView; }
+    QrCodeWidget *qrCodeWidget() const { return m_qrCodeWidget; }
+    // Picks a certificate file (folder false) or folder; empty when cancelled.
+    using PathChooser = std::function<QString(bool folder, const QString &caption)>;
+    void setPathChooser(PathChooser chooser) { m_pathChooser = std::move(chooser); }
+    // Password status, remove button and the protect boxes from the store.
+    void refreshPasswordStatus();
+    // Sends one test request to the URL (placeholders filled) through the
+    // window's own client; false when none was sent.
+    bool testURL(QString &url, QPushButton *button);
+    bool isTestUrlInProgress() const { return m_testURLInProgress; }
+
+signals:
+    void settingsChanged();
+    void audioDeviceSettingsChangedSignal(
+        SettingsManager::AudioSettings audioSettings, std::function<void(bool)> callback);
+    void audioDuckingSettingsChangedSignal();
+    void vuMeterSettingsChangedSignal();
+    void audioSignalDetectionSettingsChangedSignal();
+    void audioInput1ChannelChangedSignal();
+    void audioInput2ChannelChangedSignal();
+    void audioMonitorChannelChangedSignal();
+    void recordingFileSplitNowSignal();
+    void songFileSettingsChangedSignal();
+    void songWindowTitleSettingsChangedSignal();
+    void songAppSettingsChangedSignal();
+    void songOrvixPlayerSettingsChangedSignal();
+    void songURLSettingsChangedSignal();
+    void songNetworkSettingsChangedSignal();
+    void songProtocolSettingsChangedSignal();
+    void remoteAccessSettingsChangedSignal();
+    void webRemotePairRequestedSignal(QString pairingCode);
+    void webRemoteUnpairRequestedSignal();
+    void webRemoteOpenPageRequestedSignal();
+    void webRemoteQrLoginRequestedSignal();
+    void webRemoteQrLoginAnsweredSignal(bool allow);
+    void webRemoteQrLoginCancelRequestedSignal();
+    void orvixLinkSettingsChangedSignal();
+    void securitySettingsChangedSignal();
+    void streamerWidgetRelatedSettingsChangedSignal();
+    void stayOnTopSettingsChangedSignal();
+    void editEncoderButtonClicked(int encoderIndex);
+    void logLevelSettingsChangedSignal();
+    void customWindowTitleSettingsChangedSignal();
+    void uiScaleSettingsChangedSignal();
+    void themeSettingsChangedSignal();
+    void languageSettingsChangedSignal();
+    void meterFillStyleSettingsChangedSignal();
+    void runRecordingsCleanUpSignal();
+    void libraryPathChangedSignal();
+    void cleanupLibraryRequestedSignal();
+    void analyzeAllLoudnessRequested();
+    void cancelAnalyzeAllLoudnessRequested();
+    void loudnessAnalysisStateRequested();
+    void updateLoadedTracksCuesRequested();
+    void resetAllStartEndCuesRequested();
+    void cueDetectionStateRequested();
+
+public slots:
+    void setWebRemoteViewSlot(SettingsWindow::WebRemoteView view);
+    void refreshRemoteAccessPortSlot();
+    void refreshOrvixLinkPortSlot();
+    void setLoudnessAnalysisRunning(bool running);
+    void setLoudnessAnalysisProgress(int done, int total, int measuredTotal, int libraryTotal);
+    void refreshLoudnessStats();
+    void setLoadedTracksNeedCueUpdate(bool needed);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private slots:
+    void on_checkForUpdatesNowButton_clicked();
+    void on_customWindowTitleLineEdit_textEdited(const QString &text);
+    void on_sendTestMailButton_clicked();
+    void on_smtpServerLineEdit_editingFinished();
+    void on_smtpPortLineEdit_editingFinished();
+    void on_smtpUserLineEdit_editingFinished();
+    void on_smtpPasswordLineEdit_editingFinished();
+    void on_smtpSenderLineEdit_editingFinished();
+    void on_smtpRecipientLineEdit_editingFinished();
+    void on_subjectLineEdit_editingFinished();
+    void on_messagePlainTextEdit_textChanged();
+    void on_remotePortLineEdit_editingFinished();
+    void on_orvixLinkPortSpinBox_valueChanged(int value);
+    void on_orvixLinkEnableCheckBox_stateChanged(int state);
+    void on_orvixLinkPasswordLineEdit_editingFinished();
+    void on_orvixLinkShowHidePasswordButton_clicked();
+    void on_editEncoderButton_clicked();
+    void on_fileSplitNowButton_clicked();
+    void on_runRecordingsCleanUpButton_clicked();
+    void on_loudnessAnalyzeAllButton_clicked();
+    void on_updateLoadedTracksCuesButton_clicked();
+    void on_resetAllCuesButton_clicked();
+    void on_remoteAccessComboBox_currentIndexChanged(int index);
+    void on_certificateFileButton_clicked();
+    void on_certificateFolderButton_clicked();
+    void on_certificateFileLineEdit_editingFinished();
+    void on_certificateFolderLineEdit_editingFinished();
+    void on_setPasswordButton_clicked();
+    void on_removePasswordButton_clicked();
+    void on_webRemotePairButton_clicked();
+    void on_webRemoteUnpairButton_clicked();
+    void on_webRemoteOpenPageButton_clicked();
+    void on_webRemoteQrLoginButton_clicked();
+    void on_webRemoteQrLoginAllowButton_clicked();
+    void on_webRemoteQrLoginCancelButton_clicked();
+    void on_confirmOnCloseComboBox_currentIndexChanged(int index);
+    void on_recordEncoderComboBox_currentIndexChanged(int index);
+    void on_recordFileNameLineEdit_editingFinished();
+    void on_logLevelComboBox_currentIndexChanged(int index);
+    void on_uiScaleSpinBox_valueChanged(int value);
+    void on_themeComboBox_currentIndexChanged(int index);
+    void on_languageComboBox_currentIndexChanged(int index);
+    void on_meterFillStyleComboBox_currentIndexChanged(int index);
+
+private:
+    // Connected by hand: this toolkit has no checkStateChanged signal yet.
+    void checkForUpdatesStateChanged(Qt::CheckState state);
+    void smtpUseTlsStateChanged(Qt::CheckState state);
+    void stayOnTopStateChanged(Qt::CheckState state);
+    void minimizeToTrayStateChanged(Qt::CheckState state);
+    void rememberWindowGeometryStateChanged(Qt::CheckState state);
+    void showShortTermLufsStateChanged(Qt::CheckState state);
+    void loadMiscPage();
+    void recordAsM4AStateChanged(Qt::CheckState state);
+    QList<QPair<QCheckBox *, SettingsManager::ProtectedWindow>> protectBoxes() const;
+    void connectSecurityPage();
+    // One notification event: its mail box, URL group, URL field and test button.
+    struct NotificationEvent
+    {
+        QCheckBox *mailBox;
+        bool SettingsManager::NotificationSettings::*mailFlag;
+        QGroupBox *urlGroup;
+        QLineEdit *urlEdit;
+        QPushButton *testButton;
+        bool SettingsManager::NotificationSettings::*urlFlag;
+        QString SettingsManager::NotificationSettings::*url;
+    };
+    QList<NotificationEvent> notificationEvents() const;
+    void connectNotificationsPage();
+    void loadNotificationEvents();
+    void testUrlFinished(QPushButton *button, bool success, const QString &errorMessage);
+    void loadSecurityPage();
+    void protectStateChanged(
+        QCheckBox *box, SettingsManager::ProtectedWindow kind, Qt::CheckState state);
+    void pageRowChanged(int row);
+    void cancelPendingQrLogin();
+    void testMailSent(SendMail *mail, bool success, const QString &errorMessage);
+    void setAudioDeviceWidgetsEnabled(bool enabled);
+    void setRecordWidgetsEnabled(bool enabled);
+
+    PortAudioWrapper *m_portAudioWrapper = nullptr;
+    PortMIDIWrapper *m_portMidiWrapper = nullptr;
+    MIDICommandHandler *m_midiCommandHandler = nullptr;
+    std::unique_ptr<Ui::SettingsWindow> m_ui;
+    SettingsManager *m_settings = nullptr;
+    AudioDebugRecorder *m_debugRecorder = nullptr;
+    std::unique_ptr<WebManager> m_webManager;
+    std::unique_ptr<UpdateManager> m_updateManager;
+    bool m_midiLearning = false;
+    bool m_loudnessAnalysisRunning = false;
+    bool m_widgetsLoaded = false;
+    WebRemoteView m_webRemoteView;
+    QrCodeWidget *m_qrCodeWidget = nullptr;
+    PathChooser m_pathChooser;
+    bool m_testURLInProgress = false;
+};
+
+Q_DECLARE_METATYPE(SettingsWindow::WebRemoteView)

@@ -1,0 +1,406 @@
+#include "IcecastServer.h"
+#include "ModalAnswerer.h"
+#include "TestGuard.h"
+
+#include "managers/ServerWindow.h"
+#include "settings/SettingsManager.h"
+#include "streaming/ServerType.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTemporaryDir>
+
+// The server manager offscreen: its form, the working copy that only Save
+// stores, and the import of VELN server lists from files the tests write,
+// with the file dialog answered by the test.
+class TestServerWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void formStartsEmptyWithTheLargeAddButton();
+    void onlySaveStoresTheWorkingCopy();
+    void selectingAMissingServerIsRecorded();
+    void importFromAChosenFileAddsOnlyNewNamesInOrder();
+    void importRefusalsAndCancelsChangeNothing_data();
+    void importRefusalsAndCancelsChangeNothing();
+    void defaultConfigurationOffersThreeWays_data();
+    void defaultConfigurationOffersThreeWays();
+    void vanishedDefaultFileIsReportedAsUnreadable();
+    void connectionTestReportsTheServersAnswer_data();
+    void connectionTestReportsTheServersAnswer();
+
+private:
+    QString write(const QByteArray &content);
+    QString defaultVelnPath() const;
+    void addServer(const QString &name);
+    QStringList rows(ServerWindow &window) const;
+
+    QTemporaryDir m_dir;
+    SettingsManager *m_store = SettingsManager::instance();
+    struct Chooser
+    {
+        int calls = 0;
+        QString caption;
+        QString folder;
+        QString filter;
+        QString answer;
+    } m_chooser;
+};
+
+namespace {
+
+const QByteArray kTwoServers = "[main]\nsrv_ent=Studio A;Backup\n"
+                               "[Studio A]\naddress=a.example\nport=8010\ntype=1\n"
+                               "[Backup]\naddress=b.example\nport=8020\ntype=2\n";
+
+} // namespace
+
+QString TestServerWindow::write(const QByteArray &content)
+{
+    static int serial = 0;
+    const QString path = m_dir.filePath(QStringLiteral("velnrc%1").arg(++serial));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write(content);
+    return path;
+}
+
+QString TestServerWindow::defaultVelnPath() const
+{
+    return qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/velnrc");
+}
+
+void TestServerWindow::addServer(const QString &name)
+{
+    SettingsManager::ServerSettings server;
+    server.name = name;
+    m_store->serverSettingsList.append(server);
+}
+
+QStringList TestServerWindow::rows(ServerWindow &window) const
+{
+    QStringList texts;
+    auto *list = window.findChild<QListWidget *>(QStringLiteral("serverListWidget"));
+    for (int row = 0; row < list->count(); ++row)
+        texts << list->item(row)->text();
+    return texts;
+}
+
+void TestServerWindow::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("ORVIX"));
+    QCoreApplication::setApplicationName(QStringLiteral("ORVIX"));
+    QVERIFY(m_dir.isValid());
+    QCOMPARE(
+        m_store->init(m_dir.filePath(QStringLiteral("ORVIX.ini"))), SettingsManager::SettingsOk);
+    QVERIFY(qEnvironmentVariable("XDG_DATA_HOME").startsWith(TestGuard::homeDir()));
+}
+
+void TestServerWindow::init()
+{
+    m_store->setDefaultSettings();
+    m_store->serverSettingsList.clear();
+    m_chooser = Chooser();
+}
+
+void TestServerWindow::cleanup()
+{
+    QFile::remove(defaultVelnPath());
+}
+
+void TestServerWindow::formStartsEmptyWithTheLargeAddButton()
+{
+    QWidget parent;
+    ServerWindow window(&parent);
+    QCOMPARE(window.objectName(), QStringLiteral("ServerWindow"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("ORVIX Server Manager"));
+    QVERIFY(window.isModal());
+    QCOMPARE(window.size(), QSize(853, 700));
+    auto *import = window.findChild<QPushButton *>(QStringLiteral("importVELNServersButton"));
+    QCOMPARE(import->text(), QStringLiteral("Import from VELN"));
+    QCOMPARE(import->toolTip(), QStringLiteral("Import servers from a VELN configuration file"));
+    QCOMPARE(import->accessibleName(), QStringLiteral("Import from VELN config"));
+    QCOMPARE(window.findChild<QPushButton *>(QStringLiteral("saveButton"))->text(),
+        QStringLiteral("Save && Close"));
+    QCOMPARE(window.findChild<QPushButton *>(QStringLiteral("testConnectionButton"))->text(),
+        QStringLiteral(" Test Connection"));
+
+    window.show();
+    QVERIFY(window.findChild<QWidget *>(QStringLiteral("largeAddServerButton"))->isVisible());
+    QVERIFY(!window.findChild<QWidget *>(QStringLiteral("testConnectionButton"))->isEnabled());
+    QVERIFY(!window.findChild<QWidget *>(QStringLiteral("serverTypeGroupBox"))->isEnabled());
+    QVERIFY(window.findChild<QWidget *>(QStringLiteral("webRTCRadioButton"))->isHidden());
+    window.findChild<QPushButton *>(QStringLiteral("largeAddServerButton"))->click();
+    QCOMPARE(rows(window), QStringList { QStringLiteral("New Server") });
+    QVERIFY(!window.findChild<QWidget *>(QStringLiteral("largeAddServerButton"))->isVisible());
+    QVERIFY(window.findChild<QWidget *>(QStringLiteral("testConnectionButton"))->isEnabled());
+    window.findChild<QPushButton *>(QStringLiteral("addServerButton"))->click();
+    QCOMPARE(rows(window), (QStringList { "New Server", "New Server 2" }));
+    QCOMPARE(window.currentServerIndex(), 1);
+    QCOMPARE(window.findChild<QGroupBox *>(QStringLiteral("serverSettingsGroupBox"))->title(),
+        QStringLiteral("New Server 2"));
+    window.setSaveButtonEnabled(false);
+    QVERIFY(!window.findChild<QWidget *>(QStringLiteral("saveButton"))->isEnabled());
+}
+
+void TestServerWindow::onlySaveStoresTheWorkingCopy()
+{
+    addServer(QStringLiteral("Icecast"));
+    QWidget parent;
+    ServerWindow window(&parent);
+    QSignalSpy changed(&window, &ServerWindow::serverSettingsChangedSignal);
+    window.show();
+    window.findChild<QPushButton *>(QStringLiteral("addServerButton"))->click();
+    window.findChild<QAbstractButton *>(QStringLiteral("rtmpRadioButton"))->click();
+    QCOMPARE(window.workingServerList().last().serverType, int(ServerType::Rtmp));
+    QCOMPARE(m_store->serverSettingsList.size(), 1);
+
+    window.findChild<QPushButton *>(QStringLiteral("cancelButton"))->click();
+    QVERIFY(!window.isVisible());
+    QCOMPARE(rows(window), QStringList { QStringLiteral("Icecast") });
+    QCOMPARE(changed.count(), 0);
+
+    window.show();
+    window.findChild<QPushButton *>(QStringLiteral("addServerButton"))->click();
+    window.findChild<QPushButton *>(QStringLiteral("saveButton"))->click();
+    QVERIFY(!window.isVisible());
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(m_store->serverSettingsList.size(), 2);
+    QCOMPARE(m_store->serverSettingsList.last().name, QStringLiteral("New Server"));
+    QSettings file(m_store->getPath(), QSettings::IniFormat);
+    QCOMPARE(file.beginReadArray(QStringLiteral("StreamerServer")), 2);
+}
+
+void TestServerWindow::selectingAMissingServerIsRecorded()
+{
+    addServer(QStringLiteral("One"));
+    addServer(QStringLiteral("Two"));
+    QWidget parent;
+    ServerWindow window(&parent);
+    window.selectServerSettings(1);
+    QCOMPARE(window.currentServerIndex(), 1);
+    QCOMPARE(window.getLastErrorCode(), 0);
+    window.selectServerSettings(5);
+    QCOMPARE(window.currentServerIndex(), 1);
+    QCOMPARE(window.getLastErrorCode(), 1);
+    QVERIFY(window.getLastErrorMessage().endsWith(QStringLiteral("Server index 5 does not exist")));
+}
+
+void TestServerWindow::importFromAChosenFileAddsOnlyNewNamesInOrder()
+{
+    addServer(QStringLiteral("Backup"));
+    addServer(QStringLiteral("Zeta"));
+    const QString path = write("[main]\nsrv_ent=Studio A;Backup;backup;Studio A\n"
+                               "[Studio A]\naddress=a.example\nport=8010\n"
+                               "[Backup]\naddress=b.example\n[backup]\naddress=c.example\n");
+    QWidget parent;
+    ServerWindow window(&parent);
+    QVERIFY(!window.velnImporter().configFileFound);
+    window.setFileChooser(
+        [&](QWidget *owner, const QString &caption, const QString &folder, const QString &filter) {
+            ++m_chooser.calls;
+            m_chooser.caption = caption;
+            m_chooser.folder = folder;
+            m_chooser.filter = filter;
+            return owner == &window ? path : QString();
+        });
+    ModalAnswerer answerer;
+    window.selectServerSettings(1);
+    window.findChild<QPushButton *>(QStringLiteral("importVELNServersButton"))->click();
+    QCOMPARE(m_chooser.calls, 1);
+    QCOMPARE(m_chooser.caption, QStringLiteral("Select VELN Configuration File"));
+    QCOMPARE(m_chooser.filter, QStringLiteral("All Files (*)"));
+    QVERIFY(m_chooser.folder.isEmpty());
+    QVERIFY(answerer.titles.isEmpty());
+    // Names compare exactly: "backup" is new, a repeated "Studio A" is not.
+    QCOMPARE(rows(window), (QStringList { "Backup", "Zeta", "Studio A", "backup" }));
+    QCOMPARE(window.workingServerList().at(2).address, QStringLiteral("a.example"));
+    QCOMPARE(window.workingServerList().at(2).port, 8010u);
+    QCOMPARE(window.currentServerIndex(), 0);
+    QVERIFY(window.velnImporter().configFilePath.isEmpty());
+    // Saved only with the window's own Save.
+    QCOMPARE(m_store->serverSettingsList.size(), 2);
+}
+
+void TestServerWindow::importRefusalsAndCancelsChangeNothing_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("dialog cancelled") << kTwoServers << true << QString() << QString();
+    QTest::newRow("not a VELN file")
+        << QByteArray("just some text\n") << false << "Import Error"
+        << "Could not read servers from the selected file.\n\nPlease make sure the file is a "
+           "valid VELN configuration.";
+    QTest::newRow("every server exists")
+        << QByteArray("[main]\nsrv_ent=Studio A\n[Studio A]\naddress=x\n") << false
+        << "Import from VELN"
+        << "No new servers found to import. All servers from the VELN configuration already exist.";
+}
+
+void TestServerWindow::importRefusalsAndCancelsChangeNothing()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, cancel);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    addServer(QStringLiteral("Studio A"));
+    const QString path = write(content);
+    QWidget parent;
+    ServerWindow window(&parent);
+    window.setFileChooser([&](QWidget *, const QString &, const QString &, const QString &) {
+        ++m_chooser.calls;
+        return cancel ? QString() : path;
+    });
+    ModalAnswerer answerer({ QStringLiteral("OK") });
+    window.findChild<QPushButton *>(QStringLiteral("importVELNServersButton"))->click();
+    QCOMPARE(m_chooser.calls, 1);
+    QCOMPARE(answerer.titles, title.isEmpty() ? QStringList() : QStringList { title });
+    QCOMPARE(answerer.texts, text.isEmpty() ? QStringList() : QStringList { text });
+    QCOMPARE(rows(window), QStringList { QStringLiteral("Studio A") });
+}
+
+void TestServerWindow::defaultConfigurationOffersThreeWays_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("chooserCalls");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("default location")
+        << "Import from Default Location" << 0 << QStringList { "Studio A", "Backup" };
+    QTest::newRow("another file") << "Select Config File..." << 1 << QStringList { "Other" };
+    QTest::newRow("cancel") << "Cancel" << 0 << QStringList();
+}
+
+void TestServerWindow::defaultConfigurationOffersThreeWays()
+{
+    QFETCH(QString, answer);
+    QFETCH(int, chooserCalls);
+    QFETCH(QStringList, expected);
+    QVERIFY(QDir().mkpath(QFileInfo(defaultVelnPath()).absolutePath()));
+    {
+        QFile file(defaultVelnPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(kTwoServers);
+    }
+    const QString other = write("[main]\nsrv_ent=Other\n[Other]\naddress=o.example\n");
+    QWidget parent;
+    ServerWindow window(&parent);
+    QVERIFY(window.velnImporter().configFileFound);
+    window.setFileChooser([&](QWidget *, const QString &, const QString &folder, const QString &) {
+        ++m_chooser.calls;
+        m_chooser.folder = folder;
+        return other;
+    });
+    ModalAnswerer answerer({ answer });
+    window.findChild<QPushButton *>(QStringLiteral("importVELNServersButton"))->click();
+    QCOMPARE(answerer.titles, QStringList { QStringLiteral("Import from VELN") });
+    QCOMPARE(answerer.texts.first(),
+        QStringLiteral("A VELN configuration was found at the default location.\nHow would you "
+                       "like to import servers?"));
+    QCOMPARE(m_chooser.calls, chooserCalls);
+    if (chooserCalls)
+        QCOMPARE(m_chooser.folder, QFileInfo(defaultVelnPath()).absolutePath());
+    QCOMPARE(rows(window), expected);
+    QCOMPARE(window.velnImporter().configFilePath, defaultVelnPath());
+}
+
+void TestServerWindow::vanishedDefaultFileIsReportedAsUnreadable()
+{
+    QVERIFY(QDir().mkpath(QFileInfo(defaultVelnPath()).absolutePath()));
+    {
+        QFile file(defaultVelnPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(kTwoServers);
+    }
+    QWidget parent;
+    ServerWindow window(&parent);
+    QVERIFY(window.velnImporter().configFileFound);
+    QVERIFY(QFile::remove(defaultVelnPath()));
+    ModalAnswerer answerer(
+        { QStringLiteral("Import from Default Location"), QStringLiteral("OK") });
+    window.findChild<QPushButton *>(QStringLiteral("importVELNServersButton"))->click();
+    QCOMPARE(answerer.titles, (QStringList { "Import from VELN", "Import Error" }));
+    QVERIFY(rows(window).isEmpty());
+}
+
+void TestServerWindow::connectionTestReportsTheServersAnswer_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("closedPort");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("textStart");
+    QTest::newRow("accepted") << int(ServerType::Icecast) << "orvix-src" << false
+                              << "Connection successful"
+                              << "Success!\n\nConnection to server established.\n\n";
+    QTest::newRow("wrong password")
+        << int(ServerType::Icecast) << "wrong" << false << "Connection failed"
+        << "Failed!\n\nConnection to server failed.\n\nReason:\nWrong password or username "
+           "supplied.";
+    QTest::newRow("nobody listening")
+        << int(ServerType::Icecast) << "orvix-src" << true << "Connection failed"
+        << "Failed!\n\nCould not establish a connection to server.\n\nPlease check the server "
+           "address and port settings.\n\nError details:\n";
+    QTest::newRow("WebRTC") << int(ServerType::WebRtc) << "" << false << "Error"
+                            << "Invalid server type selected.";
+}
+
+void TestServerWindow::connectionTestReportsTheServersAnswer()
+{
+    QFETCH(int, type);
+    QFETCH(QString, password);
+    QFETCH(bool, closedPort);
+    QFETCH(QString, title);
+    QFETCH(QString, textStart);
+    static IcecastServer icecast;
+    if (!icecast.isRunning())
+        QVERIFY(icecast.start());
+    quint16 port = icecast.port();
+    if (closedPort) {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        port = probe.serverPort();
+    }
+    SettingsManager::ServerSettings entry;
+    entry.name = QStringLiteral("Studio");
+    entry.serverType = type;
+    entry.address = QStringLiteral("127.0.0.1");
+    entry.port = port;
+    entry.user = QStringLiteral("source");
+    entry.password = password;
+    entry.mountpoint = QStringLiteral("/test.mp3");
+    m_store->serverSettingsList = { entry };
+
+    QWidget parent;
+    ServerWindow window(&parent);
+    auto *test = window.findChild<QPushButton *>(QStringLiteral("testConnectionButton"));
+    bool disabledWhileOpen = false;
+    ModalAnswerer answerer({ QStringLiteral("OK") });
+    answerer.setWhileOpen([&](const QString &) {
+        disabledWhileOpen = !test->isEnabled() && test->text() == QStringLiteral(" Testing...");
+    });
+    test->click();
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.titles.size(), 1, 15000);
+    QCOMPARE(answerer.titles.first(), title);
+    QVERIFY2(answerer.texts.first().startsWith(textStart), qPrintable(answerer.texts.first()));
+    QTRY_VERIFY(test->isEnabled());
+    QCOMPARE(test->text(), QStringLiteral(" Test Connection"));
+    QVERIFY(!window.testStreamer());
+    QCOMPARE(disabledWhileOpen, type != int(ServerType::WebRtc));
+}
+
+ORVIX_TEST_MAIN(TestServerWindow)
+#include "tst_ServerWindow.moc"

@@ -1,0 +1,284 @@
+#include "FakeWidgetClock.h"
+#include "MessageCapture.h"
+#include "ModalAnswerer.h"
+#include "TestGuard.h"
+
+#include "settings/SettingsManager.h"
+#include "stations/StreamerWidget.h"
+#include "widgets/Announcer.h"
+#include "widgets/ClickableLabel.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+// One station panel offscreen: its state, the info views, the enabled flag
+// written into the station record, and a panel whose record is missing.
+class TestStreamerWidget : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void panelTakesItsRecordAndStartsOffline();
+    void statesSetTextsButtonsAndTheListenerLabel_data();
+    void statesSetTextsButtonsAndTheListenerLabel();
+    void clicksCycleTheInfoViewWhileOnAir();
+    void dataViewSwitchesToGigabytesAtAMillionKilobytes_data();
+    void dataViewSwitchesToGigabytesAtAMillionKilobytes();
+    void outroDisablesDisconnectUntilTheNextState();
+    void disablingIsRefusedUnlessOffline();
+    void panelWithoutARecordKeepsTheFormAndReports();
+    void onlyThreeChangesAreAnnounced();
+
+private:
+    QLabel *label(StreamerWidget &panel, const char *name)
+    {
+        return panel.findChild<QLabel *>(QLatin1String(name));
+    }
+    QPushButton *button(StreamerWidget &panel, const char *name)
+    {
+        return panel.findChild<QPushButton *>(QLatin1String(name));
+    }
+
+    QTemporaryDir m_dir;
+    SettingsManager *m_store = SettingsManager::instance();
+};
+
+void TestStreamerWidget::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QCOMPARE(
+        m_store->init(m_dir.filePath(QStringLiteral("ORVIX.ini"))), SettingsManager::SettingsOk);
+}
+
+void TestStreamerWidget::init()
+{
+    m_store->setDefaultSettings();
+    SettingsManager::StationSettings station;
+    station.name = QStringLiteral("Main");
+    station.serverName = QStringLiteral("Icecast");
+    station.encoderName = QStringLiteral("MP3 128");
+    m_store->stationSettingsList = { station };
+}
+
+void TestStreamerWidget::panelTakesItsRecordAndStartsOffline()
+{
+    m_store->stationSettingsList.first().isEnabled = false;
+    StreamerWidget panel(QStringLiteral("Main"), 0);
+    QCOMPARE(panel.objectName(), QStringLiteral("streamerWidget"));
+    QVERIFY(!panel.encoder && !panel.encoderThread && !panel.streamer);
+    QCOMPARE(panel.findChild<QGroupBox *>(QStringLiteral("streamerGroupBox"))->title(),
+        QStringLiteral("Main [ Icecast | MP3 128 ]"));
+    QVERIFY(!panel.isStationEnabled());
+    QVERIFY(!panel.findChild<QGroupBox *>(QStringLiteral("streamerGroupBox"))->isChecked());
+    QCOMPARE(panel.stationState(), StationState::Offline);
+    QVERIFY(panel.isIdle() && !panel.isActive() && !panel.isConnected());
+    QCOMPARE(label(panel, "infoLabel")->text(), QStringLiteral("Offline"));
+    QCOMPARE(label(panel, "listenersLabel")->text(), QStringLiteral("N/A"));
+    QCOMPARE(panel.listenerCount(), -1);
+    QVERIFY(qobject_cast<ClickableLabel *>(label(panel, "infoLabel")));
+
+    panel.setServerName(QStringLiteral("Backup"));
+    QCOMPARE(panel.findChild<QGroupBox *>(QStringLiteral("streamerGroupBox"))->title(),
+        QStringLiteral("Main [ Backup | MP3 128 ]"));
+    panel.setStationEnabled(true);
+    QVERIFY(m_store->stationSettingsList.first().isEnabled);
+    QVERIFY(panel.findChild<QGroupBox *>(QStringLiteral("streamerGroupBox"))->isChecked());
+
+    QSignalSpy connectSpy(&panel, &StreamerWidget::connectClicked);
+    QSignalSpy disconnectSpy(&panel, &StreamerWidget::disconnectClicked);
+    button(panel, "connectButton")->click();
+    QCOMPARE(connectSpy.count(), 1);
+    panel.setStationState(StationState::Connecting);
+    button(panel, "disconnectButton")->click();
+    QCOMPARE(disconnectSpy.count(), 1);
+}
+
+void TestStreamerWidget::statesSetTextsButtonsAndTheListenerLabel_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("connectEnabled");
+    QTest::addColumn<QString>("colour");
+    QTest::newRow("connecting") << 1 << "Connecting" << false << "rgb(255, 165, 0)";
+    QTest::newRow("connected") << 2 << "On Air" << false << "rgb(20, 202, 20)";
+    QTest::newRow("scheduled") << 3 << "Scheduled" << true << "rgb(0, 0, 255)";
+    QTest::newRow("offline") << 0 << "Offline" << true << "palette(window-text)";
+}
+
+void TestStreamerWidget::statesSetTextsButtonsAndTheListenerLabel()
+{
+    QFETCH(int, state);
+    QFETCH(QString, value);
+    QFETCH(bool, connectEnabled);
+    QFETCH(QString, colour);
+    StreamerWidget panel(QStringLiteral("Main"), 0);
+    panel.listenerCountAvailableSlot(5);
+    // A count shows whatever the state; the label rule asks for Connected.
+    QCOMPARE(label(panel, "listenersLabel")->text(), QStringLiteral("5"));
+    panel.setStationState(StationState(state));
+    QTRY_COMPARE(label(panel, "infoLabel")->text(), value);
+    QVERIFY(label(panel, "infoLabel")->styleSheet().contains(colour));
+    QCOMPARE(button(panel, "connectButton")->isEnabled(), connectEnabled);
+    QCOMPARE(button(panel, "disconnectButton")->isEnabled(), !connectEnabled);
+    panel.updateListenersLabel();
+    QCOMPARE(label(panel, "listenersLabel")->text(),
+        state == 2 ? QStringLiteral("5") : QStringLiteral("N/A"));
+    panel.clearListenersLabel();
+    QCOMPARE(label(panel, "listenersLabel")->text(), QStringLiteral("N/A"));
+    QCOMPARE(panel.isActive(), state == 1 || state == 2);
+}
+
+void TestStreamerWidget::clicksCycleTheInfoViewWhileOnAir()
+{
+    StreamerWidget panel(QStringLiteral("Main"), 0);
+    panel.setStationState(StationState::Connected);
+    QTRY_COMPARE(label(panel, "infoLabel")->text(), QStringLiteral("On Air"));
+    QCOMPARE(label(panel, "infoDescriptionLabel")->text(), QStringLiteral("Stream Status"));
+
+    QTest::mouseClick(label(panel, "infoLabel"), Qt::LeftButton);
+    QCOMPARE(panel.infoLabelType(), SettingsManager::InfoLabelTime);
+    QCOMPARE(
+        m_store->stationSettingsList.first().infoLabelType, int(SettingsManager::InfoLabelTime));
+    QCOMPARE(label(panel, "infoDescriptionLabel")->text(), QStringLiteral("Stream Time"));
+    QCOMPARE(label(panel, "infoLabel")->text(), QStringLiteral("00:00:00"));
+
+    panel.addStreamedBytes(1999);
+    QCOMPARE(panel.streamedKBytes(), 1);
+    QTest::mouseClick(label(panel, "infoLabel"), Qt::LeftButton);
+    QCOMPARE(label(panel, "infoDescriptionLabel")->text(), QStringLiteral("Stream Data"));
+    QCOMPARE(label(panel, "infoLabel")->text(), QStringLiteral("0.00 MB"));
+    QTest::mouseClick(label(panel, "infoLabel"), Qt::LeftButton);
+    QCOMPARE(panel.infoLabelType(), SettingsManager::InfoLabelStatus);
+    QCOMPARE(label(panel, "infoLabel")->text(), QStringLiteral("On Air"));
+
+    // Entering Connected again starts the counts from zero.
+    panel.setStationState(StationState::Connected);
+    QCOMPARE(panel.streamedKBytes(), 0);
+    QVERIFY(panel.connectedSeconds() <= 1);
+}
+
+void TestStreamerWidget::dataViewSwitchesToGigabytesAtAMillionKilobytes_data()
+{
+    QTest::addColumn<quint64>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("kilobytes");
+    QTest::newRow("just below") << quint64(999999900) << "1000.00 MB" << 999999;
+    QTest::newRow("one million kB") << quint64(1000000000) << "1.00 GB" << 1000000;
+    QTest::newRow("a terabyte") << quint64(1000000000000) << "1000.00 GB" << 1000000000;
+}
+
+void TestStreamerWidget::dataViewSwitchesToGigabytesAtAMillionKilobytes()
+{
+    QFETCH(quint64, bytes);
+    QFETCH(QString, text);
+    QFETCH(int, kilobytes);
+    StreamerWidget panel(QStringLiteral("Main"), 0);
+    panel.setStationState(StationState::Connected);
+    panel.addStreamedBytes(bytes);
+    panel.setInfoLabelType(SettingsManager::InfoLabelData);
+    QCOMPARE(label(panel, "infoLabel")->text(), text);
+    QCOMPARE(panel.streamedKBytes(), kilobytes);
+}
+
+void TestStreamerWidget::outroDisablesDisconnectUntilTheNextState()
+{
+    StreamerWidget panel(QStringLiteral("Main"), 0);
+    panel.setStationState(StationState::Connected);
+    panel.setSessionJingle(SessionJingleKind::Outro);
+    QCOMPARE(label(panel, "infoLabel")->text(), QStringLiteral("Outro"));
+    QVERIFY(!button(panel, "disconnectButton")->isEnabled());
+    panel.setSessionJingle(SessionJingleKind::Intro);
+    QCOMPARE(label(panel, "infoLabel")->text(), QStringLiteral("Intro"));
+    QVERIFY(button(panel, "disconnectButton")->isEnabled());
+    panel.setStationState(StationState::Connecting);
+    QCOMPARE(panel.sessionJingle(), SessionJingleKind::None);
+}
+
+void TestStreamerWidget::disablingIsRefusedUnlessOffline()
+{
+    m_store->stationSettingsList.first().isEnabled = true;
+    QWidget top;
+    auto *panel = new StreamerWidget(QStringLiteral("Main"), 0, &top);
+    auto *box = panel->findChild<QGroupBox *>(QStringLiteral("streamerGroupBox"));
+    panel->setStationState(StationState::Scheduled);
+    ModalAnswerer answerer({ QStringLiteral("OK") });
+    box->setChecked(false);
+    emit box->clicked(false);
+    QCOMPARE(answerer.titles, QStringList { QStringLiteral("Station is not offline") });
+    QCOMPARE(answerer.texts,
+        QStringList { QStringLiteral("Please disconnect the Station before disabling it.") });
+    QVERIFY(box->isChecked());
+    QVERIFY(panel->isStationEnabled());
+
+    panel->setStationState(StationState::Offline);
+    box->setChecked(false);
+    emit box->clicked(false);
+    QCOMPARE(answerer.titles.size(), 1);
+    QVERIFY(!panel->isStationEnabled());
+    QVERIFY(!m_store->stationSettingsList.first().isEnabled);
+}
+
+void TestStreamerWidget::panelWithoutARecordKeepsTheFormAndReports()
+{
+    MessageCapture capture;
+    StreamerWidget panel(QStringLiteral("Ghost"), 3);
+    QCOMPARE(panel.findChild<QGroupBox *>(QStringLiteral("streamerGroupBox"))->title(),
+        QStringLiteral("Ghost"));
+    QCOMPARE(label(panel, "infoDescriptionLabel")->text(), QStringLiteral("Stream Time"));
+    QCOMPARE(label(panel, "infoLabel")->text(), QStringLiteral("2102400 MB"));
+    QCOMPARE(label(panel, "listenersLabel")->text(), QStringLiteral("256"));
+    QVERIFY(button(panel, "connectButton")->isEnabled()
+        && button(panel, "disconnectButton")->isEnabled());
+    QCOMPARE(panel.getLastErrorCode(), -1);
+    QVERIFY(panel.getLastErrorMessage().endsWith(QStringLiteral("Station index 3 out of range")));
+    QCOMPARE(capture.countContaining(QStringLiteral("Station index 3 out of range")), 1);
+    QCOMPARE(panel.infoLabelType(), SettingsManager::InfoLabelStatus);
+    panel.setInfoLabelType(SettingsManager::InfoLabelData);
+    QCOMPARE(
+        m_store->stationSettingsList.first().infoLabelType, int(SettingsManager::InfoLabelStatus));
+}
+
+void TestStreamerWidget::onlyThreeChangesAreAnnounced()
+{
+    Announcer *announcer = Announcer::instance();
+    FakeWidgetClock clock;
+    announcer->setAssistiveTechnologyProbe([] { return true; });
+    announcer->setClock(&clock);
+    StreamerWidget panel(QStringLiteral("Main"), 0);
+    // Everything queued is spoken once the pacing has run out.
+    const auto spoken = [&] {
+        clock.advanceMs(7000);
+        QStringList texts;
+        for (const Announcer::Spoken &s : announcer->spokenTexts())
+            texts << (s.politeness == Announcer::Assertive ? QStringLiteral("!") : QString())
+                    + s.text;
+        announcer->clearSpoken();
+        return texts.join(QLatin1Char('|'));
+    };
+    spoken();
+    panel.setStationState(StationState::Connecting);
+    panel.setStationState(StationState::Scheduled);
+    QCOMPARE(spoken(), QString());
+    panel.setStationState(StationState::Connected);
+    panel.setStationState(StationState::Connected);
+    QCOMPARE(spoken(), QStringLiteral("Main: connected"));
+    panel.setStationState(StationState::Connecting);
+    QCOMPARE(spoken(), QStringLiteral("!Main: connection lost, reconnecting"));
+    panel.setStationState(StationState::Connected);
+    spoken();
+    panel.setStationState(StationState::Scheduled);
+    QCOMPARE(spoken(), QString());
+    panel.setStationState(StationState::Connected);
+    spoken();
+    panel.setStationState(StationState::Offline);
+    QCOMPARE(spoken(), QStringLiteral("Main: disconnected"));
+    announcer->setClock(nullptr);
+    announcer->setAssistiveTechnologyProbe({});
+}
+
+ORVIX_TEST_MAIN(TestStreamerWidget)
+#include "tst_StreamerWidget.moc"
