@@ -133,8 +133,6 @@ bool OrvixSourceServer::tryBindAt(int port)
     srt_setsockflag(m_listener, SRTO_TRANSTYPE, &fileMode, sizeof fileMode);
     srt_setsockflag(m_listener, SRTO_RCVSYN, &no, sizeof no);
     srt_setsockflag(m_listener, SRTO_IPV6ONLY, &no, sizeof no);
-    // Ours: a port that another link end of this process holds counts as busy.
-    srt_setsockflag(m_listener, SRTO_REUSEADDR, &no, sizeof no);
     sockaddr_in6 any6 {};
     any6.sin6_family = AF_INET6;
     any6.sin6_port = htons(uint16_t(port));
@@ -152,7 +150,6 @@ bool OrvixSourceServer::tryBindAt(int port)
     }
     srt_setsockflag(m_listener, SRTO_TRANSTYPE, &fileMode, sizeof fileMode);
     srt_setsockflag(m_listener, SRTO_RCVSYN, &no, sizeof no);
-    srt_setsockflag(m_listener, SRTO_REUSEADDR, &no, sizeof no);
     sockaddr_in any4 {};
     any4.sin_family = AF_INET;
     any4.sin_port = htons(uint16_t(port));
