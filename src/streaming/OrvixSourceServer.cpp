@@ -18,6 +18,8 @@ using namespace OrvixSrtFrame;
 OrvixSourceServer::OrvixSourceServer(QObject *parent)
     : QObject(parent)
 {
+    // A child, so that the timer follows the server to another thread.
+    m_pollTimer.setParent(this);
     connect(&m_pollTimer, &QTimer::timeout, this, &OrvixSourceServer::pollSlot);
 }
 
@@ -56,8 +58,9 @@ void OrvixSourceServer::setSendFunction(SendFunction send)
     m_send = std::move(send);
 }
 
-void OrvixSourceServer::beginClientForTesting()
+void OrvixSourceServer::beginClientForTesting(const QString &password)
 {
+    m_password = password;
     m_testClient = true;
     m_authenticated = false;
     m_receiveBuffer.clear();
@@ -308,7 +311,10 @@ void OrvixSourceServer::handleFrame(const DecodedFrame &frame)
 {
     switch (frame.type) {
     case Audio:
-        if (m_authenticated && m_sourceNode)
+        if (!m_authenticated)
+            break;
+        m_receivedAudioBytes += frame.payload.size();
+        if (m_sourceNode)
             m_sourceNode->feed(frame.payload);
         break;
     case Metadata:

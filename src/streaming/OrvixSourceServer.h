@@ -44,6 +44,9 @@ public:
     bool isRunning() const { return m_running; }
     bool isClientConnected() const;
     bool isAuthenticated() const { return m_authenticated; }
+    // Audio payload bytes taken from authenticated senders since construction
+    // (diagnostics; read on the server's thread).
+    qint64 receivedAudioBytes() const { return m_receivedAudioBytes; }
     void setSourceNode(APSrtSourceNode *node);
     void sendListenerCount(int count);
 
@@ -58,8 +61,9 @@ public:
     bool handleClientBytes(const QByteArray &bytes);
     // Replaces the socket send (the fuzz target); an empty function restores it.
     void setSendFunction(SendFunction send);
-    // Acts as if a sender had just been accepted (the fuzz target).
-    void beginClientForTesting();
+    // Acts as if a sender had just been accepted by a server started with
+    // this password (the fuzz target).
+    void beginClientForTesting(const QString &password);
 
 signals:
     void clientConnectedSignal(QString codec, int bitrate, int samplerate, int channels);
@@ -95,6 +99,7 @@ private:
     bool m_testClient = false;
     // Set by dropClient so the receive loop stops with the frame that dropped.
     bool m_dropped = false;
+    qint64 m_receivedAudioBytes = 0;
     int m_pollIntervalMs = kPollIntervalMs;
     int m_helloTimeoutMs = kHelloTimeoutMs;
 };
