@@ -167,6 +167,8 @@ bool OrvixSourceServer::tryBindAt(int port)
 
 void OrvixSourceServer::stop()
 {
+    // A handler of our signals may stop us inside a receive pass.
+    m_dropped = true;
     m_pollTimer.stop();
     if (m_client >= 0)
         SrtRuntime::closeSocket(m_client);
