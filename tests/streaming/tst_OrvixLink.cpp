@@ -13,6 +13,7 @@
 #include "streaming/OrvixSourceServer.h"
 #include "streaming/OrvixSrtFrame.h"
 #include "streaming/OrvixSrtStreamer.h"
+#include "streaming/SrtRuntime.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -198,6 +199,7 @@ private slots:
     void pingsCarryTheWallClockAndASilentReceiverIsGivenUp();
     void senderReadsRepliesLeniently_data();
     void senderReadsRepliesLeniently();
+    void receiverThatStopsReadingEndsTheSendWithinTheBound();
     void unresolvableHostOnAFreshStreamerFails();
     void afterOneConnectionFailedAttemptsRetry();
 
@@ -215,6 +217,8 @@ private:
 void TestOrvixLink::initTestCase()
 {
     QVERIFY(m_dir.isValid());
+    // The bare SRT parties of some tests start before any link end does.
+    SrtRuntime::ensureStarted();
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
 }
 
@@ -365,8 +369,9 @@ void TestOrvixLink::busyPortMovesUpAndTheRangeEndsAt65535()
     // A port held by another program, its upper neighbour free.
     QUdpSocket holder;
     quint16 busy = 0;
+    // The default port when it and its neighbour are free here, else any.
     for (int i = 0; i < 50 && busy == 0; ++i) {
-        const quint16 p = SrtTools::freeUdpPort();
+        const quint16 p = i == 0 ? 9000 : SrtTools::freeUdpPort();
         QUdpSocket probe;
         if (p < 65000 && probe.bind(QHostAddress::Any, p + 1)) {
             probe.close();
@@ -795,6 +800,43 @@ void TestOrvixLink::senderReadsRepliesLeniently()
         QCOMPARE(streamer->getState(), Streamer::Connected);
     }
     QVERIFY(peer.takeFrames(Audio).isEmpty());
+    streamer->stopStream();
+}
+
+void TestOrvixLink::receiverThatStopsReadingEndsTheSendWithinTheBound()
+{
+    // The Python end answers the hello and then reads no more; srt-tunnel
+    // in front of it stops reading SRT once its TCP write blocks.
+    LinkFramePeer peer;
+    QVERIFY(peer.start());
+    peer.setAutoReply(true, false, true);
+    SrtTools tools;
+    const quint16 srtPort = SrtTools::freeUdpPort();
+    QVERIFY(tools.startTunnelToTcp(srtPort, peer.tcpPort()) >= 0);
+    MessageCapture log;
+    auto streamer = makeStreamer(srtPort, QString());
+    QSignalSpy accepted(streamer.get(), &OrvixSrtStreamer::helloAcceptedSignal);
+    QSignalSpy lost(streamer.get(), &Streamer::connectionLostSignal);
+    QCOMPARE(streamer->startStream(), Streamer::NoError);
+    QTRY_COMPARE_WITH_TIMEOUT(accepted.size(), 1, 5000);
+
+    // Chunks until the link gives up; no single send may hold the thread
+    // much past the bound (SRT alone would wait for ever).
+    const QByteArray chunk(4096, '\x5a');
+    qint64 longestMs = 0;
+    for (int i = 0; i < 50000 && lost.isEmpty(); ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        streamer->sendData(chunk);
+        longestMs = qMax(longestMs, clock.elapsed());
+    }
+    QCOMPARE(lost.size(), 1);
+    QCOMPARE(lost.at(0).at(0).value<Streamer::State>(), Streamer::Connecting);
+    QVERIFY2(longestMs < 3 * OrvixSrtStreamer::kSendTimeoutMs, qPrintable(QString::number(longestMs)));
+    QCOMPARE(log.countContaining(QStringLiteral("[Link] SRT send failed:")), 1);
+    QCOMPARE(log.count(QtInfoMsg,
+                 QStringLiteral("[Link] Connection lost during send, reconnecting in 100 ms")),
+        1);
     streamer->stopStream();
 }
 

@@ -8,7 +8,7 @@ const char kScript[] = R"PY(
 import json, socket, sys, threading, time
 
 lock = threading.Lock()
-auto = {'hello': False, 'pong': False}
+auto = {'hello': False, 'pong': False, 'stall': False}
 conns = {}
 next_id = [1]
 
@@ -18,6 +18,7 @@ def emit(obj):
         sys.stdout.flush()
 
 def frames(buf, via, conn, sock=None):
+    stalled = False
     while len(buf) >= 5:
         n = int.from_bytes(buf[1:5], 'big')
         if len(buf) < 5 + n:
@@ -32,6 +33,7 @@ def frames(buf, via, conn, sock=None):
                 if t == 4 and auto['hello']:
                     body = b'{"status":"ok"}'
                     sock.sendall(bytes([4]) + len(body).to_bytes(4, 'big') + body)
+                    stalled = auto['stall']
                 elif t == 6 and auto['pong']:
                     ts = json.loads(payload.decode()).get('ts', 0)
                     body = json.dumps({'ts': ts}, separators=(',', ':')).encode()
@@ -39,6 +41,9 @@ def frames(buf, via, conn, sock=None):
             except OSError:
                 pass
         buf = buf[5 + n:]
+        if stalled:
+            while True:
+                time.sleep(3600)
     return buf
 
 def udp_reader(sock):
@@ -79,6 +84,7 @@ udp.bind(('127.0.0.1', 0))
 threading.Thread(target=udp_reader, args=(udp,), daemon=True).start()
 server = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
 server.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+server.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 65536)
 server.bind(('127.0.0.1', 0))
 server.listen(8)
 threading.Thread(target=acceptor, args=(server,), daemon=True).start()
@@ -119,6 +125,7 @@ for line in sys.stdin:
     elif c == 'auto':
         auto['hello'] = cmd.get('hello', False)
         auto['pong'] = cmd.get('pong', False)
+        auto['stall'] = cmd.get('stall', False)
 )PY";
 
 } // namespace
@@ -157,9 +164,9 @@ void LinkFramePeer::closeTcp(int conn)
     send({ { "cmd", "tcp_close" }, { "conn", conn } });
 }
 
-void LinkFramePeer::setAutoReply(bool helloOk, bool pong)
+void LinkFramePeer::setAutoReply(bool helloOk, bool pong, bool stall)
 {
-    send({ { "cmd", "auto" }, { "hello", helloOk }, { "pong", pong } });
+    send({ { "cmd", "auto" }, { "hello", helloOk }, { "pong", pong }, { "stall", stall } });
 }
 
 QList<QJsonObject> LinkFramePeer::takeFrames(int type)

@@ -30,8 +30,9 @@ public:
     void sendTcp(int conn, const QByteArray &bytes);
     void closeTcp(int conn);
     // Answers on TCP connections it accepted: hello -> {"status":"ok"},
-    // ping -> pong with the same ts.
-    void setAutoReply(bool helloOk, bool pong);
+    // ping -> pong with the same ts; with stall, it reads nothing more after
+    // answering a hello (the connection stays open).
+    void setAutoReply(bool helloOk, bool pong, bool stall = false);
 
     // The frames reported so far of a type (0: all), taken.
     QList<QJsonObject> takeFrames(int type = 0);
