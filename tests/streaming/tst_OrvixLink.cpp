@@ -181,8 +181,6 @@ class TestOrvixLink : public QObject
 
 private slots:
     void initTestCase();
-    void init();
-    void cleanup();
 
     void senderToReceiverPlaysTheTone_data();
     void senderToReceiverPlaysTheTone();
@@ -221,12 +219,6 @@ void TestOrvixLink::initTestCase()
     SrtRuntime::ensureStarted();
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
 }
-
-void TestOrvixLink::init()
-{ }
-
-void TestOrvixLink::cleanup()
-{ }
 
 std::unique_ptr<OrvixSrtStreamer> TestOrvixLink::makeStreamer(
     int port, const QString &password, const QString &codec)
@@ -656,8 +648,6 @@ void TestOrvixLink::callerThatNeverReadsIsDroppedNotWaitedFor()
     QByteArray pings;
     for (int i = 0; i < 2000; ++i)
         pings += makePing(i);
-    QElapsedTimer clock;
-    clock.start();
     for (int round = 0; round < 10 && server->isClientConnected(); ++round) {
         if (!caller.send(pings))
             break;
