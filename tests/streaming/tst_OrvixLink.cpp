@@ -198,6 +198,8 @@ private slots:
     void senderReadsRepliesLeniently_data();
     void senderReadsRepliesLeniently();
     void receiverThatStopsReadingEndsTheSendWithinTheBound();
+    void everyAddressFormReachesTheDualStackReceiver_data();
+    void everyAddressFormReachesTheDualStackReceiver();
     void unresolvableHostOnAFreshStreamerFails();
     void afterOneConnectionFailedAttemptsRetry();
 
@@ -827,6 +829,34 @@ void TestOrvixLink::receiverThatStopsReadingEndsTheSendWithinTheBound()
     QCOMPARE(log.count(QtInfoMsg,
                  QStringLiteral("[Link] Connection lost during send, reconnecting in 100 ms")),
         1);
+    streamer->stopStream();
+}
+
+void TestOrvixLink::everyAddressFormReachesTheDualStackReceiver_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::newRow("IPv4 literal") << "127.0.0.1";
+    QTest::newRow("IPv6 literal") << "::1";
+    QTest::newRow("host name") << "localhost";
+}
+
+void TestOrvixLink::everyAddressFormReachesTheDualStackReceiver()
+{
+    QFETCH(QString, address);
+    if (address == QLatin1String("::1")) {
+        QUdpSocket probe;
+        if (!probe.bind(QHostAddress::LocalHostIPv6, 0))
+            QSKIP("no IPv6 loopback here");
+    }
+    auto server = makeServer(QString());
+    QVERIFY(server);
+    QSignalSpy connected(server.get(), &OrvixSourceServer::clientConnectedSignal);
+    auto streamer = makeStreamer(server->boundPort(), QString());
+    streamer->setAddress(address);
+    QSignalSpy accepted(streamer.get(), &OrvixSrtStreamer::helloAcceptedSignal);
+    QCOMPARE(streamer->startStream(), Streamer::NoError);
+    QTRY_COMPARE_WITH_TIMEOUT(accepted.size(), 1, 5000);
+    QCOMPARE(connected.size(), 1);
     streamer->stopStream();
 }
 
