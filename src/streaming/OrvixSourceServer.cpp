@@ -1,0 +1,412 @@
+#include "OrvixSourceServer.h"
+
+#include "sources/APSrtSourceNode.h"
+#include "streaming/SrtRuntime.h"
+
+#include <QDebug>
+#include <QJsonObject>
+
+#include <srt/srt.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+
+#include <cstring>
+
+using namespace OrvixSrtFrame;
+
+OrvixSourceServer::OrvixSourceServer(QObject *parent)
+    : QObject(parent)
+{
+    // A child, so that the timer follows the server to another thread.
+    m_pollTimer.setParent(this);
+    connect(&m_pollTimer, &QTimer::timeout, this, &OrvixSourceServer::pollSlot);
+}
+
+OrvixSourceServer::~OrvixSourceServer()
+{
+    stop();
+}
+
+bool OrvixSourceServer::isClientConnected() const
+{
+    return m_client >= 0 || m_testClient;
+}
+
+void OrvixSourceServer::setSourceNode(APSrtSourceNode *node)
+{
+    m_sourceNode = node;
+}
+
+void OrvixSourceServer::setPollInterval(int ms)
+{
+    if (ms <= 0)
+        return;
+    m_pollIntervalMs = ms;
+    if (m_pollTimer.isActive())
+        m_pollTimer.start(ms);
+}
+
+void OrvixSourceServer::setHelloTimeout(int ms)
+{
+    if (ms > 0)
+        m_helloTimeoutMs = ms;
+}
+
+void OrvixSourceServer::setSendFunction(SendFunction send)
+{
+    m_send = std::move(send);
+}
+
+void OrvixSourceServer::beginClientForTesting(const QString &password)
+{
+    m_password = password;
+    m_testClient = true;
+    m_authenticated = false;
+    m_receiveBuffer.clear();
+    m_helloTimer.start();
+}
+
+bool OrvixSourceServer::start(int port, const QString &password)
+{
+    if (m_running)
+        stop();
+    m_password = password;
+    SrtRuntime::ensureStarted();
+
+    // Port 0 lets the system choose (tests); the range never passes 65535.
+    const int first = port;
+    const int last = qMin(port + kPortsTried - 1, 65535);
+    int bound = -1;
+    for (int p = first; p >= 0 && p <= last; ++p) {
+        if (tryBindAt(p)) {
+            bound = p;
+            break;
+        }
+    }
+    if (bound < 0) {
+        qCritical().noquote() << QStringLiteral(
+            "Failed to bind ORVIX Link to any port in range %1 to %2")
+                                     .arg(first)
+                                     .arg(last);
+        m_boundPort = 0;
+        return false;
+    }
+    if (bound != first) {
+        qInfo().noquote() << QStringLiteral("ORVIX Link: port %1 was busy, bound to %2 instead")
+                                 .arg(first)
+                                 .arg(bound);
+    }
+    sockaddr_storage address {};
+    int length = sizeof address;
+    if (srt_getsockname(m_listener, reinterpret_cast<sockaddr *>(&address), &length) == 0) {
+        bound = address.ss_family == AF_INET6
+            ? ntohs(reinterpret_cast<sockaddr_in6 *>(&address)->sin6_port)
+            : ntohs(reinterpret_cast<sockaddr_in *>(&address)->sin_port);
+    }
+    m_boundPort = bound;
+
+    if (srt_listen(m_listener, 2) == SRT_ERROR) {
+        qCritical().noquote() << QStringLiteral("Listen failed:") << SrtRuntime::lastErrorText();
+        SrtRuntime::closeSocket(m_listener);
+        m_listener = -1;
+        m_boundPort = 0;
+        return false;
+    }
+    m_epoll = srt_epoll_create();
+    const int events = SRT_EPOLL_IN;
+    srt_epoll_add_usock(m_epoll, m_listener, &events);
+    m_running = true;
+    m_pollTimer.start(m_pollIntervalMs);
+    qDebug().noquote() << QStringLiteral("Listening on port %1").arg(m_boundPort);
+    return true;
+}
+
+bool OrvixSourceServer::tryBindAt(int port)
+{
+    const int fileMode = SRTT_FILE;
+    const int no = 0;
+    m_listener = srt_create_socket();
+    if (m_listener == SRT_INVALID_SOCK) {
+        qCritical().noquote() << QStringLiteral("Failed to create SRT socket:")
+                              << SrtRuntime::lastErrorText();
+        m_listener = -1;
+        return false;
+    }
+    srt_setsockflag(m_listener, SRTO_TRANSTYPE, &fileMode, sizeof fileMode);
+    srt_setsockflag(m_listener, SRTO_RCVSYN, &no, sizeof no);
+    srt_setsockflag(m_listener, SRTO_IPV6ONLY, &no, sizeof no);
+    sockaddr_in6 any6 {};
+    any6.sin6_family = AF_INET6;
+    any6.sin6_port = htons(uint16_t(port));
+    any6.sin6_addr = in6addr_any;
+    if (srt_bind(m_listener, reinterpret_cast<sockaddr *>(&any6), sizeof any6) != SRT_ERROR)
+        return true;
+    SrtRuntime::closeSocket(m_listener);
+
+    m_listener = srt_create_socket();
+    if (m_listener == SRT_INVALID_SOCK) {
+        qCritical().noquote() << QStringLiteral("Failed to create fallback socket:")
+                              << SrtRuntime::lastErrorText();
+        m_listener = -1;
+        return false;
+    }
+    srt_setsockflag(m_listener, SRTO_TRANSTYPE, &fileMode, sizeof fileMode);
+    srt_setsockflag(m_listener, SRTO_RCVSYN, &no, sizeof no);
+    sockaddr_in any4 {};
+    any4.sin_family = AF_INET;
+    any4.sin_port = htons(uint16_t(port));
+    any4.sin_addr.s_addr = htonl(INADDR_ANY);
+    if (srt_bind(m_listener, reinterpret_cast<sockaddr *>(&any4), sizeof any4) == SRT_ERROR) {
+        SrtRuntime::closeSocket(m_listener);
+        m_listener = -1;
+        return false;
+    }
+    return true;
+}
+
+void OrvixSourceServer::stop()
+{
+    // A handler of our signals may stop us inside a receive pass.
+    m_dropped = true;
+    m_pollTimer.stop();
+    if (m_client >= 0)
+        SrtRuntime::closeSocket(m_client);
+    m_client = -1;
+    m_testClient = false;
+    if (m_authenticated) {
+        m_authenticated = false;
+        if (m_sourceNode)
+            m_sourceNode->stopDecoding();
+        emit clientDisconnectedSignal();
+    }
+    m_receiveBuffer.clear();
+    if (m_epoll >= 0)
+        srt_epoll_release(m_epoll);
+    m_epoll = -1;
+    if (m_listener >= 0)
+        SrtRuntime::closeSocket(m_listener);
+    m_listener = -1;
+    m_boundPort = 0;
+    if (m_running) {
+        m_running = false;
+        qDebug().noquote() << QStringLiteral("Stopped");
+    }
+}
+
+void OrvixSourceServer::pollSlot()
+{
+    if (!m_running)
+        return;
+    if (!isClientConnected()) {
+        acceptClient();
+        if (!isClientConnected())
+            return;
+    }
+    if (!m_authenticated && m_helloTimer.elapsed() > m_helloTimeoutMs) {
+        qWarning().noquote() << QStringLiteral(
+            "Client did not authenticate within timeout, disconnecting");
+        sendFrame(makeError(QStringLiteral("Authentication timeout")));
+        dropClient();
+        return;
+    }
+    if (m_client < 0)
+        return;
+
+    QByteArray block(kReadBlockSize, Qt::Uninitialized);
+    for (;;) {
+        const int n = srt_recv(m_client, block.data(), kReadBlockSize);
+        if (n > 0) {
+            // Handled read by read, so a frame's cap is judged before more of
+            // its payload is buffered.
+            if (!handleClientBytes(QByteArray(block.constData(), n)))
+                return;
+            continue;
+        }
+        if (n == 0 || srt_getlasterror(nullptr) == SRT_EASYNCRCV) {
+            // Non-blocking file mode also reports a vanished peer as "no
+            // data": only the socket state tells the two apart.
+            const SRT_SOCKSTATUS state = srt_getsockstate(m_client);
+            if (state == SRTS_BROKEN || state == SRTS_CLOSED || state == SRTS_NONEXIST) {
+                qWarning().noquote() << QStringLiteral("Client recv error:")
+                                     << QStringLiteral("Connection was broken.");
+                dropClient();
+            }
+            return;
+        }
+        qWarning().noquote() << QStringLiteral("Client recv error:")
+                             << SrtRuntime::lastErrorText();
+        dropClient();
+        return;
+    }
+}
+
+void OrvixSourceServer::acceptClient()
+{
+    if (m_epoll < 0 || m_listener < 0)
+        return;
+    SRTSOCKET ready[1];
+    int readyCount = 1;
+    if (srt_epoll_wait(m_epoll, ready, &readyCount, nullptr, nullptr, 0, nullptr, nullptr,
+            nullptr, nullptr)
+        <= 0)
+        return;
+    sockaddr_storage peer {};
+    int peerLength = sizeof peer;
+    const SRTSOCKET client
+        = srt_accept(m_listener, reinterpret_cast<sockaddr *>(&peer), &peerLength);
+    if (client == SRT_INVALID_SOCK)
+        return;
+    const int no = 0;
+    const int yes = 1;
+    srt_setsockflag(client, SRTO_RCVSYN, &no, sizeof no);
+    srt_setsockflag(client, SRTO_SNDSYN, &yes, sizeof yes);
+    srt_setsockflag(client, SRTO_SNDTIMEO, &kSendTimeoutMs, sizeof kSendTimeoutMs);
+    m_client = client;
+    m_authenticated = false;
+    m_receiveBuffer.clear();
+    m_helloTimer.start();
+    qDebug().noquote() << QStringLiteral("Client connected, waiting for hello");
+}
+
+void OrvixSourceServer::dropClient()
+{
+    m_dropped = true;
+    if (m_client >= 0)
+        SrtRuntime::closeSocket(m_client);
+    m_client = -1;
+    m_testClient = false;
+    if (m_authenticated) {
+        m_authenticated = false;
+        if (m_sourceNode)
+            m_sourceNode->stopDecoding();
+        emit clientDisconnectedSignal();
+    }
+    m_receiveBuffer.clear();
+}
+
+bool OrvixSourceServer::handleClientBytes(const QByteArray &bytes)
+{
+    if (!isClientConnected())
+        return false;
+    m_dropped = false;
+    m_receiveBuffer.append(bytes);
+    DecodedFrame frame;
+    for (;;) {
+        if (headerExceedsCap(m_receiveBuffer)) {
+            qWarning().noquote()
+                << QStringLiteral("Client frame of type %1 is longer than %2 bytes, disconnecting")
+                       .arg(int(quint8(m_receiveBuffer.at(0))))
+                       .arg(payloadCap(quint8(m_receiveBuffer.at(0))));
+            dropClient();
+            return false;
+        }
+        if (!tryDecode(m_receiveBuffer, frame))
+            return true;
+        handleFrame(frame);
+        if (m_dropped)
+            return false;
+    }
+}
+
+void OrvixSourceServer::handleFrame(const DecodedFrame &frame)
+{
+    switch (frame.type) {
+    case Audio:
+        if (!m_authenticated)
+            break;
+        m_receivedAudioBytes += frame.payload.size();
+        if (m_sourceNode)
+            m_sourceNode->feed(frame.payload);
+        break;
+    case Metadata:
+        if (m_authenticated)
+            emit songChangedSignal(jsonPayload(frame.payload).value(QStringLiteral("song")).toString());
+        break;
+    case Hello:
+        handleHello(jsonPayload(frame.payload));
+        break;
+    case Ping: {
+        const qint64 ts = truncatedInteger(jsonPayload(frame.payload).value(QStringLiteral("ts")), 0);
+        if (!sendFrame(makePong(ts))) {
+            qWarning().noquote() << QStringLiteral("Failed to send pong:")
+                                 << SrtRuntime::lastErrorText();
+            dropClient();
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void OrvixSourceServer::handleHello(const QJsonObject &hello)
+{
+    const QString password = hello.value(QStringLiteral("password")).toString();
+    if (!m_password.isEmpty() && !passwordMatches(m_password, password)) {
+        sendFrame(makeError(QStringLiteral("Authentication failed")));
+        dropClient();
+        return;
+    }
+    // The reply goes first: a sender that cannot be answered is dropped before
+    // it counts as connected, so connect and disconnect stay in pairs.
+    if (!sendFrame(makeHelloOk())) {
+        qWarning().noquote() << QStringLiteral("Failed to send hello-ok:")
+                             << SrtRuntime::lastErrorText();
+        dropClient();
+        return;
+    }
+    // A repeated hello is answered but announces nothing new.
+    if (m_authenticated)
+        return;
+    m_authenticated = true;
+    const QString codec = hello.value(QStringLiteral("codec")).toString();
+    const int bitrate = hello.value(QStringLiteral("bitrate")).toInt(0);
+    const int samplerate = hello.value(QStringLiteral("samplerate")).toInt(0);
+    const int channels = hello.value(QStringLiteral("channels")).toInt(0);
+    if (m_sourceNode) {
+        m_sourceNode->setCodecHints(codec, samplerate, channels);
+        m_sourceNode->startDecoding();
+    }
+    emit clientConnectedSignal(codec, bitrate, samplerate, channels);
+    qDebug().noquote() << QStringLiteral("Client authenticated (%1, %2 kbps, %3 Hz, %4 ch)")
+                              .arg(codec)
+                              .arg(bitrate)
+                              .arg(samplerate)
+                              .arg(channels);
+}
+
+void OrvixSourceServer::sendListenerCount(int count)
+{
+    if (!isClientConnected() || !m_authenticated)
+        return;
+    if (!sendFrame(makeListenerCount(count))) {
+        qWarning().noquote() << QStringLiteral("Failed to send listener count:")
+                             << SrtRuntime::lastErrorText();
+        dropClient();
+    }
+}
+
+bool OrvixSourceServer::sendFrame(const QByteArray &frame)
+{
+    if (m_send)
+        return m_send(frame);
+    if (m_client < 0)
+        return false;
+    return SrtRuntime::sendAll(m_client, frame, kSendTimeoutMs);
+}
+
+bool OrvixSourceServer::passwordMatches(const QString &expected, const QString &given)
+{
+    // Every byte of the longer text is looked at, whatever matched before.
+    const QByteArray a = expected.toUtf8();
+    const QByteArray b = given.toUtf8();
+    const qsizetype n = qMax(a.size(), b.size());
+    unsigned difference = a.size() == b.size() ? 0u : 1u;
+    for (qsizetype i = 0; i < n; ++i) {
+        const unsigned x = i < a.size() ? uchar(a.at(i)) : 0u;
+        const unsigned y = i < b.size() ? uchar(b.at(i)) : 0u;
+        difference |= x ^ y;
+    }
+    return difference == 0;
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "streaming/OrvixSrtFrame.h"
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+
+class APSrtSourceNode;
+
+// The receiving end of the link: an SRT listener (file mode) that takes one
+// sending instance at a time, checks the password in its hello, hands the
+// audio to the link source node and reports titles and connects. It answers
+// pings and passes this instance's listener counts back. GUI thread only
+// (polled by its timer); owned by the main window. The node is not owned.
+class OrvixSourceServer : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kPortsTried = 100;
+    static constexpr int kPollIntervalMs = 50;
+    static constexpr int kHelloTimeoutMs = 10000;
+    // Longest a send to the sender may hold the GUI thread; a sender that
+    // stops reading is dropped after it.
+    static constexpr int kSendTimeoutMs = 500;
+    static constexpr int kReadBlockSize = 65536;
+
+    // Sends one frame to the connected sender; false on failure.
+    using SendFunction = std::function<bool(const QByteArray &frame)>;
+
+    explicit OrvixSourceServer(QObject *parent = nullptr);
+    ~OrvixSourceServer() override;
+    OrvixSourceServer(const OrvixSourceServer &) = delete;
+    OrvixSourceServer &operator=(const OrvixSourceServer &) = delete;
+
+    bool start(int port, const QString &password);
+    void stop();
+    int boundPort() const { return m_boundPort; }
+    bool isRunning() const { return m_running; }
+    bool isClientConnected() const;
+    bool isAuthenticated() const { return m_authenticated; }
+    // Audio payload bytes taken from authenticated senders since construction
+    // (diagnostics; read on the server's thread).
+    qint64 receivedAudioBytes() const { return m_receivedAudioBytes; }
+    void setSourceNode(APSrtSourceNode *node);
+    void sendListenerCount(int count);
+
+    // Shorter intervals for tests; 0 or less keeps the present value.
+    void setPollInterval(int ms);
+    void setHelloTimeout(int ms);
+
+    // The receive path: the bytes join the buffer and every complete frame
+    // is handled. pollSlot feeds it after each read; the fuzz target directly,
+    // as a connected sender with the send function below. False when the
+    // sender was dropped on the way.
+    bool handleClientBytes(const QByteArray &bytes);
+    // Replaces the socket send (the fuzz target); an empty function restores it.
+    void setSendFunction(SendFunction send);
+    // Acts as if a sender had just been accepted by a server started with
+    // this password (the fuzz target).
+    void beginClientForTesting(const QString &password);
+
+signals:
+    void clientConnectedSignal(QString codec, int bitrate, int samplerate, int channels);
+    void clientDisconnectedSignal();
+    void songChangedSignal(QString song);
+
+public slots:
+    void pollSlot();
+
+private:
+    bool tryBindAt(int port);
+    void acceptClient();
+    void dropClient();
+    void handleFrame(const OrvixSrtFrame::DecodedFrame &frame);
+    void handleHello(const QJsonObject &hello);
+    bool sendFrame(const QByteArray &frame);
+    static bool passwordMatches(const QString &expected, const QString &given);
+
+    int m_listener = -1;
+    int m_client = -1;
+    int m_epoll = -1;
+    int m_boundPort = 0;
+    QByteArray m_receiveBuffer;
+    QTimer m_pollTimer;
+    QString m_password;
+    bool m_running = false;
+    bool m_authenticated = false;
+    QElapsedTimer m_helloTimer;
+    APSrtSourceNode *m_sourceNode = nullptr;
+
+    // Ours: a test-only sender stand-in, and whether one is "connected".
+    SendFunction m_send;
+    bool m_testClient = false;
+    // Set by dropClient so the receive loop stops with the frame that dropped.
+    bool m_dropped = false;
+    qint64 m_receivedAudioBytes = 0;
+    int m_pollIntervalMs = kPollIntervalMs;
+    int m_helloTimeoutMs = kHelloTimeoutMs;
+};
