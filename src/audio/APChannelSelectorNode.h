@@ -22,6 +22,10 @@ public slots:
     void inSlot(APBaseNode *srcNode, int srcPortNum) override;
     ErrorCode updateChannelMapping(APChannelMapping channelMapping);
 
+public:
+    // The mapping last set; GUI thread, like its setter.
+    APChannelMapping getChannelMapping() const { return m_channelMapping; }
+
 private:
     bool checkPair(const ChannelPair &pair, int inputChannels, int outputChannels,
                    const QString &method);

@@ -102,9 +102,17 @@ int AudioChainCallbacks::monitorCallback(const void *, void *output, unsigned lo
                                          const PaStreamCallbackTimeInfo *,
                                          PaStreamCallbackFlags statusFlags, void *userData)
 {
+    return handleMonitor(&AudioChainCallbacks::monitorCallback, output, frameCount, statusFlags,
+                         userData);
+}
+
+int AudioChainCallbacks::handleMonitor(PaStreamCallback *self, void *output,
+                                       unsigned long frameCount, PaStreamCallbackFlags statusFlags,
+                                       void *userData)
+{
     auto *device = static_cast<AudioDevice *>(userData);
-    const auto *data = device ? static_cast<const AudioMonitorCallbackData *>(lastEntryData(
-                                    device->outputCallbacks(), &AudioChainCallbacks::monitorCallback))
+    const auto *data = device ? static_cast<const AudioMonitorCallbackData *>(
+                                    lastEntryData(device->outputCallbacks(), self))
                               : nullptr;
     int channels = device ? device->maxOutputChannels() : 0;
     if (data && data->outputChannels > 0)
@@ -121,7 +129,7 @@ int AudioChainCallbacks::monitorCallback(const void *, void *output, unsigned lo
         return paContinue;
     }
     if (audioIdle().load(std::memory_order_acquire) || !data->sink
-        || data->sink->getRingBuffers().empty()) {
+        || data->sink->getRingBuffers().empty() || !output) {
         silence(output, channels, frameCount);
         return paContinue;
     }
@@ -137,18 +145,24 @@ int AudioChainCallbacks::monitorCallback(const void *, void *output, unsigned lo
             return paContinue;
         }
     }
+    // Every output copies (peeks) from the last pair naming it; afterwards each
+    // ring gives up exactly one block, mapped or not, so a sink channel the
+    // device lacks can never fill its ring, and one ring feeding two outputs
+    // hands both the same block.
     auto **out = static_cast<float **>(output);
     const int ringCount = int(rings.size());
     for (int j = 1; j <= channels; ++j) {
-        bool filled = false;
+        if (!out[j - 1])
+            continue;
+        int source = 0;
         for (const ChannelPair &pair : mapping) {
-            if (pair.outputChannel != j || pair.inputChannel < 1 || pair.inputChannel > ringCount)
-                continue;
-            if (rings[size_t(pair.inputChannel - 1)]->read(out[j - 1], bytes, 1) == bytes)
-                filled = true;
+            if (pair.outputChannel == j && pair.inputChannel >= 1 && pair.inputChannel <= ringCount)
+                source = pair.inputChannel;
         }
-        if (!filled)
+        if (source == 0 || rings[size_t(source - 1)]->read(out[j - 1], bytes, 0) != bytes)
             std::memset(out[j - 1], 0, frameCount * sizeof(float));
     }
+    for (auto &ring : rings)
+        ring->skip(bytes);
     return paContinue;
 }

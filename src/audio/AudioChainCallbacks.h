@@ -43,8 +43,11 @@ public:
                                const PaStreamCallbackTimeInfo *timeInfo,
                                PaStreamCallbackFlags statusFlags, void *userData);
 
-private:
+    // The bodies, for callbacks registered under another function: self is the
+    // function whose entry the device's list is searched for.
     static int handleInput(int which, PaStreamCallback *self, const void *input,
                            unsigned long frameCount, PaStreamCallbackFlags statusFlags,
                            void *userData);
+    static int handleMonitor(PaStreamCallback *self, void *output, unsigned long frameCount,
+                             PaStreamCallbackFlags statusFlags, void *userData);
 };

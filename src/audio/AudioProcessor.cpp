@@ -39,6 +39,8 @@ template<typename Node>
 Node *AudioProcessor::adopt(Node *node, const QString &name)
 {
     node->setName(name);
+    // Other parts find the nodes of the graph by their object name.
+    node->setObjectName(name);
     node->moveToThread(thread());
     node->publish();
     m_nodes.append(node);

@@ -35,3 +35,10 @@ void UserMessage::warning(QWidget *parent, const QString &title, const QString &
     if (canShowDialogs())
         QMessageBox::warning(parent, title, text, QMessageBox::Ok);
 }
+
+void UserMessage::information(QWidget *parent, const QString &title, const QString &text)
+{
+    writeToConsole(title, text);
+    if (canShowDialogs())
+        QMessageBox::information(parent, title, text, QMessageBox::Ok);
+}

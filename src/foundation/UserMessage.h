@@ -15,5 +15,6 @@ public:
 
     static void critical(QWidget *parent, const QString &title, const QString &text);
     static void warning(QWidget *parent, const QString &title, const QString &text);
+    static void information(QWidget *parent, const QString &title, const QString &text);
     static bool canShowDialogs();
 };

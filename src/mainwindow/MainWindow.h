@@ -1,19 +1,46 @@
 #pragma once
 
+#include "audio/AudioChainCallbacks.h"
 #include "foundation/CommandLineArgs.h"
 #include "foundation/LastError.h"
 #include "settings/SettingsManager.h"
 
 #include <QImage>
 #include <QMainWindow>
+#include <QMap>
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
+class APBaseNode;
+class APBufferSinkNode;
+class APBufferSourceNode;
+class APChannelSelectorNode;
+class APCompressorNode;
+class APDuckerNode;
+class APEqualizerNode;
+class APFileSourceNode;
+class APGainNode;
+class APInterleaverNode;
+class APLimiterNode;
+class APMixerNode;
+class APMuxNode;
+class APResamplerNode;
+class APSignalSinkNode;
+class APSplitterNode;
+class APSrtSourceNode;
+class APStereoToMonoNode;
+class APVst3FxNode;
+class APWatchdogNode;
 class AudioDebugRecorder;
+class AudioDevice;
+class EffectsWindow;
+class Encoder;
+class MixerWindow;
 class AudioProcessor;
 class CommandRouter;
 class AudioStreamBackend;
@@ -326,7 +353,6 @@ private:
     void onSilenceDetected();
     void onRdpSessionDisconnected();
     void onRdpSessionConnected();
-    void restartAudioStreams();
     void runRecordingsCleanUp(bool explicitRequest);
     void continuePendingGoLive();
     void restoreDevicesMissingAtStart();
@@ -417,4 +443,197 @@ private:
         QString clearedTo;
     };
     QList<MissingDevice> m_devicesMissingAtStart;
+
+    // ---- audio chain: graph, device streams, effect points, windows, VST3 rack ----------
+public:
+    // One pointer per node of the current graph, null when the node is not built.
+    struct AudioChainNodes
+    {
+        APChannelSelectorNode *input1ChannelSelector = nullptr;
+        APStereoToMonoNode *input1StereoToMono = nullptr;
+        APResamplerNode *input1Resampler = nullptr;
+        APBufferSourceNode *input1 = nullptr;
+        APGainNode *input1Gain = nullptr;
+        APSplitterNode *input1BeforeFxSplitter = nullptr;
+        APSplitterNode *input1AfterFxSplitter = nullptr;
+        APInterleaverNode *input1Interleaver = nullptr;
+        APSignalSinkNode *input1SignalSink = nullptr;
+        APChannelSelectorNode *input2ChannelSelector = nullptr;
+        APStereoToMonoNode *input2StereoToMono = nullptr;
+        APResamplerNode *input2Resampler = nullptr;
+        APBufferSourceNode *input2 = nullptr;
+        APGainNode *input2Gain = nullptr;
+        APSplitterNode *input2BeforeFxSplitter = nullptr;
+        APSplitterNode *input2AfterFxSplitter = nullptr;
+        APInterleaverNode *input2Interleaver = nullptr;
+        APSignalSinkNode *input2SignalSink = nullptr;
+        APFileSourceNode *deckASource = nullptr;
+        APFileSourceNode *deckBSource = nullptr;
+        APFileSourceNode *soundboardSource = nullptr;
+        APFileSourceNode *jingleSource = nullptr;
+        APGainNode *deckAGain = nullptr;
+        APGainNode *deckBGain = nullptr;
+        APGainNode *deckANormalizationGain = nullptr;
+        APGainNode *deckBNormalizationGain = nullptr;
+        APGainNode *deckACrossfadeGain = nullptr;
+        APGainNode *deckBCrossfadeGain = nullptr;
+        APGainNode *soundboardGain = nullptr;
+        APGainNode *soundboardNormalizationGain = nullptr;
+        APGainNode *soundboardOnAirGain = nullptr;
+        APGainNode *jingleGain = nullptr;
+        APSplitterNode *soundboardSplitter = nullptr;
+        APInterleaverNode *soundboardInterleaver = nullptr;
+        APSignalSinkNode *soundboardSignalSink = nullptr;
+        APMixerNode *deckMixer = nullptr;
+        APSplitterNode *deckASplitter = nullptr;
+        APSplitterNode *deckBSplitter = nullptr;
+        APInterleaverNode *deckAInterleaver = nullptr;
+        APInterleaverNode *deckBInterleaver = nullptr;
+        APSignalSinkNode *deckASignalSink = nullptr;
+        APSignalSinkNode *deckBSignalSink = nullptr;
+        APGainNode *playerGain = nullptr;
+        APSplitterNode *playerSplitter = nullptr;
+        APInterleaverNode *playerInterleaver = nullptr;
+        APSignalSinkNode *playerSignalSink = nullptr;
+        APSrtSourceNode *linkSource = nullptr;
+        APGainNode *linkGain = nullptr;
+        APSplitterNode *linkSplitter = nullptr;
+        APInterleaverNode *linkInterleaver = nullptr;
+        APSignalSinkNode *linkSignalSink = nullptr;
+        APMixerNode *mixer = nullptr;
+        APWatchdogNode *watchdog = nullptr;
+        APBufferSinkNode *monitor = nullptr;
+        APResamplerNode *monitorResampler = nullptr;
+        APGainNode *monitorGain = nullptr;
+        APSplitterNode *monitorSplitter = nullptr;
+        APInterleaverNode *monitorInterleaver = nullptr;
+        APSignalSinkNode *monitorSignalSink = nullptr;
+        APMuxNode *monitorMux = nullptr;
+        APMixerNode *cueMonitorMixer = nullptr;
+        APFileSourceNode *previewSource = nullptr;
+        APGainNode *previewGain = nullptr;
+        APSplitterNode *streamingSplitter = nullptr;
+        APSplitterNode *recordingSplitter = nullptr;
+        APStereoToMonoNode *streamingStereoToMono = nullptr;
+        APStereoToMonoNode *recordingStereoToMono = nullptr;
+        APDuckerNode *ducker = nullptr;
+        APSplitterNode *duckerOutputSplitter = nullptr;
+        APEqualizerNode *equalizer = nullptr;
+        APCompressorNode *compressor = nullptr;
+        APLimiterNode *limiter = nullptr;
+        APVst3FxNode *vst3Rack = nullptr;
+        APSplitterNode *mixerSplitter = nullptr;
+        APGainNode *streamingGain = nullptr;
+        APGainNode *recordingGain = nullptr;
+        APInterleaverNode *streamingInterleaver = nullptr;
+        APSignalSinkNode *streamingSignalSink = nullptr;
+        APInterleaverNode *recordingInterleaver = nullptr;
+        APSignalSinkNode *recordingSignalSink = nullptr;
+    };
+
+    // True from the start of a build until it returns; read by the device
+    // callback threads without a lock.
+    static std::atomic<bool> &audioChainRebuilding();
+    static int input1Callback(const void *input, void *output, unsigned long frameCount,
+                              const PaStreamCallbackTimeInfo *timeInfo,
+                              PaStreamCallbackFlags statusFlags, void *userData);
+    static int input2Callback(const void *input, void *output, unsigned long frameCount,
+                              const PaStreamCallbackTimeInfo *timeInfo,
+                              PaStreamCallbackFlags statusFlags, void *userData);
+    static int monitorCallback(const void *input, void *output, unsigned long frameCount,
+                               const PaStreamCallbackTimeInfo *timeInfo,
+                               PaStreamCallbackFlags statusFlags, void *userData);
+
+    AudioProcessor *audioProcessor() const { return m_audioProcessor; }
+    EffectsWindow *effectsWindow() const { return m_effectsWindow; }
+    MixerWindow *mixerWindow() const { return m_mixerWindow; }
+    const AudioChainNodes &audioChainNodes() const { return m_chain; }
+    bool isInputCrossFaderAvailable() const { return m_inputCrossFaderAvailable; }
+    // The link source server as its own subsystem provides it; held weakly and
+    // reached through its invokable setSourceNode and isClientConnected.
+    void setOrvixSourceServer(QObject *server) { m_orvixSourceServer = server; }
+    // Listeners of the streaming and recording buses: each build attaches them
+    // to the new signal sinks, and refuses to change a bus format under them.
+    void registerStreamingBusEncoder(Encoder *encoder);
+    void unregisterStreamingBusEncoder(Encoder *encoder);
+    void setRecordingBusEncoder(Encoder *encoder);
+    int findVst3PluginIndex(const QString &slotId) const;
+    void persistVst3PluginState(int index);
+    // The stored channel choices applied to the running graph.
+    void applyInput1ChannelMapping();
+    void applyInput2ChannelMapping();
+    void applyMonitorChannelMapping();
+
+public slots:
+    // The player window's "Show Mixer" toggle and the menu's mixer entry.
+    void setMixerDocked(bool dock);
+    void showMixerWindow();
+    // Reopens the streams at the rates they last ran at (after a remote-desktop change).
+    void restartAudioStreams();
+    void onVst3PluginAdded(const QString &slotId, const QString &pluginPath, const QString &classUid);
+    void onVst3PluginRemoved(int index, const QString &slotId);
+    void onVst3PluginMoved(int fromIndex, int toIndex);
+    void onVst3BypassAllChanged(bool bypassAll);
+    void onVst3SlotEnableChanged(int index, bool isEnabled);
+
+private:
+    struct BusFormat
+    {
+        int sampleRate = 0;
+        int streamingChannels = 0;
+        int recordingChannels = 0;
+    };
+    void createEffectsAndMixerWindows();
+    void closeAudioChain();
+    void connectAudioChainHandlers();
+    void applyMixerDocking(bool dock);
+    bool showToolWindow(QWidget *window, int protection);
+    void tearDownAudioChain();
+    bool busFormatChangeRefused(const SettingsManager::AudioSettings &audioSettings,
+                                QString *reason) const;
+    void buildInputBlock(int input, AudioDevice *device,
+                         const SettingsManager::AudioSettings &audioSettings, bool withDuckerOutput);
+    void createPlayerLinkAndMasterNodes(int sampleRate);
+    void createMonitorNodes(AudioDevice *device, const SettingsManager::AudioSettings &audioSettings);
+    void createBusNodes(bool withDucker);
+    void wireAudioChain(const SettingsManager::AudioSettings &audioSettings);
+    void startPlayerAndLinkSources();
+    void connectMonitorOutput(APBaseNode *source, int sourcePort);
+    void applyInitialNodeSettings(const SettingsManager::AudioSettings &audioSettings);
+    bool startAudioDeviceStreams(const SettingsManager::AudioSettings &audioSettings,
+                                 AudioDevice *input1, AudioDevice *input2, AudioDevice *monitor,
+                                 QString *failureTitle, AudioDevice **failedDevice);
+    void connectAudioChainToWindows(int sampleRate);
+    void setupMixerStrips();
+    void attachBusListeners();
+    void insertEffectsBetweenNodes(APBaseNode *src, int srcPort, APBaseNode *dst, int dstPort,
+                                   QString routing);
+    void connectAudioNodes(APBaseNode *src, int srcPort, APBaseNode *dst, int dstPort);
+    void applyCrossFader(float value);
+    void updatePlayerInputActive();
+    bool isLinkClientConnected() const;
+    void setLinkSourceNode(APSrtSourceNode *node);
+    bool isWebRemoteRelayActive() const;
+    void markVst3PluginThatCrashedWhileLoading();
+    void loadVst3Rack();
+    void connectVst3PluginStateSaving(int index);
+    void applyVst3SlotEnableStates();
+
+    AudioChainNodes m_chain;
+    AudioInputCallbackData m_input1CallbackData;
+    AudioInputCallbackData m_input2CallbackData;
+    AudioMonitorCallbackData m_monitorCallbackData;
+    EffectsWindow *m_effectsWindow = nullptr;
+    MixerWindow *m_mixerWindow = nullptr;
+    QPointer<QObject> m_orvixSourceServer;
+    QList<QPointer<Encoder>> m_streamingBusEncoders;
+    QPointer<Encoder> m_recordingBusEncoder;
+    BusFormat m_builtBusFormat;
+    bool m_deckAActive = false;
+    bool m_deckBActive = false;
+    bool m_soundboardActive = false;
+    bool m_jingleActive = false;
+    bool m_otherAudioMutedForJingle = false;
+    QMap<QString, bool> m_muteStatesBeforeJingle;
+    bool m_inputCrossFaderAvailable = false;
 };

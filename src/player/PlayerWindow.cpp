@@ -94,3 +94,52 @@ void PlayerWindow::startBulkLoudnessAnalysis() {}
 void PlayerWindow::stopBulkLoudnessAnalysis() {}
 void PlayerWindow::updateLoadedTracksCues() {}
 void PlayerWindow::resetAllStartEndCuesToAutomatic() {}
+
+// ---- audio chain hand-over ---------------------------------------------------------------
+
+void PlayerWindow::attachDeckNodes(APFileSourceNode *deckASource, APGainNode *deckAGain,
+                                   APFileSourceNode *deckBSource, APGainNode *deckBGain,
+                                   APSignalSinkNode *deckASink, APSignalSinkNode *deckBSink,
+                                   APGainNode *deckACrossfadeGain, APGainNode *deckBCrossfadeGain,
+                                   APGainNode *deckANormalizationGain,
+                                   APGainNode *deckBNormalizationGain)
+{
+    m_deckNodes = {deckASource,       deckAGain,          deckBSource,           deckBGain,
+                   deckASink,         deckBSink,          deckACrossfadeGain,    deckBCrossfadeGain,
+                   deckANormalizationGain, deckBNormalizationGain};
+}
+
+void PlayerWindow::attachSoundboardNodes(APFileSourceNode *source, APGainNode *gain,
+                                         APSignalSinkNode *sink, APGainNode *onAirGain,
+                                         APGainNode *normalizationGain)
+{
+    m_soundboardNodes = {source, gain, sink, onAirGain, normalizationGain};
+}
+
+void PlayerWindow::setPreviewNodes(APFileSourceNode *source, APGainNode *gain)
+{
+    m_previewSource = source;
+    m_previewGain = gain;
+}
+
+PlayerWindow::DeckStates PlayerWindow::captureDeckStates() const
+{
+    // The least player plays nothing; the snapshot carries what it last restored.
+    return m_lastDeckStates;
+}
+
+void PlayerWindow::restoreDeckStates(const DeckStates &states)
+{
+    m_lastDeckStates = states;
+    ++m_deckStatesRestored;
+}
+
+void PlayerWindow::applyPlayerSettings()
+{
+    qDebug() << "Player settings applied";
+}
+
+void PlayerWindow::setMonitorDeviceAvailable(bool available)
+{
+    m_monitorDeviceAvailable = available;
+}

@@ -5,6 +5,9 @@
 #include <QPointer>
 
 class QAction;
+class APFileSourceNode;
+class APGainNode;
+class APSignalSinkNode;
 
 // The two-deck audio player window in its least form: the requests and
 // answers the main window relies on, a show that can hold unsaved changes,
@@ -32,6 +35,57 @@ public:
     QWidget *undockMixer();
     void showMixerDock();
 
+    // ---- audio chain hand-over -----------------------------------------------------------
+    // The nodes of the current audio graph; the chain passes nulls before it
+    // deletes them and the new ones after a rebuild.
+    struct DeckNodes
+    {
+        APFileSourceNode *deckASource = nullptr;
+        APGainNode *deckAGain = nullptr;
+        APFileSourceNode *deckBSource = nullptr;
+        APGainNode *deckBGain = nullptr;
+        APSignalSinkNode *deckASink = nullptr;
+        APSignalSinkNode *deckBSink = nullptr;
+        APGainNode *deckACrossfadeGain = nullptr;
+        APGainNode *deckBCrossfadeGain = nullptr;
+        APGainNode *deckANormalizationGain = nullptr;
+        APGainNode *deckBNormalizationGain = nullptr;
+    };
+    struct SoundboardNodes
+    {
+        APFileSourceNode *source = nullptr;
+        APGainNode *gain = nullptr;
+        APSignalSinkNode *sink = nullptr;
+        APGainNode *onAirGain = nullptr;
+        APGainNode *normalizationGain = nullptr;
+    };
+    // What survives a rebuild of the chain: which deck played and the player index.
+    struct DeckStates
+    {
+        bool deckAPlaying = false;
+        bool deckBPlaying = false;
+        int playerIndex = 0;
+    };
+    void attachDeckNodes(APFileSourceNode *deckASource, APGainNode *deckAGain,
+                         APFileSourceNode *deckBSource, APGainNode *deckBGain,
+                         APSignalSinkNode *deckASink, APSignalSinkNode *deckBSink,
+                         APGainNode *deckACrossfadeGain, APGainNode *deckBCrossfadeGain,
+                         APGainNode *deckANormalizationGain, APGainNode *deckBNormalizationGain);
+    void attachSoundboardNodes(APFileSourceNode *source, APGainNode *gain, APSignalSinkNode *sink,
+                               APGainNode *onAirGain, APGainNode *normalizationGain);
+    void setPreviewNodes(APFileSourceNode *source, APGainNode *gain);
+    const DeckNodes &deckNodes() const { return m_deckNodes; }
+    const SoundboardNodes &soundboardNodes() const { return m_soundboardNodes; }
+    APFileSourceNode *previewSource() const { return m_previewSource; }
+    APGainNode *previewGain() const { return m_previewGain; }
+    DeckStates captureDeckStates() const;
+    void restoreDeckStates(const DeckStates &states);
+    int deckStatesRestored() const { return m_deckStatesRestored; }
+    void applyPlayerSettings();
+    int libraryTrackCount() const { return m_libraryTrackCount; }
+    void setMonitorDeviceAvailable(bool available);
+    bool isMonitorDeviceAvailable() const { return m_monitorDeviceAvailable; }
+
 signals:
     void openPlayerSettingsRequested();
     void connectAllRequested();
@@ -58,4 +112,13 @@ private:
     QAction *m_showMixerAction = nullptr;
     QPointer<QWidget> m_dockedMixer;
     bool m_showModified = false;
+
+    DeckNodes m_deckNodes;
+    SoundboardNodes m_soundboardNodes;
+    APFileSourceNode *m_previewSource = nullptr;
+    APGainNode *m_previewGain = nullptr;
+    DeckStates m_lastDeckStates;
+    int m_deckStatesRestored = 0;
+    int m_libraryTrackCount = 0;
+    bool m_monitorDeviceAvailable = false;
 };

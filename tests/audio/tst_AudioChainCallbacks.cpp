@@ -24,6 +24,7 @@ private slots:
     void inputCallbackDropsWhenIdleDisabledOrUnregistered();
     void monitorCallbackPlaysMappedChannels();
     void monitorCallbackPlaysSilenceWhenLate();
+    void monitorCallbackDrainsUnmappedRingsAndSkipsBadPairs();
     void monitorThroughResamplerPlaysEveryFrame();
     void afterARelayoutCallbacksReachTheNewestNodes();
 };
@@ -128,6 +129,23 @@ void TestAudioChainCallbacks::monitorCallbackPlaysSilenceWhenLate()
     feedBlock(&rig.source, {QVector<float>(4, 0.25f), QVector<float>(4, -0.5f)});
     QCOMPARE(rig.play(), int(paContinue));
     QCOMPARE(rig.out[0], QVector<float>(4, 0.0f));
+}
+
+void TestAudioChainCallbacks::monitorCallbackDrainsUnmappedRingsAndSkipsBadPairs()
+{
+    MonitorRig rig;
+    // Sink channel 2 goes nowhere, 3 does not exist, 0 is never a channel.
+    QCOMPARE(rig.sink.updateChannelMapping({{1, 1}, {3, 2}, {0, 3}}), APBaseNode::NoError);
+    for (int b = 0; b < 60; ++b) {
+        feedBlock(&rig.source, {QVector<float>(4, 0.25f), QVector<float>(4, -0.5f)});
+        QCOMPARE(rig.play(), int(paContinue));
+        // Every ring gave up its block, mapped or not.
+        for (auto &ring : rig.sink.getRingBuffers())
+            QCOMPARE(ring->filled(), 0);
+    }
+    QCOMPARE(rig.out[0], QVector<float>(4, 0.25f));
+    QCOMPARE(rig.out[1], QVector<float>(4, 0.0f));
+    QCOMPARE(rig.out[2], QVector<float>(4, 0.0f));
 }
 
 void TestAudioChainCallbacks::monitorThroughResamplerPlaysEveryFrame()

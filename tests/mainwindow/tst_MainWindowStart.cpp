@@ -483,8 +483,8 @@ private slots:
         QCOMPARE(
             log.countContaining("RDP session disconnected - restarting audio streams in 1000ms..."),
             1);
-        QCOMPARE(log.countContaining("Restarting audio streams"), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(log.countContaining("Restarting audio streams"), 1, 3000);
+        QCOMPARE(log.countContaining("No active audio devices to restart"), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(log.countContaining("No active audio devices to restart"), 1, 3000);
     }
 
     void shortcutsReachTheStationAndRecordingSlots()

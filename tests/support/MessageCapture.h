@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QList>
-#include <QMutex>
+#include <mutex>
 #include <QString>
 #include <QtGlobal>
 
@@ -30,7 +30,8 @@ public:
 private:
     static void handler(QtMsgType type, const QMessageLogContext &context, const QString &text);
 
-    mutable QMutex m_mutex;
+    // A standard mutex: the thread sanitizer sees it order the threads that log.
+    mutable std::mutex m_mutex;
     QList<Message> m_messages;
     QtMessageHandler m_previous = nullptr;
 };
