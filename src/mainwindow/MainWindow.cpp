@@ -61,6 +61,7 @@
 #include "widgets/ClickableLabel.h"
 #include "sources/APFileSourceNode.h"
 #include "sources/APSrtSourceNode.h"
+#include "streaming/OrvixSourceServer.h"
 #include "vst3/APVst3FxNode.h"
 #include "vst3/Vst3PluginHost.h"
 #include "widgets/CompMeterWidget.h"
@@ -2101,11 +2102,11 @@ void MainWindow::showMixerWindow()
     if (!m_mixerWindow)
         return;
     if (!m_settings->playerSettings.mixerDocked) {
-        showToolWindow(m_mixerWindow, SettingsManager::ProtectMixer);
+        showWindow(m_mixerWindow, true);
         return;
     }
     if (m_playerWindow) {
-        showToolWindow(m_playerWindow, -1);
+        showWindow(m_playerWindow, false);
         m_playerWindow->showMixerDock();
     }
     UserMessage::information(this, tr("Mixer"),
@@ -2114,24 +2115,14 @@ void MainWindow::showMixerWindow()
            "Player's View menu."));
 }
 
-bool MainWindow::showToolWindow(QWidget *window, int protection)
-{
-    if (protection >= 0 && m_settings->isProtected(SettingsManager::ProtectedWindow(protection))
-        && !PasswordDialog::checkPassword(this))
-        return false;
-    if (window->isMinimized())
-        window->showNormal();
-    window->show();
-    window->raise();
-    window->activateWindow();
-    return true;
-}
-
 void MainWindow::connectAudioChainHandlers()
 {
+    if (m_settingsWindow)
+        connect(m_settingsWindow, &SettingsWindow::audioDeviceSettingsChangedSignal, this,
+                &MainWindow::setupAudioProcessingChainSlot);
     connect(m_ui->mixerAction, &QAction::triggered, this, &MainWindow::showMixerWindow);
     connect(m_ui->effectsAction, &QAction::triggered, this,
-        [this] { showToolWindow(m_effectsWindow, SettingsManager::ProtectEffects); });
+        [this] { showWindow(m_effectsWindow, true); });
     if (m_playerWindow) {
         connect(m_playerWindow, &PlayerWindow::mixerDockToggled, this, &MainWindow::setMixerDocked);
         connect(
@@ -2227,20 +2218,20 @@ void MainWindow::connectAudioNodes(APBaseNode *src, int srcPort, APBaseNode *dst
                              << dst->objectName() << dstPort << ":" << int(result);
 }
 
+void MainWindow::setOrvixSourceServer(OrvixSourceServer *server)
+{
+    m_orvixSourceServer = server;
+}
+
 bool MainWindow::isLinkClientConnected() const
 {
-    bool connected = false;
-    if (m_orvixSourceServer)
-        QMetaObject::invokeMethod(m_orvixSourceServer.data(), "isClientConnected",
-            Qt::DirectConnection, Q_RETURN_ARG(bool, connected));
-    return connected;
+    return m_orvixSourceServer && m_orvixSourceServer->isClientConnected();
 }
 
 void MainWindow::setLinkSourceNode(APSrtSourceNode *node)
 {
     if (m_orvixSourceServer)
-        QMetaObject::invokeMethod(m_orvixSourceServer.data(), "setSourceNode", Qt::DirectConnection,
-            Q_ARG(APSrtSourceNode *, node));
+        m_orvixSourceServer->setSourceNode(node);
 }
 
 bool MainWindow::isWebRemoteRelayActive() const
@@ -2394,8 +2385,18 @@ void MainWindow::buildInputBlock(int input, AudioDevice *device,
     APStereoToMonoNode *toMono = nullptr;
     if (device->maxInputChannels() >= 2 && entry.sumLRToMono)
         toMono = ap->createStereoToMonoNode(prefix + QStringLiteral(" stereo to mono"));
-    // The settings window's channel signal reaches applyInput1ChannelMapping
-    // and applyInput2ChannelMapping once that window exists.
+    if (device->maxInputChannels() >= 2 && m_settingsWindow) {
+        // Connected once: the previous build's connection goes first.
+        if (input == 1) {
+            disconnect(m_settingsWindow, &SettingsWindow::audioInput1ChannelChangedSignal, this, nullptr);
+            connect(m_settingsWindow, &SettingsWindow::audioInput1ChannelChangedSignal, this,
+                    &MainWindow::applyInput1ChannelMapping);
+        } else {
+            disconnect(m_settingsWindow, &SettingsWindow::audioInput2ChannelChangedSignal, this, nullptr);
+            connect(m_settingsWindow, &SettingsWindow::audioInput2ChannelChangedSignal, this,
+                    &MainWindow::applyInput2ChannelMapping);
+        }
+    }
     const int sampleRate = audioSettings.sampleRate;
     int sourceRate = sampleRate;
     APResamplerNode *resampler = nullptr;
@@ -2498,6 +2499,11 @@ void MainWindow::createMonitorNodes(
     AudioProcessor *ap = m_audioProcessor;
     m_chain.monitor = ap->createBufferSinkNode(QStringLiteral("monitor"));
     m_chain.monitor->updateChannelMapping(monitorMapping(device, audioSettings.monitor));
+    if (device->maxOutputChannels() >= 2 && m_settingsWindow) {
+        disconnect(m_settingsWindow, &SettingsWindow::audioMonitorChannelChangedSignal, this, nullptr);
+        connect(m_settingsWindow, &SettingsWindow::audioMonitorChannelChangedSignal, this,
+                &MainWindow::applyMonitorChannelMapping);
+    }
     const int sampleRate = audioSettings.sampleRate;
     if (!device->outputSampleRates().contains(sampleRate)) {
         m_chain.monitorResampler = ap->createResamplerNode(

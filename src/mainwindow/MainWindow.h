@@ -41,6 +41,7 @@ class AudioDevice;
 class EffectsWindow;
 class Encoder;
 class MixerWindow;
+class OrvixSourceServer;
 class AudioProcessor;
 class CommandRouter;
 class AudioStreamBackend;
@@ -549,9 +550,8 @@ public:
     MixerWindow *mixerWindow() const { return m_mixerWindow; }
     const AudioChainNodes &audioChainNodes() const { return m_chain; }
     bool isInputCrossFaderAvailable() const { return m_inputCrossFaderAvailable; }
-    // The link source server as its own subsystem provides it; held weakly and
-    // reached through its invokable setSourceNode and isClientConnected.
-    void setOrvixSourceServer(QObject *server) { m_orvixSourceServer = server; }
+    // The link source server whose source node each build replaces; held weakly.
+    void setOrvixSourceServer(OrvixSourceServer *server);
     // Listeners of the streaming and recording buses: each build attaches them
     // to the new signal sinks, and refuses to change a bus format under them.
     void registerStreamingBusEncoder(Encoder *encoder);
@@ -587,7 +587,6 @@ private:
     void closeAudioChain();
     void connectAudioChainHandlers();
     void applyMixerDocking(bool dock);
-    bool showToolWindow(QWidget *window, int protection);
     void tearDownAudioChain();
     bool busFormatChangeRefused(const SettingsManager::AudioSettings &audioSettings,
                                 QString *reason) const;
@@ -625,7 +624,7 @@ private:
     AudioMonitorCallbackData m_monitorCallbackData;
     EffectsWindow *m_effectsWindow = nullptr;
     MixerWindow *m_mixerWindow = nullptr;
-    QPointer<QObject> m_orvixSourceServer;
+    QPointer<OrvixSourceServer> m_orvixSourceServer;
     QList<QPointer<Encoder>> m_streamingBusEncoders;
     QPointer<Encoder> m_recordingBusEncoder;
     BusFormat m_builtBusFormat;
