@@ -2817,7 +2817,8 @@ void MainWindow::applyInitialNodeSettings(const SettingsManager::AudioSettings &
     const auto &mixer = m_settings->mixerSettings;
     // The effects take their values on their own thread, where the blocks run,
     // in the order the effects window's later changes will follow. Only plain
-    // values travel: nothing shared is freed on the other thread.
+    // values travel: nothing shared is freed on the other thread. Each ends
+    // by publishing, so the next teardown's wait orders after it.
     if (APDuckerNode *ducker = c.ducker) {
         const bool enabled = audio.duckingIsEnabled;
         const float threshold = float(audio.duckingThreshold);
@@ -2830,6 +2831,7 @@ void MainWindow::applyInitialNodeSettings(const SettingsManager::AudioSettings &
             ducker->setDuckAmount(amount);
             ducker->setAttackEnvTime(attack);
             ducker->setReleaseEnvTime(release);
+            ducker->publish();
         });
     }
     APEqualizerNode *equalizer = c.equalizer;
@@ -2842,6 +2844,7 @@ void MainWindow::applyInitialNodeSettings(const SettingsManager::AudioSettings &
         equalizer->enable(eqEnabled);
         for (int band = 0; band < 10; ++band)
             equalizer->setEQValue(band, bands[size_t(band)]);
+        equalizer->publish();
     });
     APCompressorNode *compressor = c.compressor;
     const struct
@@ -2859,6 +2862,7 @@ void MainWindow::applyInitialNodeSettings(const SettingsManager::AudioSettings &
         compressor->setAttackTime(cv.attack);
         compressor->setReleaseTime(cv.release);
         compressor->setMakeupGain(cv.makeup);
+        compressor->publish();
     });
     APLimiterNode *limiter = c.limiter;
     const struct
@@ -2872,6 +2876,7 @@ void MainWindow::applyInitialNodeSettings(const SettingsManager::AudioSettings &
         limiter->setCeiling(lv.ceiling);
         limiter->setAttackTime(lv.attack);
         limiter->setReleaseTime(lv.release);
+        limiter->publish();
     });
     if (c.input1Gain) {
         c.input1Gain->setLogGain(mixer.input1Gain);
@@ -2990,33 +2995,66 @@ void MainWindow::connectAudioChainToWindows(int sampleRate)
     APCompressorNode *comp = c.compressor;
     APLimiterNode *lim = c.limiter;
     // The node is each handler's context: the values reach it on its own thread.
-    connect(fx, &EffectsWindow::EQEnableChanged, eq, [eq](bool on) { eq->enable(on); });
-    connect(fx, &EffectsWindow::EQPresetChanged, eq,
-        [eq](int, const QString &name) { eq->loadPreset(name); });
-    connect(fx, &EffectsWindow::EQValueChanged, eq,
-        [eq](int band, double value) { eq->setEQValue(band, value); });
-    connect(fx, &EffectsWindow::compEnableChanged, comp, [comp](bool on) { comp->enable(on); });
-    connect(fx, &EffectsWindow::compMakeupGainChanged, comp,
-        [comp](double v) { comp->setMakeupGain(float(v)); });
-    connect(fx, &EffectsWindow::compAttackChanged, comp,
-        [comp](double v) { comp->setAttackTime(float(v)); });
-    connect(fx, &EffectsWindow::compReleaseChanged, comp,
-        [comp](double v) { comp->setReleaseTime(float(v)); });
-    connect(fx, &EffectsWindow::compThresholdChanged, comp,
-        [comp](double v) { comp->setTreshold(float(v)); });
-    connect(
-        fx, &EffectsWindow::compRatioChanged, comp, [comp](double v) { comp->setRatio(float(v)); });
-    connect(fx, &EffectsWindow::compModeChanged, comp,
-        [comp](int mode) { comp->setDetectionMode(APCompressorNode::DetectionMode(mode)); });
-    connect(fx, &EffectsWindow::limiterEnableChanged, lim, [lim](bool on) { lim->enable(on); });
-    connect(fx, &EffectsWindow::limiterPreGainChanged, lim,
-        [lim](double v) { lim->setPreGain(float(v)); });
-    connect(fx, &EffectsWindow::limiterCeilingChanged, lim,
-        [lim](double v) { lim->setCeiling(float(v)); });
-    connect(fx, &EffectsWindow::limiterAttackChanged, lim,
-        [lim](double v) { lim->setAttackTime(float(v)); });
-    connect(fx, &EffectsWindow::limiterReleaseChanged, lim,
-        [lim](double v) { lim->setReleaseTime(float(v)); });
+    connect(fx, &EffectsWindow::EQEnableChanged, eq, [eq](bool on) {
+        eq->enable(on);
+        eq->publish();
+    });
+    connect(fx, &EffectsWindow::EQPresetChanged, eq, [eq](int, const QString &name) {
+        eq->loadPreset(name);
+        eq->publish();
+    });
+    connect(fx, &EffectsWindow::EQValueChanged, eq, [eq](int band, double value) {
+        eq->setEQValue(band, value);
+        eq->publish();
+    });
+    connect(fx, &EffectsWindow::compEnableChanged, comp, [comp](bool on) {
+        comp->enable(on);
+        comp->publish();
+    });
+    connect(fx, &EffectsWindow::compMakeupGainChanged, comp, [comp](double v) {
+        comp->setMakeupGain(float(v));
+        comp->publish();
+    });
+    connect(fx, &EffectsWindow::compAttackChanged, comp, [comp](double v) {
+        comp->setAttackTime(float(v));
+        comp->publish();
+    });
+    connect(fx, &EffectsWindow::compReleaseChanged, comp, [comp](double v) {
+        comp->setReleaseTime(float(v));
+        comp->publish();
+    });
+    connect(fx, &EffectsWindow::compThresholdChanged, comp, [comp](double v) {
+        comp->setTreshold(float(v));
+        comp->publish();
+    });
+    connect(fx, &EffectsWindow::compRatioChanged, comp, [comp](double v) {
+        comp->setRatio(float(v));
+        comp->publish();
+    });
+    connect(fx, &EffectsWindow::compModeChanged, comp, [comp](int mode) {
+        comp->setDetectionMode(APCompressorNode::DetectionMode(mode));
+        comp->publish();
+    });
+    connect(fx, &EffectsWindow::limiterEnableChanged, lim, [lim](bool on) {
+        lim->enable(on);
+        lim->publish();
+    });
+    connect(fx, &EffectsWindow::limiterPreGainChanged, lim, [lim](double v) {
+        lim->setPreGain(float(v));
+        lim->publish();
+    });
+    connect(fx, &EffectsWindow::limiterCeilingChanged, lim, [lim](double v) {
+        lim->setCeiling(float(v));
+        lim->publish();
+    });
+    connect(fx, &EffectsWindow::limiterAttackChanged, lim, [lim](double v) {
+        lim->setAttackTime(float(v));
+        lim->publish();
+    });
+    connect(fx, &EffectsWindow::limiterReleaseChanged, lim, [lim](double v) {
+        lim->setReleaseTime(float(v));
+        lim->publish();
+    });
     CompMeterWidget *compMeter = fx->getCompMeter();
     CompMeterWidget *limiterMeter = fx->getLimiterMeter();
     connect(comp, &APCompressorNode::newCompressorLevelAvailableSignal, compMeter,
