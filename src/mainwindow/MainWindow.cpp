@@ -293,6 +293,9 @@ MainWindow::MainWindow(const CommandLineArgs &args, QWidget *parent)
 MainWindow::~MainWindow()
 {
     qDebug() << "MainWindow::~MainWindow";
+    // Without a close event (the event loop ended another way) the threads and
+    // device wrappers are still ours to stop and free.
+    shutDownThreads();
     LibraryManager::instance()->close();
     if (m_rdpSessionFilter) {
         m_rdpSessionFilter->unregisterRDPSessionNotifications(quintptr(winId()));

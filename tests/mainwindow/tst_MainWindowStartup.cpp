@@ -1,13 +1,19 @@
 #include "TestGuard.h"
+#include "audio/PortAudioWrapper.h"
+#include "audio/PortMIDIWrapper.h"
 #include "foundation/FileLogger.h"
 #include "mainwindow/MainWindow.h"
 
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
+#include <QPointer>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
+
+#include <memory>
 
 // The main window's first steps: cleaned-path warnings, then the log file.
 // The log writer is process-wide, so one window per test executable.
@@ -41,15 +47,15 @@ private slots:
             ini.setValue("MiscSettings/checkForUpdates", false);
         }
 
-        MainWindow window(args);
-        QCOMPARE(window.commandLineArgs().instanceDirectory, args.instanceDirectory);
-        QCOMPARE(window.logFilePath(), args.instanceDirectory + "/logs/ORVIX.log");
+        auto window = std::make_unique<MainWindow>(args);
+        QCOMPARE(window->commandLineArgs().instanceDirectory, args.instanceDirectory);
+        QCOMPARE(window->logFilePath(), args.instanceDirectory + "/logs/ORVIX.log");
         QVERIFY(FileLogger::isInitialised());
         const QFile::Permissions others = QFile::ReadGroup | QFile::ReadOther | QFile::ExeGroup | QFile::ExeOther;
-        QCOMPARE(QFile::permissions(window.logFilePath()) & others, QFile::Permissions());
+        QCOMPARE(QFile::permissions(window->logFilePath()) & others, QFile::Permissions());
         QCOMPARE(QFile::permissions(args.instanceDirectory + "/logs") & others, QFile::Permissions());
         qWarning("written to the instance log");
-        QFile log(window.logFilePath());
+        QFile log(window->logFilePath());
         QVERIFY(log.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(log.readAll());
         QVERIFY(text.contains("| Warning  | TestMainWindowStartup::warnsAboutCleanedPathsAndSetsUpTheLog "
@@ -64,6 +70,17 @@ private slots:
         QVERIFY(text.contains(QRegularExpression("\\| Operating System: .+ \\(.+\\)Qt Version: "
                                                  + QRegularExpression::escape(QT_VERSION_STR) + "\n")));
         QVERIFY(text.indexOf("Starting ORVIX") < text.indexOf("Command line config path"));
+
+        // A window destroyed without a close event (the event loop ended some
+        // other way) still stops its audio thread and frees the device wrappers.
+        QPointer<QThread> thread = window->audioProcessorThread();
+        QPointer<QObject> audio = window->audioWrapper();
+        QPointer<QObject> midi = window->midiWrapper();
+        QVERIFY(thread && thread->isRunning() && audio && midi);
+        window.reset();
+        QVERIFY(!thread);
+        QVERIFY(!audio);
+        QVERIFY(!midi);
     }
 };
 
