@@ -1,6 +1,7 @@
 #include "CueScanQueue.h"
 
 #include "WaveformAnalyzer.h"
+#include "foundation/PooledTask.h"
 #include "sources/APFileSourceNode.h"
 
 #include <QMetaObject>
@@ -76,11 +77,12 @@ void CueScanQueue::startNext()
             continue;
         it->running = true;
         ++m_runningCount;
-        m_pool.start([this, uid, path = it->path, duration = it->durationSeconds,
-                         threshold = it->thresholdDb, ticket = it->ticket,
-                         generation = m_generation, token = m_cancelToken] {
-            runTask(uid, path, duration, threshold, ticket, generation, token);
-        });
+        PooledTask::start(&m_pool,
+            [this, uid, path = it->path, duration = it->durationSeconds,
+                threshold = it->thresholdDb, ticket = it->ticket, generation = m_generation,
+                token = m_cancelToken] {
+                runTask(uid, path, duration, threshold, ticket, generation, token);
+            });
     }
 }
 

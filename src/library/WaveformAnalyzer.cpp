@@ -1,6 +1,7 @@
 #include "WaveformAnalyzer.h"
 
 #include "MonoFloatDecoder.h"
+#include "foundation/PooledTask.h"
 
 #include <QMetaObject>
 #include <QMutex>
@@ -146,7 +147,7 @@ void WaveformAnalyzer::start(const QString &path, int samplesPerPeak, const Sile
     }
     const int number = m_shared->generation.fetch_add(1) + 1;
     auto job = std::make_shared<Job>(m_shared, number);
-    QThreadPool::globalInstance()->start([job, path, samplesPerPeak, request] {
+    PooledTask::start(QThreadPool::globalInstance(), [job, path, samplesPerPeak, request] {
         run(*job, path, samplesPerPeak, request);
         job->finish();
     });

@@ -4,6 +4,7 @@
 
 #include "audio/APGainNode.h"
 #include "audio/APSignalSinkNode.h"
+#include "foundation/PooledTask.h"
 #include "foundation/Util.h"
 #include "library/LibraryManager.h"
 #include "library/WaveformAnalyzer.h"
@@ -1025,7 +1026,7 @@ void DeckWidget::openUrlAsync(const QString &location, const QString &title, con
     QPointer<DeckWidget> self(this);
     APFileSourceNode *node = m_source;
     registerOpen(node);
-    QThreadPool::globalInstance()->start([self, current, generation, node, url] {
+    PooledTask::start(QThreadPool::globalInstance(), [self, current, generation, node, url] {
         // Asked under the node's open lock: an open cancelled before it got
         // there leaves the node alone, it may hold the file loaded since.
         const auto result = node->openFile(
