@@ -11,6 +11,7 @@
 #include "WidgetTimer.h"
 #include "audio/APGainNode.h"
 #include "audio/APSignalSinkNode.h"
+#include "foundation/PooledTask.h"
 #include "foundation/Util.h"
 #include "sources/APFileSourceNode.h"
 
@@ -510,22 +511,23 @@ void SoundboardWidget::openStream(int index, const QString &path)
     QPointer<SoundboardWidget> self(this);
     APFileSourceNode *node = m_source;
     SourceOpenRegistry::registerOpen(node);
-    QThreadPool::globalInstance()->start([self, current, generation, node, path, index] {
-        // Asked under the node's open lock: a cancel before this point leaves
-        // the node alone (it may hold a file opened since), one after it
-        // aborts the running I/O.
-        const APFileSourceNode::FileSourceError result = node->openFile(
-            path, false, [&current, generation] { return current->load() == generation; });
-        const bool failed = result != APFileSourceNode::NoError;
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [self, generation, failed, index] {
-                if (self)
-                    self->finishStreamOpen(generation, failed, index);
-            },
-            Qt::QueuedConnection);
-        SourceOpenRegistry::unregisterOpen(node);
-    });
+    PooledTask::start(
+        QThreadPool::globalInstance(), [self, current, generation, node, path, index] {
+            // Asked under the node's open lock: a cancel before this point leaves
+            // the node alone (it may hold a file opened since), one after it
+            // aborts the running I/O.
+            const APFileSourceNode::FileSourceError result = node->openFile(
+                path, false, [&current, generation] { return current->load() == generation; });
+            const bool failed = result != APFileSourceNode::NoError;
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [self, generation, failed, index] {
+                    if (self)
+                        self->finishStreamOpen(generation, failed, index);
+                },
+                Qt::QueuedConnection);
+            SourceOpenRegistry::unregisterOpen(node);
+        });
 }
 
 void SoundboardWidget::finishStreamOpen(int generation, bool failed, int index)
