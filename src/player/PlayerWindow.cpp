@@ -133,6 +133,8 @@ PlayerWindow::PlayerWindow(QWidget *parent, WidgetClock *clock)
 
 PlayerWindow::~PlayerWindow()
 {
+    // Docks report their hiding while the window goes; nothing is left to follow it.
+    disconnect(m_stationStatusDock, nullptr, this, nullptr);
     m_crossfadeTimer->stop();
     m_crossfading = false;
     m_crossfaderGainA = nullptr;
@@ -254,6 +256,8 @@ void PlayerWindow::setupViewActions()
         connect(m_ui->actionShowStationStatus, &QAction::toggled, m_stationStatusDock,
             &QWidget::setVisible);
         connect(m_stationStatusDock, &QDockWidget::visibilityChanged, this, [this] {
+            if (!m_ui)
+                return; // the window is being destroyed
             // Hidden behind the window (minimised, closed) is not hidden by the user.
             setActionCheckedQuietly(
                 m_ui->actionShowStationStatus, !m_stationStatusDock->isHidden());
