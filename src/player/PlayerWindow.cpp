@@ -90,6 +90,8 @@ PlayerWindow::PlayerWindow(QWidget *parent, WidgetClock *clock)
     connect(m_closeShortcut, &QShortcut::activated, this, &QWidget::close);
 
     statusBar()->setSizeGripEnabled(false);
+    // A screen reader reads the status line through the bar's name.
+    connect(statusBar(), &QStatusBar::messageChanged, statusBar(), &QWidget::setAccessibleName);
     createDocks();
     setupViewActions();
     QTimer::singleShot(0, this, &PlayerWindow::updateMinimumSize);
