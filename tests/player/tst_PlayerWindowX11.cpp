@@ -123,6 +123,14 @@ private slots:
         QCOMPARE(xwininfoValue(info, "Height"), height);
         QCOMPARE(xwininfoValue(info, "Absolute upper-left X"), (1920 - width) / 2);
         QCOMPARE(xwininfoValue(info, "Absolute upper-left Y"), (1080 - height) / 2);
+        // Default dock sizes: decks share the width, Show List and sound board 70 : 30.
+        auto dockWidth = [&](const char *name) {
+            return w.findChild<QDockWidget *>(QLatin1String(name))->width();
+        };
+        QTRY_VERIFY(std::abs(dockWidth("deckADock") - dockWidth("deckBDock")) <= 8);
+        const double share = double(dockWidth("showListDock"))
+            / (dockWidth("showListDock") + dockWidth("soundboardDock"));
+        QVERIFY2(share > 0.6 && share < 0.8, qPrintable(QString::number(share)));
     }
 
     void keysFromTheKeyboard()
