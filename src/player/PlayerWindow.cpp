@@ -166,8 +166,8 @@ PlayerWindow::~PlayerWindow()
 
 // ---- construction ------------------------------------------------------------
 
-QDockWidget *PlayerWindow::addDock(const QString &objectName, const QString &title,
-    const QString &accessibleName, QWidget *widget)
+QDockWidget *PlayerWindow::addDock(
+    const QString &objectName, const QString &title, const QString &accessibleName, QWidget *widget)
 {
     auto *dock = new QDockWidget(title, this);
     dock->setObjectName(objectName);
@@ -295,19 +295,19 @@ void PlayerWindow::connectDeck(DeckWidget *deck)
             stopShowPlayback();
     });
     const QString deckName = deck == m_deckA ? tr("Deck A") : tr("Deck B");
-    connect(deck, &DeckWidget::waveformAnalysisStarted, this,
-        [this, deckName](const QString &title) {
-            showStatusMessage(tr("Analyzing waveform for \"%1\" (%2) ...").arg(title, deckName),
-                0, QColor(), false);
+    connect(
+        deck, &DeckWidget::waveformAnalysisStarted, this, [this, deckName](const QString &title) {
+            showStatusMessage(tr("Analyzing waveform for \"%1\" (%2) ...").arg(title, deckName), 0,
+                QColor(), false);
         });
-    connect(deck, &DeckWidget::waveformAnalysisFinished, this,
-        [this, deckName](const QString &title) {
+    connect(
+        deck, &DeckWidget::waveformAnalysisFinished, this, [this, deckName](const QString &title) {
             showStatusMessage(
                 tr("Waveform analysis for \"%1\" (%2) ... completed.").arg(title, deckName), 4000,
                 QColor(), false);
         });
-    connect(deck, &DeckWidget::waveformAnalysisFailed, this,
-        [this, deckName](const QString &title) {
+    connect(
+        deck, &DeckWidget::waveformAnalysisFailed, this, [this, deckName](const QString &title) {
             showStatusMessage(
                 tr("Waveform analysis for \"%1\" (%2) ... failed.").arg(title, deckName), 4000,
                 QColor(), true);
@@ -316,8 +316,7 @@ void PlayerWindow::connectDeck(DeckWidget *deck)
 
 void PlayerWindow::connectSoundboard()
 {
-    connect(m_soundboard, &SoundboardWidget::cueChanged, this,
-        &PlayerWindow::soundboardCueChanged);
+    connect(m_soundboard, &SoundboardWidget::cueChanged, this, &PlayerWindow::soundboardCueChanged);
     connect(m_soundboard, &SoundboardWidget::onAirChanged, this, [this](bool on) {
         if (m_soundboardOnAirGain)
             m_soundboardOnAirGain->setLinearGain(on ? 1.0 : 0.0);
@@ -418,8 +417,8 @@ void PlayerWindow::applyDefaultDockSizes()
     if (w < 200 || h < 200)
         return;
     resizeDocks({ m_deckADock, m_deckBDock }, { w / 2, w / 2 }, Qt::Horizontal);
-    resizeDocks({ m_showListDock, m_soundboardDock }, { w * 70 / 100, w * 30 / 100 },
-        Qt::Horizontal);
+    resizeDocks(
+        { m_showListDock, m_soundboardDock }, { w * 70 / 100, w * 30 / 100 }, Qt::Horizontal);
 
     int c = m_crossfader->sizeHint().height();
     if (c <= 0)
@@ -643,9 +642,9 @@ bool PlayerWindow::confirmUnsavedShow()
     const QString discard = tr("Discard");
     const QString cancel = tr("Cancel");
     QString answer = cancel;
-    Util::multiButtonMessageBox(tr("Unsaved Show Changes"),
-        tr("The current show has unsaved changes. Save them?"), { save, discard, cancel },
-        [&answer](const QString &clicked) { answer = clicked; }, this);
+    Util::multiButtonMessageBox(
+        tr("Unsaved Show Changes"), tr("The current show has unsaved changes. Save them?"),
+        { save, discard, cancel }, [&answer](const QString &clicked) { answer = clicked; }, this);
     if (answer == cancel)
         return false;
     // Writing the show belongs to the show files; here the show is only marked done.
@@ -689,13 +688,13 @@ void PlayerWindow::applyPlayerSettings()
     const int order = p.playbackMode == Shuffle ? Shuffle : Sequential;
     m_showOrder = order;
     m_showListWidget->orderComboBox()->setCurrentIndex(order);
-    m_showEndAction
-        = (p.showEndAction == StopShow || p.showEndAction == StopAndDisconnect) ? p.showEndAction
-                                                                                 : RepeatShow;
+    m_showEndAction = (p.showEndAction == StopShow || p.showEndAction == StopAndDisconnect)
+        ? p.showEndAction
+        : RepeatShow;
     m_showListWidget->setShowEndIndexQuietly(m_showEndAction);
-    m_crossfadeMode
-        = (p.crossfadeMode >= ShowOnly && p.crossfadeMode <= ShowAndManual) ? p.crossfadeMode
-                                                                             : CrossfadeOff;
+    m_crossfadeMode = (p.crossfadeMode >= ShowOnly && p.crossfadeMode <= ShowAndManual)
+        ? p.crossfadeMode
+        : CrossfadeOff;
     Util::setCurrentIndexQuietly(m_crossfader->autoCrossfadeComboBox(), m_crossfadeMode);
     Util::setValueQuietly(m_crossfader->crossfadeDurationSpinBox(), p.crossfadeDuration);
     m_sortColumn = p.sortColumn;
@@ -845,8 +844,8 @@ QIcon PlayerWindow::trackPlaceholderIcon()
 void PlayerWindow::collectAudioFiles(const QString &folder, QStringList &paths)
 {
     QStringList found;
-    QDirIterator it(folder, QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden,
-        QDirIterator::Subdirectories);
+    QDirIterator it(
+        folder, QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         const QFileInfo info = it.fileInfo();
@@ -856,9 +855,8 @@ void PlayerWindow::collectAudioFiles(const QString &folder, QStringList &paths)
             found.append(info.absoluteFilePath());
     }
     paths.append(found);
-    std::sort(paths.begin(), paths.end(), [](const QString &a, const QString &b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
-    });
+    std::sort(paths.begin(), paths.end(),
+        [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
 }
 
 void PlayerWindow::registerFolderWhenReferencing(const QString &folder)
@@ -979,23 +977,38 @@ void PlayerWindow::sortLibraryRows(int column, int order)
 
     auto text = [column](const LibraryRow &row) -> QString {
         switch (column) {
-        case 3: return row.title;
-        case 4: return row.artist;
-        case 5: return row.album;
-        case 7: return row.filePath;
-        case 8: return row.tags.join(QStringLiteral(", "));
-        case 10: return row.comment;
-        default: return QString();
+        case 3:
+            return row.title;
+        case 4:
+            return row.artist;
+        case 5:
+            return row.album;
+        case 7:
+            return row.filePath;
+        case 8:
+            return row.tags.join(QStringLiteral(", "));
+        case 10:
+            return row.comment;
+        default:
+            return QString();
         }
     };
     auto less = [column, text](const LibraryRow &a, const LibraryRow &b) {
         switch (column) {
-        case 6: return a.duration < b.duration;
-        case 9: return (a.hasLoudness ? a.lufsIntegrated : -1e9)
+        case 6:
+            return a.duration < b.duration;
+        case 9:
+            return (a.hasLoudness ? a.lufsIntegrated : -1e9)
                 < (b.hasLoudness ? b.lufsIntegrated : -1e9);
-        case 3: case 4: case 5: case 7: case 8: case 10:
+        case 3:
+        case 4:
+        case 5:
+        case 7:
+        case 8:
+        case 10:
             return text(a).compare(text(b), Qt::CaseInsensitive) < 0;
-        default: return a.rowId < b.rowId;
+        default:
+            return a.rowId < b.rowId;
         }
     };
     if (order == 1)
@@ -1185,7 +1198,8 @@ void PlayerWindow::startShowCrossfade()
 {
     if (m_crossfading || !m_showNextDeck->hasTrack() || !m_showCurrentDeck->isPlaying())
         return;
-    const int target = m_showCurrentDeck == m_deckA ? m_crossfader->crossfaderSlider()->maximum() : 0;
+    const int target
+        = m_showCurrentDeck == m_deckA ? m_crossfader->crossfaderSlider()->maximum() : 0;
     m_showNextDeck->play();
     beginTimedCrossfade(target, false, nullptr);
 }
@@ -1218,15 +1232,15 @@ void PlayerWindow::crossfadeTick()
         m_crossfadeTimer->stop();
         return;
     }
-    const double t
-        = double(m_clock->elapsedMs(m_crossfadeStartNs)) / 1000.0 / m_crossfadeDuration;
+    const double t = double(m_clock->elapsedMs(m_crossfadeStartNs)) / 1000.0 / m_crossfadeDuration;
     const double p = std::min(1.0, t);
     FloatSlider *slider = m_crossfader->crossfaderSlider();
     const int max = slider->maximum();
     const double s = max > 0 ? double(m_crossfadeStart) / max : 0.0;
     const double target = max > 0 ? double(m_crossfadeTarget) / max : 0.0;
     applyCrossfaderGains((s + (target - s) * p) * kHalfPi);
-    const int value = m_crossfadeStart + int(std::lround(p * (m_crossfadeTarget - m_crossfadeStart)));
+    const int value
+        = m_crossfadeStart + int(std::lround(p * (m_crossfadeTarget - m_crossfadeStart)));
     if (slider->value() != value)
         Util::setValueQuietly(static_cast<QSlider *>(slider), value);
     if (t >= 1.0)
@@ -1238,8 +1252,8 @@ void PlayerWindow::finishManualCrossfade()
     m_crossfadeTimer->stop();
     m_crossfading = false;
     m_manualCrossfade = false;
-    Util::setValueQuietly(static_cast<QSlider *>(m_crossfader->crossfaderSlider()),
-        m_crossfadeTarget);
+    Util::setValueQuietly(
+        static_cast<QSlider *>(m_crossfader->crossfaderSlider()), m_crossfadeTarget);
     applyGainsFromSlider();
     if (DeckWidget *outgoing = m_deckToStop) {
         m_deckToStop = nullptr;
@@ -1254,8 +1268,8 @@ void PlayerWindow::finishShowCrossfade()
 {
     m_crossfadeTimer->stop();
     m_crossfading = false;
-    Util::setValueQuietly(static_cast<QSlider *>(m_crossfader->crossfaderSlider()),
-        m_crossfadeTarget);
+    Util::setValueQuietly(
+        static_cast<QSlider *>(m_crossfader->crossfaderSlider()), m_crossfadeTarget);
     applyGainsFromSlider();
     refreshShowControls(m_showCurrentDeck->isPlaying());
 }
@@ -1273,8 +1287,7 @@ void PlayerWindow::updateCrossfadeHints()
     for (DeckWidget *deck : { m_deckA, m_deckB }) {
         DeckWidget *other = otherDeck(deck);
         const bool hint = manualMode && !m_crossfading && deck->hasTrack() && other->isPlaying()
-            && deck->isOnAir() && other->isOnAir()
-            && (!m_showRunning || deck == m_showNextDeck);
+            && deck->isOnAir() && other->isOnAir() && (!m_showRunning || deck == m_showNextDeck);
         deck->setCrossfadeSource(hint, other == m_deckA ? tr("Deck A") : tr("Deck B"));
     }
 }
@@ -1371,32 +1384,34 @@ void PlayerWindow::stopBulkLoudnessAnalysis()
     qDebug() << "Player loudness analysis stopped";
 }
 
-void PlayerWindow::onLibraryPathChangedSlot() {}
-void PlayerWindow::onNormalizationSettingsChanged() {}
-void PlayerWindow::onSilenceSkipSettingsChanged() {}
-void PlayerWindow::startBulkLoudnessAnalysis() {}
-void PlayerWindow::updateLoadedTracksCues() {}
-void PlayerWindow::resetAllStartEndCuesToAutomatic() {}
+void PlayerWindow::onLibraryPathChangedSlot()
+{ }
+void PlayerWindow::onNormalizationSettingsChanged()
+{ }
+void PlayerWindow::onSilenceSkipSettingsChanged()
+{ }
+void PlayerWindow::startBulkLoudnessAnalysis()
+{ }
+void PlayerWindow::updateLoadedTracksCues()
+{ }
+void PlayerWindow::resetAllStartEndCuesToAutomatic()
+{ }
 
 // ---- audio chain hand-over ---------------------------------------------------------------
 
 void PlayerWindow::attachDeckNodes(APFileSourceNode *deckASource, APGainNode *deckAGain,
-                                   APFileSourceNode *deckBSource, APGainNode *deckBGain,
-                                   APSignalSinkNode *deckASink, APSignalSinkNode *deckBSink,
-                                   APGainNode *deckACrossfadeGain, APGainNode *deckBCrossfadeGain,
-                                   APGainNode *deckANormalizationGain,
-                                   APGainNode *deckBNormalizationGain)
+    APFileSourceNode *deckBSource, APGainNode *deckBGain, APSignalSinkNode *deckASink,
+    APSignalSinkNode *deckBSink, APGainNode *deckACrossfadeGain, APGainNode *deckBCrossfadeGain,
+    APGainNode *deckANormalizationGain, APGainNode *deckBNormalizationGain)
 {
-    m_deckNodes = {deckASource,       deckAGain,          deckBSource,           deckBGain,
-                   deckASink,         deckBSink,          deckACrossfadeGain,    deckBCrossfadeGain,
-                   deckANormalizationGain, deckBNormalizationGain};
+    m_deckNodes = { deckASource, deckAGain, deckBSource, deckBGain, deckASink, deckBSink,
+        deckACrossfadeGain, deckBCrossfadeGain, deckANormalizationGain, deckBNormalizationGain };
 }
 
 void PlayerWindow::attachSoundboardNodes(APFileSourceNode *source, APGainNode *gain,
-                                         APSignalSinkNode *sink, APGainNode *onAirGain,
-                                         APGainNode *normalizationGain)
+    APSignalSinkNode *sink, APGainNode *onAirGain, APGainNode *normalizationGain)
 {
-    m_soundboardNodes = {source, gain, sink, onAirGain, normalizationGain};
+    m_soundboardNodes = { source, gain, sink, onAirGain, normalizationGain };
 }
 
 void PlayerWindow::setPreviewNodes(APFileSourceNode *source, APGainNode *gain)

@@ -52,7 +52,12 @@ class PlayerWindow : public QMainWindow, public LastError
 public:
     enum ShowOrder : int { Sequential = 0, Shuffle = 1 };
     enum ShowEndAction : int { RepeatShow = 0, StopShow = 1, StopAndDisconnect = 2 };
-    enum AutoCrossfadeMode : int { CrossfadeOff = 0, ShowOnly = 1, ManualOnly = 2, ShowAndManual = 3 };
+    enum AutoCrossfadeMode : int {
+        CrossfadeOff = 0,
+        ShowOnly = 1,
+        ManualOnly = 2,
+        ShowAndManual = 3
+    };
 
     // clock: the time of the crossfade; null for the system clock. It must
     // outlive the window.
@@ -64,7 +69,8 @@ public:
     void storePlayerSettings();
     void storeDockState();
     // timeoutMs 0: until the next message. An invalid colour: the default text colour.
-    void showStatusMessage(const QString &message, int timeoutMs, const QColor &color, bool announce);
+    void showStatusMessage(
+        const QString &message, int timeoutMs, const QColor &color, bool announce);
     void updateShowListTitle();
     void restoreAutosavedShow();
     void sortLibraryRows(int column, int order);
@@ -129,9 +135,8 @@ public:
     };
     void attachDeckNodes(APFileSourceNode *deckASource, APGainNode *deckAGain,
         APFileSourceNode *deckBSource, APGainNode *deckBGain, APSignalSinkNode *deckASink,
-        APSignalSinkNode *deckBSink, APGainNode *deckACrossfadeGain,
-        APGainNode *deckBCrossfadeGain, APGainNode *deckANormalizationGain,
-        APGainNode *deckBNormalizationGain);
+        APSignalSinkNode *deckBSink, APGainNode *deckACrossfadeGain, APGainNode *deckBCrossfadeGain,
+        APGainNode *deckANormalizationGain, APGainNode *deckBNormalizationGain);
     void attachSoundboardNodes(APFileSourceNode *source, APGainNode *gain, APSignalSinkNode *sink,
         APGainNode *onAirGain, APGainNode *normalizationGain);
     void setPreviewNodes(APFileSourceNode *source, APGainNode *gain);

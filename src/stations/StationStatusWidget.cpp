@@ -73,8 +73,23 @@ void StationStatusWidget::updateStatus(
     m_ui->statusLed->setAccessibleName(tr("Station status: %1").arg(statusText));
 }
 
-QPushButton *StationStatusWidget::connectAllButton() const { return m_ui->connectAllButton; }
-QPushButton *StationStatusWidget::disconnectAllButton() const { return m_ui->disconnectAllButton; }
-LEDWidget *StationStatusWidget::statusLed() const { return m_ui->statusLed; }
-QLabel *StationStatusWidget::statusLabel() const { return m_ui->statusLabel; }
-QLabel *StationStatusWidget::listenersLabel() const { return m_ui->listenersLabel; }
+QPushButton *StationStatusWidget::connectAllButton() const
+{
+    return m_ui->connectAllButton;
+}
+QPushButton *StationStatusWidget::disconnectAllButton() const
+{
+    return m_ui->disconnectAllButton;
+}
+LEDWidget *StationStatusWidget::statusLed() const
+{
+    return m_ui->statusLed;
+}
+QLabel *StationStatusWidget::statusLabel() const
+{
+    return m_ui->statusLabel;
+}
+QLabel *StationStatusWidget::listenersLabel() const
+{
+    return m_ui->listenersLabel;
+}

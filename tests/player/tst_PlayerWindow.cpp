@@ -106,10 +106,10 @@ private slots:
         m_settings->init(m_ini);
         m_settings->loadFromFile();
         m_track = m_dir.filePath(QStringLiteral("six.wav"));
-        QVERIFY(SoundFixtures::sox({ QStringLiteral("-n"), QStringLiteral("-r"),
-            QStringLiteral("48000"), QStringLiteral("-c"), QStringLiteral("2"), m_track,
-            QStringLiteral("synth"), QStringLiteral("6"), QStringLiteral("sine"),
-            QStringLiteral("440") }));
+        QVERIFY(SoundFixtures::sox(
+            { QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("48000"),
+                QStringLiteral("-c"), QStringLiteral("2"), m_track, QStringLiteral("synth"),
+                QStringLiteral("6"), QStringLiteral("sine"), QStringLiteral("440") }));
         Announcer::instance()->setAssistiveTechnologyProbe([] { return true; });
     }
 
@@ -141,13 +141,19 @@ private slots:
         for (QAction *a : view->actions())
             entries << (a->isSeparator() ? QStringLiteral("-") : a->text());
         QCOMPARE(entries,
-            QStringList({ "Show Main Control", "Show Mixer", "-", "Lock Layout", "-",
-                "Reset Layout" }));
-        QCOMPARE(action(w, "actionPlayerSettings")->shortcut(), QKeySequence(QStringLiteral("Ctrl+,")));
+            QStringList(
+                { "Show Main Control", "Show Mixer", "-", "Lock Layout", "-", "Reset Layout" }));
+        QCOMPARE(
+            action(w, "actionPlayerSettings")->shortcut(), QKeySequence(QStringLiteral("Ctrl+,")));
         QVERIFY(action(w, "actionShowStationStatus")->isChecked());
         QVERIFY(!action(w, "actionShowMixer")->isChecked());
 
-        struct Expect { const char *name; const char *title; const char *accessible; };
+        struct Expect
+        {
+            const char *name;
+            const char *title;
+            const char *accessible;
+        };
         const Expect expected[] = { { "deckADock", "", "Deck A" }, { "deckBDock", "", "Deck B" },
             { "crossfaderDock", "", "Crossfader" }, { "audioLibraryDock", "Audio Library", "" },
             { "showListDock", "Show List", "" }, { "soundboardDock", "Sound Board", "" },
@@ -158,7 +164,8 @@ private slots:
             QVERIFY2(d, e.name);
             QCOMPARE(d->windowTitle(), QString::fromLatin1(e.title));
             QCOMPARE(d->accessibleName(), QString::fromLatin1(e.accessible));
-            QCOMPARE(d->features(), QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+            QCOMPARE(
+                d->features(), QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
         }
         QVERIFY(!w.mixerDock()->widget());
         QCOMPARE(w.deckA()->deckIndex(), 0);
@@ -175,8 +182,8 @@ private slots:
         QCOMPARE(w.dockWidgetArea(dock(w, "stationStatusDock")), Qt::TopDockWidgetArea);
         QCOMPARE(w.dockWidgetArea(dock(w, "deckADock")), Qt::TopDockWidgetArea);
         QCOMPARE(w.dockWidgetArea(dock(w, "deckBDock")), Qt::TopDockWidgetArea);
-        for (const char *name : { "crossfaderDock", "mixerDock", "showListDock", "audioLibraryDock",
-                 "soundboardDock" })
+        for (const char *name :
+            { "crossfaderDock", "mixerDock", "showListDock", "audioLibraryDock", "soundboardDock" })
             QCOMPARE(w.dockWidgetArea(dock(w, name)), Qt::BottomDockWidgetArea);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -184,7 +191,8 @@ private slots:
         QVERIFY(w.mixerDock()->isHidden());
         const auto top = [&](const char *name) { return dock(w, name)->geometry().top(); };
         const auto left = [&](const char *name) { return dock(w, name)->geometry().left(); };
-        // Top to bottom: station strip; A beside B; crossfader; Show List beside sound board; library.
+        // Top to bottom: station strip; A beside B; crossfader; Show List beside sound board;
+        // library.
         QVERIFY(top("stationStatusDock") < top("deckADock"));
         QCOMPARE(top("deckADock"), top("deckBDock"));
         QVERIFY(left("deckADock") < left("deckBDock"));
@@ -195,8 +203,8 @@ private slots:
         QVERIFY(top("showListDock") < top("audioLibraryDock"));
 
         const QRect area = w.screen()->availableGeometry();
-        const int width = std::min(std::max(std::min(area.width() * 90 / 100, 1400),
-                                       w.minimumSizeHint().width()),
+        const int width = std::min(
+            std::max(std::min(area.width() * 90 / 100, 1400), w.minimumSizeHint().width()),
             area.width());
         // The minimum size from the docks wins over a small screen.
         QTRY_COMPARE(w.width(), std::max(width, w.minimumWidth()));
@@ -232,16 +240,19 @@ private slots:
         action(w, "actionLockLayout")->trigger();
         for (QDockWidget *d : w.docks())
             QCOMPARE(d->features(), QDockWidget::NoDockWidgetFeatures);
-        QVERIFY(w.styleSheet().contains(QStringLiteral("width: 0px;  height: 0px;  padding: 2px;")));
+        QVERIFY(
+            w.styleSheet().contains(QStringLiteral("width: 0px;  height: 0px;  padding: 2px;")));
         action(w, "actionResetLayout")->trigger();
         QVERIFY(action(w, "actionLockLayout")->isChecked());
         for (QDockWidget *d : w.docks())
             QCOMPARE(d->features(), QDockWidget::NoDockWidgetFeatures);
         action(w, "actionLockLayout")->trigger();
         for (QDockWidget *d : w.docks())
-            QCOMPARE(d->features(), QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+            QCOMPARE(
+                d->features(), QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
         QCOMPARE(w.styleSheet(),
-            QStringLiteral("QMainWindow::separator {  width: 4px;  height: 4px;  background: transparent;}"));
+            QStringLiteral(
+                "QMainWindow::separator {  width: 4px;  height: 4px;  background: transparent;}"));
         // The stored lock is read at construction.
         m_settings->playerSettings.layoutLocked = true;
         PlayerWindow locked;
@@ -447,7 +458,10 @@ private slots:
         // 70 entries: the last six are beyond the board and must be dropped.
         p.soundboardPads.clear();
         for (int i = 0; i < 70; ++i)
-            p.soundboardPads << (i == 0 ? uids.at(0) : i == 17 ? uids.at(1) : i == 65 ? uids.at(2) : 0);
+            p.soundboardPads << (i == 0 ? uids.at(0)
+                    : i == 17           ? uids.at(1)
+                    : i == 65           ? uids.at(2)
+                                        : 0);
         QCOMPARE(m_settings->saveToFile(), SettingsManager::SettingsOk);
         const QMap<QString, QVariant> before = playerKeys(m_ini);
 
@@ -499,8 +513,10 @@ private slots:
         LibraryTestRig rig;
         QVERIFY(rig.lib->open());
         for (const char *t : { "Beta", "alpha", "Gamma" })
-            QVERIFY(rig.lib->addUrlTrack(
-                QStringLiteral("http://127.0.0.1:9/") + QLatin1String(t), QLatin1String(t), {}).added);
+            QVERIFY(rig.lib
+                        ->addUrlTrack(QStringLiteral("http://127.0.0.1:9/") + QLatin1String(t),
+                            QLatin1String(t), {})
+                        .added);
         PlayerWindow w;
         w.applyPlayerSettings();
         w.show();
@@ -533,7 +549,8 @@ private slots:
         click(3);
         QCOMPARE(titles(), QStringLiteral("Beta,alpha,Gamma"));
         QCOMPARE(w.sortColumn(), -1);
-        QVERIFY(header->sortIndicatorSection() < 0 || header->sortIndicatorSection() >= header->count());
+        QVERIFY(header->sortIndicatorSection() < 0
+            || header->sortIndicatorSection() >= header->count());
         w.storePlayerSettings();
         QCOMPARE(m_settings->playerSettings.sortColumn, -1);
         QCOMPARE(m_settings->playerSettings.sortOrder, 0);
@@ -544,9 +561,11 @@ private slots:
         LibraryTestRig rig;
         QVERIFY(rig.lib->open());
         for (const char *t : { "Morning news", "Jingle beta", "Evening beta mix", "Weather" })
-            QVERIFY(rig.lib->addUrlTrack(
-                QStringLiteral("http://127.0.0.1:9/") + QString::number(qHash(QLatin1String(t))),
-                QLatin1String(t), {}).added);
+            QVERIFY(rig.lib
+                        ->addUrlTrack(QStringLiteral("http://127.0.0.1:9/")
+                                + QString::number(qHash(QLatin1String(t))),
+                            QLatin1String(t), {})
+                        .added);
         PlayerWindow w;
         w.applyPlayerSettings();
         QTableWidget *table = w.libraryWidget()->libraryTable();
@@ -575,9 +594,9 @@ private slots:
         QTest::newRow("error") << QColor(Qt::red) << 6000 << true
                                << QStringLiteral("QStatusBar { color: #ff0000; }") << 1;
         QTest::newRow("progress") << QColor() << 0 << false << QString() << -1;
-        QTest::newRow("other colour, polite") << QColor(0, 128, 0) << 4000 << true
-                                              << QStringLiteral("QStatusBar { color: #008000; }")
-                                              << 0;
+        QTest::newRow("other colour, polite")
+            << QColor(0, 128, 0) << 4000 << true << QStringLiteral("QStatusBar { color: #008000; }")
+            << 0;
     }
     void statusLineConvention()
     {
@@ -645,10 +664,12 @@ private slots:
             w.show();
             QVERIFY(QTest::qWaitForWindowExposed(&w));
             w.close();
-            QCOMPARE(w.statusBar()->currentMessage(), QStringLiteral("The settings could not be saved."));
+            QCOMPARE(w.statusBar()->currentMessage(),
+                QStringLiteral("The settings could not be saved."));
             QCOMPARE(w.statusBar()->styleSheet(), QStringLiteral("QStatusBar { color: #ff0000; }"));
         }
-        QVERIFY(capture.countContaining(QStringLiteral("The player settings could not be saved")) >= 1);
+        QVERIFY(
+            capture.countContaining(QStringLiteral("The player settings could not be saved")) >= 1);
         QCOMPARE(m_settings->init(m_ini), SettingsManager::SettingsOk);
     }
 
@@ -734,7 +755,7 @@ private slots:
         m_settings->playerSettings.crossfadeDuration = duration;
         const double expected = std::isfinite(duration)
             ? std::clamp(duration, w.crossfader()->crossfadeDurationSpinBox()->minimum(),
-                  w.crossfader()->crossfadeDurationSpinBox()->maximum())
+                w.crossfader()->crossfadeDurationSpinBox()->maximum())
             : w.crossfader()->crossfadeDurationSpinBox()->value();
         w.beginTimedCrossfade(max, true, nullptr);
         QVERIFY(w.isCrossfading());
@@ -838,15 +859,18 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::addColumn<bool>("starts");
         QTest::newRow("at 2.0 s") << 2.0 << false << int(PlayerWindow::ShowOnly) << false;
-        QTest::newRow("early, within the fade") << 1.5 << false << int(PlayerWindow::ShowOnly) << false;
+        QTest::newRow("early, within the fade")
+            << 1.5 << false << int(PlayerWindow::ShowOnly) << false;
         QTest::newRow("just after 2.0 s") << 2.01 << false << int(PlayerWindow::ShowOnly) << true;
-        QTest::newRow("show and manual") << 3.0 << false << int(PlayerWindow::ShowAndManual) << true;
+        QTest::newRow("show and manual")
+            << 3.0 << false << int(PlayerWindow::ShowAndManual) << true;
         QTest::newRow("manual only") << 3.0 << false << int(PlayerWindow::ManualOnly) << false;
         QTest::newRow("nothing remaining") << 6.0 << false << int(PlayerWindow::ShowOnly) << false;
         QTest::newRow("past the end") << 6.5 << false << int(PlayerWindow::ShowOnly) << false;
-        QTest::newRow("pause after track armed") << 3.0 << true << int(PlayerWindow::ShowOnly) << false;
-        QTest::newRow("more than the fade remains") << 0.5 << false << int(PlayerWindow::ShowOnly)
-                                                    << false;
+        QTest::newRow("pause after track armed")
+            << 3.0 << true << int(PlayerWindow::ShowOnly) << false;
+        QTest::newRow("more than the fade remains")
+            << 0.5 << false << int(PlayerWindow::ShowOnly) << false;
     }
     void showCrossfadeTrigger()
     {
@@ -894,7 +918,6 @@ private slots:
         w.crossfader()->crossfadeDurationSpinBox()->setValue(12.5);
         QCOMPARE(m_settings->playerSettings.crossfadeDuration, 12.5);
     }
-
 };
 
 int main(int argc, char **argv)

@@ -102,7 +102,10 @@ private slots:
         SettingsManager::instance()->init(m_dir.filePath(QStringLiteral("ORVIX.ini")));
     }
 
-    void init() { SettingsManager::instance()->playerSettings = SettingsManager::PlayerSettings {}; }
+    void init()
+    {
+        SettingsManager::instance()->playerSettings = SettingsManager::PlayerSettings {};
+    }
 
     void firstStartCoversNinetyPercentCappedAndCentred()
     {
@@ -117,8 +120,8 @@ private slots:
         const int height = std::min(std::max(972, w.minimumSizeHint().height()), 1080);
         QTRY_COMPARE(w.width(), width);
         QTest::qWait(100);
-        const QByteArray info
-            = run(QStringLiteral("xwininfo"), { QStringLiteral("-id"), QString::number(w.winId()) });
+        const QByteArray info = run(
+            QStringLiteral("xwininfo"), { QStringLiteral("-id"), QString::number(w.winId()) });
         QCOMPARE(xwininfoValue(info, "Width"), width);
         QCOMPARE(xwininfoValue(info, "Height"), height);
         QCOMPARE(xwininfoValue(info, "Absolute upper-left X"), (1920 - width) / 2);
@@ -229,7 +232,8 @@ private slots:
         };
         for (const char *name : { "Deck A", "Deck B", "Crossfader", "Settings", "View",
                  "Player settings", "Show Mixer", "Reset Layout" })
-            QVERIFY2(has(QLatin1String(name), QString()), qPrintable(name + QStringLiteral("\n") + all));
+            QVERIFY2(
+                has(QLatin1String(name), QString()), qPrintable(name + QStringLiteral("\n") + all));
         for (const char *name : { "Show Main Control", "Lock Layout" })
             QVERIFY2(has(QLatin1String(name), QStringLiteral("checked")),
                 qPrintable(name + QStringLiteral("\n") + all));

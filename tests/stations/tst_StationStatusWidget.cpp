@@ -24,18 +24,18 @@ private slots:
         QTest::addColumn<QString>("listenersText");
         QTest::addColumn<QColor>("color");
         QTest::addColumn<QString>("statusText");
-        QTest::newRow("nothing configured") << 0 << 0 << -1 << 0
-                                            << "Stations: none active" << "Listeners: N/A"
-                                            << QColor(160, 160, 164) << "Offline";
+        QTest::newRow("nothing configured")
+            << 0 << 0 << -1 << 0 << "Stations: none active"
+            << "Listeners: N/A" << QColor(160, 160, 164) << "Offline";
         QTest::newRow("listeners never shown while none is connected")
-            << 3 << 0 << 25 << 0 << "Stations: 0 / 3" << "Listeners: N/A"
-            << QColor(160, 160, 164) << "Offline";
+            << 3 << 0 << 25 << 0 << "Stations: 0 / 3"
+            << "Listeners: N/A" << QColor(160, 160, 164) << "Offline";
         QTest::newRow("some connected, zero listeners")
-            << 2 << 1 << 0 << 2 << "Stations: 1 / 2" << "Listeners: 0" << QColor(255, 255, 0)
-            << "Some stations connected";
+            << 2 << 1 << 0 << 2 << "Stations: 1 / 2"
+            << "Listeners: 0" << QColor(255, 255, 0) << "Some stations connected";
         QTest::newRow("all connected, no count reported")
-            << 2 << 2 << -1 << 3 << "Stations: 2 / 2" << "Listeners: N/A" << QColor(0, 255, 0)
-            << "All stations connected";
+            << 2 << 2 << -1 << 3 << "Stations: 2 / 2"
+            << "Listeners: N/A" << QColor(0, 255, 0) << "All stations connected";
         QTest::newRow("connecting") << 1 << 0 << -1 << 1 << "Stations: 0 / 1"
                                     << "Listeners: N/A" << QColor(255, 165, 0) << "Connecting...";
         QTest::newRow("unknown status") << 1 << 1 << 7 << 4 << "Stations: 1 / 1"
