@@ -17,6 +17,8 @@ public:
 
     void updateAudioChannelPointers() override;
     ErrorCode connectSrcNode(APBaseNode *srcNode, int srcPortNum, int inPortNum) override;
+    // The gain factor the node moves to; any thread.
+    double linearGain() const { return m_linearGain.load(); }
 
 public slots:
     void inSlot(APBaseNode *srcNode, int srcPortNum) override;

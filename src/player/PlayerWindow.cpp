@@ -1,119 +1,1417 @@
 #include "PlayerWindow.h"
 
+#include "ui_PlayerWindow.h"
+
+#include "audio/APGainNode.h"
 #include "foundation/Util.h"
+#include "library/ConsolidateWorker.h"
+#include "library/CueScanQueue.h"
+#include "library/ImportWorker.h"
+#include "library/LibraryManager.h"
+#include "library/LoudnessAnalysisWorker.h"
+#include "library/MetadataLoaderWorker.h"
+#include "settings/SettingsManager.h"
+#include "stations/StationStatusWidget.h"
+#include "widgets/Announcer.h"
+#include "widgets/AudioLibraryWidget.h"
+#include "widgets/CrossfaderWidget.h"
+#include "widgets/DeckWidget.h"
+#include "widgets/FloatSlider.h"
+#include "widgets/ShowListWidget.h"
+#include "widgets/SoundboardButton.h"
+#include "widgets/SoundboardWidget.h"
+#include "widgets/WidgetClock.h"
+#include "widgets/WidgetTimer.h"
 
-#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
 #include <QDebug>
+#include <QDirIterator>
+#include <QDockWidget>
+#include <QDoubleSpinBox>
+#include <QFileInfo>
+#include <QFont>
+#include <QHeaderView>
+#include <QIcon>
+#include <QItemSelection>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
 #include <QSignalBlocker>
-#include <QVBoxLayout>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QThread>
+#include <QTimer>
 
-PlayerWindow::PlayerWindow(QWidget *parent)
-    : QMainWindow(parent)
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// An action's checked state without its toggle signals.
+void setActionCheckedQuietly(QAction *action, bool checked)
 {
-    setObjectName(QStringLiteral("PlayerWindow"));
-    setWindowTitle(tr("Audio Player"));
-    QMenu *view = menuBar()->addMenu(tr("View"));
-    m_showMixerAction = view->addAction(tr("Show Mixer"));
-    m_showMixerAction->setCheckable(true);
-    connect(m_showMixerAction, &QAction::toggled, this, &PlayerWindow::mixerDockToggled);
-    setCentralWidget(new QWidget(this));
-    new QVBoxLayout(centralWidget());
+    const QSignalBlocker blocker(action);
+    action->setChecked(checked);
 }
 
-PlayerWindow::~PlayerWindow() = default;
+constexpr double kHalfPi = 1.57079632679489661923;
+
+const char *kLockedStyle = "QMainWindow::separator {  width: 0px;  height: 0px;  padding: 2px;  "
+                           "background: transparent;}QDockWidget { margin: 2px; }";
+const char *kUnlockedStyle
+    = "QMainWindow::separator {  width: 4px;  height: 4px;  background: transparent;}";
+
+// Larger of the widget's minimum size hint and its minimum size, per dimension.
+QSize minimumOf(const QWidget *widget)
+{
+    return widget->minimumSizeHint().expandedTo(widget->minimumSize());
+}
+
+} // namespace
+
+PlayerWindow::PlayerWindow(QWidget *parent, WidgetClock *clock)
+    : QMainWindow(parent)
+    , m_ui(new Ui::PlayerWindow)
+    , m_settings(SettingsManager::instance())
+    , m_clock(clock ? clock : WidgetClock::system())
+{
+    m_ui->setupUi(this);
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("PlayerWindow"));
+
+    m_closeShortcut = new QShortcut(QKeySequence::Close, this);
+    m_closeShortcut->setContext(Qt::WindowShortcut);
+    connect(m_closeShortcut, &QShortcut::activated, this, &QWidget::close);
+
+    statusBar()->setSizeGripEnabled(false);
+    // A screen reader reads the status line through the bar's name.
+    connect(statusBar(), &QStatusBar::messageChanged, statusBar(), &QWidget::setAccessibleName);
+    createDocks();
+    setupViewActions();
+    QTimer::singleShot(0, this, &PlayerWindow::updateMinimumSize);
+
+    m_deckA->setDeckIndex(0);
+    m_deckB->setDeckIndex(1);
+    m_showCurrentDeck = m_deckA;
+    m_showNextDeck = m_deckB;
+
+    m_crossfadeTimer = m_clock->createTimer(false, this);
+    // The fade's steps are short; a coarse timer would make them uneven.
+    if (auto *timer = m_crossfadeTimer->findChild<QTimer *>())
+        timer->setTimerType(Qt::PreciseTimer);
+    connect(m_crossfadeTimer, &WidgetTimer::timeout, this, &PlayerWindow::crossfadeTick);
+
+    m_libraryWidget->libraryTable()->viewport()->installEventFilter(this);
+    connect(m_libraryWidget->filterLineEdit(), &QLineEdit::textChanged, this,
+        &PlayerWindow::filterLineEdit_textChanged);
+    connect(m_crossfader->crossfaderSlider(), &QSlider::valueChanged, this,
+        &PlayerWindow::crossfaderSlider_valueChanged);
+    m_crossfader->crossfaderSlider()->installEventFilter(this);
+
+    connectDeck(m_deckA);
+    connectDeck(m_deckB);
+
+    m_cueScanner = new CueScanQueue(this);
+    connect(m_cueScanner, &CueScanQueue::progress, this, [this](int uid, float fraction) {
+        if (padSilenceSkipEnabled())
+            m_soundboard->setAnalysisProgress(uid, fraction);
+    });
+    m_soundboardCueScanning = padSilenceSkipEnabled();
+
+    connectSoundboard();
+    connectLibrary();
+    connectShowList();
+    setupLibrarySorting();
+
+    refreshShowControls(false);
+    updateCrossfadeHints();
+}
+
+PlayerWindow::~PlayerWindow()
+{
+    // Docks report their hiding while the window goes; nothing is left to follow it.
+    disconnect(m_stationStatusDock, nullptr, this, nullptr);
+    m_crossfadeTimer->stop();
+    m_crossfading = false;
+    m_crossfaderGainA = nullptr;
+    m_crossfaderGainB = nullptr;
+
+    stopImportWorker();
+    stopConsolidateWorker();
+    stopMetadataWorkers();
+    stopBulkLoudnessAnalysis();
+    m_cueScanner->cancelAll(true);
+    qDebug() << "Player cue scans stopped";
+    autosaveShow();
+
+    for (DeckWidget *deck : { m_deckA, m_deckB }) {
+        deck->setSignalSinkNode(nullptr);
+        deck->unload();
+        deck->setFileSourceNode(nullptr);
+        deck->setGainNode(nullptr);
+    }
+    QTableWidget *table = m_libraryWidget->libraryTable();
+    table->clearContents();
+    table->setRowCount(0);
+
+    delete m_ui;
+    m_ui = nullptr;
+}
+
+// ---- construction ------------------------------------------------------------
+
+QDockWidget *PlayerWindow::addDock(
+    const QString &objectName, const QString &title, const QString &accessibleName, QWidget *widget)
+{
+    auto *dock = new QDockWidget(title, this);
+    dock->setObjectName(objectName);
+    if (!accessibleName.isEmpty())
+        dock->setAccessibleName(accessibleName);
+    if (widget)
+        dock->setWidget(widget);
+    dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    return dock;
+}
+
+void PlayerWindow::createDocks()
+{
+    m_ui->centralWidget->hide();
+    setDockNestingEnabled(true);
+    setContentsMargins(4, 4, 4, 4);
+    setAnimated(false);
+
+    m_deckA = new DeckWidget(this);
+    m_deckB = new DeckWidget(this);
+    m_crossfader = new CrossfaderWidget(this);
+    m_libraryWidget = new AudioLibraryWidget(this);
+    const QSizePolicy strip(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_deckA->setSizePolicy(strip);
+    m_deckB->setSizePolicy(strip);
+    m_crossfader->setSizePolicy(strip);
+    m_crossfader->setFixedHeight(m_crossfader->sizeHint().height());
+
+    m_deckADock = addDock(QStringLiteral("deckADock"), QString(), tr("Deck A"), m_deckA);
+    m_deckBDock = addDock(QStringLiteral("deckBDock"), QString(), tr("Deck B"), m_deckB);
+    m_crossfaderDock
+        = addDock(QStringLiteral("crossfaderDock"), QString(), tr("Crossfader"), m_crossfader);
+    m_libraryDock = addDock(
+        QStringLiteral("audioLibraryDock"), tr("Audio Library"), QString(), m_libraryWidget);
+    m_showListWidget = new ShowListWidget(this);
+    m_showListDock
+        = addDock(QStringLiteral("showListDock"), tr("Show List"), QString(), m_showListWidget);
+    m_soundboard = new SoundboardWidget(this);
+    m_soundboardDock
+        = addDock(QStringLiteral("soundboardDock"), tr("Sound Board"), QString(), m_soundboard);
+    m_stationStatus = new StationStatusWidget(this);
+    m_stationStatusDock = addDock(
+        QStringLiteral("stationStatusDock"), tr("Main Control"), QString(), m_stationStatus);
+    m_mixerDock = addDock(QStringLiteral("mixerDock"), tr("Mixer"), QString(), nullptr);
+
+    connect(m_stationStatus, &StationStatusWidget::connectAllRequested, this,
+        &PlayerWindow::connectAllRequested);
+    connect(m_stationStatus, &StationStatusWidget::disconnectAllRequested, this,
+        &PlayerWindow::disconnectAllRequested);
+    connect(m_stationStatus, &StationStatusWidget::showMainWindowRequested, this,
+        &PlayerWindow::showMainWindowRequested);
+    connect(m_stationStatus, &StationStatusWidget::showMixerRequested, this,
+        &PlayerWindow::showMixerRequested);
+    connect(m_stationStatus, &StationStatusWidget::showSettingsRequested, this,
+        &PlayerWindow::openPlayerSettingsRequested);
+
+    const auto &p = m_settings->playerSettings;
+    if (p.dockState.isEmpty() || p.windowGeometry.isEmpty())
+        resetLayout();
+}
+
+void PlayerWindow::setupViewActions()
+{
+    connect(m_ui->actionPlayerSettings, &QAction::triggered, this,
+        &PlayerWindow::openPlayerSettingsRequested);
+
+    const bool locked = m_settings->playerSettings.layoutLocked;
+    {
+        const QSignalBlocker blocker(m_ui->actionLockLayout);
+        m_ui->actionLockLayout->setChecked(locked);
+    }
+    setLayoutLocked(locked);
+    connect(m_ui->actionLockLayout, &QAction::toggled, this, &PlayerWindow::setLayoutLocked);
+
+    connect(m_ui->actionResetLayout, &QAction::triggered, this, [this] {
+        if (m_ui->actionLockLayout->isChecked()) {
+            // Docks without features cannot be re-docked; unlock around the reset.
+            m_ui->actionLockLayout->setChecked(false);
+            resetLayout();
+            m_ui->actionLockLayout->setChecked(true);
+        } else {
+            resetLayout();
+        }
+    });
+
+    if (m_stationStatusDock) {
+        setActionCheckedQuietly(m_ui->actionShowStationStatus, !m_stationStatusDock->isHidden());
+        connect(m_ui->actionShowStationStatus, &QAction::toggled, m_stationStatusDock,
+            &QWidget::setVisible);
+        connect(m_stationStatusDock, &QDockWidget::visibilityChanged, this, [this] {
+            if (!m_ui)
+                return; // the window is being destroyed
+            // Hidden behind the window (minimised, closed) is not hidden by the user.
+            setActionCheckedQuietly(
+                m_ui->actionShowStationStatus, !m_stationStatusDock->isHidden());
+        });
+    }
+
+    connect(m_ui->actionShowMixer, &QAction::toggled, this, &PlayerWindow::mixerDockToggled);
+}
+
+void PlayerWindow::connectDeck(DeckWidget *deck)
+{
+    connect(deck, &DeckWidget::onAirChanged, this,
+        [this, deck](bool on) { deckOnAirChanged(deck, on); });
+    connect(deck, &DeckWidget::cueChanged, this,
+        [this, deck](bool on) { emit deckCueChanged(deck == m_deckA ? 0 : 1, on); });
+    connect(deck, &DeckWidget::playStateChanged, this,
+        [this, deck](bool playing) { deckPlayStateChanged(deck, playing); });
+    connect(deck, &DeckWidget::positionUpdate, this,
+        [this, deck](double position, double) { maybeStartShowCrossfade(deck, position); });
+    connect(deck, &DeckWidget::trackMetadataChanged, this,
+        [this, deck](const QString &title, const QString &artist) {
+            deckTitle(deck) = title;
+            deckArtist(deck) = artist;
+            announceDeckOnAir(deck);
+        });
+    connect(deck, &DeckWidget::ejectRequested, this, [this, deck] {
+        (deck == m_deckA ? m_deckALoadedUid : m_deckBLoadedUid) = 0;
+        if (m_showRunning && deck == m_showCurrentDeck)
+            stopShowPlayback();
+    });
+    connect(deck, &DeckWidget::stopRequested, this, [this, deck] {
+        if (m_showRunning && deck == m_showCurrentDeck)
+            stopShowPlayback();
+    });
+    const QString deckName = deck == m_deckA ? tr("Deck A") : tr("Deck B");
+    connect(
+        deck, &DeckWidget::waveformAnalysisStarted, this, [this, deckName](const QString &title) {
+            showStatusMessage(tr("Analyzing waveform for \"%1\" (%2) ...").arg(title, deckName), 0,
+                QColor(), false);
+        });
+    connect(
+        deck, &DeckWidget::waveformAnalysisFinished, this, [this, deckName](const QString &title) {
+            showStatusMessage(
+                tr("Waveform analysis for \"%1\" (%2) ... completed.").arg(title, deckName), 4000,
+                QColor(), false);
+        });
+    connect(
+        deck, &DeckWidget::waveformAnalysisFailed, this, [this, deckName](const QString &title) {
+            showStatusMessage(
+                tr("Waveform analysis for \"%1\" (%2) ... failed.").arg(title, deckName), 4000,
+                QColor(), true);
+        });
+}
+
+void PlayerWindow::connectSoundboard()
+{
+    connect(m_soundboard, &SoundboardWidget::cueChanged, this, &PlayerWindow::soundboardCueChanged);
+    connect(m_soundboard, &SoundboardWidget::onAirChanged, this, [this](bool on) {
+        if (m_soundboardOnAirGain)
+            m_soundboardOnAirGain->setLinearGain(on ? 1.0 : 0.0);
+    });
+}
+
+void PlayerWindow::connectLibrary()
+{
+    m_libraryWidget->libraryTable()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_libraryWidget->selectAllButton(), &QPushButton::clicked, this,
+        &PlayerWindow::selectAllShownLibraryRows);
+    connect(m_libraryWidget->deselectAllButton(), &QPushButton::clicked, this,
+        [this] { m_libraryWidget->libraryTable()->clearSelection(); });
+}
+
+void PlayerWindow::connectShowList()
+{
+    QTableWidget *table = m_showListWidget->showTable();
+    table->viewport()->installEventFilter(this);
+    table->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_showListWidget->orderComboBox(), &QComboBox::currentIndexChanged, this,
+        &PlayerWindow::showOrderChanged);
+    connect(m_showListWidget->showEndComboBox(), &QComboBox::currentIndexChanged, this,
+        &PlayerWindow::showEndActionChanged);
+    connect(m_crossfader->autoCrossfadeComboBox(), &QComboBox::currentIndexChanged, this,
+        [this](int index) {
+            m_crossfadeMode = (index >= ShowOnly && index <= ShowAndManual) ? index : CrossfadeOff;
+            if (m_crossfadeMode == CrossfadeOff && m_crossfading)
+                m_manualCrossfade ? finishManualCrossfade() : finishShowCrossfade();
+            updateCrossfadeHints();
+        });
+    connect(m_crossfader->crossfadeDurationSpinBox(), &QDoubleSpinBox::valueChanged, this,
+        [this](double seconds) { m_settings->playerSettings.crossfadeDuration = seconds; });
+}
+
+void PlayerWindow::setupLibrarySorting()
+{
+    QHeaderView *header = m_libraryWidget->libraryTable()->horizontalHeader();
+    header->setSectionsClickable(true);
+    header->setSortIndicatorShown(true);
+    header->setSortIndicator(-1, Qt::AscendingOrder);
+    connect(header, &QHeaderView::sectionClicked, this, &PlayerWindow::libraryHeaderClicked);
+}
+
+QList<QDockWidget *> PlayerWindow::docks() const
+{
+    return { m_deckADock, m_deckBDock, m_crossfaderDock, m_libraryDock, m_showListDock,
+        m_soundboardDock, m_stationStatusDock, m_mixerDock };
+}
+
+// ---- layout ------------------------------------------------------------------
+
+void PlayerWindow::setLayoutLocked(bool locked)
+{
+    const QDockWidget::DockWidgetFeatures features = locked
+        ? QDockWidget::NoDockWidgetFeatures
+        : (QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    for (QDockWidget *dock : docks())
+        dock->setFeatures(features);
+    setStyleSheet(QString::fromLatin1(locked ? kLockedStyle : kUnlockedStyle));
+}
+
+void PlayerWindow::resetLayout()
+{
+    for (QDockWidget *dock : docks()) {
+        if (dock->isFloating())
+            dock->setFloating(false);
+        removeDockWidget(dock);
+    }
+    addDockWidget(Qt::TopDockWidgetArea, m_stationStatusDock);
+    addDockWidget(Qt::TopDockWidgetArea, m_deckADock);
+    splitDockWidget(m_stationStatusDock, m_deckADock, Qt::Vertical);
+    addDockWidget(Qt::TopDockWidgetArea, m_deckBDock);
+    splitDockWidget(m_deckADock, m_deckBDock, Qt::Horizontal);
+
+    addDockWidget(Qt::BottomDockWidgetArea, m_crossfaderDock);
+    addDockWidget(Qt::BottomDockWidgetArea, m_mixerDock);
+    splitDockWidget(m_crossfaderDock, m_mixerDock, Qt::Vertical);
+    addDockWidget(Qt::BottomDockWidgetArea, m_showListDock);
+    splitDockWidget(m_mixerDock, m_showListDock, Qt::Vertical);
+    addDockWidget(Qt::BottomDockWidgetArea, m_libraryDock);
+    splitDockWidget(m_showListDock, m_libraryDock, Qt::Vertical);
+    addDockWidget(Qt::BottomDockWidgetArea, m_soundboardDock);
+    splitDockWidget(m_showListDock, m_soundboardDock, Qt::Horizontal);
+
+    for (QDockWidget *dock : docks())
+        dock->show();
+    if (!m_mixerDock->widget())
+        m_mixerDock->hide();
+    QTimer::singleShot(0, this, &PlayerWindow::applyDefaultDockSizes);
+    m_layoutReady = true;
+}
+
+void PlayerWindow::applyDefaultDockSizes()
+{
+    const int w = width();
+    const int h = height();
+    if (w < 200 || h < 200)
+        return;
+    resizeDocks({ m_deckADock, m_deckBDock }, { w / 2, w / 2 }, Qt::Horizontal);
+    resizeDocks(
+        { m_showListDock, m_soundboardDock }, { w * 70 / 100, w * 30 / 100 }, Qt::Horizontal);
+
+    int c = m_crossfader->sizeHint().height();
+    if (c <= 0)
+        c = h * 6 / 100;
+    c = std::clamp(c, h / 20, h / 10);
+    int m = 0;
+    if (QWidget *mixer = m_mixerDock->widget()) {
+        m = mixer->sizeHint().height();
+        if (m <= 0)
+            m = h * 15 / 100;
+    }
+    int d = m_deckA->sizeHint().height();
+    if (d <= 0)
+        d = h * 22 / 100;
+    int r = h - (c + m + d);
+    if (r < 101)
+        r = 100;
+    const int s = r * 45 / 100;
+    const int l = r - s;
+    if (m != 0)
+        resizeDocks({ m_crossfaderDock, m_mixerDock, m_showListDock, m_libraryDock },
+            { c, m, s, l }, Qt::Vertical);
+    else
+        resizeDocks({ m_crossfaderDock, m_showListDock, m_libraryDock }, { c, s, l }, Qt::Vertical);
+}
+
+void PlayerWindow::updateMinimumSize()
+{
+    // Width and height contribution of a dock, or the fallbacks when it has no widget.
+    auto part = [](QDockWidget *dock, int extraW, int extraH, int missingW, int missingH) {
+        QWidget *widget = dock ? dock->widget() : nullptr;
+        if (!widget)
+            return QSize(missingW, missingH);
+        const QSize s = minimumOf(widget);
+        return QSize(s.width() + extraW, s.height() + extraH);
+    };
+    const QSize station = part(m_stationStatusDock, 4, 54, 0, 30);
+    const QSize mixer = part(m_mixerDock, 4, 24, 0, 0);
+    const QSize deckA = part(m_deckADock, 10, 24, 6, 0);
+    const QSize deckB = part(m_deckBDock, 4, 24, 0, 0);
+    const QSize fader = part(m_crossfaderDock, 4, 24, 0, 0);
+    const QSize show = part(m_showListDock, 10, 24, 6, 0);
+    const QSize board = part(m_soundboardDock, 4, 24, 0, 0);
+    const QSize library = part(m_libraryDock, 10, 24, 6, 0);
+
+    const int width = 4
+        + std::max({ station.width(), mixer.width(), deckA.width() + deckB.width(), fader.width(),
+            show.width() + board.width(), library.width() + board.width() });
+    int height = 4 + station.height() + mixer.height() + fader.height()
+        + std::max(deckA.height(), deckB.height()) + std::max(show.height(), board.height())
+        + library.height();
+    if (menuBar()->isVisibleTo(this))
+        height += menuBar()->sizeHint().height();
+    setMinimumSize(width, height);
+}
+
+void PlayerWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_firstShowDone)
+        return;
+    m_firstShowDone = true;
+    QTimer::singleShot(0, this, &PlayerWindow::restoreSavedLayout);
+}
+
+void PlayerWindow::restoreSavedLayout()
+{
+    const auto &p = m_settings->playerSettings;
+    if (p.dockState.isEmpty() || p.windowGeometry.isEmpty()) {
+        fitToScreen();
+        return;
+    }
+    const bool geometryRestored = restoreGeometry(p.windowGeometry);
+    if (geometryRestored && restoreState(p.dockState, 0)) {
+        m_layoutReady = true;
+        ensureMixerDockPlaced();
+        return;
+    }
+    qWarning() << "Stale or corrupted saved dock state detected. Falling back to default layout.";
+    resetLayout();
+    if (!geometryRestored)
+        fitToScreen();
+}
+
+void PlayerWindow::ensureMixerDockPlaced()
+{
+    if (dockWidgetArea(m_mixerDock) != Qt::NoDockWidgetArea || m_mixerDock->isFloating())
+        return;
+    addDockWidget(Qt::BottomDockWidgetArea, m_mixerDock);
+    splitDockWidget(m_crossfaderDock, m_mixerDock, Qt::Vertical);
+    m_mixerDock->setVisible(m_mixerDock->widget() != nullptr);
+}
+
+void PlayerWindow::fitToScreen()
+{
+    QScreen *screen = this->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QSize hint = minimumSizeHint();
+    int w = std::min(area.width() * 90 / 100, 1400);
+    int h = std::min(area.height() * 90 / 100, 1050);
+    w = std::min(std::max(w, hint.width()), area.width());
+    h = std::min(std::max(h, hint.height()), area.height());
+    const int frameExtra = frameGeometry().height() - height();
+    if (frameExtra > 0 && h + frameExtra > area.height())
+        h = area.height() - frameExtra;
+    resize(w, h);
+    const QRect frame = frameGeometry();
+    move(area.left() + (area.width() - frame.width()) / 2,
+        area.top() + (area.height() - frame.height()) / 2);
+    QTimer::singleShot(0, this, &PlayerWindow::applyDefaultDockSizes);
+}
+
+// ---- mixer dock and station panel ---------------------------------------------
+
+void PlayerWindow::dockMixer(QWidget *mixer)
+{
+    if (!mixer || !m_mixerDock)
+        return;
+    if (QWidget *old = m_mixerDock->widget(); old && old != mixer) {
+        m_mixerDock->setWidget(nullptr);
+        old->hide();
+        old->setParent(nullptr);
+    }
+    m_mixerDock->setWidget(mixer);
+    mixer->show();
+    m_mixerDock->show();
+}
+
+QWidget *PlayerWindow::undockMixer()
+{
+    QWidget *mixer = m_mixerDock ? m_mixerDock->widget() : nullptr;
+    if (!mixer)
+        return nullptr;
+    m_mixerDock->setWidget(nullptr);
+    mixer->hide();
+    mixer->setParent(nullptr);
+    m_mixerDock->hide();
+    return mixer;
+}
+
+void PlayerWindow::setShowMixerChecked(bool checked)
+{
+    if (m_ui->actionShowMixer->isChecked() != checked)
+        setActionCheckedQuietly(m_ui->actionShowMixer, checked);
+}
+
+bool PlayerWindow::isShowMixerChecked() const
+{
+    return m_ui->actionShowMixer->isChecked();
+}
+
+void PlayerWindow::showMixerDock()
+{
+    if (!m_mixerDock || !m_mixerDock->widget())
+        return;
+    m_mixerDock->show();
+    m_mixerDock->raise();
+}
+
+void PlayerWindow::updateStationStatus(
+    int enabledStations, int connectedStations, int listeners, int status)
+{
+    m_stationStatus->updateStatus(enabledStations, connectedStations, listeners, status);
+}
+
+void PlayerWindow::setStationButtonsEnabled(bool connectAll, bool disconnectAll)
+{
+    Util::setEnabledMovingFocus(m_stationStatus->connectAllButton(), connectAll,
+        m_stationStatus->disconnectAllButton(), disconnectAll);
+}
+
+void PlayerWindow::setDisconnectAllEnabled(bool enabled)
+{
+    setStationButtonsEnabled(m_stationStatus->connectAllButton()->isEnabled(), enabled);
+}
+
+QPushButton *PlayerWindow::showPlayStopButton() const
+{
+    return m_showListWidget ? m_showListWidget->playStopButton() : nullptr;
+}
+
+FloatSlider *PlayerWindow::crossfaderSlider() const
+{
+    return m_crossfader ? m_crossfader->crossfaderSlider() : nullptr;
+}
+
+void PlayerWindow::setCrossfaderGainNodes(APGainNode *deckA, APGainNode *deckB)
+{
+    m_crossfaderGainA = deckA;
+    m_crossfaderGainB = deckB;
+    applyGainsFromSlider();
+}
+
+void PlayerWindow::setSoundboardOnAirGainNode(APGainNode *node)
+{
+    m_soundboardOnAirGain = node;
+    if (node)
+        node->setLinearGain(m_soundboard->isOnAir() ? 1.0 : 0.0);
+}
+
+// ---- keyboard and closing -------------------------------------------------------
+
+void PlayerWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
 
 bool PlayerWindow::confirmUnsavedShow()
 {
-    if (!m_showModified)
+    if (!m_showDirty)
         return true;
     const QString save = tr("Save");
     const QString discard = tr("Discard");
     const QString cancel = tr("Cancel");
     QString answer = cancel;
-    Util::multiButtonMessageBox(tr("Unsaved Show Changes"),
-                                tr("The current show has unsaved changes. Save them?"),
-                                {save, discard, cancel},
-                                [&answer](const QString &clicked) { answer = clicked; }, nullptr);
+    Util::multiButtonMessageBox(
+        tr("Unsaved Show Changes"), tr("The current show has unsaved changes. Save them?"),
+        { save, discard, cancel }, [&answer](const QString &clicked) { answer = clicked; }, this);
     if (answer == cancel)
         return false;
-    // Saving belongs to the show files; here the show is only marked done.
-    m_showModified = false;
+    // Writing the show belongs to the show files; here the show is only marked done.
+    setShowModified(false);
     return true;
+}
+
+void PlayerWindow::setShowModified(bool modified)
+{
+    m_showDirty = modified;
+    updateShowListTitle();
+}
+
+void PlayerWindow::closeEvent(QCloseEvent *event)
+{
+    if (!confirmUnsavedShow()) {
+        event->ignore();
+        return;
+    }
+    storePlayerSettings();
+    // A failed save keeps the values in memory; the main window's save tries again.
+    saveSettingsFile();
+    event->accept();
+}
+
+bool PlayerWindow::saveSettingsFile()
+{
+    if (m_settings->saveToFile() == SettingsManager::SettingsOk)
+        return true;
+    const QString reason = m_settings->getLastErrorMessage();
+    qWarning().noquote() << "The player settings could not be saved:" << reason;
+    showStatusMessage(tr("The settings could not be saved."), 6000, QColor(Qt::red), true);
+    return false;
+}
+
+// ---- Player settings --------------------------------------------------------------
+
+void PlayerWindow::applyPlayerSettings()
+{
+    auto &p = m_settings->playerSettings;
+    const int order = p.playbackMode == Shuffle ? Shuffle : Sequential;
+    m_showOrder = order;
+    m_showListWidget->orderComboBox()->setCurrentIndex(order);
+    m_showEndAction = (p.showEndAction == StopShow || p.showEndAction == StopAndDisconnect)
+        ? p.showEndAction
+        : RepeatShow;
+    m_showListWidget->setShowEndIndexQuietly(m_showEndAction);
+    m_crossfadeMode = (p.crossfadeMode >= ShowOnly && p.crossfadeMode <= ShowAndManual)
+        ? p.crossfadeMode
+        : CrossfadeOff;
+    Util::setCurrentIndexQuietly(m_crossfader->autoCrossfadeComboBox(), m_crossfadeMode);
+    Util::setValueQuietly(m_crossfader->crossfadeDurationSpinBox(), p.crossfadeDuration);
+    m_sortColumn = p.sortColumn;
+    m_sortOrder = p.sortOrder == 1 ? 1 : 0;
+    m_currentShowPath = p.currentShowPath;
+    m_lastShowListDir = p.lastShowListDir;
+    if (!m_currentShowPath.isEmpty() && !QFileInfo::exists(m_currentShowPath))
+        m_currentShowPath.clear();
+    updateShowListTitle();
+
+    m_libraryRows.clear();
+    m_nextRowId = 1;
+    m_lastLoadedLibraryRow = -1;
+    loadLibraryRows();
+    refreshLibraryTable();
+    restoreAutosavedShow();
+    m_showDirty = p.showDirty;
+    updateShowListTitle();
+
+    QHeaderView *header = m_libraryWidget->libraryTable()->horizontalHeader();
+    if (m_sortColumn >= 0) {
+        sortLibraryRows(m_sortColumn, m_sortOrder);
+        header->setSortIndicator(
+            m_sortColumn, m_sortOrder == 0 ? Qt::AscendingOrder : Qt::DescendingOrder);
+    } else {
+        header->setSortIndicator(-1, Qt::AscendingOrder);
+    }
+    m_soundboard->setShowCoverArt(p.showSoundboardCoverArt);
+    if (!p.showListHeaderState.isEmpty())
+        m_showListWidget->showTable()->horizontalHeader()->restoreState(p.showListHeaderState);
+
+    LibraryManager *library = LibraryManager::instance();
+    m_appliedDbFolder = library->dbFolder();
+
+    m_padsRestored = true;
+    if (!p.soundboardPads.isEmpty()) {
+        const bool open = library->isOpen();
+        m_padsRestored = open;
+        const int count = std::min<int>(p.soundboardPads.size(), SoundboardWidget::kPadCount);
+        for (int i = 0; i < count && open; ++i) {
+            const int uid = p.soundboardPads.at(i);
+            if (uid <= 0)
+                continue;
+            const LibraryTrack track = library->track(uid);
+            if (track.uid <= 0)
+                continue;
+            m_soundboard->assignPad(i / SoundboardWidget::kPadsPerBank,
+                i % SoundboardWidget::kPadsPerBank, uid, library->filePathForTrack(track),
+                track.title.isEmpty() ? track.fileName : track.title, track.duration);
+        }
+    }
+}
+
+void PlayerWindow::storeDockState()
+{
+    auto &p = m_settings->playerSettings;
+    if (m_layoutReady) {
+        p.dockState = saveState(0);
+        p.windowGeometry = saveGeometry();
+    }
+    p.layoutLocked = m_ui->actionLockLayout->isChecked();
 }
 
 void PlayerWindow::storePlayerSettings()
 {
-    // The least player holds no settings of its own beyond the records.
-    qDebug() << "Player settings stored";
+    storeDockState();
+    auto &p = m_settings->playerSettings;
+    p.playbackMode = m_showOrder;
+    p.showEndAction = m_showEndAction;
+    p.crossfadeMode = m_crossfadeMode;
+    p.sortColumn = m_sortColumn;
+    p.sortOrder = m_sortOrder;
+    p.showSoundboardCoverArt = SoundboardButton::showCoverArt();
+
+    const QList<int> pads = m_soundboard->padUids();
+    const bool anyPad = std::any_of(pads.begin(), pads.end(), [](int uid) { return uid > 0; });
+    // Pads left unrestored (library closed at start) must not be wiped by an empty board.
+    if (anyPad || m_padsRestored) {
+        m_padsRestored = true;
+        p.soundboardPads = pads;
+    }
+    p.showListHeaderState = m_showListWidget->showTable()->horizontalHeader()->saveState();
+    p.currentShowPath = m_currentShowPath;
+    p.showDirty = m_showDirty;
+    p.lastShowListDir = m_lastShowListDir;
 }
 
-void PlayerWindow::setShowMixerChecked(bool checked)
+void PlayerWindow::showStatusMessage(
+    const QString &message, int timeoutMs, const QColor &color, bool announce)
 {
-    const QSignalBlocker blocker(m_showMixerAction);
-    m_showMixerAction->setChecked(checked);
+    if (color.isValid())
+        statusBar()->setStyleSheet(QStringLiteral("QStatusBar { color: %1; }").arg(color.name()));
+    else
+        statusBar()->setStyleSheet(QString());
+    statusBar()->showMessage(message, timeoutMs);
+    if (announce)
+        announceForAccessibility(this, message, color == QColor(Qt::red) ? 1 : 0);
 }
 
-bool PlayerWindow::isShowMixerChecked() const
+void PlayerWindow::updateShowListTitle()
 {
-    return m_showMixerAction->isChecked();
+    QString title;
+    if (!m_currentShowPath.isEmpty())
+        title = tr("Show List — %1").arg(QFileInfo(m_currentShowPath).completeBaseName());
+    else if (!m_showName.isEmpty())
+        title = tr("Show List — %1").arg(m_showName);
+    else
+        title = tr("Show List");
+    if (m_showDirty)
+        title += QStringLiteral(" *");
+    m_showListDock->setWindowTitle(title);
 }
 
-void PlayerWindow::dockMixer(QWidget *mixer)
+void PlayerWindow::restoreAutosavedShow()
 {
-    if (!mixer)
+    // Reading a show file into the Show List comes with the show files; until
+    // then an autosaved show is left on disk untouched.
+}
+
+void PlayerWindow::autosaveShow()
+{
+    // Nothing to write before the Show List holds entries of its own.
+}
+
+bool PlayerWindow::padSilenceSkipEnabled() const
+{
+    const auto &p = m_settings->playerSettings;
+    return p.padSkipLeadingSilence || p.padSkipTrailingSilence;
+}
+
+QIcon PlayerWindow::trackPlaceholderIcon()
+{
+    static const QImage image = [] {
+        QImage img(32, 32, QImage::Format_ARGB32_Premultiplied);
+        img.fill(QColor(0x2A, 0x2A, 0x2A));
+        QPainter painter(&img);
+        painter.setPen(QColor(0x50, 0x50, 0x50));
+        QFont font(QStringLiteral("PT Sans"));
+        font.setPixelSize(18);
+        painter.setFont(font);
+        painter.drawText(img.rect(), Qt::AlignCenter, QString(QChar(0x266B)));
+        return img;
+    }();
+    return QIcon(QPixmap::fromImage(image.copy()));
+}
+
+void PlayerWindow::collectAudioFiles(const QString &folder, QStringList &paths)
+{
+    QStringList found;
+    QDirIterator it(
+        folder, QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info = it.fileInfo();
+        if (info.fileName().startsWith(QLatin1Char('.')))
+            continue;
+        if (LibraryManager::isSupportedAudioFile(path))
+            found.append(info.absoluteFilePath());
+    }
+    paths.append(found);
+    std::sort(paths.begin(), paths.end(),
+        [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+}
+
+void PlayerWindow::registerFolderWhenReferencing(const QString &folder)
+{
+    if (m_settings->playerSettings.libraryImportMode == 1)
+        LibraryManager::instance()->registerMusicFolder(folder);
+}
+
+QString PlayerWindow::audioFilesFilter()
+{
+    return tr("Audio Files (*.mp3 *.flac *.wav *.aac *.ogg *.m4a *.opus *.wma *.aiff *.aif *.alac "
+              "*.ape *.wv);;All Files (*)");
+}
+
+QString PlayerWindow::formatDuration(double seconds)
+{
+    const qint64 total = std::llround(std::max(0.0, seconds));
+    const qint64 h = total / 3600;
+    const qint64 m = (total % 3600) / 60;
+    const qint64 s = total % 60;
+    if (h > 0)
+        return QStringLiteral("%1:%2:%3")
+            .arg(h)
+            .arg(m, 2, 10, QLatin1Char('0'))
+            .arg(s, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1:%2").arg(m, 2, 10, QLatin1Char('0')).arg(s, 2, 10, QLatin1Char('0'));
+}
+
+// ---- library list -------------------------------------------------------------------
+
+void PlayerWindow::loadLibraryRows()
+{
+    LibraryManager *library = LibraryManager::instance();
+    if (!library->isOpen())
         return;
-    m_dockedMixer = mixer;
-    centralWidget()->layout()->addWidget(mixer);
-    mixer->show();
-}
-
-QWidget *PlayerWindow::undockMixer()
-{
-    QWidget *mixer = m_dockedMixer;
-    if (mixer) {
-        centralWidget()->layout()->removeWidget(mixer);
-        mixer->hide();
+    for (const LibraryTrack &track : library->allTracks()) {
+        LibraryRow row;
+        row.rowId = m_nextRowId++;
+        row.uid = track.uid;
+        row.extension = track.extension;
+        row.filePath = library->filePathForTrack(track);
+        row.sourceHash = track.sourceHash;
+        row.fileHash = track.fileHash;
+        row.title = track.title.isEmpty() ? track.fileName : track.title;
+        row.artist = track.artist;
+        row.album = track.album;
+        row.duration = track.duration;
+        row.isReferenced = track.isReferenced;
+        row.hasCover = track.hasCover;
+        row.tags = track.tags;
+        row.comment = track.comment;
+        row.cuePoints = track.cuePoints;
+        row.lufsIntegrated = track.lufsIntegrated;
+        row.truePeakDbtp = track.truePeakDbtp;
+        row.hasLoudness = track.hasLoudness;
+        row.fileExists = row.isUrl() || QFileInfo::exists(row.filePath);
+        m_libraryRows.append(row);
     }
-    m_dockedMixer = nullptr;
-    return mixer;
 }
 
-void PlayerWindow::showMixerDock()
+void PlayerWindow::refreshLibraryTable()
 {
-    if (m_dockedMixer) {
-        m_dockedMixer->show();
-        raise();
+    QTableWidget *table = m_libraryWidget->libraryTable();
+    table->setRowCount(int(m_libraryRows.size()));
+    for (int i = 0; i < m_libraryRows.size(); ++i) {
+        const LibraryRow &row = m_libraryRows.at(i);
+        const QStringList texts { QString::number(row.rowId), QString(), QString(), row.title,
+            row.artist, row.album, row.duration > 0 ? formatDuration(row.duration) : QString(),
+            Util::toDisplayPath(row.filePath), row.tags.join(QStringLiteral(", ")),
+            row.hasLoudness ? QString::number(row.lufsIntegrated, 'f', 1) : QString(),
+            row.comment };
+        for (int column = 0; column < texts.size() && column < table->columnCount(); ++column) {
+            auto *item = new QTableWidgetItem(texts.at(column));
+            if (column == 0)
+                item->setData(Qt::UserRole, row.rowId);
+            else if (column == 2) {
+                item->setData(Qt::UserRole, row.uid);
+                item->setData(Qt::UserRole + 1, row.hasCover);
+                item->setData(Qt::UserRole + 2, row.isUrl());
+            } else if (column == 6)
+                item->setData(Qt::UserRole, row.duration);
+            if (!row.fileExists && column != 1)
+                item->setData(Qt::UserRole + 100, true);
+            table->setItem(i, column, item);
+        }
+    }
+    ++m_libraryRevision;
+    applyLibraryFilter();
+}
+
+void PlayerWindow::filterLineEdit_textChanged(const QString &text)
+{
+    m_libraryFilter = text.trimmed();
+    applyLibraryFilter();
+}
+
+void PlayerWindow::applyLibraryFilter()
+{
+    QTableWidget *table = m_libraryWidget->libraryTable();
+    for (int i = 0; i < m_libraryRows.size() && i < table->rowCount(); ++i) {
+        const LibraryRow &row = m_libraryRows.at(i);
+        bool shown = m_libraryFilter.isEmpty();
+        for (const QString &text : { row.title, row.artist, row.album, row.filePath,
+                 row.tags.join(QLatin1Char(' ')), row.comment }) {
+            if (shown)
+                break;
+            shown = text.contains(m_libraryFilter, Qt::CaseInsensitive);
+        }
+        table->setRowHidden(i, !shown);
     }
 }
 
-void PlayerWindow::onLibraryPathChangedSlot() {}
-void PlayerWindow::onNormalizationSettingsChanged() {}
-void PlayerWindow::onSilenceSkipSettingsChanged() {}
-void PlayerWindow::startBulkLoudnessAnalysis() {}
-void PlayerWindow::stopBulkLoudnessAnalysis() {}
-void PlayerWindow::updateLoadedTracksCues() {}
-void PlayerWindow::resetAllStartEndCuesToAutomatic() {}
+void PlayerWindow::sortLibraryRows(int column, int order)
+{
+    QString lastPath;
+    if (m_lastLoadedLibraryRow >= 0 && m_lastLoadedLibraryRow < m_libraryRows.size())
+        lastPath = m_libraryRows.at(m_lastLoadedLibraryRow).filePath;
+
+    auto text = [column](const LibraryRow &row) -> QString {
+        switch (column) {
+        case 3:
+            return row.title;
+        case 4:
+            return row.artist;
+        case 5:
+            return row.album;
+        case 7:
+            return row.filePath;
+        case 8:
+            return row.tags.join(QStringLiteral(", "));
+        case 10:
+            return row.comment;
+        default:
+            return QString();
+        }
+    };
+    auto less = [column, text](const LibraryRow &a, const LibraryRow &b) {
+        switch (column) {
+        case 6:
+            return a.duration < b.duration;
+        case 9:
+            return (a.hasLoudness ? a.lufsIntegrated : -1e9)
+                < (b.hasLoudness ? b.lufsIntegrated : -1e9);
+        case 3:
+        case 4:
+        case 5:
+        case 7:
+        case 8:
+        case 10:
+            return text(a).compare(text(b), Qt::CaseInsensitive) < 0;
+        default:
+            return a.rowId < b.rowId;
+        }
+    };
+    if (order == 1)
+        std::sort(m_libraryRows.begin(), m_libraryRows.end(),
+            [less](const LibraryRow &a, const LibraryRow &b) { return less(b, a); });
+    else
+        std::sort(m_libraryRows.begin(), m_libraryRows.end(), less);
+
+    if (!lastPath.isEmpty()) {
+        for (int i = 0; i < m_libraryRows.size(); ++i) {
+            if (m_libraryRows.at(i).filePath == lastPath) {
+                m_lastLoadedLibraryRow = i;
+                break;
+            }
+        }
+    }
+    refreshLibraryTable();
+}
+
+void PlayerWindow::libraryHeaderClicked(int section)
+{
+    QHeaderView *header = m_libraryWidget->libraryTable()->horizontalHeader();
+    auto showIndicator = [this, header] {
+        header->setSortIndicator(
+            m_sortColumn, m_sortOrder == 0 ? Qt::AscendingOrder : Qt::DescendingOrder);
+    };
+    // The header flips its own indicator on a click; the window's state decides.
+    if (section == 1) {
+        showIndicator();
+        return;
+    }
+    if (section != m_sortColumn) {
+        m_sortColumn = section;
+        m_sortOrder = 0;
+    } else if (m_sortOrder == 0) {
+        m_sortOrder = 1;
+    } else {
+        m_sortColumn = -1;
+        m_sortOrder = 0;
+        header->setSortIndicator(-1, Qt::AscendingOrder);
+        sortLibraryRows(0, 0);
+        return;
+    }
+    sortLibraryRows(m_sortColumn, m_sortOrder);
+    showIndicator();
+}
+
+void PlayerWindow::selectAllShownLibraryRows()
+{
+    QTableWidget *table = m_libraryWidget->libraryTable();
+    table->clearSelection();
+    QItemSelection selection;
+    const int lastColumn = table->columnCount() - 1;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (table->isRowHidden(row))
+            continue;
+        selection.select(table->model()->index(row, 0), table->model()->index(row, lastColumn));
+    }
+    table->selectionModel()->select(selection, QItemSelectionModel::Select);
+}
+
+// ---- Show List controls -----------------------------------------------------------------
+
+void PlayerWindow::showOrderChanged(int index)
+{
+    if (index == Shuffle) {
+        m_showOrder = Shuffle;
+        m_playedRows.clear();
+        m_shuffleHistory.clear();
+        if (m_currentShowRow >= 0) {
+            m_playedRows.insert(m_currentShowRow);
+            m_shuffleHistory.append(m_currentShowRow);
+        }
+    } else {
+        m_showOrder = Sequential;
+    }
+}
+
+void PlayerWindow::showEndActionChanged(int index)
+{
+    m_showEndAction = (index == StopShow || index == StopAndDisconnect) ? index : RepeatShow;
+}
+
+void PlayerWindow::stopShowPlayback()
+{
+    if (m_crossfading) {
+        m_crossfadeTimer->stop();
+        m_crossfading = false;
+        m_manualCrossfade = false;
+        m_deckToStop = nullptr;
+    }
+    m_showRunning = false;
+    m_showPaused = false;
+    m_pauseAfterTrackArmed = false;
+    refreshShowControls(false);
+}
+
+void PlayerWindow::refreshShowControls(bool showDeckPlaying)
+{
+    m_showListWidget->setShowPlaying(m_showRunning);
+    m_showListWidget->setPlayStopHighlighted(m_showRunning && (showDeckPlaying || m_crossfading));
+    m_showListWidget->setPauseAfterTrackState(m_showRunning, m_pauseAfterTrackArmed, m_showPaused);
+    updateCrossfadeHints();
+}
+
+// ---- decks, on air and crossfade ---------------------------------------------------------
+
+DeckWidget *PlayerWindow::otherDeck(DeckWidget *deck) const
+{
+    return deck == m_deckA ? m_deckB : m_deckA;
+}
+
+QString &PlayerWindow::deckTitle(DeckWidget *deck)
+{
+    return deck == m_deckA ? m_deckATitle : m_deckBTitle;
+}
+
+QString &PlayerWindow::deckArtist(DeckWidget *deck)
+{
+    return deck == m_deckA ? m_deckAArtist : m_deckBArtist;
+}
+
+void PlayerWindow::applyCrossfaderGains(double angle)
+{
+    if (m_crossfaderGainA)
+        m_crossfaderGainA->setLinearGain(m_deckA->isOnAir() ? std::cos(angle) : 0.0);
+    if (m_crossfaderGainB)
+        m_crossfaderGainB->setLinearGain(m_deckB->isOnAir() ? std::sin(angle) : 0.0);
+}
+
+void PlayerWindow::applyGainsFromSlider()
+{
+    const QSlider *slider = m_crossfader->crossfaderSlider();
+    const int max = slider->maximum();
+    const double x = max > 0 ? double(slider->value()) / max : 0.0;
+    applyCrossfaderGains(x * kHalfPi);
+}
+
+void PlayerWindow::crossfaderSlider_valueChanged(int)
+{
+    applyGainsFromSlider();
+}
+
+void PlayerWindow::deckOnAirChanged(DeckWidget *deck, bool on)
+{
+    applyGainsFromSlider();
+    updateCrossfadeHints();
+    if (on && deck->isPlaying()) {
+        m_onAirTitle = deckTitle(deck);
+        m_onAirArtist = deckArtist(deck);
+        emit deckTrackStartedOnAir(m_onAirTitle, m_onAirArtist);
+    }
+}
+
+void PlayerWindow::deckPlayStateChanged(DeckWidget *deck, bool playing)
+{
+    refreshShowControls(m_showCurrentDeck->isPlaying());
+    if (playing && deck->isOnAir()) {
+        m_onAirTitle = deckTitle(deck);
+        m_onAirArtist = deckArtist(deck);
+        emit deckTrackStartedOnAir(m_onAirTitle, m_onAirArtist);
+    }
+}
+
+void PlayerWindow::announceDeckOnAir(DeckWidget *deck)
+{
+    if (!deck->isOnAir() || !deck->isPlaying())
+        return;
+    m_onAirTitle = deckTitle(deck);
+    m_onAirArtist = deckArtist(deck);
+    emit deckTrackStartedOnAir(m_onAirTitle, m_onAirArtist);
+}
+
+void PlayerWindow::maybeStartShowCrossfade(DeckWidget *deck, double positionSeconds)
+{
+    if (!m_showRunning || m_crossfading || deck != m_showCurrentDeck || m_pauseAfterTrackArmed)
+        return;
+    if (m_crossfadeMode != ShowOnly && m_crossfadeMode != ShowAndManual)
+        return;
+    const double remaining = deck->endPositionSeconds() - positionSeconds;
+    if (remaining > 0.0 && positionSeconds > 2.0
+        && m_settings->playerSettings.crossfadeDuration >= remaining)
+        startShowCrossfade();
+}
+
+void PlayerWindow::startShowCrossfade()
+{
+    if (m_crossfading || !m_showNextDeck->hasTrack() || !m_showCurrentDeck->isPlaying())
+        return;
+    const int target
+        = m_showCurrentDeck == m_deckA ? m_crossfader->crossfaderSlider()->maximum() : 0;
+    m_showNextDeck->play();
+    beginTimedCrossfade(target, false, nullptr);
+}
+
+void PlayerWindow::beginTimedCrossfade(int target, bool manual, DeckWidget *deckToStop)
+{
+    const QDoubleSpinBox *spin = m_crossfader->crossfadeDurationSpinBox();
+    double duration = m_settings->playerSettings.crossfadeDuration;
+    // The tick divides by it: never zero, negative or not a number.
+    if (!std::isfinite(duration))
+        duration = spin->value();
+    duration = std::clamp(duration, spin->minimum(), spin->maximum());
+    if (!(duration > 0.0))
+        duration = 1.0;
+
+    m_crossfading = true;
+    m_manualCrossfade = manual;
+    m_deckToStop = deckToStop;
+    m_crossfadeStart = m_crossfader->crossfaderSlider()->value();
+    m_crossfadeTarget = target;
+    m_crossfadeDuration = duration;
+    m_crossfadeStartNs = m_clock->nowNs();
+    m_crossfadeTimer->start(std::clamp(int(duration * 1000.0 / 250.0), 10, 50));
+    refreshShowControls(m_showCurrentDeck->isPlaying());
+}
+
+void PlayerWindow::crossfadeTick()
+{
+    if (!m_crossfading) {
+        m_crossfadeTimer->stop();
+        return;
+    }
+    const double t = double(m_clock->elapsedMs(m_crossfadeStartNs)) / 1000.0 / m_crossfadeDuration;
+    const double p = std::min(1.0, t);
+    FloatSlider *slider = m_crossfader->crossfaderSlider();
+    const int max = slider->maximum();
+    const double s = max > 0 ? double(m_crossfadeStart) / max : 0.0;
+    const double target = max > 0 ? double(m_crossfadeTarget) / max : 0.0;
+    applyCrossfaderGains((s + (target - s) * p) * kHalfPi);
+    const int value
+        = m_crossfadeStart + int(std::lround(p * (m_crossfadeTarget - m_crossfadeStart)));
+    if (slider->value() != value)
+        Util::setValueQuietly(static_cast<QSlider *>(slider), value);
+    if (t >= 1.0)
+        m_manualCrossfade ? finishManualCrossfade() : finishShowCrossfade();
+}
+
+void PlayerWindow::finishManualCrossfade()
+{
+    m_crossfadeTimer->stop();
+    m_crossfading = false;
+    m_manualCrossfade = false;
+    Util::setValueQuietly(
+        static_cast<QSlider *>(m_crossfader->crossfaderSlider()), m_crossfadeTarget);
+    applyGainsFromSlider();
+    if (DeckWidget *outgoing = m_deckToStop) {
+        m_deckToStop = nullptr;
+        outgoing->stop();
+        m_showCurrentDeck = otherDeck(outgoing);
+        m_showNextDeck = outgoing;
+    }
+    refreshShowControls(m_showCurrentDeck->isPlaying());
+}
+
+void PlayerWindow::finishShowCrossfade()
+{
+    m_crossfadeTimer->stop();
+    m_crossfading = false;
+    Util::setValueQuietly(
+        static_cast<QSlider *>(m_crossfader->crossfaderSlider()), m_crossfadeTarget);
+    applyGainsFromSlider();
+    refreshShowControls(m_showCurrentDeck->isPlaying());
+}
+
+void PlayerWindow::stopCrossfadeForTakeOver()
+{
+    m_crossfadeTimer->stop();
+    m_crossfading = false;
+    m_deckToStop = nullptr;
+}
+
+void PlayerWindow::updateCrossfadeHints()
+{
+    const bool manualMode = m_crossfadeMode == ManualOnly || m_crossfadeMode == ShowAndManual;
+    for (DeckWidget *deck : { m_deckA, m_deckB }) {
+        DeckWidget *other = otherDeck(deck);
+        const bool hint = manualMode && !m_crossfading && deck->hasTrack() && other->isPlaying()
+            && deck->isOnAir() && other->isOnAir() && (!m_showRunning || deck == m_showNextDeck);
+        deck->setCrossfadeSource(hint, other == m_deckA ? tr("Deck A") : tr("Deck B"));
+    }
+}
+
+bool PlayerWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_crossfader && watched == m_crossfader->crossfaderSlider()) {
+        if (event->type() == QEvent::MouseButtonPress && m_crossfading) {
+            stopCrossfadeForTakeOver();
+            return false;
+        }
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            if (m_crossfading)
+                stopCrossfadeForTakeOver();
+            QSlider *slider = m_crossfader->crossfaderSlider();
+            slider->setValue(slider->maximum() / 2);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// ---- background work ------------------------------------------------------------------
+
+void PlayerWindow::stopImportWorker()
+{
+    if (!m_importWorker)
+        return;
+    disconnect(m_importWorker, nullptr, this, nullptr);
+    m_importWorker->cancel();
+    if (m_importThread) {
+        m_importThread->quit();
+        m_importThread->wait();
+        delete m_importThread;
+        m_importThread = nullptr;
+    }
+    delete m_importWorker;
+    m_importWorker = nullptr;
+    qDebug() << "Player import stopped";
+}
+
+void PlayerWindow::stopConsolidateWorker()
+{
+    if (!m_consolidateWorker)
+        return;
+    disconnect(m_consolidateWorker, nullptr, this, nullptr);
+    m_consolidateWorker->cancel();
+    if (m_consolidateThread) {
+        m_consolidateThread->quit();
+        m_consolidateThread->wait();
+        delete m_consolidateThread;
+        m_consolidateThread = nullptr;
+    }
+    delete m_consolidateWorker;
+    m_consolidateWorker = nullptr;
+    qDebug() << "Player consolidation stopped";
+}
+
+void PlayerWindow::stopMetadataWorkers()
+{
+    if (m_metadataWorkers.isEmpty() && m_metadataThreads.isEmpty())
+        return;
+    for (MetadataLoaderWorker *worker : std::as_const(m_metadataWorkers)) {
+        disconnect(worker, nullptr, this, nullptr);
+        worker->cancel();
+    }
+    for (QThread *thread : std::as_const(m_metadataThreads)) {
+        thread->quit();
+        thread->wait();
+        delete thread;
+    }
+    qDeleteAll(m_metadataWorkers);
+    m_metadataWorkers.clear();
+    m_metadataThreads.clear();
+    qDebug() << "Player metadata scan stopped";
+}
+
+void PlayerWindow::stopBulkLoudnessAnalysis()
+{
+    if (m_loudnessWorkers.isEmpty() && m_loudnessThreads.isEmpty())
+        return;
+    for (LoudnessAnalysisWorker *worker : std::as_const(m_loudnessWorkers)) {
+        disconnect(worker, nullptr, this, nullptr);
+        worker->cancel();
+    }
+    for (QThread *thread : std::as_const(m_loudnessThreads)) {
+        thread->quit();
+        thread->wait();
+        delete thread;
+    }
+    qDeleteAll(m_loudnessWorkers);
+    m_loudnessWorkers.clear();
+    m_loudnessThreads.clear();
+    qDebug() << "Player loudness analysis stopped";
+}
+
+void PlayerWindow::onLibraryPathChangedSlot()
+{ }
+void PlayerWindow::onNormalizationSettingsChanged()
+{ }
+void PlayerWindow::onSilenceSkipSettingsChanged()
+{ }
+void PlayerWindow::startBulkLoudnessAnalysis()
+{ }
+void PlayerWindow::updateLoadedTracksCues()
+{ }
+void PlayerWindow::resetAllStartEndCuesToAutomatic()
+{ }
 
 // ---- audio chain hand-over ---------------------------------------------------------------
 
 void PlayerWindow::attachDeckNodes(APFileSourceNode *deckASource, APGainNode *deckAGain,
-                                   APFileSourceNode *deckBSource, APGainNode *deckBGain,
-                                   APSignalSinkNode *deckASink, APSignalSinkNode *deckBSink,
-                                   APGainNode *deckACrossfadeGain, APGainNode *deckBCrossfadeGain,
-                                   APGainNode *deckANormalizationGain,
-                                   APGainNode *deckBNormalizationGain)
+    APFileSourceNode *deckBSource, APGainNode *deckBGain, APSignalSinkNode *deckASink,
+    APSignalSinkNode *deckBSink, APGainNode *deckACrossfadeGain, APGainNode *deckBCrossfadeGain,
+    APGainNode *deckANormalizationGain, APGainNode *deckBNormalizationGain)
 {
-    m_deckNodes = {deckASource,       deckAGain,          deckBSource,           deckBGain,
-                   deckASink,         deckBSink,          deckACrossfadeGain,    deckBCrossfadeGain,
-                   deckANormalizationGain, deckBNormalizationGain};
+    m_deckNodes = { deckASource, deckAGain, deckBSource, deckBGain, deckASink, deckBSink,
+        deckACrossfadeGain, deckBCrossfadeGain, deckANormalizationGain, deckBNormalizationGain };
 }
 
 void PlayerWindow::attachSoundboardNodes(APFileSourceNode *source, APGainNode *gain,
-                                         APSignalSinkNode *sink, APGainNode *onAirGain,
-                                         APGainNode *normalizationGain)
+    APSignalSinkNode *sink, APGainNode *onAirGain, APGainNode *normalizationGain)
 {
-    m_soundboardNodes = {source, gain, sink, onAirGain, normalizationGain};
+    m_soundboardNodes = { source, gain, sink, onAirGain, normalizationGain };
 }
 
 void PlayerWindow::setPreviewNodes(APFileSourceNode *source, APGainNode *gain)
@@ -124,7 +1422,8 @@ void PlayerWindow::setPreviewNodes(APFileSourceNode *source, APGainNode *gain)
 
 PlayerWindow::DeckStates PlayerWindow::captureDeckStates() const
 {
-    // The least player plays nothing; the snapshot carries what it last restored.
+    // Playback across a rebuild comes with the audio hook-up; until then the
+    // snapshot carries what it last restored.
     return m_lastDeckStates;
 }
 
@@ -132,11 +1431,6 @@ void PlayerWindow::restoreDeckStates(const DeckStates &states)
 {
     m_lastDeckStates = states;
     ++m_deckStatesRestored;
-}
-
-void PlayerWindow::applyPlayerSettings()
-{
-    qDebug() << "Player settings applied";
 }
 
 void PlayerWindow::setMonitorDeviceAvailable(bool available)

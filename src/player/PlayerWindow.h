@@ -1,43 +1,110 @@
 #pragma once
 
+#include "foundation/LastError.h"
+#include "player/LibraryRow.h"
+
+#include <QColor>
 #include <QImage>
+#include <QList>
 #include <QMainWindow>
 #include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QStringList>
 
-class QAction;
 class APFileSourceNode;
 class APGainNode;
 class APSignalSinkNode;
+class AudioLibraryWidget;
+class ConsolidateWorker;
+class CrossfaderWidget;
+class CueScanQueue;
+class DeckWidget;
+class FloatSlider;
+class ImportWorker;
+class LoudnessAnalysisWorker;
+class MetadataLoaderWorker;
+class QDockWidget;
+class QIcon;
+class QPushButton;
+class QShortcut;
+class QThread;
+class SettingsManager;
+class ShowListWidget;
+class SoundboardWidget;
+class StationStatusWidget;
+class WidgetClock;
+class WidgetTimer;
+namespace Ui {
+class PlayerWindow;
+}
 
-// The two-deck audio player window in its least form: the requests and
-// answers the main window relies on, a show that can hold unsaved changes,
-// and the dock that can take the mixer. GUI thread; top-level window without
-// parent, deleted by the main window's destructor.
-class PlayerWindow : public QMainWindow
+// The two-deck audio player: a main window of eight docks (decks A and B, the
+// crossfader, the library, the Show List, the sound board, the Main Control
+// station strip and, when the main window docks it, the mixer), its saved
+// layout, the Player settings, the one status line and the wiring between the
+// widgets. GUI thread; background work reports back through queued signals.
+// Top-level window without parent, deleted by the main window's destructor.
+class PlayerWindow : public QMainWindow, public LastError
 {
     Q_OBJECT
 
 public:
-    explicit PlayerWindow(QWidget *parent = nullptr);
+    enum ShowOrder : int { Sequential = 0, Shuffle = 1 };
+    enum ShowEndAction : int { RepeatShow = 0, StopShow = 1, StopAndDisconnect = 2 };
+    enum AutoCrossfadeMode : int {
+        CrossfadeOff = 0,
+        ShowOnly = 1,
+        ManualOnly = 2,
+        ShowAndManual = 3
+    };
+
+    // clock: the time of the crossfade; null for the system clock. It must
+    // outlive the window.
+    explicit PlayerWindow(QWidget *parent = nullptr, WidgetClock *clock = nullptr);
     ~PlayerWindow() override;
 
-    // False only when the user cancels the "Unsaved Show Changes" question.
-    bool confirmUnsavedShow();
-    void setShowModified(bool modified) { m_showModified = modified; }
-    bool isShowModified() const { return m_showModified; }
-
-    QImage currentOnAirCover() const { return {}; }
-    bool loadedTracksNeedCueUpdate() const { return false; }
+    // Player settings and the status line.
+    void applyPlayerSettings();
     void storePlayerSettings();
-    void setShowMixerChecked(bool checked);
-    bool isShowMixerChecked() const;
+    void storeDockState();
+    // timeoutMs 0: until the next message. An invalid colour: the default text colour.
+    void showStatusMessage(
+        const QString &message, int timeoutMs, const QColor &color, bool announce);
+    void updateShowListTitle();
+    void restoreAutosavedShow();
+    void sortLibraryRows(int column, int order);
+    bool padSilenceSkipEnabled() const;
+    static QIcon trackPlaceholderIcon();
+    static void collectAudioFiles(const QString &folder, QStringList &paths);
+    void registerFolderWhenReferencing(const QString &folder);
+    static QString audioFilesFilter();
+    static QString formatDuration(double seconds);
+
+    // The show's unsaved state; false only when the user cancels the question.
+    bool confirmUnsavedShow();
+    void setShowModified(bool modified);
+    bool isShowModified() const { return m_showDirty; }
+    bool loadedTracksNeedCueUpdate() const { return false; }
+
+    // What the main window drives.
     void dockMixer(QWidget *mixer);
     QWidget *undockMixer();
+    void setShowMixerChecked(bool checked);
+    bool isShowMixerChecked() const;
     void showMixerDock();
+    void updateStationStatus(int enabledStations, int connectedStations, int listeners, int status);
+    void setStationButtonsEnabled(bool connectAll, bool disconnectAll);
+    void setDisconnectAllEnabled(bool enabled);
+    QPushButton *showPlayStopButton() const;
+    FloatSlider *crossfaderSlider() const;
+    // The crossfader's gain nodes of the decks and the sound board's on-air
+    // gain node, handed over when the audio chain is laid out; null detaches.
+    void setCrossfaderGainNodes(APGainNode *deckA, APGainNode *deckB);
+    void setSoundboardOnAirGainNode(APGainNode *node);
 
-    // ---- audio chain hand-over -----------------------------------------------------------
-    // The nodes of the current audio graph; the chain passes nulls before it
-    // deletes them and the new ones after a rebuild.
+    // Audio chain hand-over: the nodes of the current audio graph; the chain
+    // passes nulls before it deletes them and the new ones after a rebuild.
     struct DeckNodes
     {
         APFileSourceNode *deckASource = nullptr;
@@ -67,12 +134,11 @@ public:
         int playerIndex = 0;
     };
     void attachDeckNodes(APFileSourceNode *deckASource, APGainNode *deckAGain,
-                         APFileSourceNode *deckBSource, APGainNode *deckBGain,
-                         APSignalSinkNode *deckASink, APSignalSinkNode *deckBSink,
-                         APGainNode *deckACrossfadeGain, APGainNode *deckBCrossfadeGain,
-                         APGainNode *deckANormalizationGain, APGainNode *deckBNormalizationGain);
+        APFileSourceNode *deckBSource, APGainNode *deckBGain, APSignalSinkNode *deckASink,
+        APSignalSinkNode *deckBSink, APGainNode *deckACrossfadeGain, APGainNode *deckBCrossfadeGain,
+        APGainNode *deckANormalizationGain, APGainNode *deckBNormalizationGain);
     void attachSoundboardNodes(APFileSourceNode *source, APGainNode *gain, APSignalSinkNode *sink,
-                               APGainNode *onAirGain, APGainNode *normalizationGain);
+        APGainNode *onAirGain, APGainNode *normalizationGain);
     void setPreviewNodes(APFileSourceNode *source, APGainNode *gain);
     const DeckNodes &deckNodes() const { return m_deckNodes; }
     const SoundboardNodes &soundboardNodes() const { return m_soundboardNodes; }
@@ -81,19 +147,54 @@ public:
     DeckStates captureDeckStates() const;
     void restoreDeckStates(const DeckStates &states);
     int deckStatesRestored() const { return m_deckStatesRestored; }
-    void applyPlayerSettings();
-    int libraryTrackCount() const { return m_libraryTrackCount; }
+    int libraryTrackCount() const { return int(m_libraryRows.size()); }
     void setMonitorDeviceAvailable(bool available);
     bool isMonitorDeviceAvailable() const { return m_monitorDeviceAvailable; }
 
+    // Layout.
+    void resetLayout();
+    void setLayoutLocked(bool locked);
+    bool isLayoutReady() const { return m_layoutReady; }
+    void fitToScreen();
+    void applyDefaultDockSizes();
+    void updateMinimumSize();
+    void ensureMixerDockPlaced();
+
+    // Crossfade and show controls.
+    void crossfadeTick();
+    void refreshShowControls(bool showDeckPlaying);
+    // The common start of a timed crossfade: from the slider's value to target
+    // over Player/crossfadeDuration (held to the duration spin box's range).
+    void beginTimedCrossfade(int target, bool manual, DeckWidget *deckToStop);
+    bool isCrossfading() const { return m_crossfading; }
+
+    // Widgets, for the main window, remote commands and tests.
+    DeckWidget *deckA() const { return m_deckA; }
+    DeckWidget *deckB() const { return m_deckB; }
+    CrossfaderWidget *crossfader() const { return m_crossfader; }
+    AudioLibraryWidget *libraryWidget() const { return m_libraryWidget; }
+    ShowListWidget *showListWidget() const { return m_showListWidget; }
+    SoundboardWidget *soundboard() const { return m_soundboard; }
+    StationStatusWidget *stationStatusWidget() const { return m_stationStatus; }
+    QDockWidget *mixerDock() const { return m_mixerDock; }
+    QList<QDockWidget *> docks() const;
+    const QList<LibraryRow> &libraryRows() const { return m_libraryRows; }
+    int sortColumn() const { return m_sortColumn; }
+    int sortOrder() const { return m_sortOrder; }
+    int libraryRevision() const { return m_libraryRevision; }
+
 signals:
+    void trackChanged(const QString &title, const QString &artist);
+    void deckTrackStartedOnAir(const QString &title, const QString &artist);
+    void deckCueChanged(int deckIndex, bool on);
+    void soundboardCueChanged(bool on);
+    void previewCueChanged(bool on);
     void openPlayerSettingsRequested();
     void connectAllRequested();
     void disconnectAllRequested();
     void showMainWindowRequested();
     void showMixerRequested();
     void mixerDockToggled(bool checked);
-    void deckTrackStartedOnAir(const QString &title, const QString &artist);
     void bulkLoudnessStarted(int total);
     void bulkLoudnessProgress(int done, int total, int measuredTotal, int libraryTotal);
     void bulkLoudnessFinished(int measuredTotal, int libraryTotal);
@@ -105,13 +206,152 @@ public slots:
     void onSilenceSkipSettingsChanged();
     void startBulkLoudnessAnalysis();
     void stopBulkLoudnessAnalysis();
+    void stopShowPlayback();
     void updateLoadedTracksCues();
     void resetAllStartEndCuesToAutomatic();
+    QImage currentOnAirCover() const { return {}; }
+    void filterLineEdit_textChanged(const QString &text);
+    void crossfaderSlider_valueChanged(int value);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
-    QAction *m_showMixerAction = nullptr;
-    QPointer<QWidget> m_dockedMixer;
-    bool m_showModified = false;
+    friend class TestPlayerWindow;
+
+    void createDocks();
+    QDockWidget *addDock(const QString &objectName, const QString &title,
+        const QString &accessibleName, QWidget *widget);
+    void setupViewActions();
+    void connectDeck(DeckWidget *deck);
+    void connectSoundboard();
+    void connectLibrary();
+    void connectShowList();
+    void setupLibrarySorting();
+    void restoreSavedLayout();
+    void libraryHeaderClicked(int section);
+    void selectAllShownLibraryRows();
+    void showOrderChanged(int index);
+    void showEndActionChanged(int index);
+
+    // Decks and crossfader gains.
+    DeckWidget *otherDeck(DeckWidget *deck) const;
+    QString &deckTitle(DeckWidget *deck);
+    QString &deckArtist(DeckWidget *deck);
+    void applyCrossfaderGains(double angle);
+    void applyGainsFromSlider();
+    void deckOnAirChanged(DeckWidget *deck, bool on);
+    void deckPlayStateChanged(DeckWidget *deck, bool playing);
+    void announceDeckOnAir(DeckWidget *deck);
+    void maybeStartShowCrossfade(DeckWidget *deck, double positionSeconds);
+    void startShowCrossfade();
+    void finishManualCrossfade();
+    void finishShowCrossfade();
+    void stopCrossfadeForTakeOver();
+    void updateCrossfadeHints();
+
+    // Library list (the least the frame needs: load, show, filter, sort).
+    void loadLibraryRows();
+    void refreshLibraryTable();
+    void applyLibraryFilter();
+
+    // Background work the destructor stops.
+    void stopImportWorker();
+    void stopConsolidateWorker();
+    void stopMetadataWorkers();
+    void autosaveShow();
+
+    bool saveSettingsFile();
+
+    Ui::PlayerWindow *m_ui = nullptr;
+    SettingsManager *m_settings = nullptr;
+    WidgetClock *m_clock = nullptr;
+
+    DeckWidget *m_deckA = nullptr;
+    DeckWidget *m_deckB = nullptr;
+    CrossfaderWidget *m_crossfader = nullptr;
+    AudioLibraryWidget *m_libraryWidget = nullptr;
+    ShowListWidget *m_showListWidget = nullptr;
+    SoundboardWidget *m_soundboard = nullptr;
+    StationStatusWidget *m_stationStatus = nullptr;
+    QDockWidget *m_deckADock = nullptr;
+    QDockWidget *m_deckBDock = nullptr;
+    QDockWidget *m_crossfaderDock = nullptr;
+    QDockWidget *m_libraryDock = nullptr;
+    QDockWidget *m_showListDock = nullptr;
+    QDockWidget *m_soundboardDock = nullptr;
+    QDockWidget *m_stationStatusDock = nullptr;
+    QDockWidget *m_mixerDock = nullptr;
+    QShortcut *m_closeShortcut = nullptr;
+    WidgetTimer *m_crossfadeTimer = nullptr;
+    CueScanQueue *m_cueScanner = nullptr;
+
+    QThread *m_importThread = nullptr;
+    ImportWorker *m_importWorker = nullptr;
+    QThread *m_consolidateThread = nullptr;
+    ConsolidateWorker *m_consolidateWorker = nullptr;
+    QList<QThread *> m_metadataThreads;
+    QList<MetadataLoaderWorker *> m_metadataWorkers;
+    QList<QThread *> m_loudnessThreads;
+    QList<LoudnessAnalysisWorker *> m_loudnessWorkers;
+
+    QPointer<APGainNode> m_crossfaderGainA;
+    QPointer<APGainNode> m_crossfaderGainB;
+    QPointer<APGainNode> m_soundboardOnAirGain;
+
+    bool m_firstShowDone = false;
+    bool m_layoutReady = false;
+
+    // Show state.
+    bool m_showRunning = false;
+    DeckWidget *m_showCurrentDeck = nullptr;
+    DeckWidget *m_showNextDeck = nullptr;
+    int m_currentShowRow = -1;
+    int m_nextShowRow = -1;
+    QSet<int> m_playedRows;
+    QList<int> m_shuffleHistory;
+    int m_showOrder = Sequential;
+    int m_showEndAction = RepeatShow;
+    int m_crossfadeMode = CrossfadeOff;
+    bool m_manualNextOverride = false;
+    bool m_pauseAfterTrackArmed = false;
+    bool m_showPaused = false;
+    QString m_currentShowPath;
+    QString m_lastShowListDir;
+    QString m_showName;
+    bool m_showDirty = false;
+
+    // Crossfade state.
+    bool m_crossfading = false;
+    bool m_manualCrossfade = false;
+    DeckWidget *m_deckToStop = nullptr;
+    int m_crossfadeStart = 0;
+    int m_crossfadeTarget = 0;
+    double m_crossfadeDuration = 10.0;
+    qint64 m_crossfadeStartNs = 0;
+
+    // Deck songs.
+    int m_deckALoadedUid = 0;
+    int m_deckBLoadedUid = 0;
+    QString m_deckATitle;
+    QString m_deckAArtist;
+    QString m_deckBTitle;
+    QString m_deckBArtist;
+    QString m_onAirTitle;
+    QString m_onAirArtist;
+    bool m_soundboardCueScanning = false;
+
+    // Library list.
+    QList<LibraryRow> m_libraryRows;
+    int m_nextRowId = 1;
+    int m_libraryRevision = 0;
+    int m_lastLoadedLibraryRow = -1;
+    int m_sortColumn = -1;
+    int m_sortOrder = 0;
+    QString m_libraryFilter;
 
     DeckNodes m_deckNodes;
     SoundboardNodes m_soundboardNodes;
@@ -119,6 +359,9 @@ private:
     APGainNode *m_previewGain = nullptr;
     DeckStates m_lastDeckStates;
     int m_deckStatesRestored = 0;
-    int m_libraryTrackCount = 0;
     bool m_monitorDeviceAvailable = false;
+
+    bool m_padsRestored = true;
+    QString m_appliedDbFolder;
+    bool m_staleLayoutWarned = false;
 };
