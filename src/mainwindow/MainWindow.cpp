@@ -3661,6 +3661,8 @@ void MainWindow::connectActionsAndReactions()
             [this] { openUrl(QUrl(Util::websiteBaseUrl() + QStringLiteral("/videos/"))); });
     connect(m_ui->exportLogfileAction, &QAction::triggered, this, &MainWindow::exportLogFile);
 
+    connect(m_settingsWindow, &SettingsWindow::audioDuckingSettingsChangedSignal, this,
+            &MainWindow::onDuckingSettingsChanged);
     connect(m_settingsWindow, &SettingsWindow::songFileSettingsChangedSignal, this,
             &MainWindow::onSongFileSettingsChanged);
     connect(m_settingsWindow, &SettingsWindow::songAppSettingsChangedSignal, this,
@@ -3781,6 +3783,21 @@ void MainWindow::onSongWindowTitleSettingsChanged()
     }
     updateSongUpdateSettings();
     m_songFromWindowTitle->start();
+}
+
+void MainWindow::onDuckingSettingsChanged()
+{
+    // Only a chain with a ducker has anything to change; the destination
+    // needs a rebuild and is not applied here.
+    APDuckerNode *ducker = m_chain.ducker;
+    if (!ducker)
+        return;
+    const auto &audio = m_settings->audioSettings;
+    ducker->enable(audio.duckingIsEnabled);
+    ducker->setThreshold(float(audio.duckingThreshold));
+    ducker->setDuckAmount(float(audio.duckingAmount));
+    ducker->setAttackEnvTime(float(audio.duckingEnvelopeAttack));
+    ducker->setReleaseEnvTime(float(audio.duckingEnvelopeRelease));
 }
 
 void MainWindow::onSongProtocolSettingsChanged()

@@ -380,6 +380,7 @@ private:
     void onSongNetworkSettingsChanged();
     void onSongWindowTitleSettingsChanged();
     void onSongProtocolSettingsChanged();
+    void onDuckingSettingsChanged();
     void onPlayerSongSettingsChanged();
     void onBulkLoudnessStarted(int total);
     void onBulkLoudnessFinished(int measuredTotal, int libraryTotal);

@@ -133,6 +133,7 @@ private slots:
     void silenceIsAnnouncedOnlyWhileSomethingGoesOut();
     void midiTargetsToggleAndAPendingStopWaits();
     void loudnessAndCueStateReachTheSettingsWindow();
+    void duckingChangeWithoutADuckerIsHarmless();
 
 private:
     MainWindow *makeWindow();
@@ -587,6 +588,16 @@ void TestMainWindowActions::loudnessAndCueStateReachTheSettingsWindow()
     cues->setEnabled(true);
     emit settings->cueDetectionStateRequested();
     QCOMPARE(cues->isEnabled(), window->playerWindow()->loadedTracksNeedCueUpdate());
+}
+
+void TestMainWindowActions::duckingChangeWithoutADuckerIsHarmless()
+{
+    // One input device: the chain has no ducker to change.
+    MainWindow *window = makeWindow();
+    QVERIFY(!window->audioChainNodes().ducker);
+    store()->audioSettings.duckingIsEnabled = true;
+    emit window->settingsWindow()->audioDuckingSettingsChangedSignal();
+    QVERIFY(!window->audioChainNodes().ducker);
 }
 
 ORVIX_TEST_MAIN(TestMainWindowActions)

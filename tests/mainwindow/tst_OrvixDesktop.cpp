@@ -201,17 +201,20 @@ private slots:
         QVERIFY2(ok, qPrintable(main));
         const QString mainId = main.split('\n').first();
 
-        // The player first: the settings window is modal and keeps the keys.
-        const QList<QPair<QString, QString>> keys
-            = { { "ctrl+p", "^Audio Player$" }, { "ctrl+comma", "^ORVIX Settings$" } };
+        // The settings window last: it is modal and keeps the keys.
+        const QList<QPair<QString, QString>> keys = { { "ctrl+p", "^Audio Player$" },
+            { "ctrl+e", "^Audio Effects$" }, { "ctrl+comma", "^ORVIX Settings$" } };
+        QString shown;
         for (const auto &[key, title] : keys) {
             xdotool(xvfb.display(), { "windowfocus", "--sync", mainId });
             xdotool(xvfb.display(), { "key", "--clearmodifiers", key }, &ok);
             QVERIFY(ok);
-            const QString shown = xdotool(
+            shown = xdotool(
                 xvfb.display(), { "search", "--sync", "--onlyvisible", "--name", title }, &ok);
             QVERIFY2(ok && !shown.isEmpty(), qPrintable(key + ": " + m_output.right(1500)));
         }
+        xdotool(xvfb.display(), { "windowfocus", "--sync", shown.split('\n').first() });
+        xdotool(xvfb.display(), { "key", "Escape" }, &ok);
         QVERIFY2(quit(orvix, boundPort(folder)), qPrintable(m_output.right(1500)));
     }
 
