@@ -58,6 +58,7 @@
 #include "streaming/WebManager.h"
 #include "webremote/WebRemoteHub.h"
 #include "ui_MainWindow.h"
+#include "widgets/Announcer.h"
 #include "widgets/ClickableLabel.h"
 #include "sources/APFileSourceNode.h"
 #include "sources/APSrtSourceNode.h"
@@ -71,6 +72,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDesktopServices>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -245,6 +247,7 @@ MainWindow::MainWindow(const CommandLineArgs &args, QWidget *parent)
     setupAudioDevices();
     setupMidi();
     connectToolWindows();
+    connectActionsAndReactions();
     connectStartupSignals();
     setupAudioProcessor();
     setupAudioProcessingChainSlot(m_settings->audioSettings, {});
@@ -3297,8 +3300,8 @@ void MainWindow::onStartStopRecordingTarget()
 {
     if (!m_ui->stopRecordingButton->isEnabled())
         on_startRecordingButton_clicked();
-    else if (m_isRecording == 1)
-        on_stopRecordingButton_clicked();
+    else
+        requestRecordingStop();
 }
 
 void MainWindow::onSignalDetected()
@@ -3319,10 +3322,13 @@ void MainWindow::onSignalDetected()
 void MainWindow::onSilenceDetected()
 {
     qDebug().noquote() << "Silence detected";
+    // Silence matters to a listener only while something goes out.
+    if (m_isRecording == 1 || m_isConnectingOrConnected)
+        announceForAccessibility(this, tr("Silence detected"), Announcer::Assertive);
     if (m_settings->streamSettings.stopStreamingOnSilenceDetection)
         on_goOfflineButton_clicked();
-    if (m_settings->recordSettings.stopRecordingOnSilenceDetection && m_isRecording == 1)
-        on_stopRecordingButton_clicked();
+    if (m_settings->recordSettings.stopRecordingOnSilenceDetection)
+        requestRecordingStop();
     if (m_settings->notificationSettings.sendMailWhenSilenceDetected)
         sendMailNotification(SilenceDetected);
     if (m_settings->notificationSettings.openURLWhenSilenceDetected)
@@ -3624,4 +3630,235 @@ void MainWindow::restoreDevicesMissingAtStart()
             *device.setting = device.configured;
     }
     m_devicesMissingAtStart.clear();
+}
+
+// ---- menu actions, player requests and settings reactions --------------------
+
+QString formatPlayerSong(const QString &format, const QString &title, const QString &artist)
+{
+    QString text = format;
+    text.replace(QLatin1String("%ARTIST%"), artist);
+    text.replace(QLatin1String("%TITLE%"), title);
+    text = text.trimmed();
+    while (text.startsWith(QLatin1String("- ")))
+        text = text.mid(2).trimmed();
+    while (text.endsWith(QLatin1String(" -")))
+        text = text.chopped(2).trimmed();
+    // What is left of "%ARTIST% - %TITLE%" without both: no song at all.
+    if (text == QLatin1String("-"))
+        text.clear();
+    return text;
+}
+
+void MainWindow::connectActionsAndReactions()
+{
+    connect(m_playerWindow, &PlayerWindow::deckTrackStartedOnAir, this,
+            &MainWindow::onDeckTrackStartedOnAir);
+    connect(m_ui->openManualAction, &QAction::triggered, this, [this] {
+        openUrl(QUrl(Util::manualUrl(m_settings->miscSettings.languageCode)));
+    });
+    connect(m_ui->videoTutorialsAction, &QAction::triggered, this,
+            [this] { openUrl(QUrl(Util::websiteBaseUrl() + QStringLiteral("/videos/"))); });
+    connect(m_ui->exportLogfileAction, &QAction::triggered, this, &MainWindow::exportLogFile);
+
+    connect(m_settingsWindow, &SettingsWindow::audioDuckingSettingsChangedSignal, this,
+            &MainWindow::onDuckingSettingsChanged);
+    connect(m_settingsWindow, &SettingsWindow::songFileSettingsChangedSignal, this,
+            &MainWindow::onSongFileSettingsChanged);
+    connect(m_settingsWindow, &SettingsWindow::songAppSettingsChangedSignal, this,
+            &MainWindow::onSongAppSettingsChanged);
+    connect(m_settingsWindow, &SettingsWindow::songURLSettingsChangedSignal, this,
+            &MainWindow::onSongUrlSettingsChanged);
+    connect(m_settingsWindow, &SettingsWindow::songNetworkSettingsChangedSignal, this,
+            &MainWindow::onSongNetworkSettingsChanged);
+    connect(m_settingsWindow, &SettingsWindow::songProtocolSettingsChangedSignal, this,
+            &MainWindow::onSongProtocolSettingsChanged);
+    connect(m_playerWindow, &PlayerWindow::bulkLoudnessStarted, this,
+            &MainWindow::onBulkLoudnessStarted);
+    connect(m_playerWindow, &PlayerWindow::bulkLoudnessFinished, this,
+            &MainWindow::onBulkLoudnessFinished);
+    connect(m_settingsWindow, &SettingsWindow::cueDetectionStateRequested, this,
+            &MainWindow::onCueDetectionStateRequested);
+    connect(m_settingsWindow, &SettingsWindow::songOrvixPlayerSettingsChangedSignal, this,
+            &MainWindow::onPlayerSongSettingsChanged);
+    connect(m_settingsWindow, &SettingsWindow::songWindowTitleSettingsChangedSignal, this,
+            &MainWindow::onSongWindowTitleSettingsChanged);
+    connect(m_settingsWindow, &SettingsWindow::remoteAccessSettingsChangedSignal, this,
+            &MainWindow::onRemoteAccessSettingsChanged);
+}
+
+void MainWindow::openUrl(const QUrl &url)
+{
+    // Whether the desktop found a handler is not reported.
+    if (m_urlOpener)
+        m_urlOpener(url);
+    else
+        QDesktopServices::openUrl(url);
+}
+
+void MainWindow::exportLogFile()
+{
+    const QString name = choosePath(true, tr("Export Logfile"), QStringLiteral("ORVIX.log"),
+                                    tr("Logfiles") + QStringLiteral("(*.log)"));
+    if (name.isEmpty())
+        return;
+    if (!FileLogger::copyLogFile(name))
+        QMessageBox::warning(this, tr("Warning"),
+                             tr("Failed to export log file. Please check folder permissions."));
+}
+
+void MainWindow::onDeckTrackStartedOnAir(const QString &title, const QString &artist)
+{
+    // The RTMP picture follows the deck whatever the song settings say.
+    emit rtmpCoverArtChanged(m_playerWindow->currentOnAirCover());
+    m_onAirTitle = title;
+    m_onAirArtist = artist;
+    const auto &song = m_settings->songUpdateSettings;
+    if (!song.updateFromOrvixPlayer)
+        return;
+    const QString text = formatPlayerSong(song.orvixPlayerOutputFormat, title, artist);
+    if (!text.isEmpty())
+        updateSong(text);
+}
+
+void MainWindow::onPlayerSongSettingsChanged()
+{
+    const auto &song = m_settings->songUpdateSettings;
+    if (!song.updateFromOrvixPlayer || m_onAirTitle.isEmpty())
+        return;
+    const QString text = formatPlayerSong(song.orvixPlayerOutputFormat, m_onAirTitle, m_onAirArtist);
+    if (!text.isEmpty())
+        updateSong(text);
+}
+
+// Starting does not wait for a station: a source switched on runs at once.
+void MainWindow::onSongFileSettingsChanged()
+{
+    if (!m_settings->songUpdateSettings.updateFromTextFile) {
+        m_songFromFile->stop();
+        return;
+    }
+    updateSongUpdateSettings();
+    m_songFromFile->start();
+}
+
+void MainWindow::onSongAppSettingsChanged()
+{
+    if (!m_settings->songUpdateSettings.updateFromApplication) {
+        m_songFromApp->stop();
+        return;
+    }
+    updateSongUpdateSettings();
+    m_songFromApp->start();
+}
+
+void MainWindow::onSongUrlSettingsChanged()
+{
+    if (!m_settings->songUpdateSettings.updateFromURL) {
+        m_songFromURL->stop();
+        return;
+    }
+    updateSongUpdateSettings();
+    m_songFromURL->start();
+}
+
+void MainWindow::onSongNetworkSettingsChanged()
+{
+    if (!m_settings->songUpdateSettings.updateFromNetwork) {
+        m_songFromNetwork->stop();
+        return;
+    }
+    updateSongUpdateSettings();
+    if (m_songFromNetwork->start() != SongFromNetwork::NoError)
+        QMessageBox::critical(this, tr("Error"),
+                              tr("Failed to start song update from network:\n\n%1")
+                                  .arg(m_songFromNetwork->getLastErrorMessage()));
+}
+
+void MainWindow::onSongWindowTitleSettingsChanged()
+{
+    if (!m_settings->songUpdateSettings.updateFromWindowTitle) {
+        m_songFromWindowTitle->stop();
+        return;
+    }
+    updateSongUpdateSettings();
+    m_songFromWindowTitle->start();
+}
+
+void MainWindow::onDuckingSettingsChanged()
+{
+    // Only a chain with a ducker has anything to change; the destination
+    // needs a rebuild and is not applied here.
+    APDuckerNode *ducker = m_chain.ducker;
+    if (!ducker)
+        return;
+    const auto &audio = m_settings->audioSettings;
+    ducker->enable(audio.duckingIsEnabled);
+    ducker->setThreshold(float(audio.duckingThreshold));
+    ducker->setDuckAmount(float(audio.duckingAmount));
+    ducker->setAttackEnvTime(float(audio.duckingEnvelopeAttack));
+    ducker->setReleaseEnvTime(float(audio.duckingEnvelopeRelease));
+}
+
+void MainWindow::onSongProtocolSettingsChanged()
+{
+    applySongProtocolSettings();
+}
+
+void MainWindow::onBulkLoudnessStarted(int total)
+{
+    LibraryManager *library = LibraryManager::instance();
+    const bool open = library->isOpen();
+    m_settingsWindow->setLoudnessAnalysisProgress(0, total, open ? library->measuredTrackCount() : 0,
+                                                  open ? library->trackCount() : 0);
+    m_settingsWindow->setLoudnessAnalysisRunning(true);
+}
+
+void MainWindow::onBulkLoudnessFinished(int measuredTotal, int libraryTotal)
+{
+    m_settingsWindow->setLoudnessAnalysisProgress(libraryTotal, libraryTotal, measuredTotal,
+                                                  libraryTotal);
+    m_settingsWindow->setLoudnessAnalysisRunning(false);
+}
+
+void MainWindow::onCueDetectionStateRequested()
+{
+    m_settingsWindow->setLoadedTracksNeedCueUpdate(m_playerWindow->loadedTracksNeedCueUpdate());
+}
+
+void MainWindow::onRemoteAccessSettingsChanged()
+{
+    // Stopped first: a running server would keep the old port (or refuse
+    // the new one as its own) otherwise.
+    m_commandServer->stop();
+    auto &network = m_settings->networkControlSettings;
+    if (network.allowFrom == QLatin1String("Disabled"))
+        return;
+    m_commandServer->start(network.port, network.allowFrom);
+    const quint16 bound = m_commandServer->boundPort();
+    if (bound == 0 || int(bound) == network.port)
+        return;
+    const int wanted = network.port;
+    network.port = bound;
+    m_settings->saveToFile();
+    m_settingsWindow->refreshRemoteAccessPortSlot();
+    QMessageBox::information(
+        this, tr("Network Command Server"),
+        tr("Network command server bound to port %1 because the port %2 was busy.").arg(bound).arg(wanted));
+}
+
+void MainWindow::requestRecordingStop()
+{
+    if (m_isRecording != 1 || m_recordingStopPending)
+        return;
+    connect(this, &MainWindow::recordingStoppedSignal, this, &MainWindow::finishRecordingStop,
+            Qt::SingleShotConnection);
+    m_recordingStopPending = true;
+    qInfo().noquote() << "Stop recording";
+}
+
+void MainWindow::finishRecordingStop()
+{
+    m_recordingStopPending = false;
+    qInfo().noquote() << "Recording stopped";
 }

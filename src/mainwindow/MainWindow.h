@@ -74,6 +74,11 @@ class StreamerWindow;
 class ServerWindow;
 class EncoderWindow;
 class LicensesWindow;
+class QUrl;
+
+// The player's song template filled with a track's title and artist; a
+// lone "-" left by an empty artist and title counts as empty.
+QString formatPlayerSong(const QString &format, const QString &title, const QString &artist);
 
 namespace Ui {
 class MainWindow;
@@ -260,6 +265,13 @@ public:
     void onThemeSettingsChanged();
     void onLanguageSettingsChanged();
 
+    // ---- menu actions, player requests and settings reactions ------------
+    // Opens web addresses (manual, video page); the desktop's handler unless set.
+    using UrlOpener = std::function<bool(const QUrl &)>;
+    void setUrlOpener(UrlOpener opener) { m_urlOpener = std::move(opener); }
+    void exportLogFile();
+    bool isRecordingStopPending() const { return m_recordingStopPending; }
+
 signals:
     void recordingStoppedSignal();
     void networkCommandResponseSignal(const QString &response);
@@ -357,6 +369,34 @@ private:
     void runRecordingsCleanUp(bool explicitRequest);
     void continuePendingGoLive();
     void restoreDevicesMissingAtStart();
+
+    // ---- menu actions, player requests and settings reactions ------------
+    void connectActionsAndReactions();
+    void openUrl(const QUrl &url);
+    void onDeckTrackStartedOnAir(const QString &title, const QString &artist);
+    void onSongFileSettingsChanged();
+    void onSongAppSettingsChanged();
+    void onSongUrlSettingsChanged();
+    void onSongNetworkSettingsChanged();
+    void onSongWindowTitleSettingsChanged();
+    void onSongProtocolSettingsChanged();
+    void onDuckingSettingsChanged();
+    void onPlayerSongSettingsChanged();
+    void onBulkLoudnessStarted(int total);
+    void onBulkLoudnessFinished(int measuredTotal, int libraryTotal);
+    void onCueDetectionStateRequested();
+    void onRemoteAccessSettingsChanged();
+    // A stop that is not yet confirmed by recordingStoppedSignal; asking
+    // again meanwhile does nothing.
+    void requestRecordingStop();
+    void finishRecordingStop();
+
+    UrlOpener m_urlOpener;
+    // What the player last reported on air: a later change of the song
+    // settings sends it again.
+    QString m_onAirTitle;
+    QString m_onAirArtist;
+    bool m_recordingStopPending = false;
 
     std::unique_ptr<Ui::MainWindow> m_ui;
     SettingsManager *m_settings = nullptr;

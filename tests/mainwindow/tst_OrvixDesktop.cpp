@@ -177,6 +177,47 @@ private slots:
         QVERIFY2(quit(orvix, boundPort(folder)), qPrintable(m_output.right(1500)));
     }
 
+    void menuShortcutsOpenTheirWindowsUnderX11()
+    {
+        if (!XvfbServer::isInstalled() || QStandardPaths::findExecutable("xdotool").isEmpty())
+            QSKIP("Xvfb or xdotool is not installed");
+        XvfbServer xvfb;
+        QVERIFY(xvfb.start(1280, 900));
+        const QString folder = instance([](QSettings &ini) {
+            ini.setValue("MiscSettings/confirmOnCloseMode", 0);
+        });
+        QProcessEnvironment env = environment();
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        env.insert("DISPLAY", QString::fromLatin1(xvfb.display()));
+        QProcess orvix;
+        orvix.setProcessEnvironment(env);
+        orvix.setProcessChannelMode(QProcess::MergedChannels);
+        orvix.start(TestGuard::binDir() + "/orvix", { "-d", folder });
+        QVERIFY(orvix.waitForStarted());
+        QVERIFY2(waitForOutput(orvix, "Start-up finished"), qPrintable(m_output.right(1500)));
+        bool ok = false;
+        const QString main
+            = xdotool(xvfb.display(), { "search", "--sync", "--name", "^ORVIX 1.5.0$" }, &ok);
+        QVERIFY2(ok, qPrintable(main));
+        const QString mainId = main.split('\n').first();
+
+        // The settings window last: it is modal and keeps the keys.
+        const QList<QPair<QString, QString>> keys = { { "ctrl+p", "^Audio Player$" },
+            { "ctrl+e", "^Audio Effects$" }, { "ctrl+comma", "^ORVIX Settings$" } };
+        QString shown;
+        for (const auto &[key, title] : keys) {
+            xdotool(xvfb.display(), { "windowfocus", "--sync", mainId });
+            xdotool(xvfb.display(), { "key", "--clearmodifiers", key }, &ok);
+            QVERIFY(ok);
+            shown = xdotool(
+                xvfb.display(), { "search", "--sync", "--onlyvisible", "--name", title }, &ok);
+            QVERIFY2(ok && !shown.isEmpty(), qPrintable(key + ": " + m_output.right(1500)));
+        }
+        xdotool(xvfb.display(), { "windowfocus", "--sync", shown.split('\n').first() });
+        xdotool(xvfb.display(), { "key", "Escape" }, &ok);
+        QVERIFY2(quit(orvix, boundPort(folder)), qPrintable(m_output.right(1500)));
+    }
+
     void closeOrvixInTheLibraryDialogEndsAtOnceWithZero()
     {
         if (!XvfbServer::isInstalled() || QStandardPaths::findExecutable("xdotool").isEmpty())
