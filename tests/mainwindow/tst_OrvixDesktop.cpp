@@ -202,7 +202,7 @@ private slots:
         const QString mainId = main.split('\n').first();
 
         // The settings window last: it is modal and keeps the keys.
-        const QList<QPair<QString, QString>> keys = { { "ctrl+p", "^Audio Player$" },
+        const QList<QPair<QString, QString>> keys = { { "ctrl+p", "^ORVIX Audio Player$" },
             { "ctrl+e", "^Audio Effects$" }, { "ctrl+comma", "^ORVIX Settings$" } };
         QString shown;
         for (const auto &[key, title] : keys) {
