@@ -7,6 +7,7 @@
 #include "mainwindow/MainWindow.h"
 #include "player/PlayerWindow.h"
 #include "settings/SettingsManager.h"
+#include "settingswindow/SettingsWindow.h"
 #include "stations/StreamerWidget.h"
 #include "streaming/OrvixSourceServer.h"
 #include "ui_MainWindow.h"
@@ -126,6 +127,9 @@ private:
             store()->miscSettings.confirmOnCloseMode = 0;
             m_window->playerWindow()->setShowModified(false);
             m_window->close();
+            // The close queues the closing of every window; it must not
+            // reach the next test's window.
+            QCoreApplication::processEvents();
         }
     }
     bool startRelay(WebSocketRelayPeer &relay)
@@ -338,6 +342,24 @@ private slots:
             QVERIFY(store()->webRemoteSettings.cloudSignupPassword.isEmpty());
             QVERIFY(savedValue("WebRemoteSettings/cloudSignupPassword").toString().isEmpty());
         }
+    }
+
+    void showingTheSettingsWindowRetriesTheRelayAtOnce()
+    {
+        // A relay that is not there: the login waits for its next retry.
+        const quint16 closed = SrtTools::freeUdpPort();
+        MainWindow::setRelayServerUrl(QStringLiteral("ws://127.0.0.1:%1").arg(closed));
+        MainWindow *window = makeWindow([](QSettings &ini) {
+            ini.setValue("WebRemoteSettings/cloudDeviceId", kDeviceId);
+            ini.setValue("WebRemoteSettings/cloudPassword", kToken);
+        });
+        WebRemoteRelayClient *client = window->relayClient();
+        QTRY_COMPARE_WITH_TIMEOUT(client->state(), int(WebRemoteRelayClient::Retrying), 10000);
+        // Another window leaves the wait alone.
+        QVERIFY(window->showWindow(window->playerWindow(), false));
+        QCOMPARE(client->state(), int(WebRemoteRelayClient::Retrying));
+        QVERIFY(window->showWindow(window->settingsWindow(), true));
+        QVERIFY(client->state() != int(WebRemoteRelayClient::Retrying));
     }
 
     void nothingStoredLeavesTheClientReset()
