@@ -48,7 +48,9 @@
 #include "settings/SettingsManager.h"
 #include "settingswindow/SettingsWindow.h"
 #include "stations/SchedulerWindow.h"
+#include "stations/StreamerWidget.h"
 #include "stations/StreamerWindow.h"
+#include "streaming/OrvixSourceServer.h"
 #include "streaming/SongFromApp.h"
 #include "streaming/SongFromFile.h"
 #include "streaming/SongFromNetwork.h"
@@ -57,12 +59,12 @@
 #include "streaming/SongProtocolWriter.h"
 #include "streaming/WebManager.h"
 #include "webremote/WebRemoteHub.h"
+#include "webremote/WebRemoteRelayClient.h"
 #include "ui_MainWindow.h"
 #include "widgets/Announcer.h"
 #include "widgets/ClickableLabel.h"
 #include "sources/APFileSourceNode.h"
 #include "sources/APSrtSourceNode.h"
-#include "streaming/OrvixSourceServer.h"
 #include "vst3/APVst3FxNode.h"
 #include "vst3/Vst3PluginHost.h"
 #include "widgets/CompMeterWidget.h"
@@ -74,6 +76,8 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDebug>
+#include <QDesktopServices>
+#include <QHostInfo>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -125,6 +129,7 @@ void terminateNow(int code)
 
 MidiInputBackend *s_midiBackend = nullptr;
 QString s_updateSiteUrl;
+QString s_relayServerUrl;
 std::function<int()> s_microphoneStatusProbe;
 AudioStreamBackend *s_audioBackend = nullptr;
 
@@ -243,6 +248,8 @@ MainWindow::MainWindow(const CommandLineArgs &args, QWidget *parent)
 
     setupCommandServer();
     setupWebRemoteHub();
+    setupRelayClient();
+    setupLinkServer();
     checkMicrophonePermission();
     setupAudioDevices();
     setupMidi();
@@ -299,6 +306,9 @@ MainWindow::~MainWindow()
     // Without a close event (the event loop ended another way) the threads and
     // device wrappers are still ours to stop and free.
     shutDownThreads();
+    // The relay client talks to the hub: it goes first.
+    delete m_relayClient;
+    m_relayClient = nullptr;
     LibraryManager::instance()->close();
     if (m_rdpSessionFilter) {
         m_rdpSessionFilter->unregisterRDPSessionNotifications(quintptr(winId()));
@@ -430,6 +440,8 @@ bool MainWindow::showWindow(QWidget *window, bool askPassword)
             break;
         }
     }
+    if (window == m_settingsWindow && m_relayClient)
+        m_relayClient->retryNow();
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->raise();
@@ -1179,6 +1191,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     closeAudioChain();
     restoreDevicesMissingAtStart();
     closeWebRemoteSessions();
+    stopLinkServer();
     if (m_playerWindow)
         m_playerWindow->storePlayerSettings();
     m_settings->saveToFile();
@@ -1344,6 +1357,7 @@ void MainWindow::relaunchApplication()
     qInfo().noquote() << "Relaunching" << m_relaunchProgram << arguments.join(QLatin1Char(' '));
     // The new instance needs the command port while this one still closes.
     m_commandServer->stop();
+    stopLinkServer();
     closeWebRemoteSessions();
     m_confirmClose = false;
     close();
@@ -1818,7 +1832,12 @@ void MainWindow::setupSchedulers()
 
 void MainWindow::populateStreamerTable()
 {
-    // The table always shows at least one station.
+    QTableWidget *table = m_ui->streamerTable;
+    // The table deletes its cell widgets (deferred) as their rows go.
+    m_streamerWidgets.clear();
+    table->setRowCount(0);
+    // The table always shows at least one station; the record is written
+    // at the next save.
     auto &stations = m_settings->stationSettingsList;
     if (stations.isEmpty()) {
         SettingsManager::StationSettings first;
@@ -1826,17 +1845,37 @@ void MainWindow::populateStreamerTable()
         first.infoLabelType = 0;
         stations.append(first);
     }
-    QTableWidget *table = m_ui->streamerTable;
     table->setFocusPolicy(Qt::NoFocus);
     table->setRowCount(int(stations.size()));
-    for (int row = 0; row < stations.size(); ++row)
-        table->setItem(row, 0, new QTableWidgetItem(stations.at(row).name));
+    for (int row = 0; row < stations.size(); ++row) {
+        const SettingsManager::StationSettings &record = stations.at(row);
+        auto *station = new StreamerWidget(record.name, row);
+        station->setServerName(record.serverName);
+        station->setEncoderName(record.encoderName);
+        station->setAttribute(Qt::WA_StyledBackground, true);
+        m_streamerWidgets.append(station);
+        table->setCellWidget(row, 0, station);
+        connect(station, &StreamerWidget::connectClicked, this,
+                [this, station] { onStationConnectClicked(station); });
+        connect(station, &StreamerWidget::disconnectClicked, this,
+                [this, station] { onStationDisconnectClicked(station); });
+    }
+    if (m_streamerWidgets.size() == 1) {
+        // A single station has no enable box: it is always on.
+        m_streamerWidgets.first()->setCheckable(false);
+        m_streamerWidgets.first()->setStationEnabled(true);
+    }
     table->resizeColumnsToContents();
     table->resizeRowsToContents();
+    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    table->resize(table->sizeHint());
 }
 
 void MainWindow::closeWebRemoteSessions()
 {
+    // The relay connection goes first, so no new session arrives meanwhile.
+    if (m_relayClient)
+        m_relayClient->reset();
     if (m_webRemoteHub)
         m_webRemoteHub->closeAllSessions(1001, QStringLiteral("ORVIX is closing"));
 }
@@ -3861,4 +3900,240 @@ void MainWindow::finishRecordingStop()
 {
     m_recordingStopPending = false;
     qInfo().noquote() << "Recording stopped";
+}
+
+// ---- link server, relay client and station panels ----------------------------
+
+void MainWindow::setRelayServerUrl(const QString &url)
+{
+    s_relayServerUrl = url;
+}
+
+QString MainWindow::relayServerUrl()
+{
+    return s_relayServerUrl.isEmpty() ? WebRemoteRelayClient::defaultServerUrl() : s_relayServerUrl;
+}
+
+void MainWindow::setupRelayClient()
+{
+    m_relayClient = new WebRemoteRelayClient(m_webRemoteHub, this);
+    m_relayClient->setDeviceInfo(
+        [] {
+            QString name = QHostInfo::localHostName();
+            if (name.endsWith(QLatin1String(".local")))
+                name.chop(6);
+            return name;
+        },
+        QLatin1String(kVersion));
+    connect(m_relayClient, &WebRemoteRelayClient::stateChangedSignal, this, &MainWindow::onWebRemoteStateChanged);
+    connect(m_relayClient, &WebRemoteRelayClient::pairedSignal, this, &MainWindow::onWebRemotePaired);
+    connect(m_relayClient, &WebRemoteRelayClient::signupStartedSignal, this,
+            &MainWindow::onWebRemoteSignupStarted);
+    connect(m_relayClient, &WebRemoteRelayClient::signupFailedSignal, this, &MainWindow::onWebRemoteSignupFailed);
+    connect(m_relayClient, &WebRemoteRelayClient::signupEndedSignal, this, &MainWindow::onWebRemoteSignupEnded);
+    connect(m_relayClient, &WebRemoteRelayClient::pairingFailedSignal, this,
+            &MainWindow::onWebRemotePairingFailed);
+    connect(m_relayClient, &WebRemoteRelayClient::accountSignal, this, &MainWindow::onWebRemoteAccountChanged);
+    connect(m_relayClient, &WebRemoteRelayClient::qrLoginChangedSignal, this, &MainWindow::updateWebRemoteView);
+    refreshWebRemoteStatus();
+    applyWebRemoteCloudSettings();
+}
+
+void MainWindow::applyWebRemoteCloudSettings()
+{
+    auto &remote = m_settings->webRemoteSettings;
+    const QString server = relayServerUrl();
+    const bool paired = !remote.cloudDeviceId.isEmpty() && !remote.cloudPassword.isEmpty();
+    bool pairing = false;
+    if (!remote.cloudPairingCode.isEmpty()) {
+        // Used once, whatever comes of it: out of the file before it is tried.
+        const QString code = remote.cloudPairingCode;
+        remote.cloudPairingCode.clear();
+        m_settings->saveToFile();
+        if (!paired) {
+            pairing = true;
+            qInfo().noquote() << "Web Remote: pairing with" << server << "with the pairing code of the config";
+            m_webRemoteConfigPairing = true;
+            if (!m_relayClient->pair(server, code, takePendingSignupClaim())) {
+                m_webRemoteConfigPairing = false;
+                qWarning().noquote() << "Web Remote:" << m_relayClient->getLastErrorMessage();
+            }
+        }
+    }
+    if (!pairing) {
+        if (paired) {
+            m_relayClient->login(server, remote.cloudDeviceId, remote.cloudPassword);
+        } else if (remote.cloudSignupPassword.isEmpty()) {
+            m_relayClient->reset();
+        } else if (!m_relayClient->checkSignupStatus(server, remote.cloudSignupPassword)) {
+            remote.cloudSignupPassword.clear();
+            m_settings->saveToFile();
+            m_relayClient->reset();
+        }
+    }
+    refreshWebRemoteStatus();
+}
+
+QString MainWindow::takePendingSignupClaim()
+{
+    QString &stored = m_settings->webRemoteSettings.cloudSignupPassword;
+    const QString claim = stored;
+    if (!claim.isEmpty()) {
+        stored.clear();
+        m_settings->saveToFile();
+    }
+    return claim;
+}
+
+void MainWindow::refreshWebRemoteStatus()
+{
+    const bool lufs = m_settings->miscSettings.showShortTermLUFS
+                      || (m_relayClient && m_relayClient->state() != WebRemoteRelayClient::NotPaired);
+    m_ui->mainVUMeter->setLufsEnabled(lufs);
+    updateWebRemoteView();
+}
+
+void MainWindow::updateWebRemoteView()
+{
+    if (!m_settingsWindow || !m_relayClient)
+        return;
+    const auto &remote = m_settings->webRemoteSettings;
+    SettingsWindow::WebRemoteView view;
+    const bool paired = !remote.cloudDeviceId.isEmpty() && !remote.cloudPassword.isEmpty();
+    view.paired = paired ? 1 : 0;
+    const int state = m_relayClient->state();
+    if (paired) {
+        view.statusText = state != WebRemoteRelayClient::NotPaired ? m_relayClient->stateText()
+                                                                    : tr("Not connected.");
+        view.account = remote.cloudAccount;
+        if (state == WebRemoteRelayClient::Connecting || state == WebRemoteRelayClient::Ready)
+            view.connectionState = state;
+        else
+            view.connectionState = m_relayClient->lastLoginError().isEmpty() ? 0 : 3;
+        if (m_relayClient->qrState() < 5)
+            view.qrState = m_relayClient->qrState();
+        view.qrRows = m_relayClient->qrRows();
+        view.qrNumber = m_relayClient->qrNumber();
+        view.qrMessage = m_relayClient->qrMessage();
+        view.qrSucceeded = m_relayClient->qrOk();
+    } else if (m_relayClient->isSigningUp()) {
+        view.statusText = state == WebRemoteRelayClient::WaitingForAccount
+                              ? tr("Waiting for you to create your account in the browser. ORVIX is "
+                                   "then paired by itself.")
+                              : m_relayClient->stateText();
+    } else {
+        view.pairingBusy = m_relayClient->isPairing();
+        view.statusText = view.pairingBusy ? m_relayClient->stateText() : m_webRemoteError;
+    }
+    m_settingsWindow->setWebRemoteViewSlot(view);
+}
+
+void MainWindow::onWebRemoteStateChanged()
+{
+    refreshWebRemoteStatus();
+}
+
+void MainWindow::onWebRemotePaired(const QString &deviceId, const QString &token, const QString &account)
+{
+    auto &remote = m_settings->webRemoteSettings;
+    remote.cloudDeviceId = deviceId;
+    remote.cloudPassword = token;
+    remote.cloudAccount = account;
+    remote.cloudSignupPassword.clear();
+    m_settings->saveToFile();
+    m_webRemoteConfigPairing = false;
+    m_webRemoteError.clear();
+    updateWebRemoteView();
+}
+
+void MainWindow::onWebRemoteSignupStarted(const QString &signupToken, const QString &claim)
+{
+    // The claim survives a restart; the token only opens the page.
+    m_settings->webRemoteSettings.cloudSignupPassword = claim;
+    m_settings->saveToFile();
+    openInBrowser(WebRemoteRelayClient::signupPageUrl(relayServerUrl(), signupToken));
+    updateWebRemoteView();
+}
+
+void MainWindow::onWebRemoteSignupFailed(const QString &problem)
+{
+    qInfo().noquote() << "Web Remote: no sign-up token from the server (" + problem
+                             + "), the page is opened without one";
+    m_webRemoteError = tr("ORVIX could not reach the server (%1). Create your account in the browser and "
+                          "enter the pairing code shown there.")
+                           .arg(problem);
+    openInBrowser(WebRemoteRelayClient::signupPageUrl(relayServerUrl(), QString()));
+    updateWebRemoteView();
+}
+
+void MainWindow::onWebRemoteSignupEnded()
+{
+    m_settings->webRemoteSettings.cloudSignupPassword.clear();
+    m_settings->saveToFile();
+    m_webRemoteError = tr("ORVIX was not paired because no account was created in time. Press the button "
+                          "again or enter a pairing code.");
+    updateWebRemoteView();
+}
+
+void MainWindow::onWebRemotePairingFailed(const QString &error)
+{
+    updateWebRemoteView();
+    if (m_webRemoteConfigPairing) {
+        // Nobody asked at the screen: the log is enough.
+        m_webRemoteConfigPairing = false;
+        qWarning().noquote() << "Web Remote: the pairing code of the config was not accepted:" << error;
+        return;
+    }
+    QPointer<SettingsWindow> parent(m_settingsWindow);
+    QTimer::singleShot(0, this, [parent, error] {
+        UserMessage::warning(parent, tr("ORVIX Remote"), tr("ORVIX could not be paired.\n\n%1").arg(error));
+    });
+}
+
+void MainWindow::onWebRemoteAccountChanged(const QString &account)
+{
+    QString &stored = m_settings->webRemoteSettings.cloudAccount;
+    if (account == stored)
+        return;
+    stored = account;
+    m_settings->saveToFile();
+    updateWebRemoteView();
+}
+
+void MainWindow::openInBrowser(const QString &address)
+{
+    QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
+}
+
+void MainWindow::setupLinkServer()
+{
+    m_linkServer = new OrvixSourceServer(this);
+    // The audio chain hands it its link source node.
+    setOrvixSourceServer(m_linkServer);
+    auto &link = m_settings->orvixLinkSettings;
+    if (!link.serverEnabled)
+        return;
+    m_linkServer->start(link.listenPort, link.serverPassword);
+    const int configured = link.listenPort;
+    applyPortFallback(quint16(m_linkServer->boundPort()), link.listenPort, tr("ORVIX Link"),
+                      tr("ORVIX Link server bound to port %1 because the port %2 was busy."));
+    if (link.listenPort != configured && m_settingsWindow)
+        m_settingsWindow->refreshOrvixLinkPortSlot();
+}
+
+void MainWindow::stopLinkServer()
+{
+    // Frees the link port at once (a relaunched instance wants it).
+    if (m_linkServer)
+        m_linkServer->stop();
+}
+
+void MainWindow::onStationConnectClicked(StreamerWidget *station)
+{
+    qInfo().noquote() << "Connect requested for station" << station->name();
+}
+
+void MainWindow::onStationDisconnectClicked(StreamerWidget *station)
+{
+    qInfo().noquote() << "Disconnect requested for station" << station->name();
 }

@@ -68,6 +68,8 @@ class SongProtocolWriter;
 class UpdateManager;
 class WebManager;
 class WebRemoteHub;
+class WebRemoteRelayClient;
+class StreamerWidget;
 class SettingsWindow;
 class SchedulerWindow;
 class StreamerWindow;
@@ -188,6 +190,18 @@ public:
     // The platform's microphone permission status (0 undetermined, 1
     // granted, 2 denied); null: the real one. Set before the window is built.
     static void setMicrophoneStatusProbe(std::function<int()> probe);
+
+    // ---- link server, relay client and station panels ----------------------
+    OrvixSourceServer *linkServer() const { return m_linkServer; }
+    WebRemoteRelayClient *relayClient() const { return m_relayClient; }
+    const QList<StreamerWidget *> &streamerWidgets() const { return m_streamerWidgets; }
+    // The relay server the client uses; empty: the built-in one. Set before
+    // the window is built.
+    static void setRelayServerUrl(const QString &url);
+    static QString relayServerUrl();
+    void updateWebRemoteView();
+    void refreshWebRemoteStatus();
+    QString takePendingSignupClaim();
     // The events that send notifications, as the settings name them.
     enum NotificationType : int {
         StationConnected = 0,
@@ -675,4 +689,29 @@ private:
     bool m_otherAudioMutedForJingle = false;
     QMap<QString, bool> m_muteStatesBeforeJingle;
     bool m_inputCrossFaderAvailable = false;
+
+    // ---- link server, relay client and station panels ----------------------
+    void setupRelayClient();
+    void applyWebRemoteCloudSettings();
+    void onWebRemoteStateChanged();
+    void onWebRemotePaired(const QString &deviceId, const QString &token, const QString &account);
+    void onWebRemoteSignupStarted(const QString &signupToken, const QString &claim);
+    void onWebRemoteSignupFailed(const QString &problem);
+    void onWebRemoteSignupEnded();
+    void onWebRemotePairingFailed(const QString &error);
+    void onWebRemoteAccountChanged(const QString &account);
+    void openInBrowser(const QString &address);
+    void setupLinkServer();
+    void stopLinkServer();
+    // A panel's connect and disconnect clicks; the station set-up takes them.
+    void onStationConnectClicked(StreamerWidget *station);
+    void onStationDisconnectClicked(StreamerWidget *station);
+
+    WebRemoteRelayClient *m_relayClient = nullptr;
+    OrvixSourceServer *m_linkServer = nullptr;
+    QList<StreamerWidget *> m_streamerWidgets;
+    // The launch paired with a code from the settings file: its failure is
+    // only logged.
+    bool m_webRemoteConfigPairing = false;
+    QString m_webRemoteError;
 };

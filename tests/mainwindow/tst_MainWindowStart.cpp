@@ -11,6 +11,7 @@
 #include "remote/MIDICommandHandler.h"
 #include "remote/MIDICommandNames.h"
 #include "settings/SettingsManager.h"
+#include "stations/StreamerWidget.h"
 #include "streaming/SongFromFile.h"
 #include "streaming/SongFromNetwork.h"
 #include "streaming/SongFromURL.h"
@@ -466,7 +467,9 @@ private slots:
         });
         QTableWidget *table = window->form()->streamerTable;
         QCOMPARE(table->rowCount(), 1);
-        QCOMPARE(table->item(0, 0)->text(), QString("Station #1"));
+        auto *panel = qobject_cast<StreamerWidget *>(table->cellWidget(0, 0));
+        QVERIFY(panel);
+        QCOMPARE(panel->name(), QString("Station #1"));
         QVERIFY(window->isStationPollActive());
         QVERIFY(window->isSchedulerActive());
         store()->schedulerSettingsList[0].isEnabled = false;
