@@ -167,7 +167,7 @@ void TestMainWindowNotifications::eachEventSendsOneMailAndOneRequest()
     store()->songUpdateSettings.songSuffix = "!";
     m_window->updateSong("Band - Tune");
     n.mailSubject = "%EVENT% on %STATION%";
-    n.mailBody = "%EVENT%|%DATE%|%TIME%|%SONG%|%STATION%|%SERVER%";
+    n.mailBody = "%EVENT%\n%DATE%\n%TIME%\n%SONG%\n%STATION%\n%SERVER%";
     const char *methods[] = { "GET", "POST", "PUT", "PATCH" };
     n.httpMethod = methods[type % 4];
     QString *urls[] = { &n.connectedURL, &n.disconnectedURL, &n.recordingStartedURL,
@@ -188,7 +188,8 @@ void TestMainWindowNotifications::eachEventSendsOneMailAndOneRequest()
     const SmtpServer::Message mail = m_smtp.messages().last();
     const QString stationText = withStation ? "Morning" : "%STATION%";
     QCOMPARE(QString::fromUtf8(mail.header("Subject")), event + " on " + stationText);
-    const QStringList parts = QString::fromUtf8(mail.body()).trimmed().split('|');
+    const QStringList parts
+        = QString::fromUtf8(mail.body()).remove('\r').trimmed().split('\n');
     QCOMPARE(parts.size(), 6);
     QCOMPARE(parts[0], event);
     QVERIFY(parts[1] == start.toString("yyyy-MM-dd")
@@ -213,6 +214,8 @@ void TestMainWindowNotifications::insertedValuesArePercentEncodedInTheUrl()
     makeWindow();
     auto &n = store()->notificationSettings;
     n.httpMethod = "GET";
+    store()->songUpdateSettings.songPrefix.clear();
+    store()->songUpdateSettings.songSuffix.clear();
     n.songUpdatedURL = m_http.url("song?t=%SONG%&keep=a%20b&s=%STATION%&load=100%");
     m_window->updateSong(QString::fromUtf8("AC/DC Café"));
     m_window->requestURLNotification(MainWindow::SongUpdated);
