@@ -60,6 +60,7 @@ private:
     MainWindow *makeWindow();
     // A bus of the audio graph: a source feeding the bus's signal sink.
     void addBus(const QString &sinkName, int sampleRate, int channels);
+    void hideBus(const QString &sinkName);
     static EncoderSettings preset(const QString &name, Encoder::Codec codec);
     static SettingsManager::ServerSettings server(const QString &name, int type);
     SettingsManager *store() { return SettingsManager::instance(); }
@@ -109,11 +110,21 @@ void TestMainWindowStationSetup::addBus(const QString &sinkName, int sampleRate,
 {
     AudioProcessor *processor = m_window->audioProcessor();
     QVERIFY(processor);
+    // The bus the test shapes stands in for the one the window built.
+    hideBus(sinkName);
     auto *source = processor->createBufferSourceNode(sampleRate, channels, sinkName + " source");
     auto *interleaver = processor->createInterleaverNode(sinkName + " interleaver");
     auto *sink = processor->createSignalSinkNode(sinkName);
     QCOMPARE(processor->connectNodes(source, 0, interleaver, 0), AudioProcessor::NoError);
     QCOMPARE(processor->connectNodes(interleaver, 0, sink, 0), AudioProcessor::NoError);
+}
+
+void TestMainWindowStationSetup::hideBus(const QString &sinkName)
+{
+    for (APBaseNode *node : m_window->audioProcessor()->nodes()) {
+        if (node->getName() == sinkName)
+            node->setName(sinkName + " (window)");
+    }
 }
 
 EncoderSettings TestMainWindowStationSetup::preset(const QString &name, Encoder::Codec codec)
@@ -331,6 +342,7 @@ void TestMainWindowStationSetup::busWithoutItsSinkIsAudioNotReady()
 {
     makeWindow();
     store()->setDefaultSettings();
+    hideBus("streaming signal sink");
     MainWindow::UnattendedAction unattended(m_window.get());
     QVERIFY(!m_window->setupEncoder("MP3 Encoder (default)", MainWindow::StreamingEncoder));
     QCOMPARE(m_window->remoteCommandResult(), QString("ERROR: AUDIO NOT READY"));
