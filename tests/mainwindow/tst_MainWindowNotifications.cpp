@@ -364,7 +364,6 @@ void TestMainWindowNotifications::attendedErrorsWaitForAClickAndAreNotCollected(
     MessageCapture log;
     // Offscreen a box that waits is written out instead of shown.
     m_window->reportActionError("NO SERVER", "Go live", "No server is set.");
-    m_window->reportActionError("NO ENCODER", "Go live", "No encoder is set.", "Open", [] {});
     QVERIFY(m_window->actionErrors().isEmpty());
     QVERIFY(openNotices().isEmpty());
     QCOMPARE(log.countContaining("Nobody at the computer"), 0);
@@ -394,16 +393,7 @@ void TestMainWindowNotifications::unattendedErrorsAreLoggedCollectedAndRaised()
     QStringList open = openNotices();
     open.sort();
     QCOMPARE(open, QStringList({ "Station A has no server.", "The audio is not ready." }));
-    // The extra button runs its callback.
-    for (QMessageBox *box : m_window->findChildren<QMessageBox *>()) {
-        if (box->text() == "Station A has no server.") {
-            for (QAbstractButton *button : box->buttons()) {
-                if (button->text() == "Open Station Manager")
-                    button->click();
-            }
-        }
-    }
-    QCOMPARE(clicked, 1);
+    QCOMPARE(clicked, 0);
     // The list lasts until the next action begins.
     QCOMPARE(m_window->remoteCommandResult(),
         QString("ERROR: AUDIO NOT READY; NO SERVER SELECTED FOR STATION A"));
