@@ -3889,6 +3889,8 @@ void MainWindow::finishRecordingStop()
 {
     m_recordingStopPending = false;
     qInfo().noquote() << "Recording stopped";
+}
+
 // ---- action errors, station encoder and server client ----------------------
 
 QString MainWindow::remoteCommandResult() const
