@@ -16,6 +16,7 @@
 #include "audio/APSplitterNode.h"
 #include "audio/APStereoToMonoNode.h"
 #include "audio/APWatchdogNode.h"
+#include "audio/APBaseNode.h"
 #include "audio/AudioDebugRecorder.h"
 #include "audio/AudioDevice.h"
 #include "audio/AudioProcessor.h"
@@ -47,10 +48,16 @@
 #include "settings/PasswordDialog.h"
 #include "settings/SettingsManager.h"
 #include "settingswindow/SettingsWindow.h"
+#include "encoders/Encoder.h"
+#include "encoders/FLACEncoder.h"
 #include "stations/SchedulerWindow.h"
 #include "stations/StreamerWidget.h"
 #include "stations/StreamerWindow.h"
 #include "streaming/OrvixSourceServer.h"
+#include "streaming/Icecast.h"
+#include "streaming/OrvixSrtStreamer.h"
+#include "streaming/RtmpStreamer.h"
+#include "streaming/Shoutcast.h"
 #include "streaming/SongFromApp.h"
 #include "streaming/SongFromFile.h"
 #include "streaming/SongFromNetwork.h"
@@ -1929,63 +1936,78 @@ void MainWindow::updateSong(const QString &song)
         m_songProtocolWriter->write(composed, totalListeners());
 }
 
-QString MainWindow::fillNotificationPlaceholders(QString text, const QString &stationName,
-                                                 const QString &serverName, bool encode) const
+namespace {
+
+// In a URL every inserted value is percent-encoded, so it cannot add a path,
+// a query or another host.
+QString encodeNotificationValue(const QString &value, bool encode)
 {
-    // In a URL every inserted value is percent-encoded, so it cannot add a
-    // path, a query or another host.
-    const auto value = [encode](const QString &plain) {
-        return encode ? QString::fromLatin1(QUrl::toPercentEncoding(plain)) : plain;
-    };
-    text.replace(QLatin1String("%DATE%"), value(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd"))));
-    text.replace(QLatin1String("%TIME%"), value(QDateTime::currentDateTime().toString(QStringLiteral("HH:mm:ss"))));
+    return encode ? QString::fromLatin1(QUrl::toPercentEncoding(value)) : value;
+}
+
+} // namespace
+
+QString MainWindow::fillNotificationPlaceholders(QString text, const StreamerWidget *station,
+                                                 bool encode) const
+{
+    text.replace(QLatin1String("%DATE%"),
+                 encodeNotificationValue(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd")), encode));
+    text.replace(QLatin1String("%TIME%"),
+                 encodeNotificationValue(QDateTime::currentDateTime().toString(QStringLiteral("HH:mm:ss")), encode));
     text.replace(QLatin1String("%SONG%"),
-                 value(m_ui->currentSongLineEdit->property("songWithPrefixAndSuffix").toString()));
-    if (stationName.isEmpty() && serverName.isEmpty())
+                 encodeNotificationValue(
+                     m_ui->currentSongLineEdit->property("songWithPrefixAndSuffix").toString(), encode));
+    if (!station)
         return text;
-    text.replace(QLatin1String("%STATION%"), value(stationName));
-    text.replace(QLatin1String("%SERVER%"), value(serverName));
+    text.replace(QLatin1String("%STATION%"), encodeNotificationValue(station->name(), encode));
+    text.replace(QLatin1String("%SERVER%"), encodeNotificationValue(station->serverName(), encode));
     return text;
 }
 
-void MainWindow::requestURLNotification(int type, const QString &stationName, const QString &serverName)
+void MainWindow::requestURLNotification(NotificationType type, StreamerWidget *station)
 {
     const auto &notification = m_settings->notificationSettings;
     const QString *urls[] = {&notification.connectedURL,        &notification.disconnectedURL,
                              &notification.recordingStartedURL, &notification.recordingStoppedURL,
                              &notification.recordingFileSplitURL, &notification.silenceDetectedURL,
                              &notification.signalDetectedURL,   &notification.songUpdatedURL};
-    if (type < 0 || type >= int(std::size(urls))) {
-        setLastError(ORVIX_METHOD + QStringLiteral("Unknown notification type: %1").arg(type), 16, LOG_CRITICAL);
+    const int index = int(type);
+    if (index < 0 || index >= int(std::size(urls))) {
+        setLastError(ORVIX_METHOD + QStringLiteral("Unknown notification type: %1").arg(index), 16, LOG_CRITICAL);
         return;
     }
-    QString url = fillNotificationPlaceholders(*urls[type], stationName, serverName, true);
+    QString url = fillNotificationPlaceholders(*urls[index], station, true);
     // A literal percent sign becomes valid; escapes already there stay.
     static const QRegularExpression lonePercent(QStringLiteral("%(?![0-9A-Fa-f]{2})"));
     url.replace(lonePercent, QStringLiteral("%25"));
     const QString &method = notification.httpMethod;
+    if (method != QLatin1String("GET") && method != QLatin1String("POST") && method != QLatin1String("PUT")
+        && method != QLatin1String("PATCH")) {
+        setLastError(ORVIX_METHOD + QStringLiteral("Unknown HTTP method: %1").arg(method), 16, LOG_CRITICAL);
+        return;
+    }
+    // The address may carry a login: the log never shows it.
+    qDebug().noquote() << "URL notification:" << method
+                       << QUrl(url).toString(QUrl::RemoveUserInfo);
     if (method == QLatin1String("GET"))
         m_webManager->get(url);
     else if (method == QLatin1String("POST"))
         m_webManager->post(url, {});
     else if (method == QLatin1String("PUT"))
         m_webManager->put(url, {});
-    else if (method == QLatin1String("PATCH"))
-        m_webManager->patch(url, {});
     else
-        setLastError(ORVIX_METHOD + QStringLiteral("Unknown HTTP method: %1").arg(method), 16, LOG_CRITICAL);
+        m_webManager->patch(url, {});
 }
 
-void MainWindow::sendMailNotification(int type, const QString &stationName, const QString &serverName)
+void MainWindow::sendMailNotification(NotificationType type, StreamerWidget *station)
 {
-    const bool station = !stationName.isEmpty();
     QString event;
     switch (type) {
     case StationConnected:
-        event = station ? tr("Station %1 connected").arg(stationName) : tr("Station connected");
+        event = station ? tr("Station %1 connected").arg(station->name()) : tr("Station connected");
         break;
     case StationDisconnected:
-        event = station ? tr("Station %1 disconnected").arg(stationName) : tr("Station disconnected");
+        event = station ? tr("Station %1 disconnected").arg(station->name()) : tr("Station disconnected");
         break;
     case RecordingStarted: event = tr("Recording started"); break;
     case RecordingStopped: event = tr("Recording stopped"); break;
@@ -1997,15 +2019,18 @@ void MainWindow::sendMailNotification(int type, const QString &stationName, cons
                     .arg(m_ui->currentSongLineEdit->property("songWithPrefixAndSuffix").toString());
         break;
     default:
-        setLastError(ORVIX_METHOD + QStringLiteral("Unknown notification type: %1").arg(type), 16, LOG_CRITICAL);
+        setLastError(ORVIX_METHOD + QStringLiteral("Unknown notification type: %1").arg(int(type)), 16,
+                     LOG_CRITICAL);
         return;
     }
     const auto &notification = m_settings->notificationSettings;
-    QString body = fillNotificationPlaceholders(notification.mailBody, stationName, serverName, false);
-    QString subject = fillNotificationPlaceholders(notification.mailSubject, stationName, serverName, false);
+    QString body = fillNotificationPlaceholders(notification.mailBody, station, false);
+    QString subject = fillNotificationPlaceholders(notification.mailSubject, station, false);
     body.replace(QLatin1String("%EVENT%"), event);
     subject.replace(QLatin1String("%EVENT%"), event);
 
+    // Titles come from outside: the sender strips line breaks from every
+    // header value, so a title cannot add a header or a recipient.
     auto *mail = new SendMail();
     mail->setServer(notification.mailServer, notification.mailPort);
     mail->setLogin(notification.mailUser, notification.mailPassword);
@@ -2015,6 +2040,8 @@ void MainWindow::sendMailNotification(int type, const QString &stationName, cons
     mail->setUseTls(notification.useTLS);
     mail->setDomain(QLatin1String(SendMail::kGreetingDomain));
     mail->setBody(body);
+    // Each allowance tolerates only its own certificate error; the host
+    // check stays on unless a mismatch is allowed or every error ignored.
     mail->setSecuritySettings(m_settings->securitySettings);
     connect(mail, &SendMail::mailSent, this, [mail](bool success, const QString &message) {
         if (!success)
@@ -3288,7 +3315,7 @@ void MainWindow::reportActionError(const QString &error, const QString &title, c
     // Nobody may be at the computer: the box must not hold the action up.
     qWarning().noquote() << QStringLiteral("%1. Nobody at the computer asked for this, so the message "
                                            "on the screen does not wait for a click.")
-                                .arg(message);
+                                .arg(error);
     if (!m_actionErrors.contains(error))
         m_actionErrors.append(error);
     Util::showNotice(this, QMessageBox::Critical, title, message, QString(), {});
@@ -4136,4 +4163,336 @@ void MainWindow::onStationConnectClicked(StreamerWidget *station)
 void MainWindow::onStationDisconnectClicked(StreamerWidget *station)
 {
     qInfo().noquote() << "Disconnect requested for station" << station->name();
+}
+
+// ---- action errors, station encoder and server client ----------------------
+
+QString MainWindow::remoteCommandResult() const
+{
+    if (m_actionErrors.isEmpty())
+        return QStringLiteral("OK");
+    return QStringLiteral("ERROR: ") + m_actionErrors.join(QStringLiteral("; "));
+}
+
+Encoder *MainWindow::setupEncoder(const QString &presetName, EncoderType type)
+{
+    QString sinkName;
+    if (type == StreamingEncoder) {
+        sinkName = QStringLiteral("streaming signal sink");
+    } else if (type == RecordingEncoder) {
+        sinkName = QStringLiteral("recording signal sink");
+    } else {
+        setLastError(ORVIX_METHOD + QStringLiteral("Invalid encoder type"), 11, LOG_CRITICAL);
+        UserMessage::critical(this, tr("Error"),
+                              tr("ORVIX went into an unrecoverable state and will shutdown now."));
+        immediateExit()(1);
+        return nullptr;
+    }
+
+    APBaseNode *sink = nullptr;
+    if (m_audioProcessor) {
+        const QList<APBaseNode *> nodes = m_audioProcessor->nodes();
+        for (APBaseNode *node : nodes) {
+            if (node && node->getName() == sinkName) {
+                sink = node;
+                break;
+            }
+        }
+    }
+    const APBaseNode::InputPort *port = sink ? sink->getInputPort(0) : nullptr;
+    if (!port) {
+        reportActionError(QStringLiteral("AUDIO NOT READY"), tr("Error"),
+                          QStringLiteral("Could not get input port 0 of sink node"));
+        return nullptr;
+    }
+    const int inputSampleRate = sink->getNodeParams().outSampleRate;
+    const int channelCount = port->channelCount;
+
+    const EncoderSettings *preset = nullptr;
+    for (const EncoderSettings &candidate : std::as_const(m_settings->encoderSettingsList)) {
+        if (candidate.name == presetName) {
+            preset = &candidate;
+            break;
+        }
+    }
+    if (!preset)
+        return nullptr;
+
+    auto *encoder = new Encoder(preset->codec);
+    int result = 0;
+    switch (preset->codec) {
+    case Encoder::MP3: {
+        const auto &mp3 = preset->mp3;
+        result |= encoder->setBitRate(mp3.bitRate);
+        result |= encoder->setSampleRate(inputSampleRate);
+        result |= encoder->setChannelCount(channelCount);
+        result |= encoder->setMP3OutputSampleRate(mp3.sampleRate);
+        result |= encoder->setMP3Quality(mp3.quality);
+        result |= encoder->setMP3StereoMode(mp3.stereoMode);
+        result |= encoder->setMP3BitRateMode(mp3.encodingMode);
+        result |= encoder->setMP3VBRQuality(mp3.vbrQuality);
+        result |= encoder->setMP3VBRMinBitRate(mp3.vbrMinBitRate);
+        result |= encoder->setMP3VBRMaxBitRate(mp3.vbrMaxBitRate);
+        result |= encoder->setMP3VBRForceMinBitRate(mp3.vbrForceMinBitRate);
+        result |= encoder->setMP3LowpassFreq(int(mp3.lowPassFreq));
+        result |= encoder->setMP3LowpassWidth(int(mp3.lowPassWidth));
+        result |= encoder->setMP3HighpassFreq(int(mp3.highPassFreq));
+        result |= encoder->setMP3HighpassWidth(int(mp3.highPassWidth));
+        break;
+    }
+    case Encoder::AAC: {
+        const auto &aac = preset->aac;
+        result |= encoder->setBitRate(aac.bitRate);
+        result |= encoder->setSampleRate(inputSampleRate);
+        result |= encoder->setAACOutputSampleRate(aac.sampleRate);
+        result |= encoder->setChannelCount(channelCount);
+        result |= encoder->setAACProfile(aac.profile);
+        result |= encoder->setAACBitRateMode(aac.encodingMode);
+        result |= encoder->setAACManualBandwidth(aac.manualBandwidth);
+        result |= encoder->setAACEnableManualBandwidth(aac.enableManualBandwidth);
+        result |= encoder->setAACAfterBurner(aac.afterburner);
+        break;
+    }
+    case Encoder::VORBIS: {
+        const auto &vorbis = preset->vorbis;
+        result |= encoder->setBitRate(vorbis.bitRate);
+        result |= encoder->setSampleRate(inputSampleRate);
+        result |= encoder->setChannelCount(channelCount);
+        result |= encoder->setVorbisOutputSampleRate(vorbis.sampleRate);
+        result |= encoder->setVorbisBitRateMode(vorbis.encodingMode);
+        result |= encoder->setVorbisVBRQuality(vorbis.vbrQuality);
+        result |= encoder->setVorbisABRMinBitRate(vorbis.abrMinBitrate);
+        result |= encoder->setVorbisABRMaxBitRate(vorbis.abrMaxBitrate);
+        break;
+    }
+    case Encoder::OPUS: {
+        const auto &opus = preset->opus;
+        result |= encoder->setBitRate(opus.bitRate);
+        result |= encoder->setSampleRate(inputSampleRate);
+        result |= encoder->setChannelCount(channelCount);
+        result |= encoder->setOpusBitrateMode(opus.encodingMode);
+        result |= encoder->setOpusQuality(opus.quality);
+        result |= encoder->setOpusAudioType(opus.optimization);
+        result |= encoder->setOpusBandwidth(opus.maxBandwidth);
+        break;
+    }
+    case Encoder::FLAC: {
+        const auto &flac = preset->flac;
+        result |= encoder->setSampleRate(inputSampleRate);
+        result |= encoder->setFLACOutputSampleRate(flac.sampleRate);
+        result |= encoder->setChannelCount(channelCount);
+        result |= encoder->setFLACEncoderType(type == StreamingEncoder ? FLACEncoder::Stream : FLACEncoder::File);
+        // Any other depth leaves the encoder's own.
+        if (flac.bitDepth == 0)
+            result |= encoder->setFLACBitDepth(16);
+        else if (flac.bitDepth == 1)
+            result |= encoder->setFLACBitDepth(24);
+        break;
+    }
+    case Encoder::WAV: {
+        const unsigned index = unsigned(preset->wav.bitDepth);
+        int depth = 16;
+        if (index <= 2) {
+            depth = int(index) * 8 + 16;
+        } else {
+            setLastError(ORVIX_METHOD
+                             + QStringLiteral("Invalid WAV bit depth: %1, using 16-bit instead")
+                                   .arg(preset->wav.bitDepth),
+                         13, LOG_WARNING);
+        }
+        result |= encoder->setSampleRate(inputSampleRate);
+        result |= encoder->setChannelCount(channelCount);
+        result |= encoder->setWAVBitDepth(depth);
+        break;
+    }
+    default:
+        reportActionError(QStringLiteral("ENCODER %1 HAS AN INVALID CODEC").arg(presetName), tr("Error"),
+                          tr("Encoder %1 contains invalid codec").arg(presetName));
+        delete encoder;
+        return nullptr;
+    }
+    result |= encoder->setEncoderSoftwareName(QLatin1String(kSoftwareName));
+    if (result != 0) {
+        reportActionError(QStringLiteral("ENCODER %1 COULD NOT BE INITIALIZED").arg(presetName), tr("Error"),
+                          tr("Encoder %1 could not be initialized").arg(presetName));
+        delete encoder;
+        return nullptr;
+    }
+    return encoder;
+}
+
+Streamer *MainWindow::setupStreamerServer(const QString &serverName, Encoder *encoder)
+{
+    if (!encoder)
+        return nullptr;
+    const Encoder::Codec codec = encoder->codec();
+    const bool isFlac = codec == Encoder::FLAC;
+    int sampleRate = 0;
+    int channels = 0;
+    int bitRate = 0;
+    if (encoder->getOutputSampleRate(sampleRate) != Encoder::NoError) {
+        setLastError(ORVIX_METHOD + QStringLiteral("Failed to get output sample rate"), 4, LOG_CRITICAL);
+        return nullptr;
+    }
+    if (encoder->getChannelCount(channels) != Encoder::NoError) {
+        setLastError(ORVIX_METHOD + QStringLiteral("Failed to get channel count"), 4, LOG_CRITICAL);
+        return nullptr;
+    }
+    // FLAC has no bit rate: none is read and none set; the link hello says 0.
+    if (!isFlac && encoder->getBitRate(bitRate) != Encoder::NoError) {
+        setLastError(ORVIX_METHOD + QStringLiteral("Failed to get bit rate"), 4, LOG_CRITICAL);
+        return nullptr;
+    }
+
+    const SettingsManager::ServerSettings *record = nullptr;
+    for (const auto &candidate : std::as_const(m_settings->serverSettingsList)) {
+        if (candidate.name != serverName)
+            continue;
+        const int kind = candidate.serverType;
+        if (kind == 1 || kind == 2 || kind == 4 || kind == 5) {
+            record = &candidate;
+            break;
+        }
+    }
+    if (!record)
+        return nullptr;
+
+    const auto &stream = m_settings->streamSettings;
+    const auto &security = m_settings->securitySettings;
+    QList<QSslError::SslError> tolerated;
+    if (security.allowSelfSignedCertificates)
+        tolerated << QSslError::SelfSignedCertificate;
+    if (security.allowExpiredCertificates)
+        tolerated << QSslError::CertificateExpired;
+    if (security.allowHostnameMismatch)
+        tolerated << QSslError::HostNameMismatch;
+    const int listenerInterval = stream.showListenerCount ? stream.updateListenerCountInterval * 1000 : 0;
+    const uint16_t port = uint16_t(record->port);
+
+    const auto reconnect = [&stream](Streamer *client) {
+        client->setReconnectMode(ReconnectMode(stream.reconnectMode));
+        client->setReconnectDelay(float(stream.reconnectDelay));
+    };
+    const auto tls = [&](Streamer *client) {
+        client->setAllowedSslErrors(tolerated);
+        client->setIgnoreAllSSLErrors(security.ignoreAllSSLErrors);
+        client->setCaFileAndDirectory(security.caCertFile, security.caCertFolder);
+        client->setUserAgent(QLatin1String(kSoftwareName));
+        client->setUpdateListenerCountInterval(listenerInterval);
+    };
+
+    switch (record->serverType) {
+    case 1: {
+        auto *icecast = new Icecast(record->useEncryption);
+        icecast->setAddress(record->address);
+        icecast->setPort(port);
+        icecast->setUser(record->user);
+        icecast->setPassword(record->password);
+        icecast->setIcyName(record->icyName);
+        icecast->setIcyDescription(record->icyDescription);
+        icecast->setIcyGenre(record->icyGenre);
+        icecast->setIcyURL(record->icyURL);
+        icecast->setIcyIsPublic(record->icyIsPublic);
+        icecast->setMountpoint(record->mountpoint);
+        icecast->setIcecastProtocol(record->icecastProtocol);
+        icecast->setForceUTF8(m_settings->songUpdateSettings.forceUTF8);
+        icecast->setUseICYMetadata(record->useICYMetadata);
+        reconnect(icecast);
+        if (!record->customListenersURL.isEmpty())
+            icecast->setCustomListenersURL(record->customListenersURL);
+        if (!record->customListenersMountpoint.isEmpty())
+            icecast->setCustomListenersMountpoint(record->customListenersMountpoint);
+        icecast->setCodec(codec);
+        icecast->setChannelCount(channels);
+        icecast->setSampleRate(sampleRate);
+        if (!isFlac)
+            icecast->setBitRate(bitRate);
+        tls(icecast);
+        return icecast;
+    }
+    case 2: {
+        auto *shoutcast = new Shoutcast(record->useEncryption);
+        shoutcast->setAddress(record->address);
+        shoutcast->setPort(port);
+        shoutcast->setUser(record->user);
+        shoutcast->setPassword(record->password);
+        bool isNumber = false;
+        const int streamId = record->streamID.toInt(&isNumber, 10);
+        shoutcast->setStreamID(isNumber ? streamId : 0);
+        shoutcast->setIcyName(record->icyName);
+        shoutcast->setIcyDescription(record->icyDescription);
+        shoutcast->setIcyGenre(record->icyGenre);
+        shoutcast->setIcyURL(record->icyURL);
+        shoutcast->setIcyIsPublic(record->icyIsPublic);
+        shoutcast->setIcyIRC(record->icyIRC);
+        shoutcast->setIcyICQ(record->icyICQ);
+        shoutcast->setIcyAIM(record->icyAIM);
+        if (!record->customListenersURL.isEmpty())
+            shoutcast->setCustomListenersURL(record->customListenersURL);
+        reconnect(shoutcast);
+        shoutcast->setCodec(codec);
+        if (!isFlac)
+            shoutcast->setBitRate(bitRate);
+        shoutcast->setChannelCount(channels);
+        shoutcast->setSampleRate(sampleRate);
+        tls(shoutcast);
+        return shoutcast;
+    }
+    case 4: {
+        auto *link = new OrvixSrtStreamer();
+        link->setAddress(record->address);
+        link->setPort(port);
+        link->setCodec(codec);
+        if (!isFlac)
+            link->setBitRate(bitRate);
+        link->setChannelCount(channels);
+        link->setSampleRate(sampleRate);
+        link->setName(record->name);
+        reconnect(link);
+        QString codecText = QStringLiteral("unknown");
+        switch (codec) {
+        case Encoder::MP3: codecText = QStringLiteral("mp3"); break;
+        case Encoder::AAC: codecText = QStringLiteral("aac"); break;
+        case Encoder::VORBIS: codecText = QStringLiteral("vorbis"); break;
+        case Encoder::OPUS: codecText = QStringLiteral("opus"); break;
+        case Encoder::FLAC: codecText = QStringLiteral("flac"); break;
+        default: break;
+        }
+        // The codec cannot change, and the encoder may be on its own thread
+        // by then: the hello uses what was read here.
+        const QString password = record->password;
+        connect(link, &Streamer::streamEstablishedSignal, this,
+                [link, codecText, bitRate, sampleRate, channels, password] {
+                    link->sendHello(codecText, bitRate, sampleRate, channels, password);
+                });
+        return link;
+    }
+    case 5: {
+        auto *rtmp = new RtmpStreamer();
+        rtmp->setAddress(record->address);
+        rtmp->setPort(port);
+        rtmp->setName(record->name);
+        reconnect(rtmp);
+        rtmp->setCodec(codec);
+        rtmp->setChannelCount(channels);
+        rtmp->setSampleRate(sampleRate);
+        if (!isFlac)
+            rtmp->setBitRate(bitRate);
+        rtmp->setRtmpUrl(record->rtmpUrl);
+        rtmp->setStreamKey(record->rtmpStreamKey);
+        rtmp->setImageSource(record->rtmpImageSource);
+        rtmp->setStillImagePath(record->rtmpStillImagePath);
+        rtmp->setVideoParameters(record->rtmpVideoWidth, record->rtmpVideoHeight, record->rtmpVideoFps,
+                                 record->rtmpVideoBitRate);
+        connect(this, &MainWindow::rtmpCoverArtChanged, rtmp, &RtmpStreamer::setCoverImage,
+                Qt::QueuedConnection);
+        // A client that just went on air shows the current cover at once.
+        connect(rtmp, &Streamer::streamEstablishedSignal, this, [this] {
+            emit rtmpCoverArtChanged(m_playerWindow ? m_playerWindow->currentOnAirCover() : QImage());
+        });
+        return rtmp;
+    }
+    default:
+        return nullptr;
+    }
 }

@@ -42,6 +42,8 @@ class EffectsWindow;
 class Encoder;
 class MixerWindow;
 class OrvixSourceServer;
+class Streamer;
+class StreamerWidget;
 class AudioProcessor;
 class CommandRouter;
 class AudioStreamBackend;
@@ -216,14 +218,6 @@ public:
     void updateSong(const QString &song);
     void updateSongUpdateSettings();
     void updateSecuritySettings();
-    // Station name and server name fill %STATION% and %SERVER%; both empty
-    // for the events that concern no station.
-    void sendMailNotification(int type, const QString &stationName = {},
-                              const QString &serverName = {});
-    void requestURLNotification(int type, const QString &stationName = {},
-                                const QString &serverName = {});
-    QString fillNotificationPlaceholders(QString text, const QString &stationName,
-                                         const QString &serverName, bool encode) const;
     int totalListeners() const { return 0; }
     void setupSchedulers();
     void populateStreamerTable();
@@ -239,6 +233,37 @@ public:
     QStringList actionErrors() const { return m_actionErrors; }
     void reportActionError(const QString &error, const QString &title, const QString &message,
                            const QString &actionText = {}, const std::function<void()> &action = {});
+
+    // ---- action errors, notifications, station encoder and server client ----
+    // "OK", or "ERROR: " and the codes the current unattended action reported.
+    QString remoteCommandResult() const;
+    // One unattended action for the length of a scope; it ends also when the
+    // action leaves by an exception.
+    class UnattendedAction
+    {
+    public:
+        explicit UnattendedAction(MainWindow *window) : m_window(window) { m_window->enterUnattendedScope(); }
+        ~UnattendedAction() { m_window->leaveUnattendedScope(); }
+        UnattendedAction(const UnattendedAction &) = delete;
+        UnattendedAction &operator=(const UnattendedAction &) = delete;
+
+    private:
+        MainWindow *m_window;
+    };
+    // The station's name and server fill %STATION% and %SERVER%; null for the
+    // events that concern no station.
+    void sendMailNotification(NotificationType type, StreamerWidget *station = nullptr);
+    void requestURLNotification(NotificationType type, StreamerWidget *station = nullptr);
+    QString fillNotificationPlaceholders(QString text, const StreamerWidget *station, bool encode) const;
+    // Which bus an encoder encodes.
+    enum EncoderType : int { StreamingEncoder = 0, RecordingEncoder = 1 };
+    // An encoder made from the named preset for one bus, not yet initialised;
+    // null (reported) when it cannot be made. The caller owns it.
+    Encoder *setupEncoder(const QString &presetName, EncoderType type);
+    // The server client of the named server record for the station's encoder;
+    // null when there is none. The caller owns it.
+    Streamer *setupStreamerServer(const QString &serverName, Encoder *encoder);
+    static constexpr const char *kSoftwareName = "ORVIX 1.5.0";
     // A station's failed connection: a notice once the current signal has
     // returned, then the pending go-live goes on.
     void showConnectionFailedNotice(int icon, const QString &text);

@@ -383,13 +383,15 @@ private slots:
 
         // With a station, its name and its server fill their places.
         store()->notificationSettings.mailSubject = "%EVENT% (%SERVER%)";
-        window->sendMailNotification(MainWindow::StationConnected, "Morning", "Local");
+        StreamerWidget station("Morning", 0);
+        station.setServerName("Local");
+        window->sendMailNotification(MainWindow::StationConnected, &station);
         QTRY_COMPARE_WITH_TIMEOUT(smtp.messages().size(), 2, 15000);
         QCOMPARE(smtp.messages().last().header("Subject"),
             QByteArray("Station Morning connected (Local)"));
 
         // An unknown event sends nothing and says why.
-        window->sendMailNotification(8);
+        window->sendMailNotification(MainWindow::NotificationType(8));
         QCOMPARE(window->getLastErrorCode(), 16);
         QVERIFY(window->getLastErrorMessage().endsWith("Unknown notification type: 8"));
     }
@@ -541,7 +543,7 @@ private slots:
         QVERIFY(!window->isUnattended());
         QCOMPARE(window->actionErrors(), QStringList({ "NO SERVER", "NO ENCODER" }));
         QCOMPARE(log.count(QtWarningMsg,
-                     "No server is set for the station.. Nobody at the computer asked for "
+                     "NO SERVER. Nobody at the computer asked for "
                      "this, so the message on the screen does not wait for a click."),
             2);
         QStringList open = notices();
