@@ -1035,7 +1035,7 @@ void MainWindow::runStartupActions()
 
 void MainWindow::showNoServersMessageBox()
 {
-    if (m_unattendedDepth > 0)
+    if (m_unattendedActionDepth > 0)
         return;
     QMessageBox box(QMessageBox::Information, tr("No servers configured"),
                     tr("No streaming servers are configured yet.\n\nDo you want to open the Server "
@@ -3291,21 +3291,21 @@ void MainWindow::stationStatePollTick()
 
 void MainWindow::enterUnattendedScope()
 {
-    if (m_unattendedDepth == 0)
-        m_actionErrors.clear();
-    ++m_unattendedDepth;
+    if (m_unattendedActionDepth == 0)
+        m_unattendedActionErrors.clear();
+    ++m_unattendedActionDepth;
 }
 
 void MainWindow::leaveUnattendedScope()
 {
-    if (m_unattendedDepth > 0)
-        --m_unattendedDepth;
+    if (m_unattendedActionDepth > 0)
+        --m_unattendedActionDepth;
 }
 
 void MainWindow::reportActionError(const QString &error, const QString &title, const QString &message,
                                    const QString &actionText, const std::function<void()> &action)
 {
-    if (m_unattendedDepth == 0) {
+    if (m_unattendedActionDepth == 0) {
         if (actionText.isEmpty())
             UserMessage::critical(this, title, message);
         else
@@ -3316,8 +3316,8 @@ void MainWindow::reportActionError(const QString &error, const QString &title, c
     qWarning().noquote() << QStringLiteral("%1. Nobody at the computer asked for this, so the message "
                                            "on the screen does not wait for a click.")
                                 .arg(error);
-    if (!m_actionErrors.contains(error))
-        m_actionErrors.append(error);
+    if (!m_unattendedActionErrors.contains(error))
+        m_unattendedActionErrors.append(error);
     Util::showNotice(this, QMessageBox::Critical, title, message, QString(), {});
 }
 
@@ -4169,9 +4169,9 @@ void MainWindow::onStationDisconnectClicked(StreamerWidget *station)
 
 QString MainWindow::remoteCommandResult() const
 {
-    if (m_actionErrors.isEmpty())
+    if (m_unattendedActionErrors.isEmpty())
         return QStringLiteral("OK");
-    return QStringLiteral("ERROR: ") + m_actionErrors.join(QStringLiteral("; "));
+    return QStringLiteral("ERROR: ") + m_unattendedActionErrors.join(QStringLiteral("; "));
 }
 
 Encoder *MainWindow::setupEncoder(const QString &presetName, EncoderType type)

@@ -229,8 +229,8 @@ public:
     // errors are logged, collected and shown without waiting for a click.
     void enterUnattendedScope();
     void leaveUnattendedScope();
-    bool isUnattended() const { return m_unattendedDepth > 0; }
-    QStringList actionErrors() const { return m_actionErrors; }
+    bool isUnattended() const { return m_unattendedActionDepth > 0; }
+    QStringList actionErrors() const { return m_unattendedActionErrors; }
     void reportActionError(const QString &error, const QString &title, const QString &message,
                            const QString &actionText = {}, const std::function<void()> &action = {});
 
@@ -496,8 +496,8 @@ private:
     int m_toolBarMinimumWidth = 0;
     int m_threadStopTimeoutMs = kThreadStopTimeoutMs;
 
-    int m_unattendedDepth = 0;
-    QStringList m_actionErrors;
+    int m_unattendedActionDepth = 0;
+    QStringList m_unattendedActionErrors;
 
     PathChooser m_pathChooser;
     QString m_relaunchProgram;
