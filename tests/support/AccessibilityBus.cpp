@@ -1,5 +1,7 @@
 #include "AccessibilityBus.h"
 
+#include "XvfbServer.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
@@ -154,4 +156,21 @@ AccessibilityBus::Result AccessibilityBus::runPython(
     result.output = python.readAllStandardOutput();
     result.errors = python.readAllStandardError();
     return result;
+}
+
+QByteArray AccessibilityBus::startDesktop(XvfbServer &xvfb, int width, int height,
+    AccessibilityBus **bus)
+{
+    if (!xvfb.start(width, height))
+        return {};
+    const QByteArray display = xvfb.display();
+    qputenv("DISPLAY", display);
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    if (start(display)) {
+        qputenv("DBUS_SESSION_BUS_ADDRESS", sessionAddress());
+        qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+        *bus = this;
+    }
+    return display;
 }

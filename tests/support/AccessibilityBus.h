@@ -25,6 +25,12 @@ public:
     bool start(const QByteArray &display);
     void stop();
 
+    // Before the QApplication: starts the X server at the size given and this
+    // bus on it, and points DISPLAY, the platform and D-Bus of this process
+    // at them. Returns the display (empty when Xvfb did not start); bus is
+    // set to this bus only when it started.
+    QByteArray startDesktop(class XvfbServer &xvfb, int width, int height, AccessibilityBus **bus);
+
     // The session bus address for DBUS_SESSION_BUS_ADDRESS.
     QByteArray sessionAddress() const { return m_address; }
 

@@ -279,17 +279,7 @@ int main(int argc, char **argv)
     TestGuard::isolateHome();
     XvfbServer xvfb;
     AccessibilityBus bus;
-    if (xvfb.start(1100, 900)) {
-        g_display = xvfb.display();
-        qputenv("DISPLAY", g_display);
-        qputenv("QT_QPA_PLATFORM", "xcb");
-        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
-        if (bus.start(g_display)) {
-            qputenv("DBUS_SESSION_BUS_ADDRESS", bus.sessionAddress());
-            qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
-            g_bus = &bus;
-        }
-    }
+    g_display = bus.startDesktop(xvfb, 1100, 900, &g_bus);
     QApplication app(argc, argv);
     TestGuard::installConnectionGuard();
     TestTrackTableViewsX11 tc;
