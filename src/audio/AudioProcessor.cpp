@@ -214,17 +214,24 @@ void AudioProcessor::deleteNode(APBaseNode *node)
 void AudioProcessor::stopProcessing()
 {
     QThread *own = thread();
-    bool restart = false;
-    QThread::Priority priority = QThread::InheritPriority;
     if (own && own != QThread::currentThread() && own->isRunning()) {
-        // Restarted with the priority it ran at, so a re-layout does not drop
-        // the audio thread from time-critical to the GUI thread's priority.
-        priority = own->priority();
-        own->quit();
-        own->wait();
-        restart = true;
+        // The graph is torn down on its own thread, between two of its events,
+        // so no queued block runs beside it. The thread is not stopped and
+        // started again for this: Qt 6.4 leaves every object that lives on a
+        // restarted thread with the finished thread's property-binding state,
+        // and the next timer event of such an object (a deck's decoder, a
+        // watchdog) reads freed memory.
+        QMetaObject::invokeMethod(this, [this] { retireNodes(); }, Qt::BlockingQueuedConnection);
+    } else {
+        retireNodes();
     }
+    QList<APBaseNode *> expired;
+    expired.swap(m_expired);
+    deleteNodes(expired);
+}
 
+void AudioProcessor::retireNodes()
+{
     // Waiting first also acquires what the audio thread last did in each node,
     // so the connections are torn down after its final block, not beside it.
     for (APBaseNode *node : std::as_const(m_nodes))
@@ -234,13 +241,9 @@ void AudioProcessor::stopProcessing()
     for (APBaseNode *node : std::as_const(m_nodes))
         node->waitWhileProcessing();
 
-    QList<APBaseNode *> expired = m_retired;
+    m_expired = m_retired;
     m_retired = m_nodes;
     m_nodes.clear();
-
-    if (restart)
-        own->start(priority);
-    deleteNodes(expired);
 }
 
 void AudioProcessor::deleteNodes(QList<APBaseNode *> &nodes)

@@ -82,10 +82,14 @@ private:
     template<typename Node>
     Node *adopt(Node *node, const QString &name);
     void deleteNodes(QList<APBaseNode *> &nodes);
+    // Disconnects and forgets the graph; runs on the processor's thread.
+    void retireNodes();
 
     float m_blockDuration;
     QList<APBaseNode *> m_nodes;
     // Nodes of earlier layouts: windows may hold their pointers until the new
     // graph is handed over, so they are freed one re-layout later.
     QList<APBaseNode *> m_retired;
+    // Handed from retireNodes to the caller of stopProcessing to be freed.
+    QList<APBaseNode *> m_expired;
 };

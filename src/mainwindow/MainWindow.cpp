@@ -94,6 +94,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QPushButton>
@@ -1225,8 +1226,13 @@ void MainWindow::closeEvent(QCloseEvent *event)
 void MainWindow::shutDownThreads()
 {
     if (m_audioProcessorThread) {
+        // Freed on its own thread as that one finishes, so the nodes' timers
+        // are stopped where they run.
+        QPointer<AudioProcessor> processor = m_audioProcessor;
+        if (processor)
+            processor->deleteLater();
         if (stopThread(m_audioProcessorThread, m_threadStopTimeoutMs)) {
-            delete m_audioProcessor;
+            delete processor.data();
             delete m_audioProcessorThread;
         }
         // A thread still running keeps its processor: deleting either under

@@ -10,8 +10,10 @@
 #include "audio/AudioProcessor.h"
 
 #include <QPointer>
+#include <QTimer>
 #include <QThread>
 
+#include <atomic>
 #include <thread>
 
 // Node model rules and the audio processor that builds graphs from them.
@@ -33,6 +35,7 @@ private slots:
     void processorDeletesOnlyDisconnectedNodes();
     void stopProcessingOnOwnThreadForgetsNodes();
     void stopProcessingKeepsThreadPriority();
+    void objectsOnTheAudioThreadOutliveARelayout();
 };
 
 void TestAPNodeModel::sourceFrameCounts_data()
@@ -231,6 +234,40 @@ void TestAPNodeModel::stopProcessingKeepsThreadPriority()
     processor->stopProcessing();
     QVERIFY(thread.isRunning());
     QCOMPARE(thread.priority(), QThread::HighPriority);
+    delete processor;
+    thread.quit();
+    thread.wait();
+}
+
+// Decks and windows keep using nodes of the old layout until the new one is
+// handed over: their timers must still fire safely after stopProcessing, also
+// once the memory of threads that came and went since is reused.
+void TestAPNodeModel::objectsOnTheAudioThreadOutliveARelayout()
+{
+    QThread thread;
+    auto *processor = new AudioProcessor(0.02f);
+    processor->moveToThread(&thread);
+    thread.start();
+    auto *timer = new QTimer;
+    timer->moveToThread(&thread);
+    processor->createGainNode("gain");
+    processor->stopProcessing();
+    for (int round = 0; round < 3; ++round) {
+        QList<QThread *> churn;
+        for (int i = 0; i < 12; ++i) {
+            churn.append(QThread::create([] { QThread::msleep(5); }));
+            churn.last()->start();
+        }
+        for (QThread *t : churn) {
+            t->wait();
+            delete t;
+        }
+    }
+    std::atomic<int> fired{0};
+    connect(timer, &QTimer::timeout, timer, [&fired] { ++fired; }, Qt::DirectConnection);
+    QMetaObject::invokeMethod(timer, [timer] { timer->start(2); });
+    QTRY_VERIFY(fired.load() >= 5);
+    QMetaObject::invokeMethod(timer, [timer] { delete timer; }, Qt::BlockingQueuedConnection);
     delete processor;
     thread.quit();
     thread.wait();

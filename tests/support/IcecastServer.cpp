@@ -10,6 +10,7 @@
 #include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
@@ -182,11 +183,19 @@ bool IcecastServer::startOn(quint16 port, int burstSize)
                                        m_dir.path(), owner)
                                    .arg(burstSize)
                                    .arg(shoutcast, extraSockets, mounts, extraPaths);
+        // A token of this server only: another test's icecast that happens to
+        // listen on the chosen port must not pass for ours.
+        const QString location = QStringLiteral("orvix-test-%1")
+                                     .arg(QRandomGenerator::global()->generate64(), 16, 16,
+                                         QLatin1Char('0'));
+        QString ownConfig = config;
+        ownConfig.replace(QStringLiteral("<location>test</location>"),
+            QStringLiteral("<location>%1</location>").arg(location));
         const QString path = m_dir.filePath(QStringLiteral("icecast.xml"));
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return false;
-        file.write(config.toUtf8());
+        file.write(ownConfig.toUtf8());
         file.close();
         file.setPermissions(
             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::ReadGroup);
@@ -205,11 +214,28 @@ bool IcecastServer::startOn(quint16 port, int burstSize)
         if (LoopbackPort::waitUntilListening(m_port, 10000)
             && (m_tlsPort == 0 || LoopbackPort::waitUntilListening(m_tlsPort, 10000))
             && (m_shoutcastMount.isEmpty()
-                || LoopbackPort::waitUntilListening(shoutcastSourcePort(), 10000)))
+                || LoopbackPort::waitUntilListening(shoutcastSourcePort(), 10000))
+            && answersAs(location, 10000))
             return true;
         stop();
     }
     m_port = 0;
+    return false;
+}
+
+bool IcecastServer::answersAs(const QString &location, int timeoutMs) const
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < timeoutMs && m_server.state() == QProcess::Running) {
+        const QJsonObject icestats = QJsonDocument::fromJson(get("/status-json.xsl"))
+                                         .object()
+                                         .value(QStringLiteral("icestats"))
+                                         .toObject();
+        if (icestats.value(QStringLiteral("location")).toString() == location)
+            return true;
+        QThread::msleep(50);
+    }
     return false;
 }
 

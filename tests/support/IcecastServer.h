@@ -82,6 +82,8 @@ public:
     bool waitForListeners(const QString &mount, int count, int timeoutMs = 10000) const;
 
 private:
+    // Whether the server on our port is the one we started.
+    bool answersAs(const QString &location, int timeoutMs) const;
     QTemporaryDir m_dir;
     QProcess m_server;
     std::vector<std::unique_ptr<QProcess>> m_sources;
