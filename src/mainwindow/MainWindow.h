@@ -5,7 +5,9 @@
 #include "foundation/LastError.h"
 #include "settings/SettingsManager.h"
 
+#include <QDateTime>
 #include <QImage>
+#include <QJsonObject>
 #include <QMainWindow>
 #include <QMap>
 #include <QPointer>
@@ -739,4 +741,65 @@ private:
     // only logged.
     bool m_webRemoteConfigPairing = false;
     QString m_webRemoteError;
+
+    // ---- schedulers, scheduled show start and the schedule status ----------
+public:
+    // What a schedule does and when (the scheduler window's list indexes).
+    enum SchedulerAction : int {
+        ActionStartStreaming = 0,
+        ActionStopStreaming = 1,
+        ActionStartRecording = 2,
+        ActionStopRecording = 3,
+        ActionStartShow = 4,
+        ActionStopShow = 5,
+        ActionStartStopStreaming = 6,
+        ActionStartStopRecording = 7,
+        ActionStartStopShow = 8,
+    };
+    enum SchedulerInterval : int { IntervalDaily = 0, IntervalWeekly = 1, IntervalMonthly = 2, IntervalOnce = 3 };
+    // The scheduled show start: none, waiting for a station, ready (a station
+    // is on air; only the intro may still be playing).
+    enum PendingShowState : int { PendingShowNone = 0, PendingShowWaiting = 1, PendingShowReady = 2 };
+    // The local date and time that the tick and the schedule status read; the
+    // system clock unless set.
+    using SchedulerClock = std::function<QDateTime()>;
+    void setSchedulerClock(SchedulerClock clock) { m_schedulerClock = std::move(clock); }
+    QDateTime schedulerNow() const;
+    void schedulerTick();
+    int schedulerRevision() const { return m_schedulerRevision; }
+    QList<StreamerWidget *> schedulerStations(const SettingsManager::SchedulerSettings &scheduler) const;
+    bool markSchedulerFired(int index, bool stop, const QDate &date);
+    bool connectSchedulerStreamerWidgets(const SettingsManager::SchedulerSettings &scheduler,
+                                         const QString &name);
+    void disconnectSchedulerStreamerWidgets(const SettingsManager::SchedulerSettings &scheduler,
+                                            const QString &name);
+    void startScheduledShow(const SettingsManager::SchedulerSettings &scheduler, bool withStreaming);
+    void updatePendingShowStart();
+    void resolvePendingShowStart();
+    void cancelPendingShowStart(const QString &reason);
+    void dropPendingShowStations(const QList<StreamerWidget *> &stations);
+    PendingShowState pendingShowState() const { return m_pendingShowState; }
+    QString pendingShowFile() const { return m_pendingShowFile; }
+    // The GET SCHEDULERS document.
+    QJsonObject schedulersJson() const;
+
+private:
+    void stopScheduledShow(const SettingsManager::SchedulerSettings &scheduler, bool disconnect);
+
+    SchedulerClock m_schedulerClock;
+    int m_schedulerRevision = 0;
+    QMap<int, QDate> m_schedulerLastStart;
+    QMap<int, QDate> m_schedulerLastStop;
+    PendingShowState m_pendingShowState = PendingShowNone;
+    QString m_pendingShowFile;
+    QString m_pendingShowScheduler;
+    QList<QPointer<StreamerWidget>> m_pendingShowStations;
+
+    // ---- least startConnectingStreamerWidget, disconnectStreamerWidgets,
+    // prepareSessionIntro and setRecordingStatus, until their owners' versions land ----
+public:
+    int startConnectingStreamerWidget(StreamerWidget *station);
+    void disconnectStreamerWidgets(const QList<StreamerWidget *> &stations);
+    void prepareSessionIntro(const QList<StreamerWidget *> &stations);
+    void setRecordingStatus(int status);
 };

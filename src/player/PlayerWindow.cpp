@@ -1437,3 +1437,21 @@ void PlayerWindow::setMonitorDeviceAvailable(bool available)
 {
     m_monitorDeviceAvailable = available;
 }
+
+// ---- least startShowPlayback, until its owner's version lands ----
+
+void PlayerWindow::startShowPlayback(const QString &showFilePath)
+{
+    if (!showFilePath.isEmpty()) {
+        if (!QFileInfo::exists(showFilePath)) {
+            qWarning().noquote() << QStringLiteral("Show file %1 does not exist. Aborting scheduled show start.")
+                                        .arg(showFilePath);
+            return;
+        }
+    } else if (m_showListWidget->showTable()->rowCount() == 0) {
+        qWarning().noquote() << "Show list is empty. Nothing to play.";
+        return;
+    }
+    m_showRunning = true;
+    refreshShowControls(false);
+}

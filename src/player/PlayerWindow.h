@@ -207,6 +207,10 @@ public slots:
     void startBulkLoudnessAnalysis();
     void stopBulkLoudnessAnalysis();
     void stopShowPlayback();
+    // ---- least startShowPlayback and isShowPlaying, until their owner's version lands ----
+    void startShowPlayback(const QString &showFilePath);
+    bool isShowPlaying() const { return m_showRunning; }
+    // ---- end of least startShowPlayback and isShowPlaying ----
     void updateLoadedTracksCues();
     void resetAllStartEndCuesToAutomatic();
     QImage currentOnAirCover() const { return {}; }
