@@ -8,6 +8,7 @@
 #include "mainwindow/MainWindow.h"
 #include "player/PlayerWindow.h"
 #include "settings/SettingsManager.h"
+#include "stations/SchedulerWindow.h"
 #include "stations/StreamerWidget.h"
 #include "ui_MainWindow.h"
 #include "widgets/ClickableLabel.h"
@@ -428,6 +429,9 @@ void TestMainWindowSchedulers::setupRaisesTheRevisionAndForgetsWhatFired()
     station(0)->setStationState(StationState::Offline);
     tickAt("2025-06-10T08:00:00.900");
     QCOMPARE(capture.count(QtInfoMsg, "Starting streaming scheduled by scheduler Morning"), 2);
+    // Saving in the scheduler window sets them up anew.
+    emit m_window->schedulerWindow()->schedulerSettingsChangedSignal();
+    QCOMPARE(m_window->schedulerRevision(), revision + 3);
     QVERIFY(m_window->markSchedulerFired(5, true, QDate(2025, 6, 10)));
     QVERIFY(!m_window->markSchedulerFired(5, true, QDate(2025, 6, 10)));
     QVERIFY(m_window->markSchedulerFired(5, false, QDate(2025, 6, 10)));
