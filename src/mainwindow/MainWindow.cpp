@@ -1848,7 +1848,8 @@ void MainWindow::setupSchedulers()
     m_schedulerLastStart.clear();
     m_schedulerLastStop.clear();
     const auto &schedules = m_settings->schedulerSettingsList;
-    if (std::any_of(schedules.begin(), schedules.end(), [](const auto &s) { return s.isEnabled; })) {
+    if (std::any_of(
+            schedules.begin(), schedules.end(), [](const auto &s) { return s.isEnabled; })) {
         m_schedulerTimer.start(500);
     } else {
         // Nothing will fire: what was shown as coming goes at once.
@@ -4532,7 +4533,7 @@ bool tickFallsOn(const QTime &now, const QTime &time)
 {
     // Milliseconds are ignored: both ticks of a second see the time.
     return time.isValid() && now.hour() == time.hour() && now.minute() == time.minute()
-           && now.second() == time.second();
+        && now.second() == time.second();
 }
 
 // The day condition of a start on today.
@@ -4569,8 +4570,9 @@ bool stopDayMatches(const SettingsManager::SchedulerSettings &s, const QDate &to
 
 bool isPairedAction(int action)
 {
-    return action == MainWindow::ActionStartStopStreaming || action == MainWindow::ActionStartStopRecording
-           || action == MainWindow::ActionStartStopShow;
+    return action == MainWindow::ActionStartStopStreaming
+        || action == MainWindow::ActionStartStopRecording
+        || action == MainWindow::ActionStartStopShow;
 }
 
 QDateTime earlierOf(const QDateTime &a, const QDateTime &b)
@@ -4598,7 +4600,8 @@ QDateTime MainWindow::schedulerNow() const
     return m_schedulerClock ? m_schedulerClock() : QDateTime::currentDateTime();
 }
 
-QList<StreamerWidget *> MainWindow::schedulerStations(const SettingsManager::SchedulerSettings &scheduler) const
+QList<StreamerWidget *> MainWindow::schedulerStations(
+    const SettingsManager::SchedulerSettings &scheduler) const
 {
     QList<StreamerWidget *> stations;
     for (StreamerWidget *station : m_streamerWidgets) {
@@ -4619,8 +4622,8 @@ bool MainWindow::markSchedulerFired(int index, bool stop, const QDate &date)
     return true;
 }
 
-bool MainWindow::connectSchedulerStreamerWidgets(const SettingsManager::SchedulerSettings &scheduler,
-                                                 const QString &name)
+bool MainWindow::connectSchedulerStreamerWidgets(
+    const SettingsManager::SchedulerSettings &scheduler, const QString &name)
 {
     QList<StreamerWidget *> idle;
     for (StreamerWidget *station : schedulerStations(scheduler)) {
@@ -4641,8 +4644,8 @@ bool MainWindow::connectSchedulerStreamerWidgets(const SettingsManager::Schedule
     return true;
 }
 
-void MainWindow::disconnectSchedulerStreamerWidgets(const SettingsManager::SchedulerSettings &scheduler,
-                                                    const QString &name)
+void MainWindow::disconnectSchedulerStreamerWidgets(
+    const SettingsManager::SchedulerSettings &scheduler, const QString &name)
 {
     QList<StreamerWidget *> active;
     for (StreamerWidget *station : schedulerStations(scheduler)) {
@@ -4655,10 +4658,13 @@ void MainWindow::disconnectSchedulerStreamerWidgets(const SettingsManager::Sched
     disconnectStreamerWidgets(active);
 }
 
-void MainWindow::stopScheduledShow(const SettingsManager::SchedulerSettings &scheduler, bool disconnect)
+void MainWindow::stopScheduledShow(
+    const SettingsManager::SchedulerSettings &scheduler, bool disconnect)
 {
-    qInfo().noquote() << QStringLiteral("Stopping show scheduled by scheduler %1").arg(scheduler.name);
-    cancelPendingShowStart(QStringLiteral("the show was stopped by a scheduler before it could start."));
+    qInfo().noquote()
+        << QStringLiteral("Stopping show scheduled by scheduler %1").arg(scheduler.name);
+    cancelPendingShowStart(
+        QStringLiteral("the show was stopped by a scheduler before it could start."));
     if (m_playerWindow)
         m_playerWindow->stopShowPlayback();
     if (disconnect)
@@ -4697,27 +4703,30 @@ void MainWindow::schedulerTick()
             stopMatch = false;
         }
 
-        const bool recurring = s.schedulerInterval == IntervalDaily || s.schedulerInterval == IntervalWeekly
-                               || s.schedulerInterval == IntervalMonthly;
+        const bool recurring = s.schedulerInterval == IntervalDaily
+            || s.schedulerInterval == IntervalWeekly || s.schedulerInterval == IntervalMonthly;
         bool marks = recurring;
         if (!recurring) {
             const QDateTime at = schedulerLocalDateTime(s.date, s.time);
             marks = at.isValid() && at > now && (!paired || (!startMatch && !stopMatch));
         }
         if (marks) {
-            const bool marksStations = action == ActionStartStreaming || action == ActionStartStopStreaming
-                                       || (action == ActionStartShow && s.withStreaming)
-                                       || (action == ActionStartStopShow && s.withStreamingStart);
-            const bool marksRecording = action == ActionStartRecording || action == ActionStartStopRecording;
+            const bool marksStations = action == ActionStartStreaming
+                || action == ActionStartStopStreaming
+                || (action == ActionStartShow && s.withStreaming)
+                || (action == ActionStartStopShow && s.withStreamingStart);
+            const bool marksRecording
+                = action == ActionStartRecording || action == ActionStartStopRecording;
             if (marksStations || (marksRecording && m_isRecording != 1)) {
-                const QDateTime next = nextSchedulerDateTime(s.schedulerInterval, s.dayOfWeek, s.dayOfMonth,
-                                                             s.date, s.time, now);
+                const QDateTime next = nextSchedulerDateTime(
+                    s.schedulerInterval, s.dayOfWeek, s.dayOfMonth, s.date, s.time, now);
                 if (marksStations) {
                     for (StreamerWidget *station : schedulerStations(s)) {
                         if (station->stationState() == StationState::Offline)
                             station->setStationState(StationState::Scheduled);
                         if (station->stationState() == StationState::Scheduled)
-                            scheduledStations[station] = earlierOf(scheduledStations.value(station), next);
+                            scheduledStations[station]
+                                = earlierOf(scheduledStations.value(station), next);
                     }
                 } else {
                     earliestRecordingStart = earlierOf(earliestRecordingStart, next);
@@ -4740,12 +4749,14 @@ void MainWindow::schedulerTick()
         case ActionStartStopRecording: {
             const bool starts = action != ActionStopRecording;
             if (starts && startMatch && m_isRecording != 1) {
-                qInfo().noquote() << QStringLiteral("Starting recording scheduled by scheduler %1").arg(s.name);
+                qInfo().noquote()
+                    << QStringLiteral("Starting recording scheduled by scheduler %1").arg(s.name);
                 on_startRecordingButton_clicked();
             }
             const bool stops = action == ActionStopRecording ? startMatch : stopMatch;
             if (stops && m_isRecording == 1 && !m_recordingStopPending) {
-                qInfo().noquote() << QStringLiteral("Stopping recording scheduled by scheduler %1").arg(s.name);
+                qInfo().noquote()
+                    << QStringLiteral("Stopping recording scheduled by scheduler %1").arg(s.name);
                 requestRecordingStop();
             }
             break;
@@ -4779,7 +4790,8 @@ void MainWindow::schedulerTick()
     }
 
     for (StreamerWidget *station : std::as_const(m_streamerWidgets)) {
-        if (station->stationState() == StationState::Scheduled && !scheduledStations.contains(station))
+        if (station->stationState() == StationState::Scheduled
+            && !scheduledStations.contains(station))
             station->setStationState(StationState::Offline);
     }
     if (recordingScheduled && m_isRecording != 1 && m_isRecording != 2)
@@ -4796,10 +4808,12 @@ void MainWindow::schedulerTick()
             it.key()->setInfoToolTip(prefix + locale.toString(it.value(), format));
     }
     if (earliestRecordingStart.isValid())
-        m_ui->recordingInfoLabel->setToolTip(prefix + locale.toString(earliestRecordingStart, format));
+        m_ui->recordingInfoLabel->setToolTip(
+            prefix + locale.toString(earliestRecordingStart, format));
 }
 
-void MainWindow::startScheduledShow(const SettingsManager::SchedulerSettings &scheduler, bool withStreaming)
+void MainWindow::startScheduledShow(
+    const SettingsManager::SchedulerSettings &scheduler, bool withStreaming)
 {
     const QString file = scheduler.useSpecificShowFile ? scheduler.showFilePath : QString();
     cancelPendingShowStart(QString());
@@ -4815,21 +4829,22 @@ void MainWindow::startScheduledShow(const SettingsManager::SchedulerSettings &sc
         }
         if (!anyConnected) {
             if (!waiting.isEmpty()) {
-                qInfo().noquote()
-                    << QStringLiteral("Show scheduled by scheduler %1 is waiting for a station to connect")
-                           .arg(scheduler.name);
+                qInfo().noquote() << QStringLiteral(
+                    "Show scheduled by scheduler %1 is waiting for a station to connect")
+                                         .arg(scheduler.name);
                 m_pendingShowState = PendingShowWaiting;
                 m_pendingShowFile = file;
                 m_pendingShowScheduler = scheduler.name;
                 m_pendingShowStations = waiting;
                 return;
             }
-            qWarning().noquote()
-                << QStringLiteral("Scheduler %1 could not connect any station. Starting the show anyway.")
-                       .arg(scheduler.name);
+            qWarning().noquote() << QStringLiteral(
+                "Scheduler %1 could not connect any station. Starting the show anyway.")
+                                        .arg(scheduler.name);
         }
     }
-    qInfo().noquote() << QStringLiteral("Starting show scheduled by scheduler %1").arg(scheduler.name);
+    qInfo().noquote()
+        << QStringLiteral("Starting show scheduled by scheduler %1").arg(scheduler.name);
     if (m_playerWindow)
         m_playerWindow->startShowPlayback(file);
 }
@@ -4861,9 +4876,9 @@ void MainWindow::resolvePendingShowStart()
     const QString scheduler = m_pendingShowScheduler;
     cancelPendingShowStart(QString());
     if (m_playerWindow && m_playerWindow->isShowPlaying()) {
-        qInfo().noquote()
-            << QStringLiteral("Show scheduled by scheduler %1 is already playing. Not starting it again.")
-                   .arg(scheduler);
+        qInfo().noquote() << QStringLiteral(
+            "Show scheduled by scheduler %1 is already playing. Not starting it again.")
+                                 .arg(scheduler);
         return;
     }
     qInfo().noquote() << QStringLiteral("Starting show scheduled by scheduler %1").arg(scheduler);
@@ -4894,18 +4909,26 @@ void MainWindow::dropPendingShowStations(const QList<StreamerWidget *> &stations
     if (!m_pendingShowStations.isEmpty())
         updatePendingShowStart();
     else
-        cancelPendingShowStart(QStringLiteral("the stations were disconnected before the show could start."));
+        cancelPendingShowStart(
+            QStringLiteral("the stations were disconnected before the show could start."));
 }
 
 QJsonObject MainWindow::schedulersJson() const
 {
     static const char *const actionWords[] = {
-        "startStreaming", "stopStreaming", "startRecording", "stopRecording", "startShow",
-        "stopShow", "startAndStopStreaming", "startAndStopRecording", "startAndStopShow",
+        "startStreaming",
+        "stopStreaming",
+        "startRecording",
+        "stopRecording",
+        "startShow",
+        "stopShow",
+        "startAndStopStreaming",
+        "startAndStopRecording",
+        "startAndStopShow",
     };
     static const char *const intervalWords[] = { "daily", "weekly", "monthly", "once" };
-    static const char *const dayWords[] = { "monday", "tuesday", "wednesday", "thursday",
-                                            "friday", "saturday", "sunday" };
+    static const char *const dayWords[]
+        = { "monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday" };
     constexpr int kMaxCharacters = 300;
     constexpr qsizetype kMaxEntryBytes = 48000;
 
@@ -4918,23 +4941,34 @@ QJsonObject MainWindow::schedulersJson() const
         const SettingsManager::SchedulerSettings &s = schedulers.at(i);
         const int action = s.schedulerAction;
         const int interval = s.schedulerInterval;
-        if (action < ActionStartStreaming || action > ActionStartStopShow || interval < IntervalDaily
-            || interval > IntervalOnce)
+        if (action < ActionStartStreaming || action > ActionStartStopShow
+            || interval < IntervalDaily || interval > IntervalOnce)
             continue;
         const bool paired = isPairedAction(action);
         bool connects = false;
         bool disconnects = false;
         switch (action) {
-        case ActionStartStreaming: connects = true; break;
-        case ActionStopStreaming: disconnects = true; break;
-        case ActionStartShow: connects = s.withStreaming; break;
-        case ActionStopShow: disconnects = s.withStreaming; break;
-        case ActionStartStopStreaming: connects = disconnects = true; break;
+        case ActionStartStreaming:
+            connects = true;
+            break;
+        case ActionStopStreaming:
+            disconnects = true;
+            break;
+        case ActionStartShow:
+            connects = s.withStreaming;
+            break;
+        case ActionStopShow:
+            disconnects = s.withStreaming;
+            break;
+        case ActionStartStopStreaming:
+            connects = disconnects = true;
+            break;
         case ActionStartStopShow:
             connects = s.withStreamingStart;
             disconnects = s.withStreamingStop;
             break;
-        default: break;
+        default:
+            break;
         }
         const auto timeText = [](const QTime &t) {
             return t.isValid() ? t.toString(QStringLiteral("HH:mm:ss")) : QString();
@@ -4950,12 +4984,13 @@ QJsonObject MainWindow::schedulersJson() const
         if (paired)
             entry.insert(QStringLiteral("stopTime"), timeText(s.stopTime));
         if (interval == IntervalOnce)
-            entry.insert(QStringLiteral("date"), s.date.isValid() ? s.date.toString(Qt::ISODate) : QString());
+            entry.insert(QStringLiteral("date"),
+                s.date.isValid() ? s.date.toString(Qt::ISODate) : QString());
         if (interval == IntervalMonthly)
             entry.insert(QStringLiteral("dayOfMonth"), s.dayOfMonth);
         if (interval == IntervalWeekly)
             entry.insert(QStringLiteral("dayOfWeek"),
-                         QLatin1String(dayWords[s.dayOfWeek >= 0 && s.dayOfWeek <= 6 ? s.dayOfWeek : 0]));
+                QLatin1String(dayWords[s.dayOfWeek >= 0 && s.dayOfWeek <= 6 ? s.dayOfWeek : 0]));
         entry.insert(QStringLiteral("connects"), connects);
         entry.insert(QStringLiteral("disconnects"), disconnects);
         if (connects || disconnects) {
@@ -4970,15 +5005,16 @@ QJsonObject MainWindow::schedulersJson() const
         if ((action == ActionStartShow || action == ActionStartStopShow) && s.useSpecificShowFile
             && !s.showFilePath.isEmpty())
             entry.insert(QStringLiteral("show"),
-                         firstCharacters(QFileInfo(s.showFilePath).completeBaseName(), kMaxCharacters));
+                firstCharacters(QFileInfo(s.showFilePath).completeBaseName(), kMaxCharacters));
 
         QJsonValue next;
         if (paired) {
-            const int span = s.time.isValid() && s.stopTime.isValid() ? s.time.secsTo(s.stopTime) : 0;
+            const int span
+                = s.time.isValid() && s.stopTime.isValid() ? s.time.secsTo(s.stopTime) : 0;
             const int window = span > 0 ? span : span + 86400;
             // Looking back by the window's length keeps a running window as its own next one.
-            const QDateTime start = nextSchedulerDateTime(interval, s.dayOfWeek, s.dayOfMonth, s.date,
-                                                          s.time, now.addSecs(-window));
+            const QDateTime start = nextSchedulerDateTime(
+                interval, s.dayOfWeek, s.dayOfMonth, s.date, s.time, now.addSecs(-window));
             if (start.isValid()) {
                 const QDate stopDate = span <= 0 ? start.date().addDays(1) : start.date();
                 const QDateTime stop = schedulerLocalDateTime(stopDate, s.stopTime);
@@ -4990,8 +5026,8 @@ QJsonObject MainWindow::schedulersJson() const
                 }
             }
         } else {
-            const QDateTime start = nextSchedulerDateTime(interval, s.dayOfWeek, s.dayOfMonth, s.date,
-                                                          s.time, now);
+            const QDateTime start
+                = nextSchedulerDateTime(interval, s.dayOfWeek, s.dayOfMonth, s.date, s.time, now);
             if (start.isValid() && start >= now.addSecs(-1)) {
                 QJsonObject occurrence;
                 occurrence.insert(QStringLiteral("start"), localTimeJson(start));
@@ -5045,8 +5081,7 @@ void MainWindow::disconnectStreamerWidgets(const QList<StreamerWidget *> &statio
 }
 
 void MainWindow::prepareSessionIntro(const QList<StreamerWidget *> &)
-{
-}
+{ }
 
 void MainWindow::setRecordingStatus(int status)
 {
@@ -5063,7 +5098,8 @@ void MainWindow::setRecordingStatus(int status)
         m_ui->recordingInfoLabel->setToolTip(QString());
         break;
     case 2:
-        m_ui->recordingInfoLabel->setStyleSheet(QStringLiteral("QLabel { color: rgb(0, 0, 255); }"));
+        m_ui->recordingInfoLabel->setStyleSheet(
+            QStringLiteral("QLabel { color: rgb(0, 0, 255); }"));
         m_ui->recordingInfoLabel->setText(tr("Scheduled"));
         break;
     default:

@@ -756,10 +756,19 @@ public:
         ActionStartStopRecording = 7,
         ActionStartStopShow = 8,
     };
-    enum SchedulerInterval : int { IntervalDaily = 0, IntervalWeekly = 1, IntervalMonthly = 2, IntervalOnce = 3 };
+    enum SchedulerInterval : int {
+        IntervalDaily = 0,
+        IntervalWeekly = 1,
+        IntervalMonthly = 2,
+        IntervalOnce = 3
+    };
     // The scheduled show start: none, waiting for a station, ready (a station
     // is on air; only the intro may still be playing).
-    enum PendingShowState : int { PendingShowNone = 0, PendingShowWaiting = 1, PendingShowReady = 2 };
+    enum PendingShowState : int {
+        PendingShowNone = 0,
+        PendingShowWaiting = 1,
+        PendingShowReady = 2
+    };
     // The local date and time that the tick and the schedule status read; the
     // system clock unless set.
     using SchedulerClock = std::function<QDateTime()>;
@@ -767,13 +776,15 @@ public:
     QDateTime schedulerNow() const;
     void schedulerTick();
     int schedulerRevision() const { return m_schedulerRevision; }
-    QList<StreamerWidget *> schedulerStations(const SettingsManager::SchedulerSettings &scheduler) const;
+    QList<StreamerWidget *> schedulerStations(
+        const SettingsManager::SchedulerSettings &scheduler) const;
     bool markSchedulerFired(int index, bool stop, const QDate &date);
-    bool connectSchedulerStreamerWidgets(const SettingsManager::SchedulerSettings &scheduler,
-                                         const QString &name);
-    void disconnectSchedulerStreamerWidgets(const SettingsManager::SchedulerSettings &scheduler,
-                                            const QString &name);
-    void startScheduledShow(const SettingsManager::SchedulerSettings &scheduler, bool withStreaming);
+    bool connectSchedulerStreamerWidgets(
+        const SettingsManager::SchedulerSettings &scheduler, const QString &name);
+    void disconnectSchedulerStreamerWidgets(
+        const SettingsManager::SchedulerSettings &scheduler, const QString &name);
+    void startScheduledShow(
+        const SettingsManager::SchedulerSettings &scheduler, bool withStreaming);
     void updatePendingShowStart();
     void resolvePendingShowStart();
     void cancelPendingShowStart(const QString &reason);

@@ -20,7 +20,7 @@ QDateTime schedulerLocalDateTime(const QDate &date, const QTime &time)
 }
 
 QDateTime nextSchedulerDateTime(int interval, int dayOfWeek, int dayOfMonth, const QDate &date,
-                                const QTime &time, const QDateTime &reference)
+    const QTime &time, const QDateTime &reference)
 {
     const QDate d = reference.date();
     switch (interval) {
@@ -35,7 +35,8 @@ QDateTime nextSchedulerDateTime(int interval, int dayOfWeek, int dayOfMonth, con
         }
         // A period whose time falls into the gap has no occurrence; the next one does.
         for (int k = 0; k < 3; ++k) {
-            const QDateTime candidate = schedulerLocalDateTime(first.addDays(qint64(k) * period), time);
+            const QDateTime candidate
+                = schedulerLocalDateTime(first.addDays(qint64(k) * period), time);
             if (candidate.isValid() && reference <= candidate)
                 return candidate;
         }
@@ -49,8 +50,8 @@ QDateTime nextSchedulerDateTime(int interval, int dayOfWeek, int dayOfMonth, con
             const QDate month = monthStart.addMonths(m);
             if (month.daysInMonth() < dayOfMonth)
                 continue;
-            const QDateTime candidate =
-                schedulerLocalDateTime(QDate(month.year(), month.month(), dayOfMonth), time);
+            const QDateTime candidate
+                = schedulerLocalDateTime(QDate(month.year(), month.month(), dayOfMonth), time);
             if (candidate.isValid() && candidate > reference)
                 return candidate;
         }
@@ -65,8 +66,8 @@ QJsonObject localTimeJson(const QDateTime &dateTime)
 {
     QJsonObject object;
     object.insert(QStringLiteral("local"),
-                  dateTime.date().toString(Qt::ISODate) + QLatin1Char('T')
-                      + dateTime.time().toString(QStringLiteral("HH:mm:ss")));
+        dateTime.date().toString(Qt::ISODate) + QLatin1Char('T')
+            + dateTime.time().toString(QStringLiteral("HH:mm:ss")));
     object.insert(QStringLiteral("ms"), double(dateTime.toMSecsSinceEpoch()));
     return object;
 }

@@ -16,7 +16,7 @@
 // gap) does not occur on that day; a time that it shows twice (the autumn
 // fold) occurs at its first showing, when the tick sees it first.
 QDateTime nextSchedulerDateTime(int interval, int dayOfWeek, int dayOfMonth, const QDate &date,
-                                const QTime &time, const QDateTime &reference);
+    const QTime &time, const QDateTime &reference);
 
 // The local date and time at that date and time of day, at its first showing
 // on the clock; null when the clock skips it or either part is invalid.

@@ -1444,7 +1444,8 @@ void PlayerWindow::startShowPlayback(const QString &showFilePath)
 {
     if (!showFilePath.isEmpty()) {
         if (!QFileInfo::exists(showFilePath)) {
-            qWarning().noquote() << QStringLiteral("Show file %1 does not exist. Aborting scheduled show start.")
+            qWarning().noquote() << QStringLiteral(
+                "Show file %1 does not exist. Aborting scheduled show start.")
                                         .arg(showFilePath);
             return;
         }

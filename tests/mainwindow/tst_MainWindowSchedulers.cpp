@@ -74,11 +74,17 @@ private:
     // The schedules become the stored list and are set up.
     void setSchedulers(const QList<Scheduler> &schedulers);
     void tickAt(const QString &localIso);
-    QDateTime local(const QString &iso) const { return QDateTime::fromString(iso, Qt::ISODateWithMs); }
-    static Scheduler schedule(const QString &name, int action, int interval, QTime time,
-                              QTime stopTime = QTime(1, 0));
+    QDateTime local(const QString &iso) const
+    {
+        return QDateTime::fromString(iso, Qt::ISODateWithMs);
+    }
+    static Scheduler schedule(
+        const QString &name, int action, int interval, QTime time, QTime stopTime = QTime(1, 0));
     QString recordingLabelText() const { return m_window->form()->recordingInfoLabel->text(); }
-    QString recordingLabelToolTip() const { return m_window->form()->recordingInfoLabel->toolTip(); }
+    QString recordingLabelToolTip() const
+    {
+        return m_window->form()->recordingInfoLabel->toolTip();
+    }
     QString scheduledFor(const QString &localIso) const;
 
     FakeMidiBackend m_midi;
@@ -91,8 +97,8 @@ private:
 void TestMainWindowSchedulers::initTestCase()
 {
     QVERIFY2(QDateTime(QDate(2025, 1, 15), QTime(12, 0)).offsetFromUtc() == 3600
-                 && QDateTime(QDate(2025, 7, 15), QTime(12, 0)).offsetFromUtc() == 7200,
-             "the test needs TZ=Europe/Berlin");
+            && QDateTime(QDate(2025, 7, 15), QTime(12, 0)).offsetFromUtc() == 7200,
+        "the test needs TZ=Europe/Berlin");
     MainWindow::setMidiBackend(&m_midi);
     m_audio.addDevice("ALSA", "Mic", 2, 0, { 44100, 48000 }, {});
     MainWindow::setAudioBackend(&m_audio);
@@ -151,8 +157,8 @@ void TestMainWindowSchedulers::tickAt(const QString &localIso)
     m_window->schedulerTick();
 }
 
-Scheduler TestMainWindowSchedulers::schedule(const QString &name, int action, int interval, QTime time,
-                                             QTime stopTime)
+Scheduler TestMainWindowSchedulers::schedule(
+    const QString &name, int action, int interval, QTime time, QTime stopTime)
 {
     Scheduler s;
     s.name = name;
@@ -172,7 +178,7 @@ QString TestMainWindowSchedulers::scheduledFor(const QString &localIso) const
 {
     const QLocale locale = QLocale::system();
     return "Scheduled for: "
-           + locale.toString(local(localIso), locale.dateFormat(QLocale::ShortFormat) + " HH:mm:ss");
+        + locale.toString(local(localIso), locale.dateFormat(QLocale::ShortFormat) + " HH:mm:ss");
 }
 
 // ---- the tick -------------------------------------------------------------------
@@ -193,71 +199,79 @@ void TestMainWindowSchedulers::tickRunsEachActionAtItsTimes_data()
     const QDate noDate(2000, 1, 1);
     QTest::newRow("start streaming daily: once in its second, again the next day")
         << 0 << 0 << QTime(8, 0) << none << 0 << 1 << noDate
-        << QStringList{ "2025-06-10T07:59:59.500 -", "2025-06-10T08:00:00.000 start",
-                        "2025-06-10T08:00:00.500 -", "2025-06-10T08:00:01.000 -",
-                        "2025-06-11T08:00:00.200 start" };
+        << QStringList { "2025-06-10T07:59:59.500 -", "2025-06-10T08:00:00.000 start",
+               "2025-06-10T08:00:00.500 -", "2025-06-10T08:00:01.000 -",
+               "2025-06-11T08:00:00.200 start" };
     QTest::newRow("stop streaming daily")
         << 1 << 0 << QTime(9, 0) << none << 0 << 1 << noDate
-        << QStringList{ "2025-06-10T09:00:00.000 stop", "2025-06-10T09:00:00.500 -",
-                        "2025-06-11T09:00:00.000 stop" };
+        << QStringList { "2025-06-10T09:00:00.000 stop", "2025-06-10T09:00:00.500 -",
+               "2025-06-11T09:00:00.000 stop" };
     QTest::newRow("start streaming weekly on Sunday")
         << 0 << 1 << QTime(10, 0) << none << 6 << 1 << noDate
-        << QStringList{ "2025-06-14T10:00:00 -", "2025-06-15T10:00:00 start", "2025-06-16T10:00:00 -" };
+        << QStringList { "2025-06-14T10:00:00 -", "2025-06-15T10:00:00 start",
+               "2025-06-16T10:00:00 -" };
     QTest::newRow("start streaming monthly on the 31st")
         << 0 << 2 << QTime(10, 0) << none << 0 << 31 << noDate
-        << QStringList{ "2025-05-31T10:00:00 start", "2025-06-30T10:00:00 -", "2025-07-01T10:00:00 -",
-                        "2025-07-31T10:00:00 start" };
+        << QStringList { "2025-05-31T10:00:00 start", "2025-06-30T10:00:00 -",
+               "2025-07-01T10:00:00 -", "2025-07-31T10:00:00 start" };
     QTest::newRow("start streaming once in the future")
         << 0 << 3 << QTime(12, 0) << none << 0 << 1 << QDate(2025, 6, 20)
-        << QStringList{ "2025-06-19T12:00:00 -", "2025-06-20T12:00:00 start", "2025-06-21T12:00:00 -" };
+        << QStringList { "2025-06-19T12:00:00 -", "2025-06-20T12:00:00 start",
+               "2025-06-21T12:00:00 -" };
     QTest::newRow("start streaming once in the past")
         << 0 << 3 << QTime(10, 0) << none << 0 << 1 << QDate(2025, 1, 1)
-        << QStringList{ "2025-06-10T10:00:00 -" };
+        << QStringList { "2025-06-10T10:00:00 -" };
     QTest::newRow("start/stop streaming daily across midnight")
         << 6 << 0 << QTime(22, 0) << QTime(2, 0) << 0 << 1 << noDate
-        << QStringList{ "2025-06-10T22:00:00 start", "2025-06-10T22:00:00.500 -", "2025-06-11T02:00:00 stop",
-                        "2025-06-11T02:00:00.500 -" };
+        << QStringList { "2025-06-10T22:00:00 start", "2025-06-10T22:00:00.500 -",
+               "2025-06-11T02:00:00 stop", "2025-06-11T02:00:00.500 -" };
     QTest::newRow("start/stop streaming weekly Friday 22:00 stops Saturday")
         << 6 << 1 << QTime(22, 0) << QTime(2, 0) << 4 << 1 << noDate
-        << QStringList{ "2025-06-13T02:00:00 -", "2025-06-13T22:00:00 start", "2025-06-14T02:00:00 stop",
-                        "2025-06-14T22:00:00 -", "2025-06-15T02:00:00 -" };
+        << QStringList { "2025-06-13T02:00:00 -", "2025-06-13T22:00:00 start",
+               "2025-06-14T02:00:00 stop", "2025-06-14T22:00:00 -", "2025-06-15T02:00:00 -" };
     QTest::newRow("start/stop streaming weekly Sunday 22:00 stops Monday")
         << 6 << 1 << QTime(22, 0) << QTime(2, 0) << 6 << 1 << noDate
-        << QStringList{ "2025-06-15T02:00:00 -", "2025-06-15T22:00:00 start", "2025-06-16T02:00:00 stop" };
+        << QStringList { "2025-06-15T02:00:00 -", "2025-06-15T22:00:00 start",
+               "2025-06-16T02:00:00 stop" };
     QTest::newRow("start/stop streaming weekly within the day")
         << 6 << 1 << QTime(20, 0) << QTime(23, 0) << 4 << 1 << noDate
-        << QStringList{ "2025-06-13T20:00:00 start", "2025-06-13T23:00:00 stop", "2025-06-14T23:00:00 -" };
+        << QStringList { "2025-06-13T20:00:00 start", "2025-06-13T23:00:00 stop",
+               "2025-06-14T23:00:00 -" };
     QTest::newRow("start/stop streaming weekly with equal times stops the next day")
         << 6 << 1 << QTime(12, 0) << QTime(12, 0) << 4 << 1 << noDate
-        << QStringList{ "2025-06-13T12:00:00 start", "2025-06-14T12:00:00 stop" };
+        << QStringList { "2025-06-13T12:00:00 start", "2025-06-14T12:00:00 stop" };
     QTest::newRow("start/stop streaming daily with equal times runs on")
         << 6 << 0 << QTime(12, 0) << QTime(12, 0) << 0 << 1 << noDate
-        << QStringList{ "2025-06-13T12:00:00 start", "2025-06-14T12:00:00 start" };
+        << QStringList { "2025-06-13T12:00:00 start", "2025-06-14T12:00:00 start" };
     QTest::newRow("start/stop streaming monthly 31st 23:00 stops on the 1st")
         << 6 << 2 << QTime(23, 0) << QTime(1, 0) << 0 << 31 << noDate
-        << QStringList{ "2025-05-31T01:00:00 -", "2025-05-31T23:00:00 start", "2025-06-01T01:00:00 stop",
-                        "2025-07-01T01:00:00 -", "2025-08-01T01:00:00 stop" };
+        << QStringList { "2025-05-31T01:00:00 -", "2025-05-31T23:00:00 start",
+               "2025-06-01T01:00:00 stop", "2025-07-01T01:00:00 -", "2025-08-01T01:00:00 stop" };
     QTest::newRow("start/stop streaming once across midnight")
         << 6 << 3 << QTime(22, 0) << QTime(2, 0) << 0 << 1 << QDate(2025, 6, 20)
-        << QStringList{ "2025-06-20T02:00:00 -", "2025-06-20T22:00:00 start", "2025-06-21T02:00:00 stop" };
+        << QStringList { "2025-06-20T02:00:00 -", "2025-06-20T22:00:00 start",
+               "2025-06-21T02:00:00 stop" };
     QTest::newRow("start recording daily")
         << 2 << 0 << QTime(8, 0) << none << 0 << 1 << noDate
-        << QStringList{ "2025-06-10T08:00:00 start", "2025-06-10T08:00:01 -" };
+        << QStringList { "2025-06-10T08:00:00 start", "2025-06-10T08:00:01 -" };
     QTest::newRow("stop recording weekly")
         << 3 << 1 << QTime(9, 0) << none << 1 << 1 << noDate
-        << QStringList{ "2025-06-10T09:00:00 stop", "2025-06-11T09:00:00 -" };
+        << QStringList { "2025-06-10T09:00:00 stop", "2025-06-11T09:00:00 -" };
     QTest::newRow("start/stop recording monthly 31st 23:00 stops on the 1st")
         << 7 << 2 << QTime(23, 0) << QTime(1, 0) << 0 << 31 << noDate
-        << QStringList{ "2025-05-31T23:00:00 start", "2025-06-01T01:00:00 stop", "2025-07-01T01:00:00 -" };
+        << QStringList { "2025-05-31T23:00:00 start", "2025-06-01T01:00:00 stop",
+               "2025-07-01T01:00:00 -" };
     QTest::newRow("start show daily")
         << 4 << 0 << QTime(8, 0) << none << 0 << 1 << noDate
-        << QStringList{ "2025-06-10T08:00:00 start", "2025-06-10T08:00:00.500 -", "2025-06-11T08:00:00 start" };
+        << QStringList { "2025-06-10T08:00:00 start", "2025-06-10T08:00:00.500 -",
+               "2025-06-11T08:00:00 start" };
     QTest::newRow("stop show daily")
         << 5 << 0 << QTime(9, 0) << none << 0 << 1 << noDate
-        << QStringList{ "2025-06-10T09:00:00 stop", "2025-06-10T09:00:00.500 -" };
+        << QStringList { "2025-06-10T09:00:00 stop", "2025-06-10T09:00:00.500 -" };
     QTest::newRow("start/stop show weekly Friday 22:00 stops Saturday")
         << 8 << 1 << QTime(22, 0) << QTime(2, 0) << 4 << 1 << noDate
-        << QStringList{ "2025-06-13T22:00:00 start", "2025-06-14T02:00:00 stop", "2025-06-14T22:00:00 -" };
+        << QStringList { "2025-06-13T22:00:00 start", "2025-06-14T02:00:00 stop",
+               "2025-06-14T22:00:00 -" };
 }
 
 void TestMainWindowSchedulers::tickRunsEachActionAtItsTimes()
@@ -279,7 +293,9 @@ void TestMainWindowSchedulers::tickRunsEachActionAtItsTimes()
     setSchedulers({ s });
 
     const bool recording = action == 2 || action == 3 || action == 7;
-    const QString topic = recording ? "recording" : (action == 4 || action == 5 || action == 8) ? "show" : "streaming";
+    const QString topic = recording                   ? "recording"
+        : (action == 4 || action == 5 || action == 8) ? "show"
+                                                      : "streaming";
     const QString startLine = QStringLiteral("Starting %1 scheduled by scheduler Night").arg(topic);
     const QString stopLine = QStringLiteral("Stopping %1 scheduled by scheduler Night").arg(topic);
 
@@ -290,7 +306,7 @@ void TestMainWindowSchedulers::tickRunsEachActionAtItsTimes()
         const bool stops = parts.at(1) == "stop";
         // Station A is idle for a start, B on air for a stop; a recording is
         // looked at once not recording and once recording.
-        for (int recordingState : recording ? QList<int>{ 0, 1 } : QList<int>{ 0 }) {
+        for (int recordingState : recording ? QList<int> { 0, 1 } : QList<int> { 0 }) {
             station(0)->setStationState(StationState::Offline);
             station(1)->setStationState(StationState::Connected);
             m_window->setRecordingState(recordingState);
@@ -298,8 +314,10 @@ void TestMainWindowSchedulers::tickRunsEachActionAtItsTimes()
             tickAt(parts.at(0));
             const bool startExpected = starts && recordingState == 0;
             const bool stopExpected = stops && (!recording || recordingState == 1);
-            QVERIFY2(capture.count(QtInfoMsg, startLine) == (startExpected ? 1 : 0), qPrintable(tick));
-            QVERIFY2(capture.count(QtInfoMsg, stopLine) == (stopExpected ? 1 : 0), qPrintable(tick));
+            QVERIFY2(
+                capture.count(QtInfoMsg, startLine) == (startExpected ? 1 : 0), qPrintable(tick));
+            QVERIFY2(
+                capture.count(QtInfoMsg, stopLine) == (stopExpected ? 1 : 0), qPrintable(tick));
             if (m_window->isRecordingStopPending())
                 emit m_window->recordingStoppedSignal();
         }
@@ -328,7 +346,8 @@ void TestMainWindowSchedulers::comingStartsAreShownAndClearedAtOnce()
     tickAt("2025-06-10T06:00:00");
     for (int i = 0; i < 3; ++i)
         QCOMPARE(station(i)->stationState(), StationState::Scheduled);
-    auto toolTip = [this](int i) { return station(i)->findChild<QWidget *>("infoLabel")->toolTip(); };
+    auto toolTip
+        = [this](int i) { return station(i)->findChild<QWidget *>("infoLabel")->toolTip(); };
     QCOMPARE(toolTip(0), scheduledFor("2025-06-10T07:00:00"));
     QCOMPARE(toolTip(1), scheduledFor("2025-06-10T08:00:00"));
     QCOMPARE(toolTip(2), scheduledFor("2025-06-11T05:00:00"));
@@ -372,7 +391,7 @@ void TestMainWindowSchedulers::pastOnceAndStopOnlySchedulesMarkNothing()
     past.date = QDate(2025, 6, 9);
     Scheduler pastRecording = schedule("PastRec", 2, 3, QTime(10, 0));
     pastRecording.date = QDate(2025, 6, 9);
-    QList<Scheduler> list{ past, pastRecording };
+    QList<Scheduler> list { past, pastRecording };
     for (int action : { 1, 3, 5 }) {
         Scheduler stopOnly = schedule("Stop", action, 3, QTime(10, 0));
         stopOnly.date = QDate(2025, 6, 20);
@@ -469,7 +488,9 @@ void TestMainWindowSchedulers::showWaitsForConnectingStationsThenStarts()
     setSchedulers({ s });
     MessageCapture capture;
     tickAt("2025-06-10T08:00:00");
-    QCOMPARE(capture.count(QtInfoMsg, "Show scheduled by scheduler Show is waiting for a station to connect"), 1);
+    QCOMPARE(capture.count(
+                 QtInfoMsg, "Show scheduled by scheduler Show is waiting for a station to connect"),
+        1);
     QCOMPARE(m_window->pendingShowState(), MainWindow::PendingShowWaiting);
     QCOMPARE(m_window->pendingShowFile(), s.showFilePath);
 
@@ -485,9 +506,10 @@ void TestMainWindowSchedulers::showWaitsForConnectingStationsThenStarts()
     m_window->resolvePendingShowStart();
     QCOMPARE(m_window->pendingShowState(), MainWindow::PendingShowNone);
     QCOMPARE(capture.count(QtInfoMsg, "Starting show scheduled by scheduler Show"), 1);
-    QCOMPARE(capture.count(QtWarningMsg, QStringLiteral("Show file %1 does not exist. Aborting scheduled show start.")
-                                             .arg(s.showFilePath)),
-             1);
+    QCOMPARE(capture.count(QtWarningMsg,
+                 QStringLiteral("Show file %1 does not exist. Aborting scheduled show start.")
+                     .arg(s.showFilePath)),
+        1);
     m_window->resolvePendingShowStart();
     QCOMPARE(capture.count(QtInfoMsg, "Starting show scheduled by scheduler Show"), 1);
 }
@@ -507,8 +529,9 @@ void TestMainWindowSchedulers::showNotStartedWhenTheOnlyStationFails()
     m_window->updatePendingShowStart();
     QCOMPARE(m_window->pendingShowState(), MainWindow::PendingShowNone);
     QCOMPARE(capture.count(QtWarningMsg,
-                           "Show scheduled by scheduler Solo was not started: none of the stations could be connected."),
-             1);
+                 "Show scheduled by scheduler Solo was not started: none of the stations could be "
+                 "connected."),
+        1);
     m_window->resolvePendingShowStart();
     QCOMPARE(capture.count(QtInfoMsg, "Starting show scheduled by scheduler Solo"), 0);
 }
@@ -523,7 +546,9 @@ void TestMainWindowSchedulers::showStartsAnywayWithoutStations()
     setSchedulers({ s });
     MessageCapture capture;
     tickAt("2025-06-10T08:00:00");
-    QCOMPARE(capture.count(QtWarningMsg, "Scheduler Empty could not connect any station. Starting the show anyway."), 1);
+    QCOMPARE(capture.count(QtWarningMsg,
+                 "Scheduler Empty could not connect any station. Starting the show anyway."),
+        1);
     QCOMPARE(capture.count(QtInfoMsg, "Starting show scheduled by scheduler Empty"), 1);
     QCOMPARE(m_window->pendingShowState(), MainWindow::PendingShowNone);
 }
@@ -551,7 +576,9 @@ void TestMainWindowSchedulers::readyShowAlreadyPlayingIsNotRestarted()
     m_window->updatePendingShowStart();
     MessageCapture capture;
     m_window->resolvePendingShowStart();
-    QCOMPARE(capture.count(QtInfoMsg, "Show scheduled by scheduler Twice is already playing. Not starting it again."), 1);
+    QCOMPARE(capture.count(QtInfoMsg,
+                 "Show scheduled by scheduler Twice is already playing. Not starting it again."),
+        1);
     QCOMPARE(capture.count(QtInfoMsg, "Starting show scheduled by scheduler Twice"), 0);
     QCOMPARE(m_window->pendingShowState(), MainWindow::PendingShowNone);
     player->stopShowPlayback();
@@ -571,9 +598,10 @@ void TestMainWindowSchedulers::stopTimeCancelsTheWaitingShow()
     tickAt("2025-06-10T23:00:00");
     QCOMPARE(m_window->pendingShowState(), MainWindow::PendingShowNone);
     QCOMPARE(capture.count(QtInfoMsg, "Stopping show scheduled by scheduler Evening"), 1);
-    QCOMPARE(capture.count(QtWarningMsg, "Show scheduled by scheduler Evening was not started: the show was stopped "
-                                         "by a scheduler before it could start."),
-             1);
+    QCOMPARE(capture.count(QtWarningMsg,
+                 "Show scheduled by scheduler Evening was not started: the show was stopped "
+                 "by a scheduler before it could start."),
+        1);
     QCOMPARE(capture.count(QtInfoMsg, "Stopping streaming scheduled by scheduler Evening"), 0);
     QVERIFY(!m_window->playerWindow()->isShowPlaying());
 }
@@ -602,9 +630,10 @@ void TestMainWindowSchedulers::disconnectingWaitingStations()
     // The rest: it is cancelled.
     m_window->dropPendingShowStations({ station(1) });
     QCOMPARE(m_window->pendingShowState(), MainWindow::PendingShowNone);
-    QCOMPARE(capture.count(QtWarningMsg, "Show scheduled by scheduler Pair was not started: the stations were "
-                                         "disconnected before the show could start."),
-             1);
+    QCOMPARE(capture.count(QtWarningMsg,
+                 "Show scheduled by scheduler Pair was not started: the stations were "
+                 "disconnected before the show could start."),
+        1);
 }
 
 void TestMainWindowSchedulers::deletedWaitingPanelCountsAsGone()
@@ -624,8 +653,9 @@ void TestMainWindowSchedulers::deletedWaitingPanelCountsAsGone()
     m_window->updatePendingShowStart();
     QCOMPARE(m_window->pendingShowState(), MainWindow::PendingShowNone);
     QCOMPARE(capture.count(QtWarningMsg,
-                           "Show scheduled by scheduler Rebuilt was not started: none of the stations could be connected."),
-             1);
+                 "Show scheduled by scheduler Rebuilt was not started: none of the stations could "
+                 "be connected."),
+        1);
 }
 
 // ---- the schedule status document ------------------------------------------------
@@ -638,27 +668,32 @@ void TestMainWindowSchedulers::documentKeysFollowActionAndInterval_data()
     QTest::addColumn<QString>("actionWord");
     QTest::addColumn<QStringList>("keys");
 
-    const QStringList base{ "action", "connects", "disconnects", "enabled", "index", "interval", "name", "next", "time" };
+    const QStringList base { "action", "connects", "disconnects", "enabled", "index", "interval",
+        "name", "next", "time" };
     auto with = [&base](QStringList more) {
         more += base;
         more.sort();
         return more;
     };
-    QTest::newRow("start streaming daily, some stations") << 0 << 0 << false << "startStreaming"
-                                                          << with({ "allStations", "stations" });
-    QTest::newRow("stop streaming weekly, all stations") << 1 << 1 << true << "stopStreaming"
-                                                         << with({ "allStations", "dayOfWeek" });
-    QTest::newRow("start recording monthly") << 2 << 2 << false << "startRecording" << with({ "dayOfMonth" });
+    QTest::newRow("start streaming daily, some stations")
+        << 0 << 0 << false << "startStreaming" << with({ "allStations", "stations" });
+    QTest::newRow("stop streaming weekly, all stations")
+        << 1 << 1 << true << "stopStreaming" << with({ "allStations", "dayOfWeek" });
+    QTest::newRow("start recording monthly")
+        << 2 << 2 << false << "startRecording" << with({ "dayOfMonth" });
     QTest::newRow("stop recording once") << 3 << 3 << false << "stopRecording" << with({ "date" });
-    QTest::newRow("start show with streaming and a file") << 4 << 0 << false << "startShow"
-                                                          << with({ "allStations", "stations", "show" });
-    QTest::newRow("stop show with streaming") << 5 << 0 << true << "stopShow" << with({ "allStations" });
-    QTest::newRow("start and stop streaming once") << 6 << 3 << false << "startAndStopStreaming"
-                                                   << with({ "allStations", "date", "stations", "stopTime" });
-    QTest::newRow("start and stop recording weekly") << 7 << 1 << false << "startAndStopRecording"
-                                                     << with({ "dayOfWeek", "stopTime" });
-    QTest::newRow("start and stop show monthly") << 8 << 2 << true << "startAndStopShow"
-                                                 << with({ "allStations", "dayOfMonth", "show", "stopTime" });
+    QTest::newRow("start show with streaming and a file")
+        << 4 << 0 << false << "startShow" << with({ "allStations", "stations", "show" });
+    QTest::newRow("stop show with streaming")
+        << 5 << 0 << true << "stopShow" << with({ "allStations" });
+    QTest::newRow("start and stop streaming once")
+        << 6 << 3 << false << "startAndStopStreaming"
+        << with({ "allStations", "date", "stations", "stopTime" });
+    QTest::newRow("start and stop recording weekly")
+        << 7 << 1 << false << "startAndStopRecording" << with({ "dayOfWeek", "stopTime" });
+    QTest::newRow("start and stop show monthly")
+        << 8 << 2 << true << "startAndStopShow"
+        << with({ "allStations", "dayOfMonth", "show", "stopTime" });
 }
 
 void TestMainWindowSchedulers::documentKeysFollowActionAndInterval()
@@ -681,10 +716,12 @@ void TestMainWindowSchedulers::documentKeysFollowActionAndInterval()
     s.date = QDate(2025, 7, 1);
     s.isEnabled = false;
     setSchedulers({ s });
-    const QJsonObject entry = m_window->schedulersJson().value("schedulers").toArray().at(0).toObject();
+    const QJsonObject entry
+        = m_window->schedulersJson().value("schedulers").toArray().at(0).toObject();
     QCOMPARE(entry.keys(), keys);
     QCOMPARE(entry.value("action").toString(), actionWord);
-    QCOMPARE(entry.value("interval").toString(), QStringList({ "daily", "weekly", "monthly", "once" }).at(interval));
+    QCOMPARE(entry.value("interval").toString(),
+        QStringList({ "daily", "weekly", "monthly", "once" }).at(interval));
     QCOMPARE(entry.value("enabled").toBool(), false);
     QCOMPARE(entry.value("time").toString(), QString("08:00:00"));
     if (keys.contains("stopTime"))
@@ -739,11 +776,14 @@ void TestMainWindowSchedulers::nextOfAWindowThatCrossesMidnight_data()
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("stop");
 
-    QTest::newRow("asked inside the running window") << "2025-06-10T23:30:00" << "2025-06-10T22:00:00"
+    QTest::newRow("asked inside the running window") << "2025-06-10T23:30:00"
+                                                     << "2025-06-10T22:00:00"
                                                      << "2025-06-11T02:00:00";
-    QTest::newRow("asked after midnight inside it") << "2025-06-11T01:59:59" << "2025-06-10T22:00:00"
+    QTest::newRow("asked after midnight inside it") << "2025-06-11T01:59:59"
+                                                    << "2025-06-10T22:00:00"
                                                     << "2025-06-11T02:00:00";
-    QTest::newRow("asked after the night's window") << "2025-06-11T02:30:00" << "2025-06-11T22:00:00"
+    QTest::newRow("asked after the night's window") << "2025-06-11T02:30:00"
+                                                    << "2025-06-11T22:00:00"
                                                     << "2025-06-12T02:00:00";
 }
 
@@ -755,12 +795,19 @@ void TestMainWindowSchedulers::nextOfAWindowThatCrossesMidnight()
     makeWindow();
     setSchedulers({ schedule("Night", 6, 0, QTime(22, 0), QTime(2, 0)) });
     m_now = local(now);
-    const QJsonObject next =
-        m_window->schedulersJson().value("schedulers").toArray().at(0).toObject().value("next").toObject();
+    const QJsonObject next = m_window->schedulersJson()
+                                 .value("schedulers")
+                                 .toArray()
+                                 .at(0)
+                                 .toObject()
+                                 .value("next")
+                                 .toObject();
     QCOMPARE(next.value("start").toObject().value("local").toString(), start);
     QCOMPARE(next.value("stop").toObject().value("local").toString(), stop);
-    QCOMPARE(next.value("start").toObject().value("ms").toDouble(), double(local(start).toMSecsSinceEpoch()));
-    QCOMPARE(next.value("stop").toObject().value("ms").toDouble(), double(local(stop).toMSecsSinceEpoch()));
+    QCOMPARE(next.value("start").toObject().value("ms").toDouble(),
+        double(local(start).toMSecsSinceEpoch()));
+    QCOMPARE(next.value("stop").toObject().value("ms").toDouble(),
+        double(local(stop).toMSecsSinceEpoch()));
 }
 
 void TestMainWindowSchedulers::nextOfSingleTimes()
@@ -775,8 +822,14 @@ void TestMainWindowSchedulers::nextOfSingleTimes()
     monthly.dayOfMonth = 32;
     setSchedulers({ once, daily, weekly, monthly });
     auto nextStart = [this](int i) {
-        const QJsonValue next = m_window->schedulersJson().value("schedulers").toArray().at(i).toObject().value("next");
-        return next.isNull() ? QString("null") : next.toObject().value("start").toObject().value("local").toString();
+        const QJsonValue next = m_window->schedulersJson()
+                                    .value("schedulers")
+                                    .toArray()
+                                    .at(i)
+                                    .toObject()
+                                    .value("next");
+        return next.isNull() ? QString("null")
+                             : next.toObject().value("start").toObject().value("local").toString();
     };
     m_now = local("2025-06-10T12:00:00.500");
     QCOMPARE(nextStart(0), QString("2025-06-10T12:00:00"));
@@ -793,7 +846,8 @@ void TestMainWindowSchedulers::textsAreCutAndDayWordsDefault()
     Scheduler s = schedule(QString(400, QChar('n')), 0, 1, QTime(8, 0));
     s.dayOfWeek = 9;
     s.allStreamers = false;
-    s.streamerList = { QString(350, QChar('s')), QStringLiteral("x").repeated(299) + QStringLiteral("\U0001F3B5") };
+    s.streamerList = { QString(350, QChar('s')),
+        QStringLiteral("x").repeated(299) + QStringLiteral("\U0001F3B5") };
     Scheduler invalid = schedule("Invalid", 0, 3, QTime());
     invalid.date = QDate();
     Scheduler noShow = schedule("NoShow", 4, 0, QTime(8, 0));
@@ -806,7 +860,8 @@ void TestMainWindowSchedulers::textsAreCutAndDayWordsDefault()
     const QJsonArray stations = entry.value("stations").toArray();
     QCOMPARE(stations.at(0).toString().size(), 300);
     // The 300th character is a pair of UTF-16 units and stays whole.
-    QCOMPARE(stations.at(1).toString(), QStringLiteral("x").repeated(299) + QStringLiteral("\U0001F3B5"));
+    QCOMPARE(stations.at(1).toString(),
+        QStringLiteral("x").repeated(299) + QStringLiteral("\U0001F3B5"));
     const QJsonObject bad = entries.at(1).toObject();
     QCOMPARE(bad.value("time").toString(), QString());
     QCOMPARE(bad.value("date").toString(), QString());
@@ -857,7 +912,8 @@ void TestMainWindowSchedulers::documentTextIsCanonicalJson()
     c.dayOfMonth = 0;
     setSchedulers({ a, b, c });
     m_now = local("2025-03-30T06:59:59.250");
-    const QByteArray text = QJsonDocument(m_window->schedulersJson()).toJson(QJsonDocument::Compact);
+    const QByteArray text
+        = QJsonDocument(m_window->schedulersJson()).toJson(QJsonDocument::Compact);
 
     QProcess jq;
     jq.start("jq", { "-cS", "." });
@@ -911,7 +967,8 @@ sys.exit(1 if problems else 0)
 void TestMainWindowSchedulers::pumpAudio()
 {
     for (const auto &stream : m_audio.streams()) {
-        if (stream->started && !stream->closed && stream->active.load() && stream->inputChannels > 0)
+        if (stream->started && !stream->closed && stream->active.load()
+            && stream->inputChannels > 0)
             m_audio.deliverBlock(stream.get(), 0.01f);
     }
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
@@ -948,13 +1005,15 @@ void TestMainWindowSchedulers::streamingScheduleConnectsAndDisconnectsItsServers
     if (!station(0)->isActive() && !station(1)->isActive() && m_window->actionErrors().isEmpty())
         QSKIP("stations do not go live on this build yet (station start)");
     QVERIFY2(m_window->actionErrors().isEmpty(), qPrintable(m_window->actionErrors().join("; ")));
-    QTRY_VERIFY_WITH_TIMEOUT((pumpAudio(), !icecast.sourceStatus("/one").isEmpty()
-                                               && !icecast.sourceStatus("/two").isEmpty()),
-                             15000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (pumpAudio(),
+            !icecast.sourceStatus("/one").isEmpty() && !icecast.sourceStatus("/two").isEmpty()),
+        15000);
     tickAt("2025-06-10T08:30:00");
-    QTRY_VERIFY_WITH_TIMEOUT((pumpAudio(), icecast.sourceStatus("/one").isEmpty()
-                                               && icecast.sourceStatus("/two").isEmpty()),
-                             15000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (pumpAudio(),
+            icecast.sourceStatus("/one").isEmpty() && icecast.sourceStatus("/two").isEmpty()),
+        15000);
     QTRY_VERIFY_WITH_TIMEOUT(!station(0)->isActive() && !station(1)->isActive(), 10000);
 }
 
