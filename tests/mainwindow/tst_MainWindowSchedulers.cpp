@@ -68,7 +68,9 @@ private slots:
 private:
     // Runs every open input stream of the fake audio library once.
     void pumpAudio();
-    MainWindow *makeWindow(int stations = 2);
+    bool inputStreamRuns() const;
+    // With an input, the fake audio library's stream for it feeds the chain.
+    MainWindow *makeWindow(int stations = 2, const QString &input = {});
     SettingsManager *store() { return SettingsManager::instance(); }
     StreamerWidget *station(int i) const { return m_window->streamerWidgets().at(i); }
     // The schedules become the stored list and are set up.
@@ -119,13 +121,16 @@ void TestMainWindowSchedulers::cleanup()
     QCoreApplication::exec();
 }
 
-MainWindow *TestMainWindowSchedulers::makeWindow(int stations)
+MainWindow *TestMainWindowSchedulers::makeWindow(int stations, const QString &input)
 {
     m_dir = std::make_unique<QTemporaryDir>();
     {
         QSettings ini(m_dir->filePath("ORVIX.ini"), QSettings::IniFormat);
         ini.setValue("settingsVersion", 9);
         ini.setValue("MiscSettings/confirmOnCloseMode", 0);
+        ini.setValue("AudioSettings/input1Name", input);
+        ini.setValue("AudioSettings/input2Name", "");
+        ini.setValue("AudioSettings/monitorName", "");
     }
     CommandLineArgs args;
     args.instanceDirectory = args.instanceDirectoryRaw = m_dir->path();
@@ -964,6 +969,15 @@ sys.exit(1 if problems else 0)
 
 // ---- with real peers ------------------------------------------------------------
 
+bool TestMainWindowSchedulers::inputStreamRuns() const
+{
+    for (const auto &stream : m_audio.streams()) {
+        if (stream->started && !stream->closed && stream->inputChannels > 0)
+            return true;
+    }
+    return false;
+}
+
 void TestMainWindowSchedulers::pumpAudio()
 {
     for (const auto &stream : m_audio.streams()) {
@@ -978,7 +992,8 @@ void TestMainWindowSchedulers::streamingScheduleConnectsAndDisconnectsItsServers
 {
     IcecastServer icecast;
     QVERIFY(icecast.start());
-    makeWindow();
+    makeWindow(2, "[ALSA] Mic");
+    QVERIFY(inputStreamRuns());
     QList<SettingsManager::ServerSettings> servers;
     for (const char *mount : { "/one", "/two" }) {
         SettingsManager::ServerSettings server;
@@ -1019,7 +1034,8 @@ void TestMainWindowSchedulers::streamingScheduleConnectsAndDisconnectsItsServers
 
 void TestMainWindowSchedulers::recordingScheduleWritesAFileThatProbes()
 {
-    makeWindow();
+    makeWindow(2, "[ALSA] Mic");
+    QVERIFY(inputStreamRuns());
     const QString folder = m_dir->filePath("recordings");
     QVERIFY(QDir().mkpath(folder));
     store()->recordSettings.folder = folder;
