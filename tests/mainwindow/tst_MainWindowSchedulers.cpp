@@ -78,7 +78,8 @@ private:
     void tickAt(const QString &localIso);
     QDateTime local(const QString &iso) const
     {
-        return QDateTime::fromString(iso, Qt::ISODateWithMs);
+        // With an offset it names one of the two showings of an autumn hour.
+        return QDateTime::fromString(iso, Qt::ISODateWithMs).toLocalTime();
     }
     static Scheduler schedule(
         const QString &name, int action, int interval, QTime time, QTime stopTime = QTime(1, 0));
@@ -207,6 +208,13 @@ void TestMainWindowSchedulers::tickRunsEachActionAtItsTimes_data()
         << QStringList { "2025-06-10T07:59:59.500 -", "2025-06-10T08:00:00.000 start",
                "2025-06-10T08:00:00.500 -", "2025-06-10T08:00:01.000 -",
                "2025-06-11T08:00:00.200 start" };
+    QTest::newRow("start streaming daily in the repeated autumn hour fires once")
+        << 0 << 0 << QTime(2, 30) << none << 0 << 1 << noDate
+        << QStringList { "2025-10-26T02:30:00+02:00 start", "2025-10-26T02:30:00+01:00 -",
+               "2025-10-27T02:30:00+01:00 start" };
+    QTest::newRow("start streaming daily in the spring gap is missed that day")
+        << 0 << 0 << QTime(2, 30) << none << 0 << 1 << noDate
+        << QStringList { "2025-03-30T03:30:00+02:00 -", "2025-03-31T02:30:00+02:00 start" };
     QTest::newRow("stop streaming daily")
         << 1 << 0 << QTime(9, 0) << none << 0 << 1 << noDate
         << QStringList { "2025-06-10T09:00:00.000 stop", "2025-06-10T09:00:00.500 -",
