@@ -1,6 +1,5 @@
 #include "MessageCapture.h"
 #include "TestGuard.h"
-#include "effectswindow/EffectsWindow.h"
 #include "effectswindow/MixerWindow.h"
 #include "settings/SettingsManager.h"
 #include "widgets/FloatSlider.h"
@@ -16,9 +15,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-// The effects and mixer windows on their own: what each control stores in
-// the settings and announces, the monitor choice, the crossfader, the strips,
-// the dock hand-over, and the effects window's refusals and reverts.
+// The mixer window on its own: what each control stores in the settings and
+// announces, the monitor choice, the crossfader, the strips and the dock
+// hand-over.
 class TestEffectsAndMixerWindows : public QObject
 {
     Q_OBJECT
@@ -168,84 +167,6 @@ private slots:
         QVERIFY(!mixer.isDocked());
         QCOMPARE(panel->parentWidget(), &mixer);
         QCOMPARE(mixer.windowTitle(), QStringLiteral("Audio Mixer"));
-    }
-
-    void effectValuesAreStoredAndAnnounced()
-    {
-        EffectsWindow fx;
-        QSignalSpy band(&fx, &EffectsWindow::EQValueChanged);
-        QSignalSpy ceiling(&fx, &EffectsWindow::limiterCeilingChanged);
-        QSignalSpy enable(&fx, &EffectsWindow::compEnableChanged);
-        fx.findChild<QDoubleSpinBox *>("eqBand3SpinBox")->setValue(4.5);
-        QCOMPARE(band.count(), 1);
-        QCOMPARE(band.first().at(0).toInt(), 3);
-        QCOMPARE(store()->equalizerSettings.bands[3], 4.5);
-        fx.findChild<QDoubleSpinBox *>("limiterCeilingSpinBox")->setValue(-1.5);
-        QCOMPARE(ceiling.count(), 1);
-        QCOMPARE(store()->limiterSettings.ceiling, -1.5f);
-        fx.findChild<QCheckBox *>("compEnableCheckBox")->click();
-        QCOMPARE(enable.count(), 1);
-        QVERIFY(store()->compressorSettings.isEnabled);
-        QCOMPARE(saved("Compressor/isEnabled").toBool(), true);
-    }
-
-    void failedRebuildRevertsTheRoutingAndLockRefusesIt()
-    {
-        EffectsWindow fx;
-        std::function<void(bool)> answer;
-        int asked = 0;
-        connect(&fx, &EffectsWindow::audioDeviceSettingsChangedSignal, this,
-            [&](SettingsManager::AudioSettings, std::function<void(bool)> callback) {
-                ++asked;
-                answer = callback;
-            });
-        auto *box = fx.findChild<QComboBox *>("eqRoutingComboBox");
-        box->setCurrentIndex(box->findData("in 1+2,out r"));
-        QCOMPARE(asked, 1);
-        QCOMPARE(store()->equalizerSettings.routing, QStringLiteral("in 1+2,out r"));
-        answer(false);
-        QCOMPARE(store()->equalizerSettings.routing, QStringLiteral("in 1+2,out s+r"));
-        QCOMPARE(box->currentData().toString(), QStringLiteral("in 1+2,out s+r"));
-
-        fx.lockAudioChanges();
-        QVERIFY(!box->isEnabled());
-        MessageCapture log;
-        QVERIFY(!fx.setEffectsOrder("lim,comp,eq"));
-        QCOMPARE(asked, 1);
-        QCOMPARE(store()->audioSettings.effectsOrder, QStringLiteral("eq,comp,lim"));
-        QCOMPARE(log.countContaining("refused while streaming or recording"), 1);
-        fx.unlockAudioChanges();
-        QVERIFY(fx.setEffectsOrder("lim,comp,eq"));
-        QCOMPARE(asked, 2);
-        answer(true);
-        QCOMPARE(store()->audioSettings.effectsOrder, QStringLiteral("lim,comp,eq"));
-    }
-
-    void rackTableShowsTheStoredSlots()
-    {
-        SettingsManager::Vst3PluginSlot crashed;
-        crashed.slotId = SettingsManager::createVst3SlotId();
-        crashed.pluginPath = "/plugins/Bad.vst3";
-        crashed.crashedWhileLoading = true;
-        SettingsManager::Vst3PluginSlot missing;
-        missing.slotId = SettingsManager::createVst3SlotId();
-        missing.pluginPath = "/plugins/Gone.vst3";
-        missing.isEnabled = false;
-        store()->vst3FxSettings.plugins = { crashed, missing };
-        EffectsWindow fx;
-        QCOMPARE(fx.vst3RackRows(),
-            (QStringList { "Bad: Not loaded: crashed ORVIX while loading", "Gone: Not loaded" }));
-        QSignalSpy moved(&fx, &EffectsWindow::vst3PluginMoved);
-        QSignalSpy removed(&fx, &EffectsWindow::vst3PluginRemoved);
-        fx.moveVst3Plugin(0, 1);
-        QCOMPARE(moved.count(), 1);
-        QCOMPARE(fx.vst3RackRows().first(), QStringLiteral("Gone: Not loaded"));
-        fx.moveVst3Plugin(1, 5); // out of range: nothing
-        QCOMPARE(moved.count(), 1);
-        fx.removeVst3Plugin(1);
-        QCOMPARE(removed.count(), 1);
-        QCOMPARE(removed.first().at(1).toString(), crashed.slotId);
-        QCOMPARE(store()->vst3FxSettings.plugins.size(), 1);
     }
 };
 

@@ -2,6 +2,7 @@
 #include "FakeAudioBackend.h"
 #include "FakeMidiBackend.h"
 #include "MessageCapture.h"
+#include "ModalAnswerer.h"
 #include "TestGuard.h"
 #include "audio/APBufferSourceNode.h"
 #include "audio/APGainNode.h"
@@ -721,9 +722,9 @@ private slots:
         QVERIFY(connections.contains("equalizer:0 -> player splitter:0"));
 
         fx->lockAudioChanges();
-        MessageCapture log;
+        ModalAnswerer boxes({ "OK" });
         QVERIFY(!fx->setEffectRouting("eq", "in 1+2,out r"));
-        QCOMPARE(log.countContaining(QStringLiteral("refused while streaming or recording")), 1);
+        QCOMPARE(boxes.titles, QStringList { "Info" });
         QCOMPARE(store()->equalizerSettings.routing, QStringLiteral("player,out s+r"));
         fx->unlockAudioChanges();
         QVERIFY(fx->setEffectsOrder("comp,lim,eq"));
@@ -823,7 +824,7 @@ private slots:
         QVERIFY(AudioChainDump::connections(m_window->audioProcessor())
                     .contains("input1 before fx splitter:0 -> vst3 rack:0"));
         QCOMPARE(
-            m_window->effectsWindow()->vst3RackRows(), QStringList { "ORVIX Test Gain: Loaded" });
+            m_window->effectsWindow()->vst3RackRows(), QStringList { "ORVIX Test Gain (ORVIX Test)" });
 
         // Half gain: normalised 0.25 is a factor of 0.5; the processor takes it with the blocks.
         QCOMPARE(rack->getPluginHost(0)->setParameterValue(0, 0.25), Vst3PluginHost::NoError);
@@ -891,7 +892,7 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(m_window->findChildren<QMessageBox *>("vst3CrashNotice").size(), 1);
         QCOMPARE(m_window->effectsWindow()->vst3RackRows().first(),
-            QStringLiteral("OrvixCrash: Not loaded: crashed ORVIX while loading"));
+            QStringLiteral("OrvixCrash.vst3 (not loaded: it crashed ORVIX)"));
         qDeleteAll(m_window->findChildren<QMessageBox *>("vst3CrashNotice"));
     }
 

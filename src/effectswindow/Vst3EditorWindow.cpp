@@ -1,0 +1,86 @@
+#include "effectswindow/Vst3EditorWindow.h"
+
+#include "vst3/Vst3PluginHost.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QShortcut>
+#include <QTimer>
+#include <QVBoxLayout>
+
+Vst3EditorWindow::Vst3EditorWindow(QWidget *parent) : QDialog(parent)
+{
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    auto *close = new QShortcut(QKeySequence::Close, this);
+    close->setContext(Qt::WindowShortcut);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
+    m_editorLayout = new QVBoxLayout(this);
+    m_editorLayout->setContentsMargins(0, 0, 0, 0);
+    m_editorLayout->setSpacing(0);
+    setLayout(m_editorLayout);
+}
+
+void Vst3EditorWindow::setPluginView(QWidget *view)
+{
+    if (m_pluginView) {
+        m_pluginView->hide();
+        m_editorLayout->removeWidget(m_pluginView);
+        m_pluginView = nullptr;
+    }
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (view) {
+        m_pluginView = view;
+        m_editorLayout->addWidget(view);
+        // The host gives the view the editor's size as its minimum.
+        setMinimumSize(view->minimumSize());
+        m_editorLayout->activate();
+        adjustSize();
+    } else {
+        resize(400, 300);
+    }
+}
+
+void Vst3EditorWindow::setPluginHost(Vst3PluginHost *host)
+{
+    m_pluginHost = host;
+}
+
+void Vst3EditorWindow::setPluginName(const QString &name)
+{
+    setWindowTitle(name + tr(" - ORVIX VST3 Editor"));
+}
+
+void Vst3EditorWindow::closeEvent(QCloseEvent *event)
+{
+    if (QCoreApplication::closingDown()) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    hide();
+    emit editorWindowClosed();
+}
+
+void Vst3EditorWindow::hideEvent(QHideEvent *event)
+{
+    m_lastPosition = pos();
+    m_hasLastPosition = true;
+    QDialog::hideEvent(event);
+}
+
+void Vst3EditorWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (m_hasLastPosition)
+        move(m_lastPosition);
+    if (m_pluginHost && m_pluginView) {
+        // Some editors paint only after a size change once they are mapped.
+        QTimer::singleShot(150, this, [this] {
+            if (m_pluginHost)
+                m_pluginHost->nudgeEditorSize();
+        });
+    }
+}
