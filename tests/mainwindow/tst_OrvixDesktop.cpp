@@ -203,7 +203,7 @@ private slots:
 
         // The settings window last: it is modal and keeps the keys.
         const QList<QPair<QString, QString>> keys = { { "ctrl+p", "^ORVIX Audio Player$" },
-            { "ctrl+e", "^Audio Effects$" }, { "ctrl+comma", "^ORVIX Settings$" } };
+            { "ctrl+e", "^ORVIX Audio Effects$" }, { "ctrl+comma", "^ORVIX Settings$" } };
         QString shown;
         for (const auto &[key, title] : keys) {
             xdotool(xvfb.display(), { "windowfocus", "--sync", mainId });
