@@ -1482,6 +1482,7 @@ PlayerWindow::ShowEditMark PlayerWindow::markShowEdit() const
     mark.nextId = showEntryId(m_nextShowRow);
     // Should the current entry itself go, sequential order goes on with the
     // first of these that is left.
+    mark.resuming = m_currentShowRow < 0 && m_showResumeRow >= 0;
     const int from = m_currentShowRow >= 0 ? m_currentShowRow + 1 : m_showResumeRow;
     if (from >= 0)
         for (int row = from; row < m_showEntries.size(); ++row)
@@ -1507,7 +1508,7 @@ void PlayerWindow::finishShowEdit(const ShowEditMark &mark)
         if (const int row = showRowOfId(id); row >= 0)
             m_playedRows.insert(row);
     m_showResumeRow = -1;
-    if (mark.currentId != 0 && showRowOfId(mark.currentId) < 0) {
+    if (mark.resuming || (mark.currentId != 0 && showRowOfId(mark.currentId) < 0)) {
         m_showResumeRow = int(m_showEntries.size());
         for (int id : mark.followingIds) {
             if (const int row = showRowOfId(id); row >= 0) {

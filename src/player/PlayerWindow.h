@@ -460,6 +460,7 @@ private:
         QList<int> followingIds;
         QList<int> historyIds;
         QList<int> playedIds;
+        bool resuming = false;
     };
     ShowEditMark markShowEdit() const;
     void finishShowEdit(const ShowEditMark &mark);

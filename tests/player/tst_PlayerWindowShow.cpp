@@ -531,9 +531,56 @@ private slots:
         }
         QCOMPARE(w.currentShowRow(), -1);
         QCOMPARE(w.nextShowRow(), 1);
+        // A further edit keeps that place.
+        {
+            ModalAnswerer answerer({ QStringLiteral("&Yes") });
+            w.showListWidget()->showTable()->clearSelection();
+            w.showListWidget()->showTable()->selectRow(0);
+            w.showListWidget()->removeSelectedButton()->click();
+        }
+        QCOMPARE(w.nextShowRow(), 0);
         rig.finish(w.deckA());
         QCOMPARE(rig.uidOn(w.showCurrentDeck()), 3);
         QCOMPARE(rig.uidOn(w.showNextDeck()), 4);
+    }
+
+    void trackPutOnTheNextDeckByHandIsAdopted()
+    {
+        Rig rig;
+        QVERIFY(rig.addTracks(tones(5)));
+        PlayerWindow &w = rig.open();
+        w.showListWidget()->orderComboBox()->setCurrentIndex(PlayerWindow::Shuffle);
+        w.showListWidget()->orderComboBox()->setCurrentIndex(PlayerWindow::Sequential);
+        // Track 1 listed twice: row 0 and row 3.
+        w.addLibraryRowsToShow(rig.rowsOf({ 1, 2, 3, 1, 4 }));
+        w.setShowDirty(false);
+        w.startShowPlayback();
+        QCOMPARE(w.nextShowRow(), 1);
+        // Row 4 (track 4) onto the next deck: it moves in front of the planned track 2.
+        w.createShowRowMenu(4)->actions().at(1)->trigger();
+        QCOMPARE(rig.uidOn(w.deckB()), 4);
+        QList<int> uids;
+        for (const ShowEntry &e : w.showEntries())
+            uids << e.uid;
+        QCOMPARE(uids, QList<int>({ 1, 4, 2, 3, 1 }));
+        QCOMPARE(w.currentShowRow(), 0);
+        QCOMPARE(w.nextShowRow(), 1);
+        QVERIFY(w.isShowModified());
+        QCOMPARE(pythonShowSummary(autosavePath()),
+            QStringLiteral("1 1:hash1,4:hash4,2:hash2,3:hash3,1:hash1 True"));
+        // Playing on: 4, 2, 3, then the second copy of 1 and never back to row 0.
+        QList<int> rows;
+        for (int i = 0; i < 4; ++i) {
+            rig.finish(w.showCurrentDeck());
+            rows << w.currentShowRow();
+        }
+        QCOMPARE(rows, QList<int>({ 1, 2, 3, 4 }));
+        // A track that is not in the Show List: the override, no next row.
+        w.loadLibraryRowOntoDeck(w.showNextDeck(), rig.rowsOf({ 5 }).first());
+        w.adoptManualNextTrack();
+        QCOMPARE(w.nextShowRow(), -1);
+        rig.finish(w.showCurrentDeck());
+        QCOMPARE(rig.uidOn(w.showCurrentDeck()), 5);
     }
 
     void aFailedLoadNeverBecomesTheNextDeck()
@@ -821,6 +868,24 @@ private slots:
         kept.remove();
         w.addLibraryRowsToShow(rig.rowsOf({ 1 }));
         QCOMPARE(pythonShowSummary(autosavePath()), QStringLiteral("1 1:hash1 True"));
+    }
+
+    void failedAutosaveIsShownOnce()
+    {
+        Rig rig;
+        QVERIFY(rig.addTracks(tones(1)));
+        PlayerWindow &w = rig.open();
+        // A folder where the autosave file should be: every write fails.
+        QVERIFY(QDir().mkpath(autosavePath() + QStringLiteral("/blocker")));
+        QSignalSpy messages(w.statusBar(), &QStatusBar::messageChanged);
+        w.addLibraryRowsToShow(rig.rowsOf({ 1 }));
+        w.addLibraryRowsToShow(rig.rowsOf({ 1 }));
+        QStringList failures;
+        for (const QList<QVariant> &m : messages)
+            if (m.first().toString().startsWith(QStringLiteral("The show could not be autosaved")))
+                failures << m.first().toString();
+        QCOMPARE(failures.size(), 1);
+        QVERIFY(QDir(autosavePath()).removeRecursively());
     }
 
     void scheduledStartWithAnUnreadableFileChangesNothing()
