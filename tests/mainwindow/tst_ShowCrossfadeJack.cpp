@@ -1,5 +1,6 @@
 #include "FakeMidiBackend.h"
 #include "JackServer.h"
+#include "MessageCapture.h"
 #include "SqliteShell.h"
 #include "TestGuard.h"
 #include "audio/APGainNode.h"
@@ -165,7 +166,16 @@ private slots:
         QCOMPARE(player->showCurrentDeck(), player->deckB());
         QTest::qWait(400);
         disconnect(chain.playerSignalSink, nullptr, &tap, nullptr);
-        player->stopShowPlayback();
+
+        // The last track ends a "Stop and disconnect" show: the main window is asked once.
+        MessageCapture log;
+        QSignalSpy disconnectAll(player, &PlayerWindow::disconnectAllRequested);
+        player->showListWidget()->showEndComboBox()->setCurrentIndex(
+            PlayerWindow::StopAndDisconnect);
+        QVERIFY(!player->deckA()->hasTrack());
+        QTRY_VERIFY_WITH_TIMEOUT(!player->isShowPlaying(), 8000);
+        QCOMPARE(disconnectAll.count(), 1);
+        QCOMPARE(log.countContaining(QStringLiteral("Disconnect all stations")), 1);
         // The chain deletes its nodes when it goes; the decks let go first.
         player->deckA()->setFileSourceNode(nullptr);
         player->deckB()->setFileSourceNode(nullptr);
