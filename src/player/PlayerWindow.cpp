@@ -1528,7 +1528,9 @@ void PlayerWindow::relocateShowRows(int formerCurrentId, int formerNextId)
     m_nextShowRow = showRowOfId(formerNextId);
     if (m_currentShowRow >= 0)
         m_showResumeRow = -1;
-    if (!m_showRunning || m_crossfading || m_manualNextOverride) {
+    // A next deck still sounding (the crossfader taken over by hand) is never
+    // replaced under the listeners.
+    if (!m_showRunning || m_crossfading || m_manualNextOverride || m_showNextDeck->isPlaying()) {
         updateDeckRowMarkers();
         return;
     }
@@ -2007,9 +2009,6 @@ void PlayerWindow::resetShuffleHistory(int row)
 void PlayerWindow::prepareNextShowDeck()
 {
     if (m_manualNextOverride)
-        return;
-    // A deck still sounding is never replaced under the listeners.
-    if (m_showNextDeck->isPlaying())
         return;
     QSet<int> failed;
     for (;;) {

@@ -373,6 +373,24 @@ private slots:
         QVERIFY(w.deckA()->isDropEnabled());
     }
 
+    void startingAgainRestartsAtTheStartRow()
+    {
+        Rig rig;
+        QVERIFY(rig.addTracks(tones(3)));
+        PlayerWindow &w = rig.open();
+        w.addLibraryRowsToShow(rig.rowsOf({ 1, 2, 3 }));
+        w.startShowPlayback();
+        QVERIFY(w.nextShowTrack()); // a cut: deck B plays track 2
+        QVERIFY(w.deckB()->isPlaying());
+        w.startShowPlayback();
+        QCOMPARE(w.showCurrentDeck(), w.deckA());
+        QVERIFY(w.deckA()->isPlaying());
+        QVERIFY(!w.deckB()->isPlaying());
+        QCOMPARE(rig.uidOn(w.deckA()), 1);
+        QCOMPARE(rig.uidOn(w.deckB()), 2);
+        QCOMPARE(w.crossfaderSlider()->value(), 0);
+    }
+
     void repeatShowWithOneEntryAlternatesTheDecks()
     {
         Rig rig;
