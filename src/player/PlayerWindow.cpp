@@ -10,6 +10,7 @@
 #include "library/LibraryManager.h"
 #include "library/LoudnessAnalysisWorker.h"
 #include "library/MetadataLoaderWorker.h"
+#include "player/ShowFile.h"
 #include "settings/SettingsManager.h"
 #include "stations/StationStatusWidget.h"
 #include "widgets/Announcer.h"
@@ -2484,27 +2485,13 @@ void PlayerWindow::remotePlayDeck(DeckWidget *deck)
 
 namespace {
 
-// Far above any real show (a few hundred bytes per entry); a bigger file is no show.
-constexpr qint64 kShowFileSizeLimit = 64 * 1024 * 1024;
 constexpr int kShowListingLimit = 200;
 
 } // namespace
 
 QByteArray PlayerWindow::showFileBytes() const
 {
-    QJsonArray tracks;
-    for (const ShowEntry &entry : m_showEntries) {
-        QJsonObject track;
-        track.insert(QStringLiteral("sourceHash"), entry.sourceHash);
-        track.insert(QStringLiteral("uid"), entry.uid);
-        tracks.append(track);
-    }
-    QJsonObject root;
-    root.insert(QStringLiteral("libraryId"), LibraryManager::instance()->libraryId());
-    root.insert(QStringLiteral("tracks"), tracks);
-    root.insert(QStringLiteral("version"), 1);
-    // The toolkit writes the keys of an object sorted and indents by four spaces.
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    return ShowFile::serialize(LibraryManager::instance()->libraryId(), m_showEntries);
 }
 
 bool PlayerWindow::writeShowFile(const QString &path)
@@ -2536,36 +2523,21 @@ bool PlayerWindow::parseShowFile(
         *error = file.errorString();
         return false;
     }
-    if (file.size() > kShowFileSizeLimit) {
+    if (file.size() > ShowFile::SizeLimit) {
         *error = tr("The file is too large to be a show.");
         return false;
     }
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
-    if (!document.isObject()) {
-        *error = parseError.error != QJsonParseError::NoError ? parseError.errorString()
-                                                              : tr("The file holds no show.");
+    ShowFile::Content content;
+    if (!ShowFile::parse(file.readAll(), &content, error))
         return false;
-    }
-    const QJsonObject root = document.object();
-    const QString fileLibraryId = root.value(QStringLiteral("libraryId")).toString();
-    const QJsonArray tracks = root.value(QStringLiteral("tracks")).toArray();
     LibraryManager *library = LibraryManager::instance();
-    const bool ownLibrary = !fileLibraryId.isEmpty() && fileLibraryId == library->libraryId();
+    const bool ownLibrary
+        = !content.libraryId.isEmpty() && content.libraryId == library->libraryId();
     entries->clear();
     *resolvedDiffers = false;
-    for (const QJsonValue &value : tracks) {
-        const QJsonObject track = value.toObject();
-        int uid = 0;
-        const QJsonValue uidValue = track.value(QStringLiteral("uid"));
-        if (uidValue.isDouble()) {
-            const double number = uidValue.toDouble();
-            if (std::isfinite(number) && number == std::floor(number) && number >= 1.0
-                && number <= double(std::numeric_limits<int>::max()))
-                uid = int(number);
-        }
-        const QJsonValue hashValue = track.value(QStringLiteral("sourceHash"));
-        const QString hash = hashValue.isString() ? hashValue.toString() : QString();
+    for (const ShowEntry &read : std::as_const(content.tracks)) {
+        const int uid = read.uid;
+        const QString &hash = read.sourceHash;
         int resolved = uid;
         if (!hash.isEmpty()) {
             const int lib = indexOfLibraryUid(uid);
