@@ -5,6 +5,7 @@
 #include "TestGuard.h"
 #include "audio/APGainNode.h"
 #include "player/PlayerWindow.h"
+#include "player/ShowFile.h"
 #include "settings/SettingsManager.h"
 #include "sources/APFileSourceNode.h"
 #include "widgets/Announcer.h"
@@ -755,6 +756,38 @@ private slots:
         // "bb" by its hash; 3 without hash only counts in its own library.
         QCOMPARE(pythonShowSummary(autosavePath()), QStringLiteral("1 0:aa,7:bb,0: True"));
         QCOMPARE(w.showListWidget()->showTable()->item(0, 3)->text(), QStringLiteral("[Unresolved]"));
+    }
+
+    void trackValuesOutOfShapeReadAsNothing_data()
+    {
+        QTest::addColumn<QByteArray>("track");
+        QTest::addColumn<int>("uid");
+        QTest::addColumn<QString>("hash");
+        QTest::newRow("whole number") << QByteArray(R"({"uid": 12, "sourceHash": "ab"})") << 12
+                                      << "ab";
+        QTest::newRow("fraction") << QByteArray(R"({"uid": 1.5})") << 0 << "";
+        QTest::newRow("text") << QByteArray(R"({"uid": "7", "sourceHash": 5})") << 0 << "";
+        QTest::newRow("negative") << QByteArray(R"({"uid": -3})") << 0 << "";
+        QTest::newRow("beyond 32 bits") << QByteArray(R"({"uid": 2147483648})") << 0 << "";
+        QTest::newRow("largest") << QByteArray(R"({"uid": 2147483647})") << 2147483647 << "";
+        QTest::newRow("not an object") << QByteArray(R"(42)") << 0 << "";
+    }
+    void trackValuesOutOfShapeReadAsNothing()
+    {
+        QFETCH(QByteArray, track);
+        QFETCH(int, uid);
+        QFETCH(QString, hash);
+        ShowFile::Content content;
+        QString error;
+        QVERIFY(ShowFile::parse(
+            R"({"version": -4, "libraryId": "x", "tracks": [)" + track + "]}", &content, &error));
+        QCOMPARE(content.libraryId, QStringLiteral("x"));
+        QCOMPARE(content.tracks.size(), 1);
+        QCOMPARE(content.tracks.first().uid, uid);
+        QCOMPARE(content.tracks.first().sourceHash, hash);
+        // A "tracks" that is no array is an empty show.
+        QVERIFY(ShowFile::parse(R"({"tracks": {"uid": 1}})", &content, &error));
+        QVERIFY(content.tracks.isEmpty());
     }
 
     void refusedAndCappedFiles()
