@@ -243,6 +243,26 @@ private slots:
         QCOMPARE(w.showEntries().size(), 2);
         QCOMPARE(pythonShowSummary(autosavePath()), QStringLiteral("1 2:hash2,1:hash1 True"));
 
+        // The library's Add to Show takes the selected rows in library order.
+        QTableWidget *library = w.libraryWidget()->libraryTable();
+        library->clearSelection();
+        library->setSelectionMode(QAbstractItemView::MultiSelection);
+        library->selectRow(rig.rowsOf({ 3 }).first());
+        library->selectRow(rig.rowsOf({ 2 }).first());
+        w.libraryWidget()->addToShowButton()->click();
+        QCOMPARE(w.showEntries().size(), 4);
+        QCOMPARE(w.showEntries().at(2).uid, 2);
+        QCOMPARE(w.showEntries().at(3).uid, 3);
+        ModalAnswerer cleanup({ QStringLiteral("&Yes") });
+        table->clearSelection();
+        table->setSelectionMode(QAbstractItemView::MultiSelection);
+        table->selectRow(2);
+        table->selectRow(3);
+        w.showListWidget()->removeSelectedButton()->click();
+        QCOMPARE(cleanup.texts.last(),
+            QStringLiteral("Do you really want to remove 2 track(s) from the Show List?"));
+        QCOMPARE(w.showEntries().size(), 2);
+
         // A track that left the library stays, unresolved, and is counted.
         QVERIFY(rig.library.sql(QStringLiteral("DELETE FROM tracks WHERE uid = 2;")));
         w.applyPlayerSettings();
