@@ -155,6 +155,21 @@ class TestPlayerWindowShow : public QObject
     {
         return w.loadedUidOf(deck);
     }
+    // The uids of the rows the shuffle has played, in play order.
+    static QList<int> playedUids(const PlayerWindow &w)
+    {
+        QList<int> uids;
+        for (int row : w.m_shuffleHistory)
+            uids << w.showEntryUid(row);
+        return uids;
+    }
+    static QSet<int> playedSet(const PlayerWindow &w)
+    {
+        QSet<int> uids;
+        for (int row : w.m_playedRows)
+            uids << w.showEntryUid(row);
+        return uids;
+    }
     static QString status(PlayerWindow &w) { return w.statusBar()->currentMessage(); }
 
 private slots:
@@ -620,6 +635,41 @@ private slots:
         QCOMPARE(w.nextShowRow(), -1);
         rig.finish(w.showCurrentDeck());
         QCOMPARE(rig.uidOn(w.showCurrentDeck()), 5);
+    }
+
+    void shuffleHistoryFollowsEveryEdit()
+    {
+        Rig rig;
+        QVERIFY(rig.addTracks(tones(5)));
+        m_settings->playerSettings.playbackMode = PlayerWindow::Shuffle;
+        PlayerWindow &w = rig.open();
+        w.addLibraryRowsToShow(rig.rowsOf({ 1, 2, 3, 4 }));
+        w.startShowPlayback();
+        rig.finish(w.showCurrentDeck());
+        rig.finish(w.showCurrentDeck());
+        const QList<int> history = playedUids(w);
+        QCOMPARE(history.size(), 3);
+        QCOMPARE(history.first(), 1);
+        // An append and a move in front of the planned track keep the played entries.
+        w.addLibraryRowsToShow(rig.rowsOf({ 5 }));
+        QCOMPARE(playedUids(w), history);
+        const int unplayed = history.contains(2) ? (history.contains(3) ? 4 : 3) : 2;
+        int row = -1;
+        for (int i = 0; i < w.showEntries().size(); ++i)
+            if (w.showEntries().at(i).uid == unplayed && i != w.nextShowRow())
+                row = i;
+        if (row >= 0 && w.showEntryUid(w.nextShowRow()) != unplayed) {
+            w.createShowRowMenu(row)->actions().at(w.showNextDeck() == w.deckA() ? 0 : 1)->trigger();
+            QCOMPARE(w.showEntryUid(w.nextShowRow()), unplayed);
+        }
+        QCOMPARE(playedUids(w), history);
+        QCOMPARE(playedSet(w), QSet<int>(history.begin(), history.end()));
+        // Removing a played entry drops it and keeps the rest in order.
+        ModalAnswerer answerer({ QStringLiteral("&Yes") });
+        w.showListWidget()->showTable()->clearSelection();
+        w.showListWidget()->showTable()->selectRow(0);
+        w.showListWidget()->removeSelectedButton()->click();
+        QCOMPARE(playedUids(w), history.mid(1));
     }
 
     void aFailedLoadNeverBecomesTheNextDeck()
