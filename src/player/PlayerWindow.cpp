@@ -10,6 +10,7 @@
 #include "library/LibraryManager.h"
 #include "library/LoudnessAnalysisWorker.h"
 #include "library/MetadataLoaderWorker.h"
+#include "player/ShowFile.h"
 #include "settings/SettingsManager.h"
 #include "stations/StationStatusWidget.h"
 #include "widgets/Announcer.h"
@@ -25,24 +26,38 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDebug>
+#include <QDir>
 #include <QDirIterator>
 #include <QDockWidget>
 #include <QDoubleSpinBox>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QIcon>
 #include <QItemSelection>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRandomGenerator>
+#include <QSaveFile>
 #include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QThread>
@@ -50,6 +65,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <limits>
 
 namespace {
 
@@ -128,6 +145,8 @@ PlayerWindow::PlayerWindow(QWidget *parent, WidgetClock *clock)
     connectLibrary();
     connectShowList();
     setupLibrarySorting();
+    connectShowControls();
+    buildShowMenu();
 
     refreshShowControls(false);
     updateCrossfadeHints();
@@ -634,24 +653,6 @@ void PlayerWindow::keyPressEvent(QKeyEvent *event)
     QMainWindow::keyPressEvent(event);
 }
 
-bool PlayerWindow::confirmUnsavedShow()
-{
-    if (!m_showDirty)
-        return true;
-    const QString save = tr("Save");
-    const QString discard = tr("Discard");
-    const QString cancel = tr("Cancel");
-    QString answer = cancel;
-    Util::multiButtonMessageBox(
-        tr("Unsaved Show Changes"), tr("The current show has unsaved changes. Save them?"),
-        { save, discard, cancel }, [&answer](const QString &clicked) { answer = clicked; }, this);
-    if (answer == cancel)
-        return false;
-    // Writing the show belongs to the show files; here the show is only marked done.
-    setShowModified(false);
-    return true;
-}
-
 void PlayerWindow::setShowModified(bool modified)
 {
     m_showDirty = modified;
@@ -806,17 +807,6 @@ void PlayerWindow::updateShowListTitle()
     if (m_showDirty)
         title += QStringLiteral(" *");
     m_showListDock->setWindowTitle(title);
-}
-
-void PlayerWindow::restoreAutosavedShow()
-{
-    // Reading a show file into the Show List comes with the show files; until
-    // then an autosaved show is left on disk untouched.
-}
-
-void PlayerWindow::autosaveShow()
-{
-    // Nothing to write before the Show List holds entries of its own.
 }
 
 bool PlayerWindow::padSilenceSkipEnabled() const
@@ -1092,20 +1082,6 @@ void PlayerWindow::showEndActionChanged(int index)
     m_showEndAction = (index == StopShow || index == StopAndDisconnect) ? index : RepeatShow;
 }
 
-void PlayerWindow::stopShowPlayback()
-{
-    if (m_crossfading) {
-        m_crossfadeTimer->stop();
-        m_crossfading = false;
-        m_manualCrossfade = false;
-        m_deckToStop = nullptr;
-    }
-    m_showRunning = false;
-    m_showPaused = false;
-    m_pauseAfterTrackArmed = false;
-    refreshShowControls(false);
-}
-
 void PlayerWindow::refreshShowControls(bool showDeckPlaying)
 {
     m_showListWidget->setShowPlaying(m_showRunning);
@@ -1194,16 +1170,6 @@ void PlayerWindow::maybeStartShowCrossfade(DeckWidget *deck, double positionSeco
         startShowCrossfade();
 }
 
-void PlayerWindow::startShowCrossfade()
-{
-    if (m_crossfading || !m_showNextDeck->hasTrack() || !m_showCurrentDeck->isPlaying())
-        return;
-    const int target
-        = m_showCurrentDeck == m_deckA ? m_crossfader->crossfaderSlider()->maximum() : 0;
-    m_showNextDeck->play();
-    beginTimedCrossfade(target, false, nullptr);
-}
-
 void PlayerWindow::beginTimedCrossfade(int target, bool manual, DeckWidget *deckToStop)
 {
     const QDoubleSpinBox *spin = m_crossfader->crossfadeDurationSpinBox();
@@ -1245,33 +1211,6 @@ void PlayerWindow::crossfadeTick()
         Util::setValueQuietly(static_cast<QSlider *>(slider), value);
     if (t >= 1.0)
         m_manualCrossfade ? finishManualCrossfade() : finishShowCrossfade();
-}
-
-void PlayerWindow::finishManualCrossfade()
-{
-    m_crossfadeTimer->stop();
-    m_crossfading = false;
-    m_manualCrossfade = false;
-    Util::setValueQuietly(
-        static_cast<QSlider *>(m_crossfader->crossfaderSlider()), m_crossfadeTarget);
-    applyGainsFromSlider();
-    if (DeckWidget *outgoing = m_deckToStop) {
-        m_deckToStop = nullptr;
-        outgoing->stop();
-        m_showCurrentDeck = otherDeck(outgoing);
-        m_showNextDeck = outgoing;
-    }
-    refreshShowControls(m_showCurrentDeck->isPlaying());
-}
-
-void PlayerWindow::finishShowCrossfade()
-{
-    m_crossfadeTimer->stop();
-    m_crossfading = false;
-    Util::setValueQuietly(
-        static_cast<QSlider *>(m_crossfader->crossfaderSlider()), m_crossfadeTarget);
-    applyGainsFromSlider();
-    refreshShowControls(m_showCurrentDeck->isPlaying());
 }
 
 void PlayerWindow::stopCrossfadeForTakeOver()
@@ -1438,21 +1377,1522 @@ void PlayerWindow::setMonitorDeviceAvailable(bool available)
     m_monitorDeviceAvailable = available;
 }
 
-// ---- least startShowPlayback, until its owner's version lands ----
+// ---- show list -----------------------------------------------------------------
 
-void PlayerWindow::startShowPlayback(const QString &showFilePath)
+void PlayerWindow::connectShowControls()
 {
-    if (!showFilePath.isEmpty()) {
-        if (!QFileInfo::exists(showFilePath)) {
-            qWarning().noquote() << QStringLiteral(
-                "Show file %1 does not exist. Aborting scheduled show start.")
-                                        .arg(showFilePath);
-            return;
+    QTableWidget *table = m_showListWidget->showTable();
+    connect(table, &QTableWidget::cellDoubleClicked, this,
+        [this](int row, int) { showTableRowActivated(row); });
+    connect(table, &QWidget::customContextMenuRequested, this, [this, table](const QPoint &pos) {
+        const int row = table->rowAt(pos.y());
+        if (row >= 0 && row < m_showEntries.size())
+            showShowListContextMenu(row, table->viewport()->mapToGlobal(pos));
+    });
+    connect(m_showListWidget, &ShowListWidget::rowActivated, this,
+        &PlayerWindow::showTableRowActivated);
+    connect(m_showListWidget, &ShowListWidget::rowContextMenuRequested, this,
+        &PlayerWindow::showShowListContextMenu);
+    connect(m_showListWidget->playStopButton(), &QPushButton::clicked, this,
+        &PlayerWindow::showPlayStopClicked);
+    connect(m_showListWidget->nextButton(), &QPushButton::clicked, this,
+        &PlayerWindow::showNextClicked);
+    connect(m_showListWidget->pauseShowAfterTrackPushButton(), &QPushButton::clicked, this,
+        &PlayerWindow::showPauseClicked);
+    connect(m_showListWidget->removeSelectedButton(), &QPushButton::clicked, this,
+        &PlayerWindow::removeSelectedShowRows);
+    connect(m_libraryWidget->addToShowButton(), &QPushButton::clicked, this,
+        &PlayerWindow::addSelectedLibraryRowsToShow);
+    // After the frame's own handlers, which store the choice first.
+    connect(m_showListWidget->showEndComboBox(), &QComboBox::currentIndexChanged, this,
+        &PlayerWindow::applyShowEndActionToDecks);
+    connect(m_crossfader->autoCrossfadeComboBox(), &QComboBox::currentIndexChanged, this,
+        [this](int index) {
+            if (index == ShowOnly && !m_showRunning)
+                showStatusMessage(
+                    tr("Auto crossfade is enabled and will take effect once a show is playing."),
+                    4000, QColor(), true);
+        });
+    for (DeckWidget *deck : { m_deckA, m_deckB }) {
+        connect(deck, &DeckWidget::trackFinished, this, [this, deck] { deckTrackFinished(deck); });
+        connect(deck, &DeckWidget::userPlayRequested, this,
+            [this, deck] { maybeAutoCrossfadeOnPlay(deck); });
+        connect(deck, &DeckWidget::ejectRequested, this, &PlayerWindow::updateDeckRowMarkers);
+    }
+}
+
+int PlayerWindow::showEntryId(int row) const
+{
+    return row >= 0 && row < m_showEntries.size() ? m_showEntries.at(row).id : 0;
+}
+
+int PlayerWindow::showEntryUid(int row) const
+{
+    return row >= 0 && row < m_showEntries.size() ? m_showEntries.at(row).uid : 0;
+}
+
+int PlayerWindow::showRowOfId(int id) const
+{
+    if (id <= 0)
+        return -1;
+    for (int i = 0; i < m_showEntries.size(); ++i)
+        if (m_showEntries.at(i).id == id)
+            return i;
+    return -1;
+}
+
+int PlayerWindow::firstShowRowOfUid(int uid) const
+{
+    if (uid == 0)
+        return -1;
+    for (int i = 0; i < m_showEntries.size(); ++i)
+        if (m_showEntries.at(i).uid == uid)
+            return i;
+    return -1;
+}
+
+int &PlayerWindow::loadedUid(DeckWidget *deck)
+{
+    return deck == m_deckA ? m_deckALoadedUid : m_deckBLoadedUid;
+}
+
+int PlayerWindow::loadedUidOf(const DeckWidget *deck) const
+{
+    return deck == m_deckA ? m_deckALoadedUid : m_deckBLoadedUid;
+}
+
+QString PlayerWindow::currentShowName() const
+{
+    if (!m_currentShowPath.isEmpty())
+        return QFileInfo(m_currentShowPath).completeBaseName();
+    if (!m_showName.isEmpty())
+        return m_showName;
+    return tr("Untitled");
+}
+
+void PlayerWindow::setShowDirty(bool dirty)
+{
+    m_showDirty = dirty;
+    updateShowListTitle();
+}
+
+PlayerWindow::ShowEditMark PlayerWindow::markShowEdit() const
+{
+    ShowEditMark mark;
+    mark.currentId = showEntryId(m_currentShowRow);
+    mark.nextId = showEntryId(m_nextShowRow);
+    // Should the current entry itself go, sequential order goes on with the
+    // first of these that is left.
+    mark.resuming = m_currentShowRow < 0 && m_showResumeRow >= 0;
+    const int from = m_currentShowRow >= 0 ? m_currentShowRow + 1 : m_showResumeRow;
+    if (from >= 0)
+        for (int row = from; row < m_showEntries.size(); ++row)
+            mark.followingIds.append(showEntryId(row));
+    for (int row : m_shuffleHistory)
+        mark.historyIds.append(showEntryId(row));
+    for (int row : m_playedRows)
+        mark.playedIds.append(showEntryId(row));
+    return mark;
+}
+
+void PlayerWindow::finishShowEdit(const ShowEditMark &mark)
+{
+    m_showListSettled = true;
+    rebuildShowTable();
+    // Played rows follow their entries; removed ones drop out.
+    m_shuffleHistory.clear();
+    for (int id : mark.historyIds)
+        if (const int row = showRowOfId(id); row >= 0)
+            m_shuffleHistory.append(row);
+    m_playedRows.clear();
+    for (int id : mark.playedIds)
+        if (const int row = showRowOfId(id); row >= 0)
+            m_playedRows.insert(row);
+    m_showResumeRow = -1;
+    if (mark.resuming || (mark.currentId != 0 && showRowOfId(mark.currentId) < 0)) {
+        m_showResumeRow = int(m_showEntries.size());
+        for (int id : mark.followingIds) {
+            if (const int row = showRowOfId(id); row >= 0) {
+                m_showResumeRow = row;
+                break;
+            }
         }
-    } else if (m_showListWidget->showTable()->rowCount() == 0) {
-        qWarning().noquote() << "Show list is empty. Nothing to play.";
+    }
+    relocateShowRows(mark.currentId, mark.nextId);
+    setShowDirty(true);
+    autosaveShow();
+}
+
+void PlayerWindow::relocateShowRows(int formerCurrentId, int formerNextId)
+{
+    m_currentShowRow = showRowOfId(formerCurrentId);
+    m_nextShowRow = showRowOfId(formerNextId);
+    if (m_currentShowRow >= 0)
+        m_showResumeRow = -1;
+    // A next deck still sounding (the crossfader taken over by hand) is never
+    // replaced under the listeners.
+    if (!m_showRunning || m_crossfading || m_manualNextOverride || m_showNextDeck->isPlaying()) {
+        updateDeckRowMarkers();
         return;
     }
-    m_showRunning = true;
+    const int deckUid = m_showNextDeck->hasTrack() ? loadedUidOf(m_showNextDeck) : 0;
+    if (m_showOrder == Sequential) {
+        const int row = nextPlayableShowRow();
+        if (row >= 0 && deckUid != 0 && deckUid == showEntryUid(row)) {
+            m_nextShowRow = row;
+        } else if (row >= 0 || deckUid != 0) {
+            m_nextShowRow = -1;
+            prepareNextShowDeck();
+        }
+    } else {
+        const int lib = indexOfLibraryUid(deckUid);
+        const bool keep = deckUid != 0 && firstShowRowOfUid(deckUid) >= 0 && lib >= 0
+            && isLibraryRowPlayable(lib);
+        if (keep) {
+            if (m_nextShowRow < 0)
+                m_nextShowRow = firstShowRowOfUid(deckUid);
+        } else {
+            m_nextShowRow = -1;
+            prepareNextShowDeck();
+        }
+    }
+    updateDeckRowMarkers();
+}
+
+void PlayerWindow::rebuildShowTable()
+{
+    QTableWidget *table = m_showListWidget->showTable();
+    const int count = int(m_showEntries.size());
+    const int columns = table->columnCount();
+    table->setRowCount(count);
+    QAbstractItemModel *model = table->model();
+    const bool wasBlocked = model->blockSignals(true);
+    double total = 0.0;
+    for (int row = 0; row < count; ++row) {
+        const ShowEntry &entry = m_showEntries.at(row);
+        const int lib = indexOfLibraryUid(entry.uid);
+        const LibraryRow *track = lib >= 0 ? &m_libraryRows.at(lib) : nullptr;
+        if (track && track->duration > 0.0)
+            total += track->duration;
+        QStringList texts { QString::number(row + 1), QString(), QString() };
+        if (track) {
+            texts << (track->title.isEmpty() ? QFileInfo(track->filePath).fileName() : track->title)
+                  << track->artist << track->album
+                  << (track->duration > 0.0 ? formatDuration(track->duration) : QString())
+                  << track->tags.join(QStringLiteral(", "))
+                  << (track->hasLoudness ? QString::number(track->lufsIntegrated, 'f', 1)
+                                         : QString())
+                  << track->comment;
+        } else {
+            texts << tr("[Unresolved]") << QString() << QString() << QString() << QString()
+                  << QString() << QString();
+        }
+        const bool missing = !track || !track->fileExists;
+        for (int column = 0; column < columns && column < texts.size(); ++column) {
+            auto *item = new QTableWidgetItem(texts.at(column));
+            if (column == 0)
+                item->setTextAlignment(Qt::AlignCenter);
+            else if (column == 6 || column == 8)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (column == 2) {
+                item->setData(Qt::UserRole, track ? track->uid : 0);
+                item->setData(Qt::UserRole + 1, track && track->hasCover);
+                item->setData(Qt::UserRole + 2, track && track->isUrl());
+            }
+            if (missing && column != 1)
+                item->setData(Qt::UserRole + 100, true);
+            table->setItem(row, column, item);
+        }
+    }
+    model->blockSignals(wasBlocked);
+    if (count > 0 && columns > 0)
+        emit model->dataChanged(model->index(0, 0), model->index(count - 1, columns - 1));
+    ++m_showListRevision;
+    m_showListWidget->showStatsLabel()->setText(
+        tr("%1 tracks | Total: %2").arg(count).arg(formatDuration(total)));
+    updateDeckRowMarkers();
+}
+
+void PlayerWindow::addLibraryRowsToShow(const QList<int> &libraryIndices)
+{
+    const ShowEditMark mark = markShowEdit();
+    QString name;
+    int added = 0;
+    for (int index : libraryIndices) {
+        if (index < 0 || index >= m_libraryRows.size())
+            continue;
+        const LibraryRow &row = m_libraryRows.at(index);
+        m_showEntries.append({ row.uid, row.sourceHash, m_nextShowEntryId++ });
+        name = row.title.isEmpty() ? QFileInfo(row.filePath).baseName() : row.title;
+        ++added;
+    }
+    // Nothing added is no change: the show stays as clean as it was.
+    if (added == 0)
+        return;
+    finishShowEdit(mark);
+    if (added == 1)
+        showStatusMessage(tr("Added \"%1\" to Show List.").arg(name), 4000, QColor(), true);
+    else
+        showStatusMessage(
+            tr("Added %n track(s) to Show List.", nullptr, added), 4000, QColor(), true);
+}
+
+void PlayerWindow::addSelectedLibraryRowsToShow()
+{
+    QList<int> rows;
+    for (const QModelIndex &index :
+        m_libraryWidget->libraryTable()->selectionModel()->selectedIndexes())
+        if (!rows.contains(index.row()))
+            rows.append(index.row());
+    std::sort(rows.begin(), rows.end());
+    addLibraryRowsToShow(rows);
+}
+
+void PlayerWindow::removeSelectedShowRows()
+{
+    QList<int> rows;
+    for (const QModelIndex &index :
+        m_showListWidget->showTable()->selectionModel()->selectedIndexes())
+        if (index.row() < m_showEntries.size() && !rows.contains(index.row()))
+            rows.append(index.row());
+    if (rows.isEmpty())
+        return;
+    const int n = int(rows.size());
+    if (QMessageBox::question(this, tr("Remove Tracks"),
+            tr("Do you really want to remove %n track(s) from the Show List?", nullptr, n),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    const ShowEditMark mark = markShowEdit();
+    std::sort(rows.begin(), rows.end(), std::greater<int>());
+    for (int row : rows)
+        m_showEntries.removeAt(row);
+    finishShowEdit(mark);
+}
+
+DeckWidget *PlayerWindow::chooseActivationDeck()
+{
+    const bool aPlays = m_deckA->isPlaying();
+    const bool bPlays = m_deckB->isPlaying();
+    if (aPlays && bPlays) {
+        showStatusMessage(tr("Both decks are playing. Use the right-click menu to choose a deck."),
+            4000, QColor(Qt::red), true);
+        return nullptr;
+    }
+    if (aPlays)
+        return m_deckB;
+    if (bPlays)
+        return m_deckA;
+    const bool aEmpty = !m_deckA->hasTrack();
+    const bool bEmpty = !m_deckB->hasTrack();
+    if (aEmpty != bEmpty)
+        return aEmpty ? m_deckA : m_deckB;
+    if (aEmpty)
+        return m_deckA;
+    return m_lastChosenDeck == m_deckA ? m_deckB : m_deckA;
+}
+
+void PlayerWindow::showTableRowActivated(int row)
+{
+    if (row < 0 || row >= m_showEntries.size())
+        return;
+    const int lib = indexOfLibraryUid(m_showEntries.at(row).uid);
+    if (lib < 0)
+        return;
+    if (QGuiApplication::keyboardModifiers() & Qt::AltModifier) {
+        openTrackProperties(lib);
+        return;
+    }
+    DeckWidget *deck = chooseActivationDeck();
+    if (!deck)
+        return;
+    loadLibraryRowOntoDeck(deck, lib);
+    m_lastChosenDeck = deck;
+    if (m_showRunning && deck == m_showNextDeck)
+        adoptManualNextTrackAt(row);
+}
+
+QMenu *PlayerWindow::createShowRowMenu(int row)
+{
+    if (row < 0 || row >= m_showEntries.size())
+        return nullptr;
+    auto *menu = new QMenu(this);
+    const auto loadTo = [this, row](DeckWidget *deck) {
+        if (row >= m_showEntries.size())
+            return;
+        const int lib = indexOfLibraryUid(m_showEntries.at(row).uid);
+        if (lib < 0)
+            return;
+        loadLibraryRowOntoDeck(deck, lib);
+        m_lastChosenDeck = deck;
+        if (m_showRunning && deck == m_showNextDeck)
+            adoptManualNextTrackAt(row);
+    };
+    for (DeckWidget *deck : { m_deckA, m_deckB }) {
+        QAction *load = menu->addAction(deck == m_deckA ? tr("Load to Deck A") : tr("Load to Deck B"),
+            this, [loadTo, deck] { loadTo(deck); });
+        load->setEnabled(!(m_showRunning && deck == m_showCurrentDeck && deck->hasTrack()));
+    }
+    menu->addSeparator();
+    menu->addAction(tr("Play Show from Here"), this, [this, row] { playShowFromRow(row); });
+    menu->addSeparator();
+    menu->addAction(tr("Track Properties..."), this, [this, row] {
+        if (row < m_showEntries.size())
+            openTrackProperties(indexOfLibraryUid(m_showEntries.at(row).uid));
+    });
+    menu->addSeparator();
+    menu->addAction(tr("Remove from Show"), this, [this, row] {
+        QTableWidget *table = m_showListWidget->showTable();
+        bool selected = false;
+        for (const QModelIndex &index : table->selectionModel()->selectedIndexes())
+            selected = selected || index.row() == row;
+        if (!selected)
+            table->selectRow(row);
+        m_showListWidget->removeSelectedButton()->click();
+    });
+    return menu;
+}
+
+void PlayerWindow::showShowListContextMenu(int row, const QPoint &globalPos)
+{
+    QMenu *menu = createShowRowMenu(row);
+    if (!menu)
+        return;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(globalPos);
+}
+
+void PlayerWindow::buildShowMenu()
+{
+    if (m_showMenu)
+        return;
+    m_showMenu = new QMenu(this);
+    const auto withShortcut = [this](const QString &text, QKeySequence::StandardKey key,
+                                  auto handler) {
+        QAction *action = m_showMenu->addAction(text, this, handler);
+        action->setShortcut(QKeySequence(key));
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        return action;
+    };
+    withShortcut(tr("New Show"), QKeySequence::New, [this] { newShow(); });
+    m_showMenu->addAction(tr("New Show from Playlist (M3U)..."), this,
+        &PlayerWindow::newShowFromM3UAction_triggered);
+    m_showMenu->addAction(tr("Add Playlist (M3U) to Show..."), this,
+        &PlayerWindow::addM3UToShowAction_triggered);
+    m_showMenu->addSeparator();
+    withShortcut(tr("Load Show..."), QKeySequence::Open, [this] { loadShowDialog(); });
+    withShortcut(tr("Save Show"), QKeySequence::Save, [this] { saveShow(); });
+    withShortcut(tr("Save Show As..."), QKeySequence::SaveAs, [this] { saveShowAs(); });
+    m_showListWidget->showListMenuButton()->setMenu(m_showMenu);
+}
+
+// ---- least play-list import into the Show List, until its owner's version lands ----
+
+void PlayerWindow::newShowFromM3UAction_triggered()
+{
+    showStatusMessage(tr("Play-list import is not available yet."), 4000, QColor(), false);
+}
+
+void PlayerWindow::addM3UToShowAction_triggered()
+{
+    showStatusMessage(tr("Play-list import is not available yet."), 4000, QColor(), false);
+}
+
+// ---- show playback ---------------------------------------------------------------
+
+bool PlayerWindow::isShowEntryPlayable(int row)
+{
+    const int lib = indexOfLibraryUid(showEntryUid(row));
+    return lib >= 0 && isLibraryRowPlayable(lib);
+}
+
+void PlayerWindow::startShowPlayback(const QString &path)
+{
+    if (!path.isEmpty()) {
+        if (!QFileInfo::exists(path)) {
+            qWarning().noquote()
+                << QStringLiteral("Show file %1 does not exist. Aborting scheduled show start.")
+                       .arg(path);
+            return;
+        }
+        QList<ShowEntry> entries;
+        bool differs = false;
+        QString error;
+        // An unreadable show never goes on air, neither empty nor the one before.
+        if (!parseShowFile(path, &entries, &differs, &error)) {
+            qWarning().noquote()
+                << QStringLiteral("Show file %1 could not be read (%2). Aborting scheduled show "
+                                  "start.")
+                       .arg(path, error);
+            showStatusMessage(tr("The scheduled show could not be started: %1 could not be read.")
+                                  .arg(QFileInfo(path).fileName()),
+                6000, QColor(Qt::red), true);
+            return;
+        }
+        stopShowPlayback();
+        replaceShowEntries(entries);
+        m_currentShowPath = QFileInfo(path).absoluteFilePath();
+        m_showName.clear();
+        setShowDirty(false);
+        autosaveShow();
+    }
+    if (m_showEntries.isEmpty()) {
+        qWarning().noquote() << QStringLiteral("Show list is empty. Nothing to play.");
+        return;
+    }
+    finishCrossfadeNow();
+    int startRow = 0;
+    const QList<QTableWidgetItem *> selected = m_showListWidget->showTable()->selectedItems();
+    if (!selected.isEmpty() && selected.first()->row() >= 0
+        && selected.first()->row() < m_showEntries.size())
+        startRow = selected.first()->row();
+    m_showCurrentDeck = m_deckA;
+    m_showNextDeck = m_deckB;
+    m_manualNextOverride = false;
+    m_pauseAfterTrackArmed = false;
+    m_showPaused = false;
+    m_crossfader->crossfaderSlider()->setValue(0);
+    startShowAtFirstPlayableRow(startRow);
+}
+
+bool PlayerWindow::startShowAtFirstPlayableRow(int row)
+{
+    const int count = int(m_showEntries.size());
+    if (row < 0 || row >= count)
+        return false;
+    const int candidates = m_showEndAction == RepeatShow ? count : count - row;
+    for (int i = 0; i < candidates; ++i) {
+        const int candidate = (row + i) % count;
+        const int uid = showEntryUid(candidate);
+        const int lib = indexOfLibraryUid(uid);
+        if (lib < 0 || !isLibraryRowPlayable(lib))
+            continue;
+        m_showRunning = true;
+        m_currentShowRow = candidate;
+        m_showResumeRow = -1;
+        loadLibraryRowOntoDeck(m_showCurrentDeck, lib);
+        if (loadedUidOf(m_showCurrentDeck) != uid)
+            continue;
+        resetShuffleHistory(candidate);
+        m_showCurrentDeck->play();
+        m_nextShowRow = -1;
+        prepareNextShowDeck();
+        updateDeckRowMarkers();
+        updateDeckDropAcceptance();
+        refreshShowControls(m_showCurrentDeck->isPlaying());
+        if (i > 0) {
+            qWarning().noquote()
+                << QStringLiteral(
+                       "Show started at track %1: skipped %2 track(s) that could not be played.")
+                       .arg(candidate + 1)
+                       .arg(i);
+            showStatusMessage(
+                tr("Show started. Skipped %n track(s) that could not be played.", nullptr, i), 6000,
+                QColor(Qt::red), true);
+        } else {
+            showStatusMessage(tr("Show started."), 4000, QColor(), true);
+        }
+        return true;
+    }
+    m_showRunning = false;
+    m_currentShowRow = -1;
+    updateDeckRowMarkers();
+    refreshShowControls(m_showCurrentDeck->isPlaying());
+    updateCrossfadeHints();
+    qWarning().noquote() << QStringLiteral(
+        "None of the show tracks can be played. Aborting show start.");
+    showStatusMessage(tr("The show could not be started: none of its tracks can be played."), 6000,
+        QColor(Qt::red), true);
+    return false;
+}
+
+void PlayerWindow::playShowFromRow(int row)
+{
+    if (row < 0 || row >= m_showEntries.size())
+        return;
+    finishCrossfadeNow();
+    m_showCurrentDeck = m_deckA;
+    m_showNextDeck = m_deckB;
+    m_manualNextOverride = false;
+    m_crossfader->crossfaderSlider()->setValue(0);
+    if (startShowAtFirstPlayableRow(row))
+        m_lastChosenDeck = m_showCurrentDeck;
+}
+
+int PlayerWindow::nextPlayableShowRow()
+{
+    return nextPlayableShowRowSkipping({});
+}
+
+int PlayerWindow::nextPlayableShowRowSkipping(const QSet<int> &skippedIds)
+{
+    const int count = int(m_showEntries.size());
+    if (count == 0)
+        return -1;
+    if (m_showOrder == Shuffle)
+        return pickShuffleRowSkipping(skippedIds);
+    const bool repeat = m_showEndAction == RepeatShow;
+    int start = 0;
+    if (m_currentShowRow >= 0 && m_currentShowRow < count) {
+        start = m_currentShowRow + 1;
+    } else if (m_showResumeRow >= 0) {
+        start = m_showResumeRow;
+    }
+    if (start >= count) {
+        if (!repeat)
+            return -1;
+        start = 0;
+    }
+    int row = start;
+    for (;;) {
+        if (!skippedIds.contains(showEntryId(row)) && isShowEntryPlayable(row))
+            return row;
+        if (++row >= count) {
+            if (!repeat)
+                return -1;
+            row = 0;
+        }
+        if (row == start)
+            return -1;
+    }
+}
+
+int PlayerWindow::pickShuffleRow()
+{
+    return pickShuffleRowSkipping({});
+}
+
+int PlayerWindow::pickShuffleRowSkipping(const QSet<int> &skippedIds)
+{
+    const auto candidates = [&] {
+        QList<int> rows;
+        for (int row = 0; row < m_showEntries.size(); ++row) {
+            const int uid = showEntryUid(row);
+            if (m_playedRows.contains(row) || skippedIds.contains(showEntryId(row))
+                || uid == m_deckALoadedUid || uid == m_deckBLoadedUid)
+                continue;
+            if (isShowEntryPlayable(row))
+                rows.append(row);
+        }
+        return rows;
+    };
+    QList<int> rows = candidates();
+    // A cycle ends once no unplayed playable entry is left; entries that can
+    // never play would otherwise keep a repeating show from starting anew.
+    if (rows.isEmpty() && m_showEndAction == RepeatShow && !m_playedRows.isEmpty()) {
+        m_playedRows.clear();
+        m_shuffleHistory.clear();
+        if (m_currentShowRow >= 0)
+            recordPlayedRow(m_currentShowRow);
+        rows = candidates();
+    }
+    if (rows.isEmpty())
+        return -1;
+    return rows.at(int(QRandomGenerator::global()->bounded(quint32(rows.size()))));
+}
+
+void PlayerWindow::recordPlayedRow(int row)
+{
+    if (m_showOrder != Shuffle || row < 0)
+        return;
+    m_playedRows.insert(row);
+    m_shuffleHistory.append(row);
+}
+
+void PlayerWindow::resetShuffleHistory(int row)
+{
+    m_playedRows.clear();
+    m_shuffleHistory.clear();
+    recordPlayedRow(row);
+}
+
+void PlayerWindow::prepareNextShowDeck()
+{
+    if (m_manualNextOverride)
+        return;
+    QSet<int> failed;
+    for (;;) {
+        const int row = nextPlayableShowRowSkipping(failed);
+        if (row < 0) {
+            m_nextShowRow = -1;
+            if (m_showNextDeck->hasTrack()) {
+                m_showNextDeck->unload();
+                clearDeckTrackInfo(m_showNextDeck);
+            }
+            break;
+        }
+        const int uid = showEntryUid(row);
+        const int lib = indexOfLibraryUid(uid);
+        if (lib < 0)
+            return;
+        loadLibraryRowOntoDeck(m_showNextDeck, lib);
+        // A load that failed is no prepared track: the next playable row gets its turn.
+        if (loadedUidOf(m_showNextDeck) != uid || !m_showNextDeck->hasTrack()) {
+            failed.insert(showEntryId(row));
+            continue;
+        }
+        m_nextShowRow = row;
+        if (m_libraryRows.at(lib).isUrl())
+            m_showNextDeck->preloadStream();
+        break;
+    }
+    updateDeckRowMarkers();
+}
+
+bool PlayerWindow::nextDeckHoldsPreparedTrack() const
+{
+    if (!m_showNextDeck->hasTrack())
+        return false;
+    if (m_manualNextOverride || m_nextShowRow < 0)
+        return true;
+    return loadedUidOf(m_showNextDeck) == showEntryUid(m_nextShowRow);
+}
+
+void PlayerWindow::moveShowOn()
+{
+    if (m_nextShowRow != -1) {
+        m_currentShowRow = m_nextShowRow;
+        m_showResumeRow = -1;
+        recordPlayedRow(m_currentShowRow);
+        m_nextShowRow = -1;
+    }
+    m_manualNextOverride = false;
+    prepareNextShowDeck();
+    updateDeckRowMarkers();
+    updateDeckDropAcceptance();
+    refreshShowControls(m_showCurrentDeck->isPlaying());
+    updateCrossfadeHints();
+}
+
+void PlayerWindow::cutToNextShowDeck()
+{
+    m_showCurrentDeck->stop();
+    std::swap(m_showCurrentDeck, m_showNextDeck);
+    QSlider *slider = m_crossfader->crossfaderSlider();
+    slider->setValue(m_showCurrentDeck == m_deckA ? 0 : slider->maximum());
+    m_showCurrentDeck->play();
+    moveShowOn();
+}
+
+void PlayerWindow::endShowAtLastTrack()
+{
+    stopShowPlayback();
+    if (m_showEndAction == StopAndDisconnect)
+        emit disconnectAllRequested();
+}
+
+void PlayerWindow::advanceShow()
+{
+    if (m_showEntries.isEmpty())
+        return;
+    if (m_showNextDeck->hasTrack() && !nextDeckHoldsPreparedTrack()
+        && !m_showNextDeck->isPlaying()) {
+        m_nextShowRow = -1;
+        prepareNextShowDeck();
+    }
+    if (m_showNextDeck->hasTrack()) {
+        if (m_crossfadeMode == ShowOnly || m_crossfadeMode == ShowAndManual)
+            startShowCrossfade();
+        else
+            cutToNextShowDeck();
+        return;
+    }
+    QSet<int> failed;
+    for (;;) {
+        const int row = nextPlayableShowRowSkipping(failed);
+        if (row < 0) {
+            // Nothing loads: the current track plays to its end, then the end action applies.
+            if (!failed.isEmpty() && m_showCurrentDeck->isPlaying())
+                return;
+            endShowAtLastTrack();
+            return;
+        }
+        const int uid = showEntryUid(row);
+        const int lib = indexOfLibraryUid(uid);
+        if (lib < 0) {
+            stopShowPlayback();
+            return;
+        }
+        loadLibraryRowOntoDeck(m_showNextDeck, lib);
+        if (loadedUidOf(m_showNextDeck) != uid || !m_showNextDeck->hasTrack()) {
+            failed.insert(showEntryId(row));
+            continue;
+        }
+        m_currentShowRow = row;
+        m_showResumeRow = -1;
+        recordPlayedRow(row);
+        m_nextShowRow = -1;
+        cutToNextShowDeck();
+        return;
+    }
+}
+
+void PlayerWindow::deckTrackFinished(DeckWidget *deck)
+{
+    if (!m_showRunning || deck != m_showCurrentDeck)
+        return;
+    if (m_crossfading) {
+        finishShowCrossfade();
+        return;
+    }
+    if (m_pauseAfterTrackArmed) {
+        m_pauseAfterTrackArmed = false;
+        m_showPaused = true;
+        refreshShowControls(false);
+        updateCrossfadeHints();
+        showStatusMessage(
+            tr("Show paused after track. Click \"Continue show playback\" to resume."), 0, QColor(),
+            true);
+        return;
+    }
+    advanceShow();
+}
+
+bool PlayerWindow::togglePauseAfterTrack()
+{
+    if (!m_showRunning)
+        return false;
+    if (m_showPaused) {
+        m_pauseAfterTrackArmed = false;
+        m_showPaused = false;
+        refreshShowControls(m_showCurrentDeck->isPlaying());
+        updateCrossfadeHints();
+        advanceShow();
+        if (m_showRunning)
+            showStatusMessage(tr("Show playback resumed."), 4000, QColor(), true);
+    } else if (m_pauseAfterTrackArmed) {
+        m_pauseAfterTrackArmed = false;
+        refreshShowControls(m_showCurrentDeck->isPlaying());
+        updateCrossfadeHints();
+        showStatusMessage(tr("Pause after current track cancelled."), 4000, QColor(), true);
+    } else {
+        m_pauseAfterTrackArmed = true;
+        refreshShowControls(m_showCurrentDeck->isPlaying());
+        updateCrossfadeHints();
+        showStatusMessage(tr("Show will pause after the current track."), 4000, QColor(), true);
+    }
+    return true;
+}
+
+bool PlayerWindow::nextShowTrack()
+{
+    if (!m_showRunning)
+        return false;
+    if (m_crossfading)
+        finishShowCrossfade();
+    else
+        advanceShow();
+    return true;
+}
+
+void PlayerWindow::stopShowPlayback()
+{
+    if (!m_showRunning)
+        return;
+    if (m_crossfading) {
+        m_crossfadeTimer->stop();
+        m_crossfading = false;
+        m_manualCrossfade = false;
+        m_deckToStop = nullptr;
+    }
+    // Cleared first: a deck's stop must not find a show to stop again.
+    m_showRunning = false;
+    m_showCurrentDeck->stop();
+    m_showNextDeck->stop();
+    m_manualNextOverride = false;
+    m_pauseAfterTrackArmed = false;
+    m_showPaused = false;
+    m_showCurrentDeck = m_deckA;
+    m_showNextDeck = m_deckB;
+    m_crossfader->crossfaderSlider()->setValue(0);
+    m_deckA->setDropEnabled(true);
+    m_deckB->setDropEnabled(true);
     refreshShowControls(false);
+    updateCrossfadeHints();
+    showStatusMessage(tr("Show stopped."), 4000, QColor(), true);
+}
+
+void PlayerWindow::showPlayStopClicked()
+{
+    if (m_showRunning) {
+        stopShowPlayback();
+    } else if (m_showEntries.isEmpty()) {
+        QMessageBox::information(this, tr("Play Show"),
+            tr("The Show List is empty. Add tracks from the library to the Show List first."));
+    } else {
+        startShowPlayback(QString());
+    }
+}
+
+void PlayerWindow::showNextClicked()
+{
+    if (!nextShowTrack())
+        QMessageBox::information(
+            this, tr("Next Track"), tr("This feature only works while a show is playing."));
+}
+
+void PlayerWindow::showPauseClicked()
+{
+    if (!togglePauseAfterTrack())
+        QMessageBox::information(
+            this, tr("Pause After Track"), tr("This feature only works while a show is playing."));
+}
+
+void PlayerWindow::applyShowEndActionToDecks()
+{
+    if (!m_showRunning || m_crossfading || m_manualNextOverride)
+        return;
+    if (m_showEndAction == StopShow || m_showEndAction == StopAndDisconnect) {
+        if (nextPlayableShowRow() < 0 && m_showNextDeck->hasTrack()
+            && !m_showNextDeck->isPlaying()) {
+            m_showNextDeck->unload();
+            clearDeckTrackInfo(m_showNextDeck);
+            m_nextShowRow = -1;
+        }
+    } else if (!m_showNextDeck->hasTrack()) {
+        prepareNextShowDeck();
+    }
+    updateDeckRowMarkers();
+}
+
+void PlayerWindow::updateDeckDropAcceptance()
+{
+    if (m_showRunning) {
+        m_showCurrentDeck->setDropEnabled(!m_showCurrentDeck->hasTrack());
+        m_showNextDeck->setDropEnabled(true);
+    } else {
+        m_deckA->setDropEnabled(true);
+        m_deckB->setDropEnabled(true);
+    }
+}
+
+void PlayerWindow::updateDeckRowMarkers()
+{
+    int rowA = -1;
+    int rowB = -1;
+    if (m_showRunning) {
+        const auto rowFor = [this](DeckWidget *deck, int planned) {
+            const int uid = loadedUidOf(deck);
+            if (planned >= 0 && uid != 0 && showEntryUid(planned) == uid)
+                return planned;
+            return firstShowRowOfUid(uid);
+        };
+        const int current = rowFor(m_showCurrentDeck, m_currentShowRow);
+        const int next = rowFor(m_showNextDeck, m_nextShowRow);
+        rowA = m_showCurrentDeck == m_deckA ? current : next;
+        rowB = m_showCurrentDeck == m_deckA ? next : current;
+    } else {
+        rowA = firstShowRowOfUid(m_deckALoadedUid);
+        rowB = firstShowRowOfUid(m_deckBLoadedUid);
+    }
+    m_showListWidget->setDeckRows(rowA, rowB);
+    const auto lastLibraryRow = [this](int uid) {
+        if (uid <= 0)
+            return -1;
+        for (int i = int(m_libraryRows.size()) - 1; i >= 0; --i)
+            if (m_libraryRows.at(i).uid == uid)
+                return i;
+        return -1;
+    };
+    m_libraryWidget->setDeckRows(lastLibraryRow(m_deckALoadedUid), lastLibraryRow(m_deckBLoadedUid));
+}
+
+void PlayerWindow::adoptManualNextTrack()
+{
+    adoptManualNextTrackAt(-1);
+}
+
+// The Show List side of a track the user put on the show's next deck. A row
+// given is the entry the user picked; it wins over an earlier copy of the track.
+void PlayerWindow::adoptManualNextTrackAt(int preferredRow)
+{
+    if (!m_showRunning)
+        return;
+    const int u = loadedUidOf(m_showNextDeck);
+    if (u == 0 || firstShowRowOfUid(u) < 0) {
+        m_manualNextOverride = true;
+        m_nextShowRow = -1;
+        updateDeckRowMarkers();
+        return;
+    }
+    m_manualNextOverride = false;
+    int plannedNext = m_nextShowRow;
+    if (plannedNext < 0)
+        plannedNext = nextPlayableShowRow();
+    const int currentId = showEntryId(m_currentShowRow);
+    const int nextId = showEntryId(plannedNext);
+    // The track already playing or already planned: the order stays.
+    if (showEntryUid(plannedNext) == u && (preferredRow < 0 || preferredRow == plannedNext)) {
+        m_nextShowRow = plannedNext;
+        updateDeckRowMarkers();
+        return;
+    }
+    if (showEntryUid(m_currentShowRow) == u && (preferredRow < 0 || preferredRow == m_currentShowRow)) {
+        m_nextShowRow = m_currentShowRow;
+        updateDeckRowMarkers();
+        return;
+    }
+    int from = preferredRow >= 0 && showEntryUid(preferredRow) == u ? preferredRow : -1;
+    for (int row = 0; from < 0 && row < m_showEntries.size(); ++row)
+        if (m_showEntries.at(row).uid == u && row != m_currentShowRow && row != plannedNext)
+            from = row;
+    if (from < 0) {
+        m_nextShowRow = plannedNext;
+        updateDeckRowMarkers();
+        return;
+    }
+    const ShowEditMark mark = markShowEdit();
+    const ShowEntry moved = m_showEntries.takeAt(from);
+    int at = showRowOfId(nextId);
+    if (at < 0) {
+        const int current = showRowOfId(currentId);
+        at = current >= 0 ? current + 1 : int(m_showEntries.size());
+    }
+    at = std::clamp(at, 0, int(m_showEntries.size()));
+    m_showEntries.insert(at, moved);
+    // The moved entry is the next one; the planned one follows it.
+    ShowEditMark adjusted = mark;
+    adjusted.nextId = moved.id;
+    const bool wasOverride = m_manualNextOverride;
+    m_manualNextOverride = true; // the deck already holds it: nothing to prepare
+    finishShowEdit(adjusted);
+    m_manualNextOverride = wasOverride;
+    updateDeckRowMarkers();
+}
+
+// ---- timed crossfades ----------------------------------------------------------------
+
+int PlayerWindow::crossfadeIntervalMs() const
+{
+    return m_crossfadeTimer->interval();
+}
+
+void PlayerWindow::startShowCrossfade()
+{
+    if (m_crossfading)
+        return;
+    if (m_showNextDeck->hasTrack() && !nextDeckHoldsPreparedTrack()
+        && !m_showNextDeck->isPlaying()) {
+        m_nextShowRow = -1;
+        prepareNextShowDeck();
+    }
+    if (m_showNextDeck->hasTrack()) {
+        if (!m_showCurrentDeck->isPlaying()) {
+            cutToNextShowDeck();
+            return;
+        }
+        const int target
+            = m_showCurrentDeck == m_deckA ? m_crossfader->crossfaderSlider()->maximum() : 0;
+        m_showNextDeck->play();
+        beginTimedCrossfade(target, false, nullptr);
+        return;
+    }
+    if (nextPlayableShowRow() >= 0 || m_showEndAction == RepeatShow)
+        advanceShow();
+}
+
+void PlayerWindow::finishShowCrossfade()
+{
+    m_crossfadeTimer->stop();
+    m_crossfading = false;
+    Util::setValueQuietly(
+        static_cast<QSlider *>(m_crossfader->crossfaderSlider()), m_crossfadeTarget);
+    applyGainsFromSlider();
+    if (!m_showRunning) {
+        refreshShowControls(m_showCurrentDeck->isPlaying());
+        return;
+    }
+    DeckWidget *former = m_showCurrentDeck;
+    m_showCurrentDeck = m_showNextDeck;
+    m_lastChosenDeck = m_showCurrentDeck;
+    m_showNextDeck = former;
+    if (former->isPlaying())
+        former->stop();
+    moveShowOn();
+}
+
+void PlayerWindow::finishManualCrossfade()
+{
+    m_crossfadeTimer->stop();
+    m_crossfading = false;
+    m_manualCrossfade = false;
+    Util::setValueQuietly(
+        static_cast<QSlider *>(m_crossfader->crossfaderSlider()), m_crossfadeTarget);
+    applyGainsFromSlider();
+    if (DeckWidget *outgoing = m_deckToStop) {
+        m_deckToStop = nullptr;
+        outgoing->stop();
+        m_showCurrentDeck = otherDeck(outgoing);
+        m_lastChosenDeck = m_showCurrentDeck;
+        m_showNextDeck = outgoing;
+    }
+    updateDeckDropAcceptance();
+    refreshShowControls(m_showCurrentDeck->isPlaying());
+}
+
+void PlayerWindow::finishCrossfadeNow()
+{
+    if (!m_crossfading)
+        return;
+    if (m_manualCrossfade)
+        finishManualCrossfade();
+    else
+        finishShowCrossfade();
+}
+
+void PlayerWindow::maybeAutoCrossfadeOnPlay(DeckWidget *deck)
+{
+    if (!deck || (m_crossfadeMode != ManualOnly && m_crossfadeMode != ShowAndManual))
+        return;
+    if (m_crossfading || !deck->hasTrack())
+        return;
+    DeckWidget *other = otherDeck(deck);
+    if (!other->isPlaying() || !deck->isOnAir() || !other->isOnAir())
+        return;
+    if (!m_showRunning)
+        startManualCrossfade(other, deck);
+    else if (deck == m_showNextDeck)
+        startShowCrossfade();
+}
+
+void PlayerWindow::startManualCrossfade(DeckWidget *outgoing, DeckWidget *incoming)
+{
+    QSlider *slider = m_crossfader->crossfaderSlider();
+    const int target = incoming == m_deckA ? 0 : slider->maximum();
+    if (slider->value() == target) {
+        outgoing->stop();
+        return;
+    }
+    beginTimedCrossfade(target, true, outgoing);
+    showStatusMessage(tr("Crossfading %1 to %2 (%3 s) ...")
+                          .arg(outgoing == m_deckA ? tr("Deck A") : tr("Deck B"),
+                              incoming == m_deckA ? tr("Deck A") : tr("Deck B"),
+                              QString::number(m_crossfadeDuration, 'f', 1)),
+        4000, QColor(), true);
+}
+
+void PlayerWindow::remotePlayDeck(DeckWidget *deck)
+{
+    if (!deck)
+        return;
+    if (!deck->isPlaying())
+        deck->play();
+    maybeAutoCrossfadeOnPlay(deck);
+}
+
+// ---- show files -------------------------------------------------------------------
+
+namespace {
+
+constexpr int kShowListingLimit = 200;
+
+} // namespace
+
+QByteArray PlayerWindow::showFileBytes() const
+{
+    return ShowFile::serialize(LibraryManager::instance()->libraryId(), m_showEntries);
+}
+
+bool PlayerWindow::writeShowFile(const QString &path)
+{
+    m_lastShowWriteError.clear();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        m_lastShowWriteError = file.errorString();
+        return false;
+    }
+    const QByteArray bytes = showFileBytes();
+    if (file.write(bytes) != bytes.size()) {
+        m_lastShowWriteError = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        m_lastShowWriteError = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool PlayerWindow::parseShowFile(
+    const QString &path, QList<ShowEntry> *entries, bool *resolvedDiffers, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    if (file.size() > ShowFile::SizeLimit) {
+        *error = tr("The file is too large to be a show.");
+        return false;
+    }
+    ShowFile::Content content;
+    if (!ShowFile::parse(file.readAll(), &content, error))
+        return false;
+    LibraryManager *library = LibraryManager::instance();
+    const bool ownLibrary
+        = !content.libraryId.isEmpty() && content.libraryId == library->libraryId();
+    entries->clear();
+    *resolvedDiffers = false;
+    for (const ShowEntry &read : std::as_const(content.tracks)) {
+        const int uid = read.uid;
+        const QString &hash = read.sourceHash;
+        int resolved = uid;
+        if (!hash.isEmpty()) {
+            const int lib = indexOfLibraryUid(uid);
+            if (lib < 0 || m_libraryRows.at(lib).sourceHash != hash)
+                resolved = library->isOpen() ? library->uidForSourceHash(hash) : 0;
+        } else if (!ownLibrary) {
+            resolved = 0;
+        }
+        if (resolved < 0)
+            resolved = 0;
+        if (resolved != uid)
+            *resolvedDiffers = true;
+        entries->append({ resolved, hash, 0 });
+    }
+    return true;
+}
+
+void PlayerWindow::replaceShowEntries(const QList<ShowEntry> &entries)
+{
+    m_showEntries.clear();
+    for (ShowEntry entry : entries) {
+        entry.id = m_nextShowEntryId++;
+        m_showEntries.append(entry);
+    }
+    m_currentShowRow = -1;
+    m_nextShowRow = -1;
+    m_showResumeRow = -1;
+    m_showRunning = false;
+    m_playedRows.clear();
+    m_shuffleHistory.clear();
+    m_showListSettled = true;
+    m_showListWidget->showTable()->clearSelection();
+    rebuildShowTable();
+}
+
+bool PlayerWindow::readShowFile(const QString &path)
+{
+    QList<ShowEntry> entries;
+    bool differs = false;
+    QString error;
+    if (!parseShowFile(path, &entries, &differs, &error)) {
+        qWarning().noquote() << "The show file" << path << "could not be read:" << error;
+        return false;
+    }
+    // The whole list goes: a show that plays it goes first.
+    stopShowPlayback();
+    replaceShowEntries(entries);
+    if (differs)
+        autosaveShow();
+    return true;
+}
+
+QString PlayerWindow::autosaveShowPath()
+{
+    QString folder = m_settings->getInstanceDirectory();
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(folder);
+    return QDir(folder).filePath(QStringLiteral("autosave.orvixshow"));
+}
+
+void PlayerWindow::setAutosaveFailed(const QString &reason)
+{
+    qWarning().noquote() << "The show could not be autosaved:" << reason;
+    if (m_autosaveFailureShown)
+        return;
+    m_autosaveFailureShown = true;
+    showStatusMessage(
+        tr("The show could not be autosaved: %1").arg(reason), 6000, QColor(Qt::red), true);
+}
+
+void PlayerWindow::autosaveShow()
+{
+    // A list never read from the autosave file, nor edited, must not replace it.
+    if (!m_showListSettled)
+        return;
+    if (m_autosaveBlocked) {
+        setAutosaveFailed(tr("the autosave file could not be read and is kept as it is."));
+        return;
+    }
+    if (!writeShowFile(autosaveShowPath())) {
+        setAutosaveFailed(m_lastShowWriteError);
+        return;
+    }
+    m_autosaveFailureShown = false;
+}
+
+void PlayerWindow::restoreAutosavedShow()
+{
+    const QString path = autosaveShowPath();
+    if (QFileInfo::exists(path) && !readShowFile(path)) {
+        // Kept aside for the user, never overwritten by the next autosave.
+        const QString aside = path + QStringLiteral(".unreadable-")
+            + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        if (QFile::rename(path, aside)) {
+            qWarning().noquote() << "The autosaved show could not be read; it was kept as" << aside;
+            showStatusMessage(tr("The autosaved show could not be read. It was kept as %1.")
+                                  .arg(Util::toDisplayPath(aside)),
+                6000, QColor(Qt::red), true);
+        } else {
+            m_autosaveBlocked = true;
+            qWarning().noquote() << "The autosaved show could not be read nor moved aside:" << path;
+            showStatusMessage(tr("The autosaved show could not be read. It is left untouched."),
+                6000, QColor(Qt::red), true);
+        }
+    }
+    m_showListSettled = true;
+}
+
+bool PlayerWindow::loadShowFromFile(const QString &path)
+{
+    if (!readShowFile(path)) {
+        showStatusMessage(tr("The show could not be loaded: %1").arg(QFileInfo(path).fileName()),
+            6000, QColor(Qt::red), true);
+        return false;
+    }
+    m_currentShowPath = QFileInfo(path).absoluteFilePath();
+    m_showName.clear();
+    setShowDirty(false);
+    autosaveShow();
+    showStatusMessage(
+        tr("Show list loaded: %n track(s).", nullptr, int(m_showEntries.size())), 4000, QColor(),
+        true);
+    return true;
+}
+
+QString PlayerWindow::showsFolder() const
+{
+    const QString folder = m_settings->playerSettings.showsFolder;
+    return folder.isEmpty() ? SettingsManager::getDefaultShowsFolder() : folder;
+}
+
+QFileInfoList PlayerWindow::listShowFiles() const
+{
+    const QDir folder(showsFolder());
+    if (!folder.exists())
+        return {};
+    QFileInfoList files = folder.entryInfoList(
+        { QStringLiteral("*.ovs"), QStringLiteral("*.orvixshow") },
+        QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
+    if (files.size() > kShowListingLimit)
+        files.resize(kShowListingLimit);
+    return files;
+}
+
+QString PlayerWindow::showFileId(const QString &path)
+{
+    const QByteArray digest = QCryptographicHash::hash(
+        QFileInfo(path).absoluteFilePath().toUtf8(), QCryptographicHash::Sha256);
+    return QString::fromLatin1(digest.toHex().left(16));
+}
+
+QString PlayerWindow::showDialogFolder() const
+{
+    const QString folder = showsFolder();
+    if (QFileInfo(folder).isDir())
+        return folder;
+    if (!m_lastShowListDir.isEmpty() && QFileInfo(m_lastShowListDir).isDir())
+        return m_lastShowListDir;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
+
+QString PlayerWindow::chooseShowFile(
+    bool save, const QString &title, const QString &startPath, const QString &filter)
+{
+    if (m_showFileChooser)
+        return m_showFileChooser(save, title, startPath, filter);
+    return save ? QFileDialog::getSaveFileName(this, title, startPath, filter)
+                : QFileDialog::getOpenFileName(this, title, startPath, filter);
+}
+
+bool PlayerWindow::confirmUnsavedShow()
+{
+    if (!m_showDirty || (m_currentShowPath.isEmpty() && m_showEntries.isEmpty()))
+        return true;
+    QMessageBox box(QMessageBox::Question, tr("Unsaved Show Changes"),
+        tr("The show \"%1\" has unsaved changes. Do you want to save them?")
+            .arg(currentShowName()),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        // A save that failed keeps the question's answer open: nothing is lost.
+        return saveShow();
+    case QMessageBox::Discard:
+        revertShow();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool PlayerWindow::saveShow()
+{
+    if (m_currentShowPath.isEmpty())
+        return saveShowAs();
+    if (!writeShowFile(m_currentShowPath)) {
+        showStatusMessage(tr("The show could not be saved to %1: %2")
+                              .arg(QFileInfo(m_currentShowPath).fileName(), m_lastShowWriteError),
+            6000, QColor(Qt::red), true);
+        return false;
+    }
+    setShowDirty(false);
+    showStatusMessage(tr("Show list saved to: %1").arg(QFileInfo(m_currentShowPath).fileName()),
+        4000, QColor(), true);
+    return true;
+}
+
+bool PlayerWindow::saveShowAs()
+{
+    if (m_settings->playerSettings.showsFolder.isEmpty())
+        QDir().mkpath(SettingsManager::getDefaultShowsFolder());
+    const QString proposal
+        = QDir(showDialogFolder()).filePath(currentShowName() + QStringLiteral(".ovs"));
+    QString path = chooseShowFile(
+        true, tr("Save Show List"), proposal, tr("ORVIX Show Files (*.ovs)"));
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".ovs");
+    // Written before the show takes the new name: a failure leaves the old one.
+    if (!writeShowFile(path)) {
+        showStatusMessage(tr("The show could not be saved to %1: %2")
+                              .arg(QFileInfo(path).fileName(), m_lastShowWriteError),
+            6000, QColor(Qt::red), true);
+        return false;
+    }
+    m_lastShowListDir = QFileInfo(path).absolutePath();
+    m_currentShowPath = QFileInfo(path).absoluteFilePath();
+    m_showName.clear();
+    setShowDirty(false);
+    showStatusMessage(
+        tr("Show list saved to: %1").arg(QFileInfo(path).fileName()), 4000, QColor(), true);
+    return true;
+}
+
+void PlayerWindow::revertShow()
+{
+    if (m_currentShowPath.isEmpty() || !QFileInfo::exists(m_currentShowPath)
+        || !readShowFile(m_currentShowPath)) {
+        stopShowPlayback();
+        replaceShowEntries({});
+        m_currentShowPath.clear();
+        m_showName.clear();
+    }
+    setShowDirty(false);
+    autosaveShow();
+}
+
+void PlayerWindow::newShow()
+{
+    if (!confirmUnsavedShow())
+        return;
+    stopShowPlayback();
+    replaceShowEntries({});
+    m_currentShowPath.clear();
+    m_showName.clear();
+    setShowDirty(false);
+    autosaveShow();
+    showStatusMessage(tr("New show created."), 4000, QColor(), true);
+}
+
+void PlayerWindow::loadShowDialog()
+{
+    if (!confirmUnsavedShow())
+        return;
+    const QString path = chooseShowFile(false, tr("Load Show List"), showDialogFolder(),
+        tr("ORVIX Show Files (*.ovs *.orvixshow)"));
+    if (path.isEmpty())
+        return;
+    m_lastShowListDir = QFileInfo(path).absolutePath();
+    if (!loadShowFromFile(path))
+        QMessageBox::warning(this, tr("Load Show List"),
+            tr("The show could not be loaded:\n%1").arg(Util::toDisplayPath(path)));
+}
+
+// ---- least library-row loading, until its owner's version lands ----
+
+int PlayerWindow::indexOfLibraryUid(int uid) const
+{
+    if (uid <= 0)
+        return -1;
+    for (int i = 0; i < m_libraryRows.size(); ++i)
+        if (m_libraryRows.at(i).uid == uid)
+            return i;
+    return -1;
+}
+
+bool PlayerWindow::isLibraryRowPlayable(int row)
+{
+    if (row < 0 || row >= m_libraryRows.size())
+        return false;
+    LibraryRow &track = m_libraryRows[row];
+    if (track.isUrl())
+        return true;
+    const bool exists = QFileInfo::exists(track.filePath);
+    if (exists != track.fileExists) {
+        track.fileExists = exists;
+        if (!m_leastRefreshPending) {
+            m_leastRefreshPending = true;
+            QTimer::singleShot(0, this, [this] {
+                m_leastRefreshPending = false;
+                refreshLibraryTable();
+                rebuildShowTable();
+            });
+        }
+    }
+    return exists;
+}
+
+void PlayerWindow::loadLibraryRowOntoDeck(DeckWidget *deck, int row)
+{
+    if (!deck || row < 0 || row >= m_libraryRows.size())
+        return;
+    if (!isLibraryRowPlayable(row)) {
+        showStatusMessage(
+            tr("File not found: %1").arg(Util::toDisplayPath(m_libraryRows.at(row).filePath)), 6000,
+            QColor(Qt::red), true);
+        return;
+    }
+    const LibraryRow track = m_libraryRows.at(row);
+    const QString deckName = deck == m_deckA ? tr("Deck A") : tr("Deck B");
+    const QString name = track.title.isEmpty() ? QFileInfo(track.filePath).baseName() : track.title;
+    showStatusMessage(tr("Loaded \"%1\" into %2.").arg(name, deckName), 4000, QColor(), true);
+    const auto &p = m_settings->playerSettings;
+    if (deck->loadTrack(track.filePath, track.title, track.artist, QPixmap(), track.cuePoints,
+            p.skipLeadingSilence, p.skipTrailingSilence, std::nullopt)) {
+        m_lastLoadedLibraryRow = row;
+        loadedUid(deck) = track.uid;
+        deckTitle(deck) = track.title;
+        deckArtist(deck) = track.artist;
+        updateDeckRowMarkers();
+        updateCrossfadeHints();
+        emit trackChanged(track.title, track.artist);
+    } else {
+        showStatusMessage(tr("Could not load \"%1\" into %2.").arg(name, deckName), 6000,
+            QColor(Qt::red), true);
+        clearDeckTrackInfo(deck);
+        updateDeckRowMarkers();
+    }
+}
+
+void PlayerWindow::clearDeckTrackInfo(DeckWidget *deck)
+{
+    if (deck != m_deckA && deck != m_deckB)
+        return;
+    loadedUid(deck) = 0;
+    deckTitle(deck).clear();
+    deckArtist(deck).clear();
+}
+
+void PlayerWindow::openTrackProperties(int libraryIndex)
+{
+    Q_UNUSED(libraryIndex)
 }

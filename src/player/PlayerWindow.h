@@ -2,8 +2,10 @@
 
 #include "foundation/LastError.h"
 #include "player/LibraryRow.h"
+#include "player/ShowEntry.h"
 
 #include <QColor>
+#include <QFileInfoList>
 #include <QImage>
 #include <QList>
 #include <QMainWindow>
@@ -11,6 +13,8 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 class APFileSourceNode;
 class APGainNode;
@@ -26,6 +30,8 @@ class LoudnessAnalysisWorker;
 class MetadataLoaderWorker;
 class QDockWidget;
 class QIcon;
+class QMenu;
+class QPoint;
 class QPushButton;
 class QShortcut;
 class QThread;
@@ -207,10 +213,6 @@ public slots:
     void startBulkLoudnessAnalysis();
     void stopBulkLoudnessAnalysis();
     void stopShowPlayback();
-    // ---- least startShowPlayback and isShowPlaying, until their owner's version lands ----
-    void startShowPlayback(const QString &showFilePath);
-    bool isShowPlaying() const { return m_showRunning; }
-    // ---- end of least startShowPlayback and isShowPlaying ----
     void updateLoadedTracksCues();
     void resetAllStartEndCuesToAutomatic();
     QImage currentOnAirCover() const { return {}; }
@@ -368,4 +370,151 @@ private:
     bool m_padsRestored = true;
     QString m_appliedDbFolder;
     bool m_staleLayoutWarned = false;
+
+    // ---- show list, show playback, timed crossfades and show files ----
+    friend class TestPlayerWindowShow;
+
+public:
+    // Picks a show file: save true for a file to write. Tests replace the dialogs.
+    using ShowFileChooser = std::function<QString(
+        bool save, const QString &title, const QString &startPath, const QString &filter)>;
+    void setShowFileChooser(ShowFileChooser chooser) { m_showFileChooser = std::move(chooser); }
+
+    // The Show List.
+    const QList<ShowEntry> &showEntries() const { return m_showEntries; }
+    int showListRevision() const { return m_showListRevision; }
+    QString currentShowName() const;
+    QString currentShowPath() const { return m_currentShowPath; }
+    void addLibraryRowsToShow(const QList<int> &libraryIndices);
+    void rebuildShowTable();
+    void relocateShowRows(int formerCurrentId, int formerNextId);
+    void setShowDirty(bool dirty);
+    void showTableRowActivated(int row);
+    void showShowListContextMenu(int row, const QPoint &globalPos);
+    // The row menu that showShowListContextMenu opens; the caller owns it.
+    QMenu *createShowRowMenu(int row);
+    void buildShowMenu();
+    QMenu *showMenu() const { return m_showMenu; }
+    void removeSelectedShowRows();
+    void newShowFromM3UAction_triggered();
+    void addM3UToShowAction_triggered();
+    DeckWidget *chooseActivationDeck();
+    DeckWidget *lastChosenDeck() const { return m_lastChosenDeck; }
+
+    // Show playback.
+    bool isShowPlaying() const { return m_showRunning; }
+    bool isShowPaused() const { return m_showPaused; }
+    bool isPauseAfterTrackArmed() const { return m_pauseAfterTrackArmed; }
+    int currentShowRow() const { return m_currentShowRow; }
+    int nextShowRow() const { return m_nextShowRow; }
+    DeckWidget *showCurrentDeck() const { return m_showCurrentDeck; }
+    DeckWidget *showNextDeck() const { return m_showNextDeck; }
+    bool startShowAtFirstPlayableRow(int row);
+    void playShowFromRow(int row);
+    void advanceShow();
+    void cutToNextShowDeck();
+    bool nextShowTrack();
+    bool togglePauseAfterTrack();
+    void deckTrackFinished(DeckWidget *deck);
+    int nextPlayableShowRow();
+    int pickShuffleRow();
+    void prepareNextShowDeck();
+    void moveShowOn();
+    void updateDeckRowMarkers();
+    void updateDeckDropAcceptance();
+    void resetShuffleHistory(int row);
+    void adoptManualNextTrack();
+
+    // Timed crossfades.
+    void maybeAutoCrossfadeOnPlay(DeckWidget *deck);
+    void startManualCrossfade(DeckWidget *outgoing, DeckWidget *incoming);
+    void finishCrossfadeNow();
+    void remotePlayDeck(DeckWidget *deck);
+    int crossfadeIntervalMs() const;
+
+    // Show files.
+    bool writeShowFile(const QString &path);
+    bool readShowFile(const QString &path);
+    QString autosaveShowPath();
+    bool loadShowFromFile(const QString &path);
+    QFileInfoList listShowFiles() const;
+    static QString showFileId(const QString &path);
+    QString showsFolder() const;
+    QString showDialogFolder() const;
+    void newShow();
+    bool saveShow();
+    bool saveShowAs();
+    void revertShow();
+    void loadShowDialog();
+
+public slots:
+    // path empty: the current Show List.
+    void startShowPlayback(const QString &path = QString());
+
+private:
+    // Entry ids of the playback references taken before an edit of the list.
+    struct ShowEditMark
+    {
+        int currentId = 0;
+        int nextId = 0;
+        QList<int> followingIds;
+        QList<int> historyIds;
+        QList<int> playedIds;
+        bool resuming = false;
+    };
+    ShowEditMark markShowEdit() const;
+    void finishShowEdit(const ShowEditMark &mark);
+    void replaceShowEntries(const QList<ShowEntry> &entries);
+    bool parseShowFile(
+        const QString &path, QList<ShowEntry> *entries, bool *resolvedDiffers, QString *error);
+    QByteArray showFileBytes() const;
+    int showEntryId(int row) const;
+    int showEntryUid(int row) const;
+    int showRowOfId(int id) const;
+    int firstShowRowOfUid(int uid) const;
+    bool isShowEntryPlayable(int row);
+    int nextPlayableShowRowSkipping(const QSet<int> &skippedIds);
+    int pickShuffleRowSkipping(const QSet<int> &skippedIds);
+    void recordPlayedRow(int row);
+    bool nextDeckHoldsPreparedTrack() const;
+    void endShowAtLastTrack();
+    void adoptManualNextTrackAt(int preferredRow);
+    void applyShowEndActionToDecks();
+    void showPlayStopClicked();
+    void showNextClicked();
+    void showPauseClicked();
+    void addSelectedLibraryRowsToShow();
+    void connectShowControls();
+    int &loadedUid(DeckWidget *deck);
+    int loadedUidOf(const DeckWidget *deck) const;
+    QString chooseShowFile(
+        bool save, const QString &title, const QString &startPath, const QString &filter);
+    void setAutosaveFailed(const QString &reason);
+
+    QList<ShowEntry> m_showEntries;
+    int m_nextShowEntryId = 1;
+    int m_showListRevision = 0;
+    // Where sequential order goes on after the current entry itself was removed.
+    int m_showResumeRow = -1;
+    DeckWidget *m_lastChosenDeck = nullptr;
+    QMenu *m_showMenu = nullptr;
+    ShowFileChooser m_showFileChooser;
+    QString m_lastShowWriteError;
+    bool m_autosaveFailureShown = false;
+    // The autosave file could not be read nor moved aside: it is never overwritten.
+    bool m_autosaveBlocked = false;
+    // The list came from the autosave file or was edited: only then may it replace that file.
+    bool m_showListSettled = false;
+
+    // ---- least library-row loading, until its owner's version lands ----
+public:
+    int indexOfLibraryUid(int uid) const;
+    bool isLibraryRowPlayable(int row);
+    void loadLibraryRowOntoDeck(DeckWidget *deck, int row);
+    void clearDeckTrackInfo(DeckWidget *deck);
+    void openTrackProperties(int libraryIndex);
+
+private:
+    bool m_leastRefreshPending = false;
 };
+

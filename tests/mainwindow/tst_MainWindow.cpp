@@ -68,6 +68,17 @@ private:
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
+    // A named show with unsaved changes: the case in which closing asks.
+    void markNamedShowUnsaved(MainWindow *window)
+    {
+        const QString show = m_dir->filePath("unsaved.ovs");
+        QFile file(show);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{\"tracks\": []}");
+        file.close();
+        QVERIFY(window->playerWindow()->loadShowFromFile(show));
+        window->playerWindow()->setShowModified(true);
+    }
     static QStringList entries(const QMenu *menu)
     {
         QStringList list;
@@ -368,7 +379,7 @@ private slots:
     void cancelledUnsavedShowKeepsTheWindowOpen()
     {
         MainWindow *window = makeWindow();
-        window->playerWindow()->setShowModified(true);
+        markNamedShowUnsaved(window);
         ModalAnswerer answerer({"Cancel"});
         QVERIFY(!window->close());
         QCOMPARE(answerer.titles, QStringList({"Unsaved Show Changes"}));
@@ -511,7 +522,7 @@ private slots:
     {
         MainWindow *window = makeWindow();
         window->setRelaunchProgram(m_dir->filePath("missing-program"));
-        window->playerWindow()->setShowModified(true);
+        markNamedShowUnsaved(window);
         ModalAnswerer answerer({"Cancel"});
         window->relaunchApplication();
         // Asked before any process was started: no restart warning follows.

@@ -632,6 +632,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(m_settings->saveToFile(), SettingsManager::SettingsOk);
         const QByteArray before = readAll(m_ini);
+        // A named show with unsaved changes: the one case that asks.
+        const QString show = m_dir.filePath(QStringLiteral("asked.ovs"));
+        QFile file(show);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{\"tracks\": []}");
+        file.close();
+        QVERIFY(w.loadShowFromFile(show));
         w.setShowModified(true);
         {
             ModalAnswerer answerer({ QStringLiteral("Cancel") });
