@@ -7,37 +7,113 @@
 #include "widgets/SliderSpinBoxWidget.h"
 #include "widgets/VUMeterWidget.h"
 
+#include <QCloseEvent>
 #include <QGraphicsOpacityEffect>
+#include <QScrollBar>
+#include <QShortcut>
 #include <QSignalBlocker>
+#include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
-constexpr double kGainMinimum = -60.0;
-constexpr double kGainMaximum = 12.0;
+constexpr double kGainMinimum = -18.0;
+constexpr double kGainMaximum = 18.0;
+
+// A stored value the strips cannot show is brought into their range before the
+// chain first reads the record; one that is no number takes the default.
+template<typename T>
+void clampInto(T &value, double low, double high)
+{
+    if (!std::isfinite(double(value)))
+        value = T(0);
+    else
+        value = T(std::clamp(double(value), low, high));
+}
 } // namespace
 
 MixerWindow::MixerWindow(QWidget *parent)
-    : QWidget(parent)
+    : QDialog(parent)
     , m_ui(std::make_unique<Ui::MixerWindow>())
+    , m_settings(SettingsManager::instance())
 {
     m_ui->setupUi(this);
-    for (SliderSpinBoxWidget *slider : { m_ui->input1GainSlider, m_ui->input2GainSlider,
-             m_ui->playerGainSlider, m_ui->orvixLinkGainSlider, m_ui->streamingGainSlider,
-             m_ui->recordingGainSlider, m_ui->monitorGainSlider, m_ui->masterGainSlider }) {
-        slider->setRange(kGainMinimum, kGainMaximum);
-        slider->setDefaultValue(0.0);
-        slider->setSpinBoxSuffix(QStringLiteral(" dB"));
+    Util::convertFontsToPixelSize(this);
+    buildStripTable();
+    for (const Strip &strip : std::as_const(m_strips))
+        strip.lufsLabel->setAutoFillBackground(true);
+
+    auto *close = new QShortcut(QKeySequence::Close, this);
+    close->setContext(Qt::WindowShortcut);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
+
+    for (const Strip &strip : std::as_const(m_strips)) {
+        strip.meter->setAttribute(Qt::WA_StyledBackground);
+        strip.meter->setStyleSheet(QString());
+        strip.meter->setMeterStyle(strip.meter == m_ui->masterVUMeter ? 3 : 2);
+        strip.meter->setScaleSide(1);
+        strip.gainSlider->setStyleSheet(QString());
     }
     m_ui->crossFaderSlider->setFloatRange(-100.0f, 100.0f);
-    m_ui->crossFaderSlider->setDefaultValue(0.0f);
+
+    clampStoredValues();
     loadFromSettings();
+    m_ui->masterVUMeter->hide();
     connectControls();
-    setOrvixLinkStatus(false, {}, 0, 0, 0);
-    applyLufsVisibility();
+
+    m_linkMeterEffect = new QGraphicsOpacityEffect(m_ui->orvixLinkVUMeter);
+    m_ui->orvixLinkVUMeter->setGraphicsEffect(m_linkMeterEffect);
+    setOrvixLinkStatus(false, QString(), 0, 0, 0);
 }
 
 MixerWindow::~MixerWindow() = default;
+
+void MixerWindow::buildStripTable()
+{
+    const auto strip = [](QLabel *label, SliderSpinBoxWidget *slider, VUMeterWidget *meter,
+                           QVBoxLayout *column, QHBoxLayout *buttons, QPushButton *mute,
+                           QPushButton *monitor) {
+        Strip s;
+        s.lufsLabel = label;
+        s.gainSlider = slider;
+        s.meter = meter;
+        s.meterColumn = column;
+        s.topSpacer = column->itemAt(0)->spacerItem();
+        s.bottomSpacer = column->itemAt(column->count() - 1)->spacerItem();
+        s.buttonsRow = buttons;
+        s.muteButton = mute;
+        s.monitorButton = monitor;
+        return s;
+    };
+    Ui::MixerWindow *ui = m_ui.get();
+    m_strips = {
+        strip(ui->input1LUFSLabel, ui->input1GainSlider, ui->input1VUMeter, ui->input1MeterLayout,
+            ui->input1ButtonsLayout, ui->input1MuteButton, ui->input1MonitorButton),
+        strip(ui->input2LUFSLabel, ui->input2GainSlider, ui->input2VUMeter, ui->input2MeterLayout,
+            ui->input2ButtonsLayout, ui->input2MuteButton, ui->input2MonitorButton),
+        strip(ui->playerLUFSLabel, ui->playerGainSlider, ui->playerVUMeter, ui->playerMeterLayout,
+            ui->playerButtonsLayout, ui->playerMuteButton, ui->playerMonitorButton),
+        strip(ui->orvixLinkLUFSLabel, ui->orvixLinkGainSlider, ui->orvixLinkVUMeter,
+            ui->orvixLinkMeterLayout, ui->orvixLinkButtonsLayout, ui->orvixLinkMuteButton,
+            ui->orvixLinkMonitorButton),
+        strip(ui->streamingLUFSLabel, ui->streamingGainSlider, ui->streamingVUMeter,
+            ui->streamingMeterLayout, ui->streamingButtonsLayout, ui->streamingMuteButton,
+            ui->streamingMonitorButton),
+        strip(ui->recordingLUFSLabel, ui->recordingGainSlider, ui->recordingVUMeter,
+            ui->recordingMeterLayout, ui->recordingButtonsLayout, ui->recordingMuteButton,
+            ui->recordingMonitorButton),
+        strip(ui->monitorLUFSLabel, ui->monitorGainSlider, ui->monitorVUMeter, ui->monitorMeterLayout,
+            ui->monitorButtonsLayout, ui->monitorMuteButton, nullptr),
+        strip(ui->masterLUFSLabel, ui->masterGainSlider, ui->masterVUMeter, ui->masterMeterLayout,
+            nullptr, nullptr, nullptr),
+    };
+}
+
+QVBoxLayout *MixerWindow::meterColumn(int strip) const
+{
+    return strip >= 0 && strip < m_strips.size() ? m_strips[strip].meterColumn : nullptr;
+}
 
 // ---- accessors ---------------------------------------------------------------------------
 
@@ -68,6 +144,11 @@ VUMeterWidget *MixerWindow::getStreamingVUMeter() const
 VUMeterWidget *MixerWindow::getRecordingVUMeter() const
 {
     return m_ui->recordingVUMeter;
+}
+
+VUMeterWidget *MixerWindow::getMasterVUMeter() const
+{
+    return m_ui->masterVUMeter;
 }
 
 SliderSpinBoxWidget *MixerWindow::getInput1GainSlider() const
@@ -166,13 +247,13 @@ bool MixerWindow::isChannelAvailable(const QString &channel) const
 {
     static const QStringList words = { "INPUT1", "INPUT2", "PLAYER", "ORVIX-LINK", "STREAM",
         "RECORDING", "MONITOR", "MASTER" };
-    const QGroupBox *boxes[] = { m_ui->input1ChannelGroupBox, m_ui->input2ChannelGroupBox,
-        m_ui->playerChannelGroupBox, m_ui->orvixLinkChannelGroupBox, m_ui->streamingChannelGroupBox,
-        m_ui->recordingChannelGroupBox, m_ui->monitorChannelGroupBox, m_ui->masterChannelGroupBox };
+    const QGroupBox *boxes[] = { m_ui->input1GroupBox, m_ui->input2GroupBox, m_ui->playerGroupBox,
+        m_ui->orvixLinkGroupBox, m_ui->streamingGroupBox, m_ui->recordingGroupBox,
+        m_ui->monitorGroupBox, m_ui->masterGainGroupBox };
     const int index = int(words.indexOf(channel));
     if (index < 0)
         return false;
-    // "Shown" is the strip's own state: the window itself may be closed.
+    // The strip's own state: the window itself may be closed or docked.
     return !boxes[index]->isHidden() && boxes[index]->isEnabled();
 }
 
@@ -205,7 +286,7 @@ QPushButton *MixerWindow::monitorButton(int source) const
 
 bool *MixerWindow::monitorFlag(int source) const
 {
-    auto &mixer = SettingsManager::instance()->mixerSettings;
+    auto &mixer = m_settings->mixerSettings;
     switch (source) {
     case Input1:
         return &mixer.input1MonitorEnabled;
@@ -224,100 +305,236 @@ bool *MixerWindow::monitorFlag(int source) const
     }
 }
 
-void MixerWindow::uncheckMonitorsQuietly()
+void MixerWindow::clearMonitorsQuietly()
 {
     for (int source = 0; source < SourceCount; ++source) {
-        QPushButton *button = monitorButton(source);
-        const QSignalBlocker blocker(button);
-        button->setChecked(false);
+        Util::setCheckedQuietly(monitorButton(source), false);
         *monitorFlag(source) = false;
     }
 }
 
 void MixerWindow::onMonitorToggled(int source, bool checked)
 {
-    uncheckMonitorsQuietly();
+    clearMonitorsQuietly();
     if (checked) {
         *monitorFlag(source) = true;
-        const QSignalBlocker blocker(monitorButton(source));
-        monitorButton(source)->setChecked(true);
+        Util::setCheckedQuietly(monitorButton(source), true);
     }
-    saveSettings();
     emit monitorSelectionChanged();
 }
 
-void MixerWindow::selectMonitor(int source)
+void MixerWindow::input1MonitorButton_toggled(bool checked)
 {
-    uncheckMonitorsQuietly();
-    *monitorFlag(source) = true;
-    {
-        const QSignalBlocker blocker(monitorButton(source));
-        monitorButton(source)->setChecked(true);
-    }
-    saveSettings();
-    emit monitorSelectionChanged();
+    onMonitorToggled(Input1, checked);
+}
+
+void MixerWindow::input2MonitorButton_toggled(bool checked)
+{
+    onMonitorToggled(Input2, checked);
+}
+
+void MixerWindow::playerMonitorButton_toggled(bool checked)
+{
+    onMonitorToggled(Player, checked);
+}
+
+void MixerWindow::orvixLinkMonitorButton_toggled(bool checked)
+{
+    onMonitorToggled(OrvixLink, checked);
+}
+
+void MixerWindow::streamingMonitorButton_toggled(bool checked)
+{
+    onMonitorToggled(Streaming, checked);
+}
+
+void MixerWindow::recordingMonitorButton_toggled(bool checked)
+{
+    onMonitorToggled(Recording, checked);
 }
 
 void MixerWindow::selectInput1Monitor()
 {
-    selectMonitor(Input1);
+    onMonitorToggled(Input1, true);
 }
+
 void MixerWindow::selectInput2Monitor()
 {
-    selectMonitor(Input2);
+    onMonitorToggled(Input2, true);
 }
+
 void MixerWindow::selectPlayerMonitor()
 {
-    selectMonitor(Player);
+    onMonitorToggled(Player, true);
 }
+
 void MixerWindow::selectOrvixLinkMonitor()
 {
-    selectMonitor(OrvixLink);
+    onMonitorToggled(OrvixLink, true);
 }
+
 void MixerWindow::selectStreamingMonitor()
 {
-    selectMonitor(Streaming);
+    onMonitorToggled(Streaming, true);
 }
+
 void MixerWindow::selectRecordingMonitor()
 {
-    selectMonitor(Recording);
+    onMonitorToggled(Recording, true);
 }
 
 void MixerWindow::clearMonitorSelection()
 {
-    uncheckMonitorsQuietly();
-    saveSettings();
+    clearMonitorsQuietly();
 }
 
 void MixerWindow::setMonitorMuted(bool muted)
 {
-    {
-        const QSignalBlocker blocker(m_ui->monitorMuteButton);
-        m_ui->monitorMuteButton->setChecked(muted);
-    }
-    SettingsManager::instance()->mixerSettings.monitorMuted = muted;
-    saveSettings();
+    Util::setCheckedQuietly(m_ui->monitorMuteButton, muted);
+    m_settings->mixerSettings.monitorMuted = muted;
     emit monitorMuteClicked(muted);
 }
 
-// ---- strips ------------------------------------------------------------------------------
+// ---- mutes and gains ----------------------------------------------------------------------
+
+void MixerWindow::input1MuteButton_toggled(bool checked)
+{
+    m_settings->mixerSettings.input1Muted = checked;
+    emit input1MuteClicked(checked);
+}
+
+void MixerWindow::input2MuteButton_toggled(bool checked)
+{
+    m_settings->mixerSettings.input2Muted = checked;
+    emit input2MuteClicked(checked);
+}
+
+void MixerWindow::playerMuteButton_toggled(bool checked)
+{
+    m_settings->mixerSettings.playerMuted = checked;
+    emit playerMuteClicked(checked);
+}
+
+void MixerWindow::orvixLinkMuteButton_toggled(bool checked)
+{
+    m_settings->mixerSettings.remoteMuted = checked;
+    emit orvixLinkMuteClicked(checked);
+}
+
+void MixerWindow::monitorMuteButton_toggled(bool checked)
+{
+    m_settings->mixerSettings.monitorMuted = checked;
+    emit monitorMuteClicked(checked);
+}
+
+void MixerWindow::streamingMuteButton_toggled(bool checked)
+{
+    m_settings->mixerSettings.streamingMuted = checked;
+    emit streamingMuteClicked(checked);
+}
+
+void MixerWindow::recordingMuteButton_toggled(bool checked)
+{
+    m_settings->mixerSettings.recordingMuted = checked;
+    emit recordingMuteClicked(checked);
+}
+
+void MixerWindow::input1GainSlider_valueChanged(double value)
+{
+    m_settings->mixerSettings.input1Gain = value;
+    emit input1GainChanged(value);
+}
+
+void MixerWindow::input2GainSlider_valueChanged(double value)
+{
+    m_settings->mixerSettings.input2Gain = value;
+    emit input2GainChanged(value);
+}
+
+void MixerWindow::playerGainSlider_valueChanged(double value)
+{
+    m_settings->mixerSettings.playerGain = value;
+    emit playerGainChanged(value);
+}
+
+void MixerWindow::orvixLinkGainSlider_valueChanged(double value)
+{
+    m_settings->mixerSettings.remoteGain = value;
+    emit orvixLinkGainChanged(value);
+}
+
+void MixerWindow::streamingGainSlider_valueChanged(double value)
+{
+    m_settings->mixerSettings.streamingGain = value;
+    emit streamingGainChanged(value);
+}
+
+void MixerWindow::recordingGainSlider_valueChanged(double value)
+{
+    m_settings->mixerSettings.recordingGain = value;
+    emit recordingGainChanged(value);
+}
+
+void MixerWindow::monitorGainSlider_valueChanged(double value)
+{
+    m_settings->mixerSettings.monitorGain = value;
+    emit monitorGainChanged(value);
+}
+
+void MixerWindow::masterGainSlider_valueChanged(double value)
+{
+    m_settings->mixerSettings.masterGain = value;
+    emit masterGainChanged(value);
+}
+
+void MixerWindow::crossFaderSlider_valueChanged(float value)
+{
+    // Halves away from zero: -0.5 leaves input 2 at 100 %.
+    const int input1 = value <= 0.0f ? 100 : int(std::lround(100.0f - value));
+    const int input2 = value <= 0.0f ? int(std::lround(100.0f + value)) : 100;
+    m_ui->crossFaderInput1VolumeLabel->setText(tr("%1 %").arg(input1));
+    m_ui->crossFaderInput2VolumeLabel->setText(tr("%1 %").arg(input2));
+    m_settings->mixerSettings.crossFader = value;
+    emit crossFaderChanged(value);
+}
+
+// ---- availability --------------------------------------------------------------------------
 
 void MixerWindow::setInput1ChannelVisible(bool visible)
 {
-    m_ui->input1ChannelGroupBox->setVisible(visible);
+    m_ui->input1GroupBox->setVisible(visible);
 }
+
 void MixerWindow::setInput2ChannelVisible(bool visible)
 {
-    m_ui->input2ChannelGroupBox->setVisible(visible);
+    m_ui->input2GroupBox->setVisible(visible);
 }
+
 void MixerWindow::setOrvixLinkChannelVisible(bool visible)
 {
-    m_ui->orvixLinkChannelGroupBox->setVisible(visible);
+    m_ui->orvixLinkGroupBox->setVisible(visible);
 }
+
 void MixerWindow::setMonitorChannelVisible(bool visible)
 {
-    m_ui->monitorChannelGroupBox->setVisible(visible);
+    m_ui->monitorGroupBox->setVisible(visible);
 }
+
+void MixerWindow::setInput1ChannelEnabled(bool enabled)
+{
+    m_ui->input1GroupBox->setEnabled(enabled);
+}
+
+void MixerWindow::setInput2ChannelEnabled(bool enabled)
+{
+    m_ui->input2GroupBox->setEnabled(enabled);
+}
+
+void MixerWindow::setOrvixLinkChannelEnabled(bool enabled)
+{
+    m_ui->orvixLinkGroupBox->setEnabled(enabled);
+}
+
 void MixerWindow::setCrossFaderEnabled(bool enabled)
 {
     m_ui->crossFaderGroupBox->setEnabled(enabled);
@@ -327,231 +544,320 @@ void MixerWindow::setInput1MonitorButtonEnabled(bool enabled)
 {
     m_ui->input1MonitorButton->setEnabled(enabled);
 }
+
 void MixerWindow::setInput2MonitorButtonEnabled(bool enabled)
 {
     m_ui->input2MonitorButton->setEnabled(enabled);
 }
+
 void MixerWindow::setPlayerMonitorButtonEnabled(bool enabled)
 {
     m_ui->playerMonitorButton->setEnabled(enabled);
 }
+
 void MixerWindow::setOrvixLinkMonitorButtonEnabled(bool enabled)
 {
     m_ui->orvixLinkMonitorButton->setEnabled(enabled);
 }
+
 void MixerWindow::setStreamingMonitorButtonEnabled(bool enabled)
 {
     m_ui->streamingMonitorButton->setEnabled(enabled);
 }
+
 void MixerWindow::setRecordingMonitorButtonEnabled(bool enabled)
 {
     m_ui->recordingMonitorButton->setEnabled(enabled);
 }
 
+// ---- loudness and link status ------------------------------------------------------------
+
 void MixerWindow::setMeterSampleRate(int sampleRate)
 {
-    for (VUMeterWidget *meter :
-        { m_ui->input1VUMeter, m_ui->input2VUMeter, m_ui->playerVUMeter, m_ui->orvixLinkVUMeter,
-            m_ui->monitorVUMeter, m_ui->streamingVUMeter, m_ui->recordingVUMeter })
-        meter->setLoudnessSampleRate(sampleRate);
+    for (const Strip &strip : std::as_const(m_strips))
+        strip.meter->setLoudnessSampleRate(sampleRate);
 }
 
 void MixerWindow::setShowShortTermLUFS(bool show)
 {
-    m_showLufs = show;
-    applyLufsVisibility();
-}
-
-void MixerWindow::applyLufsVisibility()
-{
-    const bool on = m_showLufs && !m_compact;
-    const struct
-    {
-        VUMeterWidget *meter;
-        QLabel *label;
-    } strips[] = { { m_ui->input1VUMeter, m_ui->input1LUFSLabel },
-        { m_ui->input2VUMeter, m_ui->input2LUFSLabel },
-        { m_ui->playerVUMeter, m_ui->playerLUFSLabel },
-        { m_ui->orvixLinkVUMeter, m_ui->orvixLinkLUFSLabel },
-        { m_ui->monitorVUMeter, m_ui->monitorLUFSLabel },
-        { m_ui->streamingVUMeter, m_ui->streamingLUFSLabel },
-        { m_ui->recordingVUMeter, m_ui->recordingLUFSLabel } };
-    for (const auto &strip : strips) {
+    const bool on = show && !m_compact;
+    for (const Strip &strip : std::as_const(m_strips)) {
         strip.meter->setLufsEnabled(on);
-        strip.label->setVisible(on);
+        strip.lufsLabel->setVisible(on && strip.meter != m_ui->masterVUMeter);
     }
 }
 
 void MixerWindow::setOrvixLinkStatus(
     bool connected, const QString &codec, int kbps, int sampleRate, int channels)
 {
-    QWidget *strip = m_ui->orvixLinkChannelGroupBox;
-    if (connected) {
-        QString tip = tr("ORVIX Link connected");
-        QStringList details;
-        if (!codec.isEmpty())
-            details << codec;
+    if (!m_linkMeterEffect)
+        return;
+    if (!connected) {
+        m_linkMeterEffect->setOpacity(0.3);
+        m_ui->orvixLinkVUMeter->setToolTip(tr("ORVIX Link: waiting for a connection"));
+        return;
+    }
+    m_linkMeterEffect->setOpacity(1.0);
+    QString tip = tr("ORVIX Link connected");
+    // The peer names its codec: shown as plain text, never as markup, and short.
+    const QString name = codec.left(32).toUpper().toHtmlEscaped();
+    if (!name.isEmpty()) {
+        tip += QLatin1Char('\n') + name;
         if (kbps > 0)
-            details << tr("%1 kbps").arg(kbps);
+            tip += tr(" · %1 kbps").arg(kbps);
+    }
+    if (sampleRate > 0 || channels > 0) {
+        tip += QLatin1Char('\n');
         if (sampleRate > 0)
-            details << tr("%1 Hz").arg(sampleRate);
+            tip += tr("%1 Hz").arg(sampleRate);
+        if (sampleRate > 0 && channels > 0)
+            tip += QStringLiteral(" · ");
         if (channels > 0)
-            details << tr("%1 ch").arg(channels);
-        if (!details.isEmpty())
-            tip += QStringLiteral(": ") + details.join(QStringLiteral(" · "));
-        strip->setToolTip(tip);
-        strip->setGraphicsEffect(nullptr);
-    } else {
-        strip->setToolTip(tr("ORVIX Link: waiting for a connection"));
-        auto *effect = new QGraphicsOpacityEffect(strip);
-        effect->setOpacity(0.3);
-        strip->setGraphicsEffect(effect);
+            tip += tr("%1 ch").arg(channels);
+    }
+    m_ui->orvixLinkVUMeter->setToolTip(tip);
+}
+
+// ---- compact form and docking ------------------------------------------------------------
+
+void MixerWindow::layOutStrip(Strip &strip, bool compact)
+{
+    if (compact && !strip.compactRow) {
+        strip.meterColumn->removeWidget(strip.meter);
+        if (strip.buttonsRow) {
+            strip.buttonsRow->removeWidget(strip.muteButton);
+            if (strip.monitorButton)
+                strip.buttonsRow->removeWidget(strip.monitorButton);
+            strip.meterColumn->removeItem(strip.buttonsRow);
+        }
+        strip.compactRow = new QHBoxLayout;
+        strip.compactRow->setSpacing(6);
+        strip.compactRow->setContentsMargins(0, 0, 0, 0);
+        strip.compactRow->addWidget(strip.meter);
+        if (strip.muteButton || strip.monitorButton) {
+            strip.compactButtons = new QVBoxLayout;
+            strip.compactButtons->setSpacing(2);
+            strip.compactButtons->setContentsMargins(2, 0, 6, 0);
+            strip.compactButtons->addStretch();
+            if (strip.monitorButton)
+                strip.compactButtons->addWidget(strip.monitorButton);
+            if (strip.muteButton)
+                strip.compactButtons->addWidget(strip.muteButton);
+            strip.compactRow->addLayout(strip.compactButtons);
+        }
+        strip.meterColumn->insertLayout(1, strip.compactRow);
+    } else if (!compact && strip.compactRow) {
+        strip.compactRow->removeWidget(strip.meter);
+        if (strip.compactButtons) {
+            if (strip.monitorButton)
+                strip.compactButtons->removeWidget(strip.monitorButton);
+            if (strip.muteButton)
+                strip.compactButtons->removeWidget(strip.muteButton);
+        }
+        strip.meterColumn->removeItem(strip.compactRow);
+        delete strip.compactRow; // deletes the button column with it
+        strip.compactRow = nullptr;
+        strip.compactButtons = nullptr;
+        strip.meterColumn->insertWidget(1, strip.meter);
+        if (strip.buttonsRow) {
+            strip.buttonsRow->addWidget(strip.muteButton);
+            if (strip.monitorButton)
+                strip.buttonsRow->addWidget(strip.monitorButton);
+            strip.meterColumn->insertLayout(2, strip.buttonsRow);
+        }
     }
 }
 
-// ---- docking -----------------------------------------------------------------------------
+void MixerWindow::setCompactMode(bool compact)
+{
+    if (compact == m_compact)
+        return;
+    m_compact = compact;
+    for (Strip &strip : m_strips) {
+        strip.lufsLabel->setVisible(!compact);
+        strip.gainSlider->setCompact(compact);
+        strip.gainSlider->setMinimumHeight(compact ? 60 : 200);
+        if (compact) {
+            strip.meter->setMeterStyle(1);
+            strip.meter->setBarWidth(6);
+            strip.meter->setMonoMaxMode(true);
+        } else {
+            strip.meter->setBarWidth(8);
+            strip.meter->setMeterStyle(strip.meter == m_ui->masterVUMeter ? 3 : 2);
+            strip.meter->setMonoMaxMode(false);
+        }
+        layOutStrip(strip, compact);
+        strip.topSpacer->changeSize(20, compact ? 2 : 30, QSizePolicy::Fixed, QSizePolicy::Fixed);
+        strip.bottomSpacer->changeSize(20, compact ? 2 : 10, QSizePolicy::Fixed, QSizePolicy::Fixed);
+        strip.meterColumn->setSpacing(compact ? 2 : 10);
+        strip.meterColumn->invalidate();
+    }
+    m_ui->channelsLayout->setSpacing(compact ? 4 : 20);
+    m_ui->channelsContentsLayout->setContentsMargins(0, 0, 0, 0);
+    m_ui->crossFaderGroupBox->setVisible(!compact);
+    m_ui->mixerGroupBox->setTitle(compact ? QString() : tr("Audio Mixer"));
+    setShowShortTermLUFS(m_settings->miscSettings.showShortTermLUFS);
+    m_ui->channelsScrollArea->setMinimumHeight(compact ? 100 : 0);
+}
 
 QWidget *MixerWindow::takeMixerWidget()
 {
+    if (m_docked)
+        return nullptr;
     layout()->removeWidget(m_ui->mixerGroupBox);
-    m_ui->mixerGroupBox->setParent(nullptr);
     m_docked = true;
     return m_ui->mixerGroupBox;
 }
 
 void MixerWindow::restoreMixerWidget()
 {
-    m_ui->mixerGroupBox->setParent(this);
+    if (!m_docked)
+        return;
     layout()->addWidget(m_ui->mixerGroupBox);
     m_ui->mixerGroupBox->show();
     m_docked = false;
 }
 
-void MixerWindow::setCompactMode(bool compact)
+// ---- window geometry -----------------------------------------------------------------------
+
+void MixerWindow::showEvent(QShowEvent *event)
 {
-    m_compact = compact;
-    m_ui->crossFaderGroupBox->setVisible(!compact);
-    m_ui->mixerGroupBox->setMinimumHeight(compact ? 60 : 0);
-    setMinimumHeight(compact ? 60 : 200);
-    setWindowTitle(compact ? QString() : tr("Audio Mixer"));
-    applyLufsVisibility();
+    QDialog::showEvent(event);
+    if (m_docked || m_firstShowHandled)
+        return;
+    m_firstShowHandled = true;
+    const auto &misc = m_settings->miscSettings;
+    const QByteArray &geometry = m_settings->mixerSettings.windowGeometry;
+    if (misc.rememberWindowGeometry && !geometry.isEmpty()) {
+        restoreGeometry(geometry);
+        return;
+    }
+    QTimer::singleShot(0, this, &MixerWindow::fitWidth);
+}
+
+void MixerWindow::fitWidth()
+{
+    QScrollArea *area = m_ui->channelsScrollArea;
+    const int needed = area->widget()->sizeHint().width() + width() - area->viewport()->width();
+    if (needed > 0 && needed < width())
+        resize(needed, height());
+    QTimer::singleShot(0, this, [this] { widen(4); });
+}
+
+void MixerWindow::widen(int budget)
+{
+    const int more = m_ui->channelsScrollArea->horizontalScrollBar()->maximum();
+    if (more <= 0)
+        return;
+    resize(width() + more, height());
+    if (budget >= 2)
+        QTimer::singleShot(0, this, [this, budget] { widen(budget - 1); });
 }
 
 void MixerWindow::saveWindowGeometry()
 {
-    SettingsManager *store = SettingsManager::instance();
-    if (m_docked || !store->miscSettings.rememberWindowGeometry)
+    if (m_docked || !m_settings->miscSettings.rememberWindowGeometry)
         return;
-    store->mixerSettings.windowGeometry = saveGeometry();
+    m_settings->mixerSettings.windowGeometry = saveGeometry();
+}
+
+void MixerWindow::closeEvent(QCloseEvent *event)
+{
+    saveWindowGeometry();
+    QDialog::closeEvent(event);
 }
 
 // ---- settings ----------------------------------------------------------------------------
 
+void MixerWindow::clampStoredValues()
+{
+    auto &mixer = m_settings->mixerSettings;
+    for (double *gain : { &mixer.input1Gain, &mixer.input2Gain, &mixer.playerGain,
+             &mixer.streamingGain, &mixer.recordingGain, &mixer.remoteGain, &mixer.monitorGain,
+             &mixer.masterGain })
+        clampInto(*gain, kGainMinimum, kGainMaximum);
+    clampInto(mixer.crossFader, -100.0, 100.0);
+    // Of several stored monitor sources only the one the chain plays stays.
+    bool found = false;
+    for (int source = 0; source < SourceCount; ++source) {
+        bool *flag = monitorFlag(source);
+        if (*flag && found)
+            *flag = false;
+        found = found || *flag;
+    }
+}
+
 void MixerWindow::loadFromSettings()
 {
-    const auto &mixer = SettingsManager::instance()->mixerSettings;
-    const struct
-    {
-        SliderSpinBoxWidget *slider;
-        double value;
-    } gains[] = { { m_ui->input1GainSlider, mixer.input1Gain },
-        { m_ui->input2GainSlider, mixer.input2Gain }, { m_ui->playerGainSlider, mixer.playerGain },
-        { m_ui->orvixLinkGainSlider, mixer.remoteGain },
-        { m_ui->streamingGainSlider, mixer.streamingGain },
-        { m_ui->recordingGainSlider, mixer.recordingGain },
-        { m_ui->monitorGainSlider, mixer.monitorGain },
-        { m_ui->masterGainSlider, mixer.masterGain } };
-    for (const auto &gain : gains) {
-        const QSignalBlocker blocker(gain.slider);
-        gain.slider->setValue(gain.value);
-    }
-    const struct
-    {
-        QPushButton *button;
-        bool checked;
-    } buttons[] = { { m_ui->input1MuteButton, mixer.input1Muted },
-        { m_ui->input2MuteButton, mixer.input2Muted },
-        { m_ui->playerMuteButton, mixer.playerMuted },
+    const auto &mixer = m_settings->mixerSettings;
+    const QPair<QPushButton *, bool> mutes[] = { { m_ui->input1MuteButton, mixer.input1Muted },
+        { m_ui->input2MuteButton, mixer.input2Muted }, { m_ui->playerMuteButton, mixer.playerMuted },
         { m_ui->orvixLinkMuteButton, mixer.remoteMuted },
         { m_ui->monitorMuteButton, mixer.monitorMuted },
         { m_ui->streamingMuteButton, mixer.streamingMuted },
         { m_ui->recordingMuteButton, mixer.recordingMuted } };
-    for (const auto &entry : buttons) {
-        const QSignalBlocker blocker(entry.button);
-        entry.button->setChecked(entry.checked);
-    }
-    for (int source = 0; source < SourceCount; ++source) {
-        const QSignalBlocker blocker(monitorButton(source));
+    for (const auto &[button, checked] : mutes)
+        button->setChecked(checked);
+    for (int source = 0; source < SourceCount; ++source)
         monitorButton(source)->setChecked(*monitorFlag(source));
-    }
-    {
-        const QSignalBlocker blocker(m_ui->crossFaderSlider);
-        m_ui->crossFaderSlider->setFloatValue(mixer.crossFader);
-    }
-    showCrossFaderLevels(mixer.crossFader);
-    if (!mixer.windowGeometry.isEmpty()
-        && SettingsManager::instance()->miscSettings.rememberWindowGeometry)
-        restoreGeometry(mixer.windowGeometry);
-}
-
-void MixerWindow::saveSettings()
-{
-    SettingsManager::instance()->saveToFile();
-}
-
-void MixerWindow::showCrossFaderLevels(float value)
-{
-    const int rounded = int(std::lround(value));
-    const int input1 = value <= 0.0f ? 100 : 100 - rounded;
-    const int input2 = value <= 0.0f ? 100 + rounded : 100;
-    m_ui->input1CrossFaderLabel->setText(tr("%1 %").arg(input1));
-    m_ui->input2CrossFaderLabel->setText(tr("%1 %").arg(input2));
+    const QPair<SliderSpinBoxWidget *, double> gains[] = { { m_ui->input1GainSlider, mixer.input1Gain },
+        { m_ui->input2GainSlider, mixer.input2Gain }, { m_ui->playerGainSlider, mixer.playerGain },
+        { m_ui->orvixLinkGainSlider, mixer.remoteGain },
+        { m_ui->streamingGainSlider, mixer.streamingGain },
+        { m_ui->recordingGainSlider, mixer.recordingGain },
+        { m_ui->monitorGainSlider, mixer.monitorGain }, { m_ui->masterGainSlider, mixer.masterGain } };
+    for (const auto &[slider, gain] : gains)
+        slider->setValue(gain);
+    const float crossFader = mixer.crossFader;
+    m_ui->crossFaderSlider->setFloatValue(crossFader);
+    crossFaderSlider_valueChanged(crossFader);
 }
 
 void MixerWindow::connectControls()
 {
-    auto &mixer = SettingsManager::instance()->mixerSettings;
-    const auto mute = [this](QPushButton *button, bool *flag, void (MixerWindow::*signal)(bool)) {
-        connect(button, &QPushButton::toggled, this, [this, flag, signal](bool checked) {
-            *flag = checked;
-            saveSettings();
-            emit(this->*signal)(checked);
-        });
-    };
-    mute(m_ui->input1MuteButton, &mixer.input1Muted, &MixerWindow::input1MuteClicked);
-    mute(m_ui->input2MuteButton, &mixer.input2Muted, &MixerWindow::input2MuteClicked);
-    mute(m_ui->playerMuteButton, &mixer.playerMuted, &MixerWindow::playerMuteClicked);
-    mute(m_ui->orvixLinkMuteButton, &mixer.remoteMuted, &MixerWindow::orvixLinkMuteClicked);
-    mute(m_ui->monitorMuteButton, &mixer.monitorMuted, &MixerWindow::monitorMuteClicked);
-    mute(m_ui->streamingMuteButton, &mixer.streamingMuted, &MixerWindow::streamingMuteClicked);
-    mute(m_ui->recordingMuteButton, &mixer.recordingMuted, &MixerWindow::recordingMuteClicked);
-
-    const auto gain = [this](SliderSpinBoxWidget *slider, double *value,
-                          void (MixerWindow::*signal)(double)) {
-        connect(slider, &SliderSpinBoxWidget::valueChanged, this, [this, value, signal](double db) {
-            *value = db;
-            saveSettings();
-            emit(this->*signal)(db);
-        });
-    };
-    gain(m_ui->input1GainSlider, &mixer.input1Gain, &MixerWindow::input1GainChanged);
-    gain(m_ui->input2GainSlider, &mixer.input2Gain, &MixerWindow::input2GainChanged);
-    gain(m_ui->playerGainSlider, &mixer.playerGain, &MixerWindow::playerGainChanged);
-    gain(m_ui->orvixLinkGainSlider, &mixer.remoteGain, &MixerWindow::orvixLinkGainChanged);
-    gain(m_ui->streamingGainSlider, &mixer.streamingGain, &MixerWindow::streamingGainChanged);
-    gain(m_ui->recordingGainSlider, &mixer.recordingGain, &MixerWindow::recordingGainChanged);
-    gain(m_ui->monitorGainSlider, &mixer.monitorGain, &MixerWindow::monitorGainChanged);
-    gain(m_ui->masterGainSlider, &mixer.masterGain, &MixerWindow::masterGainChanged);
-
-    for (int source = 0; source < SourceCount; ++source) {
-        connect(monitorButton(source), &QPushButton::toggled, this,
-            [this, source](bool checked) { onMonitorToggled(source, checked); });
+    connect(m_ui->input1MuteButton, &QPushButton::toggled, this, &MixerWindow::input1MuteButton_toggled);
+    connect(m_ui->input2MuteButton, &QPushButton::toggled, this, &MixerWindow::input2MuteButton_toggled);
+    connect(m_ui->playerMuteButton, &QPushButton::toggled, this, &MixerWindow::playerMuteButton_toggled);
+    connect(m_ui->orvixLinkMuteButton, &QPushButton::toggled, this,
+        &MixerWindow::orvixLinkMuteButton_toggled);
+    connect(m_ui->monitorMuteButton, &QPushButton::toggled, this, &MixerWindow::monitorMuteButton_toggled);
+    connect(m_ui->streamingMuteButton, &QPushButton::toggled, this,
+        &MixerWindow::streamingMuteButton_toggled);
+    connect(m_ui->recordingMuteButton, &QPushButton::toggled, this,
+        &MixerWindow::recordingMuteButton_toggled);
+    connect(m_ui->input1MonitorButton, &QPushButton::toggled, this,
+        &MixerWindow::input1MonitorButton_toggled);
+    connect(m_ui->input2MonitorButton, &QPushButton::toggled, this,
+        &MixerWindow::input2MonitorButton_toggled);
+    connect(m_ui->playerMonitorButton, &QPushButton::toggled, this,
+        &MixerWindow::playerMonitorButton_toggled);
+    connect(m_ui->orvixLinkMonitorButton, &QPushButton::toggled, this,
+        &MixerWindow::orvixLinkMonitorButton_toggled);
+    connect(m_ui->streamingMonitorButton, &QPushButton::toggled, this,
+        &MixerWindow::streamingMonitorButton_toggled);
+    connect(m_ui->recordingMonitorButton, &QPushButton::toggled, this,
+        &MixerWindow::recordingMonitorButton_toggled);
+    connect(m_ui->input1GainSlider, &SliderSpinBoxWidget::valueChanged, this,
+        &MixerWindow::input1GainSlider_valueChanged);
+    connect(m_ui->input2GainSlider, &SliderSpinBoxWidget::valueChanged, this,
+        &MixerWindow::input2GainSlider_valueChanged);
+    connect(m_ui->playerGainSlider, &SliderSpinBoxWidget::valueChanged, this,
+        &MixerWindow::playerGainSlider_valueChanged);
+    connect(m_ui->orvixLinkGainSlider, &SliderSpinBoxWidget::valueChanged, this,
+        &MixerWindow::orvixLinkGainSlider_valueChanged);
+    connect(m_ui->streamingGainSlider, &SliderSpinBoxWidget::valueChanged, this,
+        &MixerWindow::streamingGainSlider_valueChanged);
+    connect(m_ui->recordingGainSlider, &SliderSpinBoxWidget::valueChanged, this,
+        &MixerWindow::recordingGainSlider_valueChanged);
+    connect(m_ui->monitorGainSlider, &SliderSpinBoxWidget::valueChanged, this,
+        &MixerWindow::monitorGainSlider_valueChanged);
+    connect(m_ui->masterGainSlider, &SliderSpinBoxWidget::valueChanged, this,
+        &MixerWindow::masterGainSlider_valueChanged);
+    connect(m_ui->crossFaderSlider, &FloatSlider::floatValueChanged, this,
+        &MixerWindow::crossFaderSlider_valueChanged);
+    for (const Strip &strip : std::as_const(m_strips)) {
+        QLabel *label = strip.lufsLabel;
+        connect(strip.meter, &VUMeterWidget::lufsUpdated, label,
+            [label](float lufs) { label->setText(VUMeterWidget::lufsText(lufs)); });
     }
-    connect(
-        m_ui->crossFaderSlider, &FloatSlider::floatValueChanged, this, [this, &mixer](float value) {
-            showCrossFaderLevels(value);
-            mixer.crossFader = value;
-            saveSettings();
-            emit crossFaderChanged(value);
-        });
 }

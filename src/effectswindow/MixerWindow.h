@@ -1,10 +1,19 @@
 #pragma once
 
-#include <QWidget>
+#include "foundation/LastError.h"
+
+#include <QDialog>
+#include <QList>
 
 #include <memory>
 
 class FloatSlider;
+class QBoxLayout;
+class QGraphicsOpacityEffect;
+class QHBoxLayout;
+class QSpacerItem;
+class QVBoxLayout;
+class SettingsManager;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -16,13 +25,14 @@ class MixerWindow;
 }
 
 // The audio mixer: one strip per channel of the audio chain (inputs, player,
-// link, monitor, streaming and recording buses, master) with meter, gain,
+// link, streaming and recording buses, monitor, master) with meter, gain,
 // mute and monitor choice, and the input crossfader. It stores every change in
-// the Mixer settings at once and announces it by a signal that the audio chain
-// applies to its nodes; it holds no audio logic itself. GUI thread; a top-level
+// the Mixer settings record at once (the file is written by whoever saves the
+// settings next) and announces it by a signal that the main window applies to
+// the chain's nodes; it holds no audio logic itself. GUI thread; a top-level
 // window without parent, created and deleted by the main window. Its panel can
-// be lent to the player window's dock.
-class MixerWindow : public QWidget
+// be lent, in a compact form, to the player window's dock.
+class MixerWindow : public QDialog, public LastError
 {
     Q_OBJECT
 
@@ -37,6 +47,7 @@ public:
     VUMeterWidget *getMonitorVUMeter() const;
     VUMeterWidget *getStreamingVUMeter() const;
     VUMeterWidget *getRecordingVUMeter() const;
+    VUMeterWidget *getMasterVUMeter() const;
 
     SliderSpinBoxWidget *getInput1GainSlider() const;
     SliderSpinBoxWidget *getInput2GainSlider() const;
@@ -81,6 +92,9 @@ public:
     void setInput2ChannelVisible(bool visible);
     void setOrvixLinkChannelVisible(bool visible);
     void setMonitorChannelVisible(bool visible);
+    void setInput1ChannelEnabled(bool enabled);
+    void setInput2ChannelEnabled(bool enabled);
+    void setOrvixLinkChannelEnabled(bool enabled);
     void setCrossFaderEnabled(bool enabled);
 
     void setInput1MonitorButtonEnabled(bool enabled);
@@ -102,6 +116,8 @@ public:
     void setCompactMode(bool compact);
     bool isCompactMode() const { return m_compact; }
     void saveWindowGeometry();
+    // A strip's meter column, for layout checks.
+    QVBoxLayout *meterColumn(int strip) const;
 
 signals:
     void input1MuteClicked(bool muted);
@@ -124,22 +140,70 @@ signals:
     void crossFaderChanged(float value);
     void monitorSelectionChanged();
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private slots:
+    void input1MuteButton_toggled(bool checked);
+    void input2MuteButton_toggled(bool checked);
+    void playerMuteButton_toggled(bool checked);
+    void orvixLinkMuteButton_toggled(bool checked);
+    void monitorMuteButton_toggled(bool checked);
+    void streamingMuteButton_toggled(bool checked);
+    void recordingMuteButton_toggled(bool checked);
+    void input1MonitorButton_toggled(bool checked);
+    void input2MonitorButton_toggled(bool checked);
+    void playerMonitorButton_toggled(bool checked);
+    void orvixLinkMonitorButton_toggled(bool checked);
+    void streamingMonitorButton_toggled(bool checked);
+    void recordingMonitorButton_toggled(bool checked);
+    void input1GainSlider_valueChanged(double value);
+    void input2GainSlider_valueChanged(double value);
+    void playerGainSlider_valueChanged(double value);
+    void orvixLinkGainSlider_valueChanged(double value);
+    void streamingGainSlider_valueChanged(double value);
+    void recordingGainSlider_valueChanged(double value);
+    void monitorGainSlider_valueChanged(double value);
+    void masterGainSlider_valueChanged(double value);
+    void crossFaderSlider_valueChanged(float value);
+
 private:
     enum MonitorSource { Input1, Input2, Player, OrvixLink, Streaming, Recording, SourceCount };
 
+    // One strip's widgets and layouts, for compact mode.
+    struct Strip
+    {
+        QLabel *lufsLabel = nullptr;
+        SliderSpinBoxWidget *gainSlider = nullptr;
+        VUMeterWidget *meter = nullptr;
+        QSpacerItem *topSpacer = nullptr;
+        QSpacerItem *bottomSpacer = nullptr;
+        QVBoxLayout *meterColumn = nullptr;
+        QHBoxLayout *buttonsRow = nullptr;
+        QPushButton *muteButton = nullptr;
+        QPushButton *monitorButton = nullptr;
+        QHBoxLayout *compactRow = nullptr;
+        QVBoxLayout *compactButtons = nullptr;
+    };
+
+    void buildStripTable();
+    void clampStoredValues();
     void loadFromSettings();
     void connectControls();
+    void layOutStrip(Strip &strip, bool compact);
     QPushButton *monitorButton(int source) const;
     bool *monitorFlag(int source) const;
     void onMonitorToggled(int source, bool checked);
-    void selectMonitor(int source);
-    void uncheckMonitorsQuietly();
-    void showCrossFaderLevels(float value);
-    void applyLufsVisibility();
-    void saveSettings();
+    void clearMonitorsQuietly();
+    void fitWidth();
+    void widen(int budget);
 
     std::unique_ptr<Ui::MixerWindow> m_ui;
-    bool m_docked = false;
+    QList<Strip> m_strips;
+    SettingsManager *m_settings;
+    QGraphicsOpacityEffect *m_linkMeterEffect = nullptr;
+    bool m_firstShowHandled = false;
     bool m_compact = false;
-    bool m_showLufs = false;
+    bool m_docked = false;
 };

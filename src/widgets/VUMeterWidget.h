@@ -53,6 +53,7 @@ public:
     void setSignalDurationSeconds(double seconds);
     void setSilenceDurationSeconds(double seconds);
     void setLufsEnabled(bool on);
+    bool isLufsEnabled() const { return m_lufsEnabled; }
     void resetSignalDetection();
     void setLoudnessSampleRate(int sampleRate);
 

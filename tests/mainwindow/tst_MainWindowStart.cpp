@@ -245,7 +245,9 @@ private slots:
         window->form()->checkForUpdatesAction->trigger();
         QTRY_COMPARE(site.requests().size(), enabled ? 2 : 1);
         QCOMPARE(site.requests().last().target, QByteArray("/currentVersion.json"));
-        QTRY_COMPARE(answerer.titles, QStringList({ "No Update Available" }));
+        // The start-up's own notice (no servers yet) may fall into this window too.
+        QTRY_VERIFY(answerer.titles.contains("No Update Available"));
+        QCOMPARE(answerer.titles.count("No Update Available"), 1);
     }
 
     void midiCommandPressesItsHiddenTargetOnlyWhenEnabled_data()
