@@ -2,6 +2,7 @@
 
 #include "foundation/LastError.h"
 #include "player/LibraryRow.h"
+#include "player/PlayerDeckStates.h"
 
 #include <QColor>
 #include <QImage>
@@ -126,13 +127,8 @@ public:
         APGainNode *onAirGain = nullptr;
         APGainNode *normalizationGain = nullptr;
     };
-    // What survives a rebuild of the chain: which deck played and the player index.
-    struct DeckStates
-    {
-        bool deckAPlaying = false;
-        bool deckBPlaying = false;
-        int playerIndex = 0;
-    };
+    // What survives a rebuild of the chain.
+    using DeckStates = PlayerDeckStates;
     void attachDeckNodes(APFileSourceNode *deckASource, APGainNode *deckAGain,
         APFileSourceNode *deckBSource, APGainNode *deckBGain, APSignalSinkNode *deckASink,
         APSignalSinkNode *deckBSink, APGainNode *deckACrossfadeGain, APGainNode *deckBCrossfadeGain,
@@ -146,7 +142,6 @@ public:
     APGainNode *previewGain() const { return m_previewGain; }
     DeckStates captureDeckStates() const;
     void restoreDeckStates(const DeckStates &states);
-    int deckStatesRestored() const { return m_deckStatesRestored; }
     int libraryTrackCount() const { return int(m_libraryRows.size()); }
     void setMonitorDeviceAvailable(bool available);
     bool isMonitorDeviceAvailable() const { return m_monitorDeviceAvailable; }
@@ -213,7 +208,7 @@ public slots:
     // ---- end of least startShowPlayback and isShowPlaying ----
     void updateLoadedTracksCues();
     void resetAllStartEndCuesToAutomatic();
-    QImage currentOnAirCover() const { return {}; }
+    QImage currentOnAirCover() const;
     void filterLineEdit_textChanged(const QString &text);
     void crossfaderSlider_valueChanged(int value);
 
@@ -361,11 +356,80 @@ private:
     SoundboardNodes m_soundboardNodes;
     APFileSourceNode *m_previewSource = nullptr;
     APGainNode *m_previewGain = nullptr;
-    DeckStates m_lastDeckStates;
-    int m_deckStatesRestored = 0;
     bool m_monitorDeviceAvailable = false;
 
     bool m_padsRestored = true;
     QString m_appliedDbFolder;
     bool m_staleLayoutWarned = false;
+
+    // ---- library table, loading and audio hook-up ----
+public:
+    // Library table.
+    void refreshFileAvailability();
+    bool isLibraryRowPlayable(int row);
+    void scheduleLibraryRefresh();
+    bool isLibraryRefreshPending() const { return m_libraryRefreshPending; }
+    void updateLibraryStats();
+    void updateMissingTracksBanner();
+    double libraryTotalDuration();
+    int indexOfLibraryUid(int uid) const;
+    int lastLoadedLibraryRow() const { return m_lastLoadedLibraryRow; }
+    void reportMissingFile(int row);
+
+    // Loading onto decks and pads.
+    void loadLibraryRowOntoDeck(DeckWidget *deck, int row);
+    void adoptManualNextTrack();
+    void loadLibraryRowToPad(int bank, int pad, int row);
+    void onPadFileAssigned(int uid, const QString &filePath, double durationSeconds);
+    void onPadTriggered(int uid);
+    void clearDeckTrackInfo(DeckWidget *deck);
+    int deckLoadedUid(const DeckWidget *deck) const;
+
+    // Crossfade law and pre-listen.
+    void applyCrossfadeGains(double position);
+    void clearAllCues();
+    bool isAnyCueActive() const;
+    int activeCueCount() const;
+    bool isDeckCueActive(int deckIndex) const;
+    void setDeckCue(int deckIndex, bool on);
+    bool isSoundboardCueActive() const;
+    void setSoundboardCue(bool on);
+    void setPreviewCueActive(bool on);
+    bool isPreviewCueActive() const { return m_previewCueActive; }
+
+private:
+    friend class TestPlayerLibrary;
+    friend class TestPlayerAudioHookup;
+
+    void connectLibraryTableAndLoading();
+    void refreshLibraryTableCell(int row, int column);
+    void runDeferredLibraryRefresh();
+    QString libraryRowDisplayName(int row) const;
+    QString deckDisplayName(const DeckWidget *deck) const;
+    QStringList missingReferencedTrackFolders(int *count) const;
+    void updateLibraryDeckMarkers();
+
+    bool m_libraryRefreshPending = false;
+    double m_totalDurationCache = 0.0;
+    int m_totalDurationRevision = -1;
+    int m_totalDurationRows = -1;
+    DeckWidget *m_lastChosenDeck = nullptr;
+    bool m_loadedTracksCueUpdateNeeded = false;
+    bool m_previewCueActive = false;
+
+    // Least members of library maintenance and the Show List, enough for the
+    // table and the hand-picked next track; theirs replace them.
+    struct LeastShowEntry
+    {
+        int uid = 0;
+        QString sourceHash;
+    };
+    bool refreshUnavailableMusicFolders();
+    void startMetadataScan() { }
+    int nextPlayableShowRow() const;
+    void rebuildShowTable() { }
+    QStringList m_unavailableMusicFolders;
+    int m_metadataScanTotal = 0;
+    int m_metadataScanProcessed = 0;
+    QList<LeastShowEntry> m_showEntries;
 };
