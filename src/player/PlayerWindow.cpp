@@ -36,6 +36,8 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QItemSelection>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -2127,4 +2129,325 @@ void PlayerWindow::startShowPlayback(const QString &showFilePath)
     }
     m_showRunning = true;
     refreshShowControls(false);
+}
+
+// ---- remote operations ----
+
+namespace {
+
+// The first characters of a text, never ending inside a surrogate pair, so a
+// page cut there stays valid UTF-8.
+QString cutText(const QString &text, int length)
+{
+    if (text.size() <= length)
+        return text;
+    int end = length;
+    if (end > 0 && text.at(end - 1).isHighSurrogate())
+        --end;
+    return text.left(end);
+}
+
+constexpr int kPageTextLength = 300;
+constexpr int kSearchLength = 100;
+constexpr int kPageMaxCount = 100;
+constexpr qsizetype kPageBudgetBytes = 40000;
+constexpr int kIndexCacheSize = 4;
+
+void combineRevision(quint64 &h, size_t value)
+{
+    h ^= quint64(value) + 0x9E3779B9ull + (h << 6) + (h >> 2);
+}
+
+} // namespace
+
+void PlayerWindow::appendTrackTextFields(QJsonObject &entry, const LibraryRow &row)
+{
+    entry.insert(QStringLiteral("title"), cutText(row.title, kPageTextLength));
+    entry.insert(QStringLiteral("artist"), cutText(row.artist, kPageTextLength));
+    entry.insert(QStringLiteral("album"), cutText(row.album, kPageTextLength));
+    entry.insert(QStringLiteral("comment"), cutText(row.comment, kPageTextLength));
+    entry.insert(QStringLiteral("tags"),
+        cutText(row.tags.join(QStringLiteral(", ")), kPageTextLength));
+}
+
+bool PlayerWindow::fitsPageBudget(const QJsonObject &entry, qsizetype &used, bool first)
+{
+    const qsizetype size = QJsonDocument(entry).toJson(QJsonDocument::Compact).size() + 1;
+    if (!first && used + size > kPageBudgetBytes)
+        return false;
+    used += size;
+    return true;
+}
+
+QList<int> PlayerWindow::libraryIndexList(const QString &search, int sortKey, bool descending)
+{
+    const int rows = int(m_libraryRows.size());
+    for (int i = 0; i < m_libraryIndexCache.size(); ++i) {
+        const LibraryIndexCacheEntry &entry = m_libraryIndexCache.at(i);
+        if (entry.revision == m_libraryRevision && entry.rows == rows && entry.search == search
+            && entry.sortKey == sortKey && entry.descending == descending) {
+            m_libraryIndexCache.move(i, 0);
+            ++m_libraryIndexCacheHits;
+            return m_libraryIndexCache.first().indices;
+        }
+    }
+    QList<int> indices;
+    for (int i = 0; i < rows; ++i) {
+        const LibraryRow &row = m_libraryRows.at(i);
+        if (search.isEmpty() || row.title.contains(search, Qt::CaseInsensitive)
+            || row.artist.contains(search, Qt::CaseInsensitive)
+            || row.album.contains(search, Qt::CaseInsensitive)
+            || row.comment.contains(search, Qt::CaseInsensitive)
+            || row.tags.join(QStringLiteral(", ")).contains(search, Qt::CaseInsensitive))
+            indices.append(i);
+    }
+    if (sortKey >= 1 && sortKey <= 6) {
+        auto text = [this, sortKey](int i) -> QString {
+            const LibraryRow &row = m_libraryRows.at(i);
+            switch (sortKey) {
+            case 1:
+                return row.title;
+            case 2:
+                return row.artist;
+            case 3:
+                return row.album;
+            case 5:
+                return row.tags.join(QStringLiteral(", "));
+            default:
+                return row.comment;
+            }
+        };
+        // Stable in both directions: equal keys keep the library's order.
+        auto less = [this, sortKey, text](int a, int b) {
+            if (sortKey == 4)
+                return m_libraryRows.at(a).duration < m_libraryRows.at(b).duration;
+            return text(a).compare(text(b), Qt::CaseInsensitive) < 0;
+        };
+        if (descending)
+            std::stable_sort(
+                indices.begin(), indices.end(), [less](int a, int b) { return less(b, a); });
+        else
+            std::stable_sort(indices.begin(), indices.end(), less);
+    }
+    m_libraryIndexCache.prepend({ m_libraryRevision, rows, search, sortKey, descending, indices });
+    while (m_libraryIndexCache.size() > kIndexCacheSize)
+        m_libraryIndexCache.removeLast();
+    return indices;
+}
+
+QJsonObject PlayerWindow::libraryPageJson(
+    int offset, int count, const QString &search, int sortKey, bool descending)
+{
+    const QString text = cutText(search.trimmed(), kSearchLength);
+    const QList<int> indices = libraryIndexList(text, sortKey, descending);
+    const int matches = int(indices.size());
+    const int start = std::max(0, offset);
+    const int limit = std::clamp(count, 0, kPageMaxCount);
+    QJsonArray tracks;
+    qsizetype used = 0;
+    for (int i = start; i < matches && tracks.size() < limit; ++i) {
+        const LibraryRow &row = m_libraryRows.at(indices.at(i));
+        QJsonObject entry;
+        entry.insert(QStringLiteral("uid"), row.uid);
+        appendTrackTextFields(entry, row);
+        entry.insert(QStringLiteral("duration"), row.duration);
+        entry.insert(QStringLiteral("missing"), !row.fileExists);
+        entry.insert(QStringLiteral("url"), row.isUrl());
+        if (!fitsPageBudget(entry, used, tracks.isEmpty()))
+            break;
+        tracks.append(entry);
+    }
+    QJsonObject page;
+    page.insert(QStringLiteral("matches"), matches);
+    page.insert(QStringLiteral("offset"), std::min(start, matches));
+    page.insert(QStringLiteral("revision"), m_libraryRevision);
+    page.insert(QStringLiteral("total"), int(m_libraryRows.size()));
+    page.insert(QStringLiteral("tracks"), tracks);
+    return page;
+}
+
+int PlayerWindow::soundboardRevision() const
+{
+    if (!m_soundboard)
+        return 0;
+    quint64 h = 0;
+    for (int bank = 0; bank < SoundboardWidget::kBankCount; ++bank) {
+        for (int pad = 0; pad < SoundboardWidget::kPadsPerBank; ++pad) {
+            combineRevision(h, qHash(qint64(m_soundboard->padUid(bank, pad)), 0));
+            combineRevision(h, qHash(m_soundboard->padTitle(bank, pad), 0));
+            combineRevision(
+                h, qHash(qint64(std::llround(m_soundboard->padDuration(bank, pad) * 10.0)), 0));
+        }
+    }
+    return int(h & 0x7FFFFFFFull);
+}
+
+QJsonObject PlayerWindow::soundboardJson() const
+{
+    QJsonArray banks;
+    for (int bank = 0; bank < SoundboardWidget::kBankCount; ++bank) {
+        QJsonArray pads;
+        for (int pad = 0; pad < SoundboardWidget::kPadsPerBank; ++pad) {
+            if (!m_soundboard || m_soundboard->isPadEmpty(bank, pad)) {
+                pads.append(QJsonValue::Null);
+                continue;
+            }
+            QJsonObject entry;
+            entry.insert(QStringLiteral("uid"), m_soundboard->padUid(bank, pad));
+            entry.insert(QStringLiteral("title"), m_soundboard->padTitle(bank, pad));
+            entry.insert(QStringLiteral("duration"), m_soundboard->padDuration(bank, pad));
+            pads.append(entry);
+        }
+        banks.append(pads);
+    }
+    QJsonObject board;
+    board.insert(QStringLiteral("banks"), banks);
+    board.insert(QStringLiteral("columns"), 4);
+    board.insert(QStringLiteral("rows"), 4);
+    board.insert(QStringLiteral("revision"), soundboardRevision());
+    return board;
+}
+
+QString PlayerWindow::remoteLoadDeck(DeckWidget *deck, int uid)
+{
+    if (!deck || (deck != m_deckA && deck != m_deckB))
+        return QStringLiteral("INVALID DECK");
+    const int row = uid > 0 ? indexOfLibraryUid(uid) : -1;
+    if (row < 0)
+        return QStringLiteral("TRACK NOT FOUND");
+    if (!canRemoteLoadDeck(deck))
+        return QStringLiteral("DECK IS PLAYING THE SHOW");
+    if (!isLibraryRowPlayable(row)) {
+        showStatusMessage(
+            tr("File not found: %1").arg(Util::toDisplayPath(m_libraryRows.at(row).audioPath())),
+            6000, QColor(Qt::red), true);
+        return QStringLiteral("FILE NOT FOUND");
+    }
+    loadLibraryRowOntoDeck(deck, row);
+    if (deckLoadedUid(deck) != uid)
+        return QStringLiteral("COULD NOT LOAD TRACK");
+    m_lastChosenDeck = deck;
+    if (m_showRunning && deck == m_showNextDeck)
+        adoptManualNextTrack();
+    return {};
+}
+
+QString PlayerWindow::remoteLoadPad(int bank, int pad, int uid)
+{
+    if (!m_soundboard || bank < 0 || bank >= SoundboardWidget::kBankCount || pad < 0
+        || pad >= SoundboardWidget::kPadsPerBank)
+        return QStringLiteral("VALUE OUT OF RANGE");
+    const int row = uid > 0 ? indexOfLibraryUid(uid) : -1;
+    if (row < 0)
+        return QStringLiteral("TRACK NOT FOUND");
+    if (m_soundboard->playingPadIndex() == bank * SoundboardWidget::kPadsPerBank + pad)
+        return QStringLiteral("PAD IS PLAYING");
+    if (!isLibraryRowPlayable(row)) {
+        showStatusMessage(
+            tr("File not found: %1").arg(Util::toDisplayPath(m_libraryRows.at(row).audioPath())),
+            6000, QColor(Qt::red), true);
+        return QStringLiteral("FILE NOT FOUND");
+    }
+    loadLibraryRowToPad(bank, pad, row);
+    return {};
+}
+
+int PlayerWindow::loadedUidForDeck(const DeckWidget *deck) const
+{
+    if (!deck || !deck->hasTrack())
+        return 0;
+    return deckLoadedUid(deck);
+}
+
+bool PlayerWindow::canRemoteLoadDeck(const DeckWidget *deck) const
+{
+    if (!deck)
+        return false;
+    return !(m_showRunning && deck == m_showCurrentDeck && deck->hasTrack());
+}
+
+int PlayerWindow::crossfaderPercent() const
+{
+    const QSlider *slider = m_crossfader ? m_crossfader->crossfaderSlider() : nullptr;
+    if (!slider || slider->minimum() >= slider->maximum())
+        return 0;
+    return int(qint64(slider->value() - slider->minimum()) * 100
+        / (slider->maximum() - slider->minimum()));
+}
+
+void PlayerWindow::setCrossfaderPercent(int percent)
+{
+    QSlider *slider = m_crossfader ? m_crossfader->crossfaderSlider() : nullptr;
+    if (!slider)
+        return;
+    const int p = std::clamp(percent, 0, 100);
+    slider->setValue(
+        slider->minimum() + int(qint64(slider->maximum() - slider->minimum()) * p / 100));
+}
+
+int PlayerWindow::playingPadUid() const
+{
+    return m_soundboard ? m_soundboard->currentPadUid() : 0;
+}
+
+int PlayerWindow::triggerPad(int bank, int pad)
+{
+    return m_soundboard ? m_soundboard->triggerPad(bank, pad) : 1;
+}
+
+void PlayerWindow::stopSoundboard()
+{
+    if (m_soundboard)
+        m_soundboard->stop();
+}
+
+void PlayerWindow::setSoundboardOnAir(bool on)
+{
+    if (m_soundboard)
+        m_soundboard->setOnAir(on);
+}
+
+bool PlayerWindow::isSoundboardOnAir() const
+{
+    return m_soundboard && m_soundboard->isOnAir();
+}
+
+void PlayerWindow::setAutoCrossfadeMode(int index)
+{
+    if (m_crossfader)
+        m_crossfader->autoCrossfadeComboBox()->setCurrentIndex(index);
+}
+
+void PlayerWindow::setShowOrder(int index)
+{
+    if (m_showListWidget)
+        m_showListWidget->orderComboBox()->setCurrentIndex(index);
+}
+
+void PlayerWindow::setShowEndAction(int index)
+{
+    if (m_showListWidget)
+        m_showListWidget->showEndComboBox()->setCurrentIndex(index);
+}
+
+double PlayerWindow::crossfadeDuration() const
+{
+    return m_crossfader ? m_crossfader->crossfadeDurationSpinBox()->value()
+                        : m_settings->playerSettings.crossfadeDuration;
+}
+
+double PlayerWindow::crossfadeDurationMinimum() const
+{
+    return m_crossfader ? m_crossfader->crossfadeDurationSpinBox()->minimum() : 1.0;
+}
+
+double PlayerWindow::crossfadeDurationMaximum() const
+{
+    return m_crossfader ? m_crossfader->crossfadeDurationSpinBox()->maximum() : 30.0;
+}
+
+void PlayerWindow::setCrossfadeDuration(double seconds)
+{
+    if (m_crossfader)
+        m_crossfader->crossfadeDurationSpinBox()->setValue(seconds);
 }

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QJsonObject>
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
@@ -432,4 +433,50 @@ private:
     int m_metadataScanTotal = 0;
     int m_metadataScanProcessed = 0;
     QList<LeastShowEntry> m_showEntries;
+
+    // ---- remote operations ----
+public:
+    QJsonObject libraryPageJson(
+        int offset, int count, const QString &search, int sortKey, bool descending);
+    QJsonObject soundboardJson() const;
+    int soundboardRevision() const;
+    QString remoteLoadDeck(DeckWidget *deck, int uid);
+    QString remoteLoadPad(int bank, int pad, int uid);
+    int loadedUidForDeck(const DeckWidget *deck) const;
+    bool canRemoteLoadDeck(const DeckWidget *deck) const;
+    int crossfaderPercent() const;
+    void setCrossfaderPercent(int percent);
+    int playingPadUid() const;
+    int triggerPad(int bank, int pad);
+    void stopSoundboard();
+    void setSoundboardOnAir(bool on);
+    bool isSoundboardOnAir() const;
+    void setAutoCrossfadeMode(int index);
+    void setShowOrder(int index);
+    void setShowEndAction(int index);
+    double crossfadeDuration() const;
+    double crossfadeDurationMinimum() const;
+    double crossfadeDurationMaximum() const;
+    void setCrossfadeDuration(double seconds);
+    int libraryIndexCacheHits() const { return m_libraryIndexCacheHits; }
+
+private:
+    friend class TestPlayerRemote;
+
+    // One filtered and sorted list of library rows, keyed by what made it.
+    struct LibraryIndexCacheEntry
+    {
+        int revision = 0;
+        int rows = 0;
+        QString search;
+        int sortKey = 0;
+        bool descending = false;
+        QList<int> indices;
+    };
+    QList<int> libraryIndexList(const QString &search, int sortKey, bool descending);
+    static void appendTrackTextFields(QJsonObject &entry, const LibraryRow &row);
+    static bool fitsPageBudget(const QJsonObject &entry, qsizetype &used, bool first);
+
+    QList<LibraryIndexCacheEntry> m_libraryIndexCache;
+    int m_libraryIndexCacheHits = 0;
 };
