@@ -25,6 +25,7 @@
 #include "widgets/WidgetClock.h"
 #include "widgets/WidgetTimer.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDebug>
@@ -41,6 +42,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
@@ -1628,6 +1630,19 @@ void PlayerWindow::connectLibraryTableAndLoading()
         &PlayerWindow::onPadFileAssigned);
     connect(m_soundboard, &SoundboardWidget::padTriggered, this, &PlayerWindow::onPadTriggered);
 
+    QTableWidget *table = m_libraryWidget->libraryTable();
+    connect(table, &QTableWidget::cellDoubleClicked, this,
+        &PlayerWindow::libraryTable_cellDoubleClicked);
+    connect(m_libraryWidget, &AudioLibraryWidget::rowActivated, this,
+        [this](int row) { libraryTable_cellDoubleClicked(row, 0); });
+    connect(table, &QWidget::customContextMenuRequested, this, [this, table](const QPoint &pos) {
+        const QTableWidgetItem *item = table->itemAt(pos);
+        if (item)
+            showLibraryTrackContextMenu(item->row(), table->viewport()->mapToGlobal(pos));
+    });
+    connect(m_libraryWidget, &AudioLibraryWidget::rowContextMenuRequested, this,
+        &PlayerWindow::showLibraryTrackContextMenu);
+
     LibraryManager *library = LibraryManager::instance();
     connect(library, &LibraryManager::tracksConsolidated, this, [this](const QList<int> &uids) {
         LibraryManager *lib = LibraryManager::instance();
@@ -2450,4 +2465,74 @@ void PlayerWindow::setCrossfadeDuration(double seconds)
 {
     if (m_crossfader)
         m_crossfader->crossfadeDurationSpinBox()->setValue(seconds);
+}
+
+// ---- library row activation and row menu ----
+
+DeckWidget *PlayerWindow::chooseActivationDeck() const
+{
+    const bool aPlays = m_deckA->isPlaying();
+    const bool bPlays = m_deckB->isPlaying();
+    if (aPlays && bPlays)
+        return nullptr;
+    if (aPlays != bPlays)
+        return aPlays ? m_deckB : m_deckA;
+    const bool aLoaded = m_deckA->isLoaded();
+    const bool bLoaded = m_deckB->isLoaded();
+    if (aLoaded != bLoaded)
+        return aLoaded ? m_deckB : m_deckA;
+    if (!aLoaded)
+        return m_deckA;
+    return m_lastChosenDeck == m_deckA ? m_deckB : m_deckA;
+}
+
+void PlayerWindow::loadLibraryRowByHand(DeckWidget *deck, int row)
+{
+    loadLibraryRowOntoDeck(deck, row);
+    m_lastChosenDeck = deck;
+    if (m_showRunning && deck == m_showNextDeck)
+        adoptManualNextTrack();
+}
+
+void PlayerWindow::libraryTable_cellDoubleClicked(int row, int column)
+{
+    Q_UNUSED(column)
+    if (row < 0 || row >= m_libraryRows.size())
+        return;
+    // Alt asks for the track's properties, never for a load.
+    if (QApplication::keyboardModifiers() & Qt::AltModifier)
+        return;
+    DeckWidget *deck = chooseActivationDeck();
+    if (!deck) {
+        showStatusMessage(tr("Both decks are playing. Use the right-click menu to choose a deck."),
+            4000, QColor(Qt::red), true);
+        return;
+    }
+    loadLibraryRowByHand(deck, row);
+}
+
+void PlayerWindow::showLibraryTrackContextMenu(int row, const QPoint &globalPos)
+{
+    if (row < 0 || row >= m_libraryRows.size())
+        return;
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("libraryTrackMenu"));
+    for (DeckWidget *deck : { m_deckA, m_deckB }) {
+        QAction *load = menu.addAction(
+            deck == m_deckA ? tr("Load to Deck A") : tr("Load to Deck B"),
+            this, [this, deck, row] { loadLibraryRowByHand(deck, row); });
+        load->setEnabled(canRemoteLoadDeck(deck));
+    }
+    QMenu *board = menu.addMenu(tr("Load to Sound Board"));
+    for (int bank = 0; bank < SoundboardWidget::kBankCount; ++bank) {
+        QMenu *bankMenu = board->addMenu(tr("Bank %1").arg(bank + 1));
+        for (int pad = 0; pad < SoundboardWidget::kPadsPerBank; ++pad) {
+            const QString text = m_soundboard->isPadEmpty(bank, pad)
+                ? tr("Pad %1 (empty)").arg(pad + 1)
+                : tr("Pad %1: %2").arg(pad + 1).arg(m_soundboard->padTitle(bank, pad));
+            bankMenu->addAction(
+                text, this, [this, bank, pad, row] { loadLibraryRowToPad(bank, pad, row); });
+        }
+    }
+    menu.exec(globalPos);
 }

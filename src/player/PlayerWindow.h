@@ -479,4 +479,14 @@ private:
 
     QList<LibraryIndexCacheEntry> m_libraryIndexCache;
     int m_libraryIndexCacheHits = 0;
+
+    // ---- library row activation and row menu ----
+public:
+    void libraryTable_cellDoubleClicked(int row, int column);
+    void showLibraryTrackContextMenu(int row, const QPoint &globalPos);
+    DeckWidget *chooseActivationDeck() const;
+
+private:
+    friend class TestPlayerLibraryX11;
+    void loadLibraryRowByHand(DeckWidget *deck, int row);
 };
