@@ -76,10 +76,10 @@ std::optional<QList<double>> toneLevels(
         "x = np.fromfile(sys.argv[1], dtype='<f4').reshape(-1, int(sys.argv[2]))[:, 0]\n"
         "rate = float(sys.argv[3])\n"
         "w = np.hanning(len(x))\n"
-        "spec = np.abs(np.fft.rfft(x * w)) * 2 / w.sum()\n"
+        "mag = np.abs(np.fft.rfft(x * w)) * 2 / w.sum()\n"
         "bins = np.fft.rfftfreq(len(x), 1 / rate)\n"
         "for f in map(float, sys.argv[4:]):\n"
-        "    band = spec[(bins > f - 8) & (bins < f + 8)]\n"
+        "    band = mag[(bins > f - 8) & (bins < f + 8)]\n"
         "    print(20 * np.log10(max(band.max(), 1e-12)))\n");
     QProcess python;
     python.start(QStringLiteral("/usr/bin/python3"),
