@@ -3,6 +3,7 @@
 #include "SoundFixtures.h"
 #include "TestGuard.h"
 #include "WorkerThread.h"
+#include "library/ConsolidateWorker.h"
 #include "library/ImportWorker.h"
 #include "player/PlayerWindow.h"
 #include "settings/SettingsManager.h"
@@ -479,6 +480,62 @@ private slots:
         QCOMPARE(label->text(), QStringLiteral("3 tracks | Total: 10:00:00"));
         QVERIFY(bar->isHidden());
         QCOMPARE(label->minimumWidth(), 0);
+    }
+
+    void movedMusicFolderAndConsolidationReachRowsAndPads()
+    {
+        LibraryTestRig rig;
+        QTemporaryDir home;
+        const QString oldFolder = home.filePath(QStringLiteral("old"));
+        const QString newFolder = home.filePath(QStringLiteral("new"));
+        QVERIFY(QDir().mkpath(oldFolder));
+        const QString one = oldFolder + QStringLiteral("/one.wav");
+        const QString two = oldFolder + QStringLiteral("/two.wav");
+        QVERIFY(LibraryMediaFixtures::makeTone(one, 1.0, 44100, 2, 330));
+        QVERIFY(LibraryMediaFixtures::makeTone(two, 1.0, 44100, 2, 440));
+        QVERIFY(rig.lib->open());
+        const int folder = rig.lib->registerMusicFolder(oldFolder);
+        rig.lib->close();
+        const QList<int> uids = importFiles(
+            rig, { one, two }, ImportWorker::ReferenceInPlace, { { folder, oldFolder } });
+        QCOMPARE(uids.size(), 2);
+        QVERIFY(QDir().rename(oldFolder, newFolder)); // the drive came back elsewhere
+        PlayerWindow w;
+        w.applyPlayerSettings();
+        QCOMPARE(bannerText(w), QStringLiteral("2 track(s) can't be found."));
+        w.soundboard()->assignPad(0, 5, uids.at(0), one, QStringLiteral("One"), 1.0);
+        QSignalSpy assigned(w.soundboard(), &SoundboardWidget::padFileAssigned);
+        const int revision = w.libraryRevision();
+
+        QString error;
+        QVERIFY2(rig.lib->relocateMusicFolder(folder, newFolder, &error), qPrintable(error));
+        QCOMPARE(w.libraryRows().at(0).filePath, newFolder + QStringLiteral("/one.wav"));
+        QCOMPARE(w.libraryRows().at(1).filePath, newFolder + QStringLiteral("/two.wav"));
+        QVERIFY(w.libraryRows().at(0).fileExists);
+        QVERIFY(bannerText(w).isEmpty());
+        QVERIFY(w.libraryRevision() > revision);
+        QCOMPARE(w.libraryWidget()->libraryTable()->item(1, 7)->text(),
+            QDir::toNativeSeparators(newFolder + QStringLiteral("/two.wav")));
+        QCOMPARE(assigned.count(), 1); // the pad follows its track
+        QCOMPARE(assigned.at(0).at(1).toString(), newFolder + QStringLiteral("/one.wav"));
+
+        // Copied into the store: the row plays from the store file from now on.
+        {
+            ConsolidateWorker worker(
+                rig.dir.path(), rig.dir.path(), { uids.at(1) }, rig.lib->musicFolderMap());
+            QSignalSpy done(&worker, &ConsolidateWorker::finished);
+            WorkerThread thread(&worker);
+            thread.run();
+            QCOMPARE(done.count(), 1);
+        }
+        rig.lib->onConsolidateFinished({ uids.at(1) });
+        const LibraryRow &copied = w.libraryRows().at(1);
+        QVERIFY(!copied.isReferenced);
+        QVERIFY(!copied.fileHash.isEmpty());
+        QVERIFY(copied.audioPath() != newFolder + QStringLiteral("/two.wav"));
+        QVERIFY(QFileInfo::exists(copied.audioPath()));
+        QVERIFY(QFile::remove(newFolder + QStringLiteral("/two.wav")));
+        QVERIFY(w.isLibraryRowPlayable(1)); // the original may go now
     }
 
     // ---- availability -----------------------------------------------------------------------
