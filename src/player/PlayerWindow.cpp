@@ -1842,7 +1842,8 @@ QStringList PlayerWindow::missingReferencedTrackFolders(int *count) const
         if (!folders.contains(folder))
             folders.append(folder);
     }
-    std::sort(folders.begin(), folders.end(),
+    // Sorted for reading, ignoring case; told apart by their exact paths.
+    std::stable_sort(folders.begin(), folders.end(),
         [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     if (count)
         *count = missing;

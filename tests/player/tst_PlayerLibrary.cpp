@@ -244,33 +244,41 @@ private slots:
             QStringLiteral("5 tracks | Total: 02:05"));
     }
 
-    void bannerListsTheUnavailableFolderNotTheFileFolders()
+    void bannerListsTheUnavailableFoldersByExactPath()
     {
         LibraryTestRig rig;
-        QTemporaryDir gone;
-        QVERIFY(QDir().mkpath(gone.filePath(QStringLiteral("a"))));
-        QVERIFY(QDir().mkpath(gone.filePath(QStringLiteral("b"))));
-        const QString one = gone.filePath(QStringLiteral("a/one.wav"));
-        const QString two = gone.filePath(QStringLiteral("b/two.wav"));
-        QVERIFY(QFile::copy(m_wav, one));
-        QVERIFY(LibraryMediaFixtures::makeTone(two, 1.0, 44100, 2, 660));
+        QTemporaryDir home;
+        // Two music folders whose names differ only in letter case: two folders here.
+        const QString upper = home.filePath(QStringLiteral("Music"));
+        const QString lower = home.filePath(QStringLiteral("music"));
+        QStringList files;
+        for (const QString &folder : { upper, lower }) {
+            QVERIFY(QDir().mkpath(folder + QStringLiteral("/a")));
+            for (int i = 0; i < 2; ++i) {
+                files << folder + QStringLiteral("/a/t%1.wav").arg(i);
+                QVERIFY(LibraryMediaFixtures::makeTone(
+                    files.last(), 1.0, 44100, 2, 200 + 50 * files.size()));
+            }
+        }
         QVERIFY(rig.lib->open());
-        const int folder = rig.lib->registerMusicFolder(gone.path());
-        QVERIFY(folder > 0);
+        const int upperId = rig.lib->registerMusicFolder(upper);
+        const int lowerId = rig.lib->registerMusicFolder(lower);
+        QVERIFY(upperId > 0 && lowerId > 0 && upperId != lowerId);
         rig.lib->close();
-        QCOMPARE(importFiles(rig, { one, two }, ImportWorker::ReferenceInPlace,
-                     { { folder, gone.path() } })
+        QCOMPARE(importFiles(rig, files, ImportWorker::ReferenceInPlace,
+                     { { upperId, upper }, { lowerId, lower } })
                      .size(),
-            2);
-        const QString goneFolder = gone.path();
-        gone.remove(); // the whole music folder vanishes
+            4);
+        QVERIFY(QDir(upper).removeRecursively());
+        QVERIFY(QDir(lower).removeRecursively());
         PlayerWindow w;
         w.applyPlayerSettings();
-        QCOMPARE(bannerText(w), QStringLiteral("2 track(s) can't be found."));
-        QCOMPARE(w.m_unavailableMusicFolders, QStringList { goneFolder });
+        QCOMPARE(bannerText(w), QStringLiteral("4 track(s) can't be found."));
+        QCOMPARE(w.m_unavailableMusicFolders, QStringList({ upper, lower }));
         int count = 0;
-        QCOMPARE(w.missingReferencedTrackFolders(&count), QStringList { goneFolder });
-        QCOMPARE(count, 2);
+        // Each track under its own unavailable folder, not its file's subfolder.
+        QCOMPARE(w.missingReferencedTrackFolders(&count), QStringList({ upper, lower }));
+        QCOMPARE(count, 4);
     }
 
     void filterSearchesFiveColumnsCaseBlindUntrimmed_data()
