@@ -1229,6 +1229,14 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::shutDownThreads()
 {
+    // The decks and the sound board hold the chain's nodes: they let go
+    // before the processor deletes them.
+    if (m_playerWindow && m_audioProcessor) {
+        m_playerWindow->attachDeckNodes(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+            nullptr, nullptr, nullptr, nullptr);
+        m_playerWindow->attachSoundboardNodes(nullptr, nullptr, nullptr, nullptr, nullptr);
+        m_playerWindow->setPreviewNodes(nullptr, nullptr);
+    }
     if (m_audioProcessorThread) {
         // Freed on its own thread as that one finishes, so the nodes' timers
         // are stopped where they run.

@@ -18,6 +18,8 @@ struct LibraryRow
     QString sourceHash;
     QString fileHash;
     QString title;
+    // The track has no title of its own: title holds its file name.
+    bool titleFromFileName = false;
     QString artist;
     QString album;
     double duration = 0.0;
@@ -32,4 +34,6 @@ struct LibraryRow
     bool hasLoudness = false;
 
     bool isUrl() const { return extension.compare(QLatin1String("url"), Qt::CaseInsensitive) == 0; }
+    // The file that is opened, checked and shown for the row.
+    QString audioPath() const;
 };

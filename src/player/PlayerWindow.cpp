@@ -3,6 +3,7 @@
 #include "ui_PlayerWindow.h"
 
 #include "audio/APGainNode.h"
+#include "effects/LoudnessMeasurement.h"
 #include "foundation/Util.h"
 #include "library/ConsolidateWorker.h"
 #include "library/CueScanQueue.h"
@@ -21,9 +22,11 @@
 #include "widgets/ShowListWidget.h"
 #include "widgets/SoundboardButton.h"
 #include "widgets/SoundboardWidget.h"
+#include "widgets/TrackItemRoles.h"
 #include "widgets/WidgetClock.h"
 #include "widgets/WidgetTimer.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCryptographicHash>
@@ -51,6 +54,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSaveFile>
@@ -147,6 +151,7 @@ PlayerWindow::PlayerWindow(QWidget *parent, WidgetClock *clock)
     setupLibrarySorting();
     connectShowControls();
     buildShowMenu();
+    connectLibraryTableAndLoading();
 
     refreshShowControls(false);
     updateCrossfadeHints();
@@ -710,7 +715,6 @@ void PlayerWindow::applyPlayerSettings()
     m_nextRowId = 1;
     m_lastLoadedLibraryRow = -1;
     loadLibraryRows();
-    refreshLibraryTable();
     restoreAutosavedShow();
     m_showDirty = p.showDirty;
     updateShowListTitle();
@@ -880,17 +884,23 @@ QString PlayerWindow::formatDuration(double seconds)
 void PlayerWindow::loadLibraryRows()
 {
     LibraryManager *library = LibraryManager::instance();
-    if (!library->isOpen())
+    if (!library->isOpen() && !library->openIfExists())
         return;
-    for (const LibraryTrack &track : library->allTracks()) {
+    const QList<LibraryTrack> tracks = library->allTracks();
+    if (tracks.isEmpty())
+        return;
+    int largestRowId = m_nextRowId - 1;
+    for (const LibraryTrack &track : tracks) {
         LibraryRow row;
         row.rowId = m_nextRowId++;
+        largestRowId = std::max(largestRowId, row.rowId);
         row.uid = track.uid;
         row.extension = track.extension;
         row.filePath = library->filePathForTrack(track);
         row.sourceHash = track.sourceHash;
         row.fileHash = track.fileHash;
         row.title = track.title.isEmpty() ? track.fileName : track.title;
+        row.titleFromFileName = track.title.isEmpty();
         row.artist = track.artist;
         row.album = track.album;
         row.duration = track.duration;
@@ -902,58 +912,72 @@ void PlayerWindow::loadLibraryRows()
         row.lufsIntegrated = track.lufsIntegrated;
         row.truePeakDbtp = track.truePeakDbtp;
         row.hasLoudness = track.hasLoudness;
-        row.fileExists = row.isUrl() || QFileInfo::exists(row.filePath);
+        row.fileExists = track.isUrl() || QFileInfo::exists(row.filePath);
         m_libraryRows.append(row);
     }
+    m_nextRowId = largestRowId + 1;
+    refreshUnavailableMusicFolders();
+    refreshLibraryTable();
+    startMetadataScan();
 }
 
 void PlayerWindow::refreshLibraryTable()
 {
+    ++m_libraryRevision;
     QTableWidget *table = m_libraryWidget->libraryTable();
+    table->clearContents();
     table->setRowCount(int(m_libraryRows.size()));
-    for (int i = 0; i < m_libraryRows.size(); ++i) {
-        const LibraryRow &row = m_libraryRows.at(i);
-        const QStringList texts { QString::number(row.rowId), QString(), QString(), row.title,
-            row.artist, row.album, row.duration > 0 ? formatDuration(row.duration) : QString(),
-            Util::toDisplayPath(row.filePath), row.tags.join(QStringLiteral(", ")),
-            row.hasLoudness ? QString::number(row.lufsIntegrated, 'f', 1) : QString(),
-            row.comment };
-        for (int column = 0; column < texts.size() && column < table->columnCount(); ++column) {
-            auto *item = new QTableWidgetItem(texts.at(column));
-            if (column == 0)
-                item->setData(Qt::UserRole, row.rowId);
-            else if (column == 2) {
-                item->setData(Qt::UserRole, row.uid);
-                item->setData(Qt::UserRole + 1, row.hasCover);
-                item->setData(Qt::UserRole + 2, row.isUrl());
-            } else if (column == 6)
-                item->setData(Qt::UserRole, row.duration);
-            if (!row.fileExists && column != 1)
-                item->setData(Qt::UserRole + 100, true);
-            table->setItem(i, column, item);
+    const int columns = table->columnCount();
+    {
+        // One notification for the whole table instead of one per cell.
+        const QSignalBlocker blocker(table->model());
+        for (int i = 0; i < m_libraryRows.size(); ++i) {
+            for (int column = 0; column < columns; ++column)
+                refreshLibraryTableCell(i, column);
         }
     }
-    ++m_libraryRevision;
-    applyLibraryFilter();
+    if (table->rowCount() > 0 && columns > 0)
+        emit table->model()->dataChanged(
+            table->model()->index(0, 0), table->model()->index(table->rowCount() - 1, columns - 1));
+    updateLibraryStats();
+    updateMissingTracksBanner();
+    updateLibraryDeckMarkers();
+    const QString filter = m_libraryWidget->filterLineEdit()->text();
+    if (!filter.isEmpty()) {
+        filterLineEdit_textChanged(filter);
+    } else {
+        for (int i = 0; i < table->rowCount(); ++i)
+            table->setRowHidden(i, false);
+    }
 }
 
 void PlayerWindow::filterLineEdit_textChanged(const QString &text)
 {
-    m_libraryFilter = text.trimmed();
+    // Used as typed: no trimming and no splitting into words.
+    m_libraryFilter = text;
     applyLibraryFilter();
+    if (text.isEmpty()) {
+        statusBar()->clearMessage();
+        return;
+    }
+    QTableWidget *table = m_libraryWidget->libraryTable();
+    int shown = 0;
+    for (int i = 0; i < table->rowCount(); ++i)
+        shown += table->isRowHidden(i) ? 0 : 1;
+    showStatusMessage(tr("%n result(s) found.", nullptr, shown), 4000, QColor(), false);
 }
 
 void PlayerWindow::applyLibraryFilter()
 {
+    static constexpr int kSearched[] = { 3, 4, 5, 8, 10 };
     QTableWidget *table = m_libraryWidget->libraryTable();
-    for (int i = 0; i < m_libraryRows.size() && i < table->rowCount(); ++i) {
-        const LibraryRow &row = m_libraryRows.at(i);
+    for (int i = 0; i < table->rowCount(); ++i) {
         bool shown = m_libraryFilter.isEmpty();
-        for (const QString &text : { row.title, row.artist, row.album, row.filePath,
-                 row.tags.join(QLatin1Char(' ')), row.comment }) {
+        for (int column : kSearched) {
             if (shown)
                 break;
-            shown = text.contains(m_libraryFilter, Qt::CaseInsensitive);
+            const QTableWidgetItem *item = table->item(i, column);
+            shown = item && item->text().contains(m_libraryFilter, Qt::CaseInsensitive);
         }
         table->setRowHidden(i, !shown);
     }
@@ -973,8 +997,6 @@ void PlayerWindow::sortLibraryRows(int column, int order)
             return row.artist;
         case 5:
             return row.album;
-        case 7:
-            return row.filePath;
         case 8:
             return row.tags.join(QStringLiteral(", "));
         case 10:
@@ -983,17 +1005,17 @@ void PlayerWindow::sortLibraryRows(int column, int order)
             return QString();
         }
     };
+    // Path (7) sorts in load order like "#": the rows are never compared by path.
     auto less = [column, text](const LibraryRow &a, const LibraryRow &b) {
         switch (column) {
         case 6:
             return a.duration < b.duration;
         case 9:
-            return (a.hasLoudness ? a.lufsIntegrated : -1e9)
-                < (b.hasLoudness ? b.lufsIntegrated : -1e9);
+            return (a.hasLoudness ? a.lufsIntegrated : -1000.0)
+                < (b.hasLoudness ? b.lufsIntegrated : -1000.0);
         case 3:
         case 4:
         case 5:
-        case 7:
         case 8:
         case 10:
             return text(a).compare(text(b), Qt::CaseInsensitive) < 0;
@@ -1109,10 +1131,12 @@ QString &PlayerWindow::deckArtist(DeckWidget *deck)
 
 void PlayerWindow::applyCrossfaderGains(double angle)
 {
+    const bool aOnAir = m_deckA->isOnAir();
+    const bool bOnAir = m_deckB->isOnAir();
     if (m_crossfaderGainA)
-        m_crossfaderGainA->setLinearGain(m_deckA->isOnAir() ? std::cos(angle) : 0.0);
+        m_crossfaderGainA->setLinearGain(aOnAir ? std::cos(angle) : 0.0);
     if (m_crossfaderGainB)
-        m_crossfaderGainB->setLinearGain(m_deckB->isOnAir() ? std::sin(angle) : 0.0);
+        m_crossfaderGainB->setLinearGain(bOnAir ? std::sin(angle) : 0.0);
 }
 
 void PlayerWindow::applyGainsFromSlider()
@@ -1225,8 +1249,9 @@ void PlayerWindow::updateCrossfadeHints()
     const bool manualMode = m_crossfadeMode == ManualOnly || m_crossfadeMode == ShowAndManual;
     for (DeckWidget *deck : { m_deckA, m_deckB }) {
         DeckWidget *other = otherDeck(deck);
-        const bool hint = manualMode && !m_crossfading && deck->hasTrack() && other->isPlaying()
-            && deck->isOnAir() && other->isOnAir() && (!m_showRunning || deck == m_showNextDeck);
+        const bool hint = manualMode && !deck->isPlaying() && deck->hasTrack()
+            && other->isPlaying() && deck->isOnAir() && other->isOnAir()
+            && (!m_showRunning || deck == m_showNextDeck);
         deck->setCrossfadeSource(hint, other == m_deckA ? tr("Deck A") : tr("Deck B"));
     }
 }
@@ -1343,38 +1368,641 @@ void PlayerWindow::attachDeckNodes(APFileSourceNode *deckASource, APGainNode *de
     APSignalSinkNode *deckBSink, APGainNode *deckACrossfadeGain, APGainNode *deckBCrossfadeGain,
     APGainNode *deckANormalizationGain, APGainNode *deckBNormalizationGain)
 {
+    // A detach closes what the old source has open: the node is about to be
+    // deleted, and the restore after the rebuild re-opens it on the new one.
+    const struct
+    {
+        DeckWidget *deck;
+        APFileSourceNode *source;
+        APGainNode *gain;
+        APGainNode *normalization;
+        APSignalSinkNode *sink;
+    } decks[] = { { m_deckA, deckASource, deckAGain, deckANormalizationGain, deckASink },
+        { m_deckB, deckBSource, deckBGain, deckBNormalizationGain, deckBSink } };
+    for (const auto &d : decks) {
+        APFileSourceNode *old = d.deck->fileSourceNode();
+        if (d.source || !old)
+            continue;
+        if (d.deck->isPlaying())
+            d.deck->stop();
+        if (d.deck->isLoaded())
+            old->closeFile();
+    }
+    for (const auto &d : decks) {
+        d.deck->setFileSourceNode(d.source);
+        d.deck->setGainNode(d.gain);
+        d.deck->setNormalizationGainNode(d.normalization);
+        d.deck->setSignalSinkNode(d.sink);
+    }
     m_deckNodes = { deckASource, deckAGain, deckBSource, deckBGain, deckASink, deckBSink,
         deckACrossfadeGain, deckBCrossfadeGain, deckANormalizationGain, deckBNormalizationGain };
+    m_crossfaderGainA = deckACrossfadeGain;
+    m_crossfaderGainB = deckBCrossfadeGain;
+    applyGainsFromSlider();
+    // Normalisation gains reach the decks' nodes through setNormalizationGainNode.
 }
 
 void PlayerWindow::attachSoundboardNodes(APFileSourceNode *source, APGainNode *gain,
     APSignalSinkNode *sink, APGainNode *onAirGain, APGainNode *normalizationGain)
 {
+    if (!source)
+        m_soundboard->stop();
+    m_soundboard->setFileSourceNode(source);
+    m_soundboard->setGainNode(gain);
+    m_soundboard->setSignalSinkNode(sink);
+    m_soundboard->setNormalizationGainNode(normalizationGain);
     m_soundboardNodes = { source, gain, sink, onAirGain, normalizationGain };
+    // A new node starts at 1.0: an off-air sound board would be on the air
+    // until its LIVE switch next changed.
+    m_soundboardOnAirGain = onAirGain;
+    if (onAirGain)
+        onAirGain->setLinearGain(m_soundboard->isOnAir() ? 1.0 : 0.0);
 }
 
 void PlayerWindow::setPreviewNodes(APFileSourceNode *source, APGainNode *gain)
 {
     m_previewSource = source;
     m_previewGain = gain;
+    if (!source)
+        m_previewCueActive = false;
 }
 
 PlayerWindow::DeckStates PlayerWindow::captureDeckStates() const
 {
-    // Playback across a rebuild comes with the audio hook-up; until then the
-    // snapshot carries what it last restored.
-    return m_lastDeckStates;
+    PlayerDeckStates states;
+    states.deckA = m_deckA->playbackSnapshot();
+    states.deckB = m_deckB->playbackSnapshot();
+    states.lastLoadedLibraryRow = m_lastLoadedLibraryRow;
+    return states;
 }
 
 void PlayerWindow::restoreDeckStates(const DeckStates &states)
 {
-    m_lastDeckStates = states;
-    ++m_deckStatesRestored;
+    m_deckA->restorePlayback(states.deckA);
+    m_deckB->restorePlayback(states.deckB);
+    const int row = states.lastLoadedLibraryRow;
+    m_lastLoadedLibraryRow = (row >= 0 && row < m_libraryRows.size()) ? row : -1;
+    applyGainsFromSlider();
 }
 
 void PlayerWindow::setMonitorDeviceAvailable(bool available)
 {
     m_monitorDeviceAvailable = available;
+    m_deckA->setCueAvailable(available);
+    m_deckB->setCueAvailable(available);
+    m_soundboard->setCueAvailable(available);
+}
+
+// ---- crossfade law, pre-listen and on-air cover ----
+
+void PlayerWindow::applyCrossfadeGains(double position)
+{
+    applyCrossfaderGains(position * kHalfPi);
+}
+
+void PlayerWindow::clearAllCues()
+{
+    m_deckA->setCueEnabled(false);
+    m_deckB->setCueEnabled(false);
+    m_soundboard->setCueEnabled(false);
+}
+
+bool PlayerWindow::isAnyCueActive() const
+{
+    return activeCueCount() > 0;
+}
+
+int PlayerWindow::activeCueCount() const
+{
+    return int(m_deckA->isCueEnabled()) + int(m_deckB->isCueEnabled())
+        + int(m_soundboard->isCueEnabled()) + int(m_previewCueActive);
+}
+
+bool PlayerWindow::isDeckCueActive(int deckIndex) const
+{
+    if (deckIndex == 0)
+        return m_deckA->isCueEnabled();
+    if (deckIndex == 1)
+        return m_deckB->isCueEnabled();
+    return false;
+}
+
+void PlayerWindow::setDeckCue(int deckIndex, bool on)
+{
+    if (deckIndex == 0)
+        m_deckA->setCueEnabled(on);
+    else if (deckIndex == 1)
+        m_deckB->setCueEnabled(on);
+}
+
+bool PlayerWindow::isSoundboardCueActive() const
+{
+    return m_soundboard->isCueEnabled();
+}
+
+void PlayerWindow::setSoundboardCue(bool on)
+{
+    m_soundboard->setCueEnabled(on);
+}
+
+void PlayerWindow::setPreviewCueActive(bool on)
+{
+    if (on == m_previewCueActive)
+        return;
+    m_previewCueActive = on;
+    emit previewCueChanged(on);
+}
+
+QImage PlayerWindow::currentOnAirCover() const
+{
+    DeckWidget *deck = nullptr;
+    if (m_deckA->isOnAir() && m_deckA->isPlaying())
+        deck = m_deckA;
+    else if (m_deckB->isOnAir() && m_deckB->isPlaying())
+        deck = m_deckB;
+    else if (m_showRunning)
+        deck = m_showCurrentDeck;
+    if (!deck)
+        return {};
+    const QImage cover = deck->coverImage();
+    if (!cover.isNull())
+        return cover;
+    const int uid = deckLoadedUid(deck);
+    const int row = uid > 0 ? indexOfLibraryUid(uid) : -1;
+    if (row < 0 || !m_libraryRows.at(row).hasCover)
+        return {};
+    return LibraryManager::instance()->coverPixmap(uid).toImage();
+}
+
+// ---- library table ----
+
+void PlayerWindow::connectLibraryTableAndLoading()
+{
+    for (DeckWidget *deck : { m_deckA, m_deckB }) {
+        connect(deck, &DeckWidget::libraryRowDropped, this, [this, deck](int row, int uid) {
+            // The drag names its track; a list sorted since then finds it by uid.
+            if (uid > 0 && (row < 0 || row >= m_libraryRows.size()
+                               || m_libraryRows.at(row).uid != uid))
+                row = indexOfLibraryUid(uid);
+            if (m_showRunning && deck == m_showCurrentDeck && deck->hasTrack())
+                return;
+            loadLibraryRowOntoDeck(deck, row);
+            if (m_showRunning && deck == m_showNextDeck)
+                adoptManualNextTrack();
+        });
+        // After the frame's handler has forgotten the deck's uid.
+        connect(deck, &DeckWidget::ejectRequested, this, &PlayerWindow::updateLibraryDeckMarkers);
+    }
+    connect(m_soundboard, &SoundboardWidget::padLibraryRowDropped, this,
+        [this](int bank, int pad, int row, int uid) {
+            if (uid > 0 && (row < 0 || row >= m_libraryRows.size()
+                               || m_libraryRows.at(row).uid != uid))
+                row = indexOfLibraryUid(uid);
+            loadLibraryRowToPad(bank, pad, row);
+        });
+    connect(m_soundboard, &SoundboardWidget::padFileAssigned, this,
+        &PlayerWindow::onPadFileAssigned);
+    connect(m_soundboard, &SoundboardWidget::padTriggered, this, &PlayerWindow::onPadTriggered);
+
+    QTableWidget *table = m_libraryWidget->libraryTable();
+    connect(table, &QTableWidget::cellDoubleClicked, this,
+        &PlayerWindow::libraryTable_cellDoubleClicked);
+    connect(m_libraryWidget, &AudioLibraryWidget::rowActivated, this,
+        [this](int row) { libraryTable_cellDoubleClicked(row, 0); });
+    connect(table, &QWidget::customContextMenuRequested, this, [this, table](const QPoint &pos) {
+        const QTableWidgetItem *item = table->itemAt(pos);
+        if (item)
+            showLibraryTrackContextMenu(item->row(), table->viewport()->mapToGlobal(pos));
+    });
+    connect(m_libraryWidget, &AudioLibraryWidget::rowContextMenuRequested, this,
+        &PlayerWindow::showLibraryTrackContextMenu);
+
+    LibraryManager *library = LibraryManager::instance();
+    connect(library, &LibraryManager::tracksConsolidated, this, [this](const QList<int> &uids) {
+        LibraryManager *lib = LibraryManager::instance();
+        const QSet<int> wanted(uids.begin(), uids.end());
+        for (LibraryRow &row : m_libraryRows) {
+            if (!wanted.contains(row.uid))
+                continue;
+            const LibraryTrack track = lib->track(row.uid);
+            if (track.uid <= 0)
+                continue;
+            row.fileHash = track.fileHash;
+            row.isReferenced = track.isReferenced;
+            row.filePath = lib->filePathForTrack(track);
+        }
+        const QList<int> pads = m_soundboard->padUids();
+        for (int i = 0; i < pads.size(); ++i) {
+            const int index = wanted.contains(pads.at(i)) ? indexOfLibraryUid(pads.at(i)) : -1;
+            if (index < 0)
+                continue;
+            const LibraryRow &row = m_libraryRows.at(index);
+            m_soundboard->assignPad(i / SoundboardWidget::kPadsPerBank,
+                i % SoundboardWidget::kPadsPerBank, row.uid, row.audioPath(), row.title,
+                row.duration);
+        }
+        refreshFileAvailability();
+        refreshLibraryTable();
+        refreshFileAvailability();
+        rebuildShowTable();
+    });
+    connect(library, &LibraryManager::musicFoldersChanged, this, [this] {
+        const QHash<int, QString> paths = LibraryManager::instance()->referencedTracks();
+        bool changed = false;
+        for (LibraryRow &row : m_libraryRows) {
+            const auto it = paths.constFind(row.uid);
+            if (!row.isReferenced || it == paths.cend() || row.filePath == it.value())
+                continue;
+            row.filePath = it.value();
+            changed = true;
+        }
+        const QList<int> pads = m_soundboard->padUids();
+        for (int i = 0; i < pads.size(); ++i) {
+            const auto it = paths.constFind(pads.at(i));
+            const int index = it == paths.cend() ? -1 : indexOfLibraryUid(pads.at(i));
+            if (index < 0)
+                continue;
+            const LibraryRow &row = m_libraryRows.at(index);
+            m_soundboard->assignPad(i / SoundboardWidget::kPadsPerBank,
+                i % SoundboardWidget::kPadsPerBank, row.uid, it.value(), row.title, row.duration);
+        }
+        if (refreshUnavailableMusicFolders())
+            changed = true;
+        if (!changed)
+            return;
+        refreshFileAvailability();
+        refreshLibraryTable();
+        refreshFileAvailability();
+        rebuildShowTable();
+        startMetadataScan();
+    });
+}
+
+void PlayerWindow::refreshLibraryTableCell(int i, int column)
+{
+    QTableWidget *table = m_libraryWidget->libraryTable();
+    if (i < 0 || i >= m_libraryRows.size() || i >= table->rowCount())
+        return;
+    const LibraryRow &row = m_libraryRows.at(i);
+    auto *item = new QTableWidgetItem;
+    switch (column) {
+    case 0:
+        item->setText(QString::number(row.rowId));
+        item->setData(Qt::UserRole, row.rowId);
+        break;
+    case 2:
+        item->setData(TrackItemRoles::TrackUidRole, row.uid);
+        item->setData(TrackItemRoles::HasCoverRole, row.hasCover);
+        item->setData(TrackItemRoles::IsUrlRole, row.isUrl());
+        break;
+    case 3:
+        item->setText(row.title);
+        break;
+    case 4:
+        item->setText(row.artist);
+        break;
+    case 5:
+        item->setText(row.album);
+        break;
+    case 6:
+        item->setText(row.duration > 0 ? formatDuration(row.duration) : QString());
+        item->setData(Qt::UserRole, row.duration);
+        break;
+    case 7:
+        item->setText(Util::toDisplayPath(row.audioPath()));
+        break;
+    case 8:
+        item->setText(row.tags.join(QStringLiteral(", ")));
+        break;
+    case 9:
+        item->setText(row.hasLoudness ? QString::number(row.lufsIntegrated, 'f', 1) : QString());
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        break;
+    case 10:
+        item->setText(row.comment);
+        break;
+    default:
+        break;
+    }
+    if (!row.fileExists && column != 1)
+        item->setData(TrackItemRoles::MissingRole, true);
+    table->setItem(i, column, item);
+}
+
+void PlayerWindow::refreshFileAvailability()
+{
+    for (LibraryRow &row : m_libraryRows) {
+        if (!row.isUrl())
+            row.fileExists = QFileInfo::exists(row.audioPath());
+    }
+}
+
+bool PlayerWindow::isLibraryRowPlayable(int row)
+{
+    if (row < 0 || row >= m_libraryRows.size())
+        return false;
+    LibraryRow &entry = m_libraryRows[row];
+    if (entry.isUrl())
+        return true;
+    const bool exists = QFileInfo::exists(entry.audioPath());
+    if (exists != entry.fileExists) {
+        entry.fileExists = exists;
+        scheduleLibraryRefresh();
+    }
+    return exists;
+}
+
+void PlayerWindow::scheduleLibraryRefresh()
+{
+    if (m_libraryRefreshPending)
+        return;
+    m_libraryRefreshPending = true;
+    QTimer::singleShot(0, this, &PlayerWindow::runDeferredLibraryRefresh);
+}
+
+void PlayerWindow::runDeferredLibraryRefresh()
+{
+    m_libraryRefreshPending = false;
+    refreshFileAvailability();
+    rebuildShowTable();
+    refreshLibraryTable();
+    startMetadataScan();
+}
+
+void PlayerWindow::updateLibraryStats()
+{
+    QLabel *label = m_libraryWidget->libraryStatsLabel();
+    QProgressBar *bar = m_libraryWidget->metadataScanProgressBar();
+    const QString total = formatDuration(libraryTotalDuration());
+    QString text = tr("%1 tracks | Total: %2").arg(m_libraryRows.size()).arg(total);
+    if (m_metadataScanTotal >= 1) {
+        const int done = std::min(m_metadataScanProcessed, m_metadataScanTotal);
+        const int width = int(QString::number(m_metadataScanTotal).size());
+        text += QStringLiteral(" | ")
+            + tr("Scanning metadata: %1 of %2")
+                  .arg(done, width, 10, QLatin1Char(' '))
+                  .arg(m_metadataScanTotal);
+        // Wide enough for the longest text of the scan, so the label does not jump.
+        const qsizetype length = text.size() - total.size() + std::max<qsizetype>(10, total.size());
+        label->setMinimumWidth(
+            label->fontMetrics().horizontalAdvance(QString(length, QLatin1Char('0'))));
+        bar->setRange(0, m_metadataScanTotal);
+        bar->setValue(done);
+        bar->show();
+    } else {
+        label->setMinimumWidth(0);
+        bar->hide();
+    }
+    label->setText(text);
+}
+
+QStringList PlayerWindow::missingReferencedTrackFolders(int *count) const
+{
+    QStringList folders;
+    int missing = 0;
+    for (const LibraryRow &row : m_libraryRows) {
+        if (row.uid <= 0 || !row.isReferenced || row.fileExists)
+            continue;
+        ++missing;
+        QString folder;
+        for (const QString &unavailable : m_unavailableMusicFolders) {
+            if (LibraryManager::isPathInFolder(row.filePath, unavailable)) {
+                folder = unavailable;
+                break;
+            }
+        }
+        if (folder.isEmpty())
+            folder = QFileInfo(row.filePath).path();
+        if (!folders.contains(folder))
+            folders.append(folder);
+    }
+    // Sorted for reading, ignoring case; told apart by their exact paths.
+    std::stable_sort(folders.begin(), folders.end(),
+        [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    if (count)
+        *count = missing;
+    return folders;
+}
+
+void PlayerWindow::updateMissingTracksBanner()
+{
+    int count = 0;
+    const QStringList folders = missingReferencedTrackFolders(&count);
+    m_libraryWidget->setMissingTrackCount(count, folders);
+}
+
+double PlayerWindow::libraryTotalDuration()
+{
+    if (m_totalDurationRevision == m_libraryRevision && m_totalDurationRows == m_libraryRows.size())
+        return m_totalDurationCache;
+    double sum = 0.0;
+    for (const LibraryRow &row : m_libraryRows)
+        sum += row.duration;
+    m_totalDurationCache = sum;
+    m_totalDurationRevision = m_libraryRevision;
+    m_totalDurationRows = int(m_libraryRows.size());
+    return sum;
+}
+
+int PlayerWindow::indexOfLibraryUid(int uid) const
+{
+    for (int i = 0; i < m_libraryRows.size(); ++i) {
+        if (m_libraryRows.at(i).uid == uid)
+            return i;
+    }
+    return -1;
+}
+
+void PlayerWindow::reportMissingFile(int row)
+{
+    if (row < 0 || row >= m_libraryRows.size())
+        return;
+    const QString path = Util::toDisplayPath(m_libraryRows.at(row).audioPath());
+    showStatusMessage(tr("File not found: %1").arg(path), 6000, QColor(Qt::red), true);
+    QPointer<PlayerWindow> self(this);
+    QTimer::singleShot(0, this, [self, path] {
+        if (!self)
+            return;
+        Util::showNotice(self, QMessageBox::Warning, tr("File Not Found"),
+            tr("The file could not be found:\n%1").arg(path), QString(), {});
+    });
+}
+
+void PlayerWindow::updateLibraryDeckMarkers()
+{
+    const int a = m_deckALoadedUid > 0 ? indexOfLibraryUid(m_deckALoadedUid) : -1;
+    const int b = m_deckBLoadedUid > 0 ? indexOfLibraryUid(m_deckBLoadedUid) : -1;
+    m_libraryWidget->setDeckRows(a, b);
+}
+
+bool PlayerWindow::refreshUnavailableMusicFolders()
+{
+    QStringList unavailable;
+    const QHash<int, QString> folders = LibraryManager::instance()->musicFolderMap();
+    for (const QString &folder : folders) {
+        if (!QFileInfo(folder).isDir())
+            unavailable.append(folder);
+    }
+    std::sort(unavailable.begin(), unavailable.end());
+    const bool changed = unavailable != m_unavailableMusicFolders;
+    m_unavailableMusicFolders = unavailable;
+    updateMissingTracksBanner();
+    return changed;
+}
+
+// ---- loading onto decks and pads ----
+
+QString PlayerWindow::libraryRowDisplayName(int row) const
+{
+    const LibraryRow &entry = m_libraryRows.at(row);
+    if (!entry.title.isEmpty() && !entry.titleFromFileName)
+        return entry.title;
+    // The base name stops at the first dot: "song.final.mp3" is "song". A copy
+    // in the store is named by its hash: the name it was added under is used.
+    const QString name = entry.titleFromFileName && !entry.title.isEmpty() ? entry.title
+                                                                           : entry.audioPath();
+    return QFileInfo(name).baseName();
+}
+
+QString PlayerWindow::deckDisplayName(const DeckWidget *deck) const
+{
+    return deck == m_deckA ? tr("Deck A") : tr("Deck B");
+}
+
+int PlayerWindow::deckLoadedUid(const DeckWidget *deck) const
+{
+    if (deck == m_deckA)
+        return m_deckALoadedUid;
+    if (deck == m_deckB)
+        return m_deckBLoadedUid;
+    return 0;
+}
+
+void PlayerWindow::loadLibraryRowOntoDeck(DeckWidget *deck, int row)
+{
+    if (!deck || row < 0 || row >= m_libraryRows.size())
+        return;
+    if (!isLibraryRowPlayable(row)) {
+        reportMissingFile(row);
+        return;
+    }
+    const QString deckName = deckDisplayName(deck);
+    const QString name = libraryRowDisplayName(row);
+    showStatusMessage(tr("Loaded \"%1\" into %2.").arg(name, deckName), 4000, QColor(), true);
+
+    const LibraryRow entry = m_libraryRows.at(row);
+    const auto &p = m_settings->playerSettings;
+    const QPixmap cover
+        = entry.hasCover ? LibraryManager::instance()->coverPixmap(entry.uid) : QPixmap();
+    std::optional<double> pendingThreshold;
+    if (!entry.isUrl() && startEndCuesNeedDetection(entry.cuePoints, p.silenceThresholdDb))
+        pendingThreshold = p.silenceThresholdDb;
+    const bool loaded = deck->loadTrack(entry.audioPath(), entry.title, entry.artist, cover,
+        entry.cuePoints, p.skipLeadingSilence, p.skipTrailingSilence, pendingThreshold);
+    if (!loaded) {
+        showStatusMessage(
+            tr("Could not load \"%1\" into %2.").arg(name, deckName), 6000, QColor(Qt::red), true);
+        clearDeckTrackInfo(deck);
+        updateLibraryDeckMarkers();
+        return;
+    }
+
+    m_lastLoadedLibraryRow = row;
+    (deck == m_deckA ? m_deckALoadedUid : m_deckBLoadedUid) = entry.uid;
+    deckTitle(deck) = entry.title;
+    deckArtist(deck) = entry.artist;
+    if (entry.duration <= 0.0 && deck->durationSeconds() > 0.0) {
+        // Shown at once; the library learns it from the metadata scan.
+        m_libraryRows[row].duration = deck->durationSeconds();
+        ++m_libraryRevision;
+        refreshLibraryTableCell(row, 6);
+        updateLibraryStats();
+    }
+    updateLibraryDeckMarkers();
+    updateCrossfadeHints();
+    const bool needed = loadedTracksNeedCueUpdate();
+    if (needed != m_loadedTracksCueUpdateNeeded) {
+        m_loadedTracksCueUpdateNeeded = needed;
+        emit loadedTracksCueStateChanged(needed);
+    }
+    emit trackChanged(entry.titleFromFileName ? QString() : entry.title, entry.artist);
+}
+
+void PlayerWindow::clearDeckTrackInfo(DeckWidget *deck)
+{
+    if (deck == m_deckA) {
+        m_deckALoadedUid = 0;
+        m_deckATitle.clear();
+        m_deckAArtist.clear();
+    } else if (deck == m_deckB) {
+        m_deckBLoadedUid = 0;
+        m_deckBTitle.clear();
+        m_deckBArtist.clear();
+    }
+    const bool needed = loadedTracksNeedCueUpdate();
+    if (needed != m_loadedTracksCueUpdateNeeded) {
+        m_loadedTracksCueUpdateNeeded = needed;
+        emit loadedTracksCueStateChanged(needed);
+    }
+}
+
+void PlayerWindow::loadLibraryRowToPad(int bank, int pad, int row)
+{
+    if (row < 0 || row >= m_libraryRows.size())
+        return;
+    if (!isLibraryRowPlayable(row)) {
+        reportMissingFile(row);
+        return;
+    }
+    // The board ignores a place outside its grid; no message claims otherwise.
+    if (bank < 0 || bank >= SoundboardWidget::kBankCount || pad < 0
+        || pad >= SoundboardWidget::kPadsPerBank)
+        return;
+    const LibraryRow entry = m_libraryRows.at(row);
+    m_soundboard->assignPad(bank, pad, entry.uid, entry.audioPath(), entry.title, entry.duration);
+    showStatusMessage(tr("Loaded \"%1\" into Sound Board (Bank %2, Pad %3).")
+                          .arg(libraryRowDisplayName(row))
+                          .arg(bank + 1)
+                          .arg(pad + 1),
+        4000, QColor(), true);
+}
+
+void PlayerWindow::onPadFileAssigned(int uid, const QString &filePath, double durationSeconds)
+{
+    Q_UNUSED(durationSeconds)
+    if (filePath.isEmpty() || indexOfLibraryUid(uid) < 0)
+        return;
+    // The pad's cue scan and loudness measurement start here once the window
+    // scans cues and measures loudness.
+}
+
+void PlayerWindow::onPadTriggered(int uid)
+{
+    const int row = indexOfLibraryUid(uid);
+    if (row < 0) {
+        m_soundboard->setNormalizationGain(1.0);
+        m_soundboard->setPlaybackRange(0.0, 0.0);
+        return;
+    }
+    const LibraryRow &entry = m_libraryRows.at(row);
+    const auto &p = m_settings->playerSettings;
+    m_soundboard->setNormalizationGain(loudnessGainFactor(p.normalizationEnabled,
+        p.normalizationTargetLufs, entry.hasLoudness, entry.lufsIntegrated, entry.truePeakDbtp,
+        p.normalizationTruePeakCeilingDbtp, p.normalizationMaxBoostDb));
+    if (entry.isUrl()) {
+        m_soundboard->setPlaybackRange(0.0, 0.0);
+        return;
+    }
+    const double start = p.padSkipLeadingSilence
+        ? cuePointPosition(entry.cuePoints, CueRole::Start, 0.0)
+        : 0.0;
+    const double end
+        = p.padSkipTrailingSilence ? cuePointPosition(entry.cuePoints, CueRole::End, 0.0) : 0.0;
+    // A Start cue at or after the End cue would leave nothing to play: to the end instead.
+    if (p.padSkipTrailingSilence && start >= end)
+        m_soundboard->setPlaybackRange(start, 0.0);
+    else
+        m_soundboard->setPlaybackRange(start, end);
 }
 
 // ---- show list -----------------------------------------------------------------
@@ -2817,82 +3445,381 @@ void PlayerWindow::loadShowDialog()
             tr("The show could not be loaded:\n%1").arg(Util::toDisplayPath(path)));
 }
 
-// ---- least library-row loading, until its owner's version lands ----
-
-int PlayerWindow::indexOfLibraryUid(int uid) const
-{
-    if (uid <= 0)
-        return -1;
-    for (int i = 0; i < m_libraryRows.size(); ++i)
-        if (m_libraryRows.at(i).uid == uid)
-            return i;
-    return -1;
-}
-
-bool PlayerWindow::isLibraryRowPlayable(int row)
-{
-    if (row < 0 || row >= m_libraryRows.size())
-        return false;
-    LibraryRow &track = m_libraryRows[row];
-    if (track.isUrl())
-        return true;
-    const bool exists = QFileInfo::exists(track.filePath);
-    if (exists != track.fileExists) {
-        track.fileExists = exists;
-        if (!m_leastRefreshPending) {
-            m_leastRefreshPending = true;
-            QTimer::singleShot(0, this, [this] {
-                m_leastRefreshPending = false;
-                refreshLibraryTable();
-                rebuildShowTable();
-            });
-        }
-    }
-    return exists;
-}
-
-void PlayerWindow::loadLibraryRowOntoDeck(DeckWidget *deck, int row)
-{
-    if (!deck || row < 0 || row >= m_libraryRows.size())
-        return;
-    if (!isLibraryRowPlayable(row)) {
-        showStatusMessage(
-            tr("File not found: %1").arg(Util::toDisplayPath(m_libraryRows.at(row).filePath)), 6000,
-            QColor(Qt::red), true);
-        return;
-    }
-    const LibraryRow track = m_libraryRows.at(row);
-    const QString deckName = deck == m_deckA ? tr("Deck A") : tr("Deck B");
-    const QString name = track.title.isEmpty() ? QFileInfo(track.filePath).baseName() : track.title;
-    showStatusMessage(tr("Loaded \"%1\" into %2.").arg(name, deckName), 4000, QColor(), true);
-    const auto &p = m_settings->playerSettings;
-    if (deck->loadTrack(track.filePath, track.title, track.artist, QPixmap(), track.cuePoints,
-            p.skipLeadingSilence, p.skipTrailingSilence, std::nullopt)) {
-        m_lastLoadedLibraryRow = row;
-        loadedUid(deck) = track.uid;
-        deckTitle(deck) = track.title;
-        deckArtist(deck) = track.artist;
-        updateDeckRowMarkers();
-        updateCrossfadeHints();
-        emit trackChanged(track.title, track.artist);
-    } else {
-        showStatusMessage(tr("Could not load \"%1\" into %2.").arg(name, deckName), 6000,
-            QColor(Qt::red), true);
-        clearDeckTrackInfo(deck);
-        updateDeckRowMarkers();
-    }
-}
-
-void PlayerWindow::clearDeckTrackInfo(DeckWidget *deck)
-{
-    if (deck != m_deckA && deck != m_deckB)
-        return;
-    loadedUid(deck) = 0;
-    deckTitle(deck).clear();
-    deckArtist(deck).clear();
-}
+// ---- least track properties, until its owner's version lands ----
 
 void PlayerWindow::openTrackProperties(int libraryIndex)
 {
     Q_UNUSED(libraryIndex)
+}
+
+// ---- remote operations ----
+
+namespace {
+
+// The first characters of a text, never ending inside a surrogate pair, so a
+// page cut there stays valid UTF-8.
+QString cutText(const QString &text, int length)
+{
+    if (text.size() <= length)
+        return text;
+    int end = length;
+    if (end > 0 && text.at(end - 1).isHighSurrogate())
+        --end;
+    return text.left(end);
+}
+
+constexpr int kPageTextLength = 300;
+constexpr int kSearchLength = 100;
+constexpr int kPageMaxCount = 100;
+constexpr qsizetype kPageBudgetBytes = 40000;
+constexpr int kIndexCacheSize = 4;
+
+void combineRevision(quint64 &h, size_t value)
+{
+    h ^= quint64(value) + 0x9E3779B9ull + (h << 6) + (h >> 2);
+}
+
+} // namespace
+
+void PlayerWindow::appendTrackTextFields(QJsonObject &entry, const LibraryRow &row)
+{
+    entry.insert(QStringLiteral("title"), cutText(row.title, kPageTextLength));
+    entry.insert(QStringLiteral("artist"), cutText(row.artist, kPageTextLength));
+    entry.insert(QStringLiteral("album"), cutText(row.album, kPageTextLength));
+    entry.insert(QStringLiteral("comment"), cutText(row.comment, kPageTextLength));
+    entry.insert(QStringLiteral("tags"),
+        cutText(row.tags.join(QStringLiteral(", ")), kPageTextLength));
+}
+
+bool PlayerWindow::fitsPageBudget(const QJsonObject &entry, qsizetype &used, bool first)
+{
+    const qsizetype size = QJsonDocument(entry).toJson(QJsonDocument::Compact).size() + 1;
+    if (!first && used + size > kPageBudgetBytes)
+        return false;
+    used += size;
+    return true;
+}
+
+QList<int> PlayerWindow::libraryIndexList(const QString &search, int sortKey, bool descending)
+{
+    const int rows = int(m_libraryRows.size());
+    for (int i = 0; i < m_libraryIndexCache.size(); ++i) {
+        const LibraryIndexCacheEntry &entry = m_libraryIndexCache.at(i);
+        if (entry.revision == m_libraryRevision && entry.rows == rows && entry.search == search
+            && entry.sortKey == sortKey && entry.descending == descending) {
+            m_libraryIndexCache.move(i, 0);
+            ++m_libraryIndexCacheHits;
+            return m_libraryIndexCache.first().indices;
+        }
+    }
+    QList<int> indices;
+    for (int i = 0; i < rows; ++i) {
+        const LibraryRow &row = m_libraryRows.at(i);
+        if (search.isEmpty() || row.title.contains(search, Qt::CaseInsensitive)
+            || row.artist.contains(search, Qt::CaseInsensitive)
+            || row.album.contains(search, Qt::CaseInsensitive)
+            || row.comment.contains(search, Qt::CaseInsensitive)
+            || row.tags.join(QStringLiteral(", ")).contains(search, Qt::CaseInsensitive))
+            indices.append(i);
+    }
+    if (sortKey >= 1 && sortKey <= 6) {
+        auto text = [this, sortKey](int i) -> QString {
+            const LibraryRow &row = m_libraryRows.at(i);
+            switch (sortKey) {
+            case 1:
+                return row.title;
+            case 2:
+                return row.artist;
+            case 3:
+                return row.album;
+            case 5:
+                return row.tags.join(QStringLiteral(", "));
+            default:
+                return row.comment;
+            }
+        };
+        // Stable in both directions: equal keys keep the library's order.
+        auto less = [this, sortKey, text](int a, int b) {
+            if (sortKey == 4)
+                return m_libraryRows.at(a).duration < m_libraryRows.at(b).duration;
+            return text(a).compare(text(b), Qt::CaseInsensitive) < 0;
+        };
+        if (descending)
+            std::stable_sort(
+                indices.begin(), indices.end(), [less](int a, int b) { return less(b, a); });
+        else
+            std::stable_sort(indices.begin(), indices.end(), less);
+    }
+    m_libraryIndexCache.prepend({ m_libraryRevision, rows, search, sortKey, descending, indices });
+    while (m_libraryIndexCache.size() > kIndexCacheSize)
+        m_libraryIndexCache.removeLast();
+    return indices;
+}
+
+QJsonObject PlayerWindow::libraryPageJson(
+    int offset, int count, const QString &search, int sortKey, bool descending)
+{
+    const QString text = cutText(search.trimmed(), kSearchLength);
+    const QList<int> indices = libraryIndexList(text, sortKey, descending);
+    const int matches = int(indices.size());
+    const int start = std::max(0, offset);
+    const int limit = std::clamp(count, 0, kPageMaxCount);
+    QJsonArray tracks;
+    qsizetype used = 0;
+    for (int i = start; i < matches && tracks.size() < limit; ++i) {
+        const LibraryRow &row = m_libraryRows.at(indices.at(i));
+        QJsonObject entry;
+        entry.insert(QStringLiteral("uid"), row.uid);
+        appendTrackTextFields(entry, row);
+        entry.insert(QStringLiteral("duration"), row.duration);
+        entry.insert(QStringLiteral("missing"), !row.fileExists);
+        entry.insert(QStringLiteral("url"), row.isUrl());
+        if (!fitsPageBudget(entry, used, tracks.isEmpty()))
+            break;
+        tracks.append(entry);
+    }
+    QJsonObject page;
+    page.insert(QStringLiteral("matches"), matches);
+    page.insert(QStringLiteral("offset"), std::min(start, matches));
+    page.insert(QStringLiteral("revision"), m_libraryRevision);
+    page.insert(QStringLiteral("total"), int(m_libraryRows.size()));
+    page.insert(QStringLiteral("tracks"), tracks);
+    return page;
+}
+
+int PlayerWindow::soundboardRevision() const
+{
+    if (!m_soundboard)
+        return 0;
+    quint64 h = 0;
+    for (int bank = 0; bank < SoundboardWidget::kBankCount; ++bank) {
+        for (int pad = 0; pad < SoundboardWidget::kPadsPerBank; ++pad) {
+            combineRevision(h, qHash(qint64(m_soundboard->padUid(bank, pad)), 0));
+            combineRevision(h, qHash(m_soundboard->padTitle(bank, pad), 0));
+            combineRevision(
+                h, qHash(qint64(std::llround(m_soundboard->padDuration(bank, pad) * 10.0)), 0));
+        }
+    }
+    return int(h & 0x7FFFFFFFull);
+}
+
+QJsonObject PlayerWindow::soundboardJson() const
+{
+    QJsonArray banks;
+    for (int bank = 0; bank < SoundboardWidget::kBankCount; ++bank) {
+        QJsonArray pads;
+        for (int pad = 0; pad < SoundboardWidget::kPadsPerBank; ++pad) {
+            if (!m_soundboard || m_soundboard->isPadEmpty(bank, pad)) {
+                pads.append(QJsonValue::Null);
+                continue;
+            }
+            QJsonObject entry;
+            entry.insert(QStringLiteral("uid"), m_soundboard->padUid(bank, pad));
+            entry.insert(QStringLiteral("title"), m_soundboard->padTitle(bank, pad));
+            entry.insert(QStringLiteral("duration"), m_soundboard->padDuration(bank, pad));
+            pads.append(entry);
+        }
+        banks.append(pads);
+    }
+    QJsonObject board;
+    board.insert(QStringLiteral("banks"), banks);
+    board.insert(QStringLiteral("columns"), 4);
+    board.insert(QStringLiteral("rows"), 4);
+    board.insert(QStringLiteral("revision"), soundboardRevision());
+    return board;
+}
+
+QString PlayerWindow::remoteLoadDeck(DeckWidget *deck, int uid)
+{
+    if (!deck || (deck != m_deckA && deck != m_deckB))
+        return QStringLiteral("INVALID DECK");
+    const int row = uid > 0 ? indexOfLibraryUid(uid) : -1;
+    if (row < 0)
+        return QStringLiteral("TRACK NOT FOUND");
+    if (!canRemoteLoadDeck(deck))
+        return QStringLiteral("DECK IS PLAYING THE SHOW");
+    if (!isLibraryRowPlayable(row)) {
+        showStatusMessage(
+            tr("File not found: %1").arg(Util::toDisplayPath(m_libraryRows.at(row).audioPath())),
+            6000, QColor(Qt::red), true);
+        return QStringLiteral("FILE NOT FOUND");
+    }
+    loadLibraryRowOntoDeck(deck, row);
+    if (deckLoadedUid(deck) != uid)
+        return QStringLiteral("COULD NOT LOAD TRACK");
+    m_lastChosenDeck = deck;
+    if (m_showRunning && deck == m_showNextDeck)
+        adoptManualNextTrack();
+    return {};
+}
+
+QString PlayerWindow::remoteLoadPad(int bank, int pad, int uid)
+{
+    if (!m_soundboard || bank < 0 || bank >= SoundboardWidget::kBankCount || pad < 0
+        || pad >= SoundboardWidget::kPadsPerBank)
+        return QStringLiteral("VALUE OUT OF RANGE");
+    const int row = uid > 0 ? indexOfLibraryUid(uid) : -1;
+    if (row < 0)
+        return QStringLiteral("TRACK NOT FOUND");
+    if (m_soundboard->playingPadIndex() == bank * SoundboardWidget::kPadsPerBank + pad)
+        return QStringLiteral("PAD IS PLAYING");
+    if (!isLibraryRowPlayable(row)) {
+        showStatusMessage(
+            tr("File not found: %1").arg(Util::toDisplayPath(m_libraryRows.at(row).audioPath())),
+            6000, QColor(Qt::red), true);
+        return QStringLiteral("FILE NOT FOUND");
+    }
+    loadLibraryRowToPad(bank, pad, row);
+    return {};
+}
+
+int PlayerWindow::loadedUidForDeck(const DeckWidget *deck) const
+{
+    if (!deck || !deck->hasTrack())
+        return 0;
+    return deckLoadedUid(deck);
+}
+
+bool PlayerWindow::canRemoteLoadDeck(const DeckWidget *deck) const
+{
+    if (!deck)
+        return false;
+    return !(m_showRunning && deck == m_showCurrentDeck && deck->hasTrack());
+}
+
+int PlayerWindow::crossfaderPercent() const
+{
+    const QSlider *slider = m_crossfader ? m_crossfader->crossfaderSlider() : nullptr;
+    if (!slider || slider->minimum() >= slider->maximum())
+        return 0;
+    return int(qint64(slider->value() - slider->minimum()) * 100
+        / (slider->maximum() - slider->minimum()));
+}
+
+void PlayerWindow::setCrossfaderPercent(int percent)
+{
+    QSlider *slider = m_crossfader ? m_crossfader->crossfaderSlider() : nullptr;
+    if (!slider)
+        return;
+    const int p = std::clamp(percent, 0, 100);
+    slider->setValue(
+        slider->minimum() + int(qint64(slider->maximum() - slider->minimum()) * p / 100));
+}
+
+int PlayerWindow::playingPadUid() const
+{
+    return m_soundboard ? m_soundboard->currentPadUid() : 0;
+}
+
+int PlayerWindow::triggerPad(int bank, int pad)
+{
+    return m_soundboard ? m_soundboard->triggerPad(bank, pad) : 1;
+}
+
+void PlayerWindow::stopSoundboard()
+{
+    if (m_soundboard)
+        m_soundboard->stop();
+}
+
+void PlayerWindow::setSoundboardOnAir(bool on)
+{
+    if (m_soundboard)
+        m_soundboard->setOnAir(on);
+}
+
+bool PlayerWindow::isSoundboardOnAir() const
+{
+    return m_soundboard && m_soundboard->isOnAir();
+}
+
+void PlayerWindow::setAutoCrossfadeMode(int index)
+{
+    if (m_crossfader)
+        m_crossfader->autoCrossfadeComboBox()->setCurrentIndex(index);
+}
+
+void PlayerWindow::setShowOrder(int index)
+{
+    if (m_showListWidget)
+        m_showListWidget->orderComboBox()->setCurrentIndex(index);
+}
+
+void PlayerWindow::setShowEndAction(int index)
+{
+    if (m_showListWidget)
+        m_showListWidget->showEndComboBox()->setCurrentIndex(index);
+}
+
+double PlayerWindow::crossfadeDuration() const
+{
+    return m_crossfader ? m_crossfader->crossfadeDurationSpinBox()->value()
+                        : m_settings->playerSettings.crossfadeDuration;
+}
+
+double PlayerWindow::crossfadeDurationMinimum() const
+{
+    return m_crossfader ? m_crossfader->crossfadeDurationSpinBox()->minimum() : 1.0;
+}
+
+double PlayerWindow::crossfadeDurationMaximum() const
+{
+    return m_crossfader ? m_crossfader->crossfadeDurationSpinBox()->maximum() : 30.0;
+}
+
+void PlayerWindow::setCrossfadeDuration(double seconds)
+{
+    if (m_crossfader)
+        m_crossfader->crossfadeDurationSpinBox()->setValue(seconds);
+}
+
+// ---- library row activation and row menu ----
+
+void PlayerWindow::loadLibraryRowByHand(DeckWidget *deck, int row)
+{
+    loadLibraryRowOntoDeck(deck, row);
+    m_lastChosenDeck = deck;
+    if (m_showRunning && deck == m_showNextDeck)
+        adoptManualNextTrack();
+}
+
+void PlayerWindow::libraryTable_cellDoubleClicked(int row, int column)
+{
+    Q_UNUSED(column)
+    if (row < 0 || row >= m_libraryRows.size())
+        return;
+    // Alt asks for the track's properties, never for a load.
+    if (QApplication::keyboardModifiers() & Qt::AltModifier)
+        return;
+    // The choice reports both decks playing itself.
+    DeckWidget *deck = chooseActivationDeck();
+    if (!deck)
+        return;
+    loadLibraryRowByHand(deck, row);
+}
+
+void PlayerWindow::showLibraryTrackContextMenu(int row, const QPoint &globalPos)
+{
+    if (row < 0 || row >= m_libraryRows.size())
+        return;
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("libraryTrackMenu"));
+    for (DeckWidget *deck : { m_deckA, m_deckB }) {
+        QAction *load = menu.addAction(
+            deck == m_deckA ? tr("Load to Deck A") : tr("Load to Deck B"),
+            this, [this, deck, row] { loadLibraryRowByHand(deck, row); });
+        load->setEnabled(canRemoteLoadDeck(deck));
+    }
+    QMenu *board = menu.addMenu(tr("Load to Sound Board"));
+    for (int bank = 0; bank < SoundboardWidget::kBankCount; ++bank) {
+        QMenu *bankMenu = board->addMenu(tr("Bank %1").arg(bank + 1));
+        for (int pad = 0; pad < SoundboardWidget::kPadsPerBank; ++pad) {
+            const QString text = m_soundboard->isPadEmpty(bank, pad)
+                ? tr("Pad %1 (empty)").arg(pad + 1)
+                : tr("Pad %1: %2").arg(pad + 1).arg(m_soundboard->padTitle(bank, pad));
+            bankMenu->addAction(
+                text, this, [this, bank, pad, row] { loadLibraryRowToPad(bank, pad, row); });
+        }
+    }
+    menu.exec(globalPos);
 }

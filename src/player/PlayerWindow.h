@@ -3,10 +3,12 @@
 #include "foundation/LastError.h"
 #include "player/LibraryRow.h"
 #include "player/ShowEntry.h"
+#include "player/PlayerDeckStates.h"
 
 #include <QColor>
 #include <QFileInfoList>
 #include <QImage>
+#include <QJsonObject>
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
@@ -132,13 +134,8 @@ public:
         APGainNode *onAirGain = nullptr;
         APGainNode *normalizationGain = nullptr;
     };
-    // What survives a rebuild of the chain: which deck played and the player index.
-    struct DeckStates
-    {
-        bool deckAPlaying = false;
-        bool deckBPlaying = false;
-        int playerIndex = 0;
-    };
+    // What survives a rebuild of the chain.
+    using DeckStates = PlayerDeckStates;
     void attachDeckNodes(APFileSourceNode *deckASource, APGainNode *deckAGain,
         APFileSourceNode *deckBSource, APGainNode *deckBGain, APSignalSinkNode *deckASink,
         APSignalSinkNode *deckBSink, APGainNode *deckACrossfadeGain, APGainNode *deckBCrossfadeGain,
@@ -152,7 +149,6 @@ public:
     APGainNode *previewGain() const { return m_previewGain; }
     DeckStates captureDeckStates() const;
     void restoreDeckStates(const DeckStates &states);
-    int deckStatesRestored() const { return m_deckStatesRestored; }
     int libraryTrackCount() const { return int(m_libraryRows.size()); }
     void setMonitorDeviceAvailable(bool available);
     bool isMonitorDeviceAvailable() const { return m_monitorDeviceAvailable; }
@@ -215,7 +211,7 @@ public slots:
     void stopShowPlayback();
     void updateLoadedTracksCues();
     void resetAllStartEndCuesToAutomatic();
-    QImage currentOnAirCover() const { return {}; }
+    QImage currentOnAirCover() const;
     void filterLineEdit_textChanged(const QString &text);
     void crossfaderSlider_valueChanged(int value);
 
@@ -363,8 +359,6 @@ private:
     SoundboardNodes m_soundboardNodes;
     APFileSourceNode *m_previewSource = nullptr;
     APGainNode *m_previewGain = nullptr;
-    DeckStates m_lastDeckStates;
-    int m_deckStatesRestored = 0;
     bool m_monitorDeviceAvailable = false;
 
     bool m_padsRestored = true;
@@ -506,15 +500,125 @@ private:
     // The list came from the autosave file or was edited: only then may it replace that file.
     bool m_showListSettled = false;
 
-    // ---- least library-row loading, until its owner's version lands ----
+    // ---- least track properties, until its owner's version lands ----
 public:
-    int indexOfLibraryUid(int uid) const;
-    bool isLibraryRowPlayable(int row);
-    void loadLibraryRowOntoDeck(DeckWidget *deck, int row);
-    void clearDeckTrackInfo(DeckWidget *deck);
     void openTrackProperties(int libraryIndex);
 
 private:
-    bool m_leastRefreshPending = false;
+    // ---- library table, loading and audio hook-up ----
+public:
+    // Library table.
+    void refreshFileAvailability();
+    bool isLibraryRowPlayable(int row);
+    void scheduleLibraryRefresh();
+    bool isLibraryRefreshPending() const { return m_libraryRefreshPending; }
+    void updateLibraryStats();
+    void updateMissingTracksBanner();
+    double libraryTotalDuration();
+    int indexOfLibraryUid(int uid) const;
+    int lastLoadedLibraryRow() const { return m_lastLoadedLibraryRow; }
+    void reportMissingFile(int row);
+
+    // Loading onto decks and pads.
+    void loadLibraryRowOntoDeck(DeckWidget *deck, int row);
+    void loadLibraryRowToPad(int bank, int pad, int row);
+    void onPadFileAssigned(int uid, const QString &filePath, double durationSeconds);
+    void onPadTriggered(int uid);
+    void clearDeckTrackInfo(DeckWidget *deck);
+    int deckLoadedUid(const DeckWidget *deck) const;
+
+    // Crossfade law and pre-listen.
+    void applyCrossfadeGains(double position);
+    void clearAllCues();
+    bool isAnyCueActive() const;
+    int activeCueCount() const;
+    bool isDeckCueActive(int deckIndex) const;
+    void setDeckCue(int deckIndex, bool on);
+    bool isSoundboardCueActive() const;
+    void setSoundboardCue(bool on);
+    void setPreviewCueActive(bool on);
+    bool isPreviewCueActive() const { return m_previewCueActive; }
+
+private:
+    friend class TestPlayerLibrary;
+    friend class TestPlayerAudioHookup;
+
+    void connectLibraryTableAndLoading();
+    void refreshLibraryTableCell(int row, int column);
+    void runDeferredLibraryRefresh();
+    QString libraryRowDisplayName(int row) const;
+    QString deckDisplayName(const DeckWidget *deck) const;
+    QStringList missingReferencedTrackFolders(int *count) const;
+    void updateLibraryDeckMarkers();
+
+    bool m_libraryRefreshPending = false;
+    double m_totalDurationCache = 0.0;
+    int m_totalDurationRevision = -1;
+    int m_totalDurationRows = -1;
+    bool m_loadedTracksCueUpdateNeeded = false;
+    bool m_previewCueActive = false;
+
+    // Least members of library maintenance, enough for the table; theirs
+    // replace them.
+    bool refreshUnavailableMusicFolders();
+    void startMetadataScan() { }
+    QStringList m_unavailableMusicFolders;
+    int m_metadataScanTotal = 0;
+    int m_metadataScanProcessed = 0;
+
+    // ---- remote operations ----
+public:
+    QJsonObject libraryPageJson(
+        int offset, int count, const QString &search, int sortKey, bool descending);
+    QJsonObject soundboardJson() const;
+    int soundboardRevision() const;
+    QString remoteLoadDeck(DeckWidget *deck, int uid);
+    QString remoteLoadPad(int bank, int pad, int uid);
+    int loadedUidForDeck(const DeckWidget *deck) const;
+    bool canRemoteLoadDeck(const DeckWidget *deck) const;
+    int crossfaderPercent() const;
+    void setCrossfaderPercent(int percent);
+    int playingPadUid() const;
+    int triggerPad(int bank, int pad);
+    void stopSoundboard();
+    void setSoundboardOnAir(bool on);
+    bool isSoundboardOnAir() const;
+    void setAutoCrossfadeMode(int index);
+    void setShowOrder(int index);
+    void setShowEndAction(int index);
+    double crossfadeDuration() const;
+    double crossfadeDurationMinimum() const;
+    double crossfadeDurationMaximum() const;
+    void setCrossfadeDuration(double seconds);
+    int libraryIndexCacheHits() const { return m_libraryIndexCacheHits; }
+
+private:
+    friend class TestPlayerRemote;
+
+    // One filtered and sorted list of library rows, keyed by what made it.
+    struct LibraryIndexCacheEntry
+    {
+        int revision = 0;
+        int rows = 0;
+        QString search;
+        int sortKey = 0;
+        bool descending = false;
+        QList<int> indices;
+    };
+    QList<int> libraryIndexList(const QString &search, int sortKey, bool descending);
+    static void appendTrackTextFields(QJsonObject &entry, const LibraryRow &row);
+    static bool fitsPageBudget(const QJsonObject &entry, qsizetype &used, bool first);
+
+    QList<LibraryIndexCacheEntry> m_libraryIndexCache;
+    int m_libraryIndexCacheHits = 0;
+
+    // ---- library row activation and row menu ----
+public:
+    void libraryTable_cellDoubleClicked(int row, int column);
+    void showLibraryTrackContextMenu(int row, const QPoint &globalPos);
+
+private:
+    friend class TestPlayerLibraryX11;
+    void loadLibraryRowByHand(DeckWidget *deck, int row);
 };
 

@@ -1,0 +1,385 @@
+#include "LibraryMediaFixtures.h"
+#include "LibraryTestRig.h"
+#include "TestGuard.h"
+#include "WorkerThread.h"
+#include "audio/APGainNode.h"
+#include "library/ImportWorker.h"
+#include "player/PlayerWindow.h"
+#include "settings/SettingsManager.h"
+#include "sources/APFileSourceNode.h"
+#include "widgets/CrossfaderWidget.h"
+#include "widgets/DeckWidget.h"
+#include "widgets/FloatSlider.h"
+#include "widgets/ShowListWidget.h"
+#include "widgets/SoundboardWidget.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+QList<int> importFiles(LibraryTestRig &rig, const QStringList &files, int mode)
+{
+    if (!QFileInfo::exists(rig.file())) {
+        rig.lib->open();
+        rig.lib->close();
+    }
+    ImportWorker worker(rig.dir.path(), rig.dir.path(), files, mode, {});
+    QList<int> uids;
+    QSignalSpy entries(&worker, &ImportWorker::fileImported);
+    WorkerThread thread(&worker);
+    thread.run();
+    for (const auto &args : std::as_const(entries))
+        uids << args.at(0).value<ImportWorker::ImportedEntry>().uid;
+    return uids;
+}
+
+QList<int> pageUids(const QJsonObject &page)
+{
+    QList<int> out;
+    for (const QJsonValue &track : page.value(QStringLiteral("tracks")).toArray())
+        out << track.toObject().value(QStringLiteral("uid")).toInt();
+    return out;
+}
+
+// Stream entries need no file: uid i gets the given title.
+void addStreams(LibraryTestRig &rig, const QStringList &titles)
+{
+    QVERIFY(rig.lib->open());
+    for (int i = 0; i < titles.size(); ++i)
+        QVERIFY(rig.lib
+                    ->addUrlTrack(QStringLiteral("http://127.0.0.1:9/s%1").arg(i), titles.at(i), {})
+                    .added);
+}
+
+} // namespace
+
+// The player's operations behind the remote commands: library pages with
+// their cache and budget, the sound-board document and revision, loading
+// decks and pads with the refusal words in their order, and the crossfader
+// and show setters.
+class TestPlayerRemote : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_wav;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        SettingsManager::instance()->init(m_dir.filePath(QStringLiteral("ORVIX.ini")));
+        SettingsManager::instance()->loadFromFile();
+        m_wav = m_dir.filePath(QStringLiteral("tone.wav"));
+        QVERIFY(LibraryMediaFixtures::makeTone(m_wav, 20.0));
+    }
+
+    void init() { SettingsManager::instance()->playerSettings = SettingsManager::PlayerSettings {}; }
+
+    void libraryPageSearchesTagsTrimmedAndSortsStably()
+    {
+        LibraryTestRig rig;
+        addStreams(rig, { "Beta", "alpha", "Gamma", "delta" });
+        QVERIFY(rig.sql(QStringLiteral("UPDATE tracks SET duration = 10 WHERE uid IN (1, 3);"
+                                       "UPDATE tracks SET duration = 5 WHERE uid IN (2, 4);")));
+        QVERIFY(rig.lib->setTrackTags(3, { rig.lib->addTag(QStringLiteral("Rock")) }));
+        PlayerWindow w;
+        w.applyPlayerSettings();
+        QCOMPARE(pageUids(w.libraryPageJson(0, 100, QStringLiteral("  rock \t"), 0, false)),
+            QList<int> { 3 });
+        QCOMPARE(pageUids(w.libraryPageJson(0, 100, QString(), 1, false)),
+            QList<int>({ 2, 1, 4, 3 }));
+        QCOMPARE(pageUids(w.libraryPageJson(0, 100, QString(), 1, true)),
+            QList<int>({ 3, 4, 1, 2 }));
+        // Equal durations keep the library order in both directions.
+        QCOMPARE(pageUids(w.libraryPageJson(0, 100, QString(), 4, false)),
+            QList<int>({ 2, 4, 1, 3 }));
+        QCOMPARE(pageUids(w.libraryPageJson(0, 100, QString(), 4, true)),
+            QList<int>({ 1, 3, 2, 4 }));
+        const QJsonObject page = w.libraryPageJson(1, 2, QString(), 0, false);
+        QCOMPARE(page.value(QStringLiteral("matches")).toInt(), 4);
+        QCOMPARE(page.value(QStringLiteral("total")).toInt(), 4);
+        QCOMPARE(page.value(QStringLiteral("offset")).toInt(), 1);
+        QCOMPARE(pageUids(page), QList<int>({ 2, 3 }));
+        const QJsonObject entry = page.value(QStringLiteral("tracks")).toArray().at(1).toObject();
+        QCOMPARE(entry.value(QStringLiteral("tags")).toString(), QStringLiteral("Rock"));
+        QCOMPARE(entry.value(QStringLiteral("url")).toBool(), true);
+        QCOMPARE(entry.value(QStringLiteral("missing")).toBool(), false);
+        QCOMPARE(entry.value(QStringLiteral("duration")).toDouble(), 10.0);
+        // Past the end and oversized counts.
+        const QJsonObject past = w.libraryPageJson(50, 10, QString(), 0, false);
+        QCOMPARE(past.value(QStringLiteral("offset")).toInt(), 4);
+        QVERIFY(past.value(QStringLiteral("tracks")).toArray().isEmpty());
+        QCOMPARE(pageUids(w.libraryPageJson(-3, 1, QString(), 0, false)), QList<int> { 1 });
+    }
+
+    void longPagesStopBeforeTheBudgetAndCutOnCharacters()
+    {
+        LibraryTestRig rig;
+        QVERIFY(rig.lib->open());
+        // 299 letters, then an emoji across the 300th character.
+        const QString emoji = QString::fromUtf8("\xF0\x9F\x8E\xB5");
+        const QString longText = QString(299, QLatin1Char('x')) + emoji + QStringLiteral("tail");
+        const QString cjk = QString(400, QChar(0x6F22));
+        for (int i = 0; i < 120; ++i)
+            QVERIFY(rig.lib->addUrlTrack(QStringLiteral("http://127.0.0.1:9/l%1").arg(i),
+                                  longText, {})
+                        .added);
+        QVERIFY(rig.sql(QStringLiteral("UPDATE tracks SET artist = '%1', album = '%1', comment = "
+                                       "'%1';")
+                            .arg(cjk)));
+        PlayerWindow w;
+        w.applyPlayerSettings();
+        int received = 0;
+        int pages = 0;
+        while (received < 120 && pages < 20) {
+            const QJsonObject page = w.libraryPageJson(received, 500, QString(), 0, false);
+            const QJsonArray tracks = page.value(QStringLiteral("tracks")).toArray();
+            QVERIFY(!tracks.isEmpty());
+            QVERIFY(tracks.size() <= 100);
+            qsizetype bytes = 0;
+            for (const QJsonValue &track : tracks)
+                bytes += QJsonDocument(track.toObject()).toJson(QJsonDocument::Compact).size() + 1;
+            QVERIFY2(bytes <= 40000, qPrintable(QString::number(bytes)));
+            const QJsonObject first = tracks.at(0).toObject();
+            QCOMPARE(first.value(QStringLiteral("title")).toString(), QString(299, QLatin1Char('x')));
+            QCOMPARE(first.value(QStringLiteral("artist")).toString().size(), 300);
+            // The compact page is valid UTF-8 that round-trips.
+            const QByteArray json = QJsonDocument(page).toJson(QJsonDocument::Compact);
+            QCOMPARE(QString::fromUtf8(json).toUtf8(), json);
+            received += int(tracks.size());
+            ++pages;
+        }
+        QCOMPARE(received, 120);
+        QVERIFY(pages >= 4); // about 4.7 kB an entry: eight a page
+    }
+
+    void equalRequestsReuseTheCachedListUntilARebuild()
+    {
+        LibraryTestRig rig;
+        addStreams(rig, { "one", "two", "three" });
+        PlayerWindow w;
+        w.applyPlayerSettings();
+        const int hits = w.libraryIndexCacheHits();
+        const QJsonObject first = w.libraryPageJson(0, 10, QStringLiteral("o"), 1, false);
+        const QJsonObject again = w.libraryPageJson(0, 10, QStringLiteral(" o "), 1, false);
+        QCOMPARE(w.libraryIndexCacheHits(), hits + 1);
+        QCOMPARE(again, first);
+        // Four kept, the most recent first.
+        for (int key = 2; key <= 6; ++key)
+            w.libraryPageJson(0, 10, QString(), key, false);
+        QCOMPARE(w.m_libraryIndexCache.size(), 4);
+        QCOMPARE(w.m_libraryIndexCache.first().sortKey, 6);
+        QCOMPARE(w.m_libraryIndexCache.last().sortKey, 3);
+        w.libraryPageJson(0, 10, QString(), 4, false);
+        QCOMPARE(w.m_libraryIndexCache.first().sortKey, 4);
+        QCOMPARE(w.libraryIndexCacheHits(), hits + 2);
+        // A rebuild raises the revision and bypasses the cache.
+        const int revision = first.value(QStringLiteral("revision")).toInt();
+        w.refreshLibraryTable();
+        const QJsonObject after = w.libraryPageJson(0, 10, QStringLiteral("o"), 1, false);
+        QCOMPARE(after.value(QStringLiteral("revision")).toInt(), revision + 1);
+        QCOMPARE(w.libraryIndexCacheHits(), hits + 2);
+    }
+
+    void soundboardDocumentAndRevision()
+    {
+        LibraryTestRig rig;
+        PlayerWindow w;
+        const QJsonObject empty = w.soundboardJson();
+        const QJsonArray banks = empty.value(QStringLiteral("banks")).toArray();
+        QCOMPARE(banks.size(), 4);
+        int nulls = 0;
+        for (const QJsonValue &bank : banks) {
+            QCOMPARE(bank.toArray().size(), 16);
+            for (const QJsonValue &pad : bank.toArray())
+                nulls += pad.isNull() ? 1 : 0;
+        }
+        QCOMPARE(nulls, 64);
+        QCOMPARE(empty.value(QStringLiteral("columns")).toInt(), 4);
+        QCOMPARE(empty.value(QStringLiteral("rows")).toInt(), 4);
+        const int before = empty.value(QStringLiteral("revision")).toInt();
+        QCOMPARE(before, w.soundboardRevision());
+        QVERIFY(before >= 0);
+        w.soundboard()->assignPad(2, 7, 5, m_wav, QStringLiteral("Jingle"), 20.0);
+        const QJsonObject one = w.soundboardJson();
+        QVERIFY(one.value(QStringLiteral("revision")).toInt() != before);
+        const QJsonObject pad = one.value(QStringLiteral("banks"))
+                                    .toArray()
+                                    .at(2)
+                                    .toArray()
+                                    .at(7)
+                                    .toObject();
+        QCOMPARE(pad.value(QStringLiteral("uid")).toInt(), 5);
+        QCOMPARE(pad.value(QStringLiteral("title")).toString(), QStringLiteral("Jingle"));
+        QCOMPARE(pad.value(QStringLiteral("duration")).toDouble(), 20.0);
+        const int assigned = w.soundboardRevision();
+        w.soundboard()->assignPad(2, 7, 5, m_wav, QStringLiteral("Jingle 2"), 20.0);
+        QVERIFY(w.soundboardRevision() != assigned);
+    }
+
+    void loadDeckRefusesInTheOrderOfItsChecks()
+    {
+        LibraryTestRig rig;
+        const QString gone = m_dir.filePath(QStringLiteral("gone.wav"));
+        const QString spoilt = m_dir.filePath(QStringLiteral("spoilt.wav"));
+        QFile::remove(gone);
+        QFile::remove(spoilt);
+        QVERIFY(LibraryMediaFixtures::makeTone(gone, 1.0, 44100, 2, 660));
+        QVERIFY(LibraryMediaFixtures::makeTone(spoilt, 1.0, 44100, 2, 550));
+        const QList<int> uids
+            = importFiles(rig, { m_wav, gone, spoilt }, ImportWorker::ReferenceInPlace);
+        QCOMPARE(uids, QList<int>({ 1, 2, 3 }));
+        QVERIFY(rig.lib->open());
+        QVERIFY(rig.lib->addUrlTrack(QStringLiteral("http://127.0.0.1:9/mount"),
+                           QStringLiteral("Stream"), {})
+                    .added); // uid 4, never opened here
+        APFileSourceNode nodeA(48000, 2, 0.05f), nodeB(48000, 2, 0.05f);
+        PlayerWindow w;
+        w.attachDeckNodes(&nodeA, nullptr, &nodeB, nullptr, nullptr, nullptr, nullptr, nullptr,
+            nullptr, nullptr);
+        w.applyPlayerSettings();
+        QVERIFY(QFile::remove(gone));
+        {
+            QFile f(spoilt);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(QByteArray(2048, 'z'));
+        }
+        QCOMPARE(w.remoteLoadDeck(nullptr, 1), QStringLiteral("INVALID DECK"));
+        QCOMPARE(w.remoteLoadDeck(w.deckA(), 0), QStringLiteral("TRACK NOT FOUND"));
+        QCOMPARE(w.remoteLoadDeck(w.deckA(), 999), QStringLiteral("TRACK NOT FOUND"));
+        QCOMPARE(w.remoteLoadDeck(w.deckA(), 2), QStringLiteral("FILE NOT FOUND"));
+        QCOMPARE(w.statusBar()->currentMessage(),
+            QStringLiteral("File not found: %1").arg(QDir::toNativeSeparators(gone)));
+        QVERIFY(w.statusBar()->styleSheet().contains(QStringLiteral("#ff0000")));
+        QVERIFY(!w.deckA()->hasTrack());
+        QCOMPARE(w.remoteLoadDeck(w.deckA(), 3), QStringLiteral("COULD NOT LOAD TRACK"));
+        QCOMPARE(w.loadedUidForDeck(w.deckA()), 0);
+        QCOMPARE(w.remoteLoadDeck(w.deckA(), 1), QString());
+        QCOMPARE(w.loadedUidForDeck(w.deckA()), 1);
+        QCOMPARE(w.m_lastChosenDeck, w.deckA());
+        // The stream entry needs no file check.
+        QCOMPARE(w.remoteLoadDeck(w.deckB(), 4), QString());
+        QCOMPARE(w.loadedUidForDeck(w.deckB()), 4);
+        // While a show runs its current deck with a track is refused, its next deck is not.
+        w.m_showRunning = true;
+        w.m_showCurrentDeck = w.deckA();
+        w.m_showNextDeck = w.deckB();
+        QVERIFY(!w.canRemoteLoadDeck(w.deckA()));
+        QVERIFY(w.canRemoteLoadDeck(w.deckB()));
+        QCOMPARE(w.remoteLoadDeck(w.deckA(), 4), QStringLiteral("DECK IS PLAYING THE SHOW"));
+        QCOMPARE(w.loadedUidForDeck(w.deckA()), 1);
+        QCOMPARE(w.remoteLoadDeck(w.deckB(), 1), QString());
+        QVERIFY(w.m_manualNextOverride); // not in the (empty) Show List
+        w.m_showRunning = false;
+        // No notice box for the remote refusal.
+        QApplication::processEvents();
+        for (QWidget *top : QApplication::topLevelWidgets())
+            QVERIFY(!qobject_cast<QMessageBox *>(top) || !top->isVisible());
+        w.attachDeckNodes(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+            nullptr, nullptr);
+    }
+
+    void loadPadRefusesThePlayingPad()
+    {
+        LibraryTestRig rig;
+        const QString gone = m_dir.filePath(QStringLiteral("gone2.wav"));
+        QFile::remove(gone);
+        QVERIFY(LibraryMediaFixtures::makeTone(gone, 1.0, 44100, 2, 770));
+        QCOMPARE(importFiles(rig, { m_wav, gone }, ImportWorker::ReferenceInPlace).size(), 2);
+        APFileSourceNode board(48000, 2, 0.05f);
+        PlayerWindow w;
+        w.attachSoundboardNodes(&board, nullptr, nullptr, nullptr, nullptr);
+        w.applyPlayerSettings();
+        QVERIFY(QFile::remove(gone));
+        QCOMPARE(w.remoteLoadPad(4, 0, 1), QStringLiteral("VALUE OUT OF RANGE"));
+        QCOMPARE(w.remoteLoadPad(0, 16, 1), QStringLiteral("VALUE OUT OF RANGE"));
+        QCOMPARE(w.remoteLoadPad(-1, 0, 1), QStringLiteral("VALUE OUT OF RANGE"));
+        QCOMPARE(w.remoteLoadPad(0, 0, 77), QStringLiteral("TRACK NOT FOUND"));
+        QCOMPARE(w.remoteLoadPad(0, 0, 1), QString());
+        QCOMPARE(w.triggerPad(0, 0), 0);
+        QTRY_COMPARE(w.playingPadUid(), 1);
+        QCOMPARE(w.remoteLoadPad(0, 0, 1), QStringLiteral("PAD IS PLAYING"));
+        QCOMPARE(w.remoteLoadPad(0, 1, 2), QStringLiteral("FILE NOT FOUND"));
+        QVERIFY(w.soundboard()->isPadEmpty(0, 1));
+        QCOMPARE(w.remoteLoadPad(0, 1, 1), QString()); // another pad while one plays
+        QCOMPARE(w.soundboard()->padUid(0, 1), 1);
+        QCOMPARE(w.triggerPad(3, 15), 1); // empty
+        w.stopSoundboard();
+        QCOMPARE(w.playingPadUid(), 0);
+        w.setSoundboardOnAir(false);
+        QVERIFY(!w.isSoundboardOnAir());
+        w.setSoundboardOnAir(true);
+        QVERIFY(w.isSoundboardOnAir());
+        w.attachSoundboardNodes(nullptr, nullptr, nullptr, nullptr, nullptr);
+    }
+
+    void crossfaderPercentTruncatesAndTheGainsFollow()
+    {
+        APGainNode a, b;
+        PlayerWindow w;
+        w.deckA()->setOnAir(true);
+        w.deckB()->setOnAir(true);
+        w.attachDeckNodes(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &a, &b, nullptr,
+            nullptr);
+        FloatSlider *slider = w.crossfaderSlider();
+        w.setCrossfaderPercent(33);
+        QCOMPARE(slider->value(), slider->maximum() * 33 / 100);
+        QCOMPARE(w.crossfaderPercent(), 33);
+        const double x = double(slider->value()) / slider->maximum();
+        QCOMPARE(a.linearGain(), std::cos(x * M_PI / 2));
+        QCOMPARE(b.linearGain(), std::sin(x * M_PI / 2));
+        slider->setValue(slider->maximum() * 34 / 100 - 1);
+        QCOMPARE(w.crossfaderPercent(), 33); // truncated, not rounded
+        w.setCrossfaderPercent(150);
+        QCOMPARE(slider->value(), slider->maximum());
+        QCOMPARE(b.linearGain(), 1.0);
+        w.setCrossfaderPercent(-5);
+        QCOMPARE(slider->value(), slider->minimum());
+        QCOMPARE(w.crossfaderPercent(), 0);
+        w.attachDeckNodes(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+            nullptr, nullptr);
+    }
+
+    void settersGoThroughTheControls()
+    {
+        PlayerWindow w;
+        w.setAutoCrossfadeMode(2);
+        QCOMPARE(w.crossfader()->autoCrossfadeComboBox()->currentIndex(), 2);
+        QCOMPARE(w.m_crossfadeMode, int(PlayerWindow::ManualOnly));
+        w.setCrossfadeDuration(12.5);
+        QCOMPARE(w.crossfadeDuration(), 12.5);
+        QCOMPARE(SettingsManager::instance()->playerSettings.crossfadeDuration, 12.5);
+        QCOMPARE(w.crossfadeDurationMinimum(), 1.0);
+        QCOMPARE(w.crossfadeDurationMaximum(), 30.0);
+        w.setShowOrder(1);
+        QCOMPARE(w.m_showOrder, int(PlayerWindow::Shuffle));
+        w.setShowEndAction(2);
+        QCOMPARE(w.m_showEndAction, int(PlayerWindow::StopAndDisconnect));
+        QCOMPARE(w.loadedUidForDeck(nullptr), 0);
+        QVERIFY(!w.canRemoteLoadDeck(nullptr));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    TestGuard::isolateHome();
+    QApplication app(argc, argv);
+    QDir::setSearchPaths(
+        QStringLiteral("icons"), { TestGuard::sourceDir() + QStringLiteral("/images/dark") });
+    TestGuard::installConnectionGuard();
+    TestPlayerRemote tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
+#include "tst_PlayerRemote.moc"
