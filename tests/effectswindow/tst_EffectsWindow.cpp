@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -426,6 +427,65 @@ private slots:
         data.setUrls(list);
         QCOMPARE(Vst3PluginTableWidget::vst3FilePathsFromMimeData(&data), paths);
         QCOMPARE(Vst3PluginTableWidget::vst3FilePathsFromMimeData(nullptr), QStringList());
+    }
+
+    void rowDropsReportTheMove_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("targetRow"); // -1: the empty area below the rows
+        QTest::addColumn<bool>("lowerHalf");
+        QTest::addColumn<QList<int>>("reported");
+        QTest::newRow("below the last") << 0 << 2 << true << QList<int> { 0, 2 };
+        QTest::newRow("above the last") << 0 << 2 << false << QList<int> { 0, 1 };
+        QTest::newRow("empty area") << 0 << -1 << false << QList<int> { 0, 2 };
+        QTest::newRow("above itself") << 1 << 1 << false << QList<int> {};
+        QTest::newRow("last to the top") << 2 << 0 << false << QList<int> { 2, 0 };
+    }
+
+    void rowDropsReportTheMove()
+    {
+        QFETCH(int, from);
+        QFETCH(int, targetRow);
+        QFETCH(bool, lowerHalf);
+        QFETCH(QList<int>, reported);
+        Vst3PluginTableWidget table;
+        table.setColumnCount(1);
+        table.setRowCount(3);
+        for (int row = 0; row < 3; ++row)
+            table.setItem(row, 0, new QTableWidgetItem(QString::number(row)));
+        table.resize(300, 300);
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        table.setCurrentCell(from, 0);
+        QSignalSpy reorders(&table, &Vst3PluginTableWidget::pluginsReordered);
+        QSignalSpy files(&table, &Vst3PluginTableWidget::pluginFilesDropped);
+        std::unique_ptr<QMimeData> data(table.model()->mimeData({ table.model()->index(from, 0) }));
+        QPoint at;
+        if (targetRow < 0) {
+            const QRect last = table.visualItemRect(table.item(2, 0));
+            at = QPoint(last.center().x(), last.bottom() + 20);
+        } else {
+            const QRect rect = table.visualItemRect(table.item(targetRow, 0));
+            at = QPoint(rect.center().x(), lowerHalf ? rect.bottom() - 1 : rect.top() + 1);
+        }
+        // Qt hands moves and the drop only to the widget that took the enter.
+        QDragEnterEvent enter(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(table.viewport(), &enter);
+        QDragMoveEvent move(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(table.viewport(), &move);
+        QDropEvent drop(QPointF(at), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(table.viewport(), &drop);
+        QCOMPARE(files.count(), 0);
+        if (reported.isEmpty()) {
+            QCOMPARE(reorders.count(), 0);
+        } else {
+            QCOMPARE(reorders.count(), 1);
+            QCOMPARE(reorders.first().at(0).toInt(), reported[0]);
+            QCOMPARE(reorders.first().at(1).toInt(), reported[1]);
+        }
+        // The table itself never moves a row.
+        for (int row = 0; row < 3; ++row)
+            QCOMPARE(table.item(row, 0)->text(), QString::number(row));
     }
 
     void editorWindowHidesOnCloseAndKeepsItsPlace()

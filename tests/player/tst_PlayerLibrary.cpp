@@ -102,9 +102,12 @@ class TestPlayerLibrary : public QObject
     static void setShow(PlayerWindow &w, const QList<int> &uids, int current, int next)
     {
         w.m_showEntries.clear();
+        // Each entry its own identity, as the Show List gives them.
         for (int uid : uids)
-            w.m_showEntries.append({ uid, QString() });
+            w.m_showEntries.append({ uid, QString(), w.m_nextShowEntryId++ });
         w.m_showRunning = true;
+        // The show ends after its last entry: nothing wraps round to the top.
+        w.m_showEndAction = PlayerWindow::StopShow;
         w.m_currentShowRow = current;
         w.m_nextShowRow = next;
     }
