@@ -498,6 +498,9 @@ private slots:
     {
         MessageCapture log;
         MainWindow *window = makeWindow();
+        // The stop shortcut asks first unless told not to; here it stops the
+        // recording the start shortcut began.
+        store()->recordSettings.confirmStopRecording = false;
         const QHash<QString, QString> expected = {
             { "Ctrl+Shift+C", "Connect all stations" },
             { "Ctrl+Shift+D", "Disconnect all stations" },
