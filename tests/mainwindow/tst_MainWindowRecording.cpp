@@ -99,6 +99,7 @@ private slots:
     void closingWhileRecordingClosesTheFileComplete_data();
     void closingWhileRecordingClosesTheFileComplete();
     void chainRebuildKeepsTheRecordingFed();
+    void inputThroughTheBuiltChainReachesTheFileWhole();
     void writeFailuresAreShownOnceAndCounted();
     void statusViewTextsColoursAndAnnouncements();
     void recordingFolderButton();
@@ -263,15 +264,19 @@ void TestMainWindowRecording::everyCodecSplitsIntoFilesThatDecode_data()
     QTest::addColumn<int>("codec");
     QTest::addColumn<QString>("extension");
     QTest::addColumn<bool>("m4a");
-    // What the decoder may add or drop per file (encoder delay and padding).
-    QTest::addColumn<double>("slackSeconds");
-    QTest::newRow("MP3") << int(Encoder::MP3) << "mp3" << false << 0.08;
-    QTest::newRow("AAC in ADTS") << int(Encoder::AAC) << "aac" << false << 0.08;
-    QTest::newRow("AAC in M4A") << int(Encoder::AAC) << "m4a" << true << 0.08;
-    QTest::newRow("Vorbis") << int(Encoder::VORBIS) << "ogg" << false << 0.08;
-    QTest::newRow("Opus") << int(Encoder::OPUS) << "opus" << false << 0.08;
-    QTest::newRow("FLAC") << int(Encoder::FLAC) << "flac" << false << 0.0;
-    QTest::newRow("WAV") << int(Encoder::WAV) << "wav" << false << 0.0;
+    // Decoded length of the four files less the length fed, in seconds: the
+    // encoder delay and padding of lossy codecs, none for lossless ones. A
+    // lost or doubled block (0.05 s) falls outside except for MP3, whose
+    // padding varies as much.
+    QTest::addColumn<double>("minExcess");
+    QTest::addColumn<double>("maxExcess");
+    QTest::newRow("MP3") << int(Encoder::MP3) << "mp3" << false << 0.0 << 0.3;
+    QTest::newRow("AAC in ADTS") << int(Encoder::AAC) << "aac" << false << -0.04 << 0.04;
+    QTest::newRow("AAC in M4A") << int(Encoder::AAC) << "m4a" << true << -0.04 << 0.04;
+    QTest::newRow("Vorbis") << int(Encoder::VORBIS) << "ogg" << false << -0.005 << 0.005;
+    QTest::newRow("Opus") << int(Encoder::OPUS) << "opus" << false << -0.03 << 0.03;
+    QTest::newRow("FLAC") << int(Encoder::FLAC) << "flac" << false << 0.0 << 0.0;
+    QTest::newRow("WAV") << int(Encoder::WAV) << "wav" << false << 0.0 << 0.0;
 }
 
 void TestMainWindowRecording::everyCodecSplitsIntoFilesThatDecode()
@@ -279,7 +284,8 @@ void TestMainWindowRecording::everyCodecSplitsIntoFilesThatDecode()
     QFETCH(int, codec);
     QFETCH(QString, extension);
     QFETCH(bool, m4a);
-    QFETCH(double, slackSeconds);
+    QFETCH(double, minExcess);
+    QFETCH(double, maxExcess);
     MainWindow *window = makeWindow();
     useCodec(Encoder::Codec(codec), QStringLiteral("take.") + extension);
     store()->recordSettings.recordAsM4A = m4a;
@@ -328,11 +334,9 @@ void TestMainWindowRecording::everyCodecSplitsIntoFilesThatDecode()
             QCOMPARE(info.codec, QStringLiteral("aac"));
         }
     }
-    const double fed = double(m_fedFrames) / kRate;
-    // Every block fed before the stop is in the files; the stop may take a
-    // few blocks more, all of which are recorded too.
-    QVERIFY2(total >= fed - 4 * slackSeconds - 0.15 && total <= fed + 4 * slackSeconds,
-             qPrintable(QStringLiteral("decoded %1 s of %2 s fed").arg(total).arg(fed)));
+    const double excess = total - double(m_fedFrames) / kRate;
+    QVERIFY2(excess >= minExcess - 1e-9 && excess <= maxExcess + 1e-9,
+             qPrintable(QStringLiteral("decoded %1 s more than fed").arg(excess)));
 }
 
 void TestMainWindowRecording::losslessPiecesJoinToTheUnsplitRecording_data()
@@ -753,6 +757,42 @@ void TestMainWindowRecording::chainRebuildKeepsTheRecordingFed()
     quietChain();
     feed(2);
     QCOMPARE(window->recordingSink()->getFileSize(), 44 + qint64(4) * kBlockFrames * kChannels * 2);
+}
+
+void TestMainWindowRecording::inputThroughTheBuiltChainReachesTheFileWhole()
+{
+    MainWindow *window = makeWindow();
+    SettingsManager::AudioSettings audio = store()->audioSettings;
+    audio.input1.name = QStringLiteral("[ALSA] Mic");
+    bool built = false;
+    window->setupAudioProcessingChainSlot(audio, [&built](bool ok) { built = ok; });
+    QVERIFY(built);
+    quietChain();
+    FakeAudioBackend::Stream *stream = m_audio.lastStream();
+    QVERIFY(stream && stream->started && stream->inputChannels > 0);
+    useCodec(Encoder::WAV, QStringLiteral("chain.wav"));
+    window->form()->startRecordingButton->click();
+    QCOMPARE(window->recordingStatus(), 1);
+    // The device's blocks travel the whole graph, input to recording bus:
+    // one block in the file for each the device delivered.
+    constexpr int kBlocks = 40;
+    for (int i = 0; i < kBlocks; ++i) {
+        QVERIFY(m_audio.deliverBlock(stream, 0.25f));
+        QTest::qWait(1);
+    }
+    const qint64 frames = qint64(kBlocks) * qint64(stream->framesPerBuffer);
+    const qint64 expectedSize = 44 + frames * kChannels * 2;
+    QTRY_COMPARE(window->recordingSink()->getFileSize(), expectedSize);
+    const QString path = window->recordingSink()->getFilePath();
+    window->on_stopRecordingButton_clicked();
+    QVERIFY(m_audio.deliverBlock(stream, 0.25f));
+    QTRY_COMPARE(window->recordingStatus(), 0);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray wav = file.readAll();
+    QCOMPARE(qint64(le32(wav, 40)), qint64(wav.size()) - 44);
+    QCOMPARE(MediaProbe::run(QStringLiteral("soxi"), { "-s", path }).output.trimmed().toLongLong(),
+             frames + stream->framesPerBuffer);
 }
 
 void TestMainWindowRecording::writeFailuresAreShownOnceAndCounted()
