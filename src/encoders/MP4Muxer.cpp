@@ -14,6 +14,7 @@ extern "C" {
 #include <libavutil/opt.h>
 }
 
+#include <climits>
 #include <cstring>
 
 // Messages name the sink operation the caller used.
@@ -71,6 +72,7 @@ int MP4Muxer::open()
     QMutexLocker locker(&m_mutex);
     m_startTime = QDateTime::currentDateTime();
     m_writtenKiloBytes = 0;
+    m_pathsOfThisRecording = { m_filePath };
     return privateOpen();
 }
 
@@ -80,6 +82,20 @@ int MP4Muxer::nextFile()
     privateClose();
     m_filePath
         = Util::makeUniqueFilePath(m_folder, m_baseName, m_suffix, m_separator, m_doNotOverwrite);
+    // A split never reopens (and so truncates) a file of this recording,
+    // also when overwriting is allowed.
+    if (m_pathsOfThisRecording.contains(m_filePath)) {
+        const QString expandedFolder = Util::qStrftime(m_folder);
+        const QString expandedBase = Util::qStrftime(m_baseName);
+        for (int n = 1; n < INT_MAX; ++n) {
+            m_filePath = expandedFolder + m_separator + expandedBase + QLatin1Char('_')
+                + QString::number(n) + QLatin1Char('.') + m_suffix;
+            if (!m_pathsOfThisRecording.contains(m_filePath)
+                && !(m_doNotOverwrite && QFileInfo::exists(m_filePath)))
+                break;
+        }
+    }
+    m_pathsOfThisRecording.insert(m_filePath);
     return privateOpen();
 }
 

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QMutex>
+#include <QSet>
 #include <QString>
 
 struct AVFormatContext;
@@ -68,4 +69,6 @@ private:
     QByteArray m_pending;
     int64_t m_nextTimeStamp = 0;
     bool m_headerWritten = false;
+    // Every file this recording opened.
+    QSet<QString> m_pathsOfThisRecording;
 };

@@ -81,6 +81,7 @@ class ServerWindow;
 class EncoderWindow;
 class LicensesWindow;
 class QUrl;
+class RecordingSink;
 
 // The player's song template filled with a track's title and artist; a
 // lone "-" left by an empty artist and title counts as empty.
@@ -311,7 +312,7 @@ public:
     using UrlOpener = std::function<bool(const QUrl &)>;
     void setUrlOpener(UrlOpener opener) { m_urlOpener = std::move(opener); }
     void exportLogFile();
-    bool isRecordingStopPending() const { return m_recordingStopPending; }
+    bool isRecordingStopPending() const { return m_recordingStopRequested; }
 
 signals:
     void recordingStoppedSignal();
@@ -398,7 +399,6 @@ private:
     void stationStatePollTick();
     void sessionJingleFinished();
     void recordingInfoTimerTick();
-    void fileSplitTimerTick();
     void onRecordingInfoLabelClicked();
     void onCheckForUpdatesTriggered();
     void onConnectDisconnectAllTarget();
@@ -437,7 +437,6 @@ private:
     // settings sends it again.
     QString m_onAirTitle;
     QString m_onAirArtist;
-    bool m_recordingStopPending = false;
 
     std::unique_ptr<Ui::MainWindow> m_ui;
     SettingsManager *m_settings = nullptr;
@@ -806,11 +805,82 @@ private:
     QString m_pendingShowScheduler;
     QList<QPointer<StreamerWidget>> m_pendingShowStations;
 
-    // ---- least startConnectingStreamerWidget, disconnectStreamerWidgets,
-    // prepareSessionIntro and setRecordingStatus, until their owners' versions land ----
+    // ---- least startConnectingStreamerWidget, disconnectStreamerWidgets and
+    // prepareSessionIntro, until their owners' versions land ----
 public:
     int startConnectingStreamerWidget(StreamerWidget *station);
     void disconnectStreamerWidgets(const QList<StreamerWidget *> &stations);
     void prepareSessionIntro(const QList<StreamerWidget *> &stations);
+
+    // ---- recording ----
+public:
+    // The time the recording names its files and plans its splits by; the
+    // local clock unless set.
+    using RecordingClock = std::function<QDateTime()>;
+    // Makes the file sink of a recording; the Recorder or the M4A muxer
+    // unless set.
+    using RecordingSinkFactory
+        = std::function<RecordingSink *(const QString &path, bool m4a, bool makeUnique)>;
+    void setRecordingClock(RecordingClock clock) { m_recordingClock = std::move(clock); }
+    void setRecordingSinkFactory(RecordingSinkFactory factory) { m_recordingSinkFactory = std::move(factory); }
+    // How long closing the window waits for the recording's last block.
+    void setRecordingStopTimeout(int ms) { m_recordingStopTimeoutMs = ms; }
+    static constexpr int kRecordingStopTimeoutMs = 3000;
+    RecordingSink *recordingSink() const { return m_recorder; }
+    Encoder *recordingEncoder() const { return m_recordingEncoder; }
+    int recordingStatus() const { return m_isRecording; }
+    QDateTime nextFileSplitTime() const { return m_nextFileSplitTime; }
+    int fileSplitTimerInterval() const;
+    bool isRecordingStopRequested() const { return m_recordingStopRequested; }
+    // Write, seek and next-file failures of the running recording.
+    int recordingSinkFailures() const { return m_recordingSinkFailures; }
+    // The only writer of m_isRecording: 0 not recording, 1 recording, 2 scheduled.
     void setRecordingStatus(int status);
+    void updateRecordingPathLabel();
+    void fileSplitTimerTick();
+    void announceRecordingInfo();
+
+public slots:
+    void encodedDataForRecordingAvailableSlot(const QByteArray &encBuf, Encoder *sender, void *codecInfo);
+
+private:
+    QDateTime recordingNow() const;
+    RecordingSink *createRecordingSink(const QString &path, bool m4a, bool makeUnique);
+    void armFileSplitTimer();
+    // Writes one block and counts a failure; the first failure of a
+    // recording is shown.
+    void writeRecordingBlock(const QByteArray &block);
+    void noteRecordingSinkResult(int result);
+    void writeWavHeaderForCurrentSize(bool seekBack);
+    void rewriteFlacStreamInfo();
+    void splitRecordingFile(const char *logText);
+    void completeRecordingStop(const char *logText);
+    // Ends the running recording without waiting for the encoder: the file
+    // gets its final header or STREAMINFO and is closed.
+    void finalizeRecordingNow();
+    // Closing while recording: the stop in two phases with a bounded wait.
+    void stopRecordingBeforeClose();
+    bool recordingFileNameFits(const QString &fileName) const;
+
+    Encoder *m_recordingEncoder = nullptr;
+    QThread *m_recordingEncoderThread = nullptr;
+    RecordingSink *m_recorder = nullptr;
+    bool m_recordingStopRequested = false;
+    // The encoder was asked once to end its stream; the end block clears it.
+    bool m_recordingStreamEndRequested = false;
+    QDateTime m_nextFileSplitTime;
+    QMetaObject::Connection m_recordingStopConnection;
+    RecordingClock m_recordingClock;
+    RecordingSinkFactory m_recordingSinkFactory;
+    int m_recordingStopTimeoutMs = kRecordingStopTimeoutMs;
+    int m_recordingSinkFailures = 0;
+
+    // ---- least checkAudioProcessingChainReady, until its owner's version lands ----
+public:
+    bool checkAudioProcessingChainReady();
+
+    // ---- least askConfirmation, until its owner's version lands ----
+public:
+    bool askConfirmation(const QString &title, const QString &text, const QString &confirmButtonText,
+                         bool &askSetting);
 };

@@ -1,5 +1,6 @@
 #include "FakeMidiBackend.h"
 #include "JackServer.h"
+#include "MediaProbe.h"
 #include "TestGuard.h"
 #include "audio/APBufferSourceNode.h"
 #include "audio/APSignalSinkNode.h"
@@ -11,6 +12,7 @@
 #include "sources/APFileSourceNode.h"
 #include "widgets/SliderSpinBoxWidget.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
@@ -59,7 +61,7 @@ double db(float ratio)
 
 // The audio chain on a real audio library and a private JACK server: a tone
 // on the first capture port through gain, mute and the buses, a file on deck
-// A, and rebuilds while streams, deck and controls run.
+// A, rebuilds while streams, deck and controls run, and deck A recorded.
 class TestAudioChainJack : public QObject
 {
     Q_OBJECT
@@ -252,6 +254,60 @@ private slots:
         QVERIFY(connectMetro());
         PeakMeter input(m_window->audioChainNodes().input1SignalSink);
         QVERIFY(input.measure(1000) > 0.2f);
+    }
+
+    void deckARecordedInFlacPiecesWhileAudioRuns()
+    {
+        const QString noise = m_dir->filePath("noise.wav");
+        QCOMPARE(QProcess::execute("sox",
+                     { "-R", "-n", "-r", "48000", "-c", "2", noise, "synth", "10", "whitenoise",
+                         "vol", "0.3" }),
+            0);
+        MixerWindow *mixer = m_window->mixerWindow();
+        // Only the deck: the tone on the input is muted.
+        mixer->getInput1MuteButton()->click();
+        APFileSourceNode *deck = m_window->audioChainNodes().deckASource;
+        QCOMPARE(int(deck->openFile(noise)), 0);
+        deck->play();
+
+        EncoderSettings flac;
+        flac.name = QStringLiteral("JACK FLAC");
+        flac.codec = Encoder::FLAC;
+        store()->encoderSettingsList.append(flac);
+        auto &record = store()->recordSettings;
+        record.encoderName = flac.name;
+        record.folder = m_dir->filePath("rec") + QLatin1Char('/');
+        record.fileName = QStringLiteral("jack.flac");
+        record.fileSplitIsActive = false;
+        m_window->on_startRecordingButton_clicked();
+        QVERIFY(m_window->isRecording());
+        QTest::qWait(700);
+        m_window->onRecordingFileSplitNow();
+        QTRY_VERIFY(!m_window->isFileSplitRequested());
+        QTest::qWait(700);
+        m_window->on_stopRecordingButton_clicked();
+        QTRY_VERIFY(!m_window->isRecording());
+        deck->stop();
+        mixer->getInput1MuteButton()->click();
+
+        const QFileInfoList files = QDir(record.folder).entryInfoList(QDir::Files, QDir::Name);
+        QCOMPARE(files.size(), 2);
+        for (const QFileInfo &file : files) {
+            const QString path = file.absoluteFilePath();
+            QCOMPARE(MediaProbe::run(QStringLiteral("flac"), { "-t", "-s", path }).exitCode, 0);
+            const qint64 frames = MediaProbe::decodedFrames(path, 2);
+            QVERIFY2(frames > 48000 / 2, qPrintable(QString::number(frames)));
+            const auto total = MediaProbe::run(QStringLiteral("metaflac"), { "--show-total-samples", path });
+            QCOMPARE(total.output.trimmed().toLongLong(), frames);
+            // The deck's noise, not silence.
+            const auto pcm = MediaProbe::run(QStringLiteral("ffmpeg"),
+                { "-v", "error", "-i", path, "-f", "s16le", "-" });
+            const auto *samples = reinterpret_cast<const qint16 *>(pcm.output.constData());
+            int peak = 0;
+            for (qsizetype i = 0; i < pcm.output.size() / 2; ++i)
+                peak = std::max(peak, std::abs(int(samples[i])));
+            QVERIFY2(peak > 3000, qPrintable(QString::number(peak)));
+        }
     }
 };
 

@@ -1046,10 +1046,15 @@ void TestMainWindowSchedulers::recordingScheduleWritesAFileThatProbes()
     QVERIFY(inputStreamRuns());
     const QString folder = m_dir->filePath("recordings");
     QVERIFY(QDir().mkpath(folder));
-    store()->recordSettings.folder = folder;
+    // The folder setting ends with its separator; the file name follows it.
+    store()->recordSettings.folder = folder + "/";
     store()->recordSettings.fileName = "scheduled.mp3";
     store()->recordSettings.encoderName = "MP3 Encoder (default)";
     store()->recordSettings.confirmStopRecording = false;
+    // The settings file of the test names no presets: the recording's own.
+    EncoderSettings mp3;
+    mp3.name = "MP3 Encoder (default)";
+    store()->encoderSettingsList = { mp3 };
     setSchedulers({ schedule("Tape", 7, 0, QTime(8, 0), QTime(8, 0, 5)) });
 
     tickAt("2025-06-10T07:59:59");

@@ -498,6 +498,9 @@ private slots:
     {
         MessageCapture log;
         MainWindow *window = makeWindow();
+        // The stop shortcut acts only while recording and asks first unless
+        // told not to.
+        store()->recordSettings.confirmStopRecording = false;
         const QHash<QString, QString> expected = {
             { "Ctrl+Shift+C", "Connect all stations" },
             { "Ctrl+Shift+D", "Disconnect all stations" },
@@ -509,9 +512,11 @@ private slots:
             if (!expected.contains(keys))
                 continue;
             log.clear();
+            window->setRecordingState(keys == QLatin1String("Ctrl+Shift+S") ? 1 : 0);
             emit shortcut->activated();
             QCOMPARE(log.count(QtInfoMsg, expected.value(keys)), 1);
         }
+        window->setRecordingState(0);
     }
 
     void unattendedErrorsAreCollectedOnceAndShownWithoutWaiting()

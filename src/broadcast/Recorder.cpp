@@ -1,0 +1,224 @@
+#include "broadcast/Recorder.h"
+
+#include "foundation/Util.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <climits>
+#include <ctime>
+
+namespace {
+
+constexpr int kCounterLimit = INT_MAX - 1;
+
+QString joinName(const QString &folder, const QString &separator, const QString &base,
+                 const QString &suffix)
+{
+    // The dot stays also without an extension, as the name rule has it.
+    return folder + separator + base + QLatin1Char('.') + suffix;
+}
+
+} // namespace
+
+Recorder::Recorder(const QString &filePath, bool makeUnique)
+    : m_makeUnique(makeUnique)
+{
+    const QFileInfo info(filePath);
+    m_folder = info.absolutePath();
+    m_baseName = info.completeBaseName();
+    m_suffix = info.suffix();
+    m_file.setFileName(nextFileName());
+}
+
+Recorder::~Recorder()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_file.close();
+    m_writtenKiloBytes = 0;
+}
+
+void Recorder::setClock(Clock clock)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_clock = std::move(clock);
+    if (!m_file.isOpen())
+        m_file.setFileName(nextFileName());
+}
+
+QDateTime Recorder::now() const
+{
+    return m_clock ? m_clock() : QDateTime::currentDateTime();
+}
+
+QString Recorder::nextFileName() const
+{
+    const std::time_t when = std::time_t(now().toSecsSinceEpoch());
+    const QString folder = Util::qStrftime(m_folder, when);
+    const QString base = Util::qStrftime(m_baseName, when);
+    const auto taken = [this](const QString &path, bool existingCounts) {
+        return m_pathsOfThisRecording.contains(path) || (existingCounts && QFileInfo::exists(path));
+    };
+
+    const QLatin1String counterMark("%i");
+    if (folder.contains(counterMark) || base.contains(counterMark)) {
+        QString path;
+        for (int n = 1; n <= kCounterLimit; ++n) {
+            const QString number = QString::number(n);
+            path = joinName(QString(folder).replace(counterMark, number), m_separator,
+                            QString(base).replace(counterMark, number), m_suffix);
+            if (!taken(path, true))
+                break;
+        }
+        return path;
+    }
+
+    QString path = joinName(folder, m_separator, base, m_suffix);
+    if (!taken(path, m_makeUnique))
+        return path;
+    for (int n = 1; n <= kCounterLimit; ++n) {
+        path = joinName(folder, m_separator, base + QLatin1Char('_') + QString::number(n), m_suffix);
+        if (!taken(path, m_makeUnique))
+            break;
+    }
+    return path;
+}
+
+void Recorder::fail(const QString &message, int code)
+{
+    // Level -1 stores the error without a log line.
+    setLastError(message, code, m_failureLogged ? LogLevel(-1) : LOG_CRITICAL);
+    m_failureLogged = true;
+}
+
+int Recorder::open()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_startTime = now();
+    m_writtenKiloBytes = 0;
+    m_failureLogged = false;
+    m_pathsOfThisRecording.clear();
+    return privateOpen();
+}
+
+int Recorder::nextFile()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_file.close();
+    m_writtenKiloBytes = 0;
+    m_file.setFileName(nextFileName());
+    return privateOpen();
+}
+
+int Recorder::privateOpen()
+{
+    const QString path = m_file.fileName();
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        fail(ORVIX_METHOD
+                 + QStringLiteral("Could not create directory %1").arg(Util::toDisplayPath(folder)),
+             FolderNotCreated);
+        return FolderNotCreated;
+    }
+    m_pathsOfThisRecording.insert(path);
+    // Unbuffered: every block is with the system when write returns, so a
+    // crash keeps all that was written, header updates included.
+    if (m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        return NoError;
+    fail(ORVIX_METHOD
+             + QStringLiteral("Error while opening file %1").arg(Util::toDisplayPath(path)),
+         int(m_file.error()));
+    return OpenFailed;
+}
+
+int Recorder::write(char *data, int64_t length)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return privateWrite(data, length);
+}
+
+int Recorder::write(const QByteArray &data)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return privateWrite(data.constData(), data.size());
+}
+
+int Recorder::privateWrite(const char *data, int64_t length)
+{
+    if (length <= 0)
+        return NoError;
+    int64_t written = 0;
+    while (written < length) {
+        const qint64 result = m_file.write(data + written, length - written);
+        if (result < 0) {
+            fail(QStringLiteral("Recorder::write: Error while writing to file"),
+                 m_file.error() == QFileDevice::NoError ? int(WriteFailed) : int(m_file.error()));
+            return WriteFailed;
+        }
+        written += result;
+    }
+    m_writtenKiloBytes += double(length) / 1000.0;
+    return NoError;
+}
+
+int Recorder::seek(int64_t position)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_file.seek(position))
+        return NoError;
+    fail(ORVIX_METHOD + QStringLiteral("Could not seek to position %1").arg(position),
+         m_file.error() == QFileDevice::NoError ? int(SeekFailed) : int(m_file.error()));
+    return SeekFailed;
+}
+
+int Recorder::close()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_file.close();
+    m_writtenKiloBytes = 0;
+    return NoError;
+}
+
+QString Recorder::getFilePath()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_file.fileName();
+}
+
+int64_t Recorder::getFileSize()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_file.isOpen() ? m_file.size() : QFileInfo(m_file.fileName()).size();
+}
+
+QString Recorder::getElapsedTimeString()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const qint64 seconds = m_file.isOpen() && m_startTime.isValid()
+        ? std::max<qint64>(0, m_startTime.secsTo(now()))
+        : 0;
+    return QStringLiteral("%1:%2:%3")
+        .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
+        .arg((seconds % 3600) / 60, 2, 10, QLatin1Char('0'))
+        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+int Recorder::getElapsedSeconds()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_startTime.isValid())
+        return 0;
+    return int(m_startTime.secsTo(now()));
+}
+
+QString Recorder::getFileSizeString()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return QStringLiteral("%1 MB").arg(m_writtenKiloBytes / 1000.0, 0, 'f', 2);
+}
+
+int Recorder::getWrittenKiloBytes()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return int(m_writtenKiloBytes + 0.5);
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "broadcast/RecordingSink.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QSet>
+#include <QString>
+
+#include <functional>
+#include <mutex>
+
+// Writes a recording's encoded bytes unchanged into plain files, one at a
+// time, naming each new file from the strftime pattern of the configured path
+// at the moment it starts. Created, written, split and deleted on the GUI
+// thread by the main window, which owns it (no parent); every operation holds
+// m_mutex, so a reader of the size or time texts never sees a half-switched
+// file.
+class Recorder : public RecordingSink
+{
+    Q_OBJECT
+
+public:
+    // 0 success, 2 open, 3 write, 5 seek, 6 folder creation failed.
+    using ErrorCode = RecordingSink::ErrorCode;
+    using Clock = std::function<QDateTime()>;
+
+    Recorder(const QString &filePath, bool makeUnique);
+    ~Recorder() override;
+
+    // The time source for file names and the elapsed time; the local clock
+    // unless set. Set before open.
+    void setClock(Clock clock);
+
+    int open() override;
+    int nextFile() override;
+    int write(char *data, int64_t length) override;
+    int write(const QByteArray &data) override;
+    int seek(int64_t position) override;
+    int close() override;
+    QString getFilePath() override;
+    int64_t getFileSize() override;
+    QString getElapsedTimeString() override;
+    int getElapsedSeconds() override;
+    QString getFileSizeString() override;
+    int getWrittenKiloBytes() override;
+
+private:
+    int privateOpen();
+    int privateWrite(const char *data, int64_t length);
+    QString nextFileName() const;
+    void fail(const QString &message, int code);
+    QDateTime now() const;
+
+    std::mutex m_mutex;
+    QFile m_file;
+    QString m_folder;
+    QString m_baseName;
+    QString m_suffix;
+    QString m_separator = QStringLiteral("/");
+    QDateTime m_startTime;
+    double m_writtenKiloBytes = 0;
+    bool m_makeUnique = false;
+    Clock m_clock;
+    // Every file this recording opened: a split never reopens (and so
+    // truncates) one of them, even when overwriting is allowed.
+    QSet<QString> m_pathsOfThisRecording;
+    // A failing disk fails every block: only the first failure of a
+    // recording is logged, the caller counts the rest.
+    bool m_failureLogged = false;
+};

@@ -1,0 +1,997 @@
+#include "FakeAudioBackend.h"
+#include "FakeMidiBackend.h"
+#include "MediaProbe.h"
+#include "MessageCapture.h"
+#include "ModalAnswerer.h"
+#include "TestGuard.h"
+
+#include "audio/APSignalSinkNode.h"
+#include "audio/APWatchdogNode.h"
+#include "broadcast/Recorder.h"
+#include "encoders/Encoder.h"
+#include "mainwindow/MainWindow.h"
+#include "player/PlayerWindow.h"
+#include "settings/SettingsManager.h"
+#include "settingswindow/SettingsWindow.h"
+#include "ui_MainWindow.h"
+#include "widgets/Announcer.h"
+#include "widgets/ClickableLabel.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int kRate = 48000;
+constexpr int kChannels = 2;
+constexpr int kBlockFrames = 2400;
+
+// A file sink that reports a file of the WAV limit's size until its first
+// split, so the limit is met without writing 4 GiB.
+class HugeWavSink : public Recorder
+{
+public:
+    using Recorder::Recorder;
+    int64_t getFileSize() override { return Recorder::getFileSize() + m_extra; }
+    int seek(int64_t position) override
+    {
+        return Recorder::seek(std::min<int64_t>(position, Recorder::getFileSize()));
+    }
+    int nextFile() override
+    {
+        m_extra = 0;
+        return Recorder::nextFile();
+    }
+    int64_t m_extra = 4293918719LL;
+};
+
+// A file sink whose disk is full: every write fails.
+class FullDiskSink : public Recorder
+{
+public:
+    using Recorder::Recorder;
+    int write(char *, int64_t) override { return refuse(); }
+    int write(const QByteArray &) override { return refuse(); }
+
+private:
+    int refuse()
+    {
+        setLastError(QStringLiteral("Recorder::write: Error while writing to file"), 28,
+                     LogLevel(-1));
+        return WriteFailed;
+    }
+};
+
+} // namespace
+
+// Recording from the main window: start and stop with their triggers, the
+// data path with its splits in every codec checked by the real decoders, the
+// status view and the clean-up of old recordings.
+class TestMainWindowRecording : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void everyCodecSplitsIntoFilesThatDecode_data();
+    void everyCodecSplitsIntoFilesThatDecode();
+    void losslessPiecesJoinToTheUnsplitRecording_data();
+    void losslessPiecesJoinToTheUnsplitRecording();
+    void wavHeaderDescribesTheFileAfterEveryBlock();
+    void wavSplitsBeforeTheSizeLimit();
+    void timedSplitsRunInAbsoluteTime_data();
+    void timedSplitsRunInAbsoluteTime();
+    void startFailuresChangeNothingAndUnattendedStartsFallBack();
+    void stopRunsOnceAndRequestsAreClearedBetweenRecordings();
+    void shortcutsAnnounceAskAndRemember();
+    void closingWhileRecordingClosesTheFileComplete_data();
+    void closingWhileRecordingClosesTheFileComplete();
+    void chainRebuildKeepsTheRecordingFed();
+    void inputThroughTheBuiltChainReachesTheFileWhole();
+    void writeFailuresAreShownOnceAndCounted();
+    void statusViewTextsColoursAndAnnouncements();
+    void recordingFolderButton();
+    void cleanUpMovesOnlyOldRecordingsToTheTrash();
+
+private:
+    MainWindow *makeWindow();
+    static EncoderSettings preset(Encoder::Codec codec);
+    void useCodec(Encoder::Codec codec, const QString &fileName);
+    // Hands blocks of a fixed noise sequence to the recording bus and waits
+    // until the encoder's output has been handled.
+    void feed(int blocks);
+    void settle();
+    // Feeds until the running stop has completed; false when it did not.
+    bool feedUntilStopped(int maxBlocks = 400);
+    bool feedUntilSplit(int maxBlocks = 200);
+    void quietChain();
+    QString recordFolder() const { return m_dir->filePath(QStringLiteral("rec")) + QLatin1Char('/'); }
+    QStringList recordedFiles() const;
+    SettingsManager *store() { return SettingsManager::instance(); }
+    static qint32 le32(const QByteArray &bytes, int at)
+    {
+        return qFromLittleEndian<qint32>(bytes.constData() + at);
+    }
+
+    FakeMidiBackend m_midi;
+    FakeAudioBackend m_audio;
+    QTemporaryDir m_root;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<MainWindow> m_window;
+    qint64 m_fedFrames = 0;
+    quint32 m_noise = 1;
+};
+
+void TestMainWindowRecording::initTestCase()
+{
+    MainWindow::setMidiBackend(&m_midi);
+    // As in a real home: the trash goes below the data folder.
+    QVERIFY(QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)));
+    m_audio.addDevice("ALSA", "Mic", 2, 0, { 48000 }, {});
+    MainWindow::setAudioBackend(&m_audio);
+}
+
+void TestMainWindowRecording::cleanup()
+{
+    if (m_window && !m_window->isClosed()) {
+        store()->miscSettings.confirmOnCloseMode = 0;
+        m_window->setRecordingStopTimeout(50);
+        m_window->playerWindow()->setShowModified(false);
+        m_window->close();
+    }
+    m_window.reset();
+    m_dir.reset();
+    QCoreApplication::processEvents();
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+    Announcer::instance()->setAssistiveTechnologyProbe({});
+}
+
+MainWindow *TestMainWindowRecording::makeWindow()
+{
+    m_dir = std::make_unique<QTemporaryDir>(m_root.filePath(QStringLiteral("instance-XXXXXX")));
+    m_dir->setAutoRemove(false);
+    {
+        QSettings ini(m_dir->filePath("ORVIX.ini"), QSettings::IniFormat);
+        ini.setValue("settingsVersion", 9);
+        ini.setValue("MiscSettings/confirmOnCloseMode", 0);
+        ini.setValue("NetworkControlSettings/allowFrom", "Disabled");
+        ini.setValue("MiscSettings/checkForUpdates", false);
+    }
+    CommandLineArgs args;
+    args.instanceDirectory = args.instanceDirectoryRaw = m_dir->path();
+    m_window = std::make_unique<MainWindow>(args);
+    quietChain();
+    auto &record = store()->recordSettings;
+    record.folder = recordFolder();
+    record.fileSplitIsActive = false;
+    record.overwriteExistingFiles = false;
+    record.recordAsM4A = false;
+    record.deleteRecordingsOlderThanDaysEnabled = false;
+    record.confirmStopRecording = true;
+    record.infoLabelType = SettingsManager::InfoLabelTime;
+    useCodec(Encoder::MP3, QStringLiteral("take.mp3"));
+    m_fedFrames = 0;
+    m_noise = 1;
+    return m_window.get();
+}
+
+void TestMainWindowRecording::quietChain()
+{
+    // The test is the only source of the recording bus.
+    APWatchdogNode *watchdog = m_window->audioChainNodes().watchdog;
+    QVERIFY(watchdog);
+    QMetaObject::invokeMethod(watchdog, [watchdog] { watchdog->stop(); }, Qt::BlockingQueuedConnection);
+}
+
+EncoderSettings TestMainWindowRecording::preset(Encoder::Codec codec)
+{
+    EncoderSettings e;
+    e.name = QStringLiteral("Recording preset");
+    e.codec = codec;
+    return e;
+}
+
+void TestMainWindowRecording::useCodec(Encoder::Codec codec, const QString &fileName)
+{
+    store()->encoderSettingsList = { preset(codec) };
+    store()->recordSettings.encoderName = QStringLiteral("Recording preset");
+    store()->recordSettings.fileName = fileName;
+}
+
+void TestMainWindowRecording::settle()
+{
+    if (Encoder *encoder = m_window->recordingEncoder())
+        QMetaObject::invokeMethod(encoder, [] {}, Qt::BlockingQueuedConnection);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents();
+}
+
+void TestMainWindowRecording::feed(int blocks)
+{
+    APSignalSinkNode *sink = m_window->audioChainNodes().recordingSignalSink;
+    QVERIFY(sink);
+    for (int b = 0; b < blocks; ++b) {
+        QByteArray block(kBlockFrames * kChannels * int(sizeof(float)), Qt::Uninitialized);
+        auto *samples = reinterpret_cast<float *>(block.data());
+        for (int i = 0; i < kBlockFrames * kChannels; ++i) {
+            m_noise = m_noise * 1664525u + 1013904223u;
+            samples[i] = (float(m_noise >> 8) / float(1 << 24) - 0.5f) * 0.8f;
+        }
+        emit sink->newAudioDataAvailableSignal(block, kChannels, kBlockFrames);
+        m_fedFrames += kBlockFrames;
+        settle();
+    }
+}
+
+bool TestMainWindowRecording::feedUntilStopped(int maxBlocks)
+{
+    for (int i = 0; i < maxBlocks && m_window->recordingStatus() == 1; ++i)
+        feed(1);
+    return m_window->recordingStatus() != 1;
+}
+
+bool TestMainWindowRecording::feedUntilSplit(int maxBlocks)
+{
+    for (int i = 0; i < maxBlocks && m_window->isFileSplitRequested(); ++i)
+        feed(1);
+    return !m_window->isFileSplitRequested();
+}
+
+QStringList TestMainWindowRecording::recordedFiles() const
+{
+    QStringList files;
+    const QFileInfoList entries = QDir(recordFolder()).entryInfoList(QDir::Files, QDir::Name);
+    for (const QFileInfo &entry : entries)
+        files.append(entry.absoluteFilePath());
+    return files;
+}
+
+void TestMainWindowRecording::everyCodecSplitsIntoFilesThatDecode_data()
+{
+    QTest::addColumn<int>("codec");
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<bool>("m4a");
+    // Decoded length of the four files less the length fed, in seconds: the
+    // encoder delay and padding of lossy codecs, none for lossless ones. A
+    // lost or doubled block (0.05 s) falls outside except for MP3, whose
+    // padding varies as much.
+    QTest::addColumn<double>("minExcess");
+    QTest::addColumn<double>("maxExcess");
+    QTest::newRow("MP3") << int(Encoder::MP3) << "mp3" << false << 0.0 << 0.3;
+    QTest::newRow("AAC in ADTS") << int(Encoder::AAC) << "aac" << false << -0.04 << 0.04;
+    QTest::newRow("AAC in M4A") << int(Encoder::AAC) << "m4a" << true << -0.04 << 0.04;
+    QTest::newRow("Vorbis") << int(Encoder::VORBIS) << "ogg" << false << -0.005 << 0.005;
+    QTest::newRow("Opus") << int(Encoder::OPUS) << "opus" << false << -0.03 << 0.03;
+    QTest::newRow("FLAC") << int(Encoder::FLAC) << "flac" << false << 0.0 << 0.0;
+    QTest::newRow("WAV") << int(Encoder::WAV) << "wav" << false << 0.0 << 0.0;
+}
+
+void TestMainWindowRecording::everyCodecSplitsIntoFilesThatDecode()
+{
+    QFETCH(int, codec);
+    QFETCH(QString, extension);
+    QFETCH(bool, m4a);
+    QFETCH(double, minExcess);
+    QFETCH(double, maxExcess);
+    MainWindow *window = makeWindow();
+    useCodec(Encoder::Codec(codec), QStringLiteral("take.") + extension);
+    store()->recordSettings.recordAsM4A = m4a;
+    window->form()->startRecordingButton->click();
+    QCOMPARE(window->recordingStatus(), 1);
+
+    QStringList paths { window->recordingSink()->getFilePath() };
+    for (int split = 0; split < 3; ++split) {
+        feed(12);
+        emit window->settingsWindow()->recordingFileSplitNowSignal();
+        QVERIFY(window->isFileSplitRequested());
+        QVERIFY(feedUntilSplit());
+        paths.append(window->recordingSink()->getFilePath());
+        QVERIFY(window->form()->recordingPathLabel->text().endsWith(QFileInfo(paths.last()).fileName()));
+    }
+    feed(12);
+    window->form()->stopRecordingButton->click();
+    QVERIFY(feedUntilStopped());
+    QCOMPARE(window->recordingStatus(), 0);
+
+    QCOMPARE(recordedFiles().size(), 4);
+    QCOMPARE(QSet<QString>(paths.cbegin(), paths.cend()).size(), 4);
+    double total = 0;
+    for (const QString &file : recordedFiles()) {
+        QByteArray errors;
+        const qint64 frames = MediaProbe::decodedFrames(file, kChannels, &errors);
+        QVERIFY2(frames > 0, qPrintable(file + QLatin1String(": ") + QString::fromUtf8(errors)));
+        total += double(frames) / kRate;
+        if (extension == QLatin1String("flac")) {
+            QCOMPARE(MediaProbe::run(QStringLiteral("flac"), { "-t", "-s", file }).exitCode, 0);
+            const auto samples = MediaProbe::run(QStringLiteral("metaflac"), { "--show-total-samples", file });
+            QCOMPARE(samples.output.trimmed().toLongLong(), frames);
+        } else if (extension == QLatin1String("ogg") || extension == QLatin1String("opus")) {
+            const QString tool = extension == QLatin1String("ogg") ? QStringLiteral("ogginfo")
+                                                                   : QStringLiteral("opusinfo");
+            const auto info = MediaProbe::run(tool, { file });
+            QVERIFY2(info.exitCode == 0, info.output.constData());
+            QCOMPARE(info.output.count("New logical stream"), 1);
+            QVERIFY2(!info.output.contains("WARNING"), info.output.constData());
+        } else if (extension == QLatin1String("wav")) {
+            const auto soxi = MediaProbe::run(QStringLiteral("soxi"), { "-s", file });
+            QCOMPARE(soxi.output.trimmed().toLongLong(), frames);
+        } else if (extension == QLatin1String("m4a")) {
+            const MediaProbe::StreamInfo info = MediaProbe::probe(file);
+            QVERIFY(info.ok);
+            QCOMPARE(info.codec, QStringLiteral("aac"));
+        }
+    }
+    const double excess = total - double(m_fedFrames) / kRate;
+    QVERIFY2(excess >= minExcess - 1e-9 && excess <= maxExcess + 1e-9,
+             qPrintable(QStringLiteral("decoded %1 s more than fed").arg(excess)));
+}
+
+void TestMainWindowRecording::losslessPiecesJoinToTheUnsplitRecording_data()
+{
+    QTest::addColumn<int>("codec");
+    QTest::addColumn<QString>("extension");
+    QTest::newRow("FLAC") << int(Encoder::FLAC) << "flac";
+    QTest::newRow("WAV") << int(Encoder::WAV) << "wav";
+}
+
+void TestMainWindowRecording::losslessPiecesJoinToTheUnsplitRecording()
+{
+    QFETCH(int, codec);
+    QFETCH(QString, extension);
+    const auto decode = [](const QString &file) {
+        const auto result = MediaProbe::run(QStringLiteral("ffmpeg"),
+                                            { "-v", "error", "-i", file, "-f", "s16le", "-" });
+        return result.exitCode == 0 && result.errors.isEmpty() ? result.output : QByteArray();
+    };
+
+    QByteArray joined;
+    qint64 framesBeforeStop = 0;
+    {
+        MainWindow *window = makeWindow();
+        useCodec(Encoder::Codec(codec), QStringLiteral("piece.") + extension);
+        window->form()->startRecordingButton->click();
+        for (int split = 0; split < 3; ++split) {
+            feed(7 + split);
+            emit window->settingsWindow()->recordingFileSplitNowSignal();
+            QVERIFY(feedUntilSplit());
+        }
+        feed(5);
+        framesBeforeStop = m_fedFrames;
+        window->on_stopRecordingButton_clicked();
+        QVERIFY(feedUntilStopped());
+        const QStringList files = recordedFiles();
+        QCOMPARE(files.size(), 4);
+        for (const QString &file : files) {
+            const QByteArray pcm = decode(file);
+            QVERIFY2(!pcm.isEmpty(), qPrintable(file));
+            joined += pcm;
+        }
+        cleanup();
+    }
+    QByteArray whole;
+    {
+        MainWindow *window = makeWindow();
+        useCodec(Encoder::Codec(codec), QStringLiteral("whole.") + extension);
+        window->form()->startRecordingButton->click();
+        feed(int(framesBeforeStop / kBlockFrames));
+        window->on_stopRecordingButton_clicked();
+        QVERIFY(feedUntilStopped());
+        QCOMPARE(recordedFiles().size(), 1);
+        whole = decode(recordedFiles().constFirst());
+    }
+    const qsizetype bytesBeforeStop = qsizetype(framesBeforeStop) * kChannels * 2;
+    QVERIFY(joined.size() >= bytesBeforeStop);
+    QVERIFY(whole.size() >= bytesBeforeStop);
+    // A lost or doubled frame would shift everything after it.
+    QVERIFY(joined.left(bytesBeforeStop) == whole.left(bytesBeforeStop));
+}
+
+void TestMainWindowRecording::wavHeaderDescribesTheFileAfterEveryBlock()
+{
+    MainWindow *window = makeWindow();
+    useCodec(Encoder::WAV, QStringLiteral("live.wav"));
+    window->form()->startRecordingButton->click();
+    const QString path = window->recordingSink()->getFilePath();
+    const QString snapshot = m_dir->filePath(QStringLiteral("snapshot.wav"));
+    for (int block = 1; block <= 3; ++block) {
+        feed(1);
+        // What a crash now would leave: the file as the system has it.
+        QFile::remove(snapshot);
+        QVERIFY(QFile::copy(path, snapshot));
+        const qint64 size = QFileInfo(snapshot).size();
+        QCOMPARE(size, 44 + qint64(block) * kBlockFrames * kChannels * 2);
+        const auto soxi = MediaProbe::run(QStringLiteral("soxi"), { "-s", snapshot });
+        QCOMPARE(soxi.output.trimmed().toLongLong(), qint64(block) * kBlockFrames);
+    }
+}
+
+void TestMainWindowRecording::wavSplitsBeforeTheSizeLimit()
+{
+    MainWindow *window = makeWindow();
+    useCodec(Encoder::WAV, QStringLiteral("big.wav"));
+    HugeWavSink *huge = nullptr;
+    window->setRecordingSinkFactory([&huge](const QString &path, bool, bool makeUnique) {
+        huge = new HugeWavSink(path, makeUnique);
+        return huge;
+    });
+    MessageCapture log;
+    window->form()->startRecordingButton->click();
+    QVERIFY(huge);
+    const QString first = huge->getFilePath();
+    feed(1);
+    QVERIFY(window->isFileSplitRequested());
+    QCOMPARE(log.count(QtWarningMsg,
+                       QStringLiteral("WAV file size approaching 4 GB limit, requesting automatic file split")),
+             1);
+    feed(1);
+    QVERIFY(!window->isFileSplitRequested());
+    const QString second = huge->getFilePath();
+    QVERIFY(second != first);
+    QFile next(second);
+    QVERIFY(next.open(QIODevice::ReadOnly));
+    const QByteArray header = next.readAll();
+    QCOMPARE(header.size(), 44);
+    QCOMPARE(le32(header, 4), 0);
+    QCOMPARE(le32(header, 40), 0);
+    // The first file's header names the size it reached.
+    QFile old(first);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    const QByteArray oldHeader = old.read(44);
+    QCOMPARE(quint32(le32(oldHeader, 4)), quint32(4293918719LL + 44 + 2 * kBlockFrames * kChannels * 2 - 8));
+}
+
+void TestMainWindowRecording::timedSplitsRunInAbsoluteTime_data()
+{
+    QTest::addColumn<bool>("sync");
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<QTime>("start");
+    QTest::addColumn<QTime>("firstDue");
+    // A timeout at (firstDue + lateness) plans the next split for nextDue.
+    QTest::addColumn<int>("latenessMs");
+    QTest::addColumn<QTime>("nextDue");
+
+    QTest::newRow("full hour, 60 minutes") << true << 60 << QTime(10, 17, 12) << QTime(11, 0, 0, 400)
+                                           << 5 << QTime(12, 0, 0, 400);
+    QTest::newRow("full hour, 15 minutes") << true << 15 << QTime(10, 17, 12) << QTime(11, 0, 0, 400)
+                                           << 5 << QTime(11, 15, 0, 400);
+    QTest::newRow("a late tick does not drift") << true << 15 << QTime(10, 17, 12)
+                                                << QTime(11, 0, 0, 400) << 3000 << QTime(11, 15, 0, 400);
+    QTest::newRow("far behind resets from now") << true << 15 << QTime(10, 17, 12)
+                                                << QTime(11, 0, 0, 400) << 20 * 60000
+                                                << QTime(11, 35, 0, 400);
+    QTest::newRow("interval from the start") << false << 15 << QTime(10, 17, 12, 250)
+                                             << QTime(10, 32, 12, 400) << 1 << QTime(10, 47, 12, 400);
+}
+
+void TestMainWindowRecording::timedSplitsRunInAbsoluteTime()
+{
+    QFETCH(bool, sync);
+    QFETCH(int, interval);
+    QFETCH(QTime, start);
+    QFETCH(QTime, firstDue);
+    QFETCH(int, latenessMs);
+    QFETCH(QTime, nextDue);
+    const QDate day(2026, 5, 4);
+    QDateTime now(day, start);
+    MainWindow *window = makeWindow();
+    window->setRecordingClock([&now] { return now; });
+    auto &record = store()->recordSettings;
+    record.fileSplitIsActive = true;
+    record.syncFileSplitToFullHour = sync;
+    record.fileSplitInterval = interval;
+    window->form()->startRecordingButton->click();
+    QCOMPARE(window->recordingStatus(), 1);
+    QCOMPARE(window->nextFileSplitTime(), QDateTime(day, firstDue));
+    QCOMPARE(window->fileSplitTimerInterval(), int(QDateTime(day, start).msecsTo(QDateTime(day, firstDue))));
+    QVERIFY(!window->isFileSplitRequested());
+
+    now = QDateTime(day, firstDue).addMSecs(latenessMs);
+    window->fileSplitTimerTick();
+    QVERIFY(window->isFileSplitRequested());
+    QCOMPARE(window->nextFileSplitTime(), QDateTime(day, nextDue));
+    QCOMPARE(window->fileSplitTimerInterval(), int(now.msecsTo(QDateTime(day, nextDue))));
+}
+
+void TestMainWindowRecording::startFailuresChangeNothingAndUnattendedStartsFallBack()
+{
+    MainWindow *window = makeWindow();
+    Ui::MainWindow *form = window->form();
+    // A file where the recordings folder would go: nothing can be created in it.
+    QFile blocker(m_dir->filePath(QStringLiteral("blocked")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    auto &record = store()->recordSettings;
+    record.folder = m_dir->filePath(QStringLiteral("blocked/rec/"));
+
+    // A person at the computer gets the error; nothing changes.
+    form->startRecordingButton->click();
+    QCOMPARE(window->recordingStatus(), 0);
+    QVERIFY(form->startRecordingButton->isEnabled());
+    QVERIFY(!form->stopRecordingButton->isEnabled());
+    QVERIFY(!window->recordingSink());
+    QVERIFY(!window->recordingEncoder());
+
+    // Unattended, the default folder takes the recording, with a notice.
+    MessageCapture log;
+    {
+        MainWindow::UnattendedAction unattended(window);
+        window->on_startRecordingButton_clicked();
+        QCOMPARE(window->remoteCommandResult(), QStringLiteral("OK"));
+    }
+    QCOMPARE(window->recordingStatus(), 1);
+    const QString defaultFolder = store()->getDefaultRecordingsFolder();
+    QVERIFY(window->recordingSink()->getFilePath().startsWith(defaultFolder));
+    QCOMPARE(log.countContaining(QStringLiteral("Recording to the default folder instead")), 1);
+    bool noticeShown = false;
+    for (QMessageBox *box : window->findChildren<QMessageBox *>()) {
+        noticeShown |= box->property("orvixNotice").toBool() && box->windowTitle() == QLatin1String("Recording")
+            && box->text().contains(QStringLiteral("ORVIX records to"));
+    }
+    QVERIFY(noticeShown);
+    QVERIFY(!form->startRecordingButton->isEnabled());
+    QVERIFY(form->stopRecordingButton->isEnabled());
+    window->on_stopRecordingButton_clicked();
+    QVERIFY(feedUntilStopped());
+
+    // With the default folder itself unusable there is nothing to fall back to.
+    record.folder = defaultFolder;
+    QDir(defaultFolder).removeRecursively();
+    QFile defaultBlocker(QDir::cleanPath(defaultFolder));
+    QVERIFY(defaultBlocker.open(QIODevice::WriteOnly));
+    defaultBlocker.close();
+    {
+        MainWindow::UnattendedAction unattended(window);
+        window->on_startRecordingButton_clicked();
+        QCOMPARE(window->remoteCommandResult(), QStringLiteral("ERROR: RECORDING FILE COULD NOT BE OPENED"));
+    }
+    QCOMPARE(window->recordingStatus(), 0);
+
+    // A preset that does not exist.
+    record.folder = recordFolder();
+    record.encoderName = QStringLiteral("No such preset");
+    {
+        MainWindow::UnattendedAction unattended(window);
+        window->on_startRecordingButton_clicked();
+        QCOMPARE(window->remoteCommandResult(), QStringLiteral("ERROR: RECORDING ENCODER SETUP FAILED"));
+    }
+    QCOMPARE(window->recordingStatus(), 0);
+    QVERIFY(form->startRecordingButton->isEnabled());
+}
+
+void TestMainWindowRecording::stopRunsOnceAndRequestsAreClearedBetweenRecordings()
+{
+    MainWindow *window = makeWindow();
+    MessageCapture log;
+    store()->recordSettings.startRecordingOnSignalDetection = true;
+    emit window->form()->mainVUMeter->signalDetected();
+    QCOMPARE(window->recordingStatus(), 1);
+    QVERIFY(window->isUnattended() == false);
+    feed(3);
+    // A split and a stop together: the split comes first, the stop at the end
+    // of the stream after it.
+    emit window->settingsWindow()->recordingFileSplitNowSignal();
+    window->form()->stopRecordingButton->click();
+    window->recordingMidiTarget()->click();
+    window->on_stopRecordingButton_clicked();
+    QVERIFY(window->isRecordingStopRequested());
+    QVERIFY(feedUntilStopped());
+    QCOMPARE(recordedFiles().size(), 2);
+    QCOMPARE(log.count(QtInfoMsg, QStringLiteral("Recording stopped")), 1);
+    QCOMPARE(log.count(QtInfoMsg, QStringLiteral("Stop recording")), 1);
+    QVERIFY(window->form()->startRecordingButton->isEnabled());
+    QVERIFY(!window->form()->stopRecordingButton->isEnabled());
+    QVERIFY(window->form()->recordingPathLabel->text().isEmpty());
+    QCOMPARE(window->form()->recordingInfoLabel->text(), QStringLiteral("Not recording"));
+
+    // A late block of the finished encoder is dropped, and the next recording
+    // starts without left-over requests.
+    emit window->settingsWindow()->recordingFileSplitNowSignal();
+    QVERIFY(!window->isFileSplitRequested());
+    window->recordingMidiTarget()->click();
+    QCOMPARE(window->recordingStatus(), 1);
+    QVERIFY(!window->isFileSplitRequested());
+    QVERIFY(!window->isRecordingStopRequested());
+    Encoder stranger(Encoder::MP3);
+    int state = 4;
+    const qint64 before = window->recordingSink()->getFileSize();
+    window->encodedDataForRecordingAvailableSlot(QByteArray(100, 'x'), &stranger, &state);
+    QCOMPARE(window->recordingSink()->getFileSize(), before);
+
+    // Silence stops it as the stop button does.
+    store()->recordSettings.stopRecordingOnSilenceDetection = true;
+    emit window->form()->mainVUMeter->silenceDetected();
+    QVERIFY(window->isRecordingStopRequested());
+    QVERIFY(feedUntilStopped());
+    QCOMPARE(log.count(QtInfoMsg, QStringLiteral("Recording stopped")), 2);
+}
+
+void TestMainWindowRecording::shortcutsAnnounceAskAndRemember()
+{
+    MainWindow *window = makeWindow();
+    Announcer *announcer = Announcer::instance();
+    announcer->setAssistiveTechnologyProbe([] { return true; });
+    QTRY_VERIFY(!announcer->isTimerRunning());
+    announcer->clearSpoken();
+    const auto spoken = [announcer](const QString &text) {
+        int count = 0;
+        for (const Announcer::Spoken &entry : announcer->spokenTexts())
+            count += entry.text.contains(text);
+        return count;
+    };
+
+    window->stopRecordingViaShortcut();
+    QTRY_COMPARE(spoken(QStringLiteral("Not recording")), 1);
+    window->startRecordingViaShortcut();
+    QCOMPARE(window->recordingStatus(), 1);
+    window->startRecordingViaShortcut();
+    QTRY_COMPARE(spoken(QStringLiteral("Already recording")), 1);
+
+    // "No" keeps the recording and the question.
+    {
+        ModalAnswerer answerer({ QStringLiteral("No") });
+        window->stopRecordingViaShortcut();
+        QCOMPARE(answerer.titles, QStringList { QStringLiteral("Stop Recording") });
+    }
+    QVERIFY(!window->isRecordingStopRequested());
+    // Confirmed with "Do not ask again": stopped, and the answer is saved.
+    {
+        ModalAnswerer answerer({ QStringLiteral("Stop Recording") });
+        answerer.setWhileOpen([](const QString &) {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                box->checkBox()->setChecked(true);
+        });
+        window->stopRecordingViaShortcut();
+        QCOMPARE(answerer.titles.size(), 1);
+    }
+    QVERIFY(window->isRecordingStopRequested());
+    QVERIFY(!store()->recordSettings.confirmStopRecording);
+    QVERIFY(feedUntilStopped());
+    QSettings ini(m_dir->filePath("ORVIX.ini"), QSettings::IniFormat);
+    QCOMPARE(ini.value("RecordSettings/confirmStopRecording").toBool(), false);
+
+    // Without the question the shortcut stops at once.
+    window->startRecordingViaShortcut();
+    {
+        ModalAnswerer answerer;
+        window->stopRecordingViaShortcut();
+        QVERIFY(answerer.titles.isEmpty());
+    }
+    QVERIFY(window->isRecordingStopRequested());
+    QVERIFY(feedUntilStopped());
+
+    // The old shortcut only explains the new ones.
+    {
+        ModalAnswerer answerer({ QStringLiteral("OK") });
+        window->oldRecordingShortcutPressed();
+        QCOMPARE(answerer.titles, QStringList { QStringLiteral("Recording Shortcut Changed") });
+        QVERIFY(answerer.texts.constFirst().contains(QStringLiteral("no longer starts the recording")));
+    }
+    QCOMPARE(window->recordingStatus(), 0);
+    const QString tip = window->form()->startRecordingButton->toolTip();
+    QVERIFY2(tip.endsWith(QStringLiteral("(%1)").arg(QKeySequence(QStringLiteral("Ctrl+Shift+R"))
+                                                         .toString(QKeySequence::NativeText))),
+             qPrintable(tip));
+}
+
+void TestMainWindowRecording::closingWhileRecordingClosesTheFileComplete_data()
+{
+    QTest::addColumn<int>("codec");
+    QTest::addColumn<QString>("extension");
+    // Whether audio keeps flowing while the window waits.
+    QTest::addColumn<bool>("audioFlows");
+    QTest::newRow("FLAC with audio") << int(Encoder::FLAC) << "flac" << true;
+    QTest::newRow("FLAC without audio") << int(Encoder::FLAC) << "flac" << false;
+    QTest::newRow("WAV without audio") << int(Encoder::WAV) << "wav" << false;
+    QTest::newRow("Vorbis with audio") << int(Encoder::VORBIS) << "ogg" << true;
+}
+
+void TestMainWindowRecording::closingWhileRecordingClosesTheFileComplete()
+{
+    QFETCH(int, codec);
+    QFETCH(QString, extension);
+    QFETCH(bool, audioFlows);
+    MainWindow *window = makeWindow();
+    useCodec(Encoder::Codec(codec), QStringLiteral("closing.") + extension);
+    window->form()->startRecordingButton->click();
+    feed(10);
+    QTimer pump;
+    if (audioFlows) {
+        connect(&pump, &QTimer::timeout, this, [this, &pump] {
+            if (m_window->recordingStatus() == 1)
+                feed(1);
+            else
+                pump.stop();
+        });
+        pump.start(5);
+    }
+    window->setRecordingStopTimeout(audioFlows ? 10000 : 100);
+    window->playerWindow()->setShowModified(false);
+    MessageCapture log;
+    window->close();
+    pump.stop();
+    QVERIFY(window->isClosed());
+    QCOMPARE(log.countContaining(QStringLiteral("No end of the recording came in time")), audioFlows ? 0 : 1);
+    QCOMPARE(log.countContaining(QStringLiteral("closed without the encoder's last block")),
+             extension == QLatin1String("wav") ? 1 : 0);
+    const QStringList files = recordedFiles();
+    QCOMPARE(files.size(), 1);
+    const qint64 frames = MediaProbe::decodedFrames(files.constFirst(), kChannels);
+    QVERIFY(frames >= 10 * kBlockFrames - 4096);
+    if (extension == QLatin1String("flac")) {
+        const auto samples = MediaProbe::run(QStringLiteral("metaflac"), { "--show-total-samples", files.constFirst() });
+        QCOMPARE(samples.output.trimmed().toLongLong(), frames);
+    } else if (extension == QLatin1String("wav")) {
+        QCOMPARE(frames, qint64(10 * kBlockFrames));
+        const auto soxi = MediaProbe::run(QStringLiteral("soxi"), { "-s", files.constFirst() });
+        QCOMPARE(soxi.output.trimmed().toLongLong(), frames);
+    } else {
+        const auto info = MediaProbe::run(QStringLiteral("ogginfo"), { files.constFirst() });
+        QVERIFY2(info.exitCode == 0 && !info.output.contains("WARNING"), info.output.constData());
+    }
+}
+
+void TestMainWindowRecording::chainRebuildKeepsTheRecordingFed()
+{
+    MainWindow *window = makeWindow();
+    useCodec(Encoder::WAV, QStringLiteral("rebuild.wav"));
+    window->form()->startRecordingButton->click();
+    feed(2);
+    APSignalSinkNode *before = window->audioChainNodes().recordingSignalSink;
+    bool rebuilt = false;
+    window->setupAudioProcessingChainSlot(store()->audioSettings, [&rebuilt](bool ok) { rebuilt = ok; });
+    QVERIFY(rebuilt);
+    QVERIFY(window->audioChainNodes().recordingSignalSink != before);
+    quietChain();
+    feed(2);
+    QCOMPARE(window->recordingSink()->getFileSize(), 44 + qint64(4) * kBlockFrames * kChannels * 2);
+}
+
+void TestMainWindowRecording::inputThroughTheBuiltChainReachesTheFileWhole()
+{
+    MainWindow *window = makeWindow();
+    SettingsManager::AudioSettings audio = store()->audioSettings;
+    audio.input1.name = QStringLiteral("[ALSA] Mic");
+    bool built = false;
+    window->setupAudioProcessingChainSlot(audio, [&built](bool ok) { built = ok; });
+    QVERIFY(built);
+    quietChain();
+    FakeAudioBackend::Stream *stream = m_audio.lastStream();
+    QVERIFY(stream && stream->started && stream->inputChannels > 0);
+    useCodec(Encoder::WAV, QStringLiteral("chain.wav"));
+    window->form()->startRecordingButton->click();
+    QCOMPARE(window->recordingStatus(), 1);
+    // The device's blocks travel the whole graph, input to recording bus:
+    // one block in the file for each the device delivered.
+    constexpr int kBlocks = 40;
+    for (int i = 0; i < kBlocks; ++i) {
+        QVERIFY(m_audio.deliverBlock(stream, 0.25f));
+        QTest::qWait(1);
+    }
+    const qint64 frames = qint64(kBlocks) * qint64(stream->framesPerBuffer);
+    const qint64 expectedSize = 44 + frames * kChannels * 2;
+    QTRY_COMPARE(window->recordingSink()->getFileSize(), expectedSize);
+    const QString path = window->recordingSink()->getFilePath();
+    window->on_stopRecordingButton_clicked();
+    QVERIFY(m_audio.deliverBlock(stream, 0.25f));
+    QTRY_COMPARE(window->recordingStatus(), 0);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray wav = file.readAll();
+    QCOMPARE(qint64(le32(wav, 40)), qint64(wav.size()) - 44);
+    QCOMPARE(MediaProbe::run(QStringLiteral("soxi"), { "-s", path }).output.trimmed().toLongLong(),
+             frames + stream->framesPerBuffer);
+}
+
+void TestMainWindowRecording::writeFailuresAreShownOnceAndCounted()
+{
+    MainWindow *window = makeWindow();
+    window->setRecordingSinkFactory([](const QString &path, bool, bool makeUnique) {
+        return new FullDiskSink(path, makeUnique);
+    });
+    MessageCapture log;
+    window->form()->startRecordingButton->click();
+    QCOMPARE(window->recordingStatus(), 1);
+    feed(20);
+    QVERIFY(window->recordingSinkFailures() >= 10);
+    QCOMPARE(log.countContaining(QStringLiteral("Recording file write failed")), 1);
+    int notices = 0;
+    for (QMessageBox *box : window->findChildren<QMessageBox *>())
+        notices += box->property("orvixNotice").toBool() && box->text().contains(QStringLiteral("failed"));
+    QCOMPARE(notices, 1);
+    QVERIFY(window->form()->recordingInfoLabel->toolTip().contains(QStringLiteral("Writing the recording failed")));
+    QTRY_VERIFY(window->form()->recordingInfoLabel->styleSheet().contains(QStringLiteral("230, 60, 40")));
+    const int failures = window->recordingSinkFailures();
+    window->on_stopRecordingButton_clicked();
+    QVERIFY(feedUntilStopped());
+    QVERIFY(log.countContaining(QStringLiteral("The recording met")) == 1);
+    QVERIFY(failures > 0);
+}
+
+void TestMainWindowRecording::statusViewTextsColoursAndAnnouncements()
+{
+    MainWindow *window = makeWindow();
+    Ui::MainWindow *form = window->form();
+    Announcer *announcer = Announcer::instance();
+    announcer->setAssistiveTechnologyProbe([] { return true; });
+    // Texts of earlier windows still queued go out first.
+    QTRY_VERIFY(!announcer->isTimerRunning());
+    announcer->clearSpoken();
+    const auto spokenTexts = [announcer] {
+        QStringList texts;
+        for (const Announcer::Spoken &entry : announcer->spokenTexts())
+            texts.append(entry.text);
+        return texts;
+    };
+
+    window->setRecordingStatus(2);
+    window->setRecordingStatus(2);
+    QCOMPARE(form->recordingInfoLabel->text(), QStringLiteral("Scheduled"));
+    QCOMPARE(form->recordingInfoLabel->styleSheet(), QStringLiteral("QLabel { color: rgb(0, 0, 255); }"));
+    // Scheduled, then a real start and stop.
+    form->startRecordingButton->click();
+    QCOMPARE(form->recordingInfoLabel->styleSheet(), QStringLiteral("color: rgb(20, 202, 20);"));
+    QVERIFY(form->recordingPathLabel->text().startsWith(QStringLiteral("Recording to: ")));
+    QCOMPARE(form->recordingPathLabel->toolTip(), QDir::toNativeSeparators(window->recordingSink()->getFilePath()));
+    feed(5);
+    QTRY_COMPARE(form->recordingInfoDescriptionLabel->text(), QStringLiteral("Recording Time"));
+    QTRY_VERIFY(form->recordingInfoLabel->text().startsWith(QStringLiteral("00:00:0")));
+    store()->recordSettings.infoLabelType = SettingsManager::InfoLabelData;
+    QTRY_COMPARE(form->recordingInfoDescriptionLabel->text(), QStringLiteral("Recording Data"));
+    QVERIFY(form->recordingInfoLabel->text().endsWith(QStringLiteral(" MB")));
+    window->on_stopRecordingButton_clicked();
+    QVERIFY(feedUntilStopped());
+    // Polite texts close together are spoken as one.
+    QTRY_VERIFY(spokenTexts().join(QStringLiteral(". ")).contains(QStringLiteral("Recording stopped")));
+    const QString all = spokenTexts().join(QStringLiteral(". "));
+    QVERIFY2(all.indexOf(QStringLiteral("Recording scheduled")) >= 0, qPrintable(all));
+    QCOMPARE(all.count(QStringLiteral("Recording scheduled")), 1);
+    QVERIFY2(all.indexOf(QStringLiteral("Recording scheduled")) < all.indexOf(QStringLiteral("Recording started")),
+             qPrintable(all));
+    QVERIFY2(all.indexOf(QStringLiteral("Recording started")) < all.indexOf(QStringLiteral("Recording stopped")),
+             qPrintable(all));
+    QTRY_VERIFY(!Announcer::instance()->isTimerRunning());
+    QCOMPARE(form->recordingInfoLabel->text(), QStringLiteral("Not recording"));
+    QCOMPARE(form->recordingInfoLabel->styleSheet(), QStringLiteral("color: palette(window-text);"));
+
+    // Three clicks lead back to the status view, each announced.
+    store()->recordSettings.infoLabelType = SettingsManager::InfoLabelStatus;
+    announcer->clearSpoken();
+    const QStringList expected { QStringLiteral("Recording Time"), QStringLiteral("Recording Data"),
+                                 QStringLiteral("Recording Status") };
+    for (int click = 0; click < 3; ++click) {
+        QTest::mouseClick(form->recordingInfoLabel, Qt::LeftButton);
+        QCOMPARE(form->recordingInfoDescriptionLabel->text(), expected.at(click));
+        QTRY_COMPARE(spokenTexts().size(), click + 1);
+        QCOMPARE(spokenTexts().at(click), expected.at(click) + QStringLiteral(": Not recording"));
+    }
+    QCOMPARE(store()->recordSettings.infoLabelType, int(SettingsManager::InfoLabelStatus));
+}
+
+void TestMainWindowRecording::recordingFolderButton()
+{
+    MainWindow *window = makeWindow();
+    QList<QUrl> opened;
+    window->setUrlOpener([&opened](const QUrl &url) {
+        opened.append(url);
+        return true;
+    });
+    auto &record = store()->recordSettings;
+    // Date placeholders pick today's folder.
+    record.folder = m_dir->path() + QStringLiteral("/%Y/");
+    {
+        ModalAnswerer answerer({ QStringLiteral("OK") });
+        window->form()->openRecordingFolderButton->click();
+        QCOMPARE(answerer.texts.size(), 1);
+        QCOMPARE(answerer.texts.constFirst(),
+                 QStringLiteral("Recording folder %1 does not exist.")
+                     .arg(QDir::toNativeSeparators(m_dir->path() + QDate::currentDate().toString(QStringLiteral("/yyyy/")))));
+    }
+    QVERIFY(opened.isEmpty());
+    QVERIFY(QDir(m_dir->path()).mkdir(QDate::currentDate().toString(QStringLiteral("yyyy"))));
+    window->form()->openRecordingFolderButton->click();
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(opened.constFirst().toLocalFile(), m_dir->path() + QDate::currentDate().toString(QStringLiteral("/yyyy/")));
+    record.folder.clear();
+    {
+        ModalAnswerer answerer({ QStringLiteral("OK") });
+        window->form()->openRecordingFolderButton->click();
+        QCOMPARE(answerer.texts, QStringList { QStringLiteral("Recording folder is not set") });
+    }
+}
+
+void TestMainWindowRecording::cleanUpMovesOnlyOldRecordingsToTheTrash()
+{
+    MainWindow *window = makeWindow();
+    auto &record = store()->recordSettings;
+    record.fileName = QStringLiteral("rec_%Y%m%d_%H_%M_%S.mp3");
+    QDir folder(recordFolder());
+    QVERIFY(folder.mkpath(QStringLiteral("sub")));
+    const QDateTime old = QDateTime::currentDateTime().addDays(-40);
+    const auto make = [&folder](const QString &name, const QDateTime &modified) {
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("x");
+        QVERIFY(file.flush());
+        QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    };
+    make(QStringLiteral("rec_20250101_10_00_00.mp3"), old);
+    make(QStringLiteral("rec_20250101_10_00_00_1.mp3"), old);
+    make(QStringLiteral("notes.txt"), old);
+    make(QStringLiteral("interview.mp3"), old);
+    make(QStringLiteral("rec_20250101_10_00_00.flac"), old);
+    make(QStringLiteral("sub/rec_20250101_11_00_00.mp3"), old);
+    make(QStringLiteral("rec_20990101_10_00_00.mp3"), QDateTime::currentDateTime());
+
+    // Switched off: nothing happens, not even a message.
+    MessageCapture log;
+    {
+        ModalAnswerer answerer;
+        emit window->settingsWindow()->runRecordingsCleanUpSignal();
+        QVERIFY(answerer.titles.isEmpty());
+    }
+    QCOMPARE(log.countContaining(QStringLiteral("trash")) + log.countContaining(QStringLiteral("clean up")), 0);
+
+    record.deleteRecordingsOlderThanDaysEnabled = true;
+    {
+        ModalAnswerer answerer({ QStringLiteral("OK") });
+        emit window->settingsWindow()->runRecordingsCleanUpSignal();
+        QCOMPARE(answerer.titles, QStringList { QStringLiteral("Recordings Clean Up") });
+        QCOMPARE(answerer.texts, QStringList { QStringLiteral("Moved 2 recording(s) to the trash.") });
+    }
+    // The trash of the test's own HOME.
+    const QDir trash(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                     + QStringLiteral("/Trash/files"));
+    QVERIFY2(trash.absolutePath().startsWith(TestGuard::homeDir()), qPrintable(trash.absolutePath()));
+    QVERIFY(trash.exists(QStringLiteral("rec_20250101_10_00_00.mp3")));
+    QVERIFY(trash.exists(QStringLiteral("rec_20250101_10_00_00_1.mp3")));
+    for (const char *kept : { "notes.txt", "interview.mp3", "rec_20250101_10_00_00.flac",
+                              "sub/rec_20250101_11_00_00.mp3", "rec_20990101_10_00_00.mp3" })
+        QVERIFY2(folder.exists(QLatin1String(kept)), kept);
+
+    // The running recording's own file is never moved.
+    record.fileName = QStringLiteral("running.mp3");
+    window->form()->startRecordingButton->click();
+    feed(2);
+    const auto age = [&old](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::Append) && file.setFileTime(old, QFileDevice::FileModificationTime);
+    };
+    QVERIFY(age(window->recordingSink()->getFilePath()));
+    {
+        ModalAnswerer answerer({ QStringLiteral("OK") });
+        emit window->settingsWindow()->runRecordingsCleanUpSignal();
+        QCOMPARE(answerer.texts, QStringList { QStringLiteral("No recordings older than 30 days found.") });
+    }
+    QVERIFY(QFileInfo::exists(window->recordingSink()->getFilePath()));
+    const QString running = window->recordingSink()->getFilePath();
+    window->on_stopRecordingButton_clicked();
+    QVERIFY(feedUntilStopped());
+    QVERIFY(age(running));
+
+    // Closing cleans up silently: the outcome is only logged.
+    log.clear();
+    {
+        ModalAnswerer answerer;
+        store()->miscSettings.confirmOnCloseMode = 0;
+        window->playerWindow()->setShowModified(false);
+        window->close();
+        QVERIFY(answerer.titles.isEmpty());
+    }
+    QCOMPARE(log.count(QtInfoMsg, QStringLiteral("Moved 1 recording(s) to the trash.")), 1);
+}
+
+ORVIX_TEST_MAIN(TestMainWindowRecording)
+#include "tst_MainWindowRecording.moc"
