@@ -2896,3 +2896,74 @@ void PlayerWindow::openTrackProperties(int libraryIndex)
 {
     Q_UNUSED(libraryIndex)
 }
+
+// ---- least remote deck, pre-listen and sound board operations, until their
+// owner's version lands ----
+
+QString PlayerWindow::remoteLoadDeck(DeckWidget *deck, int uid)
+{
+    if (!deck)
+        return QStringLiteral("INVALID DECK");
+    const auto found = std::find_if(m_libraryRows.cbegin(), m_libraryRows.cend(),
+                                    [uid](const LibraryRow &row) { return row.uid == uid; });
+    if (found == m_libraryRows.cend())
+        return QStringLiteral("TRACK NOT FOUND");
+    return QStringLiteral("COULD NOT LOAD TRACK");
+}
+
+int PlayerWindow::triggerPad(int bank, int pad)
+{
+    return m_soundboard ? m_soundboard->triggerPad(bank, pad) : 1;
+}
+
+QString PlayerWindow::remoteLoadPad(int bank, int pad, int uid)
+{
+    if (bank < 0 || bank > 3 || pad < 0 || pad > 15)
+        return QStringLiteral("VALUE OUT OF RANGE");
+    const auto found = std::find_if(m_libraryRows.cbegin(), m_libraryRows.cend(),
+                                    [uid](const LibraryRow &row) { return row.uid == uid; });
+    if (found == m_libraryRows.cend())
+        return QStringLiteral("TRACK NOT FOUND");
+    return QStringLiteral("FILE NOT FOUND");
+}
+
+void PlayerWindow::stopSoundboard()
+{
+    if (m_soundboard)
+        m_soundboard->stop();
+}
+
+bool PlayerWindow::isSoundboardOnAir() const
+{
+    return m_soundboard && m_soundboard->isOnAir();
+}
+
+void PlayerWindow::setSoundboardOnAir(bool on)
+{
+    if (m_soundboard)
+        m_soundboard->setOnAir(on);
+}
+
+bool PlayerWindow::isDeckCueActive(int deckIndex) const
+{
+    const DeckWidget *deck = deckIndex == 0 ? m_deckA : deckIndex == 1 ? m_deckB : nullptr;
+    return deck && deck->isCueEnabled();
+}
+
+void PlayerWindow::setDeckCue(int deckIndex, bool on)
+{
+    DeckWidget *deck = deckIndex == 0 ? m_deckA : deckIndex == 1 ? m_deckB : nullptr;
+    if (deck)
+        deck->setCueEnabled(on);
+}
+
+bool PlayerWindow::isSoundboardCueActive() const
+{
+    return m_soundboard && m_soundboard->isCueEnabled();
+}
+
+void PlayerWindow::setSoundboardCue(bool on)
+{
+    if (m_soundboard)
+        m_soundboard->setCueEnabled(on);
+}

@@ -516,5 +516,20 @@ public:
 
 private:
     bool m_leastRefreshPending = false;
+    // ---- least remote deck, pre-listen and sound board operations, until
+    // their owner's version lands ----
+public:
+    // Empty on success, else the reason the deck was not loaded.
+    QString remoteLoadDeck(DeckWidget *deck, int uid);
+    // 0 the pad starts, 1 it is empty (or out of range), 2 still analysed.
+    int triggerPad(int bank, int pad);
+    QString remoteLoadPad(int bank, int pad, int uid);
+    void stopSoundboard();
+    bool isSoundboardOnAir() const;
+    void setSoundboardOnAir(bool on);
+    bool isDeckCueActive(int deckIndex) const;
+    void setDeckCue(int deckIndex, bool on);
+    bool isSoundboardCueActive() const;
+    void setSoundboardCue(bool on);
 };
 
