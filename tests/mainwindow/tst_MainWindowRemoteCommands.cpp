@@ -30,6 +30,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryFile>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -599,6 +601,10 @@ void TestMainWindowRemoteCommands::schedulerSwitchSavesReloadsAndRebuilds()
     QVERIFY(window->isSchedulerActive());
     QSettings ini(m_dir->filePath("ORVIX.ini"), QSettings::IniFormat);
     QCOMPARE(ini.value("Scheduler/1/isEnabled").toBool(), true);
+    // The index and name come from the schedules document.
+    const QString document = run("GET SCHEDULERS", "");
+    QVERIFY(QJsonDocument::fromJson(document.toUtf8()).isObject());
+    QCOMPARE(document, QString::fromUtf8(QJsonDocument(window->schedulersJson()).toJson(QJsonDocument::Compact)));
     capture.clear();
     QCOMPARE(run("DISABLE SCHEDULER", "0 Morning show"), QStringLiteral("OK"));
     QCOMPARE(infoLines(capture), QStringList { "Scheduler Morning show was switched off by the Web Remote" });
