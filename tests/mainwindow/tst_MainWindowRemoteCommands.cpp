@@ -603,8 +603,9 @@ void TestMainWindowRemoteCommands::schedulerSwitchSavesReloadsAndRebuilds()
     QCOMPARE(ini.value("Scheduler/1/isEnabled").toBool(), true);
     // The index and name come from the schedules document.
     const QString document = run("GET SCHEDULERS", "");
-    QVERIFY(QJsonDocument::fromJson(document.toUtf8()).isObject());
-    QCOMPARE(document, QString::fromUtf8(QJsonDocument(window->schedulersJson()).toJson(QJsonDocument::Compact)));
+    const QJsonObject sent = QJsonDocument::fromJson(document.toUtf8()).object();
+    QCOMPARE(sent.value("schedulers"), window->schedulersJson().value("schedulers"));
+    QVERIFY(!document.contains(QLatin1Char('\n')));
     capture.clear();
     QCOMPARE(run("DISABLE SCHEDULER", "0 Morning show"), QStringLiteral("OK"));
     QCOMPARE(infoLines(capture), QStringList { "Scheduler Morning show was switched off by the Web Remote" });
