@@ -5310,8 +5310,10 @@ void MainWindow::reportCommandServerFailure(bool deferred, const QString &reason
 {
     // Remote control that silently does not listen looks like a dead program.
     const QString title = tr("Network Command Server");
-    const QString text = tr("The network command server could not be started.\n\n%1")
-                             .arg(reason.isEmpty() ? m_commandServer->getLastErrorMessage() : reason);
+    // The stored message begins with the method's name, which tells the user nothing.
+    const QString stored = m_commandServer->getLastErrorMessage();
+    const QString why = reason.isEmpty() ? stored.mid(stored.indexOf(QLatin1String(": ")) + 2) : reason;
+    const QString text = tr("The network command server could not be started.\n\n%1").arg(why);
     if (deferred)
         showDeferredWarning(this, title, text, {});
     else

@@ -377,7 +377,7 @@ void TestMainWindowRemoteCommands::serverThatCannotStartIsToldToTheUser()
     QTRY_VERIFY(err.text().contains("Network Command Server: The network command server could not be started."));
     const QString text = err.text();
     err.restore();
-    QVERIFY2(text.contains("Invalid allowFrom value: Everywhere"), qPrintable(text));
+    QVERIFY2(text.contains("started.\n\nInvalid allowFrom value: Everywhere"), qPrintable(text));
     QCOMPARE(window->commandServer()->boundPort(), quint16(0));
     ModalAnswerer answerer;
 
