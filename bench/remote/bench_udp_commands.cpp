@@ -118,7 +118,7 @@ int main(int argc, char **argv)
     const int echoPort = freeUdpPort();
     QProcess socat;
     socat.start(QStringLiteral("socat"),
-                { QStringLiteral("UDP4-LISTEN:%1,bind=127.0.0.1").arg(echoPort), QStringLiteral("PIPE") });
+        { QStringLiteral("UDP4-LISTEN:%1,bind=127.0.0.1").arg(echoPort), QStringLiteral("PIPE") });
     if (!socat.waitForStarted(5000)) {
         std::fprintf(stderr, "socat could not be started\n");
         return 1;
@@ -139,12 +139,13 @@ int main(int argc, char **argv)
             if (oursUs < 0 || refUs < 0)
                 rc = 1;
             std::printf("%s ours_us=%.1f ref_us=%.1f ratio=%.2f\n", command, oursUs, refUs,
-                        refUs > 0 ? oursUs / refUs : 0.0);
+                refUs > 0 ? oursUs / refUs : 0.0);
             std::fflush(stdout);
         }
         close(echo);
         close(mine);
-        QMetaObject::invokeMethod(&app, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &app, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
     });
     app.exec();
     client.join();

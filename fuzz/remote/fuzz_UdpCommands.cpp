@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QString text = QString::fromUtf8(datagram);
     while (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r')))
         text.chop(1);
-    const QString joined = text.contains(QLatin1Char(':')) ? command + QLatin1Char(':') + parameter : command;
+    const QString joined
+        = text.contains(QLatin1Char(':')) ? command + QLatin1Char(':') + parameter : command;
     if (joined != text)
         std::abort();
     return 0;

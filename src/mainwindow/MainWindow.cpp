@@ -5226,8 +5226,8 @@ QString sixDigits(double value)
 void MainWindow::registerNetworkCommands()
 {
     for (const CommandRow &row : kCommandTable)
-        m_commandRouter->addCommand(QString::fromLatin1(row.word), row.needsParameter,
-                                    row.webRemoteOnly);
+        m_commandRouter->addCommand(
+            QString::fromLatin1(row.word), row.needsParameter, row.webRemoteOnly);
 }
 
 const QHash<QString, MainWindow::CommandHandler> &MainWindow::commandHandlers()
@@ -5253,9 +5253,8 @@ const QHash<QString, MainWindow::CommandHandler> &MainWindow::commandHandlers()
         h.insert(QStringLiteral("DISABLE SCHEDULER"), &MainWindow::commandEnableScheduler);
         h.insert(QStringLiteral("GET SCHEDULERS"), &MainWindow::commandGetSchedulers);
         for (const char *word : { "MUTE INPUT", "UNMUTE INPUT", "MUTE STREAM", "UNMUTE STREAM",
-                                  "MUTE RECORDING", "UNMUTE RECORDING", "MUTE MONITOR",
-                                  "UNMUTE MONITOR", "MUTE PLAYER", "UNMUTE PLAYER",
-                                  "MUTE ORVIX-LINK", "UNMUTE ORVIX-LINK" })
+                 "MUTE RECORDING", "UNMUTE RECORDING", "MUTE MONITOR", "UNMUTE MONITOR",
+                 "MUTE PLAYER", "UNMUTE PLAYER", "MUTE ORVIX-LINK", "UNMUTE ORVIX-LINK" })
             h.insert(QString::fromLatin1(word), &MainWindow::commandDedicatedMute);
         for (const char *word : { "MUTE", "UNMUTE", "TOGGLE MUTE" })
             h.insert(QString::fromLatin1(word), &MainWindow::commandChannelMute);
@@ -5278,11 +5277,11 @@ const QHash<QString, MainWindow::CommandHandler> &MainWindow::commandHandlers()
         h.insert(QStringLiteral("LOAD DECK"), &MainWindow::commandLoadDeck);
         h.insert(QStringLiteral("TRIGGER PAD"), &MainWindow::commandTriggerPad);
         h.insert(QStringLiteral("STOP SOUNDBOARD"), &MainWindow::commandStopSoundboard);
-        for (const char *word : { "SOUNDBOARD LIVE ON", "SOUNDBOARD LIVE OFF",
-                                  "TOGGLE SOUNDBOARD LIVE" })
+        for (const char *word :
+            { "SOUNDBOARD LIVE ON", "SOUNDBOARD LIVE OFF", "TOGGLE SOUNDBOARD LIVE" })
             h.insert(QString::fromLatin1(word), &MainWindow::commandSoundboardLive);
         h.insert(QStringLiteral("TOGGLE SOUNDBOARD PRE-LISTEN"),
-                 &MainWindow::commandSoundboardPreListen);
+            &MainWindow::commandSoundboardPreListen);
         h.insert(QStringLiteral("SET SOUNDBOARD VOLUME"), &MainWindow::commandSetSoundboardVolume);
         h.insert(QStringLiteral("LOAD PAD"), &MainWindow::commandLoadPad);
         return h;
@@ -5312,7 +5311,8 @@ void MainWindow::reportCommandServerFailure(bool deferred, const QString &reason
     const QString title = tr("Network Command Server");
     // The stored message begins with the method's name, which tells the user nothing.
     const QString stored = m_commandServer->getLastErrorMessage();
-    const QString why = reason.isEmpty() ? stored.mid(stored.indexOf(QLatin1String(": ")) + 2) : reason;
+    const QString why
+        = reason.isEmpty() ? stored.mid(stored.indexOf(QLatin1String(": ")) + 2) : reason;
     const QString text = tr("The network command server could not be started.\n\n%1").arg(why);
     if (deferred)
         showDeferredWarning(this, title, text, {});
@@ -5370,7 +5370,7 @@ void MainWindow::commandConnectAll(const QString &, const QString &)
 void MainWindow::commandDisconnectAll(const QString &, const QString &)
 {
     const bool anyActive = std::any_of(m_streamerWidgets.cbegin(), m_streamerWidgets.cend(),
-                                       [](const StreamerWidget *s) { return s->isActive(); });
+        [](const StreamerWidget *s) { return s->isActive(); });
     if (!anyActive) {
         replyToCommand(QStringLiteral("ERROR: NO SERVER ONLINE"));
         return;
@@ -5394,7 +5394,7 @@ void MainWindow::commandConnectStation(const QString &command, const QString &pa
         qInfo().noquote() << QStringLiteral("%1 %2 %3 due to %4 command")
                                  .arg(connect ? QStringLiteral("Connecting to")
                                               : QStringLiteral("Disconnecting from"),
-                                      QStringLiteral("station"), parameter, command);
+                                     QStringLiteral("station"), parameter, command);
         if (connect)
             emit station->connectClicked();
         else
@@ -5415,7 +5415,7 @@ void MainWindow::commandEnableStation(const QString &command, const QString &par
 {
     const bool enable = command == QLatin1String("ENABLE STATION");
     const auto found = std::find_if(m_streamerWidgets.cbegin(), m_streamerWidgets.cend(),
-                                    [&](const StreamerWidget *s) { return s->name() == parameter; });
+        [&](const StreamerWidget *s) { return s->name() == parameter; });
     if (found == m_streamerWidgets.cend()) {
         replyToCommand(QStringLiteral("ERROR: STATION NOT FOUND"));
         return;
@@ -5437,7 +5437,7 @@ void MainWindow::commandEnableStation(const QString &command, const QString &par
     }
     qInfo().noquote() << QStringLiteral("%1 station %2 due to %3 command")
                              .arg(enable ? QStringLiteral("Enabling") : QStringLiteral("Disabling"),
-                                  station->name(), command);
+                                 station->name(), command);
     station->setStationEnabled(enable);
     replyToCommand(QStringLiteral("OK"));
 }
@@ -5513,7 +5513,7 @@ void MainWindow::commandSplitRecording(const QString &, const QString &)
 void MainWindow::commandSetSongTitle(const QString &, const QString &parameter)
 {
     const bool anyConnected = std::any_of(m_streamerWidgets.cbegin(), m_streamerWidgets.cend(),
-                                          [](const StreamerWidget *s) { return s->isConnected(); });
+        [](const StreamerWidget *s) { return s->isConnected(); });
     if (!anyConnected) {
         replyToCommand(QStringLiteral("ERROR: NO STREAMING SERVER ONLINE"));
         return;
@@ -5527,8 +5527,8 @@ void MainWindow::commandEnableScheduler(const QString &command, const QString &p
 {
     const bool enable = command == QLatin1String("ENABLE SCHEDULER");
     // ASCII digits only: other scripts' digits would not read as the index.
-    static const QRegularExpression pattern(QStringLiteral("^([0-9]{1,6}) (.+)$"),
-                                            QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression pattern(
+        QStringLiteral("^([0-9]{1,6}) (.+)$"), QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpressionMatch match = pattern.match(parameter);
     if (!match.hasMatch()) {
         replyToCommand(QStringLiteral("ERROR: INVALID PARAMETER"));
@@ -5552,25 +5552,26 @@ void MainWindow::commandEnableScheduler(const QString &command, const QString &p
     schedule.isEnabled = enable;
     if (m_settings->saveToFile() != SettingsManager::SettingsOk) {
         // The change holds for this run; the user learns that it is not kept.
-        qWarning().noquote() << "The settings file could not be saved after" << command << "command:"
-                             << m_settings->getLastErrorMessage();
+        qWarning().noquote() << "The settings file could not be saved after" << command
+                             << "command:" << m_settings->getLastErrorMessage();
         Util::showNotice(this, QMessageBox::Warning, tr("Settings not saved"),
-                         tr("The schedule \"%1\" was switched %2, but the settings file could not "
-                            "be saved. The change holds until ORVIX is closed.")
-                             .arg(schedule.name, enable ? tr("on") : tr("off")),
-                         QString(), {});
+            tr("The schedule \"%1\" was switched %2, but the settings file could not "
+               "be saved. The change holds until ORVIX is closed.")
+                .arg(schedule.name, enable ? tr("on") : tr("off")),
+            QString(), {});
     }
     if (m_schedulerWindow)
         m_schedulerWindow->reloadSchedulerSettings();
     setupSchedulers();
-    qInfo().noquote() << "Scheduler" << schedule.name << "was switched"
-                      << (enable ? "on" : "off") << "by the Web Remote";
+    qInfo().noquote() << "Scheduler" << schedule.name << "was switched" << (enable ? "on" : "off")
+                      << "by the Web Remote";
     replyToCommand(QStringLiteral("OK"));
 }
 
 void MainWindow::commandGetSchedulers(const QString &, const QString &)
 {
-    replyToCommand(QString::fromUtf8(QJsonDocument(schedulersJson()).toJson(QJsonDocument::Compact)));
+    replyToCommand(
+        QString::fromUtf8(QJsonDocument(schedulersJson()).toJson(QJsonDocument::Compact)));
 }
 
 // Mixer channels.
@@ -5638,8 +5639,8 @@ QPushButton *MainWindow::monitorButtonForChannel(const QString &channel) const
     return nullptr;
 }
 
-void MainWindow::applyChannelMute(APGainNode *node, QPushButton *button, bool mute,
-                                  const QString &label, const QString &command)
+void MainWindow::applyChannelMute(
+    APGainNode *node, QPushButton *button, bool mute, const QString &label, const QString &command)
 {
     if (!node || !button) {
         replyToCommand(QStringLiteral("ERROR: Channel %1 NOT AVAILABLE").arg(label));
@@ -5651,7 +5652,7 @@ void MainWindow::applyChannelMute(APGainNode *node, QPushButton *button, bool mu
     }
     qInfo().noquote() << QStringLiteral("%1 channel %2 due to %3 command")
                              .arg(mute ? QStringLiteral("Muting") : QStringLiteral("Unmuting"),
-                                  label, command);
+                                 label, command);
     button->click();
     replyToCommand(QStringLiteral("OK"));
 }
@@ -5709,16 +5710,17 @@ void MainWindow::commandChannelMute(const QString &command, const QString &param
         replyToCommand(QStringLiteral("ERROR: Channel %1 NOT AVAILABLE").arg(word));
         return;
     }
-    qInfo().noquote() << QStringLiteral("Toggling mute of channel %1 due to %2 command").arg(word, command);
+    qInfo().noquote()
+        << QStringLiteral("Toggling mute of channel %1 due to %2 command").arg(word, command);
     button->click();
     replyToCommand(QStringLiteral("OK"));
 }
 
 void MainWindow::commandGain(const QString &command, const QString &parameter)
 {
-    const GainOp op = command == QLatin1String("SET GAIN")   ? GainSet
-                      : command == QLatin1String("INC GAIN") ? GainIncrease
-                                                             : GainDecrease;
+    const GainOp op = command == QLatin1String("SET GAIN") ? GainSet
+        : command == QLatin1String("INC GAIN")             ? GainIncrease
+                                                           : GainDecrease;
     handleGainCommand(op, command, parameter);
 }
 
@@ -5726,7 +5728,8 @@ void MainWindow::handleGainCommand(GainOp op, const QString &command, const QStr
 {
     const qsizetype blank = parameter.indexOf(QLatin1Char(' '));
     double value = 0.0;
-    if (blank <= 0 || !readDecimal(parameter.mid(blank + 1).trimmed(), &value) || std::isnan(value)) {
+    if (blank <= 0 || !readDecimal(parameter.mid(blank + 1).trimmed(), &value)
+        || std::isnan(value)) {
         replyToCommand(QStringLiteral("ERROR: INVALID PARAMETER"));
         return;
     }
@@ -5759,15 +5762,20 @@ void MainWindow::handleGainCommand(GainOp op, const QString &command, const QStr
 void MainWindow::commandSetMonitorSource(const QString &command, const QString &parameter)
 {
     static const QStringList monitorWords = {
-        QStringLiteral("INPUT1"), QStringLiteral("INPUT2"),    QStringLiteral("PLAYER"),
-        QStringLiteral("ORVIX-LINK"), QStringLiteral("STREAM"), QStringLiteral("RECORDING"),
+        QStringLiteral("INPUT1"),
+        QStringLiteral("INPUT2"),
+        QStringLiteral("PLAYER"),
+        QStringLiteral("ORVIX-LINK"),
+        QStringLiteral("STREAM"),
+        QStringLiteral("RECORDING"),
     };
     const QString word = parameter.trimmed().toUpper();
     if (word == QLatin1String("NONE")) {
         for (const QString &channel : monitorWords) {
             QPushButton *button = monitorButtonForChannel(channel);
             if (button && button->isChecked() && button->isEnabled()) {
-                qInfo().noquote() << QStringLiteral("Switching off the monitoring of channel %1 due to %2 command")
+                qInfo().noquote() << QStringLiteral(
+                    "Switching off the monitoring of channel %1 due to %2 command")
                                          .arg(channel, command);
                 button->click();
             }
@@ -5785,7 +5793,8 @@ void MainWindow::commandSetMonitorSource(const QString &command, const QString &
         return;
     }
     if (!button->isChecked()) {
-        qInfo().noquote() << QStringLiteral("Monitoring channel %1 due to %2 command").arg(word, command);
+        qInfo().noquote()
+            << QStringLiteral("Monitoring channel %1 due to %2 command").arg(word, command);
         button->click();
     }
     replyToCommand(QStringLiteral("OK"));
@@ -5821,7 +5830,8 @@ void MainWindow::commandDeckTransport(const QString &command, const QString &par
         replyToCommand(QStringLiteral("ERROR: INVALID DECK"));
         return;
     }
-    qInfo().noquote() << QStringLiteral("Deck %1: %2 command").arg(parameter.trimmed().toUpper(), command);
+    qInfo().noquote()
+        << QStringLiteral("Deck %1: %2 command").arg(parameter.trimmed().toUpper(), command);
     if (command == QLatin1String("PLAY DECK")) {
         if (!deck->hasTrack()) {
             replyToCommand(QStringLiteral("ERROR: NO TRACK LOADED"));
@@ -5843,12 +5853,12 @@ void MainWindow::commandDeckLive(const QString &command, const QString &paramete
         replyToCommand(QStringLiteral("ERROR: INVALID DECK"));
         return;
     }
-    const bool on = command == QLatin1String("DECK LIVE ON")    ? true
-                    : command == QLatin1String("DECK LIVE OFF") ? false
-                                                                : !deck->isOnAir();
+    const bool on = command == QLatin1String("DECK LIVE ON") ? true
+        : command == QLatin1String("DECK LIVE OFF")          ? false
+                                                             : !deck->isOnAir();
     qInfo().noquote() << QStringLiteral("Setting deck %1 LIVE to %2 due to %3 command")
                              .arg(parameter.trimmed().toUpper(),
-                                  on ? QStringLiteral("ON") : QStringLiteral("OFF"), command);
+                                 on ? QStringLiteral("ON") : QStringLiteral("OFF"), command);
     deck->setOnAir(on);
     replyToCommand(QStringLiteral("OK"));
 }
@@ -5860,7 +5870,8 @@ void MainWindow::commandDeckCue(const QString &command, const QString &parameter
         replyToCommand(QStringLiteral("ERROR: INVALID DECK"));
         return;
     }
-    qInfo().noquote() << QStringLiteral("Deck %1: %2 command").arg(parameter.trimmed().toUpper(), command);
+    qInfo().noquote()
+        << QStringLiteral("Deck %1: %2 command").arg(parameter.trimmed().toUpper(), command);
     if (!deck->isLoaded()) {
         replyToCommand(QStringLiteral("ERROR: NO TRACK LOADED"));
         return;
@@ -5879,7 +5890,8 @@ void MainWindow::commandDeckPreListen(const QString &command, const QString &par
     }
     const bool wasOn = m_playerWindow->isDeckCueActive(index);
     qInfo().noquote() << QStringLiteral("Toggling deck %1 pre-listen to %2 due to %3 command")
-                             .arg(deck, wasOn ? QStringLiteral("OFF") : QStringLiteral("ON"), command);
+                             .arg(deck, wasOn ? QStringLiteral("OFF") : QStringLiteral("ON"),
+                                 command);
     m_playerWindow->setDeckCue(index, !wasOn);
     replyToCommand(QStringLiteral("OK"));
 }
@@ -5912,8 +5924,8 @@ void MainWindow::commandDeckSeekOrVolume(const QString &command, const QString &
             replyToCommand(QStringLiteral("ERROR: VALUE OUT OF RANGE"));
             return;
         }
-        replyToCommand(deck->seekTo(value) ? QStringLiteral("OK")
-                                           : QStringLiteral("ERROR: NO TRACK LOADED"));
+        replyToCommand(
+            deck->seekTo(value) ? QStringLiteral("OK") : QStringLiteral("ERROR: NO TRACK LOADED"));
         return;
     }
     if (value < 0.0 || value > 200.0) {
@@ -5934,7 +5946,7 @@ void MainWindow::commandDeckRepeat(const QString &command, const QString &parame
     const bool on = command == QLatin1String("DECK REPEAT ON");
     qInfo().noquote() << QStringLiteral("Setting deck %1 repeat to %2 due to %3 command")
                              .arg(parameter.trimmed().toUpper(),
-                                  on ? QStringLiteral("ON") : QStringLiteral("OFF"), command);
+                                 on ? QStringLiteral("ON") : QStringLiteral("OFF"), command);
     deck->setRepeat(on);
     replyToCommand(QStringLiteral("OK"));
 }
@@ -5973,7 +5985,8 @@ void MainWindow::commandLoadDeck(const QString &, const QString &parameter)
     const QString deckName = parts.first().toUpper();
     const QString reason = m_playerWindow->remoteLoadDeck(deck, uid);
     if (!reason.isEmpty()) {
-        qInfo().noquote() << QStringLiteral("LOAD DECK command for track %1 and deck %2 refused: %3")
+        qInfo().noquote() << QStringLiteral(
+            "LOAD DECK command for track %1 and deck %2 refused: %3")
                                  .arg(QString::number(uid), deckName, reason);
         replyToCommand(QStringLiteral("ERROR: ") + reason);
         return;
@@ -5998,13 +6011,14 @@ void MainWindow::commandTriggerPad(const QString &, const QString &parameter)
         replyToCommand(QStringLiteral("ERROR: VALUE OUT OF RANGE"));
         return;
     }
-    qInfo().noquote() << QStringLiteral("Triggering soundboard pad bank %1 pad %2 due to TRIGGER PAD command")
+    qInfo().noquote() << QStringLiteral(
+        "Triggering soundboard pad bank %1 pad %2 due to TRIGGER PAD command")
                              .arg(bank)
                              .arg(pad);
     const int result = m_playerWindow->triggerPad(bank - 1, pad - 1);
-    replyToCommand(result == 2   ? QStringLiteral("ERROR: PAD IS STILL BEING ANALYZED")
-                   : result == 1 ? QStringLiteral("ERROR: PAD IS EMPTY")
-                                 : QStringLiteral("OK"));
+    replyToCommand(result == 2 ? QStringLiteral("ERROR: PAD IS STILL BEING ANALYZED")
+            : result == 1      ? QStringLiteral("ERROR: PAD IS EMPTY")
+                               : QStringLiteral("OK"));
 }
 
 void MainWindow::commandStopSoundboard(const QString &, const QString &)
@@ -6016,9 +6030,9 @@ void MainWindow::commandStopSoundboard(const QString &, const QString &)
 
 void MainWindow::commandSoundboardLive(const QString &command, const QString &)
 {
-    const bool on = command == QLatin1String("SOUNDBOARD LIVE ON")    ? true
-                    : command == QLatin1String("SOUNDBOARD LIVE OFF") ? false
-                                                                      : !m_playerWindow->isSoundboardOnAir();
+    const bool on = command == QLatin1String("SOUNDBOARD LIVE ON") ? true
+        : command == QLatin1String("SOUNDBOARD LIVE OFF")          ? false
+                                                          : !m_playerWindow->isSoundboardOnAir();
     qInfo().noquote() << QStringLiteral("Setting soundboard LIVE to %1 due to %2 command")
                              .arg(on ? QStringLiteral("ON") : QStringLiteral("OFF"), command);
     m_playerWindow->setSoundboardOnAir(on);
@@ -6074,13 +6088,16 @@ void MainWindow::commandLoadPad(const QString &, const QString &parameter)
     }
     const QString reason = m_playerWindow->remoteLoadPad(bank - 1, pad - 1, uid);
     if (!reason.isEmpty()) {
-        qInfo().noquote() << QStringLiteral("LOAD PAD command for track %1, bank %2 pad %3 refused: %4")
+        qInfo().noquote() << QStringLiteral(
+            "LOAD PAD command for track %1, bank %2 pad %3 refused: %4")
                                  .arg(QString::number(uid), QString::number(bank),
-                                      QString::number(pad), reason);
+                                     QString::number(pad), reason);
         replyToCommand(QStringLiteral("ERROR: ") + reason);
         return;
     }
-    qInfo().noquote() << QStringLiteral("Loaded track %1 into soundboard bank %2 pad %3 due to LOAD PAD command")
-                             .arg(QString::number(uid), QString::number(bank), QString::number(pad));
+    qInfo().noquote() << QStringLiteral(
+        "Loaded track %1 into soundboard bank %2 pad %3 due to LOAD PAD command")
+                             .arg(
+                                 QString::number(uid), QString::number(bank), QString::number(pad));
     replyToCommand(QStringLiteral("OK"));
 }

@@ -2905,7 +2905,7 @@ QString PlayerWindow::remoteLoadDeck(DeckWidget *deck, int uid)
     if (!deck)
         return QStringLiteral("INVALID DECK");
     const auto found = std::find_if(m_libraryRows.cbegin(), m_libraryRows.cend(),
-                                    [uid](const LibraryRow &row) { return row.uid == uid; });
+        [uid](const LibraryRow &row) { return row.uid == uid; });
     if (found == m_libraryRows.cend())
         return QStringLiteral("TRACK NOT FOUND");
     return QStringLiteral("COULD NOT LOAD TRACK");
@@ -2921,7 +2921,7 @@ QString PlayerWindow::remoteLoadPad(int bank, int pad, int uid)
     if (bank < 0 || bank > 3 || pad < 0 || pad > 15)
         return QStringLiteral("VALUE OUT OF RANGE");
     const auto found = std::find_if(m_libraryRows.cbegin(), m_libraryRows.cend(),
-                                    [uid](const LibraryRow &row) { return row.uid == uid; });
+        [uid](const LibraryRow &row) { return row.uid == uid; });
     if (found == m_libraryRows.cend())
         return QStringLiteral("TRACK NOT FOUND");
     return QStringLiteral("FILE NOT FOUND");

@@ -13,12 +13,13 @@ namespace {
 // One reply datagram; a reply too long for one datagram is logged and
 // replaced, so the sender still gets exactly one answer.
 void sendReply(QUdpSocket *socket, NetworkCommandServer *server, const QString &text,
-               const QHostAddress &host, quint16 port)
+    const QHostAddress &host, quint16 port)
 {
     QByteArray bytes = text.toUtf8();
     if (bytes.size() > NetworkCommandServer::kMaxReplySize) {
         server->setLastError(
-            QStringLiteral("NetworkCommandServer::sendReply: reply of %1 bytes does not fit one datagram")
+            QStringLiteral(
+                "NetworkCommandServer::sendReply: reply of %1 bytes does not fit one datagram")
                 .arg(bytes.size()),
             NetworkCommandServer::ReplyTooLarge, LOG_WARNING);
         bytes = QByteArrayLiteral("ERROR: REPLY TOO LARGE");
@@ -34,8 +35,8 @@ NetworkCommandServer::NetworkCommandServer(QObject *parent)
     : QObject(parent)
     , m_socket(new QUdpSocket(this))
 {
-    connect(m_socket, &QUdpSocket::readyRead, this,
-            &NetworkCommandServer::processPendingDatagramsSlot);
+    connect(
+        m_socket, &QUdpSocket::readyRead, this, &NetworkCommandServer::processPendingDatagramsSlot);
 }
 
 NetworkCommandServer::~NetworkCommandServer() = default;
@@ -51,7 +52,7 @@ bool NetworkCommandServer::start(quint16 port, const QString &allowFrom)
         address = QHostAddress(QHostAddress::Any);
     } else {
         setLastError(ORVIX_METHOD + QStringLiteral("Invalid allowFrom value: %1").arg(allowFrom),
-                     InvalidAllowFrom, LOG_WARNING);
+            InvalidAllowFrom, LOG_WARNING);
         return false;
     }
     const int asked = port;
@@ -70,10 +71,11 @@ bool NetworkCommandServer::start(quint16 port, const QString &allowFrom)
     }
     m_boundPort = 0;
     qDebug().noquote() << "Failed to bind to any port in range" << asked << "to" << asked + 99;
-    setLastError(ORVIX_METHOD + QStringLiteral("Failed to bind to any port in range %1..%2")
-                                    .arg(asked)
-                                    .arg(asked + 99),
-                 NoFreePort, LOG_WARNING);
+    setLastError(ORVIX_METHOD
+            + QStringLiteral("Failed to bind to any port in range %1..%2")
+                  .arg(asked)
+                  .arg(asked + 99),
+        NoFreePort, LOG_WARNING);
     return false;
 }
 
@@ -85,12 +87,13 @@ void NetworkCommandServer::stop()
     qInfo().noquote() << "Network command server stopped";
 }
 
-void NetworkCommandServer::splitRequest(const QByteArray &datagram, QString *command,
-                                        QString *parameter)
+void NetworkCommandServer::splitRequest(
+    const QByteArray &datagram, QString *command, QString *parameter)
 {
     QString text = QString::fromUtf8(datagram);
     qsizetype end = text.size();
-    while (end > 0 && (text.at(end - 1) == QLatin1Char('\n') || text.at(end - 1) == QLatin1Char('\r')))
+    while (
+        end > 0 && (text.at(end - 1) == QLatin1Char('\n') || text.at(end - 1) == QLatin1Char('\r')))
         --end;
     text.truncate(end);
     const qsizetype colon = text.indexOf(QLatin1Char(':'));
@@ -111,14 +114,15 @@ void NetworkCommandServer::processPendingDatagramsSlot()
             if (!m_router)
                 continue;
             setLastError(ORVIX_METHOD + QStringLiteral("Refused a datagram of %1 bytes").arg(size),
-                         DatagramTooLarge, LOG_WARNING);
-            sendReply(m_socket, this, QStringLiteral("ERROR: DATAGRAM TOO LARGE"), host, senderPort);
+                DatagramTooLarge, LOG_WARNING);
+            sendReply(
+                m_socket, this, QStringLiteral("ERROR: DATAGRAM TOO LARGE"), host, senderPort);
             continue;
         }
         Waiting waiting;
         waiting.datagram = QByteArray(std::max<qint64>(size, 0), Qt::Uninitialized);
-        const qint64 got = m_socket->readDatagram(waiting.datagram.data(), waiting.datagram.size(),
-                                                  &host, &senderPort);
+        const qint64 got = m_socket->readDatagram(
+            waiting.datagram.data(), waiting.datagram.size(), &host, &senderPort);
         if (got < 0)
             break;
         waiting.datagram.truncate(got);
@@ -138,8 +142,8 @@ void NetworkCommandServer::processPendingDatagramsSlot()
     // back instead of answering it "BUSY".
     if (!m_waiting.isEmpty() && !m_handlingScheduled) {
         m_handlingScheduled = true;
-        QMetaObject::invokeMethod(this, &NetworkCommandServer::handleWaitingDatagrams,
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, &NetworkCommandServer::handleWaitingDatagrams, Qt::QueuedConnection);
     }
 }
 
@@ -163,16 +167,16 @@ void NetworkCommandServer::handleWaitingDatagrams()
         // wait for one more to arrive.
         if (!m_router->isKnownCommand(command) || m_router->isWebRemoteOnly(command)) {
             setLastError(ORVIX_METHOD + QStringLiteral("Received unknown command: ") + command,
-                         UnknownCommand, LOG_WARNING);
+                UnknownCommand, LOG_WARNING);
             sendReply(m_socket, this, QStringLiteral("UNKNOWN COMMAND"), host, senderPort);
             continue;
         }
         const bool needsParameter = m_router->needsParameter(command);
         if (needsParameter && parameter.isEmpty()) {
             setLastError(ORVIX_METHOD
-                             + QStringLiteral("Command %1 requires parameter, but no parameter was supplied")
-                                   .arg(command),
-                         MissingParameter, LOG_WARNING);
+                    + QStringLiteral("Command %1 requires parameter, but no parameter was supplied")
+                          .arg(command),
+                MissingParameter, LOG_WARNING);
             sendReply(m_socket, this, QStringLiteral("MISSING PARAMETER"), host, senderPort);
             continue;
         }
@@ -185,10 +189,10 @@ void NetworkCommandServer::handleWaitingDatagrams()
         }
         QPointer<QUdpSocket> socket = m_socket;
         QPointer<NetworkCommandServer> self = this;
-        m_router->tryRunNow(command, parameter, this,
-                            [socket, self, host, senderPort](const QString &response) {
-                                if (socket && self)
-                                    sendReply(socket, self, response, host, senderPort);
-                            });
+        m_router->tryRunNow(
+            command, parameter, this, [socket, self, host, senderPort](const QString &response) {
+                if (socket && self)
+                    sendReply(socket, self, response, host, senderPort);
+            });
     }
 }

@@ -32,7 +32,6 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTemporaryFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
@@ -40,6 +39,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QUdpSocket>
 
 #include <cstdio>
@@ -60,8 +60,13 @@ int freeUdpPort()
 // Words whose handling comes with the show, crossfade, library and status
 // documents; the router answers them itself until then.
 const QStringList kNotYetAnswered = {
-    "START SHOW", "STOP SHOW", "NEXT TRACK", "TOGGLE PAUSE AFTER TRACK", "SET CROSSFADER",
-    "GET STATUS", "GET STATUS V1",
+    "START SHOW",
+    "STOP SHOW",
+    "NEXT TRACK",
+    "TOGGLE PAUSE AFTER TRACK",
+    "SET CROSSFADER",
+    "GET STATUS",
+    "GET STATUS V1",
 };
 
 using Setup = std::function<void(MainWindow *)>;
@@ -74,9 +79,10 @@ void failRecordingStart(QtMsgType type, const QMessageLogContext &context, const
 {
     if (s_previousHandler)
         s_previousHandler(type, context, text);
-    if (s_recordingWindow && text == QLatin1String("Starting recording due to START RECORDING command"))
+    if (s_recordingWindow
+        && text == QLatin1String("Starting recording due to START RECORDING command"))
         s_recordingWindow->reportActionError(QStringLiteral("RECORDING FILE COULD NOT BE OPENED"),
-                                             QStringLiteral("Recording"), QStringLiteral("The file could not be opened."));
+            QStringLiteral("Recording"), QStringLiteral("The file could not be opened."));
 }
 
 // What the process writes to standard error meanwhile (boxes without a
@@ -183,7 +189,8 @@ void TestMainWindowRemoteCommands::cleanup()
     PasswordDialog::resetUnlock();
 }
 
-MainWindow *TestMainWindowRemoteCommands::makeWindow(const std::function<void(QSettings &)> &configure)
+MainWindow *TestMainWindowRemoteCommands::makeWindow(
+    const std::function<void(QSettings &)> &configure)
 {
     m_dir = std::make_unique<QTemporaryDir>(m_root.filePath(QStringLiteral("instance-XXXXXX")));
     m_dir->setAutoRemove(false);
@@ -222,11 +229,10 @@ QString TestMainWindowRemoteCommands::run(const QString &command, const QString 
     QObject requester;
     QString reply = QStringLiteral("<none>");
     int replies = 0;
-    m_window->commandRouter()->tryRunNow(command, parameter, &requester,
-                                         [&](const QString &text) {
-                                             reply = text;
-                                             ++replies;
-                                         });
+    m_window->commandRouter()->tryRunNow(command, parameter, &requester, [&](const QString &text) {
+        reply = text;
+        ++replies;
+    });
     return replies == 1 ? reply : QStringLiteral("<%1 replies>").arg(replies);
 }
 
@@ -234,8 +240,8 @@ QString TestMainWindowRemoteCommands::client(const QString &text)
 {
     QProcess process;
     process.start(qEnvironmentVariable("ORVIX_BIN_DIR") + QStringLiteral("/orvix-client"),
-                  { QStringLiteral("-p"), QString::number(m_port), QStringLiteral("-t"),
-                    QStringLiteral("5000"), text });
+        { QStringLiteral("-p"), QString::number(m_port), QStringLiteral("-t"),
+            QStringLiteral("5000"), text });
     // The window answers on this thread: wait with the event loop running.
     if (!QTest::qWaitFor([&process] { return process.state() == QProcess::NotRunning; }, 15000))
         return QString();
@@ -244,7 +250,8 @@ QString TestMainWindowRemoteCommands::client(const QString &text)
     return QString::fromUtf8(process.readAllStandardOutput()).chopped(1);
 }
 
-void TestMainWindowRemoteCommands::setStations(const QList<SettingsManager::StationSettings> &stations)
+void TestMainWindowRemoteCommands::setStations(
+    const QList<SettingsManager::StationSettings> &stations)
 {
     store()->stationSettingsList = stations;
     m_window->populateStreamerTable();
@@ -256,7 +263,8 @@ QStringList TestMainWindowRemoteCommands::infoLines(const MessageCapture &captur
     QStringList lines;
     for (const MessageCapture::Message &m : capture.messages())
         if (m.type == QtInfoMsg
-            && (m.text.contains(QLatin1String(" command")) || m.text.contains(QLatin1String("by the Web Remote"))))
+            && (m.text.contains(QLatin1String(" command"))
+                || m.text.contains(QLatin1String("by the Web Remote"))))
             lines << m.text;
     return lines;
 }
@@ -282,23 +290,85 @@ void TestMainWindowRemoteCommands::everyWordOverUdpGetsOneReplyAndQuitClosesWhil
     QVERIFY(window->commandServer()->boundPort() != 0);
     CommandRouter *router = window->commandRouter();
     const QStringList words = {
-        "CONNECT ALL", "DISCONNECT ALL", "CONNECT STATION", "DISCONNECT STATION", "ENABLE STATION",
-        "DISABLE STATION", "SET STATION VIEW", "SET RECORDING VIEW", "START RECORDING",
-        "STOP RECORDING", "SPLIT RECORDING", "SET SONG TITLE", "MUTE INPUT", "UNMUTE INPUT",
-        "MUTE STREAM", "UNMUTE STREAM", "MUTE RECORDING", "UNMUTE RECORDING", "MUTE MONITOR",
-        "UNMUTE MONITOR", "MUTE PLAYER", "UNMUTE PLAYER", "MUTE ORVIX-LINK", "UNMUTE ORVIX-LINK",
-        "MUTE", "UNMUTE", "TOGGLE MUTE", "SET GAIN", "INC GAIN", "DEC GAIN", "PLAY DECK",
-        "PAUSE DECK", "STOP DECK", "DECK LIVE ON", "DECK LIVE OFF", "TOGGLE DECK LIVE", "PREV CUE",
-        "NEXT CUE", "TOGGLE DECK PRE-LISTEN", "START SHOW", "STOP SHOW", "NEXT TRACK",
-        "TOGGLE PAUSE AFTER TRACK", "TRIGGER PAD", "STOP SOUNDBOARD", "SOUNDBOARD LIVE ON",
-        "SOUNDBOARD LIVE OFF", "TOGGLE SOUNDBOARD LIVE", "TOGGLE SOUNDBOARD PRE-LISTEN",
-        "SET CROSSFADER", "SET INPUT CROSSFADER", "SET MONITOR SOURCE", "SEEK DECK",
-        "SET DECK VOLUME", "DECK REPEAT ON", "DECK REPEAT OFF", "SET SOUNDBOARD VOLUME",
-        "GET SHOW LIST", "GET SOUNDBOARD", "GET DECK WAVEFORM", "SET AUTO CROSSFADE",
-        "SET CROSSFADE DURATION", "SET SHOW ORDER", "SET SHOW END", "EJECT DECK", "GET LIBRARY",
-        "LOAD DECK", "LOAD PAD", "ADD TO SHOW", "ADD TRACKS TO SHOW", "REMOVE FROM SHOW",
-        "GET SHOWS", "LOAD SHOW", "GET SCHEDULERS", "ENABLE SCHEDULER", "DISABLE SCHEDULER",
-        "GET STATUS", "GET STATUS V1", "QUIT",
+        "CONNECT ALL",
+        "DISCONNECT ALL",
+        "CONNECT STATION",
+        "DISCONNECT STATION",
+        "ENABLE STATION",
+        "DISABLE STATION",
+        "SET STATION VIEW",
+        "SET RECORDING VIEW",
+        "START RECORDING",
+        "STOP RECORDING",
+        "SPLIT RECORDING",
+        "SET SONG TITLE",
+        "MUTE INPUT",
+        "UNMUTE INPUT",
+        "MUTE STREAM",
+        "UNMUTE STREAM",
+        "MUTE RECORDING",
+        "UNMUTE RECORDING",
+        "MUTE MONITOR",
+        "UNMUTE MONITOR",
+        "MUTE PLAYER",
+        "UNMUTE PLAYER",
+        "MUTE ORVIX-LINK",
+        "UNMUTE ORVIX-LINK",
+        "MUTE",
+        "UNMUTE",
+        "TOGGLE MUTE",
+        "SET GAIN",
+        "INC GAIN",
+        "DEC GAIN",
+        "PLAY DECK",
+        "PAUSE DECK",
+        "STOP DECK",
+        "DECK LIVE ON",
+        "DECK LIVE OFF",
+        "TOGGLE DECK LIVE",
+        "PREV CUE",
+        "NEXT CUE",
+        "TOGGLE DECK PRE-LISTEN",
+        "START SHOW",
+        "STOP SHOW",
+        "NEXT TRACK",
+        "TOGGLE PAUSE AFTER TRACK",
+        "TRIGGER PAD",
+        "STOP SOUNDBOARD",
+        "SOUNDBOARD LIVE ON",
+        "SOUNDBOARD LIVE OFF",
+        "TOGGLE SOUNDBOARD LIVE",
+        "TOGGLE SOUNDBOARD PRE-LISTEN",
+        "SET CROSSFADER",
+        "SET INPUT CROSSFADER",
+        "SET MONITOR SOURCE",
+        "SEEK DECK",
+        "SET DECK VOLUME",
+        "DECK REPEAT ON",
+        "DECK REPEAT OFF",
+        "SET SOUNDBOARD VOLUME",
+        "GET SHOW LIST",
+        "GET SOUNDBOARD",
+        "GET DECK WAVEFORM",
+        "SET AUTO CROSSFADE",
+        "SET CROSSFADE DURATION",
+        "SET SHOW ORDER",
+        "SET SHOW END",
+        "EJECT DECK",
+        "GET LIBRARY",
+        "LOAD DECK",
+        "LOAD PAD",
+        "ADD TO SHOW",
+        "ADD TRACKS TO SHOW",
+        "REMOVE FROM SHOW",
+        "GET SHOWS",
+        "LOAD SHOW",
+        "GET SCHEDULERS",
+        "ENABLE SCHEDULER",
+        "DISABLE SCHEDULER",
+        "GET STATUS",
+        "GET STATUS V1",
+        "QUIT",
     };
     QCOMPARE(words.size(), 79);
     int webOnly = 0;
@@ -319,7 +389,8 @@ void TestMainWindowRemoteCommands::everyWordOverUdpGetsOneReplyAndQuitClosesWhil
         = m_sender.exchange(QStringLiteral("127.0.0.1"), m_port, webDatagrams);
     QCOMPARE(webReplies.size(), webDatagrams.size());
     for (int i = 0; i < webReplies.size(); ++i)
-        QVERIFY2(webReplies.at(i) == QStringList { "UNKNOWN COMMAND" }, webDatagrams.at(i).constData());
+        QVERIFY2(
+            webReplies.at(i) == QStringList { "UNKNOWN COMMAND" }, webDatagrams.at(i).constData());
 
     for (const QString &word : words) {
         if (router->isWebRemoteOnly(word) || word == QLatin1String("QUIT"))
@@ -336,9 +407,9 @@ void TestMainWindowRemoteCommands::everyWordOverUdpGetsOneReplyAndQuitClosesWhil
                 QVERIFY2(reply == expected, qPrintable(text + " -> " + reply));
             } else {
                 QVERIFY2(reply == QLatin1String("OK")
-                             || (reply.startsWith(QLatin1String("ERROR: "))
-                                 && reply != QLatin1String("ERROR: NO RESPONSE")),
-                         qPrintable(text + " -> " + reply));
+                        || (reply.startsWith(QLatin1String("ERROR: "))
+                            && reply != QLatin1String("ERROR: NO RESPONSE")),
+                    qPrintable(text + " -> " + reply));
             }
         }
     }
@@ -370,11 +441,11 @@ void TestMainWindowRemoteCommands::randomDatagramsGetOneReplyEachAndTheProgramSt
 void TestMainWindowRemoteCommands::serverThatCannotStartIsToldToTheUser()
 {
     StderrCapture err;
-    MainWindow *window = makeWindow([](QSettings &ini) {
-        ini.setValue("NetworkControlSettings/allowFrom", "Everywhere");
-    });
+    MainWindow *window = makeWindow(
+        [](QSettings &ini) { ini.setValue("NetworkControlSettings/allowFrom", "Everywhere"); });
     // Deferred until the event loop runs; without a screen it is written out.
-    QTRY_VERIFY(err.text().contains("Network Command Server: The network command server could not be started."));
+    QTRY_VERIFY(err.text().contains(
+        "Network Command Server: The network command server could not be started."));
     const QString text = err.text();
     err.restore();
     QVERIFY2(text.contains("started.\n\nInvalid allowFrom value: Everywhere"), qPrintable(text));
@@ -404,8 +475,11 @@ void TestMainWindowRemoteCommands::receivedCommandsAreLoggedExceptStatusWords()
     run("CONNECT ALL", "");
     run("STOP DECK", " a ");
     QCOMPARE(capture.countContaining("Network command received: GET STATUS"), 0);
-    QCOMPARE(capture.count(QtDebugMsg, "Network command received: CONNECT ALL with parameter: [NONE]"), 1);
-    QCOMPARE(capture.count(QtDebugMsg, "Network command received: STOP DECK with parameter:  a "), 1);
+    QCOMPARE(
+        capture.count(QtDebugMsg, "Network command received: CONNECT ALL with parameter: [NONE]"),
+        1);
+    QCOMPARE(
+        capture.count(QtDebugMsg, "Network command received: STOP DECK with parameter:  a "), 1);
     // Every command is an unattended action, ended when it returns.
     QVERIFY(!m_window->isUnattended());
 }
@@ -420,104 +494,143 @@ void TestMainWindowRemoteCommands::stationRecordingAndScheduleCommands_data()
 
     const Setup none = [](MainWindow *) {};
     const auto state = [](int station, StationState s) {
-        return Setup([station, s](MainWindow *w) { w->streamerWidgets().at(station)->setStationState(s); });
+        return Setup(
+            [station, s](MainWindow *w) { w->streamerWidgets().at(station)->setStationState(s); });
     };
-    const auto recording = [](int s) { return Setup([s](MainWindow *w) { w->setRecordingState(s); }); };
+    const auto recording
+        = [](int s) { return Setup([s](MainWindow *w) { w->setRecordingState(s); }); };
 
-    QTest::newRow("connect all without servers") << "CONNECT ALL" << "" << none
-                                                 << "ERROR: NO SERVER AVAILABLE" << QStringList {};
-    QTest::newRow("disconnect all, nothing live") << "DISCONNECT ALL" << "" << state(0, StationState::Scheduled)
-                                                  << "ERROR: NO SERVER ONLINE" << QStringList {};
+    QTest::newRow("connect all without servers")
+        << "CONNECT ALL"
+        << "" << none << "ERROR: NO SERVER AVAILABLE" << QStringList {};
+    QTest::newRow("disconnect all, nothing live")
+        << "DISCONNECT ALL"
+        << "" << state(0, StationState::Scheduled) << "ERROR: NO SERVER ONLINE" << QStringList {};
     QTest::newRow("disconnect all, one connecting")
-        << "DISCONNECT ALL" << "" << state(3, StationState::Connecting) << "OK"
+        << "DISCONNECT ALL"
+        << "" << state(3, StationState::Connecting) << "OK"
         << QStringList { "Disconnecting all stations due to DISCONNECT ALL command" };
-    QTest::newRow("connect a disabled station") << "CONNECT STATION" << "Solo" << none << "ERROR: STATION DISABLED"
-                                                << QStringList { "Ignoring CONNECT STATION command: station Solo is disabled" };
-    QTest::newRow("connect an unknown station") << "CONNECT STATION" << "Nobody" << none
-                                                << "ERROR: STATION NOT FOUND" << QStringList {};
-    QTest::newRow("station names are not trimmed") << "DISCONNECT STATION" << " Morning" << none
-                                                   << "ERROR: STATION NOT FOUND" << QStringList {};
-    QTest::newRow("station names are case-sensitive") << "CONNECT STATION" << "morning" << none
-                                                      << "ERROR: STATION NOT FOUND" << QStringList {};
-    QTest::newRow("enable a disabled station") << "ENABLE STATION" << "Solo" << none << "OK"
-                                               << QStringList { "Enabling station Solo due to ENABLE STATION command" };
-    QTest::newRow("enable an enabled station") << "ENABLE STATION" << "Morning" << none << "OK" << QStringList {};
-    QTest::newRow("enable an unknown station") << "ENABLE STATION" << "Nobody" << none
-                                               << "ERROR: STATION NOT FOUND" << QStringList {};
-    QTest::newRow("disable a connected station") << "DISABLE STATION" << "Morning"
-                                                 << state(0, StationState::Connected)
-                                                 << "ERROR: STATION IS NOT OFFLINE" << QStringList {};
-    QTest::newRow("disable a scheduled station") << "DISABLE STATION" << "Morning"
-                                                 << state(0, StationState::Scheduled)
-                                                 << "ERROR: STATION IS NOT OFFLINE" << QStringList {};
-    QTest::newRow("disable an offline station") << "DISABLE STATION" << "Morning" << none << "OK"
-                                                << QStringList { "Disabling station Morning due to DISABLE STATION command" };
+    QTest::newRow("connect a disabled station")
+        << "CONNECT STATION"
+        << "Solo" << none << "ERROR: STATION DISABLED"
+        << QStringList { "Ignoring CONNECT STATION command: station Solo is disabled" };
+    QTest::newRow("connect an unknown station")
+        << "CONNECT STATION"
+        << "Nobody" << none << "ERROR: STATION NOT FOUND" << QStringList {};
+    QTest::newRow("station names are not trimmed")
+        << "DISCONNECT STATION"
+        << " Morning" << none << "ERROR: STATION NOT FOUND" << QStringList {};
+    QTest::newRow("station names are case-sensitive")
+        << "CONNECT STATION"
+        << "morning" << none << "ERROR: STATION NOT FOUND" << QStringList {};
+    QTest::newRow("enable a disabled station")
+        << "ENABLE STATION"
+        << "Solo" << none << "OK"
+        << QStringList { "Enabling station Solo due to ENABLE STATION command" };
+    QTest::newRow("enable an enabled station") << "ENABLE STATION"
+                                               << "Morning" << none << "OK" << QStringList {};
+    QTest::newRow("enable an unknown station")
+        << "ENABLE STATION"
+        << "Nobody" << none << "ERROR: STATION NOT FOUND" << QStringList {};
+    QTest::newRow("disable a connected station")
+        << "DISABLE STATION"
+        << "Morning" << state(0, StationState::Connected) << "ERROR: STATION IS NOT OFFLINE"
+        << QStringList {};
+    QTest::newRow("disable a scheduled station")
+        << "DISABLE STATION"
+        << "Morning" << state(0, StationState::Scheduled) << "ERROR: STATION IS NOT OFFLINE"
+        << QStringList {};
+    QTest::newRow("disable an offline station")
+        << "DISABLE STATION"
+        << "Morning" << none << "OK"
+        << QStringList { "Disabling station Morning due to DISABLE STATION command" };
     QTest::newRow("disable the only station")
-        << "DISABLE STATION" << "Only"
-        << Setup([](MainWindow *w) {
+        << "DISABLE STATION"
+        << "Only" << Setup([](MainWindow *w) {
                SettingsManager::instance()->stationSettingsList = { { "Only", "", "", true, 0 } };
                w->populateStreamerTable();
            })
         << "ERROR: ONLY STATION" << QStringList {};
     QTest::newRow("disable the only station, already disabled")
-        << "DISABLE STATION" << "Only"
-        << Setup([](MainWindow *w) {
+        << "DISABLE STATION"
+        << "Only" << Setup([](MainWindow *w) {
                SettingsManager::instance()->stationSettingsList = { { "Only", "", "", true, 0 } };
                w->populateStreamerTable();
                w->streamerWidgets().first()->setStationEnabled(false);
            })
         << "OK" << QStringList {};
-    QTest::newRow("station view, lower case word") << "SET STATION VIEW" << "time Night" << none << "OK"
-                                                   << QStringList {};
-    QTest::newRow("station view, two blanks") << "SET STATION VIEW" << "TIME  Night" << none
-                                              << "ERROR: STATION NOT FOUND" << QStringList {};
-    QTest::newRow("station view, leading blank") << "SET STATION VIEW" << " TIME Night" << none
-                                                 << "ERROR: INVALID PARAMETER" << QStringList {};
-    QTest::newRow("station view, no name") << "SET STATION VIEW" << "TIME" << none
-                                           << "ERROR: INVALID PARAMETER" << QStringList {};
-    QTest::newRow("station view, unknown word") << "SET STATION VIEW" << "CLOCK Night" << none
-                                                << "ERROR: INVALID PARAMETER" << QStringList {};
-    QTest::newRow("recording view with blanks") << "SET RECORDING VIEW" << " data " << none << "OK"
-                                                << QStringList {};
-    QTest::newRow("recording view, unknown word") << "SET RECORDING VIEW" << "clock" << none
-                                                  << "ERROR: INVALID PARAMETER" << QStringList {};
-    QTest::newRow("start while recording") << "START RECORDING" << "" << recording(1)
-                                           << "ERROR: ALREADY RECORDING" << QStringList {};
-    QTest::newRow("stop while idle") << "STOP RECORDING" << "" << none << "ERROR: NOT RECORDING"
-                                     << QStringList {};
-    QTest::newRow("stop while scheduled") << "STOP RECORDING" << "" << recording(2)
-                                          << "ERROR: NOT RECORDING" << QStringList {};
-    QTest::newRow("split while idle") << "SPLIT RECORDING" << "" << none << "ERROR: NOT RECORDING"
-                                      << QStringList {};
-    QTest::newRow("split while recording") << "SPLIT RECORDING" << "" << recording(1) << "OK"
-                                           << QStringList { "Splitting recording due to SPLIT RECORDING command" };
-    QTest::newRow("song title while only connecting") << "SET SONG TITLE" << "Band - Song"
-                                                      << state(0, StationState::Connecting)
-                                                      << "ERROR: NO STREAMING SERVER ONLINE" << QStringList {};
-    QTest::newRow("song title while connected") << "SET SONG TITLE" << "Band - Song"
-                                                << state(3, StationState::Connected) << "OK"
-                                                << QStringList { "Setting song title to Band - Song due to SET SONG TITLE command" };
+    QTest::newRow("station view, lower case word")
+        << "SET STATION VIEW"
+        << "time Night" << none << "OK" << QStringList {};
+    QTest::newRow("station view, two blanks")
+        << "SET STATION VIEW"
+        << "TIME  Night" << none << "ERROR: STATION NOT FOUND" << QStringList {};
+    QTest::newRow("station view, leading blank")
+        << "SET STATION VIEW"
+        << " TIME Night" << none << "ERROR: INVALID PARAMETER" << QStringList {};
+    QTest::newRow("station view, no name")
+        << "SET STATION VIEW"
+        << "TIME" << none << "ERROR: INVALID PARAMETER" << QStringList {};
+    QTest::newRow("station view, unknown word")
+        << "SET STATION VIEW"
+        << "CLOCK Night" << none << "ERROR: INVALID PARAMETER" << QStringList {};
+    QTest::newRow("recording view with blanks") << "SET RECORDING VIEW"
+                                                << " data " << none << "OK" << QStringList {};
+    QTest::newRow("recording view, unknown word")
+        << "SET RECORDING VIEW"
+        << "clock" << none << "ERROR: INVALID PARAMETER" << QStringList {};
+    QTest::newRow("start while recording")
+        << "START RECORDING"
+        << "" << recording(1) << "ERROR: ALREADY RECORDING" << QStringList {};
+    QTest::newRow("stop while idle") << "STOP RECORDING"
+                                     << "" << none << "ERROR: NOT RECORDING" << QStringList {};
+    QTest::newRow("stop while scheduled")
+        << "STOP RECORDING"
+        << "" << recording(2) << "ERROR: NOT RECORDING" << QStringList {};
+    QTest::newRow("split while idle") << "SPLIT RECORDING"
+                                      << "" << none << "ERROR: NOT RECORDING" << QStringList {};
+    QTest::newRow("split while recording")
+        << "SPLIT RECORDING"
+        << "" << recording(1) << "OK"
+        << QStringList { "Splitting recording due to SPLIT RECORDING command" };
+    QTest::newRow("song title while only connecting")
+        << "SET SONG TITLE"
+        << "Band - Song" << state(0, StationState::Connecting)
+        << "ERROR: NO STREAMING SERVER ONLINE" << QStringList {};
+    QTest::newRow("song title while connected")
+        << "SET SONG TITLE"
+        << "Band - Song" << state(3, StationState::Connected) << "OK"
+        << QStringList { "Setting song title to Band - Song due to SET SONG TITLE command" };
     const QString longName = QString(300, QLatin1Char('L'));
     QTest::newRow("scheduler name checked against its first 300 characters")
-        << "ENABLE SCHEDULER" << "1 " + longName << none << "OK" << QStringList {};
-    QTest::newRow("scheduler index beyond the list") << "ENABLE SCHEDULER" << "2 Morning show" << none
-                                                     << "ERROR: SCHEDULERS CHANGED" << QStringList {};
-    QTest::newRow("scheduler name differs") << "ENABLE SCHEDULER" << "0 Evening show" << none
-                                            << "ERROR: SCHEDULERS CHANGED" << QStringList {};
-    QTest::newRow("scheduler with two blanks") << "ENABLE SCHEDULER" << "0  Morning show" << none
-                                               << "ERROR: SCHEDULERS CHANGED" << QStringList {};
-    QTest::newRow("scheduler without name") << "DISABLE SCHEDULER" << "0" << none
-                                            << "ERROR: INVALID PARAMETER" << QStringList {};
-    QTest::newRow("scheduler index of seven digits") << "DISABLE SCHEDULER" << "0000000 Morning show"
-                                                     << none << "ERROR: INVALID PARAMETER" << QStringList {};
-    QTest::newRow("scheduler index not a number") << "DISABLE SCHEDULER" << "one Morning show" << none
-                                                  << "ERROR: INVALID PARAMETER" << QStringList {};
+        << "ENABLE SCHEDULER"
+        << "1 " + longName << none << "OK" << QStringList {};
+    QTest::newRow("scheduler index beyond the list")
+        << "ENABLE SCHEDULER"
+        << "2 Morning show" << none << "ERROR: SCHEDULERS CHANGED" << QStringList {};
+    QTest::newRow("scheduler name differs")
+        << "ENABLE SCHEDULER"
+        << "0 Evening show" << none << "ERROR: SCHEDULERS CHANGED" << QStringList {};
+    QTest::newRow("scheduler with two blanks")
+        << "ENABLE SCHEDULER"
+        << "0  Morning show" << none << "ERROR: SCHEDULERS CHANGED" << QStringList {};
+    QTest::newRow("scheduler without name")
+        << "DISABLE SCHEDULER"
+        << "0" << none << "ERROR: INVALID PARAMETER" << QStringList {};
+    QTest::newRow("scheduler index of seven digits")
+        << "DISABLE SCHEDULER"
+        << "0000000 Morning show" << none << "ERROR: INVALID PARAMETER" << QStringList {};
+    QTest::newRow("scheduler index not a number")
+        << "DISABLE SCHEDULER"
+        << "one Morning show" << none << "ERROR: INVALID PARAMETER" << QStringList {};
     QTest::newRow("scheduler window open, schedule off")
-        << "ENABLE SCHEDULER" << "0 Morning show" << Setup([](MainWindow *w) { w->schedulerWindow()->show(); })
+        << "ENABLE SCHEDULER"
+        << "0 Morning show" << Setup([](MainWindow *w) { w->schedulerWindow()->show(); })
         << "ERROR: SCHEDULER WINDOW OPEN" << QStringList {};
     QTest::newRow("scheduler window open, schedule already on")
-        << "ENABLE SCHEDULER" << "1 " + longName << Setup([](MainWindow *w) { w->schedulerWindow()->show(); })
-        << "OK" << QStringList {};
+        << "ENABLE SCHEDULER"
+        << "1 " + longName << Setup([](MainWindow *w) { w->schedulerWindow()->show(); }) << "OK"
+        << QStringList {};
 }
 
 void TestMainWindowRemoteCommands::stationRecordingAndScheduleCommands()
@@ -529,7 +642,7 @@ void TestMainWindowRemoteCommands::stationRecordingAndScheduleCommands()
     QFETCH(QStringList, logged);
     MainWindow *window = makeWindow();
     setStations({ { "Morning", "", "", true, 0 }, { "Solo", "", "", false, 0 },
-                  { "Night", "", "", false, 0 }, { "Late", "", "", true, 0 } });
+        { "Night", "", "", false, 0 }, { "Late", "", "", true, 0 } });
     SettingsManager::SchedulerSettings morning;
     morning.name = QStringLiteral("Morning show");
     SettingsManager::SchedulerSettings marathon;
@@ -544,18 +657,22 @@ void TestMainWindowRemoteCommands::stationRecordingAndScheduleCommands()
     QCOMPARE(infoLines(capture), logged);
 
     if (command == QLatin1String("ENABLE STATION") && reply == QLatin1String("OK"))
-        QVERIFY(window->streamerWidgets().at(parameter == QLatin1String("Solo") ? 1 : 0)->isStationEnabled());
+        QVERIFY(window->streamerWidgets()
+                    .at(parameter == QLatin1String("Solo") ? 1 : 0)
+                    ->isStationEnabled());
     if (command == QLatin1String("DISABLE STATION") && parameter == QLatin1String("Morning"))
         QCOMPARE(window->streamerWidgets().at(0)->isStationEnabled(), reply != QLatin1String("OK"));
     if (command == QLatin1String("SET STATION VIEW") && reply == QLatin1String("OK"))
         QCOMPARE(window->streamerWidgets().at(2)->infoLabelType(), SettingsManager::InfoLabelTime);
     if (command == QLatin1String("SET RECORDING VIEW"))
         QCOMPARE(store()->recordSettings.infoLabelType,
-                 reply == QLatin1String("OK") ? int(SettingsManager::InfoLabelData) : int(SettingsManager::InfoLabelTime));
+            reply == QLatin1String("OK") ? int(SettingsManager::InfoLabelData)
+                                         : int(SettingsManager::InfoLabelTime));
     if (command == QLatin1String("SPLIT RECORDING"))
         QCOMPARE(splits.size(), reply == QLatin1String("OK") ? 1 : 0);
     if (command == QLatin1String("SET SONG TITLE"))
-        QCOMPARE(window->form()->currentSongLineEdit->text().contains("Band - Song"), reply == QLatin1String("OK"));
+        QCOMPARE(window->form()->currentSongLineEdit->text().contains("Band - Song"),
+            reply == QLatin1String("OK"));
     if (command.endsWith(QLatin1String("SCHEDULER")))
         QCOMPARE(store()->schedulerSettingsList.at(0).isEnabled, false);
     window->schedulerWindow()->hide();
@@ -564,7 +681,8 @@ void TestMainWindowRemoteCommands::stationRecordingAndScheduleCommands()
 void TestMainWindowRemoteCommands::sameNamedStationsConnectTheFirstEnabledOne()
 {
     MainWindow *window = makeWindow();
-    setStations({ { "Twin", "", "", false, 0 }, { "Twin", "", "", true, 0 }, { "Twin", "", "", true, 0 } });
+    setStations(
+        { { "Twin", "", "", false, 0 }, { "Twin", "", "", true, 0 }, { "Twin", "", "", true, 0 } });
     store()->serverSettingsList.clear();
     const QList<StreamerWidget *> &stations = window->streamerWidgets();
     QSignalSpy disabledOne(stations.at(0), &StreamerWidget::connectClicked);
@@ -575,14 +693,16 @@ void TestMainWindowRemoteCommands::sameNamedStationsConnectTheFirstEnabledOne()
     const QString reply = run("CONNECT STATION", "Twin");
     // The reply carries what the station's start reported meanwhile.
     QCOMPARE(reply, window->remoteCommandResult());
-    QCOMPARE(infoLines(capture).first(), QStringLiteral("Connecting to station Twin due to CONNECT STATION command"));
+    QCOMPARE(infoLines(capture).first(),
+        QStringLiteral("Connecting to station Twin due to CONNECT STATION command"));
     QCOMPARE(disabledOne.size(), 0);
     QCOMPARE(target.size(), 1);
     QCOMPARE(third.size(), 0);
     capture.clear();
     const QString offline = run("DISCONNECT STATION", "Twin");
     QCOMPARE(offline, window->remoteCommandResult());
-    QCOMPARE(infoLines(capture).first(), QStringLiteral("Disconnecting from station Twin due to DISCONNECT STATION command"));
+    QCOMPARE(infoLines(capture).first(),
+        QStringLiteral("Disconnecting from station Twin due to DISCONNECT STATION command"));
     QCOMPARE(disconnects.size(), 1);
 }
 
@@ -596,7 +716,8 @@ void TestMainWindowRemoteCommands::schedulerSwitchSavesReloadsAndRebuilds()
     QVERIFY(!window->isSchedulerActive());
     MessageCapture capture;
     QCOMPARE(run("ENABLE SCHEDULER", "0 Morning show"), QStringLiteral("OK"));
-    QCOMPARE(infoLines(capture), QStringList { "Scheduler Morning show was switched on by the Web Remote" });
+    QCOMPARE(infoLines(capture),
+        QStringList { "Scheduler Morning show was switched on by the Web Remote" });
     QVERIFY(store()->schedulerSettingsList.at(0).isEnabled);
     QVERIFY(window->isSchedulerActive());
     QSettings ini(m_dir->filePath("ORVIX.ini"), QSettings::IniFormat);
@@ -608,7 +729,8 @@ void TestMainWindowRemoteCommands::schedulerSwitchSavesReloadsAndRebuilds()
     QVERIFY(!document.contains(QLatin1Char('\n')));
     capture.clear();
     QCOMPARE(run("DISABLE SCHEDULER", "0 Morning show"), QStringLiteral("OK"));
-    QCOMPARE(infoLines(capture), QStringList { "Scheduler Morning show was switched off by the Web Remote" });
+    QCOMPARE(infoLines(capture),
+        QStringList { "Scheduler Morning show was switched off by the Web Remote" });
     QVERIFY(!window->isSchedulerActive());
 }
 
@@ -626,7 +748,9 @@ void TestMainWindowRemoteCommands::schedulerSwitchWhoseSaveFailsHoldsAndTellsThe
     QCOMPARE(run("ENABLE SCHEDULER", "0 Morning show"), QStringLiteral("OK"));
     QVERIFY(store()->schedulerSettingsList.at(0).isEnabled);
     QVERIFY(window->isSchedulerActive());
-    QCOMPARE(capture.countContaining("The settings file could not be saved after ENABLE SCHEDULER command"), 1);
+    QCOMPARE(capture.countContaining(
+                 "The settings file could not be saved after ENABLE SCHEDULER command"),
+        1);
     bool noticeShown = false;
     for (QMessageBox *box : window->findChildren<QMessageBox *>())
         noticeShown |= box->isVisible() && box->text().contains("Morning show") && !box->isModal();
@@ -661,109 +785,164 @@ void TestMainWindowRemoteCommands::mixerCommands_data()
         });
     };
 
-    QTest::newRow("mute input 1") << "MUTE INPUT" << "1" << none << "OK"
-                                  << QStringList { "Muting channel Input 1 due to MUTE INPUT command" } << "INPUT1 muted";
-    QTest::newRow("mute input with a blank") << "MUTE INPUT" << " 1" << none << "ERROR: INVALID INPUT NUMBER"
-                                             << QStringList {} << "INPUT1 open";
-    QTest::newRow("mute input 3") << "MUTE INPUT" << "3" << none << "ERROR: INVALID INPUT NUMBER"
-                                  << QStringList {} << "";
-    QTest::newRow("input 2 without its device") << "UNMUTE INPUT" << "2" << none
-                                                << "ERROR: Channel Input 2 NOT AVAILABLE" << QStringList {} << "";
-    QTest::newRow("mute stream") << "MUTE STREAM" << "" << none << "OK"
-                                 << QStringList { "Muting channel Streaming due to MUTE STREAM command" } << "STREAM muted";
-    QTest::newRow("mute stream again") << "MUTE STREAM" << "" << muted("STREAM") << "OK" << QStringList {}
-                                       << "STREAM muted";
-    QTest::newRow("unmute recording") << "UNMUTE RECORDING" << "" << muted("RECORDING") << "OK"
-                                      << QStringList { "Unmuting channel Recording due to UNMUTE RECORDING command" }
-                                      << "RECORDING open";
-    QTest::newRow("mute the link") << "MUTE ORVIX-LINK" << "" << none << "OK"
-                                   << QStringList { "Muting channel ORVIX Link due to MUTE ORVIX-LINK command" }
-                                   << "ORVIX-LINK muted";
-    QTest::newRow("mute monitor") << "MUTE MONITOR" << "" << none << "OK"
-                                  << QStringList { "Muting channel Monitor due to MUTE MONITOR command" } << "MONITOR muted";
-    QTest::newRow("mute player") << "MUTE PLAYER" << "" << none << "OK"
-                                 << QStringList { "Muting channel Player due to MUTE PLAYER command" } << "PLAYER muted";
-    QTest::newRow("channel word in lower case with blanks") << "MUTE" << " input1 " << none << "OK"
-                                                            << QStringList { "Muting channel INPUT1 due to MUTE command" }
-                                                            << "INPUT1 muted";
-    QTest::newRow("mute master") << "MUTE" << "MASTER" << none << "ERROR: INVALID CHANNEL" << QStringList {} << "";
-    QTest::newRow("mute an unknown word") << "UNMUTE" << "MIC" << none << "ERROR: INVALID CHANNEL"
-                                          << QStringList {} << "";
-    QTest::newRow("channel word without its node") << "MUTE" << "INPUT2" << none
-                                                   << "ERROR: Channel INPUT2 NOT AVAILABLE" << QStringList {} << "";
-    QTest::newRow("toggle always toggles") << "TOGGLE MUTE" << "stream" << muted("STREAM") << "OK"
-                                           << QStringList { "Toggling mute of channel STREAM due to TOGGLE MUTE command" }
-                                           << "STREAM open";
-    QTest::newRow("toggle without node") << "TOGGLE MUTE" << "INPUT2" << none
-                                         << "ERROR: Channel INPUT2 NOT AVAILABLE" << QStringList {} << "";
-    QTest::newRow("set master gain") << "SET GAIN" << "MASTER -3" << none << "OK"
-                                     << QStringList { "Setting MASTER gain to -3 dB due to SET GAIN command" }
-                                     << "MASTER -3";
-    QTest::newRow("set gain, six digits") << "SET GAIN" << "INPUT1 1.234567" << none << "OK"
-                                          << QStringList { "Setting INPUT1 gain to 1.23457 dB due to SET GAIN command" }
-                                          << "";
-    QTest::newRow("set gain, lower case channel") << "SET GAIN" << "input1 -3" << none
-                                                  << "ERROR: INVALID CHANNEL" << QStringList {} << "";
-    QTest::newRow("set gain, no value") << "SET GAIN" << "INPUT1" << none << "ERROR: INVALID PARAMETER"
-                                        << QStringList {} << "";
-    QTest::newRow("set gain, empty value") << "SET GAIN" << "INPUT1 " << none << "ERROR: INVALID PARAMETER"
-                                           << QStringList {} << "";
-    QTest::newRow("set gain, leading blank") << "SET GAIN" << " INPUT1 -3" << none << "ERROR: INVALID PARAMETER"
-                                             << QStringList {} << "";
-    QTest::newRow("set gain, not a number") << "SET GAIN" << "INPUT1 loud" << none << "ERROR: INVALID PARAMETER"
-                                            << QStringList {} << "";
-    QTest::newRow("set gain, NaN") << "SET GAIN" << "INPUT1 nan" << none << "ERROR: INVALID PARAMETER"
-                                   << QStringList {} << "";
-    QTest::newRow("set gain, comma decimal") << "SET GAIN" << "INPUT1 1,5" << none << "ERROR: INVALID PARAMETER"
-                                             << QStringList {} << "";
-    QTest::newRow("set gain, infinite") << "SET GAIN" << "INPUT1 inf" << none << "ERROR: VALUE OUT OF RANGE"
-                                        << QStringList {} << "";
-    QTest::newRow("set gain just above the range") << "SET GAIN" << "STREAM <max+0.001>" << none
-                                                   << "ERROR: VALUE OUT OF RANGE" << QStringList {} << "";
-    QTest::newRow("inc gain, negative step") << "INC GAIN" << "PLAYER -1" << none << "ERROR: INVALID PARAMETER"
-                                             << QStringList {} << "";
-    QTest::newRow("inc gain beyond the range clamps") << "INC GAIN" << "PLAYER 100000" << none << "OK"
-                                                      << QStringList { "Setting PLAYER gain to <max> dB due to INC GAIN command" }
-                                                      << "PLAYER <max>";
-    QTest::newRow("inc gain by infinity clamps") << "INC GAIN" << "RECORDING inf" << none << "OK"
-                                                 << QStringList { "Setting RECORDING gain to <max> dB due to INC GAIN command" }
-                                                 << "RECORDING <max>";
-    QTest::newRow("dec gain clamps at the minimum") << "DEC GAIN" << "MONITOR 100000" << none << "OK"
-                                                    << QStringList { "Setting MONITOR gain to <min> dB due to DEC GAIN command" }
-                                                    << "MONITOR <min>";
-    QTest::newRow("monitor source") << "SET MONITOR SOURCE" << " player " << none << "OK"
-                                    << QStringList { "Monitoring channel PLAYER due to SET MONITOR SOURCE command" }
-                                    << "monitor PLAYER";
-    QTest::newRow("monitor source already chosen") << "SET MONITOR SOURCE" << "PLAYER" << monitor("PLAYER", true)
-                                                   << "OK" << QStringList {} << "monitor PLAYER";
-    QTest::newRow("monitor source MONITOR") << "SET MONITOR SOURCE" << "MONITOR" << none << "ERROR: INVALID CHANNEL"
-                                            << QStringList {} << "";
-    QTest::newRow("monitor source MASTER") << "SET MONITOR SOURCE" << "MASTER" << none << "ERROR: INVALID CHANNEL"
-                                           << QStringList {} << "";
-    QTest::newRow("monitor source, disabled button") << "SET MONITOR SOURCE" << "stream"
-                                                     << Setup([](MainWindow *w) {
-                                                            w->monitorButtonForChannel("STREAM")->setEnabled(false);
-                                                        })
-                                                     << "ERROR: NO MONITOR DEVICE" << QStringList {} << "";
-    QTest::newRow("monitor NONE") << "SET MONITOR SOURCE" << "none" << monitor("INPUT1", true) << "OK"
-                                  << QStringList { "Switching off the monitoring of channel INPUT1 due to SET MONITOR SOURCE command" }
+    QTest::newRow("mute input 1")
+        << "MUTE INPUT"
+        << "1" << none << "OK" << QStringList { "Muting channel Input 1 due to MUTE INPUT command" }
+        << "INPUT1 muted";
+    QTest::newRow("mute input with a blank")
+        << "MUTE INPUT"
+        << " 1" << none << "ERROR: INVALID INPUT NUMBER" << QStringList {} << "INPUT1 open";
+    QTest::newRow("mute input 3") << "MUTE INPUT"
+                                  << "3" << none << "ERROR: INVALID INPUT NUMBER" << QStringList {}
+                                  << "";
+    QTest::newRow("input 2 without its device")
+        << "UNMUTE INPUT"
+        << "2" << none << "ERROR: Channel Input 2 NOT AVAILABLE" << QStringList {} << "";
+    QTest::newRow("mute stream")
+        << "MUTE STREAM"
+        << "" << none << "OK"
+        << QStringList { "Muting channel Streaming due to MUTE STREAM command" } << "STREAM muted";
+    QTest::newRow("mute stream again")
+        << "MUTE STREAM"
+        << "" << muted("STREAM") << "OK" << QStringList {} << "STREAM muted";
+    QTest::newRow("unmute recording")
+        << "UNMUTE RECORDING"
+        << "" << muted("RECORDING") << "OK"
+        << QStringList { "Unmuting channel Recording due to UNMUTE RECORDING command" }
+        << "RECORDING open";
+    QTest::newRow("mute the link")
+        << "MUTE ORVIX-LINK"
+        << "" << none << "OK"
+        << QStringList { "Muting channel ORVIX Link due to MUTE ORVIX-LINK command" }
+        << "ORVIX-LINK muted";
+    QTest::newRow("mute monitor")
+        << "MUTE MONITOR"
+        << "" << none << "OK"
+        << QStringList { "Muting channel Monitor due to MUTE MONITOR command" } << "MONITOR muted";
+    QTest::newRow("mute player")
+        << "MUTE PLAYER"
+        << "" << none << "OK" << QStringList { "Muting channel Player due to MUTE PLAYER command" }
+        << "PLAYER muted";
+    QTest::newRow("channel word in lower case with blanks")
+        << "MUTE"
+        << " input1 " << none << "OK" << QStringList { "Muting channel INPUT1 due to MUTE command" }
+        << "INPUT1 muted";
+    QTest::newRow("mute master") << "MUTE"
+                                 << "MASTER" << none << "ERROR: INVALID CHANNEL" << QStringList {}
+                                 << "";
+    QTest::newRow("mute an unknown word")
+        << "UNMUTE"
+        << "MIC" << none << "ERROR: INVALID CHANNEL" << QStringList {} << "";
+    QTest::newRow("channel word without its node")
+        << "MUTE"
+        << "INPUT2" << none << "ERROR: Channel INPUT2 NOT AVAILABLE" << QStringList {} << "";
+    QTest::newRow("toggle always toggles")
+        << "TOGGLE MUTE"
+        << "stream" << muted("STREAM") << "OK"
+        << QStringList { "Toggling mute of channel STREAM due to TOGGLE MUTE command" }
+        << "STREAM open";
+    QTest::newRow("toggle without node")
+        << "TOGGLE MUTE"
+        << "INPUT2" << none << "ERROR: Channel INPUT2 NOT AVAILABLE" << QStringList {} << "";
+    QTest::newRow("set master gain")
+        << "SET GAIN"
+        << "MASTER -3" << none << "OK"
+        << QStringList { "Setting MASTER gain to -3 dB due to SET GAIN command" } << "MASTER -3";
+    QTest::newRow("set gain, six digits")
+        << "SET GAIN"
+        << "INPUT1 1.234567" << none << "OK"
+        << QStringList { "Setting INPUT1 gain to 1.23457 dB due to SET GAIN command" } << "";
+    QTest::newRow("set gain, lower case channel")
+        << "SET GAIN"
+        << "input1 -3" << none << "ERROR: INVALID CHANNEL" << QStringList {} << "";
+    QTest::newRow("set gain, no value")
+        << "SET GAIN"
+        << "INPUT1" << none << "ERROR: INVALID PARAMETER" << QStringList {} << "";
+    QTest::newRow("set gain, empty value")
+        << "SET GAIN"
+        << "INPUT1 " << none << "ERROR: INVALID PARAMETER" << QStringList {} << "";
+    QTest::newRow("set gain, leading blank")
+        << "SET GAIN"
+        << " INPUT1 -3" << none << "ERROR: INVALID PARAMETER" << QStringList {} << "";
+    QTest::newRow("set gain, not a number")
+        << "SET GAIN"
+        << "INPUT1 loud" << none << "ERROR: INVALID PARAMETER" << QStringList {} << "";
+    QTest::newRow("set gain, NaN")
+        << "SET GAIN"
+        << "INPUT1 nan" << none << "ERROR: INVALID PARAMETER" << QStringList {} << "";
+    QTest::newRow("set gain, comma decimal")
+        << "SET GAIN"
+        << "INPUT1 1,5" << none << "ERROR: INVALID PARAMETER" << QStringList {} << "";
+    QTest::newRow("set gain, infinite")
+        << "SET GAIN"
+        << "INPUT1 inf" << none << "ERROR: VALUE OUT OF RANGE" << QStringList {} << "";
+    QTest::newRow("set gain just above the range")
+        << "SET GAIN"
+        << "STREAM <max+0.001>" << none << "ERROR: VALUE OUT OF RANGE" << QStringList {} << "";
+    QTest::newRow("inc gain, negative step")
+        << "INC GAIN"
+        << "PLAYER -1" << none << "ERROR: INVALID PARAMETER" << QStringList {} << "";
+    QTest::newRow("inc gain beyond the range clamps")
+        << "INC GAIN"
+        << "PLAYER 100000" << none << "OK"
+        << QStringList { "Setting PLAYER gain to <max> dB due to INC GAIN command" }
+        << "PLAYER <max>";
+    QTest::newRow("inc gain by infinity clamps")
+        << "INC GAIN"
+        << "RECORDING inf" << none << "OK"
+        << QStringList { "Setting RECORDING gain to <max> dB due to INC GAIN command" }
+        << "RECORDING <max>";
+    QTest::newRow("dec gain clamps at the minimum")
+        << "DEC GAIN"
+        << "MONITOR 100000" << none << "OK"
+        << QStringList { "Setting MONITOR gain to <min> dB due to DEC GAIN command" }
+        << "MONITOR <min>";
+    QTest::newRow("monitor source")
+        << "SET MONITOR SOURCE"
+        << " player " << none << "OK"
+        << QStringList { "Monitoring channel PLAYER due to SET MONITOR SOURCE command" }
+        << "monitor PLAYER";
+    QTest::newRow("monitor source already chosen")
+        << "SET MONITOR SOURCE"
+        << "PLAYER" << monitor("PLAYER", true) << "OK" << QStringList {} << "monitor PLAYER";
+    QTest::newRow("monitor source MONITOR")
+        << "SET MONITOR SOURCE"
+        << "MONITOR" << none << "ERROR: INVALID CHANNEL" << QStringList {} << "";
+    QTest::newRow("monitor source MASTER")
+        << "SET MONITOR SOURCE"
+        << "MASTER" << none << "ERROR: INVALID CHANNEL" << QStringList {} << "";
+    QTest::newRow("monitor source, disabled button")
+        << "SET MONITOR SOURCE"
+        << "stream"
+        << Setup([](MainWindow *w) { w->monitorButtonForChannel("STREAM")->setEnabled(false); })
+        << "ERROR: NO MONITOR DEVICE" << QStringList {} << "";
+    QTest::newRow("monitor NONE") << "SET MONITOR SOURCE"
+                                  << "none" << monitor("INPUT1", true) << "OK"
+                                  << QStringList { "Switching off the monitoring of channel INPUT1 "
+                                                   "due to SET MONITOR SOURCE command" }
                                   << "monitor none";
-    QTest::newRow("monitor NONE skips a disabled button") << "SET MONITOR SOURCE" << "NONE"
-                                                          << monitor("RECORDING", false) << "OK" << QStringList {}
-                                                          << "monitor RECORDING";
-    QTest::newRow("crossfader") << "SET INPUT CROSSFADER" << " -100 "
-                                << Setup([](MainWindow *w) { w->mixerWindow()->setCrossFaderEnabled(true); }) << "OK"
-                                << QStringList { "Setting input crossfader to -100 due to SET INPUT CROSSFADER command" }
-                                << "crossfader -100";
-    QTest::newRow("crossfader beyond -100") << "SET INPUT CROSSFADER" << "-100.5" << none
-                                            << "ERROR: VALUE OUT OF RANGE" << QStringList {} << "";
-    QTest::newRow("crossfader NaN") << "SET INPUT CROSSFADER" << "nan" << none << "ERROR: INVALID PARAMETER"
-                                    << QStringList {} << "";
-    QTest::newRow("crossfader inf") << "SET INPUT CROSSFADER" << "inf" << none << "ERROR: VALUE OUT OF RANGE"
-                                    << QStringList {} << "";
-    QTest::newRow("crossfader not available") << "SET INPUT CROSSFADER" << "50"
-                                              << Setup([](MainWindow *w) { w->mixerWindow()->setCrossFaderEnabled(false); })
-                                              << "ERROR: CROSSFADER NOT AVAILABLE" << QStringList {} << "";
+    QTest::newRow("monitor NONE skips a disabled button")
+        << "SET MONITOR SOURCE"
+        << "NONE" << monitor("RECORDING", false) << "OK" << QStringList {} << "monitor RECORDING";
+    QTest::newRow("crossfader")
+        << "SET INPUT CROSSFADER"
+        << " -100 " << Setup([](MainWindow *w) { w->mixerWindow()->setCrossFaderEnabled(true); })
+        << "OK"
+        << QStringList { "Setting input crossfader to -100 due to SET INPUT CROSSFADER command" }
+        << "crossfader -100";
+    QTest::newRow("crossfader beyond -100")
+        << "SET INPUT CROSSFADER"
+        << "-100.5" << none << "ERROR: VALUE OUT OF RANGE" << QStringList {} << "";
+    QTest::newRow("crossfader NaN")
+        << "SET INPUT CROSSFADER"
+        << "nan" << none << "ERROR: INVALID PARAMETER" << QStringList {} << "";
+    QTest::newRow("crossfader inf")
+        << "SET INPUT CROSSFADER"
+        << "inf" << none << "ERROR: VALUE OUT OF RANGE" << QStringList {} << "";
+    QTest::newRow("crossfader not available")
+        << "SET INPUT CROSSFADER"
+        << "50" << Setup([](MainWindow *w) { w->mixerWindow()->setCrossFaderEnabled(false); })
+        << "ERROR: CROSSFADER NOT AVAILABLE" << QStringList {} << "";
 }
 
 void TestMainWindowRemoteCommands::mixerCommands()
@@ -780,7 +959,8 @@ void TestMainWindowRemoteCommands::mixerCommands()
     setup(window);
     const auto fill = [window](QString text) {
         const QStringList words = text.split(' ');
-        SliderSpinBoxWidget *slider = words.isEmpty() ? nullptr : window->gainSliderForChannel(words.first());
+        SliderSpinBoxWidget *slider
+            = words.isEmpty() ? nullptr : window->gainSliderForChannel(words.first());
         if (!slider)
             slider = window->gainSliderForChannel("STREAM");
         if (text.contains("<max+0.001>"))
@@ -792,8 +972,8 @@ void TestMainWindowRemoteCommands::mixerCommands()
     const QString gainChannel = parameter.trimmed().section(' ', 0, 0);
     for (QString &line : logged)
         line = fill(gainChannel + ' ' + line).section(' ', 1);
-    const QStringList channels = { "INPUT1", "INPUT2", "PLAYER", "ORVIX-LINK", "STREAM", "RECORDING",
-                                   "MONITOR", "MASTER" };
+    const QStringList channels = { "INPUT1", "INPUT2", "PLAYER", "ORVIX-LINK", "STREAM",
+        "RECORDING", "MONITOR", "MASTER" };
     const auto mixerState = [&] {
         QList<double> state;
         for (const QString &c : channels) {
@@ -816,9 +996,11 @@ void TestMainWindowRemoteCommands::mixerCommands()
 
     const QStringList what = check.split(' ');
     if (check.endsWith(" muted") || check.endsWith(" open")) {
-        QCOMPARE(window->muteTargetForChannel(what.at(0)).second->isChecked(), what.at(1) == "muted");
+        QCOMPARE(
+            window->muteTargetForChannel(what.at(0)).second->isChecked(), what.at(1) == "muted");
     } else if (what.first() == "monitor") {
-        for (const char *word : { "INPUT1", "INPUT2", "PLAYER", "ORVIX-LINK", "STREAM", "RECORDING" })
+        for (const char *word :
+            { "INPUT1", "INPUT2", "PLAYER", "ORVIX-LINK", "STREAM", "RECORDING" })
             QCOMPARE(window->monitorButtonForChannel(word)->isChecked(), what.at(1) == word);
     } else if (what.first() == "crossfader" && reply == QLatin1String("OK")) {
         QCOMPARE(window->mixerWindow()->getCrossFaderSlider()->floatValue(), -100.0f);
@@ -835,69 +1017,173 @@ void TestMainWindowRemoteCommands::deckAndSoundboardCommands_data()
     QTest::addColumn<QString>("reply");
     QTest::addColumn<QStringList>("logged");
 
-    QTest::newRow("play an empty deck, lower case with blanks") << "PLAY DECK" << " a " << "ERROR: NO TRACK LOADED"
-                                                                << QStringList { "Deck A: PLAY DECK command" };
-    QTest::newRow("play a third deck") << "PLAY DECK" << "C" << "ERROR: INVALID DECK" << QStringList {};
-    QTest::newRow("pause an empty deck") << "PAUSE DECK" << "b" << "OK" << QStringList { "Deck B: PAUSE DECK command" };
-    QTest::newRow("stop an empty deck") << "STOP DECK" << "A" << "OK" << QStringList { "Deck A: STOP DECK command" };
-    QTest::newRow("deck live on") << "DECK LIVE ON" << "A" << "OK"
-                                  << QStringList { "Setting deck A LIVE to ON due to DECK LIVE ON command" };
-    QTest::newRow("deck live off, invalid deck") << "DECK LIVE OFF" << "AB" << "ERROR: INVALID DECK" << QStringList {};
-    QTest::newRow("toggle deck live") << "TOGGLE DECK LIVE" << "b" << "OK"
-                                      << QStringList { "Setting deck B LIVE to <toggled B> due to TOGGLE DECK LIVE command" };
-    QTest::newRow("next cue on an empty deck") << "NEXT CUE" << "A" << "ERROR: NO TRACK LOADED"
-                                               << QStringList { "Deck A: NEXT CUE command" };
-    QTest::newRow("previous cue, invalid deck") << "PREV CUE" << "" << "ERROR: INVALID DECK" << QStringList {};
-    QTest::newRow("deck pre-listen") << "TOGGLE DECK PRE-LISTEN" << " b" << "OK"
-                                     << QStringList { "Toggling deck B pre-listen to ON due to TOGGLE DECK PRE-LISTEN command" };
-    QTest::newRow("deck pre-listen, invalid deck") << "TOGGLE DECK PRE-LISTEN" << "1" << "ERROR: INVALID DECK"
-                                                   << QStringList {};
-    QTest::newRow("seek with only the deck") << "SEEK DECK" << "A" << "ERROR: INVALID PARAMETER" << QStringList {};
-    QTest::newRow("seek with neither") << "SEEK DECK" << "10" << "ERROR: INVALID DECK" << QStringList {};
-    QTest::newRow("seek, invalid deck") << "SEEK DECK" << "C 10" << "ERROR: INVALID DECK" << QStringList {};
-    QTest::newRow("seek, infinite") << "SEEK DECK" << "A inf" << "ERROR: INVALID PARAMETER" << QStringList {};
-    QTest::newRow("seek an empty deck") << "SEEK DECK" << "A 10" << "ERROR: NO TRACK LOADED" << QStringList {};
-    QTest::newRow("volume 199.5 rounds to 200") << "SET DECK VOLUME" << "a 199.5" << "OK" << QStringList {};
-    QTest::newRow("volume 200.1") << "SET DECK VOLUME" << "A 200.1" << "ERROR: VALUE OUT OF RANGE" << QStringList {};
-    QTest::newRow("volume negative") << "SET DECK VOLUME" << "B -0.1" << "ERROR: VALUE OUT OF RANGE" << QStringList {};
-    QTest::newRow("volume NaN") << "SET DECK VOLUME" << "B nan" << "ERROR: INVALID PARAMETER" << QStringList {};
-    QTest::newRow("repeat on") << "DECK REPEAT ON" << "b" << "OK"
-                               << QStringList { "Setting deck B repeat to ON due to DECK REPEAT ON command" };
-    QTest::newRow("repeat off, invalid deck") << "DECK REPEAT OFF" << "x" << "ERROR: INVALID DECK" << QStringList {};
-    QTest::newRow("eject an empty deck") << "EJECT DECK" << "A" << "ERROR: NO TRACK LOADED" << QStringList {};
-    QTest::newRow("load deck, uid 0") << "LOAD DECK" << "A 0" << "ERROR: INVALID PARAMETER" << QStringList {};
-    QTest::newRow("load deck, three parts") << "LOAD DECK" << "A 5 6" << "ERROR: INVALID PARAMETER" << QStringList {};
-    QTest::newRow("load deck, invalid deck") << "LOAD DECK" << "C 5" << "ERROR: INVALID DECK" << QStringList {};
-    QTest::newRow("load deck, only blanks") << "LOAD DECK" << "   " << "ERROR: INVALID DECK" << QStringList {};
-    QTest::newRow("load deck, player's reason") << "LOAD DECK" << " b   77 " << "ERROR: TRACK NOT FOUND"
-                                                << QStringList { "LOAD DECK command for track 77 and deck B refused: TRACK NOT FOUND" };
-    QTest::newRow("trigger pad, several blanks") << "TRIGGER PAD" << "2   16" << "ERROR: PAD IS EMPTY"
-                                                 << QStringList { "Triggering soundboard pad bank 2 pad 16 due to TRIGGER PAD command" };
-    QTest::newRow("trigger pad, no blank") << "TRIGGER PAD" << "2" << "ERROR: INVALID PARAMETER" << QStringList {};
-    QTest::newRow("trigger pad, leading blank") << "TRIGGER PAD" << " 2 3" << "ERROR: INVALID PARAMETER" << QStringList {};
-    QTest::newRow("trigger pad, bank 5") << "TRIGGER PAD" << "5 1" << "ERROR: VALUE OUT OF RANGE" << QStringList {};
-    QTest::newRow("trigger pad, pad 0") << "TRIGGER PAD" << "1 0" << "ERROR: VALUE OUT OF RANGE" << QStringList {};
-    QTest::newRow("trigger pad, not a number") << "TRIGGER PAD" << "1 x" << "ERROR: INVALID PARAMETER" << QStringList {};
-    QTest::newRow("stop soundboard") << "STOP SOUNDBOARD" << "" << "OK"
-                                     << QStringList { "Stopping soundboard due to STOP SOUNDBOARD command" };
-    QTest::newRow("soundboard live on") << "SOUNDBOARD LIVE ON" << "" << "OK"
-                                        << QStringList { "Setting soundboard LIVE to ON due to SOUNDBOARD LIVE ON command" };
-    QTest::newRow("toggle soundboard live") << "TOGGLE SOUNDBOARD LIVE" << "" << "OK"
-                                            << QStringList { "Setting soundboard LIVE to <toggled pads> due to TOGGLE SOUNDBOARD LIVE command" };
-    QTest::newRow("soundboard pre-listen") << "TOGGLE SOUNDBOARD PRE-LISTEN" << "" << "OK"
-                                           << QStringList { "Toggling soundboard pre-listen to ON due to TOGGLE SOUNDBOARD PRE-LISTEN command" };
-    QTest::newRow("soundboard volume rounds half away") << "SET SOUNDBOARD VOLUME" << " 50.5 " << "OK" << QStringList {};
-    QTest::newRow("soundboard volume 201") << "SET SOUNDBOARD VOLUME" << "201" << "ERROR: VALUE OUT OF RANGE"
-                                           << QStringList {};
-    QTest::newRow("soundboard volume inf") << "SET SOUNDBOARD VOLUME" << "inf" << "ERROR: INVALID PARAMETER"
-                                           << QStringList {};
-    QTest::newRow("load pad 17 before the lookup") << "LOAD PAD" << "1 17 5" << "ERROR: VALUE OUT OF RANGE"
-                                                   << QStringList {};
-    QTest::newRow("load pad, bank 0") << "LOAD PAD" << "0 1 5" << "ERROR: VALUE OUT OF RANGE" << QStringList {};
-    QTest::newRow("load pad, two parts") << "LOAD PAD" << "1 1" << "ERROR: INVALID PARAMETER" << QStringList {};
-    QTest::newRow("load pad, uid 0") << "LOAD PAD" << "1 1 0" << "ERROR: INVALID PARAMETER" << QStringList {};
-    QTest::newRow("load pad, player's reason") << "LOAD PAD" << " 4  16 9 " << "ERROR: TRACK NOT FOUND"
-                                               << QStringList { "LOAD PAD command for track 9, bank 4 pad 16 refused: TRACK NOT FOUND" };
+    QTest::newRow("play an empty deck, lower case with blanks")
+        << "PLAY DECK"
+        << " a "
+        << "ERROR: NO TRACK LOADED" << QStringList { "Deck A: PLAY DECK command" };
+    QTest::newRow("play a third deck") << "PLAY DECK"
+                                       << "C"
+                                       << "ERROR: INVALID DECK" << QStringList {};
+    QTest::newRow("pause an empty deck") << "PAUSE DECK"
+                                         << "b"
+                                         << "OK" << QStringList { "Deck B: PAUSE DECK command" };
+    QTest::newRow("stop an empty deck") << "STOP DECK"
+                                        << "A"
+                                        << "OK" << QStringList { "Deck A: STOP DECK command" };
+    QTest::newRow("deck live on") << "DECK LIVE ON"
+                                  << "A"
+                                  << "OK"
+                                  << QStringList {
+                                         "Setting deck A LIVE to ON due to DECK LIVE ON command"
+                                     };
+    QTest::newRow("deck live off, invalid deck") << "DECK LIVE OFF"
+                                                 << "AB"
+                                                 << "ERROR: INVALID DECK" << QStringList {};
+    QTest::newRow("toggle deck live")
+        << "TOGGLE DECK LIVE"
+        << "b"
+        << "OK"
+        << QStringList { "Setting deck B LIVE to <toggled B> due to TOGGLE DECK LIVE command" };
+    QTest::newRow("next cue on an empty deck")
+        << "NEXT CUE"
+        << "A"
+        << "ERROR: NO TRACK LOADED" << QStringList { "Deck A: NEXT CUE command" };
+    QTest::newRow("previous cue, invalid deck") << "PREV CUE"
+                                                << ""
+                                                << "ERROR: INVALID DECK" << QStringList {};
+    QTest::newRow("deck pre-listen")
+        << "TOGGLE DECK PRE-LISTEN"
+        << " b"
+        << "OK"
+        << QStringList { "Toggling deck B pre-listen to ON due to TOGGLE DECK PRE-LISTEN command" };
+    QTest::newRow("deck pre-listen, invalid deck") << "TOGGLE DECK PRE-LISTEN"
+                                                   << "1"
+                                                   << "ERROR: INVALID DECK" << QStringList {};
+    QTest::newRow("seek with only the deck") << "SEEK DECK"
+                                             << "A"
+                                             << "ERROR: INVALID PARAMETER" << QStringList {};
+    QTest::newRow("seek with neither") << "SEEK DECK"
+                                       << "10"
+                                       << "ERROR: INVALID DECK" << QStringList {};
+    QTest::newRow("seek, invalid deck") << "SEEK DECK"
+                                        << "C 10"
+                                        << "ERROR: INVALID DECK" << QStringList {};
+    QTest::newRow("seek, infinite") << "SEEK DECK"
+                                    << "A inf"
+                                    << "ERROR: INVALID PARAMETER" << QStringList {};
+    QTest::newRow("seek an empty deck") << "SEEK DECK"
+                                        << "A 10"
+                                        << "ERROR: NO TRACK LOADED" << QStringList {};
+    QTest::newRow("volume 199.5 rounds to 200") << "SET DECK VOLUME"
+                                                << "a 199.5"
+                                                << "OK" << QStringList {};
+    QTest::newRow("volume 200.1") << "SET DECK VOLUME"
+                                  << "A 200.1"
+                                  << "ERROR: VALUE OUT OF RANGE" << QStringList {};
+    QTest::newRow("volume negative") << "SET DECK VOLUME"
+                                     << "B -0.1"
+                                     << "ERROR: VALUE OUT OF RANGE" << QStringList {};
+    QTest::newRow("volume NaN") << "SET DECK VOLUME"
+                                << "B nan"
+                                << "ERROR: INVALID PARAMETER" << QStringList {};
+    QTest::newRow("repeat on") << "DECK REPEAT ON"
+                               << "b"
+                               << "OK"
+                               << QStringList {
+                                      "Setting deck B repeat to ON due to DECK REPEAT ON command"
+                                  };
+    QTest::newRow("repeat off, invalid deck") << "DECK REPEAT OFF"
+                                              << "x"
+                                              << "ERROR: INVALID DECK" << QStringList {};
+    QTest::newRow("eject an empty deck") << "EJECT DECK"
+                                         << "A"
+                                         << "ERROR: NO TRACK LOADED" << QStringList {};
+    QTest::newRow("load deck, uid 0") << "LOAD DECK"
+                                      << "A 0"
+                                      << "ERROR: INVALID PARAMETER" << QStringList {};
+    QTest::newRow("load deck, three parts") << "LOAD DECK"
+                                            << "A 5 6"
+                                            << "ERROR: INVALID PARAMETER" << QStringList {};
+    QTest::newRow("load deck, invalid deck") << "LOAD DECK"
+                                             << "C 5"
+                                             << "ERROR: INVALID DECK" << QStringList {};
+    QTest::newRow("load deck, only blanks") << "LOAD DECK"
+                                            << "   "
+                                            << "ERROR: INVALID DECK" << QStringList {};
+    QTest::newRow("load deck, player's reason")
+        << "LOAD DECK"
+        << " b   77 "
+        << "ERROR: TRACK NOT FOUND"
+        << QStringList { "LOAD DECK command for track 77 and deck B refused: TRACK NOT FOUND" };
+    QTest::newRow("trigger pad, several blanks")
+        << "TRIGGER PAD"
+        << "2   16"
+        << "ERROR: PAD IS EMPTY"
+        << QStringList { "Triggering soundboard pad bank 2 pad 16 due to TRIGGER PAD command" };
+    QTest::newRow("trigger pad, no blank") << "TRIGGER PAD"
+                                           << "2"
+                                           << "ERROR: INVALID PARAMETER" << QStringList {};
+    QTest::newRow("trigger pad, leading blank") << "TRIGGER PAD"
+                                                << " 2 3"
+                                                << "ERROR: INVALID PARAMETER" << QStringList {};
+    QTest::newRow("trigger pad, bank 5") << "TRIGGER PAD"
+                                         << "5 1"
+                                         << "ERROR: VALUE OUT OF RANGE" << QStringList {};
+    QTest::newRow("trigger pad, pad 0") << "TRIGGER PAD"
+                                        << "1 0"
+                                        << "ERROR: VALUE OUT OF RANGE" << QStringList {};
+    QTest::newRow("trigger pad, not a number") << "TRIGGER PAD"
+                                               << "1 x"
+                                               << "ERROR: INVALID PARAMETER" << QStringList {};
+    QTest::newRow("stop soundboard")
+        << "STOP SOUNDBOARD"
+        << ""
+        << "OK" << QStringList { "Stopping soundboard due to STOP SOUNDBOARD command" };
+    QTest::newRow("soundboard live on")
+        << "SOUNDBOARD LIVE ON"
+        << ""
+        << "OK"
+        << QStringList { "Setting soundboard LIVE to ON due to SOUNDBOARD LIVE ON command" };
+    QTest::newRow("toggle soundboard live")
+        << "TOGGLE SOUNDBOARD LIVE"
+        << ""
+        << "OK"
+        << QStringList {
+               "Setting soundboard LIVE to <toggled pads> due to TOGGLE SOUNDBOARD LIVE command"
+           };
+    QTest::newRow("soundboard pre-listen")
+        << "TOGGLE SOUNDBOARD PRE-LISTEN"
+        << ""
+        << "OK"
+        << QStringList {
+               "Toggling soundboard pre-listen to ON due to TOGGLE SOUNDBOARD PRE-LISTEN command"
+           };
+    QTest::newRow("soundboard volume rounds half away") << "SET SOUNDBOARD VOLUME"
+                                                        << " 50.5 "
+                                                        << "OK" << QStringList {};
+    QTest::newRow("soundboard volume 201") << "SET SOUNDBOARD VOLUME"
+                                           << "201"
+                                           << "ERROR: VALUE OUT OF RANGE" << QStringList {};
+    QTest::newRow("soundboard volume inf") << "SET SOUNDBOARD VOLUME"
+                                           << "inf"
+                                           << "ERROR: INVALID PARAMETER" << QStringList {};
+    QTest::newRow("load pad 17 before the lookup") << "LOAD PAD"
+                                                   << "1 17 5"
+                                                   << "ERROR: VALUE OUT OF RANGE" << QStringList {};
+    QTest::newRow("load pad, bank 0") << "LOAD PAD"
+                                      << "0 1 5"
+                                      << "ERROR: VALUE OUT OF RANGE" << QStringList {};
+    QTest::newRow("load pad, two parts") << "LOAD PAD"
+                                         << "1 1"
+                                         << "ERROR: INVALID PARAMETER" << QStringList {};
+    QTest::newRow("load pad, uid 0") << "LOAD PAD"
+                                     << "1 1 0"
+                                     << "ERROR: INVALID PARAMETER" << QStringList {};
+    QTest::newRow("load pad, player's reason")
+        << "LOAD PAD"
+        << " 4  16 9 "
+        << "ERROR: TRACK NOT FOUND"
+        << QStringList { "LOAD PAD command for track 9, bank 4 pad 16 refused: TRACK NOT FOUND" };
 }
 
 void TestMainWindowRemoteCommands::deckAndSoundboardCommands()
@@ -942,9 +1228,11 @@ void TestMainWindowRemoteCommands::commandsReplyWithTheCodesTheirActionsReported
     setStations({ { "Morning", "", "", true, 0 }, { "Late", "", "", true, 0 } });
     StreamerWidget *morning = window->streamerWidgets().at(0);
     QObject::connect(morning, &StreamerWidget::connectClicked, window, [window] {
-        window->reportActionError("NO SERVER SELECTED FOR STATION Morning", "Go live", "No server.");
+        window->reportActionError(
+            "NO SERVER SELECTED FOR STATION Morning", "Go live", "No server.");
         window->reportActionError("AUDIO NOT READY", "Go live", "The audio is not ready.");
-        window->reportActionError("NO SERVER SELECTED FOR STATION Morning", "Go live", "No server.");
+        window->reportActionError(
+            "NO SERVER SELECTED FOR STATION Morning", "Go live", "No server.");
     });
     ModalAnswerer answerer;
     const QString reply = run("CONNECT STATION", "Morning");
@@ -952,7 +1240,8 @@ void TestMainWindowRemoteCommands::commandsReplyWithTheCodesTheirActionsReported
     const QStringList codes = reply.mid(7).split(QStringLiteral("; "));
     QCOMPARE(codes.count("NO SERVER SELECTED FOR STATION Morning"), 1);
     QCOMPARE(codes.count("AUDIO NOT READY"), 1);
-    QVERIFY(codes.indexOf("NO SERVER SELECTED FOR STATION Morning") < codes.indexOf("AUDIO NOT READY"));
+    QVERIFY(
+        codes.indexOf("NO SERVER SELECTED FOR STATION Morning") < codes.indexOf("AUDIO NOT READY"));
     // Unattended: notices, no box; the next command starts with no codes.
     QCOMPARE(answerer.titles, QStringList());
     QCOMPARE(run("STOP DECK", "A"), QStringLiteral("OK"));
@@ -968,8 +1257,8 @@ void TestMainWindowRemoteCommands::commandsReplyWithTheCodesTheirActionsReported
         QCOMPARE(recording, QStringLiteral("OK"));
     else
         QVERIFY2(recording.startsWith(QLatin1String("ERROR: "))
-                     && recording.contains(QLatin1String("RECORDING FILE COULD NOT BE OPENED")),
-                 qPrintable(recording));
+                && recording.contains(QLatin1String("RECORDING FILE COULD NOT BE OPENED")),
+            qPrintable(recording));
 }
 
 void TestMainWindowRemoteCommands::connectAllGoesLiveOnIcecast()
@@ -1003,7 +1292,8 @@ void TestMainWindowRemoteCommands::connectAllNamesTheStationWithoutServer()
     store()->serverSettingsList = { ice };
     setStations({ { "Station #1", "", "MP3 Encoder (default)", true, 0 } });
     const QString reply = client(QStringLiteral("CONNECT ALL"));
-    if (reply == QLatin1String("OK") && window->streamerWidgets().first()->stationState() == StationState::Offline)
+    if (reply == QLatin1String("OK")
+        && window->streamerWidgets().first()->stationState() == StationState::Offline)
         QSKIP("going live is not built in this tree yet");
     QCOMPARE(reply, QStringLiteral("ERROR: NO SERVER SELECTED FOR STATION Station #1"));
 }

@@ -35,21 +35,21 @@ struct Rig
         router.addCommand(QStringLiteral("BIG"), false, false);
         router.addCommand(QStringLiteral("GET STATUS"), false, false);
         QObject::connect(&router, &CommandRouter::executeCommandSignal,
-                         [this](const QString &cmd, const QString &param) {
-                             ran << cmd + QLatin1Char('|') + param;
-                             if (cmd == QLatin1String("SILENT"))
-                                 return;
-                             if (cmd == QLatin1String("SLOW")) {
-                                 QEventLoop loop;
-                                 QTimer::singleShot(600, &loop, &QEventLoop::quit);
-                                 loop.exec();
-                             }
-                             if (cmd == QLatin1String("BIG")) {
-                                 router.commandResponseSlot(QString(70000, QLatin1Char('x')));
-                                 return;
-                             }
-                             router.commandResponseSlot(QStringLiteral("ran:") + cmd + QLatin1Char('|') + param);
-                         });
+            [this](const QString &cmd, const QString &param) {
+                ran << cmd + QLatin1Char('|') + param;
+                if (cmd == QLatin1String("SILENT"))
+                    return;
+                if (cmd == QLatin1String("SLOW")) {
+                    QEventLoop loop;
+                    QTimer::singleShot(600, &loop, &QEventLoop::quit);
+                    loop.exec();
+                }
+                if (cmd == QLatin1String("BIG")) {
+                    router.commandResponseSlot(QString(70000, QLatin1Char('x')));
+                    return;
+                }
+                router.commandResponseSlot(QStringLiteral("ran:") + cmd + QLatin1Char('|') + param);
+            });
         server.setCommandRouter(&router);
     }
 };
@@ -97,15 +97,24 @@ void TestNetworkCommandServer::requestIsSplitAtTheFirstColonWithLineEndsRemoved_
     QTest::addColumn<QByteArray>("datagram");
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("parameter");
-    QTest::newRow("CR LF") << QByteArray("GET STATUS\r\n") << "GET STATUS" << "";
-    QTest::newRow("LF CR LF") << QByteArray("GET STATUS\n\r\n") << "GET STATUS" << "";
-    QTest::newRow("lone CR") << QByteArray("GET STATUS\r") << "GET STATUS" << "";
-    QTest::newRow("two colons") << QByteArray("SET GAIN:a:b\r\n") << "SET GAIN" << "a:b";
-    QTest::newRow("colon and nothing") << QByteArray("NEED:") << "NEED" << "";
-    QTest::newRow("blanks kept") << QByteArray(" MUTE : x ") << " MUTE " << " x ";
-    QTest::newRow("empty") << QByteArray() << "" << "";
-    QTest::newRow("lone colon") << QByteArray(":") << "" << "";
-    QTest::newRow("line break inside stays") << QByteArray("A:b\nc\n") << "A" << "b\nc";
+    QTest::newRow("CR LF") << QByteArray("GET STATUS\r\n") << "GET STATUS"
+                           << "";
+    QTest::newRow("LF CR LF") << QByteArray("GET STATUS\n\r\n") << "GET STATUS"
+                              << "";
+    QTest::newRow("lone CR") << QByteArray("GET STATUS\r") << "GET STATUS"
+                             << "";
+    QTest::newRow("two colons") << QByteArray("SET GAIN:a:b\r\n") << "SET GAIN"
+                                << "a:b";
+    QTest::newRow("colon and nothing") << QByteArray("NEED:") << "NEED"
+                                       << "";
+    QTest::newRow("blanks kept") << QByteArray(" MUTE : x ") << " MUTE "
+                                 << " x ";
+    QTest::newRow("empty") << QByteArray() << ""
+                           << "";
+    QTest::newRow("lone colon") << QByteArray(":") << ""
+                                << "";
+    QTest::newRow("line break inside stays") << QByteArray("A:b\nc\n") << "A"
+                                             << "b\nc";
     QTest::newRow("UTF-8") << QByteArray("SET SONG TITLE:Caf\xc3\xa9") << "SET SONG TITLE"
                            << QString::fromUtf8("Caf\xc3\xa9");
 }
@@ -128,7 +137,8 @@ void TestNetworkCommandServer::everyDatagramGetsExactlyItsOneReply_data()
     QTest::addColumn<QString>("reply");
     QTest::newRow("known") << QByteArray("ECHO") << "ran:ECHO|";
     QTest::newRow("known with CR LF") << QByteArray("ECHO:p\r\n") << "ran:ECHO|p";
-    QTest::newRow("parameter sent to a word that needs none") << QByteArray("ECHO:x:y") << "ran:ECHO|x:y";
+    QTest::newRow("parameter sent to a word that needs none")
+        << QByteArray("ECHO:x:y") << "ran:ECHO|x:y";
     QTest::newRow("needed parameter") << QByteArray("NEED:v") << "ran:NEED|v";
     QTest::newRow("missing parameter") << QByteArray("NEED") << "MISSING PARAMETER";
     QTest::newRow("empty parameter") << QByteArray("NEED:") << "MISSING PARAMETER";
@@ -160,11 +170,11 @@ void TestNetworkCommandServer::datagramsQueuedBehindARefusalAreAllAnsweredInOrde
     QVERIFY(rig.server.start(quint16(freeUdpPort()), QStringLiteral("Local only")));
     // The sender sends all four before this thread reads any: they wait
     // together in the socket.
-    const QList<QStringList> replies = m_sender.exchange(
-        QStringLiteral("127.0.0.1"), rig.server.boundPort(),
-        { "NOPE", "ECHO:1", "NEED", "ECHO:2" });
-    QCOMPARE(replies, (QList<QStringList> { { "UNKNOWN COMMAND" }, { "ran:ECHO|1" },
-                                            { "MISSING PARAMETER" }, { "ran:ECHO|2" } }));
+    const QList<QStringList> replies = m_sender.exchange(QStringLiteral("127.0.0.1"),
+        rig.server.boundPort(), { "NOPE", "ECHO:1", "NEED", "ECHO:2" });
+    QCOMPARE(replies,
+        (QList<QStringList> {
+            { "UNKNOWN COMMAND" }, { "ran:ECHO|1" }, { "MISSING PARAMETER" }, { "ran:ECHO|2" } }));
     QCOMPARE(rig.ran, (QStringList { "ECHO|1", "ECHO|2" }));
 }
 
@@ -221,8 +231,8 @@ void TestNetworkCommandServer::withoutRouterNothingIsAnswered()
 {
     NetworkCommandServer server;
     QVERIFY(server.start(quint16(freeUdpPort()), QStringLiteral("Local only")));
-    const QList<QStringList> replies
-        = m_sender.exchange(QStringLiteral("127.0.0.1"), server.boundPort(), { "ECHO", "" }, 0, 400);
+    const QList<QStringList> replies = m_sender.exchange(
+        QStringLiteral("127.0.0.1"), server.boundPort(), { "ECHO", "" }, 0, 400);
     QCOMPARE(replies, (QList<QStringList> { {}, {} }));
 }
 
@@ -232,16 +242,16 @@ void TestNetworkCommandServer::localOnlyBindsLoopbackAndNetworkAnswersOnIpv6Too(
     QVERIFY(rig.server.start(quint16(freeUdpPort()), QStringLiteral("Local only")));
     const quint16 port = rig.server.boundPort();
     QCOMPARE(m_sender.exchange(QStringLiteral("127.0.0.1"), port, { "ECHO" }),
-             QList<QStringList> { QStringList { "ran:ECHO|" } });
+        QList<QStringList> { QStringList { "ran:ECHO|" } });
     QCOMPARE(m_sender.exchange(QStringLiteral("::1"), port, { "ECHO" }, 0, 400),
-             QList<QStringList> { QStringList {} });
+        QList<QStringList> { QStringList {} });
 
     QVERIFY(rig.server.start(port, QStringLiteral("Network")));
     QCOMPARE(rig.server.boundPort(), port);
     QCOMPARE(m_sender.exchange(QStringLiteral("::1"), port, { "ECHO:v6" }),
-             QList<QStringList> { QStringList { "ran:ECHO|v6" } });
+        QList<QStringList> { QStringList { "ran:ECHO|v6" } });
     QCOMPARE(m_sender.exchange(QStringLiteral("127.0.0.1"), port, { "ECHO:v4" }),
-             QList<QStringList> { QStringList { "ran:ECHO|v4" } });
+        QList<QStringList> { QStringList { "ran:ECHO|v4" } });
 }
 
 void TestNetworkCommandServer::busyPortMovesToTheNextAndRestartLogsTheStop()
@@ -253,20 +263,23 @@ void TestNetworkCommandServer::busyPortMovesToTheNextAndRestartLogsTheStop()
     QVERIFY(rig.server.start(quint16(asked), QStringLiteral("Local only")));
     const quint16 bound = rig.server.boundPort();
     QVERIFY(bound > asked && bound <= asked + 99);
-    QCOMPARE(capture.count(QtInfoMsg, QStringLiteral("Network command server: port %1 was busy, bound to %2 instead")
-                                          .arg(asked)
-                                          .arg(bound)),
-             1);
+    QCOMPARE(capture.count(QtInfoMsg,
+                 QStringLiteral("Network command server: port %1 was busy, bound to %2 instead")
+                     .arg(asked)
+                     .arg(bound)),
+        1);
     QCOMPARE(m_sender.exchange(QStringLiteral("127.0.0.1"), bound, { "ECHO" }),
-             QList<QStringList> { QStringList { "ran:ECHO|" } });
+        QList<QStringList> { QStringList { "ran:ECHO|" } });
 
     capture.clear();
     QVERIFY(rig.server.start(bound, QStringLiteral("Local only")));
     QStringList texts;
     for (const MessageCapture::Message &m : capture.messages())
         texts << m.text;
-    QCOMPARE(texts, (QStringList { "Network command server stopped",
-                                   QStringLiteral("Network command server started on port %1 with mode Local only").arg(bound) }));
+    QCOMPARE(texts,
+        (QStringList { "Network command server stopped",
+            QStringLiteral("Network command server started on port %1 with mode Local only")
+                .arg(bound) }));
     m_sender.release();
     rig.server.stop();
     QCOMPARE(rig.server.boundPort(), quint16(0));
@@ -285,10 +298,11 @@ void TestNetworkCommandServer::searchNearTheTopTriesUpTo65535AndNamesAskedPlus99
     QCOMPARE(rig.server.getLastErrorCode(), int(NetworkCommandServer::NoFreePort));
     QVERIFY(rig.server.getLastErrorMessage().endsWith(
         QStringLiteral("Failed to bind to any port in range %1..%2").arg(asked).arg(asked + 99)));
-    QCOMPARE(capture.count(QtDebugMsg, QStringLiteral("Failed to bind to any port in range %1 to %2")
-                                           .arg(asked)
-                                           .arg(asked + 99)),
-             1);
+    QCOMPARE(capture.count(QtDebugMsg,
+                 QStringLiteral("Failed to bind to any port in range %1 to %2")
+                     .arg(asked)
+                     .arg(asked + 99)),
+        1);
 }
 
 void TestNetworkCommandServer::invalidModeBindsNothing()
@@ -297,10 +311,11 @@ void TestNetworkCommandServer::invalidModeBindsNothing()
     const int port = freeUdpPort();
     QVERIFY(!rig.server.start(quint16(port), QStringLiteral("local only")));
     QCOMPARE(rig.server.getLastErrorCode(), int(NetworkCommandServer::InvalidAllowFrom));
-    QVERIFY(rig.server.getLastErrorMessage().endsWith(QLatin1String("Invalid allowFrom value: local only")));
+    QVERIFY(rig.server.getLastErrorMessage().endsWith(
+        QLatin1String("Invalid allowFrom value: local only")));
     QCOMPARE(rig.server.boundPort(), quint16(0));
     QCOMPARE(m_sender.exchange(QStringLiteral("127.0.0.1"), quint16(port), { "ECHO" }, 0, 300),
-             QList<QStringList> { QStringList {} });
+        QList<QStringList> { QStringList {} });
 }
 
 ORVIX_TEST_MAIN(TestNetworkCommandServer)

@@ -103,17 +103,16 @@ bool UdpCommandSender::start()
     return startScript(kScript, {});
 }
 
-QList<QStringList> UdpCommandSender::exchange(const QString &host, quint16 port,
-                                              const QList<QByteArray> &datagrams, int gapMs,
-                                              int waitMs)
+QList<QStringList> UdpCommandSender::exchange(
+    const QString &host, quint16 port, const QList<QByteArray> &datagrams, int gapMs, int waitMs)
 {
     QJsonArray hex;
     for (const QByteArray &d : datagrams)
         hex.append(QString::fromLatin1(d.toHex()));
     send({ { "op", "exchange" }, { "host", host }, { "port", int(port) }, { "datagrams", hex },
-           { "gapMs", gapMs }, { "waitMs", waitMs } });
-    const QJsonObject event = waitForEvent(QStringLiteral("replies"),
-                                           waitMs + gapMs * int(datagrams.size()) + 5000);
+        { "gapMs", gapMs }, { "waitMs", waitMs } });
+    const QJsonObject event
+        = waitForEvent(QStringLiteral("replies"), waitMs + gapMs * int(datagrams.size()) + 5000);
     QList<QStringList> result;
     for (const QJsonValue &list : event.value(QLatin1String("replies")).toArray()) {
         QStringList replies;
@@ -124,11 +123,11 @@ QList<QStringList> UdpCommandSender::exchange(const QString &host, quint16 port,
     return result;
 }
 
-int UdpCommandSender::randomRun(const QString &host, quint16 port, int count, int seed,
-                                int *missing, int *extra)
+int UdpCommandSender::randomRun(
+    const QString &host, quint16 port, int count, int seed, int *missing, int *extra)
 {
     send({ { "op", "random" }, { "host", host }, { "port", int(port) }, { "count", count },
-           { "seed", seed } });
+        { "seed", seed } });
     const QJsonObject event = waitForEvent(QStringLiteral("random"), 2000 * 4 + count * 20);
     if (event.isEmpty())
         return -1;
@@ -141,7 +140,8 @@ QList<int> UdpCommandSender::hold(const QString &host, int first, int count)
 {
     send({ { "op", "hold" }, { "host", host }, { "first", first }, { "count", count } });
     QList<int> ports;
-    for (const QJsonValue &p : waitForEvent(QStringLiteral("held")).value(QLatin1String("ports")).toArray())
+    for (const QJsonValue &p :
+        waitForEvent(QStringLiteral("held")).value(QLatin1String("ports")).toArray())
         ports << p.toInt();
     return ports;
 }

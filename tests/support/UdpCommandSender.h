@@ -20,12 +20,11 @@ public:
     // replies until each request has one and 150 ms more have passed, or
     // waitMs. Per request, every reply it got, in order of arrival; an empty
     // list when the peer did not answer in time.
-    QList<QStringList> exchange(const QString &host, quint16 port, const QList<QByteArray> &datagrams,
-                                int gapMs = 0, int waitMs = 3000);
+    QList<QStringList> exchange(const QString &host, quint16 port,
+        const QList<QByteArray> &datagrams, int gapMs = 0, int waitMs = 3000);
     // count random datagrams (seeded), each waited for up to 2 s; the number
     // of replies, -1 when the peer did not finish.
-    int randomRun(const QString &host, quint16 port, int count, int seed, int *missing,
-                  int *extra);
+    int randomRun(const QString &host, quint16 port, int count, int seed, int *missing, int *extra);
     // Binds count UDP ports on the host from first on (those that can be bound)
     // and keeps them until release(); the ports bound.
     QList<int> hold(const QString &host, int first, int count);
