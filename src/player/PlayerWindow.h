@@ -516,6 +516,7 @@ public:
 
 private:
     bool m_leastRefreshPending = false;
+
     // ---- least remote deck, pre-listen and sound board operations, until
     // their owner's version lands ----
 public:
