@@ -79,6 +79,10 @@
 #include "vst3/Vst3PluginHost.h"
 #include "widgets/CompMeterWidget.h"
 #include "widgets/VUMeterWidget.h"
+#include "widgets/DeckWidget.h"
+#include "widgets/FloatSlider.h"
+#include "widgets/SliderSpinBoxWidget.h"
+#include "widgets/SoundboardWidget.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -122,6 +126,7 @@
 #include <climits>
 #include <iterator>
 #include <array>
+#include <cmath>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -994,9 +999,21 @@ void MainWindow::setupCommandServer()
     auto &network = m_settings->networkControlSettings;
     if (network.allowFrom == QLatin1String("Disabled"))
         return;
-    m_commandServer->start(network.port, network.allowFrom);
+    if (network.port < 0 || network.port > 65535) {
+        // Only a hand-edited file holds such a port; cut to 16 bits it would
+        // name another one.
+        reportCommandServerFailure(true, tr("The port %1 is not a valid port number.").arg(network.port));
+        return;
+    }
+    if (!m_commandServer->start(quint16(network.port), network.allowFrom)) {
+        reportCommandServerFailure(true);
+        return;
+    }
+    const int configured = network.port;
     applyPortFallback(m_commandServer->boundPort(), network.port, tr("Network Command Server"),
                       tr("Network command server bound to port %1 because the port %2 was busy."));
+    if (network.port != configured && m_settingsWindow)
+        m_settingsWindow->refreshRemoteAccessPortSlot();
 }
 
 void MainWindow::applyPortFallback(quint16 bound, int &configured, const QString &title,
@@ -1008,27 +1025,6 @@ void MainWindow::applyPortFallback(quint16 bound, int &configured, const QString
     configured = bound;
     m_settings->saveToFile();
     showDeferredWarning(this, title, text.arg(bound).arg(wanted), {});
-}
-
-void MainWindow::registerNetworkCommands()
-{
-    m_commandRouter->addCommand(QStringLiteral("QUIT"), false, false);
-}
-
-void MainWindow::networkCommandReceivedSlot(const QString &command, const QString &parameter)
-{
-    Q_UNUSED(parameter)
-    enterUnattendedScope();
-    if (command == QLatin1String("QUIT")) {
-        emit networkCommandResponseSignal(QStringLiteral("OK"));
-        leaveUnattendedScope();
-        // Asked from outside on purpose: no question, but after the reply.
-        m_confirmClose = false;
-        QTimer::singleShot(0, this, &MainWindow::requestClose);
-        return;
-    }
-    emit networkCommandResponseSignal(QStringLiteral("UNKNOWN COMMAND"));
-    leaveUnattendedScope();
 }
 
 void MainWindow::runStartupActions()
@@ -3899,7 +3895,16 @@ void MainWindow::onRemoteAccessSettingsChanged()
     auto &network = m_settings->networkControlSettings;
     if (network.allowFrom == QLatin1String("Disabled"))
         return;
-    m_commandServer->start(network.port, network.allowFrom);
+    if (network.port < 0 || network.port > 65535) {
+        // Only a hand-edited file holds such a port; cut to 16 bits it would
+        // name another one.
+        reportCommandServerFailure(false, tr("The port %1 is not a valid port number.").arg(network.port));
+        return;
+    }
+    if (!m_commandServer->start(quint16(network.port), network.allowFrom)) {
+        reportCommandServerFailure(false);
+        return;
+    }
     const quint16 bound = m_commandServer->boundPort();
     if (bound == 0 || int(bound) == network.port)
         return;
@@ -5871,4 +5876,991 @@ bool MainWindow::askConfirmation(const QString &title, const QString &text,
         m_settingsWindow->refreshConfirmationCheckBoxes();
     }
     return confirmed;
+// ---- remote commands ----
+
+namespace {
+
+// The remote vocabulary in registration order: word, needs a parameter, web
+// remote only.
+struct CommandRow
+{
+    const char *word;
+    bool needsParameter;
+    bool webRemoteOnly;
+};
+
+constexpr CommandRow kCommandTable[] = {
+    { "CONNECT ALL", false, false },
+    { "DISCONNECT ALL", false, false },
+    { "CONNECT STATION", true, false },
+    { "DISCONNECT STATION", true, false },
+    { "ENABLE STATION", true, true },
+    { "DISABLE STATION", true, true },
+    { "SET STATION VIEW", true, true },
+    { "SET RECORDING VIEW", true, true },
+    { "START RECORDING", false, false },
+    { "STOP RECORDING", false, false },
+    { "SPLIT RECORDING", false, false },
+    { "SET SONG TITLE", true, false },
+    { "MUTE INPUT", true, false },
+    { "UNMUTE INPUT", true, false },
+    { "MUTE STREAM", false, false },
+    { "UNMUTE STREAM", false, false },
+    { "MUTE RECORDING", false, false },
+    { "UNMUTE RECORDING", false, false },
+    { "MUTE MONITOR", false, false },
+    { "UNMUTE MONITOR", false, false },
+    { "MUTE PLAYER", false, false },
+    { "UNMUTE PLAYER", false, false },
+    { "MUTE ORVIX-LINK", false, false },
+    { "UNMUTE ORVIX-LINK", false, false },
+    { "MUTE", true, false },
+    { "UNMUTE", true, false },
+    { "TOGGLE MUTE", true, false },
+    { "SET GAIN", true, false },
+    { "INC GAIN", true, false },
+    { "DEC GAIN", true, false },
+    { "PLAY DECK", true, false },
+    { "PAUSE DECK", true, false },
+    { "STOP DECK", true, false },
+    { "DECK LIVE ON", true, false },
+    { "DECK LIVE OFF", true, false },
+    { "TOGGLE DECK LIVE", true, false },
+    { "PREV CUE", true, false },
+    { "NEXT CUE", true, false },
+    { "TOGGLE DECK PRE-LISTEN", true, false },
+    { "START SHOW", false, false },
+    { "STOP SHOW", false, false },
+    { "NEXT TRACK", false, false },
+    { "TOGGLE PAUSE AFTER TRACK", false, false },
+    { "TRIGGER PAD", true, false },
+    { "STOP SOUNDBOARD", false, false },
+    { "SOUNDBOARD LIVE ON", false, false },
+    { "SOUNDBOARD LIVE OFF", false, false },
+    { "TOGGLE SOUNDBOARD LIVE", false, false },
+    { "TOGGLE SOUNDBOARD PRE-LISTEN", false, false },
+    { "SET CROSSFADER", true, false },
+    { "SET INPUT CROSSFADER", true, false },
+    { "SET MONITOR SOURCE", true, false },
+    { "SEEK DECK", true, false },
+    { "SET DECK VOLUME", true, false },
+    { "DECK REPEAT ON", true, false },
+    { "DECK REPEAT OFF", true, false },
+    { "SET SOUNDBOARD VOLUME", true, false },
+    { "GET SHOW LIST", false, true },
+    { "GET SOUNDBOARD", false, true },
+    { "GET DECK WAVEFORM", true, true },
+    { "SET AUTO CROSSFADE", true, true },
+    { "SET CROSSFADE DURATION", true, true },
+    { "SET SHOW ORDER", true, true },
+    { "SET SHOW END", true, true },
+    { "EJECT DECK", true, true },
+    { "GET LIBRARY", false, true },
+    { "LOAD DECK", true, true },
+    { "LOAD PAD", true, true },
+    { "ADD TO SHOW", true, true },
+    { "ADD TRACKS TO SHOW", true, true },
+    { "REMOVE FROM SHOW", true, true },
+    { "GET SHOWS", false, true },
+    { "LOAD SHOW", true, true },
+    { "GET SCHEDULERS", false, true },
+    { "ENABLE SCHEDULER", true, true },
+    { "DISABLE SCHEDULER", true, true },
+    { "GET STATUS", false, false },
+    { "GET STATUS V1", false, false },
+    { "QUIT", false, false },
+};
+
+// A decimal number in the locale-independent form; false when it is none.
+bool readDecimal(const QString &text, double *value)
+{
+    bool ok = false;
+    *value = text.toDouble(&ok);
+    return ok;
+}
+
+QString sixDigits(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+} // namespace
+
+void MainWindow::registerNetworkCommands()
+{
+    for (const CommandRow &row : kCommandTable)
+        m_commandRouter->addCommand(
+            QString::fromLatin1(row.word), row.needsParameter, row.webRemoteOnly);
+}
+
+const QHash<QString, MainWindow::CommandHandler> &MainWindow::commandHandlers()
+{
+    // Words without a handler here get no answer; the router then replies
+    // "ERROR: NO RESPONSE".
+    static const QHash<QString, CommandHandler> handlers = [] {
+        QHash<QString, CommandHandler> h;
+        h.insert(QStringLiteral("QUIT"), &MainWindow::commandQuit);
+        h.insert(QStringLiteral("CONNECT ALL"), &MainWindow::commandConnectAll);
+        h.insert(QStringLiteral("DISCONNECT ALL"), &MainWindow::commandDisconnectAll);
+        h.insert(QStringLiteral("CONNECT STATION"), &MainWindow::commandConnectStation);
+        h.insert(QStringLiteral("DISCONNECT STATION"), &MainWindow::commandConnectStation);
+        h.insert(QStringLiteral("ENABLE STATION"), &MainWindow::commandEnableStation);
+        h.insert(QStringLiteral("DISABLE STATION"), &MainWindow::commandEnableStation);
+        h.insert(QStringLiteral("SET STATION VIEW"), &MainWindow::commandSetStationView);
+        h.insert(QStringLiteral("SET RECORDING VIEW"), &MainWindow::commandSetRecordingView);
+        h.insert(QStringLiteral("START RECORDING"), &MainWindow::commandStartRecording);
+        h.insert(QStringLiteral("STOP RECORDING"), &MainWindow::commandStopRecording);
+        h.insert(QStringLiteral("SPLIT RECORDING"), &MainWindow::commandSplitRecording);
+        h.insert(QStringLiteral("SET SONG TITLE"), &MainWindow::commandSetSongTitle);
+        h.insert(QStringLiteral("ENABLE SCHEDULER"), &MainWindow::commandEnableScheduler);
+        h.insert(QStringLiteral("DISABLE SCHEDULER"), &MainWindow::commandEnableScheduler);
+        h.insert(QStringLiteral("GET SCHEDULERS"), &MainWindow::commandGetSchedulers);
+        for (const char *word : { "MUTE INPUT", "UNMUTE INPUT", "MUTE STREAM", "UNMUTE STREAM",
+                 "MUTE RECORDING", "UNMUTE RECORDING", "MUTE MONITOR", "UNMUTE MONITOR",
+                 "MUTE PLAYER", "UNMUTE PLAYER", "MUTE ORVIX-LINK", "UNMUTE ORVIX-LINK" })
+            h.insert(QString::fromLatin1(word), &MainWindow::commandDedicatedMute);
+        for (const char *word : { "MUTE", "UNMUTE", "TOGGLE MUTE" })
+            h.insert(QString::fromLatin1(word), &MainWindow::commandChannelMute);
+        for (const char *word : { "SET GAIN", "INC GAIN", "DEC GAIN" })
+            h.insert(QString::fromLatin1(word), &MainWindow::commandGain);
+        h.insert(QStringLiteral("SET MONITOR SOURCE"), &MainWindow::commandSetMonitorSource);
+        h.insert(QStringLiteral("SET INPUT CROSSFADER"), &MainWindow::commandSetInputCrossfader);
+        for (const char *word : { "PLAY DECK", "PAUSE DECK", "STOP DECK" })
+            h.insert(QString::fromLatin1(word), &MainWindow::commandDeckTransport);
+        for (const char *word : { "DECK LIVE ON", "DECK LIVE OFF", "TOGGLE DECK LIVE" })
+            h.insert(QString::fromLatin1(word), &MainWindow::commandDeckLive);
+        h.insert(QStringLiteral("PREV CUE"), &MainWindow::commandDeckCue);
+        h.insert(QStringLiteral("NEXT CUE"), &MainWindow::commandDeckCue);
+        h.insert(QStringLiteral("TOGGLE DECK PRE-LISTEN"), &MainWindow::commandDeckPreListen);
+        h.insert(QStringLiteral("SEEK DECK"), &MainWindow::commandDeckSeekOrVolume);
+        h.insert(QStringLiteral("SET DECK VOLUME"), &MainWindow::commandDeckSeekOrVolume);
+        h.insert(QStringLiteral("DECK REPEAT ON"), &MainWindow::commandDeckRepeat);
+        h.insert(QStringLiteral("DECK REPEAT OFF"), &MainWindow::commandDeckRepeat);
+        h.insert(QStringLiteral("EJECT DECK"), &MainWindow::commandEjectDeck);
+        h.insert(QStringLiteral("LOAD DECK"), &MainWindow::commandLoadDeck);
+        h.insert(QStringLiteral("TRIGGER PAD"), &MainWindow::commandTriggerPad);
+        h.insert(QStringLiteral("STOP SOUNDBOARD"), &MainWindow::commandStopSoundboard);
+        for (const char *word :
+            { "SOUNDBOARD LIVE ON", "SOUNDBOARD LIVE OFF", "TOGGLE SOUNDBOARD LIVE" })
+            h.insert(QString::fromLatin1(word), &MainWindow::commandSoundboardLive);
+        h.insert(QStringLiteral("TOGGLE SOUNDBOARD PRE-LISTEN"),
+            &MainWindow::commandSoundboardPreListen);
+        h.insert(QStringLiteral("SET SOUNDBOARD VOLUME"), &MainWindow::commandSetSoundboardVolume);
+        h.insert(QStringLiteral("LOAD PAD"), &MainWindow::commandLoadPad);
+        return h;
+    }();
+    return handlers;
+}
+
+void MainWindow::networkCommandReceivedSlot(const QString &command, const QString &parameter)
+{
+    UnattendedAction unattended(this);
+    if (!command.contains(QLatin1String("STATUS")))
+        qDebug().noquote() << "Network command received:" << command << "with parameter:"
+                           << (parameter.isEmpty() ? QStringLiteral("[NONE]") : parameter);
+    const CommandHandler handler = commandHandlers().value(command, nullptr);
+    if (handler)
+        (this->*handler)(command, parameter);
+}
+
+void MainWindow::replyToCommand(const QString &reply)
+{
+    emit networkCommandResponseSignal(reply);
+}
+
+void MainWindow::reportCommandServerFailure(bool deferred, const QString &reason)
+{
+    // Remote control that silently does not listen looks like a dead program.
+    const QString title = tr("Network Command Server");
+    // The stored message begins with the method's name, which tells the user nothing.
+    const QString stored = m_commandServer->getLastErrorMessage();
+    const QString why
+        = reason.isEmpty() ? stored.mid(stored.indexOf(QLatin1String(": ")) + 2) : reason;
+    const QString text = tr("The network command server could not be started.\n\n%1").arg(why);
+    if (deferred)
+        showDeferredWarning(this, title, text, {});
+    else
+        QMessageBox::warning(this, title, text);
+}
+
+bool MainWindow::parseInfoLabelType(const QString &text, SettingsManager::InfoLabelType *type)
+{
+    const QString word = text.toUpper();
+    if (word == QLatin1String("STATUS"))
+        *type = SettingsManager::InfoLabelStatus;
+    else if (word == QLatin1String("TIME"))
+        *type = SettingsManager::InfoLabelTime;
+    else if (word == QLatin1String("DATA"))
+        *type = SettingsManager::InfoLabelData;
+    else
+        return false;
+    return true;
+}
+
+DeckWidget *MainWindow::deckFromParameter(const QString &text) const
+{
+    const QString deck = text.trimmed().toUpper();
+    if (!m_playerWindow)
+        return nullptr;
+    if (deck == QLatin1String("A"))
+        return m_playerWindow->deckA();
+    if (deck == QLatin1String("B"))
+        return m_playerWindow->deckB();
+    return nullptr;
+}
+
+void MainWindow::commandQuit(const QString &, const QString &)
+{
+    replyToCommand(QStringLiteral("OK"));
+    // Asked from outside on purpose: no question.
+    m_confirmClose = false;
+    requestClose();
+}
+
+// Stations, recording and schedules.
+
+void MainWindow::commandConnectAll(const QString &, const QString &)
+{
+    if (m_settings->serverSettingsList.isEmpty()) {
+        replyToCommand(QStringLiteral("ERROR: NO SERVER AVAILABLE"));
+        return;
+    }
+    qInfo().noquote() << "Connecting all stations due to CONNECT ALL command";
+    on_goLiveButton_clicked();
+    replyToCommand(remoteCommandResult());
+}
+
+void MainWindow::commandDisconnectAll(const QString &, const QString &)
+{
+    const bool anyActive = std::any_of(m_streamerWidgets.cbegin(), m_streamerWidgets.cend(),
+        [](const StreamerWidget *s) { return s->isActive(); });
+    if (!anyActive) {
+        replyToCommand(QStringLiteral("ERROR: NO SERVER ONLINE"));
+        return;
+    }
+    qInfo().noquote() << "Disconnecting all stations due to DISCONNECT ALL command";
+    on_goOfflineButton_clicked();
+    replyToCommand(QStringLiteral("OK"));
+}
+
+void MainWindow::commandConnectStation(const QString &command, const QString &parameter)
+{
+    const bool connect = command == QLatin1String("CONNECT STATION");
+    bool disabledMatch = false;
+    for (StreamerWidget *station : std::as_const(m_streamerWidgets)) {
+        if (station->name() != parameter)
+            continue;
+        if (!station->isStationEnabled()) {
+            disabledMatch = true;
+            continue;
+        }
+        qInfo().noquote() << QStringLiteral("%1 %2 %3 due to %4 command")
+                                 .arg(connect ? QStringLiteral("Connecting to")
+                                              : QStringLiteral("Disconnecting from"),
+                                     QStringLiteral("station"), parameter, command);
+        if (connect)
+            emit station->connectClicked();
+        else
+            emit station->disconnectClicked();
+        replyToCommand(remoteCommandResult());
+        return;
+    }
+    if (disabledMatch) {
+        qInfo().noquote() << QStringLiteral("Ignoring %1 command: %2 %3 is disabled")
+                                 .arg(command, QStringLiteral("station"), parameter);
+        replyToCommand(QStringLiteral("ERROR: STATION DISABLED"));
+        return;
+    }
+    replyToCommand(QStringLiteral("ERROR: STATION NOT FOUND"));
+}
+
+void MainWindow::commandEnableStation(const QString &command, const QString &parameter)
+{
+    const bool enable = command == QLatin1String("ENABLE STATION");
+    const auto found = std::find_if(m_streamerWidgets.cbegin(), m_streamerWidgets.cend(),
+        [&](const StreamerWidget *s) { return s->name() == parameter; });
+    if (found == m_streamerWidgets.cend()) {
+        replyToCommand(QStringLiteral("ERROR: STATION NOT FOUND"));
+        return;
+    }
+    StreamerWidget *station = *found;
+    if (station->isStationEnabled() == enable) {
+        replyToCommand(QStringLiteral("OK"));
+        return;
+    }
+    if (!enable) {
+        if (m_streamerWidgets.size() == 1) {
+            replyToCommand(QStringLiteral("ERROR: ONLY STATION"));
+            return;
+        }
+        if (station->stationState() != StationState::Offline) {
+            replyToCommand(QStringLiteral("ERROR: STATION IS NOT OFFLINE"));
+            return;
+        }
+    }
+    qInfo().noquote() << QStringLiteral("%1 station %2 due to %3 command")
+                             .arg(enable ? QStringLiteral("Enabling") : QStringLiteral("Disabling"),
+                                 station->name(), command);
+    station->setStationEnabled(enable);
+    replyToCommand(QStringLiteral("OK"));
+}
+
+void MainWindow::commandSetStationView(const QString &, const QString &parameter)
+{
+    const qsizetype blank = parameter.indexOf(QLatin1Char(' '));
+    SettingsManager::InfoLabelType type = SettingsManager::InfoLabelStatus;
+    if (blank <= 0 || !parseInfoLabelType(parameter.left(blank), &type)) {
+        replyToCommand(QStringLiteral("ERROR: INVALID PARAMETER"));
+        return;
+    }
+    const QString name = parameter.mid(blank + 1);
+    for (StreamerWidget *station : std::as_const(m_streamerWidgets)) {
+        if (station->name() == name) {
+            station->setInfoLabelType(type);
+            replyToCommand(QStringLiteral("OK"));
+            return;
+        }
+    }
+    replyToCommand(QStringLiteral("ERROR: STATION NOT FOUND"));
+}
+
+void MainWindow::commandSetRecordingView(const QString &, const QString &parameter)
+{
+    SettingsManager::InfoLabelType type = SettingsManager::InfoLabelStatus;
+    if (!parseInfoLabelType(parameter.trimmed(), &type)) {
+        replyToCommand(QStringLiteral("ERROR: INVALID PARAMETER"));
+        return;
+    }
+    m_settings->recordSettings.infoLabelType = type;
+    replyToCommand(QStringLiteral("OK"));
+}
+
+void MainWindow::commandStartRecording(const QString &, const QString &)
+{
+    if (m_isRecording == 1) {
+        replyToCommand(QStringLiteral("ERROR: ALREADY RECORDING"));
+        return;
+    }
+    qInfo().noquote() << "Starting recording due to START RECORDING command";
+    on_startRecordingButton_clicked();
+    if (m_isRecording == 1)
+        replyToCommand(QStringLiteral("OK"));
+    else if (!m_unattendedActionErrors.isEmpty())
+        replyToCommand(remoteCommandResult());
+    else
+        replyToCommand(QStringLiteral("ERROR: RECORDING NOT STARTED"));
+}
+
+void MainWindow::commandStopRecording(const QString &, const QString &)
+{
+    if (m_isRecording != 1) {
+        replyToCommand(QStringLiteral("ERROR: NOT RECORDING"));
+        return;
+    }
+    qInfo().noquote() << "Stopping recording due to STOP RECORDING command";
+    on_stopRecordingButton_clicked();
+    replyToCommand(QStringLiteral("OK"));
+}
+
+void MainWindow::commandSplitRecording(const QString &, const QString &)
+{
+    if (m_isRecording != 1) {
+        replyToCommand(QStringLiteral("ERROR: NOT RECORDING"));
+        return;
+    }
+    qInfo().noquote() << "Splitting recording due to SPLIT RECORDING command";
+    emit m_settingsWindow->recordingFileSplitNowSignal();
+    replyToCommand(QStringLiteral("OK"));
+}
+
+void MainWindow::commandSetSongTitle(const QString &, const QString &parameter)
+{
+    const bool anyConnected = std::any_of(m_streamerWidgets.cbegin(), m_streamerWidgets.cend(),
+        [](const StreamerWidget *s) { return s->isConnected(); });
+    if (!anyConnected) {
+        replyToCommand(QStringLiteral("ERROR: NO STREAMING SERVER ONLINE"));
+        return;
+    }
+    qInfo().noquote() << "Setting song title to" << parameter << "due to SET SONG TITLE command";
+    updateSong(parameter);
+    replyToCommand(QStringLiteral("OK"));
+}
+
+void MainWindow::commandEnableScheduler(const QString &command, const QString &parameter)
+{
+    const bool enable = command == QLatin1String("ENABLE SCHEDULER");
+    // ASCII digits only: other scripts' digits would not read as the index.
+    static const QRegularExpression pattern(
+        QStringLiteral("^([0-9]{1,6}) (.+)$"), QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch match = pattern.match(parameter);
+    if (!match.hasMatch()) {
+        replyToCommand(QStringLiteral("ERROR: INVALID PARAMETER"));
+        return;
+    }
+    const int index = match.captured(1).toInt();
+    auto &schedules = m_settings->schedulerSettingsList;
+    if (index >= schedules.size() || schedules.at(index).name.left(300) != match.captured(2)) {
+        replyToCommand(QStringLiteral("ERROR: SCHEDULERS CHANGED"));
+        return;
+    }
+    SettingsManager::SchedulerSettings &schedule = schedules[index];
+    if (schedule.isEnabled == enable) {
+        replyToCommand(QStringLiteral("OK"));
+        return;
+    }
+    if (m_schedulerWindow && m_schedulerWindow->isVisible()) {
+        replyToCommand(QStringLiteral("ERROR: SCHEDULER WINDOW OPEN"));
+        return;
+    }
+    schedule.isEnabled = enable;
+    if (m_settings->saveToFile() != SettingsManager::SettingsOk) {
+        // The change holds for this run; the user learns that it is not kept.
+        qWarning().noquote() << "The settings file could not be saved after" << command
+                             << "command:" << m_settings->getLastErrorMessage();
+        Util::showNotice(this, QMessageBox::Warning, tr("Settings not saved"),
+            tr("The schedule \"%1\" was switched %2, but the settings file could not "
+               "be saved. The change holds until ORVIX is closed.")
+                .arg(schedule.name, enable ? tr("on") : tr("off")),
+            QString(), {});
+    }
+    if (m_schedulerWindow)
+        m_schedulerWindow->reloadSchedulerSettings();
+    setupSchedulers();
+    qInfo().noquote() << "Scheduler" << schedule.name << "was switched" << (enable ? "on" : "off")
+                      << "by the Web Remote";
+    replyToCommand(QStringLiteral("OK"));
+}
+
+void MainWindow::commandGetSchedulers(const QString &, const QString &)
+{
+    replyToCommand(
+        QString::fromUtf8(QJsonDocument(schedulersJson()).toJson(QJsonDocument::Compact)));
+}
+
+// Mixer channels.
+
+QPair<APGainNode *, QPushButton *> MainWindow::muteTargetForChannel(const QString &channel) const
+{
+    if (!m_mixerWindow)
+        return {};
+    if (channel == QLatin1String("INPUT1"))
+        return { m_chain.input1Gain, m_mixerWindow->getInput1MuteButton() };
+    if (channel == QLatin1String("INPUT2"))
+        return { m_chain.input2Gain, m_mixerWindow->getInput2MuteButton() };
+    if (channel == QLatin1String("PLAYER"))
+        return { m_chain.playerGain, m_mixerWindow->getPlayerMuteButton() };
+    if (channel == QLatin1String("ORVIX-LINK"))
+        return { m_chain.linkGain, m_mixerWindow->getOrvixLinkMuteButton() };
+    if (channel == QLatin1String("STREAM"))
+        return { m_chain.streamingGain, m_mixerWindow->getStreamingMuteButton() };
+    if (channel == QLatin1String("RECORDING"))
+        return { m_chain.recordingGain, m_mixerWindow->getRecordingMuteButton() };
+    if (channel == QLatin1String("MONITOR"))
+        return { m_chain.monitorGain, m_mixerWindow->getMonitorMuteButton() };
+    return {};
+}
+
+SliderSpinBoxWidget *MainWindow::gainSliderForChannel(const QString &channel) const
+{
+    if (!m_mixerWindow)
+        return nullptr;
+    if (channel == QLatin1String("INPUT1"))
+        return m_mixerWindow->getInput1GainSlider();
+    if (channel == QLatin1String("INPUT2"))
+        return m_mixerWindow->getInput2GainSlider();
+    if (channel == QLatin1String("PLAYER"))
+        return m_mixerWindow->getPlayerGainSlider();
+    if (channel == QLatin1String("ORVIX-LINK"))
+        return m_mixerWindow->getOrvixLinkGainSlider();
+    if (channel == QLatin1String("STREAM"))
+        return m_mixerWindow->getStreamingGainSlider();
+    if (channel == QLatin1String("RECORDING"))
+        return m_mixerWindow->getRecordingGainSlider();
+    if (channel == QLatin1String("MONITOR"))
+        return m_mixerWindow->getMonitorGainSlider();
+    if (channel == QLatin1String("MASTER"))
+        return m_mixerWindow->getMasterGainSlider();
+    return nullptr;
+}
+
+QPushButton *MainWindow::monitorButtonForChannel(const QString &channel) const
+{
+    if (!m_mixerWindow)
+        return nullptr;
+    if (channel == QLatin1String("INPUT1"))
+        return m_mixerWindow->getInput1MonitorButton();
+    if (channel == QLatin1String("INPUT2"))
+        return m_mixerWindow->getInput2MonitorButton();
+    if (channel == QLatin1String("PLAYER"))
+        return m_mixerWindow->getPlayerMonitorButton();
+    if (channel == QLatin1String("ORVIX-LINK"))
+        return m_mixerWindow->getOrvixLinkMonitorButton();
+    if (channel == QLatin1String("STREAM"))
+        return m_mixerWindow->getStreamingMonitorButton();
+    if (channel == QLatin1String("RECORDING"))
+        return m_mixerWindow->getRecordingMonitorButton();
+    return nullptr;
+}
+
+void MainWindow::applyChannelMute(
+    APGainNode *node, QPushButton *button, bool mute, const QString &label, const QString &command)
+{
+    if (!node || !button) {
+        replyToCommand(QStringLiteral("ERROR: Channel %1 NOT AVAILABLE").arg(label));
+        return;
+    }
+    if (button->isChecked() == mute) {
+        replyToCommand(QStringLiteral("OK"));
+        return;
+    }
+    qInfo().noquote() << QStringLiteral("%1 channel %2 due to %3 command")
+                             .arg(mute ? QStringLiteral("Muting") : QStringLiteral("Unmuting"),
+                                 label, command);
+    button->click();
+    replyToCommand(QStringLiteral("OK"));
+}
+
+void MainWindow::commandDedicatedMute(const QString &command, const QString &parameter)
+{
+    const bool mute = command.startsWith(QLatin1String("MUTE"));
+    const QString target = command.mid(command.indexOf(QLatin1Char(' ')) + 1);
+    QString word;
+    QString label;
+    if (target == QLatin1String("INPUT")) {
+        if (parameter == QLatin1String("1")) {
+            word = QStringLiteral("INPUT1");
+            label = QStringLiteral("Input 1");
+        } else if (parameter == QLatin1String("2")) {
+            word = QStringLiteral("INPUT2");
+            label = QStringLiteral("Input 2");
+        } else {
+            replyToCommand(QStringLiteral("ERROR: INVALID INPUT NUMBER"));
+            return;
+        }
+    } else if (target == QLatin1String("STREAM")) {
+        word = QStringLiteral("STREAM");
+        label = QStringLiteral("Streaming");
+    } else if (target == QLatin1String("RECORDING")) {
+        word = QStringLiteral("RECORDING");
+        label = QStringLiteral("Recording");
+    } else if (target == QLatin1String("PLAYER")) {
+        word = QStringLiteral("PLAYER");
+        label = QStringLiteral("Player");
+    } else if (target == QLatin1String("MONITOR")) {
+        word = QStringLiteral("MONITOR");
+        label = QStringLiteral("Monitor");
+    } else {
+        word = QStringLiteral("ORVIX-LINK");
+        label = QStringLiteral("ORVIX Link");
+    }
+    const auto [node, button] = muteTargetForChannel(word);
+    applyChannelMute(node, button, mute, label, command);
+}
+
+void MainWindow::commandChannelMute(const QString &command, const QString &parameter)
+{
+    const QString word = parameter.trimmed().toUpper();
+    const auto [node, button] = muteTargetForChannel(word);
+    if (!button) {
+        replyToCommand(QStringLiteral("ERROR: INVALID CHANNEL"));
+        return;
+    }
+    if (command != QLatin1String("TOGGLE MUTE")) {
+        applyChannelMute(node, button, command == QLatin1String("MUTE"), word, command);
+        return;
+    }
+    if (!node) {
+        replyToCommand(QStringLiteral("ERROR: Channel %1 NOT AVAILABLE").arg(word));
+        return;
+    }
+    qInfo().noquote()
+        << QStringLiteral("Toggling mute of channel %1 due to %2 command").arg(word, command);
+    button->click();
+    replyToCommand(QStringLiteral("OK"));
+}
+
+void MainWindow::commandGain(const QString &command, const QString &parameter)
+{
+    const GainOp op = command == QLatin1String("SET GAIN") ? GainSet
+        : command == QLatin1String("INC GAIN")             ? GainIncrease
+                                                           : GainDecrease;
+    handleGainCommand(op, command, parameter);
+}
+
+void MainWindow::handleGainCommand(GainOp op, const QString &command, const QString &parameter)
+{
+    const qsizetype blank = parameter.indexOf(QLatin1Char(' '));
+    double value = 0.0;
+    if (blank <= 0 || !readDecimal(parameter.mid(blank + 1).trimmed(), &value)
+        || std::isnan(value)) {
+        replyToCommand(QStringLiteral("ERROR: INVALID PARAMETER"));
+        return;
+    }
+    const QString channel = parameter.left(blank).trimmed();
+    SliderSpinBoxWidget *slider = gainSliderForChannel(channel);
+    if (!slider) {
+        replyToCommand(QStringLiteral("ERROR: INVALID CHANNEL"));
+        return;
+    }
+    double target = value;
+    if (op == GainSet) {
+        if (value < slider->minimum() || value > slider->maximum()) {
+            replyToCommand(QStringLiteral("ERROR: VALUE OUT OF RANGE"));
+            return;
+        }
+    } else {
+        if (value < 0) {
+            replyToCommand(QStringLiteral("ERROR: INVALID PARAMETER"));
+            return;
+        }
+        target = op == GainIncrease ? slider->value() + value : slider->value() - value;
+        target = std::clamp(target, slider->minimum(), slider->maximum());
+    }
+    qInfo().noquote() << QStringLiteral("Setting %1 gain to %2 dB due to %3 command")
+                             .arg(channel, sixDigits(target), command);
+    slider->setValue(target);
+    replyToCommand(QStringLiteral("OK"));
+}
+
+void MainWindow::commandSetMonitorSource(const QString &command, const QString &parameter)
+{
+    static const QStringList monitorWords = {
+        QStringLiteral("INPUT1"),
+        QStringLiteral("INPUT2"),
+        QStringLiteral("PLAYER"),
+        QStringLiteral("ORVIX-LINK"),
+        QStringLiteral("STREAM"),
+        QStringLiteral("RECORDING"),
+    };
+    const QString word = parameter.trimmed().toUpper();
+    if (word == QLatin1String("NONE")) {
+        for (const QString &channel : monitorWords) {
+            QPushButton *button = monitorButtonForChannel(channel);
+            if (button && button->isChecked() && button->isEnabled()) {
+                qInfo().noquote() << QStringLiteral(
+                    "Switching off the monitoring of channel %1 due to %2 command")
+                                         .arg(channel, command);
+                button->click();
+            }
+        }
+        replyToCommand(QStringLiteral("OK"));
+        return;
+    }
+    QPushButton *button = monitorButtonForChannel(word);
+    if (!button) {
+        replyToCommand(QStringLiteral("ERROR: INVALID CHANNEL"));
+        return;
+    }
+    if (!button->isEnabled()) {
+        replyToCommand(QStringLiteral("ERROR: NO MONITOR DEVICE"));
+        return;
+    }
+    if (!button->isChecked()) {
+        qInfo().noquote()
+            << QStringLiteral("Monitoring channel %1 due to %2 command").arg(word, command);
+        button->click();
+    }
+    replyToCommand(QStringLiteral("OK"));
+}
+
+void MainWindow::commandSetInputCrossfader(const QString &, const QString &parameter)
+{
+    double value = 0.0;
+    if (!readDecimal(parameter.trimmed(), &value) || std::isnan(value)) {
+        replyToCommand(QStringLiteral("ERROR: INVALID PARAMETER"));
+        return;
+    }
+    if (std::abs(value) > 100.0) {
+        replyToCommand(QStringLiteral("ERROR: VALUE OUT OF RANGE"));
+        return;
+    }
+    if (!m_mixerWindow || !m_mixerWindow->isCrossFaderAvailable()) {
+        replyToCommand(QStringLiteral("ERROR: CROSSFADER NOT AVAILABLE"));
+        return;
+    }
+    qInfo().noquote() << "Setting input crossfader to" << sixDigits(value)
+                      << "due to SET INPUT CROSSFADER command";
+    m_mixerWindow->getCrossFaderSlider()->setFloatValue(float(value));
+    replyToCommand(QStringLiteral("OK"));
+}
+
+// Decks and sound board.
+
+void MainWindow::commandDeckTransport(const QString &command, const QString &parameter)
+{
+    DeckWidget *deck = deckFromParameter(parameter);
+    if (!deck) {
+        replyToCommand(QStringLiteral("ERROR: INVALID DECK"));
+        return;
+    }
+    qInfo().noquote()
+        << QStringLiteral("Deck %1: %2 command").arg(parameter.trimmed().toUpper(), command);
+    if (command == QLatin1String("PLAY DECK")) {
+        if (!deck->hasTrack()) {
+            replyToCommand(QStringLiteral("ERROR: NO TRACK LOADED"));
+            return;
+        }
+        m_playerWindow->remotePlayDeck(deck);
+    } else if (command == QLatin1String("PAUSE DECK")) {
+        deck->pause();
+    } else {
+        deck->stop();
+    }
+    replyToCommand(QStringLiteral("OK"));
+}
+
+void MainWindow::commandDeckLive(const QString &command, const QString &parameter)
+{
+    DeckWidget *deck = deckFromParameter(parameter);
+    if (!deck) {
+        replyToCommand(QStringLiteral("ERROR: INVALID DECK"));
+        return;
+    }
+    const bool on = command == QLatin1String("DECK LIVE ON") ? true
+        : command == QLatin1String("DECK LIVE OFF")          ? false
+                                                             : !deck->isOnAir();
+    qInfo().noquote() << QStringLiteral("Setting deck %1 LIVE to %2 due to %3 command")
+                             .arg(parameter.trimmed().toUpper(),
+                                 on ? QStringLiteral("ON") : QStringLiteral("OFF"), command);
+    deck->setOnAir(on);
+    replyToCommand(QStringLiteral("OK"));
+}
+
+void MainWindow::commandDeckCue(const QString &command, const QString &parameter)
+{
+    DeckWidget *deck = deckFromParameter(parameter);
+    if (!deck) {
+        replyToCommand(QStringLiteral("ERROR: INVALID DECK"));
+        return;
+    }
+    qInfo().noquote()
+        << QStringLiteral("Deck %1: %2 command").arg(parameter.trimmed().toUpper(), command);
+    if (!deck->isLoaded()) {
+        replyToCommand(QStringLiteral("ERROR: NO TRACK LOADED"));
+        return;
+    }
+    const bool moved = command == QLatin1String("PREV CUE") ? deck->previousCue() : deck->nextCue();
+    replyToCommand(moved ? QStringLiteral("OK") : QStringLiteral("ERROR: NO CUE POINT"));
+}
+
+void MainWindow::commandDeckPreListen(const QString &command, const QString &parameter)
+{
+    const QString deck = parameter.trimmed().toUpper();
+    const int index = deck == QLatin1String("A") ? 0 : deck == QLatin1String("B") ? 1 : -1;
+    if (index < 0) {
+        replyToCommand(QStringLiteral("ERROR: INVALID DECK"));
+        return;
+    }
+    const bool wasOn = m_playerWindow->isDeckCueActive(index);
+    qInfo().noquote() << QStringLiteral("Toggling deck %1 pre-listen to %2 due to %3 command")
+                             .arg(deck, wasOn ? QStringLiteral("OFF") : QStringLiteral("ON"),
+                                 command);
+    m_playerWindow->setDeckCue(index, !wasOn);
+    replyToCommand(QStringLiteral("OK"));
+}
+
+void MainWindow::commandDeckSeekOrVolume(const QString &command, const QString &parameter)
+{
+    const QString text = parameter.trimmed();
+    const qsizetype blank = text.indexOf(QLatin1Char(' '));
+    if (blank < 0) {
+        replyToCommand(deckFromParameter(text) ? QStringLiteral("ERROR: INVALID PARAMETER")
+                                               : QStringLiteral("ERROR: INVALID DECK"));
+        return;
+    }
+    DeckWidget *deck = deckFromParameter(text.left(blank));
+    if (!deck) {
+        replyToCommand(QStringLiteral("ERROR: INVALID DECK"));
+        return;
+    }
+    double value = 0.0;
+    if (!readDecimal(text.mid(blank + 1).trimmed(), &value) || !std::isfinite(value)) {
+        replyToCommand(QStringLiteral("ERROR: INVALID PARAMETER"));
+        return;
+    }
+    if (command == QLatin1String("SEEK DECK")) {
+        if (!deck->isLoaded() || deck->isNetworkStream()) {
+            replyToCommand(QStringLiteral("ERROR: NO TRACK LOADED"));
+            return;
+        }
+        if (value < 0.0 || value > deck->durationSeconds()) {
+            replyToCommand(QStringLiteral("ERROR: VALUE OUT OF RANGE"));
+            return;
+        }
+        replyToCommand(
+            deck->seekTo(value) ? QStringLiteral("OK") : QStringLiteral("ERROR: NO TRACK LOADED"));
+        return;
+    }
+    if (value < 0.0 || value > 200.0) {
+        replyToCommand(QStringLiteral("ERROR: VALUE OUT OF RANGE"));
+        return;
+    }
+    deck->setVolumePercent(int(std::lround(value)));
+    replyToCommand(QStringLiteral("OK"));
+}
+
+void MainWindow::commandDeckRepeat(const QString &command, const QString &parameter)
+{
+    DeckWidget *deck = deckFromParameter(parameter);
+    if (!deck) {
+        replyToCommand(QStringLiteral("ERROR: INVALID DECK"));
+        return;
+    }
+    const bool on = command == QLatin1String("DECK REPEAT ON");
+    qInfo().noquote() << QStringLiteral("Setting deck %1 repeat to %2 due to %3 command")
+                             .arg(parameter.trimmed().toUpper(),
+                                 on ? QStringLiteral("ON") : QStringLiteral("OFF"), command);
+    deck->setRepeat(on);
+    replyToCommand(QStringLiteral("OK"));
+}
+
+void MainWindow::commandEjectDeck(const QString &, const QString &parameter)
+{
+    DeckWidget *deck = deckFromParameter(parameter);
+    if (!deck) {
+        replyToCommand(QStringLiteral("ERROR: INVALID DECK"));
+        return;
+    }
+    if (!deck->isEjectEnabled()) {
+        replyToCommand(QStringLiteral("ERROR: NO TRACK LOADED"));
+        return;
+    }
+    qInfo().noquote() << QStringLiteral("Ejecting the track of deck %1 due to EJECT DECK command")
+                             .arg(parameter.trimmed().toUpper());
+    deck->eject();
+    replyToCommand(QStringLiteral("OK"));
+}
+
+void MainWindow::commandLoadDeck(const QString &, const QString &parameter)
+{
+    const QStringList parts = parameter.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    DeckWidget *deck = parts.isEmpty() ? nullptr : deckFromParameter(parts.first());
+    if (!deck) {
+        replyToCommand(QStringLiteral("ERROR: INVALID DECK"));
+        return;
+    }
+    bool ok = false;
+    const int uid = parts.size() == 2 ? parts.at(1).toInt(&ok, 10) : 0;
+    if (!ok || uid <= 0) {
+        replyToCommand(QStringLiteral("ERROR: INVALID PARAMETER"));
+        return;
+    }
+    const QString deckName = parts.first().toUpper();
+    const QString reason = m_playerWindow->remoteLoadDeck(deck, uid);
+    if (!reason.isEmpty()) {
+        qInfo().noquote() << QStringLiteral(
+            "LOAD DECK command for track %1 and deck %2 refused: %3")
+                                 .arg(QString::number(uid), deckName, reason);
+        replyToCommand(QStringLiteral("ERROR: ") + reason);
+        return;
+    }
+    qInfo().noquote() << QStringLiteral("Loaded track %1 into deck %2 due to LOAD DECK command")
+                             .arg(QString::number(uid), deckName);
+    replyToCommand(QStringLiteral("OK"));
+}
+
+void MainWindow::commandTriggerPad(const QString &, const QString &parameter)
+{
+    const qsizetype blank = parameter.indexOf(QLatin1Char(' '));
+    bool bankOk = false;
+    bool padOk = false;
+    const int bank = blank >= 1 ? parameter.left(blank).trimmed().toInt(&bankOk, 10) : 0;
+    const int pad = blank >= 1 ? parameter.mid(blank + 1).trimmed().toInt(&padOk, 10) : 0;
+    if (!bankOk || !padOk) {
+        replyToCommand(QStringLiteral("ERROR: INVALID PARAMETER"));
+        return;
+    }
+    if (bank < 1 || bank > 4 || pad < 1 || pad > 16) {
+        replyToCommand(QStringLiteral("ERROR: VALUE OUT OF RANGE"));
+        return;
+    }
+    qInfo().noquote() << QStringLiteral(
+        "Triggering soundboard pad bank %1 pad %2 due to TRIGGER PAD command")
+                             .arg(bank)
+                             .arg(pad);
+    const int result = m_playerWindow->triggerPad(bank - 1, pad - 1);
+    replyToCommand(result == 2 ? QStringLiteral("ERROR: PAD IS STILL BEING ANALYZED")
+            : result == 1      ? QStringLiteral("ERROR: PAD IS EMPTY")
+                               : QStringLiteral("OK"));
+}
+
+void MainWindow::commandStopSoundboard(const QString &, const QString &)
+{
+    qInfo().noquote() << "Stopping soundboard due to STOP SOUNDBOARD command";
+    m_playerWindow->stopSoundboard();
+    replyToCommand(QStringLiteral("OK"));
+}
+
+void MainWindow::commandSoundboardLive(const QString &command, const QString &)
+{
+    const bool on = command == QLatin1String("SOUNDBOARD LIVE ON") ? true
+        : command == QLatin1String("SOUNDBOARD LIVE OFF")          ? false
+                                                          : !m_playerWindow->isSoundboardOnAir();
+    qInfo().noquote() << QStringLiteral("Setting soundboard LIVE to %1 due to %2 command")
+                             .arg(on ? QStringLiteral("ON") : QStringLiteral("OFF"), command);
+    m_playerWindow->setSoundboardOnAir(on);
+    replyToCommand(QStringLiteral("OK"));
+}
+
+void MainWindow::commandSoundboardPreListen(const QString &command, const QString &)
+{
+    const bool wasOn = m_playerWindow->isSoundboardCueActive();
+    qInfo().noquote() << QStringLiteral("Toggling soundboard pre-listen to %1 due to %2 command")
+                             .arg(wasOn ? QStringLiteral("OFF") : QStringLiteral("ON"), command);
+    m_playerWindow->setSoundboardCue(!wasOn);
+    replyToCommand(QStringLiteral("OK"));
+}
+
+void MainWindow::commandSetSoundboardVolume(const QString &, const QString &parameter)
+{
+    double value = 0.0;
+    if (!readDecimal(parameter.trimmed(), &value) || !std::isfinite(value)) {
+        replyToCommand(QStringLiteral("ERROR: INVALID PARAMETER"));
+        return;
+    }
+    if (value < 0.0 || value > 200.0) {
+        replyToCommand(QStringLiteral("ERROR: VALUE OUT OF RANGE"));
+        return;
+    }
+    SoundboardWidget *soundboard = m_playerWindow->soundboard();
+    if (!soundboard) {
+        replyToCommand(QStringLiteral("ERROR: NOT AVAILABLE"));
+        return;
+    }
+    soundboard->setVolume(int(std::lround(value)));
+    replyToCommand(QStringLiteral("OK"));
+}
+
+void MainWindow::commandLoadPad(const QString &, const QString &parameter)
+{
+    const QStringList parts = parameter.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    int numbers[3] = { 0, 0, 0 };
+    bool valid = parts.size() == 3;
+    for (int i = 0; valid && i < 3; ++i)
+        numbers[i] = parts.at(i).toInt(&valid, 10);
+    if (!valid || numbers[2] <= 0) {
+        replyToCommand(QStringLiteral("ERROR: INVALID PARAMETER"));
+        return;
+    }
+    const int bank = numbers[0];
+    const int pad = numbers[1];
+    const int uid = numbers[2];
+    if (pad < 1 || pad > 16 || bank < 1 || bank > 4) {
+        replyToCommand(QStringLiteral("ERROR: VALUE OUT OF RANGE"));
+        return;
+    }
+    const QString reason = m_playerWindow->remoteLoadPad(bank - 1, pad - 1, uid);
+    if (!reason.isEmpty()) {
+        qInfo().noquote() << QStringLiteral(
+            "LOAD PAD command for track %1, bank %2 pad %3 refused: %4")
+                                 .arg(QString::number(uid), QString::number(bank),
+                                     QString::number(pad), reason);
+        replyToCommand(QStringLiteral("ERROR: ") + reason);
+        return;
+    }
+    qInfo().noquote() << QStringLiteral(
+        "Loaded track %1 into soundboard bank %2 pad %3 due to LOAD PAD command")
+                             .arg(
+                                 QString::number(uid), QString::number(bank), QString::number(pad));
+    replyToCommand(QStringLiteral("OK"));
 }

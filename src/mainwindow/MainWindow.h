@@ -6,10 +6,12 @@
 #include "settings/SettingsManager.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QImage>
 #include <QJsonObject>
 #include <QMainWindow>
 #include <QMap>
+#include <QPair>
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
@@ -82,6 +84,9 @@ class EncoderWindow;
 class LicensesWindow;
 class QUrl;
 class RecordingSink;
+class DeckWidget;
+class SliderSpinBoxWidget;
+class QJsonObject;
 
 // The player's song template filled with a track's title and artist; a
 // lone "-" left by an empty artist and title counts as empty.
@@ -883,4 +888,63 @@ public:
 public:
     bool askConfirmation(const QString &title, const QString &text, const QString &confirmButtonText,
                          bool &askSetting);
+
+    // ---- remote commands ----
+public:
+    CommandRouter *commandRouter() const { return m_commandRouter; }
+    // The operation of SET GAIN, INC GAIN and DEC GAIN.
+    enum GainOp : int { GainSet = 0, GainIncrease = 1, GainDecrease = 2 };
+    // A channel word's gain control of the mixer window; null for other words.
+    SliderSpinBoxWidget *gainSliderForChannel(const QString &channel) const;
+    // A channel word's monitor button; null for MONITOR, MASTER and others.
+    QPushButton *monitorButtonForChannel(const QString &channel) const;
+    // "A" or "B", blanks around it and case ignored; null for anything else.
+    DeckWidget *deckFromParameter(const QString &text) const;
+    // "STATUS", "TIME" or "DATA" in any case; false for other texts.
+    static bool parseInfoLabelType(const QString &text, SettingsManager::InfoLabelType *type);
+
+private:
+    using CommandHandler = void (MainWindow::*)(const QString &command, const QString &parameter);
+    static const QHash<QString, CommandHandler> &commandHandlers();
+    void replyToCommand(const QString &reply);
+    void reportCommandServerFailure(bool deferred, const QString &reason = {});
+    void applyChannelMute(APGainNode *node, QPushButton *button, bool mute, const QString &label,
+                          const QString &command);
+    void handleGainCommand(GainOp op, const QString &command, const QString &parameter);
+    void commandQuit(const QString &command, const QString &parameter);
+    void commandConnectAll(const QString &command, const QString &parameter);
+    void commandDisconnectAll(const QString &command, const QString &parameter);
+    void commandConnectStation(const QString &command, const QString &parameter);
+    void commandEnableStation(const QString &command, const QString &parameter);
+    void commandSetStationView(const QString &command, const QString &parameter);
+    void commandSetRecordingView(const QString &command, const QString &parameter);
+    void commandStartRecording(const QString &command, const QString &parameter);
+    void commandStopRecording(const QString &command, const QString &parameter);
+    void commandSplitRecording(const QString &command, const QString &parameter);
+    void commandSetSongTitle(const QString &command, const QString &parameter);
+    void commandEnableScheduler(const QString &command, const QString &parameter);
+    void commandGetSchedulers(const QString &command, const QString &parameter);
+    void commandDedicatedMute(const QString &command, const QString &parameter);
+    void commandChannelMute(const QString &command, const QString &parameter);
+    void commandGain(const QString &command, const QString &parameter);
+    void commandSetMonitorSource(const QString &command, const QString &parameter);
+    void commandSetInputCrossfader(const QString &command, const QString &parameter);
+    void commandDeckTransport(const QString &command, const QString &parameter);
+    void commandDeckLive(const QString &command, const QString &parameter);
+    void commandDeckCue(const QString &command, const QString &parameter);
+    void commandDeckPreListen(const QString &command, const QString &parameter);
+    void commandDeckSeekOrVolume(const QString &command, const QString &parameter);
+    void commandDeckRepeat(const QString &command, const QString &parameter);
+    void commandEjectDeck(const QString &command, const QString &parameter);
+    void commandLoadDeck(const QString &command, const QString &parameter);
+    void commandTriggerPad(const QString &command, const QString &parameter);
+    void commandStopSoundboard(const QString &command, const QString &parameter);
+    void commandSoundboardLive(const QString &command, const QString &parameter);
+    void commandSoundboardPreListen(const QString &command, const QString &parameter);
+    void commandSetSoundboardVolume(const QString &command, const QString &parameter);
+    void commandLoadPad(const QString &command, const QString &parameter);
+
+    // ---- least muteTargetForChannel, until its owner's version lands ----
+public:
+    QPair<APGainNode *, QPushButton *> muteTargetForChannel(const QString &channel) const;
 };

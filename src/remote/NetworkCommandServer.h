@@ -3,36 +3,71 @@
 #include "CommandRouter.h"
 #include "foundation/LastError.h"
 
+#include <QHostAddress>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 
 class QUdpSocket;
 
 // The UDP text command server: one datagram per command ("CMD" or
-// "CMD:PARAM"), one reply datagram to its sender. Binds the configured port
-// or, when that is busy, one of the 99 after it. GUI thread; owned by the
-// main window.
+// "CMD:PARAM"), exactly one reply datagram to its sender for every datagram it
+// takes. Binds the configured port or, when that is busy, one of the 99 after
+// it. The binding scope ("Local only" or "Network") is its only access
+// control. GUI thread; created without parent and owned by the main window.
 class NetworkCommandServer : public QObject, public LastError
 {
     Q_OBJECT
 
 public:
-    // Longest datagram taken; longer ones are answered with an error.
-    static constexpr int kMaxDatagramSize = 4096;
+    // Larger datagrams are refused unread: the size is known before allocation.
+    static constexpr int kMaxDatagramSize = 64 * 1024;
+    // The largest UDP payload over IPv4; a longer reply is replaced.
+    static constexpr int kMaxReplySize = 65507;
+    // Datagrams read but not yet handled; more are answered "BUSY".
+    static constexpr int kMaxWaiting = 256;
+
+    enum ErrorCode : int {
+        MissingParameter = 1,
+        NoFreePort = 2,
+        InvalidAllowFrom = 3,
+        UnknownCommand = 4,
+        DatagramTooLarge = 5,
+        ReplyTooLarge = 6,
+    };
 
     explicit NetworkCommandServer(QObject *parent = nullptr);
     ~NetworkCommandServer() override;
 
     void setCommandRouter(CommandRouter *router) { m_router = router; }
-    // allowFrom "Local only" binds loopback, "Network" every address.
-    bool start(int port, const QString &allowFrom);
+    // allowFrom "Local only" binds 127.0.0.1, "Network" every address.
+    bool start(quint16 port, const QString &allowFrom);
     void stop();
     quint16 boundPort() const { return m_boundPort; }
 
+    // Lowers the datagram cap (tests cannot send a UDP datagram above 64 KiB).
+    void setMaxDatagramSize(int bytes) { m_maxDatagramSize = bytes; }
+
+    // Splits a request as the wire protocol says: trailing CR and LF removed,
+    // the word before the first colon, the rest the parameter; nothing trimmed.
+    static void splitRequest(const QByteArray &datagram, QString *command, QString *parameter);
+
+public slots:
+    void processPendingDatagramsSlot();
+
 private:
-    void readPending();
+    struct Waiting
+    {
+        QByteArray datagram;
+        QHostAddress host;
+        quint16 port = 0;
+    };
+    void handleWaitingDatagrams();
 
     QUdpSocket *m_socket = nullptr;
+    QList<Waiting> m_waiting;
+    bool m_handlingScheduled = false;
     QPointer<CommandRouter> m_router;
     quint16 m_boundPort = 0;
+    int m_maxDatagramSize = kMaxDatagramSize;
 };

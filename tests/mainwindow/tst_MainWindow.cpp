@@ -823,7 +823,8 @@ private slots:
             return client.receiveDatagram().data();
         };
         QCOMPARE(ask("HELLO"), QByteArray("UNKNOWN COMMAND"));
-        QCOMPARE(ask(QByteArray(NetworkCommandServer::kMaxDatagramSize + 1, 'A')), QByteArray("ERROR: command too long"));
+        window->commandServer()->setMaxDatagramSize(4096);
+        QCOMPARE(ask(QByteArray(4097, 'A')), QByteArray("ERROR: DATAGRAM TOO LARGE"));
         ModalAnswerer answerer;
         QCOMPARE(ask("QUIT"), QByteArray("OK"));
         QTRY_VERIFY(window->isClosed());
