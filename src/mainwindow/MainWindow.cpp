@@ -566,6 +566,7 @@ void MainWindow::connectToolWindows()
             &MainWindow::onThemeSettingsChanged);
     connect(m_settingsWindow, &SettingsWindow::languageSettingsChangedSignal, this,
             &MainWindow::onLanguageSettingsChanged);
+    hookUpSettingsWindow();
 }
 
 void MainWindow::onStreamerSettingsChanged()
@@ -6863,4 +6864,34 @@ void MainWindow::commandLoadPad(const QString &, const QString &parameter)
                              .arg(
                                  QString::number(uid), QString::number(bank), QString::number(pad));
     replyToCommand(QStringLiteral("OK"));
+// ---- settings window hook-up ----
+
+void MainWindow::hookUpSettingsWindow()
+{
+    // Broadcast control may change the on-air and recording state without
+    // the setters; the station poll catches up with it.
+    connect(&m_stationPollTimer, &QTimer::timeout, this, &MainWindow::syncSettingsWindowLocks);
+    syncSettingsWindowLocks();
+}
+
+void MainWindow::syncSettingsWindowLocks()
+{
+    if (!m_settingsWindow)
+        return;
+    const bool recording = m_isRecording == 1;
+    const bool audioLocked = m_isConnectingOrConnected || recording;
+    if (audioLocked != m_settingsAudioLocked) {
+        m_settingsAudioLocked = audioLocked;
+        if (audioLocked)
+            m_settingsWindow->lockAudioDeviceSettings();
+        else
+            m_settingsWindow->unlockAudioDeviceSettings();
+    }
+    if (recording != m_settingsRecordLocked) {
+        m_settingsRecordLocked = recording;
+        if (recording)
+            m_settingsWindow->lockRecordSettings();
+        else
+            m_settingsWindow->unlockRecordSettings();
+    }
 }

@@ -161,8 +161,16 @@ public:
     void setRelaunchProgram(const QString &program) { m_relaunchProgram = program; }
     void setThreadStopTimeout(int ms) { m_threadStopTimeoutMs = ms; }
     // Recording and on-air state as broadcast control keeps it.
-    void setStationsActive(bool active) { m_isConnectingOrConnected = active; }
-    void setRecordingState(int state) { m_isRecording = state; }
+    void setStationsActive(bool active)
+    {
+        m_isConnectingOrConnected = active;
+        syncSettingsWindowLocks();
+    }
+    void setRecordingState(int state)
+    {
+        m_isRecording = state;
+        syncSettingsWindowLocks();
+    }
     bool isRecording() const { return m_isRecording == 1; }
 
     // File menu: prepare an isolated instance directory from this configuration.
@@ -947,4 +955,13 @@ private:
     // ---- least muteTargetForChannel, until its owner's version lands ----
 public:
     QPair<APGainNode *, QPushButton *> muteTargetForChannel(const QString &channel) const;
+
+private:
+    // ---- settings window hook-up ----
+    void hookUpSettingsWindow();
+    // Locks the settings window's device controls while on air or recording,
+    // and its record file controls while recording; acts on changes only.
+    void syncSettingsWindowLocks();
+    bool m_settingsAudioLocked = false;
+    bool m_settingsRecordLocked = false;
 };

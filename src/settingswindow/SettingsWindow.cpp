@@ -1,6 +1,8 @@
 #include "SettingsWindow.h"
 
 #include "audio/AudioDebugRecorder.h"
+#include "audio/AudioDevice.h"
+#include "audio/PortAudioWrapper.h"
 #include "foundation/Util.h"
 #include "mainwindow/SendMail.h"
 #include "mainwindow/UpdateManager.h"
@@ -13,8 +15,11 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QApplication>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDebug>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QKeySequence>
@@ -22,6 +27,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -73,9 +79,8 @@ SettingsWindow::SettingsWindow(QWidget *parent)
         [this](int state) { checkForUpdatesStateChanged(Qt::CheckState(state)); });
     connect(m_ui->smtpUseTLSCheckBox, &QCheckBox::stateChanged, this,
         [this](int state) { smtpUseTlsStateChanged(Qt::CheckState(state)); });
-    connect(m_ui->recordAsM4ACheckBox, &QCheckBox::stateChanged, this,
-        [this](int state) { recordAsM4AStateChanged(Qt::CheckState(state)); });
     m_ui->recordAsM4ACheckBox->hide();
+    connectRecordPage();
     connect(m_ui->stayOnTopCheckBox, &QCheckBox::stateChanged, this,
         [this](int state) { stayOnTopStateChanged(Qt::CheckState(state)); });
     connect(m_ui->minimizeToTrayCheckBox, &QCheckBox::stateChanged, this,
@@ -107,9 +112,27 @@ SettingsWindow::SettingsWindow(QWidget *parent)
     m_updateManager = std::make_unique<UpdateManager>();
     m_ui->fileSplitNowButton->setEnabled(false);
 
+    m_ui->portAudioGroupBox->hide();
+
     auto *close = new QShortcut(QKeySequence::Close, this);
     close->setContext(Qt::WindowShortcut);
     connect(close, &QShortcut::activated, this, &QWidget::close);
+
+    // Support asks for the raw taps now and then; nothing hides them again.
+    m_ui->developerSection->hide();
+    auto *developer = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+D")), this);
+    developer->setContext(Qt::WindowShortcut);
+    connect(developer, &QShortcut::activated, m_ui->developerSection, &QWidget::show);
+
+    m_urlOpener = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
+    m_fileChooser = [this](const QString &caption, const QString &start, const QString &filter) {
+        return QFileDialog::getOpenFileName(this, caption, start, filter);
+    };
+    m_folderChooser = [this](const QString &caption, const QString &start) {
+        return QFileDialog::getExistingDirectory(this, caption, start, QFileDialog::ShowDirsOnly);
+    };
+    connectAudioPage();
+    connectStreamPage();
 }
 
 SettingsWindow::~SettingsWindow() = default;
@@ -128,20 +151,10 @@ void SettingsWindow::setSettingsWidgets()
         return;
     m_widgetsLoaded = true;
 
-    const SettingsManager::StreamSettings &stream = m_settings->streamSettings;
-    m_ui->confirmDisconnectAllCheckBox->setText(
-        tr("Ask before disconnecting all stations with %1")
-            .arg(QKeySequence(QStringLiteral("Ctrl+Shift+D")).toString(QKeySequence::NativeText)));
-    Util::setCheckedQuietly(m_ui->confirmDisconnectAllCheckBox, stream.confirmDisconnectAll);
+    loadStreamPage();
+    loadRecordPage();
 
-    m_ui->confirmStopRecordingCheckBox->setText(
-        tr("Ask before stopping recording with %1")
-            .arg(QKeySequence(QStringLiteral("Ctrl+Shift+S")).toString(QKeySequence::NativeText)));
-    const SettingsManager::RecordSettings &record = m_settings->recordSettings;
-    Util::setCheckedQuietly(m_ui->recordAsM4ACheckBox, record.recordAsM4A);
-    updateRecordEncoderList();
-    Util::setTextQuietly(m_ui->recordFileNameLineEdit, m_settings->recordSettings.fileName);
-    refreshConfirmationCheckBoxes();
+    loadAudioPage();
 
     Util::addItemQuietly(m_ui->remoteAccessComboBox, tr("Disabled"), QStringLiteral("Disabled"));
     Util::addItemQuietly(
@@ -612,7 +625,15 @@ void SettingsWindow::closeEvent(QCloseEvent *event)
             return;
         }
     }
-    m_settings->saveToFile();
+    // A file that could not be written must not look saved: the window stays
+    // open with the reason, and the records keep every change.
+    if (m_settings->saveToFile() != SettingsManager::SettingsOk) {
+        QMessageBox::warning(this, tr("Settings Not Saved"),
+            tr("The settings could not be written to the settings file.\n\n%1")
+                .arg(m_settings->getLastErrorMessage()));
+        event->ignore();
+        return;
+    }
     event->accept();
     QDialog::closeEvent(event);
     qDebug() << "Settings window closed()";
@@ -622,11 +643,20 @@ void SettingsWindow::closeEvent(QCloseEvent *event)
 
 void SettingsWindow::setAudioDeviceWidgetsEnabled(bool enabled)
 {
+    m_audioDevicesLocked = !enabled;
+    // The channel combos stay usable: they re-map the running chain.
     for (QWidget *widget : std::initializer_list<QWidget *> { m_ui->sampleRateComboBox,
              m_ui->sampleRateLabel, m_ui->bufferSizeComboBox, m_ui->bufferSizeLabel,
              m_ui->input1ComboBox, m_ui->input1Label, m_ui->input2ComboBox, m_ui->input2Label,
-             m_ui->monitorComboBox, m_ui->monitorLabel, m_ui->audioSearchDevicesButton })
+             m_ui->monitorComboBox, m_ui->monitorLabel, m_ui->audioSearchDevicesButton,
+             m_ui->input1SumToMonoCheckBox, m_ui->input2SumToMonoCheckBox,
+             m_ui->streamChannelModeComboBox, m_ui->streamChannelModeLabel,
+             m_ui->recordChannelModeComboBox, m_ui->recordChannelModeLabel,
+             m_ui->ditheringCheckBox, m_ui->enableASIOCheckBox,
+             m_ui->duckingDestinationComboBox, m_ui->duckingDestinationLabel })
         widget->setEnabled(enabled);
+    if (enabled)
+        refreshSumToMonoEnabled();
 }
 
 void SettingsWindow::lockAudioDeviceSettings()
@@ -642,8 +672,12 @@ void SettingsWindow::unlockAudioDeviceSettings()
 void SettingsWindow::setRecordWidgetsEnabled(bool enabled)
 {
     for (QWidget *widget : std::initializer_list<QWidget *> { m_ui->recordEncoderLabel,
-             m_ui->recordEncoderComboBox, m_ui->editEncoderButton, m_ui->recordFileNameLabel,
-             m_ui->recordFileNameLineEdit, m_ui->recordAsM4ACheckBox })
+             m_ui->recordEncoderComboBox, m_ui->editEncoderButton, m_ui->recordFolderLabel,
+             m_ui->recordFolderLineEdit, m_ui->recordFolderButton, m_ui->recordFileNameLabel,
+             m_ui->recordFileNameLineEdit, m_ui->recordAsM4ACheckBox,
+             m_ui->fileSplitIntervalCheckBox, m_ui->fileSplitIntervalSpinBox,
+             m_ui->syncFileSplitCheckBox, m_ui->recordFilePreviewLabel,
+             m_ui->recordFilePreviewTextLabel })
         widget->setEnabled(enabled);
     // Splitting only means something while a recording runs.
     m_ui->fileSplitNowButton->setEnabled(!enabled);
@@ -665,91 +699,6 @@ void SettingsWindow::refreshConfirmationCheckBoxes()
         m_ui->confirmStopRecordingCheckBox, m_settings->recordSettings.confirmStopRecording);
     Util::setCheckedQuietly(
         m_ui->confirmDisconnectAllCheckBox, m_settings->streamSettings.confirmDisconnectAll);
-}
-
-void SettingsWindow::updateRecordEncoderList()
-{
-    Util::clearQuietly(m_ui->recordEncoderComboBox);
-    for (const EncoderSettings &preset : std::as_const(m_settings->encoderSettingsList))
-        Util::addItemQuietly(m_ui->recordEncoderComboBox, preset.name);
-    const QString name = m_settings->recordSettings.encoderName;
-    const int index
-        = m_ui->recordEncoderComboBox->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index >= 0) {
-        Util::setCurrentIndexQuietly(m_ui->recordEncoderComboBox, index);
-        on_recordEncoderComboBox_currentIndexChanged(index);
-        return;
-    }
-    setLastError(ORVIX_METHOD + QStringLiteral("Encoder %1 not found in encoder list").arg(name), 0,
-        LOG_CRITICAL);
-    if (m_ui->recordEncoderComboBox->count() > 0) {
-        Util::setCurrentIndexQuietly(m_ui->recordEncoderComboBox, 0);
-        m_settings->recordSettings.encoderName = m_ui->recordEncoderComboBox->itemText(0);
-    }
-}
-
-void SettingsWindow::on_recordEncoderComboBox_currentIndexChanged(int index)
-{
-    SettingsManager::RecordSettings &record = m_settings->recordSettings;
-    record.encoderName = m_ui->recordEncoderComboBox->currentText();
-    const qsizetype dot = record.fileName.lastIndexOf(QLatin1Char('.'));
-    if (dot < 0) {
-        setLastError(ORVIX_METHOD + QStringLiteral("Invalid file name: %1").arg(record.fileName), 0,
-            LOG_WARNING);
-        return;
-    }
-    if (index < 0 || index >= m_settings->encoderSettingsList.size())
-        return;
-    const Encoder::Codec codec = m_settings->encoderSettingsList.at(index).codec;
-    Util::setCheckedQuietly(m_ui->recordAsM4ACheckBox, record.recordAsM4A);
-    m_ui->recordAsM4ACheckBox->setVisible(codec == Encoder::AAC);
-    QString extension;
-    switch (codec) {
-    case Encoder::MP3:
-        extension = QStringLiteral(".mp3");
-        break;
-    case Encoder::AAC:
-        extension = record.recordAsM4A ? QStringLiteral(".m4a") : QStringLiteral(".aac");
-        break;
-    case Encoder::VORBIS:
-        extension = QStringLiteral(".ogg");
-        break;
-    case Encoder::OPUS:
-        extension = QStringLiteral(".opus");
-        break;
-    case Encoder::FLAC:
-        extension = QStringLiteral(".flac");
-        break;
-    case Encoder::WAV:
-        extension = QStringLiteral(".wav");
-        break;
-    default:
-        setLastError(ORVIX_METHOD + QStringLiteral("Unsupported codec: %1").arg(record.encoderName),
-            0, LOG_WARNING);
-        return;
-    }
-    record.fileName = record.fileName.left(dot) + extension;
-    Util::setTextQuietly(m_ui->recordFileNameLineEdit, record.fileName);
-    emit settingsChanged();
-}
-
-void SettingsWindow::recordAsM4AStateChanged(Qt::CheckState state)
-{
-    SettingsManager::RecordSettings &record = m_settings->recordSettings;
-    record.recordAsM4A = state == Qt::Checked;
-    const qsizetype dot = record.fileName.lastIndexOf(QLatin1Char('.'));
-    if (dot >= 0) {
-        record.fileName = record.fileName.left(dot)
-            + (record.recordAsM4A ? QStringLiteral(".m4a") : QStringLiteral(".aac"));
-        Util::setTextQuietly(m_ui->recordFileNameLineEdit, record.fileName);
-    }
-    emit settingsChanged();
-}
-
-void SettingsWindow::on_recordFileNameLineEdit_editingFinished()
-{
-    m_settings->recordSettings.fileName = m_ui->recordFileNameLineEdit->text();
-    emit settingsChanged();
 }
 
 void SettingsWindow::copySslSettings(WebManager *source)
@@ -1253,4 +1202,1045 @@ void SettingsWindow::on_updateLoadedTracksCuesButton_clicked()
 void SettingsWindow::on_resetAllCuesButton_clicked()
 {
     emit resetAllStartEndCuesRequested();
+}
+
+// ---- Audio page -------------------------------------------------------------------
+
+namespace {
+
+// The number in an item such as "48000 Hz" or "25 ms"; 0 when there is none.
+int numberBefore(const QString &text, const QString &unit)
+{
+    bool ok = false;
+    QString number = text;
+    number.remove(unit);
+    const int value = number.toInt(&ok, 10);
+    return ok ? value : 0;
+}
+
+QString rateText(int rate)
+{
+    return QString::number(rate) + QStringLiteral(" Hz");
+}
+
+QString bufferText(double seconds)
+{
+    return QString::number(qRound(seconds * 1000.0)) + QStringLiteral(" ms");
+}
+
+int findExactText(QComboBox *combo, const QString &text)
+{
+    return combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+}
+
+} // namespace
+
+void SettingsWindow::connectAudioPage()
+{
+    connect(m_ui->input1SumToMonoCheckBox, &QCheckBox::stateChanged, this,
+        [this](int state) { on_input1SumToMonoCheckBox_checkStateChanged(Qt::CheckState(state)); });
+    connect(m_ui->input2SumToMonoCheckBox, &QCheckBox::stateChanged, this,
+        [this](int state) { on_input2SumToMonoCheckBox_checkStateChanged(Qt::CheckState(state)); });
+    connect(m_ui->enableASIOCheckBox, &QCheckBox::stateChanged, this,
+        [this](int state) { on_enableASIOCheckBox_checkStateChanged(Qt::CheckState(state)); });
+    connect(m_ui->ditheringCheckBox, &QCheckBox::stateChanged, this,
+        [this](int state) { on_ditheringCheckBox_checkStateChanged(Qt::CheckState(state)); });
+    connect(m_ui->enableAudioDebugCheckBox, &QCheckBox::stateChanged, this,
+        [this](int state) { on_enableAudioDebugCheckBox_checkStateChanged(Qt::CheckState(state)); });
+}
+
+void SettingsWindow::loadAudioPage()
+{
+    const SettingsManager::AudioSettings &audio = m_settings->audioSettings;
+    populateAudioDeviceList();
+    Util::setCheckedQuietly(m_ui->input1SumToMonoCheckBox, audio.input1.sumLRToMono);
+    Util::setCheckedQuietly(m_ui->input2SumToMonoCheckBox, audio.input2.sumLRToMono);
+    refreshSumToMonoEnabled();
+    Util::setCurrentIndexQuietly(m_ui->streamChannelModeComboBox, audio.streamingChannelMode);
+    Util::setCurrentIndexQuietly(m_ui->recordChannelModeComboBox, audio.recordingChannelMode);
+    selectRateItem();
+    selectBufferItem();
+    Util::setCheckedQuietly(m_ui->enableASIOCheckBox, audio.enableASIO);
+
+    Util::setCheckedQuietly(m_ui->duckingGroupBox, audio.duckingIsEnabled);
+    Util::setCurrentIndexQuietly(m_ui->duckingDestinationComboBox, audio.duckingDestination);
+    Util::setValueQuietly(m_ui->duckingThresholdSpinBox, audio.duckingThreshold);
+    Util::setValueQuietly(m_ui->duckingAmountSpinBox, audio.duckingAmount);
+    // Whole milliseconds on screen, seconds in the store: rounding brings
+    // every entered value back unchanged.
+    Util::setValueQuietly(
+        m_ui->duckingEnvelopeAttackSpinBox, int(qRound(audio.duckingEnvelopeAttack * 1000.0)));
+    Util::setValueQuietly(
+        m_ui->duckingEnvelopeReleaseSpinBox, int(qRound(audio.duckingEnvelopeRelease * 1000.0)));
+    Util::setValueQuietly(m_ui->signalThresholdSpinBox, audio.signalThreshold);
+    Util::setValueQuietly(m_ui->silenceThresholdSpinBox, audio.silenceThreshold);
+    Util::setValueQuietly(m_ui->signalDetectionDurationSpinBox, audio.signalDuration);
+    Util::setValueQuietly(m_ui->silenceDetectionDurationSpinBox, audio.silenceDuration);
+    Util::setCheckedQuietly(m_ui->ditheringCheckBox, audio.disableDithering);
+}
+
+void SettingsWindow::selectRateItem()
+{
+    Util::setCurrentIndexQuietly(m_ui->sampleRateComboBox,
+        findExactText(m_ui->sampleRateComboBox, rateText(m_settings->audioSettings.sampleRate)));
+}
+
+void SettingsWindow::selectBufferItem()
+{
+    Util::setCurrentIndexQuietly(m_ui->bufferSizeComboBox,
+        findExactText(m_ui->bufferSizeComboBox,
+            bufferText(m_settings->audioSettings.globalAudioBufferDuration)));
+}
+
+void SettingsWindow::fillChannelCombos(
+    QComboBox *left, QComboBox *right, int channels, int leftIndex, int rightIndex)
+{
+    Util::clearQuietly(left);
+    Util::clearQuietly(right);
+    for (int channel = 1; channel <= channels; ++channel) {
+        Util::addItemQuietly(left, QString::number(channel));
+        Util::addItemQuietly(right, QString::number(channel));
+    }
+    Util::setCurrentIndexQuietly(left, leftIndex);
+    Util::setCurrentIndexQuietly(right, rightIndex);
+}
+
+void SettingsWindow::populateAudioDeviceList()
+{
+    if (!m_portAudioWrapper) {
+        setLastError(ORVIX_METHOD + QStringLiteral("PortAudioWrapper is not initialized"), 1,
+            LOG_CRITICAL);
+        return;
+    }
+    QComboBox *const deviceCombos[]
+        = { m_ui->input1ComboBox, m_ui->input2ComboBox, m_ui->monitorComboBox };
+    for (QComboBox *combo : deviceCombos) {
+        Util::clearQuietly(combo);
+        Util::addItemQuietly(combo, tr("None"));
+        Util::setCurrentIndexQuietly(combo, 0);
+    }
+    for (QComboBox *combo : { m_ui->input1LeftChannelComboBox, m_ui->input1RightChannelComboBox,
+             m_ui->input2LeftChannelComboBox, m_ui->input2RightChannelComboBox,
+             m_ui->monitorLeftChannelComboBox, m_ui->monitorRightChannelComboBox })
+        Util::clearQuietly(combo);
+
+    SettingsManager::AudioSettings &audio = m_settings->audioSettings;
+    // Once per settings file: a first start records from the system's input.
+    if (!audio.defaultInputDeviceInitialized && audio.input1.name.isEmpty()
+        && audio.input2.name.isEmpty()) {
+        if (AudioDevice *device = m_portAudioWrapper->getDefaultInputDevice()) {
+            audio.input1.name = device->displayName();
+            audio.input1.leftChannelIndex = 0;
+            audio.input1.rightChannelIndex = device->maxInputChannels() == 1 ? 0 : 1;
+            audio.input1.sumLRToMono = false;
+        }
+    }
+    audio.defaultInputDeviceInitialized = true;
+
+    for (AudioDevice *device : m_portAudioWrapper->devices()) {
+        const QString name = device->displayName();
+        if (device->maxInputChannels() > 0) {
+            const int inputs = device->maxInputChannels();
+            Util::addItemQuietly(m_ui->input1ComboBox, name);
+            Util::addItemQuietly(m_ui->input2ComboBox, name);
+            if (name == audio.input1.name) {
+                Util::setCurrentIndexQuietly(
+                    m_ui->input1ComboBox, m_ui->input1ComboBox->count() - 1);
+                m_ui->input1ComboBox->setToolTip(name);
+                fillChannelCombos(m_ui->input1LeftChannelComboBox,
+                    m_ui->input1RightChannelComboBox, inputs, audio.input1.leftChannelIndex,
+                    audio.input1.rightChannelIndex);
+            }
+            if (name == audio.input2.name) {
+                Util::setCurrentIndexQuietly(
+                    m_ui->input2ComboBox, m_ui->input2ComboBox->count() - 1);
+                m_ui->input2ComboBox->setToolTip(name);
+                fillChannelCombos(m_ui->input2LeftChannelComboBox,
+                    m_ui->input2RightChannelComboBox, inputs, audio.input2.leftChannelIndex,
+                    audio.input2.rightChannelIndex);
+            }
+        }
+        if (device->maxOutputChannels() > 0) {
+            Util::addItemQuietly(m_ui->monitorComboBox, name);
+            if (name == audio.monitor.name) {
+                Util::setCurrentIndexQuietly(
+                    m_ui->monitorComboBox, m_ui->monitorComboBox->count() - 1);
+                m_ui->monitorComboBox->setToolTip(name);
+                fillChannelCombos(m_ui->monitorLeftChannelComboBox,
+                    m_ui->monitorRightChannelComboBox, device->maxOutputChannels(),
+                    audio.monitor.leftChannelIndex, audio.monitor.rightChannelIndex);
+            }
+        }
+    }
+}
+
+SettingsWindow::ApplyResult SettingsWindow::requestAudioApply(
+    const SettingsManager::AudioSettings &candidate)
+{
+    ApplyResult result = ApplyResult::Unanswered;
+    // The receiver answers before the emission returns, so the callback may
+    // refer to this frame.
+    emit audioDeviceSettingsChangedSignal(candidate,
+        [&result](bool success) { result = success ? ApplyResult::Applied : ApplyResult::Failed; });
+    if (result == ApplyResult::Unanswered)
+        setLastError(ORVIX_METHOD + QStringLiteral("No answer to the audio device change"), 2,
+            LOG_WARNING);
+    return result;
+}
+
+void SettingsWindow::rebuildFromStore()
+{
+    emit audioDeviceSettingsChangedSignal(m_settings->audioSettings, {});
+}
+
+bool SettingsWindow::enforceDirectSoundBufferMinimum(SettingsManager::AudioSettings &audioSettings)
+{
+    const QString prefix = QStringLiteral("[DirectSound]");
+    const bool directSound = audioSettings.input1.name.startsWith(prefix)
+        || audioSettings.input2.name.startsWith(prefix)
+        || audioSettings.monitor.name.startsWith(prefix);
+    if (!directSound || qRound(audioSettings.globalAudioBufferDuration * 1000.0) >= 50)
+        return false;
+    audioSettings.globalAudioBufferDuration = 0.05;
+    return true;
+}
+
+void SettingsWindow::showDirectSoundBufferRestriction()
+{
+    Util::setCurrentIndexQuietly(
+        m_ui->bufferSizeComboBox, findExactText(m_ui->bufferSizeComboBox, QStringLiteral("50 ms")));
+    QMessageBox::warning(this, tr("Buffer Size Restricted"),
+        tr("A buffer size lower than 50 ms is not supported with DirectSound devices.\nORVIX has "
+           "changed the buffer size to 50 ms."));
+}
+
+void SettingsWindow::updateSumToMonoEnabled(const QString &deviceName, QCheckBox *box)
+{
+    AudioDevice *device = deviceName.isEmpty() || !m_portAudioWrapper
+        ? nullptr
+        : m_portAudioWrapper->getDevice(deviceName, 0);
+    box->setEnabled(!m_audioDevicesLocked && device && device->maxInputChannels() > 1);
+}
+
+void SettingsWindow::refreshSumToMonoEnabled()
+{
+    updateSumToMonoEnabled(m_settings->audioSettings.input1.name, m_ui->input1SumToMonoCheckBox);
+    updateSumToMonoEnabled(m_settings->audioSettings.input2.name, m_ui->input2SumToMonoCheckBox);
+}
+
+void SettingsWindow::handleAudioDeviceChanged(bool isInput, QComboBox *combo)
+{
+    SettingsManager::AudioSettings candidate = m_settings->audioSettings;
+    SettingsManager::AudioDeviceEntry *entry = nullptr;
+    QComboBox *left = nullptr;
+    QComboBox *right = nullptr;
+    if (combo == m_ui->input1ComboBox) {
+        entry = &candidate.input1;
+        left = m_ui->input1LeftChannelComboBox;
+        right = m_ui->input1RightChannelComboBox;
+    } else if (combo == m_ui->input2ComboBox) {
+        entry = &candidate.input2;
+        left = m_ui->input2LeftChannelComboBox;
+        right = m_ui->input2RightChannelComboBox;
+    } else if (combo == m_ui->monitorComboBox) {
+        entry = &candidate.monitor;
+        left = m_ui->monitorLeftChannelComboBox;
+        right = m_ui->monitorRightChannelComboBox;
+    } else {
+        qDebug() << "Invalid audio device combo box";
+        return;
+    }
+    const int previousIndex = std::max(0, findExactText(combo, entry->name));
+    const QString newName = combo->currentIndex() == 0 ? QString() : combo->currentText();
+
+    int channels = 0;
+    if (newName.isEmpty()) {
+        entry->name.clear();
+        entry->sumLRToMono = false;
+    } else {
+        AudioDevice *device
+            = m_portAudioWrapper ? m_portAudioWrapper->getDevice(newName, isInput ? 0 : 1) : nullptr;
+        if (!device) {
+            QMessageBox::warning(
+                this, tr("Invalid Device"), tr("The selected device could not be found."));
+            // The choice was not applied, so the combo must not show it.
+            Util::setCurrentIndexQuietly(combo, previousIndex);
+            return;
+        }
+        channels = isInput ? device->maxInputChannels() : device->maxOutputChannels();
+        entry->name = newName;
+        entry->leftChannelIndex = 0;
+        entry->rightChannelIndex = channels > 1 ? 1 : 0;
+        entry->sumLRToMono = false;
+    }
+    const bool bufferRaised = enforceDirectSoundBufferMinimum(candidate);
+
+    const ApplyResult result = requestAudioApply(candidate);
+    if (result != ApplyResult::Applied) {
+        if (result == ApplyResult::Failed)
+            QMessageBox::warning(this, tr("Failed to start audio device"),
+                tr("The selected device could not be initialized.\nSwitching back to previous "
+                   "device."));
+        Util::setCurrentIndexQuietly(combo, previousIndex);
+        if (result == ApplyResult::Failed)
+            rebuildFromStore();
+        return;
+    }
+    fillChannelCombos(left, right, channels, entry->leftChannelIndex, entry->rightChannelIndex);
+    m_settings->audioSettings = candidate;
+    if (bufferRaised)
+        showDirectSoundBufferRestriction();
+    Util::setCheckedQuietly(
+        m_ui->input1SumToMonoCheckBox, m_settings->audioSettings.input1.sumLRToMono);
+    Util::setCheckedQuietly(
+        m_ui->input2SumToMonoCheckBox, m_settings->audioSettings.input2.sumLRToMono);
+    refreshSumToMonoEnabled();
+    combo->setToolTip(combo->currentText());
+}
+
+void SettingsWindow::on_input1ComboBox_currentIndexChanged(int)
+{
+    handleAudioDeviceChanged(true, m_ui->input1ComboBox);
+}
+
+void SettingsWindow::on_input2ComboBox_currentIndexChanged(int)
+{
+    handleAudioDeviceChanged(true, m_ui->input2ComboBox);
+}
+
+void SettingsWindow::on_monitorComboBox_currentIndexChanged(int)
+{
+    handleAudioDeviceChanged(false, m_ui->monitorComboBox);
+}
+
+void SettingsWindow::on_sampleRateComboBox_currentIndexChanged(int)
+{
+    SettingsManager::AudioSettings candidate = m_settings->audioSettings;
+    candidate.sampleRate
+        = numberBefore(m_ui->sampleRateComboBox->currentText(), QStringLiteral(" Hz"));
+    const ApplyResult result = requestAudioApply(candidate);
+    if (result == ApplyResult::Applied) {
+        m_settings->audioSettings = candidate;
+        return;
+    }
+    if (result == ApplyResult::Failed)
+        QMessageBox::warning(this, tr("Failed to start audio device"),
+            tr("The selected sample rate could not be initialized.\nSwitching back to previous "
+               "sample rate."));
+    selectRateItem();
+    if (result == ApplyResult::Failed)
+        rebuildFromStore();
+}
+
+void SettingsWindow::on_bufferSizeComboBox_currentIndexChanged(int)
+{
+    const int ms = numberBefore(m_ui->bufferSizeComboBox->currentText(), QStringLiteral(" ms"));
+    SettingsManager::AudioSettings candidate = m_settings->audioSettings;
+    candidate.globalAudioBufferDuration = ms * 0.001;
+    if (enforceDirectSoundBufferMinimum(candidate)) {
+        showDirectSoundBufferRestriction();
+        return;
+    }
+    if (ms < 50 && !m_settings->audioSettings.bufferSizeWarningShown) {
+        QMessageBox::warning(this, tr("Buffer Size Warning"),
+            tr("Using a buffer size of less than 50 ms may cause audio distortion on the monitor "
+               "output."));
+        m_settings->audioSettings.bufferSizeWarningShown = true;
+    }
+    candidate = m_settings->audioSettings;
+    candidate.globalAudioBufferDuration = ms * 0.001;
+    const ApplyResult result = requestAudioApply(candidate);
+    if (result == ApplyResult::Applied) {
+        m_settings->audioSettings = candidate;
+        return;
+    }
+    if (result == ApplyResult::Failed)
+        QMessageBox::warning(this, tr("Failed to apply buffer size"),
+            tr("The selected buffer size could not be applied.\nSwitching back to previous buffer "
+               "size."));
+    selectBufferItem();
+    if (result == ApplyResult::Failed)
+        rebuildFromStore();
+}
+
+void SettingsWindow::on_input1SumToMonoCheckBox_checkStateChanged(Qt::CheckState state)
+{
+    SettingsManager::AudioSettings candidate = m_settings->audioSettings;
+    candidate.input1.sumLRToMono = state == Qt::Checked;
+    const ApplyResult result = requestAudioApply(candidate);
+    if (result == ApplyResult::Applied) {
+        m_settings->audioSettings = candidate;
+        refreshSumToMonoEnabled();
+        return;
+    }
+    if (result == ApplyResult::Failed)
+        QMessageBox::warning(this, tr("Failed to update sum-to-mono"),
+            tr("The sum-to-mono mode could not be initialized.\nSwitching back to previous "
+               "setting."));
+    Util::setCheckedQuietly(
+        m_ui->input1SumToMonoCheckBox, m_settings->audioSettings.input1.sumLRToMono);
+    if (result == ApplyResult::Failed)
+        rebuildFromStore();
+}
+
+void SettingsWindow::on_input2SumToMonoCheckBox_checkStateChanged(Qt::CheckState state)
+{
+    SettingsManager::AudioSettings candidate = m_settings->audioSettings;
+    candidate.input2.sumLRToMono = state == Qt::Checked;
+    const ApplyResult result = requestAudioApply(candidate);
+    if (result == ApplyResult::Applied) {
+        m_settings->audioSettings = candidate;
+        refreshSumToMonoEnabled();
+        return;
+    }
+    if (result == ApplyResult::Failed)
+        QMessageBox::warning(this, tr("Failed to update sum-to-mono"),
+            tr("The sum-to-mono mode could not be initialized.\nSwitching back to previous "
+               "setting."));
+    Util::setCheckedQuietly(
+        m_ui->input2SumToMonoCheckBox, m_settings->audioSettings.input2.sumLRToMono);
+    if (result == ApplyResult::Failed)
+        rebuildFromStore();
+}
+
+void SettingsWindow::on_streamChannelModeComboBox_currentIndexChanged(int index)
+{
+    int &mode = m_settings->audioSettings.streamingChannelMode;
+    if (index == mode)
+        return;
+    // The main window reads the channel modes from the store, so the new one
+    // goes there before the request.
+    const int previous = mode;
+    mode = index;
+    if (requestAudioApply(m_settings->audioSettings) == ApplyResult::Applied)
+        return;
+    QMessageBox::warning(this, tr("Failed to update streaming channel mode"),
+        tr("The selected streaming channel mode could not be applied.\nReverting to previous "
+           "setting."));
+    m_settings->audioSettings.streamingChannelMode = previous;
+    Util::setCurrentIndexQuietly(m_ui->streamChannelModeComboBox, previous);
+    rebuildFromStore();
+}
+
+void SettingsWindow::on_recordChannelModeComboBox_currentIndexChanged(int index)
+{
+    int &mode = m_settings->audioSettings.recordingChannelMode;
+    if (index == mode)
+        return;
+    const int previous = mode;
+    mode = index;
+    if (requestAudioApply(m_settings->audioSettings) == ApplyResult::Applied)
+        return;
+    QMessageBox::warning(this, tr("Failed to update recording channel mode"),
+        tr("The selected recording channel mode could not be applied.\nReverting to previous "
+           "setting."));
+    m_settings->audioSettings.recordingChannelMode = previous;
+    Util::setCurrentIndexQuietly(m_ui->recordChannelModeComboBox, previous);
+    rebuildFromStore();
+}
+
+void SettingsWindow::on_input1LeftChannelComboBox_currentIndexChanged(int index)
+{
+    m_settings->audioSettings.input1.leftChannelIndex = index;
+    emit audioInput1ChannelChangedSignal();
+    refreshSumToMonoEnabled();
+}
+
+void SettingsWindow::on_input1RightChannelComboBox_currentIndexChanged(int index)
+{
+    m_settings->audioSettings.input1.rightChannelIndex = index;
+    emit audioInput1ChannelChangedSignal();
+    refreshSumToMonoEnabled();
+}
+
+void SettingsWindow::on_input2LeftChannelComboBox_currentIndexChanged(int index)
+{
+    m_settings->audioSettings.input2.leftChannelIndex = index;
+    emit audioInput2ChannelChangedSignal();
+    refreshSumToMonoEnabled();
+}
+
+void SettingsWindow::on_input2RightChannelComboBox_currentIndexChanged(int index)
+{
+    m_settings->audioSettings.input2.rightChannelIndex = index;
+    emit audioInput2ChannelChangedSignal();
+    refreshSumToMonoEnabled();
+}
+
+void SettingsWindow::on_monitorLeftChannelComboBox_currentIndexChanged(int index)
+{
+    m_settings->audioSettings.monitor.leftChannelIndex = index;
+    emit audioMonitorChannelChangedSignal();
+}
+
+void SettingsWindow::on_monitorRightChannelComboBox_currentIndexChanged(int index)
+{
+    m_settings->audioSettings.monitor.rightChannelIndex = index;
+    emit audioMonitorChannelChangedSignal();
+}
+
+void SettingsWindow::on_audioSearchDevicesButton_clicked()
+{
+    runDeviceSearch();
+}
+
+void SettingsWindow::runDeviceSearch()
+{
+    if (!m_portAudioWrapper) {
+        setLastError(ORVIX_METHOD + QStringLiteral("PortAudioWrapper is not initialized"), 1,
+            LOG_CRITICAL);
+        return;
+    }
+    QPushButton *button = m_ui->audioSearchDevicesButton;
+    const QString buttonText = button->text();
+    button->setEnabled(false);
+    button->setText(tr("Searching..."));
+    button->repaint();
+    // The search blocks this thread while the audio library starts again.
+    QCoreApplication::processEvents();
+
+    const QStringList before = m_portAudioWrapper->getDeviceNames();
+    const bool forceProbe = QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier);
+    if (forceProbe)
+        qInfo() << "Shift held: forcing a full re-probe of all audio devices.";
+    m_portAudioWrapper->evalAvailableDevices(true, forceProbe);
+    const QStringList after = m_portAudioWrapper->getDeviceNames();
+    populateAudioDeviceList();
+
+    if (after.size() > before.size()) {
+        QString added;
+        for (const QString &name : after) {
+            if (!before.contains(name)) {
+                added = name;
+                break;
+            }
+        }
+        if (!added.isEmpty()) {
+            QStringList buttons;
+            if (m_portAudioWrapper->getDevice(added, 0))
+                buttons << tr("Use as input 1") << tr("Use as input 2");
+            if (m_portAudioWrapper->getDevice(added, 1))
+                buttons << tr("Use as monitor");
+            buttons << tr("Dismiss");
+            Util::multiButtonMessageBox(tr("New Audio Device Found"),
+                tr("A new audio device has been found?\n\n%1\n\n").arg(added), buttons,
+                [this, added](const QString &clicked) {
+                    QComboBox *target = nullptr;
+                    if (clicked == tr("Use as input 1"))
+                        target = m_ui->input1ComboBox;
+                    else if (clicked == tr("Use as input 2"))
+                        target = m_ui->input2ComboBox;
+                    else if (clicked == tr("Use as monitor"))
+                        target = m_ui->monitorComboBox;
+                    if (target)
+                        target->setCurrentIndex(findExactText(target, added));
+                },
+                nullptr);
+        }
+    }
+
+    // Every role on a device that went away falls back to "None", whether or
+    // not another device took its place in the list. The refilled combos
+    // already show "None", so the change runs directly: selecting index 0
+    // again would emit nothing and leave the old name stored.
+    QStringList vanished;
+    for (const QString &name : before) {
+        if (!after.contains(name))
+            vanished << name;
+    }
+    const struct
+    {
+        bool isInput;
+        QComboBox *combo;
+        SettingsManager::AudioDeviceEntry SettingsManager::AudioSettings::*entry;
+    } roles[] = {
+        { true, m_ui->input1ComboBox, &SettingsManager::AudioSettings::input1 },
+        { true, m_ui->input2ComboBox, &SettingsManager::AudioSettings::input2 },
+        { false, m_ui->monitorComboBox, &SettingsManager::AudioSettings::monitor },
+    };
+    for (const auto &role : roles) {
+        const QString name = (m_settings->audioSettings.*role.entry).name;
+        if (name.isEmpty() || !vanished.contains(name))
+            continue;
+        Util::setCurrentIndexQuietly(role.combo, 0);
+        handleAudioDeviceChanged(role.isInput, role.combo);
+    }
+
+    requestAudioApply(m_settings->audioSettings);
+    button->setText(buttonText);
+    button->setEnabled(!m_audioDevicesLocked);
+}
+
+void SettingsWindow::on_enableASIOCheckBox_checkStateChanged(Qt::CheckState state)
+{
+    const bool enable = state == Qt::Checked;
+    if (enable) {
+        bool cancelled = true;
+        Util::multiButtonMessageBox(tr("Enable ASIO support"),
+            tr("Enabling ASIO support may cause ORVIX to interact with other audio applications "
+               "during startup or when audio settings are changed.\n\nFor example, Spotify may "
+               "stop playback of the current track."),
+            { tr("Enable ASIO"), tr("Cancel") },
+            [this, &cancelled](const QString &clicked) { cancelled = clicked != tr("Enable ASIO"); },
+            nullptr);
+        if (cancelled) {
+            Util::setCheckedQuietly(m_ui->enableASIOCheckBox, false);
+            return;
+        }
+    }
+    if (!m_portAudioWrapper) {
+        setLastError(ORVIX_METHOD + QStringLiteral("PortAudioWrapper is not initialized"), 1,
+            LOG_CRITICAL);
+        return;
+    }
+    m_portAudioWrapper->setEnableASIO(enable);
+    runDeviceSearch();
+    m_settings->audioSettings.enableASIO = enable;
+}
+
+void SettingsWindow::on_duckingGroupBox_clicked(bool checked)
+{
+    m_settings->audioSettings.duckingIsEnabled = checked;
+    emit audioDuckingSettingsChangedSignal();
+}
+
+void SettingsWindow::on_duckingDestinationComboBox_currentIndexChanged(int index)
+{
+    m_settings->audioSettings.duckingDestination = index;
+    rebuildFromStore();
+}
+
+void SettingsWindow::on_duckingThresholdSpinBox_valueChanged(int value)
+{
+    m_settings->audioSettings.duckingThreshold = value;
+    emit audioDuckingSettingsChangedSignal();
+}
+
+void SettingsWindow::on_duckingAmountSpinBox_valueChanged(int value)
+{
+    m_settings->audioSettings.duckingAmount = value;
+    emit audioDuckingSettingsChangedSignal();
+}
+
+void SettingsWindow::on_duckingEnvelopeAttackSpinBox_valueChanged(int value)
+{
+    m_settings->audioSettings.duckingEnvelopeAttack = value * 0.001;
+    emit audioDuckingSettingsChangedSignal();
+}
+
+void SettingsWindow::on_duckingEnvelopeReleaseSpinBox_valueChanged(int value)
+{
+    m_settings->audioSettings.duckingEnvelopeRelease = value * 0.001;
+    emit audioDuckingSettingsChangedSignal();
+}
+
+void SettingsWindow::on_signalThresholdSpinBox_valueChanged(int value)
+{
+    m_settings->audioSettings.signalThreshold = value;
+    emit audioSignalDetectionSettingsChangedSignal();
+}
+
+void SettingsWindow::on_silenceThresholdSpinBox_valueChanged(int value)
+{
+    m_settings->audioSettings.silenceThreshold = value;
+    emit audioSignalDetectionSettingsChangedSignal();
+}
+
+void SettingsWindow::on_signalDetectionDurationSpinBox_valueChanged(double value)
+{
+    m_settings->audioSettings.signalDuration = value;
+    emit audioSignalDetectionSettingsChangedSignal();
+}
+
+void SettingsWindow::on_silenceDetectionDurationSpinBox_valueChanged(double value)
+{
+    m_settings->audioSettings.silenceDuration = value;
+    emit audioSignalDetectionSettingsChangedSignal();
+}
+
+void SettingsWindow::on_ditheringCheckBox_checkStateChanged(Qt::CheckState state)
+{
+    m_settings->audioSettings.disableDithering = state == Qt::Checked;
+    rebuildFromStore();
+}
+
+void SettingsWindow::on_enableAudioDebugCheckBox_checkStateChanged(Qt::CheckState state)
+{
+    if (state != Qt::Checked) {
+        m_debugRecorder->stop();
+        qDebug() << "Audio debug disabled";
+        return;
+    }
+    if (m_debugRecorder->start() != 0) {
+        // A box that stays checked would claim taps that are not written.
+        Util::setCheckedQuietly(m_ui->enableAudioDebugCheckBox, false);
+        const QString reason = m_debugRecorder->getLastErrorMessage();
+        QMessageBox::warning(this, tr("Audio Debug"),
+            reason.isEmpty() ? tr("The audio debug files could not be opened.")
+                             : tr("The audio debug files could not be opened.\n\n%1").arg(reason));
+        return;
+    }
+    qDebug() << "Audio debug enabled";
+}
+
+void SettingsWindow::on_openDebugFilesLocationButton_clicked()
+{
+    const QString path = AudioDebugRecorder::debugDirectoryPath();
+    qDebug().noquote() << "Opening debug files location:" << path;
+    if (m_urlOpener)
+        m_urlOpener(QUrl::fromLocalFile(path));
+}
+
+// ---- Stream page ------------------------------------------------------------------
+
+void SettingsWindow::connectStreamPage()
+{
+    using S = SettingsManager::StreamSettings;
+    const auto flag = [this](QCheckBox *box, bool S::*field, const std::function<void()> &after) {
+        connect(box, &QCheckBox::stateChanged, this, [this, field, after](int state) {
+            m_settings->streamSettings.*field = state == Qt::Checked;
+            after();
+        });
+    };
+    const auto changed = [this] { emit settingsChanged(); };
+    const auto detection = [this] { emit audioSignalDetectionSettingsChangedSignal(); };
+    flag(m_ui->autoStartStreamCheckBox, &S::startOnAppLaunch, changed);
+    flag(m_ui->startStreamingOnSignalCheckBox, &S::startStreamingOnSignalDetection, detection);
+    flag(m_ui->stopStreamingOnSilenceCheckBox, &S::stopStreamingOnSilenceDetection, detection);
+    flag(m_ui->showListenerCountCheckBox, &S::showListenerCount, [this] {
+        Util::setEnabledMovingFocus(m_ui->listenerUpdateIntervalSpinBox,
+            m_settings->streamSettings.showListenerCount, m_ui->showListenerCountCheckBox, true);
+        emit streamerWidgetRelatedSettingsChangedSignal();
+    });
+    flag(m_ui->playAudioAfterConnectCheckBox, &S::playAudioAfterConnect, [this] {
+        updateOnAirAudioControls();
+        emit settingsChanged();
+    });
+    flag(m_ui->playAudioBeforeDisconnectCheckBox, &S::playAudioBeforeDisconnect, [this] {
+        updateOnAirAudioControls();
+        emit settingsChanged();
+    });
+    flag(m_ui->muteOtherAudioDuringOnAirJingleCheckBox, &S::muteOtherAudioDuringOnAirJingle,
+        changed);
+    flag(m_ui->confirmDisconnectAllCheckBox, &S::confirmDisconnectAll, changed);
+}
+
+void SettingsWindow::loadStreamPage()
+{
+    const SettingsManager::StreamSettings &stream = m_settings->streamSettings;
+    Util::setCheckedQuietly(m_ui->autoStartStreamCheckBox, stream.startOnAppLaunch);
+    Util::setCheckedQuietly(
+        m_ui->startStreamingOnSignalCheckBox, stream.startStreamingOnSignalDetection);
+    Util::setCheckedQuietly(
+        m_ui->stopStreamingOnSilenceCheckBox, stream.stopStreamingOnSilenceDetection);
+    m_ui->confirmDisconnectAllCheckBox->setText(
+        tr("Ask before disconnecting all stations with %1")
+            .arg(QKeySequence(QStringLiteral("Ctrl+Shift+D")).toString(QKeySequence::NativeText)));
+    Util::setCheckedQuietly(m_ui->confirmDisconnectAllCheckBox, stream.confirmDisconnectAll);
+    Util::setValueQuietly(m_ui->reconnectDelaySpinBox, stream.reconnectDelay);
+    Util::setCurrentIndexQuietly(m_ui->reconnectModeComboBox, stream.reconnectMode);
+    Util::setCheckedQuietly(m_ui->showListenerCountCheckBox, stream.showListenerCount);
+    Util::setValueQuietly(m_ui->listenerUpdateIntervalSpinBox, stream.updateListenerCountInterval);
+    Util::setCheckedQuietly(m_ui->playAudioAfterConnectCheckBox, stream.playAudioAfterConnect);
+    Util::setTextQuietly(
+        m_ui->connectAudioPathLineEdit, Util::toDisplayPath(stream.connectAudioPath));
+    Util::setCheckedQuietly(
+        m_ui->playAudioBeforeDisconnectCheckBox, stream.playAudioBeforeDisconnect);
+    Util::setTextQuietly(
+        m_ui->disconnectAudioPathLineEdit, Util::toDisplayPath(stream.disconnectAudioPath));
+    Util::setCheckedQuietly(
+        m_ui->muteOtherAudioDuringOnAirJingleCheckBox, stream.muteOtherAudioDuringOnAirJingle);
+    m_ui->listenerUpdateIntervalSpinBox->setEnabled(stream.showListenerCount);
+    updateOnAirAudioControls();
+}
+
+void SettingsWindow::updateOnAirAudioControls()
+{
+    const SettingsManager::StreamSettings &stream = m_settings->streamSettings;
+    m_ui->connectAudioPathLineEdit->setEnabled(stream.playAudioAfterConnect);
+    m_ui->connectAudioBrowseButton->setEnabled(stream.playAudioAfterConnect);
+    m_ui->disconnectAudioPathLineEdit->setEnabled(stream.playAudioBeforeDisconnect);
+    m_ui->disconnectAudioBrowseButton->setEnabled(stream.playAudioBeforeDisconnect);
+    m_ui->muteOtherAudioDuringOnAirJingleCheckBox->setEnabled(
+        stream.playAudioAfterConnect || stream.playAudioBeforeDisconnect);
+}
+
+void SettingsWindow::on_reconnectDelaySpinBox_valueChanged(double value)
+{
+    m_settings->streamSettings.reconnectDelay = value;
+    emit settingsChanged();
+}
+
+void SettingsWindow::on_reconnectModeComboBox_currentIndexChanged(int index)
+{
+    m_settings->streamSettings.reconnectMode = index;
+    emit settingsChanged();
+}
+
+void SettingsWindow::on_listenerUpdateIntervalSpinBox_valueChanged(int value)
+{
+    m_settings->streamSettings.updateListenerCountInterval = value;
+    emit streamerWidgetRelatedSettingsChangedSignal();
+}
+
+void SettingsWindow::on_connectAudioPathLineEdit_editingFinished()
+{
+    m_settings->streamSettings.connectAudioPath
+        = Util::fromDisplayPath(m_ui->connectAudioPathLineEdit->text());
+    emit settingsChanged();
+}
+
+void SettingsWindow::on_disconnectAudioPathLineEdit_editingFinished()
+{
+    m_settings->streamSettings.disconnectAudioPath
+        = Util::fromDisplayPath(m_ui->disconnectAudioPathLineEdit->text());
+    emit settingsChanged();
+}
+
+void SettingsWindow::chooseOnAirAudioFile(
+    QString SettingsManager::StreamSettings::*path, QLineEdit *edit)
+{
+    if (!m_fileChooser)
+        return;
+    const QString chosen = m_fileChooser(tr("Select audio file"),
+        m_settings->streamSettings.*path,
+        tr("Audio Files (*.mp3 *.flac *.wav *.aac *.ogg *.m4a *.opus *.wma *.aiff *.aif *.alac "
+           "*.ape *.wv);;All Files (*)"));
+    if (chosen.isEmpty())
+        return;
+    m_settings->streamSettings.*path = chosen;
+    Util::setTextQuietly(edit, Util::toDisplayPath(chosen));
+    emit settingsChanged();
+}
+
+void SettingsWindow::on_connectAudioBrowseButton_clicked()
+{
+    chooseOnAirAudioFile(
+        &SettingsManager::StreamSettings::connectAudioPath, m_ui->connectAudioPathLineEdit);
+}
+
+void SettingsWindow::on_disconnectAudioBrowseButton_clicked()
+{
+    chooseOnAirAudioFile(
+        &SettingsManager::StreamSettings::disconnectAudioPath, m_ui->disconnectAudioPathLineEdit);
+}
+
+// ---- Record page ------------------------------------------------------------------
+
+void SettingsWindow::connectRecordPage()
+{
+    using R = SettingsManager::RecordSettings;
+    const auto flag = [this](QCheckBox *box, bool R::*field, bool detection) {
+        connect(box, &QCheckBox::stateChanged, this, [this, field, detection](int state) {
+            m_settings->recordSettings.*field = state == Qt::Checked;
+            if (detection)
+                emit audioSignalDetectionSettingsChangedSignal();
+            else
+                emit settingsChanged();
+        });
+    };
+    flag(m_ui->fileSplitIntervalCheckBox, &R::fileSplitIsActive, false);
+    flag(m_ui->syncFileSplitCheckBox, &R::syncFileSplitToFullHour, false);
+    flag(m_ui->overwriteExistingFilesCheckBox, &R::overwriteExistingFiles, false);
+    flag(m_ui->startRecordingWhenConnectingCheckBox, &R::startRecordingOnConnect, false);
+    flag(m_ui->startRecordingWhenConnectedCheckBox, &R::startRecordingWhenConnected, false);
+    flag(m_ui->stopRecordingWhenDisconnectedCheckBox, &R::stopRecordingOnDisconnect, false);
+    flag(m_ui->startRecordingOnAppLaunchCheckBox, &R::startRecordingOnAppLaunch, false);
+    flag(m_ui->startRecordingOnSignalCheckBox, &R::startRecordingOnSignalDetection, true);
+    flag(m_ui->stopRecordingOnSilenceCheckBox, &R::stopRecordingOnSilenceDetection, true);
+    flag(m_ui->confirmStopRecordingCheckBox, &R::confirmStopRecording, false);
+    connect(m_ui->deleteRecordingsOlderThanDaysCheckBox, &QCheckBox::stateChanged, this,
+        [this](int state) {
+            const bool on = state == Qt::Checked;
+            m_settings->recordSettings.deleteRecordingsOlderThanDaysEnabled = on;
+            m_ui->deleteRecordingsOlderThanDaysSpinBox->setEnabled(on);
+            m_ui->runRecordingsCleanUpButton->setEnabled(on);
+            emit settingsChanged();
+        });
+    connect(m_ui->recordAsM4ACheckBox, &QCheckBox::stateChanged, this,
+        [this](int state) { recordAsM4AStateChanged(Qt::CheckState(state)); });
+}
+
+void SettingsWindow::loadRecordPage()
+{
+    const SettingsManager::RecordSettings &record = m_settings->recordSettings;
+    Util::setCheckedQuietly(m_ui->recordAsM4ACheckBox, record.recordAsM4A);
+    updateRecordEncoderList();
+    Util::setTextQuietly(m_ui->recordFolderLineEdit, Util::toDisplayPath(record.folder));
+    Util::setTextQuietly(m_ui->recordFileNameLineEdit, record.fileName);
+    Util::setCheckedQuietly(m_ui->fileSplitIntervalCheckBox, record.fileSplitIsActive);
+    Util::setValueQuietly(m_ui->fileSplitIntervalSpinBox, record.fileSplitInterval);
+    Util::setCheckedQuietly(m_ui->syncFileSplitCheckBox, record.syncFileSplitToFullHour);
+    Util::setCheckedQuietly(m_ui->overwriteExistingFilesCheckBox, record.overwriteExistingFiles);
+    Util::setCheckedQuietly(
+        m_ui->startRecordingWhenConnectingCheckBox, record.startRecordingOnConnect);
+    Util::setCheckedQuietly(
+        m_ui->startRecordingWhenConnectedCheckBox, record.startRecordingWhenConnected);
+    Util::setCheckedQuietly(
+        m_ui->stopRecordingWhenDisconnectedCheckBox, record.stopRecordingOnDisconnect);
+    Util::setCheckedQuietly(
+        m_ui->startRecordingOnAppLaunchCheckBox, record.startRecordingOnAppLaunch);
+    Util::setCheckedQuietly(
+        m_ui->startRecordingOnSignalCheckBox, record.startRecordingOnSignalDetection);
+    Util::setCheckedQuietly(
+        m_ui->stopRecordingOnSilenceCheckBox, record.stopRecordingOnSilenceDetection);
+    m_ui->confirmStopRecordingCheckBox->setText(
+        tr("Ask before stopping recording with %1")
+            .arg(QKeySequence(QStringLiteral("Ctrl+Shift+S")).toString(QKeySequence::NativeText)));
+    refreshConfirmationCheckBoxes();
+    Util::setCheckedQuietly(
+        m_ui->deleteRecordingsOlderThanDaysCheckBox, record.deleteRecordingsOlderThanDaysEnabled);
+    Util::setValueQuietly(
+        m_ui->deleteRecordingsOlderThanDaysSpinBox, record.deleteRecordingsOlderThanDaysValue);
+    m_ui->deleteRecordingsOlderThanDaysSpinBox->setEnabled(
+        record.deleteRecordingsOlderThanDaysEnabled);
+    m_ui->runRecordingsCleanUpButton->setEnabled(record.deleteRecordingsOlderThanDaysEnabled);
+    updateRecordFilePreview();
+}
+
+void SettingsWindow::updateRecordEncoderList()
+{
+    Util::clearQuietly(m_ui->recordEncoderComboBox);
+    for (const EncoderSettings &preset : std::as_const(m_settings->encoderSettingsList))
+        Util::addItemQuietly(m_ui->recordEncoderComboBox, preset.name);
+    const QString name = m_settings->recordSettings.encoderName;
+    const int index
+        = m_ui->recordEncoderComboBox->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0) {
+        m_ui->recordEncoderWarningLabel->clear();
+        m_ui->recordEncoderWarningLabel->hide();
+        Util::setCurrentIndexQuietly(m_ui->recordEncoderComboBox, index);
+        on_recordEncoderComboBox_currentIndexChanged(index);
+        return;
+    }
+    setLastError(
+        ORVIX_METHOD + QStringLiteral("Encoder %1 not found in encoder list").arg(name), 1,
+        LOG_CRITICAL);
+    // Recording with some other preset unasked would change codec and file
+    // type behind the user's back: the name stays until a preset is chosen.
+    Util::setCurrentIndexQuietly(m_ui->recordEncoderComboBox, -1);
+    m_ui->recordEncoderWarningLabel->setText(
+        tr("The recording encoder \"%1\" does not exist any more. Please choose an encoder.")
+            .arg(name));
+    m_ui->recordEncoderWarningLabel->show();
+}
+
+void SettingsWindow::on_recordEncoderComboBox_currentIndexChanged(int index)
+{
+    if (index < 0)
+        return;
+    SettingsManager::RecordSettings &record = m_settings->recordSettings;
+    record.encoderName = m_ui->recordEncoderComboBox->currentText();
+    m_ui->recordEncoderWarningLabel->clear();
+    m_ui->recordEncoderWarningLabel->hide();
+    const qsizetype dot = record.fileName.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0) {
+        setLastError(ORVIX_METHOD + QStringLiteral("Invalid file name: %1").arg(record.fileName), 2,
+            LOG_WARNING);
+        return;
+    }
+    if (index >= m_settings->encoderSettingsList.size())
+        return;
+    const Encoder::Codec codec = m_settings->encoderSettingsList.at(index).codec;
+    Util::setCheckedQuietly(m_ui->recordAsM4ACheckBox, record.recordAsM4A);
+    m_ui->recordAsM4ACheckBox->setVisible(codec == Encoder::AAC);
+    QString extension;
+    switch (codec) {
+    case Encoder::MP3:
+        extension = QStringLiteral(".mp3");
+        break;
+    case Encoder::AAC:
+        extension = record.recordAsM4A ? QStringLiteral(".m4a") : QStringLiteral(".aac");
+        break;
+    case Encoder::VORBIS:
+        extension = QStringLiteral(".ogg");
+        break;
+    case Encoder::OPUS:
+        extension = QStringLiteral(".opus");
+        break;
+    case Encoder::FLAC:
+        extension = QStringLiteral(".flac");
+        break;
+    case Encoder::WAV:
+        extension = QStringLiteral(".wav");
+        break;
+    default:
+        setLastError(ORVIX_METHOD + QStringLiteral("Unsupported codec: %1").arg(record.encoderName),
+            3, LOG_WARNING);
+        return;
+    }
+    record.fileName = record.fileName.left(dot) + extension;
+    Util::setTextQuietly(m_ui->recordFileNameLineEdit, record.fileName);
+    updateRecordFilePreview();
+    emit settingsChanged();
+}
+
+void SettingsWindow::recordAsM4AStateChanged(Qt::CheckState state)
+{
+    SettingsManager::RecordSettings &record = m_settings->recordSettings;
+    record.recordAsM4A = state == Qt::Checked;
+    const qsizetype dot = record.fileName.lastIndexOf(QLatin1Char('.'));
+    if (dot >= 0) {
+        record.fileName = record.fileName.left(dot)
+            + (record.recordAsM4A ? QStringLiteral(".m4a") : QStringLiteral(".aac"));
+        Util::setTextQuietly(m_ui->recordFileNameLineEdit, record.fileName);
+        updateRecordFilePreview();
+    }
+    emit settingsChanged();
+}
+
+void SettingsWindow::on_recordFileNameLineEdit_editingFinished()
+{
+    m_settings->recordSettings.fileName = m_ui->recordFileNameLineEdit->text();
+    updateRecordFilePreview();
+    emit settingsChanged();
+}
+
+void SettingsWindow::setRecordFolder(const QString &folder)
+{
+    m_settings->recordSettings.folder = folder;
+    Util::setTextQuietly(m_ui->recordFolderLineEdit, Util::toDisplayPath(folder));
+    updateRecordFilePreview();
+    emit settingsChanged();
+}
+
+void SettingsWindow::on_recordFolderLineEdit_editingFinished()
+{
+    QString folder = Util::toForwardSlashes(m_ui->recordFolderLineEdit->text());
+    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    setRecordFolder(folder);
+}
+
+void SettingsWindow::on_recordFolderButton_clicked()
+{
+    if (!m_folderChooser)
+        return;
+    const QString chosen
+        = m_folderChooser(tr("Select Record Folder"), m_settings->recordSettings.folder);
+    if (chosen.isEmpty())
+        return;
+    setRecordFolder(chosen + QLatin1Char('/'));
+}
+
+void SettingsWindow::updateRecordFilePreview()
+{
+    const SettingsManager::RecordSettings &record = m_settings->recordSettings;
+    QString preview = Util::qStrftime(record.folder) + Util::qStrftime(record.fileName);
+    preview.replace(QStringLiteral("%i"), QStringLiteral("1"));
+    preview = Util::toDisplayPath(preview);
+    m_ui->recordFilePreviewLabel->setText(preview);
+    m_ui->recordFilePreviewLabel->setToolTip(preview);
+}
+
+void SettingsWindow::on_fileSplitIntervalSpinBox_valueChanged(int value)
+{
+    m_settings->recordSettings.fileSplitInterval = value;
+    emit settingsChanged();
+}
+
+void SettingsWindow::on_deleteRecordingsOlderThanDaysSpinBox_valueChanged(int value)
+{
+    m_settings->recordSettings.deleteRecordingsOlderThanDaysValue = value;
+    emit settingsChanged();
 }

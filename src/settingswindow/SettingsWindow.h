@@ -17,12 +17,14 @@ class PortAudioWrapper;
 class PortMIDIWrapper;
 class QrCodeWidget;
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QListWidgetItem;
 class SendMail;
 class UpdateManager;
+class QUrl;
 class WebManager;
 
 namespace Ui {
@@ -115,6 +117,25 @@ public:
     // Picks a certificate file (folder false) or folder; empty when cancelled.
     using PathChooser = std::function<QString(bool folder, const QString &caption)>;
     void setPathChooser(PathChooser chooser) { m_pathChooser = std::move(chooser); }
+    // Picks an audio file to open (caption, starting path, filter); empty when
+    // cancelled. Tests answer in place of the dialog.
+    using FileChooser
+        = std::function<QString(const QString &caption, const QString &start, const QString &filter)>;
+    void setFileChooser(FileChooser chooser) { m_fileChooser = std::move(chooser); }
+    // Picks a folder (caption, starting folder); empty when cancelled.
+    using FolderChooser = std::function<QString(const QString &caption, const QString &start)>;
+    void setFolderChooser(FolderChooser chooser) { m_folderChooser = std::move(chooser); }
+    // Opens a folder in the system's file browser; tests put a recorder here.
+    using UrlOpener = std::function<bool(const QUrl &url)>;
+    void setUrlOpener(UrlOpener opener) { m_urlOpener = std::move(opener); }
+
+    // Audio page: the three device lists and the channel lists of the chosen
+    // devices, from the stored names.
+    void populateAudioDeviceList();
+    // A DirectSound device cannot run below 50 ms: raises the candidate's
+    // buffer to 50 ms and says so.
+    static bool enforceDirectSoundBufferMinimum(SettingsManager::AudioSettings &audioSettings);
+
     // Password status, remove button and the protect boxes from the store.
     void refreshPasswordStatus();
     // Sends one test request to the URL (placeholders filled) through the
@@ -183,6 +204,42 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private slots:
+    void on_audioSearchDevicesButton_clicked();
+    void on_sampleRateComboBox_currentIndexChanged(int index);
+    void on_bufferSizeComboBox_currentIndexChanged(int index);
+    void on_input1ComboBox_currentIndexChanged(int index);
+    void on_input2ComboBox_currentIndexChanged(int index);
+    void on_monitorComboBox_currentIndexChanged(int index);
+    void on_input1LeftChannelComboBox_currentIndexChanged(int index);
+    void on_input1RightChannelComboBox_currentIndexChanged(int index);
+    void on_input2LeftChannelComboBox_currentIndexChanged(int index);
+    void on_input2RightChannelComboBox_currentIndexChanged(int index);
+    void on_monitorLeftChannelComboBox_currentIndexChanged(int index);
+    void on_monitorRightChannelComboBox_currentIndexChanged(int index);
+    void on_streamChannelModeComboBox_currentIndexChanged(int index);
+    void on_recordChannelModeComboBox_currentIndexChanged(int index);
+    void on_duckingGroupBox_clicked(bool checked);
+    void on_duckingDestinationComboBox_currentIndexChanged(int index);
+    void on_duckingThresholdSpinBox_valueChanged(int value);
+    void on_duckingAmountSpinBox_valueChanged(int value);
+    void on_duckingEnvelopeAttackSpinBox_valueChanged(int value);
+    void on_duckingEnvelopeReleaseSpinBox_valueChanged(int value);
+    void on_signalThresholdSpinBox_valueChanged(int value);
+    void on_silenceThresholdSpinBox_valueChanged(int value);
+    void on_signalDetectionDurationSpinBox_valueChanged(double value);
+    void on_silenceDetectionDurationSpinBox_valueChanged(double value);
+    void on_openDebugFilesLocationButton_clicked();
+    void on_recordFolderLineEdit_editingFinished();
+    void on_recordFolderButton_clicked();
+    void on_fileSplitIntervalSpinBox_valueChanged(int value);
+    void on_deleteRecordingsOlderThanDaysSpinBox_valueChanged(int value);
+    void on_reconnectDelaySpinBox_valueChanged(double value);
+    void on_reconnectModeComboBox_currentIndexChanged(int index);
+    void on_listenerUpdateIntervalSpinBox_valueChanged(int value);
+    void on_connectAudioPathLineEdit_editingFinished();
+    void on_connectAudioBrowseButton_clicked();
+    void on_disconnectAudioPathLineEdit_editingFinished();
+    void on_disconnectAudioBrowseButton_clicked();
     void on_checkForUpdatesNowButton_clicked();
     void on_customWindowTitleLineEdit_textEdited(const QString &text);
     void on_sendTestMailButton_clicked();
@@ -229,6 +286,15 @@ private slots:
 
 private:
     // Connected by hand: this toolkit has no checkStateChanged signal yet.
+    void on_input1SumToMonoCheckBox_checkStateChanged(Qt::CheckState state);
+    void on_input2SumToMonoCheckBox_checkStateChanged(Qt::CheckState state);
+    void on_enableASIOCheckBox_checkStateChanged(Qt::CheckState state);
+    void on_ditheringCheckBox_checkStateChanged(Qt::CheckState state);
+    void on_enableAudioDebugCheckBox_checkStateChanged(Qt::CheckState state);
+    void connectStreamPage();
+    void loadStreamPage();
+    void updateOnAirAudioControls();
+    void chooseOnAirAudioFile(QString SettingsManager::StreamSettings::*path, QLineEdit *edit);
     void checkForUpdatesStateChanged(Qt::CheckState state);
     void smtpUseTlsStateChanged(Qt::CheckState state);
     void stayOnTopStateChanged(Qt::CheckState state);
@@ -237,6 +303,10 @@ private:
     void showShortTermLufsStateChanged(Qt::CheckState state);
     void loadMiscPage();
     void recordAsM4AStateChanged(Qt::CheckState state);
+    void connectRecordPage();
+    void loadRecordPage();
+    void setRecordFolder(const QString &folder);
+    void updateRecordFilePreview();
     QList<QPair<QCheckBox *, SettingsManager::ProtectedWindow>> protectBoxes() const;
     void connectSecurityPage();
     // One notification event: its mail box, URL group, URL field and test button.
@@ -261,6 +331,23 @@ private:
     void cancelPendingQrLogin();
     void testMailSent(SendMail *mail, bool success, const QString &errorMessage);
     void setAudioDeviceWidgetsEnabled(bool enabled);
+    void connectAudioPage();
+    void loadAudioPage();
+    // Asks the main window to rebuild the chain from the candidate; true when
+    // it runs. On false the caller warns and reverts, then the stored record
+    // is asked for again.
+    enum class ApplyResult { Applied, Failed, Unanswered };
+    ApplyResult requestAudioApply(const SettingsManager::AudioSettings &candidate);
+    void rebuildFromStore();
+    void handleAudioDeviceChanged(bool isInput, QComboBox *combo);
+    void fillChannelCombos(QComboBox *left, QComboBox *right, int channels, int leftIndex,
+        int rightIndex);
+    void runDeviceSearch();
+    void showDirectSoundBufferRestriction();
+    void updateSumToMonoEnabled(const QString &deviceName, QCheckBox *box);
+    void refreshSumToMonoEnabled();
+    void selectRateItem();
+    void selectBufferItem();
     void setRecordWidgetsEnabled(bool enabled);
 
     PortAudioWrapper *m_portAudioWrapper = nullptr;
@@ -277,6 +364,10 @@ private:
     WebRemoteView m_webRemoteView;
     QrCodeWidget *m_qrCodeWidget = nullptr;
     PathChooser m_pathChooser;
+    UrlOpener m_urlOpener;
+    FileChooser m_fileChooser;
+    FolderChooser m_folderChooser;
+    bool m_audioDevicesLocked = false;
     bool m_testURLInProgress = false;
 };
 

@@ -507,7 +507,9 @@ private slots:
             { "Ctrl+Shift+R", "Start recording" },
             { "Ctrl+Shift+S", "Stop recording" },
         };
-        for (QShortcut *shortcut : window->findChildren<QShortcut *>()) {
+        // The settings window has a Ctrl+Shift+D of its own: only the main window's count here.
+        for (QShortcut *shortcut :
+            window->findChildren<QShortcut *>(QString(), Qt::FindDirectChildrenOnly)) {
             const QString keys = shortcut->key().toString();
             if (!expected.contains(keys))
                 continue;

@@ -541,15 +541,24 @@ void TestSettingsWindow::recordEncoderChoiceForcesTheExtension()
     SettingsWindow window(&parent);
     window.setSettingsWidgets();
     window.show();
-    // A missing preset falls back to the first row; the name keeps its extension.
-    QCOMPARE(m_store->recordSettings.encoderName, m_store->encoderSettingsList.first().name);
+    // A missing preset is not replaced behind the user's back: every preset is
+    // offered, none chosen, the page names the missing one and the stored name
+    // and file name stay until the user picks.
+    auto *encoders = child<QComboBox>(window, "recordEncoderComboBox");
+    QCOMPARE(m_store->recordSettings.encoderName, QStringLiteral("No such preset"));
     QCOMPARE(m_store->recordSettings.fileName, fileName);
+    QCOMPARE(encoders->currentIndex(), -1);
+    // (Loading went on past this page; the refill reports it again.)
+    window.updateRecordEncoderList();
     QVERIFY(window.getLastErrorMessage().endsWith(
         QStringLiteral("Encoder No such preset not found in encoder list")));
-
-    auto *encoders = child<QComboBox>(window, "recordEncoderComboBox");
+    QVERIFY(window.getLastErrorCode() != 0);
+    auto *warning = child<QLabel>(window, "recordEncoderWarningLabel");
+    QVERIFY(!warning->isHidden());
+    QVERIFY(warning->text().contains(QStringLiteral("No such preset")));
     QCOMPARE(encoders->count(), m_store->encoderSettingsList.size());
     encoders->setCurrentIndex(row);
+    QVERIFY(warning->isHidden());
     QCOMPARE(m_store->recordSettings.encoderName, m_store->encoderSettingsList.at(row).name);
     QCOMPARE(m_store->recordSettings.fileName, expected);
     QCOMPARE(child<QLineEdit>(window, "recordFileNameLineEdit")->text(), expected);
