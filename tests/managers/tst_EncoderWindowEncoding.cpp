@@ -9,6 +9,7 @@
 #include "audio/APSignalSinkNode.h"
 #include "audio/AudioProcessor.h"
 #include "encoders/Encoder.h"
+#include "encoders/MP3Encoder.h"
 #include "mainwindow/MainWindow.h"
 #include "managers/EncoderWindow.h"
 #include "player/PlayerWindow.h"
@@ -49,6 +50,8 @@ private slots:
     void savedPresetEncodesAsShown();
     void reportedAdaptedRatesAreTheOnesEncoded();
     void saveIsLockedOnEveryWayIn();
+    void untickedFiltersAreLeftToTheLibrary();
+    void recordPageListFollowsASave();
 
 private:
     MainWindow *makeWindow();
@@ -359,6 +362,34 @@ void TestEncoderWindowEncoding::saveIsLockedOnEveryWayIn()
         QVERIFY(save->isEnabled());
         manager->hide();
     }
+}
+
+void TestEncoderWindowEncoding::untickedFiltersAreLeftToTheLibrary()
+{
+    makeWindow();
+    EncoderSettings p;
+    p.name = "Filtered";
+    p.mp3.lowPassFreq = 5;
+    p.mp3.lowPassWidth = 3;
+    p.mp3.highPassFreq = 2;
+    p.mp3.highPassFreqActive = true;
+    store()->encoderSettingsList.append(p);
+    std::unique_ptr<Encoder> encoder(m_window->setupEncoder("Filtered", MainWindow::StreamingEncoder));
+    QVERIFY(encoder && encoder->mp3Encoder());
+    QCOMPARE(encoder->mp3Encoder()->config.lowpassFreq, 0.0f);
+    QCOMPARE(encoder->mp3Encoder()->config.lowpassWidth, 0.0f);
+    QCOMPARE(encoder->mp3Encoder()->config.highpassFreq, 2.0f);
+}
+
+void TestEncoderWindowEncoding::recordPageListFollowsASave()
+{
+    makeWindow();
+    auto *combo = m_window->settingsWindow()->findChild<QComboBox *>("recordEncoderComboBox");
+    QVERIFY(combo);
+    QCOMPARE(combo->findText("For the recorder"), -1);
+    makePreset("For the recorder", "flacRadioButton", {});
+    QVERIFY(combo->findText("For the recorder") >= 0);
+    QCOMPARE(combo->count(), int(store()->encoderSettingsList.size()));
 }
 
 ORVIX_TEST_MAIN(TestEncoderWindowEncoding)
