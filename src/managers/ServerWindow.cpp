@@ -7,9 +7,11 @@
 #include "streaming/ServerType.h"
 #include "streaming/Shoutcast.h"
 #include "ui_ServerWindow.h"
+#include "widgets/Announcer.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QDebug>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeySequence>
@@ -17,7 +19,9 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QShortcut>
+#include <QTimer>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -77,6 +81,13 @@ ServerWindow::ServerWindow(QWidget *parent)
         setPopulated(false);
     else
         showRow(0);
+    connect(m_ui->serverListWidget->model(), &QAbstractItemModel::rowsMoved, this,
+            &ServerWindow::serverListWidgetRowsMoved);
+}
+
+QString ServerWindow::saveLockedText()
+{
+    return tr("Making changes to Server settings is not allowed while streaming.");
 }
 
 ServerWindow::~ServerWindow() = default;
@@ -85,7 +96,14 @@ void ServerWindow::fillServerList()
 {
     Util::clearQuietly(m_ui->serverListWidget);
     for (const SettingsManager::ServerSettings &server : std::as_const(m_tempServerList))
-        Util::addItemQuietly(m_ui->serverListWidget, server.name);
+        appendRow(server.name);
+}
+
+void ServerWindow::appendRow(const QString &name)
+{
+    auto *item = new QListWidgetItem(name);
+    Util::setFlagsQuietly(item, item->flags() | Qt::ItemIsEditable);
+    Util::addItemQuietly(m_ui->serverListWidget, item);
 }
 
 void ServerWindow::setPopulated(bool populated)
@@ -94,6 +112,8 @@ void ServerWindow::setPopulated(bool populated)
     m_ui->serverTypeStackedWidget->setEnabled(populated);
     m_ui->largeAddServerButton->setVisible(!populated);
     m_ui->testConnectionButton->setEnabled(populated);
+    m_ui->duplicateServerButton->setEnabled(populated);
+    m_ui->deleteServerButton->setEnabled(populated);
     if (!populated)
         m_ui->serverSettingsGroupBox->setTitle(tr("Server Name"));
 }
@@ -163,14 +183,39 @@ QString ServerWindow::validateServerName(const QString &name)
     return QStringLiteral("Error");
 }
 
+bool ServerWindow::validateTabs()
+{
+    // The entry editor has no typed fields to check yet.
+    return true;
+}
+
+bool ServerWindow::isServerUsedByStation(const QString &serverName)
+{
+    for (const SettingsManager::StationSettings &station :
+         std::as_const(m_settings->stationSettingsList)) {
+        if (station.serverName == serverName) {
+            QMessageBox::critical(this, tr("Error"),
+                tr("Server cannot be renamed or deleted because it is used for Station %1.")
+                    .arg(station.name));
+            return true;
+        }
+    }
+    return false;
+}
+
 void ServerWindow::on_addServerButton_clicked()
 {
-    readServerWidgets();
+    if (!m_tempServerList.isEmpty() && !validateTabs())
+        return;
+    const QString name = validateServerName(tr("New Server"));
+    appendRow(name);
     SettingsManager::ServerSettings server;
-    server.name = validateServerName(tr("New Server"));
+    server.name = name;
     m_tempServerList.append(server);
-    fillServerList();
-    showRow(int(m_tempServerList.size()) - 1);
+    readServerWidgets();
+    const int last = int(m_tempServerList.size()) - 1;
+    showRow(last);
+    m_ui->serverListWidget->editItem(m_ui->serverListWidget->item(last));
 }
 
 void ServerWindow::on_largeAddServerButton_clicked()
@@ -178,12 +223,169 @@ void ServerWindow::on_largeAddServerButton_clicked()
     on_addServerButton_clicked();
 }
 
+void ServerWindow::on_duplicateServerButton_clicked()
+{
+    if (m_ui->serverListWidget->count() == 0 || m_currentIndex < 0
+        || m_currentIndex >= m_tempServerList.size()) {
+        setLastError(ORVIX_METHOD + QStringLiteral("No server to duplicate"), 1, LOG_CRITICAL);
+        return;
+    }
+    if (!validateTabs())
+        return;
+    const QListWidgetItem *current = m_ui->serverListWidget->currentItem();
+    const QString name = validateServerName(
+        current ? current->text() : m_tempServerList.at(m_currentIndex).name);
+    appendRow(name);
+    readServerWidgets();
+    SettingsManager::ServerSettings copy = m_tempServerList.at(m_currentIndex);
+    copy.name = name;
+    m_tempServerList.append(copy);
+    const int last = int(m_tempServerList.size()) - 1;
+    showRow(last);
+    m_ui->serverListWidget->editItem(m_ui->serverListWidget->item(last));
+}
+
+void ServerWindow::on_deleteServerButton_clicked()
+{
+    const int row = m_currentIndex;
+    if (row < 0 || row >= m_tempServerList.size()) {
+        setLastError(ORVIX_METHOD + QStringLiteral("Server row %1 does not exist").arg(row), 1,
+                     LOG_CRITICAL);
+        return;
+    }
+    const QString name = m_tempServerList.at(row).name;
+    if (isServerUsedByStation(name))
+        return;
+    m_tempServerList.removeAt(row);
+    Util::deleteItemQuietly(m_ui->serverListWidget->item(row));
+    if (m_tempServerList.isEmpty()) {
+        m_currentIndex = 0;
+        setPopulated(false);
+        announceForAccessibility(this, tr("%1 deleted. The server list is empty.").arg(name), 0);
+        return;
+    }
+    showRow(std::min<int>(row, int(m_tempServerList.size()) - 1));
+    const QListWidgetItem *current = m_ui->serverListWidget->currentItem();
+    announceForAccessibility(this,
+        tr("%1 deleted. Selected: %2").arg(name, current ? current->text() : QString()), 0);
+}
+
+void ServerWindow::sortServers(bool ascending)
+{
+    if (m_tempServerList.isEmpty()) {
+        qDebug() << "m_tempServerList is empty";
+        return;
+    }
+    readServerWidgets();
+    const QString currentName = m_tempServerList.value(m_currentIndex).name;
+    std::stable_sort(m_tempServerList.begin(), m_tempServerList.end(),
+        [ascending](const SettingsManager::ServerSettings &a,
+                    const SettingsManager::ServerSettings &b) {
+            const int order = QString::compare(a.name, b.name, Qt::CaseInsensitive);
+            return ascending ? order < 0 : order > 0;
+        });
+    fillServerList();
+    int row = 0;
+    for (int i = 0; i < m_tempServerList.size(); ++i) {
+        if (m_tempServerList.at(i).name == currentName) {
+            row = i;
+            break;
+        }
+    }
+    showRow(row);
+}
+
+void ServerWindow::on_sortAZButton_clicked()
+{
+    sortServers(true);
+}
+
+void ServerWindow::on_sortZAButton_clicked()
+{
+    sortServers(false);
+}
+
+void ServerWindow::serverListWidgetRowsMoved(const QModelIndex &, int start, int,
+                                             const QModelIndex &, int row)
+{
+    if (start == row)
+        return;
+    const int size = int(m_tempServerList.size());
+    if (start >= size) {
+        setLastError(ORVIX_METHOD + QStringLiteral("oldIndex is larger than the server list"), 1,
+                     LOG_CRITICAL);
+        fillServerList();
+        Util::setCurrentRowQuietly(m_ui->serverListWidget, m_currentIndex);
+        return;
+    }
+    const int to = start < row ? row - 1 : row;
+    if (to >= size) {
+        setLastError(ORVIX_METHOD + QStringLiteral("newIndex is larger than the server list"), 1,
+                     LOG_CRITICAL);
+        fillServerList();
+        Util::setCurrentRowQuietly(m_ui->serverListWidget, m_currentIndex);
+        return;
+    }
+    // What was typed into the entry being edited goes along with the move.
+    if (!validateTabs()) {
+        fillServerList();
+        Util::setCurrentRowQuietly(m_ui->serverListWidget, m_currentIndex);
+        return;
+    }
+    readServerWidgets();
+    m_tempServerList.move(start, to);
+    const int current = m_ui->serverListWidget->currentRow();
+    showRow(current >= 0 && current < size ? current : to);
+}
+
 void ServerWindow::on_serverListWidget_currentRowChanged(int newServerRow)
 {
-    if (newServerRow < 0 || newServerRow >= m_tempServerList.size())
+    qDebug() << "on_serverListWidget_currentRowChanged";
+    if (validateTabs()) {
+        readServerWidgets();
+        if (newServerRow >= 0 && newServerRow < m_tempServerList.size())
+            showRow(newServerRow);
         return;
-    readServerWidgets();
-    showRow(newServerRow);
+    }
+    QTimer::singleShot(10, this, [this] {
+        Util::setCurrentRowQuietly(m_ui->serverListWidget, m_currentIndex);
+    });
+}
+
+void ServerWindow::on_serverListWidget_itemChanged(QListWidgetItem *item)
+{
+    qDebug() << "on_serverListWidget_itemChanged";
+    // The edited item's own row: an edit committed by clicking another row
+    // arrives after the current row has moved on.
+    const int row = item ? m_ui->serverListWidget->row(item) : -1;
+    if (row < 0 || row >= m_tempServerList.size()) {
+        setLastError(ORVIX_METHOD + QStringLiteral("Server row %1 does not exist").arg(row), 1,
+                     LOG_CRITICAL);
+        return;
+    }
+    const QString oldName = m_tempServerList.at(row).name;
+    const QString newName = item->text();
+    if (newName == oldName)
+        return;
+    if (isServerUsedByStation(oldName)) {
+        Util::setTextQuietly(item, oldName);
+        return;
+    }
+    if (newName.isEmpty()) {
+        QMessageBox::critical(this, tr("Error"), tr("Server name cannot be empty."));
+        Util::setTextQuietly(item, oldName);
+        return;
+    }
+    const bool exists = std::any_of(m_tempServerList.cbegin(), m_tempServerList.cend(),
+        [&](const SettingsManager::ServerSettings &server) { return server.name == newName; });
+    if (exists) {
+        QMessageBox::critical(this, tr("Error"), tr("Server name %1 already exists.").arg(newName));
+        Util::setTextQuietly(item, oldName);
+        return;
+    }
+    m_tempServerList[row].name = newName;
+    if (row == m_currentIndex)
+        m_ui->serverSettingsGroupBox->setTitle(newName);
 }
 
 void ServerWindow::on_testConnectionButton_clicked()
@@ -377,6 +579,12 @@ void ServerWindow::importVelnServersFromFile()
 
 void ServerWindow::on_importVELNServersButton_clicked()
 {
+    // Like Add: the shown entry is checked and stored before the list grows.
+    if (!m_tempServerList.isEmpty()) {
+        if (!validateTabs())
+            return;
+        readServerWidgets();
+    }
     if (!m_velnImporter.configFileFound) {
         importVelnServersFromFile();
         return;
@@ -421,9 +629,27 @@ void ServerWindow::reloadFromStore()
 
 void ServerWindow::on_saveButton_clicked()
 {
-    readServerWidgets();
+    qDebug() << "Save pressed";
+    // The close question offers Save as well; a locked Save stays locked there.
+    if (!m_ui->saveButton->isEnabled()) {
+        QMessageBox::warning(this, tr("Warning"), saveLockedText());
+        return;
+    }
+    if (!m_tempServerList.isEmpty()) {
+        if (!validateTabs())
+            return;
+        readServerWidgets();
+    }
+    const QList<SettingsManager::ServerSettings> previous = m_settings->serverSettingsList;
     m_settings->serverSettingsList = m_tempServerList;
-    m_settings->saveToFile();
+    if (m_settings->saveToFile() != SettingsManager::SettingsOk) {
+        // Stations must not use servers the file does not hold.
+        m_settings->serverSettingsList = previous;
+        QMessageBox::critical(this, tr("Error"),
+            tr("The server settings could not be written to the settings file:\n\n%1")
+                .arg(m_settings->getLastErrorMessage()));
+        return;
+    }
     m_askOnClose = false;
     close();
     emit serverSettingsChangedSignal();
@@ -431,6 +657,7 @@ void ServerWindow::on_saveButton_clicked()
 
 void ServerWindow::on_cancelButton_clicked()
 {
+    qDebug() << "Cancel pressed";
     reloadFromStore();
     m_askOnClose = false;
     close();
@@ -438,24 +665,16 @@ void ServerWindow::on_cancelButton_clicked()
 
 void ServerWindow::closeEvent(QCloseEvent *event)
 {
-    m_inCloseEvent = true;
     Util::confirmUnsavedChangesOnClose(
         this, event, m_askOnClose,
         [this] {
-            readServerWidgets();
+            if (!m_tempServerList.isEmpty())
+                readServerWidgets();
             return m_tempServerList != m_settings->serverSettingsList;
         },
-        [this] { on_saveButton_clicked(); }, [this] { discardChanges(); });
-    m_inCloseEvent = false;
-}
-
-void ServerWindow::discardChanges()
-{
-    reloadFromStore();
-    // Without changes the close goes on by itself; after the question it
-    // has to be made again.
-    if (!m_inCloseEvent && isVisible()) {
-        m_askOnClose = false;
-        close();
-    }
+        [this] { on_saveButton_clicked(); }, [this] { on_cancelButton_clicked(); });
+    // A close that went through leaves the next one to ask again, also when
+    // the discard step's own close request arrived while this one ran.
+    if (event->isAccepted())
+        m_askOnClose = true;
 }

@@ -11,6 +11,9 @@
 #include <functional>
 #include <memory>
 
+class QListWidgetItem;
+class QModelIndex;
+
 namespace Ui {
 class ServerWindow;
 }
@@ -50,6 +53,10 @@ public:
     // The client of a running connection test; null while none runs.
     Streamer *testStreamer() const { return m_testStreamer; }
 
+    // The text Save and the close question's "Save && Close" show while Save
+    // is locked.
+    static QString saveLockedText();
+
 signals:
     void serverSettingsChangedSignal();
 
@@ -61,19 +68,29 @@ private slots:
     void on_testConnectionButton_clicked();
     void on_addServerButton_clicked();
     void on_largeAddServerButton_clicked();
+    void on_duplicateServerButton_clicked();
+    void on_deleteServerButton_clicked();
+    void on_sortAZButton_clicked();
+    void on_sortZAButton_clicked();
     void on_serverListWidget_currentRowChanged(int newServerRow);
+    void on_serverListWidget_itemChanged(QListWidgetItem *item);
     void on_saveButton_clicked();
     void on_cancelButton_clicked();
 
 private:
+    void serverListWidgetRowsMoved(const QModelIndex &parent, int start, int end,
+                                   const QModelIndex &destination, int row);
+    // Checks the entry shown in the editor; false after its own message.
+    bool validateTabs();
+    bool isServerUsedByStation(const QString &serverName);
+    void appendRow(const QString &name);
+    void sortServers(bool ascending);
     void fillServerList();
     void showRow(int row);
     void setPopulated(bool populated);
     void setServerWidgets();
     void readServerWidgets();
     void reloadFromStore();
-    // The discard answer of the close question: the copy goes and so does the window.
-    void discardChanges();
     QString validateServerName(const QString &name);
     void endConnectionTest(
         QMessageBox::Icon icon, const QString &title, const QString &text, bool stopFirst);
@@ -85,6 +102,5 @@ private:
     int m_currentIndex = 0;
     VelnImporter m_velnImporter;
     bool m_askOnClose = true;
-    bool m_inCloseEvent = false;
     FileChooser m_fileChooser;
 };

@@ -7,6 +7,7 @@
 #include "streaming/ServerType.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemModel>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -39,6 +40,15 @@ private slots:
     void vanishedDefaultFileIsReportedAsUnreadable();
     void connectionTestReportsTheServersAnswer_data();
     void connectionTestReportsTheServersAnswer();
+
+    // The list.
+    void namesCountFromTwoAndCopiesCarryEveryField();
+    void refusedRenamesAndDeletesRestoreTheOldText();
+    void deletingTheLastEntryEmptiesTheList();
+    void sortAndDragKeepTheWorkingCopyInStep();
+    void closeAsksAgainAfterEachClose();
+    void failedSaveKeepsTheStoreAndTheEdits();
+    void lockedSaveStaysLockedInTheCloseQuestion();
 
 private:
     QString write(const QByteArray &content);
@@ -400,6 +410,192 @@ void TestServerWindow::connectionTestReportsTheServersAnswer()
     QCOMPARE(test->text(), QStringLiteral(" Test Connection"));
     QVERIFY(!window.testStreamer());
     QCOMPARE(disabledWhileOpen, type != int(ServerType::WebRtc));
+}
+
+// ---- the list -------------------------------------------------------------------
+
+void TestServerWindow::namesCountFromTwoAndCopiesCarryEveryField()
+{
+    SettingsManager::ServerSettings studio;
+    studio.name = QStringLiteral("Studio 7");
+    studio.address = QStringLiteral("studio.example");
+    studio.port = 8123;
+    studio.password = QStringLiteral(" secret ");
+    studio.serverType = int(ServerType::Rtmp);
+    m_store->serverSettingsList = { studio };
+    QWidget parent;
+    ServerWindow window(&parent);
+    window.findChild<QPushButton *>(QStringLiteral("duplicateServerButton"))->click();
+    QCOMPARE(rows(window), (QStringList { "Studio 7", "Studio 2" }));
+    SettingsManager::ServerSettings copy = window.workingServerList().at(1);
+    QCOMPARE(copy.name, QStringLiteral("Studio 2"));
+    copy.name = studio.name;
+    QVERIFY(copy == studio);
+    QCOMPARE(window.currentServerIndex(), 1);
+    window.findChild<QPushButton *>(QStringLiteral("addServerButton"))->click();
+    window.findChild<QPushButton *>(QStringLiteral("addServerButton"))->click();
+    QCOMPARE(rows(window), (QStringList { "Studio 7", "Studio 2", "New Server", "New Server 2" }));
+    auto *list = window.findChild<QListWidget *>(QStringLiteral("serverListWidget"));
+    QVERIFY(list->item(3)->flags() & Qt::ItemIsEditable);
+}
+
+void TestServerWindow::refusedRenamesAndDeletesRestoreTheOldText()
+{
+    addServer(QStringLiteral("Icecast"));
+    addServer(QStringLiteral("Backup"));
+    SettingsManager::StationSettings station;
+    station.name = QStringLiteral("Morning");
+    station.serverName = QStringLiteral("Backup");
+    m_store->stationSettingsList = { station };
+    QWidget parent;
+    ServerWindow window(&parent);
+    auto *list = window.findChild<QListWidget *>(QStringLiteral("serverListWidget"));
+    ModalAnswerer answerer;
+    list->item(0)->setText(QString());
+    list->item(0)->setText(QStringLiteral("Backup"));
+    list->item(1)->setText(QStringLiteral("Spare"));
+    list->setCurrentRow(1);
+    window.findChild<QPushButton *>(QStringLiteral("deleteServerButton"))->click();
+    const QString used
+        = QStringLiteral("Server cannot be renamed or deleted because it is used for Station Morning.");
+    QCOMPARE(answerer.texts,
+        (QStringList { "Server name cannot be empty.", "Server name Backup already exists.", used,
+            used }));
+    QCOMPARE(rows(window), (QStringList { "Icecast", "Backup" }));
+    QCOMPARE(window.workingServerList(), m_store->serverSettingsList);
+    // Case counts; an edit committed after the row moved on renames its own row.
+    list->setCurrentRow(1);
+    list->item(0)->setText(QStringLiteral("icecast"));
+    QCOMPARE(window.workingServerList().at(0).name, QStringLiteral("icecast"));
+    QCOMPARE(window.workingServerList().at(1).name, QStringLiteral("Backup"));
+    QCOMPARE(answerer.texts.size(), 4);
+}
+
+void TestServerWindow::deletingTheLastEntryEmptiesTheList()
+{
+    addServer(QStringLiteral("One"));
+    addServer(QStringLiteral("Two"));
+    QWidget parent;
+    ServerWindow window(&parent);
+    QSignalSpy changed(&window, &ServerWindow::serverSettingsChangedSignal);
+    window.show();
+    auto *remove = window.findChild<QPushButton *>(QStringLiteral("deleteServerButton"));
+    window.findChild<QListWidget *>(QStringLiteral("serverListWidget"))->setCurrentRow(1);
+    remove->click();
+    QCOMPARE(rows(window), QStringList { "One" });
+    QCOMPARE(window.currentServerIndex(), 0);
+    remove->click();
+    QVERIFY(rows(window).isEmpty());
+    QVERIFY(window.findChild<QWidget *>(QStringLiteral("largeAddServerButton"))->isVisible());
+    QVERIFY(!remove->isEnabled());
+    QVERIFY(!window.findChild<QWidget *>(QStringLiteral("duplicateServerButton"))->isEnabled());
+    window.findChild<QPushButton *>(QStringLiteral("saveButton"))->click();
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(m_store->serverSettingsList.isEmpty());
+    QSettings file(m_store->getPath(), QSettings::IniFormat);
+    QCOMPARE(file.beginReadArray(QStringLiteral("StreamerServer")), 0);
+}
+
+void TestServerWindow::sortAndDragKeepTheWorkingCopyInStep()
+{
+    for (const char *name : { "b", "A", "c" })
+        addServer(QLatin1String(name));
+    QWidget parent;
+    ServerWindow window(&parent);
+    auto *list = window.findChild<QListWidget *>(QStringLiteral("serverListWidget"));
+    window.findChild<QPushButton *>(QStringLiteral("sortAZButton"))->click();
+    QCOMPARE(rows(window), (QStringList { "A", "b", "c" }));
+    QCOMPARE(window.currentServerIndex(), 1);
+    QCOMPARE(list->currentRow(), 1);
+    window.findChild<QPushButton *>(QStringLiteral("sortZAButton"))->click();
+    QCOMPARE(rows(window), (QStringList { "c", "b", "A" }));
+    QCOMPARE(window.currentServerIndex(), 1);
+    // Row 0 dropped below row 2.
+    QVERIFY(list->model()->moveRows(QModelIndex(), 0, 1, QModelIndex(), 3));
+    QCOMPARE(rows(window), (QStringList { "b", "A", "c" }));
+    QStringList names;
+    for (const auto &server : window.workingServerList())
+        names << server.name;
+    QCOMPARE(names, rows(window));
+    QCOMPARE(list->currentRow(), window.currentServerIndex());
+}
+
+void TestServerWindow::closeAsksAgainAfterEachClose()
+{
+    addServer(QStringLiteral("One"));
+    QWidget parent;
+    ServerWindow window(&parent);
+    ModalAnswerer answerer;
+    window.show();
+    window.close();
+    QVERIFY(!window.isVisible());
+    QVERIFY(answerer.titles.isEmpty());
+    // The close after a close that asked nothing asks about a change.
+    window.show();
+    window.findChild<QPushButton *>(QStringLiteral("addServerButton"))->click();
+    window.close();
+    QVERIFY(window.isVisible());
+    QCOMPARE(answerer.texts, QStringList { "Do you want to save your changes before closing?" });
+    answerer.setAnswers({ QStringLiteral("Discard Changes") });
+    window.close();
+    QTRY_VERIFY(!window.isVisible());
+    QCOMPARE(rows(window), QStringList { "One" });
+    window.show();
+    window.findChild<QPushButton *>(QStringLiteral("addServerButton"))->click();
+    answerer.setAnswers({});
+    window.close();
+    QCOMPARE(answerer.texts.size(), 3);
+    QVERIFY(window.isVisible());
+    window.findChild<QPushButton *>(QStringLiteral("cancelButton"))->click();
+}
+
+void TestServerWindow::failedSaveKeepsTheStoreAndTheEdits()
+{
+    addServer(QStringLiteral("One"));
+    // As root a read-only folder is no obstacle: the settings file becomes a folder.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ORVIX.ini"));
+    const QList<SettingsManager::ServerSettings> stored = m_store->serverSettingsList;
+    QCOMPARE(m_store->init(path), SettingsManager::SettingsOk);
+    m_store->serverSettingsList = stored;
+    QVERIFY(QDir().mkpath(path));
+    QWidget parent;
+    ServerWindow window(&parent);
+    QSignalSpy changed(&window, &ServerWindow::serverSettingsChangedSignal);
+    window.show();
+    window.findChild<QPushButton *>(QStringLiteral("addServerButton"))->click();
+    ModalAnswerer answerer;
+    window.findChild<QPushButton *>(QStringLiteral("saveButton"))->click();
+    QCOMPARE(answerer.titles, QStringList { "Error" });
+    QVERIFY(answerer.texts.at(0).startsWith(
+        "The server settings could not be written to the settings file"));
+    QVERIFY(window.isVisible());
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(m_store->serverSettingsList, stored);
+    QCOMPARE(rows(window), (QStringList { "One", "New Server" }));
+    window.findChild<QPushButton *>(QStringLiteral("cancelButton"))->click();
+    QCOMPARE(
+        m_store->init(m_dir.filePath(QStringLiteral("ORVIX.ini"))), SettingsManager::SettingsOk);
+}
+
+void TestServerWindow::lockedSaveStaysLockedInTheCloseQuestion()
+{
+    QWidget parent;
+    ServerWindow window(&parent);
+    QSignalSpy changed(&window, &ServerWindow::serverSettingsChangedSignal);
+    window.setSaveButtonEnabled(false);
+    window.show();
+    window.findChild<QPushButton *>(QStringLiteral("addServerButton"))->click();
+    ModalAnswerer answerer({ QStringLiteral("Save && Close") });
+    window.close();
+    QTRY_COMPARE(answerer.texts.size(), 2);
+    QCOMPARE(answerer.texts.at(1),
+        QStringLiteral("Making changes to Server settings is not allowed while streaming."));
+    QVERIFY(window.isVisible());
+    QCOMPARE(changed.count(), 0);
+    QVERIFY(m_store->serverSettingsList.isEmpty());
+    QCOMPARE(rows(window), QStringList { "New Server" });
+    window.findChild<QPushButton *>(QStringLiteral("cancelButton"))->click();
 }
 
 ORVIX_TEST_MAIN(TestServerWindow)
