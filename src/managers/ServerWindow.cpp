@@ -10,11 +10,16 @@
 #include "widgets/Announcer.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
+#include <QDir>
+#include <QPixmap>
 #include <QCloseEvent>
 #include <QDebug>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidgetItem>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -25,13 +30,6 @@
 #include <limits>
 
 namespace {
-
-// Server type buttons and stack pages share one numbering: the stored type
-// minus one (Icecast, SHOUTcast, WebRTC, link, RTMP).
-int typeId(int serverType)
-{
-    return std::clamp(serverType, 1, 5) - 1;
-}
 
 constexpr int kTestTimeoutMs = 5000;
 
@@ -67,13 +65,28 @@ ServerWindow::ServerWindow(QWidget *parent)
     types->addButton(m_ui->webRTCRadioButton, 2);
     types->addButton(m_ui->orvixLinkRadioButton, 3);
     types->addButton(m_ui->rtmpRadioButton, 4);
-    connect(types, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
-        if (!checked)
-            return;
-        m_ui->serverTypeStackedWidget->setCurrentIndex(id);
-        if (m_currentIndex >= 0 && m_currentIndex < m_tempServerList.size())
-            m_tempServerList[m_currentIndex].serverType = id + 1;
+    // The entry takes the type when the editor is next stored.
+    connect(types, &QButtonGroup::idPressed, this, [this](int id) {
+        Util::setCurrentIndexQuietly(m_ui->serverTypeStackedWidget, id);
     });
+    connect(types, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked)
+            Util::setCurrentIndexQuietly(m_ui->serverTypeStackedWidget, id);
+    });
+    m_ui->icecastRevokeTrustButton->hide();
+    m_ui->rtmpImageRadioButtonGroup->setId(m_ui->rtmpImageStillRadioButton, 0);
+    m_ui->rtmpImageRadioButtonGroup->setId(m_ui->rtmpImageCoverRadioButton, 1);
+    m_ui->rtmpImageRadioButtonGroup->setId(m_ui->rtmpImageBlackRadioButton, 2);
+    connect(m_ui->icecastEncryptionCheckBox, &QCheckBox::stateChanged, this, [this](int state) {
+        on_icecastEncryptionCheckBox_checkStateChanged(Qt::CheckState(state));
+    });
+    connect(m_ui->icecastLegacyCheckBox, &QCheckBox::stateChanged, this, [this](int state) {
+        on_icecastLegacyCheckBox_checkStateChanged(Qt::CheckState(state));
+    });
+    connect(m_ui->icecastICYMetadataCheckBox, &QCheckBox::stateChanged, this, [this](int state) {
+        on_icecastICYMetadataCheckBox_checkStateChanged(Qt::CheckState(state));
+    });
+    updateStillImageControls();
 
     m_tempServerList = m_settings->serverSettingsList;
     fillServerList();
@@ -123,26 +136,311 @@ void ServerWindow::showRow(int row)
     Util::setCurrentRowQuietly(m_ui->serverListWidget, row);
     m_currentIndex = row;
     setPopulated(true);
+    resetServerWidgets();
     setServerWidgets();
+}
+
+void ServerWindow::resetServerWidgets()
+{
+    const auto edits = m_ui->serverTypeStackedWidget->findChildren<QLineEdit *>();
+    for (QLineEdit *edit : edits)
+        Util::clearQuietly(edit);
+    for (QCheckBox *box : { m_ui->icecastLegacyCheckBox, m_ui->icecastEncryptionCheckBox,
+             m_ui->icecastPublicCheckBox, m_ui->icecastICYMetadataCheckBox,
+             m_ui->shoutcastPublicCheckBox })
+        Util::setCheckBoxCheckedQuietly(box, false);
+    Util::setCheckedQuietly(m_ui->rtmpImageBlackRadioButton, true);
+    m_ui->rtmpStillPreviewLabel->setPixmap(QPixmap());
+    m_ui->rtmpStillPreviewLabel->clear();
+    updateStillImageControls();
+    Util::setCheckedQuietly(m_ui->icecastRadioButton, true);
+    Util::setCurrentIndexQuietly(m_ui->serverTypeStackedWidget, 0);
+    m_ui->serverSettingsGroupBox->setTitle(tr("Server Name"));
 }
 
 void ServerWindow::setServerWidgets()
 {
-    if (m_currentIndex < 0 || m_currentIndex >= m_tempServerList.size())
+    if (m_currentIndex < 0 || m_currentIndex >= m_tempServerList.size()) {
+        setLastError(
+            ORVIX_METHOD + QStringLiteral("Server row %1 does not exist").arg(m_currentIndex), 1,
+            LOG_CRITICAL);
         return;
+    }
     const SettingsManager::ServerSettings &server = m_tempServerList.at(m_currentIndex);
     m_ui->serverSettingsGroupBox->setTitle(server.name);
-    const int id = typeId(server.serverType);
-    auto *types = findChild<QButtonGroup *>(QStringLiteral("serverRadioButtonGroup"));
-    if (QAbstractButton *button = types ? types->button(id) : nullptr)
-        Util::setCheckedQuietly(button, true);
-    Util::setCurrentIndexQuietly(m_ui->serverTypeStackedWidget, id);
+    // Outside 1..65535 the field stays empty.
+    const QString port
+        = server.port >= 1 && server.port <= 65535 ? QString::number(server.port) : QString();
+    switch (ServerType(server.serverType)) {
+    case ServerType::Icecast:
+        m_ui->icecastRadioButton->click();
+        Util::setTextQuietly(m_ui->icecastAddressLineEdit, server.address);
+        Util::setTextQuietly(m_ui->icecastPortLineEdit, port);
+        Util::setTextQuietly(m_ui->icecastUsernameLineEdit, server.user);
+        Util::setTextQuietly(m_ui->icecastMountpointLineEdit, server.mountpoint);
+        Util::setTextQuietly(m_ui->icecastPasswordLineEdit, server.password);
+        Util::setTextQuietly(m_ui->icecastIcyNameLineEdit, server.icyName);
+        Util::setTextQuietly(m_ui->icecastIcyDescriptionLineEdit, server.icyDescription);
+        Util::setTextQuietly(m_ui->icecastIcyGenreLineEdit, server.icyGenre);
+        Util::setTextQuietly(m_ui->icecastIcyURLLineEdit, server.icyURL);
+        Util::setCheckBoxCheckedQuietly(m_ui->icecastLegacyCheckBox, server.icecastProtocol == 1);
+        Util::setCheckBoxCheckedQuietly(m_ui->icecastEncryptionCheckBox, server.useEncryption);
+        Util::setCheckBoxCheckedQuietly(m_ui->icecastPublicCheckBox, server.icyIsPublic);
+        Util::setCheckBoxCheckedQuietly(m_ui->icecastICYMetadataCheckBox, server.useICYMetadata);
+        Util::setTextQuietly(m_ui->icecastCustomListenersURLLineEdit, server.customListenersURL);
+        Util::setTextQuietly(
+            m_ui->icecastCustomListenersMountpointLineEdit, server.customListenersMountpoint);
+        break;
+    case ServerType::Shoutcast:
+        m_ui->shoutcastRadioButton->click();
+        Util::setTextQuietly(m_ui->shoutcastAddressLineEdit, server.address);
+        Util::setTextQuietly(m_ui->shoutcastPortLineEdit, port);
+        Util::setTextQuietly(m_ui->shoutcastUsernameLineEdit, server.user);
+        Util::setTextQuietly(m_ui->shoutcastPasswordLineEdit, server.password);
+        Util::setTextQuietly(m_ui->shoutcastStreamIDLineEdit, server.streamID);
+        Util::setTextQuietly(m_ui->shoutcastIcyNameLineEdit, server.icyName);
+        Util::setTextQuietly(m_ui->shoutcastIcyDescriptionLineEdit, server.icyDescription);
+        Util::setTextQuietly(m_ui->shoutcastIcyGenreLineEdit, server.icyGenre);
+        Util::setTextQuietly(m_ui->shoutcastIcyURLLineEdit, server.icyURL);
+        Util::setTextQuietly(m_ui->shoutcastIcyIRCLineEdit, server.icyIRC);
+        Util::setTextQuietly(m_ui->shoutcastIcyICQLineEdit, server.icyICQ);
+        Util::setTextQuietly(m_ui->shoutcastIcyAIMLineEdit, server.icyAIM);
+        Util::setCheckBoxCheckedQuietly(m_ui->shoutcastPublicCheckBox, server.icyIsPublic);
+        Util::setTextQuietly(m_ui->shoutcastCustomListenersURLLineEdit, server.customListenersURL);
+        break;
+    case ServerType::WebRtc:
+        m_ui->webRTCRadioButton->click();
+        Util::setTextQuietly(m_ui->webRTCICEServerLineEdit, server.address);
+        Util::setTextQuietly(m_ui->webRTCWhipLineEdit, server.whip);
+        Util::setTextQuietly(m_ui->webRTCBearerLineEdit, server.bearerToken);
+        break;
+    case ServerType::OrvixLink:
+        m_ui->orvixLinkRadioButton->click();
+        Util::setTextQuietly(m_ui->orvixLinkAddressLineEdit, server.address);
+        Util::setTextQuietly(m_ui->orvixLinkPortLineEdit, port);
+        Util::setTextQuietly(m_ui->orvixLinkClientPasswordLineEdit, server.password);
+        break;
+    case ServerType::Rtmp:
+        m_ui->rtmpRadioButton->click();
+        Util::setTextQuietly(m_ui->rtmpUrlLineEdit, server.rtmpUrl);
+        Util::setTextQuietly(m_ui->rtmpStreamKeyLineEdit, server.rtmpStreamKey);
+        if (QAbstractButton *image = m_ui->rtmpImageRadioButtonGroup->button(server.rtmpImageSource))
+            image->click();
+        Util::setTextQuietly(
+            m_ui->rtmpStillPathLineEdit, Util::toDisplayPath(server.rtmpStillImagePath));
+        updateStillImagePreview();
+        updateStillImageControls();
+        break;
+    default:
+        setLastError(ORVIX_METHOD + QStringLiteral("Illegal server type"), 1, LOG_CRITICAL);
+        break;
+    }
 }
 
 void ServerWindow::readServerWidgets()
 {
-    // The type is written when it is chosen; the entry fields come with the
-    // full editor.
+    if (m_currentIndex < 0 || m_currentIndex >= m_tempServerList.size()) {
+        setLastError(
+            ORVIX_METHOD + QStringLiteral("Server row %1 does not exist").arg(m_currentIndex), 1,
+            LOG_CRITICAL);
+        return;
+    }
+    auto *types = findChild<QButtonGroup *>(QStringLiteral("serverRadioButtonGroup"));
+    const int id = types ? types->checkedId() : -1;
+    if (id < 0 || id > 4) {
+        setLastError(ORVIX_METHOD + QStringLiteral("Illegal server buttonID %1").arg(id), 1,
+                     LOG_CRITICAL);
+        return;
+    }
+    SettingsManager::ServerSettings server = m_tempServerList.at(m_currentIndex);
+    server.serverType = id + 1;
+    const auto text = [](const QLineEdit *edit) { return edit->text().trimmed(); };
+    // Passwords are secrets: kept exactly as typed, blanks included.
+    switch (ServerType(server.serverType)) {
+    case ServerType::Icecast:
+        server.address = text(m_ui->icecastAddressLineEdit);
+        server.port = unsigned(decimalOrZero(m_ui->icecastPortLineEdit->text()));
+        server.user = text(m_ui->icecastUsernameLineEdit);
+        server.mountpoint = text(m_ui->icecastMountpointLineEdit);
+        server.password = m_ui->icecastPasswordLineEdit->text();
+        server.icyName = text(m_ui->icecastIcyNameLineEdit);
+        server.icyDescription = text(m_ui->icecastIcyDescriptionLineEdit);
+        server.icyGenre = text(m_ui->icecastIcyGenreLineEdit);
+        server.icyURL = text(m_ui->icecastIcyURLLineEdit);
+        server.icecastProtocol = m_ui->icecastLegacyCheckBox->isChecked() ? 1 : 0;
+        server.useEncryption = m_ui->icecastEncryptionCheckBox->isChecked();
+        server.icyIsPublic = m_ui->icecastPublicCheckBox->isChecked();
+        server.useICYMetadata = m_ui->icecastICYMetadataCheckBox->isChecked();
+        server.customListenersURL = text(m_ui->icecastCustomListenersURLLineEdit);
+        server.customListenersMountpoint = text(m_ui->icecastCustomListenersMountpointLineEdit);
+        break;
+    case ServerType::Shoutcast:
+        server.address = text(m_ui->shoutcastAddressLineEdit);
+        server.port = unsigned(decimalOrZero(m_ui->shoutcastPortLineEdit->text()));
+        server.user = text(m_ui->shoutcastUsernameLineEdit);
+        server.password = m_ui->shoutcastPasswordLineEdit->text();
+        server.streamID = text(m_ui->shoutcastStreamIDLineEdit);
+        server.icyName = text(m_ui->shoutcastIcyNameLineEdit);
+        server.icyDescription = text(m_ui->shoutcastIcyDescriptionLineEdit);
+        server.icyGenre = text(m_ui->shoutcastIcyGenreLineEdit);
+        server.icyURL = text(m_ui->shoutcastIcyURLLineEdit);
+        server.icyIRC = text(m_ui->shoutcastIcyIRCLineEdit);
+        server.icyICQ = text(m_ui->shoutcastIcyICQLineEdit);
+        server.icyAIM = text(m_ui->shoutcastIcyAIMLineEdit);
+        server.icyIsPublic = m_ui->shoutcastPublicCheckBox->isChecked();
+        server.customListenersURL = text(m_ui->shoutcastCustomListenersURLLineEdit);
+        break;
+    case ServerType::WebRtc:
+        server.address = text(m_ui->webRTCICEServerLineEdit);
+        server.whip = text(m_ui->webRTCWhipLineEdit);
+        server.bearerToken = text(m_ui->webRTCBearerLineEdit);
+        break;
+    case ServerType::OrvixLink:
+        server.address = text(m_ui->orvixLinkAddressLineEdit);
+        server.port = unsigned(decimalOrZero(m_ui->orvixLinkPortLineEdit->text()));
+        server.password = m_ui->orvixLinkClientPasswordLineEdit->text();
+        break;
+    case ServerType::Rtmp: {
+        server.rtmpUrl = text(m_ui->rtmpUrlLineEdit);
+        server.rtmpStreamKey = text(m_ui->rtmpStreamKeyLineEdit);
+        const int image = m_ui->rtmpImageRadioButtonGroup->checkedId();
+        server.rtmpImageSource = image == 0 || image == 1 ? image : 2;
+        server.rtmpStillImagePath = Util::fromDisplayPath(text(m_ui->rtmpStillPathLineEdit));
+        break;
+    }
+    }
+    // Only the Icecast page shows the TLS flag; a SHOUTcast client built
+    // with one left from the entry's Icecast past would go TLS unseen.
+    if (server.serverType != int(ServerType::Icecast))
+        server.useEncryption = false;
+    if (!(server == m_tempServerList.at(m_currentIndex)))
+        m_tempServerList[m_currentIndex] = server;
+}
+
+void ServerWindow::on_icecastEncryptionCheckBox_checkStateChanged(Qt::CheckState state)
+{
+    if (state != Qt::Checked)
+        return;
+    QMessageBox::information(this, tr("Information"),
+        tr("Please note that encryption is not fully supported in Icecast 2.4.x.\n\nAfter a "
+           "disconnect, the server may not close the connection properly, which can cause the "
+           "next connection attempt to fail until the server is restarted or several minutes "
+           "have passed.\n\nIf you are using Icecast 2.4.x, please consider upgrading to "
+           "Icecast 2.5.x or Icecast-kh."));
+}
+
+void ServerWindow::on_icecastLegacyCheckBox_checkStateChanged(Qt::CheckState state)
+{
+    if (state != Qt::Checked || !m_ui->icecastICYMetadataCheckBox->isChecked())
+        return;
+    Util::setCheckBoxCheckedQuietly(m_ui->icecastLegacyCheckBox, false);
+    QMessageBox::information(this, tr("Information"),
+        tr("The legacy icecast protocol cannot be used while ICY metadata for song updates is "
+           "enabled.\n\nPlease disable ICY metadata to use the legacy protocol."));
+}
+
+void ServerWindow::on_icecastICYMetadataCheckBox_checkStateChanged(Qt::CheckState state)
+{
+    if (state != Qt::Checked || !m_ui->icecastLegacyCheckBox->isChecked())
+        return;
+    Util::setCheckBoxCheckedQuietly(m_ui->icecastICYMetadataCheckBox, false);
+    QMessageBox::information(this, tr("Information"),
+        tr("ICY metadata for song updates is not available when using the legacy icecast "
+           "protocol.\n\nPlease disable the legacy protocol to use this feature."));
+}
+
+namespace {
+
+void toggleSecret(QLineEdit *edit, QPushButton *button, const QString &what)
+{
+    const bool hidden = edit->echoMode() == QLineEdit::Password;
+    edit->setEchoMode(hidden ? QLineEdit::Normal : QLineEdit::Password);
+    button->setText(hidden ? ServerWindow::tr("Hide") : ServerWindow::tr("Show"));
+    button->setAccessibleName(
+        (hidden ? ServerWindow::tr("Hide %1") : ServerWindow::tr("Show %1")).arg(what));
+}
+
+} // namespace
+
+void ServerWindow::on_icecastShowHidePasswordButton_clicked()
+{
+    toggleSecret(m_ui->icecastPasswordLineEdit, m_ui->icecastShowHidePasswordButton, tr("password"));
+}
+
+void ServerWindow::on_shoutcastShowHidePasswordButton_clicked()
+{
+    toggleSecret(
+        m_ui->shoutcastPasswordLineEdit, m_ui->shoutcastShowHidePasswordButton, tr("password"));
+}
+
+void ServerWindow::on_orvixLinkClientShowHidePasswordButton_clicked()
+{
+    toggleSecret(m_ui->orvixLinkClientPasswordLineEdit,
+                 m_ui->orvixLinkClientShowHidePasswordButton, tr("password"));
+}
+
+void ServerWindow::on_rtmpStreamKeyShowHideButton_clicked()
+{
+    toggleSecret(m_ui->rtmpStreamKeyLineEdit, m_ui->rtmpStreamKeyShowHideButton, tr("stream key"));
+}
+
+void ServerWindow::updateStillImageControls()
+{
+    const bool still = m_ui->rtmpImageStillRadioButton->isChecked();
+    m_ui->rtmpStillPathLineEdit->setEnabled(still);
+    m_ui->rtmpStillBrowseButton->setEnabled(still);
+    m_ui->rtmpStillPreviewLabel->setEnabled(still);
+}
+
+void ServerWindow::on_rtmpImageRadioButtonGroup_idClicked(int)
+{
+    updateStillImageControls();
+}
+
+void ServerWindow::on_rtmpImageRadioButtonGroup_idToggled(int, bool checked)
+{
+    if (checked)
+        updateStillImageControls();
+}
+
+void ServerWindow::updateStillImagePreview()
+{
+    const QString path = Util::fromDisplayPath(m_ui->rtmpStillPathLineEdit->text().trimmed());
+    QLabel *preview = m_ui->rtmpStillPreviewLabel;
+    preview->setPixmap(QPixmap());
+    if (path.isEmpty()) {
+        preview->setText(tr("No image selected"));
+        return;
+    }
+    const QPixmap image(path);
+    if (image.isNull()) {
+        preview->setText(tr("Could not load image"));
+        return;
+    }
+    preview->setText(QString());
+    preview->setPixmap(image.scaledToHeight(qMax(1, preview->height()), Qt::SmoothTransformation));
+}
+
+void ServerWindow::on_rtmpStillPathLineEdit_textChanged(const QString &)
+{
+    updateStillImagePreview();
+}
+
+void ServerWindow::on_rtmpStillBrowseButton_clicked()
+{
+    QString folder = QDir::homePath();
+    const QString current = Util::fromDisplayPath(m_ui->rtmpStillPathLineEdit->text().trimmed());
+    if (!current.isEmpty()) {
+        const QFileInfo info(current);
+        if (info.absoluteDir().exists())
+            folder = info.absolutePath();
+    }
+    const QString chosen = m_fileChooser(
+        this, tr("Select still image"), folder, tr("Images (*.png *.jpg *.jpeg *.bmp)"));
+    if (chosen.isEmpty())
+        return;
+    Util::setTextQuietly(m_ui->rtmpStillPathLineEdit, Util::toDisplayPath(chosen));
+    updateStillImagePreview();
 }
 
 void ServerWindow::selectServerSettings(int index)
@@ -260,6 +558,7 @@ void ServerWindow::on_deleteServerButton_clicked()
     Util::deleteItemQuietly(m_ui->serverListWidget->item(row));
     if (m_tempServerList.isEmpty()) {
         m_currentIndex = 0;
+        resetServerWidgets();
         setPopulated(false);
         announceForAccessibility(this, tr("%1 deleted. The server list is empty.").arg(name), 0);
         return;
@@ -621,10 +920,12 @@ void ServerWindow::reloadFromStore()
 {
     m_tempServerList = m_settings->serverSettingsList;
     fillServerList();
-    if (m_tempServerList.isEmpty())
+    if (m_tempServerList.isEmpty()) {
+        resetServerWidgets();
         setPopulated(false);
-    else
+    } else {
         showRow(0);
+    }
 }
 
 void ServerWindow::on_saveButton_clicked()

@@ -76,8 +76,23 @@ private slots:
     void on_serverListWidget_itemChanged(QListWidgetItem *item);
     void on_saveButton_clicked();
     void on_cancelButton_clicked();
+    void on_icecastShowHidePasswordButton_clicked();
+    void on_shoutcastShowHidePasswordButton_clicked();
+    void on_orvixLinkClientShowHidePasswordButton_clicked();
+    void on_rtmpStreamKeyShowHideButton_clicked();
+    void on_rtmpImageRadioButtonGroup_idClicked(int buttonID);
+    void on_rtmpImageRadioButtonGroup_idToggled(int id, bool checked);
+    void on_rtmpStillBrowseButton_clicked();
+    void on_rtmpStillPathLineEdit_textChanged(const QString &text);
 
 private:
+    // Connected by hand: this toolkit has no checkStateChanged signal yet.
+    void on_icecastEncryptionCheckBox_checkStateChanged(Qt::CheckState state);
+    void on_icecastLegacyCheckBox_checkStateChanged(Qt::CheckState state);
+    void on_icecastICYMetadataCheckBox_checkStateChanged(Qt::CheckState state);
+    void resetServerWidgets();
+    void updateStillImagePreview();
+    void updateStillImageControls();
     void serverListWidgetRowsMoved(const QModelIndex &parent, int start, int end,
                                    const QModelIndex &destination, int row);
     // Checks the entry shown in the editor; false after its own message.

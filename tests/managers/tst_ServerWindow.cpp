@@ -5,10 +5,15 @@
 #include "managers/ServerWindow.h"
 #include "settings/SettingsManager.h"
 #include "streaming/ServerType.h"
+#include "foundation/Util.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QDir>
+#include <QProcess>
+#include <QLineEdit>
+#include <QLabel>
+#include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QListWidget>
@@ -49,6 +54,14 @@ private slots:
     void closeAsksAgainAfterEachClose();
     void failedSaveKeepsTheStoreAndTheEdits();
     void lockedSaveStaysLockedInTheCloseQuestion();
+
+    // The entry editor.
+    void everyPageShowsAndStoresItsFields_data();
+    void everyPageShowsAndStoresItsFields();
+    void switchingTypeKeepsTheOtherFieldsButNotTls();
+    void legacyProtocolAndIcyMetadataExcludeEachOther();
+    void secretsShowAndHideAndAreKeptAsTyped();
+    void stillImagePreviewFollowsThePath();
 
 private:
     QString write(const QByteArray &content);
@@ -174,6 +187,8 @@ void TestServerWindow::onlySaveStoresTheWorkingCopy()
     window.show();
     window.findChild<QPushButton *>(QStringLiteral("addServerButton"))->click();
     window.findChild<QAbstractButton *>(QStringLiteral("rtmpRadioButton"))->click();
+    // The type is stored with the editor, when the entry is left.
+    window.findChild<QListWidget *>(QStringLiteral("serverListWidget"))->setCurrentRow(0);
     QCOMPARE(window.workingServerList().last().serverType, int(ServerType::Rtmp));
     QCOMPARE(m_store->serverSettingsList.size(), 1);
 
@@ -596,6 +611,225 @@ void TestServerWindow::lockedSaveStaysLockedInTheCloseQuestion()
     QVERIFY(m_store->serverSettingsList.isEmpty());
     QCOMPARE(rows(window), QStringList { "New Server" });
     window.findChild<QPushButton *>(QStringLiteral("cancelButton"))->click();
+}
+
+// ---- the entry editor -------------------------------------------------------------
+
+Q_DECLARE_METATYPE(SettingsManager::ServerSettings)
+
+void TestServerWindow::everyPageShowsAndStoresItsFields_data()
+{
+    QTest::addColumn<SettingsManager::ServerSettings>("server");
+    QTest::addColumn<QStringList>("shown"); // widget=text
+
+    SettingsManager::ServerSettings ice;
+    ice.name = "Ice";
+    ice.serverType = int(ServerType::Icecast);
+    ice.address = "ice.example";
+    ice.port = 8000;
+    ice.user = "source";
+    ice.mountpoint = "/live";
+    ice.password = "pw";
+    ice.icyName = "Radio";
+    ice.icyGenre = "Jazz";
+    ice.icecastProtocol = 1;
+    ice.useEncryption = true;
+    ice.icyIsPublic = true;
+    ice.customListenersURL = "http://ice.example/status";
+    ice.customListenersMountpoint = "/other";
+    QTest::newRow("Icecast") << ice
+                             << QStringList { "icecastAddressLineEdit=ice.example",
+                                    "icecastPortLineEdit=8000", "icecastMountpointLineEdit=/live",
+                                    "icecastIcyGenreLineEdit=Jazz",
+                                    "icecastCustomListenersMountpointLineEdit=/other" };
+    SettingsManager::ServerSettings sc;
+    sc.name = "SC";
+    sc.serverType = int(ServerType::Shoutcast);
+    sc.address = "sc.example";
+    sc.port = 70000; // outside 1..65535: shown empty
+    sc.streamID = "2";
+    sc.icyAIM = "aim";
+    sc.icyIsPublic = true;
+    QTest::newRow("SHOUTcast") << sc
+                               << QStringList { "shoutcastAddressLineEdit=sc.example",
+                                      "shoutcastPortLineEdit=", "shoutcastStreamIDLineEdit=2",
+                                      "shoutcastIcyAIMLineEdit=aim" };
+    SettingsManager::ServerSettings whip;
+    whip.name = "Whip";
+    whip.serverType = int(ServerType::WebRtc);
+    whip.address = "stun.example";
+    whip.whip = "https://whip.example/x";
+    whip.bearerToken = "token";
+    QTest::newRow("WHIP, shown though its radio is hidden")
+        << whip
+        << QStringList { "webRTCICEServerLineEdit=stun.example",
+               "webRTCWhipLineEdit=https://whip.example/x", "webRTCBearerLineEdit=token" };
+    SettingsManager::ServerSettings link;
+    link.name = "Link";
+    link.serverType = int(ServerType::OrvixLink);
+    link.address = "10.0.0.2";
+    link.port = 9001;
+    link.password = "link";
+    QTest::newRow("link") << link
+                          << QStringList { "orvixLinkAddressLineEdit=10.0.0.2",
+                                 "orvixLinkPortLineEdit=9001",
+                                 "orvixLinkClientPasswordLineEdit=link" };
+    SettingsManager::ServerSettings rtmp;
+    rtmp.name = "Video";
+    rtmp.serverType = int(ServerType::Rtmp);
+    rtmp.rtmpUrl = "rtmp://127.0.0.1/live";
+    rtmp.rtmpStreamKey = "key";
+    rtmp.rtmpImageSource = 0;
+    rtmp.rtmpStillImagePath = "/tmp/still.png";
+    rtmp.rtmpVideoFps = 2;
+    QTest::newRow("RTMP") << rtmp
+                          << QStringList { "rtmpUrlLineEdit=rtmp://127.0.0.1/live",
+                                 "rtmpStreamKeyLineEdit=key",
+                                 "rtmpStillPathLineEdit=" + Util::toDisplayPath("/tmp/still.png") };
+}
+
+void TestServerWindow::everyPageShowsAndStoresItsFields()
+{
+    QFETCH(SettingsManager::ServerSettings, server);
+    QFETCH(QStringList, shown);
+    SettingsManager::ServerSettings other;
+    other.name = "Other";
+    m_store->serverSettingsList = { server, other };
+    QWidget parent;
+    ServerWindow window(&parent);
+    window.show();
+    QCOMPARE(window.findChild<QWidget *>("serverTypeStackedWidget")
+                 ->property("currentIndex")
+                 .toInt(),
+        server.serverType - 1);
+    for (const QString &pair : shown) {
+        const QString name = pair.section('=', 0, 0);
+        auto *edit = window.findChild<QLineEdit *>(name);
+        QVERIFY2(edit, qPrintable(name));
+        QCOMPARE(edit->text(), pair.section('=', 1));
+    }
+    // Leaving and coming back stores what is shown: unchanged but the port
+    // that could not be shown.
+    auto *list = window.findChild<QListWidget *>("serverListWidget");
+    list->setCurrentRow(1);
+    list->setCurrentRow(0);
+    SettingsManager::ServerSettings expected = server;
+    if (expected.port > 65535)
+        expected.port = 0;
+    QVERIFY(window.workingServerList().at(0) == expected);
+    QCOMPARE(window.workingServerList().at(0).rtmpVideoFps, server.rtmpVideoFps);
+    ModalAnswerer answerer;
+    window.close();
+    QCOMPARE(answerer.texts.isEmpty(), expected == server);
+}
+
+void TestServerWindow::switchingTypeKeepsTheOtherFieldsButNotTls()
+{
+    SettingsManager::ServerSettings ice;
+    ice.name = "Ice";
+    ice.mountpoint = "/live";
+    ice.useEncryption = true;
+    ice.useICYMetadata = true;
+    m_store->serverSettingsList = { ice };
+    QWidget parent;
+    ServerWindow window(&parent);
+    QVERIFY(window.findChild<QCheckBox *>("icecastEncryptionCheckBox")->isChecked());
+    window.findChild<QAbstractButton *>("shoutcastRadioButton")->click();
+    QCOMPARE(window.findChild<QLineEdit *>("shoutcastAddressLineEdit")->text(), QString());
+    window.findChild<QLineEdit *>("shoutcastAddressLineEdit")->setText(" sc.example ");
+    window.findChild<QLineEdit *>("shoutcastPortLineEdit")->setText("8000");
+    window.findChild<QPushButton *>("saveButton")->click();
+    const SettingsManager::ServerSettings &saved = m_store->serverSettingsList.at(0);
+    QCOMPARE(saved.serverType, int(ServerType::Shoutcast));
+    QCOMPARE(saved.address, QStringLiteral("sc.example"));
+    QCOMPARE(saved.port, 8000u);
+    QCOMPARE(saved.mountpoint, QStringLiteral("/live"));
+    QVERIFY(saved.useICYMetadata);
+    // The SHOUTcast page has no TLS box: the flag must not ride along unseen.
+    QVERIFY(!saved.useEncryption);
+}
+
+void TestServerWindow::legacyProtocolAndIcyMetadataExcludeEachOther()
+{
+    addServer("Ice");
+    QWidget parent;
+    ServerWindow window(&parent);
+    auto *legacy = window.findChild<QCheckBox *>("icecastLegacyCheckBox");
+    auto *icy = window.findChild<QCheckBox *>("icecastICYMetadataCheckBox");
+    ModalAnswerer answerer;
+    legacy->setChecked(true);
+    icy->setChecked(true);
+    QVERIFY(legacy->isChecked());
+    QVERIFY(!icy->isChecked());
+    QVERIFY(answerer.texts.last().startsWith("ICY metadata for song updates is not available"));
+    legacy->setChecked(false);
+    icy->setChecked(true);
+    legacy->setChecked(true);
+    QVERIFY(icy->isChecked());
+    QVERIFY(!legacy->isChecked());
+    QVERIFY(answerer.texts.last().startsWith("The legacy icecast protocol cannot be used"));
+    window.findChild<QCheckBox *>("icecastEncryptionCheckBox")->setChecked(true);
+    QVERIFY(answerer.texts.last().startsWith("Please note that encryption is not fully supported"));
+    QCOMPARE(answerer.texts.size(), 3);
+}
+
+void TestServerWindow::secretsShowAndHideAndAreKeptAsTyped()
+{
+    addServer("Ice");
+    QWidget parent;
+    ServerWindow window(&parent);
+    auto *password = window.findChild<QLineEdit *>("icecastPasswordLineEdit");
+    auto *button = window.findChild<QPushButton *>("icecastShowHidePasswordButton");
+    QCOMPARE(password->echoMode(), QLineEdit::Password);
+    button->click();
+    QCOMPARE(password->echoMode(), QLineEdit::Normal);
+    QCOMPARE(button->text(), QStringLiteral("Hide"));
+    QCOMPARE(button->accessibleName(), QStringLiteral("Hide password"));
+    button->click();
+    QCOMPARE(button->text(), QStringLiteral("Show"));
+    QCOMPARE(button->accessibleName(), QStringLiteral("Show password"));
+    auto *key = window.findChild<QPushButton *>("rtmpStreamKeyShowHideButton");
+    key->click();
+    QCOMPARE(key->accessibleName(), QStringLiteral("Hide stream key"));
+
+    password->setText(QStringLiteral("  p\u00e4ss word "));
+    window.findChild<QPushButton *>("saveButton")->click();
+    QCOMPARE(m_store->serverSettingsList.at(0).password, QStringLiteral("  p\u00e4ss word "));
+}
+
+void TestServerWindow::stillImagePreviewFollowsThePath()
+{
+    SettingsManager::ServerSettings video;
+    video.name = "Video";
+    video.serverType = int(ServerType::Rtmp);
+    m_store->serverSettingsList = { video };
+    QWidget parent;
+    ServerWindow window(&parent);
+    window.show();
+    auto *path = window.findChild<QLineEdit *>("rtmpStillPathLineEdit");
+    auto *preview = window.findChild<QLabel *>("rtmpStillPreviewLabel");
+    QVERIFY(!path->isEnabled());
+    window.findChild<QAbstractButton *>("rtmpImageStillRadioButton")->click();
+    QVERIFY(path->isEnabled());
+    QVERIFY(window.findChild<QWidget *>("rtmpStillBrowseButton")->isEnabled());
+    path->setText(QString());
+    QCOMPARE(preview->text(), QStringLiteral("No image selected"));
+    path->setText(m_dir.filePath("missing.png"));
+    QCOMPARE(preview->text(), QStringLiteral("Could not load image"));
+    if (QStandardPaths::findExecutable("ffmpeg").isEmpty())
+        QSKIP("ffmpeg is not installed");
+    const QString png = m_dir.filePath("red.png");
+    QCOMPARE(QProcess::execute("ffmpeg", { "-v", "error", "-y", "-f", "lavfi", "-i",
+                                             "color=red:s=64x32", "-frames:v", "1", png }),
+        0);
+    path->setText(Util::toDisplayPath(png));
+    QCOMPARE(preview->text(), QString());
+    QCOMPARE(preview->pixmap().height(), preview->height());
+    QCOMPARE(preview->pixmap().width(), preview->height() * 2);
+    window.findChild<QListWidget *>("serverListWidget")->setCurrentRow(0);
+    window.findChild<QPushButton *>("saveButton")->click();
+    QCOMPARE(m_store->serverSettingsList.at(0).rtmpImageSource, 0);
+    QCOMPARE(m_store->serverSettingsList.at(0).rtmpStillImagePath, png);
 }
 
 ORVIX_TEST_MAIN(TestServerWindow)
