@@ -25,6 +25,7 @@
 #include <QRegularExpression>
 #include <QShortcut>
 #include <QTimer>
+#include <QUrl>
 
 #include <algorithm>
 #include <limits>
@@ -481,10 +482,145 @@ QString ServerWindow::validateServerName(const QString &name)
     return QStringLiteral("Error");
 }
 
+void ServerWindow::stripHttpScheme(QString &address)
+{
+    static const QRegularExpression scheme(QStringLiteral("^https?://"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    address.remove(scheme);
+}
+
+QString ServerWindow::checkRtmpUrl(const QString &url)
+{
+    const QString trimmed = url.trimmed();
+    if (trimmed.isEmpty())
+        return tr("No server URL specified.");
+    if (!trimmed.startsWith(QLatin1String("rtmp://"), Qt::CaseInsensitive)
+        && !trimmed.startsWith(QLatin1String("rtmps://"), Qt::CaseInsensitive))
+        return tr("The RTMP server URL must start with rtmp:// (or rtmps:// for an encrypted, TLS "
+                  "connection).");
+    static const QRegularExpression blank(QStringLiteral("\\s"));
+    if (trimmed.contains(blank))
+        return tr("The RTMP server URL must not contain spaces.");
+    const QUrl parsed(trimmed, QUrl::StrictMode);
+    if (!parsed.isValid() || parsed.host(QUrl::FullyDecoded).isEmpty())
+        return tr("The RTMP server URL is invalid.\nExpected format: rtmp://host[:port]/app (or "
+                  "rtmps://... for TLS).");
+    return {};
+}
+
 bool ServerWindow::validateTabs()
 {
-    // The entry editor has no typed fields to check yet.
-    return true;
+    if (m_tempServerList.isEmpty()) {
+        QMessageBox::critical(
+            this, tr("Error"), tr("No servers available.\nPlease add at least one server."));
+        return false;
+    }
+    const QString name = m_tempServerList.value(m_currentIndex).name;
+    const auto fail = [this](const QString &message) {
+        QMessageBox::critical(this, tr("Error"), message);
+        return false;
+    };
+    const auto validPort = [](const QLineEdit *edit) {
+        bool ok = false;
+        const int port = edit->text().trimmed().toInt(&ok, 10);
+        return ok && port >= 1 && port <= 65535;
+    };
+    const auto strippedAddress = [](QLineEdit *edit) {
+        QString address = edit->text().trimmed();
+        ServerWindow::stripHttpScheme(address);
+        Util::setTextQuietly(edit, address);
+    };
+    const QString portMessage = tr("The port of server %1 must be in the range of 1 to 65535.");
+    auto *types = findChild<QButtonGroup *>(QStringLiteral("serverRadioButtonGroup"));
+    switch (types ? types->checkedId() : -1) {
+    case 0: {
+        if (m_ui->icecastAddressLineEdit->text().trimmed().isEmpty())
+            return fail(tr("No server address for server %1 specified.").arg(name));
+        strippedAddress(m_ui->icecastAddressLineEdit);
+        if (m_ui->icecastPasswordLineEdit->text().isEmpty())
+            return fail(tr("No password for server %1 specified.").arg(name));
+        if (!validPort(m_ui->icecastPortLineEdit))
+            return fail(portMessage.arg(name));
+        if (m_ui->icecastMountpointLineEdit->text().trimmed().isEmpty())
+            return fail(tr("No mountpoint specified for server %1.").arg(name));
+        if (m_ui->icecastUsernameLineEdit->text().trimmed().isEmpty())
+            return fail(tr("No username specified for server %1.\nTry user name \"source\" if you "
+                           "don't know what to use.")
+                            .arg(name));
+        const QString listeners = m_ui->icecastCustomListenersURLLineEdit->text().trimmed();
+        if (!listeners.isEmpty()) {
+            if (!listeners.startsWith(QLatin1String("http://"))
+                && !listeners.startsWith(QLatin1String("https://")))
+                return fail(tr("The custom listeners URL must start with http:// or https://."));
+            if (!listeners.endsWith(QLatin1String("/status-json.xsl"))
+                && !listeners.endsWith(QLatin1String("/status2.xsl")))
+                return fail(tr("The custom listeners URL must end with /status-json.xsl or\n "
+                               "/status2.xsl."));
+        }
+        return true;
+    }
+    case 1: {
+        if (m_ui->shoutcastAddressLineEdit->text().trimmed().isEmpty())
+            return fail(tr("No server address for server %1 specified.").arg(name));
+        strippedAddress(m_ui->shoutcastAddressLineEdit);
+        if (m_ui->shoutcastPasswordLineEdit->text().isEmpty())
+            return fail(tr("No password for server %1 specified.").arg(name));
+        if (!validPort(m_ui->shoutcastPortLineEdit))
+            return fail(portMessage.arg(name));
+        const QString streamId = m_ui->shoutcastStreamIDLineEdit->text().trimmed();
+        if (!streamId.isEmpty()) {
+            bool ok = false;
+            const int id = streamId.toInt(&ok, 10);
+            if (!ok || id <= 0)
+                return fail(tr("The stream ID of server %1 must be either empty or a number "
+                               "higher than 0.")
+                                .arg(name));
+        }
+        const QString listeners = m_ui->shoutcastCustomListenersURLLineEdit->text().trimmed();
+        if (!listeners.isEmpty()) {
+            if (!listeners.startsWith(QLatin1String("http://"))
+                && !listeners.startsWith(QLatin1String("https://")))
+                return fail(tr("The custom listeners URL must start with http:// or https://."));
+            if (!listeners.endsWith(QLatin1String("/7.html"))
+                && !listeners.contains(QLatin1String("/stats?sid")))
+                return fail(tr("The custom listeners URL must end with /7.html (Shoutcast V1) or "
+                               "contain /stats?sid (Shoutcast V2)."));
+        }
+        return true;
+    }
+    case 2:
+        if (m_ui->webRTCWhipLineEdit->text().trimmed().isEmpty())
+            return fail(tr("No WHIP URL for server %1 specified.").arg(name));
+        return true;
+    case 3:
+        if (m_ui->orvixLinkAddressLineEdit->text().trimmed().isEmpty())
+            return fail(tr("No server address for server %1 specified.").arg(name));
+        if (m_ui->orvixLinkPortLineEdit->text().trimmed().isEmpty())
+            return fail(tr("No port for server %1 specified.").arg(name));
+        // A port the link cannot use is refused, not stored as 0.
+        if (!validPort(m_ui->orvixLinkPortLineEdit))
+            return fail(portMessage.arg(name));
+        if (m_ui->orvixLinkClientPasswordLineEdit->text().trimmed().isEmpty())
+            return fail(tr("A password is required for server %1.").arg(name));
+        return true;
+    case 4: {
+        const QString problem = checkRtmpUrl(m_ui->rtmpUrlLineEdit->text());
+        if (!problem.isEmpty())
+            return fail(tr("Server %1: %2").arg(name, problem));
+        if (m_ui->rtmpStreamKeyLineEdit->text().trimmed().isEmpty())
+            return fail(tr("No stream key for server %1 specified.").arg(name));
+        if (m_ui->rtmpImageRadioButtonGroup->checkedId() == 0
+            && m_ui->rtmpStillPathLineEdit->text().trimmed().isEmpty())
+            return fail(tr("Server %1 is set to use a still image for the video track, but no "
+                           "image file is selected.\nChoose an image file, or select \"Use "
+                           "current track cover art\" or \"Black image only\".")
+                            .arg(name));
+        return true;
+    }
+    default:
+        setLastError(ORVIX_METHOD + QStringLiteral("Unknown server type"), 1, LOG_CRITICAL);
+        return false;
+    }
 }
 
 bool ServerWindow::isServerUsedByStation(const QString &serverName)

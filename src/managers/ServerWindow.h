@@ -56,6 +56,10 @@ public:
     // The text Save and the close question's "Save && Close" show while Save
     // is locked.
     static QString saveLockedText();
+    // Drops a leading "http://" or "https://", in any letter case.
+    static void stripHttpScheme(QString &address);
+    // Empty when the RTMP server URL is acceptable, else why not.
+    static QString checkRtmpUrl(const QString &url);
 
 signals:
     void serverSettingsChangedSignal();

@@ -62,11 +62,15 @@ private slots:
     void legacyProtocolAndIcyMetadataExcludeEachOther();
     void secretsShowAndHideAndAreKeptAsTyped();
     void stillImagePreviewFollowsThePath();
+    void entryChecks_data();
+    void entryChecks();
 
 private:
     QString write(const QByteArray &content);
     QString defaultVelnPath() const;
     void addServer(const QString &name);
+    // Fills the shown Icecast page so that it passes its checks.
+    static void fillShown(ServerWindow &window);
     QStringList rows(ServerWindow &window) const;
 
     QTemporaryDir m_dir;
@@ -105,10 +109,24 @@ QString TestServerWindow::defaultVelnPath() const
     return qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/velnrc");
 }
 
+void TestServerWindow::fillShown(ServerWindow &window)
+{
+    window.findChild<QLineEdit *>(QStringLiteral("icecastAddressLineEdit"))->setText("127.0.0.1");
+    window.findChild<QLineEdit *>(QStringLiteral("icecastPortLineEdit"))->setText("8000");
+    window.findChild<QLineEdit *>(QStringLiteral("icecastPasswordLineEdit"))->setText("hackme");
+    window.findChild<QLineEdit *>(QStringLiteral("icecastMountpointLineEdit"))->setText("/live");
+    window.findChild<QLineEdit *>(QStringLiteral("icecastUsernameLineEdit"))->setText("source");
+}
+
 void TestServerWindow::addServer(const QString &name)
 {
     SettingsManager::ServerSettings server;
     server.name = name;
+    server.address = QStringLiteral("127.0.0.1");
+    server.port = 8000;
+    server.password = QStringLiteral("hackme");
+    server.mountpoint = QStringLiteral("/live");
+    server.user = QStringLiteral("source");
     m_store->serverSettingsList.append(server);
 }
 
@@ -169,6 +187,7 @@ void TestServerWindow::formStartsEmptyWithTheLargeAddButton()
     QCOMPARE(rows(window), QStringList { QStringLiteral("New Server") });
     QVERIFY(!window.findChild<QWidget *>(QStringLiteral("largeAddServerButton"))->isVisible());
     QVERIFY(window.findChild<QWidget *>(QStringLiteral("testConnectionButton"))->isEnabled());
+    fillShown(window);
     window.findChild<QPushButton *>(QStringLiteral("addServerButton"))->click();
     QCOMPARE(rows(window), (QStringList { "New Server", "New Server 2" }));
     QCOMPARE(window.currentServerIndex(), 1);
@@ -187,6 +206,8 @@ void TestServerWindow::onlySaveStoresTheWorkingCopy()
     window.show();
     window.findChild<QPushButton *>(QStringLiteral("addServerButton"))->click();
     window.findChild<QAbstractButton *>(QStringLiteral("rtmpRadioButton"))->click();
+    window.findChild<QLineEdit *>(QStringLiteral("rtmpUrlLineEdit"))->setText("rtmp://127.0.0.1/live");
+    window.findChild<QLineEdit *>(QStringLiteral("rtmpStreamKeyLineEdit"))->setText("key");
     // The type is stored with the editor, when the entry is left.
     window.findChild<QListWidget *>(QStringLiteral("serverListWidget"))->setCurrentRow(0);
     QCOMPARE(window.workingServerList().last().serverType, int(ServerType::Rtmp));
@@ -199,6 +220,7 @@ void TestServerWindow::onlySaveStoresTheWorkingCopy()
 
     window.show();
     window.findChild<QPushButton *>(QStringLiteral("addServerButton"))->click();
+    fillShown(window);
     window.findChild<QPushButton *>(QStringLiteral("saveButton"))->click();
     QVERIFY(!window.isVisible());
     QCOMPARE(changed.count(), 1);
@@ -437,6 +459,8 @@ void TestServerWindow::namesCountFromTwoAndCopiesCarryEveryField()
     studio.port = 8123;
     studio.password = QStringLiteral(" secret ");
     studio.serverType = int(ServerType::Rtmp);
+    studio.rtmpUrl = QStringLiteral("rtmp://studio.example/live");
+    studio.rtmpStreamKey = QStringLiteral("key");
     m_store->serverSettingsList = { studio };
     QWidget parent;
     ServerWindow window(&parent);
@@ -448,6 +472,7 @@ void TestServerWindow::namesCountFromTwoAndCopiesCarryEveryField()
     QVERIFY(copy == studio);
     QCOMPARE(window.currentServerIndex(), 1);
     window.findChild<QPushButton *>(QStringLiteral("addServerButton"))->click();
+    fillShown(window);
     window.findChild<QPushButton *>(QStringLiteral("addServerButton"))->click();
     QCOMPARE(rows(window), (QStringList { "Studio 7", "Studio 2", "New Server", "New Server 2" }));
     auto *list = window.findChild<QListWidget *>(QStringLiteral("serverListWidget"));
@@ -579,6 +604,7 @@ void TestServerWindow::failedSaveKeepsTheStoreAndTheEdits()
     QSignalSpy changed(&window, &ServerWindow::serverSettingsChangedSignal);
     window.show();
     window.findChild<QPushButton *>(QStringLiteral("addServerButton"))->click();
+    fillShown(window);
     ModalAnswerer answerer;
     window.findChild<QPushButton *>(QStringLiteral("saveButton"))->click();
     QCOMPARE(answerer.titles, QStringList { "Error" });
@@ -708,18 +734,15 @@ void TestServerWindow::everyPageShowsAndStoresItsFields()
         QVERIFY2(edit, qPrintable(name));
         QCOMPARE(edit->text(), pair.section('=', 1));
     }
-    // Leaving and coming back stores what is shown: unchanged but the port
-    // that could not be shown.
-    auto *list = window.findChild<QListWidget *>("serverListWidget");
-    list->setCurrentRow(1);
-    list->setCurrentRow(0);
+    // A close reads the editor back: unchanged but the port that could not
+    // be shown, and only that asks.
+    ModalAnswerer answerer;
+    window.close();
     SettingsManager::ServerSettings expected = server;
     if (expected.port > 65535)
         expected.port = 0;
     QVERIFY(window.workingServerList().at(0) == expected);
     QCOMPARE(window.workingServerList().at(0).rtmpVideoFps, server.rtmpVideoFps);
-    ModalAnswerer answerer;
-    window.close();
     QCOMPARE(answerer.texts.isEmpty(), expected == server);
 }
 
@@ -738,6 +761,7 @@ void TestServerWindow::switchingTypeKeepsTheOtherFieldsButNotTls()
     QCOMPARE(window.findChild<QLineEdit *>("shoutcastAddressLineEdit")->text(), QString());
     window.findChild<QLineEdit *>("shoutcastAddressLineEdit")->setText(" sc.example ");
     window.findChild<QLineEdit *>("shoutcastPortLineEdit")->setText("8000");
+    window.findChild<QLineEdit *>("shoutcastPasswordLineEdit")->setText("pw");
     window.findChild<QPushButton *>("saveButton")->click();
     const SettingsManager::ServerSettings &saved = m_store->serverSettingsList.at(0);
     QCOMPARE(saved.serverType, int(ServerType::Shoutcast));
@@ -802,6 +826,8 @@ void TestServerWindow::stillImagePreviewFollowsThePath()
     SettingsManager::ServerSettings video;
     video.name = "Video";
     video.serverType = int(ServerType::Rtmp);
+    video.rtmpUrl = "rtmp://127.0.0.1/live";
+    video.rtmpStreamKey = "key";
     m_store->serverSettingsList = { video };
     QWidget parent;
     ServerWindow window(&parent);
@@ -830,6 +856,150 @@ void TestServerWindow::stillImagePreviewFollowsThePath()
     window.findChild<QPushButton *>("saveButton")->click();
     QCOMPARE(m_store->serverSettingsList.at(0).rtmpImageSource, 0);
     QCOMPARE(m_store->serverSettingsList.at(0).rtmpStillImagePath, png);
+}
+
+void TestServerWindow::entryChecks_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QStringList>("fields"); // widget=text, or a check box / radio name
+    QTest::addColumn<QString>("message"); // empty: passes
+    QTest::addColumn<QString>("address"); // the Icecast or SHOUTcast address afterwards
+
+    const QStringList ice { "icecastAddressLineEdit=host", "icecastPortLineEdit=8000",
+        "icecastPasswordLineEdit=pw", "icecastMountpointLineEdit=/live",
+        "icecastUsernameLineEdit=source" };
+    const QStringList sc { "shoutcastAddressLineEdit=host", "shoutcastPortLineEdit=8000",
+        "shoutcastPasswordLineEdit=pw" };
+    const QStringList link { "orvixLinkAddressLineEdit=10.0.0.2", "orvixLinkPortLineEdit=9000",
+        "orvixLinkClientPasswordLineEdit=pw" };
+    const QStringList rtmp { "rtmpUrlLineEdit=rtmp://host/live", "rtmpStreamKeyLineEdit=key" };
+    const QString port = "The port of server E must be in the range of 1 to 65535.";
+    const int I = int(ServerType::Icecast), S = int(ServerType::Shoutcast),
+              L = int(ServerType::OrvixLink), R = int(ServerType::Rtmp);
+
+    QTest::newRow("Icecast complete") << I << ice << "" << "host";
+    QTest::newRow("Icecast https stripped")
+        << I << ice + QStringList { "icecastAddressLineEdit= https://host " } << "" << "host";
+    QTest::newRow("Icecast HTTPS stripped too")
+        << I << ice + QStringList { "icecastAddressLineEdit=HTTPS://host" } << "" << "host";
+    QTest::newRow("Icecast no address") << I << ice + QStringList { "icecastAddressLineEdit=  " }
+                                        << "No server address for server E specified." << "  ";
+    QTest::newRow("Icecast blank password passes")
+        << I << ice + QStringList { "icecastPasswordLineEdit=  " } << "" << "host";
+    QTest::newRow("Icecast no password") << I << ice + QStringList { "icecastPasswordLineEdit=" }
+                                         << "No password for server E specified." << "host";
+    for (const char *bad : { "0", "65536", "80a", "" }) {
+        QTest::addRow("Icecast port '%s'", bad)
+            << I << ice + QStringList { QStringLiteral("icecastPortLineEdit=") + bad } << port
+            << "host";
+        QTest::addRow("SHOUTcast port '%s'", bad)
+            << S << sc + QStringList { QStringLiteral("shoutcastPortLineEdit=") + bad } << port
+            << "host";
+    }
+    QTest::newRow("Icecast no mountpoint")
+        << I << ice + QStringList { "icecastMountpointLineEdit=" }
+        << "No mountpoint specified for server E." << "host";
+    QTest::newRow("Icecast listeners URL wrong page")
+        << I << ice + QStringList { "icecastCustomListenersURLLineEdit=http://host/status.xsl" }
+        << "The custom listeners URL must end with /status-json.xsl or\n /status2.xsl." << "host";
+    QTest::newRow("Icecast listeners URL json")
+        << I << ice + QStringList { "icecastCustomListenersURLLineEdit=https://h/status-json.xsl" }
+        << "" << "host";
+    QTest::newRow("Icecast listeners URL no scheme")
+        << I << ice + QStringList { "icecastCustomListenersURLLineEdit=host/status-json.xsl" }
+        << "The custom listeners URL must start with http:// or https://." << "host";
+    QTest::newRow("SHOUTcast only a scheme")
+        << S << sc + QStringList { "shoutcastAddressLineEdit=http://" } << "" << "";
+    for (const char *bad : { "0", "-1" })
+        QTest::addRow("SHOUTcast stream ID %s", bad)
+            << S << sc + QStringList { QStringLiteral("shoutcastStreamIDLineEdit=") + bad }
+            << "The stream ID of server E must be either empty or a number higher than 0."
+            << "host";
+    QTest::newRow("SHOUTcast v2 listeners URL")
+        << S << sc + QStringList { "shoutcastCustomListenersURLLineEdit=http://h/stats?sid=1" }
+        << "" << "host";
+    QTest::newRow("SHOUTcast v1 listeners URL")
+        << S << sc + QStringList { "shoutcastCustomListenersURLLineEdit=http://h/7.html" } << ""
+        << "host";
+    QTest::newRow("SHOUTcast other listeners URL")
+        << S << sc + QStringList { "shoutcastCustomListenersURLLineEdit=http://h/index.html" }
+        << "The custom listeners URL must end with /7.html (Shoutcast V1) or contain /stats?sid "
+           "(Shoutcast V2)."
+        << "host";
+    QTest::newRow("link complete") << L << link << "" << "";
+    QTest::newRow("link blank password")
+        << L << link + QStringList { "orvixLinkClientPasswordLineEdit=   " }
+        << "A password is required for server E." << "";
+    QTest::newRow("link no port") << L << link + QStringList { "orvixLinkPortLineEdit=" }
+                                  << "No port for server E specified." << "";
+    QTest::newRow("link port 80a") << L << link + QStringList { "orvixLinkPortLineEdit=80a" }
+                                   << port << "";
+    QTest::newRow("RTMP complete") << R << rtmp << "" << "";
+    QTest::newRow("RTMP capital scheme")
+        << R << rtmp + QStringList { "rtmpUrlLineEdit=RTMPS://host/live" } << "" << "";
+    QTest::newRow("RTMP blank in path")
+        << R << rtmp + QStringList { "rtmpUrlLineEdit=rtmp://host/my live" }
+        << "Server E: The RTMP server URL must not contain spaces." << "";
+    QTest::newRow("RTMP no host")
+        << R << rtmp + QStringList { "rtmpUrlLineEdit=rtmp:///live" }
+        << "Server E: The RTMP server URL is invalid.\nExpected format: rtmp://host[:port]/app "
+           "(or rtmps://... for TLS)."
+        << "";
+    QTest::newRow("RTMP other scheme")
+        << R << rtmp + QStringList { "rtmpUrlLineEdit=http://host/live" }
+        << "Server E: The RTMP server URL must start with rtmp:// (or rtmps:// for an encrypted, "
+           "TLS connection)."
+        << "";
+    QTest::newRow("RTMP still image without path")
+        << R << rtmp + QStringList { "rtmpImageStillRadioButton" }
+        << "Server E is set to use a still image for the video track, but no image file is "
+           "selected.\nChoose an image file, or select \"Use current track cover art\" or "
+           "\"Black image only\"."
+        << "";
+    QTest::newRow("RTMP cover needs no path")
+        << R << rtmp + QStringList { "rtmpImageCoverRadioButton" } << "" << "";
+}
+
+void TestServerWindow::entryChecks()
+{
+    QFETCH(int, type);
+    QFETCH(QStringList, fields);
+    QFETCH(QString, message);
+    QFETCH(QString, address);
+    SettingsManager::ServerSettings entry;
+    entry.name = "E";
+    entry.serverType = type;
+    m_store->serverSettingsList = { entry };
+    QWidget parent;
+    ServerWindow window(&parent);
+    window.show();
+    for (const QString &field : fields) {
+        if (!field.contains('=')) {
+            window.findChild<QAbstractButton *>(field)->click();
+            continue;
+        }
+        auto *edit = window.findChild<QLineEdit *>(field.section('=', 0, 0));
+        QVERIFY2(edit, qPrintable(field));
+        edit->setText(field.section('=', 1));
+    }
+    QSignalSpy changed(&window, &ServerWindow::serverSettingsChangedSignal);
+    ModalAnswerer answerer;
+    window.findChild<QPushButton *>("saveButton")->click();
+    if (message.isEmpty()) {
+        QVERIFY2(answerer.texts.isEmpty(), qPrintable(answerer.texts.join('|')));
+        QCOMPARE(changed.count(), 1);
+    } else {
+        QCOMPARE(answerer.texts, QStringList { message });
+        QCOMPARE(answerer.titles, QStringList { "Error" });
+        QCOMPARE(changed.count(), 0);
+        QVERIFY(window.isVisible());
+    }
+    if (type == int(ServerType::Icecast))
+        QCOMPARE(window.findChild<QLineEdit *>("icecastAddressLineEdit")->text(), address);
+    if (type == int(ServerType::Shoutcast))
+        QCOMPARE(window.findChild<QLineEdit *>("shoutcastAddressLineEdit")->text(), address);
+    if (!message.isEmpty())
+        window.findChild<QPushButton *>("cancelButton")->click();
 }
 
 ORVIX_TEST_MAIN(TestServerWindow)
