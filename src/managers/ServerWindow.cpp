@@ -968,7 +968,7 @@ void ServerWindow::endConnectionTest(
 
 // ---- VELN import ------------------------------------------------------------------
 
-void ServerWindow::addImportedServers()
+void ServerWindow::mergeImportedServers()
 {
     int added = 0;
     for (const SettingsManager::ServerSettings &imported :
@@ -992,7 +992,7 @@ void ServerWindow::addImportedServers()
     showRow(0);
 }
 
-void ServerWindow::importVelnServersFromFile()
+void ServerWindow::importServersFromFile()
 {
     const QString current = m_velnImporter.configFilePath;
     const QString folder = current.isEmpty() ? QString() : QFileInfo(current).absolutePath();
@@ -1004,7 +1004,7 @@ void ServerWindow::importVelnServersFromFile()
     const VelnImporter::ErrorCode result = m_velnImporter.readVelnServerList();
     m_velnImporter.configFilePath = current;
     if (result == VelnImporter::Success) {
-        addImportedServers();
+        mergeImportedServers();
         return;
     }
     QMessageBox::warning(this, tr("Import Error"),
@@ -1021,7 +1021,7 @@ void ServerWindow::on_importVELNServersButton_clicked()
         readServerWidgets();
     }
     if (!m_velnImporter.configFileFound) {
-        importVelnServersFromFile();
+        importServersFromFile();
         return;
     }
     const QString fromDefault = tr("Import from Default Location");
@@ -1042,9 +1042,9 @@ void ServerWindow::on_importVELNServersButton_clicked()
                            "configuration."));
                     return;
                 }
-                addImportedServers();
+                mergeImportedServers();
             } else if (choice == selectFile) {
-                importVelnServersFromFile();
+                importServersFromFile();
             }
         },
         this);

@@ -40,8 +40,8 @@ public:
     void selectServerSettings(int index);
     void setSaveButtonEnabled(bool enabled);
 
-    void addImportedServers();
-    void importVelnServersFromFile();
+    void mergeImportedServers();
+    void importServersFromFile();
 
     void setFileChooser(FileChooser chooser) { m_fileChooser = std::move(chooser); }
     VelnImporter &velnImporter() { return m_velnImporter; }
