@@ -699,14 +699,12 @@ void MainWindow::onOpenServerManagerRequested(int serverIndex)
 
 void MainWindow::onOpenEncoderManagerRequested(int encoderIndex)
 {
-    if (showWindow(m_encoderWindow, true))
-        m_encoderWindow->selectEncoderSettings(encoderIndex);
+    openEncoderManagerAt(encoderIndex);
 }
 
 void MainWindow::onEditEncoderRequested(int encoderIndex)
 {
-    if (showWindow(m_encoderWindow, true))
-        m_encoderWindow->selectEncoderSettings(encoderIndex);
+    openEncoderManagerAt(encoderIndex);
 }
 
 // ---- start-up ---------------------------------------------------------------
@@ -4223,10 +4221,11 @@ Encoder *MainWindow::setupEncoder(const QString &presetName, EncoderType type)
         result |= encoder->setMP3VBRMinBitRate(mp3.vbrMinBitRate);
         result |= encoder->setMP3VBRMaxBitRate(mp3.vbrMaxBitRate);
         result |= encoder->setMP3VBRForceMinBitRate(mp3.vbrForceMinBitRate);
-        result |= encoder->setMP3LowpassFreq(int(mp3.lowPassFreq));
-        result |= encoder->setMP3LowpassWidth(int(mp3.lowPassWidth));
-        result |= encoder->setMP3HighpassFreq(int(mp3.highPassFreq));
-        result |= encoder->setMP3HighpassWidth(int(mp3.highPassWidth));
+        // An unticked filter leaves the choice to the library (0).
+        result |= encoder->setMP3LowpassFreq(mp3.lowPassFreqActive ? int(mp3.lowPassFreq) : 0);
+        result |= encoder->setMP3LowpassWidth(mp3.lowPassWidthActive ? int(mp3.lowPassWidth) : 0);
+        result |= encoder->setMP3HighpassFreq(mp3.highPassFreqActive ? int(mp3.highPassFreq) : 0);
+        result |= encoder->setMP3HighpassWidth(mp3.highPassWidthActive ? int(mp3.highPassWidth) : 0);
         break;
     }
     case Encoder::AAC: {
@@ -6894,4 +6893,16 @@ void MainWindow::syncSettingsWindowLocks()
         else
             m_settingsWindow->unlockRecordSettings();
     }
+// ---- encoder and server managers hook-up ----
+
+// Whichever way the encoder manager opens (its own action, the station
+// manager, the Record page), Save follows the live state.
+void MainWindow::openEncoderManagerAt(int encoderIndex)
+{
+    const bool locked = m_isConnectingOrConnected || isRecording();
+    m_encoderWindow->setSaveButtonEnabled(!locked);
+    if (locked)
+        QMessageBox::warning(this, tr("Warning"), EncoderWindow::saveLockedText());
+    if (showWindow(m_encoderWindow, true))
+        m_encoderWindow->selectEncoderSettings(encoderIndex);
 }

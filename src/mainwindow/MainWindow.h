@@ -302,6 +302,7 @@ public:
     void onOpenServerManagerRequested(int serverIndex);
     void onOpenEncoderManagerRequested(int encoderIndex);
     void onEditEncoderRequested(int encoderIndex);
+    void openEncoderManagerAt(int encoderIndex);
     bool isFileSplitRequested() const { return m_fileSplitRequested; }
     // What the main window does when a tool window reports a change.
     void onStreamerSettingsChanged();

@@ -7,27 +7,30 @@
 #include "streaming/ServerType.h"
 #include "streaming/Shoutcast.h"
 #include "ui_ServerWindow.h"
+#include "widgets/Announcer.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
+#include <QDir>
+#include <QPixmap>
 #include <QCloseEvent>
+#include <QDebug>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidgetItem>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QShortcut>
+#include <QTimer>
+#include <QUrl>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
-
-// Server type buttons and stack pages share one numbering: the stored type
-// minus one (Icecast, SHOUTcast, WebRTC, link, RTMP).
-int typeId(int serverType)
-{
-    return std::clamp(serverType, 1, 5) - 1;
-}
 
 constexpr int kTestTimeoutMs = 5000;
 
@@ -63,13 +66,28 @@ ServerWindow::ServerWindow(QWidget *parent)
     types->addButton(m_ui->webRTCRadioButton, 2);
     types->addButton(m_ui->orvixLinkRadioButton, 3);
     types->addButton(m_ui->rtmpRadioButton, 4);
-    connect(types, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
-        if (!checked)
-            return;
-        m_ui->serverTypeStackedWidget->setCurrentIndex(id);
-        if (m_currentIndex >= 0 && m_currentIndex < m_tempServerList.size())
-            m_tempServerList[m_currentIndex].serverType = id + 1;
+    // The entry takes the type when the editor is next stored.
+    connect(types, &QButtonGroup::idPressed, this, [this](int id) {
+        Util::setCurrentIndexQuietly(m_ui->serverTypeStackedWidget, id);
     });
+    connect(types, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked)
+            Util::setCurrentIndexQuietly(m_ui->serverTypeStackedWidget, id);
+    });
+    m_ui->icecastRevokeTrustButton->hide();
+    m_ui->rtmpImageRadioButtonGroup->setId(m_ui->rtmpImageStillRadioButton, 0);
+    m_ui->rtmpImageRadioButtonGroup->setId(m_ui->rtmpImageCoverRadioButton, 1);
+    m_ui->rtmpImageRadioButtonGroup->setId(m_ui->rtmpImageBlackRadioButton, 2);
+    connect(m_ui->icecastEncryptionCheckBox, &QCheckBox::stateChanged, this, [this](int state) {
+        on_icecastEncryptionCheckBox_checkStateChanged(Qt::CheckState(state));
+    });
+    connect(m_ui->icecastLegacyCheckBox, &QCheckBox::stateChanged, this, [this](int state) {
+        on_icecastLegacyCheckBox_checkStateChanged(Qt::CheckState(state));
+    });
+    connect(m_ui->icecastICYMetadataCheckBox, &QCheckBox::stateChanged, this, [this](int state) {
+        on_icecastICYMetadataCheckBox_checkStateChanged(Qt::CheckState(state));
+    });
+    updateStillImageControls();
 
     m_tempServerList = m_settings->serverSettingsList;
     fillServerList();
@@ -77,6 +95,13 @@ ServerWindow::ServerWindow(QWidget *parent)
         setPopulated(false);
     else
         showRow(0);
+    connect(m_ui->serverListWidget->model(), &QAbstractItemModel::rowsMoved, this,
+            &ServerWindow::serverListWidgetRowsMoved);
+}
+
+QString ServerWindow::saveLockedText()
+{
+    return tr("Making changes to Server settings is not allowed while streaming.");
 }
 
 ServerWindow::~ServerWindow() = default;
@@ -85,7 +110,14 @@ void ServerWindow::fillServerList()
 {
     Util::clearQuietly(m_ui->serverListWidget);
     for (const SettingsManager::ServerSettings &server : std::as_const(m_tempServerList))
-        Util::addItemQuietly(m_ui->serverListWidget, server.name);
+        appendRow(server.name);
+}
+
+void ServerWindow::appendRow(const QString &name)
+{
+    auto *item = new QListWidgetItem(name);
+    Util::setFlagsQuietly(item, item->flags() | Qt::ItemIsEditable);
+    Util::addItemQuietly(m_ui->serverListWidget, item);
 }
 
 void ServerWindow::setPopulated(bool populated)
@@ -94,6 +126,8 @@ void ServerWindow::setPopulated(bool populated)
     m_ui->serverTypeStackedWidget->setEnabled(populated);
     m_ui->largeAddServerButton->setVisible(!populated);
     m_ui->testConnectionButton->setEnabled(populated);
+    m_ui->duplicateServerButton->setEnabled(populated);
+    m_ui->deleteServerButton->setEnabled(populated);
     if (!populated)
         m_ui->serverSettingsGroupBox->setTitle(tr("Server Name"));
 }
@@ -103,26 +137,311 @@ void ServerWindow::showRow(int row)
     Util::setCurrentRowQuietly(m_ui->serverListWidget, row);
     m_currentIndex = row;
     setPopulated(true);
+    resetServerWidgets();
     setServerWidgets();
+}
+
+void ServerWindow::resetServerWidgets()
+{
+    const auto edits = m_ui->serverTypeStackedWidget->findChildren<QLineEdit *>();
+    for (QLineEdit *edit : edits)
+        Util::clearQuietly(edit);
+    for (QCheckBox *box : { m_ui->icecastLegacyCheckBox, m_ui->icecastEncryptionCheckBox,
+             m_ui->icecastPublicCheckBox, m_ui->icecastICYMetadataCheckBox,
+             m_ui->shoutcastPublicCheckBox })
+        Util::setCheckBoxCheckedQuietly(box, false);
+    Util::setCheckedQuietly(m_ui->rtmpImageBlackRadioButton, true);
+    m_ui->rtmpStillPreviewLabel->setPixmap(QPixmap());
+    m_ui->rtmpStillPreviewLabel->clear();
+    updateStillImageControls();
+    Util::setCheckedQuietly(m_ui->icecastRadioButton, true);
+    Util::setCurrentIndexQuietly(m_ui->serverTypeStackedWidget, 0);
+    m_ui->serverSettingsGroupBox->setTitle(tr("Server Name"));
 }
 
 void ServerWindow::setServerWidgets()
 {
-    if (m_currentIndex < 0 || m_currentIndex >= m_tempServerList.size())
+    if (m_currentIndex < 0 || m_currentIndex >= m_tempServerList.size()) {
+        setLastError(
+            ORVIX_METHOD + QStringLiteral("Server row %1 does not exist").arg(m_currentIndex), 1,
+            LOG_CRITICAL);
         return;
+    }
     const SettingsManager::ServerSettings &server = m_tempServerList.at(m_currentIndex);
     m_ui->serverSettingsGroupBox->setTitle(server.name);
-    const int id = typeId(server.serverType);
-    auto *types = findChild<QButtonGroup *>(QStringLiteral("serverRadioButtonGroup"));
-    if (QAbstractButton *button = types ? types->button(id) : nullptr)
-        Util::setCheckedQuietly(button, true);
-    Util::setCurrentIndexQuietly(m_ui->serverTypeStackedWidget, id);
+    // Outside 1..65535 the field stays empty.
+    const QString port
+        = server.port >= 1 && server.port <= 65535 ? QString::number(server.port) : QString();
+    switch (ServerType(server.serverType)) {
+    case ServerType::Icecast:
+        m_ui->icecastRadioButton->click();
+        Util::setTextQuietly(m_ui->icecastAddressLineEdit, server.address);
+        Util::setTextQuietly(m_ui->icecastPortLineEdit, port);
+        Util::setTextQuietly(m_ui->icecastUsernameLineEdit, server.user);
+        Util::setTextQuietly(m_ui->icecastMountpointLineEdit, server.mountpoint);
+        Util::setTextQuietly(m_ui->icecastPasswordLineEdit, server.password);
+        Util::setTextQuietly(m_ui->icecastIcyNameLineEdit, server.icyName);
+        Util::setTextQuietly(m_ui->icecastIcyDescriptionLineEdit, server.icyDescription);
+        Util::setTextQuietly(m_ui->icecastIcyGenreLineEdit, server.icyGenre);
+        Util::setTextQuietly(m_ui->icecastIcyURLLineEdit, server.icyURL);
+        Util::setCheckBoxCheckedQuietly(m_ui->icecastLegacyCheckBox, server.icecastProtocol == 1);
+        Util::setCheckBoxCheckedQuietly(m_ui->icecastEncryptionCheckBox, server.useEncryption);
+        Util::setCheckBoxCheckedQuietly(m_ui->icecastPublicCheckBox, server.icyIsPublic);
+        Util::setCheckBoxCheckedQuietly(m_ui->icecastICYMetadataCheckBox, server.useICYMetadata);
+        Util::setTextQuietly(m_ui->icecastCustomListenersURLLineEdit, server.customListenersURL);
+        Util::setTextQuietly(
+            m_ui->icecastCustomListenersMountpointLineEdit, server.customListenersMountpoint);
+        break;
+    case ServerType::Shoutcast:
+        m_ui->shoutcastRadioButton->click();
+        Util::setTextQuietly(m_ui->shoutcastAddressLineEdit, server.address);
+        Util::setTextQuietly(m_ui->shoutcastPortLineEdit, port);
+        Util::setTextQuietly(m_ui->shoutcastUsernameLineEdit, server.user);
+        Util::setTextQuietly(m_ui->shoutcastPasswordLineEdit, server.password);
+        Util::setTextQuietly(m_ui->shoutcastStreamIDLineEdit, server.streamID);
+        Util::setTextQuietly(m_ui->shoutcastIcyNameLineEdit, server.icyName);
+        Util::setTextQuietly(m_ui->shoutcastIcyDescriptionLineEdit, server.icyDescription);
+        Util::setTextQuietly(m_ui->shoutcastIcyGenreLineEdit, server.icyGenre);
+        Util::setTextQuietly(m_ui->shoutcastIcyURLLineEdit, server.icyURL);
+        Util::setTextQuietly(m_ui->shoutcastIcyIRCLineEdit, server.icyIRC);
+        Util::setTextQuietly(m_ui->shoutcastIcyICQLineEdit, server.icyICQ);
+        Util::setTextQuietly(m_ui->shoutcastIcyAIMLineEdit, server.icyAIM);
+        Util::setCheckBoxCheckedQuietly(m_ui->shoutcastPublicCheckBox, server.icyIsPublic);
+        Util::setTextQuietly(m_ui->shoutcastCustomListenersURLLineEdit, server.customListenersURL);
+        break;
+    case ServerType::WebRtc:
+        m_ui->webRTCRadioButton->click();
+        Util::setTextQuietly(m_ui->webRTCICEServerLineEdit, server.address);
+        Util::setTextQuietly(m_ui->webRTCWhipLineEdit, server.whip);
+        Util::setTextQuietly(m_ui->webRTCBearerLineEdit, server.bearerToken);
+        break;
+    case ServerType::OrvixLink:
+        m_ui->orvixLinkRadioButton->click();
+        Util::setTextQuietly(m_ui->orvixLinkAddressLineEdit, server.address);
+        Util::setTextQuietly(m_ui->orvixLinkPortLineEdit, port);
+        Util::setTextQuietly(m_ui->orvixLinkClientPasswordLineEdit, server.password);
+        break;
+    case ServerType::Rtmp:
+        m_ui->rtmpRadioButton->click();
+        Util::setTextQuietly(m_ui->rtmpUrlLineEdit, server.rtmpUrl);
+        Util::setTextQuietly(m_ui->rtmpStreamKeyLineEdit, server.rtmpStreamKey);
+        if (QAbstractButton *image = m_ui->rtmpImageRadioButtonGroup->button(server.rtmpImageSource))
+            image->click();
+        Util::setTextQuietly(
+            m_ui->rtmpStillPathLineEdit, Util::toDisplayPath(server.rtmpStillImagePath));
+        updateStillImagePreview();
+        updateStillImageControls();
+        break;
+    default:
+        setLastError(ORVIX_METHOD + QStringLiteral("Illegal server type"), 1, LOG_CRITICAL);
+        break;
+    }
 }
 
 void ServerWindow::readServerWidgets()
 {
-    // The type is written when it is chosen; the entry fields come with the
-    // full editor.
+    if (m_currentIndex < 0 || m_currentIndex >= m_tempServerList.size()) {
+        setLastError(
+            ORVIX_METHOD + QStringLiteral("Server row %1 does not exist").arg(m_currentIndex), 1,
+            LOG_CRITICAL);
+        return;
+    }
+    auto *types = findChild<QButtonGroup *>(QStringLiteral("serverRadioButtonGroup"));
+    const int id = types ? types->checkedId() : -1;
+    if (id < 0 || id > 4) {
+        setLastError(ORVIX_METHOD + QStringLiteral("Illegal server buttonID %1").arg(id), 1,
+                     LOG_CRITICAL);
+        return;
+    }
+    SettingsManager::ServerSettings server = m_tempServerList.at(m_currentIndex);
+    server.serverType = id + 1;
+    const auto text = [](const QLineEdit *edit) { return edit->text().trimmed(); };
+    // Passwords are secrets: kept exactly as typed, blanks included.
+    switch (ServerType(server.serverType)) {
+    case ServerType::Icecast:
+        server.address = text(m_ui->icecastAddressLineEdit);
+        server.port = unsigned(decimalOrZero(m_ui->icecastPortLineEdit->text()));
+        server.user = text(m_ui->icecastUsernameLineEdit);
+        server.mountpoint = text(m_ui->icecastMountpointLineEdit);
+        server.password = m_ui->icecastPasswordLineEdit->text();
+        server.icyName = text(m_ui->icecastIcyNameLineEdit);
+        server.icyDescription = text(m_ui->icecastIcyDescriptionLineEdit);
+        server.icyGenre = text(m_ui->icecastIcyGenreLineEdit);
+        server.icyURL = text(m_ui->icecastIcyURLLineEdit);
+        server.icecastProtocol = m_ui->icecastLegacyCheckBox->isChecked() ? 1 : 0;
+        server.useEncryption = m_ui->icecastEncryptionCheckBox->isChecked();
+        server.icyIsPublic = m_ui->icecastPublicCheckBox->isChecked();
+        server.useICYMetadata = m_ui->icecastICYMetadataCheckBox->isChecked();
+        server.customListenersURL = text(m_ui->icecastCustomListenersURLLineEdit);
+        server.customListenersMountpoint = text(m_ui->icecastCustomListenersMountpointLineEdit);
+        break;
+    case ServerType::Shoutcast:
+        server.address = text(m_ui->shoutcastAddressLineEdit);
+        server.port = unsigned(decimalOrZero(m_ui->shoutcastPortLineEdit->text()));
+        server.user = text(m_ui->shoutcastUsernameLineEdit);
+        server.password = m_ui->shoutcastPasswordLineEdit->text();
+        server.streamID = text(m_ui->shoutcastStreamIDLineEdit);
+        server.icyName = text(m_ui->shoutcastIcyNameLineEdit);
+        server.icyDescription = text(m_ui->shoutcastIcyDescriptionLineEdit);
+        server.icyGenre = text(m_ui->shoutcastIcyGenreLineEdit);
+        server.icyURL = text(m_ui->shoutcastIcyURLLineEdit);
+        server.icyIRC = text(m_ui->shoutcastIcyIRCLineEdit);
+        server.icyICQ = text(m_ui->shoutcastIcyICQLineEdit);
+        server.icyAIM = text(m_ui->shoutcastIcyAIMLineEdit);
+        server.icyIsPublic = m_ui->shoutcastPublicCheckBox->isChecked();
+        server.customListenersURL = text(m_ui->shoutcastCustomListenersURLLineEdit);
+        break;
+    case ServerType::WebRtc:
+        server.address = text(m_ui->webRTCICEServerLineEdit);
+        server.whip = text(m_ui->webRTCWhipLineEdit);
+        server.bearerToken = text(m_ui->webRTCBearerLineEdit);
+        break;
+    case ServerType::OrvixLink:
+        server.address = text(m_ui->orvixLinkAddressLineEdit);
+        server.port = unsigned(decimalOrZero(m_ui->orvixLinkPortLineEdit->text()));
+        server.password = m_ui->orvixLinkClientPasswordLineEdit->text();
+        break;
+    case ServerType::Rtmp: {
+        server.rtmpUrl = text(m_ui->rtmpUrlLineEdit);
+        server.rtmpStreamKey = text(m_ui->rtmpStreamKeyLineEdit);
+        const int image = m_ui->rtmpImageRadioButtonGroup->checkedId();
+        server.rtmpImageSource = image == 0 || image == 1 ? image : 2;
+        server.rtmpStillImagePath = Util::fromDisplayPath(text(m_ui->rtmpStillPathLineEdit));
+        break;
+    }
+    }
+    // Only the Icecast page shows the TLS flag; a SHOUTcast client built
+    // with one left from the entry's Icecast past would go TLS unseen.
+    if (server.serverType != int(ServerType::Icecast))
+        server.useEncryption = false;
+    if (!(server == m_tempServerList.at(m_currentIndex)))
+        m_tempServerList[m_currentIndex] = server;
+}
+
+void ServerWindow::on_icecastEncryptionCheckBox_checkStateChanged(Qt::CheckState state)
+{
+    if (state != Qt::Checked)
+        return;
+    QMessageBox::information(this, tr("Information"),
+        tr("Please note that encryption is not fully supported in Icecast 2.4.x.\n\nAfter a "
+           "disconnect, the server may not close the connection properly, which can cause the "
+           "next connection attempt to fail until the server is restarted or several minutes "
+           "have passed.\n\nIf you are using Icecast 2.4.x, please consider upgrading to "
+           "Icecast 2.5.x or Icecast-kh."));
+}
+
+void ServerWindow::on_icecastLegacyCheckBox_checkStateChanged(Qt::CheckState state)
+{
+    if (state != Qt::Checked || !m_ui->icecastICYMetadataCheckBox->isChecked())
+        return;
+    Util::setCheckBoxCheckedQuietly(m_ui->icecastLegacyCheckBox, false);
+    QMessageBox::information(this, tr("Information"),
+        tr("The legacy icecast protocol cannot be used while ICY metadata for song updates is "
+           "enabled.\n\nPlease disable ICY metadata to use the legacy protocol."));
+}
+
+void ServerWindow::on_icecastICYMetadataCheckBox_checkStateChanged(Qt::CheckState state)
+{
+    if (state != Qt::Checked || !m_ui->icecastLegacyCheckBox->isChecked())
+        return;
+    Util::setCheckBoxCheckedQuietly(m_ui->icecastICYMetadataCheckBox, false);
+    QMessageBox::information(this, tr("Information"),
+        tr("ICY metadata for song updates is not available when using the legacy icecast "
+           "protocol.\n\nPlease disable the legacy protocol to use this feature."));
+}
+
+namespace {
+
+void toggleSecret(QLineEdit *edit, QPushButton *button, const QString &what)
+{
+    const bool hidden = edit->echoMode() == QLineEdit::Password;
+    edit->setEchoMode(hidden ? QLineEdit::Normal : QLineEdit::Password);
+    button->setText(hidden ? ServerWindow::tr("Hide") : ServerWindow::tr("Show"));
+    button->setAccessibleName(
+        (hidden ? ServerWindow::tr("Hide %1") : ServerWindow::tr("Show %1")).arg(what));
+}
+
+} // namespace
+
+void ServerWindow::on_icecastShowHidePasswordButton_clicked()
+{
+    toggleSecret(m_ui->icecastPasswordLineEdit, m_ui->icecastShowHidePasswordButton, tr("password"));
+}
+
+void ServerWindow::on_shoutcastShowHidePasswordButton_clicked()
+{
+    toggleSecret(
+        m_ui->shoutcastPasswordLineEdit, m_ui->shoutcastShowHidePasswordButton, tr("password"));
+}
+
+void ServerWindow::on_orvixLinkClientShowHidePasswordButton_clicked()
+{
+    toggleSecret(m_ui->orvixLinkClientPasswordLineEdit,
+                 m_ui->orvixLinkClientShowHidePasswordButton, tr("password"));
+}
+
+void ServerWindow::on_rtmpStreamKeyShowHideButton_clicked()
+{
+    toggleSecret(m_ui->rtmpStreamKeyLineEdit, m_ui->rtmpStreamKeyShowHideButton, tr("stream key"));
+}
+
+void ServerWindow::updateStillImageControls()
+{
+    const bool still = m_ui->rtmpImageStillRadioButton->isChecked();
+    m_ui->rtmpStillPathLineEdit->setEnabled(still);
+    m_ui->rtmpStillBrowseButton->setEnabled(still);
+    m_ui->rtmpStillPreviewLabel->setEnabled(still);
+}
+
+void ServerWindow::on_rtmpImageRadioButtonGroup_idClicked(int)
+{
+    updateStillImageControls();
+}
+
+void ServerWindow::on_rtmpImageRadioButtonGroup_idToggled(int, bool checked)
+{
+    if (checked)
+        updateStillImageControls();
+}
+
+void ServerWindow::updateStillImagePreview()
+{
+    const QString path = Util::fromDisplayPath(m_ui->rtmpStillPathLineEdit->text().trimmed());
+    QLabel *preview = m_ui->rtmpStillPreviewLabel;
+    preview->setPixmap(QPixmap());
+    if (path.isEmpty()) {
+        preview->setText(tr("No image selected"));
+        return;
+    }
+    const QPixmap image(path);
+    if (image.isNull()) {
+        preview->setText(tr("Could not load image"));
+        return;
+    }
+    preview->setText(QString());
+    preview->setPixmap(image.scaledToHeight(qMax(1, preview->height()), Qt::SmoothTransformation));
+}
+
+void ServerWindow::on_rtmpStillPathLineEdit_textChanged(const QString &)
+{
+    updateStillImagePreview();
+}
+
+void ServerWindow::on_rtmpStillBrowseButton_clicked()
+{
+    QString folder = QDir::homePath();
+    const QString current = Util::fromDisplayPath(m_ui->rtmpStillPathLineEdit->text().trimmed());
+    if (!current.isEmpty()) {
+        const QFileInfo info(current);
+        if (info.absoluteDir().exists())
+            folder = info.absolutePath();
+    }
+    const QString chosen = m_fileChooser(
+        this, tr("Select still image"), folder, tr("Images (*.png *.jpg *.jpeg *.bmp)"));
+    if (chosen.isEmpty())
+        return;
+    Util::setTextQuietly(m_ui->rtmpStillPathLineEdit, Util::toDisplayPath(chosen));
+    updateStillImagePreview();
 }
 
 void ServerWindow::selectServerSettings(int index)
@@ -163,14 +482,174 @@ QString ServerWindow::validateServerName(const QString &name)
     return QStringLiteral("Error");
 }
 
+void ServerWindow::stripHttpScheme(QString &address)
+{
+    static const QRegularExpression scheme(QStringLiteral("^https?://"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    address.remove(scheme);
+}
+
+QString ServerWindow::checkRtmpUrl(const QString &url)
+{
+    const QString trimmed = url.trimmed();
+    if (trimmed.isEmpty())
+        return tr("No server URL specified.");
+    if (!trimmed.startsWith(QLatin1String("rtmp://"), Qt::CaseInsensitive)
+        && !trimmed.startsWith(QLatin1String("rtmps://"), Qt::CaseInsensitive))
+        return tr("The RTMP server URL must start with rtmp:// (or rtmps:// for an encrypted, TLS "
+                  "connection).");
+    static const QRegularExpression blank(QStringLiteral("\\s"));
+    if (trimmed.contains(blank))
+        return tr("The RTMP server URL must not contain spaces.");
+    const QUrl parsed(trimmed, QUrl::StrictMode);
+    if (!parsed.isValid() || parsed.host(QUrl::FullyDecoded).isEmpty())
+        return tr("The RTMP server URL is invalid.\nExpected format: rtmp://host[:port]/app (or "
+                  "rtmps://... for TLS).");
+    return {};
+}
+
+bool ServerWindow::validateTabs()
+{
+    if (m_tempServerList.isEmpty()) {
+        QMessageBox::critical(
+            this, tr("Error"), tr("No servers available.\nPlease add at least one server."));
+        return false;
+    }
+    const QString name = m_tempServerList.value(m_currentIndex).name;
+    const auto fail = [this](const QString &message) {
+        QMessageBox::critical(this, tr("Error"), message);
+        return false;
+    };
+    const auto validPort = [](const QLineEdit *edit) {
+        bool ok = false;
+        const int port = edit->text().trimmed().toInt(&ok, 10);
+        return ok && port >= 1 && port <= 65535;
+    };
+    const auto strippedAddress = [](QLineEdit *edit) {
+        QString address = edit->text().trimmed();
+        ServerWindow::stripHttpScheme(address);
+        Util::setTextQuietly(edit, address);
+    };
+    const QString portMessage = tr("The port of server %1 must be in the range of 1 to 65535.");
+    auto *types = findChild<QButtonGroup *>(QStringLiteral("serverRadioButtonGroup"));
+    switch (types ? types->checkedId() : -1) {
+    case 0: {
+        if (m_ui->icecastAddressLineEdit->text().trimmed().isEmpty())
+            return fail(tr("No server address for server %1 specified.").arg(name));
+        strippedAddress(m_ui->icecastAddressLineEdit);
+        if (m_ui->icecastPasswordLineEdit->text().isEmpty())
+            return fail(tr("No password for server %1 specified.").arg(name));
+        if (!validPort(m_ui->icecastPortLineEdit))
+            return fail(portMessage.arg(name));
+        if (m_ui->icecastMountpointLineEdit->text().trimmed().isEmpty())
+            return fail(tr("No mountpoint specified for server %1.").arg(name));
+        if (m_ui->icecastUsernameLineEdit->text().trimmed().isEmpty())
+            return fail(tr("No username specified for server %1.\nTry user name \"source\" if you "
+                           "don't know what to use.")
+                            .arg(name));
+        const QString listeners = m_ui->icecastCustomListenersURLLineEdit->text().trimmed();
+        if (!listeners.isEmpty()) {
+            if (!listeners.startsWith(QLatin1String("http://"))
+                && !listeners.startsWith(QLatin1String("https://")))
+                return fail(tr("The custom listeners URL must start with http:// or https://."));
+            if (!listeners.endsWith(QLatin1String("/status-json.xsl"))
+                && !listeners.endsWith(QLatin1String("/status2.xsl")))
+                return fail(tr("The custom listeners URL must end with /status-json.xsl or\n "
+                               "/status2.xsl."));
+        }
+        return true;
+    }
+    case 1: {
+        if (m_ui->shoutcastAddressLineEdit->text().trimmed().isEmpty())
+            return fail(tr("No server address for server %1 specified.").arg(name));
+        strippedAddress(m_ui->shoutcastAddressLineEdit);
+        if (m_ui->shoutcastPasswordLineEdit->text().isEmpty())
+            return fail(tr("No password for server %1 specified.").arg(name));
+        if (!validPort(m_ui->shoutcastPortLineEdit))
+            return fail(portMessage.arg(name));
+        const QString streamId = m_ui->shoutcastStreamIDLineEdit->text().trimmed();
+        if (!streamId.isEmpty()) {
+            bool ok = false;
+            const int id = streamId.toInt(&ok, 10);
+            if (!ok || id <= 0)
+                return fail(tr("The stream ID of server %1 must be either empty or a number "
+                               "higher than 0.")
+                                .arg(name));
+        }
+        const QString listeners = m_ui->shoutcastCustomListenersURLLineEdit->text().trimmed();
+        if (!listeners.isEmpty()) {
+            if (!listeners.startsWith(QLatin1String("http://"))
+                && !listeners.startsWith(QLatin1String("https://")))
+                return fail(tr("The custom listeners URL must start with http:// or https://."));
+            if (!listeners.endsWith(QLatin1String("/7.html"))
+                && !listeners.contains(QLatin1String("/stats?sid")))
+                return fail(tr("The custom listeners URL must end with /7.html (Shoutcast V1) or "
+                               "contain /stats?sid (Shoutcast V2)."));
+        }
+        return true;
+    }
+    case 2:
+        if (m_ui->webRTCWhipLineEdit->text().trimmed().isEmpty())
+            return fail(tr("No WHIP URL for server %1 specified.").arg(name));
+        return true;
+    case 3:
+        if (m_ui->orvixLinkAddressLineEdit->text().trimmed().isEmpty())
+            return fail(tr("No server address for server %1 specified.").arg(name));
+        if (m_ui->orvixLinkPortLineEdit->text().trimmed().isEmpty())
+            return fail(tr("No port for server %1 specified.").arg(name));
+        // A port the link cannot use is refused, not stored as 0.
+        if (!validPort(m_ui->orvixLinkPortLineEdit))
+            return fail(portMessage.arg(name));
+        if (m_ui->orvixLinkClientPasswordLineEdit->text().trimmed().isEmpty())
+            return fail(tr("A password is required for server %1.").arg(name));
+        return true;
+    case 4: {
+        const QString problem = checkRtmpUrl(m_ui->rtmpUrlLineEdit->text());
+        if (!problem.isEmpty())
+            return fail(tr("Server %1: %2").arg(name, problem));
+        if (m_ui->rtmpStreamKeyLineEdit->text().trimmed().isEmpty())
+            return fail(tr("No stream key for server %1 specified.").arg(name));
+        if (m_ui->rtmpImageRadioButtonGroup->checkedId() == 0
+            && m_ui->rtmpStillPathLineEdit->text().trimmed().isEmpty())
+            return fail(tr("Server %1 is set to use a still image for the video track, but no "
+                           "image file is selected.\nChoose an image file, or select \"Use "
+                           "current track cover art\" or \"Black image only\".")
+                            .arg(name));
+        return true;
+    }
+    default:
+        setLastError(ORVIX_METHOD + QStringLiteral("Unknown server type"), 1, LOG_CRITICAL);
+        return false;
+    }
+}
+
+bool ServerWindow::isServerUsedByStation(const QString &serverName)
+{
+    for (const SettingsManager::StationSettings &station :
+         std::as_const(m_settings->stationSettingsList)) {
+        if (station.serverName == serverName) {
+            QMessageBox::critical(this, tr("Error"),
+                tr("Server cannot be renamed or deleted because it is used for Station %1.")
+                    .arg(station.name));
+            return true;
+        }
+    }
+    return false;
+}
+
 void ServerWindow::on_addServerButton_clicked()
 {
-    readServerWidgets();
+    if (!m_tempServerList.isEmpty() && !validateTabs())
+        return;
+    const QString name = validateServerName(tr("New Server"));
+    appendRow(name);
     SettingsManager::ServerSettings server;
-    server.name = validateServerName(tr("New Server"));
+    server.name = name;
     m_tempServerList.append(server);
-    fillServerList();
-    showRow(int(m_tempServerList.size()) - 1);
+    readServerWidgets();
+    const int last = int(m_tempServerList.size()) - 1;
+    showRow(last);
+    m_ui->serverListWidget->editItem(m_ui->serverListWidget->item(last));
 }
 
 void ServerWindow::on_largeAddServerButton_clicked()
@@ -178,12 +657,170 @@ void ServerWindow::on_largeAddServerButton_clicked()
     on_addServerButton_clicked();
 }
 
+void ServerWindow::on_duplicateServerButton_clicked()
+{
+    if (m_ui->serverListWidget->count() == 0 || m_currentIndex < 0
+        || m_currentIndex >= m_tempServerList.size()) {
+        setLastError(ORVIX_METHOD + QStringLiteral("No server to duplicate"), 1, LOG_CRITICAL);
+        return;
+    }
+    if (!validateTabs())
+        return;
+    const QListWidgetItem *current = m_ui->serverListWidget->currentItem();
+    const QString name = validateServerName(
+        current ? current->text() : m_tempServerList.at(m_currentIndex).name);
+    appendRow(name);
+    readServerWidgets();
+    SettingsManager::ServerSettings copy = m_tempServerList.at(m_currentIndex);
+    copy.name = name;
+    m_tempServerList.append(copy);
+    const int last = int(m_tempServerList.size()) - 1;
+    showRow(last);
+    m_ui->serverListWidget->editItem(m_ui->serverListWidget->item(last));
+}
+
+void ServerWindow::on_deleteServerButton_clicked()
+{
+    const int row = m_currentIndex;
+    if (row < 0 || row >= m_tempServerList.size()) {
+        setLastError(ORVIX_METHOD + QStringLiteral("Server row %1 does not exist").arg(row), 1,
+                     LOG_CRITICAL);
+        return;
+    }
+    const QString name = m_tempServerList.at(row).name;
+    if (isServerUsedByStation(name))
+        return;
+    m_tempServerList.removeAt(row);
+    Util::deleteItemQuietly(m_ui->serverListWidget->item(row));
+    if (m_tempServerList.isEmpty()) {
+        m_currentIndex = 0;
+        resetServerWidgets();
+        setPopulated(false);
+        announceForAccessibility(this, tr("%1 deleted. The server list is empty.").arg(name), 0);
+        return;
+    }
+    showRow(std::min<int>(row, int(m_tempServerList.size()) - 1));
+    const QListWidgetItem *current = m_ui->serverListWidget->currentItem();
+    announceForAccessibility(this,
+        tr("%1 deleted. Selected: %2").arg(name, current ? current->text() : QString()), 0);
+}
+
+void ServerWindow::sortServers(bool ascending)
+{
+    if (m_tempServerList.isEmpty()) {
+        qDebug() << "m_tempServerList is empty";
+        return;
+    }
+    readServerWidgets();
+    const QString currentName = m_tempServerList.value(m_currentIndex).name;
+    std::stable_sort(m_tempServerList.begin(), m_tempServerList.end(),
+        [ascending](const SettingsManager::ServerSettings &a,
+                    const SettingsManager::ServerSettings &b) {
+            const int order = QString::compare(a.name, b.name, Qt::CaseInsensitive);
+            return ascending ? order < 0 : order > 0;
+        });
+    fillServerList();
+    int row = 0;
+    for (int i = 0; i < m_tempServerList.size(); ++i) {
+        if (m_tempServerList.at(i).name == currentName) {
+            row = i;
+            break;
+        }
+    }
+    showRow(row);
+}
+
+void ServerWindow::on_sortAZButton_clicked()
+{
+    sortServers(true);
+}
+
+void ServerWindow::on_sortZAButton_clicked()
+{
+    sortServers(false);
+}
+
+void ServerWindow::serverListWidgetRowsMoved(const QModelIndex &, int start, int,
+                                             const QModelIndex &, int row)
+{
+    if (start == row)
+        return;
+    const int size = int(m_tempServerList.size());
+    if (start >= size) {
+        setLastError(ORVIX_METHOD + QStringLiteral("oldIndex is larger than the server list"), 1,
+                     LOG_CRITICAL);
+        fillServerList();
+        Util::setCurrentRowQuietly(m_ui->serverListWidget, m_currentIndex);
+        return;
+    }
+    const int to = start < row ? row - 1 : row;
+    if (to >= size) {
+        setLastError(ORVIX_METHOD + QStringLiteral("newIndex is larger than the server list"), 1,
+                     LOG_CRITICAL);
+        fillServerList();
+        Util::setCurrentRowQuietly(m_ui->serverListWidget, m_currentIndex);
+        return;
+    }
+    // What was typed into the entry being edited goes along with the move.
+    if (!validateTabs()) {
+        fillServerList();
+        Util::setCurrentRowQuietly(m_ui->serverListWidget, m_currentIndex);
+        return;
+    }
+    readServerWidgets();
+    m_tempServerList.move(start, to);
+    const int current = m_ui->serverListWidget->currentRow();
+    showRow(current >= 0 && current < size ? current : to);
+}
+
 void ServerWindow::on_serverListWidget_currentRowChanged(int newServerRow)
 {
-    if (newServerRow < 0 || newServerRow >= m_tempServerList.size())
+    qDebug() << "on_serverListWidget_currentRowChanged";
+    if (validateTabs()) {
+        readServerWidgets();
+        if (newServerRow >= 0 && newServerRow < m_tempServerList.size())
+            showRow(newServerRow);
         return;
-    readServerWidgets();
-    showRow(newServerRow);
+    }
+    QTimer::singleShot(10, this, [this] {
+        Util::setCurrentRowQuietly(m_ui->serverListWidget, m_currentIndex);
+    });
+}
+
+void ServerWindow::on_serverListWidget_itemChanged(QListWidgetItem *item)
+{
+    qDebug() << "on_serverListWidget_itemChanged";
+    // The edited item's own row: an edit committed by clicking another row
+    // arrives after the current row has moved on.
+    const int row = item ? m_ui->serverListWidget->row(item) : -1;
+    if (row < 0 || row >= m_tempServerList.size()) {
+        setLastError(ORVIX_METHOD + QStringLiteral("Server row %1 does not exist").arg(row), 1,
+                     LOG_CRITICAL);
+        return;
+    }
+    const QString oldName = m_tempServerList.at(row).name;
+    const QString newName = item->text();
+    if (newName == oldName)
+        return;
+    if (isServerUsedByStation(oldName)) {
+        Util::setTextQuietly(item, oldName);
+        return;
+    }
+    if (newName.isEmpty()) {
+        QMessageBox::critical(this, tr("Error"), tr("Server name cannot be empty."));
+        Util::setTextQuietly(item, oldName);
+        return;
+    }
+    const bool exists = std::any_of(m_tempServerList.cbegin(), m_tempServerList.cend(),
+        [&](const SettingsManager::ServerSettings &server) { return server.name == newName; });
+    if (exists) {
+        QMessageBox::critical(this, tr("Error"), tr("Server name %1 already exists.").arg(newName));
+        Util::setTextQuietly(item, oldName);
+        return;
+    }
+    m_tempServerList[row].name = newName;
+    if (row == m_currentIndex)
+        m_ui->serverSettingsGroupBox->setTitle(newName);
 }
 
 void ServerWindow::on_testConnectionButton_clicked()
@@ -331,7 +968,7 @@ void ServerWindow::endConnectionTest(
 
 // ---- VELN import ------------------------------------------------------------------
 
-void ServerWindow::addImportedServers()
+void ServerWindow::mergeImportedServers()
 {
     int added = 0;
     for (const SettingsManager::ServerSettings &imported :
@@ -355,7 +992,7 @@ void ServerWindow::addImportedServers()
     showRow(0);
 }
 
-void ServerWindow::importVelnServersFromFile()
+void ServerWindow::importServersFromFile()
 {
     const QString current = m_velnImporter.configFilePath;
     const QString folder = current.isEmpty() ? QString() : QFileInfo(current).absolutePath();
@@ -367,7 +1004,7 @@ void ServerWindow::importVelnServersFromFile()
     const VelnImporter::ErrorCode result = m_velnImporter.readVelnServerList();
     m_velnImporter.configFilePath = current;
     if (result == VelnImporter::Success) {
-        addImportedServers();
+        mergeImportedServers();
         return;
     }
     QMessageBox::warning(this, tr("Import Error"),
@@ -377,8 +1014,14 @@ void ServerWindow::importVelnServersFromFile()
 
 void ServerWindow::on_importVELNServersButton_clicked()
 {
+    // Like Add: the shown entry is checked and stored before the list grows.
+    if (!m_tempServerList.isEmpty()) {
+        if (!validateTabs())
+            return;
+        readServerWidgets();
+    }
     if (!m_velnImporter.configFileFound) {
-        importVelnServersFromFile();
+        importServersFromFile();
         return;
     }
     const QString fromDefault = tr("Import from Default Location");
@@ -399,9 +1042,9 @@ void ServerWindow::on_importVELNServersButton_clicked()
                            "configuration."));
                     return;
                 }
-                addImportedServers();
+                mergeImportedServers();
             } else if (choice == selectFile) {
-                importVelnServersFromFile();
+                importServersFromFile();
             }
         },
         this);
@@ -413,17 +1056,37 @@ void ServerWindow::reloadFromStore()
 {
     m_tempServerList = m_settings->serverSettingsList;
     fillServerList();
-    if (m_tempServerList.isEmpty())
+    if (m_tempServerList.isEmpty()) {
+        resetServerWidgets();
         setPopulated(false);
-    else
+    } else {
         showRow(0);
+    }
 }
 
 void ServerWindow::on_saveButton_clicked()
 {
-    readServerWidgets();
+    qDebug() << "Save pressed";
+    // The close question offers Save as well; a locked Save stays locked there.
+    if (!m_ui->saveButton->isEnabled()) {
+        QMessageBox::warning(this, tr("Warning"), saveLockedText());
+        return;
+    }
+    if (!m_tempServerList.isEmpty()) {
+        if (!validateTabs())
+            return;
+        readServerWidgets();
+    }
+    const QList<SettingsManager::ServerSettings> previous = m_settings->serverSettingsList;
     m_settings->serverSettingsList = m_tempServerList;
-    m_settings->saveToFile();
+    if (m_settings->saveToFile() != SettingsManager::SettingsOk) {
+        // Stations must not use servers the file does not hold.
+        m_settings->serverSettingsList = previous;
+        QMessageBox::critical(this, tr("Error"),
+            tr("The server settings could not be written to the settings file:\n\n%1")
+                .arg(m_settings->getLastErrorMessage()));
+        return;
+    }
     m_askOnClose = false;
     close();
     emit serverSettingsChangedSignal();
@@ -431,6 +1094,7 @@ void ServerWindow::on_saveButton_clicked()
 
 void ServerWindow::on_cancelButton_clicked()
 {
+    qDebug() << "Cancel pressed";
     reloadFromStore();
     m_askOnClose = false;
     close();
@@ -438,24 +1102,16 @@ void ServerWindow::on_cancelButton_clicked()
 
 void ServerWindow::closeEvent(QCloseEvent *event)
 {
-    m_inCloseEvent = true;
     Util::confirmUnsavedChangesOnClose(
         this, event, m_askOnClose,
         [this] {
-            readServerWidgets();
+            if (!m_tempServerList.isEmpty())
+                readServerWidgets();
             return m_tempServerList != m_settings->serverSettingsList;
         },
-        [this] { on_saveButton_clicked(); }, [this] { discardChanges(); });
-    m_inCloseEvent = false;
-}
-
-void ServerWindow::discardChanges()
-{
-    reloadFromStore();
-    // Without changes the close goes on by itself; after the question it
-    // has to be made again.
-    if (!m_inCloseEvent && isVisible()) {
-        m_askOnClose = false;
-        close();
-    }
+        [this] { on_saveButton_clicked(); }, [this] { on_cancelButton_clicked(); });
+    // A close that went through leaves the next one to ask again, also when
+    // the discard step's own close request arrived while this one ran.
+    if (event->isAccepted())
+        m_askOnClose = true;
 }

@@ -11,6 +11,9 @@
 #include <functional>
 #include <memory>
 
+class QListWidgetItem;
+class QModelIndex;
+
 namespace Ui {
 class ServerWindow;
 }
@@ -37,8 +40,8 @@ public:
     void selectServerSettings(int index);
     void setSaveButtonEnabled(bool enabled);
 
-    void addImportedServers();
-    void importVelnServersFromFile();
+    void mergeImportedServers();
+    void importServersFromFile();
 
     void setFileChooser(FileChooser chooser) { m_fileChooser = std::move(chooser); }
     VelnImporter &velnImporter() { return m_velnImporter; }
@@ -49,6 +52,14 @@ public:
     int currentServerIndex() const { return m_currentIndex; }
     // The client of a running connection test; null while none runs.
     Streamer *testStreamer() const { return m_testStreamer; }
+
+    // The text Save and the close question's "Save && Close" show while Save
+    // is locked.
+    static QString saveLockedText();
+    // Drops a leading "http://" or "https://", in any letter case.
+    static void stripHttpScheme(QString &address);
+    // Empty when the RTMP server URL is acceptable, else why not.
+    static QString checkRtmpUrl(const QString &url);
 
 signals:
     void serverSettingsChangedSignal();
@@ -61,19 +72,44 @@ private slots:
     void on_testConnectionButton_clicked();
     void on_addServerButton_clicked();
     void on_largeAddServerButton_clicked();
+    void on_duplicateServerButton_clicked();
+    void on_deleteServerButton_clicked();
+    void on_sortAZButton_clicked();
+    void on_sortZAButton_clicked();
     void on_serverListWidget_currentRowChanged(int newServerRow);
+    void on_serverListWidget_itemChanged(QListWidgetItem *item);
     void on_saveButton_clicked();
     void on_cancelButton_clicked();
+    void on_icecastShowHidePasswordButton_clicked();
+    void on_shoutcastShowHidePasswordButton_clicked();
+    void on_orvixLinkClientShowHidePasswordButton_clicked();
+    void on_rtmpStreamKeyShowHideButton_clicked();
+    void on_rtmpImageRadioButtonGroup_idClicked(int buttonID);
+    void on_rtmpImageRadioButtonGroup_idToggled(int id, bool checked);
+    void on_rtmpStillBrowseButton_clicked();
+    void on_rtmpStillPathLineEdit_textChanged(const QString &text);
 
 private:
+    // Connected by hand: this toolkit has no checkStateChanged signal yet.
+    void on_icecastEncryptionCheckBox_checkStateChanged(Qt::CheckState state);
+    void on_icecastLegacyCheckBox_checkStateChanged(Qt::CheckState state);
+    void on_icecastICYMetadataCheckBox_checkStateChanged(Qt::CheckState state);
+    void resetServerWidgets();
+    void updateStillImagePreview();
+    void updateStillImageControls();
+    void serverListWidgetRowsMoved(const QModelIndex &parent, int start, int end,
+                                   const QModelIndex &destination, int row);
+    // Checks the entry shown in the editor; false after its own message.
+    bool validateTabs();
+    bool isServerUsedByStation(const QString &serverName);
+    void appendRow(const QString &name);
+    void sortServers(bool ascending);
     void fillServerList();
     void showRow(int row);
     void setPopulated(bool populated);
     void setServerWidgets();
     void readServerWidgets();
     void reloadFromStore();
-    // The discard answer of the close question: the copy goes and so does the window.
-    void discardChanges();
     QString validateServerName(const QString &name);
     void endConnectionTest(
         QMessageBox::Icon icon, const QString &title, const QString &text, bool stopFirst);
@@ -85,6 +121,5 @@ private:
     int m_currentIndex = 0;
     VelnImporter m_velnImporter;
     bool m_askOnClose = true;
-    bool m_inCloseEvent = false;
     FileChooser m_fileChooser;
 };

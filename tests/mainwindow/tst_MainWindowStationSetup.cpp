@@ -239,6 +239,7 @@ void TestMainWindowStationSetup::presetValuesReachTheCodec()
     mp3.mp3.bitRate = 96;
     mp3.mp3.sampleRate = 32000;
     mp3.mp3.quality = 7;
+    mp3.mp3.lowPassFreqActive = true;
     mp3.mp3.lowPassFreq = 15.9; // passed truncated
     EncoderSettings vorbis = preset("Ogg", Encoder::VORBIS);
     vorbis.vorbis.vbrQuality = 0.4f;

@@ -346,6 +346,13 @@ void TestMainWindowToolWindows::savesInOneManagerReachTheOthers()
     // A new server saved in the server manager is offered by the station manager.
     main->serverWindow()->show();
     main->serverWindow()->findChild<QPushButton *>(QStringLiteral("addServerButton"))->click();
+    // Save checks the entry shown: a complete Icecast entry.
+    const QPair<const char *, const char *> fields[] = { { "icecastAddressLineEdit", "127.0.0.1" },
+        { "icecastPortLineEdit", "8000" }, { "icecastPasswordLineEdit", "hackme" },
+        { "icecastMountpointLineEdit", "/live" }, { "icecastUsernameLineEdit", "source" } };
+    for (const auto &field : fields)
+        main->serverWindow()->findChild<QLineEdit *>(QLatin1String(field.first))
+            ->setText(QLatin1String(field.second));
     main->serverWindow()->findChild<QPushButton *>(QStringLiteral("saveButton"))->click();
     auto *servers
         = main->streamerWindow()->findChild<QComboBox *>(QStringLiteral("serverComboBox"));

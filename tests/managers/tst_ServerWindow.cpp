@@ -5,9 +5,15 @@
 #include "managers/ServerWindow.h"
 #include "settings/SettingsManager.h"
 #include "streaming/ServerType.h"
+#include "foundation/Util.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemModel>
 #include <QDir>
+#include <QProcess>
+#include <QLineEdit>
+#include <QLabel>
+#include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QListWidget>
@@ -40,10 +46,31 @@ private slots:
     void connectionTestReportsTheServersAnswer_data();
     void connectionTestReportsTheServersAnswer();
 
+    // The list.
+    void namesCountFromTwoAndCopiesCarryEveryField();
+    void refusedRenamesAndDeletesRestoreTheOldText();
+    void deletingTheLastEntryEmptiesTheList();
+    void sortAndDragKeepTheWorkingCopyInStep();
+    void closeAsksAgainAfterEachClose();
+    void failedSaveKeepsTheStoreAndTheEdits();
+    void lockedSaveStaysLockedInTheCloseQuestion();
+
+    // The entry editor.
+    void everyPageShowsAndStoresItsFields_data();
+    void everyPageShowsAndStoresItsFields();
+    void switchingTypeKeepsTheOtherFieldsButNotTls();
+    void legacyProtocolAndIcyMetadataExcludeEachOther();
+    void secretsShowAndHideAndAreKeptAsTyped();
+    void stillImagePreviewFollowsThePath();
+    void entryChecks_data();
+    void entryChecks();
+
 private:
     QString write(const QByteArray &content);
     QString defaultVelnPath() const;
     void addServer(const QString &name);
+    // Fills the shown Icecast page so that it passes its checks.
+    static void fillShown(ServerWindow &window);
     QStringList rows(ServerWindow &window) const;
 
     QTemporaryDir m_dir;
@@ -82,10 +109,24 @@ QString TestServerWindow::defaultVelnPath() const
     return qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/velnrc");
 }
 
+void TestServerWindow::fillShown(ServerWindow &window)
+{
+    window.findChild<QLineEdit *>(QStringLiteral("icecastAddressLineEdit"))->setText("127.0.0.1");
+    window.findChild<QLineEdit *>(QStringLiteral("icecastPortLineEdit"))->setText("8000");
+    window.findChild<QLineEdit *>(QStringLiteral("icecastPasswordLineEdit"))->setText("hackme");
+    window.findChild<QLineEdit *>(QStringLiteral("icecastMountpointLineEdit"))->setText("/live");
+    window.findChild<QLineEdit *>(QStringLiteral("icecastUsernameLineEdit"))->setText("source");
+}
+
 void TestServerWindow::addServer(const QString &name)
 {
     SettingsManager::ServerSettings server;
     server.name = name;
+    server.address = QStringLiteral("127.0.0.1");
+    server.port = 8000;
+    server.password = QStringLiteral("hackme");
+    server.mountpoint = QStringLiteral("/live");
+    server.user = QStringLiteral("source");
     m_store->serverSettingsList.append(server);
 }
 
@@ -146,6 +187,7 @@ void TestServerWindow::formStartsEmptyWithTheLargeAddButton()
     QCOMPARE(rows(window), QStringList { QStringLiteral("New Server") });
     QVERIFY(!window.findChild<QWidget *>(QStringLiteral("largeAddServerButton"))->isVisible());
     QVERIFY(window.findChild<QWidget *>(QStringLiteral("testConnectionButton"))->isEnabled());
+    fillShown(window);
     window.findChild<QPushButton *>(QStringLiteral("addServerButton"))->click();
     QCOMPARE(rows(window), (QStringList { "New Server", "New Server 2" }));
     QCOMPARE(window.currentServerIndex(), 1);
@@ -164,6 +206,10 @@ void TestServerWindow::onlySaveStoresTheWorkingCopy()
     window.show();
     window.findChild<QPushButton *>(QStringLiteral("addServerButton"))->click();
     window.findChild<QAbstractButton *>(QStringLiteral("rtmpRadioButton"))->click();
+    window.findChild<QLineEdit *>(QStringLiteral("rtmpUrlLineEdit"))->setText("rtmp://127.0.0.1/live");
+    window.findChild<QLineEdit *>(QStringLiteral("rtmpStreamKeyLineEdit"))->setText("key");
+    // The type is stored with the editor, when the entry is left.
+    window.findChild<QListWidget *>(QStringLiteral("serverListWidget"))->setCurrentRow(0);
     QCOMPARE(window.workingServerList().last().serverType, int(ServerType::Rtmp));
     QCOMPARE(m_store->serverSettingsList.size(), 1);
 
@@ -174,6 +220,7 @@ void TestServerWindow::onlySaveStoresTheWorkingCopy()
 
     window.show();
     window.findChild<QPushButton *>(QStringLiteral("addServerButton"))->click();
+    fillShown(window);
     window.findChild<QPushButton *>(QStringLiteral("saveButton"))->click();
     QVERIFY(!window.isVisible());
     QCOMPARE(changed.count(), 1);
@@ -400,6 +447,559 @@ void TestServerWindow::connectionTestReportsTheServersAnswer()
     QCOMPARE(test->text(), QStringLiteral(" Test Connection"));
     QVERIFY(!window.testStreamer());
     QCOMPARE(disabledWhileOpen, type != int(ServerType::WebRtc));
+}
+
+// ---- the list -------------------------------------------------------------------
+
+void TestServerWindow::namesCountFromTwoAndCopiesCarryEveryField()
+{
+    SettingsManager::ServerSettings studio;
+    studio.name = QStringLiteral("Studio 7");
+    studio.address = QStringLiteral("studio.example");
+    studio.port = 8123;
+    studio.password = QStringLiteral(" secret ");
+    studio.serverType = int(ServerType::Rtmp);
+    studio.rtmpUrl = QStringLiteral("rtmp://studio.example/live");
+    studio.rtmpStreamKey = QStringLiteral("key");
+    m_store->serverSettingsList = { studio };
+    QWidget parent;
+    ServerWindow window(&parent);
+    window.findChild<QPushButton *>(QStringLiteral("duplicateServerButton"))->click();
+    QCOMPARE(rows(window), (QStringList { "Studio 7", "Studio 2" }));
+    SettingsManager::ServerSettings copy = window.workingServerList().at(1);
+    QCOMPARE(copy.name, QStringLiteral("Studio 2"));
+    copy.name = studio.name;
+    QVERIFY(copy == studio);
+    QCOMPARE(window.currentServerIndex(), 1);
+    window.findChild<QPushButton *>(QStringLiteral("addServerButton"))->click();
+    fillShown(window);
+    window.findChild<QPushButton *>(QStringLiteral("addServerButton"))->click();
+    QCOMPARE(rows(window), (QStringList { "Studio 7", "Studio 2", "New Server", "New Server 2" }));
+    auto *list = window.findChild<QListWidget *>(QStringLiteral("serverListWidget"));
+    QVERIFY(list->item(3)->flags() & Qt::ItemIsEditable);
+}
+
+void TestServerWindow::refusedRenamesAndDeletesRestoreTheOldText()
+{
+    addServer(QStringLiteral("Icecast"));
+    addServer(QStringLiteral("Backup"));
+    SettingsManager::StationSettings station;
+    station.name = QStringLiteral("Morning");
+    station.serverName = QStringLiteral("Backup");
+    m_store->stationSettingsList = { station };
+    QWidget parent;
+    ServerWindow window(&parent);
+    auto *list = window.findChild<QListWidget *>(QStringLiteral("serverListWidget"));
+    ModalAnswerer answerer;
+    list->item(0)->setText(QString());
+    list->item(0)->setText(QStringLiteral("Backup"));
+    list->item(1)->setText(QStringLiteral("Spare"));
+    list->setCurrentRow(1);
+    window.findChild<QPushButton *>(QStringLiteral("deleteServerButton"))->click();
+    const QString used
+        = QStringLiteral("Server cannot be renamed or deleted because it is used for Station Morning.");
+    QCOMPARE(answerer.texts,
+        (QStringList { "Server name cannot be empty.", "Server name Backup already exists.", used,
+            used }));
+    QCOMPARE(rows(window), (QStringList { "Icecast", "Backup" }));
+    QCOMPARE(window.workingServerList(), m_store->serverSettingsList);
+    // Case counts; an edit committed after the row moved on renames its own row.
+    list->setCurrentRow(1);
+    list->item(0)->setText(QStringLiteral("icecast"));
+    QCOMPARE(window.workingServerList().at(0).name, QStringLiteral("icecast"));
+    QCOMPARE(window.workingServerList().at(1).name, QStringLiteral("Backup"));
+    QCOMPARE(answerer.texts.size(), 4);
+}
+
+void TestServerWindow::deletingTheLastEntryEmptiesTheList()
+{
+    addServer(QStringLiteral("One"));
+    addServer(QStringLiteral("Two"));
+    QWidget parent;
+    ServerWindow window(&parent);
+    QSignalSpy changed(&window, &ServerWindow::serverSettingsChangedSignal);
+    window.show();
+    auto *remove = window.findChild<QPushButton *>(QStringLiteral("deleteServerButton"));
+    window.findChild<QListWidget *>(QStringLiteral("serverListWidget"))->setCurrentRow(1);
+    remove->click();
+    QCOMPARE(rows(window), QStringList { "One" });
+    QCOMPARE(window.currentServerIndex(), 0);
+    remove->click();
+    QVERIFY(rows(window).isEmpty());
+    QVERIFY(window.findChild<QWidget *>(QStringLiteral("largeAddServerButton"))->isVisible());
+    QVERIFY(!remove->isEnabled());
+    QVERIFY(!window.findChild<QWidget *>(QStringLiteral("duplicateServerButton"))->isEnabled());
+    window.findChild<QPushButton *>(QStringLiteral("saveButton"))->click();
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(m_store->serverSettingsList.isEmpty());
+    QSettings file(m_store->getPath(), QSettings::IniFormat);
+    QCOMPARE(file.beginReadArray(QStringLiteral("StreamerServer")), 0);
+}
+
+void TestServerWindow::sortAndDragKeepTheWorkingCopyInStep()
+{
+    for (const char *name : { "b", "A", "c" })
+        addServer(QLatin1String(name));
+    QWidget parent;
+    ServerWindow window(&parent);
+    auto *list = window.findChild<QListWidget *>(QStringLiteral("serverListWidget"));
+    window.findChild<QPushButton *>(QStringLiteral("sortAZButton"))->click();
+    QCOMPARE(rows(window), (QStringList { "A", "b", "c" }));
+    QCOMPARE(window.currentServerIndex(), 1);
+    QCOMPARE(list->currentRow(), 1);
+    window.findChild<QPushButton *>(QStringLiteral("sortZAButton"))->click();
+    QCOMPARE(rows(window), (QStringList { "c", "b", "A" }));
+    QCOMPARE(window.currentServerIndex(), 1);
+    // Row 0 dropped below row 2.
+    QVERIFY(list->model()->moveRows(QModelIndex(), 0, 1, QModelIndex(), 3));
+    QCOMPARE(rows(window), (QStringList { "b", "A", "c" }));
+    QStringList names;
+    for (const auto &server : window.workingServerList())
+        names << server.name;
+    QCOMPARE(names, rows(window));
+    QCOMPARE(list->currentRow(), window.currentServerIndex());
+}
+
+void TestServerWindow::closeAsksAgainAfterEachClose()
+{
+    addServer(QStringLiteral("One"));
+    QWidget parent;
+    ServerWindow window(&parent);
+    ModalAnswerer answerer;
+    window.show();
+    window.close();
+    QVERIFY(!window.isVisible());
+    QVERIFY(answerer.titles.isEmpty());
+    // The close after a close that asked nothing asks about a change.
+    window.show();
+    window.findChild<QPushButton *>(QStringLiteral("addServerButton"))->click();
+    window.close();
+    QVERIFY(window.isVisible());
+    QCOMPARE(answerer.texts, QStringList { "Do you want to save your changes before closing?" });
+    answerer.setAnswers({ QStringLiteral("Discard Changes") });
+    window.close();
+    QTRY_VERIFY(!window.isVisible());
+    QCOMPARE(rows(window), QStringList { "One" });
+    window.show();
+    window.findChild<QPushButton *>(QStringLiteral("addServerButton"))->click();
+    answerer.setAnswers({});
+    window.close();
+    QCOMPARE(answerer.texts.size(), 3);
+    QVERIFY(window.isVisible());
+    window.findChild<QPushButton *>(QStringLiteral("cancelButton"))->click();
+}
+
+void TestServerWindow::failedSaveKeepsTheStoreAndTheEdits()
+{
+    addServer(QStringLiteral("One"));
+    // As root a read-only folder is no obstacle: the settings file becomes a folder.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ORVIX.ini"));
+    const QList<SettingsManager::ServerSettings> stored = m_store->serverSettingsList;
+    QCOMPARE(m_store->init(path), SettingsManager::SettingsOk);
+    m_store->serverSettingsList = stored;
+    QVERIFY(QDir().mkpath(path));
+    QWidget parent;
+    ServerWindow window(&parent);
+    QSignalSpy changed(&window, &ServerWindow::serverSettingsChangedSignal);
+    window.show();
+    window.findChild<QPushButton *>(QStringLiteral("addServerButton"))->click();
+    fillShown(window);
+    ModalAnswerer answerer;
+    window.findChild<QPushButton *>(QStringLiteral("saveButton"))->click();
+    QCOMPARE(answerer.titles, QStringList { "Error" });
+    QVERIFY(answerer.texts.at(0).startsWith(
+        "The server settings could not be written to the settings file"));
+    QVERIFY(window.isVisible());
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(m_store->serverSettingsList, stored);
+    QCOMPARE(rows(window), (QStringList { "One", "New Server" }));
+    window.findChild<QPushButton *>(QStringLiteral("cancelButton"))->click();
+    QCOMPARE(
+        m_store->init(m_dir.filePath(QStringLiteral("ORVIX.ini"))), SettingsManager::SettingsOk);
+}
+
+void TestServerWindow::lockedSaveStaysLockedInTheCloseQuestion()
+{
+    QWidget parent;
+    ServerWindow window(&parent);
+    QSignalSpy changed(&window, &ServerWindow::serverSettingsChangedSignal);
+    window.setSaveButtonEnabled(false);
+    window.show();
+    window.findChild<QPushButton *>(QStringLiteral("addServerButton"))->click();
+    ModalAnswerer answerer({ QStringLiteral("Save && Close") });
+    window.close();
+    QTRY_COMPARE(answerer.texts.size(), 2);
+    QCOMPARE(answerer.texts.at(1),
+        QStringLiteral("Making changes to Server settings is not allowed while streaming."));
+    QVERIFY(window.isVisible());
+    QCOMPARE(changed.count(), 0);
+    QVERIFY(m_store->serverSettingsList.isEmpty());
+    QCOMPARE(rows(window), QStringList { "New Server" });
+    window.findChild<QPushButton *>(QStringLiteral("cancelButton"))->click();
+}
+
+// ---- the entry editor -------------------------------------------------------------
+
+Q_DECLARE_METATYPE(SettingsManager::ServerSettings)
+
+void TestServerWindow::everyPageShowsAndStoresItsFields_data()
+{
+    QTest::addColumn<SettingsManager::ServerSettings>("server");
+    QTest::addColumn<QStringList>("shown"); // widget=text
+
+    SettingsManager::ServerSettings ice;
+    ice.name = "Ice";
+    ice.serverType = int(ServerType::Icecast);
+    ice.address = "ice.example";
+    ice.port = 8000;
+    ice.user = "source";
+    ice.mountpoint = "/live";
+    ice.password = "pw";
+    ice.icyName = "Radio";
+    ice.icyGenre = "Jazz";
+    ice.icecastProtocol = 1;
+    ice.useEncryption = true;
+    ice.icyIsPublic = true;
+    ice.customListenersURL = "http://ice.example/status";
+    ice.customListenersMountpoint = "/other";
+    QTest::newRow("Icecast") << ice
+                             << QStringList { "icecastAddressLineEdit=ice.example",
+                                    "icecastPortLineEdit=8000", "icecastMountpointLineEdit=/live",
+                                    "icecastIcyGenreLineEdit=Jazz",
+                                    "icecastCustomListenersMountpointLineEdit=/other" };
+    SettingsManager::ServerSettings sc;
+    sc.name = "SC";
+    sc.serverType = int(ServerType::Shoutcast);
+    sc.address = "sc.example";
+    sc.port = 70000; // outside 1..65535: shown empty
+    sc.streamID = "2";
+    sc.icyAIM = "aim";
+    sc.icyIsPublic = true;
+    QTest::newRow("SHOUTcast") << sc
+                               << QStringList { "shoutcastAddressLineEdit=sc.example",
+                                      "shoutcastPortLineEdit=", "shoutcastStreamIDLineEdit=2",
+                                      "shoutcastIcyAIMLineEdit=aim" };
+    SettingsManager::ServerSettings whip;
+    whip.name = "Whip";
+    whip.serverType = int(ServerType::WebRtc);
+    whip.address = "stun.example";
+    whip.whip = "https://whip.example/x";
+    whip.bearerToken = "token";
+    QTest::newRow("WHIP, shown though its radio is hidden")
+        << whip
+        << QStringList { "webRTCICEServerLineEdit=stun.example",
+               "webRTCWhipLineEdit=https://whip.example/x", "webRTCBearerLineEdit=token" };
+    SettingsManager::ServerSettings link;
+    link.name = "Link";
+    link.serverType = int(ServerType::OrvixLink);
+    link.address = "10.0.0.2";
+    link.port = 9001;
+    link.password = "link";
+    QTest::newRow("link") << link
+                          << QStringList { "orvixLinkAddressLineEdit=10.0.0.2",
+                                 "orvixLinkPortLineEdit=9001",
+                                 "orvixLinkClientPasswordLineEdit=link" };
+    SettingsManager::ServerSettings rtmp;
+    rtmp.name = "Video";
+    rtmp.serverType = int(ServerType::Rtmp);
+    rtmp.rtmpUrl = "rtmp://127.0.0.1/live";
+    rtmp.rtmpStreamKey = "key";
+    rtmp.rtmpImageSource = 0;
+    rtmp.rtmpStillImagePath = "/tmp/still.png";
+    rtmp.rtmpVideoFps = 2;
+    QTest::newRow("RTMP") << rtmp
+                          << QStringList { "rtmpUrlLineEdit=rtmp://127.0.0.1/live",
+                                 "rtmpStreamKeyLineEdit=key",
+                                 "rtmpStillPathLineEdit=" + Util::toDisplayPath("/tmp/still.png") };
+}
+
+void TestServerWindow::everyPageShowsAndStoresItsFields()
+{
+    QFETCH(SettingsManager::ServerSettings, server);
+    QFETCH(QStringList, shown);
+    SettingsManager::ServerSettings other;
+    other.name = "Other";
+    m_store->serverSettingsList = { server, other };
+    QWidget parent;
+    ServerWindow window(&parent);
+    window.show();
+    QCOMPARE(window.findChild<QWidget *>("serverTypeStackedWidget")
+                 ->property("currentIndex")
+                 .toInt(),
+        server.serverType - 1);
+    for (const QString &pair : shown) {
+        const QString name = pair.section('=', 0, 0);
+        auto *edit = window.findChild<QLineEdit *>(name);
+        QVERIFY2(edit, qPrintable(name));
+        QCOMPARE(edit->text(), pair.section('=', 1));
+    }
+    // A close reads the editor back: unchanged but the port that could not
+    // be shown, and only that asks.
+    ModalAnswerer answerer;
+    window.close();
+    SettingsManager::ServerSettings expected = server;
+    if (expected.port > 65535)
+        expected.port = 0;
+    QVERIFY(window.workingServerList().at(0) == expected);
+    QCOMPARE(window.workingServerList().at(0).rtmpVideoFps, server.rtmpVideoFps);
+    QCOMPARE(answerer.texts.isEmpty(), expected == server);
+}
+
+void TestServerWindow::switchingTypeKeepsTheOtherFieldsButNotTls()
+{
+    SettingsManager::ServerSettings ice;
+    ice.name = "Ice";
+    ice.mountpoint = "/live";
+    ice.useEncryption = true;
+    ice.useICYMetadata = true;
+    m_store->serverSettingsList = { ice };
+    QWidget parent;
+    ServerWindow window(&parent);
+    QVERIFY(window.findChild<QCheckBox *>("icecastEncryptionCheckBox")->isChecked());
+    window.findChild<QAbstractButton *>("shoutcastRadioButton")->click();
+    QCOMPARE(window.findChild<QLineEdit *>("shoutcastAddressLineEdit")->text(), QString());
+    window.findChild<QLineEdit *>("shoutcastAddressLineEdit")->setText(" sc.example ");
+    window.findChild<QLineEdit *>("shoutcastPortLineEdit")->setText("8000");
+    window.findChild<QLineEdit *>("shoutcastPasswordLineEdit")->setText("pw");
+    window.findChild<QPushButton *>("saveButton")->click();
+    const SettingsManager::ServerSettings &saved = m_store->serverSettingsList.at(0);
+    QCOMPARE(saved.serverType, int(ServerType::Shoutcast));
+    QCOMPARE(saved.address, QStringLiteral("sc.example"));
+    QCOMPARE(saved.port, 8000u);
+    QCOMPARE(saved.mountpoint, QStringLiteral("/live"));
+    QVERIFY(saved.useICYMetadata);
+    // The SHOUTcast page has no TLS box: the flag must not ride along unseen.
+    QVERIFY(!saved.useEncryption);
+}
+
+void TestServerWindow::legacyProtocolAndIcyMetadataExcludeEachOther()
+{
+    addServer("Ice");
+    QWidget parent;
+    ServerWindow window(&parent);
+    auto *legacy = window.findChild<QCheckBox *>("icecastLegacyCheckBox");
+    auto *icy = window.findChild<QCheckBox *>("icecastICYMetadataCheckBox");
+    ModalAnswerer answerer;
+    legacy->setChecked(true);
+    icy->setChecked(true);
+    QVERIFY(legacy->isChecked());
+    QVERIFY(!icy->isChecked());
+    QVERIFY(answerer.texts.last().startsWith("ICY metadata for song updates is not available"));
+    legacy->setChecked(false);
+    icy->setChecked(true);
+    legacy->setChecked(true);
+    QVERIFY(icy->isChecked());
+    QVERIFY(!legacy->isChecked());
+    QVERIFY(answerer.texts.last().startsWith("The legacy icecast protocol cannot be used"));
+    window.findChild<QCheckBox *>("icecastEncryptionCheckBox")->setChecked(true);
+    QVERIFY(answerer.texts.last().startsWith("Please note that encryption is not fully supported"));
+    QCOMPARE(answerer.texts.size(), 3);
+}
+
+void TestServerWindow::secretsShowAndHideAndAreKeptAsTyped()
+{
+    addServer("Ice");
+    QWidget parent;
+    ServerWindow window(&parent);
+    auto *password = window.findChild<QLineEdit *>("icecastPasswordLineEdit");
+    auto *button = window.findChild<QPushButton *>("icecastShowHidePasswordButton");
+    QCOMPARE(password->echoMode(), QLineEdit::Password);
+    button->click();
+    QCOMPARE(password->echoMode(), QLineEdit::Normal);
+    QCOMPARE(button->text(), QStringLiteral("Hide"));
+    QCOMPARE(button->accessibleName(), QStringLiteral("Hide password"));
+    button->click();
+    QCOMPARE(button->text(), QStringLiteral("Show"));
+    QCOMPARE(button->accessibleName(), QStringLiteral("Show password"));
+    auto *key = window.findChild<QPushButton *>("rtmpStreamKeyShowHideButton");
+    key->click();
+    QCOMPARE(key->accessibleName(), QStringLiteral("Hide stream key"));
+
+    password->setText(QStringLiteral("  p\u00e4ss word "));
+    window.findChild<QPushButton *>("saveButton")->click();
+    QCOMPARE(m_store->serverSettingsList.at(0).password, QStringLiteral("  p\u00e4ss word "));
+}
+
+void TestServerWindow::stillImagePreviewFollowsThePath()
+{
+    SettingsManager::ServerSettings video;
+    video.name = "Video";
+    video.serverType = int(ServerType::Rtmp);
+    video.rtmpUrl = "rtmp://127.0.0.1/live";
+    video.rtmpStreamKey = "key";
+    m_store->serverSettingsList = { video };
+    QWidget parent;
+    ServerWindow window(&parent);
+    window.show();
+    auto *path = window.findChild<QLineEdit *>("rtmpStillPathLineEdit");
+    auto *preview = window.findChild<QLabel *>("rtmpStillPreviewLabel");
+    QVERIFY(!path->isEnabled());
+    window.findChild<QAbstractButton *>("rtmpImageStillRadioButton")->click();
+    QVERIFY(path->isEnabled());
+    QVERIFY(window.findChild<QWidget *>("rtmpStillBrowseButton")->isEnabled());
+    path->setText(QString());
+    QCOMPARE(preview->text(), QStringLiteral("No image selected"));
+    path->setText(m_dir.filePath("missing.png"));
+    QCOMPARE(preview->text(), QStringLiteral("Could not load image"));
+    if (QStandardPaths::findExecutable("ffmpeg").isEmpty())
+        QSKIP("ffmpeg is not installed");
+    const QString png = m_dir.filePath("red.png");
+    QCOMPARE(QProcess::execute("ffmpeg", { "-v", "error", "-y", "-f", "lavfi", "-i",
+                                             "color=red:s=64x32", "-frames:v", "1", png }),
+        0);
+    path->setText(Util::toDisplayPath(png));
+    QCOMPARE(preview->text(), QString());
+    QCOMPARE(preview->pixmap().height(), preview->height());
+    QCOMPARE(preview->pixmap().width(), preview->height() * 2);
+    window.findChild<QListWidget *>("serverListWidget")->setCurrentRow(0);
+    window.findChild<QPushButton *>("saveButton")->click();
+    QCOMPARE(m_store->serverSettingsList.at(0).rtmpImageSource, 0);
+    QCOMPARE(m_store->serverSettingsList.at(0).rtmpStillImagePath, png);
+}
+
+void TestServerWindow::entryChecks_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QStringList>("fields"); // widget=text, or a check box / radio name
+    QTest::addColumn<QString>("message"); // empty: passes
+    QTest::addColumn<QString>("address"); // the Icecast or SHOUTcast address afterwards
+
+    const QStringList ice { "icecastAddressLineEdit=host", "icecastPortLineEdit=8000",
+        "icecastPasswordLineEdit=pw", "icecastMountpointLineEdit=/live",
+        "icecastUsernameLineEdit=source" };
+    const QStringList sc { "shoutcastAddressLineEdit=host", "shoutcastPortLineEdit=8000",
+        "shoutcastPasswordLineEdit=pw" };
+    const QStringList link { "orvixLinkAddressLineEdit=10.0.0.2", "orvixLinkPortLineEdit=9000",
+        "orvixLinkClientPasswordLineEdit=pw" };
+    const QStringList rtmp { "rtmpUrlLineEdit=rtmp://host/live", "rtmpStreamKeyLineEdit=key" };
+    const QString port = "The port of server E must be in the range of 1 to 65535.";
+    const int I = int(ServerType::Icecast), S = int(ServerType::Shoutcast),
+              L = int(ServerType::OrvixLink), R = int(ServerType::Rtmp);
+
+    QTest::newRow("Icecast complete") << I << ice << "" << "host";
+    QTest::newRow("Icecast https stripped")
+        << I << ice + QStringList { "icecastAddressLineEdit= https://host " } << "" << "host";
+    QTest::newRow("Icecast HTTPS stripped too")
+        << I << ice + QStringList { "icecastAddressLineEdit=HTTPS://host" } << "" << "host";
+    QTest::newRow("Icecast no address") << I << ice + QStringList { "icecastAddressLineEdit=  " }
+                                        << "No server address for server E specified." << "  ";
+    QTest::newRow("Icecast blank password passes")
+        << I << ice + QStringList { "icecastPasswordLineEdit=  " } << "" << "host";
+    QTest::newRow("Icecast no password") << I << ice + QStringList { "icecastPasswordLineEdit=" }
+                                         << "No password for server E specified." << "host";
+    for (const char *bad : { "0", "65536", "80a", "" }) {
+        QTest::addRow("Icecast port '%s'", bad)
+            << I << ice + QStringList { QStringLiteral("icecastPortLineEdit=") + bad } << port
+            << "host";
+        QTest::addRow("SHOUTcast port '%s'", bad)
+            << S << sc + QStringList { QStringLiteral("shoutcastPortLineEdit=") + bad } << port
+            << "host";
+    }
+    QTest::newRow("Icecast no mountpoint")
+        << I << ice + QStringList { "icecastMountpointLineEdit=" }
+        << "No mountpoint specified for server E." << "host";
+    QTest::newRow("Icecast listeners URL wrong page")
+        << I << ice + QStringList { "icecastCustomListenersURLLineEdit=http://host/status.xsl" }
+        << "The custom listeners URL must end with /status-json.xsl or\n /status2.xsl." << "host";
+    QTest::newRow("Icecast listeners URL json")
+        << I << ice + QStringList { "icecastCustomListenersURLLineEdit=https://h/status-json.xsl" }
+        << "" << "host";
+    QTest::newRow("Icecast listeners URL no scheme")
+        << I << ice + QStringList { "icecastCustomListenersURLLineEdit=host/status-json.xsl" }
+        << "The custom listeners URL must start with http:// or https://." << "host";
+    QTest::newRow("SHOUTcast only a scheme")
+        << S << sc + QStringList { "shoutcastAddressLineEdit=http://" } << "" << "";
+    for (const char *bad : { "0", "-1" })
+        QTest::addRow("SHOUTcast stream ID %s", bad)
+            << S << sc + QStringList { QStringLiteral("shoutcastStreamIDLineEdit=") + bad }
+            << "The stream ID of server E must be either empty or a number higher than 0."
+            << "host";
+    QTest::newRow("SHOUTcast v2 listeners URL")
+        << S << sc + QStringList { "shoutcastCustomListenersURLLineEdit=http://h/stats?sid=1" }
+        << "" << "host";
+    QTest::newRow("SHOUTcast v1 listeners URL")
+        << S << sc + QStringList { "shoutcastCustomListenersURLLineEdit=http://h/7.html" } << ""
+        << "host";
+    QTest::newRow("SHOUTcast other listeners URL")
+        << S << sc + QStringList { "shoutcastCustomListenersURLLineEdit=http://h/index.html" }
+        << "The custom listeners URL must end with /7.html (Shoutcast V1) or contain /stats?sid "
+           "(Shoutcast V2)."
+        << "host";
+    QTest::newRow("link complete") << L << link << "" << "";
+    QTest::newRow("link blank password")
+        << L << link + QStringList { "orvixLinkClientPasswordLineEdit=   " }
+        << "A password is required for server E." << "";
+    QTest::newRow("link no port") << L << link + QStringList { "orvixLinkPortLineEdit=" }
+                                  << "No port for server E specified." << "";
+    QTest::newRow("link port 80a") << L << link + QStringList { "orvixLinkPortLineEdit=80a" }
+                                   << port << "";
+    QTest::newRow("RTMP complete") << R << rtmp << "" << "";
+    QTest::newRow("RTMP capital scheme")
+        << R << rtmp + QStringList { "rtmpUrlLineEdit=RTMPS://host/live" } << "" << "";
+    QTest::newRow("RTMP blank in path")
+        << R << rtmp + QStringList { "rtmpUrlLineEdit=rtmp://host/my live" }
+        << "Server E: The RTMP server URL must not contain spaces." << "";
+    QTest::newRow("RTMP no host")
+        << R << rtmp + QStringList { "rtmpUrlLineEdit=rtmp:///live" }
+        << "Server E: The RTMP server URL is invalid.\nExpected format: rtmp://host[:port]/app "
+           "(or rtmps://... for TLS)."
+        << "";
+    QTest::newRow("RTMP other scheme")
+        << R << rtmp + QStringList { "rtmpUrlLineEdit=http://host/live" }
+        << "Server E: The RTMP server URL must start with rtmp:// (or rtmps:// for an encrypted, "
+           "TLS connection)."
+        << "";
+    QTest::newRow("RTMP still image without path")
+        << R << rtmp + QStringList { "rtmpImageStillRadioButton" }
+        << "Server E is set to use a still image for the video track, but no image file is "
+           "selected.\nChoose an image file, or select \"Use current track cover art\" or "
+           "\"Black image only\"."
+        << "";
+    QTest::newRow("RTMP cover needs no path")
+        << R << rtmp + QStringList { "rtmpImageCoverRadioButton" } << "" << "";
+}
+
+void TestServerWindow::entryChecks()
+{
+    QFETCH(int, type);
+    QFETCH(QStringList, fields);
+    QFETCH(QString, message);
+    QFETCH(QString, address);
+    SettingsManager::ServerSettings entry;
+    entry.name = "E";
+    entry.serverType = type;
+    m_store->serverSettingsList = { entry };
+    QWidget parent;
+    ServerWindow window(&parent);
+    window.show();
+    for (const QString &field : fields) {
+        if (!field.contains('=')) {
+            window.findChild<QAbstractButton *>(field)->click();
+            continue;
+        }
+        auto *edit = window.findChild<QLineEdit *>(field.section('=', 0, 0));
+        QVERIFY2(edit, qPrintable(field));
+        edit->setText(field.section('=', 1));
+    }
+    QSignalSpy changed(&window, &ServerWindow::serverSettingsChangedSignal);
+    ModalAnswerer answerer;
+    window.findChild<QPushButton *>("saveButton")->click();
+    if (message.isEmpty()) {
+        QVERIFY2(answerer.texts.isEmpty(), qPrintable(answerer.texts.join('|')));
+        QCOMPARE(changed.count(), 1);
+    } else {
+        QCOMPARE(answerer.texts, QStringList { message });
+        QCOMPARE(answerer.titles, QStringList { "Error" });
+        QCOMPARE(changed.count(), 0);
+        QVERIFY(window.isVisible());
+    }
+    if (type == int(ServerType::Icecast))
+        QCOMPARE(window.findChild<QLineEdit *>("icecastAddressLineEdit")->text(), address);
+    if (type == int(ServerType::Shoutcast))
+        QCOMPARE(window.findChild<QLineEdit *>("shoutcastAddressLineEdit")->text(), address);
+    if (!message.isEmpty())
+        window.findChild<QPushButton *>("cancelButton")->click();
 }
 
 ORVIX_TEST_MAIN(TestServerWindow)
