@@ -2896,3 +2896,55 @@ void PlayerWindow::openTrackProperties(int libraryIndex)
 {
     Q_UNUSED(libraryIndex)
 }
+
+// ---- least cue members, until their owner's version lands ----
+
+bool PlayerWindow::isDeckCueActive(int deckIndex) const
+{
+    const DeckWidget *deck = deckIndex == 0 ? m_deckA : deckIndex == 1 ? m_deckB : nullptr;
+    return deck && deck->isCueEnabled();
+}
+
+void PlayerWindow::setDeckCue(int deckIndex, bool on)
+{
+    DeckWidget *deck = deckIndex == 0 ? m_deckA : deckIndex == 1 ? m_deckB : nullptr;
+    if (deck)
+        deck->setCueEnabled(on);
+}
+
+bool PlayerWindow::isSoundboardCueActive() const
+{
+    return m_soundboard && m_soundboard->isCueEnabled();
+}
+
+void PlayerWindow::setSoundboardCue(bool on)
+{
+    if (m_soundboard)
+        m_soundboard->setCueEnabled(on);
+}
+
+void PlayerWindow::setPreviewCueActive(bool on)
+{
+    if (m_previewCueActive == on)
+        return;
+    m_previewCueActive = on;
+    emit previewCueChanged(on);
+}
+
+bool PlayerWindow::isAnyCueActive() const
+{
+    return activeCueCount() > 0;
+}
+
+int PlayerWindow::activeCueCount() const
+{
+    return int(isDeckCueActive(0)) + int(isDeckCueActive(1)) + int(isSoundboardCueActive())
+        + int(m_previewCueActive);
+}
+
+void PlayerWindow::clearAllCues()
+{
+    setDeckCue(0, false);
+    setDeckCue(1, false);
+    setSoundboardCue(false);
+}

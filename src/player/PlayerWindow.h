@@ -157,6 +157,19 @@ public:
     void setMonitorDeviceAvailable(bool available);
     bool isMonitorDeviceAvailable() const { return m_monitorDeviceAvailable; }
 
+    // ---- least cue members, until their owner's version lands ----
+    // The pre-listen toggles of the decks (0 A, 1 B), the sound board and the
+    // preview; a change has the effects of the user's toggle.
+    bool isDeckCueActive(int deckIndex) const;
+    void setDeckCue(int deckIndex, bool on);
+    bool isSoundboardCueActive() const;
+    void setSoundboardCue(bool on);
+    void setPreviewCueActive(bool on);
+    bool isPreviewCueActive() const { return m_previewCueActive; }
+    bool isAnyCueActive() const;
+    int activeCueCount() const;
+    void clearAllCues();
+
     // Layout.
     void resetLayout();
     void setLayoutLocked(bool locked);
@@ -363,6 +376,7 @@ private:
     SoundboardNodes m_soundboardNodes;
     APFileSourceNode *m_previewSource = nullptr;
     APGainNode *m_previewGain = nullptr;
+    bool m_previewCueActive = false;
     DeckStates m_lastDeckStates;
     int m_deckStatesRestored = 0;
     bool m_monitorDeviceAvailable = false;

@@ -298,6 +298,8 @@ private slots:
         QSignalSpy connectPresses(window->connectAllMidiTarget(), &QPushButton::clicked);
         QSignalSpy recordPresses(window->recordingMidiTarget(), &QPushButton::clicked);
         MessageCapture log;
+        // Going live asks about the station's missing server: the box is closed.
+        ModalAnswerer answerer;
         m_midi.queueBytes(0, status, 7, value);
         QTRY_COMPARE(m_midi.queuedEvents(0), 0);
         QTest::qWait(60);
@@ -498,6 +500,10 @@ private slots:
     {
         MessageCapture log;
         MainWindow *window = makeWindow();
+        ModalAnswerer answerer;
+        // Disconnect-all acts only while its button is enabled (the stations'
+        // tests cover the button rule).
+        store()->streamSettings.confirmDisconnectAll = false;
         const QHash<QString, QString> expected = {
             { "Ctrl+Shift+C", "Connect all stations" },
             { "Ctrl+Shift+D", "Disconnect all stations" },
@@ -509,6 +515,8 @@ private slots:
             if (!expected.contains(keys))
                 continue;
             log.clear();
+            if (keys == QLatin1String("Ctrl+Shift+D"))
+                window->form()->goOfflineButton->setEnabled(true);
             emit shortcut->activated();
             QCOMPARE(log.count(QtInfoMsg, expected.value(keys)), 1);
         }
@@ -563,7 +571,8 @@ private slots:
             QMessageBox::Information, "The server refused the stream.");
         QVERIFY(!notices().contains("The server refused the stream."));
         QTRY_VERIFY(notices().contains("The server refused the stream."));
-        QCOMPARE(log.countContaining("No go-live is pending"), 1);
+        // The intro decision that follows finds nothing on air.
+        QCOMPARE(window->sessionJingleKind(), SessionJingleKind::None);
     }
 
     void closeShutsDownInOrderAfterSavingAndEndsTheLoopWithZero()
