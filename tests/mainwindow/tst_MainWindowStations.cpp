@@ -125,6 +125,7 @@ private slots:
     void tableRebuildWaitsWhileOnAir();
     void chainRebuildKeepsStationsFed();
     void pollEdgesRunOnce();
+    void pollCountsEnabledStationsAndKnownListeners();
     void jingleTransitions_data();
     void jingleTransitions();
     void jingleSafetyTimeout_data();
@@ -607,6 +608,31 @@ void TestMainWindowStations::pollEdgesRunOnce()
     QVERIFY(!m_window->findChild<QPushButton *>("updateSongButton")->isEnabled());
     QVERIFY(m_window->findChild<QPushButton *>("goLiveButton")->isEnabled());
     QVERIFY(!m_window->findChild<QPushButton *>("goOfflineButton")->isEnabled());
+}
+
+void TestMainWindowStations::pollCountsEnabledStationsAndKnownListeners()
+{
+    makeWindow();
+    setStations({{"A", "MP3 Encoder (default)"}, {"B", "MP3 Encoder (default)"}, {"C", "MP3 Encoder (default)"}});
+    const auto panels = m_window->streamerWidgets();
+    panels.at(2)->setStationEnabled(false);
+    panels.at(0)->setStationState(StationState::Connected);
+    panels.at(1)->setStationState(StationState::Connected);
+    panels.at(0)->listenerCountAvailableSlot(-1);
+    panels.at(1)->listenerCountAvailableSlot(12);
+    StationStatusWidget *status = m_window->playerWindow()->stationStatusWidget();
+    auto *goLive = m_window->findChild<QPushButton *>("goLiveButton");
+    // The disabled station counts for nothing.
+    QTRY_COMPARE_WITH_TIMEOUT(status->listenersLabel()->text(), QString("Listeners: 12"), 2000);
+    QCOMPARE(status->statusLabel()->text(), QString("Stations: 2 / 2"));
+    QVERIFY(!goLive->isEnabled());
+    panels.at(1)->listenerCountAvailableSlot(-1);
+    QTRY_COMPARE_WITH_TIMEOUT(status->listenersLabel()->text(), QString("Listeners: N/A"), 2000);
+    panels.at(2)->setStationEnabled(true);
+    QTRY_VERIFY_WITH_TIMEOUT(goLive->isEnabled(), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(status->statusLabel()->text(), QString("Stations: 2 / 3"), 2000);
+    for (StreamerWidget *panel : panels)
+        panel->setStationState(StationState::Offline);
 }
 
 void TestMainWindowStations::jingleTransitions_data()
