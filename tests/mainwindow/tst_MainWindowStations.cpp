@@ -131,6 +131,7 @@ private slots:
     void jingleSafetyTimeout_data();
     void jingleSafetyTimeout();
     void introToneIsStreamedOnceAfterConnect();
+    void introToneReachesTheListenerOnce();
     void jingleEndKeepsMutesTheMixerShows();
     void disconnectAllAsksUnlessTurnedOff();
 
@@ -780,6 +781,49 @@ void TestMainWindowStations::introToneIsStreamedOnceAfterConnect()
     QTRY_COMPARE_WITH_TIMEOUT(station->stationState(), StationState::Offline, 5000);
     const QVector<float> outro = tap.take();
     QVERIFY2(toneShare(outro, 2000, 48000) > 0.5, qPrintable(QString::number(toneShare(outro, 2000, 48000))));
+}
+
+void TestMainWindowStations::introToneReachesTheListenerOnce()
+{
+    m_icecast = std::make_unique<IcecastServer>();
+    QVERIFY(m_icecast->start(8192));
+    makeWindow();
+    auto &stream = store()->streamSettings;
+    stream.playAudioAfterConnect = true;
+    stream.connectAudioPath = toneFile("intro.wav", 3.0, 1000);
+    store()->serverSettingsList = {icecastRecord("Ice", "/l.mp3")};
+    setStations({{"Ice", "MP3 Encoder (default)"}});
+    m_window->on_goLiveButton_clicked();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_icecast->sourceStatus("/l.mp3").isEmpty(), 10000);
+    const QString capture = m_dir->filePath("listener.mp3");
+    QProcess listener;
+    listener.start("curl", {"-s", "-o", capture, m_icecast->listenUrl("/l.mp3")});
+    QVERIFY(listener.waitForStarted());
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->sessionJingleKind(), SessionJingleKind::None, 10000);
+    QTest::qWait(1500);
+    listener.kill();
+    listener.waitForFinished();
+
+    QProcess decode;
+    decode.start("ffmpeg", {"-v", "error", "-i", capture, "-f", "f32le", "-ac", "1", "-ar", "48000", "-"});
+    QByteArray pcm;
+    QVERIFY(QTest::qWaitFor([&] {
+        pcm += decode.readAllStandardOutput();
+        return decode.state() == QProcess::NotRunning;
+    }, 20000));
+    pcm += decode.readAllStandardOutput();
+    const auto *samples = reinterpret_cast<const float *>(pcm.constData());
+    const qsizetype count = pcm.size() / qsizetype(sizeof(float));
+    // 100 ms windows: the tone is one unbroken run, not two.
+    QString pattern;
+    for (qsizetype start = 0; start + 4800 <= count; start += 4800) {
+        const QVector<float> window(samples + start, samples + start + 4800);
+        pattern += toneShare(window, 1000, 48000) > 0.5 ? QLatin1Char('T') : QLatin1Char('.');
+    }
+    int runs = 0;
+    for (qsizetype i = 0; i < pattern.size(); ++i)
+        runs += pattern.at(i) == QLatin1Char('T') && (i == 0 || pattern.at(i - 1) != QLatin1Char('T'));
+    QVERIFY2(runs == 1 && pattern.count(QLatin1Char('T')) >= 8, qPrintable(pattern));
 }
 
 void TestMainWindowStations::jingleEndKeepsMutesTheMixerShows()
