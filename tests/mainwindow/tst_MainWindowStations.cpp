@@ -117,6 +117,7 @@ private slots:
     void goLiveChecksReportTheirCodes();
     void threeStationsGoLiveEachWithItsCodecAndListeners();
     void songTitleReachesEveryMountOnceAndOneProtocolRow();
+    void shoutcastV1StationGoesLiveWithItsTitle();
     void connectionFailuresGiveTheirNotice_data();
     void connectionFailuresGiveTheirNotice();
     void killedServerIsReconnectedOrGivenUp_data();
@@ -412,6 +413,28 @@ void TestMainWindowStations::songTitleReachesEveryMountOnceAndOneProtocolRow()
     const QStringList rows = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
     QCOMPARE(rows.size(), 2); // header and one row
     QVERIFY(rows.last().contains("Artist - Title"));
+}
+
+void TestMainWindowStations::shoutcastV1StationGoesLiveWithItsTitle()
+{
+    m_icecast = std::make_unique<IcecastServer>();
+    m_icecast->setShoutcastMount("/sc.mp3");
+    QVERIFY(m_icecast->start(8192));
+    makeWindow();
+    SettingsManager::ServerSettings record;
+    record.name = "SC1";
+    record.serverType = 2;
+    record.address = "127.0.0.1";
+    record.port = m_icecast->port();
+    record.password = m_icecast->sourcePassword();
+    store()->serverSettingsList = {record};
+    setStations({{"SC1", "MP3 Encoder (default)"}});
+    m_window->on_goLiveButton_clicked();
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->streamerWidgets().first()->isConnected(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_icecast->sourceStatus("/sc.mp3").isEmpty(), 10000);
+    m_window->updateSong("New Record");
+    QTRY_COMPARE_WITH_TIMEOUT(m_icecast->sourceStatus("/sc.mp3").value("title").toString(),
+                              QString("New Record"), 10000);
 }
 
 void TestMainWindowStations::connectionFailuresGiveTheirNotice_data()
