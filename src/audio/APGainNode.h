@@ -19,6 +19,8 @@ public:
     ErrorCode connectSrcNode(APBaseNode *srcNode, int srcPortNum, int inPortNum) override;
     // The gain factor the node moves to; any thread.
     double linearGain() const { return m_linearGain.load(); }
+    // Whether the node is muted now; any thread.
+    bool isMuted() const { return m_muteFactor.load(std::memory_order_relaxed) == 0.0; }
 
 public slots:
     void inSlot(APBaseNode *srcNode, int srcPortNum) override;

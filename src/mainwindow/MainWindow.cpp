@@ -85,6 +85,9 @@
 #include "widgets/SoundboardWidget.h"
 
 #include <QAbstractEventDispatcher>
+#include <QCheckBox>
+#include <QScreen>
+#include <QScopedValueRollback>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -576,8 +579,23 @@ void MainWindow::onStreamerSettingsChanged()
 
 void MainWindow::onServerSettingsChanged()
 {
-    // The station panels show the server names: they are drawn anew.
-    populateStreamerTable();
+    // A single station without a server takes the only one there is.
+    if (m_streamerWidgets.size() != 1 || !m_streamerWidgets.first()->serverName().isEmpty())
+        return;
+    StreamerWidget *station = m_streamerWidgets.first();
+    const auto &servers = m_settings->serverSettingsList;
+    if (servers.size() == 1) {
+        station->setServerName(servers.first().name);
+        if (!m_settings->stationSettingsList.isEmpty())
+            m_settings->stationSettingsList.first().serverName = servers.first().name;
+    } else if (servers.size() >= 2) {
+        Util::actionMessageBox(tr("Error"),
+                               tr("No server selected for station %1.\nPlease select a server before "
+                                  "going live.")
+                                   .arg(station->name()),
+                               tr("Open Station Manager"),
+                               [this] { showWindow(m_streamerWindow, true); });
+    }
 }
 
 void MainWindow::onEncoderSettingsChanged()
@@ -1204,6 +1222,9 @@ void MainWindow::closeEvent(QCloseEvent *event)
     stopRecordingBeforeClose();
     m_settings->miscSettings.windowGeometry = Util::getWindowGeometry(this);
     closeAudioChain();
+    // Station encoder threads end before the process does.
+    for (StreamerWidget *station : std::as_const(m_streamerWidgets))
+        releaseStationObjects(station);
     restoreDevicesMissingAtStart();
     closeWebRemoteSessions();
     stopLinkServer();
@@ -1876,47 +1897,6 @@ void MainWindow::setupSchedulers()
     connect(&m_schedulerTimer, &QTimer::timeout, this, &MainWindow::schedulerTick);
 }
 
-void MainWindow::populateStreamerTable()
-{
-    QTableWidget *table = m_ui->streamerTable;
-    // The table deletes its cell widgets (deferred) as their rows go.
-    m_streamerWidgets.clear();
-    table->setRowCount(0);
-    // The table always shows at least one station; the record is written
-    // at the next save.
-    auto &stations = m_settings->stationSettingsList;
-    if (stations.isEmpty()) {
-        SettingsManager::StationSettings first;
-        first.name = QStringLiteral("Station #1");
-        first.infoLabelType = 0;
-        stations.append(first);
-    }
-    table->setFocusPolicy(Qt::NoFocus);
-    table->setRowCount(int(stations.size()));
-    for (int row = 0; row < stations.size(); ++row) {
-        const SettingsManager::StationSettings &record = stations.at(row);
-        auto *station = new StreamerWidget(record.name, row);
-        station->setServerName(record.serverName);
-        station->setEncoderName(record.encoderName);
-        station->setAttribute(Qt::WA_StyledBackground, true);
-        m_streamerWidgets.append(station);
-        table->setCellWidget(row, 0, station);
-        connect(station, &StreamerWidget::connectClicked, this,
-                [this, station] { onStationConnectClicked(station); });
-        connect(station, &StreamerWidget::disconnectClicked, this,
-                [this, station] { onStationDisconnectClicked(station); });
-    }
-    if (m_streamerWidgets.size() == 1) {
-        // A single station has no enable box: it is always on.
-        m_streamerWidgets.first()->setCheckable(false);
-        m_streamerWidgets.first()->setStationEnabled(true);
-    }
-    table->resizeColumnsToContents();
-    table->resizeRowsToContents();
-    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    table->resize(table->sizeHint());
-}
-
 void MainWindow::closeWebRemoteSessions()
 {
     // The relay connection goes first, so no new session arrives meanwhile.
@@ -1957,22 +1937,6 @@ void MainWindow::on_updateSongButton_clicked()
 {
     qDebug().noquote() << "Update song button clicked";
     updateSong(m_ui->currentSongLineEdit->text());
-}
-
-void MainWindow::updateSong(const QString &song)
-{
-    // The line edit holds the current song; there is no other copy.
-    QLineEdit *line = m_ui->currentSongLineEdit;
-    if (line->property("plainSong").toString() == song)
-        return;
-    const auto &settings = m_settings->songUpdateSettings;
-    const QString composed = settings.songPrefix + song + settings.songSuffix;
-    line->setProperty("plainSong", song);
-    line->setProperty("songWithPrefixAndSuffix", composed);
-    line->setText(composed);
-    qInfo().noquote() << "Song updated:" << composed;
-    if (m_songProtocolWriter->isEnabled())
-        m_songProtocolWriter->write(composed, totalListeners());
 }
 
 namespace {
@@ -2383,6 +2347,12 @@ void MainWindow::tearDownAudioChain()
         m_effectsWindow->detachVst3RackNode();
     if (m_mixerWindow)
         disconnect(m_mixerWindow, &MixerWindow::crossFaderChanged, this, nullptr);
+    // The jingle's node goes with the graph; stations that waited for the
+    // outro go off air now.
+    const bool outroWasPlaying = m_sessionJingleKind == SessionJingleKind::Outro;
+    stopSessionJingle();
+    if (outroWasPlaying)
+        disconnectOutroStations();
     m_audioProcessor->stopProcessing();
     m_jingleActive = false;
     m_otherAudioMutedForJingle = false;
@@ -2452,8 +2422,12 @@ void MainWindow::setupAudioProcessingChainSlot(
         channelsOfMode(m_settings->audioSettings.recordingChannelMode) };
 
     wireAudioChain(audioSettings);
-    if (m_chain.monitorMux)
+    connectMonitorAndCueHandlers();
+    if (m_chain.monitorMux) {
+        selectMonitorInput(audioSettings);
         connectMonitorOutput(m_chain.monitorMux, 0);
+        applyCueMonitorState();
+    }
     applyInitialNodeSettings(audioSettings);
 
     QString failureTitle;
@@ -3265,37 +3239,10 @@ void MainWindow::applyMonitorChannelMapping()
             ChannelPair { 2, entry.rightChannelIndex + 1 } });
 }
 
-void MainWindow::on_goLiveButton_clicked()
-{
-    qInfo().noquote() << "Connect all stations";
-}
-
-void MainWindow::on_goOfflineButton_clicked()
-{
-    qInfo().noquote() << "Disconnect all stations";
-}
-
 void MainWindow::on_openRecordingSettingsButton_clicked()
 {
     if (showWindow(m_settingsWindow, true))
         m_settingsWindow->setCurrentPage(SettingsWindow::RecordPage);
-}
-
-void MainWindow::connectAllViaShortcut()
-{
-    on_goLiveButton_clicked();
-}
-
-void MainWindow::disconnectAllViaShortcut()
-{
-    on_goOfflineButton_clicked();
-}
-
-void MainWindow::stationStatePollTick()
-{
-    // Stations report here once they exist; what the poll starts runs unattended.
-    enterUnattendedScope();
-    leaveUnattendedScope();
 }
 
 void MainWindow::enterUnattendedScope()
@@ -3335,18 +3282,9 @@ void MainWindow::showConnectionFailedNotice(int icon, const QString &text)
     // After the signal that reported the failure has returned; it does not block.
     QTimer::singleShot(0, this, [this, icon, text] {
         Util::showNotice(this, QMessageBox::Icon(icon), tr("Connection failed"), text, QString(), {});
-        continuePendingGoLive();
+        // A failed station counts as settled for the intro.
+        maybePlaySessionIntro();
     });
-}
-
-void MainWindow::continuePendingGoLive()
-{
-    qDebug().noquote() << "No go-live is pending";
-}
-
-void MainWindow::sessionJingleFinished()
-{
-    qDebug().noquote() << "Session jingle finished";
 }
 
 void MainWindow::onCheckForUpdatesTriggered()
@@ -4124,6 +4062,11 @@ void MainWindow::setupLinkServer()
     m_linkServer = new OrvixSourceServer(this);
     // The audio chain hands it its link source node.
     setOrvixSourceServer(m_linkServer);
+    connect(m_linkServer, &OrvixSourceServer::clientConnectedSignal, this,
+            &MainWindow::onLinkClientConnected);
+    connect(m_linkServer, &OrvixSourceServer::clientDisconnectedSignal, this,
+            &MainWindow::onLinkClientDisconnected);
+    connect(m_linkServer, &OrvixSourceServer::songChangedSignal, this, &MainWindow::onLinkSongTitle);
     auto &link = m_settings->orvixLinkSettings;
     if (!link.serverEnabled)
         return;
@@ -4145,11 +4088,13 @@ void MainWindow::stopLinkServer()
 void MainWindow::onStationConnectClicked(StreamerWidget *station)
 {
     qInfo().noquote() << "Connect requested for station" << station->name();
+    startConnectingStreamerWidget(station);
 }
 
 void MainWindow::onStationDisconnectClicked(StreamerWidget *station)
 {
     qInfo().noquote() << "Disconnect requested for station" << station->name();
+    disconnectStreamerWidgets({station});
 }
 
 // ---- action errors, station encoder and server client ----------------------
@@ -5015,33 +4960,6 @@ QJsonObject MainWindow::schedulersJson() const
     return document;
 }
 
-// ---- least startConnectingStreamerWidget, disconnectStreamerWidgets and
-// prepareSessionIntro, until their owners' versions land ----
-
-int MainWindow::startConnectingStreamerWidget(StreamerWidget *station)
-{
-    if (!station)
-        return 9;
-    qInfo().noquote() << "Connect requested for station" << station->name();
-    return 0;
-}
-
-void MainWindow::disconnectStreamerWidgets(const QList<StreamerWidget *> &stations)
-{
-    QList<StreamerWidget *> active;
-    for (StreamerWidget *station : stations) {
-        if (station && station->isActive())
-            active.append(station);
-    }
-    if (active.isEmpty())
-        return;
-    dropPendingShowStations(active);
-    for (StreamerWidget *station : std::as_const(active))
-        qInfo().noquote() << "Disconnect requested for station" << station->name();
-}
-
-void MainWindow::prepareSessionIntro(const QList<StreamerWidget *> &)
-{ }
 
 // ---- recording ----
 
@@ -5843,39 +5761,1236 @@ void MainWindow::runRecordingsCleanUp(bool explicitRequest)
                 true);
 }
 
-// ---- least checkAudioProcessingChainReady, until its owner's version lands ----
+
+// ---- stations on air ----------------------------------------------------------
+
+namespace {
+
+int countWhere(const QList<StreamerWidget *> &stations,
+               const std::function<bool(const StreamerWidget *)> &test)
+{
+    return int(std::count_if(stations.cbegin(), stations.cend(), test));
+}
+
+bool isEnabledStation(const StreamerWidget *s)
+{
+    return s->isStationEnabled();
+}
+
+bool isActiveEnabledStation(const StreamerWidget *s)
+{
+    return s->isStationEnabled() && s->isActive();
+}
+
+bool isConnectedEnabledStation(const StreamerWidget *s)
+{
+    return s->isStationEnabled() && s->isConnected();
+}
+
+} // namespace
+
+void MainWindow::populateStreamerTable()
+{
+    // A live station's panel holds its encoder and client: the saved list
+    // waits until every station is off air, so nothing on air is cut off.
+    if (std::any_of(m_streamerWidgets.cbegin(), m_streamerWidgets.cend(),
+                    [](const StreamerWidget *s) { return s->isActive(); })) {
+        if (!m_streamerTableRebuildPending)
+            Util::showNotice(this, QMessageBox::Information, tr("Stations"),
+                             tr("The station list was saved. It takes effect once all stations "
+                                "are offline."),
+                             QString(), {});
+        m_streamerTableRebuildPending = true;
+        return;
+    }
+    rebuildStreamerTable();
+}
+
+void MainWindow::rebuildStreamerTable()
+{
+    m_streamerTableRebuildPending = false;
+    stopSessionJingle();
+    m_introWaitStations.clear();
+    m_outroStations.clear();
+    QTableWidget *table = m_ui->streamerTable;
+    for (StreamerWidget *station : std::as_const(m_streamerWidgets)) {
+        releaseStationObjects(station);
+        station->deleteLater();
+    }
+    m_streamerWidgets.clear();
+    table->setRowCount(0);
+    // The table always shows at least one station; the record is written
+    // at the next save.
+    auto &stations = m_settings->stationSettingsList;
+    if (stations.isEmpty()) {
+        SettingsManager::StationSettings first;
+        first.name = QStringLiteral("Station #1");
+        first.isEnabled = true;
+        first.infoLabelType = 0;
+        stations.append(first);
+    }
+    table->setFocusPolicy(Qt::NoFocus);
+    table->setRowCount(int(stations.size()));
+    for (int row = 0; row < stations.size(); ++row) {
+        const SettingsManager::StationSettings &record = stations.at(row);
+        auto *station = new StreamerWidget(record.name, row);
+        station->setServerName(record.serverName);
+        station->setEncoderName(record.encoderName);
+        station->setAttribute(Qt::WA_StyledBackground, true);
+        m_streamerWidgets.append(station);
+        table->setCellWidget(row, 0, station);
+        connect(station, &StreamerWidget::connectClicked, this,
+                [this, station] { onStationConnectClicked(station); });
+        connect(station, &StreamerWidget::disconnectClicked, this,
+                [this, station] { onStationDisconnectClicked(station); });
+    }
+    if (m_streamerWidgets.size() == 1) {
+        // A single station has no enable box: it is always on.
+        m_streamerWidgets.first()->setCheckable(false);
+        m_streamerWidgets.first()->setStationEnabled(true);
+    }
+    table->resizeColumnsToContents();
+    table->resizeRowsToContents();
+    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    table->resize(table->sizeHint());
+    QTimer::singleShot(0, this, &MainWindow::fitWindowToStationTable);
+}
+
+void MainWindow::releaseStationObjects(StreamerWidget *station)
+{
+    // The thread ends before its encoder goes, so the encoder is never
+    // deleted while it encodes.
+    if (station->encoder)
+        unregisterStreamingBusEncoder(station->encoder);
+    if (station->streamer) {
+        station->streamer->stopStream();
+        delete station->streamer;
+        station->streamer = nullptr;
+    }
+    if (station->encoderThread) {
+        station->encoderThread->quit();
+        station->encoderThread->wait();
+    }
+    delete station->encoder;
+    station->encoder = nullptr;
+    delete station->encoderThread;
+    station->encoderThread = nullptr;
+}
+
+void MainWindow::fitWindowToStationTable()
+{
+    QTableWidget *table = m_ui->streamerTable;
+    int h = 0;
+    for (int row = 0; row < table->rowCount(); ++row)
+        h += table->rowHeight(row);
+    if (table->horizontalHeader()->isVisible())
+        h += table->horizontalHeader()->height();
+    h += 2 * table->frameWidth();
+    table->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    table->setMinimumHeight(h);
+    table->setMaximumHeight(h);
+    if (centralWidget() && centralWidget()->layout()) {
+        centralWidget()->layout()->invalidate();
+        centralWidget()->layout()->activate();
+    }
+    const int wanted = minimumSizeHint().height();
+    int target = wanted;
+    if (QScreen *screen = this->screen()) {
+        const QRect available = screen->availableGeometry();
+        const int a = available.bottom() - available.top() - 24;
+        if (a < wanted) {
+            const int fitted = std::max(table->minimumSizeHint().height(), h + a - wanted);
+            table->setMinimumHeight(fitted);
+            table->setMaximumHeight(fitted);
+            target = a;
+        }
+    }
+    setMinimumHeight(0);
+    const bool first = !m_windowFittedOnce;
+    m_windowFittedOnce = true;
+    if (first && m_settings->miscSettings.rememberWindowGeometry && height() >= target)
+        return;
+    resize(width(), target);
+}
+
+void MainWindow::updateLiveButtons()
+{
+    const int enabled = countWhere(m_streamerWidgets, isEnabledStation);
+    const int active = countWhere(m_streamerWidgets, isActiveEnabledStation);
+    const bool goLive = enabled != active;
+    const bool goOffline = active > 0 && m_sessionJingleKind != SessionJingleKind::Outro;
+    Util::setEnabledMovingFocus(m_ui->goLiveButton, goLive, m_ui->goOfflineButton, goOffline);
+    if (m_playerWindow)
+        m_playerWindow->setStationButtonsEnabled(goLive, goOffline);
+}
+
+int MainWindow::totalListeners() const
+{
+    int total = 0;
+    for (const StreamerWidget *station : m_streamerWidgets) {
+        if (isConnectedEnabledStation(station) && station->listenerCount() > 0)
+            total += station->listenerCount();
+    }
+    return total;
+}
+
+void MainWindow::stationStatePollTick()
+{
+    if (m_streamerWidgets.isEmpty()) {
+        if (m_playerWindow) {
+            m_playerWindow->updateStationStatus(0, 0, -1, 0);
+            m_playerWindow->setStationButtonsEnabled(false, false);
+        }
+        return;
+    }
+    const int enabled = countWhere(m_streamerWidgets, isEnabledStation);
+    const int active = countWhere(m_streamerWidgets, isActiveEnabledStation);
+    const int connected = countWhere(m_streamerWidgets, isConnectedEnabledStation);
+    const bool anyConnecting = std::any_of(m_streamerWidgets.cbegin(), m_streamerWidgets.cend(),
+        [](const StreamerWidget *s) {
+            return s->isStationEnabled() && s->stationState() == StationState::Connecting;
+        });
+    int listeners = -1;
+    for (const StreamerWidget *station : std::as_const(m_streamerWidgets)) {
+        if (isConnectedEnabledStation(station) && station->listenerCount() >= 0)
+            listeners = std::max(listeners, 0) + station->listenerCount();
+    }
+    const bool goLive = enabled != active;
+    const bool goOffline = active > 0 && m_sessionJingleKind != SessionJingleKind::Outro;
+    const auto &song = m_settings->songUpdateSettings;
+    const auto &record = m_settings->recordSettings;
+
+    if (active > 0) {
+        if (!m_isConnectingOrConnected) {
+            m_isConnectingOrConnected = true;
+            m_ui->updateSongButton->setEnabled(true);
+            if (m_settingsWindow)
+                m_settingsWindow->lockAudioDeviceSettings();
+            if (m_effectsWindow)
+                m_effectsWindow->lockAudioChanges();
+            if (record.startRecordingOnConnect && m_isRecording != 1) {
+                const UnattendedAction unattended(this);
+                on_startRecordingButton_clicked();
+            }
+            if (song.updateFromTextFile && m_songFromFile->setFilePath(song.textFilePath) == 0)
+                m_songFromFile->start();
+            if (song.updateFromApplication)
+                m_songFromApp->start();
+            if (song.updateFromURL)
+                m_songFromURL->start();
+            if (song.updateFromNetwork)
+                m_songFromNetwork->start();
+            if (song.updateFromWindowTitle)
+                m_songFromWindowTitle->start();
+        } else if (record.startRecordingWhenConnected && connected > 0 && m_isRecording != 1) {
+            const UnattendedAction unattended(this);
+            on_startRecordingButton_clicked();
+        }
+    } else if (m_isConnectingOrConnected) {
+        m_isConnectingOrConnected = false;
+        m_ui->updateSongButton->setEnabled(false);
+        if (m_isRecording != 1) {
+            if (m_settingsWindow)
+                m_settingsWindow->unlockAudioDeviceSettings();
+            if (m_effectsWindow)
+                m_effectsWindow->unlockAudioChanges();
+        }
+        if (record.stopRecordingOnDisconnect && m_isRecording == 1 && !isRecordingStopPending())
+            requestRecordingStop();
+        if (std::none_of(m_streamerWidgets.cbegin(), m_streamerWidgets.cend(),
+                         [](const StreamerWidget *s) { return s->isActive(); })) {
+            m_introStarted = false;
+            m_introWaitStations.clear();
+        }
+        if (song.updateFromTextFile)
+            m_songFromFile->stop();
+        if (song.updateFromApplication)
+            m_songFromApp->stop();
+        if (song.updateFromURL)
+            m_songFromURL->stop();
+        if (song.updateFromNetwork)
+            m_songFromNetwork->stop();
+        if (song.updateFromWindowTitle)
+            m_songFromWindowTitle->stop();
+    }
+    Util::setEnabledMovingFocus(m_ui->goLiveButton, goLive, m_ui->goOfflineButton, goOffline);
+    if (m_playerWindow) {
+        int status = 0;
+        if (enabled == 0)
+            status = 0;
+        else if (anyConnecting)
+            status = 1;
+        else if (connected == enabled)
+            status = 3;
+        else if (connected > 0)
+            status = 2;
+        m_playerWindow->updateStationStatus(enabled, connected, listeners, status);
+        m_playerWindow->setStationButtonsEnabled(m_ui->goLiveButton->isEnabled(),
+                                                 m_ui->goOfflineButton->isEnabled());
+    }
+    // A station list saved while on air applies once all are off air.
+    if (m_streamerTableRebuildPending
+        && std::none_of(m_streamerWidgets.cbegin(), m_streamerWidgets.cend(),
+                        [](const StreamerWidget *s) { return s->isActive(); }))
+        rebuildStreamerTable();
+}
+
+// Song titles.
+
+void MainWindow::updateSong(const QString &song)
+{
+    // The line edit holds the current song; there is no other copy.
+    QLineEdit *line = m_ui->currentSongLineEdit;
+    if (line->property("plainSong").toString() == song)
+        return;
+    const auto &settings = m_settings->songUpdateSettings;
+    const QString composed = settings.songPrefix + song + settings.songSuffix;
+    line->setProperty("plainSong", song);
+    line->setProperty("songWithPrefixAndSuffix", composed);
+    line->setText(composed);
+    qInfo().noquote() << "Song updated:" << composed;
+    for (StreamerWidget *station : std::as_const(m_streamerWidgets))
+        sendSongToStation(station);
+    if (m_songProtocolWriter->isEnabled())
+        m_songProtocolWriter->write(composed, totalListeners());
+}
+
+void MainWindow::sendSongToStation(StreamerWidget *station)
+{
+    if (!station)
+        return;
+    const QString text = m_ui->currentSongLineEdit->property("songWithPrefixAndSuffix").toString();
+    if (station->stationState() != StationState::Connected)
+        return;
+    const int delayMs = std::max(0, m_settings->songUpdateSettings.updateDelay) * 1000;
+    const QPointer<StreamerWidget> panel(station);
+    QTimer::singleShot(delayMs, this, [this, panel, text] {
+        // A new set-up may have replaced the client and encoder meanwhile:
+        // the ones the panel holds now are used.
+        if (!panel || !panel->streamer)
+            return;
+        Streamer *client = panel->streamer;
+        const int type = client->getServerType();
+        if (type == 4) {
+            if (auto *link = qobject_cast<OrvixSrtStreamer *>(client))
+                link->sendMetadata(text);
+            return;
+        }
+        if (type == 5)
+            return;
+        client->updateSong(text);
+        Encoder *encoder = panel->encoder;
+        if (encoder
+            && (encoder->codec() == Encoder::VORBIS || encoder->codec() == Encoder::OPUS
+                || encoder->codec() == Encoder::FLAC)) {
+            // Between two blocks, on the encoder's own thread.
+            QMetaObject::invokeMethod(
+                encoder, [encoder, text] { encoder->setNewSong(text); }, Qt::QueuedConnection);
+        }
+        const auto &notification = m_settings->notificationSettings;
+        if (notification.sendMailWhenSongUpdated)
+            sendMailNotification(SongUpdated);
+        if (notification.openURLWhenSongUpdated)
+            requestURLNotification(SongUpdated);
+    });
+}
+
+void MainWindow::onLinkClientConnected(const QString &codec, int bitrate, int sampleRate, int channels)
+{
+    qInfo().noquote() << QStringLiteral("ORVIX Link: Client connected (%1, %2 kbps, %3 Hz, %4 ch)")
+                             .arg(codec)
+                             .arg(bitrate)
+                             .arg(sampleRate)
+                             .arg(channels);
+    if (m_mixerWindow)
+        m_mixerWindow->setOrvixLinkStatus(true, codec, bitrate, sampleRate, channels);
+    if (m_chain.mixer)
+        m_chain.mixer->setInputActive(true, 3);
+}
+
+void MainWindow::onLinkClientDisconnected()
+{
+    qInfo().noquote() << "ORVIX Link: Client disconnected";
+    if (m_mixerWindow)
+        m_mixerWindow->setOrvixLinkStatus(false, QString(), 0, 0, 0);
+    if (m_chain.mixer)
+        m_chain.mixer->setInputActive(false, 3);
+}
+
+void MainWindow::onLinkSongTitle(const QString &song)
+{
+    qInfo().noquote() << "ORVIX Link: Song title:" << song;
+    updateSong(song);
+}
+
+// Going live.
+
+void MainWindow::on_goLiveButton_clicked()
+{
+    qInfo().noquote() << "Connect all stations";
+    if (m_streamerWidgets.isEmpty()) {
+        reportActionError(QStringLiteral("NO STATION FOUND"), tr("Error"), tr("No Station found"));
+        setLastError(ORVIX_METHOD + QStringLiteral("No Station found"), NoStationFound, LOG_CRITICAL);
+        return;
+    }
+    if (m_streamerWidgets.size() >= 2) {
+        QStringList seen;
+        for (const StreamerWidget *station : std::as_const(m_streamerWidgets)) {
+            if (!station->isStationEnabled())
+                continue;
+            const QString server = station->serverName();
+            if (seen.contains(server)) {
+                reportActionError(
+                    QStringLiteral("SERVER %1 IS USED BY MULTIPLE STATIONS").arg(server), tr("Error"),
+                    tr("Server %1 is used by multiple Stations.\nPlease assure that each Station has "
+                       "a different server assigned in the Station Manager.")
+                        .arg(server));
+                return;
+            }
+            seen.append(server);
+        }
+    }
+    if (!checkAudioProcessingChainReady())
+        return;
+    QList<StreamerWidget *> starting;
+    for (StreamerWidget *station : std::as_const(m_streamerWidgets)) {
+        if (station->isIdle() && station->isStationEnabled())
+            starting.append(station);
+    }
+    prepareSessionIntro(starting);
+    for (StreamerWidget *station : std::as_const(starting))
+        startConnectingStreamerWidget(station);
+}
+
+void MainWindow::connectAllViaShortcut()
+{
+    if (m_ui->goLiveButton->isEnabled()) {
+        m_ui->goLiveButton->click();
+        return;
+    }
+    const bool anyEnabled = std::any_of(m_streamerWidgets.cbegin(), m_streamerWidgets.cend(),
+                                        isEnabledStation);
+    announceForAccessibility(this,
+                             anyEnabled ? tr("All stations are already connected")
+                                        : tr("No station is enabled"),
+                             Announcer::Polite);
+}
+
+MainWindow::ErrorCode MainWindow::startConnectingStreamerWidget(StreamerWidget *station)
+{
+    if (!station)
+        return NoStationGiven;
+    if (!station->isIdle())
+        return NoError;
+    if (!station->isStationEnabled()) {
+        qInfo().noquote() << QStringLiteral("Not connecting station %1: it is disabled").arg(station->name());
+        return NoError;
+    }
+    if (!checkAudioProcessingChainReady())
+        return AudioChainNotReady;
+    if (setupStreamerWidget(station) != NoError)
+        return StationSetupFailed;
+    if (station->isIdle()) {
+        station->setStationState(StationState::Connecting);
+        station->streamer->startStream();
+    }
+    return NoError;
+}
 
 bool MainWindow::checkAudioProcessingChainReady()
 {
     if (m_chain.mixer && m_chain.streamingSignalSink && m_chain.recordingSignalSink)
         return true;
-    setLastError(ORVIX_METHOD + QStringLiteral("Audio processing chain is not ready"), 2, LOG_CRITICAL);
+    setLastError(ORVIX_METHOD + QStringLiteral("Audio processing chain is not ready"),
+                 AudioChainNotReady, LOG_CRITICAL);
     reportActionError(QStringLiteral("AUDIO NOT READY"), tr("Error"),
-                      tr("The audio processing chain is not ready. Please open the Audio Settings and "
-                         "apply a valid audio configuration."));
+                      tr("The audio processing chain is not ready. Please open the Audio Settings "
+                         "and apply a valid audio configuration."));
     return false;
 }
 
-// ---- least askConfirmation, until its owner's version lands ----
-
-bool MainWindow::askConfirmation(const QString &title, const QString &text,
-                                 const QString &confirmButtonText, bool &askSetting)
+int MainWindow::setupStreamerWidget(StreamerWidget *station)
 {
-    if (!askSetting)
+    const QString stationName = station->name();
+    const QString encoderName = station->encoderName();
+    const QString serverName = station->serverName();
+    const auto openStationManager = [this] { showWindow(m_streamerWindow, true); };
+
+    if (m_settings->serverSettingsList.isEmpty()) {
+        if (!isUnattended())
+            showNoServersMessageBox();
+        else
+            reportActionError(QStringLiteral("NO SERVER AVAILABLE"), tr("No servers configured"),
+                              tr("In order to go live you need to add a server in the Server "
+                                 "Manager first.\n"),
+                              tr("Open Server Manager"), [this] { showWindow(m_serverWindow, true); });
+        return NoServerAvailable;
+    }
+    if (m_settings->encoderSettingsList.isEmpty()) {
+        reportActionError(QStringLiteral("NO ENCODER AVAILABLE"), tr("Error"),
+                          tr("No encoders available.\nPlease add an encoder first."),
+                          tr("Open Encoder Manager"), [this] { showWindow(m_encoderWindow, true); });
+        return NoEncoderAvailable;
+    }
+    if (serverName.isEmpty()) {
+        reportActionError(QStringLiteral("NO SERVER SELECTED FOR STATION %1").arg(stationName), tr("Error"),
+                          tr("No server selected for station %1.\nPlease select a server before "
+                             "going live.")
+                              .arg(stationName),
+                          tr("Open Station Manager"), openStationManager);
+        return NoServerAvailable;
+    }
+    const auto &presets = m_settings->encoderSettingsList;
+    const bool wav = std::any_of(presets.cbegin(), presets.cend(), [&](const EncoderSettings &p) {
+        return p.name == encoderName && p.codec == Encoder::WAV;
+    });
+    if (wav) {
+        reportActionError(
+            QStringLiteral("STATION %1 HAS A WAV ENCODER, WHICH CANNOT STREAM").arg(stationName), tr("Error"),
+            tr("The encoder \"%1\" uses the WAV codec which can only be used for recording, not for "
+               "streaming.\nPlease select a different encoder for station %2.")
+                .arg(encoderName, stationName),
+            tr("Open Station Manager"), openStationManager);
+        return StationSetupFailed;
+    }
+    const auto &servers = m_settings->serverSettingsList;
+    const auto server = std::find_if(servers.cbegin(), servers.cend(),
+                                     [&](const SettingsManager::ServerSettings &s) { return s.name == serverName; });
+    const bool notAac = std::any_of(presets.cbegin(), presets.cend(), [&](const EncoderSettings &p) {
+        return p.name == encoderName && p.codec != Encoder::AAC;
+    });
+    if (server != servers.cend() && server->serverType == 5 && notAac) {
+        reportActionError(
+            QStringLiteral("STATION %1 NEEDS AN AAC ENCODER FOR RTMP").arg(stationName),
+            tr("RTMP requires the AAC encoder"),
+            tr("RTMP streaming only supports the AAC codec, but the encoder \"%1\" uses a different "
+               "codec.\nMP3, Ogg Vorbis, Opus and FLAC are not supported.\n\nPlease pair station %2 "
+               "with an AAC encoder preset (open the Encoder Manager and create one if needed).")
+                .arg(encoderName, stationName),
+            tr("Open Station Manager"), openStationManager);
+        return StationSetupFailed;
+    }
+
+    releaseStationObjects(station);
+
+    station->encoder = setupEncoder(encoderName, StreamingEncoder);
+    if (!station->encoder) {
+        reportActionError(QStringLiteral("ENCODER SETUP FAILED FOR STATION %1").arg(stationName), tr("Error"),
+                          tr("Failed to setup encoder %1 for Station %2.").arg(encoderName, stationName));
+        return StationSetupFailed;
+    }
+    if (station->encoder->init() != Encoder::NoError) {
+        reportActionError(QStringLiteral("ENCODER SETUP FAILED FOR STATION %1").arg(stationName), tr("Error"),
+                          tr("Failed to initialize encoder %1 for Station %2.").arg(encoderName, stationName));
+        delete station->encoder;
+        station->encoder = nullptr;
+        return StationSetupFailed;
+    }
+    station->streamer = setupStreamerServer(serverName, station->encoder);
+    if (!station->streamer) {
+        reportActionError(QStringLiteral("SERVER SETUP FAILED FOR STATION %1").arg(stationName), tr("Error"),
+                          tr("Failed to setup server %1 for Station %2").arg(serverName, stationName));
+        delete station->encoder;
+        station->encoder = nullptr;
+        return StationSetupFailed;
+    }
+    station->streamer->setName(stationName);
+    station->streamer->setConnectionTimeout(5000);
+
+    auto *thread = new QThread();
+    thread->setObjectName(encoderName);
+    station->encoder->moveToThread(thread);
+    thread->start(QThread::InheritPriority);
+    station->encoderThread = thread;
+    wireStationClient(station);
+    return NoError;
+}
+
+void MainWindow::wireStationClient(StreamerWidget *station)
+{
+    Streamer *client = station->streamer;
+    const QPointer<StreamerWidget> panel(station);
+    auto *link = client->getServerType() == 4 ? qobject_cast<OrvixSrtStreamer *>(client) : nullptr;
+    if (client->getServerType() != 4) {
+        connect(client, &Streamer::streamEstablishedSignal, this, [this, panel] {
+            if (panel)
+                stationStreamEstablished(panel);
+        });
+    }
+    if (link) {
+        // The link is on air only once the receiver accepted the hello.
+        connect(link, &OrvixSrtStreamer::helloAcceptedSignal, this, [this, panel] {
+            if (panel)
+                stationStreamEstablished(panel);
+        });
+        connect(link, &OrvixSrtStreamer::helloRejectedSignal, this, [this, panel](const QString &error) {
+            if (!panel)
+                return;
+            if (panel->streamer)
+                panel->streamer->stopStream();
+            panel->setStationState(StationState::Offline);
+            updatePendingShowStart();
+            showConnectionFailedNotice(QMessageBox::Critical,
+                                       tr("ORVIX Link server rejected the connection:\n%1").arg(error));
+        });
+    }
+    connect(client, &Streamer::serverResponseErrorSignal, this,
+            [this, panel](Streamer::FailedReason reason, const QString &, const QString &response) {
+                if (!panel)
+                    return;
+                panel->setStationState(StationState::Offline);
+                updatePendingShowStart();
+                QString text = tr("Connection to server %1 failed.\n\n").arg(panel->serverName());
+                if (int(reason) == 0)
+                    text += tr("Reason:\nWrong password or username supplied.");
+                else if (int(reason) == 1)
+                    text += tr("Mount point is already in use.");
+                else
+                    text += tr("The server returned an unexpected answer. See below message for "
+                               "details\n\n")
+                            + response;
+                showConnectionFailedNotice(QMessageBox::Critical, text);
+            });
+    connect(client, &Streamer::connectionLostSignal, this, [this, panel](Streamer::State state) {
+        if (panel)
+            onStationConnectionLost(panel, int(state));
+    });
+    connect(client, &Streamer::connectionTimeoutSignal, this, [this, panel] {
+        if (!panel)
+            return;
+        panel->setStationState(StationState::Offline);
+        updatePendingShowStart();
+        showConnectionFailedNotice(QMessageBox::Information,
+                                   tr("Connection to server %1 timed out.\n\n").arg(panel->serverName()));
+    });
+    connect(client, &Streamer::listenerCountAvailableSignal, station,
+            &StreamerWidget::listenerCountAvailableSlot);
+    connect(client, &Streamer::listenerCountAvailableSignal, this, [this](int count) {
+        if (m_linkServer && m_linkServer->isClientConnected())
+            m_linkServer->sendListenerCount(count);
+    });
+    connect(station->encoder, &Encoder::encodedDataAvailable, this,
+            &MainWindow::encodedDataForStreamingAvailableSlot);
+}
+
+// Stream data path and station events.
+
+void MainWindow::encodedDataForStreamingAvailableSlot(const QByteArray &encBuf, Encoder *sender, void *)
+{
+    if (!m_isConnectingOrConnected)
+        qDebug().noquote() << "m_isConnectingOrConnected is false";
+    if (!sender)
+        return;
+    for (StreamerWidget *station : std::as_const(m_streamerWidgets)) {
+        if (station->encoder != sender)
+            continue;
+        if (!station->streamer)
+            break;
+        if (station->streamer->getState() == Streamer::Streaming) {
+            station->streamer->sendData(encBuf);
+            station->addStreamedBytes(quint64(encBuf.size()));
+        }
+        return;
+    }
+    qDebug().noquote() << "Server not found";
+}
+
+void MainWindow::stationStreamEstablished(StreamerWidget *station)
+{
+    Encoder *encoder = station->encoder;
+    if (encoder) {
+        unregisterStreamingBusEncoder(encoder);
+        const Encoder::Codec codec = encoder->codec();
+        const bool withComments = codec == Encoder::VORBIS || codec == Encoder::OPUS
+                                  || codec == Encoder::FLAC;
+        const QString song = m_ui->currentSongLineEdit->property("songWithPrefixAndSuffix").toString();
+        // On the encoder's thread, ahead of the first block of the new
+        // connection.
+        QMetaObject::invokeMethod(
+            encoder,
+            [encoder, withComments, song] {
+                if (withComments)
+                    encoder->setSongForNextStream(song);
+                encoder->resetStream();
+            },
+            Qt::QueuedConnection);
+        // Through the audio chain's list, so a rebuild re-attaches it.
+        registerStreamingBusEncoder(encoder);
+    }
+    station->setStationState(StationState::Connected);
+    const auto &notification = m_settings->notificationSettings;
+    if (notification.sendMailWhenConnected)
+        sendMailNotification(StationConnected, station);
+    if (notification.openURLWhenConnected)
+        requestURLNotification(StationConnected, station);
+    sendSongToStation(station);
+    updatePendingShowStart();
+    maybePlaySessionIntro();
+}
+
+void MainWindow::stationDisconnected(StreamerWidget *station)
+{
+    if (!station || !station->isActive())
+        return;
+    if (station->encoder)
+        unregisterStreamingBusEncoder(station->encoder);
+    if (station->streamer)
+        station->streamer->stopStream();
+    if (station->encoderThread) {
+        station->encoderThread->quit();
+        station->encoderThread->wait();
+        delete station->encoderThread;
+        station->encoderThread = nullptr;
+    }
+    if (station->encoder)
+        station->encoder->close();
+    station->setStationState(StationState::Offline);
+    const auto &notification = m_settings->notificationSettings;
+    if (notification.sendMailWhenDisconnected)
+        sendMailNotification(StationDisconnected, station);
+    if (notification.openURLWhenDisconnected)
+        requestURLNotification(StationDisconnected, station);
+}
+
+void MainWindow::onStationConnectionLost(StreamerWidget *station, int state)
+{
+    if (station->encoder)
+        unregisterStreamingBusEncoder(station->encoder);
+    Streamer *client = station->streamer;
+    const QString details = client ? client->getLastErrorMessage() : QString();
+    switch (state) {
+    case Streamer::Disconnected: {
+        station->setStationState(StationState::Offline);
+        updatePendingShowStart();
+        const auto &notification = m_settings->notificationSettings;
+        if (notification.sendMailWhenDisconnected)
+            sendMailNotification(StationDisconnected, station);
+        if (notification.openURLWhenDisconnected)
+            requestURLNotification(StationDisconnected, station);
+        maybePlaySessionIntro();
+        break;
+    }
+    case Streamer::ConnectionFailed: {
+        station->setStationState(StationState::Offline);
+        updatePendingShowStart();
+        QString text = tr("Failed!\n\nA connection could be established but the server closed the "
+                          "connection without sending a response.\n\n");
+        if (client && client->getServerType() == 1 && !client->getUseEncryption())
+            text += tr("This can happen if you are trying to connect to a SSL/TLS server but "
+                       "encryption is disabled.\n")
+                    + tr("Please enable TLS/SSL encryption and try again.\n\n");
+        if (client && client->getServerType() == 2)
+            text += tr("This can happen if you are trying to connect to a Shoutcast 1 server which "
+                       "is already in use.\n\n");
+        text += tr("Error details:\n%1").arg(details);
+        showConnectionFailedNotice(QMessageBox::Information, text);
+        break;
+    }
+    case Streamer::ConnectionRefused: {
+        station->setStationState(StationState::Offline);
+        updatePendingShowStart();
+        QString text = tr("Could not establish a connection to server %1.\n\n").arg(station->serverName())
+                       + tr("Please check the server address and port settings.\n\n");
+        auto *rtmp = client && client->getServerType() == 5 ? qobject_cast<RtmpStreamer *>(client) : nullptr;
+        if (rtmp && rtmp->getRtmpUrl().startsWith(QLatin1String("rtmps://"), Qt::CaseInsensitive))
+            text += tr("Note: RTMPS often uses a different port than plain RTMP (commonly 443 instead "
+                       "of 1935). Verify the port with your streaming provider.\n\n");
+        text += tr("Error details:\n%1").arg(details);
+        showConnectionFailedNotice(QMessageBox::Information, text);
+        break;
+    }
+    default:
+        // The client reconnects on its own.
+        station->setStationState(StationState::Connecting);
+        break;
+    }
+}
+
+// Going offline and session jingles.
+
+void MainWindow::on_goOfflineButton_clicked()
+{
+    qDebug().noquote() << "Go offline button clicked";
+    qInfo().noquote() << "Disconnect all stations";
+    QList<StreamerWidget *> active;
+    for (StreamerWidget *station : std::as_const(m_streamerWidgets)) {
+        if (station->isActive())
+            active.append(station);
+    }
+    disconnectStreamerWidgets(active);
+}
+
+void MainWindow::disconnectAllViaShortcut()
+{
+    if (!m_ui->goOfflineButton->isEnabled()) {
+        announceForAccessibility(this,
+                                 m_sessionJingleKind == SessionJingleKind::Outro
+                                     ? tr("Playing outro, disconnecting afterwards")
+                                     : tr("No station is connected"),
+                                 Announcer::Polite);
+        return;
+    }
+    if (!askConfirmation(tr("Disconnect All"), tr("Do you really want to disconnect all stations?"),
+                         tr("Disconnect All"), m_settings->streamSettings.confirmDisconnectAll))
+        return;
+    if (m_ui->goOfflineButton->isEnabled())
+        m_ui->goOfflineButton->click();
+}
+
+bool MainWindow::askConfirmation(const QString &title, const QString &text, const QString &confirmText,
+                                 bool &askFlag)
+{
+    if (!askFlag)
         return true;
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, this);
-    QPushButton *confirm = box.addButton(confirmButtonText, QMessageBox::AcceptRole);
+    QPushButton *confirm = box.addButton(confirmText, QMessageBox::AcceptRole);
     box.addButton(tr("No"), QMessageBox::RejectRole);
-    auto *doNotAsk = new QCheckBox(tr("Do not ask again"), &box);
-    box.setCheckBox(doNotAsk);
+    auto *dontAsk = new QCheckBox(tr("Do not ask again"), &box);
+    box.setCheckBox(dontAsk);
+    box.setDefaultButton(confirm);
+    box.layout()->setSizeConstraint(QLayout::SetFixedSize);
     box.exec();
     const bool confirmed = box.clickedButton() == confirm;
-    if (confirmed && doNotAsk->isChecked()) {
-        askSetting = false;
+    if (confirmed && dontAsk->isChecked()) {
+        askFlag = false;
         m_settings->saveToFile();
-        m_settingsWindow->refreshConfirmationCheckBoxes();
+        if (m_settingsWindow)
+            m_settingsWindow->refreshConfirmationCheckBoxes();
     }
     return confirmed;
+}
+
+void MainWindow::disconnectStreamerWidgets(const QList<StreamerWidget *> &stations)
+{
+    QList<StreamerWidget *> kept;
+    for (StreamerWidget *station : stations) {
+        if (station && station->isActive() && !kept.contains(station))
+            kept.append(station);
+    }
+    if (kept.isEmpty())
+        return;
+    dropPendingShowStations(kept);
+    if (m_sessionJingleKind == SessionJingleKind::Intro) {
+        stopSessionJingle();
+        for (StreamerWidget *station : std::as_const(m_streamerWidgets))
+            station->setSessionJingle(SessionJingleKind::None);
+    } else if (m_sessionJingleKind == SessionJingleKind::Outro) {
+        for (StreamerWidget *station : std::as_const(kept)) {
+            if (!m_outroStations.contains(station)) {
+                m_outroStations.append(station);
+                station->setSessionJingle(SessionJingleKind::Outro);
+            }
+        }
+        return;
+    }
+    m_introWaitStations.clear();
+    const auto &stream = m_settings->streamSettings;
+    const int activeTotal = int(std::count_if(m_streamerWidgets.cbegin(), m_streamerWidgets.cend(),
+                                              [](const StreamerWidget *s) { return s->isActive(); }));
+    const bool anyConnected = std::any_of(kept.cbegin(), kept.cend(),
+                                          [](const StreamerWidget *s) { return s->isConnected(); });
+    if (stream.playAudioBeforeDisconnect && anyConnected && kept.size() >= activeTotal) {
+        m_outroStations.clear();
+        for (StreamerWidget *station : std::as_const(kept))
+            m_outroStations.append(station);
+        if (playSessionJingle(stream.disconnectAudioPath, SessionJingleKind::Outro)) {
+            for (StreamerWidget *station : std::as_const(kept))
+                station->setSessionJingle(SessionJingleKind::Outro);
+            Util::setEnabledMovingFocus(m_ui->goLiveButton, m_ui->goLiveButton->isEnabled(),
+                                        m_ui->goOfflineButton, false);
+            if (m_playerWindow)
+                m_playerWindow->setDisconnectAllEnabled(false);
+            announceForAccessibility(this, tr("Playing outro, disconnecting afterwards"), Announcer::Polite);
+            return;
+        }
+        m_outroStations.clear();
+    }
+    for (StreamerWidget *station : std::as_const(kept))
+        stationDisconnected(station);
+    updateLiveButtons();
+}
+
+void MainWindow::prepareSessionIntro(const QList<StreamerWidget *> &stations)
+{
+    m_introWaitStations.clear();
+    if (!m_settings->streamSettings.playAudioAfterConnect || m_introStarted)
+        return;
+    if (std::any_of(m_streamerWidgets.cbegin(), m_streamerWidgets.cend(),
+                    [](const StreamerWidget *s) { return s->isConnected(); }))
+        return;
+    if (stations.size() < 2)
+        return;
+    for (StreamerWidget *station : stations)
+        m_introWaitStations.append(station);
+}
+
+void MainWindow::maybePlaySessionIntro()
+{
+    if (m_introStarted) {
+        resolvePendingShowStart();
+        return;
+    }
+    if (!m_settings->streamSettings.playAudioAfterConnect) {
+        m_introWaitStations.clear();
+        resolvePendingShowStart();
+        return;
+    }
+    if (!m_introWaitStations.isEmpty()) {
+        bool anyConnected = false;
+        for (const QPointer<StreamerWidget> &station : std::as_const(m_introWaitStations)) {
+            if (!station)
+                continue;
+            if (station->stationState() == StationState::Connecting)
+                return;
+            anyConnected = anyConnected || station->isConnected();
+        }
+        m_introWaitStations.clear();
+        if (!anyConnected) {
+            resolvePendingShowStart();
+            return;
+        }
+    } else if (std::count_if(m_streamerWidgets.cbegin(), m_streamerWidgets.cend(),
+                             [](const StreamerWidget *s) { return s->isConnected(); })
+               != 1) {
+        resolvePendingShowStart();
+        return;
+    }
+    // Tried once per session, also when it cannot play.
+    m_introStarted = true;
+    if (playSessionJingle(m_settings->streamSettings.connectAudioPath, SessionJingleKind::Intro)) {
+        showSessionJingleOnStations(SessionJingleKind::Intro);
+        return;
+    }
+    resolvePendingShowStart();
+}
+
+bool MainWindow::playSessionJingle(const QString &path, SessionJingleKind kind)
+{
+    APFileSourceNode *source = m_chain.jingleSource;
+    if (!source) {
+        qWarning().noquote() << "On-air audio source is not available";
+        return false;
+    }
+    if (path.isEmpty()) {
+        qWarning().noquote() << "On-air audio file path is empty";
+        return false;
+    }
+    if (!QFileInfo::exists(path)) {
+        qWarning().noquote() << "On-air audio file does not exist:" << path;
+        return false;
+    }
+    stopSessionJingle();
+    if (source->openFile(path, false) != 0) {
+        qWarning().noquote() << "Failed to open on-air audio file:" << path;
+        return false;
+    }
+    if (m_settings->streamSettings.muteOtherAudioDuringOnAirJingle)
+        setOtherAudioMutedForJingle(true);
+    m_sessionJingleKind = kind;
+    const double duration = source->getDuration();
+    int timeoutMs = 30000;
+    if (duration > 0) {
+        const qint64 ms = qint64(duration * 1000.0);
+        if (ms <= 0)
+            timeoutMs = 2000;
+        else if (ms < 118000)
+            timeoutMs = int(ms) + 2000;
+        else
+            timeoutMs = 120000;
+    }
+    m_jingleTimer.start(timeoutMs);
+    source->play();
+    return true;
+}
+
+void MainWindow::stopSessionJingle()
+{
+    m_jingleTimer.stop();
+    m_sessionJingleKind = SessionJingleKind::None;
+    if (APFileSourceNode *source = m_chain.jingleSource) {
+        if (source->isActive())
+            source->stop();
+        if (source->isFileOpen())
+            source->closeFile();
+    }
+    setOtherAudioMutedForJingle(false);
+}
+
+void MainWindow::showSessionJingleOnStations(SessionJingleKind kind)
+{
+    for (StreamerWidget *station : std::as_const(m_streamerWidgets)) {
+        if (station->isConnected())
+            station->setSessionJingle(kind);
+    }
+}
+
+void MainWindow::sessionJingleFinished()
+{
+    const SessionJingleKind kind = m_sessionJingleKind;
+    stopSessionJingle();
+    if (kind == SessionJingleKind::Intro) {
+        showSessionJingleOnStations(SessionJingleKind::None);
+        resolvePendingShowStart();
+    } else if (kind == SessionJingleKind::Outro) {
+        disconnectOutroStations();
+        const bool anyActive = std::any_of(m_streamerWidgets.cbegin(), m_streamerWidgets.cend(),
+                                           [](const StreamerWidget *s) { return s->isActive(); });
+        Util::setEnabledMovingFocus(m_ui->goLiveButton, m_ui->goLiveButton->isEnabled(),
+                                    m_ui->goOfflineButton, anyActive);
+        if (m_playerWindow)
+            m_playerWindow->setDisconnectAllEnabled(anyActive);
+        updateLiveButtons();
+    }
+}
+
+void MainWindow::disconnectOutroStations()
+{
+    const QList<QPointer<StreamerWidget>> stations = m_outroStations;
+    m_outroStations.clear();
+    for (const QPointer<StreamerWidget> &station : stations) {
+        if (station)
+            stationDisconnected(station);
+    }
+}
+
+// Monitor selection, cue and jingle muting.
+
+QPair<APGainNode *, QPushButton *> MainWindow::muteTargetForChannel(const QString &channel) const
+{
+    MixerWindow *mw = m_mixerWindow;
+    if (!mw)
+        return {};
+    if (channel == QLatin1String("INPUT1"))
+        return {m_chain.input1Gain, mw->getInput1MuteButton()};
+    if (channel == QLatin1String("INPUT2"))
+        return {m_chain.input2Gain, mw->getInput2MuteButton()};
+    if (channel == QLatin1String("PLAYER"))
+        return {m_chain.playerGain, mw->getPlayerMuteButton()};
+    if (channel == QLatin1String("ORVIX-LINK"))
+        return {m_chain.linkGain, mw->getOrvixLinkMuteButton()};
+    if (channel == QLatin1String("STREAM"))
+        return {m_chain.streamingGain, mw->getStreamingMuteButton()};
+    if (channel == QLatin1String("RECORDING"))
+        return {m_chain.recordingGain, mw->getRecordingMuteButton()};
+    if (channel == QLatin1String("MONITOR"))
+        return {m_chain.monitorGain, mw->getMonitorMuteButton()};
+    return {};
+}
+
+void MainWindow::connectMonitorAndCueHandlers()
+{
+    if (m_chain.jingleSource)
+        connect(m_chain.jingleSource, &APFileSourceNode::playbackFinished, this,
+                &MainWindow::sessionJingleFinished, Qt::QueuedConnection);
+    if (m_mixerWindow) {
+        disconnect(m_mixerWindow, &MixerWindow::monitorSelectionChanged, this, nullptr);
+        if (m_chain.monitor)
+            connect(m_mixerWindow, &MixerWindow::monitorSelectionChanged, this,
+                    &MainWindow::onMonitorSelectionChanged);
+    }
+    if (m_playerWindow) {
+        disconnect(m_playerWindow, &PlayerWindow::deckCueChanged, this, nullptr);
+        disconnect(m_playerWindow, &PlayerWindow::soundboardCueChanged, this, nullptr);
+        disconnect(m_playerWindow, &PlayerWindow::previewCueChanged, this, nullptr);
+        connect(m_playerWindow, &PlayerWindow::deckCueChanged, this,
+                [this](int deck, bool on) { onCueChanged(deck, on); });
+        connect(m_playerWindow, &PlayerWindow::soundboardCueChanged, this,
+                [this](bool on) { onCueChanged(2, on); });
+        connect(m_playerWindow, &PlayerWindow::previewCueChanged, this,
+                [this](bool on) { onCueChanged(3, on); });
+    }
+}
+
+void MainWindow::selectMonitorInput(SettingsManager::AudioSettings audioSettings)
+{
+    APMuxNode *mux = m_chain.monitorMux;
+    if (!mux)
+        return;
+    const auto &mixer = m_settings->mixerSettings;
+    int input = -1;
+    const char *line = "No monitor source selected";
+    if (mixer.input1MonitorEnabled && !audioSettings.input1.name.isEmpty()) {
+        input = 1;
+        line = "Selected input 1 monitor";
+    } else if (mixer.input2MonitorEnabled && !audioSettings.input2.name.isEmpty()) {
+        input = 3;
+        line = "Selected input 2 monitor";
+    } else if (mixer.playerMonitorEnabled) {
+        input = 6;
+        line = "Selected file monitor";
+    } else if (mixer.remoteMonitorEnabled) {
+        input = 8;
+        line = "Selected ORVIX Link monitor";
+    } else if (mixer.streamingMonitorEnabled) {
+        input = 4;
+        line = "Selected streaming monitor";
+    } else if (mixer.recordingMonitorEnabled) {
+        input = 5;
+        line = "Selected recording monitor";
+    }
+    mux->setSelectedInput(input);
+    qDebug().noquote() << line;
+    if (input < 0)
+        return;
+    m_monitorSelectionBeforeCue = MonitorNone;
+    // The source just chosen stays: the cues going off give nothing back.
+    if (m_playerWindow) {
+        const QScopedValueRollback<bool> clearing(m_clearingCuesForSelection, true);
+        m_playerWindow->clearAllCues();
+    }
+}
+
+void MainWindow::onMonitorSelectionChanged()
+{
+    selectMonitorInput(m_settings->audioSettings);
+    if (currentMonitorSelection() != MonitorNone && !promptUnmuteMonitorIfNeeded()) {
+        if (m_mixerWindow)
+            m_mixerWindow->clearMonitorSelection();
+        if (m_chain.monitorMux)
+            m_chain.monitorMux->setSelectedInput(-1);
+    }
+}
+
+bool MainWindow::promptUnmuteMonitorIfNeeded()
+{
+    if (!m_settings->mixerSettings.monitorMuted)
+        return true;
+    if (isUnattended()) {
+        qInfo().noquote()
+            << "Unmuting the monitor channel: it was muted when a command switched the monitoring on";
+        if (m_mixerWindow)
+            m_mixerWindow->setMonitorMuted(false);
+        return true;
+    }
+    const auto answer = QMessageBox::question(
+        this, tr("Monitor muted"), tr("The monitor channel is muted.\n\nUnmute the monitor channel now?"),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    if (answer != QMessageBox::Yes)
+        return false;
+    if (m_mixerWindow)
+        m_mixerWindow->setMonitorMuted(false);
+    return true;
+}
+
+MainWindow::MonitorSelection MainWindow::currentMonitorSelection() const
+{
+    const auto &m = m_settings->mixerSettings;
+    if (m.input1MonitorEnabled)
+        return MonitorInput1;
+    if (m.input2MonitorEnabled)
+        return MonitorInput2;
+    if (m.playerMonitorEnabled)
+        return MonitorPlayer;
+    if (m.remoteMonitorEnabled)
+        return MonitorLink;
+    if (m.streamingMonitorEnabled)
+        return MonitorStreaming;
+    if (m.recordingMonitorEnabled)
+        return MonitorRecording;
+    return MonitorNone;
+}
+
+void MainWindow::restoreMonitorSelection(int selection)
+{
+    MixerWindow *mw = m_mixerWindow;
+    switch (selection) {
+    case MonitorInput1: if (mw) mw->selectInput1Monitor(); break;
+    case MonitorInput2: if (mw) mw->selectInput2Monitor(); break;
+    case MonitorPlayer: if (mw) mw->selectPlayerMonitor(); break;
+    case MonitorLink: if (mw) mw->selectOrvixLinkMonitor(); break;
+    case MonitorStreaming: if (mw) mw->selectStreamingMonitor(); break;
+    case MonitorRecording: if (mw) mw->selectRecordingMonitor(); break;
+    default:
+        if (m_chain.monitorMux)
+            m_chain.monitorMux->setSelectedInput(-1);
+        break;
+    }
+}
+
+void MainWindow::onCueChanged(int cueInput, bool on)
+{
+    if (m_chain.cueMonitorMixer)
+        m_chain.cueMonitorMixer->setInputMuteState(!on, cueInput);
+    if (on) {
+        if (!m_chain.monitorMux)
+            return;
+        if (m_playerWindow && m_playerWindow->activeCueCount() == 1)
+            m_monitorSelectionBeforeCue = currentMonitorSelection();
+        m_chain.monitorMux->setSelectedInput(7);
+        if (m_mixerWindow)
+            m_mixerWindow->clearMonitorSelection();
+        if (!promptUnmuteMonitorIfNeeded() && m_playerWindow) {
+            // Switching the cue off runs this handler with the cue off.
+            if (cueInput <= 1)
+                m_playerWindow->setDeckCue(cueInput, false);
+            else if (cueInput == 2)
+                m_playerWindow->setSoundboardCue(false);
+            else
+                m_playerWindow->setPreviewCueActive(false);
+        }
+        return;
+    }
+    if (m_playerWindow && !m_playerWindow->isAnyCueActive() && !m_clearingCuesForSelection) {
+        restoreMonitorSelection(m_monitorSelectionBeforeCue);
+        m_monitorSelectionBeforeCue = MonitorNone;
+    }
+}
+
+void MainWindow::applyCueMonitorState()
+{
+    if (!m_chain.cueMonitorMixer || !m_chain.monitorMux || !m_playerWindow)
+        return;
+    const bool cues[] = {m_playerWindow->isDeckCueActive(0), m_playerWindow->isDeckCueActive(1),
+                         m_playerWindow->isSoundboardCueActive()};
+    bool any = false;
+    for (int i = 0; i < 3; ++i) {
+        if (!cues[i])
+            m_chain.cueMonitorMixer->setInputMuteState(true, i);
+        any = any || cues[i];
+    }
+    if (any)
+        m_chain.monitorMux->setSelectedInput(7);
+}
+
+void MainWindow::setOtherAudioMutedForJingle(bool muted)
+{
+    if (muted == m_otherAudioMutedForJingle)
+        return;
+    m_otherAudioMutedForJingle = muted;
+    static const QStringList words = {QStringLiteral("INPUT1"), QStringLiteral("INPUT2"),
+                                      QStringLiteral("ORVIX-LINK")};
+    const AudioChainNodes &c = m_chain;
+    if (muted) {
+        m_muteStatesBeforeJingle.clear();
+        for (const QString &word : words) {
+            const auto target = muteTargetForChannel(word);
+            if (!target.first || !target.second)
+                continue;
+            m_muteStatesBeforeJingle.insert(word, target.second->isChecked());
+            target.first->setMuteState(true);
+        }
+        for (APGainNode *gain : {c.deckACrossfadeGain, c.deckBCrossfadeGain, c.soundboardOnAirGain}) {
+            if (gain)
+                gain->setMuteState(true);
+        }
+        return;
+    }
+    for (const QString &word : words) {
+        const auto target = muteTargetForChannel(word);
+        if (!target.first)
+            continue;
+        // What the mixer shows now: a mute set during the jingle stays, and a
+        // channel the mixer shows muted is never opened.
+        const bool mute = target.second ? target.second->isChecked()
+                                        : m_muteStatesBeforeJingle.value(word, false);
+        target.first->setMuteState(mute);
+    }
+    m_muteStatesBeforeJingle.clear();
+    for (APGainNode *gain : {c.deckACrossfadeGain, c.deckBCrossfadeGain, c.soundboardOnAirGain}) {
+        if (gain)
+            gain->setMuteState(false);
+    }
+
 // ---- remote commands ----
 
 namespace {
@@ -6338,27 +7453,6 @@ void MainWindow::commandGetSchedulers(const QString &, const QString &)
 }
 
 // Mixer channels.
-
-QPair<APGainNode *, QPushButton *> MainWindow::muteTargetForChannel(const QString &channel) const
-{
-    if (!m_mixerWindow)
-        return {};
-    if (channel == QLatin1String("INPUT1"))
-        return { m_chain.input1Gain, m_mixerWindow->getInput1MuteButton() };
-    if (channel == QLatin1String("INPUT2"))
-        return { m_chain.input2Gain, m_mixerWindow->getInput2MuteButton() };
-    if (channel == QLatin1String("PLAYER"))
-        return { m_chain.playerGain, m_mixerWindow->getPlayerMuteButton() };
-    if (channel == QLatin1String("ORVIX-LINK"))
-        return { m_chain.linkGain, m_mixerWindow->getOrvixLinkMuteButton() };
-    if (channel == QLatin1String("STREAM"))
-        return { m_chain.streamingGain, m_mixerWindow->getStreamingMuteButton() };
-    if (channel == QLatin1String("RECORDING"))
-        return { m_chain.recordingGain, m_mixerWindow->getRecordingMuteButton() };
-    if (channel == QLatin1String("MONITOR"))
-        return { m_chain.monitorGain, m_mixerWindow->getMonitorMuteButton() };
-    return {};
-}
 
 SliderSpinBoxWidget *MainWindow::gainSliderForChannel(const QString &channel) const
 {

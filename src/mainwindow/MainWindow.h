@@ -4,6 +4,7 @@
 #include "foundation/CommandLineArgs.h"
 #include "foundation/LastError.h"
 #include "settings/SettingsManager.h"
+#include "stations/SessionJingleKind.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -234,7 +235,7 @@ public:
     void updateSong(const QString &song);
     void updateSongUpdateSettings();
     void updateSecuritySettings();
-    int totalListeners() const { return 0; }
+    int totalListeners() const;
     void setupSchedulers();
     void populateStreamerTable();
     bool isSchedulerActive() const { return m_schedulerTimer.isActive(); }
@@ -411,7 +412,6 @@ private:
     void connectStartupSignals();
     void setupSessionFilter();
     void stationStatePollTick();
-    void sessionJingleFinished();
     void recordingInfoTimerTick();
     void onRecordingInfoLabelClicked();
     void onCheckForUpdatesTriggered();
@@ -422,7 +422,6 @@ private:
     void onRdpSessionDisconnected();
     void onRdpSessionConnected();
     void runRecordingsCleanUp(bool explicitRequest);
-    void continuePendingGoLive();
     void restoreDevicesMissingAtStart();
 
     // ---- menu actions, player requests and settings reactions ------------
@@ -819,13 +818,6 @@ private:
     QString m_pendingShowScheduler;
     QList<QPointer<StreamerWidget>> m_pendingShowStations;
 
-    // ---- least startConnectingStreamerWidget, disconnectStreamerWidgets and
-    // prepareSessionIntro, until their owners' versions land ----
-public:
-    int startConnectingStreamerWidget(StreamerWidget *station);
-    void disconnectStreamerWidgets(const QList<StreamerWidget *> &stations);
-    void prepareSessionIntro(const QList<StreamerWidget *> &stations);
-
     // ---- recording ----
 public:
     // The time the recording names its files and plans its splits by; the
@@ -889,14 +881,6 @@ private:
     int m_recordingStopTimeoutMs = kRecordingStopTimeoutMs;
     int m_recordingSinkFailures = 0;
 
-    // ---- least checkAudioProcessingChainReady, until its owner's version lands ----
-public:
-    bool checkAudioProcessingChainReady();
-
-    // ---- least askConfirmation, until its owner's version lands ----
-public:
-    bool askConfirmation(const QString &title, const QString &text, const QString &confirmButtonText,
-                         bool &askSetting);
 
     // ---- remote commands ----
 public:
@@ -953,9 +937,6 @@ private:
     void commandSetSoundboardVolume(const QString &command, const QString &parameter);
     void commandLoadPad(const QString &command, const QString &parameter);
 
-    // ---- least muteTargetForChannel, until its owner's version lands ----
-public:
-    QPair<APGainNode *, QPushButton *> muteTargetForChannel(const QString &channel) const;
 
 private:
     // ---- settings window hook-up ----
@@ -965,4 +946,97 @@ private:
     void syncSettingsWindowLocks();
     bool m_settingsAudioLocked = false;
     bool m_settingsRecordLocked = false;
+    // ---- stations on air ----
+public:
+    // Results of the station start and codes of the window's own errors.
+    enum ErrorCode : int {
+        NoError = 0,
+        AudioChainNotReady = 2,
+        EncoderFormatUnknown = 4,
+        NoStationFound = 5,
+        NoStationGiven = 9,
+        InvalidEncoderType = 11,
+        StationSetupFailed = 12,
+        InvalidWavBitDepth = 13,
+        NoServerAvailable = 14,
+        NoEncoderAvailable = 15,
+    };
+    // The source the monitor output plays.
+    enum MonitorSelection : int {
+        MonitorNone = 0,
+        MonitorInput1 = 1,
+        MonitorInput2 = 2,
+        MonitorPlayer = 3,
+        MonitorLink = 4,
+        MonitorStreaming = 5,
+        MonitorRecording = 6,
+    };
+
+    ErrorCode startConnectingStreamerWidget(StreamerWidget *station);
+    bool checkAudioProcessingChainReady();
+    int setupStreamerWidget(StreamerWidget *station);
+    void disconnectStreamerWidgets(const QList<StreamerWidget *> &stations);
+    void stationStreamEstablished(StreamerWidget *station);
+    void stationDisconnected(StreamerWidget *station);
+    void sendSongToStation(StreamerWidget *station);
+    void fitWindowToStationTable();
+    void updateLiveButtons();
+    bool isConnectingOrConnected() const { return m_isConnectingOrConnected; }
+    // A rebuild of the station table waits while a station is live.
+    bool isStreamerTableRebuildPending() const { return m_streamerTableRebuildPending; }
+
+    // The gain node and the mixer's mute button of a channel word; both null
+    // for MASTER and unknown words.
+    QPair<APGainNode *, QPushButton *> muteTargetForChannel(const QString &channel) const;
+    void selectMonitorInput(SettingsManager::AudioSettings audioSettings);
+    bool promptUnmuteMonitorIfNeeded();
+    MonitorSelection currentMonitorSelection() const;
+    void restoreMonitorSelection(int selection);
+    void applyCueMonitorState();
+    void setOtherAudioMutedForJingle(bool muted);
+    bool isOtherAudioMutedForJingle() const { return m_otherAudioMutedForJingle; }
+
+    // Asks with a "Do not ask again" box unless askFlag is off; ticking it
+    // clears the flag and saves the settings.
+    bool askConfirmation(const QString &title, const QString &text, const QString &confirmText,
+                         bool &askFlag);
+    void prepareSessionIntro(const QList<StreamerWidget *> &stations);
+    void maybePlaySessionIntro();
+    bool playSessionJingle(const QString &path, SessionJingleKind kind);
+    void showSessionJingleOnStations(SessionJingleKind kind);
+    void stopSessionJingle();
+    void disconnectOutroStations();
+    // End of the jingle, from the safety timer or the end of playback; safe to run twice.
+    void sessionJingleFinished();
+    SessionJingleKind sessionJingleKind() const { return m_sessionJingleKind; }
+    // The safety end of the playing jingle; 0 when none runs.
+    int sessionJingleTimeout() const { return m_jingleTimer.isActive() ? m_jingleTimer.interval() : 0; }
+    bool isIntroStarted() const { return m_introStarted; }
+    const QList<QPointer<StreamerWidget>> &outroStations() const { return m_outroStations; }
+
+public slots:
+    void encodedDataForStreamingAvailableSlot(const QByteArray &encBuf, Encoder *sender,
+                                              void *codecInfo);
+
+private:
+    void onLinkClientConnected(const QString &codec, int bitrate, int sampleRate, int channels);
+    void onLinkClientDisconnected();
+    void onLinkSongTitle(const QString &song);
+    void wireStationClient(StreamerWidget *station);
+    void onStationConnectionLost(StreamerWidget *station, int state);
+    // The station's client, encoder thread and encoder, stopped and deleted.
+    void releaseStationObjects(StreamerWidget *station);
+    void connectMonitorAndCueHandlers();
+    void onMonitorSelectionChanged();
+    void onCueChanged(int cueInput, bool on);
+    void rebuildStreamerTable();
+
+    SessionJingleKind m_sessionJingleKind = SessionJingleKind::None;
+    QList<QPointer<StreamerWidget>> m_introWaitStations;
+    QList<QPointer<StreamerWidget>> m_outroStations;
+    bool m_introStarted = false;
+    bool m_windowFittedOnce = false;
+    bool m_streamerTableRebuildPending = false;
+    MonitorSelection m_monitorSelectionBeforeCue = MonitorNone;
+    bool m_clearingCuesForSelection = false;
 };

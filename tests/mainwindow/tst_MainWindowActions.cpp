@@ -488,6 +488,8 @@ void TestMainWindowActions::signalDetectionActsUnattended()
     s_watched = window;
     s_unattendedAtGoLive.clear();
     s_previousHandler = qInstallMessageHandler(watchGoLive);
+    // The attended go-live asks about the station's missing server.
+    ModalAnswerer answerer;
     emit window->form()->mainVUMeter->signalDetected();
     // A go-live asked by hand, for comparison.
     window->form()->goLiveButton->setEnabled(true);
@@ -535,6 +537,7 @@ void TestMainWindowActions::midiTargetsToggleAndAPendingStopWaits()
     MainWindow *window = makeWindow();
     MessageCapture log;
     Ui::MainWindow *form = window->form();
+    ModalAnswerer answerer;
 
     form->goOfflineButton->setEnabled(false);
     window->connectAllMidiTarget()->click();

@@ -1,6 +1,7 @@
 #include "FakeAudioBackend.h"
 #include "FakeMidiBackend.h"
 #include "MessageCapture.h"
+#include "ModalAnswerer.h"
 #include "SrtTools.h"
 #include "TestGuard.h"
 #include "WebSocketRelayPeer.h"
@@ -407,6 +408,8 @@ private slots:
         QVERIFY(window->streamerWidgets().first()->isStationEnabled());
 
         MessageCapture log;
+        // The station has no usable server: its set-up reports, the box is closed.
+        ModalAnswerer answerer;
         QMetaObject::invokeMethod(window->streamerWidgets().first(), "connectClicked");
         QCOMPARE(log.countContaining("Connect requested for station Station 1"), 1);
 

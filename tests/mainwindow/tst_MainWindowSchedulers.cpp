@@ -5,6 +5,7 @@
 #include "MessageCapture.h"
 #include "TestGuard.h"
 
+#include "encoders/Encoder.h"
 #include "mainwindow/MainWindow.h"
 #include "player/PlayerWindow.h"
 #include "settings/SettingsManager.h"
@@ -659,6 +660,8 @@ void TestMainWindowSchedulers::deletedWaitingPanelCountsAsGone()
     tickAt("2025-06-10T08:00:00");
     QCOMPARE(m_window->pendingShowState(), MainWindow::PendingShowWaiting);
     QPointer<StreamerWidget> old = station(0);
+    // The table is rebuilt only once no station is live.
+    station(0)->setStationState(StationState::Offline);
     m_window->populateStreamerTable();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(old.isNull());
@@ -1015,6 +1018,10 @@ void TestMainWindowSchedulers::streamingScheduleConnectsAndDisconnectsItsServers
         servers.append(server);
     }
     store()->serverSettingsList = servers;
+    EncoderSettings mp3;
+    mp3.name = "MP3 Encoder (default)";
+    mp3.codec = Encoder::MP3;
+    store()->encoderSettingsList = { mp3 };
     for (int i = 0; i < 2; ++i) {
         store()->stationSettingsList[i].serverName = servers.at(i).name;
         store()->stationSettingsList[i].encoderName = "MP3 Encoder (default)";

@@ -298,6 +298,8 @@ private slots:
         QSignalSpy connectPresses(window->connectAllMidiTarget(), &QPushButton::clicked);
         QSignalSpy recordPresses(window->recordingMidiTarget(), &QPushButton::clicked);
         MessageCapture log;
+        // Going live asks about the station's missing server: the box is closed.
+        ModalAnswerer answerer;
         m_midi.queueBytes(0, status, 7, value);
         QTRY_COMPARE(m_midi.queuedEvents(0), 0);
         QTest::qWait(60);
@@ -501,6 +503,10 @@ private slots:
         // The stop shortcut acts only while recording and asks first unless
         // told not to.
         store()->recordSettings.confirmStopRecording = false;
+        ModalAnswerer answerer;
+        // Disconnect-all acts only while its button is enabled (the stations'
+        // tests cover the button rule).
+        store()->streamSettings.confirmDisconnectAll = false;
         const QHash<QString, QString> expected = {
             { "Ctrl+Shift+C", "Connect all stations" },
             { "Ctrl+Shift+D", "Disconnect all stations" },
@@ -515,6 +521,8 @@ private slots:
                 continue;
             log.clear();
             window->setRecordingState(keys == QLatin1String("Ctrl+Shift+S") ? 1 : 0);
+            if (keys == QLatin1String("Ctrl+Shift+D"))
+                window->form()->goOfflineButton->setEnabled(true);
             emit shortcut->activated();
             QCOMPARE(log.count(QtInfoMsg, expected.value(keys)), 1);
         }
@@ -570,7 +578,8 @@ private slots:
             QMessageBox::Information, "The server refused the stream.");
         QVERIFY(!notices().contains("The server refused the stream."));
         QTRY_VERIFY(notices().contains("The server refused the stream."));
-        QCOMPARE(log.countContaining("No go-live is pending"), 1);
+        // The intro decision that follows finds nothing on air.
+        QCOMPARE(window->sessionJingleKind(), SessionJingleKind::None);
     }
 
     void closeShutsDownInOrderAfterSavingAndEndsTheLoopWithZero()

@@ -161,6 +161,13 @@ private slots:
         QVERIFY(ok);
         QVERIFY2(
             waitForOutput(orvix, "Connect all stations", 10000), qPrintable(m_output.right(1500)));
+        // The station has no server yet: the go-live's box is closed with Escape.
+        const QString box = xdotool(
+            xvfb.display(), { "search", "--sync", "--name", "^(Error|No servers configured)$" }, &ok);
+        QVERIFY2(ok, qPrintable(m_output.right(1500)));
+        xdotool(xvfb.display(), { "windowfocus", "--sync", box.split('\n').first() });
+        xdotool(xvfb.display(), { "key", "Escape" }, &ok);
+        QVERIFY(ok);
 
         // The close button asks; Return takes the first answer, which keeps it running.
         QVERIFY(sendDeleteWindow(xvfb.display(), window));
