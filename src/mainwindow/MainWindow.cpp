@@ -6990,6 +6990,7 @@ void MainWindow::setOtherAudioMutedForJingle(bool muted)
         if (gain)
             gain->setMuteState(false);
     }
+}
 
 // ---- remote commands ----
 
@@ -7957,6 +7958,8 @@ void MainWindow::commandLoadPad(const QString &, const QString &parameter)
                              .arg(
                                  QString::number(uid), QString::number(bank), QString::number(pad));
     replyToCommand(QStringLiteral("OK"));
+}
+
 // ---- settings window hook-up ----
 
 void MainWindow::hookUpSettingsWindow()
@@ -7987,6 +7990,8 @@ void MainWindow::syncSettingsWindowLocks()
         else
             m_settingsWindow->unlockRecordSettings();
     }
+}
+
 // ---- encoder and server managers hook-up ----
 
 // Whichever way the encoder manager opens (its own action, the station
