@@ -1275,6 +1275,10 @@ void TestMainWindowRemoteCommands::connectAllGoesLiveOnIcecast()
     ice.password = icecast.sourcePassword();
     ice.mountpoint = QStringLiteral("/remote");
     store()->serverSettingsList = { ice };
+    EncoderSettings mp3;
+    mp3.name = QStringLiteral("MP3 Encoder (default)");
+    mp3.codec = Encoder::MP3;
+    store()->encoderSettingsList = { mp3 };
     setStations({ { "Station #1", "Ice", "MP3 Encoder (default)", true, 0 } });
     QCOMPARE(client(QStringLiteral("CONNECT ALL")), QStringLiteral("OK"));
     StreamerWidget *station = window->streamerWidgets().first();
@@ -1290,6 +1294,10 @@ void TestMainWindowRemoteCommands::connectAllNamesTheStationWithoutServer()
     SettingsManager::ServerSettings ice;
     ice.name = QStringLiteral("Ice");
     store()->serverSettingsList = { ice };
+    EncoderSettings mp3;
+    mp3.name = QStringLiteral("MP3 Encoder (default)");
+    mp3.codec = Encoder::MP3;
+    store()->encoderSettingsList = { mp3 };
     setStations({ { "Station #1", "", "MP3 Encoder (default)", true, 0 } });
     const QString reply = client(QStringLiteral("CONNECT ALL"));
     if (reply == QLatin1String("OK")
