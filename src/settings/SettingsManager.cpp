@@ -425,6 +425,10 @@ SettingsManager::ErrorCode SettingsManager::saveToFileInternal()
             SettingsNotInitialized, LOG_CRITICAL);
         return SettingsNotInitialized;
     }
+    // The toolkit keeps its first error for good: after a failed save a fresh
+    // object, so that this save is judged on its own.
+    if (m_settings->status() != QSettings::NoError && !m_readFailed)
+        m_settings = std::make_unique<QSettings>(m_settings->fileName(), QSettings::IniFormat);
     QSettings &s = *m_settings;
     if (m_savingBlocked) {
         qInfo().noquote()
