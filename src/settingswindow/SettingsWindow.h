@@ -197,6 +197,9 @@ public slots:
     void setLoudnessAnalysisProgress(int done, int total, int measuredTotal, int libraryTotal);
     void refreshLoudnessStats();
     void setLoadedTracksNeedCueUpdate(bool needed);
+    void refreshLibraryStats();
+    // Returns whether it switched; an empty path means the default folder.
+    bool switchLibraryFolder(const QString &path);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -259,9 +262,13 @@ private slots:
     void on_editEncoderButton_clicked();
     void on_fileSplitNowButton_clicked();
     void on_runRecordingsCleanUpButton_clicked();
-    void on_loudnessAnalyzeAllButton_clicked();
-    void on_updateLoadedTracksCuesButton_clicked();
-    void on_resetAllCuesButton_clicked();
+    void on_libraryChooseButton_clicked();
+    void on_libraryOpenFolderButton_clicked();
+    void on_libraryResetDefaultButton_clicked();
+    void on_libraryCleanUpButton_clicked();
+    void on_showsFolderChooseButton_clicked();
+    void on_showsFolderOpenButton_clicked();
+    void on_showsFolderResetButton_clicked();
     void on_remoteAccessComboBox_currentIndexChanged(int index);
     void on_certificateFileButton_clicked();
     void on_certificateFolderButton_clicked();
@@ -349,6 +356,14 @@ private:
     void selectRateItem();
     void selectBufferItem();
     void setRecordWidgetsEnabled(bool enabled);
+    void connectPlayerPage();
+    void loadPlayerPage();
+    void updateImportHint();
+    void updateShowsFolderField();
+    void normalizationStateChanged(Qt::CheckState state);
+    void openFolder(const QString &displayPath);
+    // The library is open, or its database exists and opens now.
+    static bool libraryAvailable();
 
     PortAudioWrapper *m_portAudioWrapper = nullptr;
     PortMIDIWrapper *m_portMidiWrapper = nullptr;

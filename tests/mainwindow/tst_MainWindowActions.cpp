@@ -578,14 +578,18 @@ void TestMainWindowActions::loudnessAndCueStateReachTheSettingsWindow()
     QVERIFY(button && bar && stats);
     // Without an open library the counts are 0 of 0.
     emit window->playerWindow()->bulkLoudnessStarted(12);
-    QCOMPARE(button->text(), QStringLiteral("Cancel analysis"));
-    QCOMPARE(bar->maximum(), 12);
+    QCOMPARE(button->text(), QStringLiteral("Cancel"));
+    QVERIFY(!bar->isHidden());
+    QCOMPARE(bar->maximum(), 0);
     QCOMPARE(bar->value(), 0);
-    QCOMPARE(stats->text(), QStringLiteral("0 of 0 tracks measured"));
+    QCOMPARE(stats->text(), QStringLiteral("0 of 0 tracks analyzed"));
     emit window->playerWindow()->bulkLoudnessFinished(10, 12);
-    QCOMPARE(button->text(), QStringLiteral("Analyze all"));
-    QCOMPARE(bar->value(), 12);
-    QCOMPARE(stats->text(), QStringLiteral("10 of 12 tracks measured"));
+    QCOMPARE(button->text(), QStringLiteral("Analyze tracks now"));
+    // The bar goes back to rest once the analysis ends.
+    QVERIFY(bar->isHidden());
+    QCOMPARE(bar->maximum(), 1);
+    QCOMPARE(bar->value(), 0);
+    QCOMPARE(stats->text(), QStringLiteral("10 of 12 tracks analyzed"));
 
     auto *cues = settings->findChild<QPushButton *>(QStringLiteral("updateLoadedTracksCuesButton"));
     cues->setEnabled(true);
