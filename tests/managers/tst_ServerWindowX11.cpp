@@ -248,6 +248,36 @@ private slots:
         QCOMPARE(m_store->serverSettingsList.at(1).name, QStringLiteral("Delta"));
     }
 
+    // A row dragged with the mouse moves the entry in the working copy too,
+    // and the entry being edited keeps its edits.
+    void dragReordersTheWorkingCopy()
+    {
+        m_store->serverSettingsList.append(server(QStringLiteral("Gamma")));
+        QWidget parent;
+        ServerWindow window(&parent);
+        auto *list = window.findChild<QListWidget *>(QStringLiteral("serverListWidget"));
+        showWindow(window);
+        window.findChild<QLineEdit *>(QStringLiteral("icecastMountpointLineEdit"))->setText("/edited");
+        const QRect from = list->visualItemRect(list->item(0));
+        const QRect to = list->visualItemRect(list->item(2));
+        const QPoint a = list->viewport()->mapToGlobal(from.center());
+        const QPoint b = list->viewport()->mapToGlobal(QPoint(to.center().x(), to.bottom() - 1));
+        const auto n = [](int v) { return QString::number(v); };
+        QVERIFY(xdotool({ "mousemove", n(a.x()), n(a.y()), "mousedown", "1", "sleep", "0.2",
+            "mousemove", n(a.x()), n(a.y() + 6), "sleep", "0.2", "mousemove", n(a.x()),
+            n(a.y() + 14), "sleep", "0.2", "mousemove", n(b.x()), n(b.y()), "sleep", "0.3",
+            "mousemove", n(b.x()), n(b.y() + 1), "sleep", "0.3", "mouseup", "1" }));
+        QTRY_COMPARE(list->item(2)->text(), QStringLiteral("Alpha"));
+        QStringList working;
+        for (const auto &entry : window.workingServerList())
+            working << entry.name;
+        QStringList shown;
+        for (int row = 0; row < list->count(); ++row)
+            shown << list->item(row)->text();
+        QCOMPARE(working, shown);
+        QCOMPARE(window.workingServerList().at(2).mountpoint, QStringLiteral("/edited"));
+    }
+
     void screenReaderNames()
     {
         if (!g_bus)
