@@ -15,9 +15,15 @@
 #include <QLabel>
 #include <QCheckBox>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QStackedWidget>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -64,6 +70,8 @@ private slots:
     void stillImagePreviewFollowsThePath();
     void entryChecks_data();
     void entryChecks();
+    void formHoldsTheEntryPaneInAScrollAreaAndFocusInOrder();
+    void savedListIsReadBackByConfigparser();
 
 private:
     QString write(const QByteArray &content);
@@ -1000,6 +1008,161 @@ void TestServerWindow::entryChecks()
         QCOMPARE(window.findChild<QLineEdit *>("shoutcastAddressLineEdit")->text(), address);
     if (!message.isEmpty())
         window.findChild<QPushButton *>("cancelButton")->click();
+}
+
+void TestServerWindow::formHoldsTheEntryPaneInAScrollAreaAndFocusInOrder()
+{
+    QWidget parent;
+    ServerWindow window(&parent);
+    auto *scroll = window.findChild<QScrollArea *>(QStringLiteral("scrollArea"));
+    QVERIFY(scroll);
+    QVERIFY(scroll->widgetResizable());
+    QVERIFY(scroll->isAncestorOf(window.findChild<QWidget *>(QStringLiteral("serverTypeGroupBox"))));
+    QVERIFY(scroll->isAncestorOf(window.findChild<QWidget *>(QStringLiteral("testConnectionButton"))));
+    QVERIFY(scroll->isAncestorOf(
+        window.findChild<QStackedWidget *>(QStringLiteral("serverTypeStackedWidget"))));
+    QVERIFY(window.findChild<QWidget *>(QStringLiteral("serverSettingsGroupBox"))->isAncestorOf(scroll));
+    QVERIFY(!scroll->isAncestorOf(window.findChild<QWidget *>(QStringLiteral("saveButton"))));
+    QCOMPARE(window.findChild<QLineEdit *>(QStringLiteral("orvixLinkPortLineEdit"))->text(),
+        QStringLiteral("9000"));
+    QCOMPARE(window.findChild<QLineEdit *>(QStringLiteral("rtmpStillPathLineEdit"))->placeholderText(),
+        QStringLiteral("Path to image file (PNG/JPG)"));
+    for (const char *name : { "icecastPasswordLineEdit", "shoutcastPasswordLineEdit",
+             "orvixLinkClientPasswordLineEdit", "rtmpStreamKeyLineEdit" })
+        QCOMPARE(window.findChild<QLineEdit *>(QLatin1String(name))->echoMode(), QLineEdit::Password);
+    QCOMPARE(window.findChild<QWidget *>(QStringLiteral("cancelButton"))->sizePolicy().verticalPolicy(),
+        QSizePolicy::Fixed);
+    for (QPushButton *button : window.findChildren<QPushButton *>())
+        QVERIFY2(!button->autoDefault(), qPrintable(button->objectName()));
+
+    // The focus chain passes the controls in this order (hidden or disabled
+    // ones are skipped by Tab, not taken out of the chain).
+    const QStringList order { "serverListWidget", "importVELNServersButton", "sortAZButton",
+        "sortZAButton", "addServerButton", "duplicateServerButton", "deleteServerButton",
+        "scrollArea", "icecastRadioButton", "shoutcastRadioButton", "webRTCRadioButton",
+        "rtmpRadioButton", "orvixLinkRadioButton", "largeAddServerButton", "testConnectionButton",
+        "icecastAddressLineEdit", "icecastPortLineEdit", "icecastUsernameLineEdit",
+        "icecastMountpointLineEdit", "icecastPasswordLineEdit", "icecastShowHidePasswordButton",
+        "icecastLegacyCheckBox", "icecastICYMetadataCheckBox", "icecastEncryptionCheckBox",
+        "icecastRevokeTrustButton", "icecastCustomListenersURLLineEdit",
+        "icecastCustomListenersMountpointLineEdit", "icecastIcyNameLineEdit",
+        "icecastIcyDescriptionLineEdit", "icecastIcyGenreLineEdit", "icecastIcyURLLineEdit",
+        "icecastPublicCheckBox", "shoutcastAddressLineEdit", "shoutcastPortLineEdit",
+        "shoutcastPasswordLineEdit", "shoutcastShowHidePasswordButton", "shoutcastUsernameLineEdit",
+        "shoutcastStreamIDLineEdit", "shoutcastCustomListenersURLLineEdit",
+        "shoutcastIcyNameLineEdit", "shoutcastIcyDescriptionLineEdit", "shoutcastIcyGenreLineEdit",
+        "shoutcastIcyURLLineEdit", "shoutcastIcyIRCLineEdit", "shoutcastIcyICQLineEdit",
+        "shoutcastIcyAIMLineEdit", "shoutcastPublicCheckBox", "webRTCWhipLineEdit",
+        "webRTCICEServerLineEdit", "webRTCBearerLineEdit", "orvixLinkAddressLineEdit",
+        "orvixLinkPortLineEdit", "orvixLinkClientPasswordLineEdit",
+        "orvixLinkClientShowHidePasswordButton", "rtmpUrlLineEdit", "rtmpStreamKeyLineEdit",
+        "rtmpStreamKeyShowHideButton", "rtmpImageStillRadioButton", "rtmpStillPathLineEdit",
+        "rtmpStillBrowseButton", "rtmpImageCoverRadioButton", "rtmpImageBlackRadioButton",
+        "cancelButton", "saveButton" };
+    QWidget *start = window.findChild<QWidget *>(order.first());
+    QStringList chain;
+    QWidget *w = start;
+    do {
+        if (order.contains(w->objectName()))
+            chain << w->objectName();
+        w = w->nextInFocusChain();
+    } while (w != start && chain.size() < 500);
+    QCOMPARE(chain, order);
+}
+
+// Save writes the edited list; a foreign INI reader finds the entries in list
+// order, each with every field's key and the secrets as typed.
+void TestServerWindow::savedListIsReadBackByConfigparser()
+{
+    const QString python = QStringLiteral("/usr/bin/python3");
+    if (!QFile::exists(python))
+        QSKIP("python3 is not installed");
+    addServer(QStringLiteral("Old"));
+    m_store->saveToFile();
+    QWidget parent;
+    ServerWindow window(&parent);
+    QSignalSpy changed(&window, &ServerWindow::serverSettingsChangedSignal);
+    window.show();
+    auto *list = window.findChild<QListWidget *>(QStringLiteral("serverListWidget"));
+    const QString icePassword = QStringLiteral(" pa;ss #w%rd=\u00e9 ");
+    window.findChild<QLineEdit *>(QStringLiteral("icecastPasswordLineEdit"))->setText(icePassword);
+    window.findChild<QPushButton *>(QStringLiteral("addServerButton"))->click();
+    window.findChild<QAbstractButton *>(QStringLiteral("shoutcastRadioButton"))->click();
+    window.findChild<QLineEdit *>(QStringLiteral("shoutcastAddressLineEdit"))->setText("127.0.0.1");
+    window.findChild<QLineEdit *>(QStringLiteral("shoutcastPortLineEdit"))->setText("8100");
+    const QString shoutPassword = QStringLiteral("dj:pass\\word\"x");
+    window.findChild<QLineEdit *>(QStringLiteral("shoutcastPasswordLineEdit"))->setText(shoutPassword);
+    window.findChild<QLineEdit *>(QStringLiteral("shoutcastStreamIDLineEdit"))->setText("2");
+    list->setCurrentRow(0);
+    QCOMPARE(list->currentRow(), 0);
+    window.findChild<QPushButton *>(QStringLiteral("saveButton"))->click();
+    QVERIFY(!window.isVisible());
+    QCOMPARE(changed.count(), 1);
+
+    const char *script = R"PY(
+import configparser, sys, json
+cp = configparser.RawConfigParser(strict=False)
+cp.optionxform = str
+cp.read(sys.argv[1], encoding='utf-8')
+sec = cp['StreamerServer']
+out = {'size': sec.get('size'), 'entries': []}
+n = int(sec.get('size'))
+for i in range(1, n + 1):
+    prefix = '%d\\' % i
+    keys = [k[len(prefix):] for k in sec.keys() if k.startswith(prefix)]
+    out['entries'].append({'keys': keys, 'values': {k: sec[prefix + k] for k in keys}})
+print(json.dumps(out))
+)PY";
+    QProcess p;
+    p.start(python, { QStringLiteral("-c"), QString::fromUtf8(script), m_store->getPath() });
+    QVERIFY(p.waitForFinished(20000));
+    QVERIFY2(p.exitCode() == 0, p.readAllStandardError().constData());
+    const QJsonObject out = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    QCOMPARE(out.value("size").toString(), QStringLiteral("2"));
+    const QJsonArray entries = out.value("entries").toArray();
+    QCOMPARE(entries.size(), 2);
+    const QStringList keyOrder { "name", "address", "mountpoint", "user", "password", "streamID",
+        "whip", "bearerToken", "icyName", "icyDescription", "icyGenre", "icyURL", "icyIRC",
+        "icyICQ", "icyAIM", "port", "icecastProtocol", "serverType", "useEncryption",
+        "icyIsPublic", "useICYMetadata", "customListenersURL", "customListenersMountpoint",
+        "rtmpUrl", "rtmpStreamKey", "rtmpImageSource", "rtmpStillImagePath", "rtmpVideoWidth",
+        "rtmpVideoHeight", "rtmpVideoFps", "rtmpVideoBitRate" };
+    // The store writes through QSettings, which orders the keys of a group
+    // by name; every field is there once and nothing else.
+    QStringList expectedKeys = keyOrder;
+    expectedKeys.sort();
+    for (const QJsonValue &entry : entries) {
+        QStringList keys;
+        for (const QJsonValue &key : entry.toObject().value("keys").toArray())
+            keys << key.toString();
+        keys.sort();
+        QCOMPARE(keys, expectedKeys);
+    }
+    const QJsonObject first = entries.at(0).toObject().value("values").toObject();
+    const QJsonObject second = entries.at(1).toObject().value("values").toObject();
+    QCOMPARE(first.value("name").toString(), QStringLiteral("Old"));
+    QCOMPARE(second.value("name").toString(), QStringLiteral("New Server"));
+    QCOMPARE(second.value("serverType").toString(), QStringLiteral("2"));
+    QCOMPARE(second.value("port").toString(), QStringLiteral("8100"));
+    QCOMPARE(second.value("streamID").toString(), QStringLiteral("2"));
+    QCOMPARE(second.value("useEncryption").toString(), QStringLiteral("false"));
+    // The INI quoting of a value is the file format's; its unquoted content
+    // must be the secret as typed.
+    const auto unquote = [](QString v) {
+        if (v.size() >= 2 && v.startsWith(QLatin1Char('"')) && v.endsWith(QLatin1Char('"')))
+            v = v.mid(1, v.size() - 2);
+        return v;
+    };
+    QSettings file(m_store->getPath(), QSettings::IniFormat);
+    file.beginReadArray(QStringLiteral("StreamerServer"));
+    file.setArrayIndex(0);
+    QCOMPARE(file.value("password").toString(), icePassword);
+    file.setArrayIndex(1);
+    QCOMPARE(file.value("password").toString(), shoutPassword);
+    file.endArray();
+    QCOMPARE(unquote(first.value("password").toString()), icePassword);
+    QCOMPARE(m_store->serverSettingsList.at(0).password, icePassword);
+    QCOMPARE(m_store->serverSettingsList.at(1).password, shoutPassword);
 }
 
 ORVIX_TEST_MAIN(TestServerWindow)
