@@ -43,6 +43,7 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QItemSelection>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -2914,6 +2915,8 @@ void PlayerWindow::updateDeckRowMarkers()
         rowA = firstShowRowOfUid(m_deckALoadedUid);
         rowB = firstShowRowOfUid(m_deckBLoadedUid);
     }
+    m_deckAShowRow = rowA;
+    m_deckBShowRow = rowB;
     m_showListWidget->setDeckRows(rowA, rowB);
     const auto lastLibraryRow = [this](int uid) {
         if (uid <= 0)
@@ -3473,6 +3476,7 @@ constexpr int kSearchLength = 100;
 constexpr int kPageMaxCount = 100;
 constexpr qsizetype kPageBudgetBytes = 40000;
 constexpr int kIndexCacheSize = 4;
+constexpr int kShowListCapacity = 5000;
 
 void combineRevision(quint64 &h, size_t value)
 {
@@ -3629,6 +3633,67 @@ QJsonObject PlayerWindow::soundboardJson() const
     return board;
 }
 
+QJsonObject PlayerWindow::showListPageJson(int offset, int count) const
+{
+    const int total = int(m_showEntries.size());
+    const int start = std::clamp(offset, 0, total);
+    const int n = std::max(0, std::min(count, total - start));
+    QHash<int, int> rowOfUid;
+    for (int i = int(m_libraryRows.size()) - 1; i >= 0; --i)
+        rowOfUid.insert(m_libraryRows.at(i).uid, i); // the first row of a uid wins
+    QJsonArray tracks;
+    qsizetype used = 0;
+    for (int i = start; i < start + n; ++i) {
+        const ShowEntry &show = m_showEntries.at(i);
+        const auto found = rowOfUid.constFind(show.uid);
+        QJsonObject entry;
+        entry.insert(QStringLiteral("uid"), show.uid);
+        if (show.uid != 0 && found != rowOfUid.constEnd()) {
+            const LibraryRow &row = m_libraryRows.at(found.value());
+            appendTrackTextFields(entry, row);
+            entry.insert(QStringLiteral("duration"), row.duration);
+            entry.insert(QStringLiteral("missing"), !row.fileExists);
+            entry.insert(QStringLiteral("url"), row.isUrl());
+        } else {
+            entry.insert(QStringLiteral("title"), tr("[Unresolved]"));
+            for (const char *key : { "artist", "album", "tags", "comment" })
+                entry.insert(QLatin1String(key), QString());
+            entry.insert(QStringLiteral("duration"), 0.0);
+            entry.insert(QStringLiteral("missing"), true);
+            entry.insert(QStringLiteral("url"), false);
+        }
+        if (!fitsPageBudget(entry, used, tracks.isEmpty()))
+            break;
+        tracks.append(entry);
+    }
+    QJsonObject page;
+    page.insert(QStringLiteral("name"), currentShowName());
+    page.insert(QStringLiteral("offset"), start);
+    page.insert(QStringLiteral("revision"), m_showListRevision);
+    page.insert(QStringLiteral("total"), total);
+    page.insert(QStringLiteral("tracks"), tracks);
+    return page;
+}
+
+QJsonObject PlayerWindow::showsJson() const
+{
+    const QString current
+        = m_currentShowPath.isEmpty() ? QString() : QFileInfo(m_currentShowPath).absoluteFilePath();
+    QJsonArray shows;
+    for (const QFileInfo &file : listShowFiles()) {
+        const QString path = file.absoluteFilePath();
+        QJsonObject show;
+        show.insert(QStringLiteral("current"), !current.isEmpty() && path == current);
+        show.insert(QStringLiteral("id"), showFileId(path));
+        show.insert(QStringLiteral("name"), cutText(file.completeBaseName(), kPageTextLength));
+        shows.append(show);
+    }
+    QJsonObject object;
+    object.insert(QStringLiteral("folder"), QFileInfo(QDir::cleanPath(showsFolder())).fileName());
+    object.insert(QStringLiteral("shows"), shows);
+    return object;
+}
+
 QString PlayerWindow::remoteLoadDeck(DeckWidget *deck, int uid)
 {
     if (!deck || (deck != m_deckA && deck != m_deckB))
@@ -3671,6 +3736,131 @@ QString PlayerWindow::remoteLoadPad(int bank, int pad, int uid)
     }
     loadLibraryRowToPad(bank, pad, row);
     return {};
+}
+
+// Inserts rows at position by hand; the edit mark keeps the playing and next
+// entries and the shuffle history on their own entries.
+void PlayerWindow::insertLibraryRowsIntoShow(const QList<int> &libraryIndices, int position)
+{
+    const ShowEditMark mark = markShowEdit();
+    int at = position;
+    for (int index : libraryIndices) {
+        const LibraryRow &row = m_libraryRows.at(index);
+        m_showEntries.insert(at++, { row.uid, row.sourceHash, m_nextShowEntryId++ });
+    }
+    finishShowEdit(mark);
+}
+
+QString PlayerWindow::remoteAddToShow(int uid, int position)
+{
+    const int row = uid > 0 ? indexOfLibraryUid(uid) : -1;
+    if (row < 0)
+        return QStringLiteral("TRACK NOT FOUND");
+    const int count = int(m_showEntries.size());
+    if (position < -1 || position > count)
+        return QStringLiteral("VALUE OUT OF RANGE");
+    if (count >= kShowListCapacity)
+        return QStringLiteral("SHOW LIST FULL");
+    if (position == -1 || position == count) {
+        addLibraryRowsToShow({ row });
+        return {};
+    }
+    insertLibraryRowsIntoShow({ row }, position);
+    const LibraryRow &track = m_libraryRows.at(row);
+    const QString name
+        = track.title.isEmpty() ? QFileInfo(track.audioPath()).completeBaseName() : track.title;
+    showStatusMessage(tr("Added \"%1\" to Show List.").arg(name), 4000, QColor(), true);
+    return {};
+}
+
+QJsonObject PlayerWindow::remoteAddTracksToShow(
+    const QList<int> &uids, int position, QString *refusal)
+{
+    const auto refuse = [refusal](const char *word) {
+        if (refusal)
+            *refusal = QLatin1String(word);
+        return QJsonObject();
+    };
+    const int count = int(m_showEntries.size());
+    if (position < -1 || position > count)
+        return refuse("VALUE OUT OF RANGE");
+    QHash<int, int> rowOfUid;
+    for (int i = int(m_libraryRows.size()) - 1; i >= 0; --i)
+        rowOfUid.insert(m_libraryRows.at(i).uid, i);
+    QList<int> rows;
+    int notFound = 0;
+    for (int uid : uids) {
+        const auto found = uid > 0 ? rowOfUid.constFind(uid) : rowOfUid.constEnd();
+        if (found == rowOfUid.constEnd())
+            ++notFound;
+        else
+            rows.append(found.value());
+    }
+    if (qsizetype(rows.size()) + count > kShowListCapacity)
+        return refuse("SHOW LIST FULL");
+    if (!rows.isEmpty()) {
+        if (position == -1 || position == count) {
+            addLibraryRowsToShow(rows);
+        } else {
+            insertLibraryRowsIntoShow(rows, position);
+            showStatusMessage(tr("Added %n track(s) to Show List.", nullptr, int(rows.size())),
+                4000, QColor(), true);
+        }
+    }
+    if (refusal)
+        refusal->clear();
+    QJsonObject result;
+    result.insert(QStringLiteral("added"), int(rows.size()));
+    result.insert(QStringLiteral("notFound"), notFound);
+    result.insert(QStringLiteral("count"), int(m_showEntries.size()));
+    return result;
+}
+
+QString PlayerWindow::remoteRemoveFromShow(const QList<QPair<int, int>> &pairs)
+{
+    QSet<int> seen;
+    for (const auto &pair : pairs) {
+        if (seen.contains(pair.first))
+            return QStringLiteral("INVALID PARAMETER");
+        seen.insert(pair.first);
+        if (pair.first < 0 || pair.first >= m_showEntries.size()
+            || m_showEntries.at(pair.first).uid != pair.second)
+            return QStringLiteral("SHOW LIST CHANGED");
+    }
+    if (pairs.isEmpty())
+        return QStringLiteral("INVALID PARAMETER");
+    const ShowEditMark mark = markShowEdit();
+    QList<int> rows(seen.begin(), seen.end());
+    std::sort(rows.begin(), rows.end(), std::greater<int>());
+    for (int row : rows)
+        m_showEntries.removeAt(row);
+    finishShowEdit(mark);
+    showStatusMessage(tr("Removed %n track(s) from Show List.", nullptr, int(pairs.size())), 4000,
+        QColor(), true);
+    return {};
+}
+
+QString PlayerWindow::remoteLoadShow(const QString &id, bool discardUnsaved)
+{
+    QString path;
+    for (const QFileInfo &file : listShowFiles()) {
+        if (showFileId(file.absoluteFilePath()) == id) {
+            path = file.absoluteFilePath();
+            break;
+        }
+    }
+    if (id.isEmpty() || path.isEmpty())
+        return QStringLiteral("SHOW NOT FOUND");
+    if (m_showRunning)
+        return QStringLiteral("SHOW IS PLAYING");
+    if (m_showDirty) {
+        const bool allowed = m_showEntries.isEmpty()
+            ? discardUnsaved || m_currentShowPath.isEmpty()
+            : discardUnsaved;
+        if (!allowed)
+            return QStringLiteral("UNSAVED CHANGES");
+    }
+    return loadShowFromFile(path) ? QString() : QStringLiteral("COULD NOT LOAD SHOW");
 }
 
 int PlayerWindow::loadedUidForDeck(const DeckWidget *deck) const

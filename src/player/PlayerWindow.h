@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QMainWindow>
+#include <QPair>
 #include <QPointer>
 #include <QSet>
 #include <QString>
@@ -570,10 +571,20 @@ private:
 public:
     QJsonObject libraryPageJson(
         int offset, int count, const QString &search, int sortKey, bool descending);
+    QJsonObject showListPageJson(int offset, int count) const;
     QJsonObject soundboardJson() const;
     int soundboardRevision() const;
+    QJsonObject showsJson() const;
     QString remoteLoadDeck(DeckWidget *deck, int uid);
     QString remoteLoadPad(int bank, int pad, int uid);
+    QString remoteAddToShow(int uid, int position);
+    // refusal is set to the refusal word, empty on success.
+    QJsonObject remoteAddTracksToShow(const QList<int> &uids, int position, QString *refusal);
+    // Each pair: a Show List row and the uid the client believes sits in it.
+    QString remoteRemoveFromShow(const QList<QPair<int, int>> &pairs);
+    QString remoteLoadShow(const QString &id, bool discardUnsaved);
+    int deckAShowRow() const { return m_deckAShowRow; }
+    int deckBShowRow() const { return m_deckBShowRow; }
     int loadedUidForDeck(const DeckWidget *deck) const;
     bool canRemoteLoadDeck(const DeckWidget *deck) const;
     int crossfaderPercent() const;
@@ -608,9 +619,13 @@ private:
     QList<int> libraryIndexList(const QString &search, int sortKey, bool descending);
     static void appendTrackTextFields(QJsonObject &entry, const LibraryRow &row);
     static bool fitsPageBudget(const QJsonObject &entry, qsizetype &used, bool first);
+    void insertLibraryRowsIntoShow(const QList<int> &libraryIndices, int position);
 
     QList<LibraryIndexCacheEntry> m_libraryIndexCache;
     int m_libraryIndexCacheHits = 0;
+    // The Show List rows last marked as loaded on each deck.
+    int m_deckAShowRow = -1;
+    int m_deckBShowRow = -1;
 
     // ---- library row activation and row menu ----
 public:

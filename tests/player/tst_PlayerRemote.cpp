@@ -19,11 +19,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMessageBox>
+#include <QProcess>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <cmath>
+
+using RowPairs = QList<QPair<int, int>>;
 
 namespace {
 
@@ -59,6 +62,31 @@ void addStreams(LibraryTestRig &rig, const QStringList &titles)
         QVERIFY(rig.lib
                     ->addUrlTrack(QStringLiteral("http://127.0.0.1:9/s%1").arg(i), titles.at(i), {})
                     .added);
+}
+
+// Runs a python3 check on the compact document as d; argument goes in a file.
+bool pythonAccepts(const QJsonObject &document, const char *check, const QString &argument = {})
+{
+    QTemporaryDir dir;
+    const QString argFile = dir.filePath(QStringLiteral("arg.txt"));
+    QFile f(argFile);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.write(argument.toUtf8());
+    f.close();
+    const QString script = QStringLiteral("import json, sys\nd = json.loads(sys.stdin.read())\n")
+        + QString::fromUtf8(check);
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), { QStringLiteral("-c"), script, argFile });
+    if (!python.waitForStarted())
+        return false;
+    python.write(QJsonDocument(document).toJson(QJsonDocument::Compact));
+    python.closeWriteChannel();
+    if (!python.waitForFinished(30000))
+        return false;
+    if (python.exitCode() != 0)
+        qWarning().noquote() << python.readAllStandardError();
+    return python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0;
 }
 
 } // namespace
@@ -368,6 +396,293 @@ private slots:
         QCOMPARE(w.m_showEndAction, int(PlayerWindow::StopAndDisconnect));
         QCOMPARE(w.loadedUidForDeck(nullptr), 0);
         QVERIFY(!w.canRemoteLoadDeck(nullptr));
+    }
+
+    // The Show List side: pages, adding and removing by uid and row, the saved
+    // shows and loading one, each refusal leaving the list as it was.
+    // The autosaved show of an earlier window comes back: start from none.
+    static void emptyShow(PlayerWindow &w)
+    {
+        w.replaceShowEntries({});
+        w.setShowDirty(false);
+    }
+
+    void showListPageMarksUnresolvedEntries()
+    {
+        LibraryTestRig rig;
+        addStreams(rig, { "One", "Two", "Three" });
+        const QString folder = m_dir.filePath(QStringLiteral("pageshows"));
+        QVERIFY(QDir().mkpath(folder));
+        SettingsManager::instance()->playerSettings.showsFolder = folder;
+        const QString path = folder + QStringLiteral("/Evening.ovs");
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(R"({"libraryId":"elsewhere","tracks":[{"sourceHash":"","uid":2},)"
+                    R"({"sourceHash":"00ff00ff","uid":77}],"version":1})");
+        }
+        PlayerWindow w;
+        w.applyPlayerSettings();
+        emptyShow(w);
+        QString refusal = QStringLiteral("x");
+        const QJsonObject added = w.remoteAddTracksToShow({ 3, 3, 999 }, -1, &refusal);
+        QCOMPARE(refusal, QString());
+        QCOMPARE(added.value(QStringLiteral("added")).toInt(), 2);
+        QCOMPARE(added.value(QStringLiteral("notFound")).toInt(), 1);
+        QCOMPARE(added.value(QStringLiteral("count")).toInt(), 2);
+        QCOMPARE(w.showListPageJson(0, 10).value(QStringLiteral("name")).toString(),
+            QStringLiteral("Untitled"));
+        QCOMPARE(w.remoteLoadShow(PlayerWindow::showFileId(path), true), QString());
+        const QJsonObject page = w.showListPageJson(0, 10);
+        QCOMPARE(page.value(QStringLiteral("name")).toString(), QStringLiteral("Evening"));
+        QCOMPARE(page.value(QStringLiteral("total")).toInt(), 2);
+        QCOMPARE(page.value(QStringLiteral("revision")).toInt(), w.showListRevision());
+        // Entries from another library resolve by source hash only: both unresolved.
+        const QJsonArray tracks = page.value(QStringLiteral("tracks")).toArray();
+        QCOMPARE(tracks.size(), 2);
+        for (const QJsonValue &track : tracks) {
+            const QJsonObject t = track.toObject();
+            QCOMPARE(t.value(QStringLiteral("title")).toString(), QStringLiteral("[Unresolved]"));
+            QCOMPARE(t.value(QStringLiteral("uid")).toInt(), 0);
+            QCOMPARE(t.value(QStringLiteral("missing")).toBool(), true);
+            QCOMPARE(t.value(QStringLiteral("url")).toBool(), false);
+        }
+        // A resolved entry carries the library row's fields; offsets clamp.
+        QVERIFY(w.remoteAddToShow(1, 0).isEmpty());
+        const QJsonObject first = w.showListPageJson(-4, 1);
+        QCOMPARE(first.value(QStringLiteral("offset")).toInt(), 0);
+        QCOMPARE(pageUids(first), QList<int> { 1 });
+        const QJsonObject resolved
+            = first.value(QStringLiteral("tracks")).toArray().at(0).toObject();
+        QCOMPARE(resolved.value(QStringLiteral("title")).toString(), QStringLiteral("One"));
+        QCOMPARE(resolved.value(QStringLiteral("url")).toBool(), true);
+        const QJsonObject past = w.showListPageJson(9, 10);
+        QCOMPARE(past.value(QStringLiteral("offset")).toInt(), 3);
+        QVERIFY(past.value(QStringLiteral("tracks")).toArray().isEmpty());
+        // The compact document as a client reads it.
+        QVERIFY2(pythonAccepts(w.showListPageJson(0, 10),
+                     "assert sorted(d) == ['name', 'offset', 'revision', 'total', 'tracks']\n"
+                     "keys = ['album', 'artist', 'comment', 'duration', 'missing', 'tags', "
+                     "'title', 'uid', 'url']\n"
+                     "assert all(sorted(t) == keys for t in d['tracks'])\n"
+                     "assert [t['uid'] for t in d['tracks']] == [1, 0, 0]\n"
+                     "assert d['tracks'][1]['duration'] == 0\n"),
+            "show list page shape");
+    }
+
+    void addingToTheShowKeepsThePlaybackReferences()
+    {
+        LibraryTestRig rig;
+        addStreams(rig, { "A", "B", "C", "Delta" });
+        PlayerWindow w;
+        w.applyPlayerSettings();
+        emptyShow(w);
+        w.addLibraryRowsToShow({ 0, 1, 2 });
+        w.m_currentShowRow = 1;
+        w.m_nextShowRow = 2;
+        w.m_shuffleHistory = { 0, 1 };
+        w.setShowDirty(false);
+        const int revision = w.showListRevision();
+        // Refusals in their order, changing nothing.
+        QCOMPARE(w.remoteAddToShow(0, 9), QStringLiteral("TRACK NOT FOUND"));
+        QCOMPARE(w.remoteAddToShow(999, 0), QStringLiteral("TRACK NOT FOUND"));
+        QCOMPARE(w.remoteAddToShow(1, -2), QStringLiteral("VALUE OUT OF RANGE"));
+        QCOMPARE(w.remoteAddToShow(1, 4), QStringLiteral("VALUE OUT OF RANGE"));
+        QString refusal;
+        QCOMPARE(w.remoteAddTracksToShow({ 1 }, 4, &refusal), QJsonObject());
+        QCOMPARE(refusal, QStringLiteral("VALUE OUT OF RANGE"));
+        QCOMPARE(w.showEntries().size(), 3);
+        QCOMPARE(w.showListRevision(), revision);
+        QVERIFY(!w.isShowModified());
+        // Inserting ahead of the current entry moves the references with it.
+        QCOMPARE(w.remoteAddToShow(4, 0), QString());
+        QCOMPARE(w.statusBar()->currentMessage(),
+            QStringLiteral("Added \"Delta\" to Show List."));
+        QCOMPARE(w.showEntries().at(0).uid, 4);
+        QCOMPARE(w.currentShowRow(), 2);
+        QCOMPARE(w.nextShowRow(), 3);
+        QCOMPARE(w.m_shuffleHistory, QList<int>({ 1, 2 }));
+        QVERIFY(w.isShowModified());
+        QVERIFY(w.showListRevision() > revision);
+        QCOMPARE(w.remoteAddTracksToShow({ 3, 0, 3 }, 1, &refusal)
+                     .value(QStringLiteral("added"))
+                     .toInt(),
+            2);
+        QCOMPARE(refusal, QString());
+        QCOMPARE(w.statusBar()->currentMessage(), QStringLiteral("Added 2 track(s) to Show List."));
+        QList<int> uids;
+        for (const ShowEntry &entry : w.showEntries())
+            uids << entry.uid;
+        QCOMPARE(uids, QList<int>({ 4, 3, 3, 1, 2, 3 }));
+        QCOMPARE(w.currentShowRow(), 4);
+        QCOMPARE(w.nextShowRow(), 5);
+        // Appending at the end position.
+        QCOMPARE(w.remoteAddToShow(2, 6), QString());
+        QCOMPARE(w.showEntries().last().uid, 2);
+    }
+
+    void aFullShowListRefusesEvenAtTheEnd()
+    {
+        LibraryTestRig rig;
+        addStreams(rig, { "A" });
+        PlayerWindow w;
+        w.applyPlayerSettings();
+        emptyShow(w);
+        for (int i = 0; i < 4999; ++i)
+            w.m_showEntries.append({ 1, QString(), w.m_nextShowEntryId++ });
+        QString refusal;
+        QCOMPARE(w.remoteAddTracksToShow({ 1, 1 }, -1, &refusal), QJsonObject());
+        QCOMPARE(refusal, QStringLiteral("SHOW LIST FULL"));
+        QCOMPARE(w.showEntries().size(), 4999);
+        QCOMPARE(w.remoteAddToShow(1, -1), QString());
+        QCOMPARE(w.showEntries().size(), 5000);
+        QCOMPARE(w.remoteAddToShow(1, -1), QStringLiteral("SHOW LIST FULL"));
+        QCOMPARE(w.remoteAddToShow(1, 5000), QStringLiteral("SHOW LIST FULL"));
+        QCOMPARE(w.remoteAddToShow(1, 0), QStringLiteral("SHOW LIST FULL"));
+        QCOMPARE(w.showEntries().size(), 5000);
+    }
+
+    void removeFromShowChecksEveryPairFirst_data()
+    {
+        QTest::addColumn<RowPairs>("pairs");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("repeated row") << RowPairs { { 2, 3 }, { 2, 3 } }
+                                      << QStringLiteral("INVALID PARAMETER");
+        QTest::newRow("none") << RowPairs {} << QStringLiteral("INVALID PARAMETER");
+        QTest::newRow("stale uid") << RowPairs { { 0, 1 }, { 1, 3 } }
+                                   << QStringLiteral("SHOW LIST CHANGED");
+        QTest::newRow("past the end") << RowPairs { { 0, 1 }, { 4, 1 } }
+                                      << QStringLiteral("SHOW LIST CHANGED");
+        QTest::newRow("negative row") << RowPairs { { -1, 1 } }
+                                      << QStringLiteral("SHOW LIST CHANGED");
+        QTest::newRow("two rows") << RowPairs { { 0, 1 }, { 2, 3 } } << QString();
+    }
+
+    void removeFromShowChecksEveryPairFirst()
+    {
+        QFETCH(RowPairs, pairs);
+        QFETCH(QString, word);
+        LibraryTestRig rig;
+        addStreams(rig, { "A", "B", "C", "D" });
+        PlayerWindow w;
+        w.applyPlayerSettings();
+        emptyShow(w);
+        w.addLibraryRowsToShow({ 0, 1, 2, 3 });
+        w.m_currentShowRow = 1;
+        w.m_nextShowRow = 3;
+        w.m_shuffleHistory = { 2, 1 };
+        w.setShowDirty(false);
+        const int revision = w.showListRevision();
+        QCOMPARE(w.remoteRemoveFromShow(pairs), word);
+        QList<int> uids;
+        for (const ShowEntry &entry : w.showEntries())
+            uids << entry.uid;
+        if (!word.isEmpty()) {
+            QCOMPARE(uids, QList<int>({ 1, 2, 3, 4 }));
+            QCOMPARE(w.showListRevision(), revision);
+            QVERIFY(!w.isShowModified());
+            return;
+        }
+        QCOMPARE(uids, QList<int>({ 2, 4 }));
+        QCOMPARE(w.currentShowRow(), 0);
+        QCOMPARE(w.nextShowRow(), 1);
+        QCOMPARE(w.m_shuffleHistory, QList<int> { 0 });
+        QVERIFY(w.isShowModified());
+        QCOMPARE(w.statusBar()->currentMessage(),
+            QStringLiteral("Removed 2 track(s) from Show List."));
+    }
+
+    void savedShowsAndLoadingOne()
+    {
+        LibraryTestRig rig;
+        addStreams(rig, { "A", "B" });
+        QTemporaryDir shows;
+        QVERIFY(shows.isValid());
+        const QString folder = shows.filePath(QStringLiteral("My Shows"));
+        QVERIFY(QDir().mkpath(folder));
+        SettingsManager::instance()->playerSettings.showsFolder = folder;
+        PlayerWindow w;
+        w.applyPlayerSettings();
+        emptyShow(w);
+        w.addLibraryRowsToShow({ 0, 1 });
+        const QString good = folder + QStringLiteral("/b-good.ovs");
+        QVERIFY(w.writeShowFile(good));
+        const QString broken = folder + QStringLiteral("/a-broken.orvixshow");
+        {
+            QFile f(broken);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("{ not json");
+        }
+        const QString longName = folder + QLatin1Char('/') + QString(240, QLatin1Char('n'))
+            + QStringLiteral(".ovs");
+        QVERIFY(QFile::copy(good, longName));
+        QFile::copy(good, folder + QStringLiteral("/ignored.txt"));
+        const QString goodId = PlayerWindow::showFileId(good);
+        // Refusals in their order.
+        QCOMPARE(w.remoteLoadShow(QStringLiteral("0123456789abcdef"), true),
+            QStringLiteral("SHOW NOT FOUND"));
+        w.m_showRunning = true;
+        QCOMPARE(w.remoteLoadShow(goodId, true), QStringLiteral("SHOW IS PLAYING"));
+        w.m_showRunning = false;
+        QVERIFY(w.isShowModified());
+        QCOMPARE(w.remoteLoadShow(goodId, false), QStringLiteral("UNSAVED CHANGES"));
+        QCOMPARE(w.showEntries().size(), 2);
+        QCOMPARE(w.remoteLoadShow(PlayerWindow::showFileId(broken), true),
+            QStringLiteral("COULD NOT LOAD SHOW"));
+        QCOMPARE(w.showEntries().size(), 2);
+        // An untitled, dirty but empty list is replaced without DISCARD.
+        QCOMPARE(w.remoteRemoveFromShow({ { 0, 1 }, { 1, 2 } }), QString());
+        QVERIFY(w.isShowModified());
+        QVERIFY(w.currentShowPath().isEmpty());
+        QCOMPARE(w.remoteLoadShow(goodId, false), QString());
+        QCOMPARE(w.showEntries().size(), 2);
+        QVERIFY(!w.isShowModified());
+        // Emptied with a show file behind it: that one still asks.
+        QCOMPARE(w.remoteRemoveFromShow({ { 0, 1 }, { 1, 2 } }), QString());
+        QCOMPARE(w.remoteLoadShow(goodId, false), QStringLiteral("UNSAVED CHANGES"));
+        QCOMPARE(w.remoteLoadShow(goodId, true), QString());
+        const QJsonObject list = w.showsJson();
+        QCOMPARE(list.value(QStringLiteral("folder")).toString(), QStringLiteral("My Shows"));
+        const QJsonArray entries = list.value(QStringLiteral("shows")).toArray();
+        QCOMPARE(entries.size(), 3);
+        QString paths;
+        for (const QString &p : { broken, good, longName })
+            paths += QFileInfo(p).absoluteFilePath() + QLatin1Char('\n');
+        QVERIFY2(pythonAccepts(list,
+                     "import hashlib, sys\n"
+                     "paths = open(sys.argv[1], encoding='utf-8').read().splitlines()\n"
+                     "ids = [hashlib.sha256(p.encode()).hexdigest()[:16] for p in paths]\n"
+                     "assert [s['id'] for s in d['shows']] == ids, ids\n"
+                     "assert [s['current'] for s in d['shows']] == [False, True, False]\n"
+                     "assert [s['name'] for s in d['shows']] == ['a-broken', 'b-good', 'n' * 240]\n"
+                     "assert all(sorted(s) == ['current', 'id', 'name'] for s in d['shows'])\n",
+                     paths),
+            "shows listing");
+        // At most 200 listed.
+        for (int i = 0; i < 200; ++i)
+            QVERIFY(QFile::copy(good, folder + QStringLiteral("/c%1.ovs").arg(i, 3, 10, QChar('0'))));
+        QCOMPARE(w.showsJson().value(QStringLiteral("shows")).toArray().size(), 200);
+    }
+
+    void deckShowRowsFollowTheMarkers()
+    {
+        LibraryTestRig rig;
+        addStreams(rig, { "A", "B" });
+        APFileSourceNode nodeA(48000, 2, 0.05f), nodeB(48000, 2, 0.05f);
+        PlayerWindow w;
+        w.attachDeckNodes(&nodeA, nullptr, &nodeB, nullptr, nullptr, nullptr, nullptr, nullptr,
+            nullptr, nullptr);
+        w.applyPlayerSettings();
+        emptyShow(w);
+        QCOMPARE(w.deckAShowRow(), -1);
+        QCOMPARE(w.deckBShowRow(), -1);
+        w.addLibraryRowsToShow({ 0, 1 });
+        QCOMPARE(w.remoteLoadDeck(w.deckB(), 2), QString());
+        w.updateDeckRowMarkers();
+        QCOMPARE(w.deckAShowRow(), -1);
+        QCOMPARE(w.deckBShowRow(), 1);
+        w.attachDeckNodes(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+            nullptr, nullptr);
     }
 };
 
