@@ -67,7 +67,14 @@ MixerWindow::MixerWindow(QWidget *parent)
     setOrvixLinkStatus(false, QString(), 0, 0, 0);
 }
 
-MixerWindow::~MixerWindow() = default;
+MixerWindow::~MixerWindow()
+{
+    // Out of every layout while compact: nothing else would delete them.
+    for (Strip &strip : m_strips) {
+        if (strip.compactRow)
+            delete strip.buttonsRow;
+    }
+}
 
 void MixerWindow::buildStripTable()
 {
@@ -629,6 +636,8 @@ void MixerWindow::layOutStrip(Strip &strip, bool compact)
             if (strip.monitorButton)
                 strip.buttonsRow->removeWidget(strip.monitorButton);
             strip.meterColumn->removeItem(strip.buttonsRow);
+            // Kept for the way back; the window deletes it if it ends compact.
+            strip.buttonsRow->setParent(nullptr);
         }
         strip.compactRow = new QHBoxLayout;
         strip.compactRow->setSpacing(6);

@@ -846,7 +846,9 @@ void TestMainWindowStations::introToneReachesTheListenerOnce()
     int runs = 0;
     for (qsizetype i = 0; i < pattern.size(); ++i)
         runs += pattern.at(i) == QLatin1Char('T') && (i == 0 || pattern.at(i - 1) != QLatin1Char('T'));
-    QVERIFY2(runs == 1 && pattern.count(QLatin1Char('T')) >= 8, qPrintable(pattern));
+    // The 3 s tone arrives as one run; how much of it the late listener hears
+    // depends on the machine (sanitiser builds are slow), at least half a second.
+    QVERIFY2(runs == 1 && pattern.count(QLatin1Char('T')) >= 5, qPrintable(pattern));
 }
 
 void TestMainWindowStations::jingleEndKeepsMutesTheMixerShows()

@@ -188,14 +188,19 @@ private slots:
             }
             menu->close();
         });
+        // Background analyses may post their own lines right after this one.
+        QSignalSpy messages(w.statusBar(), &QStatusBar::messageChanged);
         QVERIFY(xdotool(clickAt(rowCentre(w, 1), 3, 1)));
         QTRY_COMPARE(w.soundboard()->padUid(1, 3), w.libraryRows().at(1).uid);
         QVERIFY(!deckAEnabled);
         QCOMPARE(seen,
             QStringList({ QStringLiteral("Pad 1 (empty)"), QStringLiteral("Pad 2 (empty)"),
                 QStringLiteral("Pad 3: Jingle"), QStringLiteral("Pad 4 (empty)") }));
-        QCOMPARE(w.statusBar()->currentMessage(),
-            QStringLiteral("Loaded \"t1\" into Sound Board (Bank 2, Pad 4)."));
+        QStringList shown;
+        for (const QList<QVariant> &message : std::as_const(messages))
+            shown << message.first().toString();
+        QVERIFY2(shown.contains(QStringLiteral("Loaded \"t1\" into Sound Board (Bank 2, Pad 4).")),
+            qPrintable(shown.join(" | ")));
         w.m_showRunning = false;
         w.deckA()->stop();
         w.deckB()->stop();
