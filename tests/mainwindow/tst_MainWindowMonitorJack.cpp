@@ -74,42 +74,6 @@ private:
     SettingsManager *store() { return SettingsManager::instance(); }
     int muxInput() const { return m_window->audioChainNodes().monitorMux->getSelectedInput(); }
 
-    QString ourPort(const QString &prefix)
-    {
-        QString ports;
-        m_jack.runTool(QStringLiteral("jack_lsp"), {}, &ports);
-        for (const QString &port : ports.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-            const QString name = port.trimmed();
-            if (!name.startsWith(QLatin1String("system:"))
-                && !name.startsWith(QLatin1String("metro"))
-                && name.section(QLatin1Char(':'), -1).startsWith(prefix))
-                return name;
-        }
-        return {};
-    }
-
-    // Each new stream registers our ports anew: the tone is joined to them again.
-    bool connectMetro()
-    {
-        return QTest::qWaitFor(
-            [this] {
-                QString ports;
-                m_jack.runTool(QStringLiteral("jack_lsp"), {}, &ports);
-                const QStringList metro
-                    = ports.split(QLatin1Char('\n')).filter(QStringLiteral("metro:"));
-                const QString in = ourPort(QStringLiteral("in"));
-                if (metro.isEmpty() || in.isEmpty())
-                    return false;
-                QString connections;
-                m_jack.runTool(
-                    QStringLiteral("jack_lsp"), { QStringLiteral("-c"), in }, &connections);
-                return connections.contains(QStringLiteral("metro:"))
-                    || m_jack.runTool(
-                        QStringLiteral("jack_connect"), { metro.first().trimmed(), in });
-            },
-            5000);
-    }
-
 private slots:
     void initTestCase()
     {
@@ -135,7 +99,7 @@ private slots:
         m_metro->start(
             "jack_metro", { "-n", "metro", "-b", "600", "-f", "1000", "-A", "0.5", "-D", "90" });
         QVERIFY(m_metro->waitForStarted());
-        QVERIFY(connectMetro());
+        QVERIFY(m_jack.connectMetroToInput());
     }
 
     void cleanupTestCase()

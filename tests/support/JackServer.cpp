@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
+#include <QtTest>
 #include <QDir>
 
 #ifdef Q_OS_LINUX
@@ -130,4 +131,35 @@ bool JackServer::isRunning() const
 QString JackServer::output() const
 {
     return m_process ? QString::fromLocal8Bit(m_process->readAll()) : QString();
+}
+
+QString JackServer::clientPort(const QString &prefix) const
+{
+    QString ports;
+    runTool(QStringLiteral("jack_lsp"), {}, &ports);
+    for (const QString &port : ports.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QString name = port.trimmed();
+        if (!name.startsWith(QLatin1String("system:")) && !name.startsWith(QLatin1String("metro"))
+            && name.section(QLatin1Char(':'), -1).startsWith(prefix))
+            return name;
+    }
+    return {};
+}
+
+bool JackServer::connectMetroToInput(int timeoutMs) const
+{
+    return QTest::qWaitFor(
+        [this] {
+            QString ports;
+            runTool(QStringLiteral("jack_lsp"), {}, &ports);
+            const QStringList metro = ports.split(QLatin1Char('\n')).filter(QStringLiteral("metro:"));
+            const QString in = clientPort(QStringLiteral("in"));
+            if (metro.isEmpty() || in.isEmpty())
+                return false;
+            QString connections;
+            runTool(QStringLiteral("jack_lsp"), { QStringLiteral("-c"), in }, &connections);
+            return connections.contains(QStringLiteral("metro:"))
+                || runTool(QStringLiteral("jack_connect"), { metro.first().trimmed(), in });
+        },
+        timeoutMs);
 }

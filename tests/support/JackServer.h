@@ -29,6 +29,12 @@ public:
     // Runs a JACK tool (jack_lsp, jack_connect, ...) against this server.
     bool runTool(const QString &program, const QStringList &arguments, QString *out = nullptr,
         int timeoutMs = 5000) const;
+    // The first port of the program's own client whose short name starts
+    // with prefix ("in", "out"); empty when there is none yet.
+    QString clientPort(const QString &prefix) const;
+    // Joins jack_metro's output to the program's first input port, waiting
+    // for both to exist. Each new stream registers the ports anew.
+    bool connectMetroToInput(int timeoutMs = 5000) const;
 
 private:
     bool claimName();
