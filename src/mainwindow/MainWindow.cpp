@@ -569,6 +569,10 @@ void MainWindow::connectToolWindows()
             &MainWindow::onThemeSettingsChanged);
     connect(m_settingsWindow, &SettingsWindow::languageSettingsChangedSignal, this,
             &MainWindow::onLanguageSettingsChanged);
+    connect(m_settingsWindow, &SettingsWindow::streamerWidgetRelatedSettingsChangedSignal, this,
+            &MainWindow::onStationDisplaySettingsChanged);
+    connect(m_settingsWindow, &SettingsWindow::orvixLinkSettingsChangedSignal, this,
+            &MainWindow::onLinkSettingsChanged);
     hookUpSettingsWindow();
 }
 
@@ -8004,4 +8008,52 @@ void MainWindow::openEncoderManagerAt(int encoderIndex)
         QMessageBox::warning(this, tr("Warning"), EncoderWindow::saveLockedText());
     if (showWindow(m_encoderWindow, true))
         m_encoderWindow->selectEncoderSettings(encoderIndex);
+}
+
+// ---- station display and link settings ----
+
+void MainWindow::onStationDisplaySettingsChanged()
+{
+    qDebug().noquote() << "streamerWidgetRelatedSettingsChangedSignal";
+    const auto &stream = m_settings->streamSettings;
+    for (StreamerWidget *station : std::as_const(m_streamerWidgets)) {
+        if (Streamer *client = station->streamer) {
+            if (stream.showListenerCount) {
+                client->setUpdateListenerCountInterval(stream.updateListenerCountInterval * 1000);
+                client->startListenerCountUpdates();
+            } else {
+                client->stopListenerCountUpdates();
+            }
+            client->setForceUTF8(m_settings->songUpdateSettings.forceUTF8);
+        }
+        if (stream.showListenerCount)
+            station->updateListenersLabel();
+        else
+            station->clearListenersLabel();
+    }
+}
+
+void MainWindow::onLinkSettingsChanged()
+{
+    // Stopped first: the listener keeps its old port and password otherwise.
+    m_linkServer->stop();
+    auto &link = m_settings->orvixLinkSettings;
+    if (link.serverEnabled) {
+        m_linkServer->start(link.listenPort, link.serverPassword);
+        const quint16 bound = quint16(m_linkServer->boundPort());
+        if (bound != 0 && int(bound) != link.listenPort) {
+            const int wanted = link.listenPort;
+            link.listenPort = bound;
+            m_settingsWindow->refreshOrvixLinkPortSlot();
+            QString text =
+                tr("ORVIX Link server bound to port %1 because the port %2 was busy.").arg(bound).arg(wanted);
+            if (m_settings->saveToFile() != SettingsManager::SettingsOk) {
+                qWarning().noquote() << "The link server's new port could not be saved";
+                text += QLatin1String("\n\n") + tr("The settings could not be saved.");
+            }
+            QMessageBox::information(this, tr("ORVIX Link"), text);
+        }
+    }
+    if (m_mixerWindow)
+        m_mixerWindow->setOrvixLinkChannelVisible(link.serverEnabled);
 }

@@ -1039,4 +1039,9 @@ private:
     bool m_streamerTableRebuildPending = false;
     MonitorSelection m_monitorSelectionBeforeCue = MonitorNone;
     bool m_clearingCuesForSelection = false;
+
+    // ---- station display and link settings ----
+public:
+    void onStationDisplaySettingsChanged();
+    void onLinkSettingsChanged();
 };

@@ -859,6 +859,49 @@ private slots:
         store()->vst3FxSettings.rememberPluginSettings = true;
     }
 
+    void addedPluginWithoutItsOwnStateTakesTheStateSavedForItsClass()
+    {
+        const QString bundle = TestGuard::binDir() + QStringLiteral("/vst3/OrvixGain.vst3");
+        SettingsManager::Vst3PluginSlot first;
+        first.slotId = SettingsManager::createVst3SlotId();
+        first.pluginPath = bundle;
+        store()->vst3FxSettings.plugins = { first };
+        store()->vst3FxSettings.rememberPluginSettings = true;
+        store()->vst3FxSettings.routing = QStringLiteral("in 1,out s+r");
+        Audio audio;
+        audio.input1.name = kMic;
+        QVERIFY(build(audio));
+        APVst3FxNode *rack = m_window->audioChainNodes().vst3Rack;
+        QVERIFY(rack && rack->isPluginLoaded(0));
+        const QByteArray fresh = rack->getPluginState(0);
+        QCOMPARE(rack->getPluginHost(0)->setParameterValue(0, 0.25), Vst3PluginHost::NoError);
+        // The processor takes the change with the next blocks.
+        QTRY_VERIFY_WITH_TIMEOUT((m_audio.deliverBlock(m_audio.lastStream(), 0.5f),
+                                     rack->getPluginState(0) != fresh),
+            5000);
+        const QByteArray classState = rack->getPluginState(0);
+        QVERIFY(!classState.isEmpty());
+        const Vst3PluginHost::PluginInfo info = rack->getPluginInfo(0);
+        // Saved for the class only, as a state kept from before slots existed.
+        QVERIFY(store()->saveVst3PluginState(
+            info.name, info.vendor, info.classUid, bundle, QString(), classState));
+
+        SettingsManager::Vst3PluginSlot second;
+        second.slotId = SettingsManager::createVst3SlotId();
+        second.pluginPath = bundle;
+        second.pluginClassUid = info.classUid;
+        second.isEnabled = false;
+        store()->vst3FxSettings.plugins.append(second);
+        emit m_window->effectsWindow()->vst3PluginAdded(second.slotId, bundle, info.classUid);
+        QCOMPARE(rack->pluginCount(), 2);
+        QVERIFY(rack->isPluginLoaded(1));
+        QCOMPARE(rack->getPluginState(1), classState);
+        // The stored slot's switch is applied; the loading marker is gone again.
+        QVERIFY(!rack->isPluginEnabled(1));
+        QVERIFY(store()->readVst3LoadingMarker().isEmpty());
+        QCOMPARE(m_window->effectsWindow()->vst3RackRows().size(), 2);
+    }
+
     void pluginThatCrashedWhileLoadingIsMarkedAndKeptAsPlaceholder()
     {
         SettingsManager::Vst3PluginSlot crash;

@@ -5,16 +5,20 @@
 #include "SrtTools.h"
 #include "TestGuard.h"
 #include "WebSocketRelayPeer.h"
+#include "effectswindow/MixerWindow.h"
 #include "mainwindow/MainWindow.h"
 #include "player/PlayerWindow.h"
 #include "settings/SettingsManager.h"
 #include "settingswindow/SettingsWindow.h"
 #include "stations/StreamerWidget.h"
 #include "streaming/OrvixSourceServer.h"
+#include "streaming/Streamer.h"
 #include "ui_MainWindow.h"
 #include "webremote/WebRemoteRelayClient.h"
 
 #include <QJsonArray>
+#include <QTimer>
+#include <QLabel>
 #include <QJsonDocument>
 #include <QSettings>
 #include <QTableWidget>
@@ -168,6 +172,64 @@ private slots:
         m_window.reset();
         m_dir.reset();
         MainWindow::setRelayServerUrl(QString());
+
+    }
+
+    void linkSettingsChangeRestartsTheServerAndFollowsTheMixerStrip()
+    {
+        MainWindow *window = makeWindow();
+        OrvixSourceServer *server = window->linkServer();
+        QVERIFY(!server->isRunning());
+        auto *strip = window->mixerWindow()->findChild<QWidget *>(QStringLiteral("orvixLinkGroupBox"));
+        QVERIFY(strip);
+        auto &link = store()->orvixLinkSettings;
+        // First in this file: a closed window's queued closing of its boxes
+        // would close this one's information box before it is read.
+        ModalAnswerer answerer;
+
+        const quint16 first = SrtTools::freeUdpPort();
+        link.serverEnabled = true;
+        link.listenPort = first;
+        link.serverPassword = QStringLiteral("pw");
+        emit window->settingsWindow()->orvixLinkSettingsChangedSignal();
+        QVERIFY(server->isRunning());
+        QCOMPARE(server->boundPort(), int(first));
+        QVERIFY(!strip->isHidden());
+        // The same settings again: stopped first, so its own port is free for it.
+        emit window->settingsWindow()->orvixLinkSettingsChangedSignal();
+        QCOMPARE(server->boundPort(), int(first));
+        QVERIFY(answerer.titles.isEmpty());
+
+        // A busy port: the next free one, saved, told at once.
+        SrtTools srt;
+        quint16 busy = 0;
+        for (int i = 0; i < 20 && busy == 0; ++i) {
+            const quint16 p = SrtTools::freeUdpPort();
+            if (p > 0 && p < 65000 && p != first && !portHeld(p + 1))
+                busy = p;
+        }
+        QVERIFY(busy != 0);
+        const int holder = srt.startCapture(busy, SrtTools::freeUdpPort());
+        QTRY_VERIFY_WITH_TIMEOUT(portHeld(busy), 5000);
+        link.listenPort = busy;
+        emit window->settingsWindow()->orvixLinkSettingsChangedSignal();
+        QCOMPARE(server->boundPort(), busy + 1);
+        QCOMPARE(link.listenPort, busy + 1);
+        QCOMPARE(savedValue("OrvixLinkSettings/listenPort").toInt(), busy + 1);
+        QCOMPARE(answerer.titles, QStringList { QStringLiteral("ORVIX Link") });
+        QCOMPARE(answerer.texts,
+            QStringList { QString("ORVIX Link server bound to port %1 because the port %2 was busy.")
+                              .arg(busy + 1)
+                              .arg(busy) });
+        QTRY_VERIFY_WITH_TIMEOUT(!portHeld(first), 5000);
+        QVERIFY(srt.isRunning(holder));
+
+        // Switched off: stopped, and the strip goes with it.
+        link.serverEnabled = false;
+        emit window->settingsWindow()->orvixLinkSettingsChangedSignal();
+        QVERIFY(!server->isRunning());
+        QVERIFY(strip->isHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(!portHeld(busy + 1), 5000);
     }
 
     void linkServerStartsOnlyWhenEnabledAndStopsOnClose()
@@ -223,6 +285,34 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(err.text().contains(notice), 5000);
         QCOMPARE(err.text().count(notice), 1);
         QVERIFY(srt.isRunning(holder));
+    }
+
+    void stationDisplaySettingsReachEveryPanelAndItsClient()
+    {
+        MainWindow *window = makeWindow();
+        QVERIFY(!window->streamerWidgets().isEmpty());
+        StreamerWidget *station = window->streamerWidgets().first();
+        auto *listeners = station->findChild<QLabel *>(QStringLiteral("listenersLabel"));
+        QVERIFY(listeners);
+        Streamer client(0, false);
+        station->streamer = &client;
+        auto &stream = store()->streamSettings;
+        stream.showListenerCount = true;
+        stream.updateListenerCountInterval = 15;
+        store()->songUpdateSettings.forceUTF8 = true;
+        listeners->setText(QStringLiteral("7"));
+        emit window->settingsWindow()->streamerWidgetRelatedSettingsChangedSignal();
+        QCOMPARE(client.getUpdateListenerCountInterval(), 15000);
+        QVERIFY(client.getForceUTF8());
+        // Not connected: the panel knows no count.
+        QCOMPARE(listeners->text(), QStringLiteral("N/A"));
+
+        stream.showListenerCount = false;
+        store()->songUpdateSettings.forceUTF8 = false;
+        emit window->settingsWindow()->streamerWidgetRelatedSettingsChangedSignal();
+        QVERIFY(!client.getForceUTF8());
+        QCOMPARE(listeners->text(), QStringLiteral("N/A"));
+        station->streamer = nullptr;
     }
 
     void storedCredentialsLogInAndTheCloseEndsTheConnection()

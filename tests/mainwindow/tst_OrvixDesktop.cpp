@@ -192,6 +192,8 @@ private slots:
         QVERIFY(xvfb.start(1280, 900));
         const QString folder = instance([](QSettings &ini) {
             ini.setValue("MiscSettings/confirmOnCloseMode", 0);
+            // Undocked, so Ctrl+M shows the mixer's own window.
+            ini.setValue("Player/mixerDocked", false);
         });
         QProcessEnvironment env = environment();
         env.insert("QT_QPA_PLATFORM", "xcb");
@@ -210,7 +212,8 @@ private slots:
 
         // The settings window last: it is modal and keeps the keys.
         const QList<QPair<QString, QString>> keys = { { "ctrl+p", "^ORVIX Audio Player$" },
-            { "ctrl+e", "^ORVIX Audio Effects$" }, { "ctrl+comma", "^ORVIX Settings$" } };
+            { "ctrl+e", "^ORVIX Audio Effects$" }, { "ctrl+m", "^ORVIX Mixer$" },
+            { "ctrl+comma", "^ORVIX Settings$" } };
         QString shown;
         for (const auto &[key, title] : keys) {
             xdotool(xvfb.display(), { "windowfocus", "--sync", mainId });
