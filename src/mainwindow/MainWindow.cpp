@@ -8086,6 +8086,12 @@ double MainWindow::webRemoteLevel(double db)
     return std::max(-60.0, webRemoteRounded(db, 10));
 }
 
+double MainWindow::webRemoteLoudness(double lufs)
+{
+    // Nothing measured reads as the meter's floor, never as 0 LUFS.
+    return std::isfinite(lufs) ? webRemoteRounded(lufs, 10) : -70.0;
+}
+
 void MainWindow::appendMeterLevels(QJsonObject &object, const VUMeterWidget *meter)
 {
     if (!meter)
@@ -8102,7 +8108,7 @@ QJsonObject MainWindow::webRemoteStreamLevels() const
     QJsonObject stream;
     appendMeterLevels(stream, meter);
     return QJsonObject{{QStringLiteral("stream"), stream},
-                       {QStringLiteral("lufs"), webRemoteRounded(double(meter->shortTermLufs()), 10)}};
+                       {QStringLiteral("lufs"), webRemoteLoudness(double(meter->shortTermLufs()))}};
 }
 
 QJsonObject MainWindow::webRemoteChannelMeters() const
@@ -8131,7 +8137,7 @@ QJsonObject MainWindow::webRemoteChannelMeters() const
             continue;
         QJsonObject channel;
         appendMeterLevels(channel, meter);
-        channel.insert(QStringLiteral("lufs"), webRemoteRounded(double(meter->shortTermLufs()), 10));
+        channel.insert(QStringLiteral("lufs"), webRemoteLoudness(double(meter->shortTermLufs())));
         result.insert(QLatin1String(row.key), channel);
     }
     return result;

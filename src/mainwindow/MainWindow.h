@@ -1048,6 +1048,8 @@ public:
     static double webRemoteLevel(double db);
     // Rounds to 1/scale (10, 100, 1000), halves away from zero.
     static double webRemoteRounded(double value, int scale);
+    // A loudness as the remote gets it: one decimal, no floor; -70 when unknown.
+    static double webRemoteLoudness(double lufs);
     // "peak" and "rms" of one meter; nothing for a null meter.
     static void appendMeterLevels(QJsonObject &object, const VUMeterWidget *meter);
     QJsonObject webRemoteStreamLevels() const;

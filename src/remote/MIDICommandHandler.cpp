@@ -198,7 +198,7 @@ void MIDICommandHandler::commandHandlerSlot(
                                  .arg(command->name);
         return;
     }
-    applyMessage(*command, messageType, value);
+    applyMessage(*command, value);
 }
 
 void MIDICommandHandler::learnMessage(
@@ -228,10 +228,8 @@ void MIDICommandHandler::learnMessage(
     emit commandLearnedSignal(target);
 }
 
-void MIDICommandHandler::applyMessage(
-    MIDICommand &command, std::uint8_t messageType, std::uint8_t value)
+void MIDICommandHandler::applyMessage(const MIDICommand &command, std::uint8_t value)
 {
-    Q_UNUSED(messageType);
     switch (command.widgetType) {
     case MIDIWidgetType::Button:
         if (auto *button = qobject_cast<QAbstractButton *>(command.widget)) {

@@ -72,7 +72,7 @@ signals:
 private:
     void learnMessage(std::uint8_t channel, std::uint8_t messageType,
         std::uint8_t messageNumber);
-    void applyMessage(MIDICommand &command, std::uint8_t messageType, std::uint8_t value);
+    void applyMessage(const MIDICommand &command, std::uint8_t value);
     void applyToSlider(const MIDICommand &command, std::uint8_t value);
     ErrorCode commandNotFound(const QString &name);
 

@@ -185,6 +185,7 @@ private slots:
         QTest::newRow("loudness half away from zero") << -12.25 << 10 << false << -12.3;
         QTest::newRow("loudness -23.45") << -23.45 << 10 << false << -23.5;
         QTest::newRow("loudness never measured") << -70.0 << 10 << false << -70.0;
+        QTest::newRow("loudness of digital silence") << -qInf() << 10 << false << -70.0;
         QTest::newRow("position") << 12.3456 << 1000 << false << 12.346;
         QTest::newRow("analysis") << 0.375 << 100 << false << 0.38;
         QTest::newRow("remaining") << 4.26 << 10 << false << 4.3;
@@ -196,7 +197,9 @@ private slots:
         QFETCH(int, scale);
         QFETCH(bool, level);
         QFETCH(double, expected);
-        const double out = level ? MainWindow::webRemoteLevel(value) : MainWindow::webRemoteRounded(value, scale);
+        const double out = level               ? MainWindow::webRemoteLevel(value)
+                           : std::isinf(value) ? MainWindow::webRemoteLoudness(value)
+                                               : MainWindow::webRemoteRounded(value, scale);
         QCOMPARE(out, expected);
     }
 
