@@ -130,6 +130,7 @@
 #include <iterator>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -1741,20 +1742,58 @@ void MainWindow::setupMidiCommands()
 
 void MainWindow::registerMIDICommands()
 {
-    // Controls of the windows built elsewhere (mixer, decks, show list) are
-    // bound once those windows exist; until then their commands stay
-    // registered without a widget and are not applied.
-    const QHash<QString, QWidget *> widgets = {
-        {QLatin1String(MIDICommandNames::ConnectAll), m_ui->goLiveButton},
-        {QLatin1String(MIDICommandNames::DisconnectAll), m_ui->goOfflineButton},
-        {QLatin1String(MIDICommandNames::ToggleConnectAll), m_connectAllMidiButton.get()},
-        {QLatin1String(MIDICommandNames::StartRecording), m_ui->startRecordingButton},
-        {QLatin1String(MIDICommandNames::StopRecording), m_ui->stopRecordingButton},
-        {QLatin1String(MIDICommandNames::ToggleRecording), m_recordingMidiButton.get()},
+    using namespace MIDICommandNames;
+    MixerWindow *mixer = m_mixerWindow;
+    DeckWidget *deckA = m_playerWindow ? m_playerWindow->deckA() : nullptr;
+    DeckWidget *deckB = m_playerWindow ? m_playerWindow->deckB() : nullptr;
+    auto mixerWidget = [mixer](auto getter) -> QWidget * { return mixer ? (mixer->*getter)() : nullptr; };
+    auto deckWidget = [](DeckWidget *deck, auto getter) -> QWidget * { return deck ? (deck->*getter)() : nullptr; };
+    // In the order the settings store lists them; each word drives one widget.
+    const std::pair<const char *, QWidget *> bindings[] = {
+        {ConnectAll, m_ui->goLiveButton},
+        {DisconnectAll, m_ui->goOfflineButton},
+        {ToggleConnectAll, m_connectAllMidiButton.get()},
+        {StartRecording, m_ui->startRecordingButton},
+        {StopRecording, m_ui->stopRecordingButton},
+        {ToggleRecording, m_recordingMidiButton.get()},
+        {Input1Gain, mixerWidget(&MixerWindow::getInput1GainSlider)},
+        {Input2Gain, mixerWidget(&MixerWindow::getInput2GainSlider)},
+        {PlayerGain, mixerWidget(&MixerWindow::getPlayerGainSlider)},
+        {LinkGain, mixerWidget(&MixerWindow::getOrvixLinkGainSlider)},
+        {StreamingGain, mixerWidget(&MixerWindow::getStreamingGainSlider)},
+        {RecordingGain, mixerWidget(&MixerWindow::getRecordingGainSlider)},
+        {MonitorGain, mixerWidget(&MixerWindow::getMonitorGainSlider)},
+        {MasterGain, mixerWidget(&MixerWindow::getMasterGainSlider)},
+        {Crossfader, mixerWidget(&MixerWindow::getCrossFaderSlider)},
+        {MuteInput1, mixerWidget(&MixerWindow::getInput1MuteButton)},
+        {MuteInput2, mixerWidget(&MixerWindow::getInput2MuteButton)},
+        {MutePlayer, mixerWidget(&MixerWindow::getPlayerMuteButton)},
+        {MuteLink, mixerWidget(&MixerWindow::getOrvixLinkMuteButton)},
+        {MuteStreaming, mixerWidget(&MixerWindow::getStreamingMuteButton)},
+        {MuteRecording, mixerWidget(&MixerWindow::getRecordingMuteButton)},
+        {MuteMonitor, mixerWidget(&MixerWindow::getMonitorMuteButton)},
+        {DeckAPlayPause, deckWidget(deckA, &DeckWidget::playPauseButton)},
+        {DeckAStop, deckWidget(deckA, &DeckWidget::stopButton)},
+        {DeckAVolume, deckWidget(deckA, &DeckWidget::volumeSlider)},
+        {DeckALive, deckWidget(deckA, &DeckWidget::onAirButton)},
+        {DeckBPlayPause, deckWidget(deckB, &DeckWidget::playPauseButton)},
+        {DeckBStop, deckWidget(deckB, &DeckWidget::stopButton)},
+        {DeckBVolume, deckWidget(deckB, &DeckWidget::volumeSlider)},
+        {DeckBLive, deckWidget(deckB, &DeckWidget::onAirButton)},
+        {ToggleShow, m_playerWindow ? m_playerWindow->showPlayStopButton() : nullptr},
+        {PlayerCrossfader, m_playerWindow ? m_playerWindow->crossfaderSlider() : nullptr},
     };
-    for (const MIDICommand &stored : m_settings->midiControlSettings.MIDICommands) {
-        MIDICommand command = stored;
-        command.widget = widgets.value(command.name);
+    const QList<MIDICommand> &stored = m_settings->midiControlSettings.MIDICommands;
+    for (const auto &[word, widget] : bindings) {
+        const QString name = QLatin1String(word);
+        auto it = std::find_if(stored.cbegin(), stored.cend(),
+                               [&name](const MIDICommand &c) { return c.name == name; });
+        if (it == stored.cend()) {
+            qWarning().noquote() << QStringLiteral("MIDI command \"%1\" not found in commandList").arg(name);
+            continue;
+        }
+        MIDICommand command = *it;
+        command.widget = widget;
         m_midiCommandHandler->registerCommand(command);
     }
 }
@@ -1769,9 +1808,9 @@ void MainWindow::setupWebRemoteHub()
                            {QStringLiteral("recording"), m_isRecording == 1},
                            {QStringLiteral("song"), m_ui->currentSongLineEdit->property("plainSong").toString()}};
     });
-    m_webRemoteHub->setLevelsProvider([] { return QJsonObject(); });
-    m_webRemoteHub->setMetersProvider([] { return QJsonObject(); });
-    m_webRemoteHub->setPlayerProvider([] { return QJsonObject(); });
+    m_webRemoteHub->setLevelsProvider([this] { return webRemoteStreamLevels(); });
+    m_webRemoteHub->setMetersProvider([this] { return webRemoteChannelMeters(); });
+    m_webRemoteHub->setPlayerProvider([this] { return webRemotePlayerSnapshot(); });
     m_ui->mainVUMeter->setLufsEnabled(m_settings->miscSettings.showShortTermLUFS);
 }
 
@@ -2315,9 +2354,8 @@ void MainWindow::setLinkSourceNode(APSrtSourceNode *node)
 
 bool MainWindow::isWebRemoteRelayActive() const
 {
-    // The relay client comes with the web remote's pairing; without it no
-    // relay is active.
-    return false;
+    // While the relay client is active the remote is sent the stream's loudness.
+    return m_relayClient && m_relayClient->state() != WebRemoteRelayClient::NotPaired;
 }
 
 void MainWindow::tearDownAudioChain()
@@ -3873,14 +3911,7 @@ QString MainWindow::relayServerUrl()
 void MainWindow::setupRelayClient()
 {
     m_relayClient = new WebRemoteRelayClient(m_webRemoteHub, this);
-    m_relayClient->setDeviceInfo(
-        [] {
-            QString name = QHostInfo::localHostName();
-            if (name.endsWith(QLatin1String(".local")))
-                name.chop(6);
-            return name;
-        },
-        QLatin1String(kVersion));
+    m_relayClient->setDeviceInfo([this] { return webRemoteDeviceName(); }, QLatin1String(kVersion));
     connect(m_relayClient, &WebRemoteRelayClient::stateChangedSignal, this, &MainWindow::onWebRemoteStateChanged);
     connect(m_relayClient, &WebRemoteRelayClient::pairedSignal, this, &MainWindow::onWebRemotePaired);
     connect(m_relayClient, &WebRemoteRelayClient::signupStartedSignal, this,
@@ -3905,10 +3936,11 @@ void MainWindow::applyWebRemoteCloudSettings()
         // Used once, whatever comes of it: out of the file before it is tried.
         const QString code = remote.cloudPairingCode;
         remote.cloudPairingCode.clear();
-        m_settings->saveToFile();
+        saveWebRemoteSettings();
         if (!paired) {
             pairing = true;
-            qInfo().noquote() << "Web Remote: pairing with" << server << "with the pairing code of the config";
+            qInfo().noquote() << "Web Remote: pairing with" << QUrl(server).toString(QUrl::RemoveUserInfo)
+                              << "with the pairing code of the config";
             m_webRemoteConfigPairing = true;
             if (!m_relayClient->pair(server, code, takePendingSignupClaim())) {
                 m_webRemoteConfigPairing = false;
@@ -3923,7 +3955,7 @@ void MainWindow::applyWebRemoteCloudSettings()
             m_relayClient->reset();
         } else if (!m_relayClient->checkSignupStatus(server, remote.cloudSignupPassword)) {
             remote.cloudSignupPassword.clear();
-            m_settings->saveToFile();
+            saveWebRemoteSettings();
             m_relayClient->reset();
         }
     }
@@ -3936,7 +3968,7 @@ QString MainWindow::takePendingSignupClaim()
     const QString claim = stored;
     if (!claim.isEmpty()) {
         stored.clear();
-        m_settings->saveToFile();
+        saveWebRemoteSettings();
     }
     return claim;
 }
@@ -3956,12 +3988,12 @@ void MainWindow::updateWebRemoteView()
     const auto &remote = m_settings->webRemoteSettings;
     SettingsWindow::WebRemoteView view;
     const bool paired = !remote.cloudDeviceId.isEmpty() && !remote.cloudPassword.isEmpty();
-    view.paired = paired ? 1 : 0;
+    view.paired = paired;
     const int state = m_relayClient->state();
     if (paired) {
-        view.statusText = state != WebRemoteRelayClient::NotPaired ? m_relayClient->stateText()
+        view.stateText = state != WebRemoteRelayClient::NotPaired ? m_relayClient->stateText()
                                                                     : tr("Not connected.");
-        view.account = remote.cloudAccount;
+        view.accountName = remote.cloudAccount;
         if (state == WebRemoteRelayClient::Connecting || state == WebRemoteRelayClient::Ready)
             view.connectionState = state;
         else
@@ -3971,15 +4003,15 @@ void MainWindow::updateWebRemoteView()
         view.qrRows = m_relayClient->qrRows();
         view.qrNumber = m_relayClient->qrNumber();
         view.qrMessage = m_relayClient->qrMessage();
-        view.qrSucceeded = m_relayClient->qrOk();
+        view.qrOk = m_relayClient->qrOk();
     } else if (m_relayClient->isSigningUp()) {
-        view.statusText = state == WebRemoteRelayClient::WaitingForAccount
+        view.stateText = state == WebRemoteRelayClient::WaitingForAccount
                               ? tr("Waiting for you to create your account in the browser. ORVIX is "
                                    "then paired by itself.")
                               : m_relayClient->stateText();
     } else {
-        view.pairingBusy = m_relayClient->isPairing();
-        view.statusText = view.pairingBusy ? m_relayClient->stateText() : m_webRemoteError;
+        view.pairingInProgress = m_relayClient->isPairing();
+        view.stateText = view.pairingInProgress ? m_relayClient->stateText() : m_webRemoteError;
     }
     m_settingsWindow->setWebRemoteViewSlot(view);
 }
@@ -3996,7 +4028,7 @@ void MainWindow::onWebRemotePaired(const QString &deviceId, const QString &token
     remote.cloudPassword = token;
     remote.cloudAccount = account;
     remote.cloudSignupPassword.clear();
-    m_settings->saveToFile();
+    saveWebRemoteSettings();
     m_webRemoteConfigPairing = false;
     m_webRemoteError.clear();
     updateWebRemoteView();
@@ -4006,7 +4038,7 @@ void MainWindow::onWebRemoteSignupStarted(const QString &signupToken, const QStr
 {
     // The claim survives a restart; the token only opens the page.
     m_settings->webRemoteSettings.cloudSignupPassword = claim;
-    m_settings->saveToFile();
+    saveWebRemoteSettings();
     openInBrowser(WebRemoteRelayClient::signupPageUrl(relayServerUrl(), signupToken));
     updateWebRemoteView();
 }
@@ -4025,7 +4057,7 @@ void MainWindow::onWebRemoteSignupFailed(const QString &problem)
 void MainWindow::onWebRemoteSignupEnded()
 {
     m_settings->webRemoteSettings.cloudSignupPassword.clear();
-    m_settings->saveToFile();
+    saveWebRemoteSettings();
     m_webRemoteError = tr("ORVIX was not paired because no account was created in time. Press the button "
                           "again or enter a pairing code.");
     updateWebRemoteView();
@@ -4052,7 +4084,7 @@ void MainWindow::onWebRemoteAccountChanged(const QString &account)
     if (account == stored)
         return;
     stored = account;
-    m_settings->saveToFile();
+    saveWebRemoteSettings();
     updateWebRemoteView();
 }
 
@@ -8056,4 +8088,158 @@ void MainWindow::onLinkSettingsChanged()
     }
     if (m_mixerWindow)
         m_mixerWindow->setOrvixLinkChannelVisible(link.serverEnabled);
+}
+
+// ---- least webRemoteChannels, until its owner's version lands ----
+namespace {
+struct WebRemoteChannelRow
+{
+    const char *key;
+    const char *word;
+    bool hasMonitorButton;
+};
+constexpr WebRemoteChannelRow webRemoteChannels[] = {
+    {"input1", "INPUT1", true},       {"input2", "INPUT2", true},   {"player", "PLAYER", true},
+    {"orvixLink", "ORVIX-LINK", true}, {"stream", "STREAM", true},   {"recording", "RECORDING", true},
+    {"monitor", "MONITOR", false},    {"master", "MASTER", false},
+};
+} // namespace
+
+// ---- least webRemoteDeviceName, until its owner's version lands ----
+QString MainWindow::webRemoteDeviceName() const
+{
+    const QString &title = m_settings->miscSettings.customWindowTitle;
+    if (!title.isEmpty())
+        return title;
+    QString name = QHostInfo::localHostName();
+    if (name.endsWith(QLatin1String(".local")))
+        name.chop(6);
+    return name.isEmpty() ? QStringLiteral("ORVIX") : name;
+}
+
+// ---- web remote level and player pushes ----
+double MainWindow::webRemoteRounded(double value, int scale)
+{
+    // Cut to a 32-bit integer as the remote's page expects; values out of
+    // that range (or not numbers) must not reach the conversion.
+    if (!std::isfinite(value))
+        return 0.0;
+    const double scaled = value * scale;
+    const double limit = double(std::numeric_limits<qint32>::max());
+    const double shifted = std::clamp(scaled + (scaled < 0 ? -0.5 : 0.5), -limit, limit);
+    return double(qint32(shifted)) / scale;
+}
+
+double MainWindow::webRemoteLevel(double db)
+{
+    if (!std::isfinite(db) || db < -60.0)
+        return -60.0;
+    // -59.96 rounds to -60 as well, never below.
+    return std::max(-60.0, webRemoteRounded(db, 10));
+}
+
+double MainWindow::webRemoteLoudness(double lufs)
+{
+    // Nothing measured reads as the meter's floor, never as 0 LUFS.
+    return std::isfinite(lufs) ? webRemoteRounded(lufs, 10) : -70.0;
+}
+
+void MainWindow::appendMeterLevels(QJsonObject &object, const VUMeterWidget *meter)
+{
+    if (!meter)
+        return;
+    object.insert(QStringLiteral("peak"), QJsonArray{webRemoteLevel(meter->peakLeftDb()),
+                                                     webRemoteLevel(meter->peakRightDb())});
+    object.insert(QStringLiteral("rms"), QJsonArray{webRemoteLevel(meter->rmsLeftDb()),
+                                                    webRemoteLevel(meter->rmsRightDb())});
+}
+
+QJsonObject MainWindow::webRemoteStreamLevels() const
+{
+    const VUMeterWidget *meter = m_ui->mainVUMeter;
+    QJsonObject stream;
+    appendMeterLevels(stream, meter);
+    return QJsonObject{{QStringLiteral("stream"), stream},
+                       {QStringLiteral("lufs"), webRemoteLoudness(double(meter->shortTermLufs()))}};
+}
+
+QJsonObject MainWindow::webRemoteChannelMeters() const
+{
+    QJsonObject result;
+    if (!m_mixerWindow)
+        return result;
+    using Getter = VUMeterWidget *(MixerWindow::*)() const;
+    // The master channel has no meter the remote shows.
+    const QHash<QString, Getter> meters = {
+        {QStringLiteral("INPUT1"), &MixerWindow::getInput1VUMeter},
+        {QStringLiteral("INPUT2"), &MixerWindow::getInput2VUMeter},
+        {QStringLiteral("PLAYER"), &MixerWindow::getPlayerVUMeter},
+        {QStringLiteral("ORVIX-LINK"), &MixerWindow::getOrvixLinkVUMeter},
+        {QStringLiteral("STREAM"), &MixerWindow::getStreamingVUMeter},
+        {QStringLiteral("RECORDING"), &MixerWindow::getRecordingVUMeter},
+        {QStringLiteral("MONITOR"), &MixerWindow::getMonitorVUMeter},
+    };
+    for (const WebRemoteChannelRow &row : webRemoteChannels) {
+        const QString word = QLatin1String(row.word);
+        const Getter getter = meters.value(word);
+        if (!getter)
+            continue;
+        const VUMeterWidget *meter = (m_mixerWindow->*getter)();
+        if (!meter || !m_mixerWindow->isChannelAvailable(word))
+            continue;
+        QJsonObject channel;
+        appendMeterLevels(channel, meter);
+        channel.insert(QStringLiteral("lufs"), webRemoteLoudness(double(meter->shortTermLufs())));
+        result.insert(QLatin1String(row.key), channel);
+    }
+    return result;
+}
+
+QJsonObject MainWindow::webRemotePlayerSnapshot() const
+{
+    QJsonObject decks;
+    QJsonObject soundboard;
+    if (m_playerWindow) {
+        const std::pair<const char *, DeckWidget *> both[] = {{"A", m_playerWindow->deckA()},
+                                                              {"B", m_playerWindow->deckB()}};
+        for (const auto &[letter, deck] : both) {
+            if (!deck)
+                continue;
+            QJsonObject object{{QStringLiteral("position"), webRemoteRounded(deck->positionSeconds(), 1000)},
+                               {QStringLiteral("playing"), deck->isPlaying()}};
+            appendMeterLevels(object, deck->vuMeter());
+            // The deck keeps -1 while no analysis runs.
+            const double progress = double(deck->analysisProgress());
+            if (progress >= 0.0)
+                object.insert(QStringLiteral("analysis"), webRemoteRounded(progress, 100));
+            decks.insert(QLatin1String(letter), object);
+        }
+        if (const SoundboardWidget *board = m_playerWindow->soundboard()) {
+            appendMeterLevels(soundboard, board->vuMeter());
+            double fraction = 0.0;
+            double remaining = 0.0;
+            if (board->playbackProgress(fraction, remaining)) {
+                soundboard.insert(QStringLiteral("progress"), webRemoteRounded(fraction, 1000));
+                soundboard.insert(QStringLiteral("remaining"), webRemoteRounded(remaining, 10));
+            }
+        }
+    }
+    return QJsonObject{{QStringLiteral("decks"), decks}, {QStringLiteral("soundboard"), soundboard}};
+}
+
+// ---- web remote pairing and account ----
+bool MainWindow::saveWebRemoteSettings()
+{
+    if (m_settings->saveToFile() == SettingsManager::SettingsOk)
+        return true;
+    // What the relay client handed out lives on in memory for this session;
+    // the user must know it is not on disk.
+    const QString error = m_settings->getLastErrorMessage();
+    qWarning().noquote() << "Web Remote: the settings could not be saved:" << error;
+    Util::showNotice(this, QMessageBox::Warning, tr("ORVIX Remote"),
+                     tr("The web remote settings could not be saved. The pairing may be lost at the "
+                        "next start.\n\n%1")
+                         .arg(error),
+                     QString(), {});
+    return false;
 }

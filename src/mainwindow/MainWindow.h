@@ -88,6 +88,7 @@ class RecordingSink;
 class DeckWidget;
 class SliderSpinBoxWidget;
 class QJsonObject;
+class VUMeterWidget;
 
 // The player's song template filled with a track's title and artist; a
 // lone "-" left by an empty artist and title counts as empty.
@@ -1044,4 +1045,28 @@ private:
 public:
     void onStationDisplaySettingsChanged();
     void onLinkSettingsChanged();
+
+    // ---- web remote level and player pushes ----
+public:
+    // A level as the remote gets it: -60 for anything below or not a number,
+    // else one decimal.
+    static double webRemoteLevel(double db);
+    // Rounds to 1/scale (10, 100, 1000), halves away from zero.
+    static double webRemoteRounded(double value, int scale);
+    // A loudness as the remote gets it: one decimal, no floor; -70 when unknown.
+    static double webRemoteLoudness(double lufs);
+    // "peak" and "rms" of one meter; nothing for a null meter.
+    static void appendMeterLevels(QJsonObject &object, const VUMeterWidget *meter);
+    QJsonObject webRemoteStreamLevels() const;
+    QJsonObject webRemoteChannelMeters() const;
+    QJsonObject webRemotePlayerSnapshot() const;
+
+    // ---- web remote pairing and account ----
+private:
+    // Saves what the relay client taught us; a failure is logged and shown.
+    bool saveWebRemoteSettings();
+
+    // ---- least webRemoteDeviceName, until its owner's version lands ----
+public:
+    QString webRemoteDeviceName() const;
 };

@@ -45,16 +45,16 @@ public:
     // What the relay client's state looks like on the ORVIX Remote page.
     struct WebRemoteView
     {
-        int paired = 0;
-        QString statusText;
-        QString account;
-        bool pairingBusy = false;
+        bool paired = false;
+        QString stateText;
+        QString accountName;
+        bool pairingInProgress = false;
         int connectionState = 0; // 0 not connected, 1 connecting, 2 ready, 3 login refused
         int qrState = 0; // 0 idle, 1 requested, 2 shown, 3 asked to allow, 4 allowed
         QStringList qrRows;
         int qrNumber = 0;
         QString qrMessage;
-        bool qrSucceeded = false;
+        bool qrOk = false;
 
         bool operator==(const WebRemoteView &) const = default;
     };

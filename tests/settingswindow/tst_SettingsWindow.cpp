@@ -600,16 +600,16 @@ void TestSettingsWindow::remotePageFollowsTheViewAndSendsTheUsersRequests()
     QCOMPARE(pair.first().first().toString(), QStringLiteral("AB12-CD34"));
 
     SettingsWindow::WebRemoteView view;
-    view.pairingBusy = true;
-    view.statusText = QStringLiteral("Pairing...");
+    view.pairingInProgress = true;
+    view.stateText = QStringLiteral("Pairing...");
     window.setWebRemoteViewSlot(view);
     QVERIFY(!code->isEnabled());
     QCOMPARE(
         child<QLabel>(window, "webRemoteStartStatusLabel")->text(), QStringLiteral("Pairing..."));
 
     view = {};
-    view.paired = 1;
-    view.account = QStringLiteral("dj@example.org");
+    view.paired = true;
+    view.accountName = QStringLiteral("dj@example.org");
     view.connectionState = 2;
     view.qrState = 3;
     view.qrNumber = 42;
