@@ -11,6 +11,7 @@
 #include "library/LibraryManager.h"
 #include "library/LoudnessAnalysisWorker.h"
 #include "library/MetadataLoaderWorker.h"
+#include "platform/FileBrowser.h"
 #include "player/ShowFile.h"
 #include "settings/SettingsManager.h"
 #include "stations/StationStatusWidget.h"
@@ -23,6 +24,7 @@
 #include "widgets/SoundboardButton.h"
 #include "widgets/SoundboardWidget.h"
 #include "widgets/TrackItemRoles.h"
+#include "widgets/TrackPropertiesDialog.h"
 #include "widgets/WidgetClock.h"
 #include "widgets/WidgetTimer.h"
 
@@ -72,6 +74,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -153,6 +156,8 @@ PlayerWindow::PlayerWindow(QWidget *parent, WidgetClock *clock)
     connectShowControls();
     buildShowMenu();
     connectLibraryTableAndLoading();
+    buildLibraryMenu();
+    connectLibraryTrackActions();
 
     refreshShowControls(false);
     updateCrossfadeHints();
@@ -3448,13 +3453,6 @@ void PlayerWindow::loadShowDialog()
             tr("The show could not be loaded:\n%1").arg(Util::toDisplayPath(path)));
 }
 
-// ---- least track properties, until its owner's version lands ----
-
-void PlayerWindow::openTrackProperties(int libraryIndex)
-{
-    Q_UNUSED(libraryIndex)
-}
-
 // ---- remote operations ----
 
 namespace {
@@ -3979,8 +3977,10 @@ void PlayerWindow::libraryTable_cellDoubleClicked(int row, int column)
     if (row < 0 || row >= m_libraryRows.size())
         return;
     // Alt asks for the track's properties, never for a load.
-    if (QApplication::keyboardModifiers() & Qt::AltModifier)
+    if (QApplication::keyboardModifiers() & Qt::AltModifier) {
+        openTrackProperties(row);
         return;
+    }
     // The choice reports both decks playing itself.
     DeckWidget *deck = chooseActivationDeck();
     if (!deck)
@@ -3990,17 +3990,70 @@ void PlayerWindow::libraryTable_cellDoubleClicked(int row, int column)
 
 void PlayerWindow::showLibraryTrackContextMenu(int row, const QPoint &globalPos)
 {
-    if (row < 0 || row >= m_libraryRows.size())
+    const std::unique_ptr<QMenu> menu(createLibraryRowMenu(row));
+    if (menu)
+        menu->exec(globalPos);
+}
+
+// ---- library track actions ----
+
+void PlayerWindow::buildLibraryMenu()
+{
+    if (m_libraryMenu)
         return;
-    QMenu menu(this);
-    menu.setObjectName(QStringLiteral("libraryTrackMenu"));
+    m_libraryMenu = new QMenu(this);
+    m_libraryMenu->setObjectName(QStringLiteral("libraryMenu"));
+    m_libraryMenu->addAction(
+        tr("Add Files..."), this, [this] { importFilesAction_triggered(); });
+    m_libraryMenu->addAction(
+        tr("Add Folder..."), this, [this] { importFolderAction_triggered(); });
+    m_libraryMenu->addAction(
+        tr("Add Playlist (M3U)..."), this, [this] { importM3UAction_triggered(); });
+    m_libraryMenu->addAction(tr("Add URL..."), this, [this] { showAddUrlDialog(); });
+    // Kept for the copy of every referenced track; never shown in this menu.
+    QAction *copySeparator = m_libraryMenu->addSeparator();
+    copySeparator->setVisible(false);
+    QAction *copyAll = m_libraryMenu->addAction(tr("Copy All Files into Library..."), this,
+        [this] { consolidateTracks(LibraryManager::instance()->referencedTrackUids()); });
+    copyAll->setObjectName(QStringLiteral("copyAllFilesAction"));
+    copyAll->setVisible(false);
+    m_libraryMenu->addSeparator();
+    m_libraryMenu->addAction(tr("Clear Library"), this, [this] { clearLibraryAction_triggered(); });
+    m_libraryWidget->libraryMenuButton()->setMenu(m_libraryMenu);
+}
+
+void PlayerWindow::connectLibraryTrackActions()
+{
+    connect(m_libraryWidget->removeSelectedButton(), &QPushButton::clicked, this,
+        &PlayerWindow::confirmRemoveSelectedRows);
+    connect(m_libraryWidget, &AudioLibraryWidget::removeMissingTracksRequested, this,
+        &PlayerWindow::removeMissingTracks);
+}
+
+QList<int> PlayerWindow::selectedLibraryRows() const
+{
+    QList<int> rows;
+    const QTableWidget *table = m_libraryWidget->libraryTable();
+    for (const QModelIndex &index : table->selectionModel()->selectedIndexes()) {
+        if (index.row() < m_libraryRows.size() && !rows.contains(index.row()))
+            rows.append(index.row());
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+QMenu *PlayerWindow::createLibraryRowMenu(int row)
+{
+    if (row < 0 || row >= m_libraryRows.size())
+        return nullptr;
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("libraryTrackMenu"));
     for (DeckWidget *deck : { m_deckA, m_deckB }) {
-        QAction *load = menu.addAction(
-            deck == m_deckA ? tr("Load to Deck A") : tr("Load to Deck B"),
+        QAction *load = menu->addAction(deck == m_deckA ? tr("Load to Deck A") : tr("Load to Deck B"),
             this, [this, deck, row] { loadLibraryRowByHand(deck, row); });
         load->setEnabled(canRemoteLoadDeck(deck));
     }
-    QMenu *board = menu.addMenu(tr("Load to Sound Board"));
+    QMenu *board = menu->addMenu(tr("Load to Sound Board"));
     for (int bank = 0; bank < SoundboardWidget::kBankCount; ++bank) {
         QMenu *bankMenu = board->addMenu(tr("Bank %1").arg(bank + 1));
         for (int pad = 0; pad < SoundboardWidget::kPadsPerBank; ++pad) {
@@ -4011,5 +4064,533 @@ void PlayerWindow::showLibraryTrackContextMenu(int row, const QPoint &globalPos)
                 text, this, [this, bank, pad, row] { loadLibraryRowToPad(bank, pad, row); });
         }
     }
-    menu.exec(globalPos);
+    menu->addSeparator();
+    menu->addAction(tr("Add to Show List"), this, [this, row] {
+        QList<int> rows = selectedLibraryRows();
+        if (rows.isEmpty())
+            rows.append(row);
+        addLibraryRowsToShow(rows);
+    });
+    menu->addSeparator();
+    menu->addAction(tr("Track Properties..."), this, [this, row] { openTrackProperties(row); });
+
+    const LibraryRow &entry = m_libraryRows.at(row);
+    QList<int> copyable;
+    for (int selected : selectedLibraryRows()) {
+        const LibraryRow &candidate = m_libraryRows.at(selected);
+        if (candidate.uid > 0 && candidate.isReferenced && !candidate.isUrl()
+            && QFileInfo::exists(candidate.audioPath()))
+            copyable.append(candidate.uid);
+    }
+    QAction *copy = menu->addAction(
+        tr("Copy into Library..."), this, [this, copyable] { consolidateTracks(copyable); });
+    copy->setToolTip(tr("Copy the files of tracks played from their original location into the "
+                        "library folder"));
+    copy->setEnabled(!copyable.isEmpty());
+    copy->setVisible(false);
+    if (entry.isReferenced && !entry.isUrl()) {
+        if (QFileInfo::exists(entry.audioPath()))
+            menu->addAction(tr("Show in Explorer"), this, [this, row] { showInExplorer(row); });
+        else
+            menu->addAction(tr("Locate File..."), this, [this, row] { locateFile(row); });
+    }
+    menu->addSeparator();
+    menu->addAction(tr("Remove from Library"), this, [this, row] {
+        if (row >= m_libraryRows.size())
+            return;
+        QTableWidget *table = m_libraryWidget->libraryTable();
+        if (!selectedLibraryRows().contains(row)) {
+            table->clearSelection();
+            table->selectRow(row);
+        }
+        m_libraryWidget->removeSelectedButton()->click();
+    });
+    return menu;
+}
+
+void PlayerWindow::confirmRemoveSelectedRows()
+{
+    const int n = int(selectedLibraryRows().size());
+    if (n == 0)
+        return;
+    if (QMessageBox::question(this, tr("Remove Tracks"),
+            tr("Do you really want to remove %n track(s) from the library?", nullptr, n),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    removeSelectedButton_clicked();
+}
+
+void PlayerWindow::removeSelectedButton_clicked()
+{
+    removeLibraryRows(selectedLibraryRows());
+}
+
+void PlayerWindow::removeLibraryRows(const QList<int> &libraryIndices)
+{
+    if (libraryIndices.isEmpty())
+        return;
+    QList<int> indices = libraryIndices;
+    std::sort(indices.begin(), indices.end(), std::greater<int>());
+    indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
+
+    // The library first: a row leaves the window only when its track really
+    // left the library, so that nothing comes back at the next start.
+    LibraryManager *lib = LibraryManager::instance();
+    const bool inTransaction = lib->beginTransaction();
+    QList<int> leaving;
+    int failed = 0;
+    for (int index : std::as_const(indices)) {
+        if (index < 0 || index >= m_libraryRows.size())
+            continue;
+        const int uid = m_libraryRows.at(index).uid;
+        if (uid <= 0 || lib->removeTrack(uid))
+            leaving.append(index);
+        else
+            ++failed;
+    }
+    // Without a transaction each removal stood on its own; a failed commit
+    // took every one of them back.
+    if (inTransaction && !lib->commitTransaction()) {
+        for (int index : std::as_const(leaving)) {
+            if (m_libraryRows.at(index).uid > 0)
+                ++failed;
+        }
+        leaving.erase(std::remove_if(leaving.begin(), leaving.end(),
+                          [this](int index) { return m_libraryRows.at(index).uid > 0; }),
+            leaving.end());
+    }
+    for (int index : std::as_const(leaving))
+        removeLibraryRow(index);
+    if (!leaving.isEmpty())
+        lib->removeUnusedMusicFolders();
+
+    refreshLibraryTable();
+    refreshFileAvailability();
+    rebuildShowTable();
+
+    const int removed = int(leaving.size());
+    if (failed > 0) {
+        qWarning().noquote() << "Library tracks could not be removed:" << failed
+                             << lib->getLastErrorMessage();
+        QString text = tr("Could not remove %n track(s) from the library.", nullptr, failed);
+        if (removed > 0)
+            text = tr("Removed %n track(s) from library.", nullptr, removed) + QLatin1Char(' ')
+                + text;
+        showStatusMessage(text, 6000, QColor(Qt::red), true);
+        return;
+    }
+    showStatusMessage(tr("Removed %n track(s) from library.", nullptr, removed), 4000, QColor(), true);
+}
+
+void PlayerWindow::removeLibraryRow(int libraryIndex)
+{
+    if (libraryIndex < 0 || libraryIndex >= m_libraryRows.size())
+        return;
+    const LibraryRow &row = m_libraryRows.at(libraryIndex);
+    const QString path = row.audioPath();
+    for (DeckWidget *deck : { m_deckA, m_deckB }) {
+        if (deck->hasTrack() && deck->trackLocation() == path) {
+            deck->unload();
+            clearDeckTrackInfo(deck);
+        }
+    }
+    if (row.uid > 0)
+        m_soundboard->clearPadsWithUid(row.uid);
+    m_libraryRows.removeAt(libraryIndex);
+    if (m_lastLoadedLibraryRow == libraryIndex)
+        m_lastLoadedLibraryRow = -1;
+    else if (m_lastLoadedLibraryRow > libraryIndex)
+        --m_lastLoadedLibraryRow;
+}
+
+void PlayerWindow::removeMissingTracks()
+{
+    QList<int> missing;
+    for (int i = 0; i < m_libraryRows.size(); ++i) {
+        const LibraryRow &row = m_libraryRows.at(i);
+        if (row.isReferenced && !row.fileExists)
+            missing.append(i);
+    }
+    if (missing.isEmpty())
+        return;
+    if (QMessageBox::question(this, tr("Remove from Library"),
+            tr("Remove the %n track(s) that can't be found from the library?\n\nIf they are on a "
+               "drive that is not connected, connect it instead: removed tracks lose their cue "
+               "points and tags. Soundboard pads using these tracks are cleared, and their Show "
+               "List entries become unavailable.",
+                nullptr, int(missing.size())),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    removeLibraryRows(missing);
+}
+
+void PlayerWindow::clearLibraryAction_triggered()
+{
+    if (m_libraryRows.isEmpty())
+        return;
+    if (QMessageBox::question(this, tr("Clear Library"),
+            tr("Are you sure you want to clear the entire library?\n\nThe show list and all "
+               "soundboard pads will also be cleared."),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+
+    // An unreachable library would be emptied only on screen: the tracks and
+    // the autosaved show would come back at the next start, the show lost.
+    LibraryManager *lib = LibraryManager::instance();
+    const bool reachable = lib->isOpen() ? lib->ensureConnection() : lib->openIfExists();
+    if (!reachable) {
+        showStatusMessage(tr("The library cannot be reached. Nothing was cleared."), 6000,
+            QColor(Qt::red), true);
+        return;
+    }
+
+    stopMetadataScan();
+    stopBulkLoudnessAnalysis();
+    m_cueScanner->cancelAll(true);
+    m_soundboard->clearAllAnalysisProgress();
+    if (m_showRunning)
+        stopShowPlayback();
+
+    const QList<LibraryTrack> tracks = lib->allTracks();
+    const bool inTransaction = lib->beginTransaction();
+    QSet<int> removedUids;
+    QSet<int> failedUids;
+    for (const LibraryTrack &track : tracks) {
+        if (track.uid <= 0)
+            continue;
+        if (lib->removeTrack(track.uid))
+            removedUids.insert(track.uid);
+        else
+            failedUids.insert(track.uid);
+    }
+    if (inTransaction && !lib->commitTransaction()) {
+        qWarning().noquote() << "The library could not be cleared:" << lib->getLastErrorMessage();
+        showStatusMessage(tr("The library could not be cleared. Nothing was removed."), 6000,
+            QColor(Qt::red), true);
+        return;
+    }
+
+    for (DeckWidget *deck : { m_deckA, m_deckB }) {
+        deck->unload();
+        clearDeckTrackInfo(deck);
+    }
+    m_soundboard->clearAllPads();
+
+    QTableWidget *table = m_libraryWidget->libraryTable();
+    table->clearSelection();
+    table->clearContents();
+    table->setRowCount(0);
+    // Tracks the library kept stay listed, so that the list says what is stored.
+    QList<LibraryRow> kept;
+    for (const LibraryRow &row : std::as_const(m_libraryRows)) {
+        if (failedUids.contains(row.uid))
+            kept.append(row);
+    }
+    m_libraryRows = kept;
+    m_lastLoadedLibraryRow = -1;
+    m_nextRowId = 1;
+    for (const LibraryRow &row : std::as_const(m_libraryRows))
+        m_nextRowId = std::max(m_nextRowId, row.rowId + 1);
+    lib->removeUnusedMusicFolders();
+
+    m_showEntries.clear();
+    m_currentShowRow = -1;
+    m_nextShowRow = -1;
+    m_showResumeRow = -1;
+    m_playedRows.clear();
+    m_shuffleHistory.clear();
+    m_currentShowPath.clear();
+    m_showName.clear();
+    setShowDirty(false);
+    const QString autosave = autosaveShowPath();
+    if (QFileInfo::exists(autosave) && !QFile::remove(autosave))
+        qWarning().noquote() << "The autosaved show could not be deleted:" << autosave;
+
+    rebuildShowTable();
+    refreshLibraryTable();
+    updateLibraryStats();
+
+    const int count = int(removedUids.size());
+    if (!failedUids.isEmpty()) {
+        showStatusMessage(tr("Library cleared (%n track(s) removed). Show list and soundboards "
+                             "cleared.",
+                              nullptr, count)
+                + QLatin1Char(' ')
+                + tr("Could not remove %n track(s) from the library.", nullptr,
+                    int(failedUids.size())),
+            6000, QColor(Qt::red), true);
+        return;
+    }
+    showStatusMessage(
+        tr("Library cleared (%n track(s) removed). Show list and soundboards cleared.", nullptr,
+            count),
+        4000, QColor(), true);
+}
+
+void PlayerWindow::showInExplorer(int libraryIndex)
+{
+    if (libraryIndex < 0 || libraryIndex >= m_libraryRows.size())
+        return;
+    FileBrowser::showItem(m_libraryRows.at(libraryIndex).audioPath());
+}
+
+void PlayerWindow::locateFile(int libraryIndex)
+{
+    if (libraryIndex < 0 || libraryIndex >= m_libraryRows.size())
+        return;
+    const LibraryRow row = m_libraryRows.at(libraryIndex);
+    const QFileInfo oldInfo(row.audioPath());
+    const QString oldFolder = LibraryManager::cleanAbsolutePath(oldInfo.path());
+    const QString startFolder = QFileInfo(oldFolder).isDir() ? oldFolder : lastAddFilesFolder();
+    const QString title = tr("Locate %1").arg(oldInfo.fileName());
+    const QString filter = tr("Audio Files (*.mp3 *.flac *.wav *.aac *.ogg *.m4a *.opus *.wma "
+                              "*.aiff *.aif *.alac *.ape *.wv);;All Files (*)");
+    const QString chosen = m_locateFileChooser
+        ? m_locateFileChooser(title, startFolder, filter)
+        : QFileDialog::getOpenFileName(this, title, startFolder, filter);
+    if (chosen.isEmpty())
+        return;
+    if (!LibraryManager::isSupportedAudioFile(chosen)) {
+        QMessageBox::warning(this, tr("Locate File"),
+            tr("%1 is not an audio file.").arg(QDir::toNativeSeparators(chosen)), QMessageBox::Ok);
+        return;
+    }
+    const QString newPath = LibraryManager::cleanAbsolutePath(chosen);
+
+    QHash<int, QString> missing;
+    for (const LibraryRow &other : std::as_const(m_libraryRows)) {
+        if (other.uid > 0 && other.uid != row.uid && other.isReferenced && !other.fileExists)
+            missing.insert(other.uid, other.audioPath());
+    }
+    QHash<int, QString> moves
+        = LibraryManager::findMovedTracks(missing, oldFolder, QFileInfo(newPath).path());
+    moves.insert(row.uid, newPath);
+    QString error;
+    const QList<int> relocated = LibraryManager::instance()->relocateTracks(moves, &error);
+    if (!error.isEmpty()) {
+        QMessageBox::warning(this, tr("Locate File"), error, QMessageBox::Ok);
+        return;
+    }
+    const bool located = relocated.contains(row.uid);
+    if (!located) {
+        QMessageBox::warning(this, tr("Locate File"),
+            tr("%1 cannot be used: it is already in the library or inside the library folder.")
+                .arg(QDir::toNativeSeparators(newPath)),
+            QMessageBox::Ok);
+    }
+    const int others = int(relocated.size()) - (located ? 1 : 0);
+    if (others > 0) {
+        showStatusMessage(
+            tr("Also found %n other missing file(s).", nullptr, others), 6000, QColor(), true);
+    } else if (located) {
+        showStatusMessage(tr("Located %1.").arg(oldInfo.fileName()), 4000, QColor(), true);
+    }
+}
+
+// ---- track properties ----
+
+TrackPropertiesDialog *PlayerWindow::trackPropertiesDialog() const
+{
+    return m_trackPropertiesDialog.data();
+}
+
+void PlayerWindow::openTrackProperties(int libIdx)
+{
+    if (libIdx < 0 || libIdx >= m_libraryRows.size() || m_trackPropertiesDialog)
+        return;
+    LibraryManager *lib = LibraryManager::instance();
+    const LibraryRow row = m_libraryRows.at(libIdx);
+    const int uid = row.uid;
+    const LibraryTrack track = uid > 0 ? lib->track(uid) : LibraryTrack();
+
+    TrackPropertiesData data;
+    data.uid = uid;
+    data.title = row.title;
+    data.artist = row.artist;
+    data.album = row.album;
+    data.duration = row.duration;
+    data.codec = track.codec;
+    data.sampleRate = track.sampleRate;
+    data.channels = track.channels;
+    data.bitDepth = track.bitDepth;
+    data.fileSize = track.fileSize;
+    data.dateAdded = track.dateAdded;
+    data.filePath = row.audioPath();
+    data.comment = row.comment;
+    data.tags = row.tags;
+    data.cuePoints = row.cuePoints;
+    data.lufsIntegrated = row.lufsIntegrated;
+    data.truePeakDbtp = row.truePeakDbtp;
+    data.hasLoudness = row.hasLoudness;
+    data.isUrl = row.isUrl();
+    data.isReferenced = row.isReferenced;
+
+    TrackPropertiesDialog dialog(data, this);
+    m_trackPropertiesDialog = &dialog;
+    dialog.setPreviewSource(m_previewSource);
+    connect(&dialog, &TrackPropertiesDialog::previewCueActiveChanged, this,
+        &PlayerWindow::setPreviewCueActive);
+    connect(&dialog, &TrackPropertiesDialog::silenceAnalysisStarted, this,
+        [this](const QString &name) {
+            showStatusMessage(tr("Analyzing Track \"%1\" ...").arg(name), 4000, QColor(), false);
+        });
+    connect(&dialog, &TrackPropertiesDialog::silenceAnalysisFinished, this,
+        [this](const QString &name) {
+            showStatusMessage(
+                tr("Analyzing Track \"%1\" ... completed.").arg(name), 4000, QColor(), false);
+        });
+    connect(&dialog, &TrackPropertiesDialog::silenceCuesDetected, this,
+        [this, uid](double startEnd, double endStart, double thresholdDb) {
+            onStartEndCuesDetected(uid, startEnd, endStart, thresholdDb);
+        });
+    connect(&dialog, &TrackPropertiesDialog::tagsDeletedFromLibrary, this,
+        &PlayerWindow::onTagsDeletedFromLibrary);
+    // The window, not the dialog, takes a finished re-measurement: it is
+    // never lost when the dialog is cancelled or closed first.
+    dialog.setLoudnessResultHandler(this, [this](int measuredUid, double lufs, double peak) {
+        onTrackLoudnessRemeasured(measuredUid, lufs, peak);
+    });
+
+    const int result = dialog.exec();
+    m_trackPropertiesDialog = nullptr;
+    if (result != QDialog::Accepted)
+        return;
+
+    // What the library refuses is reported and not shown as stored.
+    QStringList failed;
+    const bool tagsStored = lib->setTrackTags(uid, dialog.trackTagUids());
+    if (!tagsStored)
+        failed << tr("tags");
+    const bool commentStored = lib->updateTrackComment(uid, dialog.comment());
+    if (!commentStored)
+        failed << tr("comment");
+    // The list may have changed while the dialog ran: the row is found again.
+    int index = indexOfLibraryUid(uid);
+    if (index >= 0) {
+        if (tagsStored)
+            m_libraryRows[index].tags = dialog.trackTagNames();
+        if (commentStored)
+            m_libraryRows[index].comment = dialog.comment();
+    }
+    if (!data.isUrl) {
+        const QList<CuePoint> cues = dialog.cuePoints();
+        // Cues that could not be read are not replaced by the few the dialog saw.
+        const bool stored = !track.cuePointsUnreadable && lib->setCuePoints(uid, cues);
+        if (!stored)
+            failed << tr("cue points");
+        const LibraryTrack after = lib->track(uid);
+        index = indexOfLibraryUid(uid);
+        if (index >= 0) {
+            LibraryRow &entry = m_libraryRows[index];
+            if (stored)
+                entry.cuePoints = cues;
+            if (after.uid > 0 && after.hasLoudness) {
+                entry.lufsIntegrated = after.lufsIntegrated;
+                entry.truePeakDbtp = after.truePeakDbtp;
+                entry.hasLoudness = true;
+                applyDeckNormalization();
+            }
+            if (stored) {
+                const auto &p = m_settings->playerSettings;
+                for (DeckWidget *deck : { m_deckA, m_deckB }) {
+                    if (deckLoadedUid(deck) == uid)
+                        deck->setCuePoints(cues, p.skipLeadingSilence, p.skipTrailingSilence);
+                }
+            }
+        }
+        updateLoadedTracksCueState();
+    }
+    rebuildShowTable();
+    refreshLibraryTable();
+    if (!failed.isEmpty()) {
+        const QString name = index >= 0 ? libraryRowDisplayName(index) : row.title;
+        qWarning().noquote() << "Track properties not stored for uid" << uid << ":"
+                             << failed.join(QStringLiteral(", ")) << lib->getLastErrorMessage();
+        showStatusMessage(tr("Could not store the %1 of \"%2\" in the library.")
+                              .arg(failed.join(QStringLiteral(", ")), name),
+            6000, QColor(Qt::red), true);
+    }
+}
+
+void PlayerWindow::onTrackLoudnessRemeasured(int uid, double lufsIntegrated, double truePeakDbtp)
+{
+    const int index = indexOfLibraryUid(uid);
+    if (index < 0)
+        return;
+    LibraryRow &row = m_libraryRows[index];
+    row.lufsIntegrated = lufsIntegrated;
+    row.truePeakDbtp = truePeakDbtp;
+    row.hasLoudness = true;
+    refreshLibraryTableCell(index, 9);
+    rebuildShowTable();
+    if (deckLoadedUid(m_deckA) == uid || deckLoadedUid(m_deckB) == uid)
+        applyDeckNormalization();
+}
+
+void PlayerWindow::onTagsDeletedFromLibrary(const QList<int> &tagUids, const QStringList &names)
+{
+    Q_UNUSED(tagUids)
+    bool changed = false;
+    for (LibraryRow &row : m_libraryRows) {
+        for (const QString &name : names)
+            changed = row.tags.removeAll(name) > 0 || changed;
+    }
+    if (!changed)
+        return;
+    refreshLibraryTable();
+    rebuildShowTable();
+}
+
+// ---- least loudness normalisation and cue detection, until its owner's version lands ----
+
+void PlayerWindow::applyDeckNormalization()
+{
+    const auto &p = m_settings->playerSettings;
+    for (DeckWidget *deck : { m_deckA, m_deckB }) {
+        const int uid = deckLoadedUid(deck);
+        const int index = uid > 0 ? indexOfLibraryUid(uid) : -1;
+        if (index < 0)
+            continue;
+        const LibraryRow &row = m_libraryRows.at(index);
+        deck->setNormalizationGain(loudnessGainFactor(p.normalizationEnabled,
+            p.normalizationTargetLufs, row.hasLoudness, row.lufsIntegrated, row.truePeakDbtp,
+            p.normalizationTruePeakCeilingDbtp, p.normalizationMaxBoostDb));
+    }
+}
+
+void PlayerWindow::onStartEndCuesDetected(
+    int uid, double startEnd, double endStart, double thresholdDb)
+{
+    const int index = indexOfLibraryUid(uid);
+    if (index < 0)
+        return;
+    LibraryManager *lib = LibraryManager::instance();
+    QList<CuePoint> &cues = m_libraryRows[index].cuePoints;
+    if (lib->isOpen()) {
+        const QList<CuePoint> stored
+            = lib->storeDetectedStartEndCues(uid, startEnd, endStart, thresholdDb);
+        if (stored.isEmpty())
+            return;
+        takeStartEndCuePoints(cues, stored);
+    } else {
+        applyDetectedStartEndCues(cues, startEnd, endStart, thresholdDb);
+    }
+    const auto &p = m_settings->playerSettings;
+    for (DeckWidget *deck : { m_deckA, m_deckB }) {
+        if (deckLoadedUid(deck) == uid)
+            deck->applyDetectedCuePoints(cues, p.skipLeadingSilence, p.skipTrailingSilence);
+    }
+    updateLoadedTracksCueState();
+}
+
+void PlayerWindow::updateLoadedTracksCueState()
+{
+    const bool needed = loadedTracksNeedCueUpdate();
+    if (needed != m_loadedTracksCueUpdateNeeded) {
+        m_loadedTracksCueUpdateNeeded = needed;
+        emit loadedTracksCueStateChanged(needed);
+    }
 }

@@ -42,6 +42,7 @@ class SettingsManager;
 class ShowListWidget;
 class SoundboardWidget;
 class StationStatusWidget;
+class TrackPropertiesDialog;
 class WidgetClock;
 class WidgetTimer;
 namespace Ui {
@@ -501,11 +502,19 @@ private:
     // The list came from the autosave file or was edited: only then may it replace that file.
     bool m_showListSettled = false;
 
-    // ---- least track properties, until its owner's version lands ----
+    // ---- track properties ----
 public:
-    void openTrackProperties(int libraryIndex);
+    // Shows the track properties dialog of a library row and stores what it edited.
+    void openTrackProperties(int libIdx);
+    // The dialog while it runs, for tests; null otherwise.
+    TrackPropertiesDialog *trackPropertiesDialog() const;
 
 private:
+    void onTrackLoudnessRemeasured(int uid, double lufsIntegrated, double truePeakDbtp);
+    void onTagsDeletedFromLibrary(const QList<int> &tagUids, const QStringList &names);
+
+    QPointer<TrackPropertiesDialog> m_trackPropertiesDialog;
+
     // ---- library table, loading and audio hook-up ----
 public:
     // Library table.
@@ -635,5 +644,56 @@ public:
 private:
     friend class TestPlayerLibraryX11;
     void loadLibraryRowByHand(DeckWidget *deck, int row);
+
+    // ---- library track actions ----
+public:
+    // Picks the new place of a moved file; an empty text when cancelled. Tests
+    // replace the dialog.
+    using LocateFileChooser = std::function<QString(
+        const QString &title, const QString &startFolder, const QString &filter)>;
+    void setLocateFileChooser(LocateFileChooser chooser) { m_locateFileChooser = std::move(chooser); }
+
+    void buildLibraryMenu();
+    QMenu *libraryMenu() const { return m_libraryMenu; }
+    // The row menu that showLibraryTrackContextMenu runs; the caller owns it.
+    QMenu *createLibraryRowMenu(int row);
+    void removeSelectedButton_clicked();
+    void removeLibraryRows(const QList<int> &libraryIndices);
+    void removeLibraryRow(int libraryIndex);
+    void removeMissingTracks();
+    void clearLibraryAction_triggered();
+    void showInExplorer(int libraryIndex);
+    void locateFile(int libraryIndex);
+
+private:
+    friend class TestPlayerTrackActions;
+    void connectLibraryTrackActions();
+    void confirmRemoveSelectedRows();
+    QList<int> selectedLibraryRows() const;
+
+    QMenu *m_libraryMenu = nullptr;
+    LocateFileChooser m_locateFileChooser;
+
+    // ---- least adding files and M3U import, until its owner's version lands ----
+public:
+    void importFilesAction_triggered() { }
+    void importFolderAction_triggered() { }
+    void importM3UAction_triggered() { }
+
+private:
+    // The folder "Add Files..." last used, in memory only.
+    QString lastAddFilesFolder() const { return QString(); }
+
+    // ---- least stream URLs, copying and maintenance, until its owner's version lands ----
+public:
+    void showAddUrlDialog() { }
+    void consolidateTracks(const QList<int> &uids) { Q_UNUSED(uids) }
+    void stopMetadataScan() { stopMetadataWorkers(); }
+
+    // ---- least loudness normalisation and cue detection, until its owner's version lands ----
+public:
+    void applyDeckNormalization();
+    void onStartEndCuesDetected(int uid, double startEnd, double endStart, double thresholdDb);
+    void updateLoadedTracksCueState();
 };
 
