@@ -12,10 +12,13 @@
 #include "widgets/AudioLibraryWidget.h"
 #include "widgets/DeckWidget.h"
 #include "widgets/SoundboardWidget.h"
+#include "widgets/TrackPropertiesDialog.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -206,6 +209,68 @@ private slots:
         w.deckB()->stop();
         w.attachDeckNodes(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
             nullptr, nullptr);
+    }
+
+    void altDoubleClickOpensThePropertiesAndTheKeysAskFirst()
+    {
+        LibraryTestRig rig;
+        rig.lib->open();
+        rig.lib->close();
+        {
+            ImportWorker worker(rig.dir.path(), rig.dir.path(), m_files.mid(0, 2),
+                ImportWorker::ReferenceInPlace, {});
+            WorkerThread thread(&worker);
+            thread.run();
+        }
+        PlayerWindow w;
+        w.applyPlayerSettings();
+        QCOMPARE(w.libraryTrackCount(), 2);
+        w.resize(1600, 1000);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTest::qWait(300);
+
+        // Alt with the double-click: the properties of that row, nothing loaded.
+        QString openedTitle;
+        auto *poll = new QTimer(&w);
+        poll->setInterval(20);
+        connect(poll, &QTimer::timeout, poll, [poll, &openedTitle] {
+            auto *dialog = qobject_cast<TrackPropertiesDialog *>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            openedTitle = dialog->windowTitle();
+            poll->stop();
+            dialog->reject();
+        });
+        poll->start();
+        const QPoint at = rowCentre(w, 1);
+        QStringList altClick { QStringLiteral("keydown"), QStringLiteral("alt") };
+        altClick << clickAt(at, 1, 2) << QStringLiteral("keyup") << QStringLiteral("alt");
+        QVERIFY(xdotool(altClick));
+        QTRY_COMPARE(openedTitle,
+            QStringLiteral("Track Properties - ") + w.libraryRows().at(1).title);
+        QVERIFY(!w.deckA()->hasTrack());
+        QVERIFY(!w.deckB()->hasTrack());
+
+        // Delete on the table asks before anything is removed.
+        QVERIFY(xdotool(clickAt(rowCentre(w, 0), 1, 1)));
+        QString asked;
+        auto *answer = new QTimer(&w);
+        answer->setInterval(20);
+        connect(answer, &QTimer::timeout, answer, [answer, &asked] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            asked = box->windowTitle() + QLatin1Char('|') + box->text();
+            answer->stop();
+            box->button(QMessageBox::No)->click();
+        });
+        answer->start();
+        QVERIFY(xdotool({ QStringLiteral("key"), QStringLiteral("Delete") }));
+        QTRY_COMPARE(asked,
+            QStringLiteral("Remove Tracks|Do you really want to remove 1 track(s) from the "
+                           "library?"));
+        QCOMPARE(w.libraryTrackCount(), 2);
     }
 };
 
