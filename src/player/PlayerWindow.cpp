@@ -4139,25 +4139,28 @@ void PlayerWindow::removeLibraryRows(const QList<int> &libraryIndices)
     LibraryManager *lib = LibraryManager::instance();
     const bool inTransaction = lib->beginTransaction();
     QList<int> leaving;
+    QSet<int> removedNow;
     int failed = 0;
     for (int index : std::as_const(indices)) {
         if (index < 0 || index >= m_libraryRows.size())
             continue;
         const int uid = m_libraryRows.at(index).uid;
-        if (uid <= 0 || lib->removeTrack(uid))
+        if (uid > 0 && lib->removeTrack(uid)) {
+            removedNow.insert(index);
             leaving.append(index);
-        else
+        } else if (uid <= 0 || (lib->ensureConnection() && lib->track(uid).uid == 0)) {
+            // Not in the library (any more): only the window still lists it.
+            leaving.append(index);
+        } else {
             ++failed;
+        }
     }
     // Without a transaction each removal stood on its own; a failed commit
     // took every one of them back.
     if (inTransaction && !lib->commitTransaction()) {
-        for (int index : std::as_const(leaving)) {
-            if (m_libraryRows.at(index).uid > 0)
-                ++failed;
-        }
+        failed += int(removedNow.size());
         leaving.erase(std::remove_if(leaving.begin(), leaving.end(),
-                          [this](int index) { return m_libraryRows.at(index).uid > 0; }),
+                          [&removedNow](int index) { return removedNow.contains(index); }),
             leaving.end());
     }
     for (int index : std::as_const(leaving))

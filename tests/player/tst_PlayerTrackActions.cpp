@@ -267,6 +267,14 @@ private slots:
         QCOMPARE(w.statusBar()->currentMessage(),
             QStringLiteral("Could not remove 2 track(s) from the library."));
         QCOMPARE(rig.value(QStringLiteral("SELECT count(*) FROM tracks;")), QStringLiteral("2"));
+
+        // A track the library no longer has leaves the window without a failure.
+        QVERIFY(rig.sql(
+            QStringLiteral("DELETE FROM tracks WHERE uid = %1;").arg(rows(w).at(0).uid)));
+        w.removeLibraryRows({ 0 });
+        QCOMPARE(w.libraryTrackCount(), 1);
+        QVERIFY(!statusIsRed(w));
+        QCOMPARE(w.statusBar()->currentMessage(), QStringLiteral("Removed 1 track(s) from library."));
     }
 
     void missingTracksAreRemovedFromTheBanner()
