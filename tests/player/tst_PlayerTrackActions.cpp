@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QThreadPool>
 #include <QListWidget>
@@ -200,6 +201,60 @@ private slots:
         QVERIFY(actionTexts(missing.get(), true).contains("Locate File..."));
         QVERIFY(!actionTexts(missing.get(), true).contains("Show in Explorer"));
         QVERIFY(!w.createLibraryRowMenu(2));
+
+        // "Add to Show List": the selected rows in ascending order, else the clicked one.
+        auto addToShow = [&w](int row) {
+            const std::unique_ptr<QMenu> menu(w.createLibraryRowMenu(row));
+            for (QAction *action : menu->actions()) {
+                if (action->text() == QLatin1String("Add to Show List"))
+                    action->trigger();
+            }
+        };
+        addToShow(1);
+        QCOMPARE(w.showEntries().size(), 1);
+        QCOMPARE(w.showEntries().at(0).uid, rows(w).at(1).uid);
+        QTableWidget *table = w.libraryWidget()->libraryTable();
+        table->setSelectionMode(QAbstractItemView::MultiSelection);
+        table->selectRow(1);
+        table->selectRow(0);
+        addToShow(1);
+        QCOMPARE(w.showEntries().size(), 3);
+        QCOMPARE(w.showEntries().at(1).uid, rows(w).at(0).uid);
+        QCOMPARE(w.showEntries().at(2).uid, rows(w).at(1).uid);
+    }
+
+    void removalUnderAFilterKeepsTheFilter()
+    {
+        LibraryTestRig rig;
+        importFiles(rig,
+            { placeTone(QStringLiteral("flt/apple.wav")), placeTone(QStringLiteral("flt/berry.wav"), 1),
+                placeTone(QStringLiteral("flt/apricot.wav"), 2) },
+            ImportWorker::ReferenceInPlace);
+        PlayerWindow w;
+        w.applyPlayerSettings();
+        QCOMPARE(w.libraryTrackCount(), 3);
+        QTableWidget *table = w.libraryWidget()->libraryTable();
+        w.libraryWidget()->filterLineEdit()->setText(QStringLiteral("ap"));
+        int shown = -1;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            if (!table->isRowHidden(row) && shown < 0)
+                shown = row;
+        }
+        QVERIFY(shown >= 0);
+        table->selectRow(shown);
+        {
+            ModalAnswerer answerer({ QStringLiteral("&Yes") });
+            w.libraryWidget()->removeSelectedButton()->click();
+        }
+        QCOMPARE(w.libraryTrackCount(), 2);
+        QCOMPARE(w.libraryWidget()->filterLineEdit()->text(), QStringLiteral("ap"));
+        QStringList visible;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            if (!table->isRowHidden(row))
+                visible << table->item(row, 3)->text();
+        }
+        QCOMPARE(visible.size(), 1);
+        QVERIFY(visible.at(0).startsWith(QLatin1String("ap")));
     }
 
     // ---- removing ------------------------------------------------------------------------
