@@ -50,6 +50,16 @@ StreamerWidget::StreamerWidget(const QString &name, int stationIndex, QWidget *p
 
 StreamerWidget::~StreamerWidget() = default;
 
+void StreamerWidget::setDateTimeSource(DateTimeSource source)
+{
+    m_dateTimeSource = std::move(source);
+}
+
+QDateTime StreamerWidget::now() const
+{
+    return m_dateTimeSource ? m_dateTimeSource() : QDateTime::currentDateTime();
+}
+
 bool StreamerWidget::indexValid() const
 {
     return m_stationIndex >= 0 && m_stationIndex < m_settings->stationSettingsList.size();
@@ -95,7 +105,7 @@ void StreamerWidget::setStationState(StationState state)
         m_ui->infoLabel->setToolTip(QString());
         break;
     case StationState::Connected:
-        m_connectTime = QDateTime::currentDateTime();
+        m_connectTime = now();
         m_ui->infoLabel->setStyleSheet(kGreenStyle);
         m_infoTimer.start(kInfoTickMs);
         m_streamedKBytes = 0.0;
@@ -163,9 +173,14 @@ void StreamerWidget::setEncoderName(const QString &encoderName)
 
 void StreamerWidget::setStationEnabled(bool enabled)
 {
+    // A panel left over from an older list must not write into a record
+    // that is no longer its own.
+    if (!indexValid()) {
+        reportIndexOutOfRange(ORVIX_METHOD);
+        return;
+    }
     m_enabled = enabled;
-    if (indexValid())
-        m_settings->stationSettingsList[m_stationIndex].isEnabled = enabled;
+    m_settings->stationSettingsList[m_stationIndex].isEnabled = enabled;
     Util::setCheckedQuietly(m_ui->streamerGroupBox, enabled);
 }
 
@@ -186,7 +201,7 @@ int StreamerWidget::streamedKBytes() const
 
 int StreamerWidget::connectedSeconds() const
 {
-    return int(m_connectTime.secsTo(QDateTime::currentDateTime()));
+    return int(m_connectTime.secsTo(now()));
 }
 
 void StreamerWidget::updateListenersLabel()
@@ -252,7 +267,7 @@ void StreamerWidget::updateInfoLabelDisplay()
         setInfoValue(tr("On Air"), kGreenStyle);
         break;
     case SettingsManager::InfoLabelTime: {
-        const qint64 s = m_connectTime.secsTo(QDateTime::currentDateTime());
+        const qint64 s = m_connectTime.secsTo(now());
         setInfoValue(QStringLiteral("%1:%2:%3")
                          .arg(s / 3600, 2, 10, QLatin1Char('0'))
                          .arg((s % 3600) / 60, 2, 10, QLatin1Char('0'))

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class Encoder;
@@ -68,6 +69,11 @@ public:
     SettingsManager::InfoLabelType infoLabelType() const;
     void setInfoLabelType(SettingsManager::InfoLabelType type);
 
+    // The local time the panel reads for the connect time and the time
+    // view; tests hand in their own.
+    using DateTimeSource = std::function<QDateTime()>;
+    void setDateTimeSource(DateTimeSource source);
+
 signals:
     void connectClicked();
     void disconnectClicked();
@@ -89,6 +95,7 @@ private:
     void updateInfoLabelDisplay();
     void setInfoValue(const QString &text, const QString &styleSheet);
     void announceStateChange(StationState from, StationState to);
+    QDateTime now() const;
 
     StationState m_stationState = StationState::Offline;
     SessionJingleKind m_sessionJingle = SessionJingleKind::None;
@@ -103,4 +110,5 @@ private:
     int m_listenerCount = -1;
     SettingsManager *m_settings = nullptr;
     std::unique_ptr<Ui::streamerWidget> m_ui;
+    DateTimeSource m_dateTimeSource;
 };

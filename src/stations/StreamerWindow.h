@@ -5,8 +5,12 @@
 
 #include <QDialog>
 #include <QList>
+#include <QStringList>
 
 #include <memory>
+
+class QListWidgetItem;
+class QModelIndex;
 
 namespace Ui {
 class StreamerWindow;
@@ -44,8 +48,17 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private slots:
+    void on_sortAZButton_clicked();
+    void on_sortZAButton_clicked();
+    void on_addStreamerButton_clicked();
+    void on_duplicateStreamerButton_clicked();
+    void on_deleteStreamerButton_clicked();
+    void on_streamerListWidget_itemChanged(QListWidgetItem *item);
+    void streamerListWidgetRowsMoved(const QModelIndex &parent, int start, int end,
+        const QModelIndex &destination, int row);
     void on_streamerListWidget_currentRowChanged(int newStreamerRow);
     void on_serverComboBox_currentIndexChanged(int index);
     void on_encoderComboBox_currentIndexChanged(int index);
@@ -64,10 +77,28 @@ private:
     void reloadFromStore();
     // The discard answer of the close question: the copy goes and so does the window.
     void discardChanges();
+    QString validateStreamerName(const QString &name) const;
+    void appendRow(const QString &name);
+    void showRow(int row);
+    void sortStations(bool ascending);
+    void setPopulated(bool populated);
+    // Whether the copy differs from the store in what this dialog edits:
+    // names, servers, encoders, order and count.
+    static bool differsInEditedFields(const QList<SettingsManager::StationSettings> &a,
+        const QList<SettingsManager::StationSettings> &b);
+    // Takes the store's list afresh, keeping the row shown where it can.
+    void refreshFromStore(int keepRow);
 
     std::unique_ptr<Ui::StreamerWindow> m_ui;
     SettingsManager *m_settings = nullptr;
     QList<SettingsManager::StationSettings> m_stationList;
+    // Beside each record of the copy: the name it had in the store, empty
+    // for a station made here. Save merges by it and carries the renames
+    // into the schedules.
+    QStringList m_storedNames;
+    // The list as last taken from or given to the store: a copy equal to it
+    // in the edited fields holds no edits of its own.
+    QList<SettingsManager::StationSettings> m_takenList;
     bool m_askOnClose = true;
     bool m_inCloseEvent = false;
 };

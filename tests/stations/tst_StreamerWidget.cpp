@@ -28,6 +28,8 @@ private slots:
     void clicksCycleTheInfoViewWhileOnAir();
     void dataViewSwitchesToGigabytesAtAMillionKilobytes_data();
     void dataViewSwitchesToGigabytesAtAMillionKilobytes();
+    void timeViewCountsHoursPastTwoDigits_data();
+    void timeViewCountsHoursPastTwoDigits();
     void outroDisablesDisconnectUntilTheNextState();
     void disablingIsRefusedUnlessOffline();
     void panelWithoutARecordKeepsTheFormAndReports();
@@ -184,6 +186,35 @@ void TestStreamerWidget::dataViewSwitchesToGigabytesAtAMillionKilobytes()
     QCOMPARE(panel.streamedKBytes(), kilobytes);
 }
 
+void TestStreamerWidget::timeViewCountsHoursPastTwoDigits_data()
+{
+    QTest::addColumn<qint64>("seconds");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("1 h 2 min 3 s") << qint64(3723) << "01:02:03";
+    QTest::newRow("100 hours") << qint64(360000) << "100:00:00";
+    QTest::newRow("just connected") << qint64(0) << "00:00:00";
+}
+
+void TestStreamerWidget::timeViewCountsHoursPastTwoDigits()
+{
+    QFETCH(qint64, seconds);
+    QFETCH(QString, text);
+    QDateTime now(QDate(2026, 3, 1), QTime(12, 0));
+    StreamerWidget panel(QStringLiteral("Main"), 0);
+    panel.setDateTimeSource([&now] { return now; });
+    panel.setStationState(StationState::Connected);
+    now = now.addSecs(seconds);
+    panel.setInfoLabelType(SettingsManager::InfoLabelTime);
+    QCOMPARE(label(panel, "infoLabel")->text(), text);
+    QCOMPARE(label(panel, "infoDescriptionLabel")->text(), QStringLiteral("Stream Time"));
+    QCOMPARE(panel.connectedSeconds(), int(seconds));
+
+    // A new connect starts the time again.
+    panel.setStationState(StationState::Connected);
+    panel.setInfoLabelType(SettingsManager::InfoLabelTime);
+    QCOMPARE(label(panel, "infoLabel")->text(), QStringLiteral("00:00:00"));
+}
+
 void TestStreamerWidget::outroDisablesDisconnectUntilTheNextState()
 {
     StreamerWidget panel(QStringLiteral("Main"), 0);
@@ -240,6 +271,14 @@ void TestStreamerWidget::panelWithoutARecordKeepsTheFormAndReports()
     panel.setInfoLabelType(SettingsManager::InfoLabelData);
     QCOMPARE(
         m_store->stationSettingsList.first().infoLabelType, int(SettingsManager::InfoLabelStatus));
+
+    // Enabling it reports the same and writes into no record.
+    m_store->stationSettingsList.first().isEnabled = true;
+    panel.setStationEnabled(false);
+    QVERIFY(panel.getLastErrorMessage().contains(QStringLiteral("setStationEnabled")));
+    QVERIFY(panel.getLastErrorMessage().endsWith(QStringLiteral("Station index 3 out of range")));
+    QVERIFY(m_store->stationSettingsList.first().isEnabled);
+    QCOMPARE(m_store->stationSettingsList.size(), 1);
 }
 
 void TestStreamerWidget::onlyThreeChangesAreAnnounced()
