@@ -2,6 +2,7 @@
 
 #include "foundation/Util.h"
 #include "streaming/Icecast.h"
+#include "streaming/OrvixSrtStreamer.h"
 #include "streaming/ReconnectMode.h"
 #include "streaming/RtmpStreamer.h"
 #include "streaming/ServerType.h"
@@ -33,6 +34,8 @@
 namespace {
 
 constexpr int kTestTimeoutMs = 5000;
+// What a server says is shown only up to this length.
+constexpr int kServerTextLimit = 2000;
 
 // A decimal number that fits 32 bits, else 0.
 int decimalOrZero(const QString &text)
@@ -88,6 +91,9 @@ ServerWindow::ServerWindow(QWidget *parent)
         on_icecastICYMetadataCheckBox_checkStateChanged(Qt::CheckState(state));
     });
     updateStillImageControls();
+    m_testDeadline = new QTimer(this);
+    m_testDeadline->setSingleShot(true);
+    connect(m_testDeadline, &QTimer::timeout, this, &ServerWindow::connectionTestDeadlineSlot);
 
     m_tempServerList = m_settings->serverSettingsList;
     fillServerList();
@@ -104,7 +110,14 @@ QString ServerWindow::saveLockedText()
     return tr("Making changes to Server settings is not allowed while streaming.");
 }
 
-ServerWindow::~ServerWindow() = default;
+ServerWindow::~ServerWindow()
+{
+    // A test client has no parent: it ends with the window.
+    if (m_testStreamer) {
+        disconnect(m_testStreamer, nullptr, this, nullptr);
+        delete m_testStreamer;
+    }
+}
 
 void ServerWindow::fillServerList()
 {
@@ -825,13 +838,19 @@ void ServerWindow::on_serverListWidget_itemChanged(QListWidgetItem *item)
 
 void ServerWindow::on_testConnectionButton_clicked()
 {
+    if (m_testId != 0)
+        return;
     if (m_currentIndex < 0 || m_currentIndex >= m_tempServerList.size())
         return;
+    // The entry as it stands on screen, checked as Save would check it: it
+    // can be tried before it is saved.
+    if (!validateTabs())
+        return;
     readServerWidgets();
-    // The entry as it stands in the working copy: it can be tried before Save.
     const SettingsManager::ServerSettings entry = m_tempServerList.at(m_currentIndex);
     const ServerType type = ServerType(entry.serverType);
     Streamer *streamer = nullptr;
+    OrvixSrtStreamer *link = nullptr;
     if (type == ServerType::Icecast) {
         auto *icecast = new Icecast(entry.useEncryption);
         icecast->setIcecastProtocol(entry.icecastProtocol);
@@ -842,25 +861,26 @@ void ServerWindow::on_testConnectionButton_clicked()
         streamer = shoutcast;
     } else if (type == ServerType::Rtmp) {
         auto *rtmp = new RtmpStreamer();
+        rtmp->setName(QStringLiteral("Test RTMP"));
         rtmp->setRtmpUrl(entry.rtmpUrl.trimmed());
         rtmp->setStreamKey(entry.rtmpStreamKey);
         rtmp->setImageSource(entry.rtmpImageSource);
         rtmp->setStillImagePath(Util::fromDisplayPath(entry.rtmpStillImagePath.trimmed()));
-        rtmp->setVideoParameters(entry.rtmpVideoWidth, entry.rtmpVideoHeight, entry.rtmpVideoFps,
-            entry.rtmpVideoBitRate);
+        rtmp->setVideoParameters(1280, 720, 5, 200);
         streamer = rtmp;
     } else if (type == ServerType::OrvixLink) {
-        QMessageBox::information(this, tr("Test Connection"),
-            tr("The connection test for ORVIX Link servers is not available in "
-               "this version."));
-        return;
+        link = new OrvixSrtStreamer();
+        link->setName(QStringLiteral("Test ORVIX Link"));
+        link->setAddress(entry.address.trimmed());
+        link->setPort(uint16_t(entry.port));
+        streamer = link;
     } else {
         QMessageBox::critical(this, tr("Error"), tr("Invalid server type selected."));
         return;
     }
 
-    streamer->setName(QStringLiteral("Test Server"));
-    if (type != ServerType::Rtmp) {
+    if (type == ServerType::Icecast || type == ServerType::Shoutcast) {
+        streamer->setName(QStringLiteral("Test Server"));
         streamer->setAddress(entry.address.trimmed());
         streamer->setPort(uint16_t(entry.port));
         streamer->setUser(entry.user.trimmed());
@@ -871,7 +891,14 @@ void ServerWindow::on_testConnectionButton_clicked()
         streamer->setIcyGenre(entry.icyGenre);
         streamer->setIcyURL(entry.icyURL);
         streamer->setIcyIsPublic(entry.icyIsPublic);
+        if (type == ServerType::Shoutcast) {
+            streamer->setIcyIRC(entry.icyIRC);
+            streamer->setIcyICQ(entry.icyICQ);
+            streamer->setIcyAIM(entry.icyAIM);
+        }
         streamer->setForceUTF8(m_settings->songUpdateSettings.forceUTF8);
+        // The allowances as they are at the click; later changes do not
+        // reach a running test.
         const SettingsManager::SecuritySettings &security = m_settings->securitySettings;
         QList<QSslError::SslError> allowed;
         if (security.allowSelfSignedCertificates)
@@ -889,16 +916,42 @@ void ServerWindow::on_testConnectionButton_clicked()
     streamer->setChannelCount(2);
     streamer->setSampleRate(48000);
     streamer->setBitRate(128);
-    streamer->setReconnectMode(ReconnectMode::Never);
+    // The link keeps its own default: it retries until the hello answer.
+    if (type != ServerType::OrvixLink)
+        streamer->setReconnectMode(ReconnectMode::Never);
     streamer->setUpdateListenerCountInterval(0);
 
+    // Each handler belongs to this test alone: a client whose test has
+    // ended may still signal, and must neither show a box nor touch a
+    // newer test.
+    const quint64 test = ++m_lastTestId;
+    m_testId = test;
     m_testStreamer = streamer;
-    connect(streamer, &Streamer::streamEstablishedSignal, this, [this] {
-        endConnectionTest(QMessageBox::Information, tr("Connection successful"),
-            tr("Success!\n\nConnection to server established.\n\n"), true);
-    });
+    if (link) {
+        const QString password = entry.password;
+        connect(link, &Streamer::streamEstablishedSignal, link,
+            [link, password] { link->sendHello(QStringLiteral("mp3"), 128, 48000, 2, password); });
+        connect(link, &OrvixSrtStreamer::helloAcceptedSignal, this, [this, test] {
+            endConnectionTest(test, QMessageBox::Information, tr("Connection successful"),
+                tr("Success!\n\nConnection to ORVIX Link server established and "
+                   "authenticated.\n\n"),
+                true);
+        });
+        connect(link, &OrvixSrtStreamer::helloRejectedSignal, this,
+            [this, test](const QString &message) {
+                endConnectionTest(test, QMessageBox::Critical, tr("Connection failed"),
+                    tr("Failed!\n\nServer rejected the connection:\n%1")
+                        .arg(serverTextForDisplay(message)),
+                    true);
+            });
+    } else {
+        connect(streamer, &Streamer::streamEstablishedSignal, this, [this, test] {
+            endConnectionTest(test, QMessageBox::Information, tr("Connection successful"),
+                tr("Success!\n\nConnection to server established.\n\n"), true);
+        });
+    }
     connect(streamer, &Streamer::serverResponseErrorSignal, this,
-        [this](Streamer::FailedReason reason, const QString &, const QString &response) {
+        [this, test](Streamer::FailedReason reason, const QString &, const QString &response) {
             QString text = tr("Failed!\n\nConnection to server failed.\n\n");
             if (reason == Streamer::AuthenticationRejected)
                 text += tr("Reason:\nWrong password or username supplied.");
@@ -907,62 +960,111 @@ void ServerWindow::on_testConnectionButton_clicked()
             else
                 text += tr("The server returned an unexpected answer. See below message for "
                            "details\n\n")
-                    + response;
-            endConnectionTest(QMessageBox::Critical, tr("Connection failed"), text, false);
+                    + serverTextForDisplay(response);
+            endConnectionTest(test, QMessageBox::Critical, tr("Connection failed"), text, false);
         });
-    connect(streamer, &Streamer::connectionLostSignal, this, [this, entry](Streamer::State state) {
-        const QString details = m_testStreamer ? m_testStreamer->getLastErrorMessage() : QString();
-        QString text;
-        if (state == Streamer::Disconnected || state == Streamer::ConnectionRefused) {
-            text = tr("Failed!\n\nCould not establish a connection to server.\n\n")
-                + tr("Please check the server address and port settings.\n\n");
-            if (entry.serverType == int(ServerType::Rtmp)
-                && entry.rtmpUrl.startsWith(QLatin1String("rtmps://"), Qt::CaseInsensitive))
-                text += tr("Note: RTMPS often uses a different port than plain RTMP "
-                           "(commonly 443 instead of 1935). Verify the port with your "
-                           "streaming provider.\n\n");
-        } else if (state == Streamer::ConnectionFailed) {
-            text = tr("Failed!\n\nA connection could be established but the server closed "
-                      "the connection without sending a response.\n\n");
-            if (entry.serverType == int(ServerType::Icecast) && !entry.useEncryption)
-                text += tr("This can happen if you are trying to connect to a SSL/TLS "
-                           "server but encryption is disabled.\n")
-                    + tr("Please enable TLS/SSL encryption and try again.\n\n");
-            if (entry.serverType == int(ServerType::Shoutcast))
-                text += tr("This can happen if you are trying to connect to a Shoutcast 1 "
-                           "server which is already in use.\n\n");
-        } else {
-            return; // still trying
-        }
-        text += tr("Error details:\n%1").arg(details);
-        endConnectionTest(QMessageBox::Information, tr("Connection failed"), text, false);
-    });
-    connect(streamer, &Streamer::connectionTimeoutSignal, this, [this, entry] {
+    connect(streamer, &Streamer::connectionLostSignal, this,
+        [this, test, entry](Streamer::State state) {
+            if (test != m_testId)
+                return;
+            QString text;
+            if (state == Streamer::Disconnected || state == Streamer::ConnectionRefused) {
+                text = tr("Failed!\n\nCould not establish a connection to server.\n\n")
+                    + tr("Please check the server address and port settings.\n\n");
+                if (entry.serverType == int(ServerType::Rtmp)
+                    && entry.rtmpUrl.trimmed().startsWith(
+                        QLatin1String("rtmps://"), Qt::CaseInsensitive))
+                    text += tr("Note: RTMPS often uses a different port than plain RTMP "
+                               "(commonly 443 instead of 1935). Verify the port with your "
+                               "streaming provider.\n\n");
+            } else if (state == Streamer::ConnectionFailed) {
+                text = tr("Failed!\n\nA connection could be established but the server closed "
+                          "the connection without sending a response.\n\n");
+                if (entry.serverType == int(ServerType::Icecast) && !entry.useEncryption)
+                    text += tr("This can happen if you are trying to connect to a SSL/TLS "
+                               "server but encryption is disabled.\n")
+                        + tr("Please enable TLS/SSL encryption and try again.\n\n");
+                if (entry.serverType == int(ServerType::Shoutcast))
+                    text += tr("This can happen if you are trying to connect to a Shoutcast 1 "
+                               "server which is already in use.\n\n");
+            } else {
+                return; // still trying
+            }
+            text += tr("Error details:\n%1").arg(testClientError());
+            endConnectionTest(test, QMessageBox::Information, tr("Connection failed"), text, false);
+        });
+    connect(streamer, &Streamer::connectionTimeoutSignal, this, [this, test, entry] {
         QString text = tr("Failed!\n\nConnection to server timed out.\n\n");
         if (entry.serverType == int(ServerType::Icecast) && entry.useEncryption)
             text += tr("This can happen if you have SSL/TLS encryption enabled but the server does "
                        "not support it.\n\n")
                 + tr("Please disable TLS/SSL encryption and try again.\n\n");
-        endConnectionTest(QMessageBox::Information, tr("Connection failed"), text, false);
+        endConnectionTest(test, QMessageBox::Information, tr("Connection failed"), text, false);
     });
     m_ui->testConnectionButton->setEnabled(false);
     m_ui->testConnectionButton->setText(QLatin1Char(' ') + tr("Testing..."));
+    // The RTMP client connects inside startStream on this thread: this
+    // bounds how long the window stays blocked.
     streamer->setConnectionTimeout(kTestTimeoutMs);
-    streamer->startStream();
+    m_testDeadline->start(m_testDeadlineMs);
+    const Streamer::Error started = streamer->startStream();
+    // A start that fails without any of the signals above would leave the
+    // test waiting for nothing.
+    if (started != Streamer::NoError && test == m_testId) {
+        endConnectionTest(test, QMessageBox::Information, tr("Connection failed"),
+            tr("Failed!\n\nThe connection test could not be started.\n\n")
+                + tr("Error details:\n%1").arg(testClientError()),
+            true);
+    }
 }
 
-void ServerWindow::endConnectionTest(
-    QMessageBox::Icon icon, const QString &title, const QString &text, bool stopFirst)
+QString ServerWindow::testClientError() const
 {
-    if (stopFirst && m_testStreamer)
-        m_testStreamer->stopStream();
+    return m_testStreamer ? m_testStreamer->getLastErrorMessage() : QString();
+}
+
+QString ServerWindow::serverTextForDisplay(const QString &text)
+{
+    return text.left(kServerTextLimit);
+}
+
+void ServerWindow::connectionTestDeadlineSlot()
+{
+    const quint64 test = m_testId;
+    if (test == 0)
+        return;
+    endConnectionTest(test, QMessageBox::Information, tr("Connection failed"),
+        tr("Failed!\n\nThe server did not answer in time.\n\n")
+            + tr("Error details:\n%1").arg(testClientError()),
+        true);
+}
+
+void ServerWindow::endConnectionTest(quint64 test, QMessageBox::Icon icon, const QString &title,
+    const QString &text, bool stopFirst)
+{
+    if (test == 0 || test != m_testId)
+        return;
+    m_testId = 0;
+    m_testDeadline->stop();
+    Streamer *client = m_testStreamer;
+    if (client) {
+        // Whatever the ended test's client says from now on is not heard.
+        disconnect(client, nullptr, this, nullptr);
+        if (stopFirst)
+            client->stopStream();
+    }
     QMessageBox box(icon, title, text, QMessageBox::Ok, this);
+    // Parts of the text come from the server: never rendered as rich text.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
-    m_ui->testConnectionButton->setEnabled(true);
-    m_ui->testConnectionButton->setText(QLatin1Char(' ') + tr("Test Connection"));
-    if (m_testStreamer) {
-        m_testStreamer->deleteLater();
-        m_testStreamer = nullptr;
+    if (client) {
+        client->deleteLater();
+        if (m_testStreamer == client)
+            m_testStreamer = nullptr;
+    }
+    if (m_testId == 0) {
+        m_ui->testConnectionButton->setEnabled(true);
+        m_ui->testConnectionButton->setText(QLatin1Char(' ') + tr("Test Connection"));
     }
 }
 

@@ -12,6 +12,7 @@
 #include <memory>
 
 class QListWidgetItem;
+class QTimer;
 class QModelIndex;
 
 namespace Ui {
@@ -52,6 +53,8 @@ public:
     int currentServerIndex() const { return m_currentIndex; }
     // The client of a running connection test; null while none runs.
     Streamer *testStreamer() const { return m_testStreamer; }
+    // The longest a connection test may run, from the click; tests shorten it.
+    void setConnectionTestDeadline(int ms) { m_testDeadlineMs = ms; }
 
     // The text Save and the close question's "Save && Close" show while Save
     // is locked.
@@ -111,11 +114,22 @@ private:
     void readServerWidgets();
     void reloadFromStore();
     QString validateServerName(const QString &name);
-    void endConnectionTest(
-        QMessageBox::Icon icon, const QString &title, const QString &text, bool stopFirst);
+    // Ends the given test, if it is still the running one: its client is
+    // no longer heard, the box is shown, then the client goes.
+    void endConnectionTest(quint64 test, QMessageBox::Icon icon, const QString &title,
+        const QString &text, bool stopFirst);
+    void connectionTestDeadlineSlot();
+    QString testClientError() const;
+    static QString serverTextForDisplay(const QString &text);
 
     std::unique_ptr<Ui::ServerWindow> m_ui;
     Streamer *m_testStreamer = nullptr;
+    QTimer *m_testDeadline = nullptr;
+    // No test outlasts this, whatever its client waits for.
+    int m_testDeadlineMs = 15000;
+    // The running test, 0 while none runs; handlers carry the number of theirs.
+    quint64 m_testId = 0;
+    quint64 m_lastTestId = 0;
     SettingsManager *m_settings = nullptr;
     QList<SettingsManager::ServerSettings> m_tempServerList;
     int m_currentIndex = 0;

@@ -437,6 +437,9 @@ void TestServerWindow::connectionTestReportsTheServersAnswer()
     entry.user = QStringLiteral("source");
     entry.password = password;
     entry.mountpoint = QStringLiteral("/test.mp3");
+    // A WHIP entry passes the checks with its URL and is still not tried.
+    if (type == int(ServerType::WebRtc))
+        entry.whip = QStringLiteral("https://127.0.0.1/whip");
     m_store->serverSettingsList = { entry };
 
     QWidget parent;
