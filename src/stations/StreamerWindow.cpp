@@ -179,7 +179,7 @@ void StreamerWindow::setSaveButtonEnabled(bool enabled)
     m_ui->saveButton->setEnabled(enabled);
 }
 
-QString StreamerWindow::validateStreamerName(const QString &name) const
+QString StreamerWindow::validateStreamerName(const QString &name)
 {
     const auto taken = [this](const QString &candidate) {
         return std::any_of(m_stationList.cbegin(), m_stationList.cend(),
@@ -195,7 +195,7 @@ QString StreamerWindow::validateStreamerName(const QString &name) const
         if (!taken(candidate))
             return candidate;
     }
-    const_cast<StreamerWindow *>(this)->setLastError(
+    setLastError(
         ORVIX_METHOD + QStringLiteral("Could not find a valid Station name"), 0, LOG_CRITICAL);
     return QStringLiteral("Error");
 }

@@ -77,7 +77,7 @@ private:
     void reloadFromStore();
     // The discard answer of the close question: the copy goes and so does the window.
     void discardChanges();
-    QString validateStreamerName(const QString &name) const;
+    QString validateStreamerName(const QString &name);
     void appendRow(const QString &name);
     void showRow(int row);
     void sortStations(bool ascending);
