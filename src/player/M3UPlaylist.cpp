@@ -64,6 +64,11 @@ M3UPlaylist::Line M3UPlaylist::classifyLine(const QString &rawLine, const QStrin
         }
     }
     line.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    // Only a leading slash makes a path absolute here: ":/..." would name
+    // the program's own resources, and a relative one the working folder.
+    const auto resolved = [&baseFolder](const QString &p) {
+        return QDir::cleanPath(p.startsWith(QLatin1Char('/')) ? p : baseFolder + QLatin1Char('/') + p);
+    };
     QString path;
     if (line.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
         path = QUrl(line, QUrl::TolerantMode).toLocalFile();
@@ -71,8 +76,10 @@ M3UPlaylist::Line M3UPlaylist::classifyLine(const QString &rawLine, const QStrin
             result.kind = LineKind::Missing;
             return result;
         }
+        if (!path.startsWith(QLatin1Char('/')))
+            path = resolved(path);
     } else {
-        path = QDir::cleanPath(QDir(baseFolder).absoluteFilePath(line));
+        path = resolved(line);
     }
     result.path = path;
     if (!LibraryManager::isSupportedAudioFile(path)) {

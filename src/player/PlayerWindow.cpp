@@ -5210,6 +5210,7 @@ QMimeData *PlayerWindow::createLibraryDragData(const QList<int> &libraryIndices)
             rows.append(index);
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    syncDropTargetsLibraryId();
     auto *data = new QMimeData;
     data->setData(DragDropFormats::LibraryRowMimeType, DragDropFormats::encodeRows(rows));
     QList<int> uids;
@@ -5225,6 +5226,7 @@ QMimeData *PlayerWindow::createShowListDragData(int showRow)
 {
     if (showRow < 0 || showRow >= m_showEntries.size())
         return nullptr;
+    syncDropTargetsLibraryId();
     auto *data = new QMimeData;
     data->setData(DragDropFormats::ShowListRowMimeType, QByteArray::number(showRow));
     const int uid = m_showEntries.at(showRow).uid;
@@ -5254,7 +5256,6 @@ QPixmap PlayerWindow::dragPictureForLibraryRow(int libraryIndex)
 
 void PlayerWindow::startLibraryDrag()
 {
-    syncDropTargetsLibraryId();
     auto *drag = new QDrag(m_libraryWidget->libraryTable()->viewport());
     drag->setMimeData(createLibraryDragData(m_libraryDragRows));
     const QPixmap picture = dragPictureForLibraryRow(m_libraryDragRows.first());
@@ -5265,7 +5266,6 @@ void PlayerWindow::startLibraryDrag()
 
 void PlayerWindow::startShowListDrag()
 {
-    syncDropTargetsLibraryId();
     QTableWidget *table = m_showListWidget->showTable();
     auto *drag = new QDrag(table->viewport());
     drag->setMimeData(createShowListDragData(m_pressedShowRow));
@@ -5317,7 +5317,8 @@ bool PlayerWindow::insertLibraryRowsByDrop(QDropEvent *event)
     for (int index : indices) {
         const LibraryRow &row = m_libraryRows.at(index);
         m_showEntries.insert(position++, { row.uid, row.sourceHash, m_nextShowEntryId++ });
-        name = row.title.isEmpty() ? QFileInfo(row.audioPath()).baseName() : row.title;
+        // A title taken from the file name is no title: the base name shows.
+        name = libraryRowDisplayName(index);
     }
     finishShowEdit(mark);
     if (indices.size() == 1)
