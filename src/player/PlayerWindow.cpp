@@ -161,6 +161,7 @@ PlayerWindow::PlayerWindow(QWidget *parent, WidgetClock *clock)
 
     refreshShowControls(false);
     updateCrossfadeHints();
+    connectAddingFilesAndDrops();
 }
 
 PlayerWindow::~PlayerWindow()
@@ -1264,6 +1265,8 @@ void PlayerWindow::updateCrossfadeHints()
 
 bool PlayerWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (bool consumed = false; dragDropFilter(watched, event, &consumed) && consumed)
+        return true;
     if (m_crossfader && watched == m_crossfader->crossfaderSlider()) {
         if (event->type() == QEvent::MouseButtonPress && m_crossfading) {
             stopCrossfadeForTakeOver();
@@ -2419,18 +2422,6 @@ void PlayerWindow::buildShowMenu()
     withShortcut(tr("Save Show"), QKeySequence::Save, [this] { saveShow(); });
     withShortcut(tr("Save Show As..."), QKeySequence::SaveAs, [this] { saveShowAs(); });
     m_showListWidget->showListMenuButton()->setMenu(m_showMenu);
-}
-
-// ---- least play-list import into the Show List, until its owner's version lands ----
-
-void PlayerWindow::newShowFromM3UAction_triggered()
-{
-    showStatusMessage(tr("Play-list import is not available yet."), 4000, QColor(), false);
-}
-
-void PlayerWindow::addM3UToShowAction_triggered()
-{
-    showStatusMessage(tr("Play-list import is not available yet."), 4000, QColor(), false);
 }
 
 // ---- show playback ---------------------------------------------------------------
@@ -4596,4 +4587,956 @@ void PlayerWindow::updateLoadedTracksCueState()
         m_loadedTracksCueUpdateNeeded = needed;
         emit loadedTracksCueStateChanged(needed);
     }
+}
+
+// ---- adding files, M3U play-lists and drag and drop ----
+
+#include "platform/FolderPicker.h"
+#include "player/M3UPlaylist.h"
+#include "player/PlayerDragPayload.h"
+#include "widgets/DragDropFormats.h"
+#include "widgets/ShowListItemDelegate.h"
+
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLocale>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QProgressDialog>
+#include <QStorageInfo>
+#include <QUrl>
+
+namespace {
+
+constexpr qint64 kLargeCopyBytes = 5LL * 1024 * 1024 * 1024;
+constexpr int kFailureDetailLines = 8;
+constexpr int kDragPictureSize = 44;
+
+bool isImportFailure(const ImportWorker::ImportedEntry &entry)
+{
+    return !entry.duplicate && !entry.imported;
+}
+
+QString dataSize(qint64 bytes)
+{
+    return QLocale().formattedDataSize(bytes, 2, QLocale::DataSizeIecFormat);
+}
+
+} // namespace
+
+// What the connections of one import share; it ends with the last of them.
+struct PlayerWindow::ImportRun
+{
+    QList<ImportWorker::ImportedEntry> entries;
+    bool cancelled = false;
+    ImportCompletion completion;
+    bool copyMode = false;
+};
+
+void PlayerWindow::connectAddingFilesAndDrops()
+{
+    for (DeckWidget *deck : { m_deckA, m_deckB }) {
+        const QPointer<DeckWidget> target(deck);
+        connect(deck, &DeckWidget::audioFileDropped, this, [this, target](const QString &path) {
+            addDroppedFile(path, [this, target](int index) {
+                // The added row goes the way of a row dragged from the library.
+                if (target && index >= 0 && index < m_libraryRows.size())
+                    emit target->libraryRowDropped(index, m_libraryRows.at(index).uid);
+            });
+        });
+    }
+    connect(m_soundboard, &SoundboardWidget::padAudioFileDropped, this,
+        [this](int bank, int pad, const QString &path) {
+            addDroppedFile(path, [this, bank, pad](int index) { loadLibraryRowToPad(bank, pad, index); });
+        });
+    m_libraryWidget->libraryTable()->viewport()->setAcceptDrops(true);
+    m_showListWidget->showTable()->viewport()->setAcceptDrops(true);
+    setAcceptDrops(true);
+}
+
+QStringList PlayerWindow::choosePaths(
+    PathDialog kind, const QString &title, const QString &startFolder, const QString &filter)
+{
+    if (m_pathChooser)
+        return m_pathChooser(kind, title, startFolder, filter);
+    switch (kind) {
+    case PathDialog::PlaylistFile: {
+        const QString path = QFileDialog::getOpenFileName(this, title, startFolder, filter);
+        return path.isEmpty() ? QStringList() : QStringList { path };
+    }
+    case PathDialog::AudioFiles:
+        return QFileDialog::getOpenFileNames(this, title, startFolder, filter);
+    case PathDialog::Folders:
+        return pickFolders(this, title, startFolder);
+    }
+    return {};
+}
+
+// ---- M3U play-lists
+
+bool PlayerWindow::parseM3U(const QString &path, QStringList &files, int *remoteCount,
+    int *missingCount, int *nonAudioCount)
+{
+    files.clear();
+    M3UPlaylist::Result result;
+    if (!M3UPlaylist::read(path, &result)) {
+        QMessageBox::warning(this, tr("Error"),
+            tr("Could not open M3U file:\n%1").arg(Util::toDisplayPath(path)));
+        return false;
+    }
+    files = result.files;
+    if (remoteCount)
+        *remoteCount = result.remoteCount;
+    if (missingCount)
+        *missingCount = result.missingCount;
+    if (nonAudioCount)
+        *nonAudioCount = result.nonAudioCount;
+    return true;
+}
+
+bool PlayerWindow::chooseM3UFiles(const QString &title, QStringList &files, QString *playlistName)
+{
+    const QStringList chosen = choosePaths(PathDialog::PlaylistFile, title, m_lastM3UFolder,
+        tr("M3U Files (*.m3u *.m3u8);;All Files (*)"));
+    if (chosen.isEmpty() || chosen.first().isEmpty())
+        return false;
+    const QFileInfo info(chosen.first());
+    m_lastM3UFolder = info.absolutePath();
+    if (playlistName)
+        *playlistName = info.completeBaseName();
+    int remote = 0;
+    int missing = 0;
+    int nonAudio = 0;
+    if (!parseM3U(info.filePath(), files, &remote, &missing, &nonAudio))
+        return false;
+    QStringList parts;
+    if (remote > 0)
+        parts << tr("%n remote URL(s)", nullptr, remote);
+    if (missing > 0)
+        parts << tr("%n missing file(s)", nullptr, missing);
+    if (nonAudio > 0)
+        parts << tr("%n non-audio item(s)", nullptr, nonAudio);
+    const QString summary = parts.join(tr(", "));
+    if (!files.isEmpty()) {
+        if (!summary.isEmpty())
+            showStatusMessage(tr("Skipping %1.").arg(summary), 4000, QColor(), true);
+        return true;
+    }
+    QString text = tr("The M3U file contains no local audio files.");
+    if (!summary.isEmpty())
+        text += QStringLiteral("\n\n") + tr("Skipped: %1.").arg(summary);
+    QMessageBox::warning(this, title, text);
+    return false;
+}
+
+void PlayerWindow::importM3UAction_triggered()
+{
+    QStringList files;
+    if (chooseM3UFiles(tr("Add Playlist (M3U)"), files, nullptr))
+        importFiles(files);
+}
+
+QList<ShowEntry> PlayerWindow::showEntriesFromImport(
+    const QList<ImportWorker::ImportedEntry> &entries) const
+{
+    QList<ShowEntry> out;
+    for (const ImportWorker::ImportedEntry &entry : entries) {
+        if (isImportFailure(entry))
+            continue;
+        const int uid = entry.imported ? entry.uid : entry.existingUid;
+        if (uid <= 0)
+            continue;
+        const int index = indexOfLibraryUid(uid);
+        out.append({ uid, index >= 0 ? m_libraryRows.at(index).sourceHash : QString(), 0 });
+    }
+    return out;
+}
+
+void PlayerWindow::newShowFromM3UAction_triggered()
+{
+    importPlaylistIntoShow(true);
+}
+
+void PlayerWindow::addM3UToShowAction_triggered()
+{
+    importPlaylistIntoShow(false);
+}
+
+void PlayerWindow::importPlaylistIntoShow(bool newShow)
+{
+    const QString title
+        = newShow ? tr("New Show from Playlist (M3U)") : tr("Add Playlist (M3U) to Show");
+    if (newShow && !confirmUnsavedShow())
+        return;
+    QStringList files;
+    QString name;
+    if (!chooseM3UFiles(title, files, newShow ? &name : nullptr))
+        return;
+    const qsizetype handed = files.size();
+    importFiles(files,
+        [this, newShow, title, name, handed](
+            const QList<ImportWorker::ImportedEntry> &entries, bool cancelled) {
+            if (cancelled) {
+                showStatusMessage(
+                    tr("Adding the playlist was cancelled."), 4000, QColor(), true);
+                return;
+            }
+            int failed = 0;
+            for (const ImportWorker::ImportedEntry &entry : entries)
+                failed += isImportFailure(entry) ? 1 : 0;
+            // No entry at all: the worker could not reach the library.
+            if (entries.isEmpty())
+                failed = int(handed);
+            if (failed > 0)
+                showImportFailures(entries, m_settings->playerSettings.libraryImportMode != 1, failed);
+            const QList<ShowEntry> added = showEntriesFromImport(entries);
+            if (added.isEmpty()) {
+                QTimer::singleShot(0, this, [this, title] {
+                    QMessageBox::warning(
+                        this, title, tr("None of the files in the playlist could be added."));
+                });
+                return;
+            }
+            if (newShow) {
+                stopShowPlayback();
+                replaceShowEntries(added);
+                m_currentShowPath.clear();
+                m_showName = name;
+                setShowDirty(true);
+                autosaveShow();
+                showStatusMessage(tr("New show from playlist: %n track(s).", nullptr,
+                                      int(added.size())),
+                    4000, QColor(), true);
+                return;
+            }
+            const ShowEditMark mark = markShowEdit();
+            for (ShowEntry entry : added) {
+                entry.id = m_nextShowEntryId++;
+                m_showEntries.append(entry);
+            }
+            finishShowEdit(mark);
+            showStatusMessage(tr("Added %n track(s) to Show List.", nullptr, int(added.size())),
+                4000, QColor(), true);
+        });
+}
+
+// ---- adding files to the library
+
+QProgressDialog *PlayerWindow::importProgressDialog() const
+{
+    return m_importProgress;
+}
+
+void PlayerWindow::importFiles(const QStringList &files, ImportCompletion completion)
+{
+    if (files.isEmpty())
+        return;
+    if (m_consolidateThread || m_consolidateWorker) {
+        QMessageBox::information(this, tr("Adding Files"),
+            tr("Tracks are being copied into the library. Please wait for that to finish (or "
+               "cancel it) before adding more."));
+        return;
+    }
+    if (isImportRunning()) {
+        QMessageBox::information(this, tr("Adding Files"),
+            tr("Files are already being added. Please wait for that to finish (or cancel it) "
+               "before adding more."));
+        if (m_importProgress) {
+            m_importProgress->raise();
+            m_importProgress->activateWindow();
+        }
+        return;
+    }
+    LibraryManager *library = LibraryManager::instance();
+    if (!library->ensureOpen()) {
+        if (library->isOpen())
+            QMessageBox::warning(this, tr("Adding Files"),
+                tr("The audio library is not available at the moment:\n%1\n\nIf it is on an "
+                   "external drive, connect the drive and try again.")
+                    .arg(QDir::toNativeSeparators(library->dbFolder())));
+        else
+            QMessageBox::warning(this, tr("Adding Files"), tr("Failed to open the audio library."));
+        return;
+    }
+
+    const bool reference = m_settings->playerSettings.libraryImportMode == 1;
+    const QString storeRoot = LibraryManager::cleanAbsolutePath(library->trackStorePath());
+    QStringList list;
+    for (const QString &path : files) {
+        if (LibraryManager::matchesStoreLayout(path))
+            continue;
+        // A file the store already holds is played from there, never referenced.
+        if (reference && !storeRoot.isEmpty()
+            && LibraryManager::isPathInFolder(LibraryManager::cleanAbsolutePath(path), storeRoot))
+            continue;
+        list.append(path);
+    }
+    if (list.isEmpty()) {
+        // An "Add Folder..." folder that received no track goes again.
+        library->removeUnusedMusicFolders();
+        return;
+    }
+    if (!reference && confirmLargeCopy(list, completion))
+        return;
+    startImport(list, completion);
+}
+
+bool PlayerWindow::confirmLargeCopy(const QStringList &files, const ImportCompletion &completion)
+{
+    qint64 total = 0;
+    for (const QString &path : files)
+        total += QFileInfo(path).size();
+    const QString root = LibraryManager::instance()->trackStorePath();
+    QDir().mkpath(root);
+    qint64 available = -1;
+    if (m_storageQuery) {
+        available = m_storageQuery(root);
+    } else {
+        const QStorageInfo volume(root);
+        if (volume.isValid() && volume.isReady())
+            available = volume.bytesAvailable();
+    }
+    const bool shortOfSpace = available >= 0 && available < total;
+    auto &p = m_settings->playerSettings;
+    const bool firstTime = !p.largeCopyNoticeShown && total >= kLargeCopyBytes;
+    if (!firstTime && !shortOfSpace)
+        return false;
+    if (firstTime) {
+        // Set before any answer: Cancel must not bring the notice back.
+        p.largeCopyNoticeShown = true;
+        saveSettingsFile();
+    }
+    QString text = tr("This will copy about %1 into the library folder.").arg(dataSize(total));
+    if (shortOfSpace)
+        text += QLatin1Char('\n')
+            + tr("Only %1 of free space is available there.").arg(dataSize(available));
+    QString informative = tr("If you do not want to copy your files, choose Cancel and select "
+                             "\"Play files from their original location\" in the Settings under "
+                             "Audio Player, Adding Files.");
+    if (!shortOfSpace)
+        informative += QStringLiteral("\n\n") + tr("This message is only shown once.");
+    QTimer::singleShot(0, this, [this, files, completion, text, informative] {
+        QMessageBox box(QMessageBox::Information, tr("Copy Files into Library"), text,
+            QMessageBox::NoButton, this);
+        box.setInformativeText(informative);
+        QPushButton *copy = box.addButton(tr("Copy Files"), QMessageBox::AcceptRole);
+        box.addButton(QMessageBox::Cancel);
+        box.setDefaultButton(copy);
+        box.exec();
+        if (box.clickedButton() == copy)
+            importFiles(files, completion);
+    });
+    return true;
+}
+
+void PlayerWindow::startImport(const QStringList &files, const ImportCompletion &completion)
+{
+    LibraryManager *library = LibraryManager::instance();
+    const bool reference = m_settings->playerSettings.libraryImportMode == 1;
+    if (!m_importProgress) {
+        auto *dialog = new QProgressDialog(this);
+        dialog->setObjectName(QStringLiteral("importProgressDialog"));
+        dialog->setWindowTitle(tr("Adding Files"));
+        dialog->setFixedWidth(560);
+        auto *label = new QLabel(dialog);
+        label->setObjectName(QStringLiteral("importProgressLabel"));
+        QFont font(QStringLiteral("PT Mono"));
+        font.setStyleHint(QFont::Monospace);
+        label->setFont(font);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label->setContentsMargins(0, 10, 0, 2);
+        dialog->setLabel(label);
+        dialog->setMinimumDuration(0);
+        dialog->setWindowModality(Qt::WindowModal);
+        dialog->setAutoClose(false);
+        dialog->setAutoReset(false);
+        dialog->reset();
+        m_importProgress = dialog;
+    }
+    QProgressDialog *dialog = m_importProgress;
+    dialog->setRange(0, int(files.size()));
+    dialog->setValue(0);
+    dialog->setLabelText(tr("Preparing..."));
+    dialog->show();
+
+    auto run = std::make_shared<ImportRun>();
+    run->completion = completion;
+    run->copyMode = !reference;
+    m_importThread = new QThread;
+    m_importWorker = new ImportWorker(library->dbFolder(), library->trackStorePath(), files,
+        reference ? ImportWorker::ReferenceInPlace : ImportWorker::CopyIntoStore,
+        library->musicFolderMap());
+    m_importWorker->moveToThread(m_importThread);
+    ImportWorker *worker = m_importWorker;
+    connect(m_importThread, &QThread::started, worker, &ImportWorker::process);
+    const bool copyMode = run->copyMode;
+    connect(worker, &ImportWorker::progress, this,
+        [this, copyMode](int current, int total, const QString &currentFile) {
+            importProgressStep(current, total, currentFile, copyMode);
+        });
+    // The dialog's own reset on cancel would hide it while the worker still runs.
+    disconnect(dialog, &QProgressDialog::canceled, nullptr, nullptr);
+    connect(dialog, &QProgressDialog::canceled, worker, &ImportWorker::cancel,
+        Qt::DirectConnection);
+    connect(dialog, &QProgressDialog::canceled, this, [run] { run->cancelled = true; });
+    connect(worker, &ImportWorker::fileImported, this,
+        [run](const ImportWorker::ImportedEntry &entry) { run->entries.append(entry); });
+    connect(worker, &ImportWorker::finished, this,
+        [this, run](int imported, int duplicates, int failed) {
+            importEnded(run, imported, duplicates, failed);
+        });
+    m_importThread->start(QThread::InheritPriority);
+}
+
+void PlayerWindow::importProgressStep(
+    int current, int total, const QString &currentFile, bool copyMode)
+{
+    QProgressDialog *dialog = m_importProgress;
+    if (!dialog)
+        return;
+    dialog->setValue(current);
+    const QString pattern = copyMode ? tr("Copying into the library: %1 (%2 of %3)")
+                                     : tr("Adding from original location: %1 (%2 of %3)");
+    const QString totalText = QString::number(total);
+    const QString currentText = QStringLiteral("%1").arg(current, int(totalText.size()));
+    auto *label = dialog->findChild<QLabel *>(QStringLiteral("importProgressLabel"));
+    const QFontMetrics metrics(label ? label->font() : dialog->font());
+    int width = label && label->width() > 100 ? label->width() : dialog->width() - 48;
+    width -= metrics.horizontalAdvance(pattern.arg(QString(), currentText, totalText));
+    const QString elided = metrics.elidedText(currentFile, Qt::ElideMiddle, std::max(0, width));
+    dialog->setLabelText(pattern.arg(elided, currentText, totalText));
+}
+
+void PlayerWindow::importEnded(
+    const std::shared_ptr<ImportRun> &run, int imported, int duplicates, int failed)
+{
+    if (m_importProgress) {
+        m_importProgress->reset();
+        m_importProgress->hide();
+    }
+    QThread *thread = m_importThread;
+    ImportWorker *worker = m_importWorker;
+    m_importThread = nullptr;
+    m_importWorker = nullptr;
+    if (thread) {
+        thread->quit();
+        thread->wait();
+        thread->deleteLater();
+    }
+    // Its thread has ended: nothing else touches it any more.
+    delete worker;
+
+    LibraryManager *library = LibraryManager::instance();
+    if (library->ensureConnection()) {
+        library->onImportFinished(imported);
+        m_libraryRows.clear();
+        m_nextRowId = 1;
+        m_lastLoadedLibraryRow = -1;
+        loadLibraryRows();
+        if (m_libraryRows.isEmpty())
+            refreshLibraryTable();
+    }
+    refreshFileAvailability();
+    rebuildShowTable();
+
+    if (run->completion) {
+        run->completion(run->entries, run->cancelled);
+        return;
+    }
+    if (imported > 0 || duplicates > 0) {
+        QString text;
+        if (imported > 0)
+            text = run->copyMode
+                ? tr("%n track(s) added, copied into the library.", nullptr, imported)
+                : tr("%n track(s) added, playing from original location.", nullptr, imported);
+        else
+            text = tr("No new tracks added.");
+        if (duplicates >= 1)
+            text += tr(" %1 duplicate(s) skipped.").arg(duplicates);
+        if (failed >= 1)
+            text += tr(" %1 failed.").arg(failed);
+        showStatusMessage(text, 4000, QColor(), true);
+    }
+    if (failed > 0)
+        showImportFailures(run->entries, run->copyMode, failed);
+}
+
+void PlayerWindow::showImportFailures(
+    const QList<ImportWorker::ImportedEntry> &entries, bool copyMode, int failedCount)
+{
+    static const QStringList storeProblems { QStringLiteral("Copy failed"),
+        QStringLiteral("Commit failed"), QStringLiteral("Cannot create directory") };
+    QStringList details;
+    bool storeProblem = false;
+    int counted = 0;
+    for (const ImportWorker::ImportedEntry &entry : entries) {
+        if (!isImportFailure(entry))
+            continue;
+        storeProblem = storeProblem || storeProblems.contains(entry.message);
+        if (details.size() < kFailureDetailLines)
+            details << QStringLiteral("%1: %2").arg(QFileInfo(entry.sourcePath).fileName(),
+                entry.message);
+        qWarning().noquote()
+            << QStringLiteral("Could not add %1 to the library: %2").arg(entry.sourcePath,
+                   entry.message);
+        ++counted;
+    }
+    const bool unavailable = counted == 0 && failedCount > 0;
+    const int n = unavailable ? failedCount : counted;
+    if (n == 0)
+        return;
+    if (!unavailable && counted > details.size())
+        details << tr("... and %n more.", nullptr, counted - int(details.size()));
+    const QString headline = tr("%n file(s) could not be added to the library.", nullptr, n);
+    QString text = headline;
+    LibraryManager *library = LibraryManager::instance();
+    if (unavailable)
+        text += QStringLiteral("\n\n")
+            + tr("The audio library is not available at the moment:\n%1\n\nIf it is on an "
+                 "external drive, connect the drive and try again.")
+                  .arg(QDir::toNativeSeparators(library->dbFolder()));
+    else if (copyMode && storeProblem)
+        text += QStringLiteral("\n\n")
+            + tr("Files could not be copied into the library folder. Check that the folder is "
+                 "available and has enough free space:\n%1")
+                  .arg(QDir::toNativeSeparators(library->trackStorePath()));
+    showStatusMessage(headline, 6000, QColor(Qt::red), true);
+    const QString informative = details.join(QLatin1Char('\n'));
+    QTimer::singleShot(0, this, [this, text, informative] {
+        QMessageBox box(QMessageBox::Warning, tr("Adding Files"), text, QMessageBox::Ok, this);
+        box.setInformativeText(informative);
+        box.exec();
+    });
+}
+
+void PlayerWindow::importFilesAction_triggered()
+{
+    const QStringList files = choosePaths(
+        PathDialog::AudioFiles, tr("Add Files"), m_lastAddFilesFolder, audioFilesFilter());
+    if (files.isEmpty())
+        return;
+    m_lastAddFilesFolder = QFileInfo(files.first()).absolutePath();
+    importFiles(files);
+}
+
+void PlayerWindow::importFolderAction_triggered()
+{
+    const QStringList folders
+        = choosePaths(PathDialog::Folders, tr("Add Folder"), m_lastAddFolderFolder, QString());
+    if (folders.isEmpty())
+        return;
+    m_lastAddFolderFolder = folders.size() == 1 ? folders.first()
+                                                : QFileInfo(folders.first()).absolutePath();
+    QStringList files;
+    for (const QString &folder : folders) {
+        if (folder.isEmpty())
+            continue;
+        registerFolderWhenReferencing(folder);
+        collectAudioFiles(folder, files);
+    }
+    if (files.isEmpty()) {
+        // A folder registered just now that holds nothing to add goes again.
+        LibraryManager::instance()->removeUnusedMusicFolders();
+        return;
+    }
+    files.removeDuplicates();
+    importFiles(files);
+}
+
+void PlayerWindow::addDroppedFile(const QString &path, std::function<void(int)> onAdded)
+{
+    importFiles({ path },
+        [this, path, onAdded](const QList<ImportWorker::ImportedEntry> &entries, bool cancelled) {
+            if (cancelled)
+                return;
+            const QString name = QFileInfo(path).fileName();
+            if (entries.isEmpty()) {
+                // The worker reached no library: say so instead of doing nothing.
+                showStatusMessage(tr("Could not add %1 to the library: %2")
+                                      .arg(name, tr("The audio library is not available.")),
+                    6000, QColor(Qt::red), true);
+                return;
+            }
+            const ImportWorker::ImportedEntry &entry = entries.first();
+            // A file already in the library stands for the row it is there.
+            const int uid = entry.duplicate ? entry.existingUid : entry.uid;
+            const int index = uid > 0 ? indexOfLibraryUid(uid) : -1;
+            if (index < 0) {
+                showStatusMessage(tr("Could not add %1 to the library: %2").arg(name, entry.message),
+                    6000, QColor(Qt::red), true);
+                return;
+            }
+            if (onAdded)
+                onAdded(index);
+        });
+}
+
+void PlayerWindow::refreshLoadedTrack(const LibraryRow &row)
+{
+    if (row.uid <= 0)
+        return;
+    const QPixmap cover
+        = row.hasCover ? LibraryManager::instance()->coverPixmap(row.uid) : QPixmap();
+    const auto &p = m_settings->playerSettings;
+    for (DeckWidget *deck : { m_deckA, m_deckB }) {
+        if (loadedUidOf(deck) != row.uid)
+            continue;
+        deck->updateTrackMetadata(row.title, row.artist, cover, row.cuePoints,
+            p.skipLeadingSilence, p.skipTrailingSilence);
+        deckTitle(deck) = row.title;
+        deckArtist(deck) = row.artist;
+    }
+    if (m_soundboard->updatePadMetadata(row.uid, row.title, row.duration))
+        onPadFileAssigned(row.uid, row.audioPath(), row.duration);
+}
+
+// ---- drag and drop
+
+void PlayerWindow::syncDropTargetsLibraryId()
+{
+    // The decks and pads refuse rows whose origin names another library.
+    const QString id = LibraryManager::instance()->libraryId();
+    m_deckA->setLibraryId(id);
+    m_deckB->setLibraryId(id);
+    m_soundboard->setLibraryId(id);
+}
+
+QMimeData *PlayerWindow::createLibraryDragData(const QList<int> &libraryIndices)
+{
+    QList<int> rows;
+    for (int index : libraryIndices)
+        if (index >= 0 && index < m_libraryRows.size())
+            rows.append(index);
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    syncDropTargetsLibraryId();
+    auto *data = new QMimeData;
+    data->setData(DragDropFormats::LibraryRowMimeType, DragDropFormats::encodeRows(rows));
+    QList<int> uids;
+    for (int row : std::as_const(rows))
+        uids.append(m_libraryRows.at(row).uid);
+    const QString id = LibraryManager::instance()->libraryId();
+    if (!id.isEmpty())
+        DragDropFormats::setOrigin(data, id, uids);
+    return data;
+}
+
+QMimeData *PlayerWindow::createShowListDragData(int showRow)
+{
+    if (showRow < 0 || showRow >= m_showEntries.size())
+        return nullptr;
+    syncDropTargetsLibraryId();
+    auto *data = new QMimeData;
+    data->setData(DragDropFormats::ShowListRowMimeType, QByteArray::number(showRow));
+    const int uid = m_showEntries.at(showRow).uid;
+    const int index = uid != 0 ? indexOfLibraryUid(uid) : -1;
+    QList<int> uids;
+    if (index >= 0) {
+        data->setData(DragDropFormats::LibraryRowMimeType, QByteArray::number(index));
+        uids.append(uid);
+    }
+    const QString id = LibraryManager::instance()->libraryId();
+    if (!id.isEmpty())
+        DragDropFormats::setOrigin(data, id, uids);
+    return data;
+}
+
+QPixmap PlayerWindow::dragPictureForLibraryRow(int libraryIndex)
+{
+    QPixmap cover;
+    if (libraryIndex >= 0 && libraryIndex < m_libraryRows.size()
+        && m_libraryRows.at(libraryIndex).hasCover)
+        cover = LibraryManager::instance()->coverPixmap(m_libraryRows.at(libraryIndex).uid);
+    if (cover.isNull())
+        return trackPlaceholderIcon().pixmap(kDragPictureSize, kDragPictureSize);
+    return cover.scaled(
+        kDragPictureSize, kDragPictureSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+void PlayerWindow::startLibraryDrag()
+{
+    auto *drag = new QDrag(m_libraryWidget->libraryTable()->viewport());
+    drag->setMimeData(createLibraryDragData(m_libraryDragRows));
+    const QPixmap picture = dragPictureForLibraryRow(m_libraryDragRows.first());
+    drag->setPixmap(picture);
+    drag->setHotSpot(QPoint(picture.width() / 2, picture.height() / 2));
+    drag->exec(Qt::CopyAction | Qt::MoveAction);
+}
+
+void PlayerWindow::startShowListDrag()
+{
+    QTableWidget *table = m_showListWidget->showTable();
+    auto *drag = new QDrag(table->viewport());
+    drag->setMimeData(createShowListDragData(m_pressedShowRow));
+    const int index = indexOfLibraryUid(showEntryUid(m_pressedShowRow));
+    const QPixmap picture = dragPictureForLibraryRow(index);
+    drag->setPixmap(picture);
+    drag->setHotSpot(QPoint(picture.width() / 2, picture.height() / 2));
+    drag->exec(Qt::CopyAction | Qt::MoveAction);
+    m_pressedShowRow = -1;
+    m_showListWidget->showListDelegate()->dropIndicatorRow = -1;
+    table->viewport()->update();
+}
+
+int PlayerWindow::showListDropPosition(const QPoint &viewportPos) const
+{
+    QTableWidget *table = m_showListWidget->showTable();
+    const QModelIndex index = table->indexAt(viewportPos);
+    const int count = int(m_showEntries.size());
+    if (!index.isValid() || index.row() >= count)
+        return count;
+    const QRect rect = table->visualRect(index);
+    return index.row() + ((rect.top() + rect.bottom()) / 2 < viewportPos.y() ? 1 : 0);
+}
+
+bool PlayerWindow::refuseForeignRows(const QMimeData *data)
+{
+    if (DragDropFormats::isFromLibrary(data, LibraryManager::instance()->libraryId()))
+        return false;
+    showStatusMessage(tr("These tracks belong to another library and cannot be added here."),
+        6000, QColor(Qt::red), true);
+    return true;
+}
+
+bool PlayerWindow::insertLibraryRowsByDrop(QDropEvent *event)
+{
+    const QMimeData *data = event->mimeData();
+    QList<int> rowUids;
+    rowUids.reserve(m_libraryRows.size());
+    for (const LibraryRow &row : std::as_const(m_libraryRows))
+        rowUids.append(row.uid);
+    const QList<int> indices = PlayerDragPayload::resolveLibraryRows(
+        data->data(DragDropFormats::LibraryRowMimeType), DragDropFormats::origin(data).uids,
+        rowUids);
+    if (indices.isEmpty())
+        return false;
+    const ShowEditMark mark = markShowEdit();
+    int position = showListDropPosition(event->position().toPoint());
+    QString name;
+    for (int index : indices) {
+        const LibraryRow &row = m_libraryRows.at(index);
+        m_showEntries.insert(position++, { row.uid, row.sourceHash, m_nextShowEntryId++ });
+        // A title taken from the file name is no title: the base name shows.
+        name = libraryRowDisplayName(index);
+    }
+    finishShowEdit(mark);
+    if (indices.size() == 1)
+        showStatusMessage(tr("Added \"%1\" to Show List.").arg(name), 4000, QColor(), true);
+    else
+        showStatusMessage(tr("Added %n track(s) to Show List.", nullptr, int(indices.size())),
+            4000, QColor(), true);
+    event->acceptProposedAction();
+    return true;
+}
+
+bool PlayerWindow::moveShowEntryByDrop(QDropEvent *event)
+{
+    const int from = PlayerDragPayload::readShowListRow(
+        event->mimeData()->data(DragDropFormats::ShowListRowMimeType), int(m_showEntries.size()));
+    if (from < 0)
+        return false;
+    const int target = showListDropPosition(event->position().toPoint());
+    if (target != from && target != from + 1) {
+        const ShowEditMark mark = markShowEdit();
+        const ShowEntry entry = m_showEntries.takeAt(from);
+        m_showEntries.insert(from < target ? target - 1 : target, entry);
+        finishShowEdit(mark);
+    }
+    event->acceptProposedAction();
+    return true;
+}
+
+QStringList PlayerWindow::audioFilesFromDrop(const QList<QUrl> &urls)
+{
+    QStringList files;
+    bool registered = false;
+    for (const QUrl &url : urls) {
+        const QString path = url.toLocalFile();
+        if (path.isEmpty())
+            continue;
+        const QFileInfo info(path);
+        if (info.isFile()) {
+            if (LibraryManager::isSupportedAudioFile(path))
+                files.append(info.absoluteFilePath());
+        } else if (info.isDir()) {
+            registered = registered || m_settings->playerSettings.libraryImportMode == 1;
+            registerFolderWhenReferencing(info.absoluteFilePath());
+            collectAudioFiles(info.absoluteFilePath(), files);
+        }
+    }
+    if (files.isEmpty() && registered)
+        LibraryManager::instance()->removeUnusedMusicFolders();
+    return files;
+}
+
+bool PlayerWindow::dragDropFilter(QObject *watched, QEvent *event, bool *consumed)
+{
+    *consumed = false;
+    if (!m_libraryWidget || !m_showListWidget)
+        return false;
+    if (watched == m_libraryWidget->libraryTable()->viewport())
+        return libraryViewportEvent(event, consumed);
+    if (watched == m_showListWidget->showTable()->viewport())
+        return showListViewportEvent(event, consumed);
+    return false;
+}
+
+bool PlayerWindow::libraryViewportEvent(QEvent *event, bool *consumed)
+{
+    QTableWidget *table = m_libraryWidget->libraryTable();
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const QPoint pos = static_cast<QMouseEvent *>(event)->position().toPoint();
+        m_libraryDragRows.clear();
+        m_libraryPressPos = pos;
+        const QModelIndex pressed = table->indexAt(pos);
+        if (pressed.isValid() && pressed.row() < m_libraryRows.size()) {
+            QSet<int> selected;
+            for (const QModelIndex &index : table->selectionModel()->selectedIndexes())
+                selected.insert(index.row());
+            if (selected.contains(pressed.row()))
+                m_libraryDragRows = QList<int>(selected.begin(), selected.end());
+            else
+                m_libraryDragRows = { pressed.row() };
+            std::sort(m_libraryDragRows.begin(), m_libraryDragRows.end());
+        }
+        return true;
+    }
+    case QEvent::MouseMove: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (!(mouse->buttons() & Qt::LeftButton) || m_libraryDragRows.isEmpty())
+            return false;
+        if ((mouse->position().toPoint() - m_libraryPressPos).manhattanLength()
+            < QApplication::startDragDistance())
+            return false;
+        startLibraryDrag();
+        *consumed = true;
+        return true;
+    }
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto *drag = static_cast<QDragMoveEvent *>(event);
+        if (!drag->mimeData() || !drag->mimeData()->hasUrls())
+            return false;
+        drag->acceptProposedAction();
+        *consumed = true;
+        return true;
+    }
+    case QEvent::Drop: {
+        auto *drop = static_cast<QDropEvent *>(event);
+        if (!drop->mimeData() || !drop->mimeData()->hasUrls())
+            return false;
+        const QStringList files = audioFilesFromDrop(drop->mimeData()->urls());
+        if (files.isEmpty())
+            return false;
+        // After the drop returns: a busy notice must not hold the drag source.
+        QTimer::singleShot(0, this, [this, files] { importFiles(files); });
+        drop->acceptProposedAction();
+        *consumed = true;
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+bool PlayerWindow::showListViewportEvent(QEvent *event, bool *consumed)
+{
+    QTableWidget *table = m_showListWidget->showTable();
+    ShowListItemDelegate *delegate = m_showListWidget->showListDelegate();
+    const auto carriesRows = [](const QMimeData *data) {
+        return data
+            && (data->hasFormat(DragDropFormats::ShowListRowMimeType)
+                || data->hasFormat(DragDropFormats::LibraryRowMimeType));
+    };
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        m_pressedShowRow = -1;
+        m_showPressPos = static_cast<QMouseEvent *>(event)->position().toPoint();
+        const QModelIndex pressed = table->indexAt(m_showPressPos);
+        if (pressed.isValid() && pressed.row() < m_showEntries.size())
+            m_pressedShowRow = pressed.row();
+        return true;
+    }
+    case QEvent::MouseMove: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (!(mouse->buttons() & Qt::LeftButton) || m_pressedShowRow < 0
+            || m_pressedShowRow >= m_showEntries.size())
+            return false;
+        if ((mouse->position().toPoint() - m_showPressPos).manhattanLength()
+            < QApplication::startDragDistance())
+            return false;
+        startShowListDrag();
+        *consumed = true;
+        return true;
+    }
+    case QEvent::DragEnter: {
+        auto *drag = static_cast<QDragEnterEvent *>(event);
+        if (!carriesRows(drag->mimeData()))
+            return false;
+        drag->acceptProposedAction();
+        *consumed = true;
+        return true;
+    }
+    case QEvent::DragMove: {
+        auto *drag = static_cast<QDragMoveEvent *>(event);
+        if (!carriesRows(drag->mimeData()))
+            return false;
+        const QPoint pos = drag->position().toPoint();
+        const QModelIndex index = table->indexAt(pos);
+        if (index.isValid() && index.row() < m_showEntries.size()) {
+            const QRect rect = table->visualRect(index);
+            delegate->dropIndicatorRow = index.row();
+            delegate->dropIndicatorBelow = (rect.top() + rect.bottom()) / 2 < pos.y();
+        } else {
+            delegate->dropIndicatorRow = int(m_showEntries.size()) - 1;
+            delegate->dropIndicatorBelow = true;
+        }
+        table->viewport()->update();
+        drag->acceptProposedAction();
+        *consumed = true;
+        return true;
+    }
+    case QEvent::DragLeave:
+        delegate->dropIndicatorRow = -1;
+        table->viewport()->update();
+        return true;
+    case QEvent::Drop: {
+        auto *drop = static_cast<QDropEvent *>(event);
+        delegate->dropIndicatorRow = -1;
+        table->viewport()->update();
+        if (!carriesRows(drop->mimeData()))
+            return false;
+        if (refuseForeignRows(drop->mimeData())) {
+            drop->ignore();
+            *consumed = true;
+            return true;
+        }
+        const bool handled = drop->mimeData()->hasFormat(DragDropFormats::ShowListRowMimeType)
+            ? moveShowEntryByDrop(drop)
+            : insertLibraryRowsByDrop(drop);
+        *consumed = handled;
+        return handled;
+    }
+    default:
+        return false;
+    }
+}
+
+void PlayerWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData() && event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void PlayerWindow::dropEvent(QDropEvent *event)
+{
+    if (!event->mimeData() || !event->mimeData()->hasUrls())
+        return;
+    const QStringList files = audioFilesFromDrop(event->mimeData()->urls());
+    if (files.isEmpty())
+        return;
+    QTimer::singleShot(0, this, [this, files] { importFiles(files); });
+    event->acceptProposedAction();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/LastError.h"
+#include "library/ImportWorker.h"
 #include "player/LibraryRow.h"
 #include "player/ShowEntry.h"
 #include "player/PlayerDeckStates.h"
@@ -12,12 +13,14 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPair>
+#include <QPoint>
 #include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class APFileSourceNode;
 class APGainNode;
@@ -34,6 +37,12 @@ class MetadataLoaderWorker;
 class QDockWidget;
 class QIcon;
 class QMenu;
+class QMimeData;
+class QPixmap;
+class QDragEnterEvent;
+class QDropEvent;
+class QProgressDialog;
+class QUrl;
 class QPoint;
 class QPushButton;
 class QShortcut;
@@ -674,16 +683,6 @@ private:
     QMenu *m_libraryMenu = nullptr;
     LocateFileChooser m_locateFileChooser;
 
-    // ---- least adding files and M3U import, until its owner's version lands ----
-public:
-    void importFilesAction_triggered() { }
-    void importFolderAction_triggered() { }
-    void importM3UAction_triggered() { }
-
-private:
-    // The folder "Add Files..." last used, in memory only.
-    QString lastAddFilesFolder() const { return QString(); }
-
     // ---- least stream URLs, copying and maintenance, until its owner's version lands ----
 public:
     void showAddUrlDialog() { }
@@ -695,5 +694,95 @@ public:
     void applyDeckNormalization();
     void onStartEndCuesDetected(int uid, double startEnd, double endStart, double thresholdDb);
     void updateLoadedTracksCueState();
-};
 
+    // ---- adding files, M3U play-lists and drag and drop ----
+public:
+    // Receives the per-file results of one import; cancelled is set when the
+    // user cancelled it. A caller that passes one reports the result itself.
+    using ImportCompletion
+        = std::function<void(const QList<ImportWorker::ImportedEntry> &entries, bool cancelled)>;
+    enum class PathDialog { PlaylistFile, AudioFiles, Folders };
+    // The file and folder dialogs of this block; tests replace them. An
+    // empty list: the user cancelled.
+    using PathChooser = std::function<QStringList(
+        PathDialog kind, const QString &title, const QString &startFolder, const QString &filter)>;
+    // Available bytes on the volume that holds root; -1 when the volume is
+    // not valid or not ready.
+    using StorageQuery = std::function<qint64(const QString &root)>;
+    void setPathChooser(PathChooser chooser) { m_pathChooser = std::move(chooser); }
+    void setStorageQuery(StorageQuery query) { m_storageQuery = std::move(query); }
+
+    // M3U play-lists.
+    bool parseM3U(const QString &path, QStringList &files, int *remoteCount, int *missingCount,
+        int *nonAudioCount);
+    bool chooseM3UFiles(const QString &title, QStringList &files, QString *playlistName);
+    void importM3UAction_triggered();
+    QList<ShowEntry> showEntriesFromImport(
+        const QList<ImportWorker::ImportedEntry> &entries) const;
+    QString lastM3UFolder() const { return m_lastM3UFolder; }
+
+    // Adding files to the library.
+    void importFiles(const QStringList &files, ImportCompletion completion = {});
+    void importFilesAction_triggered();
+    void importFolderAction_triggered();
+    void addDroppedFile(const QString &path, std::function<void(int)> onAdded);
+    void showImportFailures(
+        const QList<ImportWorker::ImportedEntry> &entries, bool copyMode, int failedCount);
+    void refreshLoadedTrack(const LibraryRow &row);
+    bool isImportRunning() const { return m_importThread || m_importWorker; }
+    QProgressDialog *importProgressDialog() const;
+
+    // Drag and drop.
+    QMimeData *createLibraryDragData(const QList<int> &libraryIndices);
+    QMimeData *createShowListDragData(int showRow);
+    int showListDropPosition(const QPoint &viewportPos) const;
+    const QList<int> &libraryDragRows() const { return m_libraryDragRows; }
+    int pressedShowListRow() const { return m_pressedShowRow; }
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    friend class TestPlayerImport;
+    friend class TestPlayerDragDrop;
+
+    struct ImportRun;
+    void connectAddingFilesAndDrops();
+    bool confirmLargeCopy(const QStringList &files, const ImportCompletion &completion);
+    void startImport(const QStringList &files, const ImportCompletion &completion);
+    void importProgressStep(int current, int total, const QString &currentFile, bool copyMode);
+    void importEnded(const std::shared_ptr<ImportRun> &run, int imported, int duplicates,
+        int failed);
+    void importPlaylistIntoShow(bool newShow);
+    // dragDropFilter: true when the event was handled here; consumed then
+    // tells whether it goes no further.
+    bool dragDropFilter(QObject *watched, QEvent *event, bool *consumed);
+    bool libraryViewportEvent(QEvent *event, bool *consumed);
+    bool showListViewportEvent(QEvent *event, bool *consumed);
+    QPixmap dragPictureForLibraryRow(int libraryIndex);
+    void startLibraryDrag();
+    void startShowListDrag();
+    void syncDropTargetsLibraryId();
+    bool refuseForeignRows(const QMimeData *data);
+    // False: the drop is passed on.
+    bool insertLibraryRowsByDrop(QDropEvent *event);
+    bool moveShowEntryByDrop(QDropEvent *event);
+    QStringList choosePaths(
+        PathDialog kind, const QString &title, const QString &startFolder, const QString &filter);
+    // Files and folders of a drop, folders registered first in reference mode.
+    QStringList audioFilesFromDrop(const QList<QUrl> &urls);
+    // The folder "Add Files..." last used (also where the locate dialog starts).
+    QString lastAddFilesFolder() const { return m_lastAddFilesFolder; }
+
+    PathChooser m_pathChooser;
+    StorageQuery m_storageQuery;
+    QString m_lastM3UFolder;
+    QString m_lastAddFilesFolder;
+    QString m_lastAddFolderFolder;
+    QPointer<QProgressDialog> m_importProgress;
+    QList<int> m_libraryDragRows;
+    QPoint m_libraryPressPos;
+    int m_pressedShowRow = -1;
+    QPoint m_showPressPos;
+};

@@ -21,6 +21,7 @@ void ModalAnswerer::poll()
     box->setProperty("answeredByTest", true);
     titles.append(box->windowTitle());
     texts.append(box->text());
+    informativeTexts.append(box->informativeText());
     if (m_whileOpen)
         m_whileOpen(box->windowTitle());
     const QString answer = m_answers.isEmpty() ? QString() : m_answers.takeFirst();

@@ -22,6 +22,7 @@ public:
 
     QStringList titles;
     QStringList texts;
+    QStringList informativeTexts;
 
 private:
     void poll();

@@ -1,0 +1,591 @@
+#include "FifoFeeder.h"
+#include "LibraryMediaFixtures.h"
+#include "LibraryTestRig.h"
+#include "ModalAnswerer.h"
+#include "TestGuard.h"
+#include "library/ImportWorker.h"
+#include "player/PlayerWindow.h"
+#include "settings/SettingsManager.h"
+#include "sources/APFileSourceNode.h"
+#include "widgets/Announcer.h"
+#include "widgets/DeckWidget.h"
+#include "widgets/ShowListWidget.h"
+#include "widgets/SoundboardWidget.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+namespace {
+
+using Entries = QList<ImportWorker::ImportedEntry>;
+
+// The results one importFiles call hands to its completion.
+struct Completion
+{
+    bool called = false;
+    bool cancelled = false;
+    Entries entries;
+    PlayerWindow::ImportCompletion callback()
+    {
+        return [this](const Entries &e, bool c) {
+            called = true;
+            cancelled = c;
+            entries = e;
+        };
+    }
+};
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+// Adding files and folders to the library from the player window (busy rules,
+// filters, the large-copy notice, progress, cancel, summaries and failure
+// reports) and M3U play-lists into the library and the Show List, on real
+// libraries checked with the sqlite3 shell.
+class TestPlayerImport : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    SettingsManager *m_settings = nullptr;
+    QStringList m_tones; // distinct audio files
+    QString m_nested;    // a folder tree with awkward names and hidden entries
+
+    static bool waitForImport(PlayerWindow &w, int ms = 30000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < ms) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            if (!w.isImportRunning())
+                break;
+        }
+        // The reports are posted after the end.
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return !w.isImportRunning();
+    }
+    static QString status(PlayerWindow &w) { return w.statusBar()->currentMessage(); }
+    static void setChooser(PlayerWindow &w, const QStringList &answer, QStringList *titles = nullptr)
+    {
+        w.setPathChooser([answer, titles](PlayerWindow::PathDialog, const QString &title,
+                             const QString &, const QString &) {
+            if (titles)
+                titles->append(title);
+            return answer;
+        });
+    }
+    QString tone(int i) const { return m_tones.at(i); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_settings = SettingsManager::instance();
+        m_settings->init(m_dir.filePath(QStringLiteral("ORVIX.ini")));
+        m_settings->loadFromFile();
+        Announcer::instance()->setAssistiveTechnologyProbe([] { return true; });
+        for (int i = 0; i < 4; ++i) {
+            const QString path = m_dir.filePath(QStringLiteral("tones/tone %1.wav").arg(i));
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            QVERIFY(LibraryMediaFixtures::makeTone(path, 0.5, 44100, 2, 300 + 100 * i));
+            m_tones << path;
+        }
+        m_nested = m_dir.filePath(QStringLiteral("nested"));
+        const QStringList names { QStringLiteral("Caf\u00e9 d'\u00e9t\u00e9.wav"),
+            QStringLiteral("sub dir/it's \"quoted\".wav"), QStringLiteral("sub dir/deeper/x.flac"),
+            QStringLiteral(".hidden.wav"), QStringLiteral("sub dir/notes.txt") };
+        for (int i = 0; i < names.size(); ++i) {
+            const QString path = m_nested + QLatin1Char('/') + names.at(i);
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            if (path.endsWith(QLatin1String(".txt")))
+                QVERIFY(writeBytes(path, "text"));
+            else
+                QVERIFY(LibraryMediaFixtures::makeTone(path, 0.3, 22050, 1, 700 + 50 * i));
+        }
+    }
+
+    void init()
+    {
+        m_settings->playerSettings = SettingsManager::PlayerSettings {};
+        Announcer::instance()->clearSpoken();
+    }
+
+    // ---- busy rules and refusals --------------------------------------------------------
+
+    void refusesWhileAnotherLibraryJobRuns()
+    {
+        LibraryTestRig rig;
+        QVERIFY(rig.lib->open());
+        PlayerWindow w;
+        w.applyPlayerSettings();
+        ModalAnswerer answers;
+        // A consolidation is running: only the copying message.
+        w.m_consolidateThread = new QThread;
+        w.importFiles({ tone(0) });
+        delete w.m_consolidateThread;
+        w.m_consolidateThread = nullptr;
+        QVERIFY(!w.isImportRunning());
+        QCOMPARE(answers.titles, QStringList { QStringLiteral("Adding Files") });
+        QCOMPARE(answers.texts.value(0),
+            QStringLiteral("Tracks are being copied into the library. Please wait for that to "
+                           "finish (or cancel it) before adding more."));
+
+        // An import runs (held on a pipe): the second request is refused and the
+        // running dialog is brought forward.
+        m_settings->playerSettings.libraryImportMode = 1;
+        FifoFeeder pipe(m_dir.filePath(QStringLiteral("held.wav")));
+        QVERIFY(pipe.isValid());
+        w.importFiles({ pipe.path() });
+        QVERIFY(w.isImportRunning());
+        QVERIFY(w.importProgressDialog() && w.importProgressDialog()->isVisible());
+        w.importFiles({ tone(1) });
+        QCOMPARE(answers.texts.value(1),
+            QStringLiteral("Files are already being added. Please wait for that to finish (or "
+                           "cancel it) before adding more."));
+        QVERIFY(pipe.waitForReaders(1, 10000));
+        pipe.close();
+        QVERIFY(waitForImport(w));
+        QCOMPARE(rig.value(QStringLiteral("SELECT COUNT(*) FROM tracks;")), QStringLiteral("0"));
+    }
+
+    void unreachableLibraryStartsNothing()
+    {
+        LibraryTestRig rig;
+        // The database folder would lie below a regular file.
+        const QString blocker = rig.path(QStringLiteral("blocker"));
+        QVERIFY(writeBytes(blocker, "x"));
+        rig.lib->setDbFolder(blocker + QStringLiteral("/db"));
+        PlayerWindow w;
+        ModalAnswerer answers;
+        w.importFiles({ tone(0) });
+        QVERIFY(!w.isImportRunning());
+        QCOMPARE(answers.texts, QStringList { QStringLiteral("Failed to open the audio library.") });
+    }
+
+    // ---- filters, modes, summaries -----------------------------------------------------
+
+    void copyModeSummariesAndDuplicates()
+    {
+        LibraryTestRig rig;
+        QVERIFY(rig.lib->open());
+        m_settings->playerSettings.libraryImportMode = 0;
+        PlayerWindow w;
+        w.applyPlayerSettings();
+        w.setStorageQuery([](const QString &) { return qint64(1) << 40; });
+        w.importFiles({ tone(0), tone(1), tone(2) });
+        QVERIFY(waitForImport(w));
+        QCOMPARE(status(w), QStringLiteral("3 track(s) added, copied into the library."));
+        QCOMPARE(w.libraryTrackCount(), 3);
+        QCOMPARE(rig.lines(QStringLiteral("SELECT IFNULL(storage, 'copied') FROM tracks ORDER BY uid;")),
+            QStringList(3, QStringLiteral("copied")));
+        // The store copies themselves are filtered out; nothing starts, nothing is said.
+        const QStringList stored = rig.lines(QStringLiteral(
+            "SELECT file_hash || '|' || extension FROM tracks ORDER BY uid;"));
+        QStringList storeFiles;
+        for (const QString &line : stored)
+            storeFiles << rig.lib->audioFilePath(line.section(QLatin1Char('|'), 0, 0),
+                line.section(QLatin1Char('|'), 1, 1));
+        QVERIFY(QFileInfo::exists(storeFiles.first()));
+        w.statusBar()->clearMessage();
+        w.importFiles(storeFiles);
+        QVERIFY(!w.isImportRunning());
+        QVERIFY(status(w).isEmpty());
+
+        w.importFiles({ tone(0), tone(1), tone(2) });
+        QVERIFY(waitForImport(w));
+        QCOMPARE(status(w), QStringLiteral("No new tracks added. 3 duplicate(s) skipped."));
+        QCOMPARE(rig.value(QStringLiteral("SELECT COUNT(*) FROM tracks;")), QStringLiteral("3"));
+    }
+
+    void referenceModeAddsFoldersAndSkipsTheStore()
+    {
+        LibraryTestRig rig;
+        QVERIFY(rig.lib->open());
+        m_settings->playerSettings.libraryImportMode = 1;
+        PlayerWindow w;
+        w.applyPlayerSettings();
+        QStringList titles;
+        setChooser(w, { m_nested }, &titles);
+        w.importFolderAction_triggered();
+        QVERIFY(waitForImport(w));
+        QCOMPARE(titles, QStringList { QStringLiteral("Add Folder") });
+        // Hidden files stay out; the text file too.
+        QCOMPARE(status(w), QStringLiteral("3 track(s) added, playing from original location."));
+        QCOMPARE(rig.lines(QStringLiteral("SELECT path FROM library_folders;")),
+            QStringList { m_nested });
+        QCOMPARE(rig.lines(QStringLiteral("SELECT rel_path FROM tracks ORDER BY rel_path;")),
+            (QStringList { QStringLiteral("Caf\u00e9 d'\u00e9t\u00e9.wav"),
+                QStringLiteral("sub dir/deeper/x.flac"),
+                QStringLiteral("sub dir/it's \"quoted\".wav") }));
+
+        // A file inside the track store is never referenced where it lies.
+        const QString inStore = rig.path(QStringLiteral("loose/in store.wav"));
+        QVERIFY(QDir().mkpath(QFileInfo(inStore).absolutePath()));
+        QVERIFY(QFile::copy(tone(3), inStore));
+        w.statusBar()->clearMessage();
+        w.importFiles({ inStore });
+        QVERIFY(!w.isImportRunning());
+        QVERIFY(status(w).isEmpty());
+        QCOMPARE(rig.value(QStringLiteral("SELECT COUNT(*) FROM tracks;")), QStringLiteral("3"));
+    }
+
+    void failuresAreDetailedAndCapped()
+    {
+        LibraryTestRig rig;
+        QVERIFY(rig.lib->open());
+        m_settings->playerSettings.libraryImportMode = 1;
+        PlayerWindow w;
+        w.applyPlayerSettings();
+        QStringList files;
+        for (int i = 0; i < 11; ++i) {
+            files << m_dir.filePath(QStringLiteral("broken/empty %1.mp3").arg(i, 2, 10, QLatin1Char('0')));
+            QVERIFY(writeBytes(files.last(), QByteArray()));
+        }
+        // One that is gone before the worker reaches it.
+        files << m_dir.filePath(QStringLiteral("broken/removed.mp3"));
+        ModalAnswerer answers;
+        w.importFiles(files);
+        QVERIFY(waitForImport(w));
+        QTRY_COMPARE(answers.texts.size(), 1);
+        // No summary: nothing was added; only the failure.
+        QCOMPARE(status(w), QStringLiteral("12 file(s) could not be added to the library."));
+        QCOMPARE(answers.titles.first(), QStringLiteral("Adding Files"));
+        QCOMPARE(answers.texts.first(), QStringLiteral("12 file(s) could not be added to the library."));
+        const QStringList lines = answers.informativeTexts.first().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 9);
+        QVERIFY(lines.first().startsWith(QStringLiteral("empty 00.mp3: ")));
+        QCOMPARE(lines.last(), QStringLiteral("... and 4 more."));
+        QCOMPARE(rig.value(QStringLiteral("SELECT COUNT(*) FROM tracks;")), QStringLiteral("0"));
+    }
+
+    void storeProblemsAndUnavailableLibraryAreNamed()
+    {
+        LibraryTestRig rig;
+        QVERIFY(rig.lib->open());
+        // The track store root is a regular file: nothing can be copied there.
+        const QString store = rig.path(QStringLiteral("store-is-a-file"));
+        QVERIFY(writeBytes(store, "x"));
+        rig.lib->setTrackStorePath(store);
+        m_settings->playerSettings.libraryImportMode = 0;
+        PlayerWindow w;
+        w.applyPlayerSettings();
+        w.setStorageQuery([](const QString &) { return qint64(-1); });
+        ModalAnswerer answers;
+        w.importFiles({ tone(0) });
+        QVERIFY(waitForImport(w));
+        QTRY_COMPARE(answers.texts.size(), 1);
+        QCOMPARE(answers.texts.first(),
+            QStringLiteral("1 file(s) could not be added to the library.\n\nFiles could not be "
+                           "copied into the library folder. Check that the folder is available "
+                           "and has enough free space:\n")
+                + store);
+
+        // A worker that reached no database sends no entry: the library is unavailable.
+        ImportWorker::ImportedEntry fine;
+        fine.imported = true;
+        fine.uid = 1;
+        w.showImportFailures({ fine }, true, 3);
+        QTRY_COMPARE(answers.texts.size(), 2);
+        QCOMPARE(answers.texts.last(),
+            QStringLiteral("3 file(s) could not be added to the library.\n\nThe audio library is "
+                           "not available at the moment:\n%1\n\nIf it is on an external drive, "
+                           "connect the drive and try again.")
+                .arg(rig.dir.path()));
+        QCOMPARE(answers.informativeTexts.last(), QString());
+    }
+
+    // ---- large copies ------------------------------------------------------------------
+
+    void largeCopyNoticeComesOnceAndShortSpaceEveryTime()
+    {
+        LibraryTestRig rig;
+        QVERIFY(rig.lib->open());
+        m_settings->playerSettings.libraryImportMode = 0;
+        PlayerWindow w;
+        w.applyPlayerSettings();
+        qint64 free = qint64(1) << 50;
+        w.setStorageQuery([&free](const QString &) { return free; });
+        // 5 GiB without the disk space: a sparse file.
+        const QString big = m_dir.filePath(QStringLiteral("big/five gib.wav"));
+        QVERIFY(QDir().mkpath(QFileInfo(big).absolutePath()));
+        {
+            QFile file(big);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(qint64(5) << 30));
+        }
+        ModalAnswerer answers({ QStringLiteral("Cancel") });
+        Completion done;
+        w.importFiles({ big }, done.callback());
+        QTRY_COMPARE(answers.texts.size(), 1);
+        QCOMPARE(answers.titles.first(), QStringLiteral("Copy Files into Library"));
+        QVERIFY(answers.texts.first().startsWith(QStringLiteral("This will copy about 5")));
+        QVERIFY(answers.texts.first().contains(QLatin1String("GiB into the library folder.")));
+        QVERIFY(answers.informativeTexts.first().endsWith(
+            QStringLiteral("\n\nThis message is only shown once.")));
+        QVERIFY(!w.isImportRunning());
+        QVERIFY(!done.called);
+        // Set before the answer, and stored.
+        QVERIFY(m_settings->playerSettings.largeCopyNoticeShown);
+        QSettings stored(m_dir.filePath(QStringLiteral("ORVIX.ini")), QSettings::IniFormat);
+        QVERIFY(stored.value(QStringLiteral("Player/largeCopyNoticeShown")).toBool());
+        QVERIFY(!w.confirmLargeCopy({ big }, {}));
+
+        // Short of space: each time, and again after "Copy Files".
+        free = 100;
+        answers.setAnswers({ QStringLiteral("Copy Files"), QStringLiteral("Cancel") });
+        w.importFiles({ tone(0) }, done.callback());
+        QTRY_COMPARE(answers.texts.size(), 3);
+        QCOMPARE(answers.texts.at(1), answers.texts.at(2));
+        QVERIFY(answers.texts.at(1).contains(QStringLiteral("\nOnly 100 bytes of free space is "
+                                                            "available there.")));
+        QVERIFY(!answers.informativeTexts.at(1).contains(QLatin1String("only shown once")));
+        QVERIFY(!w.isImportRunning());
+        QVERIFY(!done.called);
+        // With space again the same list starts at once.
+        free = qint64(1) << 40;
+        w.importFiles({ tone(0) }, done.callback());
+        QVERIFY(w.isImportRunning());
+        QVERIFY(waitForImport(w));
+        QVERIFY(done.called);
+        QCOMPARE(answers.texts.size(), 3);
+    }
+
+    // ---- progress and cancel -----------------------------------------------------------
+
+    void progressLabelElidesTheCurrentFile()
+    {
+        LibraryTestRig rig;
+        QVERIFY(rig.lib->open());
+        m_settings->playerSettings.libraryImportMode = 1;
+        PlayerWindow w;
+        w.applyPlayerSettings();
+        FifoFeeder pipe(m_dir.filePath(QStringLiteral("label.wav")));
+        // The held file fails in the end; its report is answered.
+        ModalAnswerer answers;
+        w.importFiles({ pipe.path() });
+        QProgressDialog *dialog = w.importProgressDialog();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->width(), 560);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Adding Files"));
+        auto *label = dialog->findChild<QLabel *>(QStringLiteral("importProgressLabel"));
+        QVERIFY(label);
+        QCOMPARE(label->font().family(), QStringLiteral("PT Mono"));
+        dialog->setRange(0, 12);
+        const QString longName = QStringLiteral("a").repeated(150) + QStringLiteral("-end.wav");
+        w.importProgressStep(3, 12, longName, true);
+        QVERIFY(label->text().startsWith(QStringLiteral("Copying into the library: aaa")));
+        QVERIFY(label->text().endsWith(QStringLiteral("-end.wav ( 3 of 12)")));
+        QVERIFY(label->text().contains(QChar(0x2026)));
+        QVERIFY(QFontMetrics(label->font()).horizontalAdvance(label->text())
+            <= std::max(label->width(), dialog->width() - 48));
+        QCOMPARE(dialog->value(), 3);
+        w.importProgressStep(2, 2, QStringLiteral("short.wav"), false);
+        QCOMPARE(label->text(), QStringLiteral("Adding from original location: short.wav (2 of 2)"));
+        QVERIFY(pipe.waitForReaders(1, 10000));
+        pipe.close();
+        QVERIFY(waitForImport(w));
+    }
+
+    void cancelKeepsTheDialogUntilTheWorkerStops()
+    {
+        LibraryTestRig rig;
+        QVERIFY(rig.lib->open());
+        m_settings->playerSettings.libraryImportMode = 1;
+        PlayerWindow w;
+        w.applyPlayerSettings();
+        FifoFeeder pipe(m_dir.filePath(QStringLiteral("cancel.wav")));
+        Completion done;
+        w.importFiles({ pipe.path(), tone(0), tone(1) }, done.callback());
+        QVERIFY(pipe.waitForReaders(1, 10000));
+        QProgressDialog *dialog = w.importProgressDialog();
+        emit dialog->canceled();
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        // Still up while the worker is held.
+        QVERIFY(dialog->isVisible());
+        QVERIFY(w.isImportRunning());
+        QVERIFY(!done.called);
+        pipe.close();
+        QVERIFY(waitForImport(w));
+        QVERIFY(done.called);
+        QVERIFY(done.cancelled);
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(rig.value(QStringLiteral("SELECT COUNT(*) FROM tracks;")), QStringLiteral("0"));
+    }
+
+    // ---- dropped files -----------------------------------------------------------------
+
+    void droppedFileHandsOnItsRowAlsoWhenAlreadyThere()
+    {
+        LibraryTestRig rig;
+        QVERIFY(rig.lib->open());
+        m_settings->playerSettings.libraryImportMode = 1;
+        APFileSourceNode nodeA(48000, 2, 0.05f), nodeB(48000, 2, 0.05f);
+        PlayerWindow w;
+        w.attachDeckNodes(&nodeA, nullptr, &nodeB, nullptr, nullptr, nullptr, nullptr, nullptr,
+            nullptr, nullptr);
+        w.applyPlayerSettings();
+        w.importFiles({ tone(0), tone(1) });
+        QVERIFY(waitForImport(w));
+        const int uid = rig.value(QStringLiteral("SELECT uid FROM tracks WHERE source_path = '%1';")
+                                      .arg(tone(1)))
+                            .toInt();
+        QVERIFY(uid > 0);
+        int handed = -2;
+        w.addDroppedFile(tone(1), [&handed](int index) { handed = index; });
+        QVERIFY(waitForImport(w));
+        QVERIFY(handed >= 0);
+        QCOMPARE(w.libraryRows().at(handed).uid, uid);
+
+        // Dropped on a deck: the existing row is loaded there.
+        emit w.deckB()->audioFileDropped(tone(1));
+        QVERIFY(waitForImport(w));
+        QTRY_COMPARE(w.deckLoadedUid(w.deckB()), uid);
+        // Dropped on a pad.
+        emit w.soundboard()->padAudioFileDropped(1, 2, tone(0));
+        QVERIFY(waitForImport(w));
+        QTRY_VERIFY(w.soundboard()->padUid(1, 2) > 0);
+
+        // A file that fails says why; nothing is handed on.
+        const QString empty = m_dir.filePath(QStringLiteral("broken/dropped.mp3"));
+        QVERIFY(writeBytes(empty, QByteArray()));
+        handed = -2;
+        // The decks' waveform messages may come in between: every message is kept.
+        QSignalSpy messages(w.statusBar(), &QStatusBar::messageChanged);
+        w.addDroppedFile(empty, [&handed](int index) { handed = index; });
+        QVERIFY(waitForImport(w));
+        QCOMPARE(handed, -2);
+        QStringList texts;
+        for (const QList<QVariant> &args : std::as_const(messages))
+            texts << args.at(0).toString();
+        QVERIFY2(std::any_of(texts.cbegin(), texts.cend(),
+                     [](const QString &text) {
+                         return text.startsWith(
+                             QStringLiteral("Could not add dropped.mp3 to the library: "));
+                     }),
+            qPrintable(texts.join(QLatin1Char('\n'))));
+    }
+
+    // ---- play-lists --------------------------------------------------------------------
+
+    void playlistsAreReadIntoTheLibrary()
+    {
+        LibraryTestRig rig;
+        QVERIFY(rig.lib->open());
+        m_settings->playerSettings.libraryImportMode = 1;
+        PlayerWindow w;
+        w.applyPlayerSettings();
+        ModalAnswerer answers;
+        const QString lists = m_dir.filePath(QStringLiteral("lists"));
+        QVERIFY(QDir().mkpath(lists));
+
+        // One remote line and one file: imported, the remote one named.
+        const QString mixed = lists + QStringLiteral("/mixed.m3u");
+        QVERIFY(writeBytes(mixed,
+            QStringLiteral("#EXTM3U\r\n#EXTINF:1,x\r\nhttp://127.0.0.1:9/live\r\n../tones/tone 0.wav\r\n")
+                .toUtf8()));
+        QStringList titles;
+        setChooser(w, { mixed }, &titles);
+        w.importM3UAction_triggered();
+        QCOMPARE(titles, QStringList { QStringLiteral("Add Playlist (M3U)") });
+        QCOMPARE(w.lastM3UFolder(), lists);
+        QVERIFY(Announcer::instance()->pendingTexts().contains(
+                    QStringLiteral("Skipping 1 remote URL(s)."))
+            || status(w) == QStringLiteral("Skipping 1 remote URL(s)."));
+        QVERIFY(waitForImport(w));
+        QCOMPARE(rig.value(QStringLiteral("SELECT COUNT(*) FROM tracks;")), QStringLiteral("1"));
+
+        // Only tags and blank lines: the warning without reasons.
+        const QString tags = lists + QStringLiteral("/tags.m3u8");
+        QVERIFY(writeBytes(tags, "#EXTM3U\n\n#EXTINF:1,x\n"));
+        setChooser(w, { tags });
+        w.importM3UAction_triggered();
+        QCOMPARE(answers.texts.last(), QStringLiteral("The M3U file contains no local audio files."));
+        QCOMPARE(answers.titles.last(), QStringLiteral("Add Playlist (M3U)"));
+        // Nothing usable: the reasons are given.
+        const QString remote = lists + QStringLiteral("/remote.m3u");
+        QVERIFY(writeBytes(remote, "HTTP://x/a\nmms://x/b\ngone.mp3\nnotes.txt\n"));
+        setChooser(w, { remote });
+        w.importM3UAction_triggered();
+        QCOMPARE(answers.texts.last(),
+            QStringLiteral("The M3U file contains no local audio files.\n\nSkipped: 2 remote "
+                           "URL(s), 1 missing file(s), 1 non-audio item(s)."));
+        // Unreadable.
+        setChooser(w, { lists + QStringLiteral("/none.m3u") });
+        w.importM3UAction_triggered();
+        QCOMPARE(answers.titles.last(), QStringLiteral("Error"));
+        QCOMPARE(answers.texts.last(),
+            QStringLiteral("Could not open M3U file:\n") + lists + QStringLiteral("/none.m3u"));
+        // Cancelled dialog: nothing.
+        setChooser(w, {});
+        const qsizetype boxes = answers.texts.size();
+        w.importM3UAction_triggered();
+        QCOMPARE(answers.texts.size(), boxes);
+        QVERIFY(!w.isImportRunning());
+    }
+
+    void playlistsBuildAndExtendTheShow()
+    {
+        LibraryTestRig rig;
+        QVERIFY(rig.lib->open());
+        m_settings->playerSettings.libraryImportMode = 1;
+        PlayerWindow w;
+        w.applyPlayerSettings();
+        // tone 1 is in the library already.
+        w.importFiles({ tone(1) });
+        QVERIFY(waitForImport(w));
+        const QString lists = m_dir.filePath(QStringLiteral("showlists"));
+        const QString list = lists + QStringLiteral("/Friday Night.m3u");
+        QVERIFY(writeBytes(list,
+            (QStringLiteral("../tones/tone 2.wav\n") + tone(1) + QStringLiteral("\n../tones/tone 2.wav\n")
+                + QStringLiteral("../tones/tone 2.wav\n"))
+                .toUtf8()));
+        setChooser(w, { list });
+        ModalAnswerer answers({ QStringLiteral("Discard") });
+        // An unsaved show is asked about first.
+        w.addLibraryRowsToShow({ 0 });
+        QVERIFY(w.isShowModified());
+        w.newShowFromM3UAction_triggered();
+        QCOMPARE(answers.titles.value(0), QStringLiteral("Unsaved Show Changes"));
+        QVERIFY(waitForImport(w));
+        const int two = rig.value(QStringLiteral("SELECT uid FROM tracks WHERE source_path = '%1';")
+                                      .arg(tone(2)))
+                            .toInt();
+        const int one = rig.value(QStringLiteral("SELECT uid FROM tracks WHERE source_path = '%1';")
+                                      .arg(tone(1)))
+                            .toInt();
+        QList<int> uids;
+        for (const ShowEntry &entry : w.showEntries())
+            uids << entry.uid;
+        QCOMPARE(uids, (QList<int> { two, one, two, two }));
+        QVERIFY(!w.showEntries().first().sourceHash.isEmpty());
+        QCOMPARE(w.currentShowName(), QStringLiteral("Friday Night"));
+        QVERIFY(w.isShowModified());
+        QCOMPARE(status(w), QStringLiteral("New show from playlist: 4 track(s)."));
+
+        // Appending keeps what is there.
+        w.addM3UToShowAction_triggered();
+        QVERIFY(waitForImport(w));
+        QCOMPARE(w.showEntries().size(), 8);
+        QCOMPARE(w.showEntries().at(5).uid, one);
+        QCOMPARE(status(w), QStringLiteral("Added 4 track(s) to Show List."));
+        QCOMPARE(answers.titles.size(), 1);
+    }
+};
+
+ORVIX_TEST_MAIN(TestPlayerImport)
+#include "tst_PlayerImport.moc"
