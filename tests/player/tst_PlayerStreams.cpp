@@ -333,6 +333,9 @@ private slots:
         w.applyPlayerSettings();
         auto nodeA = std::make_unique<APFileSourceNode>(48000, 2, 0.05f);
         auto nodeB = std::make_unique<APFileSourceNode>(48000, 2, 0.05f);
+        // Decoding runs on the nodes' own timers, as on the audio thread.
+        nodeA->setDecodeTimerRunning(true);
+        nodeB->setDecodeTimerRunning(true);
         w.deckA()->setFileSourceNode(nodeA.get());
         w.deckB()->setFileSourceNode(nodeB.get());
         const QString live = m_icecast.listenUrl(m_mount);
@@ -386,7 +389,8 @@ private slots:
         w.deckA()->unload();
         emit w.deckA()->urlDropped(m_icecast.listenUrl(QStringLiteral("/gone.mp3")));
         w.m_deckALoadedUid = 42;
-        w.deckA()->play();
+        // A first open that fails is reported; Play would keep retrying instead.
+        w.deckA()->preloadStream();
         QTRY_COMPARE_WITH_TIMEOUT(
             statusText(w), QStringLiteral("Could not open the URL on Deck A."), 25000);
         QVERIFY(statusIsRed(w));
@@ -447,7 +451,8 @@ private slots:
                      QLatin1String("There is not enough free space for the library folder.\n\n"
                                    "Needed: ")),
             qPrintable(answerer.texts.value(0)));
-        QVERIFY(answerer.texts.value(0).contains(QLatin1String("\nAvailable: 1000 bytes")));
+        QVERIFY(answerer.texts.value(0).endsWith(QStringLiteral("\nAvailable: %1")
+                .arg(QLocale().formattedDataSize(1000, 2, QLocale::DataSizeIecFormat))));
 
         // Space enough, the answer No: nothing runs, no dialog.
         answerer.texts.clear();
