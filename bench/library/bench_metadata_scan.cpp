@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLoggingCategory>
 #include <QProcess>
 #include <QThread>
 
@@ -111,6 +112,8 @@ QHash<int, double> runReference(const QStringList &files, int threadCount)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    // The nodes log every file they open; only the result line matters here.
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
     const QStringList args = app.arguments();
     if (args.size() < 2) {
         std::fprintf(stderr, "usage: bench_metadata_scan FOLDER [THREADS]\n");

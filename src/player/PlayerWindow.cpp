@@ -5140,8 +5140,11 @@ void PlayerWindow::stopMetadataScan()
     qDeleteAll(workers);
     for (QThread *thread : threads)
         thread->deleteLater();
-    if (!threads.isEmpty())
+    if (!threads.isEmpty()) {
+        // The statistics line no longer shows a scan's progress.
+        updateLibraryStats();
         qDebug() << "Player metadata scan stopped";
+    }
 }
 
 void PlayerWindow::applyMetadataBatch(const QList<MetadataResult> &results, int filesProcessed)
