@@ -51,8 +51,8 @@ QHash<int, double> runScan(const QStringList &files, int threadCount)
                 for (const MetadataResult &result : results)
                     durations.insert(result.uid, result.duration);
             });
-        QObject::connect(worker, &MetadataLoaderWorker::finished, thread, &QThread::quit,
-            Qt::DirectConnection);
+        QObject::connect(
+            worker, &MetadataLoaderWorker::finished, thread, &QThread::quit, Qt::DirectConnection);
         QObject::connect(thread, &QThread::finished, qApp, [&finished, threadCount] {
             if (++finished == threadCount)
                 QCoreApplication::exit(0);
@@ -85,7 +85,8 @@ QHash<int, double> runReference(const QStringList &files, int threadCount)
                                                .object()
                                                .value(QStringLiteral("format"))
                                                .toObject();
-                durations.insert(uid, format.value(QStringLiteral("duration")).toString().toDouble());
+                durations.insert(
+                    uid, format.value(QStringLiteral("duration")).toString().toDouble());
                 process->deleteLater();
                 --running;
                 if (running == 0 && next >= files.size())

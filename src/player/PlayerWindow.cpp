@@ -4594,8 +4594,8 @@ void PlayerWindow::refreshLoadedTrack(const LibraryRow &row)
             continue;
         const QPixmap cover
             = row.hasCover ? LibraryManager::instance()->coverPixmap(row.uid) : QPixmap();
-        deck->updateTrackMetadata(row.title, row.artist, cover, row.cuePoints,
-            p.skipLeadingSilence, p.skipTrailingSilence);
+        deck->updateTrackMetadata(row.title, row.artist, cover, row.cuePoints, p.skipLeadingSilence,
+            p.skipTrailingSilence);
         deckTitle(deck) = row.title;
         deckArtist(deck) = row.artist;
     }
@@ -4700,7 +4700,8 @@ void PlayerWindow::showAddUrlDialog()
     QWidget::setTabOrder(ok, cancel);
     titleEdit->setFocus();
 
-    const auto updateOk = [titleEdit, ok] { ok->setEnabled(!titleEdit->text().trimmed().isEmpty()); };
+    const auto updateOk
+        = [titleEdit, ok] { ok->setEnabled(!titleEdit->text().trimmed().isEmpty()); };
     updateOk();
     connect(titleEdit, &QLineEdit::textChanged, &dialog, updateOk);
     connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
@@ -4809,7 +4810,8 @@ PlayerWindow::UrlAddResult PlayerWindow::addUrlToLibrary(const QString &url, con
         return result;
     }
     if (!added.added || added.uid <= 0) {
-        result.error = added.error.isEmpty() ? tr("Failed to open the audio library.") : added.error;
+        result.error
+            = added.error.isEmpty() ? tr("Failed to open the audio library.") : added.error;
         return result;
     }
     const LibraryTrack track = library->track(added.uid);
@@ -4892,8 +4894,8 @@ void PlayerWindow::onDeckUrlFailed(DeckWidget *deck, const QString &error)
         return;
     clearDeckTrackInfo(deck);
     updateLibraryDeckMarkers();
-    showStatusMessage(
-        tr("Could not open the URL on %1.").arg(deckDisplayName(deck)), 6000, QColor(Qt::red), true);
+    showStatusMessage(tr("Could not open the URL on %1.").arg(deckDisplayName(deck)), 6000,
+        QColor(Qt::red), true);
     QPointer<PlayerWindow> self(this);
     const QString text = withoutUserInfo(error);
     QTimer::singleShot(0, this, [self, text] {
@@ -4969,8 +4971,8 @@ void PlayerWindow::consolidateTracks(const QList<int> &uids)
     m_consolidatedUids.clear();
     const int run = ++m_consolidateRun;
     m_consolidateThread = new QThread;
-    m_consolidateWorker = new ConsolidateWorker(
-        library->dbFolder(), storeRoot, uids, library->musicFolderMap());
+    m_consolidateWorker
+        = new ConsolidateWorker(library->dbFolder(), storeRoot, uids, library->musicFolderMap());
     ConsolidateWorker *worker = m_consolidateWorker;
     worker->moveToThread(m_consolidateThread);
     connect(m_consolidateThread, &QThread::started, worker, &ConsolidateWorker::process);
@@ -5062,8 +5064,8 @@ void PlayerWindow::startMetadataScan()
     m_metadataScanProcessed = 0;
     updateLibraryStats();
 
-    const int ideal = m_metadataIdealThreads > 0 ? m_metadataIdealThreads
-                                                 : QThread::idealThreadCount();
+    const int ideal
+        = m_metadataIdealThreads > 0 ? m_metadataIdealThreads : QThread::idealThreadCount();
     const int threadCount = std::min(int(jobs.size()), std::max(1, std::min(ideal, 8)));
     const int generation = ++m_metadataScanGeneration;
     for (int j = 0; j < threadCount; ++j) {
@@ -5088,8 +5090,8 @@ void PlayerWindow::startMetadataScan()
                     applyMetadataBatch(results, filesProcessed);
             });
         // quit() is safe from any thread; the thread ends without waiting for the GUI.
-        connect(worker, &MetadataLoaderWorker::finished, thread, &QThread::quit,
-            Qt::DirectConnection);
+        connect(
+            worker, &MetadataLoaderWorker::finished, thread, &QThread::quit, Qt::DirectConnection);
         connect(thread, &QThread::finished, this, [this, generation, threadCount, thread, worker] {
             metadataThreadEnded(generation, threadCount, thread, worker);
         });
@@ -5356,7 +5358,8 @@ int PlayerWindow::askMissingFolderLocation(
                 .arg(QDir::toNativeSeparators(folder)),
             QMessageBox::NoButton, this);
         QPushButton *choose = box.addButton(tr("Choose Folder..."), QMessageBox::AcceptRole);
-        QPushButton *skip = allowSkip ? box.addButton(tr("Skip"), QMessageBox::ActionRole) : nullptr;
+        QPushButton *skip
+            = allowSkip ? box.addButton(tr("Skip"), QMessageBox::ActionRole) : nullptr;
         box.addButton(QMessageBox::Cancel);
         box.setDefaultButton(choose);
         box.exec();
@@ -5408,8 +5411,9 @@ bool PlayerWindow::relocateMusicFolder(const QString &oldFolder, const QString &
         QMessageBox::warning(this, title, error, QMessageBox::Ok);
         return false;
     }
-    showStatusMessage(tr("Music folder relocated to %1.")
-                          .arg(QDir::toNativeSeparators(LibraryManager::cleanAbsolutePath(newFolder))),
+    showStatusMessage(
+        tr("Music folder relocated to %1.")
+            .arg(QDir::toNativeSeparators(LibraryManager::cleanAbsolutePath(newFolder))),
         4000, QColor(), true);
     return true;
 }
@@ -5434,8 +5438,7 @@ bool PlayerWindow::relocateMissingTracks(
         box.setDefaultButton(QMessageBox::Retry);
         return box.exec() != QMessageBox::Retry;
     }
-    showStatusMessage(
-        tr("%n track(s) located.", nullptr, int(done.size())), 4000, QColor(), true);
+    showStatusMessage(tr("%n track(s) located.", nullptr, int(done.size())), 4000, QColor(), true);
     return true;
 }
 

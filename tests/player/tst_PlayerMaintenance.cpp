@@ -204,8 +204,8 @@ private slots:
         const QString b = music.filePath(QStringLiteral("b.wav"));
         QVERIFY(QFile::copy(m_wav2, a));
         QVERIFY(QFile::copy(m_wav5, b));
-        const QList<int> uids = importInto(
-            rig.dir.path(), { a, b, m_coverMp3 }, ImportWorker::CopyIntoStore);
+        const QList<int> uids
+            = importInto(rig.dir.path(), { a, b, m_coverMp3 }, ImportWorker::CopyIntoStore);
         QCOMPARE(uids.size(), 3);
         forgetMetadata(rig);
         // a: an automatic End cue at 0 s; b: one set by hand; the MP3: none.
@@ -234,9 +234,10 @@ private slots:
         QTest::qWait(700);
         QCOMPARE(w.showListRevision(), showRevision + 1);
 
-        const double durA = rig.value(QStringLiteral("SELECT duration FROM tracks WHERE uid = %1;")
-                                          .arg(uids.at(0)))
-                                .toDouble();
+        const double durA
+            = rig.value(
+                     QStringLiteral("SELECT duration FROM tracks WHERE uid = %1;").arg(uids.at(0)))
+                  .toDouble();
         QVERIFY(qAbs(durA - 2.0) < 0.05);
         QCOMPARE(rig.value(QStringLiteral("SELECT position_seconds FROM cue_points WHERE "
                                           "track_uid = %1 AND role = 'end';")
@@ -247,17 +248,20 @@ private slots:
                                           "track_uid = %1 AND role = 'end';")
                                .arg(uids.at(1))),
             QStringLiteral("1.5"));
-        const double durMp3 = rig.value(QStringLiteral("SELECT duration FROM tracks WHERE uid = %1;")
-                                            .arg(uids.at(2)))
-                                  .toDouble();
+        const double durMp3
+            = rig.value(
+                     QStringLiteral("SELECT duration FROM tracks WHERE uid = %1;").arg(uids.at(2)))
+                  .toDouble();
         QVERIFY(durMp3 > 2.5);
         QVERIFY(qAbs(rig.value(QStringLiteral("SELECT position_seconds FROM cue_points WHERE "
                                               "track_uid = %1 AND role = 'end';")
                                    .arg(uids.at(2)))
                          .toDouble()
-            - durMp3) < 0.001);
-        QCOMPARE(rig.value(
-                     QStringLiteral("SELECT has_cover FROM tracks WHERE uid = %1;").arg(uids.at(2))),
+                    - durMp3)
+            < 0.001);
+        QCOMPARE(
+            rig.value(
+                QStringLiteral("SELECT has_cover FROM tracks WHERE uid = %1;").arg(uids.at(2))),
             QStringLiteral("1"));
         QVERIFY(QFileInfo::exists(rig.lib->coverFilePathForUid(uids.at(2))));
         const LibraryRow &mp3 = rows(w).at(w.indexOfLibraryUid(uids.at(2)));
@@ -316,7 +320,8 @@ private slots:
         rig.lib->close();
         rig.lib->setDbFolder(rig.dir.path());
         rig.lib->setTrackStorePath(rig.dir.path());
-        QCOMPARE(importInto(rig.dir.path(), { a }, ImportWorker::ReferenceInPlace), QList<int> { 1 });
+        QCOMPARE(
+            importInto(rig.dir.path(), { a }, ImportWorker::ReferenceInPlace), QList<int> { 1 });
         forgetMetadata(rig);
 
         PlayerWindow w;
@@ -334,10 +339,12 @@ private slots:
         QVERIFY2(qAbs(rows(w).at(0).duration - 5.0) < 0.05,
             qPrintable(QString::number(rows(w).at(0).duration)));
         rig.lib->close();
-        QVERIFY(qAbs(SqliteShell::value(QDir(other.path()).filePath(QStringLiteral("orvix_library.db")),
-                         QStringLiteral("SELECT duration FROM tracks;"))
-                         .toDouble()
-            - 5.0) < 0.05);
+        QVERIFY(
+            qAbs(SqliteShell::value(QDir(other.path()).filePath(QStringLiteral("orvix_library.db")),
+                     QStringLiteral("SELECT duration FROM tracks;"))
+                     .toDouble()
+                - 5.0)
+            < 0.05);
         QCOMPARE(rig.value(QStringLiteral("SELECT duration FROM tracks;")).toDouble(), 0.0);
     }
 
@@ -468,8 +475,8 @@ private slots:
         PlayerWindow w;
         w.applyPlayerSettings();
         w.addLibraryRowsToShow({ 0 });
-        w.soundboard()->assignPad(0, 3, uids.at(0), rows(w).at(0).audioPath(), QStringLiteral("A"),
-            2.0);
+        w.soundboard()->assignPad(
+            0, 3, uids.at(0), rows(w).at(0).audioPath(), QStringLiteral("A"), 2.0);
 
         w.onLibraryPathChangedSlot();
         QCOMPARE(rows(w).size(), 1);
@@ -510,7 +517,8 @@ private slots:
         QCOMPARE(w.soundboard()->padUid(0, 3), 0);
         QVERIFY(w.m_padsRestored);
         const int imported
-            = SqliteShell::value(rig.file(), QStringLiteral("SELECT COUNT(*) FROM tracks;")).toInt();
+            = SqliteShell::value(rig.file(), QStringLiteral("SELECT COUNT(*) FROM tracks;"))
+                  .toInt();
         QVERIFY2(imported < 1 + big.size(), qPrintable(QString::number(imported)));
         QFile autosave(w.autosaveShowPath());
         QVERIFY(autosave.open(QIODevice::ReadOnly));

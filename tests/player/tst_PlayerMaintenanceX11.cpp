@@ -63,7 +63,10 @@ class TestPlayerMaintenanceX11 : public QObject
     QProcess m_other;
     QByteArray m_otherWindow;
 
-    bool focusOther() { return xdotool({ QStringLiteral("windowfocus"), QString::fromLatin1(m_otherWindow) }); }
+    bool focusOther()
+    {
+        return xdotool({ QStringLiteral("windowfocus"), QString::fromLatin1(m_otherWindow) });
+    }
     static bool focusPlayer(PlayerWindow &w)
     {
         return xdotool({ QStringLiteral("windowfocus"), QString::number(w.winId()) });

@@ -234,7 +234,8 @@ private slots:
             QVERIFY(d.waitForCheck());
         }));
         QTRY_COMPARE(answerer.titles, QStringList { QStringLiteral("Add URL Failed") });
-        QCOMPARE(answerer.texts, QStringList { QStringLiteral("Failed to open the audio library.") });
+        QCOMPARE(
+            answerer.texts, QStringList { QStringLiteral("Failed to open the audio library.") });
         QCOMPARE(w.rememberedUrl(), live);
         rig.lib->setDbFolder(rig.dir.path());
 
@@ -284,7 +285,8 @@ private slots:
         }));
         QCOMPARE(rows(w).size(), 1);
         const QString shown = w.libraryWidget()->libraryTable()->item(0, 7)->text();
-        QVERIFY2(!shown.contains(QLatin1String("s3cret")) && !shown.contains(QLatin1String("listener")),
+        QVERIFY2(
+            !shown.contains(QLatin1String("s3cret")) && !shown.contains(QLatin1String("listener")),
             qPrintable(shown));
         QVERIFY(shown.contains(QLatin1String("/live.mp3")));
         QCOMPARE(capture.countContaining(QStringLiteral("s3cret")), 0);
@@ -341,8 +343,8 @@ private slots:
         const QString live = m_icecast.listenUrl(m_mount);
 
         // The show plays on deck A: deck A keeps its file, deck B takes the URL.
-        QVERIFY(w.deckA()->loadTrack(m_wav, QStringLiteral("Tone"), {}, {}, {}, false, false,
-            std::nullopt));
+        QVERIFY(w.deckA()->loadTrack(
+            m_wav, QStringLiteral("Tone"), {}, {}, {}, false, false, std::nullopt));
         w.m_showRunning = true;
         w.m_showCurrentDeck = w.deckA();
         w.m_showNextDeck = w.deckB();
@@ -362,8 +364,8 @@ private slots:
         QSignalSpy onAir(&w, &PlayerWindow::deckTrackStartedOnAir);
         w.deckB()->setOnAir(true);
         w.deckB()->play();
-        QTRY_COMPARE_WITH_TIMEOUT(statusText(w), QStringLiteral("Connected to the URL on Deck B."),
-            25000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            statusText(w), QStringLiteral("Connected to the URL on Deck B."), 25000);
         QTRY_VERIFY_WITH_TIMEOUT(w.deckB()->isPlaying(), 10000);
         onAir.clear();
         QVERIFY(m_icecast.updateMetadata(m_mount, "Fixture Band - First Song"));
@@ -422,8 +424,8 @@ private slots:
         QVERIFY(QFile::copy(m_wav, ref));
         rig.lib->open();
         rig.lib->close();
-        ImportWorker import(rig.dir.path(), rig.dir.path(), { ref }, ImportWorker::ReferenceInPlace,
-            {});
+        ImportWorker import(
+            rig.dir.path(), rig.dir.path(), { ref }, ImportWorker::ReferenceInPlace, {});
         WorkerThread(&import).run();
         PlayerWindow w;
         w.applyPlayerSettings();
@@ -451,7 +453,8 @@ private slots:
                      QLatin1String("There is not enough free space for the library folder.\n\n"
                                    "Needed: ")),
             qPrintable(answerer.texts.value(0)));
-        QVERIFY(answerer.texts.value(0).endsWith(QStringLiteral("\nAvailable: %1")
+        QVERIFY(answerer.texts.value(0).endsWith(
+            QStringLiteral("\nAvailable: %1")
                 .arg(QLocale().formattedDataSize(1000, 2, QLocale::DataSizeIecFormat))));
 
         // Space enough, the answer No: nothing runs, no dialog.
@@ -471,15 +474,15 @@ private slots:
         LibraryTestRig rig;
         QTemporaryDir music;
         QStringList files;
-        for (const QString &name : { QStringLiteral("a.wav"), QStringLiteral("b.wav"),
-                 QStringLiteral("c.wav") }) {
+        for (const QString &name :
+            { QStringLiteral("a.wav"), QStringLiteral("b.wav"), QStringLiteral("c.wav") }) {
             files << music.filePath(name);
             QVERIFY(LibraryMediaFixtures::makeTone(files.last(), 1.0 + files.size()));
         }
         rig.lib->open();
         rig.lib->close();
-        ImportWorker import(rig.dir.path(), rig.dir.path(), files, ImportWorker::ReferenceInPlace,
-            {});
+        ImportWorker import(
+            rig.dir.path(), rig.dir.path(), files, ImportWorker::ReferenceInPlace, {});
         WorkerThread(&import).run();
         PlayerWindow w;
         w.applyPlayerSettings();
@@ -487,8 +490,8 @@ private slots:
         QList<int> uids;
         for (const LibraryRow &row : rows(w))
             uids << row.uid;
-        w.soundboard()->assignPad(0, 0, uids.at(0), rows(w).at(0).audioPath(),
-            rows(w).at(0).title, 1.0);
+        w.soundboard()->assignPad(
+            0, 0, uids.at(0), rows(w).at(0).audioPath(), rows(w).at(0).title, 1.0);
 
         ModalAnswerer answerer({ QStringLiteral("&Yes") });
         w.consolidateTracks(uids.mid(0, 2));
@@ -535,8 +538,8 @@ private slots:
         }
         rig.lib->open();
         rig.lib->close();
-        ImportWorker import(rig.dir.path(), rig.dir.path(), files, ImportWorker::ReferenceInPlace,
-            {});
+        ImportWorker import(
+            rig.dir.path(), rig.dir.path(), files, ImportWorker::ReferenceInPlace, {});
         WorkerThread(&import).run();
         PlayerWindow w;
         w.applyPlayerSettings();
@@ -557,7 +560,8 @@ private slots:
         QTRY_VERIFY(statusText(w).endsWith(QLatin1String("track(s) copied into the library."))
             || answerer.titles.size() == 2);
         const int copied
-            = rig.value(QStringLiteral("SELECT COUNT(*) FROM tracks WHERE storage IS NOT 'referenced';"))
+            = rig.value(QStringLiteral(
+                            "SELECT COUNT(*) FROM tracks WHERE storage IS NOT 'referenced';"))
                   .toInt();
         QVERIFY2(copied < 4, qPrintable(QString::number(copied)));
     }
