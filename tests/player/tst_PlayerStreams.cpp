@@ -31,6 +31,7 @@
 #include <QThreadPool>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -429,6 +430,8 @@ private slots:
         WorkerThread(&import).run();
         PlayerWindow w;
         w.applyPlayerSettings();
+        // The scan of the new rows reports through the same status line.
+        QTRY_VERIFY_WITH_TIMEOUT(!w.isMetadataScanRunning(), 30000);
         QCOMPARE(rows(w).size(), 1);
         const QList<int> uids { rows(w).at(0).uid };
 
@@ -486,6 +489,8 @@ private slots:
         WorkerThread(&import).run();
         PlayerWindow w;
         w.applyPlayerSettings();
+        // The scan of the new rows reports through the same status line.
+        QTRY_VERIFY_WITH_TIMEOUT(!w.isMetadataScanRunning(), 30000);
         QCOMPARE(rows(w).size(), 3);
         QList<int> uids;
         for (const LibraryRow &row : rows(w))
@@ -493,6 +498,7 @@ private slots:
         w.soundboard()->assignPad(
             0, 0, uids.at(0), rows(w).at(0).audioPath(), rows(w).at(0).title, 1.0);
 
+        QSignalSpy shown(w.statusBar(), &QStatusBar::messageChanged);
         ModalAnswerer answerer({ QStringLiteral("&Yes") });
         w.consolidateTracks(uids.mid(0, 2));
         QVERIFY(w.isConsolidating());
@@ -500,7 +506,7 @@ private slots:
         QVERIFY(dialog);
         QTRY_VERIFY_WITH_TIMEOUT(!w.isConsolidating(), 20000);
         QVERIFY(!dialog->isVisible());
-        QCOMPARE(statusText(w), QStringLiteral("2 track(s) copied into the library."));
+        QVERIFY(shown.contains({ QStringLiteral("2 track(s) copied into the library.") }));
         for (int i = 0; i < 2; ++i) {
             const LibraryRow &row = rows(w).at(w.indexOfLibraryUid(uids.at(i)));
             QVERIFY(!row.isReferenced);
@@ -543,10 +549,13 @@ private slots:
         WorkerThread(&import).run();
         PlayerWindow w;
         w.applyPlayerSettings();
+        // The scan of the new rows reports through the same status line.
+        QTRY_VERIFY_WITH_TIMEOUT(!w.isMetadataScanRunning(), 30000);
         QList<int> uids;
         for (const LibraryRow &row : rows(w))
             uids << row.uid;
         QCOMPARE(uids.size(), 4);
+        QSignalSpy shown(w.statusBar(), &QStatusBar::messageChanged);
         ModalAnswerer answerer({ QStringLiteral("&Yes"), QStringLiteral("OK") });
         w.consolidateTracks(uids);
         auto *dialog = w.findChild<QProgressDialog *>(QStringLiteral("consolidateProgressDialog"));
@@ -557,7 +566,12 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!w.isConsolidating(), 30000);
         QVERIFY(!dialog->isVisible());
         // The report follows with the counts so far.
-        QTRY_VERIFY(statusText(w).endsWith(QLatin1String("track(s) copied into the library."))
+        QTRY_VERIFY(
+            std::any_of(shown.cbegin(), shown.cend(),
+                [](const QList<QVariant> &args) {
+                    return args.at(0).toString().endsWith(
+                        QLatin1String("track(s) copied into the library."));
+                })
             || answerer.titles.size() == 2);
         const int copied
             = rig.value(QStringLiteral(
