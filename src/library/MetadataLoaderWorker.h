@@ -35,6 +35,9 @@ public:
     // Also re-arms a cancelled worker. A batch size below 1 counts as 1.
     void setJobs(const QList<MetadataLoaderWorker::Job> &jobs, int batchSize);
     void setCoverPaths(const QHash<int, QString> &coverPaths);
+    // What setJobs and setCoverPaths handed over (read before process runs).
+    const QList<Job> &jobs() const { return m_jobs; }
+    const QHash<int, QString> &coverPaths() const { return m_coverPaths; }
     void cancel();
 
 public slots:

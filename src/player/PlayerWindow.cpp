@@ -4,6 +4,7 @@
 
 #include "audio/APGainNode.h"
 #include "effects/LoudnessMeasurement.h"
+#include "foundation/PooledTask.h"
 #include "foundation/Util.h"
 #include "library/ConsolidateWorker.h"
 #include "library/CueScanQueue.h"
@@ -14,6 +15,8 @@
 #include "platform/FileBrowser.h"
 #include "player/ShowFile.h"
 #include "settings/SettingsManager.h"
+#include "sources/APFileSourceNode.h"
+#include "sources/StreamUrl.h"
 #include "stations/StationStatusWidget.h"
 #include "widgets/Announcer.h"
 #include "widgets/AudioLibraryWidget.h"
@@ -33,6 +36,8 @@
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDebug>
 #include <QDir>
 #include <QDirIterator>
@@ -41,6 +46,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
+#include <QFormLayout>
+#include <QFutureWatcher>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QIcon>
@@ -52,29 +59,39 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QProgressBar>
+#include <QProgressDialog>
+#include <QPromise>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QStorageInfo>
 #include <QTableWidget>
 #include <QThread>
 #include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -158,6 +175,7 @@ PlayerWindow::PlayerWindow(QWidget *parent, WidgetClock *clock)
     connectLibraryTableAndLoading();
     buildLibraryMenu();
     connectLibraryTrackActions();
+    connectStreamsAndMaintenance();
 
     refreshShowControls(false);
     updateCrossfadeHints();
@@ -175,7 +193,7 @@ PlayerWindow::~PlayerWindow()
 
     stopImportWorker();
     stopConsolidateWorker();
-    stopMetadataWorkers();
+    stopMetadataScan();
     stopBulkLoudnessAnalysis();
     m_cueScanner->cancelAll(true);
     qDebug() << "Player cue scans stopped";
@@ -1319,25 +1337,6 @@ void PlayerWindow::stopConsolidateWorker()
     qDebug() << "Player consolidation stopped";
 }
 
-void PlayerWindow::stopMetadataWorkers()
-{
-    if (m_metadataWorkers.isEmpty() && m_metadataThreads.isEmpty())
-        return;
-    for (MetadataLoaderWorker *worker : std::as_const(m_metadataWorkers)) {
-        disconnect(worker, nullptr, this, nullptr);
-        worker->cancel();
-    }
-    for (QThread *thread : std::as_const(m_metadataThreads)) {
-        thread->quit();
-        thread->wait();
-        delete thread;
-    }
-    qDeleteAll(m_metadataWorkers);
-    m_metadataWorkers.clear();
-    m_metadataThreads.clear();
-    qDebug() << "Player metadata scan stopped";
-}
-
 void PlayerWindow::stopBulkLoudnessAnalysis()
 {
     if (m_loudnessWorkers.isEmpty() && m_loudnessThreads.isEmpty())
@@ -1357,8 +1356,6 @@ void PlayerWindow::stopBulkLoudnessAnalysis()
     qDebug() << "Player loudness analysis stopped";
 }
 
-void PlayerWindow::onLibraryPathChangedSlot()
-{ }
 void PlayerWindow::onNormalizationSettingsChanged()
 { }
 void PlayerWindow::onSilenceSkipSettingsChanged()
@@ -1678,7 +1675,9 @@ void PlayerWindow::refreshLibraryTableCell(int i, int column)
         item->setData(Qt::UserRole, row.duration);
         break;
     case 7:
-        item->setText(Util::toDisplayPath(row.audioPath()));
+        // A stream address is shown without its user name and password.
+        item->setText(row.isUrl() ? StreamUrl::forDisplay(row.filePath)
+                                  : Util::toDisplayPath(row.audioPath()));
         break;
     case 8:
         item->setText(row.tags.join(QStringLiteral(", ")));
@@ -1842,21 +1841,6 @@ void PlayerWindow::updateLibraryDeckMarkers()
     const int a = m_deckALoadedUid > 0 ? indexOfLibraryUid(m_deckALoadedUid) : -1;
     const int b = m_deckBLoadedUid > 0 ? indexOfLibraryUid(m_deckBLoadedUid) : -1;
     m_libraryWidget->setDeckRows(a, b);
-}
-
-bool PlayerWindow::refreshUnavailableMusicFolders()
-{
-    QStringList unavailable;
-    const QHash<int, QString> folders = LibraryManager::instance()->musicFolderMap();
-    for (const QString &folder : folders) {
-        if (!QFileInfo(folder).isDir())
-            unavailable.append(folder);
-    }
-    std::sort(unavailable.begin(), unavailable.end());
-    const bool changed = unavailable != m_unavailableMusicFolders;
-    m_unavailableMusicFolders = unavailable;
-    updateMissingTracksBanner();
-    return changed;
 }
 
 // ---- loading onto decks and pads ----
@@ -5539,4 +5523,948 @@ void PlayerWindow::dropEvent(QDropEvent *event)
         return;
     QTimer::singleShot(0, this, [this, files] { importFiles(files); });
     event->acceptProposedAction();
+}
+
+// ---- stream URL entries ----
+
+namespace {
+
+const char *kHintStyle = "color: #888888; font-size: 11px;";
+const char *kErrorHintStyle = "color: #cc3333; font-size: 11px;";
+
+// A stream check on the global pool. The dialog's side abandons it when the
+// dialog goes, which also breaks off a connection that would otherwise hang
+// until the source's own deadline.
+struct UrlCheckState
+{
+    std::atomic_bool abandoned { false };
+    std::mutex lock;
+    APFileSourceNode *node = nullptr; // guarded by lock
+
+    void abandon()
+    {
+        abandoned = true;
+        const std::lock_guard<std::mutex> guard(lock);
+        if (node)
+            node->abortIo();
+    }
+};
+
+// User name and password out of every address inside a text (error texts of
+// the decks may quote the address they tried).
+QString withoutUserInfo(const QString &text)
+{
+    static const QRegularExpression userInfo(QStringLiteral("://[^/?#@\\s]*@"));
+    QString out = text;
+    out.replace(userInfo, QStringLiteral("://"));
+    return out;
+}
+
+} // namespace
+
+void PlayerWindow::connectStreamsAndMaintenance()
+{
+    for (DeckWidget *deck : { m_deckA, m_deckB }) {
+        connect(deck, &DeckWidget::urlDropped, this,
+            [this, deck](const QString &url) { loadUrlOnDeck(deck, url); });
+        connect(deck, &DeckWidget::urlLoadFinished, this,
+            [this, deck](bool ok, const QString &title, const QString &artist) {
+                onDeckUrlConnected(deck, ok, title, artist);
+            });
+        connect(deck, &DeckWidget::urlLoadFailed, this,
+            [this, deck](const QString &error) { onDeckUrlFailed(deck, error); });
+    }
+    connect(m_soundboard, &SoundboardWidget::padAudioUrlDropped, this, &PlayerWindow::loadUrlToPad);
+    connect(m_libraryWidget, &AudioLibraryWidget::locateMissingTracksRequested, this,
+        &PlayerWindow::locateMissingTracks);
+    connect(LibraryManager::instance(), &LibraryManager::connectionRestored, this,
+        &PlayerWindow::onLibraryConnectionRestored);
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+        &PlayerWindow::onApplicationStateChanged);
+}
+
+void PlayerWindow::showAddUrlDialog()
+{
+    QDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("addUrlDialog"));
+    dialog.setWindowTitle(tr("Add URL to Library"));
+    dialog.setMinimumWidth(420);
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *form = new QFormLayout;
+    auto *titleEdit = new QLineEdit(&dialog);
+    titleEdit->setObjectName(QStringLiteral("titleLineEdit"));
+    auto *urlEdit = new QLineEdit(&dialog);
+    urlEdit->setObjectName(QStringLiteral("urlLineEdit"));
+    urlEdit->setText(m_rememberedUrl);
+    auto *titleHint = new QLabel(tr("The Title identifies this station."), &dialog);
+    titleHint->setStyleSheet(QString::fromLatin1(kHintStyle));
+    auto *urlHint = new QLabel(
+        tr("The URL can be an audio stream, a music file, or a station playlist (.m3u / .pls)."),
+        &dialog);
+    urlHint->setWordWrap(true);
+    urlHint->setStyleSheet(QString::fromLatin1(kHintStyle));
+    form->addRow(tr("Title:"), titleEdit);
+    form->addRow(titleHint);
+    form->addRow(tr("Audio URL:"), urlEdit);
+    form->addRow(urlHint);
+    layout->addLayout(form);
+    auto *status = new QLabel(&dialog);
+    status->setObjectName(QStringLiteral("statusLabel"));
+    status->setWordWrap(true);
+    status->hide();
+    layout->addWidget(status);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    layout->addWidget(buttons);
+    QPushButton *ok = buttons->button(QDialogButtonBox::Ok);
+    QPushButton *cancel = buttons->button(QDialogButtonBox::Cancel);
+    QWidget::setTabOrder(titleEdit, urlEdit);
+    QWidget::setTabOrder(urlEdit, ok);
+    QWidget::setTabOrder(ok, cancel);
+    titleEdit->setFocus();
+
+    const auto updateOk
+        = [titleEdit, ok] { ok->setEnabled(!titleEdit->text().trimmed().isEmpty()); };
+    updateOk();
+    connect(titleEdit, &QLineEdit::textChanged, &dialog, updateOk);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+
+    std::shared_ptr<UrlCheckState> check;
+    const auto setFieldsEnabled = [titleEdit, urlEdit, ok](bool enabled) {
+        titleEdit->setEnabled(enabled);
+        urlEdit->setEnabled(enabled);
+        ok->setEnabled(enabled && !titleEdit->text().trimmed().isEmpty());
+    };
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
+        const QString url = APFileSourceNode::normalizeStreamUrl(urlEdit->text());
+        if (url.isEmpty()) {
+            status->setStyleSheet(QString::fromLatin1(kErrorHintStyle));
+            status->setText(tr("Please enter a valid http:// or https:// audio URL."));
+            status->show();
+            return;
+        }
+        if (titleEdit->text().trimmed().isEmpty() || check)
+            return;
+        setFieldsEnabled(false);
+        status->setStyleSheet(QString::fromLatin1(kHintStyle));
+        status->setText(tr("Checking URL..."));
+        status->show();
+        qInfo().noquote() << "Checking stream URL" << StreamUrl::forDisplay(url);
+
+        // The job sees only the address and its own state; the result comes
+        // back through the watcher, a child of the dialog, so it is dropped
+        // with the dialog.
+        check = std::make_shared<UrlCheckState>();
+        auto promise = std::make_shared<QPromise<int>>();
+        auto *watcher = new QFutureWatcher<int>(&dialog);
+        connect(watcher, &QFutureWatcherBase::finished, &dialog, [&, watcher] {
+            const int result = watcher->future().resultCount() > 0 ? watcher->result()
+                                                                   : int(APFileSourceNode::Aborted);
+            watcher->deleteLater();
+            check.reset();
+            if (result == APFileSourceNode::NoError) {
+                dialog.accept();
+                return;
+            }
+            setFieldsEnabled(true);
+            status->setStyleSheet(QString::fromLatin1(kErrorHintStyle));
+            status->setText(
+                tr("Could not open this URL as an audio stream. Please check it and try again."));
+            status->show();
+        });
+        watcher->setFuture(promise->future());
+        promise->start();
+        PooledTask::start(QThreadPool::globalInstance(), [promise, state = check, url] {
+            int result = APFileSourceNode::Aborted;
+            if (!state->abandoned) {
+                APFileSourceNode node(48000, 2, 0.05f);
+                {
+                    const std::lock_guard<std::mutex> guard(state->lock);
+                    state->node = &node;
+                }
+                result = node.openFile(url, false, [&state] { return !state->abandoned.load(); });
+                {
+                    const std::lock_guard<std::mutex> guard(state->lock);
+                    state->node = nullptr;
+                }
+                node.closeFile();
+            }
+            promise->addResult(result);
+            promise->finish();
+        });
+    });
+
+    const int answer = dialog.exec();
+    // A result arriving from here on has no dialog left to go to.
+    qDeleteAll(dialog.findChildren<QFutureWatcherBase *>());
+    if (check)
+        check->abandon();
+    if (answer != QDialog::Accepted)
+        return;
+
+    const QString url = APFileSourceNode::normalizeStreamUrl(urlEdit->text());
+    const QString title = titleEdit->text().trimmed();
+    const UrlAddResult result = addUrlToLibrary(url, title);
+    if (result.uid <= 0) {
+        m_rememberedUrl = url;
+        QMessageBox::warning(this, tr("Add URL Failed"), result.error);
+        return;
+    }
+    m_rememberedUrl.clear();
+    if (result.duplicate) {
+        showStatusMessage(tr("That URL is already in the library."), 4000, QColor(Qt::red), true);
+        return;
+    }
+    showStatusMessage(tr("Added URL \"%1\" to the library.").arg(title), 4000, QColor(), true);
+}
+
+PlayerWindow::UrlAddResult PlayerWindow::addUrlToLibrary(const QString &url, const QString &title)
+{
+    UrlAddResult result;
+    LibraryManager *library = LibraryManager::instance();
+    if (!library->ensureOpen()) {
+        result.error = tr("Failed to open the audio library.");
+        return result;
+    }
+    const LibraryManager::AddUrlResult added = library->addUrlTrack(url, title, QString());
+    if (added.duplicate) {
+        result.uid = added.existingUid;
+        result.duplicate = true;
+        return result;
+    }
+    if (!added.added || added.uid <= 0) {
+        result.error
+            = added.error.isEmpty() ? tr("Failed to open the audio library.") : added.error;
+        return result;
+    }
+    const LibraryTrack track = library->track(added.uid);
+    LibraryRow row;
+    row.rowId = m_nextRowId++;
+    row.uid = added.uid;
+    row.extension = track.uid > 0 ? track.extension : QString(LibraryManager::UrlExtension);
+    row.filePath = url;
+    // Show files name their tracks by this hash as well as by uid.
+    row.sourceHash = track.sourceHash;
+    row.title = track.title;
+    row.artist = track.artist;
+    row.fileExists = true;
+    m_libraryRows.append(row);
+    refreshLibraryTable();
+    refreshFileAvailability();
+    rebuildShowTable();
+    qInfo().noquote() << "Stream URL added to the library:" << StreamUrl::forDisplay(url);
+    result.uid = added.uid;
+    return result;
+}
+
+void PlayerWindow::loadUrlOnDeck(DeckWidget *deck, const QString &url)
+{
+    if (!deck)
+        return;
+    if (m_showRunning && deck == m_showCurrentDeck && deck->isLoaded()) {
+        showStatusMessage(tr("Cannot replace the active show deck. Load the URL on the other "
+                             "deck, or stop the show first."),
+            6000, QColor(Qt::red), true);
+        return;
+    }
+    clearDeckTrackInfo(deck);
+    showStatusMessage(tr("Loaded URL on %1. Press Play to connect.").arg(deckDisplayName(deck)),
+        6000, QColor(), true);
+    deck->setNormalizationGain(1.0);
+    deck->loadUrl(url);
+    updateDeckRowMarkers();
+    updateLibraryDeckMarkers();
+    updateCrossfadeHints();
+}
+
+void PlayerWindow::loadUrlToPad(int bank, int pad, const QString &url)
+{
+    // The board ignores a place outside its grid; nothing is stored for it either.
+    if (bank < 0 || bank >= SoundboardWidget::kBankCount || pad < 0
+        || pad >= SoundboardWidget::kPadsPerBank)
+        return;
+    const QString title = QUrl(url).host(QUrl::FullyDecoded);
+    const UrlAddResult added = addUrlToLibrary(url, title);
+    if (added.uid <= 0) {
+        showStatusMessage(tr("Could not add URL to the library: %1").arg(added.error), 6000,
+            QColor(Qt::red), true);
+        return;
+    }
+    const LibraryTrack track = LibraryManager::instance()->track(added.uid);
+    const QString padTitle = track.uid > 0 ? track.title : title;
+    m_soundboard->assignPad(bank, pad, added.uid, url, padTitle, 0.0);
+    showStatusMessage(tr("Loaded URL \"%1\" into Sound Board (Bank %2, Pad %3).")
+                          .arg(padTitle)
+                          .arg(bank + 1)
+                          .arg(pad + 1),
+        4000, QColor(), true);
+}
+
+void PlayerWindow::onDeckUrlConnected(
+    DeckWidget *deck, bool ok, const QString &title, const QString &artist)
+{
+    if (!ok || !deck)
+        return;
+    deckTitle(deck) = title;
+    deckArtist(deck) = artist;
+    showStatusMessage(
+        tr("Connected to the URL on %1.").arg(deckDisplayName(deck)), 4000, QColor(), true);
+}
+
+void PlayerWindow::onDeckUrlFailed(DeckWidget *deck, const QString &error)
+{
+    if (!deck)
+        return;
+    clearDeckTrackInfo(deck);
+    updateLibraryDeckMarkers();
+    showStatusMessage(tr("Could not open the URL on %1.").arg(deckDisplayName(deck)), 6000,
+        QColor(Qt::red), true);
+    QPointer<PlayerWindow> self(this);
+    const QString text = withoutUserInfo(error);
+    QTimer::singleShot(0, this, [self, text] {
+        if (!self)
+            return;
+        Util::showNotice(self, QMessageBox::Warning, tr("Could Not Open URL"), text, QString(), {});
+    });
+}
+
+// ---- copying tracks into the library folder ----
+
+void PlayerWindow::consolidateTracks(const QList<int> &uids)
+{
+    if (uids.isEmpty())
+        return;
+    const QString title = tr("Copy into Library");
+    if (m_importThread || m_importWorker || m_consolidateThread || m_consolidateWorker) {
+        QMessageBox::information(this, title,
+            tr("Files are already being added or copied. Please wait for that to finish (or "
+               "cancel it) first."));
+        return;
+    }
+    LibraryManager *library = LibraryManager::instance();
+    if (!library->ensureOpen()) {
+        QMessageBox::warning(this, title, tr("Failed to open the audio library."));
+        return;
+    }
+    const qint64 needed = library->totalFileSize(uids);
+    const QString storeRoot = library->trackStorePath();
+    QDir().mkpath(storeRoot);
+    const qint64 available = m_storageQuery ? m_storageQuery(storeRoot) : [&storeRoot] {
+        const QStorageInfo volume(storeRoot);
+        return volume.isValid() && volume.isReady() ? volume.bytesAvailable() : qint64(-1);
+    }();
+    const QLocale locale;
+    const auto size = [&locale](qint64 bytes) {
+        return locale.formattedDataSize(bytes, 2, QLocale::DataSizeIecFormat);
+    };
+    if (available >= 0 && available < needed) {
+        QMessageBox::warning(this, title,
+            tr("There is not enough free space for the library folder.\n\nNeeded: %1\nAvailable: "
+               "%2")
+                .arg(size(needed), size(available)));
+        return;
+    }
+    const auto answer = QMessageBox::question(this, title,
+        tr("Copy %n track(s) (%1) into the library folder?\n\nAfterwards they no longer depend on "
+           "the original files, which are left untouched.",
+            nullptr, int(uids.size()))
+            .arg(size(needed)),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    if (answer != QMessageBox::Yes)
+        return;
+
+    if (!m_consolidateDialog) {
+        auto *dialog = new QProgressDialog(this);
+        dialog->setObjectName(QStringLiteral("consolidateProgressDialog"));
+        dialog->setWindowTitle(title);
+        dialog->setMinimumWidth(450);
+        dialog->setMinimumDuration(0);
+        dialog->setWindowModality(Qt::WindowModal);
+        dialog->setAutoClose(false);
+        dialog->setAutoReset(false);
+        m_consolidateDialog = dialog;
+    }
+    QProgressDialog *dialog = m_consolidateDialog;
+    dialog->reset();
+    dialog->setRange(0, int(uids.size()));
+    dialog->setValue(0);
+    dialog->setLabelText(tr("Preparing..."));
+    dialog->show();
+
+    m_consolidatedUids.clear();
+    const int run = ++m_consolidateRun;
+    m_consolidateThread = new QThread;
+    m_consolidateWorker
+        = new ConsolidateWorker(library->dbFolder(), storeRoot, uids, library->musicFolderMap());
+    ConsolidateWorker *worker = m_consolidateWorker;
+    worker->moveToThread(m_consolidateThread);
+    connect(m_consolidateThread, &QThread::started, worker, &ConsolidateWorker::process);
+    connect(worker, &ConsolidateWorker::progress, this,
+        [this, run](int current, int total, const QString &currentFile) {
+            if (run != m_consolidateRun || !m_consolidateDialog)
+                return;
+            m_consolidateDialog->setValue(current);
+            m_consolidateDialog->setLabelText(tr("Copying %1 of %2\n%3")
+                                                  .arg(current)
+                                                  .arg(total)
+                                                  .arg(Util::toDisplayPath(currentFile)));
+        });
+    // Cancel only raises the worker's flag: the dialog stays up and keeps
+    // counting until the worker has stopped.
+    disconnect(dialog, &QProgressDialog::canceled, nullptr, nullptr);
+    connect(dialog, &QProgressDialog::canceled, worker, &ConsolidateWorker::cancel,
+        Qt::DirectConnection);
+    connect(worker, &ConsolidateWorker::trackConsolidated, this, [this, run](int uid) {
+        if (run == m_consolidateRun)
+            m_consolidatedUids.append(uid);
+    });
+    connect(worker, &ConsolidateWorker::finished, this,
+        [this, run](int copied, int missing, int failed) {
+            finishConsolidation(run, copied, missing, failed);
+        });
+    m_consolidateThread->start();
+}
+
+void PlayerWindow::finishConsolidation(int run, int copied, int missing, int failed)
+{
+    // A run abandoned by a library switch reports nothing into the next library.
+    if (run != m_consolidateRun)
+        return;
+    if (m_consolidateDialog) {
+        m_consolidateDialog->reset();
+        m_consolidateDialog->hide();
+    }
+    QThread *thread = m_consolidateThread;
+    ConsolidateWorker *worker = m_consolidateWorker;
+    m_consolidateThread = nullptr;
+    m_consolidateWorker = nullptr;
+    if (thread) {
+        thread->quit();
+        thread->wait();
+        thread->deleteLater();
+    }
+    // Its thread has ended: nothing runs in it any more.
+    delete worker;
+
+    const QList<int> uids = m_consolidatedUids;
+    m_consolidatedUids.clear();
+    LibraryManager::instance()->onConsolidateFinished(uids);
+
+    QString text = tr("%n track(s) copied into the library.", nullptr, copied);
+    if (missing <= 0 && failed <= 0) {
+        showStatusMessage(text, 4000, QColor(), true);
+        return;
+    }
+    if (missing > 0)
+        text += QLatin1Char('\n')
+            + tr("%n track(s) skipped because the file was not found.", nullptr, missing);
+    if (failed > 0)
+        text += QLatin1Char('\n') + tr("%n track(s) could not be copied.", nullptr, failed);
+    QPointer<PlayerWindow> self(this);
+    QTimer::singleShot(0, this, [self, text] {
+        if (self)
+            QMessageBox::warning(self, tr("Copy into Library"), text);
+    });
+}
+
+// ---- library maintenance ----
+
+void PlayerWindow::startMetadataScan()
+{
+    stopMetadataScan();
+    QList<MetadataLoaderWorker::Job> jobs;
+    for (const LibraryRow &row : std::as_const(m_libraryRows)) {
+        if (row.fileExists && row.duration <= 0.0 && row.uid > 0 && !row.isUrl())
+            jobs.append({ row.uid, row.audioPath() });
+    }
+    if (jobs.isEmpty()) {
+        updateLibraryStats();
+        return;
+    }
+    const QHash<int, QString> covers = LibraryManager::instance()->tracksWithoutCover();
+    m_metadataScanFinishedThreads = 0;
+    m_metadataScanTotal = int(jobs.size());
+    m_metadataScanProcessed = 0;
+    updateLibraryStats();
+
+    const int ideal
+        = m_metadataIdealThreads > 0 ? m_metadataIdealThreads : QThread::idealThreadCount();
+    const int threadCount = std::min(int(jobs.size()), std::max(1, std::min(ideal, 8)));
+    const int generation = ++m_metadataScanGeneration;
+    for (int j = 0; j < threadCount; ++j) {
+        QList<MetadataLoaderWorker::Job> dealt;
+        QHash<int, QString> coverPaths;
+        for (int k = j; k < jobs.size(); k += threadCount) {
+            const MetadataLoaderWorker::Job &job = jobs.at(k);
+            dealt.append(job);
+            const auto cover = covers.constFind(job.uid);
+            if (cover != covers.cend() && !cover.value().isEmpty())
+                coverPaths.insert(job.uid, cover.value());
+        }
+        auto *thread = new QThread(this);
+        auto *worker = new MetadataLoaderWorker;
+        worker->setJobs(dealt, 25);
+        worker->setCoverPaths(coverPaths);
+        worker->moveToThread(thread);
+        connect(thread, &QThread::started, worker, &MetadataLoaderWorker::process);
+        connect(worker, &MetadataLoaderWorker::batchReady, this,
+            [this, generation](const QList<MetadataResult> &results, int filesProcessed) {
+                if (generation == m_metadataScanGeneration)
+                    applyMetadataBatch(results, filesProcessed);
+            });
+        // quit() is safe from any thread; the thread ends without waiting for the GUI.
+        connect(
+            worker, &MetadataLoaderWorker::finished, thread, &QThread::quit, Qt::DirectConnection);
+        connect(thread, &QThread::finished, this, [this, generation, threadCount, thread, worker] {
+            metadataThreadEnded(generation, threadCount, thread, worker);
+        });
+        m_metadataThreads.append(thread);
+        m_metadataWorkers.append(worker);
+    }
+    for (QThread *thread : std::as_const(m_metadataThreads))
+        thread->start();
+    showStatusMessage(tr("Scanning metadata for %n track(s)...", nullptr, int(jobs.size())), 4000,
+        QColor(), true);
+}
+
+void PlayerWindow::metadataThreadEnded(
+    int generation, int threadCount, QThread *thread, MetadataLoaderWorker *worker)
+{
+    // The pointers are only compared until they are found in this scan's lists.
+    if (generation != m_metadataScanGeneration)
+        return;
+    if (m_metadataWorkers.removeOne(worker))
+        delete worker;
+    if (m_metadataThreads.removeOne(thread))
+        thread->deleteLater();
+    if (++m_metadataScanFinishedThreads < threadCount)
+        return;
+    m_metadataScanTotal = 0;
+    updateLibraryStats();
+    showStatusMessage(tr("Metadata scan complete."), 4000, QColor(), true);
+}
+
+void PlayerWindow::stopMetadataScan()
+{
+    ++m_metadataScanGeneration;
+    const QList<QThread *> threads = m_metadataThreads;
+    const QList<MetadataLoaderWorker *> workers = m_metadataWorkers;
+    m_metadataThreads.clear();
+    m_metadataWorkers.clear();
+    m_metadataScanFinishedThreads = 0;
+    m_metadataScanTotal = 0;
+    for (MetadataLoaderWorker *worker : workers) {
+        disconnect(worker, nullptr, this, nullptr);
+        worker->cancel();
+    }
+    for (QThread *thread : threads) {
+        disconnect(thread, nullptr, this, nullptr);
+        thread->quit();
+        thread->wait();
+    }
+    qDeleteAll(workers);
+    for (QThread *thread : threads)
+        thread->deleteLater();
+    if (!threads.isEmpty()) {
+        // The statistics line no longer shows a scan's progress.
+        updateLibraryStats();
+        qDebug() << "Player metadata scan stopped";
+    }
+}
+
+void PlayerWindow::applyMetadataBatch(const QList<MetadataResult> &results, int filesProcessed)
+{
+    m_metadataScanProcessed += filesProcessed;
+    LibraryManager *library = LibraryManager::instance();
+    const bool open = library->isOpen();
+    QTableWidget *table = m_libraryWidget->libraryTable();
+    QAbstractItemModel *model = table->model();
+    const bool wasBlocked = model->blockSignals(true);
+    if (open)
+        library->beginTransaction();
+
+    int first = -1;
+    int last = -1;
+    bool durationFilled = false;
+    bool showRefresh = false;
+    const auto setCellText = [table](int index, int column, const QString &text) {
+        if (QTableWidgetItem *item = table->item(index, column))
+            item->setText(text);
+    };
+    for (const MetadataResult &result : results) {
+        const int index = indexOfLibraryUid(result.uid);
+        if (index < 0)
+            continue;
+        first = first < 0 ? index : std::min(first, index);
+        last = std::max(last, index);
+        LibraryRow &row = m_libraryRows[index];
+        if (!result.title.isEmpty()) {
+            row.title = result.title;
+            row.titleFromFileName = false;
+            setCellText(index, 3, row.title);
+        }
+        if (!result.artist.isEmpty()) {
+            row.artist = result.artist;
+            setCellText(index, 4, row.artist);
+        }
+        if (!result.album.isEmpty()) {
+            row.album = result.album;
+            setCellText(index, 5, row.album);
+        }
+        bool cuesChanged = false;
+        bool endMoved = false;
+        if (result.duration > 0.0 && row.duration <= 0.0) {
+            row.duration = result.duration;
+            if (QTableWidgetItem *item = table->item(index, 6)) {
+                item->setText(formatDuration(row.duration));
+                item->setData(Qt::UserRole, row.duration);
+            }
+            durationFilled = true;
+            CuePoint *end = findCuePoint(row.cuePoints, CueRole::End);
+            if (!end) {
+                CuePoint cue;
+                cue.role = CueRole::End;
+                cue.positionSeconds = row.duration;
+                cue.origin = CueOrigin::Automatic;
+                row.cuePoints.append(cue);
+            } else if (end->origin == CueOrigin::Automatic && !end->detectedThresholdDb
+                && end->positionSeconds <= 0.0) {
+                end->positionSeconds = row.duration;
+                endMoved = true;
+            }
+            cuesChanged = true;
+        }
+        if ((result.coverSaved || !result.coverData.isEmpty()) && !row.hasCover) {
+            row.hasCover = true;
+            if (QTableWidgetItem *item = table->item(index, 2))
+                item->setData(TrackItemRoles::HasCoverRole, true);
+        }
+        if (open) {
+            // A file-name title stays a display name: the stored title stays empty.
+            library->updateTrackMetadata(row.uid, row.titleFromFileName ? QString() : row.title,
+                row.artist, row.album, row.duration, result.sampleRate, result.channels,
+                result.bitDepth, result.codec);
+            if (cuesChanged && !row.isUrl()) {
+                library->storeMissingStartEndCues(row.uid, row.cuePoints);
+                // A stored End cue at 0 s would come back at the next start.
+                if (endMoved)
+                    library->storeStartEndCue(row.uid, *findCuePoint(row.cuePoints, CueRole::End));
+            }
+            if (result.coverSaved)
+                library->setTrackCover(row.uid);
+            else if (!result.coverData.isEmpty())
+                library->storeTrackCover(row.uid, result.coverData);
+        }
+        refreshLoadedTrack(LibraryRow(row));
+        if (firstShowRowOfUid(row.uid) >= 0)
+            showRefresh = true;
+    }
+
+    if (open)
+        library->commitTransaction();
+    model->blockSignals(wasBlocked);
+    if (first >= 0) {
+        ++m_libraryRevision;
+        const int columns = table->columnCount();
+        if (last < table->rowCount() && columns > 0)
+            emit model->dataChanged(model->index(first, 0), model->index(last, columns - 1));
+    }
+    if (m_metadataScanTotal > 0 || durationFilled)
+        updateLibraryStats();
+    if (showRefresh && !m_showListRefreshPending) {
+        m_showListRefreshPending = true;
+        QTimer::singleShot(500, this, [this] {
+            m_showListRefreshPending = false;
+            rebuildShowTable();
+        });
+    }
+}
+
+bool PlayerWindow::refreshUnavailableMusicFolders()
+{
+    QStringList unavailable;
+    LibraryManager *library = LibraryManager::instance();
+    if (library->isOpen()) {
+        const QHash<int, QString> folders = library->musicFolderMap();
+        for (const QString &folder : folders) {
+            if (!QDir(folder).exists())
+                unavailable.append(folder);
+        }
+    }
+    std::sort(unavailable.begin(), unavailable.end(), [](const QString &a, const QString &b) {
+        const int c = a.compare(b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
+    const bool changed = unavailable != m_unavailableMusicFolders;
+    m_unavailableMusicFolders = unavailable;
+    updateMissingTracksBanner();
+    return changed;
+}
+
+QHash<int, QString> PlayerWindow::missingReferencedTracks() const
+{
+    QHash<int, QString> missing;
+    for (const LibraryRow &row : m_libraryRows) {
+        if (row.uid > 0 && row.isReferenced && !row.fileExists)
+            missing.insert(row.uid, row.filePath);
+    }
+    return missing;
+}
+
+QString PlayerWindow::missingFolderOf(const QString &path) const
+{
+    for (const QString &folder : m_unavailableMusicFolders) {
+        if (LibraryManager::isPathInFolder(path, folder))
+            return folder;
+    }
+    return QFileInfo(path).path();
+}
+
+bool PlayerWindow::recheckMissingReferencedTracks()
+{
+    bool any = false;
+    for (LibraryRow &row : m_libraryRows) {
+        if (!row.isReferenced || row.fileExists)
+            continue;
+        // Nothing below a folder that is still away is probed (a drive that
+        // is not there can be slow to answer).
+        if (m_unavailableMusicFolders.contains(missingFolderOf(row.filePath)))
+            continue;
+        if (QFileInfo::exists(row.audioPath())) {
+            row.fileExists = true;
+            any = true;
+        }
+    }
+    return any;
+}
+
+void PlayerWindow::locateMissingTracks()
+{
+    if (!LibraryManager::instance()->isOpen())
+        return;
+    QSet<QString> handled;
+    for (;;) {
+        const QHash<int, QString> missing = missingReferencedTracks();
+        // Ordered by the exact text of the folder.
+        QMap<QString, int> counts;
+        for (const QString &path : missing)
+            ++counts[missingFolderOf(path)];
+        for (const QString &folder : std::as_const(handled))
+            counts.remove(folder);
+        if (counts.isEmpty())
+            return;
+        const QString folder = counts.firstKey();
+        QString chosen;
+        const int answer
+            = askMissingFolderLocation(folder, counts.first(), counts.size() >= 2, &chosen);
+        if (answer == 2)
+            return;
+        if (answer == 1) {
+            handled.insert(folder);
+            continue;
+        }
+        const bool done = m_unavailableMusicFolders.contains(folder)
+            ? relocateMusicFolder(folder, chosen)
+            : relocateMissingTracks(missing, folder, chosen);
+        if (done)
+            handled.insert(folder);
+    }
+}
+
+int PlayerWindow::askMissingFolderLocation(
+    const QString &folder, int trackCount, bool allowSkip, QString *chosen)
+{
+    for (;;) {
+        QMessageBox box(QMessageBox::Question, tr("Locate Missing Tracks"),
+            tr("%n track(s) can't be found in:\n%1\n\nWhere is this folder now?", nullptr,
+                trackCount)
+                .arg(QDir::toNativeSeparators(folder)),
+            QMessageBox::NoButton, this);
+        QPushButton *choose = box.addButton(tr("Choose Folder..."), QMessageBox::AcceptRole);
+        QPushButton *skip
+            = allowSkip ? box.addButton(tr("Skip"), QMessageBox::ActionRole) : nullptr;
+        box.addButton(QMessageBox::Cancel);
+        box.setDefaultButton(choose);
+        box.exec();
+        if (skip && box.clickedButton() == skip)
+            return 1;
+        if (box.clickedButton() != choose)
+            return 2;
+        const QString title = tr("Locate folder %1").arg(QDir::toNativeSeparators(folder));
+        const QString picked = m_folderChooser
+            ? m_folderChooser(title)
+            : QFileDialog::getExistingDirectory(this, title, QString(), QFileDialog::ShowDirsOnly);
+        if (picked.isEmpty())
+            continue;
+        if (chosen)
+            *chosen = picked;
+        return 0;
+    }
+}
+
+bool PlayerWindow::relocateMusicFolder(const QString &oldFolder, const QString &newFolder)
+{
+    LibraryManager *library = LibraryManager::instance();
+    int folderId = 0;
+    const QHash<int, QString> folders = library->musicFolderMap();
+    for (auto it = folders.cbegin(); it != folders.cend(); ++it) {
+        if (it.value() == oldFolder) {
+            folderId = it.key();
+            break;
+        }
+    }
+    int probed = 0;
+    const int found = library->sampleFolderPaths(folderId, newFolder, 20, &probed);
+    const QString title = tr("Locate Missing Tracks");
+    if (found == 0 && probed > 0) {
+        QMessageBox box(QMessageBox::Warning, title,
+            tr("None of the checked tracks were found in\n%1\n\nThis does not look like the "
+               "folder you are looking for. Use it anyway?")
+                .arg(QDir::toNativeSeparators(newFolder)),
+            QMessageBox::Yes | QMessageBox::Retry | QMessageBox::Cancel, this);
+        box.setDefaultButton(QMessageBox::Retry);
+        const int answer = box.exec();
+        if (answer == QMessageBox::Retry)
+            return false;
+        if (answer != QMessageBox::Yes)
+            return true;
+    }
+    QString error;
+    if (!library->relocateMusicFolder(folderId, newFolder, &error)) {
+        QMessageBox::warning(this, title, error, QMessageBox::Ok);
+        return false;
+    }
+    showStatusMessage(
+        tr("Music folder relocated to %1.")
+            .arg(QDir::toNativeSeparators(LibraryManager::cleanAbsolutePath(newFolder))),
+        4000, QColor(), true);
+    return true;
+}
+
+bool PlayerWindow::relocateMissingTracks(
+    const QHash<int, QString> &missing, const QString &oldFolder, const QString &newFolder)
+{
+    LibraryManager *library = LibraryManager::instance();
+    const QHash<int, QString> plan = LibraryManager::findMovedTracks(missing, oldFolder, newFolder);
+    QString error;
+    const QList<int> done = library->relocateTracks(plan, &error);
+    const QString title = tr("Locate Missing Tracks");
+    if (!error.isEmpty()) {
+        QMessageBox::warning(this, title, error, QMessageBox::Ok);
+        return true;
+    }
+    if (done.isEmpty()) {
+        QMessageBox box(QMessageBox::Warning, title,
+            tr("None of the missing tracks were found in\n%1")
+                .arg(QDir::toNativeSeparators(newFolder)),
+            QMessageBox::Retry | QMessageBox::Cancel, this);
+        box.setDefaultButton(QMessageBox::Retry);
+        return box.exec() != QMessageBox::Retry;
+    }
+    showStatusMessage(tr("%n track(s) located.", nullptr, int(done.size())), 4000, QColor(), true);
+    return true;
+}
+
+void PlayerWindow::onLibraryConnectionRestored()
+{
+    refreshFileAvailability();
+    refreshLibraryTable();
+    refreshFileAvailability();
+    rebuildShowTable();
+    showStatusMessage(tr("The audio library is available again."), 4000, QColor(), true);
+}
+
+void PlayerWindow::onApplicationStateChanged(Qt::ApplicationState state)
+{
+    if (state != Qt::ApplicationActive)
+        return;
+    LibraryManager::instance()->ensureConnection();
+    if (refreshUnavailableMusicFolders())
+        refreshFileAvailability();
+    else if (!recheckMissingReferencedTracks())
+        return;
+    refreshLibraryTable();
+    refreshFileAvailability();
+    rebuildShowTable();
+    startMetadataScan();
+}
+
+void PlayerWindow::offerUnsavedShowBeforeSwitch()
+{
+    if (!m_showDirty || m_showEntries.isEmpty())
+        return;
+    QMessageBox box(QMessageBox::Question, tr("Unsaved Show Changes"),
+        tr("The library folder has changed. The show \"%1\" has unsaved changes that will be "
+           "cleared from the Show List. Do you want to save them?")
+            .arg(currentShowName()),
+        QMessageBox::Save | QMessageBox::Discard, this);
+    box.setDefaultButton(QMessageBox::Save);
+    if (box.exec() == QMessageBox::Save)
+        saveShow();
+}
+
+void PlayerWindow::onLibraryPathChangedSlot()
+{
+    if (m_showRunning)
+        stopShowPlayback();
+    stopMetadataScan();
+    stopBulkLoudnessAnalysis();
+    m_cueScanner->cancelAll(true);
+    m_soundboard->clearAllAnalysisProgress();
+    // A running import is cancelled rather than left to finish against the
+    // old library; nothing it sends arrives afterwards.
+    stopImportWorker();
+    if (m_consolidateWorker) {
+        ++m_consolidateRun;
+        stopConsolidateWorker();
+        if (m_consolidateDialog) {
+            m_consolidateDialog->reset();
+            m_consolidateDialog->hide();
+        }
+        m_consolidatedUids.clear();
+    }
+
+    for (DeckWidget *deck : { m_deckA, m_deckB }) {
+        deck->unload();
+        clearDeckTrackInfo(deck);
+    }
+    QTableWidget *table = m_libraryWidget->libraryTable();
+    table->clearSelection();
+    table->clearContents();
+    table->setRowCount(0);
+
+    LibraryManager *library = LibraryManager::instance();
+    const QString dbFolder = library->dbFolder();
+    const bool sameLibrary = dbFolder == m_appliedDbFolder;
+    // The autosaved show comes back with the same library; with another one
+    // the list is lost unless it is saved now.
+    if (!sameLibrary)
+        offerUnsavedShowBeforeSwitch();
+
+    m_libraryRows.clear();
+    m_showEntries.clear();
+    m_lastLoadedLibraryRow = -1;
+    m_nextRowId = 1;
+    m_currentShowRow = -1;
+    m_nextShowRow = -1;
+    m_showResumeRow = -1;
+    m_currentShowPath.clear();
+    m_showName.clear();
+    m_showDirty = false;
+    updateShowListTitle();
+    m_appliedDbFolder = dbFolder;
+
+    rebuildShowTable();
+    loadLibraryRows();
+    if (sameLibrary) {
+        restoreAutosavedShow();
+    } else {
+        m_soundboard->clearAllPads();
+        m_padsRestored = true;
+        m_playedRows.clear();
+        m_shuffleHistory.clear();
+        autosaveShow();
+        refreshLibraryTable();
+    }
+    updateLibraryDeckMarkers();
+    updateLibraryStats();
 }

@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QFileInfoList>
+#include <QHash>
 #include <QImage>
 #include <QJsonObject>
 #include <QList>
@@ -34,6 +35,7 @@ class FloatSlider;
 class ImportWorker;
 class LoudnessAnalysisWorker;
 class MetadataLoaderWorker;
+struct MetadataResult;
 class QDockWidget;
 class QIcon;
 class QMenu;
@@ -274,7 +276,6 @@ private:
     // Background work the destructor stops.
     void stopImportWorker();
     void stopConsolidateWorker();
-    void stopMetadataWorkers();
     void autosaveShow();
 
     bool saveSettingsFile();
@@ -577,13 +578,6 @@ private:
     bool m_loadedTracksCueUpdateNeeded = false;
     bool m_previewCueActive = false;
 
-    // Least members of library maintenance, enough for the table; theirs
-    // replace them.
-    bool refreshUnavailableMusicFolders();
-    void startMetadataScan() { }
-    QStringList m_unavailableMusicFolders;
-    int m_metadataScanTotal = 0;
-    int m_metadataScanProcessed = 0;
 
     // ---- remote operations ----
 public:
@@ -683,11 +677,6 @@ private:
     QMenu *m_libraryMenu = nullptr;
     LocateFileChooser m_locateFileChooser;
 
-    // ---- least stream URLs, copying and maintenance, until its owner's version lands ----
-public:
-    void showAddUrlDialog() { }
-    void consolidateTracks(const QList<int> &uids) { Q_UNUSED(uids) }
-    void stopMetadataScan() { stopMetadataWorkers(); }
 
     // ---- least loudness normalisation and cue detection, until its owner's version lands ----
 public:
@@ -785,4 +774,83 @@ private:
     QPoint m_libraryPressPos;
     int m_pressedShowRow = -1;
     QPoint m_showPressPos;
+
+    // ---- stream URL entries, copying into the library, library maintenance ----
+public:
+    // What addUrlToLibrary did: uid <= 0 is a failure with its reason.
+    struct UrlAddResult
+    {
+        int uid = 0;
+        bool duplicate = false;
+        QString error;
+    };
+    void showAddUrlDialog();
+    UrlAddResult addUrlToLibrary(const QString &url, const QString &title);
+    void loadUrlOnDeck(DeckWidget *deck, const QString &url);
+    void loadUrlToPad(int bank, int pad, const QString &url);
+    void onDeckUrlConnected(DeckWidget *deck, bool ok, const QString &title, const QString &artist);
+    void onDeckUrlFailed(DeckWidget *deck, const QString &error);
+    QString rememberedUrl() const { return m_rememberedUrl; }
+
+    // Free bytes on the volume that holds path, -1 when the volume is not
+    // valid or not ready. Tests replace the system's answer.
+    using StorageQuery = std::function<qint64(const QString &path)>;
+    void setStorageQuery(StorageQuery query) { m_storageQuery = std::move(query); }
+    bool isConsolidating() const { return m_consolidateWorker != nullptr; }
+
+    // Library maintenance.
+    void startMetadataScan();
+    void stopMetadataScan();
+    void applyMetadataBatch(const QList<MetadataResult> &results, int filesProcessed);
+    bool isMetadataScanRunning() const { return m_metadataScanTotal > 0; }
+    // The ideal thread count the scan deals its jobs by; 0: the machine's.
+    void setMetadataIdealThreadCount(int count) { m_metadataIdealThreads = count; }
+    bool refreshUnavailableMusicFolders();
+    const QStringList &unavailableMusicFolders() const { return m_unavailableMusicFolders; }
+    QHash<int, QString> missingReferencedTracks() const;
+    QString missingFolderOf(const QString &path) const;
+    bool recheckMissingReferencedTracks();
+    void locateMissingTracks();
+    // 0 chosen (into chosen), 1 skip, 2 cancel.
+    int askMissingFolderLocation(
+        const QString &folder, int trackCount, bool allowSkip, QString *chosen);
+    bool relocateMusicFolder(const QString &oldFolder, const QString &newFolder);
+    bool relocateMissingTracks(
+        const QHash<int, QString> &missing, const QString &oldFolder, const QString &newFolder);
+    void onLibraryConnectionRestored();
+    void onApplicationStateChanged(Qt::ApplicationState state);
+    // Picks a folder for the locate questions; tests replace the dialog.
+    using FolderChooser = std::function<QString(const QString &title)>;
+    void setFolderChooser(FolderChooser chooser) { m_folderChooser = std::move(chooser); }
+
+public slots:
+    void consolidateTracks(const QList<int> &uids);
+
+private:
+    friend class TestPlayerStreams;
+    friend class TestPlayerMaintenance;
+
+    void connectStreamsAndMaintenance();
+    void metadataThreadEnded(
+        int generation, int threadCount, QThread *thread, MetadataLoaderWorker *worker);
+    void finishConsolidation(int run, int copied, int missing, int failed);
+    void offerUnsavedShowBeforeSwitch();
+
+    QString m_rememberedUrl;
+    StorageQuery m_storageQuery;
+    QPointer<QProgressDialog> m_consolidateDialog;
+    QList<int> m_consolidatedUids;
+    // Rises with every consolidation started or abandoned: late signals of an
+    // earlier run are dropped.
+    int m_consolidateRun = 0;
+    QStringList m_unavailableMusicFolders;
+    int m_metadataScanTotal = 0;
+    int m_metadataScanProcessed = 0;
+    int m_metadataScanFinishedThreads = 0;
+    // Rises with every start and stop of a scan: batches and thread ends of an
+    // earlier scan (or of the library before a folder switch) are dropped.
+    int m_metadataScanGeneration = 0;
+    int m_metadataIdealThreads = 0;
+    bool m_showListRefreshPending = false;
+    FolderChooser m_folderChooser;
 };

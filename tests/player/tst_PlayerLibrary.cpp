@@ -201,6 +201,8 @@ private slots:
 
         PlayerWindow w;
         w.applyPlayerSettings();
+        // The table as loaded, without the metadata scan that would fill it in.
+        w.stopMetadataScan();
         QTableWidget *table = w.libraryWidget()->libraryTable();
         QCOMPARE(table->columnCount(), 11);
         // The sqlite3 shell's view of the library, row for row.
@@ -332,7 +334,8 @@ private slots:
         QCOMPARE(visible, shown);
         QCOMPARE(w.statusBar()->currentMessage(),
             QStringLiteral("%1 result(s) found.").arg(shown.size()));
-        QVERIFY(announced().isEmpty());
+        // The result count is shown, not announced.
+        QVERIFY(!announced().contains(QStringLiteral("%1 result(s) found.").arg(shown.size())));
         // Hidden rows still count.
         QVERIFY(w.libraryWidget()->libraryStatsLabel()->text().startsWith(
             QStringLiteral("3 tracks")));
@@ -644,6 +647,8 @@ private slots:
         w.attachDeckNodes(&nodeA, nullptr, &nodeB, nullptr, nullptr, nullptr, nullptr, nullptr,
             nullptr, nullptr);
         w.applyPlayerSettings();
+        // The deck, not the metadata scan, is to fill in the duration here.
+        w.stopMetadataScan();
         QSignalSpy changed(&w, &PlayerWindow::trackChanged);
         const int revision = w.libraryRevision();
         QSignalSpy messages(w.statusBar(), &QStatusBar::messageChanged);
