@@ -792,10 +792,6 @@ public:
     void onDeckUrlFailed(DeckWidget *deck, const QString &error);
     QString rememberedUrl() const { return m_rememberedUrl; }
 
-    // Free bytes on the volume that holds path, -1 when the volume is not
-    // valid or not ready. Tests replace the system's answer.
-    using StorageQuery = std::function<qint64(const QString &path)>;
-    void setStorageQuery(StorageQuery query) { m_storageQuery = std::move(query); }
     bool isConsolidating() const { return m_consolidateWorker != nullptr; }
 
     // Library maintenance.
@@ -837,7 +833,6 @@ private:
     void offerUnsavedShowBeforeSwitch();
 
     QString m_rememberedUrl;
-    StorageQuery m_storageQuery;
     QPointer<QProgressDialog> m_consolidateDialog;
     QList<int> m_consolidatedUids;
     // Rises with every consolidation started or abandoned: late signals of an
