@@ -268,7 +268,11 @@ void ImportWorker::process()
             // SQLite opens any file; a first read tells whether it is a library.
             ready = query.exec(QStringLiteral("SELECT 1 FROM tracks LIMIT 1"));
             query.finish();
-            ready = ready && db.transaction();
+            // Takes the write lock at once (waiting up to the busy time-out): a
+            // deferred transaction that first reads and then writes gets "database
+            // is locked" at once when the window's connection is writing meanwhile.
+            ready = ready && query.exec(QStringLiteral("BEGIN IMMEDIATE"));
+            query.finish();
         }
         if (!ready) {
             qCritical().noquote() << QStringLiteral("ImportWorker: cannot open the library %1: %2")
