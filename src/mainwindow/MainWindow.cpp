@@ -1045,8 +1045,12 @@ void MainWindow::applyPortFallback(quint16 bound, int &configured, const QString
         return;
     const int wanted = configured;
     configured = bound;
-    m_settings->saveToFile();
-    showDeferredWarning(this, title, text.arg(bound).arg(wanted), {});
+    QString notice = text.arg(bound).arg(wanted);
+    if (m_settings->saveToFile() != SettingsManager::SettingsOk) {
+        qWarning().noquote() << "The new port could not be saved:" << m_settings->getLastErrorMessage();
+        notice += QLatin1String("\n\n") + tr("The settings could not be saved.");
+    }
+    showDeferredWarning(this, title, notice, {});
 }
 
 void MainWindow::runStartupActions()
@@ -3725,6 +3729,18 @@ void MainWindow::connectActionsAndReactions()
             &MainWindow::onSongWindowTitleSettingsChanged);
     connect(m_settingsWindow, &SettingsWindow::remoteAccessSettingsChangedSignal, this,
             &MainWindow::onRemoteAccessSettingsChanged);
+    connect(m_settingsWindow, &SettingsWindow::webRemotePairRequestedSignal, this,
+            &MainWindow::onWebRemotePairRequested);
+    connect(m_settingsWindow, &SettingsWindow::webRemoteOpenPageRequestedSignal, this,
+            &MainWindow::onWebRemoteOpenPageRequested);
+    connect(m_settingsWindow, &SettingsWindow::webRemoteQrLoginRequestedSignal, this,
+            &MainWindow::onWebRemoteQrLoginRequested);
+    connect(m_settingsWindow, &SettingsWindow::webRemoteQrLoginAnsweredSignal, this,
+            &MainWindow::onWebRemoteQrLoginAnswered);
+    connect(m_settingsWindow, &SettingsWindow::webRemoteQrLoginCancelRequestedSignal, this,
+            &MainWindow::onWebRemoteQrLoginCancelRequested);
+    connect(m_settingsWindow, &SettingsWindow::webRemoteUnpairRequestedSignal, this,
+            &MainWindow::onWebRemoteUnpairRequested);
 }
 
 void MainWindow::openUrl(const QUrl &url)
@@ -3889,11 +3905,17 @@ void MainWindow::onRemoteAccessSettingsChanged()
         return;
     const int wanted = network.port;
     network.port = bound;
-    m_settings->saveToFile();
+    QString text =
+        tr("Network command server bound to port %1 because the port %2 was busy.").arg(bound).arg(wanted);
+    // The server runs on the new port either way; the user must know the
+    // file still names the old one.
+    if (m_settings->saveToFile() != SettingsManager::SettingsOk) {
+        qWarning().noquote() << "The command server's new port could not be saved:"
+                             << m_settings->getLastErrorMessage();
+        text += QLatin1String("\n\n") + tr("The settings could not be saved.");
+    }
     m_settingsWindow->refreshRemoteAccessPortSlot();
-    QMessageBox::information(
-        this, tr("Network Command Server"),
-        tr("Network command server bound to port %1 because the port %2 was busy.").arg(bound).arg(wanted));
+    QMessageBox::information(this, tr("Network Command Server"), text);
 }
 
 // ---- link server, relay client and station panels ----------------------------
@@ -8242,4 +8264,60 @@ bool MainWindow::saveWebRemoteSettings()
                          .arg(error),
                      QString(), {});
     return false;
+}
+
+// ---- Remote page requests of the settings window ----
+
+void MainWindow::onWebRemotePairRequested(const QString &pairingCode)
+{
+    const QString server = relayServerUrl();
+    if (!m_relayClient->isValidServerAddress(server)) {
+        QMessageBox::warning(m_settingsWindow, tr("ORVIX Remote"), m_relayClient->getLastErrorMessage());
+        return;
+    }
+    m_webRemoteConfigPairing = false;
+    // The code itself stays out of the log: it is as good as the account.
+    qInfo().noquote() << "Web Remote: pairing with" << QUrl(server).toString(QUrl::RemoveUserInfo)
+                      << "with a pairing code entered in the settings";
+    if (!m_relayClient->pair(server, pairingCode, takePendingSignupClaim()))
+        qWarning().noquote() << "Web Remote:" << m_relayClient->getLastErrorMessage();
+    updateWebRemoteView();
+}
+
+void MainWindow::onWebRemoteOpenPageRequested()
+{
+    m_relayClient->retryNow();
+    openInBrowser(relayServerUrl());
+}
+
+void MainWindow::onWebRemoteQrLoginRequested()
+{
+    if (!m_relayClient->requestQrLogin())
+        updateWebRemoteView();
+}
+
+void MainWindow::onWebRemoteQrLoginAnswered(bool allow)
+{
+    m_relayClient->answerQrLogin(allow);
+}
+
+void MainWindow::onWebRemoteQrLoginCancelRequested()
+{
+    m_relayClient->cancelQrLogin();
+}
+
+void MainWindow::onWebRemoteUnpairRequested()
+{
+    auto &remote = m_settings->webRemoteSettings;
+    const QString deviceId = remote.cloudDeviceId;
+    const QString token = remote.cloudPassword;
+    m_relayClient->reset();
+    remote.cloudDeviceId.clear();
+    remote.cloudPassword.clear();
+    remote.cloudAccount.clear();
+    saveWebRemoteSettings();
+    // The meter's loudness and the page follow the client, which is reset now.
+    refreshWebRemoteStatus();
+    if (!deviceId.isEmpty() && !token.isEmpty())
+        m_relayClient->unpair(relayServerUrl(), deviceId, token);
 }
