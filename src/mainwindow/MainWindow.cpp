@@ -4013,9 +4013,9 @@ void MainWindow::updateWebRemoteView()
     view.paired = paired;
     const int state = m_relayClient->state();
     if (paired) {
-        view.stateText = state != WebRemoteRelayClient::NotPaired ? m_relayClient->stateText()
+        view.statusText = state != WebRemoteRelayClient::NotPaired ? m_relayClient->stateText()
                                                                     : tr("Not connected.");
-        view.accountName = remote.cloudAccount;
+        view.account = remote.cloudAccount;
         if (state == WebRemoteRelayClient::Connecting || state == WebRemoteRelayClient::Ready)
             view.connectionState = state;
         else
@@ -4025,15 +4025,15 @@ void MainWindow::updateWebRemoteView()
         view.qrRows = m_relayClient->qrRows();
         view.qrNumber = m_relayClient->qrNumber();
         view.qrMessage = m_relayClient->qrMessage();
-        view.qrOk = m_relayClient->qrOk();
+        view.qrSucceeded = m_relayClient->qrOk();
     } else if (m_relayClient->isSigningUp()) {
-        view.stateText = state == WebRemoteRelayClient::WaitingForAccount
+        view.statusText = state == WebRemoteRelayClient::WaitingForAccount
                               ? tr("Waiting for you to create your account in the browser. ORVIX is "
                                    "then paired by itself.")
                               : m_relayClient->stateText();
     } else {
-        view.pairingInProgress = m_relayClient->isPairing();
-        view.stateText = view.pairingInProgress ? m_relayClient->stateText() : m_webRemoteError;
+        view.pairingBusy = m_relayClient->isPairing();
+        view.statusText = view.pairingBusy ? m_relayClient->stateText() : m_webRemoteError;
     }
     m_settingsWindow->setWebRemoteViewSlot(view);
 }

@@ -765,17 +765,17 @@ bool SettingsWindow::checkMailSettings()
 void SettingsWindow::setWebRemoteViewSlot(SettingsWindow::WebRemoteView view)
 {
     const WebRemoteView &last = m_webRemoteView;
-    const bool pairingNews = last.paired != view.paired || last.accountName != view.accountName;
+    const bool pairingNews = last.paired != view.paired || last.account != view.account;
     const bool qrNews = last.qrState != view.qrState || last.qrNumber != view.qrNumber;
     const bool messageNews = last.qrMessage != view.qrMessage;
     m_webRemoteView = view;
     const bool paired = view.paired;
     m_ui->webRemoteStartPage->setVisible(!paired);
     m_ui->webRemotePairedPage->setVisible(paired);
-    m_ui->webRemotePairedLabel->setText(view.accountName.isEmpty()
+    m_ui->webRemotePairedLabel->setText(view.account.isEmpty()
             ? tr("Paired with your account")
-            : tr("Paired with the account %1").arg(view.accountName));
-    const bool canPair = !paired && !view.pairingInProgress;
+            : tr("Paired with the account %1").arg(view.account));
+    const bool canPair = !paired && !view.pairingBusy;
     m_ui->webRemoteCodeLineEdit->setEnabled(canPair);
     m_ui->webRemotePairButton->setEnabled(canPair);
     if (paired)
@@ -792,9 +792,9 @@ void SettingsWindow::setWebRemoteViewSlot(SettingsWindow::WebRemoteView view)
     }
     m_ui->webRemoteStatusDotLabel->setStyleSheet(QStringLiteral("color: %1;").arg(colour));
     m_ui->webRemoteStatusDotLabel->setAccessibleName(word);
-    m_ui->webRemoteCloudStatusLabel->setText(paired ? view.stateText : QString());
-    m_ui->webRemoteStartStatusLabel->setText(paired ? QString() : view.stateText);
-    m_ui->webRemoteStartStatusLabel->setVisible(!paired && !view.stateText.isEmpty());
+    m_ui->webRemoteCloudStatusLabel->setText(paired ? view.statusText : QString());
+    m_ui->webRemoteStartStatusLabel->setText(paired ? QString() : view.statusText);
+    m_ui->webRemoteStartStatusLabel->setVisible(!paired && !view.statusText.isEmpty());
 
     QString qrText;
     switch (view.qrState) {
@@ -802,7 +802,7 @@ void SettingsWindow::setWebRemoteViewSlot(SettingsWindow::WebRemoteView view)
         qrText = view.qrMessage.isEmpty()
             ? tr("Scan a QR code with your mobile device to log in to ORVIX Remote there, without "
                  "typing your password.")
-            : (view.qrOk ? QStringLiteral("\u2713 ") : QString()) + view.qrMessage;
+            : (view.qrSucceeded ? QStringLiteral("\u2713 ") : QString()) + view.qrMessage;
         break;
     case 1:
         qrText = tr("One moment...");
@@ -813,13 +813,13 @@ void SettingsWindow::setWebRemoteViewSlot(SettingsWindow::WebRemoteView view)
                     "shared screen or in a video.");
         break;
     case 3:
-        qrText = view.accountName.isEmpty()
+        qrText = view.account.isEmpty()
             ? tr("A device scanned the QR code and wants to log in to your account.\n\nAllow the "
                  "login only if your mobile device shows the number %1.")
                   .arg(view.qrNumber)
             : tr("A device scanned the QR code and wants to log in to the account %1.\n\nAllow "
                  "the login only if your mobile device shows the number %2.")
-                  .arg(view.accountName)
+                  .arg(view.account)
                   .arg(view.qrNumber);
         break;
     case 4:
@@ -831,7 +831,7 @@ void SettingsWindow::setWebRemoteViewSlot(SettingsWindow::WebRemoteView view)
     m_ui->webRemoteQrLoginGroupBox->setVisible(paired);
     m_ui->webRemoteQrLoginLabel->setText(qrText);
     m_ui->webRemoteQrLoginButton->setText(
-        view.qrState == 0 && view.qrOk ? tr("Log in another device") : tr("Show QR code"));
+        view.qrState == 0 && view.qrSucceeded ? tr("Log in another device") : tr("Show QR code"));
     m_ui->webRemoteQrLoginButton->setVisible(view.qrState == 0);
     m_ui->webRemoteQrLoginButton->setEnabled(view.connectionState == 2);
     m_ui->webRemoteQrLoginAllowButton->setVisible(view.qrState == 3);

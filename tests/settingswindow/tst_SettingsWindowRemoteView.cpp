@@ -56,7 +56,7 @@ private slots:
         SettingsWindow::WebRemoteView view;
         view.paired = true;
         view.connectionState = state;
-        view.stateText = QStringLiteral("status line");
+        view.statusText = QStringLiteral("status line");
         window.setWebRemoteViewSlot(view);
         auto *dot = child<QLabel>(window, "webRemoteStatusDotLabel");
         QCOMPARE(dot->accessibleName(), word);
@@ -115,7 +115,7 @@ private slots:
         window.setSettingsWidgets();
         SettingsWindow::WebRemoteView view;
         view.paired = true;
-        view.accountName = QStringLiteral("dj");
+        view.account = QStringLiteral("dj");
         view.connectionState = 2;
         view.qrState = state;
         view.qrNumber = 17;
@@ -151,13 +151,13 @@ private slots:
         QVERIFY(code->isEnabled() && pair->isEnabled());
         QVERIFY(status->isHidden());
         SettingsWindow::WebRemoteView view;
-        view.pairingInProgress = true;
-        view.stateText = QStringLiteral("Pairing ORVIX...");
+        view.pairingBusy = true;
+        view.statusText = QStringLiteral("Pairing ORVIX...");
         window.setWebRemoteViewSlot(view);
         QVERIFY(!code->isEnabled() && !pair->isEnabled());
         QVERIFY(!status->isHidden());
-        view.pairingInProgress = false;
-        view.stateText = QStringLiteral("The code was not accepted.");
+        view.pairingBusy = false;
+        view.statusText = QStringLiteral("The code was not accepted.");
         window.setWebRemoteViewSlot(view);
         QVERIFY(code->isEnabled() && pair->isEnabled());
         QCOMPARE(status->text(), QStringLiteral("The code was not accepted."));
@@ -178,7 +178,7 @@ private slots:
         window.setWebRemoteViewSlot(view);
         const QString message = QStringLiteral("Your mobile device is logged in.");
         view.qrMessage = message;
-        view.qrOk = true;
+        view.qrSucceeded = true;
         window.setWebRemoteViewSlot(view);
         QCOMPARE(child<QLabel>(window, "webRemoteQrLoginLabel")->text(),
             QStringLiteral("\u2713 ") + message);
@@ -196,7 +196,7 @@ private slots:
         QCOMPARE(saidMessage(), 1);
         // A failed one stands alone and offers a new code.
         view.qrMessage = QStringLiteral("The QR code has expired.");
-        view.qrOk = false;
+        view.qrSucceeded = false;
         window.setWebRemoteViewSlot(view);
         QCOMPARE(child<QLabel>(window, "webRemoteQrLoginLabel")->text(), view.qrMessage);
         QCOMPARE(child<QPushButton>(window, "webRemoteQrLoginButton")->text(),
