@@ -1045,8 +1045,12 @@ void MainWindow::applyPortFallback(quint16 bound, int &configured, const QString
         return;
     const int wanted = configured;
     configured = bound;
-    m_settings->saveToFile();
-    showDeferredWarning(this, title, text.arg(bound).arg(wanted), {});
+    QString notice = text.arg(bound).arg(wanted);
+    if (m_settings->saveToFile() != SettingsManager::SettingsOk) {
+        qWarning().noquote() << "The new port could not be saved:" << m_settings->getLastErrorMessage();
+        notice += QLatin1String("\n\n") + tr("The settings could not be saved.");
+    }
+    showDeferredWarning(this, title, notice, {});
 }
 
 void MainWindow::runStartupActions()
@@ -3725,6 +3729,18 @@ void MainWindow::connectActionsAndReactions()
             &MainWindow::onSongWindowTitleSettingsChanged);
     connect(m_settingsWindow, &SettingsWindow::remoteAccessSettingsChangedSignal, this,
             &MainWindow::onRemoteAccessSettingsChanged);
+    connect(m_settingsWindow, &SettingsWindow::webRemotePairRequestedSignal, this,
+            &MainWindow::onWebRemotePairRequested);
+    connect(m_settingsWindow, &SettingsWindow::webRemoteOpenPageRequestedSignal, this,
+            &MainWindow::onWebRemoteOpenPageRequested);
+    connect(m_settingsWindow, &SettingsWindow::webRemoteQrLoginRequestedSignal, this,
+            &MainWindow::onWebRemoteQrLoginRequested);
+    connect(m_settingsWindow, &SettingsWindow::webRemoteQrLoginAnsweredSignal, this,
+            &MainWindow::onWebRemoteQrLoginAnswered);
+    connect(m_settingsWindow, &SettingsWindow::webRemoteQrLoginCancelRequestedSignal, this,
+            &MainWindow::onWebRemoteQrLoginCancelRequested);
+    connect(m_settingsWindow, &SettingsWindow::webRemoteUnpairRequestedSignal, this,
+            &MainWindow::onWebRemoteUnpairRequested);
 }
 
 void MainWindow::openUrl(const QUrl &url)
@@ -3889,11 +3905,17 @@ void MainWindow::onRemoteAccessSettingsChanged()
         return;
     const int wanted = network.port;
     network.port = bound;
-    m_settings->saveToFile();
+    QString text =
+        tr("Network command server bound to port %1 because the port %2 was busy.").arg(bound).arg(wanted);
+    // The server runs on the new port either way; the user must know the
+    // file still names the old one.
+    if (m_settings->saveToFile() != SettingsManager::SettingsOk) {
+        qWarning().noquote() << "The command server's new port could not be saved:"
+                             << m_settings->getLastErrorMessage();
+        text += QLatin1String("\n\n") + tr("The settings could not be saved.");
+    }
     m_settingsWindow->refreshRemoteAccessPortSlot();
-    QMessageBox::information(
-        this, tr("Network Command Server"),
-        tr("Network command server bound to port %1 because the port %2 was busy.").arg(bound).arg(wanted));
+    QMessageBox::information(this, tr("Network Command Server"), text);
 }
 
 // ---- link server, relay client and station panels ----------------------------
@@ -3991,9 +4013,9 @@ void MainWindow::updateWebRemoteView()
     view.paired = paired;
     const int state = m_relayClient->state();
     if (paired) {
-        view.stateText = state != WebRemoteRelayClient::NotPaired ? m_relayClient->stateText()
+        view.statusText = state != WebRemoteRelayClient::NotPaired ? m_relayClient->stateText()
                                                                     : tr("Not connected.");
-        view.accountName = remote.cloudAccount;
+        view.account = remote.cloudAccount;
         if (state == WebRemoteRelayClient::Connecting || state == WebRemoteRelayClient::Ready)
             view.connectionState = state;
         else
@@ -4003,15 +4025,15 @@ void MainWindow::updateWebRemoteView()
         view.qrRows = m_relayClient->qrRows();
         view.qrNumber = m_relayClient->qrNumber();
         view.qrMessage = m_relayClient->qrMessage();
-        view.qrOk = m_relayClient->qrOk();
+        view.qrSucceeded = m_relayClient->qrOk();
     } else if (m_relayClient->isSigningUp()) {
-        view.stateText = state == WebRemoteRelayClient::WaitingForAccount
+        view.statusText = state == WebRemoteRelayClient::WaitingForAccount
                               ? tr("Waiting for you to create your account in the browser. ORVIX is "
                                    "then paired by itself.")
                               : m_relayClient->stateText();
     } else {
-        view.pairingInProgress = m_relayClient->isPairing();
-        view.stateText = view.pairingInProgress ? m_relayClient->stateText() : m_webRemoteError;
+        view.pairingBusy = m_relayClient->isPairing();
+        view.statusText = view.pairingBusy ? m_relayClient->stateText() : m_webRemoteError;
     }
     m_settingsWindow->setWebRemoteViewSlot(view);
 }
@@ -8242,4 +8264,60 @@ bool MainWindow::saveWebRemoteSettings()
                          .arg(error),
                      QString(), {});
     return false;
+}
+
+// ---- Remote page requests of the settings window ----
+
+void MainWindow::onWebRemotePairRequested(const QString &pairingCode)
+{
+    const QString server = relayServerUrl();
+    if (!m_relayClient->isValidServerAddress(server)) {
+        QMessageBox::warning(m_settingsWindow, tr("ORVIX Remote"), m_relayClient->getLastErrorMessage());
+        return;
+    }
+    m_webRemoteConfigPairing = false;
+    // The code itself stays out of the log: it is as good as the account.
+    qInfo().noquote() << "Web Remote: pairing with" << QUrl(server).toString(QUrl::RemoveUserInfo)
+                      << "with a pairing code entered in the settings";
+    if (!m_relayClient->pair(server, pairingCode, takePendingSignupClaim()))
+        qWarning().noquote() << "Web Remote:" << m_relayClient->getLastErrorMessage();
+    updateWebRemoteView();
+}
+
+void MainWindow::onWebRemoteOpenPageRequested()
+{
+    m_relayClient->retryNow();
+    openInBrowser(relayServerUrl());
+}
+
+void MainWindow::onWebRemoteQrLoginRequested()
+{
+    if (!m_relayClient->requestQrLogin())
+        updateWebRemoteView();
+}
+
+void MainWindow::onWebRemoteQrLoginAnswered(bool allow)
+{
+    m_relayClient->answerQrLogin(allow);
+}
+
+void MainWindow::onWebRemoteQrLoginCancelRequested()
+{
+    m_relayClient->cancelQrLogin();
+}
+
+void MainWindow::onWebRemoteUnpairRequested()
+{
+    auto &remote = m_settings->webRemoteSettings;
+    const QString deviceId = remote.cloudDeviceId;
+    const QString token = remote.cloudPassword;
+    m_relayClient->reset();
+    remote.cloudDeviceId.clear();
+    remote.cloudPassword.clear();
+    remote.cloudAccount.clear();
+    saveWebRemoteSettings();
+    // The meter's loudness and the page follow the client, which is reset now.
+    refreshWebRemoteStatus();
+    if (!deviceId.isEmpty() && !token.isEmpty())
+        m_relayClient->unpair(relayServerUrl(), deviceId, token);
 }

@@ -1066,6 +1066,15 @@ private:
     // Saves what the relay client taught us; a failure is logged and shown.
     bool saveWebRemoteSettings();
 
+    // ---- Remote page requests of the settings window ----
+private:
+    void onWebRemotePairRequested(const QString &pairingCode);
+    void onWebRemoteOpenPageRequested();
+    void onWebRemoteQrLoginRequested();
+    void onWebRemoteQrLoginAnswered(bool allow);
+    void onWebRemoteQrLoginCancelRequested();
+    void onWebRemoteUnpairRequested();
+
     // ---- least webRemoteDeviceName, until its owner's version lands ----
 public:
     QString webRemoteDeviceName() const;

@@ -3,8 +3,10 @@
 #include "audio/AudioDebugRecorder.h"
 #include "audio/AudioDevice.h"
 #include "audio/PortAudioWrapper.h"
+#include "audio/PortMIDIWrapper.h"
 #include "foundation/Util.h"
 #include "library/LibraryManager.h"
+#include "remote/MIDICommandHandler.h"
 #include "mainwindow/SendMail.h"
 #include "mainwindow/UpdateManager.h"
 #include "settings/PasswordDialog.h"
@@ -12,6 +14,7 @@
 #include "ui_SettingsWindow.h"
 #include "webremote/QrCodeWidget.h"
 #include "webremote/WebRemoteRelayClient.h"
+#include "widgets/Announcer.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -30,8 +33,10 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
@@ -195,6 +200,7 @@ void SettingsWindow::setSettingsWidgets()
     loadNotificationEvents();
     loadSecurityPage();
     loadMiscPage();
+    loadMidiPage();
 }
 
 QList<SettingsWindow::NotificationEvent> SettingsWindow::notificationEvents() const
@@ -758,14 +764,18 @@ bool SettingsWindow::checkMailSettings()
 
 void SettingsWindow::setWebRemoteViewSlot(SettingsWindow::WebRemoteView view)
 {
+    const WebRemoteView &last = m_webRemoteView;
+    const bool pairingNews = last.paired != view.paired || last.account != view.account;
+    const bool qrNews = last.qrState != view.qrState || last.qrNumber != view.qrNumber;
+    const bool messageNews = last.qrMessage != view.qrMessage;
     m_webRemoteView = view;
     const bool paired = view.paired;
     m_ui->webRemoteStartPage->setVisible(!paired);
     m_ui->webRemotePairedPage->setVisible(paired);
-    m_ui->webRemotePairedLabel->setText(view.accountName.isEmpty()
+    m_ui->webRemotePairedLabel->setText(view.account.isEmpty()
             ? tr("Paired with your account")
-            : tr("Paired with the account %1").arg(view.accountName));
-    const bool canPair = !paired && !view.pairingInProgress;
+            : tr("Paired with the account %1").arg(view.account));
+    const bool canPair = !paired && !view.pairingBusy;
     m_ui->webRemoteCodeLineEdit->setEnabled(canPair);
     m_ui->webRemotePairButton->setEnabled(canPair);
     if (paired)
@@ -782,9 +792,9 @@ void SettingsWindow::setWebRemoteViewSlot(SettingsWindow::WebRemoteView view)
     }
     m_ui->webRemoteStatusDotLabel->setStyleSheet(QStringLiteral("color: %1;").arg(colour));
     m_ui->webRemoteStatusDotLabel->setAccessibleName(word);
-    m_ui->webRemoteCloudStatusLabel->setText(paired ? view.stateText : QString());
-    m_ui->webRemoteStartStatusLabel->setText(paired ? QString() : view.stateText);
-    m_ui->webRemoteStartStatusLabel->setVisible(!paired && !view.stateText.isEmpty());
+    m_ui->webRemoteCloudStatusLabel->setText(paired ? view.statusText : QString());
+    m_ui->webRemoteStartStatusLabel->setText(paired ? QString() : view.statusText);
+    m_ui->webRemoteStartStatusLabel->setVisible(!paired && !view.statusText.isEmpty());
 
     QString qrText;
     switch (view.qrState) {
@@ -792,7 +802,7 @@ void SettingsWindow::setWebRemoteViewSlot(SettingsWindow::WebRemoteView view)
         qrText = view.qrMessage.isEmpty()
             ? tr("Scan a QR code with your mobile device to log in to ORVIX Remote there, without "
                  "typing your password.")
-            : (view.qrOk ? QStringLiteral("\u2713 ") : QString()) + view.qrMessage;
+            : (view.qrSucceeded ? QStringLiteral("\u2713 ") : QString()) + view.qrMessage;
         break;
     case 1:
         qrText = tr("One moment...");
@@ -803,13 +813,13 @@ void SettingsWindow::setWebRemoteViewSlot(SettingsWindow::WebRemoteView view)
                     "shared screen or in a video.");
         break;
     case 3:
-        qrText = view.accountName.isEmpty()
+        qrText = view.account.isEmpty()
             ? tr("A device scanned the QR code and wants to log in to your account.\n\nAllow the "
                  "login only if your mobile device shows the number %1.")
                   .arg(view.qrNumber)
             : tr("A device scanned the QR code and wants to log in to the account %1.\n\nAllow "
                  "the login only if your mobile device shows the number %2.")
-                  .arg(view.accountName)
+                  .arg(view.account)
                   .arg(view.qrNumber);
         break;
     case 4:
@@ -821,7 +831,7 @@ void SettingsWindow::setWebRemoteViewSlot(SettingsWindow::WebRemoteView view)
     m_ui->webRemoteQrLoginGroupBox->setVisible(paired);
     m_ui->webRemoteQrLoginLabel->setText(qrText);
     m_ui->webRemoteQrLoginButton->setText(
-        view.qrState == 0 && view.qrOk ? tr("Log in another device") : tr("Show QR code"));
+        view.qrState == 0 && view.qrSucceeded ? tr("Log in another device") : tr("Show QR code"));
     m_ui->webRemoteQrLoginButton->setVisible(view.qrState == 0);
     m_ui->webRemoteQrLoginButton->setEnabled(view.connectionState == 2);
     m_ui->webRemoteQrLoginAllowButton->setVisible(view.qrState == 3);
@@ -835,6 +845,10 @@ void SettingsWindow::setWebRemoteViewSlot(SettingsWindow::WebRemoteView view)
         m_qrCodeWidget->clear();
         m_qrCodeWidget->hide();
     }
+    const int subPage = paired ? 2 : 1;
+    const bool subPageChanged = subPage != m_webRemoteSubPage;
+    m_webRemoteSubPage = subPage;
+    webRemoteFocusAndAnnounce(subPageChanged, pairingNews, qrNews, messageNews, qrText);
 }
 
 void SettingsWindow::on_webRemotePairButton_clicked()
@@ -2625,4 +2639,396 @@ void SettingsWindow::on_deleteRecordingsOlderThanDaysSpinBox_valueChanged(int va
 {
     m_settings->recordSettings.deleteRecordingsOlderThanDaysValue = value;
     emit settingsChanged();
+}
+
+// ---- MIDI Control page ----------------------------------------------------------
+
+void SettingsWindow::loadMidiPage()
+{
+    connect(m_ui->midiSoftTakeoverCheckBox, &QCheckBox::stateChanged, this,
+        [this](int state) { on_midiSoftTakeoverCheckBox_checkStateChanged(Qt::CheckState(state)); });
+    populateMIDIDeviceList();
+    Util::clearQuietly(m_ui->midiCommandComboBox);
+    for (const MIDICommand &command : m_settings->midiControlSettings.MIDICommands)
+        Util::addItemQuietly(m_ui->midiCommandComboBox, command.displayName, command.name);
+    Util::setCurrentIndexQuietly(m_ui->midiCommandComboBox, 0);
+    showMidiCommand(0);
+}
+
+void SettingsWindow::populateMIDIDeviceList()
+{
+    if (!m_portMidiWrapper) {
+        setLastError(QStringLiteral("SettingsWindow::populateMIDIDeviceList: PortMIDIWrapper is "
+                                    "not initialized"),
+            1, LOG_CRITICAL);
+        return;
+    }
+    QComboBox *combo = m_ui->midiDeviceComboBox;
+    Util::clearQuietly(combo);
+    Util::addItemQuietly(combo, tr("None"), QStringLiteral("None"));
+    for (const PortMIDIWrapper::MIDIInputDevice &device : m_portMidiWrapper->devices())
+        Util::addItemQuietly(combo, device.name, device.name);
+    const int stored = combo->findData(m_settings->midiControlSettings.deviceName);
+    // A device that is not plugged in keeps its name: it may come back.
+    Util::setCurrentIndexQuietly(combo, stored > 0 ? stored : 0);
+}
+
+void SettingsWindow::on_midiDeviceComboBox_currentIndexChanged(int index)
+{
+    if (!m_portMidiWrapper) {
+        setLastError(ORVIX_METHOD + QStringLiteral("PortMIDIWrapper is not initialized"), 1,
+            LOG_CRITICAL);
+        return;
+    }
+    SettingsManager::MIDIControlSettings &midi = m_settings->midiControlSettings;
+    QComboBox *combo = m_ui->midiDeviceComboBox;
+    m_portMidiWrapper->close();
+    if (index <= 0) {
+        midi.deviceName = QStringLiteral("None");
+        emit settingsChanged();
+        return;
+    }
+    const QString name = combo->itemData(index).toString();
+    const int previous = combo->findData(midi.deviceName);
+    if (m_portMidiWrapper->openDevice(name) == PortMIDIWrapper::NoError) {
+        midi.deviceName = name;
+        emit settingsChanged();
+        return;
+    }
+    QMessageBox::warning(this, tr("Failed to open MIDI device"),
+        tr("The selected MIDI device could not be opened."));
+    Util::setCurrentIndexQuietly(combo, previous);
+    if (previous > 0)
+        m_portMidiWrapper->openDevice(combo->itemData(previous).toString());
+}
+
+void SettingsWindow::on_midiSearchDevicesButton_clicked()
+{
+    QPushButton *button = m_ui->midiSearchDevicesButton;
+    button->setEnabled(false);
+    const QString text = button->text();
+    button->setText(tr("Searching..."));
+    button->repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (!m_portMidiWrapper) {
+        setLastError(ORVIX_METHOD + QStringLiteral("PortMIDIWrapper is not initialized"), 1,
+            LOG_CRITICAL);
+    } else {
+        const int stored
+            = m_ui->midiDeviceComboBox->findText(m_settings->midiControlSettings.deviceName);
+        m_portMidiWrapper->evalAvailableDevices();
+        populateMIDIDeviceList();
+        if (stored > 0)
+            m_portMidiWrapper->openDevice(m_settings->midiControlSettings.deviceName);
+    }
+    QPointer<QPushButton> guard(button);
+    QTimer::singleShot(1000, this, [guard, text] {
+        if (guard) {
+            guard->setText(text);
+            guard->setEnabled(true);
+        }
+    });
+}
+
+MIDICommand *SettingsWindow::selectedMidiCommand(const QString &method, const QString &message)
+{
+    QList<MIDICommand> &commands = m_settings->midiControlSettings.MIDICommands;
+    const int index = m_ui->midiCommandComboBox->currentIndex();
+    if (index < 0 || index >= commands.size()) {
+        setLastError(method + QStringLiteral(": ") + message, 1, LOG_CRITICAL);
+        return nullptr;
+    }
+    return &commands[index];
+}
+
+void SettingsWindow::showMidiCommand(int index)
+{
+    const QList<MIDICommand> &commands = m_settings->midiControlSettings.MIDICommands;
+    if (index < 0 || index >= commands.size())
+        return;
+    const MIDICommand &command = commands.at(index);
+    Util::setCheckedQuietly(m_ui->midiCommandGroupBox, command.isEnabled);
+    Util::setCurrentIndexQuietly(m_ui->midiCommandChannelComboBox, command.channel);
+    Util::setCurrentIndexQuietly(m_ui->midiCCModeComboBox, int(command.mode));
+    Util::setCheckedQuietly(m_ui->midiSoftTakeoverCheckBox, command.softTakeover);
+    Util::setTextQuietly(m_ui->midiCommandCCNumLineEdit, QString::number(command.messageNumber));
+}
+
+void SettingsWindow::on_midiCommandComboBox_currentIndexChanged(int index)
+{
+    // The controls are about to show another command; a message learned now
+    // would land on one the user no longer sees.
+    if (m_midiLearning)
+        abortMidiLearning();
+    if (index < 0 || index >= m_settings->midiControlSettings.MIDICommands.size()) {
+        setLastError(ORVIX_METHOD + QStringLiteral("Invalid command index."), 1, LOG_CRITICAL);
+        return;
+    }
+    showMidiCommand(index);
+}
+
+void SettingsWindow::on_midiCommandGroupBox_clicked(bool checked)
+{
+    MIDICommand *command = selectedMidiCommand(
+        QStringLiteral("SettingsWindow::on_midiCommandGroupBox_clicked"),
+        QStringLiteral("Invalid command index."));
+    if (!command)
+        return;
+    if (checked && m_settings->midiControlSettings.deviceName == QLatin1String("None")) {
+        QMessageBox::warning(this, tr("MIDI Control"),
+            tr("Please select a MIDI device before enabling commands."));
+        Util::setCheckedQuietly(m_ui->midiCommandGroupBox, false);
+        return;
+    }
+    command->isEnabled = checked;
+    if (m_midiCommandHandler)
+        m_midiCommandHandler->setEnableState(command->name, checked);
+    emit settingsChanged();
+}
+
+void SettingsWindow::on_midiCommandChannelComboBox_currentIndexChanged(int index)
+{
+    MIDICommand *command = selectedMidiCommand(
+        QStringLiteral("SettingsWindow::on_midiCommandChannelComboBox_currentIndexChanged"),
+        QStringLiteral("Invalid command index."));
+    if (!command || index < 0)
+        return;
+    command->channel = std::uint8_t(index);
+    if (m_midiCommandHandler)
+        m_midiCommandHandler->setChannel(command->name, std::uint8_t(index));
+    emit settingsChanged();
+}
+
+void SettingsWindow::on_midiCCModeComboBox_currentIndexChanged(int index)
+{
+    MIDICommand *command = selectedMidiCommand(
+        QStringLiteral("SettingsWindow::on_midiCCModeComboBox_currentIndexChanged"),
+        QStringLiteral("Invalid command index."));
+    if (!command || index < 0)
+        return;
+    command->mode = CommandMode(index);
+    if (m_midiCommandHandler)
+        m_midiCommandHandler->setMode(command->name, CommandMode(index));
+    emit settingsChanged();
+}
+
+void SettingsWindow::on_midiSoftTakeoverCheckBox_checkStateChanged(Qt::CheckState state)
+{
+    MIDICommand *command = selectedMidiCommand(
+        QStringLiteral("SettingsWindow::on_midiSoftTakeoverCheckBox_checkStateChanged"),
+        QStringLiteral("Invalid command index."));
+    if (!command)
+        return;
+    command->softTakeover = state == Qt::Checked;
+    if (m_midiCommandHandler)
+        m_midiCommandHandler->setSoftTakeover(command->name, command->softTakeover);
+    emit settingsChanged();
+}
+
+void SettingsWindow::on_midiCommandCCNumLineEdit_editingFinished()
+{
+    MIDICommand *command = selectedMidiCommand(
+        QStringLiteral("SettingsWindow::on_midiCommandCCNumLineEdit_editingFinished"),
+        QStringLiteral("Invalid command index"));
+    if (!command)
+        return;
+    bool ok = false;
+    const int value = m_ui->midiCommandCCNumLineEdit->text().trimmed().toInt(&ok, 10);
+    // No number at all is refused too: stored as 0 it would bind a control
+    // the user never chose.
+    if (!ok || value < 0 || value > 127) {
+        QMessageBox::warning(this, tr("Invalid CC/Note Number"),
+            tr("CC/Note number must be between 0 and 127."));
+        Util::setTextQuietly(m_ui->midiCommandCCNumLineEdit, QString::number(command->messageNumber));
+        return;
+    }
+    command->messageNumber = std::uint8_t(value);
+    if (m_midiCommandHandler)
+        m_midiCommandHandler->setMessageNumber(command->name, std::uint8_t(value));
+    emit settingsChanged();
+}
+
+void SettingsWindow::disconnectMidiLearning()
+{
+    disconnect(m_midiLearnedConnection);
+    disconnect(m_midiAlreadyUsedConnection);
+    disconnect(m_midiNoteOnConnection);
+}
+
+void SettingsWindow::abortMidiLearning()
+{
+    if (m_midiCommandHandler)
+        m_midiCommandHandler->stopLearning();
+    m_midiLearning = false;
+    m_midiLearnCommand.clear();
+    m_ui->midiLearnButton->setText(tr("Learn"));
+    disconnectMidiLearning();
+}
+
+void SettingsWindow::on_midiLearnButton_clicked()
+{
+    if (m_midiLearning) {
+        abortMidiLearning();
+        return;
+    }
+    if (m_settings->midiControlSettings.deviceName == QLatin1String("None")) {
+        QMessageBox::warning(this, tr("MIDI Control"),
+            tr("Please select a MIDI device before learning a command."));
+        Util::setCheckedQuietly(m_ui->midiCommandGroupBox, false);
+        return;
+    }
+    if (!m_midiCommandHandler) {
+        setLastError(ORVIX_METHOD + QStringLiteral("MIDICommandHandler is not initialized"), 1,
+            LOG_CRITICAL);
+        return;
+    }
+    m_midiLearning = true;
+    const QString name = m_ui->midiCommandComboBox->currentData().toString();
+    MIDICommand *target = m_midiCommandHandler->findCommand(name);
+    if (!target) {
+        setLastError(ORVIX_METHOD + QStringLiteral("Command %1 not found").arg(name), 1,
+            LOG_CRITICAL);
+        m_midiLearning = false;
+        return;
+    }
+    m_midiLearnCommand = name;
+    m_ui->midiLearnButton->setText(tr("Waiting for MIDI signal... (Abort)"));
+    disconnectMidiLearning();
+    m_midiLearnedConnection = connect(m_midiCommandHandler,
+        &MIDICommandHandler::commandLearnedSignal, this, &SettingsWindow::midiCommandLearned);
+    m_midiAlreadyUsedConnection = connect(m_midiCommandHandler,
+        &MIDICommandHandler::controlAlreadyUsedSignal, this,
+        &SettingsWindow::midiControlAlreadyUsed);
+    m_midiNoteOnConnection = connect(m_midiCommandHandler,
+        &MIDICommandHandler::noteOnNotSupportedSignal, this,
+        &SettingsWindow::midiNoteOnNotSupported);
+    m_midiCommandHandler->startLearning(target);
+    emit settingsChanged();
+}
+
+void SettingsWindow::midiCommandLearned(MIDICommand *command)
+{
+    if (!command)
+        return;
+    QList<MIDICommand> &commands = m_settings->midiControlSettings.MIDICommands;
+    const auto stored = std::find_if(commands.begin(), commands.end(),
+        [command](const MIDICommand &c) { return c.name == command->name; });
+    if (stored == commands.end()) {
+        setLastError(ORVIX_METHOD + QStringLiteral("Command %1 not found").arg(command->name), 1,
+            LOG_CRITICAL);
+    } else {
+        stored->channel = command->channel;
+        stored->messageNumber = command->messageNumber;
+        stored->messageType = command->messageType;
+        // The controls show it only when it is the selected command; the
+        // channel box's own slot would store its channel into whichever it is.
+        if (m_ui->midiCommandComboBox->currentData().toString() == command->name) {
+            Util::setTextQuietly(
+                m_ui->midiCommandCCNumLineEdit, QString::number(command->messageNumber));
+            m_ui->midiCommandChannelComboBox->setCurrentIndex(command->channel);
+        }
+    }
+    m_ui->midiLearnButton->setText(tr("Learn"));
+    m_midiLearning = false;
+    m_midiLearnCommand.clear();
+}
+
+void SettingsWindow::midiControlAlreadyUsed(MIDICommand *command)
+{
+    QMessageBox::warning(this, tr("MIDI Control"),
+        tr("The used input control is already assigned to command %1. Please try another input "
+           "control.")
+            .arg(command ? command->name : QString()));
+}
+
+void SettingsWindow::midiNoteOnNotSupported(MIDICommand *command)
+{
+    QMessageBox::warning(this, tr("MIDI Control"),
+        tr("Command %1 does not support NOTE ON messages, please use CC messages instead")
+            .arg(command ? command->name : m_midiLearnCommand));
+}
+
+void SettingsWindow::on_midiResetSettingsButton_clicked()
+{
+    const QMessageBox::StandardButton answer = QMessageBox::question(this, tr("Warning"),
+        tr("Are you sure you want to reset all MIDI settings?"),
+        QMessageBox::Yes | QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return;
+    if (m_midiLearning)
+        abortMidiLearning();
+    m_settings->setDefaultMidiCommands();
+    // The running handler takes the defaults too: a control bound before the
+    // reset must not go on acting until the next start.
+    if (m_midiCommandHandler) {
+        for (const MIDICommand &command : m_settings->midiControlSettings.MIDICommands) {
+            m_midiCommandHandler->setEnableState(command.name, command.isEnabled);
+            m_midiCommandHandler->setChannel(command.name, command.channel);
+            m_midiCommandHandler->setMode(command.name, command.mode);
+            m_midiCommandHandler->setSoftTakeover(command.name, command.softTakeover);
+            m_midiCommandHandler->setMessageNumber(command.name, command.messageNumber);
+            m_midiCommandHandler->setMessageType(command.name, command.messageType);
+        }
+    }
+    showMidiCommand(m_ui->midiCommandComboBox->currentIndex());
+}
+
+// ---- Remote page: focus and announcements ----------------------------------------
+
+void SettingsWindow::webRemoteFocusAndAnnounce(
+    bool subPageChanged, bool pairingNews, bool qrNews, bool messageNews, const QString &qrText)
+{
+    if (!isVisible() || m_ui->settingsStackedWidget->currentWidget() != m_ui->webRemoteSettings)
+        return;
+    const WebRemoteView &view = m_webRemoteView;
+    const bool paired = view.paired;
+    if (subPageChanged && paired)
+        m_ui->webRemoteOpenPageButton->setFocus(Qt::OtherFocusReason);
+    if (paired && pairingNews)
+        announceForAccessibility(
+            this, m_ui->webRemotePairedLabel->text() + QLatin1Char('.'), Announcer::Polite);
+    if (!subPageChanged && qrNews && paired) {
+        // isHidden would miss a control inside a hidden group.
+        QWidget *focus = focusWidget();
+        const bool focusLost = !focus || !focus->isVisible() || !focus->isEnabled();
+        QPushButton *showButton = m_ui->webRemoteQrLoginButton;
+        switch (view.qrState) {
+        case 1:
+        case 2:
+            if (focusLost)
+                m_ui->webRemoteQrLoginCancelButton->setFocus(Qt::OtherFocusReason);
+            break;
+        case 3:
+            m_ui->webRemoteQrLoginCancelButton->setFocus(Qt::OtherFocusReason);
+            break;
+        default:
+            if (focusLost) {
+                if (!showButton->isHidden() && showButton->isEnabled())
+                    showButton->setFocus(Qt::OtherFocusReason);
+                else
+                    m_ui->webRemoteOpenPageButton->setFocus(Qt::OtherFocusReason);
+            }
+            break;
+        }
+        switch (view.qrState) {
+        case 0:
+            if (!view.qrMessage.isEmpty())
+                announceForAccessibility(this, view.qrMessage, Announcer::Polite);
+            break;
+        case 2:
+            announceForAccessibility(
+                this, tr("The QR code is shown. %1").arg(qrText), Announcer::Polite);
+            break;
+        case 3:
+            announceForAccessibility(this, qrText, Announcer::Assertive);
+            break;
+        case 4:
+            announceForAccessibility(this, qrText, Announcer::Polite);
+            break;
+        default:
+            break;
+        }
+    } else if (view.qrState == 0 && messageNews && !view.qrMessage.isEmpty()) {
+        announceForAccessibility(this, view.qrMessage, Announcer::Polite);
+    }
 }

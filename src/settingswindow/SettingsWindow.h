@@ -13,6 +13,7 @@
 
 class AudioDebugRecorder;
 class MIDICommandHandler;
+struct MIDICommand;
 class PortAudioWrapper;
 class PortMIDIWrapper;
 class QrCodeWidget;
@@ -45,16 +46,16 @@ public:
     // What the relay client's state looks like on the ORVIX Remote page.
     struct WebRemoteView
     {
-        bool paired = false;
-        QString stateText;
-        QString accountName;
-        bool pairingInProgress = false;
+        int paired = 0; // 1 when the settings hold a device id and its token
+        QString statusText;
+        QString account;
+        bool pairingBusy = false;
         int connectionState = 0; // 0 not connected, 1 connecting, 2 ready, 3 login refused
         int qrState = 0; // 0 idle, 1 requested, 2 shown, 3 asked to allow, 4 allowed
         QStringList qrRows;
         int qrNumber = 0;
         QString qrMessage;
-        bool qrOk = false;
+        bool qrSucceeded = false;
 
         bool operator==(const WebRemoteView &) const = default;
     };
@@ -384,6 +385,49 @@ private:
     FolderChooser m_folderChooser;
     bool m_audioDevicesLocked = false;
     bool m_testURLInProgress = false;
+
+    // ---- MIDI Control page ----
+public:
+    // The device list from the MIDI wrapper, "None" first; the stored device
+    // current when it is listed.
+    void populateMIDIDeviceList();
+    bool isMidiLearning() const { return m_midiLearning; }
+
+private slots:
+    void on_midiDeviceComboBox_currentIndexChanged(int index);
+    void on_midiSearchDevicesButton_clicked();
+    void on_midiLearnButton_clicked();
+    void on_midiCommandComboBox_currentIndexChanged(int index);
+    void on_midiCommandGroupBox_clicked(bool checked);
+    void on_midiCommandChannelComboBox_currentIndexChanged(int index);
+    void on_midiCCModeComboBox_currentIndexChanged(int index);
+    void on_midiCommandCCNumLineEdit_editingFinished();
+    void on_midiResetSettingsButton_clicked();
+
+private:
+    void on_midiSoftTakeoverCheckBox_checkStateChanged(Qt::CheckState state);
+    void loadMidiPage();
+    // The stored command at the selected index, or null (recorded as an error).
+    MIDICommand *selectedMidiCommand(const QString &method, const QString &message);
+    void showMidiCommand(int index);
+    void abortMidiLearning();
+    void disconnectMidiLearning();
+    void midiCommandLearned(MIDICommand *command);
+    void midiControlAlreadyUsed(MIDICommand *command);
+    void midiNoteOnNotSupported(MIDICommand *command);
+
+    QMetaObject::Connection m_midiLearnedConnection;
+    QMetaObject::Connection m_midiAlreadyUsedConnection;
+    QMetaObject::Connection m_midiNoteOnConnection;
+    // The command being learned, by name: the selection may move meanwhile.
+    QString m_midiLearnCommand;
+
+    // ---- Remote page: focus and announcements ----
+private:
+    void webRemoteFocusAndAnnounce(bool subPageChanged, bool pairingNews, bool qrNews,
+        bool messageNews, const QString &qrText);
+    // The sub-page shown last: 0 none yet, 1 start, 2 paired.
+    int m_webRemoteSubPage = 0;
 };
 
 Q_DECLARE_METATYPE(SettingsWindow::WebRemoteView)

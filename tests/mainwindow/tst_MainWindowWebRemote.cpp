@@ -329,7 +329,7 @@ private slots:
         WebRemoteRelayClient *client = window->relayClient();
         // Nothing stored: the status line is the (empty) sign-up problem.
         QCOMPARE(view().paired, false);
-        QCOMPARE(view().stateText, QString());
+        QCOMPARE(view().statusText, QString());
 
         emit client->signupStartedSignal(kSignupToken, kClaim);
         QCOMPARE(savedValue("WebRemoteSettings/cloudSignupPassword").toString(), kClaim);
@@ -345,8 +345,8 @@ private slots:
         QVERIFY(savedValue("WebRemoteSettings/cloudSignupPassword").toString().isEmpty());
         QVERIFY(ownerOnly(iniPath()));
         QCOMPARE(view().paired, true);
-        QCOMPARE(view().accountName, QString("dj@example.org"));
-        QCOMPARE(view().stateText, QString("Not connected."));
+        QCOMPARE(view().account, QString("dj@example.org"));
+        QCOMPARE(view().statusText, QString("Not connected."));
         QCOMPARE(view().connectionState, 0);
 
         // The same account again saves nothing; another one is stored.
@@ -355,7 +355,7 @@ private slots:
         QCOMPARE(log.countContaining("Settings saved to:"), saves);
         emit client->accountSignal("other@example.org");
         QCOMPARE(savedValue("WebRemoteSettings/cloudAccount").toString(), QString("other@example.org"));
-        QCOMPARE(view().accountName, QString("other@example.org"));
+        QCOMPARE(view().account, QString("other@example.org"));
 
         // No secret reaches the log.
         QCOMPARE(log.countContaining(kToken), 0);
@@ -375,14 +375,14 @@ private slots:
         emit client->signupFailedSignal("timeout");
         QCOMPARE(m_browser.urls.size(), 1);
         QCOMPARE(m_browser.urls.at(0).toString(), WebRemoteRelayClient::signupPageUrl(kServer, QString()));
-        QCOMPARE(view().stateText,
+        QCOMPARE(view().statusText,
                  QString("ORVIX could not reach the server (timeout). Create your account in the browser and "
                          "enter the pairing code shown there."));
 
         store()->webRemoteSettings.cloudSignupPassword = kClaim;
         emit client->signupEndedSignal();
         QVERIFY(savedValue("WebRemoteSettings/cloudSignupPassword").toString().isEmpty());
-        QCOMPARE(view().stateText, QString("ORVIX was not paired because no account was created in time. "
+        QCOMPARE(view().statusText, QString("ORVIX was not paired because no account was created in time. "
                                            "Press the button again or enter a pairing code."));
     }
 

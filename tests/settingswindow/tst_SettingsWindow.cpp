@@ -600,8 +600,8 @@ void TestSettingsWindow::remotePageFollowsTheViewAndSendsTheUsersRequests()
     QCOMPARE(pair.first().first().toString(), QStringLiteral("AB12-CD34"));
 
     SettingsWindow::WebRemoteView view;
-    view.pairingInProgress = true;
-    view.stateText = QStringLiteral("Pairing...");
+    view.pairingBusy = true;
+    view.statusText = QStringLiteral("Pairing...");
     window.setWebRemoteViewSlot(view);
     QVERIFY(!code->isEnabled());
     QCOMPARE(
@@ -609,7 +609,7 @@ void TestSettingsWindow::remotePageFollowsTheViewAndSendsTheUsersRequests()
 
     view = {};
     view.paired = true;
-    view.accountName = QStringLiteral("dj@example.org");
+    view.account = QStringLiteral("dj@example.org");
     view.connectionState = 2;
     view.qrState = 3;
     view.qrNumber = 42;

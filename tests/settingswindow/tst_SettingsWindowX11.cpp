@@ -261,6 +261,33 @@ private slots:
                      .toInt(),
             -33);
     }
+
+    void screenReaderReadsTheRemoteDotAndTheMidiControls()
+    {
+        if (!g_bus)
+            QSKIP("D-Bus, at-spi2-core or python3-pyatspi is not installed");
+        QVERIFY(m_settingsWindow->isVisible() || openWithCtrlComma());
+        const auto read = [this] {
+            const AccessibilityBus::Result r = g_bus->runPython(
+                QString::fromUtf8(kScript), { QCoreApplication::applicationName() }, 60000);
+            return r.finished && r.exitCode == 0 ? QString::fromUtf8(r.output).split('\n')
+                                                 : QStringList();
+        };
+        m_settingsWindow->setCurrentPage(SettingsWindow::WebRemotePage);
+        // Not paired at the start: the dot of the start view is red.
+        const QStringList remote = read();
+        QVERIFY2(remote.contains(QStringLiteral("label|Not connected")),
+            qPrintable(remote.join('\n')));
+        QVERIFY(remote.contains(QStringLiteral("text|Pairing code of ORVIX Remote")));
+
+        m_settingsWindow->setCurrentPage(SettingsWindow::MidiControlPage);
+        const QStringList midi = read();
+        for (const char *line : { "push button|Update device list",
+                 "push button|Learn command parameters from your MIDI device",
+                 "push button|Reset MIDI settings", "check box|Soft takeover" })
+            QVERIFY2(midi.contains(QLatin1String(line)),
+                qPrintable(QLatin1String(line) + QStringLiteral(" missing in\n") + midi.join('\n')));
+    }
 };
 
 int main(int argc, char **argv)

@@ -92,6 +92,8 @@ PmError FakeMidiBackend::openInput(PortMidiStream **stream, PmDeviceID id, int b
         return m_openError;
     if (id < 0 || id >= int(m_devices.size()) || !m_devices[std::size_t(id)]->info.input)
         return pmInvalidDeviceId;
+    if (m_devices[std::size_t(id)]->openFails)
+        return pmHostError;
     auto input = std::make_unique<Input>();
     input->id = id;
     *stream = input.get();

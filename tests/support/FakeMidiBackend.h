@@ -30,6 +30,8 @@ public:
     void setInitializeError(PmError error) { m_initializeError = error; }
     void setCountError(int error) { m_countError = error; }
     void setOpenError(PmError error) { m_openError = error; }
+    // Only this device refuses to open (a device another program holds).
+    void setOpenFails(int id, bool fails) { m_devices[std::size_t(id)]->openFails = fails; }
     void setReadError(int error) { m_readError = error; }
 
     bool isInitialized() const { return m_initialized; }
@@ -56,6 +58,7 @@ private:
         QByteArray interfaceName;
         PmDeviceInfo info {};
         bool hasInfo = true;
+        bool openFails = false;
         QList<PmMessage> queue;
     };
     struct Input
