@@ -320,7 +320,8 @@ bool SettingsWindow::testURL(QString &url, QPushButton *button)
     } else if (m_ui->urlPATCHRadioButton->isChecked()) {
         m_webManager->patch(target, QByteArray());
     } else {
-        setLastError(ORVIX_METHOD + QStringLiteral("Unknown HTTP method"), 0, LOG_CRITICAL);
+        // A request that was not sent is a failure, and says so by its code.
+        setLastError(ORVIX_METHOD + QStringLiteral("Unknown HTTP method"), 1, LOG_CRITICAL);
         return false;
     }
     connect(m_webManager.get(), &WebManager::dataAvailable, this,
@@ -421,6 +422,12 @@ void SettingsWindow::protectStateChanged(
     QCheckBox *box, SettingsManager::ProtectedWindow kind, Qt::CheckState state)
 {
     const bool old = m_settings->protectionFlag(kind);
+    // Lifting a protection is as strong as opening the window it guards:
+    // only the holder of the password may do it.
+    if (old && state != Qt::Checked && !PasswordDialog::verifyCurrentPassword(this)) {
+        Util::setCheckedQuietly(box, old);
+        return;
+    }
     m_settings->setProtectionFlag(kind, state == Qt::Checked);
     if (m_settings->saveProtectionFlags())
         return;

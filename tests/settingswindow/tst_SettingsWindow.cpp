@@ -26,6 +26,56 @@
 #include <QStackedWidget>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QProcess>
+#include <QTimer>
+#include <QDialog>
+
+namespace {
+
+// Answers each "Password Required" prompt that opens while it lives with the
+// next text (an empty text cancels); counts the prompts.
+class PasswordPromptAnswerer : public QObject
+{
+public:
+    explicit PasswordPromptAnswerer(QStringList answers)
+        : m_answers(std::move(answers))
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] { poll(); });
+        m_timer.start(5);
+    }
+    int prompts = 0;
+
+private:
+    void poll()
+    {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog || dialog->windowTitle() != QLatin1String("Password Required")
+            || dialog == m_last)
+            return;
+        ++prompts;
+        const QString answer = m_answers.isEmpty() ? QString() : m_answers.takeFirst();
+        if (answer.isEmpty()) {
+            m_last = dialog;
+            dialog->reject();
+            return;
+        }
+        auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("passwordEdit"));
+        edit->setText(answer);
+        emit edit->returnPressed();
+        // A wrong answer keeps the same dialog open for the next one.
+        if (!dialog->isVisible())
+            m_last = dialog;
+    }
+    QStringList m_answers;
+    QTimer m_timer;
+    QDialog *m_last = nullptr;
+};
+
+} // namespace
 
 // The settings dialog offscreen: its pages, the records its fields edit, the
 // signals the main window listens to, the test mail against an SMTP peer and
@@ -55,6 +105,8 @@ private slots:
     void remoteAccessScopeIsStoredAsTheUntranslatedWord();
     void securityAllowancesAndCertificatePathsAreAnnounced();
     void protectBoxesFollowThePasswordFile();
+    void loweringAProtectFlagAsksForThePassword();
+    void testUrlWithoutAMethodFailsWithItsCode();
     void linkServerNeedsAPassword();
     void mailEventsNeedServerAndAddresses();
     void urlFieldsAreNormalisedOrRefused();
@@ -718,7 +770,11 @@ void TestSettingsWindow::protectBoxesFollowThePasswordFile()
     QVERIFY(child<QPushButton>(window, "removePasswordButton")->isEnabled());
     QCOMPARE(
         child<QPushButton>(window, "setPasswordButton")->text(), QStringLiteral("Change Password"));
-    mixer->setChecked(false);
+    {
+        PasswordPromptAnswerer prompt({ QStringLiteral("studio") });
+        mixer->setChecked(false);
+        QCOMPARE(prompt.prompts, 1);
+    }
     QVERIFY(!m_store->protectionFlag(SettingsManager::ProtectMixer));
     QVERIFY(!m_store->isProtected(SettingsManager::ProtectMixer));
     QVERIFY(m_store->isProtected(SettingsManager::ProtectSettings));
@@ -732,6 +788,85 @@ void TestSettingsWindow::protectBoxesFollowThePasswordFile()
     QCOMPARE(m_store->protectionFlag(SettingsManager::ProtectEffects), before);
     window.refreshPasswordStatus();
     QVERIFY(!mixer->isEnabled());
+}
+
+void TestSettingsWindow::loweringAProtectFlagAsksForThePassword()
+{
+    QWidget parent;
+    SettingsWindow window(&parent);
+    window.setSettingsWidgets();
+    for (auto kind : { SettingsManager::ProtectMixer, SettingsManager::ProtectEffects })
+        m_store->setProtectionFlag(kind, true);
+    QVERIFY(m_store->setPassword(QStringLiteral("studio")));
+    auto cleanup = qScopeGuard([this] { m_store->removePassword(); });
+    window.refreshPasswordStatus();
+    auto *mixer = child<QCheckBox>(window, "protectMixerCheckBox");
+    QVERIFY(mixer->isChecked());
+    const auto fileSays = [this](const char *key) {
+        QSettings file(m_store->getPasswordFilePath(), QSettings::IniFormat);
+        return file.value(QStringLiteral("Protection/") + QLatin1String(key)).toString();
+    };
+
+    // Cancelled, or a wrong password and then cancelled: nothing changes.
+    for (const QStringList &answers : { QStringList {}, QStringList { QStringLiteral("wrong") } }) {
+        PasswordPromptAnswerer prompt(answers);
+        mixer->setChecked(false);
+        QVERIFY(prompt.prompts >= 1);
+        QVERIFY(mixer->isChecked());
+        QVERIFY(m_store->protectionFlag(SettingsManager::ProtectMixer));
+        QCOMPARE(fileSays("mixer"), QStringLiteral("true"));
+    }
+    {
+        PasswordPromptAnswerer prompt({ QStringLiteral("studio") });
+        mixer->setChecked(false);
+        QCOMPARE(prompt.prompts, 1);
+    }
+    QVERIFY(!mixer->isChecked());
+    QCOMPARE(fileSays("mixer"), QStringLiteral("false"));
+    // Raising a flag asks nothing.
+    {
+        PasswordPromptAnswerer prompt({});
+        mixer->setChecked(true);
+        QCoreApplication::processEvents();
+        QCOMPARE(prompt.prompts, 0);
+    }
+    QCOMPARE(fileSays("mixer"), QStringLiteral("true"));
+
+    // The file as another reader sees it: the flags, and a hash of the
+    // password that PBKDF2 reproduces, never the password itself.
+    const QString script = QStringLiteral(
+        "import configparser, hashlib, sys\n"
+        "c = configparser.RawConfigParser(interpolation=None)\n"
+        "c.optionxform = str\n"
+        "c.read(sys.argv[1], encoding='utf-8')\n"
+        "p = c['Password']\n"
+        "k = hashlib.pbkdf2_hmac('sha256', b'studio', bytes.fromhex(p['salt']), 150000, 32)\n"
+        "print(k.hex() == p['hash'], c['Protection']['mixer'], c['Protection']['effects'],\n"
+        "      'studio' in open(sys.argv[1]).read())\n");
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+        { QStringLiteral("-c"), script, m_store->getPasswordFilePath() });
+    QVERIFY(python.waitForFinished(10000));
+    QCOMPARE(QString::fromUtf8(python.readAllStandardOutput()).trimmed(),
+        QStringLiteral("True true true False"));
+}
+
+void TestSettingsWindow::testUrlWithoutAMethodFailsWithItsCode()
+{
+    QWidget parent;
+    SettingsWindow window(&parent);
+    window.setSettingsWidgets();
+    auto *methods = window.findChild<QButtonGroup *>(QStringLiteral("httpMethodButtonGroup"));
+    QVERIFY(methods);
+    methods->setExclusive(false);
+    for (QAbstractButton *button : methods->buttons())
+        button->setChecked(false);
+    QString url = QStringLiteral("http://127.0.0.1:9/hook");
+    auto *button = child<QPushButton>(window, "urlSongUpdatedTestButton");
+    QVERIFY(!window.testURL(url, button));
+    QVERIFY(!window.isTestUrlInProgress());
+    QVERIFY(window.getLastErrorMessage().endsWith(QStringLiteral("Unknown HTTP method")));
+    QVERIFY(window.getLastErrorCode() != 0);
 }
 
 void TestSettingsWindow::linkServerNeedsAPassword()

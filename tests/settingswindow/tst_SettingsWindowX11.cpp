@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QListWidget>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStandardPaths>
@@ -235,6 +236,32 @@ private slots:
         // On this platform a combo box is read by its current item (its label
         // names it); the chosen device is what the screen reader says.
         QVERIFY2(lines.contains(QStringLiteral("combo box|[ALSA] Card")), r.output.constData());
+    }
+
+    void screenReaderReadsTheSongPagesButtons()
+    {
+        if (!g_bus)
+            QSKIP("D-Bus, at-spi2-core or python3-pyatspi is not installed");
+        QVERIFY(m_settingsWindow->isVisible() || openWithCtrlComma());
+        const int before = m_settingsWindow->currentPage();
+        auto restore = qScopeGuard([&] { m_settingsWindow->setCurrentPage(before); });
+        const QList<QPair<int, QStringList>> pages = {
+            { SettingsWindow::SongUpdatePage,
+                { QStringLiteral("Choose song text file"), QStringLiteral("Update list of window titles") } },
+            { SettingsWindow::SongProtocolPage,
+                { QStringLiteral("Choose protocol folder"), QStringLiteral("Write song protocol file") } },
+        };
+        for (const auto &page : pages) {
+            m_settingsWindow->setCurrentPage(page.first);
+            const AccessibilityBus::Result r = g_bus->runPython(
+                QString::fromUtf8(kScript), { QCoreApplication::applicationName() }, 60000);
+            QVERIFY2(r.finished && r.exitCode == 0, r.errors.constData());
+            QStringList names;
+            for (const QString &line : QString::fromUtf8(r.output).split(QLatin1Char('\n')))
+                names << line.section(QLatin1Char('|'), 1);
+            for (const QString &name : page.second)
+                QVERIFY2(names.contains(name), qPrintable(name + QStringLiteral(" missing in\n") + r.output));
+        }
     }
 
     void escapeHidesWithoutWritingAndTheCloseKeyWrites()
