@@ -15,7 +15,10 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QComboBox>
 #include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QListWidget>
 #include <QProcess>
 #include <QScopeGuard>
@@ -262,6 +265,46 @@ private slots:
             for (const QString &name : page.second)
                 QVERIFY2(names.contains(name), qPrintable(name + QStringLiteral(" missing in\n") + r.output));
         }
+    }
+
+    void windowTitleOfARealXtermBecomesTheSong()
+    {
+        if (!haveTool("xterm"))
+            QSKIP("xterm is not installed");
+        QProcess xterm;
+        xterm.start(QStringLiteral("xterm"),
+            { QStringLiteral("-display"), QString::fromLatin1(g_display), QStringLiteral("-T"),
+                QStringLiteral("Artist - Title"), QStringLiteral("-e"), QStringLiteral("sleep"),
+                QStringLiteral("60") });
+        QVERIFY(xterm.waitForStarted(5000));
+        auto *group = m_settingsWindow->findChild<QGroupBox *>(QStringLiteral("songWindowTitleGroupBox"));
+        auto *list = m_settingsWindow->findChild<QComboBox *>(QStringLiteral("songWindowTitleComboBox"));
+        auto stop = qScopeGuard([&] {
+            group->setChecked(false);
+            emit group->clicked(false);
+            xterm.kill();
+            xterm.waitForFinished(3000);
+        });
+        group->setChecked(true);
+        emit group->clicked(true);
+        auto *update = m_settingsWindow->findChild<QPushButton *>(
+            QStringLiteral("songUpdateWindowTitlesButton"));
+        const QString entry = QStringLiteral("xterm: Artist - Title");
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                update->click();
+                return list->findText(entry) >= 0;
+            }(),
+            20000);
+        const int index = list->findText(entry);
+        list->setCurrentIndex(index);
+        emit list->activated(index);
+        QCOMPARE(SettingsManager::instance()->songUpdateSettings.windowTitleAppName,
+            QStringLiteral("xterm"));
+        // The running source polls that program's window once a second.
+        auto *song = m_window->findChild<QLineEdit *>(QStringLiteral("currentSongLineEdit"));
+        QTRY_COMPARE_WITH_TIMEOUT(song->property("plainSong").toString(),
+            QStringLiteral("Artist - Title"), 10000);
     }
 
     void escapeHidesWithoutWritingAndTheCloseKeyWrites()
