@@ -2,6 +2,7 @@
 #include "ModalAnswerer.h"
 #include "RecordingHttpServer.h"
 #include "SmtpServer.h"
+#include "TestCertificates.h"
 #include "TestGuard.h"
 
 #include "mainwindow/SendMail.h"
@@ -93,6 +94,8 @@ private slots:
     void portsOutsideTheRangeAreRefusedAndShownAgain();
     void testMailGoesOutWithTheFieldsAndTestValues();
     void failedTestMailShowsTheErrorAndGivesTheButtonBack();
+    void testMailOverStartTlsFollowsTheSecurityPage_data();
+    void testMailOverStartTlsFollowsTheSecurityPage();
     void checkNowAsksTheSiteExplicitly();
     void checkNowWithoutAnUpdateCheckerOnlyLogs();
     void ownClientTakesTheMainClientsTlsSettings();
@@ -351,6 +354,84 @@ void TestSettingsWindow::testMailGoesOutWithTheFieldsAndTestValues()
         body.constData());
     // The store was not touched by the test.
     QVERIFY(m_store->notificationSettings.mailServer.isEmpty());
+}
+
+void TestSettingsWindow::testMailOverStartTlsFollowsTheSecurityPage_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("withCa");
+    QTest::addColumn<QString>("allowance");
+    QTest::addColumn<bool>("sent");
+    using C = TestCertificates;
+    QTest::newRow("test CA set") << int(C::CaSigned) << true << "" << true;
+    QTest::newRow("unknown CA") << int(C::CaSigned) << false << "" << false;
+    QTest::newRow("self-signed refused") << int(C::SelfSigned) << false << "" << false;
+    QTest::newRow("self-signed allowed")
+        << int(C::SelfSigned) << false << "allowSelfSignedCertsCheckBox" << true;
+    QTest::newRow("expired is not self-signed")
+        << int(C::ExpiredCaSigned) << true << "allowSelfSignedCertsCheckBox" << false;
+    QTest::newRow("expired allowed")
+        << int(C::ExpiredCaSigned) << true << "allowExpiredCertsCheckBox" << true;
+}
+
+void TestSettingsWindow::testMailOverStartTlsFollowsTheSecurityPage()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, withCa);
+    QFETCH(QString, allowance);
+    QFETCH(bool, sent);
+    static TestCertificates certs;
+    static bool made = certs.make();
+    QVERIFY2(made, qPrintable(certs.errorText()));
+    const auto server = TestCertificates::Kind(kind);
+    SmtpServer smtp;
+    QVERIFY2(smtp.start({ certs.certPath(server), certs.keyPath(server), true, {} }),
+        qPrintable(smtp.output()));
+
+    m_store->securitySettings = {};
+    if (withCa)
+        m_store->securitySettings.caCertFile = certs.certPath(TestCertificates::Ca);
+    QWidget parent;
+    SettingsWindow window(&parent);
+    window.setSettingsWidgets();
+    if (!allowance.isEmpty())
+        child<QCheckBox>(window, qPrintable(allowance))->click();
+    child<QLineEdit>(window, "smtpServerLineEdit")->setText(smtp.host());
+    child<QLineEdit>(window, "smtpPortLineEdit")->setText(QString::number(smtp.port()));
+    child<QCheckBox>(window, "smtpUseTLSCheckBox")->setChecked(true);
+    child<QLineEdit>(window, "smtpUserLineEdit")->setText(SmtpServer::user());
+    child<QLineEdit>(window, "smtpPasswordLineEdit")->setText(SmtpServer::password());
+    QCOMPARE(child<QLineEdit>(window, "smtpPasswordLineEdit")->echoMode(), QLineEdit::Password);
+    child<QLineEdit>(window, "smtpSenderLineEdit")->setText(QStringLiteral("studio@example.org"));
+    child<QLineEdit>(window, "smtpRecipientLineEdit")->setText(QStringLiteral("dj@example.org"));
+    child<QLineEdit>(window, "subjectLineEdit")->setText(QStringLiteral("%EVENT%"));
+
+    MessageCapture capture;
+    ModalAnswerer answerer({ QStringLiteral("OK") });
+    child<QPushButton>(window, "sendTestMailButton")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.titles.size(), 1, 30000);
+    m_store->securitySettings = {};
+    // Neither the password nor its encoded form reaches the log.
+    const QByteArray secret = SmtpServer::password().toUtf8();
+    for (const MessageCapture::Message &line : capture.messages()) {
+        QVERIFY2(!line.text.contains(SmtpServer::password()), qPrintable(line.text));
+        QVERIFY2(!line.text.contains(QString::fromLatin1(secret.toBase64())), qPrintable(line.text));
+    }
+    if (!sent) {
+        QCOMPARE(answerer.titles.first(), QStringLiteral("Email sending failed"));
+        QVERIFY2(answerer.texts.first().size()
+                > QStringLiteral("Failed!\n\nEmail sending failed:\n\n").size(),
+            qPrintable(answerer.texts.first()));
+        QVERIFY(smtp.messages().isEmpty());
+        return;
+    }
+    QVERIFY2(answerer.titles.first() == QStringLiteral("Email sent"), qPrintable(answerer.texts.first()));
+    QCOMPARE(smtp.messages().size(), 1);
+    const SmtpServer::Message &mail = smtp.messages().first();
+    QVERIFY(mail.tls);
+    QCOMPARE(mail.authUser, QByteArray("orvix-mailer"));
+    QCOMPARE(mail.header("Subject"), QByteArray("Send Test Mail"));
+    QCOMPARE(mail.mailFrom, QByteArray("studio@example.org"));
 }
 
 void TestSettingsWindow::failedTestMailShowsTheErrorAndGivesTheButtonBack()
