@@ -27,6 +27,7 @@
 #include <QStackedWidget>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QUrlQuery>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QScopeGuard>
@@ -114,6 +115,8 @@ private slots:
     void mailEventsNeedServerAndAddresses();
     void urlFieldsAreNormalisedOrRefused();
     void testUrlGoesOutOnceWithTheChosenMethod();
+    void testUrlUsesEachMethodWithTheTestValues_data();
+    void testUrlUsesEachMethodWithTheTestValues();
     void closingIsRefusedWhileSomethingEnabledLacksItsTarget_data();
     void closingIsRefusedWhileSomethingEnabledLacksItsTarget();
     void miscPageControlsWriteTheirFieldAndSignal_data();
@@ -282,7 +285,7 @@ void TestSettingsWindow::portsOutsideTheRangeAreRefusedAndShownAgain_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
     for (const char *field : { "remotePortLineEdit", "smtpPortLineEdit" }) {
-        for (const char *text : { "0", "65536", "", "port", "99999999999" })
+        for (const char *text : { "0", "65536", "-1", "", "port", "99999999999" })
             QTest::addRow("%s %s", field, text) << field << text;
     }
 }
@@ -1086,6 +1089,48 @@ void TestSettingsWindow::testUrlGoesOutOnceWithTheChosenMethod()
     QVERIFY2(answerer.texts.at(2).startsWith(QStringLiteral("Test URL request failed.\n\n")),
         qPrintable(answerer.texts.at(2)));
     QTRY_VERIFY(test->isEnabled());
+}
+
+void TestSettingsWindow::testUrlUsesEachMethodWithTheTestValues_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QByteArray>("method");
+    QTest::newRow("GET") << "urlGETRadioButton" << QByteArray("GET");
+    QTest::newRow("POST") << "urlPOSTRadioButton" << QByteArray("POST");
+    QTest::newRow("PUT") << "urlPUTRadioButton" << QByteArray("PUT");
+    QTest::newRow("PATCH") << "urlPATCHRadioButton" << QByteArray("PATCH");
+}
+
+void TestSettingsWindow::testUrlUsesEachMethodWithTheTestValues()
+{
+    QFETCH(QString, button);
+    QFETCH(QByteArray, method);
+    RecordingHttpServer http;
+    QVERIFY(http.start());
+    QWidget parent;
+    SettingsWindow window(&parent);
+    window.setSettingsWidgets();
+    child<QRadioButton>(window, qPrintable(button))->setChecked(true);
+    child<QGroupBox>(window, "urlRecordingStartedGroupBox")->setChecked(true);
+    auto *test = child<QPushButton>(window, "urlRecordingStartedTestButton");
+    child<QLineEdit>(window, "urlRecordingStartedLineEdit")
+        ->setText(http.url() + QStringLiteral("?e=%EVENT%&s=%STATION%&d=%DATE%&t=%TIME%&x=%event%"));
+    ModalAnswerer answerer({ QStringLiteral("OK") });
+    const QDate day = QDate::currentDate();
+    test->click();
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.titles.size(), 1, 10000);
+    QCOMPARE(answerer.texts.first(), QStringLiteral("Test URL request sent successfully.\n"));
+    const QList<RecordingHttpServer::Request> requests = http.requests();
+    QCOMPARE(requests.size(), 1);
+    QCOMPARE(requests.first().method, method);
+    const QUrlQuery query(QUrl(QString::fromLatin1(requests.first().target)));
+    QCOMPARE(query.queryItemValue(QStringLiteral("e"), QUrl::FullyDecoded), QStringLiteral("Test Event"));
+    QCOMPARE(query.queryItemValue(QStringLiteral("s"), QUrl::FullyDecoded), QStringLiteral("Test Station"));
+    QCOMPARE(query.queryItemValue(QStringLiteral("d")), day.toString(QStringLiteral("yyyy-MM-dd")));
+    QVERIFY(QTime::fromString(query.queryItemValue(QStringLiteral("t"), QUrl::FullyDecoded),
+        QStringLiteral("HH:mm:ss")).isValid());
+    // Only the capitals are placeholders.
+    QCOMPARE(query.queryItemValue(QStringLiteral("x"), QUrl::FullyDecoded), QStringLiteral("%event%"));
 }
 
 void TestSettingsWindow::closingIsRefusedWhileSomethingEnabledLacksItsTarget_data()
