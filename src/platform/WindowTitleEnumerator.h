@@ -19,6 +19,10 @@ public:
 
     // Listing needs no preparation or permission.
     virtual bool isAvailable() const { return true; }
+    // Reading other programs' window titles needs no permission here; the
+    // request is there for platforms where it does.
+    bool hasAccessibilityPermission() const { return true; }
+    void requestAccessibilityPermission() { }
     // Front to back; empty without a display.
     virtual QList<WindowEntry> enumerateWindows();
     virtual void cleanup() { }

@@ -9,6 +9,7 @@
 #include "remote/MIDICommandHandler.h"
 #include "mainwindow/SendMail.h"
 #include "mainwindow/UpdateManager.h"
+#include "platform/WindowTitleEnumerator.h"
 #include "settings/PasswordDialog.h"
 #include "streaming/WebManager.h"
 #include "ui_SettingsWindow.h"
@@ -144,6 +145,7 @@ SettingsWindow::SettingsWindow(QWidget *parent)
     connectAudioPage();
     connectStreamPage();
     connectPlayerPage();
+    connectSongPages();
 }
 
 SettingsWindow::~SettingsWindow() = default;
@@ -167,6 +169,8 @@ void SettingsWindow::setSettingsWidgets()
     loadPlayerPage();
 
     loadAudioPage();
+    loadSongUpdatePage();
+    loadSongProtocolPage();
 
     Util::addItemQuietly(m_ui->remoteAccessComboBox, tr("Disabled"), QStringLiteral("Disabled"));
     Util::addItemQuietly(
@@ -322,7 +326,8 @@ bool SettingsWindow::testURL(QString &url, QPushButton *button)
     } else if (m_ui->urlPATCHRadioButton->isChecked()) {
         m_webManager->patch(target, QByteArray());
     } else {
-        setLastError(ORVIX_METHOD + QStringLiteral("Unknown HTTP method"), 0, LOG_CRITICAL);
+        // A request that was not sent is a failure, and says so by its code.
+        setLastError(ORVIX_METHOD + QStringLiteral("Unknown HTTP method"), 1, LOG_CRITICAL);
         return false;
     }
     connect(m_webManager.get(), &WebManager::dataAvailable, this,
@@ -423,6 +428,12 @@ void SettingsWindow::protectStateChanged(
     QCheckBox *box, SettingsManager::ProtectedWindow kind, Qt::CheckState state)
 {
     const bool old = m_settings->protectionFlag(kind);
+    // Lifting a protection is as strong as opening the window it guards:
+    // only the holder of the password may do it.
+    if (old && state != Qt::Checked && !PasswordDialog::verifyCurrentPassword(this)) {
+        Util::setCheckedQuietly(box, old);
+        return;
+    }
     m_settings->setProtectionFlag(kind, state == Qt::Checked);
     if (m_settings->saveProtectionFlags())
         return;
@@ -3031,4 +3042,425 @@ void SettingsWindow::webRemoteFocusAndAnnounce(
     } else if (view.qrState == 0 && messageNews && !view.qrMessage.isEmpty()) {
         announceForAccessibility(this, view.qrMessage, Announcer::Polite);
     }
+}
+
+// ---- Song update and Song protocol pages ---------------------------------------------
+
+namespace {
+
+const QStringList kSongPlaceholders { QStringLiteral("TITLE"), QStringLiteral("ARTIST") };
+
+} // namespace
+
+void SettingsWindow::connectSongPages()
+{
+    // No port of the application source exists here: it only answers that
+    // it is not supported.
+    m_ui->songAppGroupBox->hide();
+    connect(m_ui->songForceUTF8CheckBox, &QCheckBox::stateChanged, this,
+        [this](int state) { on_songForceUTF8CheckBox_checkStateChanged(Qt::CheckState(state)); });
+    m_windowLister = [] {
+        WindowTitleEnumerator enumerator;
+        return enumerator.enumerateWindows();
+    };
+}
+
+void SettingsWindow::loadSongUpdatePage()
+{
+    const SettingsManager::SongUpdateSettings &song = m_settings->songUpdateSettings;
+    Util::setCheckedQuietly(m_ui->songFileGroupBox, song.updateFromTextFile);
+    Util::setTextQuietly(m_ui->songFilePathLineEdit, Util::toDisplayPath(song.textFilePath));
+    Util::setCurrentIndexQuietly(m_ui->songFileReadModeComboBox, song.songFileReadMode);
+    Util::setTextQuietly(m_ui->songFileOutputFormatLineEdit, song.songFileOutputFormat);
+    m_ui->songFileOutputFormatGroup->setVisible(song.songFileReadMode == 1);
+
+    Util::setCheckedQuietly(m_ui->songWindowTitleGroupBox, song.updateFromWindowTitle);
+    Util::setTextQuietly(m_ui->songWindowTitleRemoveTextLineEdit, song.windowTitleRemoveText);
+    if (song.windowTitleAppName.isEmpty()) {
+        m_ui->songWindowTitleSelectedAppLabel->setText(
+            QLatin1Char('[') + tr("None") + QLatin1Char(']'));
+    } else {
+        m_ui->songWindowTitleSelectedAppLabel->setText(song.windowTitleAppName);
+        updateWindowTitleComboBox(false);
+    }
+
+    Util::setCurrentIndexQuietly(
+        m_ui->songAppComboBox, m_ui->songAppComboBox->findText(song.applicationName));
+    Util::setCheckedQuietly(m_ui->songAppGroupBox, song.updateFromApplication);
+    Util::setTextQuietly(m_ui->songAppFormatLineEdit, song.applicationOutputFormat);
+
+    Util::setCheckedQuietly(m_ui->songOrvixPlayerGroupBox, song.updateFromOrvixPlayer);
+    Util::setTextQuietly(m_ui->songOrvixPlayerFormatLineEdit, song.orvixPlayerOutputFormat);
+    Util::setCheckedQuietly(m_ui->songURLGroupBox, song.updateFromURL);
+    Util::setTextQuietly(m_ui->songURLLineEdit, song.URL);
+    // A hand-edited value out of range shows clamped; the record keeps it.
+    Util::setValueQuietly(m_ui->songURLUpdateIntervalSpinBox, song.updateInterval);
+
+    Util::setCurrentIndexQuietly(
+        m_ui->songNetworkProtocolComboBox, m_ui->songNetworkProtocolComboBox->findText(song.protocol));
+    Util::setCheckedQuietly(m_ui->songNetworkGroupBox, song.updateFromNetwork);
+    Util::setTextQuietly(m_ui->songNetworkPortLineEdit, QString::number(song.port));
+    Util::setTextQuietly(m_ui->songNetworkInputFormatLineEdit, song.networkInputFormat);
+    Util::setTextQuietly(m_ui->songNetworkOutputFormatLineEdit, song.networkOutputFormat);
+
+    Util::setTextQuietly(m_ui->songPrefixLineEdit, song.songPrefix);
+    Util::setTextQuietly(m_ui->songSuffixLineEdit, song.songSuffix);
+    Util::setValueQuietly(m_ui->songUpdateDelaySpinBox, song.updateDelay);
+    Util::setCheckedQuietly(m_ui->songForceUTF8CheckBox, song.forceUTF8);
+}
+
+bool SettingsWindow::validateSongFormat(const QString &format)
+{
+    if (!format.contains(QLatin1String("%ARTIST%")) && !format.contains(QLatin1String("%TITLE%"))) {
+        QMessageBox::warning(
+            this, tr("Invalid Format"), tr("Format must contain %ARTIST%, %TITLE% or both."));
+        return false;
+    }
+    if (!Util::hasOnlyKnownPlaceholders(format, kSongPlaceholders)) {
+        QMessageBox::warning(this, tr("Invalid Format"),
+            tr("Only %TITLE% and %ARTIST% placeholders are supported."));
+        return false;
+    }
+    return true;
+}
+
+bool SettingsWindow::acceptSongFormat(QLineEdit *edit, QString &field)
+{
+    const QString text = edit->text();
+    if (!validateSongFormat(text)) {
+        // The running source keeps its old format.
+        Util::setTextQuietly(edit, field);
+        return false;
+    }
+    field = text;
+    return true;
+}
+
+void SettingsWindow::updateWindowTitleComboBox(bool showPermissionWarning)
+{
+    WindowTitleEnumerator permission;
+    if (!permission.hasAccessibilityPermission()) {
+        qInfo().noquote() << "Accessibility permission not granted";
+        if (showPermissionWarning) {
+            QMessageBox::warning(this, tr("Accessibility Permission Required"),
+                tr("Please grant accessibility permission to the application to update the song "
+                   "from window titles.\n\n After granting the permission, please click on the "
+                   "Update List button."));
+            permission.requestAccessibilityPermission();
+        }
+        return;
+    }
+    const QList<WindowEntry> windows = m_windowLister ? m_windowLister() : QList<WindowEntry>();
+    QComboBox *combo = m_ui->songWindowTitleComboBox;
+    Util::clearQuietly(combo);
+    for (const WindowEntry &window : windows)
+        Util::addItemQuietly(combo, QStringLiteral("%1: %2").arg(window.processName, window.title));
+    const QString &appName = m_settings->songUpdateSettings.windowTitleAppName;
+    if (appName.isEmpty())
+        return;
+    const QString prefix = appName + QStringLiteral(": ");
+    for (int i = 0; i < combo->count(); ++i) {
+        if (combo->itemText(i).startsWith(prefix, Qt::CaseInsensitive)) {
+            Util::setCurrentIndexQuietly(combo, i);
+            break;
+        }
+    }
+}
+
+void SettingsWindow::on_songFileGroupBox_clicked(bool checked)
+{
+    m_settings->songUpdateSettings.updateFromTextFile = checked;
+    emit songFileSettingsChangedSignal();
+}
+
+void SettingsWindow::on_songFileButton_clicked()
+{
+    SettingsManager::SongUpdateSettings &song = m_settings->songUpdateSettings;
+    const QString path = m_fileChooser(tr("Select Song File"), song.textFilePath, QString());
+    if (path.isEmpty())
+        return;
+    song.textFilePath = path;
+    Util::setTextQuietly(m_ui->songFilePathLineEdit, Util::toDisplayPath(path));
+    emit songFileSettingsChangedSignal();
+}
+
+void SettingsWindow::on_songFilePathLineEdit_editingFinished()
+{
+    // A path copied from a file manager often comes quoted.
+    QString text = m_ui->songFilePathLineEdit->text().trimmed();
+    if (text.size() >= 2 && text.startsWith(QLatin1Char('"')) && text.endsWith(QLatin1Char('"')))
+        text = text.mid(1, text.size() - 2).trimmed();
+    const QString path = Util::fromDisplayPath(text);
+    Util::setTextQuietly(m_ui->songFilePathLineEdit, Util::toDisplayPath(path));
+    SettingsManager::SongUpdateSettings &song = m_settings->songUpdateSettings;
+    if (path == song.textFilePath)
+        return;
+    song.textFilePath = path;
+    emit songFileSettingsChangedSignal();
+}
+
+void SettingsWindow::on_songFileReadModeComboBox_currentIndexChanged(int index)
+{
+    m_settings->songUpdateSettings.songFileReadMode = index;
+    qDebug().noquote() << "Song file read mode changed to" << index;
+    m_ui->songFileOutputFormatGroup->setVisible(index == 1);
+    emit songFileSettingsChangedSignal();
+}
+
+void SettingsWindow::on_songFileOutputFormatLineEdit_editingFinished()
+{
+    if (acceptSongFormat(
+            m_ui->songFileOutputFormatLineEdit, m_settings->songUpdateSettings.songFileOutputFormat))
+        emit songFileSettingsChangedSignal();
+}
+
+void SettingsWindow::on_songWindowTitleGroupBox_clicked(bool checked)
+{
+    m_settings->songUpdateSettings.updateFromWindowTitle = checked;
+    if (checked)
+        updateWindowTitleComboBox(true);
+    emit songWindowTitleSettingsChangedSignal();
+}
+
+void SettingsWindow::on_songUpdateWindowTitlesButton_clicked()
+{
+    updateWindowTitleComboBox(true);
+}
+
+void SettingsWindow::on_songWindowTitleComboBox_activated(int)
+{
+    // Only the program is kept: its window title changes with every song.
+    const QStringList parts = m_ui->songWindowTitleComboBox->currentText().split(
+        QStringLiteral(": "), Qt::KeepEmptyParts, Qt::CaseSensitive);
+    if (parts.size() < 2)
+        return;
+    m_settings->songUpdateSettings.windowTitleAppName = parts.first();
+    m_ui->songWindowTitleSelectedAppLabel->setText(parts.first());
+    emit songWindowTitleSettingsChangedSignal();
+}
+
+void SettingsWindow::on_songWindowTitleRemoveTextLineEdit_editingFinished()
+{
+    m_settings->songUpdateSettings.windowTitleRemoveText
+        = m_ui->songWindowTitleRemoveTextLineEdit->text();
+    emit songWindowTitleSettingsChangedSignal();
+}
+
+void SettingsWindow::on_songAppGroupBox_clicked(bool checked)
+{
+    m_settings->songUpdateSettings.updateFromApplication = checked;
+    emit songAppSettingsChangedSignal();
+}
+
+void SettingsWindow::on_songAppComboBox_currentIndexChanged(int)
+{
+    m_settings->songUpdateSettings.applicationName = m_ui->songAppComboBox->currentText();
+    emit songAppSettingsChangedSignal();
+}
+
+void SettingsWindow::on_songAppFormatLineEdit_editingFinished()
+{
+    if (acceptSongFormat(
+            m_ui->songAppFormatLineEdit, m_settings->songUpdateSettings.applicationOutputFormat))
+        emit songAppSettingsChangedSignal();
+}
+
+void SettingsWindow::on_songOrvixPlayerGroupBox_clicked(bool checked)
+{
+    m_settings->songUpdateSettings.updateFromOrvixPlayer = checked;
+    emit songOrvixPlayerSettingsChangedSignal();
+}
+
+void SettingsWindow::on_songOrvixPlayerFormatLineEdit_editingFinished()
+{
+    if (acceptSongFormat(m_ui->songOrvixPlayerFormatLineEdit,
+            m_settings->songUpdateSettings.orvixPlayerOutputFormat))
+        emit songOrvixPlayerSettingsChangedSignal();
+}
+
+void SettingsWindow::on_songURLGroupBox_clicked(bool checked)
+{
+    m_settings->songUpdateSettings.updateFromURL = checked;
+    emit songURLSettingsChangedSignal();
+}
+
+void SettingsWindow::on_songURLLineEdit_editingFinished()
+{
+    SettingsManager::SongUpdateSettings &song = m_settings->songUpdateSettings;
+    QString url = m_ui->songURLLineEdit->text();
+    if (!validateUrl(this, url)) {
+        Util::setTextQuietly(m_ui->songURLLineEdit, song.URL);
+        return;
+    }
+    Util::setTextQuietly(m_ui->songURLLineEdit, url);
+    song.URL = url;
+    emit songURLSettingsChangedSignal();
+}
+
+void SettingsWindow::on_songURLUpdateIntervalSpinBox_valueChanged(int value)
+{
+    m_settings->songUpdateSettings.updateInterval = value;
+    emit songURLSettingsChangedSignal();
+}
+
+void SettingsWindow::on_songNetworkGroupBox_clicked(bool checked)
+{
+    m_settings->songUpdateSettings.updateFromNetwork = checked;
+    emit songNetworkSettingsChangedSignal();
+}
+
+void SettingsWindow::on_songNetworkPortLineEdit_editingFinished()
+{
+    SettingsManager::SongUpdateSettings &song = m_settings->songUpdateSettings;
+    const int port = portFromText(m_ui->songNetworkPortLineEdit->text());
+    if (port >= 1 && port <= 65535) {
+        song.port = port;
+        emit songNetworkSettingsChangedSignal();
+        return;
+    }
+    QMessageBox::warning(this, tr("Invalid Port"), tr("Port must be between 1 and 65535."));
+    Util::setTextQuietly(m_ui->songNetworkPortLineEdit, QString::number(song.port));
+}
+
+void SettingsWindow::on_songNetworkProtocolComboBox_currentIndexChanged(int)
+{
+    m_settings->songUpdateSettings.protocol = m_ui->songNetworkProtocolComboBox->currentText();
+    emit songNetworkSettingsChangedSignal();
+}
+
+void SettingsWindow::on_songNetworkInputFormatLineEdit_editingFinished()
+{
+    if (acceptSongFormat(
+            m_ui->songNetworkInputFormatLineEdit, m_settings->songUpdateSettings.networkInputFormat))
+        emit songNetworkSettingsChangedSignal();
+}
+
+void SettingsWindow::on_songNetworkOutputFormatLineEdit_editingFinished()
+{
+    if (acceptSongFormat(m_ui->songNetworkOutputFormatLineEdit,
+            m_settings->songUpdateSettings.networkOutputFormat))
+        emit songNetworkSettingsChangedSignal();
+}
+
+void SettingsWindow::on_songPrefixLineEdit_editingFinished()
+{
+    m_settings->songUpdateSettings.songPrefix = m_ui->songPrefixLineEdit->text();
+    emit settingsChanged();
+}
+
+void SettingsWindow::on_songSuffixLineEdit_editingFinished()
+{
+    m_settings->songUpdateSettings.songSuffix = m_ui->songSuffixLineEdit->text();
+    emit settingsChanged();
+}
+
+void SettingsWindow::on_songUpdateDelaySpinBox_valueChanged(int value)
+{
+    m_settings->songUpdateSettings.updateDelay = value;
+    emit settingsChanged();
+}
+
+void SettingsWindow::on_songForceUTF8CheckBox_checkStateChanged(Qt::CheckState state)
+{
+    m_settings->songUpdateSettings.forceUTF8 = state == Qt::Checked;
+    emit streamerWidgetRelatedSettingsChangedSignal();
+}
+
+void SettingsWindow::loadSongProtocolPage()
+{
+    const SettingsManager::SongProtocolSettings &protocol = m_settings->songProtocolSettings;
+    Util::setCheckedQuietly(m_ui->songProtocolGroupBox, protocol.writeProtocolFile);
+    Util::setTextQuietly(m_ui->songProtocolFolderLineEdit, Util::toDisplayPath(protocol.folder));
+    Util::setTextQuietly(m_ui->songProtocolFileNameLineEdit, protocol.fileName);
+    Util::setTextQuietly(m_ui->songProtocolFormatLineEdit, protocol.songFormat);
+    // A hand-edited longer value stays as it is until the field is edited.
+    Util::setTextQuietly(m_ui->songProtocolDelimiterLineEdit, protocol.delimiter);
+    updateSongProtocolPreview();
+}
+
+void SettingsWindow::updateSongProtocolPreview()
+{
+    const SettingsManager::SongProtocolSettings &protocol = m_settings->songProtocolSettings;
+    const auto expanded = [](const QString &text) {
+        return text.isEmpty() ? text : Util::qStrftime(text);
+    };
+    const QString path
+        = Util::toDisplayPath(expanded(protocol.folder) + expanded(protocol.fileName));
+    m_ui->songProtocolFilePreviewLabel->setText(path);
+    m_ui->songProtocolFilePreviewLabel->setToolTip(path);
+}
+
+void SettingsWindow::setSongProtocolFolder(const QString &folder)
+{
+    m_settings->songProtocolSettings.folder = folder;
+    Util::setTextQuietly(m_ui->songProtocolFolderLineEdit, Util::toDisplayPath(folder));
+    updateSongProtocolPreview();
+    emit songProtocolSettingsChangedSignal();
+}
+
+void SettingsWindow::on_songProtocolGroupBox_clicked(bool checked)
+{
+    m_settings->songProtocolSettings.writeProtocolFile = checked;
+    emit songProtocolSettingsChangedSignal();
+}
+
+void SettingsWindow::on_songProtocolFolderLineEdit_editingFinished()
+{
+    QString folder = Util::toForwardSlashes(m_ui->songProtocolFolderLineEdit->text());
+    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    setSongProtocolFolder(folder);
+}
+
+void SettingsWindow::on_songProtocolFolderButton_clicked()
+{
+    const QString chosen = m_folderChooser(
+        tr("Select Song Protocol Folder"), m_settings->songProtocolSettings.folder);
+    if (chosen.isEmpty())
+        return;
+    setSongProtocolFolder(chosen + QLatin1Char('/'));
+}
+
+void SettingsWindow::on_songProtocolFileNameLineEdit_editingFinished()
+{
+    m_settings->songProtocolSettings.fileName = m_ui->songProtocolFileNameLineEdit->text();
+    updateSongProtocolPreview();
+    emit songProtocolSettingsChangedSignal();
+}
+
+void SettingsWindow::on_songProtocolFormatLineEdit_editingFinished()
+{
+    if (acceptSongFormat(
+            m_ui->songProtocolFormatLineEdit, m_settings->songProtocolSettings.songFormat))
+        emit songProtocolSettingsChangedSignal();
+}
+
+void SettingsWindow::on_songProtocolDelimiterLineEdit_editingFinished()
+{
+    SettingsManager::SongProtocolSettings &protocol = m_settings->songProtocolSettings;
+    const QString text = m_ui->songProtocolDelimiterLineEdit->text();
+    QString value;
+    if (text.compare(QLatin1String("TAB"), Qt::CaseInsensitive) == 0) {
+        value = QStringLiteral("TAB");
+        Util::setTextQuietly(m_ui->songProtocolDelimiterLineEdit, value);
+    } else if (text.isEmpty()) {
+        value = QStringLiteral(",");
+        Util::setTextQuietly(m_ui->songProtocolDelimiterLineEdit, value);
+    } else if (text.size() > 1) {
+        value = text.left(1);
+        Util::setTextQuietly(m_ui->songProtocolDelimiterLineEdit, value);
+    } else {
+        value = text;
+    }
+    if (value == QLatin1String("\"")) {
+        // The quote character of the file: every quoted cell would become
+        // unreadable.
+        QMessageBox::warning(this, tr("Invalid Delimiter"),
+            tr("The double quote cannot be the delimiter: the protocol file uses it to quote "
+               "cells.\nPlease choose another character."));
+        Util::setTextQuietly(m_ui->songProtocolDelimiterLineEdit, protocol.delimiter);
+        return;
+    }
+    protocol.delimiter = value;
+    emit songProtocolSettingsChangedSignal();
 }

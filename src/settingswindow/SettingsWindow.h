@@ -1,9 +1,11 @@
 #pragma once
 
 #include "foundation/LastError.h"
+#include "platform/WindowEntry.h"
 #include "settings/SettingsManager.h"
 
 #include <QDialog>
+#include <QList>
 #include <QMetaType>
 #include <QString>
 #include <QStringList>
@@ -143,6 +145,16 @@ public:
     // window's own client; false when none was sent.
     bool testURL(QString &url, QPushButton *button);
     bool isTestUrlInProgress() const { return m_testURLInProgress; }
+
+    // ---- Song update and Song protocol pages ----
+    // A song format must hold %ARTIST% or %TITLE% and no other %NAME%; warns
+    // and returns false otherwise.
+    bool validateSongFormat(const QString &format);
+    // Rebuilds the window list of the window-title source.
+    void updateWindowTitleComboBox(bool showPermissionWarning);
+    // Lists the windows for that list; tests put a fixed list here.
+    using WindowLister = std::function<QList<WindowEntry>()>;
+    void setWindowLister(WindowLister lister) { m_windowLister = std::move(lister); }
 
 signals:
     void settingsChanged();
@@ -291,6 +303,38 @@ private slots:
     void on_themeComboBox_currentIndexChanged(int index);
     void on_languageComboBox_currentIndexChanged(int index);
     void on_meterFillStyleComboBox_currentIndexChanged(int index);
+    // ---- Song update and Song protocol pages ----
+    void on_songFileGroupBox_clicked(bool checked);
+    void on_songFileButton_clicked();
+    void on_songFilePathLineEdit_editingFinished();
+    void on_songFileReadModeComboBox_currentIndexChanged(int index);
+    void on_songFileOutputFormatLineEdit_editingFinished();
+    void on_songWindowTitleGroupBox_clicked(bool checked);
+    void on_songUpdateWindowTitlesButton_clicked();
+    void on_songWindowTitleComboBox_activated(int index);
+    void on_songWindowTitleRemoveTextLineEdit_editingFinished();
+    void on_songAppGroupBox_clicked(bool checked);
+    void on_songAppComboBox_currentIndexChanged(int index);
+    void on_songAppFormatLineEdit_editingFinished();
+    void on_songOrvixPlayerGroupBox_clicked(bool checked);
+    void on_songOrvixPlayerFormatLineEdit_editingFinished();
+    void on_songURLGroupBox_clicked(bool checked);
+    void on_songURLLineEdit_editingFinished();
+    void on_songURLUpdateIntervalSpinBox_valueChanged(int value);
+    void on_songNetworkGroupBox_clicked(bool checked);
+    void on_songNetworkPortLineEdit_editingFinished();
+    void on_songNetworkProtocolComboBox_currentIndexChanged(int index);
+    void on_songNetworkInputFormatLineEdit_editingFinished();
+    void on_songNetworkOutputFormatLineEdit_editingFinished();
+    void on_songPrefixLineEdit_editingFinished();
+    void on_songSuffixLineEdit_editingFinished();
+    void on_songUpdateDelaySpinBox_valueChanged(int value);
+    void on_songProtocolGroupBox_clicked(bool checked);
+    void on_songProtocolFolderLineEdit_editingFinished();
+    void on_songProtocolFolderButton_clicked();
+    void on_songProtocolFileNameLineEdit_editingFinished();
+    void on_songProtocolFormatLineEdit_editingFinished();
+    void on_songProtocolDelimiterLineEdit_editingFinished();
 
 private:
     // Connected by hand: this toolkit has no checkStateChanged signal yet.
@@ -365,6 +409,16 @@ private:
     void openFolder(const QString &displayPath);
     // The library is open, or its database exists and opens now.
     static bool libraryAvailable();
+    // ---- Song update and Song protocol pages ----
+    // Connected by hand: this toolkit has no checkStateChanged signal yet.
+    void on_songForceUTF8CheckBox_checkStateChanged(Qt::CheckState state);
+    void connectSongPages();
+    void loadSongUpdatePage();
+    void loadSongProtocolPage();
+    // Stores an accepted format; a refused one is put back quietly.
+    bool acceptSongFormat(QLineEdit *edit, QString &field);
+    void setSongProtocolFolder(const QString &folder);
+    void updateSongProtocolPreview();
 
     PortAudioWrapper *m_portAudioWrapper = nullptr;
     PortMIDIWrapper *m_portMidiWrapper = nullptr;
@@ -428,6 +482,8 @@ private:
         bool messageNews, const QString &qrText);
     // The sub-page shown last: 0 none yet, 1 start, 2 paired.
     int m_webRemoteSubPage = 0;
+    // ---- Song update and Song protocol pages ----
+    WindowLister m_windowLister;
 };
 
 Q_DECLARE_METATYPE(SettingsWindow::WebRemoteView)

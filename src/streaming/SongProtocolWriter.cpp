@@ -3,6 +3,7 @@
 #include "foundation/Util.h"
 
 #include <QDateTime>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -40,6 +41,16 @@ void SongProtocolWriter::setDelimiter(const QString &text)
         m_delimiter = QStringLiteral(",");
     else
         m_delimiter = text.left(1);
+    if (m_delimiter == QLatin1String("\"")) {
+        // The quote character itself would make every quoted cell unreadable.
+        qWarning().noquote() << "Song protocol delimiter \" is not usable, \",\" is used instead";
+        m_delimiter = QStringLiteral(",");
+    }
+}
+
+void SongProtocolWriter::setClock(Clock clock)
+{
+    m_clock = std::move(clock);
 }
 
 bool SongProtocolWriter::isEnabled() const
@@ -54,8 +65,14 @@ QString SongProtocolWriter::delimiter() const
 
 QString SongProtocolWriter::filePath() const
 {
-    const QString folder = Util::qStrftime(m_folder);
-    const QString fileName = Util::qStrftime(m_fileName);
+    return filePathAt(m_clock ? m_clock() : QDateTime::currentDateTime());
+}
+
+QString SongProtocolWriter::filePathAt(const QDateTime &when) const
+{
+    const std::time_t moment = std::time_t(when.toSecsSinceEpoch());
+    const QString folder = Util::qStrftime(m_folder, moment);
+    const QString fileName = Util::qStrftime(m_fileName, moment);
     if (fileName.isEmpty())
         return QString();
     if (QFileInfo(fileName).isAbsolute() || folder.isEmpty())
@@ -125,7 +142,10 @@ QString SongProtocolWriter::row(const QStringList &cells) const
 
 SongProtocolWriter::ErrorCode SongProtocolWriter::write(const QString &song, int totalListeners)
 {
-    const QString path = filePath();
+    // One moment for the name and the row: a row written at midnight must
+    // land in the file of its own date.
+    const QDateTime now = m_clock ? m_clock() : QDateTime::currentDateTime();
+    const QString path = filePathAt(now);
     if (path.isEmpty()) {
         setLastError(QStringLiteral("No protocol file specified"), NoFile, LOG_WARNING);
         return NoFile;
@@ -140,7 +160,6 @@ SongProtocolWriter::ErrorCode SongProtocolWriter::write(const QString &song, int
     if (artist.isEmpty() || title.isEmpty())
         return NotSplit;
 
-    const QDateTime now = QDateTime::currentDateTime();
     const QString date = now.toString(QStringLiteral("yyyy-MM-dd"));
     const QString time = now.toString(QStringLiteral("HH:mm:ss"));
 

@@ -2,9 +2,12 @@
 
 #include "foundation/LastError.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 // Appends one CSV row per song taken on air to the song protocol file (date,
 // time, artist, title, the song text, listeners), UTF-8 without a byte-order
@@ -36,8 +39,14 @@ public:
     bool isEnabled() const;
     QString delimiter() const;
     QString filePath() const;
+    QString filePathAt(const QDateTime &when) const;
 
     ErrorCode write(const QString &song, int totalListeners);
+
+    // The moment a row is written at and the file name is expanded for;
+    // tests put a fixed clock here.
+    using Clock = std::function<QDateTime()>;
+    void setClock(Clock clock);
 
     // The song text with each run of control characters made one blank, trimmed.
     static QString cleanSong(const QString &song);
@@ -55,4 +64,5 @@ private:
     QString m_fileName;
     QString m_format = QStringLiteral("%ARTIST% - %TITLE%");
     QString m_delimiter = QStringLiteral(",");
+    Clock m_clock;
 };

@@ -15,6 +15,8 @@
 #include "stations/SchedulerWindow.h"
 #include "stations/StreamerWindow.h"
 #include "streaming/WebManager.h"
+#include "foundation/FileLogger.h"
+#include "widgets/VUMeterWidget.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,6 +28,7 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTimer>
 
 // The tool windows the main window makes at start and brings to the front,
@@ -50,6 +53,7 @@ private slots:
     void customTitleTypedInTheSettingsRenamesTheWindow();
     void settingsChangesReachTheMainWindow();
     void uiScaleChangedInTheSettingsAsksToRelaunch();
+    void meterAndLogChoicesTakeEffectAtOnce();
 
 private:
     MainWindow *makeWindow();
@@ -465,6 +469,37 @@ void TestMainWindowToolWindows::uiScaleChangedInTheSettingsAsksToRelaunch()
     QCOMPARE(answerer.titles.first(), QStringLiteral("Relaunch required"));
     QVERIFY(answerer.texts.first().startsWith(QStringLiteral("Changing the UI scale to 125% ")));
     QVERIFY(!main->isRelaunching());
+}
+
+void TestMainWindowToolWindows::meterAndLogChoicesTakeEffectAtOnce()
+{
+    MainWindow *main = makeWindow();
+    SettingsWindow *settings = main->settingsWindow();
+    const LogLevel before = FileLogger::logLevel();
+    auto restore = qScopeGuard([before] {
+        FileLogger::setLogLevel(before);
+        VUMeterWidget::setSegmentedBars(1);
+    });
+    auto *level = settings->findChild<QComboBox *>(QStringLiteral("logLevelComboBox"));
+    level->setCurrentIndex(4);
+    QCOMPARE(int(FileLogger::logLevel()), 4);
+    level->setCurrentIndex(2);
+    QCOMPARE(int(FileLogger::logLevel()), 2);
+
+    auto *fill = settings->findChild<QComboBox *>(QStringLiteral("meterFillStyleComboBox"));
+    fill->setCurrentIndex(0);
+    QCOMPARE(VUMeterWidget::segmentedBars(), 0);
+    fill->setCurrentIndex(1);
+    QCOMPARE(VUMeterWidget::segmentedBars(), 1);
+
+    auto *meter = main->findChild<VUMeterWidget *>(QStringLiteral("mainVUMeter"));
+    QVERIFY(meter);
+    auto *lufs = settings->findChild<QCheckBox *>(QStringLiteral("showShortTermLUFSCheckBox"));
+    const bool shown = meter->isLufsEnabled();
+    lufs->click();
+    QCOMPARE(meter->isLufsEnabled(), !shown);
+    lufs->click();
+    QCOMPARE(meter->isLufsEnabled(), shown);
 }
 
 ORVIX_TEST_MAIN(TestMainWindowToolWindows)

@@ -2,6 +2,7 @@
 #include "ModalAnswerer.h"
 #include "RecordingHttpServer.h"
 #include "SmtpServer.h"
+#include "TestCertificates.h"
 #include "TestGuard.h"
 
 #include "mainwindow/SendMail.h"
@@ -26,6 +27,57 @@
 #include <QStackedWidget>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QUrlQuery>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QProcess>
+#include <QTimer>
+#include <QDialog>
+
+namespace {
+
+// Answers each "Password Required" prompt that opens while it lives with the
+// next text (an empty text cancels); counts the prompts.
+class PasswordPromptAnswerer : public QObject
+{
+public:
+    explicit PasswordPromptAnswerer(QStringList answers)
+        : m_answers(std::move(answers))
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] { poll(); });
+        m_timer.start(5);
+    }
+    int prompts = 0;
+
+private:
+    void poll()
+    {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog || dialog->windowTitle() != QLatin1String("Password Required")
+            || dialog == m_last)
+            return;
+        ++prompts;
+        const QString answer = m_answers.isEmpty() ? QString() : m_answers.takeFirst();
+        if (answer.isEmpty()) {
+            m_last = dialog;
+            dialog->reject();
+            return;
+        }
+        auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("passwordEdit"));
+        edit->setText(answer);
+        emit edit->returnPressed();
+        // A wrong answer keeps the same dialog open for the next one.
+        if (!dialog->isVisible())
+            m_last = dialog;
+    }
+    QStringList m_answers;
+    QTimer m_timer;
+    QDialog *m_last = nullptr;
+};
+
+} // namespace
 
 // The settings dialog offscreen: its pages, the records its fields edit, the
 // signals the main window listens to, the test mail against an SMTP peer and
@@ -43,6 +95,8 @@ private slots:
     void portsOutsideTheRangeAreRefusedAndShownAgain();
     void testMailGoesOutWithTheFieldsAndTestValues();
     void failedTestMailShowsTheErrorAndGivesTheButtonBack();
+    void testMailOverStartTlsFollowsTheSecurityPage_data();
+    void testMailOverStartTlsFollowsTheSecurityPage();
     void checkNowAsksTheSiteExplicitly();
     void checkNowWithoutAnUpdateCheckerOnlyLogs();
     void ownClientTakesTheMainClientsTlsSettings();
@@ -55,10 +109,14 @@ private slots:
     void remoteAccessScopeIsStoredAsTheUntranslatedWord();
     void securityAllowancesAndCertificatePathsAreAnnounced();
     void protectBoxesFollowThePasswordFile();
+    void loweringAProtectFlagAsksForThePassword();
+    void testUrlWithoutAMethodFailsWithItsCode();
     void linkServerNeedsAPassword();
     void mailEventsNeedServerAndAddresses();
     void urlFieldsAreNormalisedOrRefused();
     void testUrlGoesOutOnceWithTheChosenMethod();
+    void testUrlUsesEachMethodWithTheTestValues_data();
+    void testUrlUsesEachMethodWithTheTestValues();
     void closingIsRefusedWhileSomethingEnabledLacksItsTarget_data();
     void closingIsRefusedWhileSomethingEnabledLacksItsTarget();
     void miscPageControlsWriteTheirFieldAndSignal_data();
@@ -227,7 +285,7 @@ void TestSettingsWindow::portsOutsideTheRangeAreRefusedAndShownAgain_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
     for (const char *field : { "remotePortLineEdit", "smtpPortLineEdit" }) {
-        for (const char *text : { "0", "65536", "", "port", "99999999999" })
+        for (const char *text : { "0", "65536", "-1", "", "port", "99999999999" })
             QTest::addRow("%s %s", field, text) << field << text;
     }
 }
@@ -299,6 +357,84 @@ void TestSettingsWindow::testMailGoesOutWithTheFieldsAndTestValues()
         body.constData());
     // The store was not touched by the test.
     QVERIFY(m_store->notificationSettings.mailServer.isEmpty());
+}
+
+void TestSettingsWindow::testMailOverStartTlsFollowsTheSecurityPage_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("withCa");
+    QTest::addColumn<QString>("allowance");
+    QTest::addColumn<bool>("sent");
+    using C = TestCertificates;
+    QTest::newRow("test CA set") << int(C::CaSigned) << true << "" << true;
+    QTest::newRow("unknown CA") << int(C::CaSigned) << false << "" << false;
+    QTest::newRow("self-signed refused") << int(C::SelfSigned) << false << "" << false;
+    QTest::newRow("self-signed allowed")
+        << int(C::SelfSigned) << false << "allowSelfSignedCertsCheckBox" << true;
+    QTest::newRow("expired is not self-signed")
+        << int(C::ExpiredCaSigned) << true << "allowSelfSignedCertsCheckBox" << false;
+    QTest::newRow("expired allowed")
+        << int(C::ExpiredCaSigned) << true << "allowExpiredCertsCheckBox" << true;
+}
+
+void TestSettingsWindow::testMailOverStartTlsFollowsTheSecurityPage()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, withCa);
+    QFETCH(QString, allowance);
+    QFETCH(bool, sent);
+    static TestCertificates certs;
+    static bool made = certs.make();
+    QVERIFY2(made, qPrintable(certs.errorText()));
+    const auto server = TestCertificates::Kind(kind);
+    SmtpServer smtp;
+    QVERIFY2(smtp.start({ certs.certPath(server), certs.keyPath(server), true, {} }),
+        qPrintable(smtp.output()));
+
+    m_store->securitySettings = {};
+    if (withCa)
+        m_store->securitySettings.caCertFile = certs.certPath(TestCertificates::Ca);
+    QWidget parent;
+    SettingsWindow window(&parent);
+    window.setSettingsWidgets();
+    if (!allowance.isEmpty())
+        child<QCheckBox>(window, qPrintable(allowance))->click();
+    child<QLineEdit>(window, "smtpServerLineEdit")->setText(smtp.host());
+    child<QLineEdit>(window, "smtpPortLineEdit")->setText(QString::number(smtp.port()));
+    child<QCheckBox>(window, "smtpUseTLSCheckBox")->setChecked(true);
+    child<QLineEdit>(window, "smtpUserLineEdit")->setText(SmtpServer::user());
+    child<QLineEdit>(window, "smtpPasswordLineEdit")->setText(SmtpServer::password());
+    QCOMPARE(child<QLineEdit>(window, "smtpPasswordLineEdit")->echoMode(), QLineEdit::Password);
+    child<QLineEdit>(window, "smtpSenderLineEdit")->setText(QStringLiteral("studio@example.org"));
+    child<QLineEdit>(window, "smtpRecipientLineEdit")->setText(QStringLiteral("dj@example.org"));
+    child<QLineEdit>(window, "subjectLineEdit")->setText(QStringLiteral("%EVENT%"));
+
+    MessageCapture capture;
+    ModalAnswerer answerer({ QStringLiteral("OK") });
+    child<QPushButton>(window, "sendTestMailButton")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.titles.size(), 1, 30000);
+    m_store->securitySettings = {};
+    // Neither the password nor its encoded form reaches the log.
+    const QByteArray secret = SmtpServer::password().toUtf8();
+    for (const MessageCapture::Message &line : capture.messages()) {
+        QVERIFY2(!line.text.contains(SmtpServer::password()), qPrintable(line.text));
+        QVERIFY2(!line.text.contains(QString::fromLatin1(secret.toBase64())), qPrintable(line.text));
+    }
+    if (!sent) {
+        QCOMPARE(answerer.titles.first(), QStringLiteral("Email sending failed"));
+        QVERIFY2(answerer.texts.first().size()
+                > QStringLiteral("Failed!\n\nEmail sending failed:\n\n").size(),
+            qPrintable(answerer.texts.first()));
+        QVERIFY(smtp.messages().isEmpty());
+        return;
+    }
+    QVERIFY2(answerer.titles.first() == QStringLiteral("Email sent"), qPrintable(answerer.texts.first()));
+    QCOMPARE(smtp.messages().size(), 1);
+    const SmtpServer::Message &mail = smtp.messages().first();
+    QVERIFY(mail.tls);
+    QCOMPARE(mail.authUser, QByteArray("orvix-mailer"));
+    QCOMPARE(mail.header("Subject"), QByteArray("Send Test Mail"));
+    QCOMPARE(mail.mailFrom, QByteArray("studio@example.org"));
 }
 
 void TestSettingsWindow::failedTestMailShowsTheErrorAndGivesTheButtonBack()
@@ -718,7 +854,11 @@ void TestSettingsWindow::protectBoxesFollowThePasswordFile()
     QVERIFY(child<QPushButton>(window, "removePasswordButton")->isEnabled());
     QCOMPARE(
         child<QPushButton>(window, "setPasswordButton")->text(), QStringLiteral("Change Password"));
-    mixer->setChecked(false);
+    {
+        PasswordPromptAnswerer prompt({ QStringLiteral("studio") });
+        mixer->setChecked(false);
+        QCOMPARE(prompt.prompts, 1);
+    }
     QVERIFY(!m_store->protectionFlag(SettingsManager::ProtectMixer));
     QVERIFY(!m_store->isProtected(SettingsManager::ProtectMixer));
     QVERIFY(m_store->isProtected(SettingsManager::ProtectSettings));
@@ -732,6 +872,85 @@ void TestSettingsWindow::protectBoxesFollowThePasswordFile()
     QCOMPARE(m_store->protectionFlag(SettingsManager::ProtectEffects), before);
     window.refreshPasswordStatus();
     QVERIFY(!mixer->isEnabled());
+}
+
+void TestSettingsWindow::loweringAProtectFlagAsksForThePassword()
+{
+    QWidget parent;
+    SettingsWindow window(&parent);
+    window.setSettingsWidgets();
+    for (auto kind : { SettingsManager::ProtectMixer, SettingsManager::ProtectEffects })
+        m_store->setProtectionFlag(kind, true);
+    QVERIFY(m_store->setPassword(QStringLiteral("studio")));
+    auto cleanup = qScopeGuard([this] { m_store->removePassword(); });
+    window.refreshPasswordStatus();
+    auto *mixer = child<QCheckBox>(window, "protectMixerCheckBox");
+    QVERIFY(mixer->isChecked());
+    const auto fileSays = [this](const char *key) {
+        QSettings file(m_store->getPasswordFilePath(), QSettings::IniFormat);
+        return file.value(QStringLiteral("Protection/") + QLatin1String(key)).toString();
+    };
+
+    // Cancelled, or a wrong password and then cancelled: nothing changes.
+    for (const QStringList &answers : { QStringList {}, QStringList { QStringLiteral("wrong") } }) {
+        PasswordPromptAnswerer prompt(answers);
+        mixer->setChecked(false);
+        QVERIFY(prompt.prompts >= 1);
+        QVERIFY(mixer->isChecked());
+        QVERIFY(m_store->protectionFlag(SettingsManager::ProtectMixer));
+        QCOMPARE(fileSays("mixer"), QStringLiteral("true"));
+    }
+    {
+        PasswordPromptAnswerer prompt({ QStringLiteral("studio") });
+        mixer->setChecked(false);
+        QCOMPARE(prompt.prompts, 1);
+    }
+    QVERIFY(!mixer->isChecked());
+    QCOMPARE(fileSays("mixer"), QStringLiteral("false"));
+    // Raising a flag asks nothing.
+    {
+        PasswordPromptAnswerer prompt({});
+        mixer->setChecked(true);
+        QCoreApplication::processEvents();
+        QCOMPARE(prompt.prompts, 0);
+    }
+    QCOMPARE(fileSays("mixer"), QStringLiteral("true"));
+
+    // The file as another reader sees it: the flags, and a hash of the
+    // password that PBKDF2 reproduces, never the password itself.
+    const QString script = QStringLiteral(
+        "import configparser, hashlib, sys\n"
+        "c = configparser.RawConfigParser(interpolation=None)\n"
+        "c.optionxform = str\n"
+        "c.read(sys.argv[1], encoding='utf-8')\n"
+        "p = c['Password']\n"
+        "k = hashlib.pbkdf2_hmac('sha256', b'studio', bytes.fromhex(p['salt']), 150000, 32)\n"
+        "print(k.hex() == p['hash'], c['Protection']['mixer'], c['Protection']['effects'],\n"
+        "      'studio' in open(sys.argv[1]).read())\n");
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+        { QStringLiteral("-c"), script, m_store->getPasswordFilePath() });
+    QVERIFY(python.waitForFinished(10000));
+    QCOMPARE(QString::fromUtf8(python.readAllStandardOutput()).trimmed(),
+        QStringLiteral("True true true False"));
+}
+
+void TestSettingsWindow::testUrlWithoutAMethodFailsWithItsCode()
+{
+    QWidget parent;
+    SettingsWindow window(&parent);
+    window.setSettingsWidgets();
+    auto *methods = window.findChild<QButtonGroup *>(QStringLiteral("httpMethodButtonGroup"));
+    QVERIFY(methods);
+    methods->setExclusive(false);
+    for (QAbstractButton *button : methods->buttons())
+        button->setChecked(false);
+    QString url = QStringLiteral("http://127.0.0.1:9/hook");
+    auto *button = child<QPushButton>(window, "urlSongUpdatedTestButton");
+    QVERIFY(!window.testURL(url, button));
+    QVERIFY(!window.isTestUrlInProgress());
+    QVERIFY(window.getLastErrorMessage().endsWith(QStringLiteral("Unknown HTTP method")));
+    QVERIFY(window.getLastErrorCode() != 0);
 }
 
 void TestSettingsWindow::linkServerNeedsAPassword()
@@ -870,6 +1089,48 @@ void TestSettingsWindow::testUrlGoesOutOnceWithTheChosenMethod()
     QVERIFY2(answerer.texts.at(2).startsWith(QStringLiteral("Test URL request failed.\n\n")),
         qPrintable(answerer.texts.at(2)));
     QTRY_VERIFY(test->isEnabled());
+}
+
+void TestSettingsWindow::testUrlUsesEachMethodWithTheTestValues_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QByteArray>("method");
+    QTest::newRow("GET") << "urlGETRadioButton" << QByteArray("GET");
+    QTest::newRow("POST") << "urlPOSTRadioButton" << QByteArray("POST");
+    QTest::newRow("PUT") << "urlPUTRadioButton" << QByteArray("PUT");
+    QTest::newRow("PATCH") << "urlPATCHRadioButton" << QByteArray("PATCH");
+}
+
+void TestSettingsWindow::testUrlUsesEachMethodWithTheTestValues()
+{
+    QFETCH(QString, button);
+    QFETCH(QByteArray, method);
+    RecordingHttpServer http;
+    QVERIFY(http.start());
+    QWidget parent;
+    SettingsWindow window(&parent);
+    window.setSettingsWidgets();
+    child<QRadioButton>(window, qPrintable(button))->setChecked(true);
+    child<QGroupBox>(window, "urlRecordingStartedGroupBox")->setChecked(true);
+    auto *test = child<QPushButton>(window, "urlRecordingStartedTestButton");
+    child<QLineEdit>(window, "urlRecordingStartedLineEdit")
+        ->setText(http.url() + QStringLiteral("?e=%EVENT%&s=%STATION%&d=%DATE%&t=%TIME%&x=%event%"));
+    ModalAnswerer answerer({ QStringLiteral("OK") });
+    const QDate day = QDate::currentDate();
+    test->click();
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.titles.size(), 1, 10000);
+    QCOMPARE(answerer.texts.first(), QStringLiteral("Test URL request sent successfully.\n"));
+    const QList<RecordingHttpServer::Request> requests = http.requests();
+    QCOMPARE(requests.size(), 1);
+    QCOMPARE(requests.first().method, method);
+    const QUrlQuery query(QUrl(QString::fromLatin1(requests.first().target)));
+    QCOMPARE(query.queryItemValue(QStringLiteral("e"), QUrl::FullyDecoded), QStringLiteral("Test Event"));
+    QCOMPARE(query.queryItemValue(QStringLiteral("s"), QUrl::FullyDecoded), QStringLiteral("Test Station"));
+    QCOMPARE(query.queryItemValue(QStringLiteral("d")), day.toString(QStringLiteral("yyyy-MM-dd")));
+    QVERIFY(QTime::fromString(query.queryItemValue(QStringLiteral("t"), QUrl::FullyDecoded),
+        QStringLiteral("HH:mm:ss")).isValid());
+    // Only the capitals are placeholders.
+    QCOMPARE(query.queryItemValue(QStringLiteral("x"), QUrl::FullyDecoded), QStringLiteral("%event%"));
 }
 
 void TestSettingsWindow::closingIsRefusedWhileSomethingEnabledLacksItsTarget_data()

@@ -15,9 +15,13 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QComboBox>
 #include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QListWidget>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStandardPaths>
@@ -235,6 +239,72 @@ private slots:
         // On this platform a combo box is read by its current item (its label
         // names it); the chosen device is what the screen reader says.
         QVERIFY2(lines.contains(QStringLiteral("combo box|[ALSA] Card")), r.output.constData());
+    }
+
+    void screenReaderReadsTheSongPagesButtons()
+    {
+        if (!g_bus)
+            QSKIP("D-Bus, at-spi2-core or python3-pyatspi is not installed");
+        QVERIFY(m_settingsWindow->isVisible() || openWithCtrlComma());
+        const int before = m_settingsWindow->currentPage();
+        auto restore = qScopeGuard([&] { m_settingsWindow->setCurrentPage(before); });
+        const QList<QPair<int, QStringList>> pages = {
+            { SettingsWindow::SongUpdatePage,
+                { QStringLiteral("Choose song text file"), QStringLiteral("Update list of window titles") } },
+            { SettingsWindow::SongProtocolPage,
+                { QStringLiteral("Choose protocol folder"), QStringLiteral("Write song protocol file") } },
+        };
+        for (const auto &page : pages) {
+            m_settingsWindow->setCurrentPage(page.first);
+            const AccessibilityBus::Result r = g_bus->runPython(
+                QString::fromUtf8(kScript), { QCoreApplication::applicationName() }, 60000);
+            QVERIFY2(r.finished && r.exitCode == 0, r.errors.constData());
+            QStringList names;
+            for (const QString &line : QString::fromUtf8(r.output).split(QLatin1Char('\n')))
+                names << line.section(QLatin1Char('|'), 1);
+            for (const QString &name : page.second)
+                QVERIFY2(names.contains(name), qPrintable(name + QStringLiteral(" missing in\n") + r.output));
+        }
+    }
+
+    void windowTitleOfARealXtermBecomesTheSong()
+    {
+        if (!haveTool("xterm"))
+            QSKIP("xterm is not installed");
+        QProcess xterm;
+        xterm.start(QStringLiteral("xterm"),
+            { QStringLiteral("-display"), QString::fromLatin1(g_display), QStringLiteral("-T"),
+                QStringLiteral("Artist - Title"), QStringLiteral("-e"), QStringLiteral("sleep"),
+                QStringLiteral("60") });
+        QVERIFY(xterm.waitForStarted(5000));
+        auto *group = m_settingsWindow->findChild<QGroupBox *>(QStringLiteral("songWindowTitleGroupBox"));
+        auto *list = m_settingsWindow->findChild<QComboBox *>(QStringLiteral("songWindowTitleComboBox"));
+        auto stop = qScopeGuard([&] {
+            group->setChecked(false);
+            emit group->clicked(false);
+            xterm.kill();
+            xterm.waitForFinished(3000);
+        });
+        group->setChecked(true);
+        emit group->clicked(true);
+        auto *update = m_settingsWindow->findChild<QPushButton *>(
+            QStringLiteral("songUpdateWindowTitlesButton"));
+        const QString entry = QStringLiteral("xterm: Artist - Title");
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                update->click();
+                return list->findText(entry) >= 0;
+            }(),
+            20000);
+        const int index = list->findText(entry);
+        list->setCurrentIndex(index);
+        emit list->activated(index);
+        QCOMPARE(SettingsManager::instance()->songUpdateSettings.windowTitleAppName,
+            QStringLiteral("xterm"));
+        // The running source polls that program's window once a second.
+        auto *song = m_window->findChild<QLineEdit *>(QStringLiteral("currentSongLineEdit"));
+        QTRY_COMPARE_WITH_TIMEOUT(song->property("plainSong").toString(),
+            QStringLiteral("Artist - Title"), 10000);
     }
 
     void escapeHidesWithoutWritingAndTheCloseKeyWrites()

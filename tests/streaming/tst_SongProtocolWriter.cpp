@@ -29,6 +29,8 @@ private slots:
     void delimitersAndQuoting();
     void placeholdersMakeFoldersAndFiles();
     void failuresAreReported();
+    void clockedWriterStartsANewFileWhenTheNameChanges();
+    void doubleQuoteDelimiterIsNeverWritten();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -370,6 +372,59 @@ void TestSongProtocolWriter::failuresAreReported()
     QCOMPARE(rows.size(), 3);
     QCOMPARE(rows.at(1).at(2), QStringLiteral("A"));
     QCOMPARE(rows.at(2).at(2), QStringLiteral("E"));
+}
+
+void TestSongProtocolWriter::clockedWriterStartsANewFileWhenTheNameChanges()
+{
+    SongProtocolWriter writer;
+    QDateTime now(QDate(2026, 11, 30), QTime(23, 59, 58));
+    writer.setClock([&now] { return now; });
+    writer.setFolder(m_dir->path() + QStringLiteral("/%Y"));
+    writer.setFileName(QStringLiteral("ORVIX song protocol %Y-%m.csv"));
+    QCOMPARE(writer.write(QStringLiteral("A - One"), 1), SongProtocolWriter::NoError);
+    now = now.addSecs(1);
+    QCOMPARE(writer.write(QStringLiteral("A - Two"), 1), SongProtocolWriter::NoError);
+    // Past midnight into December, then into a new year.
+    now = now.addSecs(2);
+    QCOMPARE(writer.write(QStringLiteral("A - Three"), 2), SongProtocolWriter::NoError);
+    now = QDateTime(QDate(2027, 1, 1), QTime(0, 0, 5));
+    QCOMPARE(writer.write(QStringLiteral("A - Four"), 3), SongProtocolWriter::NoError);
+
+    const QString november = m_dir->filePath(QStringLiteral("2026/ORVIX song protocol 2026-11.csv"));
+    const QString december = m_dir->filePath(QStringLiteral("2026/ORVIX song protocol 2026-12.csv"));
+    const QString january = m_dir->filePath(QStringLiteral("2027/ORVIX song protocol 2027-01.csv"));
+    QList<QStringList> rows = readCsv(november, QStringLiteral(","));
+    QCOMPARE(rows.size(), 3);
+    QCOMPARE(rows.at(1).mid(0, 4),
+        (QStringList { "2026-11-30", "23:59:58", "A", "One" }));
+    QCOMPARE(rows.at(2).mid(0, 4),
+        (QStringList { "2026-11-30", "23:59:59", "A", "Two" }));
+    rows = readCsv(december, QStringLiteral(","));
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.first(), kHeader);
+    QCOMPARE(rows.at(1).mid(0, 4), (QStringList { "2026-12-01", "00:00:01", "A", "Three" }));
+    rows = readCsv(january, QStringLiteral(","));
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.at(1).at(3), QStringLiteral("Four"));
+}
+
+void TestSongProtocolWriter::doubleQuoteDelimiterIsNeverWritten()
+{
+    SongProtocolWriter writer;
+    MessageCapture capture;
+    writer.setDelimiter(QStringLiteral("\""));
+    QCOMPARE(writer.delimiter(), QStringLiteral(","));
+    QCOMPARE(capture.countContaining(QStringLiteral("delimiter")), 1);
+    writer.setDelimiter(QStringLiteral("\";"));
+    QCOMPARE(writer.delimiter(), QStringLiteral(","));
+    writer.setFolder(m_dir->path());
+    writer.setFileName(QStringLiteral("songs.csv"));
+    const QString song = QStringLiteral("Smith, John - Say \"Hi\"; now");
+    QCOMPARE(writer.write(song, 1), SongProtocolWriter::NoError);
+    const QList<QStringList> rows = readCsv(writer.filePath(), QStringLiteral(","));
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.at(1).mid(2, 3),
+        (QStringList { QStringLiteral("Smith, John"), QStringLiteral("Say \"Hi\"; now"), song }));
 }
 
 ORVIX_TEST_MAIN_APP(TestSongProtocolWriter, QCoreApplication)
