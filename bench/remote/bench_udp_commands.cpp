@@ -132,7 +132,10 @@ int main(int argc, char **argv)
         const int mine = connectedSocket(ours);
         for (int i = 0; i < 100 && roundTrips(echo, "ping", 1) < 0; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        for (const char *command : { "MUTE STREAM", "UNMUTE STREAM", "NO SUCH WORD" }) {
+        // The status documents are built anew for every request; the echo
+        // sends back only the request, so the ratio shows the building.
+        for (const char *command :
+            { "MUTE STREAM", "UNMUTE STREAM", "NO SUCH WORD", "GET STATUS", "GET STATUS V1" }) {
             const QByteArray request(command);
             const double oursUs = roundTrips(mine, request, count);
             const double refUs = roundTrips(echo, request, count);

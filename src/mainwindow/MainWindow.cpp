@@ -80,6 +80,7 @@
 #include "widgets/CompMeterWidget.h"
 #include "widgets/VUMeterWidget.h"
 #include "widgets/DeckWidget.h"
+#include "RemoteStatusJson.h"
 #include "widgets/FloatSlider.h"
 #include "widgets/SliderSpinBoxWidget.h"
 #include "widgets/SoundboardWidget.h"
@@ -1807,11 +1808,7 @@ void MainWindow::setupWebRemoteHub()
     m_webRemoteHub = new WebRemoteHub(m_commandRouter, this);
     // The snapshots the sessions read; the stations and the player fill
     // them in as they come.
-    m_webRemoteHub->setStatusProvider([this] {
-        return QJsonObject{{QStringLiteral("onAir"), m_isConnectingOrConnected},
-                           {QStringLiteral("recording"), m_isRecording == 1},
-                           {QStringLiteral("song"), m_ui->currentSongLineEdit->property("plainSong").toString()}};
-    });
+    m_webRemoteHub->setStatusProvider([this] { return webRemoteStateSnapshot(); });
     m_webRemoteHub->setLevelsProvider([this] { return webRemoteStreamLevels(); });
     m_webRemoteHub->setMetersProvider([this] { return webRemoteChannelMeters(); });
     m_webRemoteHub->setPlayerProvider([this] { return webRemotePlayerSnapshot(); });
@@ -7221,6 +7218,7 @@ const QHash<QString, MainWindow::CommandHandler> &MainWindow::commandHandlers()
             &MainWindow::commandSoundboardPreListen);
         h.insert(QStringLiteral("SET SOUNDBOARD VOLUME"), &MainWindow::commandSetSoundboardVolume);
         h.insert(QStringLiteral("LOAD PAD"), &MainWindow::commandLoadPad);
+        addStatusAndShowHandlers(h);
         return h;
     }();
     return handlers;
@@ -8112,33 +8110,6 @@ void MainWindow::onLinkSettingsChanged()
         m_mixerWindow->setOrvixLinkChannelVisible(link.serverEnabled);
 }
 
-// ---- least webRemoteChannels, until its owner's version lands ----
-namespace {
-struct WebRemoteChannelRow
-{
-    const char *key;
-    const char *word;
-    bool hasMonitorButton;
-};
-constexpr WebRemoteChannelRow webRemoteChannels[] = {
-    {"input1", "INPUT1", true},       {"input2", "INPUT2", true},   {"player", "PLAYER", true},
-    {"orvixLink", "ORVIX-LINK", true}, {"stream", "STREAM", true},   {"recording", "RECORDING", true},
-    {"monitor", "MONITOR", false},    {"master", "MASTER", false},
-};
-} // namespace
-
-// ---- least webRemoteDeviceName, until its owner's version lands ----
-QString MainWindow::webRemoteDeviceName() const
-{
-    const QString &title = m_settings->miscSettings.customWindowTitle;
-    if (!title.isEmpty())
-        return title;
-    QString name = QHostInfo::localHostName();
-    if (name.endsWith(QLatin1String(".local")))
-        name.chop(6);
-    return name.isEmpty() ? QStringLiteral("ORVIX") : name;
-}
-
 // ---- web remote level and player pushes ----
 double MainWindow::webRemoteRounded(double value, int scale)
 {
@@ -8201,8 +8172,8 @@ QJsonObject MainWindow::webRemoteChannelMeters() const
         {QStringLiteral("RECORDING"), &MixerWindow::getRecordingVUMeter},
         {QStringLiteral("MONITOR"), &MixerWindow::getMonitorVUMeter},
     };
-    for (const WebRemoteChannelRow &row : webRemoteChannels) {
-        const QString word = QLatin1String(row.word);
+    for (const WebRemoteChannel &row : webRemoteChannels()) {
+        const QString &word = row.word;
         const Getter getter = meters.value(word);
         if (!getter)
             continue;
@@ -8212,7 +8183,7 @@ QJsonObject MainWindow::webRemoteChannelMeters() const
         QJsonObject channel;
         appendMeterLevels(channel, meter);
         channel.insert(QStringLiteral("lufs"), webRemoteLoudness(double(meter->shortTermLufs())));
-        result.insert(QLatin1String(row.key), channel);
+        result.insert(row.key, channel);
     }
     return result;
 }
@@ -8320,4 +8291,713 @@ void MainWindow::onWebRemoteUnpairRequested()
     refreshWebRemoteStatus();
     if (!deviceId.isEmpty() && !token.isEmpty())
         m_relayClient->unpair(relayServerUrl(), deviceId, token);
+}
+
+// ---- status documents, show, crossfade, library and waveform commands ----
+
+namespace {
+
+constexpr int kRemotePageMaxCount = 100;
+constexpr int kAddTracksMaxLength = 1200;
+constexpr int kRemoveFromShowMaxLength = 2200;
+constexpr int kRemoteTracksMax = 100;
+constexpr int kWaveformStepMax = 1000000;
+
+QString stationStateWord(StationState state)
+{
+    switch (state) {
+    case StationState::Connecting:
+        return QStringLiteral("connecting");
+    case StationState::Connected:
+        return QStringLiteral("online");
+    default:
+        return QStringLiteral("offline");
+    }
+}
+
+QString infoLabelWord(int type)
+{
+    return type == SettingsManager::InfoLabelTime ? QStringLiteral("time")
+        : type == SettingsManager::InfoLabelData  ? QStringLiteral("data")
+                                                  : QStringLiteral("status");
+}
+
+// A whole number in ASCII digits with an optional sign; false for anything else.
+bool readInteger(const QString &text, int *value)
+{
+    bool ok = false;
+    *value = text.toInt(&ok, 10);
+    return ok;
+}
+
+} // namespace
+
+void MainWindow::addStatusAndShowHandlers(QHash<QString, CommandHandler> &h)
+{
+    h.insert(QStringLiteral("GET STATUS"), &MainWindow::commandGetStatus);
+    h.insert(QStringLiteral("GET STATUS V1"), &MainWindow::commandGetStatus);
+    h.insert(QStringLiteral("START SHOW"), &MainWindow::commandStartShow);
+    h.insert(QStringLiteral("STOP SHOW"), &MainWindow::commandStopShow);
+    h.insert(QStringLiteral("NEXT TRACK"), &MainWindow::commandNextTrack);
+    h.insert(QStringLiteral("TOGGLE PAUSE AFTER TRACK"), &MainWindow::commandTogglePauseAfterTrack);
+    h.insert(QStringLiteral("SET CROSSFADER"), &MainWindow::commandSetCrossfader);
+    h.insert(QStringLiteral("SET AUTO CROSSFADE"), &MainWindow::commandSetAutoCrossfade);
+    h.insert(QStringLiteral("SET CROSSFADE DURATION"), &MainWindow::commandSetCrossfadeDuration);
+    h.insert(QStringLiteral("SET SHOW ORDER"), &MainWindow::commandSetShowOrderOrEnd);
+    h.insert(QStringLiteral("SET SHOW END"), &MainWindow::commandSetShowOrderOrEnd);
+    h.insert(QStringLiteral("GET SHOW LIST"), &MainWindow::commandGetShowList);
+    h.insert(QStringLiteral("GET SOUNDBOARD"), &MainWindow::commandGetSoundboard);
+    h.insert(QStringLiteral("GET LIBRARY"), &MainWindow::commandGetLibrary);
+    h.insert(QStringLiteral("GET SHOWS"), &MainWindow::commandGetShows);
+    h.insert(QStringLiteral("GET DECK WAVEFORM"), &MainWindow::commandGetDeckWaveform);
+    h.insert(QStringLiteral("ADD TO SHOW"), &MainWindow::commandAddToShow);
+    h.insert(QStringLiteral("ADD TRACKS TO SHOW"), &MainWindow::commandAddTracksToShow);
+    h.insert(QStringLiteral("REMOVE FROM SHOW"), &MainWindow::commandRemoveFromShow);
+    h.insert(QStringLiteral("LOAD SHOW"), &MainWindow::commandLoadShow);
+}
+
+void MainWindow::replyWithJson(const QJsonObject &object)
+{
+    replyToCommand(QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)));
+}
+
+QJsonArray MainWindow::stationStatusJson(bool webRemote) const
+{
+    QJsonArray stations;
+    for (const StreamerWidget *station : m_streamerWidgets) {
+        QJsonObject object;
+        object.insert(QStringLiteral("stationName"), station->name());
+        object.insert(QStringLiteral("serverName"), station->serverName());
+        object.insert(QStringLiteral("encoderName"), station->encoderName());
+        object.insert(QStringLiteral("enabled"), station->isStationEnabled());
+        object.insert(QStringLiteral("state"), stationStateWord(station->stationState()));
+        const bool connected = station->stationState() == StationState::Connected;
+        object.insert(QStringLiteral("streamSeconds"), connected ? station->connectedSeconds() : 0);
+        object.insert(QStringLiteral("streamKBytes"), station->streamedKBytes());
+        object.insert(QStringLiteral("listeners"),
+            station->stationState() == StationState::Connected && station->streamer
+                ? station->streamer->getListenerCount()
+                : 0);
+        if (webRemote) {
+            object.insert(
+                QStringLiteral("scheduled"), station->stationState() == StationState::Scheduled);
+            const SessionJingleKind jingle = station->sessionJingle();
+            object.insert(QStringLiteral("jingle"),
+                jingle == SessionJingleKind::Intro       ? QStringLiteral("intro")
+                    : jingle == SessionJingleKind::Outro ? QStringLiteral("outro")
+                                                         : QStringLiteral("none"));
+            object.insert(QStringLiteral("view"), infoLabelWord(station->infoLabelType()));
+        }
+        stations.append(object);
+    }
+    return stations;
+}
+
+QJsonObject MainWindow::buildStatusJson() const
+{
+    QJsonObject status;
+    status.insert(QStringLiteral("statusVersion"), 2);
+    status.insert(QStringLiteral("song"),
+        QJsonObject { { QStringLiteral("current"), m_ui->currentSongLineEdit->text() } });
+
+    QJsonObject recording;
+    recording.insert(QStringLiteral("active"), m_isRecording == 1);
+    recording.insert(QStringLiteral("seconds"), m_recorder ? m_recorder->getElapsedSeconds() : 0);
+    recording.insert(QStringLiteral("kBytes"), m_recorder ? m_recorder->getWrittenKiloBytes() : 0);
+    recording.insert(QStringLiteral("path"), m_recorder ? m_recorder->getFilePath() : QString());
+    status.insert(QStringLiteral("recording"), recording);
+
+    const SettingsManager::MixerSettings &m = m_settings->mixerSettings;
+    const MixerWindow *mixer = m_mixerWindow;
+    struct Strip
+    {
+        const char *key;
+        VUMeterWidget *meter;
+        double gain;
+        bool muted;
+        bool monitor;
+    };
+    const Strip strips[] = {
+        { "input1", mixer ? mixer->getInput1VUMeter() : nullptr, m.input1Gain, m.input1Muted,
+            m.input1MonitorEnabled },
+        { "input2", mixer ? mixer->getInput2VUMeter() : nullptr, m.input2Gain, m.input2Muted,
+            m.input2MonitorEnabled },
+        { "player", mixer ? mixer->getPlayerVUMeter() : nullptr, m.playerGain, m.playerMuted,
+            m.playerMonitorEnabled },
+        { "orvixLink", mixer ? mixer->getOrvixLinkVUMeter() : nullptr, m.remoteGain, m.remoteMuted,
+            m.remoteMonitorEnabled },
+        { "stream", mixer ? mixer->getStreamingVUMeter() : nullptr, m.streamingGain,
+            m.streamingMuted, m.streamingMonitorEnabled },
+        { "recording", mixer ? mixer->getRecordingVUMeter() : nullptr, m.recordingGain,
+            m.recordingMuted, m.recordingMonitorEnabled },
+    };
+    QJsonObject mixerObject;
+    for (const Strip &strip : strips) {
+        QJsonObject channel = channelStatusJson(strip.meter, strip.gain, strip.muted);
+        channel.insert(QStringLiteral("monitorEnabled"), strip.monitor);
+        mixerObject.insert(QLatin1String(strip.key), channel);
+    }
+    mixerObject.insert(QStringLiteral("monitor"),
+        channelStatusJson(
+            mixer ? mixer->getMonitorVUMeter() : nullptr, m.monitorGain, m.monitorMuted));
+    mixerObject.insert(
+        QStringLiteral("master"), QJsonObject { { QStringLiteral("gain"), m.masterGain } });
+    mixerObject.insert(QStringLiteral("crossFader"), double(m.crossFader));
+    status.insert(QStringLiteral("mixer"), mixerObject);
+
+    status.insert(QStringLiteral("stations"), stationStatusJson(false));
+
+    const PlayerWindow *player = m_playerWindow;
+    QJsonObject audioPlayer;
+    audioPlayer.insert(QStringLiteral("decks"),
+        QJsonObject { { QStringLiteral("A"), deckStatusJson(player ? player->deckA() : nullptr) },
+            { QStringLiteral("B"), deckStatusJson(player ? player->deckB() : nullptr) } });
+    const SoundboardWidget *pads = player ? player->soundboard() : nullptr;
+    QJsonObject soundboard;
+    soundboard.insert(QStringLiteral("live"), player && player->isSoundboardOnAir());
+    soundboard.insert(QStringLiteral("monitor"), player && player->isSoundboardCueActive());
+    soundboard.insert(QStringLiteral("playingPadUid"), player ? player->playingPadUid() : 0);
+    soundboard.insert(QStringLiteral("volume"), pads ? pads->volume() : 0);
+    audioPlayer.insert(QStringLiteral("soundboard"), soundboard);
+    const bool showPlaying = player && player->isShowPlaying();
+    QJsonObject show;
+    show.insert(QStringLiteral("playing"), showPlaying);
+    show.insert(QStringLiteral("currentIndex"), showPlaying ? player->currentShowRow() : -1);
+    show.insert(QStringLiteral("pauseAfterTrackArmed"), player && player->isPauseAfterTrackArmed());
+    show.insert(QStringLiteral("pausedAfterTrack"), player && player->isShowPaused());
+    audioPlayer.insert(QStringLiteral("show"), show);
+    audioPlayer.insert(QStringLiteral("crossfader"), player ? player->crossfaderPercent() : 0);
+    status.insert(QStringLiteral("audioPlayer"), audioPlayer);
+    return status;
+}
+
+QJsonObject MainWindow::buildStatusJsonV1() const
+{
+    QJsonObject status;
+    status.insert(QStringLiteral("recording"), m_isRecording == 1);
+    status.insert(
+        QStringLiteral("recordingSeconds"), m_recorder ? m_recorder->getElapsedSeconds() : 0);
+    status.insert(
+        QStringLiteral("recordingKBytes"), m_recorder ? m_recorder->getWrittenKiloBytes() : 0);
+    status.insert(
+        QStringLiteral("recordingPath"), m_recorder ? m_recorder->getFilePath() : QString());
+    status.insert(QStringLiteral("currentSong"), m_ui->currentSongLineEdit->text());
+    status.insert(QStringLiteral("streamLevelPeakLeft"), m_ui->mainVUMeter->peakLeftDb());
+    status.insert(QStringLiteral("streamLevelPeakRight"), m_ui->mainVUMeter->peakRightDb());
+    status.insert(QStringLiteral("input1Muted"), m_settings->mixerSettings.input1Muted);
+    status.insert(QStringLiteral("input2Muted"), m_settings->mixerSettings.input2Muted);
+    status.insert(QStringLiteral("stations"), stationStatusJson(false));
+    return status;
+}
+
+void MainWindow::commandGetStatus(const QString &command, const QString &)
+{
+    replyWithJson(
+        command == QLatin1String("GET STATUS V1") ? buildStatusJsonV1() : buildStatusJson());
+}
+
+void MainWindow::commandStartShow(const QString &, const QString &)
+{
+    qInfo().noquote() << "Starting show playback due to START SHOW command";
+    cancelPendingShowStart(QString());
+    m_playerWindow->startShowPlayback(QString());
+    replyToCommand(m_playerWindow->isShowPlaying()
+            ? QStringLiteral("OK")
+            : QStringLiteral("ERROR: NO PLAYABLE TRACK IN SHOW LIST"));
+}
+
+void MainWindow::commandStopShow(const QString &, const QString &)
+{
+    qInfo().noquote() << "Stopping show playback due to STOP SHOW command";
+    cancelPendingShowStart(
+        QStringLiteral("the show was stopped by the STOP SHOW command before it could start."));
+    m_playerWindow->stopShowPlayback();
+    replyToCommand(QStringLiteral("OK"));
+}
+
+void MainWindow::commandNextTrack(const QString &, const QString &)
+{
+    if (!m_playerWindow->nextShowTrack()) {
+        replyToCommand(QStringLiteral("ERROR: NO SHOW PLAYING"));
+        return;
+    }
+    qInfo().noquote() << "Advancing show to next track due to NEXT TRACK command";
+    replyToCommand(QStringLiteral("OK"));
+}
+
+void MainWindow::commandTogglePauseAfterTrack(const QString &, const QString &)
+{
+    if (!m_playerWindow->togglePauseAfterTrack()) {
+        replyToCommand(QStringLiteral("ERROR: NO SHOW PLAYING"));
+        return;
+    }
+    qInfo().noquote() << "Toggling pause-after-track due to TOGGLE PAUSE AFTER TRACK command";
+    replyToCommand(QStringLiteral("OK"));
+}
+
+void MainWindow::commandSetCrossfader(const QString &, const QString &parameter)
+{
+    int value = 0;
+    if (!readInteger(parameter.trimmed(), &value)) {
+        replyToCommand(QStringLiteral("ERROR: INVALID PARAMETER"));
+        return;
+    }
+    if (value < 0 || value > 100) {
+        replyToCommand(QStringLiteral("ERROR: VALUE OUT OF RANGE"));
+        return;
+    }
+    qInfo().noquote()
+        << QStringLiteral("Setting crossfader to %1% due to SET CROSSFADER command").arg(value);
+    m_playerWindow->setCrossfaderPercent(value);
+    replyToCommand(QStringLiteral("OK"));
+}
+
+void MainWindow::commandSetAutoCrossfade(const QString &, const QString &parameter)
+{
+    static const QStringList modes = { QStringLiteral("OFF"), QStringLiteral("SHOW"),
+        QStringLiteral("MANUAL"), QStringLiteral("BOTH") };
+    const QString word = parameter.trimmed().toUpper();
+    const int index = int(modes.indexOf(word));
+    if (index < 0) {
+        replyToCommand(QStringLiteral("ERROR: INVALID PARAMETER"));
+        return;
+    }
+    qInfo().noquote() << QStringLiteral(
+        "Setting auto crossfade to %1 due to SET AUTO CROSSFADE command")
+                             .arg(word);
+    m_playerWindow->setAutoCrossfadeMode(index);
+    replyToCommand(QStringLiteral("OK"));
+}
+
+void MainWindow::commandSetCrossfadeDuration(const QString &, const QString &parameter)
+{
+    double value = 0.0;
+    if (!readDecimal(parameter.trimmed(), &value) || !std::isfinite(value)) {
+        replyToCommand(QStringLiteral("ERROR: INVALID PARAMETER"));
+        return;
+    }
+    // The range holds for what was asked, not for what rounding would make of it.
+    if (value < m_playerWindow->crossfadeDurationMinimum()
+        || value > m_playerWindow->crossfadeDurationMaximum()) {
+        replyToCommand(QStringLiteral("ERROR: VALUE OUT OF RANGE"));
+        return;
+    }
+    const double seconds = roundToTenth(value);
+    qInfo().noquote() << QStringLiteral(
+        "Setting auto crossfade duration to %1 s due to SET CROSSFADE DURATION command")
+                             .arg(QString::number(seconds, 'f', 1));
+    m_playerWindow->setCrossfadeDuration(seconds);
+    replyToCommand(QStringLiteral("OK"));
+}
+
+void MainWindow::commandSetShowOrderOrEnd(const QString &command, const QString &parameter)
+{
+    const bool order = command == QLatin1String("SET SHOW ORDER");
+    static const QStringList orders = { QStringLiteral("SEQUENTIAL"), QStringLiteral("SHUFFLE") };
+    static const QStringList ends
+        = { QStringLiteral("REPEAT"), QStringLiteral("STOP"), QStringLiteral("DISCONNECT") };
+    const QString word = parameter.trimmed().toUpper();
+    const int index = int((order ? orders : ends).indexOf(word));
+    if (index < 0) {
+        replyToCommand(QStringLiteral("ERROR: INVALID PARAMETER"));
+        return;
+    }
+    if (order) {
+        qInfo().noquote() << QStringLiteral(
+            "Setting the playback order of the show to %1 due to SET SHOW ORDER command")
+                                 .arg(word);
+        m_playerWindow->setShowOrder(index);
+    } else {
+        qInfo().noquote() << QStringLiteral(
+            "Setting the end of show action to %1 due to SET SHOW END command")
+                                 .arg(word);
+        m_playerWindow->setShowEndAction(index);
+    }
+    replyToCommand(QStringLiteral("OK"));
+}
+
+void MainWindow::commandGetShowList(const QString &, const QString &parameter)
+{
+    const QStringList parts = parameter.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    int offset = 0;
+    int count = kRemotePageMaxCount;
+    bool valid = parts.size() <= 2;
+    if (valid && parts.size() >= 1)
+        valid = readInteger(parts.at(0), &offset);
+    if (valid && parts.size() == 2)
+        valid = readInteger(parts.at(1), &count);
+    if (!valid || count <= 0 || offset < 0) {
+        replyToCommand(QStringLiteral("ERROR: INVALID PARAMETER"));
+        return;
+    }
+    replyWithJson(m_playerWindow->showListPageJson(offset, std::min(count, kRemotePageMaxCount)));
+}
+
+void MainWindow::commandGetSoundboard(const QString &, const QString &)
+{
+    replyWithJson(m_playerWindow->soundboardJson());
+}
+
+void MainWindow::commandGetLibrary(const QString &, const QString &parameter)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^\\s*(?:BY\\s+([A-Z]+)(?:\\s+(DESC))?(?=\\s|$)\\s*)?"
+                       "(?:(\\d{1,9})(?:\\s+(\\d{1,9})(?:\\s+(.*))?)?)?\\s*$"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    static const QStringList sortKeys
+        = { QString(), QStringLiteral("TITLE"), QStringLiteral("ARTIST"), QStringLiteral("ALBUM"),
+              QStringLiteral("DURATION"), QStringLiteral("TAGS"), QStringLiteral("COMMENT") };
+    const QRegularExpressionMatch match = pattern.match(parameter);
+    if (!match.hasMatch()) {
+        replyToCommand(QStringLiteral("ERROR: INVALID PARAMETER"));
+        return;
+    }
+    int sortKey = 0;
+    if (match.hasCaptured(1)) {
+        sortKey = int(sortKeys.indexOf(match.captured(1).toUpper()));
+        if (sortKey <= 0) {
+            replyToCommand(QStringLiteral("ERROR: INVALID PARAMETER"));
+            return;
+        }
+    }
+    const bool descending = match.hasCaptured(2);
+    const int offset = match.hasCaptured(3) ? match.captured(3).toInt() : 0;
+    const int count = match.hasCaptured(4) ? match.captured(4).toInt() : kRemotePageMaxCount;
+    if (count < 1) {
+        replyToCommand(QStringLiteral("ERROR: INVALID PARAMETER"));
+        return;
+    }
+    // One message never carries more than the page the web remote is told of,
+    // whatever the player would hand out.
+    replyWithJson(m_playerWindow->libraryPageJson(
+        offset, std::min(count, kRemotePageMaxCount), match.captured(5), sortKey, descending));
+}
+
+void MainWindow::commandGetShows(const QString &, const QString &)
+{
+    replyWithJson(m_playerWindow->showsJson());
+}
+
+void MainWindow::commandGetDeckWaveform(const QString &, const QString &parameter)
+{
+    const QStringList parts = parameter.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    DeckWidget *deck = parts.isEmpty() ? nullptr : deckFromParameter(parts.first());
+    if (!deck) {
+        replyToCommand(QStringLiteral("ERROR: INVALID DECK"));
+        return;
+    }
+    int offset = 0;
+    bool valid = parts.size() <= 3;
+    if (valid && parts.size() >= 2)
+        valid = readInteger(parts.at(1), &offset) && offset >= 0;
+    int step = 0;
+    if (valid && parts.size() == 3)
+        valid = readInteger(parts.at(2), &step) && step >= 1 && step <= kWaveformStepMax;
+    if (!valid) {
+        replyToCommand(QStringLiteral("ERROR: INVALID PARAMETER"));
+        return;
+    }
+    const QString word = parts.first().toUpper();
+    replyWithJson(parts.size() == 3 ? deckWaveformFineJson(word, deck, offset, step)
+                                    : deckWaveformColumnsJson(word, deck, offset));
+}
+
+void MainWindow::commandAddToShow(const QString &, const QString &parameter)
+{
+    const QStringList parts = parameter.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    int uid = 0;
+    int position = -1;
+    bool valid = parts.size() == 1 || parts.size() == 2;
+    if (valid)
+        valid = readInteger(parts.at(0), &uid) && uid > 0;
+    if (valid && parts.size() == 2)
+        valid = readInteger(parts.at(1), &position);
+    if (!valid) {
+        replyToCommand(QStringLiteral("ERROR: INVALID PARAMETER"));
+        return;
+    }
+    if (parts.size() == 2 && position < 0) {
+        replyToCommand(QStringLiteral("ERROR: VALUE OUT OF RANGE"));
+        return;
+    }
+    const QString reason = m_playerWindow->remoteAddToShow(uid, position);
+    if (!reason.isEmpty()) {
+        replyToCommand(QStringLiteral("ERROR: ") + reason);
+        return;
+    }
+    qInfo().noquote()
+        << QStringLiteral("Added track %1 to the show list due to ADD TO SHOW command").arg(uid);
+    replyToCommand(QStringLiteral("OK"));
+}
+
+void MainWindow::commandAddTracksToShow(const QString &, const QString &parameter)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^\\s*(\\d{1,9}(?:,\\d{1,9})*)(?:\\s+(\\d{1,9}))?\\s*$"));
+    // The length is checked first: the pattern never runs over a huge text.
+    const QRegularExpressionMatch match = parameter.size() > kAddTracksMaxLength
+        ? QRegularExpressionMatch()
+        : pattern.match(parameter);
+    if (!match.hasMatch()) {
+        replyToCommand(QStringLiteral("ERROR: INVALID PARAMETER"));
+        return;
+    }
+    const QStringList words = match.captured(1).split(QLatin1Char(','));
+    if (words.size() > kRemoteTracksMax) {
+        replyToCommand(QStringLiteral("ERROR: TOO MANY TRACKS"));
+        return;
+    }
+    QList<int> uids;
+    uids.reserve(words.size());
+    for (const QString &word : words) {
+        const int uid = word.toInt();
+        if (uid < 1) {
+            replyToCommand(QStringLiteral("ERROR: INVALID PARAMETER"));
+            return;
+        }
+        uids.append(uid);
+    }
+    const int position = match.hasCaptured(2) ? match.captured(2).toInt() : -1;
+    QString refusal;
+    const QJsonObject result = m_playerWindow->remoteAddTracksToShow(uids, position, &refusal);
+    if (!refusal.isEmpty()) {
+        replyToCommand(QStringLiteral("ERROR: ") + refusal);
+        return;
+    }
+    qInfo().noquote() << QStringLiteral(
+        "Added %1 track(s) to the show list due to ADD TRACKS TO SHOW command")
+                             .arg(result.value(QStringLiteral("added")).toInt());
+    replyWithJson(result);
+}
+
+void MainWindow::commandRemoveFromShow(const QString &, const QString &parameter)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^\\s*\\d{1,9}:\\d{1,9}(?:,\\d{1,9}:\\d{1,9})*\\s*$"));
+    if (parameter.size() > kRemoveFromShowMaxLength || !pattern.match(parameter).hasMatch()) {
+        replyToCommand(QStringLiteral("ERROR: INVALID PARAMETER"));
+        return;
+    }
+    const QStringList items = parameter.trimmed().split(QLatin1Char(','));
+    if (items.size() > kRemoteTracksMax) {
+        replyToCommand(QStringLiteral("ERROR: TOO MANY TRACKS"));
+        return;
+    }
+    QList<QPair<int, int>> pairs;
+    pairs.reserve(items.size());
+    for (const QString &item : items) {
+        const qsizetype colon = item.indexOf(QLatin1Char(':'));
+        pairs.append({ item.left(colon).toInt(), item.mid(colon + 1).toInt() });
+    }
+    const QString reason = m_playerWindow->remoteRemoveFromShow(pairs);
+    if (!reason.isEmpty()) {
+        replyToCommand(QStringLiteral("ERROR: ") + reason);
+        return;
+    }
+    qInfo().noquote() << QStringLiteral(
+        "Removed %1 track(s) from the show list due to REMOVE FROM SHOW command")
+                             .arg(pairs.size());
+    replyToCommand(QStringLiteral("OK"));
+}
+
+void MainWindow::commandLoadShow(const QString &, const QString &parameter)
+{
+    static const QRegularExpression idPattern(QStringLiteral("^[0-9a-f]{16}$"));
+    const QStringList parts = parameter.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (parts.isEmpty() || parts.size() > 2
+        || (parts.size() == 2 && parts.at(1).toUpper() != QLatin1String("DISCARD"))) {
+        replyToCommand(QStringLiteral("ERROR: INVALID PARAMETER"));
+        return;
+    }
+    if (!idPattern.match(parts.first()).hasMatch()) {
+        replyToCommand(QStringLiteral("ERROR: SHOW NOT FOUND"));
+        return;
+    }
+    const bool discard = parts.size() == 2;
+    const QString reason = m_playerWindow->remoteLoadShow(parts.first(), discard);
+    if (!reason.isEmpty()) {
+        qInfo().noquote() << QStringLiteral("LOAD SHOW command refused: %1").arg(reason);
+        replyToCommand(QStringLiteral("ERROR: ") + reason);
+        return;
+    }
+    qInfo().noquote() << QStringLiteral("Loaded the show \"%1\" due to LOAD SHOW command%2")
+                             .arg(m_playerWindow->currentShowName(),
+                                 discard ? QStringLiteral(
+                                     " (unsaved changes of the show list were dropped)")
+                                         : QString());
+    replyToCommand(QStringLiteral("OK"));
+}
+
+// ---- web remote state snapshot ----
+
+namespace {
+
+std::function<QString()> s_hostNameProbe;
+
+QJsonObject cueJson(const CuePoint &cue)
+{
+    QJsonObject object;
+    object.insert(QStringLiteral("name"), cuePointDisplayName(cue));
+    object.insert(QStringLiteral("position"), cue.positionSeconds);
+    object.insert(QStringLiteral("color"), cuePointColor(cue).name(QColor::HexRgb).toLower());
+    return object;
+}
+
+} // namespace
+
+void MainWindow::setHostNameProbe(std::function<QString()> probe)
+{
+    s_hostNameProbe = std::move(probe);
+}
+
+QString MainWindow::webRemoteDeviceName() const
+{
+    const QString custom = m_settings->miscSettings.customWindowTitle;
+    if (!custom.isEmpty())
+        return custom;
+    QString name = s_hostNameProbe ? s_hostNameProbe() : QHostInfo::localHostName();
+    if (name.endsWith(QLatin1String(".local")))
+        name.chop(6);
+    return name.isEmpty() ? QStringLiteral("ORVIX") : name;
+}
+
+QJsonObject MainWindow::webRemoteStateSnapshot()
+{
+    QJsonObject snapshot = buildStatusJson();
+    snapshot.insert(QStringLiteral("stations"), stationStatusJson(true));
+
+    QJsonObject app;
+    app.insert(QStringLiteral("version"), QLatin1String(kVersion));
+    app.insert(QStringLiteral("windowTitle"), windowTitle());
+    app.insert(QStringLiteral("name"), webRemoteDeviceName());
+    app.insert(QStringLiteral("theme"), m_settings->miscSettings.themeName);
+    app.insert(QStringLiteral("showListenerCount"), m_settings->streamSettings.showListenerCount);
+    app.insert(QStringLiteral("showShortTermLUFS"), m_settings->miscSettings.showShortTermLUFS);
+    snapshot.insert(QStringLiteral("app"), app);
+
+    QJsonObject recording = snapshot.value(QStringLiteral("recording")).toObject();
+    recording.insert(QStringLiteral("scheduled"), m_isRecording == 2);
+    recording.insert(
+        QStringLiteral("view"), infoLabelWord(m_settings->recordSettings.infoLabelType));
+    snapshot.insert(QStringLiteral("recording"), recording);
+
+    QJsonObject mixer = snapshot.value(QStringLiteral("mixer")).toObject();
+    QJsonObject stream = mixer.value(QStringLiteral("stream")).toObject();
+    stream.insert(
+        QStringLiteral("shortTermLUFS"), roundToTenth(m_ui->mainVUMeter->shortTermLufs()));
+    mixer.insert(QStringLiteral("stream"), stream);
+    for (const WebRemoteChannel &row : webRemoteChannels()) {
+        QJsonObject channel = mixer.value(row.key).toObject();
+        channel.insert(QStringLiteral("available"),
+            m_mixerWindow && m_mixerWindow->isChannelAvailable(row.word));
+        if (const QPushButton *button = monitorButtonForChannel(row.word))
+            channel.insert(QStringLiteral("monitorAvailable"), button->isEnabled());
+        mixer.insert(row.key, channel);
+    }
+    const SliderSpinBoxWidget *gain = gainSliderForChannel(QStringLiteral("STREAM"));
+    mixer.insert(QStringLiteral("gainMin"), gain ? gain->minimum() : 0.0);
+    mixer.insert(QStringLiteral("gainMax"), gain ? gain->maximum() : 0.0);
+    mixer.insert(QStringLiteral("crossFaderAvailable"),
+        m_mixerWindow && m_mixerWindow->isCrossFaderAvailable());
+    snapshot.insert(QStringLiteral("mixer"), mixer);
+
+    PlayerWindow *player = m_playerWindow;
+    QJsonObject audioPlayer = snapshot.value(QStringLiteral("audioPlayer")).toObject();
+    audioPlayer.insert(QStringLiteral("available"), true);
+    const QPushButton *playerMonitor = monitorButtonForChannel(QStringLiteral("PLAYER"));
+    audioPlayer.insert(
+        QStringLiteral("preListenAvailable"), playerMonitor && playerMonitor->isEnabled());
+    if (player) {
+        QJsonObject decks = audioPlayer.value(QStringLiteral("decks")).toObject();
+        const std::pair<const char *, DeckWidget *> deckList[]
+            = { { "A", player->deckA() }, { "B", player->deckB() } };
+        for (const auto &[letter, deck] : deckList) {
+            if (!deck)
+                continue;
+            QJsonObject object = decks.value(QLatin1String(letter)).toObject();
+            const bool loaded = deck->isLoaded();
+            object.insert(QStringLiteral("artist"), deck->artist());
+            object.insert(QStringLiteral("hasTrack"), deck->hasTrack());
+            object.insert(QStringLiteral("opening"), deck->isConnecting());
+            object.insert(QStringLiteral("stream"),
+                deck->isNetworkStream() || APFileSourceNode::isNetworkUrl(deck->trackLocation()));
+            object.insert(QStringLiteral("canPlay"), deck->isPlayPauseEnabled());
+            object.insert(QStringLiteral("canStop"), deck->isStopEnabled());
+            object.insert(QStringLiteral("canUseCues"), deck->isNextCueEnabled());
+            object.insert(QStringLiteral("end"), loaded ? deck->endPositionSeconds() : 0.0);
+            object.insert(QStringLiteral("uid"), player->loadedUidForDeck(deck));
+            object.insert(QStringLiteral("canLoad"), player->canRemoteLoadDeck(deck));
+            object.insert(QStringLiteral("canEject"), deck->isEjectEnabled());
+            object.insert(QStringLiteral("autoFade"), !deck->crossfadeSource().isEmpty());
+            QJsonArray cues;
+            if (loaded) {
+                const QList<CuePoint> active = deck->activeCuePoints();
+                for (const CuePoint &cue : active)
+                    cues.append(cueJson(cue));
+            }
+            object.insert(QStringLiteral("cues"), cues);
+            const qsizetype fine
+                = std::min(deck->waveformMinPeaks().size(), deck->waveformMaxPeaks().size());
+            object.insert(QStringLiteral("waveform"),
+                QJsonObject { { QStringLiteral("id"), deck->waveformRevision() },
+                    { QStringLiteral("columns"), deckWaveformColumnCount(deck) },
+                    { QStringLiteral("fine"), int(fine) } });
+            decks.insert(QLatin1String(letter), object);
+        }
+        audioPlayer.insert(QStringLiteral("decks"), decks);
+
+        QJsonObject show = audioPlayer.value(QStringLiteral("show")).toObject();
+        show.insert(QStringLiteral("name"), player->currentShowName());
+        show.insert(QStringLiteral("count"), int(player->showEntries().size()));
+        show.insert(QStringLiteral("revision"), player->showListRevision());
+        show.insert(QStringLiteral("deckARow"), player->deckAShowRow());
+        show.insert(QStringLiteral("deckBRow"), player->deckBShowRow());
+        show.insert(QStringLiteral("dirty"), player->isShowModified());
+        show.insert(QStringLiteral("order"),
+            player->showOrderIndex() == PlayerWindow::Shuffle ? QStringLiteral("shuffle")
+                                                              : QStringLiteral("sequential"));
+        const int end = player->showEndActionIndex();
+        show.insert(QStringLiteral("end"),
+            end == PlayerWindow::StopShow                ? QStringLiteral("stop")
+                : end == PlayerWindow::StopAndDisconnect ? QStringLiteral("disconnect")
+                                                         : QStringLiteral("repeat"));
+        audioPlayer.insert(QStringLiteral("show"), show);
+
+        const int mode = player->autoCrossfadeModeIndex();
+        QJsonObject autoCrossfade;
+        autoCrossfade.insert(QStringLiteral("mode"),
+            mode == PlayerWindow::ShowOnly            ? QStringLiteral("show")
+                : mode == PlayerWindow::ManualOnly    ? QStringLiteral("manual")
+                : mode == PlayerWindow::ShowAndManual ? QStringLiteral("both")
+                                                      : QStringLiteral("off"));
+        autoCrossfade.insert(QStringLiteral("duration"), player->crossfadeDuration());
+        autoCrossfade.insert(QStringLiteral("durationMin"), player->crossfadeDurationMinimum());
+        autoCrossfade.insert(QStringLiteral("durationMax"), player->crossfadeDurationMaximum());
+        audioPlayer.insert(QStringLiteral("autoCrossfade"), autoCrossfade);
+
+        QJsonObject library;
+        library.insert(QStringLiteral("count"), player->libraryTrackCount());
+        library.insert(QStringLiteral("revision"), player->libraryRevision());
+        library.insert(QStringLiteral("seconds"), roundToTenth(player->libraryTotalDuration()));
+        library.insert(QStringLiteral("batch"), kRemotePageMaxCount);
+        audioPlayer.insert(QStringLiteral("library"), library);
+
+        QJsonObject soundboard = audioPlayer.value(QStringLiteral("soundboard")).toObject();
+        const SoundboardWidget *pads = player->soundboard();
+        const int current = pads ? pads->playingPadIndex() : -1;
+        soundboard.insert(QStringLiteral("revision"), player->soundboardRevision());
+        soundboard.insert(QStringLiteral("playingBank"),
+            current >= 0 ? current / SoundboardWidget::kPadsPerBank + 1 : 0);
+        soundboard.insert(QStringLiteral("playingPad"),
+            current >= 0 ? current % SoundboardWidget::kPadsPerBank + 1 : 0);
+        audioPlayer.insert(QStringLiteral("soundboard"), soundboard);
+    }
+    snapshot.insert(QStringLiteral("audioPlayer"), audioPlayer);
+
+    QJsonObject scheduler;
+    scheduler.insert(QStringLiteral("available"), true);
+    scheduler.insert(QStringLiteral("count"), int(m_settings->schedulerSettingsList.size()));
+    scheduler.insert(QStringLiteral("revision"), m_schedulerRevision);
+    snapshot.insert(QStringLiteral("scheduler"), scheduler);
+    return snapshot;
 }

@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QMainWindow>
 #include <QMap>
@@ -1075,7 +1076,44 @@ private:
     void onWebRemoteQrLoginCancelRequested();
     void onWebRemoteUnpairRequested();
 
-    // ---- least webRemoteDeviceName, until its owner's version lands ----
+    // ---- status documents, show, crossfade, library and waveform commands ----
 public:
+    // The GET STATUS document (version 2).
+    QJsonObject buildStatusJson() const;
+    // The first, flat form of the status (GET STATUS V1).
+    QJsonObject buildStatusJsonV1() const;
+    // One object per station panel; webRemote adds "scheduled", "jingle", "view".
+    QJsonArray stationStatusJson(bool webRemote) const;
+
+private:
+    static void addStatusAndShowHandlers(QHash<QString, CommandHandler> &handlers);
+    void replyWithJson(const QJsonObject &object);
+    void commandGetStatus(const QString &command, const QString &parameter);
+    void commandStartShow(const QString &command, const QString &parameter);
+    void commandStopShow(const QString &command, const QString &parameter);
+    void commandNextTrack(const QString &command, const QString &parameter);
+    void commandTogglePauseAfterTrack(const QString &command, const QString &parameter);
+    void commandSetCrossfader(const QString &command, const QString &parameter);
+    void commandSetAutoCrossfade(const QString &command, const QString &parameter);
+    void commandSetCrossfadeDuration(const QString &command, const QString &parameter);
+    void commandSetShowOrderOrEnd(const QString &command, const QString &parameter);
+    void commandGetShowList(const QString &command, const QString &parameter);
+    void commandGetSoundboard(const QString &command, const QString &parameter);
+    void commandGetLibrary(const QString &command, const QString &parameter);
+    void commandGetShows(const QString &command, const QString &parameter);
+    void commandGetDeckWaveform(const QString &command, const QString &parameter);
+    void commandAddToShow(const QString &command, const QString &parameter);
+    void commandAddTracksToShow(const QString &command, const QString &parameter);
+    void commandRemoveFromShow(const QString &command, const QString &parameter);
+    void commandLoadShow(const QString &command, const QString &parameter);
+
+    // ---- web remote state snapshot ----
+public:
+    // The GET STATUS document with what only the web remote needs.
+    QJsonObject webRemoteStateSnapshot();
+    // The name this instance shows in the web remote and at the relay server.
     QString webRemoteDeviceName() const;
+    bool isRecordingScheduled() const { return m_isRecording == 2; }
+    // The machine's host name as the device name reads it; the system's unless set.
+    static void setHostNameProbe(std::function<QString()> probe);
 };

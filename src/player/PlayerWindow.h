@@ -848,4 +848,10 @@ private:
     int m_metadataIdealThreads = 0;
     bool m_showListRefreshPending = false;
     FolderChooser m_folderChooser;
+
+    // ---- remote status reads ----
+public:
+    int showOrderIndex() const { return m_showOrder; }
+    int showEndActionIndex() const { return m_showEndAction; }
+    int autoCrossfadeModeIndex() const { return m_crossfadeMode; }
 };

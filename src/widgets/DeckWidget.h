@@ -161,6 +161,10 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+    // ---- remote status reads ----
+    // The deck name setCrossfadeSource gave; empty when play starts no crossfade.
+    QString crossfadeSource() const { return m_crossfadeSource; }
+
 signals:
     void trackFinished();
     void ejectRequested();
