@@ -57,18 +57,6 @@ int freeUdpPort()
     return probe.localPort();
 }
 
-// Words whose handling comes with the show, crossfade, library and status
-// documents; the router answers them itself until then.
-const QStringList kNotYetAnswered = {
-    "START SHOW",
-    "STOP SHOW",
-    "NEXT TRACK",
-    "TOGGLE PAUSE AFTER TRACK",
-    "SET CROSSFADER",
-    "GET STATUS",
-    "GET STATUS V1",
-};
-
 using Setup = std::function<void(MainWindow *)>;
 
 // Reports an action error from inside the recording start, which a test
@@ -401,9 +389,10 @@ void TestMainWindowRemoteCommands::everyWordOverUdpGetsOneReplyAndQuitClosesWhil
             QString expected;
             if (!withValue && router->needsParameter(word))
                 expected = QStringLiteral("MISSING PARAMETER");
-            else if (kNotYetAnswered.contains(word))
-                expected = QStringLiteral("ERROR: NO RESPONSE");
-            if (!expected.isEmpty()) {
+            if (word.startsWith(QLatin1String("GET STATUS"))) {
+                // The status documents, whatever the parameter.
+                QVERIFY2(reply.startsWith(QLatin1Char('{')), qPrintable(text + " -> " + reply));
+            } else if (!expected.isEmpty()) {
                 QVERIFY2(reply == expected, qPrintable(text + " -> " + reply));
             } else {
                 QVERIFY2(reply == QLatin1String("OK")
