@@ -4646,13 +4646,13 @@ void PlayerWindow::storeTrackLoudness(int uid, const LoudnessMeasurement &measur
     entry.hasLoudness = true;
     const QString text = QString::number(measurement.lufsIntegrated, 'f', 1);
 
-    QTableWidget *library_ = m_libraryWidget->libraryTable();
+    QTableWidget *libraryTable = m_libraryWidget->libraryTable();
     QTableWidget *show = m_showListWidget->showTable();
     // A bulk run writes quietly; one burst per interval tells the views.
-    const bool libraryWasBlocked = bulk ? library_->model()->blockSignals(true) : false;
+    const bool libraryWasBlocked = bulk ? libraryTable->model()->blockSignals(true) : false;
     const bool showWasBlocked = bulk ? show->model()->blockSignals(true) : false;
-    if (row < library_->rowCount() && library_->columnCount() > kLibraryLufsColumn) {
-        QTableWidgetItem *item = library_->item(row, kLibraryLufsColumn);
+    if (row < libraryTable->rowCount() && libraryTable->columnCount() > kLibraryLufsColumn) {
+        QTableWidgetItem *item = libraryTable->item(row, kLibraryLufsColumn);
         if (item)
             item->setText(text);
         else
@@ -4672,7 +4672,7 @@ void PlayerWindow::storeTrackLoudness(int uid, const LoudnessMeasurement &measur
         }
     }
     if (bulk) {
-        library_->model()->blockSignals(libraryWasBlocked);
+        libraryTable->model()->blockSignals(libraryWasBlocked);
         show->model()->blockSignals(showWasBlocked);
         if (!m_loudnessRefreshPending) {
             m_loudnessRefreshPending = true;
