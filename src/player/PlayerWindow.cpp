@@ -84,6 +84,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <atomic>
@@ -176,6 +177,8 @@ PlayerWindow::PlayerWindow(QWidget *parent, WidgetClock *clock)
     buildLibraryMenu();
     connectLibraryTrackActions();
     connectStreamsAndMaintenance();
+    connectLoudness();
+    connectCueDetection();
 
     refreshShowControls(false);
     updateCrossfadeHints();
@@ -194,7 +197,8 @@ PlayerWindow::~PlayerWindow()
     stopImportWorker();
     stopConsolidateWorker();
     stopMetadataScan();
-    stopBulkLoudnessAnalysis();
+    // Nobody is left to hear of it: no message and no signal.
+    cancelBulkLoudness(false);
     m_cueScanner->cancelAll(true);
     qDebug() << "Player cue scans stopped";
     autosaveShow();
@@ -1337,36 +1341,6 @@ void PlayerWindow::stopConsolidateWorker()
     qDebug() << "Player consolidation stopped";
 }
 
-void PlayerWindow::stopBulkLoudnessAnalysis()
-{
-    if (m_loudnessWorkers.isEmpty() && m_loudnessThreads.isEmpty())
-        return;
-    for (LoudnessAnalysisWorker *worker : std::as_const(m_loudnessWorkers)) {
-        disconnect(worker, nullptr, this, nullptr);
-        worker->cancel();
-    }
-    for (QThread *thread : std::as_const(m_loudnessThreads)) {
-        thread->quit();
-        thread->wait();
-        delete thread;
-    }
-    qDeleteAll(m_loudnessWorkers);
-    m_loudnessWorkers.clear();
-    m_loudnessThreads.clear();
-    qDebug() << "Player loudness analysis stopped";
-}
-
-void PlayerWindow::onNormalizationSettingsChanged()
-{ }
-void PlayerWindow::onSilenceSkipSettingsChanged()
-{ }
-void PlayerWindow::startBulkLoudnessAnalysis()
-{ }
-void PlayerWindow::updateLoadedTracksCues()
-{ }
-void PlayerWindow::resetAllStartEndCuesToAutomatic()
-{ }
-
 // ---- audio chain hand-over ---------------------------------------------------------------
 
 void PlayerWindow::attachDeckNodes(APFileSourceNode *deckASource, APGainNode *deckAGain,
@@ -1405,7 +1379,7 @@ void PlayerWindow::attachDeckNodes(APFileSourceNode *deckASource, APGainNode *de
     m_crossfaderGainA = deckACrossfadeGain;
     m_crossfaderGainB = deckBCrossfadeGain;
     applyGainsFromSlider();
-    // Normalisation gains reach the decks' nodes through setNormalizationGainNode.
+    applyDeckNormalization();
 }
 
 void PlayerWindow::attachSoundboardNodes(APFileSourceNode *source, APGainNode *gain,
@@ -1911,6 +1885,7 @@ void PlayerWindow::loadLibraryRowOntoDeck(DeckWidget *deck, int row)
         refreshLibraryTableCell(row, 6);
         updateLibraryStats();
     }
+    ensureDeckLoudness(deck, entry.uid);
     updateLibraryDeckMarkers();
     updateCrossfadeHints();
     const bool needed = loadedTracksNeedCueUpdate();
@@ -1962,11 +1937,18 @@ void PlayerWindow::loadLibraryRowToPad(int bank, int pad, int row)
 
 void PlayerWindow::onPadFileAssigned(int uid, const QString &filePath, double durationSeconds)
 {
-    Q_UNUSED(durationSeconds)
-    if (filePath.isEmpty() || indexOfLibraryUid(uid) < 0)
+    if (filePath.isEmpty())
         return;
-    // The pad's cue scan and loudness measurement start here once the window
-    // scans cues and measures loudness.
+    if (padSilenceSkipEnabled()) {
+        queueCueScan(uid, true);
+        updateLoadedTracksCueState();
+    }
+    const int row = indexOfLibraryUid(uid);
+    if (row < 0)
+        return;
+    const LibraryRow &entry = m_libraryRows.at(row);
+    if (!entry.hasLoudness && !entry.isUrl() && durationSeconds > 0.0)
+        analyzeLoudnessAsync(uid, filePath, durationSeconds, {});
 }
 
 void PlayerWindow::onPadTriggered(int uid)
@@ -4522,34 +4504,479 @@ void PlayerWindow::onTagsDeletedFromLibrary(const QList<int> &tagUids, const QSt
     rebuildShowTable();
 }
 
-// ---- least loudness normalisation and cue detection, until its owner's version lands ----
+// ---- loudness analysis and normalisation ----
+
+namespace {
+constexpr int kMaxBulkLoudnessThreads = 8;
+constexpr int kBulkProgressIntervalMs = 250;
+constexpr int kLoudnessRefreshMs = 500;
+constexpr int kLibraryLufsColumn = 9;
+constexpr int kShowLufsColumn = 8;
+} // namespace
+
+void PlayerWindow::connectLoudness()
+{
+    // Both on the window's clock, so a test can step the bursts and the throttle.
+    m_loudnessRefreshTimer = m_clock->createTimer(true, this);
+    connect(m_loudnessRefreshTimer, &WidgetTimer::timeout, this,
+        &PlayerWindow::refreshLoudnessColumns);
+    LibraryManager *library = LibraryManager::instance();
+    m_libraryGenerationFolder = library->dbFolder();
+    connect(library, &LibraryManager::libraryOpened, this, [this] { libraryGeneration(); });
+    connect(library, &LibraryManager::libraryClosed, this, [this] { libraryGeneration(); });
+}
+
+int PlayerWindow::libraryGeneration()
+{
+    const QString folder = LibraryManager::instance()->dbFolder();
+    if (folder != m_libraryGenerationFolder) {
+        m_libraryGenerationFolder = folder;
+        ++m_libraryGeneration;
+    }
+    return m_libraryGeneration;
+}
+
+int PlayerWindow::measuredTrackTotal() const
+{
+    LibraryManager *library = LibraryManager::instance();
+    return library->isOpen() ? library->measuredTrackCount() : 0;
+}
+
+int PlayerWindow::libraryTrackTotal() const
+{
+    LibraryManager *library = LibraryManager::instance();
+    return library->isOpen() ? library->trackCount() : 0;
+}
+
+double PlayerWindow::normalizationGainOfRow(const LibraryRow &row) const
+{
+    const auto &p = m_settings->playerSettings;
+    return loudnessGainFactor(p.normalizationEnabled, p.normalizationTargetLufs, row.hasLoudness,
+        row.lufsIntegrated, row.truePeakDbtp, p.normalizationTruePeakCeilingDbtp,
+        p.normalizationMaxBoostDb);
+}
 
 void PlayerWindow::applyDeckNormalization()
 {
-    const auto &p = m_settings->playerSettings;
-    for (DeckWidget *deck : { m_deckA, m_deckB }) {
-        const int uid = deckLoadedUid(deck);
-        const int index = uid > 0 ? indexOfLibraryUid(uid) : -1;
-        if (index < 0)
-            continue;
-        const LibraryRow &row = m_libraryRows.at(index);
-        deck->setNormalizationGain(loudnessGainFactor(p.normalizationEnabled,
-            p.normalizationTargetLufs, row.hasLoudness, row.lufsIntegrated, row.truePeakDbtp,
-            p.normalizationTruePeakCeilingDbtp, p.normalizationMaxBoostDb));
+    const struct
+    {
+        DeckWidget *deck;
+        int uid;
+        APGainNode *node;
+    } decks[] = { { m_deckA, m_deckALoadedUid, m_deckNodes.deckANormalizationGain },
+        { m_deckB, m_deckBLoadedUid, m_deckNodes.deckBNormalizationGain } };
+    for (const auto &d : decks) {
+        const int row = d.uid > 0 ? indexOfLibraryUid(d.uid) : -1;
+        if (row >= 0 && d.node)
+            d.deck->setNormalizationGain(normalizationGainOfRow(m_libraryRows.at(row)));
     }
+}
+
+void PlayerWindow::ensureDeckLoudness(DeckWidget *deck, int uid)
+{
+    if (!deck)
+        return;
+    const int row = indexOfLibraryUid(uid);
+    if (row < 0)
+        return;
+    const LibraryRow &entry = m_libraryRows.at(row);
+    deck->setNormalizationGain(normalizationGainOfRow(entry));
+    if (entry.hasLoudness || entry.isUrl())
+        return;
+    // Measured even with normalisation off, so the gain is known when it is switched on.
+    QPointer<DeckWidget> target(deck);
+    analyzeLoudnessAsync(uid, entry.audioPath(), entry.duration, [this, target, uid](bool valid) {
+        if (!valid || !target || deckLoadedUid(target) != uid)
+            return;
+        const int index = indexOfLibraryUid(uid);
+        if (index >= 0)
+            target->setNormalizationGain(normalizationGainOfRow(m_libraryRows.at(index)));
+    });
+}
+
+void PlayerWindow::analyzeLoudnessAsync(
+    int uid, const QString &path, double durationSeconds, std::function<void(bool)> completion)
+{
+    // The bulk run delivers it; its result reaches the decks through applyDeckNormalization.
+    if (m_bulkPending.contains(uid))
+        return;
+    const int row = indexOfLibraryUid(uid);
+    const QString name = row >= 0 ? libraryRowDisplayName(row) : QFileInfo(path).baseName();
+    showStatusMessage(tr("Analyzing loudness of \"%1\"...").arg(name), 0, QColor(), false);
+    const int generation = libraryGeneration();
+    auto *watcher = new QFutureWatcher<LoudnessMeasurement>(this);
+    connect(watcher, &QFutureWatcher<LoudnessMeasurement>::finished, this,
+        [this, watcher, uid, name, generation, completion = std::move(completion)] {
+            const LoudnessMeasurement m = watcher->result();
+            watcher->deleteLater();
+            // Measured for a library that is no longer the one in use: its uid
+            // may name another track now.
+            if (generation != libraryGeneration()) {
+                qDebug() << "Player dropped the loudness of a track of the previous library";
+                if (completion)
+                    completion(false);
+                return;
+            }
+            if (m.valid) {
+                storeTrackLoudness(uid, m, false);
+                showStatusMessage(
+                    tr("Loudness analysis of \"%1\" complete.").arg(name), 4000, QColor(), false);
+            } else {
+                showStatusMessage(
+                    tr("Loudness analysis of \"%1\" failed.").arg(name), 4000, QColor(), true);
+            }
+            if (completion)
+                completion(m.valid);
+        });
+    watcher->setFuture(QtConcurrent::run(
+        [path, durationSeconds] { return measureFileLoudness(path, durationSeconds, nullptr); }));
+}
+
+void PlayerWindow::storeTrackLoudness(int uid, const LoudnessMeasurement &measurement, bool bulk)
+{
+    LibraryManager *library = LibraryManager::instance();
+    if (library->isOpen())
+        library->updateTrackLoudness(uid, measurement.lufsIntegrated, measurement.truePeakDbtp);
+    const int row = indexOfLibraryUid(uid);
+    if (row < 0)
+        return;
+    LibraryRow &entry = m_libraryRows[row];
+    entry.lufsIntegrated = measurement.lufsIntegrated;
+    entry.truePeakDbtp = measurement.truePeakDbtp;
+    entry.hasLoudness = true;
+    const QString text = QString::number(measurement.lufsIntegrated, 'f', 1);
+
+    QTableWidget *libraryTable = m_libraryWidget->libraryTable();
+    QTableWidget *show = m_showListWidget->showTable();
+    // A bulk run writes quietly; one burst per interval tells the views.
+    const bool libraryWasBlocked = bulk ? libraryTable->model()->blockSignals(true) : false;
+    const bool showWasBlocked = bulk ? show->model()->blockSignals(true) : false;
+    if (row < libraryTable->rowCount() && libraryTable->columnCount() > kLibraryLufsColumn) {
+        QTableWidgetItem *item = libraryTable->item(row, kLibraryLufsColumn);
+        if (item)
+            item->setText(text);
+        else
+            refreshLibraryTableCell(row, kLibraryLufsColumn);
+    }
+    if (show->columnCount() > kShowLufsColumn) {
+        for (int i = 0; i < m_showEntries.size() && i < show->rowCount(); ++i) {
+            if (m_showEntries.at(i).uid != uid)
+                continue;
+            QTableWidgetItem *item = show->item(i, kShowLufsColumn);
+            if (!item) {
+                item = new QTableWidgetItem;
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                show->setItem(i, kShowLufsColumn, item);
+            }
+            item->setText(text);
+        }
+    }
+    if (bulk) {
+        libraryTable->model()->blockSignals(libraryWasBlocked);
+        show->model()->blockSignals(showWasBlocked);
+        if (!m_loudnessRefreshPending) {
+            m_loudnessRefreshPending = true;
+            m_loudnessRefreshTimer->start(kLoudnessRefreshMs);
+        }
+    }
+}
+
+void PlayerWindow::refreshLoudnessColumns()
+{
+    m_loudnessRefreshPending = false;
+    QTableWidget *library = m_libraryWidget->libraryTable();
+    if (library->rowCount() > 0 && library->columnCount() > kLibraryLufsColumn) {
+        QAbstractItemModel *model = library->model();
+        emit model->dataChanged(model->index(0, kLibraryLufsColumn),
+            model->index(library->rowCount() - 1, kLibraryLufsColumn));
+    }
+    QTableWidget *show = m_showListWidget->showTable();
+    if (show->rowCount() > 0 && show->columnCount() > kShowLufsColumn) {
+        QAbstractItemModel *model = show->model();
+        emit model->dataChanged(
+            model->index(0, kShowLufsColumn), model->index(show->rowCount() - 1, kShowLufsColumn));
+    }
+}
+
+QList<QList<int>> PlayerWindow::dealBulkLoudnessJobs(int jobCount, int idealThreadCount)
+{
+    QList<QList<int>> dealt;
+    if (jobCount <= 0)
+        return dealt;
+    const int threads
+        = std::min(jobCount, std::max(1, std::min(idealThreadCount, kMaxBulkLoudnessThreads)));
+    dealt.resize(threads);
+    for (int i = 0; i < jobCount; ++i)
+        dealt[i % threads].append(i);
+    return dealt;
+}
+
+void PlayerWindow::startBulkLoudnessAnalysis()
+{
+    stopBulkLoudnessAnalysis();
+    QList<LoudnessAnalysisWorker::Job> jobs;
+    for (int i = 0; i < m_libraryRows.size(); ++i) {
+        const LibraryRow &row = m_libraryRows.at(i);
+        if (row.hasLoudness || row.duration <= 0.0 || row.uid < 1 || row.isUrl())
+            continue;
+        const QString path = row.audioPath();
+        if (!QFileInfo::exists(path))
+            continue;
+        jobs.append({ row.uid, path, row.duration, libraryRowDisplayName(i) });
+    }
+    if (jobs.isEmpty()) {
+        emit bulkLoudnessFinished(measuredTrackTotal(), libraryTrackTotal());
+        return;
+    }
+    ++m_bulkRun;
+    const int run = m_bulkRun;
+    m_bulkLibraryGeneration = libraryGeneration();
+    m_bulkPending.clear();
+    for (const auto &job : std::as_const(jobs))
+        m_bulkPending.insert(job.uid);
+    m_bulkTotal = int(jobs.size());
+    m_bulkDone = 0;
+    m_bulkFinishedThreads = 0;
+    m_bulkProgressNs = -1;
+
+    const int ideal
+        = m_idealThreadCountOverride > 0 ? m_idealThreadCountOverride : QThread::idealThreadCount();
+    const QList<QList<int>> dealt = dealBulkLoudnessJobs(int(jobs.size()), ideal);
+    m_bulkThreadCount = int(dealt.size());
+    for (const QList<int> &positions : dealt) {
+        QList<LoudnessAnalysisWorker::Job> own;
+        for (int position : positions)
+            own.append(jobs.at(position));
+        auto *thread = new QThread(this);
+        auto *worker = new LoudnessAnalysisWorker;
+        worker->setJobs(own);
+        worker->moveToThread(thread);
+        connect(thread, &QThread::started, worker, &LoudnessAnalysisWorker::process);
+        connect(worker, &LoudnessAnalysisWorker::trackAnalyzed, this,
+            [this, run](int uid, bool valid, double lufs, double peak) {
+                onBulkTrackAnalyzed(run, uid, valid, lufs, peak);
+            });
+        connect(worker, &LoudnessAnalysisWorker::analyzingFile, this,
+            [this, run](const QString &name) {
+                if (run == m_bulkRun)
+                    showStatusMessage(
+                        tr("Analyzing loudness of \"%1\"...").arg(name), 0, QColor(), false);
+            });
+        connect(worker, &LoudnessAnalysisWorker::finished, thread, &QThread::quit);
+        // The run number goes with it: a thread of a stopped run may end after a new start.
+        QPointer<QThread> threadRef(thread);
+        QPointer<LoudnessAnalysisWorker> workerRef(worker);
+        connect(thread, &QThread::finished, this,
+            [this, run, threadRef, workerRef] { onBulkThreadFinished(run, threadRef, workerRef); });
+        m_loudnessThreads.append(thread);
+        m_loudnessWorkers.append(worker);
+    }
+    for (QThread *thread : std::as_const(m_loudnessThreads))
+        thread->start();
+    showStatusMessage(tr("Analyzing loudness of %n track(s)...", nullptr, m_bulkTotal), 4000,
+        QColor(), true);
+    emit bulkLoudnessStarted(m_bulkTotal);
+}
+
+void PlayerWindow::onBulkTrackAnalyzed(
+    int run, int uid, bool valid, double lufsIntegrated, double truePeakDbtp)
+{
+    // Queued before a stop and delivered after it: that run is over.
+    if (run != m_bulkRun)
+        return;
+    m_bulkPending.remove(uid);
+    // A library switch under a running analysis: its uids mean other tracks now.
+    if (valid && m_bulkLibraryGeneration == libraryGeneration()) {
+        LoudnessMeasurement m;
+        m.valid = true;
+        m.lufsIntegrated = lufsIntegrated;
+        m.truePeakDbtp = truePeakDbtp;
+        storeTrackLoudness(uid, m, true);
+        if (uid == m_deckALoadedUid || uid == m_deckBLoadedUid)
+            applyDeckNormalization();
+    }
+    ++m_bulkDone;
+    const qint64 now = m_clock->nowNs();
+    if (m_bulkDone < m_bulkTotal && m_bulkProgressNs >= 0
+        && (now - m_bulkProgressNs) / 1000000 < kBulkProgressIntervalMs)
+        return;
+    m_bulkProgressNs = now;
+    emit bulkLoudnessProgress(m_bulkDone, m_bulkTotal, measuredTrackTotal(), libraryTrackTotal());
+}
+
+void PlayerWindow::onBulkThreadFinished(int run, QThread *thread, LoudnessAnalysisWorker *worker)
+{
+    if (run != m_bulkRun)
+        return;
+    if (worker && m_loudnessWorkers.removeOne(worker))
+        delete worker;
+    if (thread && m_loudnessThreads.removeOne(thread))
+        thread->deleteLater();
+    ++m_bulkFinishedThreads;
+    if (m_bulkFinishedThreads != m_bulkThreadCount)
+        return;
+    m_bulkPending.clear();
+    showStatusMessage(tr("Loudness analysis complete."), 4000, QColor(), true);
+    emit bulkLoudnessFinished(measuredTrackTotal(), libraryTrackTotal());
+}
+
+void PlayerWindow::stopBulkLoudnessAnalysis()
+{
+    cancelBulkLoudness(true);
+}
+
+void PlayerWindow::cancelBulkLoudness(bool report)
+{
+    const QList<LoudnessAnalysisWorker *> workers = m_loudnessWorkers;
+    const QList<QThread *> threads = m_loudnessThreads;
+    m_loudnessWorkers.clear();
+    m_loudnessThreads.clear();
+    m_bulkFinishedThreads = 0;
+    // Whatever of this run is still queued for the window is dropped by its run number.
+    ++m_bulkRun;
+    for (LoudnessAnalysisWorker *worker : workers) {
+        disconnect(worker, nullptr, this, nullptr);
+        worker->cancel();
+    }
+    for (QThread *thread : threads) {
+        if (thread->isRunning()) {
+            thread->quit();
+            thread->wait();
+        }
+    }
+    qDeleteAll(workers);
+    for (QThread *thread : threads)
+        thread->deleteLater();
+    m_bulkPending.clear();
+    m_bulkTotal = 0;
+    m_bulkDone = 0;
+    if (workers.isEmpty())
+        return;
+    qDebug() << "Player loudness analysis stopped";
+    if (!report)
+        return;
+    showStatusMessage(tr("Loudness analysis cancelled."), 4000, QColor(), true);
+    emit bulkLoudnessFinished(measuredTrackTotal(), libraryTrackTotal());
+}
+
+void PlayerWindow::onNormalizationSettingsChanged()
+{
+    const bool enabled = m_settings->playerSettings.normalizationEnabled;
+    m_deckA->setNormalizationEnabled(enabled);
+    m_deckB->setNormalizationEnabled(enabled);
+    if (m_soundboard) {
+        m_soundboard->setNormalizationEnabled(enabled);
+        const int uid = m_soundboard->currentPadUid();
+        if (uid > 0) {
+            const int row = indexOfLibraryUid(uid);
+            m_soundboard->setNormalizationGain(
+                row >= 0 ? normalizationGainOfRow(m_libraryRows.at(row)) : 1.0);
+        }
+    }
+    ensureDeckLoudness(m_deckA, m_deckALoadedUid);
+    ensureDeckLoudness(m_deckB, m_deckBLoadedUid);
+}
+
+// ---- start and end cue detection ----
+
+void PlayerWindow::connectCueDetection()
+{
+    for (DeckWidget *deck : { m_deckA, m_deckB }) {
+        connect(deck, &DeckWidget::startCueDetected, this,
+            [this, deck](double startEnd) { onProvisionalStartCue(deck, startEnd); });
+        connect(deck, &DeckWidget::silenceCuesDetected, this,
+            [this, deck](double startEnd, double endStart, double thresholdDb) {
+                const int uid = deckLoadedUid(deck);
+                if (uid > 0)
+                    onStartEndCuesDetected(uid, startEnd, endStart, thresholdDb);
+            });
+        // The deck forgot its track (the frame's handler cleared the uid before this).
+        connect(deck, &DeckWidget::ejectRequested, this, &PlayerWindow::updateLoadedTracksCueState);
+    }
+    connect(m_cueScanner, &CueScanQueue::finished, this, &PlayerWindow::onCueScanFinished);
+}
+
+bool PlayerWindow::uidNeedsCueDetection(int uid, double thresholdDb) const
+{
+    if (uid <= 0 || m_cueScanner->isQueuedWithThreshold(uid, thresholdDb))
+        return false;
+    const int row = indexOfLibraryUid(uid);
+    if (row < 0)
+        return false;
+    const LibraryRow &entry = m_libraryRows.at(row);
+    return !entry.isUrl() && startEndCuesNeedDetection(entry.cuePoints, thresholdDb);
+}
+
+bool PlayerWindow::loadedTracksNeedCueUpdate() const
+{
+    if (!m_cueScanner)
+        return false;
+    const double threshold = m_settings->playerSettings.silenceThresholdDb;
+    if (uidNeedsCueDetection(m_deckALoadedUid, threshold)
+        || uidNeedsCueDetection(m_deckBLoadedUid, threshold))
+        return true;
+    if (!padSilenceSkipEnabled())
+        return false;
+    const QList<int> pads = m_soundboard->assignedUids();
+    return std::any_of(pads.begin(), pads.end(),
+        [this, threshold](int uid) { return uidNeedsCueDetection(uid, threshold); });
+}
+
+void PlayerWindow::updateLoadedTracksCueState()
+{
+    const bool needed = loadedTracksNeedCueUpdate();
+    if (needed == m_loadedTracksCueUpdateNeeded)
+        return;
+    m_loadedTracksCueUpdateNeeded = needed;
+    emit loadedTracksCueStateChanged(needed);
+}
+
+bool PlayerWindow::queueCueScan(int uid, bool showPadProgress)
+{
+    const int row = indexOfLibraryUid(uid);
+    if (row < 0 || !m_cueScanner)
+        return false;
+    const double threshold = m_settings->playerSettings.silenceThresholdDb;
+    const LibraryRow &entry = m_libraryRows.at(row);
+    if (entry.isUrl() || !startEndCuesNeedDetection(entry.cuePoints, threshold)
+        || !isLibraryRowPlayable(row))
+        return false;
+    // isLibraryRowPlayable may only have marked the row; the list itself stays.
+    const LibraryRow &current = m_libraryRows.at(row);
+    m_cueScanner->enqueue(uid, current.audioPath(), current.duration, threshold);
+    if (showPadProgress)
+        m_soundboard->setAnalysisProgress(uid, 0.0);
+    return true;
+}
+
+void PlayerWindow::onCueScanFinished(
+    int uid, bool ok, double startEnd, double endStart, double thresholdDb)
+{
+    m_soundboard->clearAnalysisProgress(uid);
+    if (ok) {
+        onStartEndCuesDetected(uid, startEnd, endStart, thresholdDb);
+        return;
+    }
+    const int row = indexOfLibraryUid(uid);
+    if (row >= 0)
+        showStatusMessage(tr("Could not detect the Start and End cue points of \"%1\".")
+                              .arg(libraryRowDisplayName(row)),
+            6000, QColor(Qt::red), true);
+    updateLoadedTracksCueState();
 }
 
 void PlayerWindow::onStartEndCuesDetected(
     int uid, double startEnd, double endStart, double thresholdDb)
 {
-    const int index = indexOfLibraryUid(uid);
-    if (index < 0)
+    const int row = indexOfLibraryUid(uid);
+    if (row < 0)
         return;
-    LibraryManager *lib = LibraryManager::instance();
-    QList<CuePoint> &cues = m_libraryRows[index].cuePoints;
-    if (lib->isOpen()) {
+    LibraryManager *library = LibraryManager::instance();
+    QList<CuePoint> &cues = m_libraryRows[row].cuePoints;
+    if (library->isOpen()) {
         const QList<CuePoint> stored
-            = lib->storeDetectedStartEndCues(uid, startEnd, endStart, thresholdDb);
+            = library->storeDetectedStartEndCues(uid, startEnd, endStart, thresholdDb);
+        // Not in this database (or it failed): nothing of it is shown either.
         if (stored.isEmpty())
             return;
         takeStartEndCuePoints(cues, stored);
@@ -4559,18 +4986,78 @@ void PlayerWindow::onStartEndCuesDetected(
     const auto &p = m_settings->playerSettings;
     for (DeckWidget *deck : { m_deckA, m_deckB }) {
         if (deckLoadedUid(deck) == uid)
-            deck->applyDetectedCuePoints(cues, p.skipLeadingSilence, p.skipTrailingSilence);
+            deck->applyDetectedCuePoints(
+                m_libraryRows.at(row).cuePoints, p.skipLeadingSilence, p.skipTrailingSilence);
     }
     updateLoadedTracksCueState();
 }
 
-void PlayerWindow::updateLoadedTracksCueState()
+void PlayerWindow::onProvisionalStartCue(DeckWidget *deck, double startEnd)
 {
-    const bool needed = loadedTracksNeedCueUpdate();
-    if (needed != m_loadedTracksCueUpdateNeeded) {
-        m_loadedTracksCueUpdateNeeded = needed;
-        emit loadedTracksCueStateChanged(needed);
+    const int row = indexOfLibraryUid(deckLoadedUid(deck));
+    if (row < 0)
+        return;
+    QList<CuePoint> &cues = m_libraryRows[row].cuePoints;
+    // Only the list; the database and the threshold follow with the final result.
+    if (isCuePointAutomatic(cues, CueRole::Start))
+        setCuePointPosition(cues, CueRole::Start, startEnd);
+}
+
+void PlayerWindow::updateLoadedTracksCues()
+{
+    int requested = 0;
+    for (const int uid : { m_deckALoadedUid, m_deckBLoadedUid }) {
+        if (uid > 0)
+            requested += queueCueScan(uid, false) ? 1 : 0;
     }
+    if (padSilenceSkipEnabled()) {
+        for (const int uid : m_soundboard->assignedUids())
+            requested += queueCueScan(uid, true) ? 1 : 0;
+    }
+    updateLoadedTracksCueState();
+    if (requested > 0)
+        showStatusMessage(
+            tr("Detecting the Start and End cue points of %n loaded track(s) ...", nullptr,
+                requested),
+            4000, QColor(), true);
+}
+
+void PlayerWindow::resetAllStartEndCuesToAutomatic()
+{
+    LibraryManager *library = LibraryManager::instance();
+    if (!library->isOpen() || !library->resetAllStartEndCuesToAutomatic()) {
+        showStatusMessage(
+            tr("Could not reset the Start and End cue points."), 6000, QColor(Qt::red), true);
+        return;
+    }
+    for (LibraryRow &row : m_libraryRows)
+        resetStartEndCuesToAutomatic(row.cuePoints);
+    updateLoadedTracksCueState();
+    showStatusMessage(tr("The Start and End cue points of every track are detected again the "
+                         "next time the track is loaded."),
+        6000, QColor(), true);
+}
+
+void PlayerWindow::onSilenceSkipSettingsChanged()
+{
+    const auto &p = m_settings->playerSettings;
+    for (DeckWidget *deck : { m_deckA, m_deckB }) {
+        const int uid = deckLoadedUid(deck);
+        const int row = uid > 0 ? indexOfLibraryUid(uid) : -1;
+        if (row >= 0)
+            deck->setCuePoints(
+                m_libraryRows.at(row).cuePoints, p.skipLeadingSilence, p.skipTrailingSilence);
+    }
+    const bool wanted = padSilenceSkipEnabled();
+    if (wanted && !m_soundboardCueScanning) {
+        m_soundboardCueScanning = true;
+        for (const int uid : m_soundboard->assignedUids())
+            queueCueScan(uid, true);
+    } else if (!wanted && m_soundboardCueScanning) {
+        m_soundboardCueScanning = false;
+        m_soundboard->clearAllAnalysisProgress();
+    }
+    updateLoadedTracksCueState();
 }
 
 // ---- adding files, M3U play-lists and drag and drop ----

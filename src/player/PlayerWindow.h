@@ -34,6 +34,7 @@ class DeckWidget;
 class FloatSlider;
 class ImportWorker;
 class LoudnessAnalysisWorker;
+struct LoudnessMeasurement;
 class MetadataLoaderWorker;
 struct MetadataResult;
 class QDockWidget;
@@ -106,7 +107,7 @@ public:
     bool confirmUnsavedShow();
     void setShowModified(bool modified);
     bool isShowModified() const { return m_showDirty; }
-    bool loadedTracksNeedCueUpdate() const { return false; }
+    bool loadedTracksNeedCueUpdate() const;
 
     // What the main window drives.
     void dockMixer(QWidget *mixer);
@@ -678,11 +679,66 @@ private:
     LocateFileChooser m_locateFileChooser;
 
 
-    // ---- least loudness normalisation and cue detection, until its owner's version lands ----
+    // ---- loudness analysis and normalisation ----
 public:
     void applyDeckNormalization();
+    void ensureDeckLoudness(DeckWidget *deck, int uid);
+    // completion (may be empty) receives whether the measurement was valid.
+    void analyzeLoudnessAsync(int uid, const QString &path, double durationSeconds,
+        std::function<void(bool)> completion);
+    void storeTrackLoudness(int uid, const LoudnessMeasurement &measurement, bool bulk);
+    bool isBulkLoudnessRunning() const { return !m_loudnessWorkers.isEmpty(); }
+    // The list positions each bulk worker gets: worker j has j, j + T, j + 2T, ...
+    // with T = min(jobs, max(1, min(idealThreadCount, 8))).
+    static QList<QList<int>> dealBulkLoudnessJobs(int jobCount, int idealThreadCount);
+    // 0: the machine's own ideal thread count; tests pretend another machine.
+    void setIdealThreadCountOverride(int count) { m_idealThreadCountOverride = count; }
+
+private:
+    friend class TestPlayerLoudness;
+
+    void connectLoudness();
+    // Rises whenever the library folder in use changes: a result measured for
+    // one library is never written into another's track of the same uid.
+    int libraryGeneration();
+    void cancelBulkLoudness(bool report);
+    void onBulkTrackAnalyzed(int run, int uid, bool valid, double lufsIntegrated, double truePeakDbtp);
+    void onBulkThreadFinished(int run, QThread *thread, LoudnessAnalysisWorker *worker);
+    void refreshLoudnessColumns();
+    double normalizationGainOfRow(const LibraryRow &row) const;
+    int measuredTrackTotal() const;
+    int libraryTrackTotal() const;
+
+    QSet<int> m_bulkPending;
+    int m_bulkTotal = 0;
+    int m_bulkDone = 0;
+    int m_bulkFinishedThreads = 0;
+    int m_bulkThreadCount = 0;
+    // Every start and stop begins a new run; signals of an older one are dropped.
+    int m_bulkRun = 0;
+    int m_bulkLibraryGeneration = 0;
+    qint64 m_bulkProgressNs = -1; // -1: not started yet
+    bool m_loudnessRefreshPending = false;
+    WidgetTimer *m_loudnessRefreshTimer = nullptr;
+    int m_libraryGeneration = 0;
+    QString m_libraryGenerationFolder;
+    int m_idealThreadCountOverride = 0;
+
+    // ---- start and end cue detection ----
+public:
+    bool queueCueScan(int uid, bool showPadProgress);
     void onStartEndCuesDetected(int uid, double startEnd, double endStart, double thresholdDb);
     void updateLoadedTracksCueState();
+    CueScanQueue *cueScanner() const { return m_cueScanner; }
+    bool isPadCueScanningActive() const { return m_soundboardCueScanning; }
+
+private:
+    friend class TestPlayerCues;
+
+    void connectCueDetection();
+    void onCueScanFinished(int uid, bool ok, double startEnd, double endStart, double thresholdDb);
+    void onProvisionalStartCue(DeckWidget *deck, double startEnd);
+    bool uidNeedsCueDetection(int uid, double thresholdDb) const;
 
     // ---- adding files, M3U play-lists and drag and drop ----
 public:
