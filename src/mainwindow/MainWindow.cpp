@@ -575,6 +575,8 @@ void MainWindow::connectToolWindows()
             &MainWindow::onStationDisplaySettingsChanged);
     connect(m_settingsWindow, &SettingsWindow::orvixLinkSettingsChangedSignal, this,
             &MainWindow::onLinkSettingsChanged);
+    connect(m_settingsWindow, &SettingsWindow::loudnessAnalysisStateRequested, this,
+            &MainWindow::onLoudnessAnalysisStateRequested);
     hookUpSettingsWindow();
 }
 
@@ -8083,6 +8085,19 @@ void MainWindow::onStationDisplaySettingsChanged()
         else
             station->clearListenersLabel();
     }
+}
+
+void MainWindow::onLoudnessAnalysisStateRequested()
+{
+    const bool running = m_playerWindow->isBulkLoudnessRunning();
+    if (running) {
+        LibraryManager *library = LibraryManager::instance();
+        const bool open = library->isOpen();
+        m_settingsWindow->setLoudnessAnalysisProgress(m_playerWindow->bulkLoudnessDone(),
+            m_playerWindow->bulkLoudnessTotal(), open ? library->measuredTrackCount() : 0,
+            open ? library->trackCount() : 0);
+    }
+    m_settingsWindow->setLoudnessAnalysisRunning(running);
 }
 
 void MainWindow::onLinkSettingsChanged()

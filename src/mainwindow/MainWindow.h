@@ -1046,6 +1046,7 @@ private:
 public:
     void onStationDisplaySettingsChanged();
     void onLinkSettingsChanged();
+    void onLoudnessAnalysisStateRequested();
 
     // ---- web remote level and player pushes ----
 public:

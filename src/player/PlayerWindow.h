@@ -688,6 +688,8 @@ public:
         std::function<void(bool)> completion);
     void storeTrackLoudness(int uid, const LoudnessMeasurement &measurement, bool bulk);
     bool isBulkLoudnessRunning() const { return !m_loudnessWorkers.isEmpty(); }
+    int bulkLoudnessDone() const { return m_bulkDone; }
+    int bulkLoudnessTotal() const { return m_bulkTotal; }
     // The list positions each bulk worker gets: worker j has j, j + T, j + 2T, ...
     // with T = min(jobs, max(1, min(idealThreadCount, 8))).
     static QList<QList<int>> dealBulkLoudnessJobs(int jobCount, int idealThreadCount);

@@ -591,6 +591,14 @@ void TestMainWindowActions::loudnessAndCueStateReachTheSettingsWindow()
     QCOMPARE(bar->value(), 0);
     QCOMPARE(stats->text(), QStringLiteral("10 of 12 tracks analyzed"));
 
+    // Asked for the state, the window reports the player's: no run, whatever
+    // the settings window last heard.
+    emit window->playerWindow()->bulkLoudnessStarted(3);
+    QCOMPARE(button->text(), QStringLiteral("Cancel"));
+    QVERIFY(!window->playerWindow()->isBulkLoudnessRunning());
+    emit settings->loudnessAnalysisStateRequested();
+    QCOMPARE(button->text(), QStringLiteral("Analyze tracks now"));
+
     auto *cues = settings->findChild<QPushButton *>(QStringLiteral("updateLoadedTracksCuesButton"));
     cues->setEnabled(true);
     emit settings->cueDetectionStateRequested();

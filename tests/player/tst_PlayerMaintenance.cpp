@@ -499,7 +499,8 @@ private slots:
         w.m_importThread = thread;
         w.m_importWorker = worker;
         thread->start();
-        QTest::qWait(50);
+        // No timed wait: on a loaded machine the whole import could end in it.
+        QTRY_VERIFY(thread->isRunning());
 
         // The show has unsaved changes: offered for saving before the list goes.
         w.setShowDirty(true);

@@ -63,11 +63,15 @@ int key(const QString &keys)
 const char *kScript = R"PY(
 import sys, time, pyatspi
 
+everything = len(sys.argv) > 2 and sys.argv[2] == 'all'
+
 def walk(acc):
     yield acc
     for i in range(acc.childCount):
         child = acc.getChildAtIndex(i)
-        if child is not None:
+        # Hidden pages are left out unless asked for: each of their widgets
+        # costs a round trip.
+        if child is not None and (everything or child.getState().contains(pyatspi.STATE_SHOWING)):
             yield from walk(child)
 
 window = None
@@ -75,8 +79,12 @@ for _ in range(150):
     for app in pyatspi.Registry.getDesktop(0):
         if app is None or app.name != sys.argv[1]:
             continue
-        for top in walk(app):
-            if top.name == 'ORVIX Settings' and top.getRoleName() in ('dialog', 'frame', 'window'):
+        # The windows are the application's children: walking every other
+        # window's widgets to find this one took a minute.
+        for i in range(app.childCount):
+            top = app.getChildAtIndex(i)
+            if top is not None and top.name == 'ORVIX Settings' \
+                    and top.getRoleName() in ('dialog', 'frame', 'window'):
                 window = top
     if window is not None:
         break
@@ -338,8 +346,9 @@ private slots:
             QSKIP("D-Bus, at-spi2-core or python3-pyatspi is not installed");
         QVERIFY(m_settingsWindow->isVisible() || openWithCtrlComma());
         const auto read = [this] {
-            const AccessibilityBus::Result r = g_bus->runPython(
-                QString::fromUtf8(kScript), { QCoreApplication::applicationName() }, 60000);
+            // The status dot sits in a container the bridge reports as not showing.
+            const AccessibilityBus::Result r = g_bus->runPython(QString::fromUtf8(kScript),
+                { QCoreApplication::applicationName(), QStringLiteral("all") }, 60000);
             return r.finished && r.exitCode == 0 ? QString::fromUtf8(r.output).split('\n')
                                                  : QStringList();
         };
