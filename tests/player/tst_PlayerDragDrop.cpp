@@ -69,8 +69,10 @@ bool deliver(PlayerWindow *w, QWidget *target, QEvent *event)
     return event->isAccepted();
 }
 
+// Takes the payload: a drop's data belongs to the drag, which ends with it.
 bool drop(PlayerWindow *w, QWidget *target, const QPoint &pos, QMimeData *data)
 {
+    const std::unique_ptr<QMimeData> owned(data);
     QDropEvent event(QPointF(pos), Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton,
         Qt::NoModifier);
     return deliver(w, target, &event);

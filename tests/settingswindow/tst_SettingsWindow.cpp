@@ -430,7 +430,7 @@ void TestSettingsWindow::testMailOverStartTlsFollowsTheSecurityPage()
     }
     QVERIFY2(answerer.titles.first() == QStringLiteral("Email sent"), qPrintable(answerer.texts.first()));
     QCOMPARE(smtp.messages().size(), 1);
-    const SmtpServer::Message &mail = smtp.messages().first();
+    const SmtpServer::Message mail = smtp.messages().first();
     QVERIFY(mail.tls);
     QCOMPARE(mail.authUser, QByteArray("orvix-mailer"));
     QCOMPARE(mail.header("Subject"), QByteArray("Send Test Mail"));
