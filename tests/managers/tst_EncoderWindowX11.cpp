@@ -1,6 +1,7 @@
 #include "AccessibilityBus.h"
 #include "ModalAnswerer.h"
 #include "TestGuard.h"
+#include "XdoTool.h"
 #include "XvfbServer.h"
 
 #include "managers/EncoderWindow.h"
@@ -23,23 +24,10 @@
 // screen reader hears through pyatspi.
 namespace {
 
+using XdoTool::xdotool;
+
 QByteArray g_display;
 AccessibilityBus *g_bus = nullptr;
-
-bool xdotool(const QStringList &steps)
-{
-    QProcess p;
-    p.start(QStringLiteral("xdotool"), steps);
-    if (!p.waitForStarted(5000))
-        return false;
-    QElapsedTimer t;
-    t.start();
-    // The event loop keeps running: a question box may be open meanwhile.
-    while (p.state() != QProcess::NotRunning && t.elapsed() < 20000)
-        QTest::qWait(20);
-    QTest::qWait(200);
-    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
 
 const char *kScript = R"PY(
 import sys, time, pyatspi

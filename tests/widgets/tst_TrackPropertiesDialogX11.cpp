@@ -1,12 +1,13 @@
 #include "AccessibilityBus.h"
+#include "library/CuePoint.h"
 #include "LibraryTestRig.h"
 #include "SoundFixtures.h"
 #include "TestGuard.h"
-#include "XvfbServer.h"
-#include "library/CuePoint.h"
 #include "widgets/AccessibleFactory.h"
 #include "widgets/TrackPropertiesDialog.h"
 #include "widgets/WaveformWidget.h"
+#include "XdoTool.h"
+#include "XvfbServer.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,44 +25,12 @@
 // waveform; a pyatspi script reads the accessible names a screen reader hears.
 namespace {
 
+using XdoTool::at;
+using XdoTool::xdotool;
+using XdoTool::dragSteps;
+
 QByteArray g_display;
 AccessibilityBus *g_bus = nullptr;
-
-QStringList at(const QPoint &global)
-{
-    return { QStringLiteral("mousemove"), QString::number(global.x()),
-        QString::number(global.y()) };
-}
-
-// One xdotool run, so that it keeps moving while a drag's own loop holds
-// this thread.
-bool xdotool(const QStringList &steps)
-{
-    QProcess p;
-    p.start(QStringLiteral("xdotool"), steps);
-    if (!p.waitForStarted(5000))
-        return false;
-    QElapsedTimer t;
-    t.start();
-    while (p.state() != QProcess::NotRunning && t.elapsed() < 20000)
-        QTest::qWait(20);
-    QTest::qWait(200);
-    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
-
-QStringList dragSteps(const QPoint &start, const QPoint &end)
-{
-    QStringList steps = at(start)
-        + QStringList { QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("sleep"),
-              QStringLiteral("0.2") };
-    for (int i = 1; i <= 6; ++i)
-        steps += at(start + (end - start) * i / 6)
-            + QStringList { QStringLiteral("sleep"), QStringLiteral("0.12") };
-    steps += at(end + QPoint(1, 0))
-        + QStringList { QStringLiteral("sleep"), QStringLiteral("0.3"), QStringLiteral("mouseup"),
-              QStringLiteral("1") };
-    return steps;
-}
 
 QPoint itemCentre(QListWidget *list, int row)
 {
