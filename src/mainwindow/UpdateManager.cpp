@@ -61,13 +61,19 @@ bool UpdateManager::isNewer(const QString &version, const QString &than)
 
 void UpdateManager::checkForUpdates(bool explicitRequest)
 {
-    m_explicitRequest = explicitRequest;
+    m_pendingExplicit.append(explicitRequest);
     qDebug().noquote() << "Checking for updates...";
     m_webManager->get(m_siteUrl + QStringLiteral("/currentVersion.json"));
 }
 
+bool UpdateManager::takePendingExplicit()
+{
+    return m_pendingExplicit.isEmpty() ? false : m_pendingExplicit.takeFirst();
+}
+
 void UpdateManager::onErrorOccurred(QString errorMessage)
 {
+    takePendingExplicit();
     // Nobody is interrupted for this, not even after an explicit check.
     setLastError(
         QStringLiteral("Network error occurred while checking for updates\n") + errorMessage,
@@ -125,6 +131,7 @@ UpdateManager::ErrorCode UpdateManager::readVersionDocument(
 void UpdateManager::onDataAvailable(QString URL, QByteArray data)
 {
     qDebug().noquote() << QStringLiteral("Received data from %1").arg(URL);
+    const bool explicitRequest = takePendingExplicit();
     Releases releases;
     QString error;
     const ErrorCode result = readVersionDocument(data, &releases, &error);
@@ -143,7 +150,7 @@ void UpdateManager::onDataAvailable(QString URL, QByteArray data)
     if (!latest.isEmpty() && isNewer(latest, current)) {
         qDebug().noquote() << "Update available!";
         showUpdateDialog(current, latest, releases.changeLines);
-    } else if (m_explicitRequest) {
+    } else if (explicitRequest) {
         QMessageBox::information(nullptr, tr("No Update Available"),
             tr("You are using the latest version of %1.").arg(QStringLiteral("ORVIX")),
             QMessageBox::Ok);

@@ -72,7 +72,10 @@ public slots:
 
 private:
     std::unique_ptr<WebManager> m_webManager;
-    bool m_explicitRequest = false;
+    // One entry per check still waiting for its answer, oldest first: an
+    // automatic check answered after the user asked stays silent.
+    QList<bool> m_pendingExplicit;
+    bool takePendingExplicit();
     QString m_siteUrl;
     UrlOpener m_urlOpener;
 };

@@ -35,6 +35,7 @@ private slots:
     void badDocumentsAreRecordedWithoutAWord_data();
     void badDocumentsAreRecordedWithoutAWord();
     void networkFailureIsRecordedWithoutAWord();
+    void automaticCheckAnsweredAfterTheUserAskedStaysSilent();
     void requestGoesToTheSiteWithItsUserAgent();
 
 private:
@@ -265,6 +266,25 @@ void TestUpdateManager::nothingNewerSpeaksOnlyWhenAsked()
     }
     QCOMPARE(log.count(QtDebugMsg, QStringLiteral("Latest version: ")), 1);
     QCOMPARE(manager->getLastErrorCode(), 0);
+}
+
+void TestUpdateManager::automaticCheckAnsweredAfterTheUserAskedStaysSilent()
+{
+    serve(R"({"versions":[{"version":"1.5.0","changes":[]}]})");
+    auto manager = makeManager();
+    ModalWatcher watcher([](QWidget *modal) {
+        if (auto *box = qobject_cast<QMessageBox *>(modal))
+            box->button(QMessageBox::Ok)->click();
+    });
+    MessageCapture log;
+    // The start-up's check is still out when the user asks: one answer each.
+    manager->checkForUpdates(false);
+    manager->checkForUpdates(true);
+    QTRY_COMPARE_WITH_TIMEOUT(log.count(QtDebugMsg, QStringLiteral("Latest version: ")), 2, 10000);
+    QTRY_COMPARE(watcher.seen(), 1);
+    QTest::qWait(60);
+    QCOMPARE(watcher.titles(), QStringList { QStringLiteral("No Update Available") });
+    QCOMPARE(log.count(QtDebugMsg, QStringLiteral("No update available")), 1);
 }
 
 void TestUpdateManager::badDocumentsAreRecordedWithoutAWord_data()
