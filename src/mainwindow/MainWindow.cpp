@@ -1044,16 +1044,25 @@ void MainWindow::setupCommandServer()
 void MainWindow::applyPortFallback(quint16 bound, int &configured, const QString &title,
                                    const QString &text)
 {
+    const QString notice = adoptBoundPort(bound, configured, text);
+    if (!notice.isEmpty())
+        showDeferredWarning(this, title, notice, {});
+}
+
+QString MainWindow::adoptBoundPort(quint16 bound, int &configured, const QString &text)
+{
     if (bound == 0 || int(bound) == configured)
-        return;
+        return {};
     const int wanted = configured;
     configured = bound;
     QString notice = text.arg(bound).arg(wanted);
+    // The server runs on the new port either way; the user must know the
+    // file still names the old one.
     if (m_settings->saveToFile() != SettingsManager::SettingsOk) {
         qWarning().noquote() << "The new port could not be saved:" << m_settings->getLastErrorMessage();
         notice += QLatin1String("\n\n") + tr("The settings could not be saved.");
     }
-    showDeferredWarning(this, title, notice, {});
+    return notice;
 }
 
 void MainWindow::runStartupActions()
@@ -3899,22 +3908,12 @@ void MainWindow::onRemoteAccessSettingsChanged()
         reportCommandServerFailure(false);
         return;
     }
-    const quint16 bound = m_commandServer->boundPort();
-    if (bound == 0 || int(bound) == network.port)
+    const QString notice = adoptBoundPort(m_commandServer->boundPort(), network.port,
+        tr("Network command server bound to port %1 because the port %2 was busy."));
+    if (notice.isEmpty())
         return;
-    const int wanted = network.port;
-    network.port = bound;
-    QString text =
-        tr("Network command server bound to port %1 because the port %2 was busy.").arg(bound).arg(wanted);
-    // The server runs on the new port either way; the user must know the
-    // file still names the old one.
-    if (m_settings->saveToFile() != SettingsManager::SettingsOk) {
-        qWarning().noquote() << "The command server's new port could not be saved:"
-                             << m_settings->getLastErrorMessage();
-        text += QLatin1String("\n\n") + tr("The settings could not be saved.");
-    }
     m_settingsWindow->refreshRemoteAccessPortSlot();
-    QMessageBox::information(this, tr("Network Command Server"), text);
+    QMessageBox::information(this, tr("Network Command Server"), notice);
 }
 
 // ---- link server, relay client and station panels ----------------------------
@@ -8107,18 +8106,11 @@ void MainWindow::onLinkSettingsChanged()
     auto &link = m_settings->orvixLinkSettings;
     if (link.serverEnabled) {
         m_linkServer->start(link.listenPort, link.serverPassword);
-        const quint16 bound = quint16(m_linkServer->boundPort());
-        if (bound != 0 && int(bound) != link.listenPort) {
-            const int wanted = link.listenPort;
-            link.listenPort = bound;
+        const QString notice = adoptBoundPort(quint16(m_linkServer->boundPort()), link.listenPort,
+            tr("ORVIX Link server bound to port %1 because the port %2 was busy."));
+        if (!notice.isEmpty()) {
             m_settingsWindow->refreshOrvixLinkPortSlot();
-            QString text =
-                tr("ORVIX Link server bound to port %1 because the port %2 was busy.").arg(bound).arg(wanted);
-            if (m_settings->saveToFile() != SettingsManager::SettingsOk) {
-                qWarning().noquote() << "The link server's new port could not be saved";
-                text += QLatin1String("\n\n") + tr("The settings could not be saved.");
-            }
-            QMessageBox::information(this, tr("ORVIX Link"), text);
+            QMessageBox::information(this, tr("ORVIX Link"), notice);
         }
     }
     if (m_mixerWindow)

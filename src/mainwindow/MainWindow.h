@@ -384,6 +384,9 @@ private:
     // After a start on the configured port: a different bound port is saved
     // and named in a notice.
     void applyPortFallback(quint16 bound, int &configured, const QString &title, const QString &text);
+    // Makes the port a server really took the configured one and saves it;
+    // returns the notice (text with both ports), empty when nothing moved.
+    QString adoptBoundPort(quint16 bound, int &configured, const QString &text);
     void runStartupActions();
     void showFront();
     QString choosePath(bool save, const QString &caption, const QString &proposedName,

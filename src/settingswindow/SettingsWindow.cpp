@@ -2012,7 +2012,23 @@ void SettingsWindow::on_input2SumToMonoCheckBox_checkStateChanged(Qt::CheckState
 
 void SettingsWindow::on_streamChannelModeComboBox_currentIndexChanged(int index)
 {
-    int &mode = m_settings->audioSettings.streamingChannelMode;
+    applyChannelMode(m_settings->audioSettings.streamingChannelMode, index,
+        m_ui->streamChannelModeComboBox, tr("Failed to update streaming channel mode"),
+        tr("The selected streaming channel mode could not be applied.\nReverting to previous "
+           "setting."));
+}
+
+void SettingsWindow::on_recordChannelModeComboBox_currentIndexChanged(int index)
+{
+    applyChannelMode(m_settings->audioSettings.recordingChannelMode, index,
+        m_ui->recordChannelModeComboBox, tr("Failed to update recording channel mode"),
+        tr("The selected recording channel mode could not be applied.\nReverting to previous "
+           "setting."));
+}
+
+void SettingsWindow::applyChannelMode(
+    int &mode, int index, QComboBox *box, const QString &title, const QString &text)
+{
     if (index == mode)
         return;
     // The main window reads the channel modes from the store, so the new one
@@ -2021,28 +2037,9 @@ void SettingsWindow::on_streamChannelModeComboBox_currentIndexChanged(int index)
     mode = index;
     if (requestAudioApply(m_settings->audioSettings) == ApplyResult::Applied)
         return;
-    QMessageBox::warning(this, tr("Failed to update streaming channel mode"),
-        tr("The selected streaming channel mode could not be applied.\nReverting to previous "
-           "setting."));
-    m_settings->audioSettings.streamingChannelMode = previous;
-    Util::setCurrentIndexQuietly(m_ui->streamChannelModeComboBox, previous);
-    rebuildFromStore();
-}
-
-void SettingsWindow::on_recordChannelModeComboBox_currentIndexChanged(int index)
-{
-    int &mode = m_settings->audioSettings.recordingChannelMode;
-    if (index == mode)
-        return;
-    const int previous = mode;
-    mode = index;
-    if (requestAudioApply(m_settings->audioSettings) == ApplyResult::Applied)
-        return;
-    QMessageBox::warning(this, tr("Failed to update recording channel mode"),
-        tr("The selected recording channel mode could not be applied.\nReverting to previous "
-           "setting."));
-    m_settings->audioSettings.recordingChannelMode = previous;
-    Util::setCurrentIndexQuietly(m_ui->recordChannelModeComboBox, previous);
+    QMessageBox::warning(this, title, text);
+    mode = previous;
+    Util::setCurrentIndexQuietly(box, previous);
     rebuildFromStore();
 }
 

@@ -391,6 +391,10 @@ private:
     enum class ApplyResult { Applied, Failed, Unanswered };
     ApplyResult requestAudioApply(const SettingsManager::AudioSettings &candidate);
     void rebuildFromStore();
+    // A stream or recording channel mode goes to the store and the chain; a
+    // refused one is put back with the warning.
+    void applyChannelMode(
+        int &mode, int index, QComboBox *box, const QString &title, const QString &text);
     void handleAudioDeviceChanged(bool isInput, QComboBox *combo);
     void fillChannelCombos(QComboBox *left, QComboBox *right, int channels, int leftIndex,
         int rightIndex);
