@@ -3220,7 +3220,17 @@ void MainWindow::setupMixerStrips()
         connect(sink, &APSignalSinkNode::newAudioDataAvailableSignal, meter,
             &VUMeterWidget::updateVUMeterSlot);
         connect(window, gainSignal, gain, &APGainNode::setLogGain);
-        connect(window, muteSignal, gain, [gain](bool muted) { gain->setMuteState(muted); });
+        // Direct: the mute is one atomic store, and a queued call could land
+        // after the jingle has already set or restored the same node.
+        connect(
+            window, muteSignal, gain,
+            [this, gain](bool muted) {
+                // A channel the jingle holds muted opens when the jingle ends.
+                if (!muted && m_otherAudioMutedForJingle && isJingleMutedGain(gain))
+                    return;
+                gain->setMuteState(muted);
+            },
+            Qt::DirectConnection);
     };
     if (mw) {
         strip(c.input1SignalSink, mw->getInput1VUMeter(), c.input1Gain, mw,
@@ -7006,6 +7016,11 @@ void MainWindow::applyCueMonitorState()
     }
     if (any)
         m_chain.monitorMux->setSelectedInput(7);
+}
+
+bool MainWindow::isJingleMutedGain(const APGainNode *gain) const
+{
+    return gain && (gain == m_chain.input1Gain || gain == m_chain.input2Gain || gain == m_chain.linkGain);
 }
 
 void MainWindow::setOtherAudioMutedForJingle(bool muted)

@@ -999,6 +999,7 @@ public:
     void restoreMonitorSelection(int selection);
     void applyCueMonitorState();
     void setOtherAudioMutedForJingle(bool muted);
+    bool isJingleMutedGain(const APGainNode *gain) const;
     bool isOtherAudioMutedForJingle() const { return m_otherAudioMutedForJingle; }
 
     // Asks with a "Do not ask again" box unless askFlag is off; ticking it
