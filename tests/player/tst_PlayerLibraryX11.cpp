@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 
 // Library rows driven by real X input (xdotool on a private Xvfb): double-clicks
@@ -151,9 +152,14 @@ private slots:
         // Both play: nothing loads, the red hint.
         w.deckB()->play();
         QTRY_VERIFY(w.deckB()->isPlaying());
+        // Background analyses of the loads above report on the same status bar and
+        // may replace the hint at once: it is checked as shown.
+        QSignalSpy hints(w.statusBar(), &QStatusBar::messageChanged);
         QVERIFY(xdotool(clickAt(rowCentre(w, 3), 1, 2)));
-        QTRY_COMPARE(w.statusBar()->currentMessage(),
-            QStringLiteral("Both decks are playing. Use the right-click menu to choose a deck."));
+        QTRY_VERIFY(std::any_of(hints.cbegin(), hints.cend(), [](const QList<QVariant> &hint) {
+            return hint.first().toString()
+                == QLatin1String("Both decks are playing. Use the right-click menu to choose a deck.");
+        }));
         QCOMPARE(uidOn(w.deckA()), w.libraryRows().at(0).uid);
         QCOMPARE(uidOn(w.deckB()), w.libraryRows().at(2).uid);
 
