@@ -1253,6 +1253,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
         m_playerWindow->storePlayerSettings();
     m_settings->saveToFile();
     shutDownThreads();
+    // The stations are gone: their state poll has nothing left to follow.
+    m_stationPollTimer.stop();
     if (m_settings->recordSettings.deleteRecordingsOlderThanDaysEnabled)
         runRecordingsCleanUp(false);
     if (m_playerWindow)
@@ -1298,7 +1300,12 @@ void MainWindow::shutDownThreads()
         m_audioProcessorThread = nullptr;
     }
     // Shuts the audio library down and closes the MIDI devices; only after
-    // the audio thread has stopped.
+    // the audio thread has stopped. The settings window lives on until the
+    // process ends and must not reach them afterwards.
+    if (m_settingsWindow) {
+        m_settingsWindow->setPortAudioWrapper(nullptr);
+        m_settingsWindow->setPortMIDIWrapper(nullptr);
+    }
     delete m_audioWrapper;
     m_audioWrapper = nullptr;
     delete m_midiWrapper;

@@ -411,6 +411,10 @@ void TestMainWindowRemoteCommands::everyWordOverUdpGetsOneReplyAndQuitClosesWhil
     QCOMPARE(client(QStringLiteral("QUIT")), QStringLiteral("OK"));
     QTRY_VERIFY(window->isClosed());
     QCOMPARE(answerer.titles, QStringList());
+    // The settings window outlives the close until the process ends; it must
+    // not reach the audio devices the close shut down (ASan reads freed memory).
+    window->settingsWindow()->unlockAudioDeviceSettings();
+    window->settingsWindow()->lockAudioDeviceSettings();
 }
 
 void TestMainWindowRemoteCommands::randomDatagramsGetOneReplyEachAndTheProgramStaysUp()
