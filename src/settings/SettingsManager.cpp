@@ -2303,8 +2303,12 @@ bool SettingsManager::isPasswordFileWritable()
 {
     const QString path = getPasswordFilePath();
     const QFileInfo info(path);
-    const bool writable
-        = info.exists() ? info.isWritable() : QFileInfo(info.absolutePath()).isWritable();
+    // Only a plain file, or a folder to make one in, can take the write: a
+    // folder in the file's place or a plain file in the folder's place passes
+    // the permission check (always, for root) and then fails unseen.
+    const QFileInfo folder(info.absolutePath());
+    const bool writable = info.exists() ? info.isFile() && info.isWritable()
+                                        : folder.isDir() && folder.isWritable();
     if (!writable) {
         QMessageBox::critical(nullptr, tr("Error"),
             tr("The password settings cannot be changed because the file or its folder is not "
@@ -2317,9 +2321,11 @@ bool SettingsManager::isPasswordFileWritable()
 
 bool SettingsManager::saveProtectionFlags()
 {
-    if (!hasPassword() || isPasswordFileUnreadable())
+    if (!hasPassword())
         return false;
-    if (!isPasswordFileWritable())
+    // Not writable says so; a file that is merely unreadable is never
+    // overwritten, as that would drop its password.
+    if (!isPasswordFileWritable() || isPasswordFileUnreadable())
         return false;
     const QString path = getPasswordFilePath();
     if (!prepareOwnerOnlyFile(path))
