@@ -43,10 +43,15 @@ bool haveTool(const char *name)
 QString runTool(const QString &program, const QStringList &arguments)
 {
     QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, arguments);
     if (!process.waitForFinished(10000))
         return QStringLiteral("<no answer>");
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    QString out = QString::fromUtf8(process.readAllStandardOutput());
+    // Names may end in spaces: only the line break goes.
+    if (out.endsWith(QLatin1Char('\n')))
+        out.chop(1);
+    return out;
 }
 
 QString netWmState(WId window)
@@ -145,6 +150,12 @@ class TestSettingsWindowMiscX11 : public QObject
     std::unique_ptr<MainWindow> m_window;
     SettingsWindow *m_settingsWindow = nullptr;
 
+    // The X window of the main window as it is now: the hint change makes a
+    // new one, and the widget's own winId() still names the old one then.
+    WId mainWindowId() const
+    {
+        return m_window->windowHandle() ? m_window->windowHandle()->winId() : m_window->winId();
+    }
     template <typename T> T *child(const char *name) const
     {
         return m_settingsWindow->findChild<T *>(QLatin1String(name));
@@ -207,7 +218,7 @@ private slots:
 
     void customTitleRenamesTheMainWindowPerKeystroke()
     {
-        const QString standard = windowName(m_window->winId());
+        const QString standard = windowName(mainWindowId());
         QVERIFY2(standard.startsWith(QStringLiteral("ORVIX ")), qPrintable(standard));
         QVERIFY(showPage(SettingsWindow::MiscPage));
         auto *edit = child<QLineEdit>("customWindowTitleLineEdit");
@@ -217,19 +228,19 @@ private slots:
         for (int i = 1; i <= title.size(); ++i) {
             QVERIFY(typeText(title.mid(i - 1, 1)));
             // The X server has the new name before the field is left.
-            QTRY_COMPARE_WITH_TIMEOUT(windowName(m_window->winId()), title.left(i), 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(windowName(mainWindowId()), title.left(i), 5000);
         }
         QCOMPARE(SettingsManager::instance()->miscSettings.customWindowTitle, title);
         // An emptied field brings the program's own title back.
         QVERIFY(pressKeys(QStringLiteral("ctrl+a BackSpace")));
-        QTRY_COMPARE_WITH_TIMEOUT(windowName(m_window->winId()), standard, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(windowName(mainWindowId()), standard, 5000);
     }
 
     void stayOnTopAddsAboveToTheMainWindowState()
     {
         QVERIFY(!SettingsManager::instance()->miscSettings.stayOnTop);
-        QVERIFY2(!netWmState(m_window->winId()).contains(QLatin1String("_NET_WM_STATE_ABOVE")),
-            qPrintable(netWmState(m_window->winId())));
+        QVERIFY2(!netWmState(mainWindowId()).contains(QLatin1String("_NET_WM_STATE_ABOVE")),
+            qPrintable(netWmState(mainWindowId())));
         QVERIFY(showPage(SettingsWindow::MiscPage));
         auto *box = child<QCheckBox>("stayOnTopCheckBox");
         box->setFocus();
@@ -237,12 +248,12 @@ private slots:
         QVERIFY(pressKeys(QStringLiteral("space")));
         QTRY_VERIFY(box->isChecked());
         QVERIFY(SettingsManager::instance()->miscSettings.stayOnTop);
-        // The main window is shown again with the hint; its window id is
-        // read afresh, as the toolkit may have made a new one.
+        // The main window is shown again with the hint, in a new X window.
+        QVERIFY(m_window->windowFlags() & Qt::WindowStaysOnTopHint);
         QTRY_VERIFY_WITH_TIMEOUT(
-            netWmState(m_window->winId()).contains(QLatin1String("_NET_WM_STATE_ABOVE")), 5000);
+            netWmState(mainWindowId()).contains(QLatin1String("_NET_WM_STATE_ABOVE")), 5000);
         QVERIFY(m_window->isVisible());
-        QVERIFY(windowName(m_window->winId()).startsWith(QStringLiteral("ORVIX ")));
+        QVERIFY(windowName(mainWindowId()).startsWith(QStringLiteral("ORVIX ")));
 
         QVERIFY(showPage(SettingsWindow::MiscPage));
         box->setFocus();
@@ -250,7 +261,7 @@ private slots:
         QVERIFY(pressKeys(QStringLiteral("space")));
         QTRY_VERIFY(!box->isChecked());
         QTRY_VERIFY_WITH_TIMEOUT(
-            !netWmState(m_window->winId()).contains(QLatin1String("_NET_WM_STATE_ABOVE")), 5000);
+            !netWmState(mainWindowId()).contains(QLatin1String("_NET_WM_STATE_ABOVE")), 5000);
     }
 
     void typedPasswordsReachThePasswordFileAsAHash()
