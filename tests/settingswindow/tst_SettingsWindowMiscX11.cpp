@@ -175,8 +175,9 @@ private slots:
     {
         if (g_display.isEmpty())
             QSKIP("Xvfb is not installed");
-        if (!haveTool("xdotool") || !haveTool("xprop"))
-            QSKIP("xdotool or xprop is not installed");
+        if (!haveTool("xdotool"))
+            QSKIP("xdotool is not installed");
+        QVERIFY2(haveTool("xprop"), "xprop is missing (x11-utils, tools/install-deps)");
         QVERIFY(m_dir.isValid());
         {
             QSettings ini(m_dir.filePath(QStringLiteral("ORVIX.ini")), QSettings::IniFormat);
@@ -249,6 +250,8 @@ private slots:
         QTRY_VERIFY(box->isChecked());
         QVERIFY(SettingsManager::instance()->miscSettings.stayOnTop);
         // The main window is shown again with the hint, in a new X window.
+        // No window manager runs: the toolkit writes the state itself on the
+        // window before it maps it, which is what a manager then reads.
         QVERIFY(m_window->windowFlags() & Qt::WindowStaysOnTopHint);
         QTRY_VERIFY_WITH_TIMEOUT(
             netWmState(mainWindowId()).contains(QLatin1String("_NET_WM_STATE_ABOVE")), 5000);
