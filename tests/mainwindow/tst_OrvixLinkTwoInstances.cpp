@@ -165,9 +165,11 @@ private:
         env.insert("XDG_DATA_HOME", home + "/.local/share");
         env.insert("XDG_RUNTIME_DIR", home + "/.runtime");
         env.insert("QT_QPA_PLATFORM", "offscreen");
-        // No sound card and no JACK: the graph runs on its own clock.
+        // No sound card and no JACK (not another test's server either): the
+        // graph runs on its own clock.
         env.insert("JACK_NO_START_SERVER", "1");
-        env.remove("JACK_DEFAULT_SERVER");
+        env.insert("JACK_DEFAULT_SERVER",
+            QStringLiteral("orvix-link-nobody-%1").arg(QCoreApplication::applicationPid()));
         env.remove("DBUS_SESSION_BUS_ADDRESS");
         m_sender = std::make_unique<QProcess>();
         m_sender->setProcessEnvironment(env);
