@@ -199,6 +199,12 @@ private:
             && m_senderOutput.contains(text);
     }
 
+    int senderCount(const QString &text)
+    {
+        m_senderOutput += QString::fromUtf8(m_sender->readAllStandardOutput());
+        return int(m_senderOutput.count(text));
+    }
+
     QString senderCommand(const QString &command, int *exitCode = nullptr)
     {
         return run(TestGuard::binDir() + QStringLiteral("/orvix-client"),
@@ -341,15 +347,29 @@ private slots:
         QCOMPARE(listeners.size(), 1);
         QVERIFY(listeners.first().contains(pid));
 
-        // The sender quits: its link ends here.
+        // Another password here drops the sender; its reconnect with the old
+        // one is refused.
+        QCOMPARE(disconnected.size(), 0);
+        password->setText(kOtherPassword);
+        emit password->editingFinished();
+        QVERIFY(server->isRunning());
+        QCOMPARE(server->boundPort(), int(linkPort));
+        QCOMPARE(disconnected.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            linkTip(), QStringLiteral("ORVIX Link: waiting for a connection"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(senderCount(QStringLiteral("Server error: Authentication failed")),
+            2, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            senderStation().value("state").toString(), QStringLiteral("offline"), 15000);
+        QCOMPARE(connected.size(), 1);
+        QVERIFY(!server->isAuthenticated());
+
+        // Off from outside: no question, exit code 0.
         QCOMPARE(senderCommand(QStringLiteral("QUIT"), &code), QStringLiteral("OK"));
         QVERIFY(QTest::qWaitFor(
             [this] { return m_sender->state() == QProcess::NotRunning; }, 30000));
         QCOMPARE(m_sender->exitStatus(), QProcess::NormalExit);
         QCOMPARE(m_sender->exitCode(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(disconnected.size(), 1, 15000);
-        QTRY_COMPARE_WITH_TIMEOUT(
-            linkTip(), QStringLiteral("ORVIX Link: waiting for a connection"), 5000);
         QCOMPARE(connected.size(), 1);
 
         // Neither end wrote a password into its log.
