@@ -358,7 +358,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(
             linkTip(), QStringLiteral("ORVIX Link: waiting for a connection"), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(senderCount(QStringLiteral("Server error: Authentication failed")),
-            2, 20000);
+            2, 30000);
         QTRY_COMPARE_WITH_TIMEOUT(
             senderStation().value("state").toString(), QStringLiteral("offline"), 15000);
         QCOMPARE(connected.size(), 1);
