@@ -40,7 +40,7 @@ SoundboardWidget::SoundboardWidget(QWidget *parent, WidgetClock *clock)
     setAttribute(Qt::WA_StyledBackground);
     setObjectName(QStringLiteral("SoundboardWidget"));
     setMinimumSize(250, 240);
-    m_ui->cueButton->setIcon(QIcon(QStringLiteral("icons:headphone-white.svg")));
+    m_ui->cueButton->setIcon(QIcon(QStringLiteral("icons:headphone-white.png")));
 
     const std::array<QWidget *, kBankCount> tabs { m_ui->bank1Tab, m_ui->bank2Tab, m_ui->bank3Tab,
         m_ui->bank4Tab };

@@ -5,10 +5,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDirIterator>
 #include <QFile>
 #include <QFontDatabase>
 #include <QImage>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStyleFactory>
 #include <QTranslator>
 #include <QtTest>
@@ -84,6 +86,36 @@ private slots:
         for (const QString &icon : kThemeIcons) {
             QVERIFY2(QFile::exists("icons:" + icon), qPrintable(icon));
             QVERIFY2(!QImage("icons:" + icon).isNull(), qPrintable(icon));
+        }
+    }
+
+    // Every themed icon and built-in image a form, style sheet or source file
+    // names is in the resources under both schemes: a missing one shows as a
+    // blank button only at run time.
+    void everyImageTheSourcesNameExists()
+    {
+        const QString root = qEnvironmentVariable("ORVIX_SOURCE_DIR");
+        QVERIFY2(!root.isEmpty(), "ORVIX_SOURCE_DIR is not set");
+        const QRegularExpression name(
+            QStringLiteral(R"((icons:[A-Za-z0-9_.-]+|:/images/images/[A-Za-z0-9_.-]+))"));
+        QSet<QString> named;
+        for (const QString &folder : {QStringLiteral("src"), QStringLiteral("styles")}) {
+            QDirIterator it(root + QLatin1Char('/') + folder,
+                {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.ui"),
+                    QStringLiteral("*.qss")},
+                QDir::Files, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString text = readAll(it.next());
+                for (auto match = name.globalMatch(text); match.hasNext();)
+                    named.insert(match.next().captured(1));
+            }
+        }
+        QVERIFY(named.contains(QStringLiteral("icons:headphone-white.png")));
+        QVERIFY(named.contains(QStringLiteral(":/images/images/online.png")));
+        for (const QString &theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
+            AppLook::applyColorScheme(theme);
+            for (const QString &image : std::as_const(named))
+                QVERIFY2(!QImage(image).isNull(), qPrintable(theme + QLatin1Char(' ') + image));
         }
     }
 
