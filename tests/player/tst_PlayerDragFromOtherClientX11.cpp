@@ -8,6 +8,8 @@
 #include "settings/SettingsManager.h"
 #include "widgets/AudioLibraryWidget.h"
 #include "widgets/DeckWidget.h"
+#include "widgets/SoundboardButton.h"
+#include "widgets/SoundboardWidget.h"
 
 #include <QApplication>
 #include <QDir>
@@ -67,24 +69,27 @@ public:
             return false;
         return waitForLine("ready") == "ready";
     }
-    // The first line of the output starting with prefix, read since start
-    // (empty when none came within 20 s).
+    // The next whole output line starting with prefix, taken with the lines
+    // before it (empty when none came within 20 s).
     QByteArray waitForLine(const QByteArray &prefix)
     {
         QElapsedTimer timer;
         timer.start();
         while (timer.elapsed() < 20000) {
             m_output += m_process.readAllStandardOutput();
-            for (const QByteArray &line : m_output.split('\n'))
-                if (line.startsWith(prefix) && m_output.contains(line + '\n'))
+            for (qsizetype begin = 0, end; (end = m_output.indexOf('\n', begin)) >= 0; begin = end + 1) {
+                const QByteArray line = m_output.mid(begin, end - begin);
+                if (line.startsWith(prefix)) {
+                    m_output.remove(0, end + 1);
                     return line;
+                }
+            }
             if (m_process.state() == QProcess::NotRunning)
                 return {};
             QTest::qWait(20);
         }
         return {};
     }
-    QByteArray output() const { return m_output; }
     void stop()
     {
         if (m_process.state() == QProcess::NotRunning)
@@ -259,8 +264,9 @@ private slots:
         QCOMPARE(rig.value(QStringLiteral("SELECT COUNT(*) FROM tracks;")), QStringLiteral("0"));
     }
 
-    // A file onto a deck is added to the library and its row loaded there.
-    void aFileOntoADeckIsAddedAndLoaded()
+    // A file onto a deck is added to the library and its row loaded there;
+    // the same file onto a pad loads the row it already has.
+    void aFileOntoADeckAndAPadIsAddedOnceAndLoaded()
     {
         LibraryTestRig rig;
         QVERIFY(rig.lib->open());
@@ -270,6 +276,12 @@ private slots:
         w.attachDeckNodes(&nodeA, nullptr, &nodeB, nullptr, nullptr, nullptr, nullptr, nullptr,
             nullptr, nullptr);
         open(w);
+        // A pad of the bank in view.
+        SoundboardButton *pad = nullptr;
+        for (SoundboardButton *button : w.soundboard()->findChildren<SoundboardButton *>())
+            if (!pad && button->isVisible())
+                pad = button;
+        QVERIFY(pad);
         DragSource source;
         QVERIFY(source.start(kSourceAt, { m_tone }));
         QCOMPARE(dragFromSource(source, centreOf(w.deckA())), 1);
@@ -279,6 +291,12 @@ private slots:
                                       .arg(m_tone)).toInt();
         QVERIFY(uid > 0);
         QTRY_COMPARE(w.deckLoadedUid(w.deckA()), uid);
+
+        QCOMPARE(dragFromSource(source, centreOf(pad)), 1);
+        QCOMPARE(m_recorder.targets, QList<QObject *> { pad });
+        QTRY_VERIFY(w.soundboard()->padUids().contains(uid));
+        QVERIFY(waitForImportedRows(w, 1));
+        QCOMPARE(rig.value(QStringLiteral("SELECT COUNT(*) FROM tracks;")), QStringLiteral("1"));
         w.deckA()->stop();
         w.attachDeckNodes(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
             nullptr, nullptr);
