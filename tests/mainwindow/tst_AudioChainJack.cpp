@@ -87,6 +87,7 @@ private slots:
             QSettings ini(m_dir->filePath("ORVIX.ini"), QSettings::IniFormat);
             ini.setValue("settingsVersion", 9);
             ini.setValue("MiscSettings/confirmOnCloseMode", 0);
+            ini.setValue("MiscSettings/checkForUpdates", false);
             ini.setValue("AudioSettings/input1Name", kJackDevice);
             ini.setValue("AudioSettings/input2Name", "");
             ini.setValue("AudioSettings/monitorName", "");

@@ -130,6 +130,7 @@ MainWindow *TestMainWindowSchedulers::makeWindow(int stations, const QString &in
         QSettings ini(m_dir->filePath("ORVIX.ini"), QSettings::IniFormat);
         ini.setValue("settingsVersion", 9);
         ini.setValue("MiscSettings/confirmOnCloseMode", 0);
+        ini.setValue("MiscSettings/checkForUpdates", false);
         ini.setValue("AudioSettings/input1Name", input);
         ini.setValue("AudioSettings/input2Name", "");
         ini.setValue("AudioSettings/monitorName", "");

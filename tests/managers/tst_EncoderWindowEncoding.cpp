@@ -108,6 +108,7 @@ MainWindow *TestEncoderWindowEncoding::makeWindow()
         QSettings ini(m_dir->filePath("ORVIX.ini"), QSettings::IniFormat);
         ini.setValue("settingsVersion", 9);
         ini.setValue("MiscSettings/confirmOnCloseMode", 0);
+        ini.setValue("MiscSettings/checkForUpdates", false);
     }
     CommandLineArgs args;
     args.instanceDirectory = args.instanceDirectoryRaw = m_dir->path();

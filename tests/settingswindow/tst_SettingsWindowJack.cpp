@@ -22,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 const QString kJackDevice = QStringLiteral("[JACK Audio Connection Kit] system");
 }
@@ -140,10 +142,16 @@ private slots:
         QVERIFY(m_window->audioChainNodes().input1);
         QCOMPARE(child<QComboBox>("input1LeftChannelComboBox")->count(), 2);
         QVERIFY(child<QCheckBox>("input1SumToMonoCheckBox")->isEnabled());
-        // The new streams' ports are joined to the server's system ports.
-        QTRY_VERIFY_WITH_TIMEOUT(ourPorts().size() >= 4, 5000);
-        for (const QString &port : ourPorts())
-            QTRY_VERIFY2_WITH_TIMEOUT(portConnected(port), qPrintable(connections()), 5000);
+        // The new streams' ports are joined to the server's system ports. Read
+        // afresh each time: the input stream opened first is replaced by one
+        // duplex stream for input 1 and the monitor, with new port names.
+        const auto allJoined = [this] {
+            const QStringList ports = ourPorts();
+            return ports.size() >= 4
+                && std::all_of(ports.cbegin(), ports.cend(),
+                    [this](const QString &port) { return portConnected(port); });
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(allJoined(), qPrintable(connections()), 10000);
     }
 
     void aRateTheServerDoesNotRunIsResampledAndTheChainKeepsItsPorts()
