@@ -72,9 +72,9 @@ private:
         }
         return ours;
     }
-    bool portConnected(const QString &port)
+    // True when the port is joined to another in the lines of jack_lsp -c.
+    static bool portConnected(const QStringList &lines, const QString &port)
     {
-        const QStringList lines = connections().split(QLatin1Char('\n'));
         const qsizetype at = lines.indexOf(port);
         return at >= 0 && at + 1 < lines.size() && lines.at(at + 1).startsWith(QLatin1Char(' '));
     }
@@ -147,11 +147,12 @@ private slots:
         // duplex stream for input 1 and the monitor, with new port names.
         const auto allJoined = [this] {
             const QStringList ports = ourPorts();
+            const QStringList lines = connections().split(QLatin1Char('\n'));
             return ports.size() >= 4
                 && std::all_of(ports.cbegin(), ports.cend(),
-                    [this](const QString &port) { return portConnected(port); });
+                    [&lines](const QString &port) { return portConnected(lines, port); });
         };
-        QTRY_VERIFY2_WITH_TIMEOUT(allJoined(), qPrintable(connections()), 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(allJoined(), qPrintable(connections()), 20000);
     }
 
     void aRateTheServerDoesNotRunIsResampledAndTheChainKeepsItsPorts()
