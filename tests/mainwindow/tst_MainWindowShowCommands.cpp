@@ -240,18 +240,20 @@ void TestMainWindowShowCommands::showCrossfadeAndLibraryCommands_data()
         << Check([](MainWindow *w, const QString &) {
                QVERIFY(!w->playerWindow()->isShowPlaying());
            });
+    // A scheduled show start waiting for its station to come on air.
+    const Setup waitingScheduledShow = [](MainWindow *w) {
+        w->streamerWidgets().first()->setStationState(StationState::Connecting);
+        SettingsManager::SchedulerSettings s;
+        s.name = QStringLiteral("Morning");
+        s.schedulerAction = MainWindow::ActionStartShow;
+        s.withStreaming = true;
+        s.allStreamers = true;
+        w->startScheduledShow(s, true);
+        QCOMPARE(w->pendingShowState(), MainWindow::PendingShowWaiting);
+    };
     QTest::newRow("start show drops a waiting scheduled start")
         << "START SHOW"
-        << "" << Setup([](MainWindow *w) {
-               w->streamerWidgets().first()->setStationState(StationState::Connecting);
-               SettingsManager::SchedulerSettings s;
-               s.name = QStringLiteral("Morning");
-               s.schedulerAction = MainWindow::ActionStartShow;
-               s.withStreaming = true;
-               s.allStreamers = true;
-               w->startScheduledShow(s, true);
-               QCOMPARE(w->pendingShowState(), MainWindow::PendingShowWaiting);
-           })
+        << "" << waitingScheduledShow
         << "ERROR: NO PLAYABLE TRACK IN SHOW LIST"
         << QStringList { "Starting show playback due to START SHOW command" }
         << Check([](MainWindow *w, const QString &) {
@@ -259,15 +261,7 @@ void TestMainWindowShowCommands::showCrossfadeAndLibraryCommands_data()
            });
     QTest::newRow("stop show drops a waiting scheduled start")
         << "STOP SHOW"
-        << "" << Setup([](MainWindow *w) {
-               w->streamerWidgets().first()->setStationState(StationState::Connecting);
-               SettingsManager::SchedulerSettings s;
-               s.name = QStringLiteral("Morning");
-               s.schedulerAction = MainWindow::ActionStartShow;
-               s.withStreaming = true;
-               s.allStreamers = true;
-               w->startScheduledShow(s, true);
-           })
+        << "" << waitingScheduledShow
         << "OK" << QStringList { "Stopping show playback due to STOP SHOW command" }
         << Check([](MainWindow *w, const QString &) {
                QCOMPARE(w->pendingShowState(), MainWindow::PendingShowNone);
