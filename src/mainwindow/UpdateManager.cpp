@@ -40,8 +40,12 @@ UpdateManager::UpdateManager(const QString &siteUrl)
     , m_siteUrl(siteUrl)
     , m_urlOpener([](const QUrl &url) { return QDesktopServices::openUrl(url); })
 {
-    connect(m_webManager.get(), &WebManager::dataAvailable, this, &UpdateManager::onDataAvailable);
-    connect(m_webManager.get(), &WebManager::errorOccurred, this, &UpdateManager::onErrorOccurred);
+    // By request handle: the answer of the check the user asked for may
+    // arrive before or after that of an automatic one.
+    connect(m_webManager.get(), &WebManager::requestDataAvailable, this,
+        &UpdateManager::onDataAvailable);
+    connect(m_webManager.get(), &WebManager::requestErrorOccurred, this,
+        &UpdateManager::onErrorOccurred);
     m_webManager->setUserAgent(QStringLiteral("ORVIX %1").arg(QLatin1String(kCurrentVersion)));
 }
 
@@ -61,19 +65,15 @@ bool UpdateManager::isNewer(const QString &version, const QString &than)
 
 void UpdateManager::checkForUpdates(bool explicitRequest)
 {
-    m_pendingExplicit.append(explicitRequest);
     qDebug().noquote() << "Checking for updates...";
-    m_webManager->get(m_siteUrl + QStringLiteral("/currentVersion.json"));
+    const quint64 handle = m_webManager->get(m_siteUrl + QStringLiteral("/currentVersion.json"));
+    if (explicitRequest)
+        m_explicitChecks.insert(handle);
 }
 
-bool UpdateManager::takePendingExplicit()
+void UpdateManager::onErrorOccurred(quint64 handle, QString errorMessage)
 {
-    return m_pendingExplicit.isEmpty() ? false : m_pendingExplicit.takeFirst();
-}
-
-void UpdateManager::onErrorOccurred(QString errorMessage)
-{
-    takePendingExplicit();
+    m_explicitChecks.remove(handle);
     // Nobody is interrupted for this, not even after an explicit check.
     setLastError(
         QStringLiteral("Network error occurred while checking for updates\n") + errorMessage,
@@ -128,10 +128,10 @@ UpdateManager::ErrorCode UpdateManager::readVersionDocument(
     return NoError;
 }
 
-void UpdateManager::onDataAvailable(QString URL, QByteArray data)
+void UpdateManager::onDataAvailable(quint64 handle, QString URL, QByteArray data)
 {
     qDebug().noquote() << QStringLiteral("Received data from %1").arg(URL);
-    const bool explicitRequest = takePendingExplicit();
+    const bool explicitRequest = m_explicitChecks.remove(handle);
     Releases releases;
     QString error;
     const ErrorCode result = readVersionDocument(data, &releases, &error);

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -67,15 +68,14 @@ public:
         const QByteArray &data, Releases *releases, QString *error);
 
 public slots:
-    void onDataAvailable(QString URL, QByteArray data);
-    void onErrorOccurred(QString errorMessage);
+    void onDataAvailable(quint64 handle, QString URL, QByteArray data);
+    void onErrorOccurred(quint64 handle, QString errorMessage);
 
 private:
     std::unique_ptr<WebManager> m_webManager;
-    // One entry per check still waiting for its answer, oldest first: an
-    // automatic check answered after the user asked stays silent.
-    QList<bool> m_pendingExplicit;
-    bool takePendingExplicit();
+    // Handles of the checks the user asked for that are still unanswered:
+    // only these report "no update" in a box.
+    QSet<quint64> m_explicitChecks;
     QString m_siteUrl;
     UrlOpener m_urlOpener;
 };
