@@ -31,7 +31,7 @@ StreamerWindow::StreamerWindow(QWidget *parent)
     auto *close = new QShortcut(QKeySequence::Close, this);
     close->setContext(Qt::WindowShortcut);
     connect(close, &QShortcut::activated, this, &QWidget::close);
-    reloadFromStore();
+    refreshFromStore(0);
     connect(m_ui->streamerListWidget->model(), &QAbstractItemModel::rowsMoved, this,
         &StreamerWindow::streamerListWidgetRowsMoved);
 }
@@ -43,30 +43,18 @@ bool StreamerWindow::rowValid() const
     return currentStreamerRow >= 0 && currentStreamerRow < m_stationList.size();
 }
 
-void StreamerWindow::reloadFromStore()
+void StreamerWindow::takeList(const QList<SettingsManager::StationSettings> &stations)
 {
-    m_stationList = m_settings->stationSettingsList;
-    m_takenList = m_stationList;
+    m_stationList = stations;
+    m_takenList = stations;
     m_storedNames.clear();
-    for (const SettingsManager::StationSettings &station : std::as_const(m_stationList))
+    for (const SettingsManager::StationSettings &station : stations)
         m_storedNames.append(station.name);
-    fillStreamerList();
-    currentStreamerRow = 0;
-    fillServerAndEncoderComboBoxes();
-    setPopulated(!m_stationList.isEmpty());
-    if (!m_stationList.isEmpty()) {
-        Util::setCurrentRowQuietly(m_ui->streamerListWidget, 0);
-        setStreamerWidgets();
-    }
 }
 
 void StreamerWindow::refreshFromStore(int keepRow)
 {
-    m_stationList = m_settings->stationSettingsList;
-    m_takenList = m_stationList;
-    m_storedNames.clear();
-    for (const SettingsManager::StationSettings &station : std::as_const(m_stationList))
-        m_storedNames.append(station.name);
+    takeList(m_settings->stationSettingsList);
     fillStreamerList();
     setPopulated(!m_stationList.isEmpty());
     if (m_stationList.isEmpty()) {
@@ -110,18 +98,28 @@ void StreamerWindow::showRow(int row)
     setStreamerWidgets();
 }
 
-void StreamerWindow::fillServerAndEncoderComboBoxes()
+void StreamerWindow::fillServerComboBox()
 {
     Util::clearQuietly(m_ui->serverComboBox);
-    Util::clearQuietly(m_ui->encoderComboBox);
     for (const SettingsManager::ServerSettings &server :
         std::as_const(m_settings->serverSettingsList))
         Util::addItemQuietly(m_ui->serverComboBox, server.name);
+}
+
+void StreamerWindow::fillEncoderComboBox()
+{
+    Util::clearQuietly(m_ui->encoderComboBox);
     // A station streams an encoded format; WAV is for recordings only.
     for (const EncoderSettings &preset : std::as_const(m_settings->encoderSettingsList)) {
         if (preset.codec != Encoder::WAV)
             Util::addItemQuietly(m_ui->encoderComboBox, preset.name);
     }
+}
+
+void StreamerWindow::fillServerAndEncoderComboBoxes()
+{
+    fillServerComboBox();
+    fillEncoderComboBox();
     Util::setCurrentIndexQuietly(m_ui->serverComboBox, 0);
     Util::setCurrentIndexQuietly(m_ui->encoderComboBox, 0);
 }
@@ -205,10 +203,7 @@ QString StreamerWindow::validateStreamerName(const QString &name)
 void StreamerWindow::updateServerListSlot()
 {
     const QString kept = m_ui->serverComboBox->currentText();
-    Util::clearQuietly(m_ui->serverComboBox);
-    for (const SettingsManager::ServerSettings &server :
-        std::as_const(m_settings->serverSettingsList))
-        Util::addItemQuietly(m_ui->serverComboBox, server.name);
+    fillServerComboBox();
     Util::setCurrentIndexQuietly(m_ui->serverComboBox,
         std::max(0, m_ui->serverComboBox->findText(kept, Qt::MatchExactly | Qt::MatchCaseSensitive)));
     if (rowValid()) {
@@ -220,11 +215,7 @@ void StreamerWindow::updateServerListSlot()
 void StreamerWindow::updateEncoderListSlot()
 {
     const QString kept = m_ui->encoderComboBox->currentText();
-    Util::clearQuietly(m_ui->encoderComboBox);
-    for (const EncoderSettings &preset : std::as_const(m_settings->encoderSettingsList)) {
-        if (preset.codec != Encoder::WAV)
-            Util::addItemQuietly(m_ui->encoderComboBox, preset.name);
-    }
+    fillEncoderComboBox();
     Util::setCurrentIndexQuietly(m_ui->encoderComboBox,
         std::max(0, m_ui->encoderComboBox->findText(kept, Qt::MatchExactly | Qt::MatchCaseSensitive)));
     if (rowValid()) {
@@ -534,11 +525,7 @@ void StreamerWindow::on_saveButton_clicked()
                 .arg(m_settings->getLastErrorMessage()));
         return;
     }
-    m_stationList = stations;
-    m_takenList = stations;
-    m_storedNames.clear();
-    for (const SettingsManager::StationSettings &station : std::as_const(m_stationList))
-        m_storedNames.append(station.name);
+    takeList(stations);
     m_askOnClose = false;
     close();
     emit streamerSettingsChangedSignal();
@@ -547,7 +534,7 @@ void StreamerWindow::on_saveButton_clicked()
 void StreamerWindow::on_cancelButton_clicked()
 {
     qDebug() << "Cancel pressed";
-    reloadFromStore();
+    refreshFromStore(0);
     m_askOnClose = false;
     close();
 }
@@ -577,7 +564,7 @@ void StreamerWindow::closeEvent(QCloseEvent *event)
 
 void StreamerWindow::discardChanges()
 {
-    reloadFromStore();
+    refreshFromStore(0);
     // Without changes the close goes on by itself; after the question it
     // has to be made again.
     if (!m_inCloseEvent && isVisible()) {

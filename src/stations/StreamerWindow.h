@@ -70,11 +70,12 @@ private slots:
 private:
     bool rowValid() const;
     void fillStreamerList();
+    void fillServerComboBox();
+    void fillEncoderComboBox();
     void fillServerAndEncoderComboBoxes();
     void setStreamerWidgets();
     void readStreamerWidgets();
     void updateRtmpCodecWarning();
-    void reloadFromStore();
     // The discard answer of the close question: the copy goes and so does the window.
     void discardChanges();
     QString validateStreamerName(const QString &name);
@@ -88,6 +89,8 @@ private:
         const QList<SettingsManager::StationSettings> &b);
     // Takes the store's list afresh, keeping the row shown where it can.
     void refreshFromStore(int keepRow);
+    // Makes the given list the copy, as taken from or given to the store.
+    void takeList(const QList<SettingsManager::StationSettings> &stations);
 
     std::unique_ptr<Ui::StreamerWindow> m_ui;
     SettingsManager *m_settings = nullptr;
