@@ -6900,6 +6900,11 @@ void PlayerWindow::onLibraryPathChangedSlot()
     // A running import is cancelled rather than left to finish against the
     // old library; nothing it sends arrives afterwards.
     stopImportWorker();
+    // Its end never comes to take the dialog down, and Cancel no longer hides it.
+    if (m_importProgress) {
+        m_importProgress->reset();
+        m_importProgress->hide();
+    }
     if (m_consolidateWorker) {
         ++m_consolidateRun;
         stopConsolidateWorker();
