@@ -13,6 +13,9 @@
 #include "library/LoudnessAnalysisWorker.h"
 #include "library/MetadataLoaderWorker.h"
 #include "platform/FileBrowser.h"
+#include "platform/FolderPicker.h"
+#include "player/M3UPlaylist.h"
+#include "player/PlayerDragPayload.h"
 #include "player/ShowFile.h"
 #include "settings/SettingsManager.h"
 #include "sources/APFileSourceNode.h"
@@ -22,7 +25,9 @@
 #include "widgets/AudioLibraryWidget.h"
 #include "widgets/CrossfaderWidget.h"
 #include "widgets/DeckWidget.h"
+#include "widgets/DragDropFormats.h"
 #include "widgets/FloatSlider.h"
+#include "widgets/ShowListItemDelegate.h"
 #include "widgets/ShowListWidget.h"
 #include "widgets/SoundboardButton.h"
 #include "widgets/SoundboardWidget.h"
@@ -43,6 +48,9 @@
 #include <QDirIterator>
 #include <QDockWidget>
 #include <QDoubleSpinBox>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
@@ -64,6 +72,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QProgressBar>
@@ -5061,22 +5071,6 @@ void PlayerWindow::onSilenceSkipSettingsChanged()
 }
 
 // ---- adding files, M3U play-lists and drag and drop ----
-
-#include "platform/FolderPicker.h"
-#include "player/M3UPlaylist.h"
-#include "player/PlayerDragPayload.h"
-#include "widgets/DragDropFormats.h"
-#include "widgets/ShowListItemDelegate.h"
-
-#include <QDrag>
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QLocale>
-#include <QMimeData>
-#include <QMouseEvent>
-#include <QProgressDialog>
-#include <QStorageInfo>
-#include <QUrl>
 
 namespace {
 
