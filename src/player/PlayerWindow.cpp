@@ -5354,14 +5354,7 @@ bool PlayerWindow::confirmLargeCopy(const QStringList &files, const ImportComple
         total += QFileInfo(path).size();
     const QString root = LibraryManager::instance()->trackStorePath();
     QDir().mkpath(root);
-    qint64 available = -1;
-    if (m_storageQuery) {
-        available = m_storageQuery(root);
-    } else {
-        const QStorageInfo volume(root);
-        if (volume.isValid() && volume.isReady())
-            available = volume.bytesAvailable();
-    }
+    const qint64 available = availableStorageBytes(root);
     const bool shortOfSpace = available >= 0 && available < total;
     auto &p = m_settings->playerSettings;
     const bool firstTime = !p.largeCopyNoticeShown && total >= kLargeCopyBytes;
@@ -5393,6 +5386,14 @@ bool PlayerWindow::confirmLargeCopy(const QStringList &files, const ImportComple
             importFiles(files, completion);
     });
     return true;
+}
+
+qint64 PlayerWindow::availableStorageBytes(const QString &root) const
+{
+    if (m_storageQuery)
+        return m_storageQuery(root);
+    const QStorageInfo volume(root);
+    return volume.isValid() && volume.isReady() ? volume.bytesAvailable() : -1;
 }
 
 void PlayerWindow::startImport(const QStringList &files, const ImportCompletion &completion)
@@ -6329,26 +6330,19 @@ void PlayerWindow::consolidateTracks(const QList<int> &uids)
     const qint64 needed = library->totalFileSize(uids);
     const QString storeRoot = library->trackStorePath();
     QDir().mkpath(storeRoot);
-    const qint64 available = m_storageQuery ? m_storageQuery(storeRoot) : [&storeRoot] {
-        const QStorageInfo volume(storeRoot);
-        return volume.isValid() && volume.isReady() ? volume.bytesAvailable() : qint64(-1);
-    }();
-    const QLocale locale;
-    const auto size = [&locale](qint64 bytes) {
-        return locale.formattedDataSize(bytes, 2, QLocale::DataSizeIecFormat);
-    };
+    const qint64 available = availableStorageBytes(storeRoot);
     if (available >= 0 && available < needed) {
         QMessageBox::warning(this, title,
             tr("There is not enough free space for the library folder.\n\nNeeded: %1\nAvailable: "
                "%2")
-                .arg(size(needed), size(available)));
+                .arg(dataSize(needed), dataSize(available)));
         return;
     }
     const auto answer = QMessageBox::question(this, title,
         tr("Copy %n track(s) (%1) into the library folder?\n\nAfterwards they no longer depend on "
            "the original files, which are left untouched.",
             nullptr, int(uids.size()))
-            .arg(size(needed)),
+            .arg(dataSize(needed)),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     if (answer != QMessageBox::Yes)
         return;
