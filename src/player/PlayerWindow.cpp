@@ -6463,12 +6463,14 @@ void PlayerWindow::startMetadataScan()
 
     const int ideal
         = m_metadataIdealThreads > 0 ? m_metadataIdealThreads : QThread::idealThreadCount();
-    const int threadCount = std::min(int(jobs.size()), std::max(1, std::min(ideal, 8)));
+    // Dealt as the loudness analysis deals its jobs.
+    const QList<QList<int>> positions = dealBulkLoudnessJobs(int(jobs.size()), ideal);
+    const int threadCount = int(positions.size());
     const int generation = ++m_metadataScanGeneration;
-    for (int j = 0; j < threadCount; ++j) {
+    for (const QList<int> &own : positions) {
         QList<MetadataLoaderWorker::Job> dealt;
         QHash<int, QString> coverPaths;
-        for (int k = j; k < jobs.size(); k += threadCount) {
+        for (int k : own) {
             const MetadataLoaderWorker::Job &job = jobs.at(k);
             dealt.append(job);
             const auto cover = covers.constFind(job.uid);
