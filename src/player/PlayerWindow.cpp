@@ -6845,7 +6845,6 @@ void PlayerWindow::onLibraryConnectionRestored()
 {
     refreshFileAvailability();
     refreshLibraryTable();
-    refreshFileAvailability();
     rebuildShowTable();
     showStatusMessage(tr("The audio library is available again."), 4000, QColor(), true);
 }
@@ -6855,12 +6854,10 @@ void PlayerWindow::onApplicationStateChanged(Qt::ApplicationState state)
     if (state != Qt::ApplicationActive)
         return;
     LibraryManager::instance()->ensureConnection();
-    if (refreshUnavailableMusicFolders())
-        refreshFileAvailability();
-    else if (!recheckMissingReferencedTracks())
+    if (!refreshUnavailableMusicFolders() && !recheckMissingReferencedTracks())
         return;
-    refreshLibraryTable();
     refreshFileAvailability();
+    refreshLibraryTable();
     rebuildShowTable();
     startMetadataScan();
 }
