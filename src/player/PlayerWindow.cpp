@@ -5642,12 +5642,13 @@ void PlayerWindow::refreshLoadedTrack(const LibraryRow &row)
 {
     if (row.uid <= 0)
         return;
-    const QPixmap cover
-        = row.hasCover ? LibraryManager::instance()->coverPixmap(row.uid) : QPixmap();
     const auto &p = m_settings->playerSettings;
     for (DeckWidget *deck : { m_deckA, m_deckB }) {
         if (loadedUidOf(deck) != row.uid)
             continue;
+        // Read only for a loaded track: a metadata scan passes every scanned row here.
+        const QPixmap cover
+            = row.hasCover ? LibraryManager::instance()->coverPixmap(row.uid) : QPixmap();
         deck->updateTrackMetadata(row.title, row.artist, cover, row.cuePoints,
             p.skipLeadingSilence, p.skipTrailingSilence);
         deckTitle(deck) = row.title;
