@@ -261,6 +261,8 @@ void ImportWorker::process()
         db.setDatabaseName(dbFile);
         // A missing file is not opened: SQLite would make an empty library there.
         bool ready = QFileInfo::exists(dbFile) && db.open();
+        QString error = QFileInfo::exists(dbFile) ? db.lastError().text()
+                                                  : QStringLiteral("no such file");
         if (ready) {
             QSqlQuery query(db);
             query.exec(QStringLiteral("PRAGMA busy_timeout=%1").arg(m_busyTimeoutMs));
@@ -272,14 +274,13 @@ void ImportWorker::process()
             // deferred transaction that first reads and then writes gets "database
             // is locked" at once when the window's connection is writing meanwhile.
             ready = ready && query.exec(QStringLiteral("BEGIN IMMEDIATE"));
+            // The query's own error: the connection's only tells of opening.
+            error = query.lastError().text();
             query.finish();
         }
         if (!ready) {
             qCritical().noquote() << QStringLiteral("ImportWorker: cannot open the library %1: %2")
-                                         .arg(dbFile,
-                                             QFileInfo::exists(dbFile)
-                                                 ? db.lastError().text()
-                                                 : QStringLiteral("no such file"));
+                                         .arg(dbFile, error);
             db.close();
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(QLatin1String(ConnectionName));

@@ -13,6 +13,9 @@
 #include "library/LoudnessAnalysisWorker.h"
 #include "library/MetadataLoaderWorker.h"
 #include "platform/FileBrowser.h"
+#include "platform/FolderPicker.h"
+#include "player/M3UPlaylist.h"
+#include "player/PlayerDragPayload.h"
 #include "player/ShowFile.h"
 #include "settings/SettingsManager.h"
 #include "sources/APFileSourceNode.h"
@@ -22,7 +25,9 @@
 #include "widgets/AudioLibraryWidget.h"
 #include "widgets/CrossfaderWidget.h"
 #include "widgets/DeckWidget.h"
+#include "widgets/DragDropFormats.h"
 #include "widgets/FloatSlider.h"
+#include "widgets/ShowListItemDelegate.h"
 #include "widgets/ShowListWidget.h"
 #include "widgets/SoundboardButton.h"
 #include "widgets/SoundboardWidget.h"
@@ -43,6 +48,9 @@
 #include <QDirIterator>
 #include <QDockWidget>
 #include <QDoubleSpinBox>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
@@ -64,6 +72,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QProgressBar>
@@ -5062,22 +5072,6 @@ void PlayerWindow::onSilenceSkipSettingsChanged()
 
 // ---- adding files, M3U play-lists and drag and drop ----
 
-#include "platform/FolderPicker.h"
-#include "player/M3UPlaylist.h"
-#include "player/PlayerDragPayload.h"
-#include "widgets/DragDropFormats.h"
-#include "widgets/ShowListItemDelegate.h"
-
-#include <QDrag>
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QLocale>
-#include <QMimeData>
-#include <QMouseEvent>
-#include <QProgressDialog>
-#include <QStorageInfo>
-#include <QUrl>
-
 namespace {
 
 constexpr qint64 kLargeCopyBytes = 5LL * 1024 * 1024 * 1024;
@@ -5360,14 +5354,7 @@ bool PlayerWindow::confirmLargeCopy(const QStringList &files, const ImportComple
         total += QFileInfo(path).size();
     const QString root = LibraryManager::instance()->trackStorePath();
     QDir().mkpath(root);
-    qint64 available = -1;
-    if (m_storageQuery) {
-        available = m_storageQuery(root);
-    } else {
-        const QStorageInfo volume(root);
-        if (volume.isValid() && volume.isReady())
-            available = volume.bytesAvailable();
-    }
+    const qint64 available = availableStorageBytes(root);
     const bool shortOfSpace = available >= 0 && available < total;
     auto &p = m_settings->playerSettings;
     const bool firstTime = !p.largeCopyNoticeShown && total >= kLargeCopyBytes;
@@ -5399,6 +5386,14 @@ bool PlayerWindow::confirmLargeCopy(const QStringList &files, const ImportComple
             importFiles(files, completion);
     });
     return true;
+}
+
+qint64 PlayerWindow::availableStorageBytes(const QString &root) const
+{
+    if (m_storageQuery)
+        return m_storageQuery(root);
+    const QStorageInfo volume(root);
+    return volume.isValid() && volume.isReady() ? volume.bytesAvailable() : -1;
 }
 
 void PlayerWindow::startImport(const QStringList &files, const ImportCompletion &completion)
@@ -5647,12 +5642,13 @@ void PlayerWindow::refreshLoadedTrack(const LibraryRow &row)
 {
     if (row.uid <= 0)
         return;
-    const QPixmap cover
-        = row.hasCover ? LibraryManager::instance()->coverPixmap(row.uid) : QPixmap();
     const auto &p = m_settings->playerSettings;
     for (DeckWidget *deck : { m_deckA, m_deckB }) {
         if (loadedUidOf(deck) != row.uid)
             continue;
+        // Read only for a loaded track: a metadata scan passes every scanned row here.
+        const QPixmap cover
+            = row.hasCover ? LibraryManager::instance()->coverPixmap(row.uid) : QPixmap();
         deck->updateTrackMetadata(row.title, row.artist, cover, row.cuePoints,
             p.skipLeadingSilence, p.skipTrailingSilence);
         deckTitle(deck) = row.title;
@@ -6335,26 +6331,19 @@ void PlayerWindow::consolidateTracks(const QList<int> &uids)
     const qint64 needed = library->totalFileSize(uids);
     const QString storeRoot = library->trackStorePath();
     QDir().mkpath(storeRoot);
-    const qint64 available = m_storageQuery ? m_storageQuery(storeRoot) : [&storeRoot] {
-        const QStorageInfo volume(storeRoot);
-        return volume.isValid() && volume.isReady() ? volume.bytesAvailable() : qint64(-1);
-    }();
-    const QLocale locale;
-    const auto size = [&locale](qint64 bytes) {
-        return locale.formattedDataSize(bytes, 2, QLocale::DataSizeIecFormat);
-    };
+    const qint64 available = availableStorageBytes(storeRoot);
     if (available >= 0 && available < needed) {
         QMessageBox::warning(this, title,
             tr("There is not enough free space for the library folder.\n\nNeeded: %1\nAvailable: "
                "%2")
-                .arg(size(needed), size(available)));
+                .arg(dataSize(needed), dataSize(available)));
         return;
     }
     const auto answer = QMessageBox::question(this, title,
         tr("Copy %n track(s) (%1) into the library folder?\n\nAfterwards they no longer depend on "
            "the original files, which are left untouched.",
             nullptr, int(uids.size()))
-            .arg(size(needed)),
+            .arg(dataSize(needed)),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     if (answer != QMessageBox::Yes)
         return;
@@ -6475,12 +6464,14 @@ void PlayerWindow::startMetadataScan()
 
     const int ideal
         = m_metadataIdealThreads > 0 ? m_metadataIdealThreads : QThread::idealThreadCount();
-    const int threadCount = std::min(int(jobs.size()), std::max(1, std::min(ideal, 8)));
+    // Dealt as the loudness analysis deals its jobs.
+    const QList<QList<int>> positions = dealBulkLoudnessJobs(int(jobs.size()), ideal);
+    const int threadCount = int(positions.size());
     const int generation = ++m_metadataScanGeneration;
-    for (int j = 0; j < threadCount; ++j) {
+    for (const QList<int> &own : positions) {
         QList<MetadataLoaderWorker::Job> dealt;
         QHash<int, QString> coverPaths;
-        for (int k = j; k < jobs.size(); k += threadCount) {
+        for (int k : own) {
             const MetadataLoaderWorker::Job &job = jobs.at(k);
             dealt.append(job);
             const auto cover = covers.constFind(job.uid);
@@ -6855,7 +6846,6 @@ void PlayerWindow::onLibraryConnectionRestored()
 {
     refreshFileAvailability();
     refreshLibraryTable();
-    refreshFileAvailability();
     rebuildShowTable();
     showStatusMessage(tr("The audio library is available again."), 4000, QColor(), true);
 }
@@ -6865,12 +6855,10 @@ void PlayerWindow::onApplicationStateChanged(Qt::ApplicationState state)
     if (state != Qt::ApplicationActive)
         return;
     LibraryManager::instance()->ensureConnection();
-    if (refreshUnavailableMusicFolders())
-        refreshFileAvailability();
-    else if (!recheckMissingReferencedTracks())
+    if (!refreshUnavailableMusicFolders() && !recheckMissingReferencedTracks())
         return;
-    refreshLibraryTable();
     refreshFileAvailability();
+    refreshLibraryTable();
     rebuildShowTable();
     startMetadataScan();
 }
@@ -6900,6 +6888,11 @@ void PlayerWindow::onLibraryPathChangedSlot()
     // A running import is cancelled rather than left to finish against the
     // old library; nothing it sends arrives afterwards.
     stopImportWorker();
+    // Its end never comes to take the dialog down, and Cancel no longer hides it.
+    if (m_importProgress) {
+        m_importProgress->reset();
+        m_importProgress->hide();
+    }
     if (m_consolidateWorker) {
         ++m_consolidateRun;
         stopConsolidateWorker();

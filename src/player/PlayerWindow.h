@@ -797,6 +797,8 @@ private:
     struct ImportRun;
     void connectAddingFilesAndDrops();
     bool confirmLargeCopy(const QStringList &files, const ImportCompletion &completion);
+    // Through the storage query when one is set.
+    qint64 availableStorageBytes(const QString &root) const;
     void startImport(const QStringList &files, const ImportCompletion &completion);
     void importProgressStep(int current, int total, const QString &currentFile, bool copyMode);
     void importEnded(const std::shared_ptr<ImportRun> &run, int imported, int duplicates,

@@ -427,6 +427,25 @@ private slots:
         QCOMPARE(rig.value(QStringLiteral("SELECT COUNT(*) FROM tracks;")), QStringLiteral("0"));
     }
 
+    void librarySwitchTakesTheDialogDown()
+    {
+        LibraryTestRig rig;
+        QVERIFY(rig.lib->open());
+        PlayerWindow w;
+        w.applyPlayerSettings();
+        // Switched before the worker's end can be delivered.
+        w.importFiles({ tone(0) });
+        QProgressDialog *dialog = w.importProgressDialog();
+        QVERIFY(dialog && dialog->isVisible());
+        QTemporaryDir other;
+        rig.lib->close();
+        rig.lib->setDbFolder(other.path());
+        rig.lib->setTrackStorePath(other.path());
+        w.onLibraryPathChangedSlot();
+        QVERIFY(!w.isImportRunning());
+        QVERIFY(!dialog->isVisible());
+    }
+
     // ---- dropped files -----------------------------------------------------------------
 
     void droppedFileHandsOnItsRowAlsoWhenAlreadyThere()
