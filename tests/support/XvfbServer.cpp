@@ -20,9 +20,13 @@ bool XvfbServer::start(int width, int height)
     if (!isInstalled())
         return false;
     // -displayfd: the server takes the first free display and writes its
-    // number, so parallel tests never clash.
+    // number, so parallel tests never clash. -noreset: by default the server
+    // resets whenever its last client leaves, and a client connecting during
+    // the reset (a test polling the window list while it starts a program)
+    // is turned away with "Can't open display".
     m_process.start(QStringLiteral("Xvfb"),
-        { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+        { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
+            QStringLiteral("-nolisten"),
             QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
             QStringLiteral("%1x%2x24").arg(width).arg(height) });
     if (!m_process.waitForStarted(5000))
