@@ -1,5 +1,6 @@
 #include "FakeAudioBackend.h"
 #include "FakeMidiBackend.h"
+#include "MainWindowTestSettings.h"
 #include "MessageCapture.h"
 #include "ModalAnswerer.h"
 #include "TestGuard.h"
@@ -54,10 +55,7 @@ private:
             ini.setValue("NetworkControlSettings/allowFrom", "Disabled");
             ini.setValue("RecordSettings/startRecordingOnAppLaunch", false);
             ini.setValue("StreamSettings/startOnAppLaunch", false);
-            ini.beginWriteArray("StreamerServer");
-            ini.setArrayIndex(0);
-            ini.setValue("name", "Local");
-            ini.endArray();
+            MainWindowTestSettings::writeOneServer(ini);
             ini.setValue("MIDIControlSettings/deviceName", "Pad");
             ini.beginGroup("MIDIControlSettings");
             ini.beginWriteArray("MIDICommands");

@@ -1,5 +1,6 @@
 #include "FakeAudioBackend.h"
 #include "FakeMidiBackend.h"
+#include "MainWindowTestSettings.h"
 #include "MessageCapture.h"
 #include "ModalAnswerer.h"
 #include "TestGuard.h"
@@ -109,17 +110,7 @@ private:
         m_dir = std::make_unique<QTemporaryDir>();
         {
             QSettings ini(iniPath(), QSettings::IniFormat);
-            ini.setValue("settingsVersion", 9);
-            ini.setValue("MiscSettings/confirmOnCloseMode", 0);
-            ini.setValue("MiscSettings/checkForUpdates", false);
-            ini.setValue("MiscSettings/showShortTermLUFS", false);
-            ini.setValue("NetworkControlSettings/allowFrom", "Disabled");
-            ini.setValue("RecordSettings/startRecordingOnAppLaunch", false);
-            ini.setValue("StreamSettings/startOnAppLaunch", false);
-            ini.setValue("OrvixLinkSettings/serverEnabled", false);
-            for (const char *key : { "cloudDeviceId", "cloudPassword", "cloudAccount",
-                     "cloudPairingCode", "cloudSignupPassword" })
-                ini.setValue(QStringLiteral("WebRemoteSettings/") + key, QString());
+            MainWindowTestSettings::writeQuietLaunch(ini);
             if (prepare)
                 prepare(ini);
         }

@@ -1,5 +1,6 @@
 #include "FakeAudioBackend.h"
 #include "FakeMidiBackend.h"
+#include "MainWindowTestSettings.h"
 #include "MessageCapture.h"
 #include "ModalAnswerer.h"
 #include "RecordingHttpServer.h"
@@ -113,10 +114,7 @@ private:
             ini.setValue("SecuritySettings/allowExpiredCertificates", false);
             ini.setValue("SecuritySettings/allowHostnameMismatch", false);
             // One server, so that no start-up box asks for one.
-            ini.beginWriteArray("StreamerServer");
-            ini.setArrayIndex(0);
-            ini.setValue("name", "Local");
-            ini.endArray();
+            MainWindowTestSettings::writeOneServer(ini);
             if (prepare)
                 prepare(ini);
         }

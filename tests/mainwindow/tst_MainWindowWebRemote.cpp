@@ -1,6 +1,7 @@
 #include "BacklogTcpSocket.h"
 #include "FakeAudioBackend.h"
 #include "FakeMidiBackend.h"
+#include "MainWindowTestSettings.h"
 #include "MessageCapture.h"
 #include "TestGuard.h"
 #include "WebSocketRelayPeer.h"
@@ -103,21 +104,8 @@ private:
         m_dir = std::make_unique<QTemporaryDir>();
         {
             QSettings ini(iniPath(), QSettings::IniFormat);
-            ini.setValue("settingsVersion", 9);
-            ini.setValue("MiscSettings/confirmOnCloseMode", 0);
-            ini.setValue("MiscSettings/checkForUpdates", false);
-            ini.setValue("MiscSettings/showShortTermLUFS", false);
-            ini.setValue("NetworkControlSettings/allowFrom", "Disabled");
-            ini.setValue("RecordSettings/startRecordingOnAppLaunch", false);
-            ini.setValue("StreamSettings/startOnAppLaunch", false);
-            ini.setValue("OrvixLinkSettings/serverEnabled", false);
-            for (const char *key :
-                 {"cloudDeviceId", "cloudPassword", "cloudAccount", "cloudPairingCode", "cloudSignupPassword"})
-                ini.setValue(QStringLiteral("WebRemoteSettings/") + key, QString());
-            ini.beginWriteArray("StreamerServer");
-            ini.setArrayIndex(0);
-            ini.setValue("name", "Local");
-            ini.endArray();
+            MainWindowTestSettings::writeQuietLaunch(ini);
+            MainWindowTestSettings::writeOneServer(ini);
             if (prepare)
                 prepare(ini);
         }

@@ -1,4 +1,5 @@
 #include "JackServer.h"
+#include "MainWindowTestSettings.h"
 #include "TestGuard.h"
 #include "XvfbServer.h"
 
@@ -60,10 +61,7 @@ private:
         ini.setValue("NetworkControlSettings/allowFrom", "Local only");
         ini.setValue(
             "NetworkControlSettings/port", 30000 + QCoreApplication::applicationPid() % 20000);
-        ini.beginWriteArray("StreamerServer");
-        ini.setArrayIndex(0);
-        ini.setValue("name", "Local");
-        ini.endArray();
+        MainWindowTestSettings::writeOneServer(ini);
         prepare(ini);
         return folder;
     }

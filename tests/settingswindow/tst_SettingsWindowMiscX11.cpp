@@ -1,6 +1,7 @@
 #include "AccessibilityBus.h"
 #include "FakeAudioBackend.h"
 #include "FakeMidiBackend.h"
+#include "MainWindowTestSettings.h"
 #include "TestGuard.h"
 #include "XdoTool.h"
 #include "XvfbServer.h"
@@ -181,18 +182,9 @@ private slots:
         QVERIFY(m_dir.isValid());
         {
             QSettings ini(m_dir.filePath(QStringLiteral("ORVIX.ini")), QSettings::IniFormat);
-            ini.setValue("settingsVersion", 9);
-            ini.setValue("MiscSettings/confirmOnCloseMode", 0);
-            ini.setValue("MiscSettings/checkForUpdates", false);
-            ini.setValue("StreamSettings/confirmDisconnectAll", false);
+            MainWindowTestSettings::writeSettingsWindowLaunch(ini, m_dir.path());
             ini.setValue("AudioSettings/input1Name", "[ALSA] Card");
             ini.setValue("AudioSettings/defaultInputDeviceInitialized", true);
-            ini.setValue("RecordSettings/folder", m_dir.path() + "/recordings/");
-            ini.setValue("RecordSettings/fileName", "rec_%Y.mp3");
-            ini.beginWriteArray("StreamerServer");
-            ini.setArrayIndex(0);
-            ini.setValue("name", "Local");
-            ini.endArray();
         }
         m_audio.addHostApi(QStringLiteral("ALSA"));
         m_audio.addDevice(QStringLiteral("ALSA"), QStringLiteral("Card"), 2, 2, { 48000 }, { 48000 });

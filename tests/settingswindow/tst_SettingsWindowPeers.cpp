@@ -1,5 +1,6 @@
 #include "FakeAudioBackend.h"
 #include "FakeMidiBackend.h"
+#include "MainWindowTestSettings.h"
 #include "ModalAnswerer.h"
 #include "TestCertificates.h"
 #include "TestGuard.h"
@@ -70,17 +71,8 @@ private slots:
         QVERIFY2(m_certs.make(), qPrintable(m_certs.errorText()));
         {
             QSettings ini(m_dir.filePath(QStringLiteral("ORVIX.ini")), QSettings::IniFormat);
-            ini.setValue("settingsVersion", 9);
-            ini.setValue("MiscSettings/confirmOnCloseMode", 0);
-            ini.setValue("MiscSettings/checkForUpdates", false);
+            MainWindowTestSettings::writeSettingsWindowLaunch(ini, m_dir.path());
             ini.setValue("MiscSettings/logLevel", 2); // Warning
-            ini.setValue("StreamSettings/confirmDisconnectAll", false);
-            ini.setValue("RecordSettings/folder", m_dir.path() + "/recordings/");
-            ini.setValue("RecordSettings/fileName", "rec_%Y.mp3");
-            ini.beginWriteArray("StreamerServer");
-            ini.setArrayIndex(0);
-            ini.setValue("name", "Local");
-            ini.endArray();
         }
         m_audio.addHostApi(QStringLiteral("ALSA"));
         m_audio.addDevice(QStringLiteral("ALSA"), QStringLiteral("Card"), 2, 2, { 48000 }, { 48000 });

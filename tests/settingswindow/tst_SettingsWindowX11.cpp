@@ -1,6 +1,7 @@
 #include "AccessibilityBus.h"
 #include "FakeAudioBackend.h"
 #include "FakeMidiBackend.h"
+#include "MainWindowTestSettings.h"
 #include "ModalAnswerer.h"
 #include "TestGuard.h"
 #include "XvfbServer.h"
@@ -147,20 +148,9 @@ private slots:
         QVERIFY(m_dir.isValid());
         {
             QSettings ini(iniPath(), QSettings::IniFormat);
-            ini.setValue("settingsVersion", 9);
-            ini.setValue("MiscSettings/confirmOnCloseMode", 0);
-            ini.setValue("MiscSettings/checkForUpdates", false);
-            ini.setValue("StreamSettings/confirmDisconnectAll", false);
+            MainWindowTestSettings::writeSettingsWindowLaunch(ini, m_dir.path());
             ini.setValue("AudioSettings/input1Name", "[ALSA] Card");
             ini.setValue("AudioSettings/defaultInputDeviceInitialized", true);
-            // The close checks want a record folder and file name.
-            ini.setValue("RecordSettings/folder", m_dir.path() + "/recordings/");
-            ini.setValue("RecordSettings/fileName", "rec_%Y.mp3");
-            // With no server at all the main window asks for one at start.
-            ini.beginWriteArray("StreamerServer");
-            ini.setArrayIndex(0);
-            ini.setValue("name", "Local");
-            ini.endArray();
         }
         m_audio.addHostApi(QStringLiteral("ALSA"));
         m_audio.addDevice(QStringLiteral("ALSA"), QStringLiteral("Card"), 2, 2, { 48000 }, { 48000 });
