@@ -49,6 +49,8 @@ Streamer::Streamer(int serverType, bool useEncryption, QObject *parent)
 
     m_webManager.setUserAgent(QStringLiteral("ORVIX 1.5.0 (Mozilla Compatible)"));
     m_reconnectTimer.setSingleShot(true);
+    m_answerTimer.setSingleShot(true);
+    connect(&m_answerTimer, &QTimer::timeout, this, &Streamer::streamAnswerTimeoutSlot);
     connect(&m_listenerTimer, &QTimer::timeout, this, &Streamer::updateListenerCountTimerSlot);
     connect(&m_reconnectTimer, &QTimer::timeout, this, &Streamer::retryToConnect);
     connect(&m_webManager, &WebManager::dataAvailable, this, &Streamer::listenerDataAvailableSlot);
@@ -77,11 +79,13 @@ void Streamer::wireStreamConnection()
         auto *ssl = m_streamSsl->socket();
         connect(m_streamSsl.get(), &SSLClient::connectionTimeoutSignal, this,
             &Streamer::streamConnectionTimeoutSlot);
+        connect(ssl, &QSslSocket::encrypted, this, &Streamer::streamAnswerWaitSlot);
         connect(ssl, &QSslSocket::encrypted, this, &Streamer::streamEncryptedSlot);
         connect(ssl, &QSslSocket::sslErrors, this, &Streamer::streamSSLErrorsSlot);
     } else {
         connect(m_streamTcp.get(), &TCPClient::connectionTimeoutSignal, this,
             &Streamer::streamConnectionTimeoutSlot);
+        connect(socket, &QTcpSocket::connected, this, &Streamer::streamAnswerWaitSlot);
         connect(socket, &QTcpSocket::connected, this, &Streamer::streamConnectedSlot);
     }
 }
@@ -623,6 +627,7 @@ Streamer::Error Streamer::stopStream()
     ++m_attempt;
     m_listenerTimer.stop();
     m_reconnectTimer.stop();
+    m_answerTimer.stop();
     closeConnection();
     m_state = Disconnected;
     return NoError;
@@ -864,6 +869,7 @@ void Streamer::streamReadyReadSlot()
     if (m_streamAnswerWindowOpen)
         return;
     m_streamAnswerWindowOpen = true;
+    m_answerTimer.stop();
     const quint64 attempt = m_attempt;
     QTimer::singleShot(kAnswerWindowMs, this, [this, attempt] {
         if (m_stopRequested || attempt != m_attempt)
@@ -965,6 +971,29 @@ void Streamer::streamConnectionTimeoutSlot()
                 + QStringLiteral("Trying to reconnect because connection was lost.");
     }
     startReconnectTimer();
+}
+
+void Streamer::streamAnswerWaitSlot()
+{
+    // The connect time-out ends with the handshake; a server that takes the
+    // login and then says nothing must not keep the station waiting for ever.
+    m_answerTimer.stop();
+    if (m_stopRequested || m_connectionTimeout <= 0)
+        return;
+    m_answerAttempt = m_attempt;
+    m_answerTimer.start(m_connectionTimeout);
+}
+
+void Streamer::streamAnswerTimeoutSlot()
+{
+    if (m_stopRequested || m_answerAttempt != m_attempt || m_state != Connected
+        || m_streamAnswerWindowOpen)
+        return;
+    // Judged as a server that closed before answering.
+    handleStreamError(QAbstractSocket::RemoteHostClosedError,
+        QStringLiteral("No answer from the server within %1 ms").arg(m_connectionTimeout),
+        ORVIX_METHOD);
+    streamSocket()->abort();
 }
 
 void Streamer::retryToConnect()

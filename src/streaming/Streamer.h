@@ -298,12 +298,16 @@ protected:
     WebManager m_webManager;
     QTimer m_listenerTimer;
     QTimer m_reconnectTimer;
+    // Bounds the wait for the first answer bytes after the login was sent.
+    QTimer m_answerTimer;
 
 private slots:
     void streamReadyReadSlot();
     void streamDisconnectedSlot();
     void streamErrorOccurredSlot(QAbstractSocket::SocketError socketError);
     void streamConnectionTimeoutSlot();
+    void streamAnswerWaitSlot();
+    void streamAnswerTimeoutSlot();
     void streamEncryptedSlot();
     void streamSSLErrorsSlot(const QList<QSslError> &errors);
     void updateSongReadyReadSlot();
@@ -341,4 +345,5 @@ private:
     // earlier attempt never acts on a later one.
     quint64 m_attempt = 0;
     quint64 m_songAttempt = 0;
+    quint64 m_answerAttempt = 0;
 };

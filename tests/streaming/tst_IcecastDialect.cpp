@@ -36,6 +36,7 @@ private slots:
     void pollingStopsAfterFiveUnansweredPolls();
     void serverThatStopsReadingLosesTheConnection_data();
     void serverThatStopsReadingLosesTheConnection();
+    void reconnectToAHungServerEndsAtTheConnectionTimeout();
 
 private:
     RecordingHttpServer m_http6;
@@ -604,6 +605,39 @@ void TestIcecastDialect::serverThatStopsReadingLosesTheConnection()
     QCOMPARE(streamer.getLastErrorCode(), Streamer::kSocketErrorCode);
     QCOMPARE(streamer.streamSocket()->state(), QAbstractSocket::UnconnectedState);
     QCOMPARE(streamer.isReconnecting(), mode != 0);
+    streamer.stopStream();
+}
+
+void TestIcecastDialect::reconnectToAHungServerEndsAtTheConnectionTimeout()
+{
+    // The server stops reading; the reconnect after the drop lands on it
+    // again, and now it takes the login and says nothing.
+    ScriptedServerPeer peer;
+    QVERIFY(peer.start({ ScriptedServerPeer::answerAndStall(kOk), ScriptedServerPeer::silent() }));
+    Icecast streamer(false);
+    configure(streamer, peer.host(), peer.port());
+    streamer.setReconnectMode(ReconnectMode::Normal);
+    streamer.setConnectionTimeout(300);
+    streamer.setBitRate(8);
+    QSignalSpy lost(&streamer, &Streamer::connectionLostSignal);
+    streamer.startStream();
+    QTRY_COMPARE(streamer.getState(), Streamer::Streaming);
+    const QByteArray chunk(64 * 1024, 'a');
+    for (int i = 0; i < 2000 && lost.isEmpty(); ++i) {
+        streamer.sendData(chunk);
+        QTest::qWait(1);
+    }
+    QCOMPARE(lost.size(), 1);
+    QVERIFY(streamer.getLastErrorMessage().contains(QStringLiteral("Server stopped reading")));
+
+    QTRY_VERIFY_WITH_TIMEOUT(peer.connections().size() >= 2, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(lost.size() >= 2, 5000);
+    QCOMPARE(lost.at(1).first().toInt(), int(Streamer::Connecting));
+    QVERIFY2(streamer.getLastErrorMessage().contains(QStringLiteral("No answer from the server")),
+        qPrintable(streamer.getLastErrorMessage()));
+    // And it keeps trying rather than waiting on the silent connection.
+    QTRY_VERIFY_WITH_TIMEOUT(peer.connections().size() >= 3, 5000);
+    QVERIFY(streamer.isReconnecting());
     streamer.stopStream();
 }
 

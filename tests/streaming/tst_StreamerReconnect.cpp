@@ -35,6 +35,8 @@ enum Situation {
     LostWhileStreaming,
     RefusedWhileReconnecting,
     TimedOutWhileReconnecting,
+    Silent,
+    SilentWhileReconnecting,
 };
 
 using Step = ScriptedServerPeer::Step;
@@ -59,6 +61,10 @@ QList<Step> planFor(Situation situation)
         return { P::answer("OK\r\n\r\n", 700), P::refuse() };
     case TimedOutWhileReconnecting:
         return { P::answer("OK\r\n\r\n", 700), P::hang() };
+    case Silent:
+        return { P::silent() };
+    case SilentWhileReconnecting:
+        return { P::answer("OK\r\n\r\n", 700), P::silent() };
     }
     return {};
 }
@@ -201,6 +207,18 @@ void TestStreamerReconnect::reconnectTable_data()
         << 1 << int(TimedOutWhileReconnecting) << "C" << 0 << 3 << 0 << -1 << true << 1;
     QTest::newRow("always, time-out while reconnecting")
         << 2 << int(TimedOutWhileReconnecting) << "C" << 0 << 3 << 0 << -1 << true << 1;
+    // The server takes the login and never answers: after the connection
+    // time-out it counts as closed before answering.
+    QTest::newRow("never, no answer")
+        << 0 << int(Silent) << "F" << 0 << 1 << 1 << D << false << 0;
+    QTest::newRow("normal, no answer")
+        << 1 << int(Silent) << "C+" << 0 << 3 << 0 << -1 << true << 0;
+    QTest::newRow("always, no answer")
+        << 2 << int(Silent) << none << 0 << 3 << 0 << -1 << false << 0;
+    QTest::newRow("normal, no answer while reconnecting")
+        << 1 << int(SilentWhileReconnecting) << "C+" << 0 << 3 << 0 << -1 << true << 1;
+    QTest::newRow("always, no answer while reconnecting")
+        << 2 << int(SilentWhileReconnecting) << "C" << 0 << 3 << 0 << -1 << true << 1;
 }
 
 void TestStreamerReconnect::reconnectTable()
@@ -226,7 +244,8 @@ void TestStreamerReconnect::reconnectTable()
     streamer.setReconnectDelay(0.1f);
     streamer.setReconnectMode(ReconnectMode(mode));
     const bool hangs = situation == TimedOut || situation == TimedOutWhileReconnecting;
-    streamer.setConnectionTimeout(hangs ? 200 : 0);
+    const bool silent = situation == Silent || situation == SilentWhileReconnecting;
+    streamer.setConnectionTimeout(hangs || silent ? 200 : 0);
     Observer observer(streamer);
 
     QCOMPARE(streamer.startStream(), Streamer::NoError);
@@ -263,6 +282,11 @@ void TestStreamerReconnect::reconnectTable()
         QCOMPARE(streamer.getLastErrorCode(), 0); // a time-out that stops records nothing
     if (hangs && mode == 2)
         QCOMPARE(streamer.getLastErrorCode(), Streamer::kConnectionTimeoutCode);
+    if (silent) {
+        QCOMPARE(streamer.getLastErrorCode(), Streamer::kSocketErrorCode);
+        QVERIFY2(streamer.getLastErrorMessage().contains(QStringLiteral("No answer from the server")),
+            qPrintable(streamer.getLastErrorMessage()));
+    }
 
     // A stop leaves nothing behind: no further attempt, no signal.
     const int attemptsAtStop = int(observer.starts.size());
