@@ -5,6 +5,7 @@
 #include "audio/APGainNode.h"
 #include "effects/LoudnessMeasurement.h"
 #include "foundation/PooledTask.h"
+#include "foundation/SongTitle.h"
 #include "foundation/Util.h"
 #include "library/ConsolidateWorker.h"
 #include "library/CueScanQueue.h"
@@ -344,8 +345,9 @@ void PlayerWindow::connectDeck(DeckWidget *deck)
         [this, deck](double position, double) { maybeStartShowCrossfade(deck, position); });
     connect(deck, &DeckWidget::trackMetadataChanged, this,
         [this, deck](const QString &title, const QString &artist) {
-            deckTitle(deck) = title;
-            deckArtist(deck) = artist;
+            // Tags come from the file: they become a station's title.
+            deckTitle(deck) = SongTitle::bounded(title);
+            deckArtist(deck) = SongTitle::bounded(artist);
             announceDeckOnAir(deck);
         });
     connect(deck, &DeckWidget::ejectRequested, this, [this, deck] {
@@ -1903,7 +1905,8 @@ void PlayerWindow::loadLibraryRowOntoDeck(DeckWidget *deck, int row)
         m_loadedTracksCueUpdateNeeded = needed;
         emit loadedTracksCueStateChanged(needed);
     }
-    emit trackChanged(entry.titleFromFileName ? QString() : entry.title, entry.artist);
+    emit trackChanged(entry.titleFromFileName ? QString() : SongTitle::bounded(entry.title),
+        SongTitle::bounded(entry.artist));
 }
 
 void PlayerWindow::clearDeckTrackInfo(DeckWidget *deck)

@@ -175,7 +175,9 @@ void Icecast::updateSongConnectedSlot()
         return;
     const QString method = ORVIX_METHOD;
     const QByteArray mount = QUrl::toPercentEncoding(m_mountpoint);
-    const QByteArray song = QUrl::toPercentEncoding(m_currentSong);
+    // icecast2 puts the title between quotes in the listeners' metadata
+    // blocks: the same rule as for in-band titles keeps it one field.
+    const QByteArray song = icyStreamTitleText(m_currentSong).toPercentEncoding();
     QByteArray request = "GET /admin/metadata?mode=updinfo&mount=" + mount + "&song=" + song;
     if (m_forceUTF8)
         request += "&charset=utf-8";

@@ -1,5 +1,6 @@
 #include "OrvixSourceServer.h"
 
+#include "foundation/SongTitle.h"
 #include "sources/APSrtSourceNode.h"
 #include "streaming/SrtRuntime.h"
 
@@ -321,7 +322,8 @@ void OrvixSourceServer::handleFrame(const DecodedFrame &frame)
         break;
     case Metadata:
         if (m_authenticated)
-            emit songChangedSignal(jsonPayload(frame.payload).value(QStringLiteral("song")).toString());
+            emit songChangedSignal(SongTitle::bounded(
+                jsonPayload(frame.payload).value(QStringLiteral("song")).toString()));
         break;
     case Hello:
         handleHello(jsonPayload(frame.payload));

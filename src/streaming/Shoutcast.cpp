@@ -109,9 +109,11 @@ void Shoutcast::updateSongConnectedSlot()
 {
     if (m_stopRequested)
         return;
-    // Carries the password: never logged.
+    // Carries the password: never logged. The server quotes the title in its
+    // listeners' metadata blocks: the in-band rule keeps it one field.
     QByteArray request = "GET /admin.cgi?pass=" + QUrl::toPercentEncoding(credentials())
-        + "&mode=updinfo&song=" + QUrl::toPercentEncoding(m_currentSong) + " HTTP/1.0\r\n"
+        + "&mode=updinfo&song=" + icyStreamTitleText(m_currentSong).toPercentEncoding()
+        + " HTTP/1.0\r\n"
         + "User-Agent: " + m_userAgent.toUtf8() + " (Mozilla Compatible)\r\n";
     request += "Host: " + hostHeaderValue().toUtf8() + "\r\n\r\n";
     writeToSongConnection(request);

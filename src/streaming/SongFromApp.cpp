@@ -1,5 +1,7 @@
 #include "SongFromApp.h"
 
+#include "foundation/SongTitle.h"
+
 SongFromApp::SongFromApp(QObject *parent)
     : QObject(parent)
 {
@@ -68,8 +70,9 @@ void SongFromApp::pollFinishedSlot()
             UnsupportedApplication, LOG_CRITICAL);
         return;
     }
-    if (result.songTitle.isEmpty() || result.songTitle == m_currentSong)
+    const QString title = SongTitle::bounded(result.songTitle);
+    if (title.isEmpty() || title == m_currentSong)
         return;
-    m_currentSong = result.songTitle;
-    emit songChangedSignal(result.songTitle);
+    m_currentSong = title;
+    emit songChangedSignal(title);
 }

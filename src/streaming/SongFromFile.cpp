@@ -1,5 +1,7 @@
 #include "SongFromFile.h"
 
+#include "foundation/SongTitle.h"
+
 #include <QDebug>
 #include <QFile>
 #include <QStringConverter>
@@ -124,6 +126,7 @@ void SongFromFile::processFile()
         title = lines.last().trimmed();
     }
     file.close();
+    title = SongTitle::bounded(title);
 
     if (title != m_currentSong) {
         m_currentSong = title;

@@ -1,5 +1,7 @@
 #include "SongFromNetwork.h"
 
+#include "foundation/SongTitle.h"
+
 #include <QDebug>
 #include <QHostAddress>
 #include <QMap>
@@ -343,7 +345,7 @@ QString SongFromNetwork::formatMessage(const QString &message) const
 
 void SongFromNetwork::processMessage(const QString &text)
 {
-    const QString title = formatMessage(text);
+    const QString title = SongTitle::bounded(formatMessage(text));
     if (title.isEmpty() || title == m_currentSong)
         return;
     m_currentSong = title;

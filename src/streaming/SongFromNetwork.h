@@ -33,8 +33,9 @@ public:
         SocketError = 5,
     };
 
-    // An unfinished TCP line longer than this is dropped up to its line end.
-    static constexpr qsizetype kMaxLineBytes = 64 * 1024;
+    // An unfinished TCP line longer than this is dropped up to its line end:
+    // room for a title of SongTitle::kMaxBytes and the format around it.
+    static constexpr qsizetype kMaxLineBytes = 4 * 1024;
     // A piece without a line end is taken once the client has sent nothing
     // for this long.
     static constexpr int kDefaultQuietIntervalMs = 500;

@@ -1,5 +1,6 @@
 #include "SongFromWindowTitle.h"
 
+#include "foundation/SongTitle.h"
 #include "platform/WindowTitleEnumerator.h"
 
 #include <QDebug>
@@ -116,8 +117,9 @@ void SongFromWindowTitle::pollFinishedSlot()
     const PollResult result = m_pollWatcher.result();
     if (result.generation != m_pollGeneration || result.songTitle.isEmpty())
         return;
-    if (result.songTitle != m_currentSong) {
-        m_currentSong = result.songTitle;
-        emit songChangedSignal(result.songTitle);
+    const QString title = SongTitle::bounded(result.songTitle);
+    if (title != m_currentSong) {
+        m_currentSong = title;
+        emit songChangedSignal(title);
     }
 }

@@ -13,6 +13,8 @@
 #include <QSignalSpy>
 #include <QTcpSocket>
 
+#include <memory>
+
 // The Icecast and SHOUTcast clients against a real icecast2 on loopback: a
 // plain socket, a TLS socket with a self-signed certificate, a mount with a
 // password of its own and a SHOUTcast v1 source port. What arrives is
@@ -37,6 +39,8 @@ private slots:
     void listenerCountsFromStatusJson();
     void shoutcastV1StreamsWithTitles_data();
     void shoutcastV1StreamsWithTitles();
+    void hostileTitleReachesListenersAsOneField_data();
+    void hostileTitleReachesListenersAsOneField();
     void shoutcastWrongPasswordTakesTheClosedEarlyRow_data();
     void shoutcastWrongPasswordTakesTheClosedEarlyRow();
 
@@ -430,6 +434,56 @@ void TestIcecast::shoutcastV1StreamsWithTitles()
     QCOMPARE(capture.countContaining(m_server.sourcePassword()), 0);
     QCOMPARE(capture.countContaining(QStringLiteral("admin.cgi")), 0);
     streamer.stopStream();
+    QTest::qWait(300); // icecast lets the mount go
+}
+
+void TestIcecast::hostileTitleReachesListenersAsOneField_data()
+{
+    QTest::addColumn<bool>("shoutcast");
+    QTest::newRow("Icecast, title by the admin request") << false;
+    QTest::newRow("SHOUTcast v1, title by admin.cgi") << true;
+}
+
+void TestIcecast::hostileTitleReachesListenersAsOneField()
+{
+    // In-band titles are off (the default): the server builds the blocks.
+    QFETCH(bool, shoutcast);
+    std::unique_ptr<Streamer> streamer;
+    QString mount;
+    if (shoutcast) {
+        auto client = std::make_unique<Shoutcast>(false);
+        configure(*client, QString());
+        client->setUser(QString());
+        client->setStreamID(0);
+        mount = kShoutcastMount;
+        streamer = std::move(client);
+    } else {
+        auto client = std::make_unique<Icecast>(false);
+        mount = QStringLiteral("/hostile.mp3");
+        configure(*client, mount);
+        streamer = std::move(client);
+    }
+    streamer->startStream();
+    QVERIFY(waitForStreaming(*streamer));
+    StreamFeed::feed(*streamer, m_mp3, 0, 30);
+    QVERIFY(m_server.waitForMount(mount));
+    StreamFeed::feed(*streamer, m_mp3, 30, 40);
+
+    IcyMetadataListener icy;
+    QVERIFY(icy.start(m_server.listenUrl(mount)));
+    QVERIFY(icy.metaint() > 0);
+    QVERIFY(m_server.waitForListeners(mount, 1));
+    const QString hostile = QStringLiteral("Band:Song';StreamUrl='http://evil.example/';");
+    StreamFeed::feed(*streamer, m_mp3, 40, int(m_mp3.size()), [&](int i) {
+        if (i == 45)
+            streamer->updateSong(hostile);
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(!icy.streamTitles().isEmpty(), 5000);
+    const QList<QPair<QByteArray, QByteArray>> fields = icy.fields();
+    for (const auto &field : fields)
+        QVERIFY2(field.first == "StreamTitle", field.first.constData());
+    QCOMPARE(icy.streamTitles().last(), QByteArray("Band:Song'StreamUrl='http://evil.example/'"));
+    streamer->stopStream();
     QTest::qWait(300); // icecast lets the mount go
 }
 

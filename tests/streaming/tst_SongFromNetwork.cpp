@@ -2,6 +2,7 @@
 #include "MessageCapture.h"
 #include "TestGuard.h"
 
+#include "foundation/SongTitle.h"
 #include "streaming/SongFromNetwork.h"
 
 #include <QProcess>
@@ -256,14 +257,22 @@ void TestSongFromNetwork::tcpLines_data()
         << QStringList { "A - B", "C - D", "A - B" };
     const QByteArray longLine = QByteArray(SongFromNetwork::kMaxLineBytes + 10, 'x') + ":tail";
     QTest::newRow("an over-long line is dropped up to its line end")
-        << QList<QByteArray> { longLine.left(30000), longLine.mid(30000), "\nGood:Line\n" } << false
+        << QList<QByteArray> { longLine.left(SongFromNetwork::kMaxLineBytes / 2),
+               longLine.mid(SongFromNetwork::kMaxLineBytes / 2), "\nGood:Line\n" }
+        << false
         << never << QStringList { "Good - Line" };
     QTest::newRow("an over-long piece is dropped at the close")
         << QList<QByteArray> { "A:B\n", longLine } << true << never << QStringList { "A - B" };
     const QByteArray atCap = "A:" + QByteArray(SongFromNetwork::kMaxLineBytes - 2, 'b');
+    const qsizetype half = atCap.size() / 2;
+    // Taken, and the title cut to its own bound.
     QTest::newRow("a line at the cap is taken")
-        << QList<QByteArray> { atCap.left(40000), atCap.mid(40000) + "\n" } << false << never
-        << QStringList { QString::fromLatin1("A - " + atCap.mid(2)) };
+        << QList<QByteArray> { atCap.left(half), atCap.mid(half) + "\n" } << false << never
+        << QStringList { QString::fromLatin1(
+               "A - " + QByteArray(SongTitle::kMaxBytes - 4, 'b')) };
+    QTest::newRow("a long title is cut to the title bound")
+        << QList<QByteArray> { "A:" + QByteArray(1500, 'c') + "\n" } << false << never
+        << QStringList { QString::fromLatin1("A - " + QByteArray(SongTitle::kMaxBytes - 4, 'c')) };
 }
 
 void TestSongFromNetwork::tcpLines()
@@ -309,6 +318,11 @@ void TestSongFromNetwork::udpDatagramIsOneMessage()
     QTRY_COMPARE_WITH_TIMEOUT(songs.size(), 1, 5000);
     QTest::qWait(60);
     QCOMPARE(titles(songs), QStringList { "Some Band - Some Song" });
+    // A datagram has no line bound of its own: the title bound holds.
+    sender.send("Big:" + QByteArray(6000, 'y'));
+    QTRY_COMPARE_WITH_TIMEOUT(songs.size(), 2, 5000);
+    QCOMPARE(songs.at(1).first().toString(),
+        QString::fromLatin1("Big - " + QByteArray(SongTitle::kMaxBytes - 6, 'y')));
     QVERIFY(sender.finish());
 }
 
