@@ -1736,7 +1736,9 @@ void MainWindow::updateSongUpdateSettings()
     }
     if (song.updateFromURL) {
         m_songFromURL->setURL(song.URL);
-        m_songFromURL->setUpdateInterval(song.updateInterval * 1000);
+        // Whole seconds, at least one: a hand-edited 0 would poll every millisecond.
+        m_songFromURL->setUpdateInterval(int(std::clamp<qint64>(
+            qint64(song.updateInterval) * 1000, 1000, std::numeric_limits<int>::max())));
     }
     if (song.updateFromNetwork) {
         qDebug().noquote() << "Updating song from network";

@@ -199,6 +199,28 @@ private slots:
         QVERIFY(readAll(path).contains("Tune"));
     }
 
+    void urlSourcePollsNoFasterThanOnceASecond_data()
+    {
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<int>("intervalMs");
+        QTest::newRow("0 from a hand-edited file") << 0 << 1000;
+        QTest::newRow("negative") << -5 << 1000;
+        QTest::newRow("three seconds") << 3 << 3000;
+        QTest::newRow("too large for milliseconds") << 2147483647 << 2147483647;
+    }
+    void urlSourcePollsNoFasterThanOnceASecond()
+    {
+        QFETCH(int, seconds);
+        QFETCH(int, intervalMs);
+        MainWindow *window = makeWindow([&](QSettings &ini) {
+            ini.setValue("SongUpdateSettings/updateFromURL", true);
+            ini.setValue("SongUpdateSettings/URL", "http://127.0.0.1:9/title");
+            ini.setValue("SongUpdateSettings/updateInterval", seconds);
+        });
+        QCOMPARE(window->songFromURL()->updateInterval(), intervalMs);
+        store()->songUpdateSettings.updateFromURL = false;
+    }
+
     void badNetworkSongSettingsAreToldAndTheRestStillApplies()
     {
         StderrCapture err;
