@@ -28,6 +28,8 @@
 #include "effects/APLimiterNode.h"
 #include "effectswindow/EffectsWindow.h"
 #include "effectswindow/MixerWindow.h"
+#include "broadcast/RecordingFileNamePattern.h"
+#include "broadcast/RecordingTrash.h"
 #include "broadcast/Recorder.h"
 #include "encoders/Encoder.h"
 #include "encoders/MP4Muxer.h"
@@ -5759,25 +5761,7 @@ void MainWindow::oldRecordingShortcutPressed()
 
 bool MainWindow::recordingFileNameFits(const QString &fileName) const
 {
-    const QFileInfo pattern(m_settings->recordSettings.fileName);
-    const QString base = pattern.completeBaseName();
-    QString expression = QStringLiteral("^");
-    for (qsizetype i = 0; i < base.size(); ++i) {
-        if (base.at(i) == QLatin1Char('%') && i + 1 < base.size()) {
-            const QChar kind = base.at(++i);
-            if (kind == QLatin1Char('i'))
-                expression += QStringLiteral("\\d+");
-            else if (kind == QLatin1Char('%'))
-                expression += QStringLiteral("%");
-            else
-                expression += QStringLiteral(".*");
-            continue;
-        }
-        expression += QRegularExpression::escape(QString(base.at(i)));
-    }
-    expression += QStringLiteral("(_\\d+)?\\.") + QRegularExpression::escape(pattern.suffix())
-                  + QStringLiteral("$");
-    return QRegularExpression(expression).match(fileName).hasMatch();
+    return RecordingFileNamePattern(m_settings->recordSettings.fileName).matches(fileName);
 }
 
 void MainWindow::runRecordingsCleanUp(bool explicitRequest)
@@ -5809,18 +5793,30 @@ void MainWindow::runRecordingsCleanUp(bool explicitRequest)
     const QString current = m_recorder ? QDir::fromNativeSeparators(m_recorder->getFilePath()) : QString();
     int moved = 0;
     int failed = 0;
+    const RecordingFileNamePattern names(record.fileName);
+    bool trashChecked = false;
     const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot);
     for (const QFileInfo &entry : entries) {
         // Only what this program recorded: other files in the folder stay.
-        if (entry.lastModified() >= cutOff || !recordingFileNameFits(entry.fileName()))
+        if (entry.lastModified() >= cutOff || !names.matches(entry.fileName()))
             continue;
         const QString path = QDir::fromNativeSeparators(entry.absoluteFilePath());
         if (path == current)
             continue;
-        if (QFile::moveToTrash(path))
+        QString reason;
+        if (!trashChecked) {
+            trashChecked = true;
+            // A volume of its own may still have a trash: each move decides.
+            if (!RecordingTrash::ensureUserTrash(&reason))
+                qWarning().noquote() << QStringLiteral("Recordings clean-up: %1.").arg(reason);
+        }
+        if (RecordingTrash::moveToTrash(path, &reason)) {
             ++moved;
-        else
+        } else {
             ++failed;
+            qWarning().noquote()
+                << QStringLiteral("Could not move %1 to the trash: %2.").arg(path, reason);
+        }
     }
     if (moved == 0 && failed == 0)
         outcome(QStringLiteral("No recordings older than %1 days found.")

@@ -104,6 +104,7 @@ private slots:
     void statusViewTextsColoursAndAnnouncements();
     void recordingFolderButton();
     void cleanUpMovesOnlyOldRecordingsToTheTrash();
+    void cleanUpWithoutATrashLeavesTheFilesAndSaysSo();
 
 private:
     MainWindow *makeWindow();
@@ -931,6 +932,7 @@ void TestMainWindowRecording::cleanUpMovesOnlyOldRecordingsToTheTrash()
     make(QStringLiteral("rec_20250101_10_00_00_1.mp3"), old);
     make(QStringLiteral("notes.txt"), old);
     make(QStringLiteral("interview.mp3"), old);
+    make(QStringLiteral("rec_my_old_notes_x.mp3"), old);
     make(QStringLiteral("rec_20250101_10_00_00.flac"), old);
     make(QStringLiteral("sub/rec_20250101_11_00_00.mp3"), old);
     make(QStringLiteral("rec_20990101_10_00_00.mp3"), QDateTime::currentDateTime());
@@ -958,8 +960,22 @@ void TestMainWindowRecording::cleanUpMovesOnlyOldRecordingsToTheTrash()
     QVERIFY(trash.exists(QStringLiteral("rec_20250101_10_00_00.mp3")));
     QVERIFY(trash.exists(QStringLiteral("rec_20250101_10_00_00_1.mp3")));
     for (const char *kept : { "notes.txt", "interview.mp3", "rec_20250101_10_00_00.flac",
-                              "sub/rec_20250101_11_00_00.mp3", "rec_20990101_10_00_00.mp3" })
+                              "sub/rec_20250101_11_00_00.mp3", "rec_20990101_10_00_00.mp3",
+                              "rec_my_old_notes_x.mp3" })
         QVERIFY2(folder.exists(QLatin1String(kept)), kept);
+
+    // A pattern of placeholders only: still only names of its own form.
+    record.fileName = QStringLiteral("%Y%m%d.mp3");
+    make(QStringLiteral("20250102.mp3"), old);
+    make(QStringLiteral("mysong.mp3"), old);
+    {
+        ModalAnswerer answerer({ QStringLiteral("OK") });
+        emit window->settingsWindow()->runRecordingsCleanUpSignal();
+        QCOMPARE(answerer.texts, QStringList { QStringLiteral("Moved 1 recording(s) to the trash.") });
+    }
+    QVERIFY(trash.exists(QStringLiteral("20250102.mp3")));
+    QVERIFY(folder.exists(QStringLiteral("mysong.mp3")));
+    QVERIFY(folder.exists(QStringLiteral("interview.mp3")));
 
     // The running recording's own file is never moved.
     record.fileName = QStringLiteral("running.mp3");
@@ -991,6 +1007,54 @@ void TestMainWindowRecording::cleanUpMovesOnlyOldRecordingsToTheTrash()
         QVERIFY(answerer.titles.isEmpty());
     }
     QCOMPARE(log.count(QtInfoMsg, QStringLiteral("Moved 1 recording(s) to the trash.")), 1);
+}
+
+void TestMainWindowRecording::cleanUpWithoutATrashLeavesTheFilesAndSaysSo()
+{
+    MainWindow *window = makeWindow();
+    auto &record = store()->recordSettings;
+    record.fileName = QStringLiteral("rec_%Y%m%d.mp3");
+    record.deleteRecordingsOlderThanDaysEnabled = true;
+    QDir folder(recordFolder());
+    QVERIFY(folder.mkpath(QStringLiteral(".")));
+    {
+        QFile file(folder.filePath(QStringLiteral("rec_20250101.mp3")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("x");
+        QVERIFY(file.flush());
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addDays(-40),
+                                 QFileDevice::FileModificationTime));
+    }
+    // No data folder can be made: a plain file stands where it would go.
+    const QString blocker = m_dir->filePath(QStringLiteral("blocker"));
+    {
+        QFile file(blocker);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QDir work(m_dir->filePath(QStringLiteral("work")));
+    QVERIFY(work.mkpath(QStringLiteral(".")));
+    const QString previousDirectory = QDir::currentPath();
+    const QByteArray previousData = qgetenv("XDG_DATA_HOME");
+    QVERIFY(QDir::setCurrent(work.path()));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(blocker + QStringLiteral("/data")));
+    MessageCapture log;
+    QStringList texts;
+    {
+        ModalAnswerer answerer({ QStringLiteral("OK") });
+        emit window->settingsWindow()->runRecordingsCleanUpSignal();
+        texts = answerer.texts;
+    }
+    QDir::setCurrent(previousDirectory);
+    if (previousData.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", previousData);
+
+    QCOMPARE(texts, QStringList { QStringLiteral("Failed to move 1 recording(s) to the trash.") });
+    QVERIFY(folder.exists(QStringLiteral("rec_20250101.mp3")));
+    QVERIFY2(work.entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty(),
+             qPrintable(work.entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(u' ')));
+    QCOMPARE(log.countContaining(QStringLiteral("Could not move")), 1);
 }
 
 ORVIX_TEST_MAIN(TestMainWindowRecording)
