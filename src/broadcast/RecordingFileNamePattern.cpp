@@ -115,7 +115,8 @@ QString placeholderExpression(QChar conversion, const QString &flags, int width,
     }
     const bool plain = flags.isEmpty() && width == 0;
     if (c == 'k' || c == 'l')
-        return plain ? QStringLiteral("[ \\d]\\d") : QStringLiteral("[ \\d]{1,%1}").arg(qMax(2, width));
+        return plain ? QStringLiteral("[ \\d]\\d")
+                     : QStringLiteral("[ \\d]{1,%1}").arg(qMax(2, width));
     if (const int digits = digitsOf(c)) {
         if (plain)
             return QStringLiteral("\\d{%1}").arg(digits);
@@ -191,8 +192,8 @@ RecordingFileNamePattern::RecordingFileNamePattern(const QString &fileNamePatter
     // The recorder adds "_N" to a name that was taken, unless it counts with "%i".
     if (!counter)
         expression += QStringLiteral("(?:_\\d+)?");
-    expression += QStringLiteral("\\.") + QRegularExpression::escape(pattern.suffix())
-        + QLatin1Char('$');
+    expression
+        += QStringLiteral("\\.") + QRegularExpression::escape(pattern.suffix()) + QLatin1Char('$');
     m_expression.setPattern(expression);
 }
 

@@ -66,8 +66,8 @@ bool RecordingTrash::moveToTrash(const QString &path, QString *reason)
     const bool back = QFile::rename(moved.absoluteFilePath(), path);
     QDir base = moved.absoluteDir();
     if (base.cdUp()) {
-        QFile::remove(base.filePath(QStringLiteral("info/") + moved.fileName()
-            + QStringLiteral(".trashinfo")));
+        QFile::remove(base.filePath(
+            QStringLiteral("info/") + moved.fileName() + QStringLiteral(".trashinfo")));
         base.rmdir(QStringLiteral("info"));
         base.rmdir(QStringLiteral("files"));
     }

@@ -63,13 +63,19 @@ void TestRecordingFileNamePattern::namesAreMatchedByWhatThePlaceholdersProduce_d
     QTest::newRow("names: not a month") << named << at("%A %d") + " Smarch.mp3" << false;
     QTest::newRow("names: not a day") << named << "Caturday " + at("%d %B") + ".mp3" << false;
 
-    QTest::newRow("percent sign") << "100%%_%y.mp3" << "100%_26.mp3" << true;
-    QTest::newRow("percent sign: not a year") << "100%%_%y.mp3" << "100%_ab.mp3" << false;
+    QTest::newRow("percent sign") << "100%%_%y.mp3"
+                                  << "100%_26.mp3" << true;
+    QTest::newRow("percent sign: not a year") << "100%%_%y.mp3"
+                                              << "100%_ab.mp3" << false;
     // Conversions the recorder keeps as they stand are text, not wildcards.
-    QTest::newRow("kept conversion") << "live %c.mp3" << "live %c.mp3" << true;
-    QTest::newRow("kept conversion: not a date") << "live %c.mp3" << "live Mon 7 Sep.mp3" << false;
-    QTest::newRow("dots in the name") << "a.b.%H.wav" << "a.b.21.wav" << true;
-    QTest::newRow("dots in the name: any character") << "a.b.%H.wav" << "axb.21.wav" << false;
+    QTest::newRow("kept conversion") << "live %c.mp3"
+                                     << "live %c.mp3" << true;
+    QTest::newRow("kept conversion: not a date") << "live %c.mp3"
+                                                 << "live Mon 7 Sep.mp3" << false;
+    QTest::newRow("dots in the name") << "a.b.%H.wav"
+                                      << "a.b.21.wav" << true;
+    QTest::newRow("dots in the name: any character") << "a.b.%H.wav"
+                                                     << "axb.21.wav" << false;
 }
 
 void TestRecordingFileNamePattern::namesAreMatchedByWhatThePlaceholdersProduce()

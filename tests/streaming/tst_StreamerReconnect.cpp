@@ -284,8 +284,8 @@ void TestStreamerReconnect::reconnectTable()
         QCOMPARE(streamer.getLastErrorCode(), Streamer::kConnectionTimeoutCode);
     if (silent) {
         QCOMPARE(streamer.getLastErrorCode(), Streamer::kSocketErrorCode);
-        QVERIFY2(streamer.getLastErrorMessage().contains(QStringLiteral("No answer from the server")),
-            qPrintable(streamer.getLastErrorMessage()));
+        const QString message = streamer.getLastErrorMessage();
+        QVERIFY2(message.contains(QStringLiteral("No answer from the server")), qPrintable(message));
     }
 
     // A stop leaves nothing behind: no further attempt, no signal.
