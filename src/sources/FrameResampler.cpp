@@ -22,6 +22,7 @@ const uint8_t *kNoInput[64] = {};
 void normalizedLayout(const AVChannelLayout &from, AVChannelLayout *to)
 {
     // Some decoders report channels without an order; give them the default one.
+    // The copy frees what *to holds first, so *to is always an initialised layout.
     if (from.order == AV_CHANNEL_ORDER_UNSPEC)
         av_channel_layout_default(to, from.nb_channels);
     else
@@ -75,7 +76,7 @@ FrameResampler::Setup FrameResampler::open(
     m_refused = true;
     if (!isSupportedRate(sampleRate))
         return Setup::UnsupportedRate;
-    AVChannelLayout outLayout;
+    AVChannelLayout outLayout {};
     av_channel_layout_default(&outLayout, m_outChannels);
     const int rc = swr_alloc_set_opts2(&m_swr, &outLayout, AV_SAMPLE_FMT_FLTP, m_outRate,
         &m_inLayout, AVSampleFormat(sampleFormat), sampleRate, 0, nullptr);
@@ -117,7 +118,7 @@ bool FrameResampler::matches(const AVFrame *frame) const
     if (frame->ch_layout.order != AV_CHANNEL_ORDER_UNSPEC)
         return av_channel_layout_compare(&frame->ch_layout, &m_inLayout) == 0;
     // A default layout is a plain mask: nothing to allocate per frame.
-    AVChannelLayout layout;
+    AVChannelLayout layout {};
     av_channel_layout_default(&layout, frame->ch_layout.nb_channels);
     const bool same = av_channel_layout_compare(&layout, &m_inLayout) == 0;
     av_channel_layout_uninit(&layout);
