@@ -2,6 +2,7 @@
 
 #include "encoders/EncodedOutput.h"
 #include "encoders/TitleText.h"
+#include "foundation/FiniteSamples.h"
 
 #include <opus/opus.h>
 
@@ -400,6 +401,7 @@ int OPUSEncoder::encode(float *samples, char *out, int frameCount, int encBufSiz
             qDebug() << "Injecting previous pcm frame";
         } else {
             m_ringBuffer.read(m_frame, m_frameBytes, 1);
+            FiniteSamples::sanitize(m_frame, size_t(m_frameBytes / 4));
         }
         if (m_state == 6 && m_ringBuffer.filled() < m_frameBytes)
             m_state = 2;
