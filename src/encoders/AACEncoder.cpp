@@ -71,7 +71,7 @@ void AACEncoder::objectTypeFor(int profile, int bitRate, int &objectType, int &v
 
 qint32 AACEncoder::toLibrarySample(float sample)
 {
-    double x = FiniteSamples::sanitized(sample);
+    double x = FiniteSamples::forCodec(sample);
     if (x > 1.0)
         x = 1.0;
     else if (x < -1.0)

@@ -407,7 +407,7 @@ int FLACEncoder::encode(float *samples, char *out, int frameCount, int encBufSiz
         const float *src = floats + qint64(start) * channels;
         FLAC__int32 *dst = m_sampleBuffer.get();
         for (int i = 0; i < count; ++i) {
-            const float x = FiniteSamples::sanitized(src[i]);
+            const float x = FiniteSamples::forCodec(src[i]);
             double v;
             if (x > 0)
                 v = sixteen ? std::min(double(x * 32767.0f), 32767.0)

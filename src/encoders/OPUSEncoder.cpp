@@ -401,7 +401,7 @@ int OPUSEncoder::encode(float *samples, char *out, int frameCount, int encBufSiz
             qDebug() << "Injecting previous pcm frame";
         } else {
             m_ringBuffer.read(m_frame, m_frameBytes, 1);
-            FiniteSamples::sanitize(m_frame, size_t(m_frameBytes / 4));
+            FiniteSamples::sanitizeForCodec(m_frame, size_t(m_frameBytes / 4));
         }
         if (m_state == 6 && m_ringBuffer.filled() < m_frameBytes)
             m_state = 2;

@@ -289,7 +289,7 @@ int VorbisEncoder::encode(float *samples, char *out, int frameCount, int encBufS
 
     const int drained = m_ringBuffer.readAll(m_sampleBuffer.get());
     if (drained > 0)
-        FiniteSamples::sanitize(m_sampleBuffer.get(), size_t(drained / 4));
+        FiniteSamples::sanitizeForCodec(m_sampleBuffer.get(), size_t(drained / 4));
     if (drained > 0)
         encodeFrames(m_sampleBuffer.get(), output, unsigned(drained / config.channelCount / 4));
     return output.length();

@@ -103,7 +103,7 @@ int WAVEncoder::encode(float *samples, char *out, int frameCount, int encBufSize
     }
     char *dst = out;
     for (qint64 i = 0; i < sampleCount; ++i) {
-        const float x = FiniteSamples::sanitized(samples[i]);
+        const float x = FiniteSamples::forCodec(samples[i]);
         double value;
         if (depth == 16) {
             value = x > 0 ? std::min(double(x * 32767.0f), 32767.0)

@@ -1,10 +1,12 @@
 #include "sources/FrameResampler.h"
 
+#include "foundation/FiniteSamples.h"
 #include "sources/PlanarSampleRing.h"
 
 #include <QDebug>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 extern "C" {
@@ -177,8 +179,13 @@ void FrameResampler::convertSlices(const uint8_t **in, int inFrames, PlanarSampl
             m_pending = false;
             return;
         }
-        if (k > 0)
+        if (k > 0) {
+            // A float file or stream can hold NaN and infinities: they would
+            // poison every filter behind the source and abort LAME.
+            for (float *channel : m_pointers)
+                m_replaced += FiniteSamples::sanitize(channel, size_t(k));
             ring.write(m_pointers.data(), k);
+        }
         if (k < room) {
             m_pending = false;
             return;
@@ -213,6 +220,11 @@ bool FrameResampler::flush(PlanarSampleRing &ring)
         m_pending = true;
     }
     return pull(ring);
+}
+
+std::size_t FrameResampler::takeReplacedSamples()
+{
+    return std::exchange(m_replaced, std::size_t(0));
 }
 
 FrameResampler::Drain FrameResampler::drain(

@@ -400,7 +400,8 @@ void TestEncoderFacade::samplesThatAreNotNumbersEncodeAsSilence()
         outputRate = inputRate;
     QCOMPARE(outputRate, 48000);
 
-    // Half a second of tone, a second of bad samples, a second of tone.
+    // Half a second of tone, a second of bad samples, a fifth of a second of
+    // finite samples of millions, two seconds of tone.
     EncoderRun run(&encoder);
     run.feedSeconds(0.5, 1024, 2, inputRate);
     const int blockFrames = 1024;
@@ -411,6 +412,12 @@ void TestEncoderFacade::samplesThatAreNotNumbersEncodeAsSilence()
         // The block is shared with the other stations' encoders: never written.
         QVERIFY(std::memcmp(block.constData(), bad.constData(), size_t(bad.size())) == 0);
     }
+    QByteArray loud(blockFrames * 2 * 4, '\0');
+    auto *loudSamples = reinterpret_cast<float *>(loud.data());
+    for (int i = 0; i < blockFrames * 2; ++i)
+        loudSamples[i] = (i / 16) % 2 ? 5.0e6f : -5.0e6f;
+    for (int done = 0; done < inputRate / 5; done += blockFrames)
+        encoder.encodeSlot(loud, 2, blockFrames);
     run.feedSeconds(2.0, 1024, 2, inputRate);
 
     QByteArray bytes = run.bytes();
@@ -427,13 +434,13 @@ void TestEncoderFacade::samplesThatAreNotNumbersEncodeAsSilence()
             QStringLiteral("-f"), QStringLiteral("f32le"), QStringLiteral("-ac"),
             QStringLiteral("2"), QStringLiteral("-") });
     QVERIFY2(decoded.exitCode == 0, decoded.errors.constData());
-    QVERIFY2(decoded.output.size() / 8 > qsizetype(2.4 * outputRate),
+    QVERIFY2(decoded.output.size() / 8 > qsizetype(2.7 * outputRate),
         qPrintable(QString::number(decoded.output.size() / 8)));
 
     // Codec delays are a few tens of milliseconds: the windows keep clear of them.
     const float before = peakBetween(decoded.output, outputRate, 0.1, 0.4);
     const float during = peakBetween(decoded.output, outputRate, 0.7, 1.4);
-    const float after = peakBetween(decoded.output, outputRate, 1.8, 2.4);
+    const float after = peakBetween(decoded.output, outputRate, 1.9, 2.6);
     QVERIFY2(before > 0.3f, qPrintable(QString::number(before)));
     QVERIFY2(during < 0.01f, qPrintable(QString::number(during)));
     QVERIFY2(after > 0.3f, qPrintable(QString::number(after)));
