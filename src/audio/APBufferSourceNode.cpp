@@ -135,8 +135,8 @@ void APBufferSourceNode::triggerProcessingChainSlot()
     deinterleave(m_readFrames.data(), m_channels, n, m_buffers.constData());
     if (!m_badSamplesReported && m_replacedBadSamples.load(std::memory_order_relaxed)) {
         m_badSamplesReported = true;
-        FiniteSamples::report(QStringLiteral(
-            "APBufferSourceNode: The audio input delivers samples that are not numbers: played as silence"));
+        FiniteSamples::report(QStringLiteral("APBufferSourceNode: The audio input delivers samples "
+                                             "that are not numbers: played as silence"));
     }
 
     if (m_debugRecorder && m_debugRecorder->isEnabled()) {

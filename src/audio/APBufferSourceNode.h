@@ -61,6 +61,6 @@ private:
     std::array<WriterScratch, kMaxWriters> m_writers;
     std::vector<float> m_readFrames;
     // Set by the writers; the audio processor thread warns once.
-    std::atomic<bool> m_replacedBadSamples{false};
+    std::atomic<bool> m_replacedBadSamples { false };
     bool m_badSamplesReported = false;
 };

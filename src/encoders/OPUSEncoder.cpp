@@ -230,8 +230,8 @@ OPUSEncoder::ErrorCode OPUSEncoder::privateInit()
     failures += opus_encoder_ctl(m_opus, OPUS_SET_VBR(c.bitRateMode != 0 ? 1 : 0)) != OPUS_OK;
     // Quality reads "0 worst .. 10 best", as libopus's complexity does; a
     // hand-edited value outside that range takes the nearer end.
-    failures += opus_encoder_ctl(m_opus, OPUS_SET_COMPLEXITY(std::clamp(c.quality, 0, 10)))
-        != OPUS_OK;
+    failures
+        += opus_encoder_ctl(m_opus, OPUS_SET_COMPLEXITY(std::clamp(c.quality, 0, 10))) != OPUS_OK;
     failures += opus_encoder_ctl(m_opus, OPUS_SET_MAX_BANDWIDTH(bandwidth)) != OPUS_OK;
     failures += opus_encoder_ctl(m_opus, OPUS_GET_LOOKAHEAD(&lookahead)) != OPUS_OK;
     const bool failed = failures > 0;

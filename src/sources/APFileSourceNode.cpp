@@ -416,9 +416,9 @@ void APFileSourceNode::noteReplacedSamples()
     // One warning per file, however many blocks hold such samples.
     if (m_resampler.takeReplacedSamples() == 0 || m_replacedBadSamples.exchange(true))
         return;
-    FiniteSamples::report(
-        QStringLiteral("APFileSourceNode: '%1' holds samples that are not numbers: played as silence")
-            .arg(StreamUrl::forDisplay(getFilePath())));
+    FiniteSamples::report(QStringLiteral(
+        "APFileSourceNode: '%1' holds samples that are not numbers: played as silence")
+                              .arg(StreamUrl::forDisplay(getFilePath())));
 }
 
 FrameResampler::Drain APFileSourceNode::receiveFrames()

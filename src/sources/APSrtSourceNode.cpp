@@ -436,8 +436,8 @@ void APSrtSourceNode::decodeAvailable()
     }
     // One warning per decoding run, however many blocks hold such samples.
     if (m_resampler.takeReplacedSamples() > 0 && !m_replacedBadSamples.exchange(true))
-        FiniteSamples::report(QStringLiteral(
-            "APSrtSourceNode: The link stream holds samples that are not numbers: played as silence"));
+        FiniteSamples::report(QStringLiteral("APSrtSourceNode: The link stream holds samples that "
+                                             "are not numbers: played as silence"));
 }
 
 FrameResampler::Drain APSrtSourceNode::receiveFrames()

@@ -423,10 +423,11 @@ void TestEncoderFacade::samplesThatAreNotNumbersEncodeAsSilence()
     QByteArray bytes = run.bytes();
     if (codec == Encoder::WAV)
         bytes.prepend(encoder.getWAVHeader(bytes.size() + 44));
-    const QString path = m_dir.filePath(QStringLiteral("bad-%1-%2.%3")
-                                            .arg(QTest::currentDataTag())
-                                            .arg(inputRate)
-                                            .arg(suffix))
+    const QString path = m_dir
+                             .filePath(QStringLiteral("bad-%1-%2.%3")
+                                           .arg(QTest::currentDataTag())
+                                           .arg(inputRate)
+                                           .arg(suffix))
                              .replace(QLatin1Char(' '), QLatin1Char('_'));
     QVERIFY(EncoderRun::save(path, bytes));
     const MediaProbe::Result decoded = MediaProbe::run(QStringLiteral("ffmpeg"),

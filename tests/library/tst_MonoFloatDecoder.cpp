@@ -80,21 +80,21 @@ void TestMonoFloatDecoder::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     // Stereo and mono FLAC, and a 6-channel one whose layout the decoder copies.
-    QVERIFY(SoundFixtures::sox({ QStringLiteral("-n"), QStringLiteral("-r"),
-        QStringLiteral("44100"), QStringLiteral("-c"), QStringLiteral("2"),
-        m_dir.filePath(QStringLiteral("stereo.flac")), QStringLiteral("synth"),
-        QStringLiteral("3"), QStringLiteral("sine"), QStringLiteral("440"),
-        QStringLiteral("vol"), QStringLiteral("0.5") }));
-    QVERIFY(SoundFixtures::sox({ QStringLiteral("-n"), QStringLiteral("-r"),
-        QStringLiteral("48000"), QStringLiteral("-c"), QStringLiteral("1"),
-        m_dir.filePath(QStringLiteral("mono.flac")), QStringLiteral("synth"),
-        QStringLiteral("2"), QStringLiteral("sine"), QStringLiteral("1000"),
-        QStringLiteral("vol"), QStringLiteral("0.5") }));
-    QVERIFY(SoundFixtures::sox({ QStringLiteral("-n"), QStringLiteral("-r"),
-        QStringLiteral("44100"), QStringLiteral("-c"), QStringLiteral("6"),
-        m_dir.filePath(QStringLiteral("surround.flac")), QStringLiteral("synth"),
-        QStringLiteral("2"), QStringLiteral("sine"), QStringLiteral("300"),
-        QStringLiteral("vol"), QStringLiteral("0.5") }));
+    QVERIFY(SoundFixtures::sox(
+        { QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("44100"), QStringLiteral("-c"),
+            QStringLiteral("2"), m_dir.filePath(QStringLiteral("stereo.flac")),
+            QStringLiteral("synth"), QStringLiteral("3"), QStringLiteral("sine"),
+            QStringLiteral("440"), QStringLiteral("vol"), QStringLiteral("0.5") }));
+    QVERIFY(
+        SoundFixtures::sox({ QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("48000"),
+            QStringLiteral("-c"), QStringLiteral("1"), m_dir.filePath(QStringLiteral("mono.flac")),
+            QStringLiteral("synth"), QStringLiteral("2"), QStringLiteral("sine"),
+            QStringLiteral("1000"), QStringLiteral("vol"), QStringLiteral("0.5") }));
+    QVERIFY(SoundFixtures::sox(
+        { QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("44100"), QStringLiteral("-c"),
+            QStringLiteral("6"), m_dir.filePath(QStringLiteral("surround.flac")),
+            QStringLiteral("synth"), QStringLiteral("2"), QStringLiteral("sine"),
+            QStringLiteral("300"), QStringLiteral("vol"), QStringLiteral("0.5") }));
 }
 
 void TestMonoFloatDecoder::decodesTheSameEveryRun_data()

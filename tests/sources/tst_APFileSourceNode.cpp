@@ -749,10 +749,12 @@ void TestAPFileSourceNode::samplesThatAreNotNumbersPlayAsSilence()
     APFileSourceNode node(48000, 2, 0.05f);
     QCOMPARE(node.openFile(path), APFileSourceNode::NoError);
     const std::vector<float> ours = nodeDecode(node, 2);
-    QVERIFY2(std::llabs(qint64(ours.size() / 2) - 72000) <= 64, qPrintable(QString::number(ours.size() / 2)));
+    QVERIFY2(std::llabs(qint64(ours.size() / 2) - 72000) <= 64,
+        qPrintable(QString::number(ours.size() / 2)));
     auto peak = [&ours](double from, double to) {
         float p = 0.0f;
-        for (size_t i = size_t(from * 48000) * 2; i < size_t(to * 48000) * 2 && i < ours.size(); ++i)
+        for (size_t i = size_t(from * 48000) * 2; i < size_t(to * 48000) * 2 && i < ours.size();
+             ++i)
             p = std::isfinite(ours[i]) ? std::max(p, std::fabs(ours[i]))
                                        : std::numeric_limits<float>::infinity();
         return p;
@@ -763,7 +765,9 @@ void TestAPFileSourceNode::samplesThatAreNotNumbersPlayAsSilence()
     QVERIFY(peak(1.05, 1.45) > 0.45f);
     QVERIFY(std::fabs(toneFrequency(ours, 2, 1.05, 1.45) - 440.0) < 10.0);
     QVERIFY(node.replacedBadSamples());
-    QTRY_COMPARE(log.countContaining(QStringLiteral("bad%1.wav' holds samples that are not numbers").arg(rate)), 1);
+    QTRY_COMPARE(log.countContaining(
+                     QStringLiteral("bad%1.wav' holds samples that are not numbers").arg(rate)),
+        1);
     QCoreApplication::processEvents();
     QCOMPARE(log.countContaining(QStringLiteral("not numbers")), 1);
 
