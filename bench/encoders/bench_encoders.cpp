@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -241,15 +242,16 @@ Reference referenceFor(Encoder &encoder, const QString &input, const QString &ou
         const OPUSEncoder::Config &c = encoder.opusEncoder()->config;
         r.program = QStringLiteral("opusenc");
         const bool cbr = c.bitRateMode == OPUSEncoder::CBR;
+        const int complexity = std::clamp(c.quality, 0, 10);
         r.arguments = { "--quiet", cbr ? "--hard-cbr" : "--vbr", "--bitrate",
-            QString::number(c.bitRate), "--comp", QString::number(10 - c.quality) };
+            QString::number(c.bitRate), "--comp", QString::number(complexity) };
         if (c.audioType == 1)
             r.arguments << "--speech";
         r.arguments << input << output;
         r.settings = QStringLiteral("%1 %2k comp=%3 bandwidth=%4")
                          .arg(cbr ? "cbr" : "vbr")
                          .arg(c.bitRate)
-                         .arg(10 - c.quality)
+                         .arg(complexity)
                          .arg(c.bandwidth);
         if (c.bandwidth != 4)
             r.note = QStringLiteral("opusenc has no bandwidth limit: its row codes full band");

@@ -1,6 +1,7 @@
 #include "audio/APBufferSourceNode.h"
 
 #include "audio/AudioDebugRecorder.h"
+#include "foundation/FiniteSamples.h"
 #include "foundation/RingBuffer.h"
 
 namespace {
@@ -112,6 +113,10 @@ void APBufferSourceNode::writeAudioData(float **channels, int frames)
         return;
     }
     interleave(channels, m_channels, frames, writer->frames.data());
+    // A driver or plug-in that hands out NaN would poison every filter
+    // behind the input and abort LAME.
+    if (FiniteSamples::sanitize(writer->frames.data(), samples) > 0)
+        m_replacedBadSamples.store(true, std::memory_order_relaxed);
     const int result = m_ring->write(writer->frames.data(), int(samples * sizeof(float)), 0);
     writer->busy.store(false, std::memory_order_release);
     if (result != 0)
@@ -128,6 +133,11 @@ void APBufferSourceNode::triggerProcessingChainSlot()
     if (m_ring->filled() < bytes || m_ring->read(m_readFrames.data(), bytes, 1) != bytes)
         return;
     deinterleave(m_readFrames.data(), m_channels, n, m_buffers.constData());
+    if (!m_badSamplesReported && m_replacedBadSamples.load(std::memory_order_relaxed)) {
+        m_badSamplesReported = true;
+        FiniteSamples::report(QStringLiteral("APBufferSourceNode: The audio input delivers samples "
+                                             "that are not numbers: played as silence"));
+    }
 
     if (m_debugRecorder && m_debugRecorder->isEnabled()) {
         m_debugRecorder->writeTap(AudioDebugRecorder::srcNodeDebugFileCH1, m_buffers[0], n);

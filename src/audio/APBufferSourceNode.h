@@ -39,6 +39,8 @@ public:
 
     // Frames stored and not yet turned into blocks.
     int bufferedFrames() const;
+    // The device delivered samples that are not numbers; they became silence.
+    bool replacedBadSamples() const { return m_replacedBadSamples.load(); }
 
 public slots:
     void triggerProcessingChainSlot();
@@ -58,4 +60,7 @@ private:
     // (audio processor thread).
     std::array<WriterScratch, kMaxWriters> m_writers;
     std::vector<float> m_readFrames;
+    // Set by the writers; the audio processor thread warns once.
+    std::atomic<bool> m_replacedBadSamples { false };
+    bool m_badSamplesReported = false;
 };

@@ -1,6 +1,7 @@
 #include "encoders/AACEncoder.h"
 
 #include "encoders/EncodedOutput.h"
+#include "foundation/FiniteSamples.h"
 
 #include <QDebug>
 
@@ -70,9 +71,7 @@ void AACEncoder::objectTypeFor(int profile, int bitRate, int &objectType, int &v
 
 qint32 AACEncoder::toLibrarySample(float sample)
 {
-    double x = sample;
-    if (std::isnan(x))
-        x = 0.0;
+    double x = FiniteSamples::forCodec(sample);
     if (x > 1.0)
         x = 1.0;
     else if (x < -1.0)

@@ -1,5 +1,7 @@
 #include "encoders/FLACEncoder.h"
 
+#include "foundation/FiniteSamples.h"
+
 #include <FLAC++/encoder.h>
 #include <FLAC/metadata.h>
 
@@ -405,7 +407,7 @@ int FLACEncoder::encode(float *samples, char *out, int frameCount, int encBufSiz
         const float *src = floats + qint64(start) * channels;
         FLAC__int32 *dst = m_sampleBuffer.get();
         for (int i = 0; i < count; ++i) {
-            const float x = src[i];
+            const float x = FiniteSamples::forCodec(src[i]);
             double v;
             if (x > 0)
                 v = sixteen ? std::min(double(x * 32767.0f), 32767.0)
@@ -413,7 +415,7 @@ int FLACEncoder::encode(float *samples, char *out, int frameCount, int encBufSiz
             else
                 v = sixteen ? std::max(double(x * 32768.0f), -32768.0)
                             : std::max(double(x * 8388608.0f), -8388608.0);
-            dst[i] = std::isnan(v) ? 0 : FLAC__int32(std::round(v));
+            dst[i] = FLAC__int32(std::round(v));
         }
         m_writer->process_interleaved(dst, uint32_t(chunk));
     }

@@ -1,5 +1,7 @@
 #include "encoders/MP3Encoder.h"
 
+#include "foundation/FiniteSamples.h"
+
 #include <lame/lame.h>
 
 #include <QDebug>
@@ -232,6 +234,9 @@ int MP3Encoder::encode(float *samples, char *out, int frameCount, int encBufSize
     const int drained = m_ringBuffer.readAll(m_sampleBuffer.get());
     const int channels = config.channelCount > 0 ? config.channelCount : 1;
     const int frames = drained > 0 ? drained / channels / 4 : 0;
+    // LAME asserts (and takes the program down) on a sample that is not a
+    // number, and on finite ones of a million.
+    FiniteSamples::sanitizeForCodec(m_sampleBuffer.get(), size_t(frames) * size_t(channels));
     auto *mp3 = reinterpret_cast<unsigned char *>(out);
     const int encoded = channels == 2 ? lame_encode_buffer_interleaved_ieee_float(
                             m_lame, m_sampleBuffer.get(), frames, mp3, encBufSize)

@@ -2,11 +2,13 @@
 
 #include "encoders/EncodedOutput.h"
 #include "encoders/TitleText.h"
+#include "foundation/FiniteSamples.h"
 
 #include <opus/opus.h>
 
 #include <QDebug>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -164,6 +166,15 @@ int OPUSEncoder::preSkip()
     return m_preSkip;
 }
 
+int OPUSEncoder::complexity()
+{
+    QMutexLocker locker(&m_mutex);
+    opus_int32 value = -1;
+    if (!m_opus || opus_encoder_ctl(m_opus, OPUS_GET_COMPLEXITY(&value)) != OPUS_OK)
+        return -1;
+    return int(value);
+}
+
 OPUSEncoder::ErrorCode OPUSEncoder::privateInit()
 {
     Config &c = config;
@@ -217,7 +228,10 @@ OPUSEncoder::ErrorCode OPUSEncoder::privateInit()
     int failures = 0;
     failures += opus_encoder_ctl(m_opus, OPUS_SET_BITRATE(c.bitRate * 1000)) != OPUS_OK;
     failures += opus_encoder_ctl(m_opus, OPUS_SET_VBR(c.bitRateMode != 0 ? 1 : 0)) != OPUS_OK;
-    failures += opus_encoder_ctl(m_opus, OPUS_SET_COMPLEXITY(10 - c.quality)) != OPUS_OK;
+    // Quality reads "0 worst .. 10 best", as libopus's complexity does; a
+    // hand-edited value outside that range takes the nearer end.
+    failures
+        += opus_encoder_ctl(m_opus, OPUS_SET_COMPLEXITY(std::clamp(c.quality, 0, 10))) != OPUS_OK;
     failures += opus_encoder_ctl(m_opus, OPUS_SET_MAX_BANDWIDTH(bandwidth)) != OPUS_OK;
     failures += opus_encoder_ctl(m_opus, OPUS_GET_LOOKAHEAD(&lookahead)) != OPUS_OK;
     const bool failed = failures > 0;
@@ -387,6 +401,7 @@ int OPUSEncoder::encode(float *samples, char *out, int frameCount, int encBufSiz
             qDebug() << "Injecting previous pcm frame";
         } else {
             m_ringBuffer.read(m_frame, m_frameBytes, 1);
+            FiniteSamples::sanitizeForCodec(m_frame, size_t(m_frameBytes / 4));
         }
         if (m_state == 6 && m_ringBuffer.filled() < m_frameBytes)
             m_state = 2;

@@ -48,7 +48,7 @@ public:
         int channelCount = 2;
         int bandwidth = 4;
         int audioType = 0;
-        int quality = 0;
+        int quality = 10;
         QByteArray softwareName;
         int bitRateMode = CBR;
     };
@@ -74,6 +74,8 @@ public:
     QList<int> supportedSampleRates() const { return m_supportedSampleRates; }
     // The pre-skip written into the current stream's identification header.
     int preSkip();
+    // The complexity libopus reports it runs at; -1 before init.
+    int complexity();
 
     Config config;
 

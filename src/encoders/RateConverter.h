@@ -12,6 +12,8 @@ class RateConverter
 public:
     static constexpr int kConverterType = 1; // SRC_SINC_MEDIUM_QUALITY
     static constexpr int kOutputFrames = 96000;
+    // Input is cleaned of bad samples in slices of this many frames.
+    static constexpr int kInputSliceFrames = 2048;
 
     RateConverter() = default;
     ~RateConverter();
@@ -24,7 +26,8 @@ public:
     bool isCreated() const { return m_state != nullptr; }
     double ratio() const { return m_ratio; }
 
-    // Converts frames of interleaved input; output in outputBuffer(). Returns the
+    // Converts frames of interleaved input (samples that are not numbers enter
+    // as silence, so the filter's history stays clean); output in outputBuffer(). Returns the
     // generated frames, or -1 with the library's text (also when the block would
     // not fit the output area).
     int process(const float *input, int frames, QString &errorText);
@@ -33,6 +36,7 @@ public:
 private:
     SRC_STATE *m_state = nullptr;
     float *m_output = nullptr;
+    float *m_input = nullptr;
     int m_channels = 0;
     double m_ratio = 1.0;
 };

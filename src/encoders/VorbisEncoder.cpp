@@ -1,6 +1,7 @@
 #include "encoders/VorbisEncoder.h"
 
 #include "encoders/EncodedOutput.h"
+#include "foundation/FiniteSamples.h"
 
 #include <vorbis/vorbisenc.h>
 
@@ -287,6 +288,8 @@ int VorbisEncoder::encode(float *samples, char *out, int frameCount, int encBufS
     }
 
     const int drained = m_ringBuffer.readAll(m_sampleBuffer.get());
+    if (drained > 0)
+        FiniteSamples::sanitizeForCodec(m_sampleBuffer.get(), size_t(drained / 4));
     if (drained > 0)
         encodeFrames(m_sampleBuffer.get(), output, unsigned(drained / config.channelCount / 4));
     return output.length();

@@ -1,5 +1,7 @@
 #include "encoders/WAVEncoder.h"
 
+#include "foundation/FiniteSamples.h"
+
 #include <QDebug>
 
 #include <algorithm>
@@ -101,7 +103,7 @@ int WAVEncoder::encode(float *samples, char *out, int frameCount, int encBufSize
     }
     char *dst = out;
     for (qint64 i = 0; i < sampleCount; ++i) {
-        const float x = samples[i];
+        const float x = FiniteSamples::forCodec(samples[i]);
         double value;
         if (depth == 16) {
             value = x > 0 ? std::min(double(x * 32767.0f), 32767.0)
@@ -113,8 +115,7 @@ int WAVEncoder::encode(float *samples, char *out, int frameCount, int encBufSize
             value = x > 0 ? std::min(double(x) * 2147483647.0, 2147483647.0)
                           : std::max(double(x) * 2147483648.0, -2147483648.0);
         }
-        // NaN would make the conversion undefined; it becomes silence.
-        const qint64 v = std::isnan(value) ? 0 : qint64(std::round(value));
+        const qint64 v = qint64(std::round(value));
         putLe(dst, quint64(v), bytesPerSample);
         dst += bytesPerSample;
     }

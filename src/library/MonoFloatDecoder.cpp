@@ -18,6 +18,7 @@ const uint8_t *kNoInput[64] = {};
 void normalizedLayout(const AVChannelLayout &from, AVChannelLayout *to)
 {
     // Some decoders report channels without an order; give them the default one.
+    // The copy frees what *to holds first, so *to is always an initialised layout.
     if (from.order == AV_CHANNEL_ORDER_UNSPEC)
         av_channel_layout_default(to, from.nb_channels);
     else
@@ -80,10 +81,10 @@ MonoFloatDecoder::OpenResult MonoFloatDecoder::open(const QString &path)
 
     m_outRate = m_codec->sample_rate;
     m_slice.assign(size_t(kSliceSamples), 0.0f);
-    AVChannelLayout layout;
+    AVChannelLayout layout {};
     normalizedLayout(m_codec->ch_layout, &layout);
     SwrContext *swr = nullptr;
-    AVChannelLayout mono;
+    AVChannelLayout mono {};
     av_channel_layout_default(&mono, 1);
     const int rc = swr_alloc_set_opts2(&swr, &mono, AV_SAMPLE_FMT_FLTP, m_outRate, &layout,
         m_codec->sample_fmt, m_codec->sample_rate, 0, nullptr);
@@ -137,7 +138,7 @@ bool MonoFloatDecoder::frameNeedsNewConverter() const
         return true;
     if (m_frame->ch_layout.order != AV_CHANNEL_ORDER_UNSPEC)
         return av_channel_layout_compare(&m_frame->ch_layout, &m_inLayout) != 0;
-    AVChannelLayout layout;
+    AVChannelLayout layout {};
     av_channel_layout_default(&layout, m_frame->ch_layout.nb_channels);
     const bool differs = av_channel_layout_compare(&layout, &m_inLayout) != 0;
     av_channel_layout_uninit(&layout);
@@ -166,7 +167,7 @@ bool MonoFloatDecoder::buildConverter(const AVChannelLayout &layout, int format,
         return false;
     if (rate != m_outRate && (rate < kMinChangedRate || rate > kMaxChangedRate))
         return false;
-    AVChannelLayout mono;
+    AVChannelLayout mono {};
     av_channel_layout_default(&mono, 1);
     const int rc = swr_alloc_set_opts2(&m_swr, &mono, AV_SAMPLE_FMT_FLTP, m_outRate, &m_inLayout,
         AVSampleFormat(format), rate, 0, nullptr);

@@ -1,5 +1,6 @@
 #include "sources/APFileSourceNode.h"
 
+#include "foundation/FiniteSamples.h"
 #include "foundation/Util.h"
 #include "settings/SettingsManager.h"
 #include "sources/Mp4CoverArt.h"
@@ -166,6 +167,8 @@ APFileSourceNode::FileSourceError APFileSourceNode::openFile(
         m_inputEnded = false;
         m_position = 0.0;
         m_ring.clear();
+        m_resampler.takeReplacedSamples();
+        m_replacedBadSamples = false;
         readMetadata(loadCoverArt);
         fillBuffer();
     }
@@ -343,6 +346,7 @@ void APFileSourceNode::resetState()
     m_inputEnded = false;
     m_live = false;
     m_networkStream = false;
+    m_replacedBadSamples = false;
     m_lastDataTime = 0;
     m_filePath.clear();
     m_lastStreamTitle.clear();
@@ -404,6 +408,17 @@ void APFileSourceNode::fillBuffer()
     }
     if (network)
         m_ioGuard.deadline = 0;
+    noteReplacedSamples();
+}
+
+void APFileSourceNode::noteReplacedSamples()
+{
+    // One warning per file, however many blocks hold such samples.
+    if (m_resampler.takeReplacedSamples() == 0 || m_replacedBadSamples.exchange(true))
+        return;
+    FiniteSamples::report(QStringLiteral(
+        "APFileSourceNode: '%1' holds samples that are not numbers: played as silence")
+                              .arg(StreamUrl::forDisplay(getFilePath())));
 }
 
 FrameResampler::Drain APFileSourceNode::receiveFrames()

@@ -105,6 +105,8 @@ public:
     int getSourceSampleRate() const { return m_sourceSampleRate.load(); }
     int getSourceChannelCount() const { return m_sourceChannelCount.load(); }
     int getBitsPerSample() const;
+    // The open file held samples that are not numbers; they play as silence.
+    bool replacedBadSamples() const { return m_replacedBadSamples.load(); }
     QString getCodecName() const;
     QString getFilePath() const;
 
@@ -147,6 +149,7 @@ private:
     void fillBuffer();
     FrameResampler::Drain receiveFrames();
     void recoverFromIoDeadline();
+    void noteReplacedSamples();
     void closeFileInternal();
     void freeDecoder();
     void resetState();
@@ -182,6 +185,7 @@ private:
     // A seek runs on the caller's thread without the decode mutex: refills
     // leave the demuxer and decoder alone meanwhile. Decode mutex.
     bool m_seeking = false;
+    std::atomic<bool> m_replacedBadSamples { false };
     std::atomic<bool> m_live { false };
     std::atomic<bool> m_networkStream { false };
     std::atomic<bool> m_connectionLost { false };

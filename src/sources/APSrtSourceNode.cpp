@@ -1,5 +1,7 @@
 #include "sources/APSrtSourceNode.h"
 
+#include "foundation/FiniteSamples.h"
+
 #include <QDebug>
 #include <QMutexLocker>
 #include <QThread>
@@ -169,6 +171,8 @@ void APSrtSourceNode::startDecoding()
         m_retryCountdown = 0;
         m_preBuffering = false;
         m_fifo.clear();
+        m_resampler.takeReplacedSamples();
+        m_replacedBadSamples = false;
     }
     m_decodingEnabled = true;
     qDebug().noquote() << QStringLiteral("APSrtSourceNode: Decoding requested, waiting for data");
@@ -430,6 +434,10 @@ void APSrtSourceNode::decodeAvailable()
             avcodec_send_packet(m_codecCtx, m_packet);
         av_packet_unref(m_packet);
     }
+    // One warning per decoding run, however many blocks hold such samples.
+    if (m_resampler.takeReplacedSamples() > 0 && !m_replacedBadSamples.exchange(true))
+        FiniteSamples::report(QStringLiteral("APSrtSourceNode: The link stream holds samples that "
+                                             "are not numbers: played as silence"));
 }
 
 FrameResampler::Drain APSrtSourceNode::receiveFrames()

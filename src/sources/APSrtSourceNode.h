@@ -50,6 +50,8 @@ public:
     int queuedBytes() const;
     bool isDecoderOpen() const { return m_decoderOpen.load(); }
     QString decoderName() const;
+    // The link stream held samples that are not numbers; they play as silence.
+    bool replacedBadSamples() const { return m_replacedBadSamples.load(); }
 
 signals:
     void decodingStartedSignal();
@@ -73,6 +75,7 @@ private:
 
     QTimer *m_outputTimer = nullptr;
     std::atomic<bool> m_active { false };
+    std::atomic<bool> m_replacedBadSamples { false };
     QMutex m_decoderLock;
     AVIOContext *m_ioCtx = nullptr;
     AVFormatContext *m_formatCtx = nullptr;

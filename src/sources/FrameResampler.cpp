@@ -1,10 +1,12 @@
 #include "sources/FrameResampler.h"
 
+#include "foundation/FiniteSamples.h"
 #include "sources/PlanarSampleRing.h"
 
 #include <QDebug>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 extern "C" {
@@ -22,6 +24,7 @@ const uint8_t *kNoInput[64] = {};
 void normalizedLayout(const AVChannelLayout &from, AVChannelLayout *to)
 {
     // Some decoders report channels without an order; give them the default one.
+    // The copy frees what *to holds first, so *to is always an initialised layout.
     if (from.order == AV_CHANNEL_ORDER_UNSPEC)
         av_channel_layout_default(to, from.nb_channels);
     else
@@ -75,7 +78,7 @@ FrameResampler::Setup FrameResampler::open(
     m_refused = true;
     if (!isSupportedRate(sampleRate))
         return Setup::UnsupportedRate;
-    AVChannelLayout outLayout;
+    AVChannelLayout outLayout {};
     av_channel_layout_default(&outLayout, m_outChannels);
     const int rc = swr_alloc_set_opts2(&m_swr, &outLayout, AV_SAMPLE_FMT_FLTP, m_outRate,
         &m_inLayout, AVSampleFormat(sampleFormat), sampleRate, 0, nullptr);
@@ -117,7 +120,7 @@ bool FrameResampler::matches(const AVFrame *frame) const
     if (frame->ch_layout.order != AV_CHANNEL_ORDER_UNSPEC)
         return av_channel_layout_compare(&frame->ch_layout, &m_inLayout) == 0;
     // A default layout is a plain mask: nothing to allocate per frame.
-    AVChannelLayout layout;
+    AVChannelLayout layout {};
     av_channel_layout_default(&layout, frame->ch_layout.nb_channels);
     const bool same = av_channel_layout_compare(&layout, &m_inLayout) == 0;
     av_channel_layout_uninit(&layout);
@@ -176,8 +179,13 @@ void FrameResampler::convertSlices(const uint8_t **in, int inFrames, PlanarSampl
             m_pending = false;
             return;
         }
-        if (k > 0)
+        if (k > 0) {
+            // A float file or stream can hold NaN and infinities: they would
+            // poison every filter behind the source and abort LAME.
+            for (float *channel : m_pointers)
+                m_replaced += FiniteSamples::sanitize(channel, size_t(k));
             ring.write(m_pointers.data(), k);
+        }
         if (k < room) {
             m_pending = false;
             return;
@@ -212,6 +220,11 @@ bool FrameResampler::flush(PlanarSampleRing &ring)
         m_pending = true;
     }
     return pull(ring);
+}
+
+std::size_t FrameResampler::takeReplacedSamples()
+{
+    return std::exchange(m_replaced, std::size_t(0));
 }
 
 FrameResampler::Drain FrameResampler::drain(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -70,6 +71,10 @@ public:
     // ring holds fewer than fillLimit frames.
     Drain drain(AVCodecContext *codec, AVFrame *frame, PlanarSampleRing &ring, int fillLimit);
 
+    // Samples that were not numbers (or absurdly loud) and went into the ring
+    // as silence since the last call; resets the count.
+    std::size_t takeReplacedSamples();
+
 private:
     bool matches(const AVFrame *frame) const;
     void follow(const AVFrame *frame, PlanarSampleRing &ring);
@@ -88,4 +93,5 @@ private:
     int m_outRate = 0;
     std::vector<std::vector<float>> m_scratch;
     std::vector<float *> m_pointers;
+    std::size_t m_replaced = 0;
 };

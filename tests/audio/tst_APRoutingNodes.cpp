@@ -1,5 +1,6 @@
 #include "AudioNodeProbe.h"
 #include "AudioTestFeed.h"
+#include "MessageCapture.h"
 #include "TestGuard.h"
 
 #include "audio/APBufferSinkNode.h"
@@ -22,6 +23,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -41,6 +43,7 @@ private slots:
     void bufferSourceEmitsInOrderAndKeepsNewest32();
     void bufferSourceOverrunKeepsChannelsAligned();
     void bufferSourceTwoWritersNeverMixABlock();
+    void bufferSourceSilencesSamplesThatAreNotNumbers();
     void bufferSinkFadesInOverFifthOfSecond();
     void bufferSinkMappingRefusesDuplicates();
     void channelSelectorRoutes_data();
@@ -276,6 +279,46 @@ void TestAPRoutingNodes::bufferSourceTwoWritersNeverMixABlock()
     QVERIFY2(mixed == 0, qPrintable(QStringLiteral("%1 of %2 blocks mix two writes")
                                         .arg(mixed)
                                         .arg(probe.blocks.size())));
+}
+
+void TestAPRoutingNodes::bufferSourceSilencesSamplesThatAreNotNumbers()
+{
+    // A device (or a plug-in before it) that hands out NaN and infinities:
+    // they enter the graph as silence, every other sample as it was, and the
+    // log says so once, however many blocks carry them.
+    MessageCapture log;
+    APBufferSourceNode source(1000, 2, 0.004f);
+    AudioNodeProbe probe;
+    QCOMPARE_EQ(AudioNodeProbe::link(&source, 0, &probe, 0), APBaseNode::NoError);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    float left[4] = { 0.5f, -0.25f, 1.5f, -1.0f };
+    float right[4] = { 0.125f, 0.75f, -0.5f, 0.0f };
+    float *channels[2] = { left, right };
+    source.writeAudioData(channels, 4);
+    source.triggerProcessingChainSlot();
+    QVERIFY(!source.replacedBadSamples());
+
+    const float badLeft[4] = { nan, 0.5f, inf, -inf };
+    const float badRight[4] = { 0.25f, 1.0e30f, -3.0e38f, -nan };
+    for (int k = 0; k < 5; ++k) {
+        std::copy(std::begin(badLeft), std::end(badLeft), left);
+        std::copy(std::begin(badRight), std::end(badRight), right);
+        source.writeAudioData(channels, 4);
+        source.triggerProcessingChainSlot();
+    }
+    QCOMPARE(probe.blocks.size(), 6);
+    QCOMPARE(probe.blocks[0][0], (QVector<float> { 0.5f, -0.25f, 1.5f, -1.0f }));
+    QCOMPARE(probe.blocks[0][1], (QVector<float> { 0.125f, 0.75f, -0.5f, 0.0f }));
+    for (int k = 1; k < 6; ++k) {
+        QCOMPARE(probe.blocks[k][0], (QVector<float> { 0.0f, 0.5f, 0.0f, 0.0f }));
+        QCOMPARE(probe.blocks[k][1], (QVector<float> { 0.25f, 0.0f, 0.0f, 0.0f }));
+    }
+    QVERIFY(source.replacedBadSamples());
+    const QString warning = QStringLiteral("samples that are not numbers");
+    QTRY_COMPARE(log.countContaining(warning), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(log.countContaining(warning), 1);
 }
 
 void TestAPRoutingNodes::bufferSinkFadesInOverFifthOfSecond()

@@ -8,10 +8,14 @@
 
 #include <QSemaphore>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 
 #include <atomic>
+#include <cmath>
+#include <cstring>
+#include <limits>
 
 #include <functional>
 
@@ -34,6 +38,11 @@ private slots:
     void codecSpecificSetters();
     void queriesAndSupportedLists();
     void songTitlesOnlyForTitledCodecs();
+    void samplesThatAreNotNumbersEncodeAsSilence_data();
+    void samplesThatAreNotNumbersEncodeAsSilence();
+
+private:
+    QTemporaryDir m_dir;
 };
 
 void TestEncoderFacade::missingCodecEncoderRefusesEverything()
@@ -314,6 +323,128 @@ void TestEncoderFacade::songTitlesOnlyForTitledCodecs()
     flacFile.setFLACEncoderType(FLACEncoder::File);
     QCOMPARE(flacFile.init(), Encoder::NoError);
     QCOMPARE(flacFile.setNewSong("A"), Encoder::WrongFlacEncoderType);
+}
+
+namespace {
+
+// Stereo frames of NaN, infinities and absurd magnitudes, as a float WAV
+// written by a broken tool holds them.
+QByteArray badBlock(int frames)
+{
+    const float pattern[] = { std::numeric_limits<float>::quiet_NaN(),
+        std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(), 1.0e30f,
+        -3.0e38f, std::numeric_limits<float>::signaling_NaN(), 0.0f };
+    QByteArray block(qsizetype(frames) * 2 * 4, '\0');
+    auto *samples = reinterpret_cast<float *>(block.data());
+    for (int i = 0; i < frames * 2; ++i)
+        samples[i] = pattern[i % std::size(pattern)];
+    return block;
+}
+
+// Peak of the decoded interleaved samples between two times; NaN when one is not finite.
+float peakBetween(const QByteArray &decoded, int rate, double from, double to)
+{
+    const auto *samples = reinterpret_cast<const float *>(decoded.constData());
+    const qsizetype count = decoded.size() / 4;
+    float peak = 0.0f;
+    for (qsizetype i = qsizetype(from * rate) * 2; i < qsizetype(to * rate) * 2 && i < count; ++i) {
+        if (!std::isfinite(samples[i]))
+            return std::numeric_limits<float>::quiet_NaN();
+        peak = std::max(peak, std::fabs(samples[i]));
+    }
+    return peak;
+}
+
+} // namespace
+
+void TestEncoderFacade::samplesThatAreNotNumbersEncodeAsSilence_data()
+{
+    QTest::addColumn<int>("codec");
+    QTest::addColumn<int>("inputRate");
+    QTest::addColumn<QString>("suffix");
+    // 44.1 kHz into a 48 kHz codec takes the sample-rate converter.
+    QTest::newRow("MP3") << int(Encoder::MP3) << 48000 << "mp3";
+    QTest::newRow("AAC") << int(Encoder::AAC) << 48000 << "aac";
+    QTest::newRow("AAC converted") << int(Encoder::AAC) << 44100 << "aac";
+    QTest::newRow("Vorbis") << int(Encoder::VORBIS) << 48000 << "ogg";
+    QTest::newRow("Vorbis converted") << int(Encoder::VORBIS) << 44100 << "ogg";
+    QTest::newRow("Opus") << int(Encoder::OPUS) << 48000 << "opus";
+    QTest::newRow("Opus converted") << int(Encoder::OPUS) << 44100 << "opus";
+    QTest::newRow("FLAC") << int(Encoder::FLAC) << 48000 << "oga";
+    QTest::newRow("FLAC converted") << int(Encoder::FLAC) << 44100 << "oga";
+    QTest::newRow("WAV") << int(Encoder::WAV) << 48000 << "wav";
+}
+
+void TestEncoderFacade::samplesThatAreNotNumbersEncodeAsSilence()
+{
+    QFETCH(int, codec);
+    QFETCH(int, inputRate);
+    QFETCH(QString, suffix);
+    QVERIFY(m_dir.isValid());
+
+    Encoder encoder(static_cast<Encoder::Codec>(codec));
+    encoder.setSampleRate(inputRate);
+    encoder.setChannelCount(2);
+    if (codec == Encoder::AAC)
+        encoder.setAACOutputSampleRate(48000);
+    if (codec == Encoder::VORBIS)
+        encoder.setVorbisOutputSampleRate(48000);
+    if (codec == Encoder::FLAC) {
+        encoder.setFLACEncoderType(FLACEncoder::Stream);
+        encoder.setFLACOutputSampleRate(48000);
+    }
+    QCOMPARE(encoder.init(), Encoder::NoError);
+    int outputRate = 0;
+    QCOMPARE(encoder.getOutputSampleRate(outputRate), Encoder::NoError);
+    if (codec == Encoder::WAV || codec == Encoder::MP3)
+        outputRate = inputRate;
+    QCOMPARE(outputRate, 48000);
+
+    // Half a second of tone, a second of bad samples, a fifth of a second of
+    // finite samples of millions, two seconds of tone.
+    EncoderRun run(&encoder);
+    run.feedSeconds(0.5, 1024, 2, inputRate);
+    const int blockFrames = 1024;
+    const QByteArray bad = badBlock(blockFrames);
+    for (int done = 0; done < inputRate; done += blockFrames) {
+        const QByteArray block = bad;
+        encoder.encodeSlot(block, 2, blockFrames);
+        // The block is shared with the other stations' encoders: never written.
+        QVERIFY(std::memcmp(block.constData(), bad.constData(), size_t(bad.size())) == 0);
+    }
+    QByteArray loud(blockFrames * 2 * 4, '\0');
+    auto *loudSamples = reinterpret_cast<float *>(loud.data());
+    for (int i = 0; i < blockFrames * 2; ++i)
+        loudSamples[i] = (i / 16) % 2 ? 5.0e6f : -5.0e6f;
+    for (int done = 0; done < inputRate / 5; done += blockFrames)
+        encoder.encodeSlot(loud, 2, blockFrames);
+    run.feedSeconds(2.0, 1024, 2, inputRate);
+
+    QByteArray bytes = run.bytes();
+    if (codec == Encoder::WAV)
+        bytes.prepend(encoder.getWAVHeader(bytes.size() + 44));
+    const QString path = m_dir
+                             .filePath(QStringLiteral("bad-%1-%2.%3")
+                                           .arg(QTest::currentDataTag())
+                                           .arg(inputRate)
+                                           .arg(suffix))
+                             .replace(QLatin1Char(' '), QLatin1Char('_'));
+    QVERIFY(EncoderRun::save(path, bytes));
+    const MediaProbe::Result decoded = MediaProbe::run(QStringLiteral("ffmpeg"),
+        { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), path,
+            QStringLiteral("-f"), QStringLiteral("f32le"), QStringLiteral("-ac"),
+            QStringLiteral("2"), QStringLiteral("-") });
+    QVERIFY2(decoded.exitCode == 0, decoded.errors.constData());
+    QVERIFY2(decoded.output.size() / 8 > qsizetype(2.7 * outputRate),
+        qPrintable(QString::number(decoded.output.size() / 8)));
+
+    // Codec delays are a few tens of milliseconds: the windows keep clear of them.
+    const float before = peakBetween(decoded.output, outputRate, 0.1, 0.4);
+    const float during = peakBetween(decoded.output, outputRate, 0.7, 1.4);
+    const float after = peakBetween(decoded.output, outputRate, 1.9, 2.6);
+    QVERIFY2(before > 0.3f, qPrintable(QString::number(before)));
+    QVERIFY2(during < 0.01f, qPrintable(QString::number(during)));
+    QVERIFY2(after > 0.3f, qPrintable(QString::number(after)));
 }
 
 ORVIX_TEST_MAIN_APP(TestEncoderFacade, QCoreApplication)

@@ -23,6 +23,8 @@ private slots:
     void bitRateOutsideRangeFallsBack();
     void partialFramesAreCarriedOver();
     void titleArrivingAfterTheEndReachesTheNextStream();
+    void qualityIsTheComplexityLibopusRunsAt_data();
+    void qualityIsTheComplexityLibopusRunsAt();
 
 private:
     static QList<int> preSkips(const QString &text);
@@ -226,6 +228,30 @@ void TestOPUSEncoder::titleArrivingAfterTheEndReachesTheNextStream()
     QVERIFY(run.emissions.last().bytes.contains("TITLE=C"));
     run.feed(1024);
     QCOMPARE(run.emissions.last().stateAtEmission, 1);
+}
+
+void TestOPUSEncoder::qualityIsTheComplexityLibopusRunsAt_data()
+{
+    QTest::addColumn<int>("quality");
+    QTest::addColumn<int>("complexity");
+    QTest::newRow("10 (best, default)") << 10 << 10;
+    QTest::newRow("0 (worst)") << 0 << 0;
+    QTest::newRow("3") << 3 << 3;
+    QTest::newRow("hand-edited 42") << 42 << 10;
+    QTest::newRow("hand-edited -5") << -5 << 0;
+}
+
+void TestOPUSEncoder::qualityIsTheComplexityLibopusRunsAt()
+{
+    QFETCH(int, quality);
+    QFETCH(int, complexity);
+    Encoder encoder(Encoder::OPUS);
+    QCOMPARE(encoder.setOpusQuality(quality), Encoder::NoError);
+    QCOMPARE(encoder.init(), Encoder::NoError);
+    QCOMPARE(encoder.opusEncoder()->complexity(), complexity);
+    // The setting survives a restart of the codec.
+    QCOMPARE(encoder.reInit(), Encoder::NoError);
+    QCOMPARE(encoder.opusEncoder()->complexity(), complexity);
 }
 
 ORVIX_TEST_MAIN_APP(TestOPUSEncoder, QCoreApplication)

@@ -1,3 +1,5 @@
+#include "MessageCapture.h"
+#include "SoundFixtures.h"
 #include "TestGuard.h"
 
 #include "sources/APFileSourceNode.h"
@@ -12,6 +14,7 @@
 #include <atomic>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 // Files of every supported kind played through the file source node: decoded
@@ -44,6 +47,8 @@ private slots:
     void absurdSampleRatesAreRefused_data();
     void absurdSampleRatesAreRefused();
     void manyChannelsWithoutAnOrderArePlayed();
+    void samplesThatAreNotNumbersPlayAsSilence_data();
+    void samplesThatAreNotNumbersPlayAsSilence();
 
 private:
     QString fixture(const QString &name) const { return m_dir.filePath(name); }
@@ -724,6 +729,51 @@ void TestAPFileSourceNode::manyChannelsWithoutAnOrderArePlayed()
         peak = std::max(peak, std::fabs(v));
     QVERIFY2(peak > 0.5f && peak <= 1.0f, qPrintable(QString::number(peak)));
     QVERIFY(std::fabs(toneFrequency(ours, 2, 0.2, 0.8) - 440.0) < 5.0);
+}
+
+void TestAPFileSourceNode::samplesThatAreNotNumbersPlayAsSilence_data()
+{
+    QTest::addColumn<int>("rate");
+    QTest::newRow("at the graph's rate") << 48000;
+    QTest::newRow("resampled") << 44100;
+}
+
+void TestAPFileSourceNode::samplesThatAreNotNumbersPlayAsSilence()
+{
+    // The tone around them plays as it is; the bad stretch is silence, and the
+    // log names the file once.
+    QFETCH(int, rate);
+    const QString path = fixture(QStringLiteral("bad%1.wav").arg(rate));
+    QVERIFY(SoundFixtures::writeFloatWavWithBadSamples(path, rate, 1.5, 0.5, 1.0));
+    MessageCapture log;
+    APFileSourceNode node(48000, 2, 0.05f);
+    QCOMPARE(node.openFile(path), APFileSourceNode::NoError);
+    const std::vector<float> ours = nodeDecode(node, 2);
+    QVERIFY2(std::llabs(qint64(ours.size() / 2) - 72000) <= 64,
+        qPrintable(QString::number(ours.size() / 2)));
+    auto peak = [&ours](double from, double to) {
+        float p = 0.0f;
+        for (size_t i = size_t(from * 48000) * 2; i < size_t(to * 48000) * 2 && i < ours.size();
+             ++i)
+            p = std::isfinite(ours[i]) ? std::max(p, std::fabs(ours[i]))
+                                       : std::numeric_limits<float>::infinity();
+        return p;
+    };
+    QVERIFY2(peak(0.0, 1.5) <= 0.51f, qPrintable(QString::number(peak(0.0, 1.5))));
+    QVERIFY2(peak(0.51, 0.99) == 0.0f, qPrintable(QString::number(peak(0.51, 0.99))));
+    QVERIFY(peak(0.1, 0.45) > 0.45f);
+    QVERIFY(peak(1.05, 1.45) > 0.45f);
+    QVERIFY(std::fabs(toneFrequency(ours, 2, 1.05, 1.45) - 440.0) < 10.0);
+    QVERIFY(node.replacedBadSamples());
+    QTRY_COMPARE(log.countContaining(
+                     QStringLiteral("bad%1.wav' holds samples that are not numbers").arg(rate)),
+        1);
+    QCoreApplication::processEvents();
+    QCOMPARE(log.countContaining(QStringLiteral("not numbers")), 1);
+
+    // The next file starts clean.
+    QCOMPARE(node.openFile(fixture("tone.wav")), APFileSourceNode::NoError);
+    QVERIFY(!node.replacedBadSamples());
 }
 
 ORVIX_TEST_MAIN_APP(TestAPFileSourceNode, QCoreApplication)

@@ -1,3 +1,5 @@
+#include "MessageCapture.h"
+#include "SoundFixtures.h"
 #include "TestGuard.h"
 
 #include "sources/APSrtSourceNode.h"
@@ -11,6 +13,7 @@
 #include <QThread>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 // The link audio source: encoded byte streams as a sender's encoder writes
@@ -33,6 +36,7 @@ private slots:
     void timerRunsOnlyWhileActive();
     void streamThatChangesShapeKeepsPlaying();
     void absurdSampleRateIsRefused();
+    void samplesThatAreNotNumbersPlayAsSilence();
 
 private:
     QByteArray encoded(const QString &name) const;
@@ -411,6 +415,37 @@ void TestAPSrtSourceNode::absurdSampleRateIsRefused()
         node.timerSlot();
     for (float *buf : node.getOutputPort(0)->channelBuffers)
         QVERIFY(std::all_of(buf, buf + 2400, [](float v) { return v == 0.0f; }));
+}
+
+void TestAPSrtSourceNode::samplesThatAreNotNumbersPlayAsSilence()
+{
+    // A sender whose stream is float PCM with NaN and infinities in it: the
+    // link plays on, the bad stretch as silence, and the log says so once.
+    const QString path = m_dir.filePath(QStringLiteral("bad.wav"));
+    QVERIFY(SoundFixtures::writeFloatWavWithBadSamples(path, 48000, 1.5, 0.5, 1.0));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    MessageCapture log;
+    APSrtSourceNode node(48000, 2, 0.05f);
+    node.startDecoding();
+    const std::vector<float> left = run(node, bytes, 90, 40000);
+    QVERIFY(node.isDecoderOpen());
+    QVERIFY2(left.size() >= 72000, qPrintable(QString::number(left.size())));
+    float peak = 0.0f;
+    qint64 silent = 0;
+    for (float v : left) {
+        QVERIFY2(std::isfinite(v), "a sample that is not a number left the node");
+        peak = std::max(peak, std::fabs(v));
+        silent += v == 0.0f ? 1 : 0;
+    }
+    QVERIFY2(peak > 0.45f && peak <= 0.51f, qPrintable(QString::number(peak)));
+    QVERIFY2(silent >= 24000, qPrintable(QString::number(silent)));
+    QVERIFY(node.replacedBadSamples());
+    const QString warning = QStringLiteral("The link stream holds samples that are not numbers");
+    QTRY_COMPARE(log.countContaining(warning), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(log.countContaining(warning), 1);
 }
 
 ORVIX_TEST_MAIN_APP(TestAPSrtSourceNode, QCoreApplication)

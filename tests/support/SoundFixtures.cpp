@@ -2,11 +2,15 @@
 
 #include "MediaProbe.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <iterator>
+#include <limits>
 
 namespace SoundFixtures {
 
@@ -93,6 +97,37 @@ double formatDuration(const QString &file)
     bool ok = false;
     const double d = QString::fromUtf8(r.output).trimmed().toDouble(&ok);
     return r.exitCode == 0 && ok ? d : -1.0;
+}
+
+bool writeFloatWavWithBadSamples(
+    const QString &path, int rate, double seconds, double badFrom, double badTo)
+{
+    const float bad[] = { std::numeric_limits<float>::quiet_NaN(),
+        std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(), 1.0e30f,
+        -3.0e38f, -std::numeric_limits<float>::quiet_NaN() };
+    const qint64 frames = qint64(seconds * rate);
+    QByteArray data(frames * 2 * 4, '\0');
+    auto *samples = reinterpret_cast<float *>(data.data());
+    for (qint64 i = 0; i < frames; ++i) {
+        const double t = double(i) / rate;
+        for (int c = 0; c < 2; ++c) {
+            const bool broken = t >= badFrom && t < badTo;
+            samples[2 * i + c] = broken ? bad[(2 * i + c) % qint64(std::size(bad))]
+                                        : float(0.5 * std::sin(2.0 * M_PI * (c ? 660 : 440) * t));
+        }
+    }
+    auto le = [](quint32 v, int bytes) {
+        QByteArray b;
+        for (int i = 0; i < bytes; ++i)
+            b.append(char((v >> (8 * i)) & 0xff));
+        return b;
+    };
+    // Format 3: IEEE float.
+    const QByteArray wav = "RIFF" + le(quint32(36 + data.size()), 4) + "WAVEfmt " + le(16, 4)
+        + le(3, 2) + le(2, 2) + le(quint32(rate), 4) + le(quint32(rate) * 8, 4) + le(8, 2)
+        + le(32, 2) + "data" + le(quint32(data.size()), 4) + data;
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(wav) == wav.size();
 }
 
 } // namespace SoundFixtures

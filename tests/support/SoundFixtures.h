@@ -37,4 +37,10 @@ std::optional<Silences> silenceDetect(const QString &file, double noiseDb);
 // The container's duration as ffprobe prints it; -1 when it has none.
 double formatDuration(const QString &file);
 
+// A stereo 32-bit float WAV as a broken tool writes it: a 440/660 Hz tone at
+// half scale, then from badFrom to badTo seconds nothing but NaN, infinities
+// and absurd magnitudes, then the tone again.
+bool writeFloatWavWithBadSamples(
+    const QString &path, int rate, double seconds, double badFrom, double badTo);
+
 } // namespace SoundFixtures
