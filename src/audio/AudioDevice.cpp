@@ -218,7 +218,7 @@ int AudioDevice::startStream(Kind kind, int sampleRate, bool disableDithering)
 
     const PaError started = m_backend->startStream(handle);
     if (started != paNoError) {
-        releaseStream(handle);
+        releaseStream(handle, true);
         handle = nullptr;
         return fail((duplex ? QStringLiteral("Pa_StartStream (duplex) failed: %1")
                             : QStringLiteral("Pa_StartStream failed: %1"))
@@ -268,7 +268,7 @@ int AudioDevice::startStream(Kind kind, int sampleRate, bool disableDithering)
     return 0;
 }
 
-bool AudioDevice::releaseStream(PaStream *stream)
+bool AudioDevice::releaseStream(PaStream *stream, bool abortFirst)
 {
     AudioStreamBackend *backend = m_backend;
     // Once the library is known to hang on this device, it is not asked again.
@@ -279,8 +279,8 @@ bool AudioDevice::releaseStream(PaStream *stream)
         // A stream whose device vanished is no longer active but still holds
         // the device; it is closed all the same.
         const auto closed = PortAudioCallGuard::run(
-            [backend, stream] {
-                if (backend->isStreamActive(stream) == 1)
+            [backend, stream, abortFirst] {
+                if (abortFirst || backend->isStreamActive(stream) == 1)
                     backend->abortStream(stream);
                 return backend->closeStream(stream);
             },
@@ -307,7 +307,7 @@ void AudioDevice::closeHandle(PaStream *&handle, const char *stoppedLine)
     PaStream *stream = handle;
     // Never waited for again, whatever the library does with it.
     handle = nullptr;
-    if (releaseStream(stream))
+    if (releaseStream(stream, false))
         qInfo().noquote() << QString::fromLatin1(stoppedLine).arg(m_displayName);
     else
         qWarning().noquote()

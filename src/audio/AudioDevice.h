@@ -108,7 +108,9 @@ private:
     int startStream(Kind kind, int sampleRate, bool disableDithering);
     QString channelsChangedMessage(int inputChannels, int outputChannels) const;
     void closeHandle(PaStream *&handle, const char *stoppedLine);
-    bool releaseStream(PaStream *stream);
+    // Stops and closes on a worker with a deadline; false when the stream was
+    // left to the library and the device is given up.
+    bool releaseStream(PaStream *stream, bool abortFirst);
     bool refuseWhileOpen(const QString &method);
     void startWatchdog();
     void stopWatchdog();

@@ -63,3 +63,9 @@ void PortAudioCallGuard::noteStreamAbandoned(const void *library)
     std::lock_guard<std::mutex> lock(s_abandonedMutex);
     s_abandoned.insert(library);
 }
+
+void PortAudioCallGuard::forgetLibrary(const void *library)
+{
+    std::lock_guard<std::mutex> lock(s_abandonedMutex);
+    s_abandoned.erase(library);
+}

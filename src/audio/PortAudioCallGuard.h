@@ -27,4 +27,7 @@ public:
     // still count the stream as open even after the stuck call came back.
     static bool streamAbandoned(const void *library);
     static void noteStreamAbandoned(const void *library);
+    // For a library object that is gone (a test's stand-in), so that another
+    // one at its address starts clean.
+    static void forgetLibrary(const void *library);
 };

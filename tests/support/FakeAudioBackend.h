@@ -7,7 +7,9 @@
 #include <QString>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <memory>
 #include <vector>
 
@@ -61,6 +63,11 @@ public:
     void setDeviceCountError(PaError error) { m_deviceCountError = error; }
     void setOpenError(PaError error) { m_openError = error; }
     void setStartError(PaError error) { m_startError = error; }
+    // While set, closeStream waits until it is cleared, as the close of a
+    // stream whose audio server went away does. It may then run on a thread
+    // of the library's caller; the destructor lets such calls go and waits
+    // for them.
+    void setCloseBlocks(bool blocks);
 
     bool isInitialized() const { return m_initialized; }
     bool lastInitializeAskedForASIO() const { return m_lastASIO; }
@@ -134,4 +141,8 @@ private:
     bool m_lastASIO = false;
     std::atomic<int> m_formatQueries { 0 };
     std::function<void()> m_terminateHook;
+    std::mutex m_closeMutex;
+    std::condition_variable m_closeReleased;
+    bool m_closeBlocks = false;
+    int m_closesInProgress = 0;
 };
