@@ -4,6 +4,7 @@
 #include "audio/AudioStreamBackend.h"
 #include "audio/PortAudioBackend.h"
 #include "audio/PortAudioCallGuard.h"
+#include "audio/PortAudioWrapper.h"
 
 #include <QDebug>
 #include <QThread>
@@ -271,8 +272,11 @@ int AudioDevice::startStream(Kind kind, int sampleRate, bool disableDithering)
 bool AudioDevice::releaseStream(PaStream *stream, bool abortFirst)
 {
     AudioStreamBackend *backend = m_backend;
+    bool serverLost = false;
+    for (const QString &hostApi : backend->lostHostApis())
+        serverLost = serverLost || PortAudioWrapper::hostApiDisplayName(hostApi) == m_hostApiName;
     // Once the library is known to hang on this device, it is not asked again.
-    if (!m_lost) {
+    if (!m_lost && !serverLost) {
         const int deadlineMs = PortAudioCallGuard::streamAbandoned(backend)
             ? PortAudioCallGuard::kDeadlineMs / 3
             : PortAudioCallGuard::kDeadlineMs;

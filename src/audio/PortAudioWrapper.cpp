@@ -141,11 +141,16 @@ bool PortAudioWrapper::shutDownLibrary()
     // The library counts its start-ups; only ours is undone.
     if (!m_initialized)
         return true;
+    // A host whose server went away asserts in the library's shutdown.
+    const QStringList lost = m_backend->lostHostApis();
+    for (const QString &hostApi : lost)
+        m_lostHostApis.insert(hostApiDisplayName(hostApi));
     // Its shutdown would close the abandoned stream again and hang on it, or
     // run into it from a second thread.
-    if (PortAudioCallGuard::streamAbandoned(m_backend)) {
-        qWarning().noquote() << "The audio library is left running: a stream of it stopped "
-                                "answering. Restart ORVIX to search all audio devices again.";
+    if (PortAudioCallGuard::streamAbandoned(m_backend) || !lost.isEmpty()) {
+        qWarning().noquote() << "The audio library is left running: a device or audio server of "
+                                "it stopped answering. Restart ORVIX to search all audio "
+                                "devices again.";
         return false;
     }
     AudioStreamBackend *backend = m_backend;
@@ -275,6 +280,8 @@ int PortAudioWrapper::evalAvailableDevices(bool reinit, bool forceProbe)
             1, LOG_CRITICAL);
         return -1;
     }
+    for (const QString &hostApi : m_backend->lostHostApis())
+        m_lostHostApis.insert(hostApiDisplayName(hostApi));
     const PaDeviceIndex defaultInput = m_backend->defaultInputDevice();
     const PaDeviceIndex defaultOutput = m_backend->defaultOutputDevice();
     QSet<QString> seen;

@@ -90,6 +90,40 @@ private slots:
         QCOMPARE(wrapper.terminate(), 0);
         QCOMPARE(terminations, 0);
     }
+
+    void aHostWhoseServerWentAwayIsNeitherAskedNorShutDown()
+    {
+        FakeAudioBackend fake;
+        fake.addDevice(QStringLiteral("JACK Audio Connection Kit"), QStringLiteral("system"), 2, 2,
+            { 48000 }, { 48000 });
+        fake.addDevice(QStringLiteral("ALSA"), QStringLiteral("Card"), 2, 2, { 48000 }, { 48000 });
+        int terminations = 0;
+        fake.setTerminateHook([&terminations] { ++terminations; });
+        PortAudioWrapper wrapper(0.05f, nullptr, &fake);
+        QCOMPARE(wrapper.init(), 0);
+        QCOMPARE(wrapper.evalAvailableDevices(false, false), 0);
+        const QString jackName = QStringLiteral("[JACK Audio Connection Kit] system");
+        AudioDevice *jack = wrapper.getDevice(jackName, 1);
+        QVERIFY(jack);
+        QCOMPARE(jack->startOutputStream(48000), 0);
+
+        fake.setLostHostApis({ QStringLiteral("JACK Audio Connection Kit") });
+        fake.setCloseBlocks(true);
+        QElapsedTimer waited;
+        waited.start();
+        QCOMPARE(jack->stopOutputStream(), 0);
+        QVERIFY2(waited.elapsed() < 1000, qPrintable(QString::number(waited.elapsed())));
+        QCOMPARE(fake.closeCalls(), 0);
+        QVERIFY(jack->isLost());
+
+        // Also with no stream of it open, the search neither shuts the library
+        // down nor lists the lost host's devices.
+        fake.setCloseBlocks(false);
+        QCOMPARE(wrapper.evalAvailableDevices(true, false), 0);
+        QCOMPARE(terminations, 0);
+        QCOMPARE(wrapper.getDeviceNames(), QStringList { QStringLiteral("[ALSA] Card") });
+        QVERIFY(wrapper.isLost(jackName));
+    }
 };
 
 ORVIX_TEST_MAIN_APP(TestPortAudioCallGuard, QCoreApplication)

@@ -112,7 +112,9 @@ private slots:
         QCOMPARE(ask(port, "QUIT"), QStringLiteral("OK"));
         QElapsedTimer closing;
         closing.start();
-        const bool ended = orvix.waitForFinished(10000);
+        // It may have ended already while the reply was read.
+        const bool ended = QTest::qWaitFor(
+            [&orvix] { return orvix.state() == QProcess::NotRunning; }, 10000);
         readLog();
         QVERIFY2(ended, qPrintable(QStringLiteral("still running after %1 ms").arg(closing.elapsed())));
         QCOMPARE(orvix.exitStatus(), QProcess::NormalExit);

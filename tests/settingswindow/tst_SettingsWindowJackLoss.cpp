@@ -39,6 +39,8 @@ private slots:
         QTest::addColumn<QString>("scenario");
         QTest::newRow("device search") << QStringLiteral("search");
         QTest::newRow("sample rate") << QStringLiteral("rate");
+        // The server's device is listed but unused.
+        QTest::newRow("unused device search") << QStringLiteral("unused");
     }
 
     void theWindowAnswersWhenTheServerGoesAway()
@@ -85,9 +87,10 @@ private slots:
             ini.setValue("settingsVersion", 9);
             ini.setValue("MiscSettings/confirmOnCloseMode", 0);
             ini.setValue("MiscSettings/checkForUpdates", false);
-            ini.setValue("AudioSettings/input1Name", kJackDevice);
+            const QString device = scenario == QLatin1String("unused") ? QString() : kJackDevice;
+            ini.setValue("AudioSettings/input1Name", device);
             ini.setValue("AudioSettings/input2Name", "");
-            ini.setValue("AudioSettings/monitorName", kJackDevice);
+            ini.setValue("AudioSettings/monitorName", device);
             ini.setValue("AudioSettings/sampleRate", 48000);
             ini.setValue("AudioSettings/defaultInputDeviceInitialized", true);
         }
@@ -101,9 +104,22 @@ private slots:
         auto *rate = settingsWindow->findChild<QComboBox *>("sampleRateComboBox");
         auto *search = settingsWindow->findChild<QPushButton *>("audioSearchDevicesButton");
         QVERIFY(input1 && monitor && rate && search);
+        QVERIFY(input1->findText(kJackDevice) > 0);
+        SettingsManager *store = SettingsManager::instance();
+        if (scenario == QLatin1String("unused")) {
+            jack.stop();
+            ModalAnswerer boxes;
+            QElapsedTimer answering;
+            answering.start();
+            search->click();
+            QVERIFY2(answering.elapsed() < 10000, qPrintable(QString::number(answering.elapsed())));
+            QCOMPARE(input1->findText(kJackDevice), -1);
+            QVERIFY2(boxes.titles.isEmpty(), qPrintable(boxes.titles.join(", ")));
+            window->close();
+            return;
+        }
         QCOMPARE(input1->currentText(), kJackDevice);
         QVERIFY(QTest::qWaitFor([&jack] { return !jack.clientPort("in").isEmpty(); }, 10000));
-        SettingsManager *store = SettingsManager::instance();
 
         jack.stop();
         ModalAnswerer boxes;

@@ -277,6 +277,7 @@ void FakeAudioBackend::setCloseBlocks(bool blocks)
 
 PaError FakeAudioBackend::closeStream(PaStream *stream)
 {
+    m_closeCalls.fetch_add(1);
     std::unique_lock<std::mutex> lock(m_closeMutex);
     ++m_closesInProgress;
     m_closeReleased.wait(lock, [this] { return !m_closeBlocks; });

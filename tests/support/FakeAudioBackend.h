@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <condition_variable>
@@ -68,6 +69,9 @@ public:
     // of the library's caller; the destructor lets such calls go and waits
     // for them.
     void setCloseBlocks(bool blocks);
+    // Host APIs reported as lost, as when their server went away.
+    void setLostHostApis(const QStringList &names) { m_lostHostApis = names; }
+    int closeCalls() const { return m_closeCalls.load(); }
 
     bool isInitialized() const { return m_initialized; }
     bool lastInitializeAskedForASIO() const { return m_lastASIO; }
@@ -110,6 +114,7 @@ public:
     PaError closeStream(PaStream *stream) override;
     PaError isStreamActive(PaStream *stream) override;
     const PaStreamInfo *streamInfo(PaStream *stream) override;
+    QStringList lostHostApis() override { return m_lostHostApis; }
 
 private:
     struct HostApi
@@ -145,4 +150,6 @@ private:
     std::condition_variable m_closeReleased;
     bool m_closeBlocks = false;
     int m_closesInProgress = 0;
+    std::atomic<int> m_closeCalls { 0 };
+    QStringList m_lostHostApis;
 };
