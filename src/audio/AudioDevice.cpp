@@ -3,6 +3,8 @@
 #include "audio/AudioDebugRecorder.h"
 #include "audio/AudioStreamBackend.h"
 #include "audio/PortAudioBackend.h"
+#include "audio/PortAudioCallGuard.h"
+#include "audio/PortAudioWrapper.h"
 
 #include <QDebug>
 #include <QThread>
@@ -217,8 +219,7 @@ int AudioDevice::startStream(Kind kind, int sampleRate, bool disableDithering)
 
     const PaError started = m_backend->startStream(handle);
     if (started != paNoError) {
-        m_backend->abortStream(handle);
-        m_backend->closeStream(handle);
+        releaseStream(handle, true);
         handle = nullptr;
         return fail((duplex ? QStringLiteral("Pa_StartStream (duplex) failed: %1")
                             : QStringLiteral("Pa_StartStream failed: %1"))
@@ -268,17 +269,53 @@ int AudioDevice::startStream(Kind kind, int sampleRate, bool disableDithering)
     return 0;
 }
 
+bool AudioDevice::releaseStream(PaStream *stream, bool abortFirst)
+{
+    AudioStreamBackend *backend = m_backend;
+    bool serverLost = false;
+    for (const QString &hostApi : backend->lostHostApis())
+        serverLost = serverLost || PortAudioWrapper::hostApiDisplayName(hostApi) == m_hostApiName;
+    // Once the library is known to hang on this device, it is not asked again.
+    if (!m_lost && !serverLost) {
+        const int deadlineMs = PortAudioCallGuard::streamAbandoned(backend)
+            ? PortAudioCallGuard::kDeadlineMs / 3
+            : PortAudioCallGuard::kDeadlineMs;
+        // A stream whose device vanished is no longer active but still holds
+        // the device; it is closed all the same.
+        const auto closed = PortAudioCallGuard::run(
+            [backend, stream, abortFirst] {
+                if (abortFirst || backend->isStreamActive(stream) == 1)
+                    backend->abortStream(stream);
+                return backend->closeStream(stream);
+            },
+            deadlineMs);
+        if (closed)
+            return true;
+    }
+    PortAudioCallGuard::noteStreamAbandoned(backend);
+    if (!m_lost) {
+        m_lost = true;
+        m_unavailableReason
+            = QStringLiteral("Device %1 stopped answering (its audio server may have gone away); "
+                             "restart ORVIX to use it again")
+                  .arg(m_displayName);
+        qWarning().noquote() << m_unavailableReason;
+    }
+    return false;
+}
+
 void AudioDevice::closeHandle(PaStream *&handle, const char *stoppedLine)
 {
     if (handle == nullptr)
         return;
-    // A stream whose device vanished is no longer active but still holds the
-    // device; it is closed all the same.
-    if (m_backend->isStreamActive(handle) == 1)
-        m_backend->abortStream(handle);
-    m_backend->closeStream(handle);
+    PaStream *stream = handle;
+    // Never waited for again, whatever the library does with it.
     handle = nullptr;
-    qInfo().noquote() << QString::fromLatin1(stoppedLine).arg(m_displayName);
+    if (releaseStream(stream, false))
+        qInfo().noquote() << QString::fromLatin1(stoppedLine).arg(m_displayName);
+    else
+        qWarning().noquote()
+            << QStringLiteral("A stream of device %1 was left behind").arg(m_displayName);
 }
 
 int AudioDevice::stopInputStream()

@@ -60,6 +60,10 @@ public:
     // by its display name, or lists it with other channel counts: streams on it
     // are then refused, since the callbacks index by the counts held here.
     bool isAvailable() const { return m_unavailableReason.isEmpty(); }
+    // True once a stream of this device did not stop or close in time (its
+    // audio server went away): the stream is left to the library, the device
+    // refuses new streams, and the wrapper no longer offers it by name.
+    bool isLost() const { return m_lost; }
     const std::vector<CallbackEntry> &inputCallbacks() const { return m_inputCallbacks; }
     const std::vector<CallbackEntry> &outputCallbacks() const { return m_outputCallbacks; }
 
@@ -104,6 +108,9 @@ private:
     int startStream(Kind kind, int sampleRate, bool disableDithering);
     QString channelsChangedMessage(int inputChannels, int outputChannels) const;
     void closeHandle(PaStream *&handle, const char *stoppedLine);
+    // Stops and closes on a worker with a deadline; false when the stream was
+    // left to the library and the device is given up.
+    bool releaseStream(PaStream *stream, bool abortFirst);
     bool refuseWhileOpen(const QString &method);
     void startWatchdog();
     void stopWatchdog();
@@ -136,6 +143,7 @@ private:
     bool m_isDefaultOutput = false;
     // Empty while the device is available; set by PortAudioWrapper::reinit.
     QString m_unavailableReason;
+    bool m_lost = false;
     PaStream *m_inputStream = nullptr;
     PaStream *m_outputStream = nullptr;
     PaStream *m_duplexStream = nullptr;

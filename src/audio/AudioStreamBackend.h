@@ -3,6 +3,7 @@
 #include <portaudio.h>
 
 #include <QString>
+#include <QStringList>
 
 // The audio library calls that the device layer makes, behind one interface so
 // that a fake layer can stand in for PortAudio (devices that stall or vanish).
@@ -38,4 +39,9 @@ public:
     // 1 while the stream runs, 0 when stopped, negative on error.
     virtual PaError isStreamActive(PaStream *stream) = 0;
     virtual const PaStreamInfo *streamInfo(PaStream *stream) = 0;
+
+    // Host APIs (by the library's name) whose server went away since the
+    // library started: their streams cannot be closed, nor the library shut
+    // down, any more.
+    virtual QStringList lostHostApis() { return {}; }
 };

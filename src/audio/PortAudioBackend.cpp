@@ -12,12 +12,24 @@ PaError PortAudioBackend::initialize(bool enableASIO)
 {
     const PaInitializeExParameters parameters { std::int32_t(sizeof(PaInitializeExParameters)),
         enableASIO ? 1 : 0 };
-    return Pa_InitializeEx(&parameters);
+    const PaError result = Pa_InitializeEx(&parameters);
+    if (result == paNoError && Pa_HostApiTypeIdToHostApiIndex(paJACK) >= 0)
+        m_jackWatch.start();
+    return result;
 }
 
 PaError PortAudioBackend::terminate()
 {
+    m_jackWatch.stop();
     return Pa_Terminate();
+}
+
+QStringList PortAudioBackend::lostHostApis()
+{
+    if (!m_jackWatch.isWatching() || !m_jackWatch.serverLost())
+        return {};
+    const PaHostApiInfo *info = Pa_GetHostApiInfo(Pa_HostApiTypeIdToHostApiIndex(paJACK));
+    return info ? QStringList { QString::fromUtf8(info->name) } : QStringList {};
 }
 
 QString PortAudioBackend::errorText(PaError error)

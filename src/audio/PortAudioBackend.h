@@ -1,9 +1,11 @@
 #pragma once
 
 #include "audio/AudioStreamBackend.h"
+#include "platform/JackServerWatch.h"
 
 // The real audio library: forwards every call to PortAudio, starting it through
-// Pa_InitializeEx. Stateless; one process-wide instance that nobody deletes.
+// Pa_InitializeEx, and watches the JACK server its JACK host attached to. One
+// process-wide instance that nobody deletes; GUI thread.
 class PortAudioBackend final : public AudioStreamBackend
 {
 public:
@@ -30,4 +32,8 @@ public:
     PaError closeStream(PaStream *stream) override;
     PaError isStreamActive(PaStream *stream) override;
     const PaStreamInfo *streamInfo(PaStream *stream) override;
+    QStringList lostHostApis() override;
+
+private:
+    JackServerWatch m_jackWatch;
 };

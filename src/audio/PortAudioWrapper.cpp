@@ -3,6 +3,7 @@
 #include "audio/AudioDevice.h"
 #include "audio/AudioStreamBackend.h"
 #include "audio/PortAudioBackend.h"
+#include "audio/PortAudioCallGuard.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>
@@ -112,6 +113,10 @@ void PortAudioWrapper::setProbeCacheFile(const QString &path)
 
 int PortAudioWrapper::init()
 {
+    // Still running: its shutdown was refused, and a second start-up would
+    // only raise the library's count.
+    if (m_initialized)
+        return 0;
     const PaError result = m_backend->initialize(m_enableASIO);
     if (result == paNoError) {
         m_initialized = true;
@@ -126,13 +131,37 @@ int PortAudioWrapper::init()
 int PortAudioWrapper::terminate()
 {
     clearDevices();
-    // The library counts its start-ups; only ours is undone.
-    if (m_initialized) {
-        m_backend->terminate();
-        m_initialized = false;
-    }
+    shutDownLibrary();
     qDebug().noquote() << "PAW Terminated";
     return 0;
+}
+
+bool PortAudioWrapper::shutDownLibrary()
+{
+    // The library counts its start-ups; only ours is undone.
+    if (!m_initialized)
+        return true;
+    // A host whose server went away asserts in the library's shutdown.
+    const QStringList lost = m_backend->lostHostApis();
+    for (const QString &hostApi : lost)
+        m_lostHostApis.insert(hostApiDisplayName(hostApi));
+    // Its shutdown would close the abandoned stream again and hang on it, or
+    // run into it from a second thread.
+    if (PortAudioCallGuard::streamAbandoned(m_backend) || !lost.isEmpty()) {
+        qWarning().noquote() << "The audio library is left running: a device or audio server of "
+                                "it stopped answering. Restart ORVIX to search all audio "
+                                "devices again.";
+        return false;
+    }
+    AudioStreamBackend *backend = m_backend;
+    if (!PortAudioCallGuard::run([backend] { return backend->terminate(); })) {
+        PortAudioCallGuard::noteStreamAbandoned(backend);
+        qWarning().noquote() << "The audio library did not shut down in time; it is left running";
+        return false;
+    }
+    m_initialized = false;
+    m_lostHostApis.clear();
+    return true;
 }
 
 int PortAudioWrapper::reinit()
@@ -141,10 +170,7 @@ int PortAudioWrapper::reinit()
         device->stopInputStream();
         device->stopOutputStream();
     }
-    if (m_initialized) {
-        m_backend->terminate();
-        m_initialized = false;
-    }
+    shutDownLibrary();
     qDebug().noquote() << "PAW PortAudio terminated for reinit";
     if (init() != 0)
         return -1;
@@ -167,6 +193,8 @@ void PortAudioWrapper::relocateDevices()
     }
     QMap<QString, int> taken;
     for (const auto &device : m_devices) {
+        if (device->m_lost)
+            continue;
         const QString &name = device->m_displayName;
         int skip = taken.value(name, 0);
         taken.insert(name, skip + 1);
@@ -252,6 +280,8 @@ int PortAudioWrapper::evalAvailableDevices(bool reinit, bool forceProbe)
             1, LOG_CRITICAL);
         return -1;
     }
+    for (const QString &hostApi : m_backend->lostHostApis())
+        m_lostHostApis.insert(hostApiDisplayName(hostApi));
     const PaDeviceIndex defaultInput = m_backend->defaultInputDevice();
     const PaDeviceIndex defaultOutput = m_backend->defaultOutputDevice();
     QSet<QString> seen;
@@ -266,6 +296,9 @@ int PortAudioWrapper::evalAvailableDevices(bool reinit, bool forceProbe)
             continue;
         const QString hostApiName = hostApiDisplayName(QString::fromUtf8(apiInfo->name));
         if (hostApiName == QLatin1String("DirectSound") && !m_includeDirectSound)
+            continue;
+        // The library still lists the devices of a server that went away.
+        if (m_lostHostApis.contains(hostApiName))
             continue;
         const QString displayName = QStringLiteral("[") + hostApiName + QStringLiteral("] ")
             + QString::fromUtf8(info->name);
@@ -343,7 +376,7 @@ AudioDevice *PortAudioWrapper::getDevice(const QString &displayName, int kind) c
     if (kind != 0 && kind != 1)
         return nullptr;
     for (const auto &device : m_devices) {
-        if (device->displayName() == displayName
+        if (device->displayName() == displayName && !device->isLost()
             && (kind == 0 ? device->hasInput() : device->hasOutput()))
             return device.get();
     }
@@ -359,17 +392,32 @@ int PortAudioWrapper::getDeviceId(const QString &displayName, int kind) const
 AudioDevice *PortAudioWrapper::getDefaultInputDevice() const
 {
     for (const auto &device : m_devices) {
-        if (device->isDefaultInput())
+        if (device->isDefaultInput() && !device->isLost())
             return device.get();
     }
     return nullptr;
 }
 
+bool PortAudioWrapper::isLost(const QString &displayName) const
+{
+    for (const auto &device : m_devices) {
+        if (device->isLost() && device->displayName() == displayName)
+            return true;
+    }
+    for (const QString &hostApi : m_lostHostApis) {
+        if (displayName.startsWith(QStringLiteral("[") + hostApi + QStringLiteral("] ")))
+            return true;
+    }
+    return false;
+}
+
 QStringList PortAudioWrapper::getDeviceNames() const
 {
     QStringList names;
-    for (const auto &device : m_devices)
-        names.append(device->displayName());
+    for (const auto &device : m_devices) {
+        if (!device->isLost())
+            names.append(device->displayName());
+    }
     return names;
 }
 
@@ -383,7 +431,13 @@ QList<AudioDevice *> PortAudioWrapper::devices() const
 
 void PortAudioWrapper::clearDevices()
 {
-    // Each device stops its streams and watchdog while it is destroyed.
+    for (const auto &device : m_devices) {
+        device->stopInputStream();
+        device->stopOutputStream();
+        // Every device of that host API hangs alike while the library runs on.
+        if (device->isLost())
+            m_lostHostApis.insert(device->hostApiName());
+    }
     m_devices.clear();
 }
 

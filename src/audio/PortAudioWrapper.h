@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -68,6 +69,9 @@ public:
     AudioDevice *getDevice(const QString &displayName, int kind) const;
     int getDeviceId(const QString &displayName, int kind) const;
     AudioDevice *getDefaultInputDevice() const;
+    // True when the device of that name stopped answering, or its host API did
+    // and the library has not been started anew since.
+    bool isLost(const QString &displayName) const;
     QStringList getDeviceNames() const;
     QList<AudioDevice *> devices() const;
     QStringList hostApiNames() const { return m_hostApiNames; }
@@ -87,6 +91,8 @@ public:
     static QString makeDisplayName(const QString &hostApiName, const QString &deviceName);
 
 private:
+    // False when the library is left running (a stream of it stopped answering).
+    bool shutDownLibrary();
     ProbeRecord probeDevice(int index, const QString &displayName, const QString &hostApiName,
         int maxInputChannels, int maxOutputChannels, double lowInputLatency);
     void relocateDevices();
@@ -104,4 +110,7 @@ private:
     bool m_probeCacheLoaded = false;
     AudioStreamBackend *m_backend = nullptr;
     bool m_initialized = false;
+    // Host APIs with a device that stopped answering: left out of the lists
+    // until the library has been started anew.
+    QSet<QString> m_lostHostApis;
 };

@@ -1244,15 +1244,19 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // The recording ends while audio still flows, so that its file closes complete.
     stopRecordingBeforeClose();
     m_settings->miscSettings.windowGeometry = Util::getWindowGeometry(this);
+    persistAudioChainState();
+    restoreDevicesMissingAtStart();
+    if (m_playerWindow)
+        m_playerWindow->storePlayerSettings();
+    // Written before the audio chain closes: a device whose server went away
+    // can hold the close up, and the session's settings must not wait on it.
+    m_settings->saveToFile();
     closeAudioChain();
     // Station encoder threads end before the process does.
     for (StreamerWidget *station : std::as_const(m_streamerWidgets))
         releaseStationObjects(station);
-    restoreDevicesMissingAtStart();
     closeWebRemoteSessions();
     stopLinkServer();
-    if (m_playerWindow)
-        m_playerWindow->storePlayerSettings();
     m_settings->saveToFile();
     shutDownThreads();
     // The stations are gone: their state poll has nothing left to follow.
@@ -3668,20 +3672,24 @@ void MainWindow::onVst3SlotEnableChanged(int index, bool isEnabled)
         rack->setPluginEnabled(index, isEnabled);
 }
 
-void MainWindow::closeAudioChain()
+void MainWindow::persistAudioChainState()
 {
-    if (m_chain.mixer)
-        m_chain.mixer->setLinearMasterGain(0.0);
     if (m_chain.vst3Rack) {
         for (int i = 0; i < m_chain.vst3Rack->pluginCount(); ++i)
             persistVst3PluginState(i);
     }
-    if (m_effectsWindow) {
+    if (m_effectsWindow)
         m_effectsWindow->persistVst3EditorVisibility();
-        m_effectsWindow->detachVst3RackNode();
-    }
     if (m_mixerWindow)
         m_mixerWindow->saveWindowGeometry();
+}
+
+void MainWindow::closeAudioChain()
+{
+    if (m_chain.mixer)
+        m_chain.mixer->setLinearMasterGain(0.0);
+    if (m_effectsWindow)
+        m_effectsWindow->detachVst3RackNode();
     // The callbacks stay quiet from here on, and no stream may call into the
     // nodes the audio processor deletes when its thread stops.
     audioChainRebuilding().store(true, std::memory_order_release);

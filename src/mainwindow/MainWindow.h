@@ -682,6 +682,9 @@ private:
         int recordingChannels = 0;
     };
     void createEffectsAndMixerWindows();
+    // What the close keeps of the chain (plug-in states, window places), before
+    // the settings are written.
+    void persistAudioChainState();
     void closeAudioChain();
     void connectAudioChainHandlers();
     void applyMixerDocking(bool dock);

@@ -43,6 +43,19 @@
 #include <algorithm>
 
 namespace {
+// The three device roles of the Audio page: combo and stored entry.
+struct DeviceRole
+{
+    bool isInput;
+    QComboBox *Ui::SettingsWindow::*combo;
+    SettingsManager::AudioDeviceEntry SettingsManager::AudioSettings::*entry;
+};
+constexpr DeviceRole kDeviceRoles[] = {
+    { true, &Ui::SettingsWindow::input1ComboBox, &SettingsManager::AudioSettings::input1 },
+    { true, &Ui::SettingsWindow::input2ComboBox, &SettingsManager::AudioSettings::input2 },
+    { false, &Ui::SettingsWindow::monitorComboBox, &SettingsManager::AudioSettings::monitor },
+};
+
 
 constexpr int kOwnClientTimeoutMs = 2000;
 
@@ -1745,6 +1758,8 @@ void SettingsWindow::populateAudioDeviceList()
     audio.defaultInputDeviceInitialized = true;
 
     for (AudioDevice *device : m_portAudioWrapper->devices()) {
+        if (device->isLost())
+            continue;
         const QString name = device->displayName();
         if (device->maxInputChannels() > 0) {
             const int inputs = device->maxInputChannels();
@@ -1792,7 +1807,45 @@ SettingsWindow::ApplyResult SettingsWindow::requestAudioApply(
     if (result == ApplyResult::Unanswered)
         setLastError(ORVIX_METHOD + QStringLiteral("No answer to the audio device change"), 2,
             LOG_WARNING);
+    // Queued: the caller stores its candidate first, which still names the device.
+    if (m_portAudioWrapper && !m_lostRolesReleasePending) {
+        m_lostRolesReleasePending = true;
+        QMetaObject::invokeMethod(this, &SettingsWindow::releaseRolesOfLostDevices,
+            Qt::QueuedConnection);
+    }
     return result;
+}
+
+void SettingsWindow::releaseRolesOfLostDevices()
+{
+    m_lostRolesReleasePending = false;
+    if (!m_portAudioWrapper)
+        return;
+    QStringList lost;
+    for (const DeviceRole &role : kDeviceRoles) {
+        const QString name = (m_settings->audioSettings.*role.entry).name;
+        if (!name.isEmpty() && m_portAudioWrapper->isLost(name) && !lost.contains(name))
+            lost << name;
+    }
+    if (lost.isEmpty())
+        return;
+    populateAudioDeviceList();
+    for (const DeviceRole &role : kDeviceRoles) {
+        QComboBox *combo = m_ui.get()->*role.combo;
+        if (!lost.contains((m_settings->audioSettings.*role.entry).name))
+            continue;
+        Util::setCurrentIndexQuietly(combo, 0);
+        handleAudioDeviceChanged(role.isInput, combo);
+    }
+    showLostDevicesNotice(lost);
+}
+
+void SettingsWindow::showLostDevicesNotice(const QStringList &names)
+{
+    QMessageBox::warning(this, tr("Audio Device Lost"),
+        tr("%1 stopped answering (its audio server may have gone away) and is set to None.\n\n"
+           "Restart ORVIX to use it again.")
+            .arg(names.join(QStringLiteral(", "))));
 }
 
 void SettingsWindow::rebuildFromStore()
@@ -2152,23 +2205,18 @@ void SettingsWindow::runDeviceSearch()
         if (!after.contains(name))
             vanished << name;
     }
-    const struct
-    {
-        bool isInput;
-        QComboBox *combo;
-        SettingsManager::AudioDeviceEntry SettingsManager::AudioSettings::*entry;
-    } roles[] = {
-        { true, m_ui->input1ComboBox, &SettingsManager::AudioSettings::input1 },
-        { true, m_ui->input2ComboBox, &SettingsManager::AudioSettings::input2 },
-        { false, m_ui->monitorComboBox, &SettingsManager::AudioSettings::monitor },
-    };
-    for (const auto &role : roles) {
+    QStringList lost;
+    for (const DeviceRole &role : kDeviceRoles) {
         const QString name = (m_settings->audioSettings.*role.entry).name;
         if (name.isEmpty() || !vanished.contains(name))
             continue;
-        Util::setCurrentIndexQuietly(role.combo, 0);
-        handleAudioDeviceChanged(role.isInput, role.combo);
+        if (m_portAudioWrapper->isLost(name) && !lost.contains(name))
+            lost << name;
+        Util::setCurrentIndexQuietly(m_ui.get()->*role.combo, 0);
+        handleAudioDeviceChanged(role.isInput, m_ui.get()->*role.combo);
     }
+    if (!lost.isEmpty())
+        showLostDevicesNotice(lost);
 
     requestAudioApply(m_settings->audioSettings);
     button->setText(buttonText);

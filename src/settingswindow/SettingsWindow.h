@@ -399,6 +399,10 @@ private:
     void fillChannelCombos(QComboBox *left, QComboBox *right, int channels, int leftIndex,
         int rightIndex);
     void runDeviceSearch();
+    // Roles on a device that stopped answering fall back to "None", with one
+    // notice naming the devices.
+    void releaseRolesOfLostDevices();
+    void showLostDevicesNotice(const QStringList &names);
     void showDirectSoundBufferRestriction();
     void updateSumToMonoEnabled(const QString &deviceName, QCheckBox *box);
     void refreshSumToMonoEnabled();
@@ -428,6 +432,7 @@ private:
     PortMIDIWrapper *m_portMidiWrapper = nullptr;
     MIDICommandHandler *m_midiCommandHandler = nullptr;
     std::unique_ptr<Ui::SettingsWindow> m_ui;
+    bool m_lostRolesReleasePending = false;
     SettingsManager *m_settings = nullptr;
     AudioDebugRecorder *m_debugRecorder = nullptr;
     std::unique_ptr<WebManager> m_webManager;

@@ -1,10 +1,22 @@
 #include "FakeAudioBackend.h"
 
+#include "audio/PortAudioCallGuard.h"
+
+#include <QScopeGuard>
+
 #include <cmath>
 #include <limits>
 
 FakeAudioBackend::FakeAudioBackend() = default;
-FakeAudioBackend::~FakeAudioBackend() = default;
+FakeAudioBackend::~FakeAudioBackend()
+{
+    std::unique_lock<std::mutex> lock(m_closeMutex);
+    m_closeBlocks = false;
+    m_closeReleased.notify_all();
+    m_closeReleased.wait(lock, [this] { return m_closesInProgress == 0; });
+    lock.unlock();
+    PortAudioCallGuard::forgetLibrary(this);
+}
 
 int FakeAudioBackend::addHostApi(const QString &name)
 {
@@ -256,8 +268,23 @@ PaError FakeAudioBackend::abortStream(PaStream *stream)
     return paNoError;
 }
 
+void FakeAudioBackend::setCloseBlocks(bool blocks)
+{
+    std::lock_guard<std::mutex> lock(m_closeMutex);
+    m_closeBlocks = blocks;
+    m_closeReleased.notify_all();
+}
+
 PaError FakeAudioBackend::closeStream(PaStream *stream)
 {
+    m_closeCalls.fetch_add(1);
+    std::unique_lock<std::mutex> lock(m_closeMutex);
+    ++m_closesInProgress;
+    m_closeReleased.wait(lock, [this] { return !m_closeBlocks; });
+    const auto done = qScopeGuard([this] {
+        --m_closesInProgress;
+        m_closeReleased.notify_all();
+    });
     Stream *fake = findStream(stream);
     if (fake == nullptr)
         return paBadStreamPtr;

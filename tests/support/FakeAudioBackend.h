@@ -5,9 +5,12 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <memory>
 #include <vector>
 
@@ -61,6 +64,14 @@ public:
     void setDeviceCountError(PaError error) { m_deviceCountError = error; }
     void setOpenError(PaError error) { m_openError = error; }
     void setStartError(PaError error) { m_startError = error; }
+    // While set, closeStream waits until it is cleared, as the close of a
+    // stream whose audio server went away does. It may then run on a thread
+    // of the library's caller; the destructor lets such calls go and waits
+    // for them.
+    void setCloseBlocks(bool blocks);
+    // Host APIs reported as lost, as when their server went away.
+    void setLostHostApis(const QStringList &names) { m_lostHostApis = names; }
+    int closeCalls() const { return m_closeCalls.load(); }
 
     bool isInitialized() const { return m_initialized; }
     bool lastInitializeAskedForASIO() const { return m_lastASIO; }
@@ -103,6 +114,7 @@ public:
     PaError closeStream(PaStream *stream) override;
     PaError isStreamActive(PaStream *stream) override;
     const PaStreamInfo *streamInfo(PaStream *stream) override;
+    QStringList lostHostApis() override { return m_lostHostApis; }
 
 private:
     struct HostApi
@@ -134,4 +146,10 @@ private:
     bool m_lastASIO = false;
     std::atomic<int> m_formatQueries { 0 };
     std::function<void()> m_terminateHook;
+    std::mutex m_closeMutex;
+    std::condition_variable m_closeReleased;
+    bool m_closeBlocks = false;
+    int m_closesInProgress = 0;
+    std::atomic<int> m_closeCalls { 0 };
+    QStringList m_lostHostApis;
 };

@@ -1,0 +1,158 @@
+// The Audio page when the JACK server under the chosen device goes away: a
+// device search or another sample rate comes back within seconds instead of
+// waiting on the library, the device's roles fall to "None" with one notice,
+// and nothing aborts. Each case runs in a child copy of this test, because
+// the library cannot be started anew in a process that lost its server, and
+// because a hang or an abort there must fail the case rather than block it.
+
+#include "FakeMidiBackend.h"
+#include "JackServer.h"
+#include "ModalAnswerer.h"
+#include "TestGuard.h"
+
+#include "foundation/AppLook.h"
+#include "mainwindow/MainWindow.h"
+#include "settings/SettingsManager.h"
+#include "settingswindow/SettingsWindow.h"
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+const QString kJackDevice = QStringLiteral("[JACK Audio Connection Kit] system");
+const char *const kScenarioVariable = "ORVIX_TEST_JACK_LOSS_SCENARIO";
+} // namespace
+
+class TestSettingsWindowJackLoss : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void theWindowAnswersWhenTheServerGoesAway_data()
+    {
+        QTest::addColumn<QString>("scenario");
+        QTest::newRow("device search") << QStringLiteral("search");
+        QTest::newRow("sample rate") << QStringLiteral("rate");
+        // The server's device is listed but unused.
+        QTest::newRow("unused device search") << QStringLiteral("unused");
+    }
+
+    void theWindowAnswersWhenTheServerGoesAway()
+    {
+        if (qEnvironmentVariableIsSet(kScenarioVariable))
+            QSKIP("runs in the parent");
+        if (QStandardPaths::findExecutable("jackd").isEmpty())
+            QSKIP("jackd is not installed");
+        QFETCH(QString, scenario);
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(kScenarioVariable), scenario);
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(), { "lostServer" });
+        QVERIFY(child.waitForStarted());
+        const bool ended = child.waitForFinished(60000);
+        if (!ended) {
+            child.kill();
+            child.waitForFinished(5000);
+        }
+        const QString out = QString::fromUtf8(child.readAll());
+        QVERIFY2(ended, qPrintable("the case did not end within 60 s:\n" + out.right(4000)));
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+            qPrintable(out.right(4000)));
+        QVERIFY2(out.contains("PASS   : TestSettingsWindowJackLoss::lostServer()"),
+            qPrintable(out.right(4000)));
+    }
+
+    // The case itself, in the child.
+    void lostServer()
+    {
+        const QString scenario = qEnvironmentVariable(kScenarioVariable);
+        if (scenario.isEmpty())
+            QSKIP("runs in a child of the test");
+        JackServer jack;
+        QVERIFY2(jack.start(), qPrintable(jack.output()));
+        FakeMidiBackend midi;
+        MainWindow::setMidiBackend(&midi);
+        AppLook::loadFonts();
+        QTemporaryDir dir;
+        {
+            QSettings ini(dir.filePath("ORVIX.ini"), QSettings::IniFormat);
+            ini.setValue("settingsVersion", 9);
+            ini.setValue("MiscSettings/confirmOnCloseMode", 0);
+            ini.setValue("MiscSettings/checkForUpdates", false);
+            const QString device = scenario == QLatin1String("unused") ? QString() : kJackDevice;
+            ini.setValue("AudioSettings/input1Name", device);
+            ini.setValue("AudioSettings/input2Name", "");
+            ini.setValue("AudioSettings/monitorName", device);
+            ini.setValue("AudioSettings/sampleRate", 48000);
+            ini.setValue("AudioSettings/defaultInputDeviceInitialized", true);
+        }
+        CommandLineArgs args;
+        args.instanceDirectory = args.instanceDirectoryRaw = dir.path();
+        auto window = std::make_unique<MainWindow>(args);
+        SettingsWindow *settingsWindow = window->settingsWindow();
+        QVERIFY(settingsWindow);
+        auto *input1 = settingsWindow->findChild<QComboBox *>("input1ComboBox");
+        auto *monitor = settingsWindow->findChild<QComboBox *>("monitorComboBox");
+        auto *rate = settingsWindow->findChild<QComboBox *>("sampleRateComboBox");
+        auto *search = settingsWindow->findChild<QPushButton *>("audioSearchDevicesButton");
+        QVERIFY(input1 && monitor && rate && search);
+        QVERIFY(input1->findText(kJackDevice) > 0);
+        SettingsManager *store = SettingsManager::instance();
+        if (scenario == QLatin1String("unused")) {
+            jack.stop();
+            ModalAnswerer boxes;
+            QElapsedTimer answering;
+            answering.start();
+            search->click();
+            QVERIFY2(answering.elapsed() < 10000, qPrintable(QString::number(answering.elapsed())));
+            QCOMPARE(input1->findText(kJackDevice), -1);
+            QVERIFY2(boxes.titles.isEmpty(), qPrintable(boxes.titles.join(", ")));
+            window->close();
+            return;
+        }
+        QCOMPARE(input1->currentText(), kJackDevice);
+        QVERIFY(QTest::qWaitFor([&jack] { return !jack.clientPort("in").isEmpty(); }, 10000));
+
+        jack.stop();
+        ModalAnswerer boxes;
+        QElapsedTimer answering;
+        answering.start();
+        if (scenario == QLatin1String("search"))
+            search->click();
+        else
+            rate->setCurrentIndex(rate->findText(QStringLiteral("44100 Hz")));
+        QVERIFY2(answering.elapsed() < 10000, qPrintable(QString::number(answering.elapsed())));
+
+        QTRY_VERIFY_WITH_TIMEOUT(
+            store->audioSettings.input1.name.isEmpty() && store->audioSettings.monitor.name.isEmpty(),
+            5000);
+        QCOMPARE(input1->currentIndex(), 0);
+        QCOMPARE(monitor->currentIndex(), 0);
+        QCOMPARE(input1->findText(kJackDevice), -1);
+        QCOMPARE(boxes.titles.count(QStringLiteral("Audio Device Lost")), 1);
+        QVERIFY2(boxes.titles.size() == 1, qPrintable(boxes.titles.join(", ")));
+        if (scenario == QLatin1String("rate"))
+            QCOMPARE(store->audioSettings.sampleRate, 44100);
+        // A second search finds the rest again without waiting on the lost device.
+        answering.restart();
+        search->click();
+        QVERIFY2(answering.elapsed() < 10000, qPrintable(QString::number(answering.elapsed())));
+        QCOMPARE(boxes.titles.size(), 1);
+
+        answering.restart();
+        window->close();
+        window.reset();
+        QVERIFY2(answering.elapsed() < 10000, qPrintable(QString::number(answering.elapsed())));
+    }
+};
+
+ORVIX_TEST_MAIN(TestSettingsWindowJackLoss)
+#include "tst_SettingsWindowJackLoss.moc"
