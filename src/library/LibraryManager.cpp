@@ -240,7 +240,7 @@ QPair<quint64, quint64> fileIdentity(const QString &path)
     const QFileInfo info(path);
     if (!info.exists())
         return { 0, 0 };
-    return { quint64(info.birthTime().toMSecsSinceEpoch()), quint64(info.size()) };
+    return { quint64(info.birthTime().toMSecsSinceEpoch()), 1 };
 #endif
 }
 
@@ -590,6 +590,9 @@ bool LibraryManager::writeOrQueue(const QString &what, std::function<bool()> wri
             return LibraryWriteQueue::Result::Stored;
         return m_busyHit ? LibraryWriteQueue::Result::Busy : LibraryWriteQueue::Result::Failed;
     };
+    // With no worker left the lock is likely free: what waits goes first.
+    if (!m_writeQueue->isEmpty() && m_runningWorkers == 0)
+        m_writeQueue->flush();
     if (m_writeQueue->isEmpty()) {
         const LibraryWriteQueue::Result result = attempt();
         if (result == LibraryWriteQueue::Result::Stored)
