@@ -20,6 +20,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUuid>
 #include <QVariant>
 
@@ -289,7 +290,7 @@ LibraryManager::LibraryManager()
     : m_coverCache(CoverCacheCost)
     , m_writeQueue(new LibraryWriteQueue(this))
 {
-    connect(m_writeQueue, &LibraryWriteQueue::drained, this, [this] { settleWriteAheadLog(); });
+    connect(m_writeQueue, &LibraryWriteQueue::drained, this, [this] { settleWriteAheadLogSoon(); });
 }
 
 LibraryManager::~LibraryManager()
@@ -566,6 +567,17 @@ void LibraryManager::settleWriteAheadLog()
     m_openedLog = fileIdentity(databaseFilePath() + QStringLiteral("-wal"));
 }
 
+void LibraryManager::settleWriteAheadLogSoon()
+{
+    if (m_settlePending || !m_writeAheadLog)
+        return;
+    m_settlePending = true;
+    QTimer::singleShot(500, this, [this] {
+        m_settlePending = false;
+        settleWriteAheadLog();
+    });
+}
+
 bool LibraryManager::databaseFileReplaced() const
 {
     const QPair<quint64, quint64> now = fileIdentity(databaseFilePath());
@@ -596,7 +608,7 @@ bool LibraryManager::writeOrQueue(const QString &what, std::function<bool()> wri
     if (m_writeQueue->isEmpty()) {
         const LibraryWriteQueue::Result result = attempt();
         if (result == LibraryWriteQueue::Result::Stored)
-            settleWriteAheadLog();
+            settleWriteAheadLogSoon();
         if (result != LibraryWriteQueue::Result::Busy)
             return result == LibraryWriteQueue::Result::Stored;
     }
@@ -1787,7 +1799,7 @@ bool LibraryManager::commitTransaction()
         m_db.rollback();
         return false;
     }
-    settleWriteAheadLog();
+    settleWriteAheadLogSoon();
     return true;
 }
 
@@ -2336,7 +2348,7 @@ void LibraryManager::workerFinished()
     if (m_open && !m_writeQueue->isEmpty())
         m_writeQueue->flush();
     else if (m_open)
-        settleWriteAheadLog();
+        settleWriteAheadLogSoon();
 }
 
 bool LibraryManager::cleanUpTrackStore(int *removedFiles, qint64 *removedBytes, QString *reason)

@@ -206,6 +206,8 @@ private:
     bool connectDatabase();
     void enableWriteAheadLog();
     void settleWriteAheadLog();
+    // Once for a run of writes, shortly after the last.
+    void settleWriteAheadLogSoon();
     bool databaseFileReplaced() const;
     bool reconnectDatabase();
     bool isConnectionAlive();
@@ -270,4 +272,5 @@ private:
     // While a write is tried for the queue: a lock error is noted, not recorded.
     bool m_holdBusyErrors = false;
     bool m_busyHit = false;
+    bool m_settlePending = false;
 };
