@@ -128,7 +128,6 @@ int main(int argc, char **argv)
     const double perTrackMs = ms(timer);
     std::printf("rows=%d cold_ms=%.3f cached_ms=%.3f page_bytes=%lld sqlite_ms=%.3f "
                 "sqlite_start_ms=%.3f all_tracks_ms=%.3f per_track_ms=%.3f\n",
-        rows, coldMs, cachedMs, static_cast<long long>(bytes), queryMs, startMs, allMs,
-        perTrackMs);
+        rows, coldMs, cachedMs, static_cast<long long>(bytes), queryMs, startMs, allMs, perTrackMs);
     return cold == cached && listRead && all.size() == rows && perTrack == all ? 0 : 1;
 }

@@ -178,7 +178,8 @@ InstanceDirectoryCreator::Result InstanceDirectoryCreator::run(QWidget *parent)
         // The write-ahead log holds what was committed since the last checkpoint.
         const QString log = database + QStringLiteral("-wal");
         if (libraryCopied && QFileInfo::exists(log))
-            libraryCopied = copyFileIfExists(log, dir.filePath(QStringLiteral("orvix_library.db-wal")));
+            libraryCopied
+                = copyFileIfExists(log, dir.filePath(QStringLiteral("orvix_library.db-wal")));
         if (libraryCopied) {
             const QString show = autosavedShowPath(m_store->getInstanceDirectory());
             showCopied = QFileInfo::exists(show)

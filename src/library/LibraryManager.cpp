@@ -233,7 +233,7 @@ bool isLockError(const QSqlError &error)
 QPair<quint64, quint64> fileIdentity(const QString &path)
 {
 #ifdef Q_OS_UNIX
-    struct stat info {};
+    struct stat info = {};
     if (::stat(QFile::encodeName(path).constData(), &info) != 0)
         return { 0, 0 };
     return { quint64(info.st_dev), quint64(info.st_ino) };
@@ -478,8 +478,8 @@ bool LibraryManager::ensureConnection()
         // SQLite leaves the log of a moved file where it is; opened with the
         // new file it would be played into it.
         const QString log = databaseFilePath() + QStringLiteral("-wal");
-        const bool logIsOurs = m_openedLog != QPair<quint64, quint64>(0, 0)
-            && fileIdentity(log) == m_openedLog;
+        const bool logIsOurs
+            = m_openedLog != QPair<quint64, quint64>(0, 0) && fileIdentity(log) == m_openedLog;
         m_db.close();
         if (logIsOurs && m_runningWorkers == 0) {
             QFile::remove(log);
@@ -1839,9 +1839,9 @@ bool LibraryManager::updateTrackMetadata(int uid, const QString &title, const QS
     });
 }
 
-bool LibraryManager::updateTrackMetadataNow(int uid, const QString &title,
-    const QString &artist, const QString &album, double duration, int sampleRate, int channels,
-    int bitDepth, const QString &codec)
+bool LibraryManager::updateTrackMetadataNow(int uid, const QString &title, const QString &artist,
+    const QString &album, double duration, int sampleRate, int channels, int bitDepth,
+    const QString &codec)
 {
     if (!m_open)
         return false;
@@ -1859,7 +1859,8 @@ bool LibraryManager::updateTrackMetadataNow(int uid, const QString &title,
     query.addBindValue(nullableText(codec));
     query.addBindValue(uid);
     if (!query.exec()) {
-        recordSqlError(callerMethod(ORVIX_METHOD), QStringLiteral("Failed to update metadata: "), query);
+        recordSqlError(
+            callerMethod(ORVIX_METHOD), QStringLiteral("Failed to update metadata: "), query);
         return false;
     }
     emit trackMetadataUpdated(uid);
@@ -1883,7 +1884,8 @@ bool LibraryManager::updateTrackCommentNow(int uid, const QString &comment)
     query.addBindValue(nullableText(comment));
     query.addBindValue(uid);
     if (!query.exec()) {
-        recordSqlError(callerMethod(ORVIX_METHOD), QStringLiteral("Failed to update comment: "), query);
+        recordSqlError(
+            callerMethod(ORVIX_METHOD), QStringLiteral("Failed to update comment: "), query);
         return false;
     }
     emit trackMetadataUpdated(uid);
@@ -1909,7 +1911,8 @@ bool LibraryManager::updateTrackLoudnessNow(int uid, double lufsIntegrated, doub
     query.addBindValue(truePeakDbtp);
     query.addBindValue(uid);
     if (!query.exec()) {
-        recordSqlError(callerMethod(ORVIX_METHOD), QStringLiteral("Failed to update loudness: "), query);
+        recordSqlError(
+            callerMethod(ORVIX_METHOD), QStringLiteral("Failed to update loudness: "), query);
         return false;
     }
     return true;
@@ -1932,7 +1935,8 @@ bool LibraryManager::updateTrackVolumeNow(int uid, double volume)
     query.addBindValue(volume);
     query.addBindValue(uid);
     if (!query.exec()) {
-        recordSqlError(callerMethod(ORVIX_METHOD), QStringLiteral("Failed to update volume: "), query);
+        recordSqlError(
+            callerMethod(ORVIX_METHOD), QStringLiteral("Failed to update volume: "), query);
         return false;
     }
     return true;
@@ -2012,7 +2016,8 @@ bool LibraryManager::setTrackTagsNow(int uid, const QList<int> &tagUids)
         link.addBindValue(uid);
         link.addBindValue(tagUid);
         if (!link.exec()) {
-            recordSqlError(callerMethod(ORVIX_METHOD), QStringLiteral("Failed to add tag to track: "), link);
+            recordSqlError(
+                callerMethod(ORVIX_METHOD), QStringLiteral("Failed to add tag to track: "), link);
             rollbackUnit(Unit);
             return false;
         }
@@ -2367,7 +2372,8 @@ bool LibraryManager::cleanUpTrackStore(int *removedFiles, qint64 *removedBytes, 
         return false;
     }
     // Files another library made are not known here, so nothing may go.
-    const QStringList others = TrackStoreRegistry::otherLibraries(m_trackStorePath, databaseFilePath());
+    const QStringList others
+        = TrackStoreRegistry::otherLibraries(m_trackStorePath, databaseFilePath());
     if (!others.isEmpty()) {
         const QString text = tr("The library folder %1 is also used by the library in %2. "
                                 "Nothing was deleted: that library's tracks may rely on the files.")
@@ -2478,7 +2484,8 @@ bool LibraryManager::setCuePointsNow(int uid, const QList<CuePoint> &cues)
     clear.prepare(QStringLiteral("DELETE FROM cue_points WHERE track_uid = ?"));
     clear.addBindValue(uid);
     if (!clear.exec()) {
-        recordSqlError(callerMethod(ORVIX_METHOD), QStringLiteral("Failed to clear cue points: "), clear);
+        recordSqlError(
+            callerMethod(ORVIX_METHOD), QStringLiteral("Failed to clear cue points: "), clear);
         rollbackUnit(Unit);
         return false;
     }
@@ -2497,7 +2504,8 @@ bool LibraryManager::setCuePointsNow(int uid, const QList<CuePoint> &cues)
         insert.addBindValue(originColumn(cue));
         insert.addBindValue(thresholdColumn(cue));
         if (!insert.exec()) {
-            recordSqlError(callerMethod(ORVIX_METHOD), QStringLiteral("Failed to insert cue point: "), insert);
+            recordSqlError(
+                callerMethod(ORVIX_METHOD), QStringLiteral("Failed to insert cue point: "), insert);
             rollbackUnit(Unit);
             return false;
         }
@@ -2554,7 +2562,8 @@ bool LibraryManager::storeStartEndCue(int uid, const CuePoint &cue)
 {
     if (!m_open)
         return false;
-    return writeOrQueue(QStringLiteral("%1 cue of track %2").arg(cuePointKindToString(cue.role)).arg(uid),
+    return writeOrQueue(
+        QStringLiteral("%1 cue of track %2").arg(cuePointKindToString(cue.role)).arg(uid),
         [=, this] { return storeStartEndCueNow(uid, cue); });
 }
 
@@ -2586,7 +2595,8 @@ bool LibraryManager::storeStartEndCueNow(int uid, const CuePoint &cue)
         query.addBindValue(thresholdColumn(cue));
     }
     if (!query.exec()) {
-        recordSqlError(callerMethod(ORVIX_METHOD), QStringLiteral("Failed to store cue point: "), query);
+        recordSqlError(
+            callerMethod(ORVIX_METHOD), QStringLiteral("Failed to store cue point: "), query);
         return false;
     }
     return true;
@@ -2602,8 +2612,8 @@ QList<CuePoint> LibraryManager::storeDetectedStartEndCues(
     if (!detectedStartEndPair(uid, startSeconds, endSeconds, thresholdDb, &start, &end))
         return {};
     // Stored later the pair is worked out again: a cue set by hand meanwhile stays.
-    if (!writeOrQueue(QStringLiteral("detected start and end cues of track %1").arg(uid),
-            [=, this] {
+    if (!writeOrQueue(
+            QStringLiteral("detected start and end cues of track %1").arg(uid), [=, this] {
                 return storeDetectedStartEndCuesNow(uid, startSeconds, endSeconds, thresholdDb);
             }))
         return {};

@@ -85,8 +85,8 @@ bool TrackStoreRegistry::holdsCopiesOf(const QString &databaseFile, const QStrin
     static constexpr const char *Connection = "orvix_store_probe";
     bool found = false;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
-            QLatin1String(Connection));
+        QSqlDatabase db
+            = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(Connection));
         db.setDatabaseName(databaseFile);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         if (db.open()) {
@@ -94,7 +94,8 @@ bool TrackStoreRegistry::holdsCopiesOf(const QString &databaseFile, const QStrin
             query.setForwardOnly(true);
             if (query.exec(QStringLiteral(
                     "SELECT file_hash, extension FROM tracks WHERE (storage IS NULL OR storage "
-                    "<> 'referenced') AND extension <> 'url' AND length(file_hash) > 2 LIMIT 20"))) {
+                    "<> 'referenced') AND extension <> 'url' AND length(file_hash) > 2 LIMIT "
+                    "20"))) {
                 while (!found && query.next()) {
                     const QString hash = query.value(0).toString();
                     found = QFileInfo::exists(storePath + QLatin1Char('/') + hash.left(2)

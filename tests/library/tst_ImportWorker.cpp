@@ -594,12 +594,14 @@ void TestImportWorker::windowReadsAndWritesWhileALargeBatchImports()
 
     ImportWorker worker(rig.dir.path(), rig.dir.path(), files, ImportWorker::ReferenceInPlace, {});
     std::atomic<int> done { 0 };
-    connect(&worker, &ImportWorker::progress, &worker,
+    connect(
+        &worker, &ImportWorker::progress, &worker,
         [&done](int position, int, const QString &) { done.store(position); },
         Qt::DirectConnection);
     std::atomic<bool> ended { false };
     QList<QVariant> counts;
-    connect(&worker, &ImportWorker::finished, &worker,
+    connect(
+        &worker, &ImportWorker::finished, &worker,
         [&](int imported, int duplicates, int failed) {
             counts = { imported, duplicates, failed };
             ended.store(true);

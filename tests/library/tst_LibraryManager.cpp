@@ -419,8 +419,8 @@ void TestLibraryManager::replacedDatabaseFileIsReopened()
     const QString copy = rig.path("restore.db");
     QVERIFY(rig.sql(QStringLiteral("VACUUM INTO '%1';").arg(copy)));
     QVERIFY(SqliteShell::exec(copy, "UPDATE tracks SET comment = 'restored' WHERE uid = 1;"));
-    QVERIFY(std::rename(QFile::encodeName(copy).constData(),
-                QFile::encodeName(rig.file()).constData())
+    QVERIFY(
+        std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(rig.file()).constData())
         == 0);
 
     QSignalSpy restored(rig.lib, &LibraryManager::connectionRestored);
@@ -466,10 +466,10 @@ void TestLibraryManager::writeMeetingALockIsQueuedAndStoredLater()
         return !rig.lib->storeDetectedStartEndCues(1, 2.0, 190.0, -40.0).isEmpty();
     };
     const QString stored = operation == "comment" ? "SELECT comment FROM tracks;"
-        : operation == "loudness"                ? "SELECT lufs_integrated FROM tracks;"
-        : operation == "tags"                    ? "SELECT count(*) FROM track_tags;"
-                                                 : "SELECT group_concat(position_seconds) FROM "
-                                                   "cue_points ORDER BY sort_order;";
+        : operation == "loudness"                 ? "SELECT lufs_integrated FROM tracks;"
+        : operation == "tags"                     ? "SELECT count(*) FROM track_tags;"
+                                                  : "SELECT group_concat(position_seconds) FROM "
+                                                    "cue_points ORDER BY sort_order;";
     const QString before = rig.value(stored);
 
     SqliteLockHolder writer;

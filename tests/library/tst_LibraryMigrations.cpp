@@ -252,9 +252,9 @@ void TestLibraryMigrations::unversionedLibraryGetsItsCuesAndSmallCovers()
     QCOMPARE(rig.value("PRAGMA user_version;"), QStringLiteral("3"));
     QCOMPARE(rig.lines("SELECT key || '=' || value FROM metadata WHERE key <> 'library_id' "
                        "ORDER BY key;"),
-        QStringList({ "covers_downscaled=1", "cue_detection_columns_added=1",
-            "cue_points_table_added=1", "loudness_columns_added=1",
-            "referenced_storage_added=1" }));
+        QStringList(
+            { "covers_downscaled=1", "cue_detection_columns_added=1", "cue_points_table_added=1",
+                "loudness_columns_added=1", "referenced_storage_added=1" }));
     // Covers from before the size limit are brought down to it as well.
     QCOMPARE(rig.value("SELECT cover_extension FROM tracks WHERE uid = 1;"), QStringLiteral("jpg"));
     QCOMPARE(QImageReader(rig.lib->coverFilePath(digest('1'), "jpg")).size(), QSize(320, 160));

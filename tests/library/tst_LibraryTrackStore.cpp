@@ -647,8 +647,9 @@ void TestLibraryTrackStore::cleanUpLeavesAStoreThatAnotherLibraryUses()
     QVERIFY(!rig.lib->cleanUpTrackStore(&files, nullptr, &reason));
     QCOMPARE(files, 0);
     QVERIFY2(reason.contains(QDir::toNativeSeparators(databaseB)), qPrintable(reason));
-    QVERIFY(reason.startsWith(QStringLiteral("The library folder %1 is also used by the library in ")
-                                  .arg(QDir::toNativeSeparators(store))));
+    QVERIFY(
+        reason.startsWith(QStringLiteral("The library folder %1 is also used by the library in ")
+                              .arg(QDir::toNativeSeparators(store))));
     QVERIFY(QFile::exists(rig.lib->audioFilePath(hashB, "mp3")));
     QVERIFY(QFile::exists(rig.lib->audioFilePath(hashA, "mp3")));
 
