@@ -2,12 +2,15 @@
 // player window and times one search-and-sort GET LIBRARY page, cold and from
 // the index cache, next to the equivalent LIKE + ORDER BY query run by the
 // sqlite3 shell on the same rows in the same run (the shell's time includes
-// its start-up, measured alone and printed too).
+// its start-up, measured alone and printed too). Then times the whole track
+// list as the page rebuild reads it (LibraryManager::allTracks) against the
+// same list read with a tag and a cue query per track, the earlier form
+// (12,000 rows: the list should take at most 100 ms).
 //
 //   bench_library_page ROWS
 //
 // Prints rows=... cold_ms=... cached_ms=... page_bytes=... sqlite_ms=...
-// sqlite_start_ms=...
+// sqlite_start_ms=... all_tracks_ms=... per_track_ms=...
 
 #include "library/LibraryManager.h"
 #include "player/PlayerWindow.h"
@@ -109,8 +112,22 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "bench_library_page: sqlite3 failed on the query\n");
         return 1;
     }
+    timer.restart();
+    bool listRead = false;
+    const QList<LibraryTrack> all = library->allTracks(&listRead);
+    const double allMs = ms(timer);
+    // The earlier form without its first query: each track's tags and cues.
+    timer.restart();
+    QList<LibraryTrack> perTrack = all;
+    for (LibraryTrack &track : perTrack) {
+        track.tags = library->trackTags(track.uid);
+        bool cuesRead = false;
+        track.cuePoints = library->cuePoints(track.uid, &cuesRead);
+        track.cuePointsUnreadable = !cuesRead;
+    }
+    const double perTrackMs = ms(timer);
     std::printf("rows=%d cold_ms=%.3f cached_ms=%.3f page_bytes=%lld sqlite_ms=%.3f "
-                "sqlite_start_ms=%.3f\n",
-        rows, coldMs, cachedMs, static_cast<long long>(bytes), queryMs, startMs);
-    return cold == cached ? 0 : 1;
+                "sqlite_start_ms=%.3f all_tracks_ms=%.3f per_track_ms=%.3f\n",
+        rows, coldMs, cachedMs, static_cast<long long>(bytes), queryMs, startMs, allMs, perTrackMs);
+    return cold == cached && listRead && all.size() == rows && perTrack == all ? 0 : 1;
 }

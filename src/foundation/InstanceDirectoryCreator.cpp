@@ -86,8 +86,9 @@ InstanceDirectoryCreator::Prompts InstanceDirectoryCreator::defaultPrompts()
                "with an empty one.\n\nIf you copy it, the new instance begins with all the "
                "tracks you have now, but from then on the two libraries are independent - "
                "adding, editing or removing tracks in one no longer affects the other.\n\n"
-               "Either way the imported audio files themselves stay in one shared location, so "
-               "making a copy does not duplicate your audio and does not use extra disk space."));
+               "A copy uses the audio files where your current library keeps them, so making "
+               "a copy does not duplicate your audio and does not use extra disk space. An empty "
+               "library keeps the files it copies in the new instance's folder."));
         QPushButton *copy = box.addButton(tr("Copy current library"), QMessageBox::AcceptRole);
         box.addButton(tr("Start with empty library"), QMessageBox::RejectRole);
         box.setDefaultButton(copy);
@@ -174,6 +175,11 @@ InstanceDirectoryCreator::Result InstanceDirectoryCreator::run(QWidget *parent)
     if (QFileInfo::exists(database) && m_prompts.copyLibrary(parent)) {
         libraryCopied
             = copyFileIfExists(database, dir.filePath(QStringLiteral("orvix_library.db")));
+        // The write-ahead log holds what was committed since the last checkpoint.
+        const QString log = database + QStringLiteral("-wal");
+        if (libraryCopied && QFileInfo::exists(log))
+            libraryCopied
+                = copyFileIfExists(log, dir.filePath(QStringLiteral("orvix_library.db-wal")));
         if (libraryCopied) {
             const QString show = autosavedShowPath(m_store->getInstanceDirectory());
             showCopied = QFileInfo::exists(show)
@@ -184,6 +190,20 @@ InstanceDirectoryCreator::Result InstanceDirectoryCreator::run(QWidget *parent)
                    "will start with an empty library."));
         }
     }
+
+    if (libraryCopied && QFileInfo::exists(targetIni)) {
+        // The copy's tracks name files in this library's folder; without a folder
+        // of its own choice the new instance would look for them in its own.
+        const OwnerOnlyFileCreation ownerOnly;
+        QSettings ini(targetIni, QSettings::IniFormat);
+        if (ini.value(QStringLiteral("Player/trackStorePath")).toString().isEmpty())
+            ini.setValue(QStringLiteral("Player/trackStorePath"), m_store->getTrackStorePath());
+        ini.sync();
+        if (ini.status() != QSettings::NoError)
+            qWarning().noquote() << "Could not name the library folder in" << targetIni;
+    }
+    if (libraryCopied && QFileInfo::exists(targetIni))
+        QFile::setPermissions(targetIni, OwnerOnlyFile);
 
     if (!(libraryCopied && showCopied) && QFileInfo::exists(targetIni)) {
         // The new instance must not reopen a show whose tracks it does not have.

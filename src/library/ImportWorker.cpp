@@ -400,9 +400,11 @@ ImportWorker::Outcome ImportWorker::importFile(QSqlDatabase &db, int index, Impo
         return fail(QStringLiteral("Cannot open file"));
     const qint64 size = info.size();
     QString extension = info.suffix().toLower();
-    // A store file "<digest>_audio." would be named by no path and recognised by
-    // no clean-up: a file without a suffix takes its container's name.
-    if (extension.isEmpty())
+    // A store file "<digest>_audio." (or "_audio.2024 final") would be named by
+    // no path and recognised by no clean-up: a file whose suffix is not 1 to 10
+    // letters or digits takes its container's name.
+    static const QRegularExpression fittingSuffix(QStringLiteral("^[a-z0-9]{1,10}$"));
+    if (!fittingSuffix.match(extension).hasMatch())
         extension = containerExt;
     if (extension.isEmpty())
         return fail(QStringLiteral("No file extension for this format"));

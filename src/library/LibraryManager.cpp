@@ -1,6 +1,8 @@
 #include "LibraryManager.h"
 
+#include "LibraryWriteQueue.h"
 #include "Sha256.h"
+#include "TrackStoreRegistry.h"
 #include "settings/SettingsManager.h"
 
 #include <QBuffer>
@@ -18,11 +20,16 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUuid>
 #include <QVariant>
 
 #include <atomic>
 #include <tuple>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -207,13 +214,84 @@ QString colorColumn(const QColor &color)
     return color.isValid() ? color.name() : QStringLiteral("");
 }
 
+// The name of the call a "...Now" step does the work of, as its messages give it.
+QString callerMethod(QString method)
+{
+    return method.replace(QStringLiteral("Now: "), QStringLiteral(": "));
+}
+
+// SQLITE_BUSY and SQLITE_LOCKED, with or without their extended codes.
+bool isLockError(const QSqlError &error)
+{
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok);
+    return ok && ((code & 0xff) == 5 || (code & 0xff) == 6);
+}
+
+// What tells one file from another under the same path: a copy renamed into
+// place is a new inode.
+QPair<quint64, quint64> fileIdentity(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    struct stat info = {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return { 0, 0 };
+    return { quint64(info.st_dev), quint64(info.st_ino) };
+#else
+    const QFileInfo info(path);
+    if (!info.exists())
+        return { 0, 0 };
+    return { quint64(info.birthTime().toMSecsSinceEpoch()), 1 };
+#endif
+}
+
+CuePoint cueFromRow(const QSqlQuery &query, int first)
+{
+    CuePoint cue;
+    cue.role = cuePointKindFromString(query.value(first).toString());
+    cue.label = query.value(first + 1).toString();
+    cue.positionSeconds = query.value(first + 2).toDouble();
+    const QString color = query.value(first + 3).toString();
+    if (!color.isEmpty())
+        cue.color = QColor::fromString(color);
+    if (query.value(first + 4).isNull())
+        cue.origin = CueOrigin::Unset;
+    else
+        cue.origin = query.value(first + 4).toInt() == 0 ? CueOrigin::Automatic : CueOrigin::ByHand;
+    if (!query.value(first + 5).isNull())
+        cue.detectedThresholdDb = query.value(first + 5).toDouble();
+    return cue;
+}
+
+const char *const CueColumns
+    = "role, label, position_seconds, color, set_by_hand, detected_threshold_db";
+
+// Every list holds a Start and an End cue: the track's beginning and its end.
+void completeStartAndEnd(QList<CuePoint> &cues, double durationSeconds)
+{
+    if (!findCuePoint(cues, CueRole::Start)) {
+        CuePoint start;
+        start.role = CueRole::Start;
+        cues.prepend(start);
+    }
+    if (!findCuePoint(cues, CueRole::End)) {
+        CuePoint end;
+        end.role = CueRole::End;
+        end.positionSeconds = durationSeconds;
+        cues.append(end);
+    }
+}
+
 } // namespace
 
 // ---- Object, folders and connection ------------------------------------------------------
 
 LibraryManager::LibraryManager()
     : m_coverCache(CoverCacheCost)
-{ }
+    , m_writeQueue(new LibraryWriteQueue(this))
+{
+    connect(m_writeQueue, &LibraryWriteQueue::drained, this, [this] { settleWriteAheadLogSoon(); });
+}
 
 LibraryManager::~LibraryManager()
 {
@@ -225,6 +303,9 @@ LibraryManager *LibraryManager::instance()
 {
     static const bool created = [] {
         g_manager = new LibraryManager;
+        // Its timers run on the GUI thread, whichever thread asked first.
+        if (QCoreApplication::instance())
+            g_manager.load()->moveToThread(QCoreApplication::instance()->thread());
         // Closed and deleted while the application object still exists: the
         // SQL driver plug-in and the cached pixmaps need it.
         if (QCoreApplication::instance())
@@ -249,6 +330,12 @@ QString LibraryManager::dbFolder() const
 
 void LibraryManager::setTrackStorePath(const QString &path)
 {
+    // A folder made later is claimed when a worker has put files into it.
+    if (m_open && path != m_trackStorePath) {
+        TrackStoreRegistry::unregisterLibrary(m_trackStorePath, databaseFilePath());
+        if (!path.isEmpty() && QFileInfo(path).isDir())
+            TrackStoreRegistry::registerLibrary(path, databaseFilePath());
+    }
     m_trackStorePath = path;
 }
 
@@ -302,7 +389,8 @@ bool LibraryManager::open()
             LOG_CRITICAL);
         return false;
     }
-    if (!QDir().mkpath(m_trackStorePath))
+    const bool storeReady = QDir().mkpath(m_trackStorePath);
+    if (!storeReady)
         qWarning().noquote() << "Library folder is not available:" << m_trackStorePath;
 
     if (!connectDatabase()) {
@@ -340,10 +428,14 @@ bool LibraryManager::open()
         return false;
     }
 
+    enableWriteAheadLog();
+    if (storeReady)
+        TrackStoreRegistry::registerLibrary(m_trackStorePath, databaseFilePath());
     m_open = true;
     runFlagMigrations();
     loadMusicFolders();
     removeUnusedMusicFolders();
+    settleWriteAheadLog();
     emit libraryOpened();
     return true;
 }
@@ -370,14 +462,36 @@ bool LibraryManager::ensureConnection()
         if (!m_connectionLost)
             qWarning().noquote() << "Library database is not reachable:" << databaseFilePath();
         m_connectionLost = true;
+        // Its locks would keep whoever has the file now from finishing a write.
+        if (m_db.isOpen())
+            m_db.close();
         return false;
     }
-    if (!m_connectionLost && isConnectionAlive())
+    // A restore or a sync tool puts another file under the path: the open
+    // connection would read the deleted one and fail to write.
+    const bool replaced = databaseFileReplaced();
+    if (!replaced && !m_connectionLost && isConnectionAlive())
         return true;
+    if (replaced) {
+        qWarning().noquote() << "Library database file was replaced; reopening:"
+                             << databaseFilePath();
+        // SQLite leaves the log of a moved file where it is; opened with the
+        // new file it would be played into it.
+        const QString log = databaseFilePath() + QStringLiteral("-wal");
+        const bool logIsOurs
+            = m_openedLog != QPair<quint64, quint64>(0, 0) && fileIdentity(log) == m_openedLog;
+        m_db.close();
+        if (logIsOurs && m_runningWorkers == 0) {
+            QFile::remove(log);
+            QFile::remove(databaseFilePath() + QStringLiteral("-shm"));
+        }
+    }
     m_connectionLost = true;
     if (!reconnectDatabase() || !isConnectionAlive())
         return false;
+    enableWriteAheadLog();
     m_connectionLost = false;
+    m_coverCache.clear();
     loadMusicFolders();
     qInfo().noquote() << "Library database connection restored:" << databaseFilePath();
     emit connectionRestored();
@@ -391,6 +505,16 @@ bool LibraryManager::isOpen() const
 
 void LibraryManager::close()
 {
+    if (!m_writeQueue->isEmpty()) {
+        // The workers are gone or going at close: a longer wait stores what waits.
+        QSqlQuery wait(m_db);
+        wait.exec(QStringLiteral("PRAGMA busy_timeout=3000"));
+        m_writeQueue->flush();
+        const QStringList dropped = m_writeQueue->clear();
+        if (!dropped.isEmpty())
+            qCritical().noquote() << "Library changes could not be stored before closing:"
+                                  << dropped.join(QStringLiteral("; "));
+    }
     if (m_open) {
         m_db.close();
         m_open = false;
@@ -405,8 +529,91 @@ void LibraryManager::close()
     if (m_db.isOpen())
         m_db.close();
     m_db = QSqlDatabase();
+    m_openedFile = { 0, 0 };
+    m_openedLog = { 0, 0 };
     if (QSqlDatabase::contains(QLatin1String(ConnectionName)))
         QSqlDatabase::removeDatabase(QLatin1String(ConnectionName));
+}
+
+int LibraryManager::pendingWriteCount() const
+{
+    return m_writeQueue->size();
+}
+
+bool LibraryManager::flushPendingWrites()
+{
+    return m_writeQueue->flush();
+}
+
+void LibraryManager::enableWriteAheadLog()
+{
+    if (!m_writeAheadLog)
+        return;
+    // Not checked: a file system without shared memory keeps the rollback
+    // journal, and every write still obeys the busy time-out.
+    QSqlQuery query(m_db);
+    query.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    m_openedLog = fileIdentity(databaseFilePath() + QStringLiteral("-wal"));
+}
+
+void LibraryManager::settleWriteAheadLog()
+{
+    // With no worker writing, everything goes into the database file itself:
+    // a copy, a move or a restore of that file alone then misses nothing.
+    if (!m_writeAheadLog || !m_db.isOpen() || m_inTransaction || m_runningWorkers > 0)
+        return;
+    QSqlQuery query(m_db);
+    query.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    m_openedLog = fileIdentity(databaseFilePath() + QStringLiteral("-wal"));
+}
+
+void LibraryManager::settleWriteAheadLogSoon()
+{
+    if (m_settlePending || !m_writeAheadLog)
+        return;
+    m_settlePending = true;
+    QTimer::singleShot(500, this, [this] {
+        m_settlePending = false;
+        settleWriteAheadLog();
+    });
+}
+
+bool LibraryManager::databaseFileReplaced() const
+{
+    const QPair<quint64, quint64> now = fileIdentity(databaseFilePath());
+    return m_openedFile != QPair<quint64, quint64>(0, 0) && now != QPair<quint64, quint64>(0, 0)
+        && now != m_openedFile;
+}
+
+bool LibraryManager::writeOrQueue(const QString &what, std::function<bool()> write)
+{
+    // Inside a caller's transaction the lock is held already, and a part
+    // stored later would break its all-or-nothing.
+    if (m_inTransaction)
+        return write();
+    const auto attempt = [this, write] {
+        if (!m_open)
+            return LibraryWriteQueue::Result::Failed;
+        m_holdBusyErrors = true;
+        m_busyHit = false;
+        const bool stored = write();
+        m_holdBusyErrors = false;
+        if (stored)
+            return LibraryWriteQueue::Result::Stored;
+        return m_busyHit ? LibraryWriteQueue::Result::Busy : LibraryWriteQueue::Result::Failed;
+    };
+    // With no worker left the lock is likely free: what waits goes first.
+    if (!m_writeQueue->isEmpty() && m_runningWorkers == 0)
+        m_writeQueue->flush();
+    if (m_writeQueue->isEmpty()) {
+        const LibraryWriteQueue::Result result = attempt();
+        if (result == LibraryWriteQueue::Result::Stored)
+            settleWriteAheadLogSoon();
+        if (result != LibraryWriteQueue::Result::Busy)
+            return result == LibraryWriteQueue::Result::Stored;
+    }
+    m_writeQueue->append(what, attempt);
+    return true;
 }
 
 bool LibraryManager::connectDatabase()
@@ -425,6 +632,7 @@ bool LibraryManager::connectDatabase()
     QSqlQuery query(m_db);
     query.exec(QStringLiteral("PRAGMA busy_timeout=%1").arg(BusyTimeoutMs));
     query.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
+    m_openedFile = fileIdentity(databaseFilePath());
     return true;
 }
 
@@ -469,7 +677,16 @@ bool LibraryManager::upgradeUnversionedDatabase()
             0, LOG_CRITICAL);
         return false;
     }
-    if (!createSchema()) {
+    // A file that has tracks already predates the flags: what they stand
+    // for (cue back-fill, cover down-scaling) is left to the flag-keyed run.
+    bool hadTracks = false;
+    {
+        QSqlQuery probe(m_db);
+        hadTracks = probe.exec(QStringLiteral(
+                        "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'tracks'"))
+            && probe.next();
+    }
+    if (!createSchema(!hadTracks)) {
         m_db.rollback();
         return false;
     }
@@ -497,7 +714,7 @@ bool LibraryManager::upgradeUnversionedDatabase()
     return true;
 }
 
-bool LibraryManager::createSchema()
+bool LibraryManager::createSchema(bool markMigrationsDone)
 {
     QSqlQuery query(m_db);
     if (!query.exec(sql(CreateTracksTable))) {
@@ -534,6 +751,8 @@ bool LibraryManager::createSchema()
     query.addBindValue(newLibraryId());
     query.exec();
     for (const char *flag : MigrationFlags) {
+        if (!markMigrationsDone)
+            break;
         query.prepare(
             QStringLiteral("INSERT OR IGNORE INTO metadata (key, value) VALUES (?, '1')"));
         query.addBindValue(QString::fromLatin1(flag));
@@ -818,10 +1037,11 @@ bool LibraryManager::beginUnit(const QString &method, const char *name)
         }
         return true;
     }
-    if (!m_db.transaction()) {
-        setLastError(
-            method + QStringLiteral("Failed to begin transaction: ") + m_db.lastError().text(), 0,
-            LOG_CRITICAL);
+    // The write lock at once: a deferred one that reads first cannot take it
+    // later while a worker writes, and gets no busy wait for it either.
+    QSqlQuery begin(m_db);
+    if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        recordSqlError(method, QStringLiteral("Failed to begin transaction: "), begin);
         return false;
     }
     return true;
@@ -841,9 +1061,7 @@ bool LibraryManager::commitUnit(const QString &method, const char *name)
     if (!m_db.commit()) {
         // A failed COMMIT (a reader holding its lock past the busy time-out)
         // leaves the transaction open: it must not linger into later statements.
-        setLastError(
-            method + QStringLiteral("Failed to commit transaction: ") + m_db.lastError().text(), 0,
-            LOG_CRITICAL);
+        recordSqlError(method, QStringLiteral("Failed to commit transaction: "), m_db.lastError());
         m_db.rollback();
         return false;
     }
@@ -864,7 +1082,17 @@ void LibraryManager::rollbackUnit(const char *name)
 void LibraryManager::recordSqlError(
     const QString &method, const QString &text, const QSqlQuery &query)
 {
-    setLastError(method + text + query.lastError().text(), 0, LOG_CRITICAL);
+    recordSqlError(method, text, query.lastError());
+}
+
+void LibraryManager::recordSqlError(
+    const QString &method, const QString &text, const QSqlError &error)
+{
+    if (m_holdBusyErrors && isLockError(error)) {
+        m_busyHit = true;
+        return;
+    }
+    setLastError(method + text + error.text(), 0, LOG_CRITICAL);
 }
 
 // ---- Music folders -----------------------------------------------------------------------
@@ -1256,29 +1484,69 @@ LibraryTrack LibraryManager::track(int uid)
     return track;
 }
 
-QList<LibraryTrack> LibraryManager::allTracks()
+QList<LibraryTrack> LibraryManager::allTracks(bool *ok)
 {
+    if (ok)
+        *ok = false;
     QList<LibraryTrack> tracks;
     if (!m_open)
         return tracks;
+    QHash<int, qsizetype> indexOfUid;
     {
         QSqlQuery query(m_db);
         query.setForwardOnly(true);
         if (!query.exec(
-                QStringLiteral("SELECT %1 FROM tracks ORDER BY uid").arg(sql(TrackColumns))))
+                QStringLiteral("SELECT %1 FROM tracks ORDER BY uid").arg(sql(TrackColumns)))) {
+            recordSqlError(ORVIX_METHOD, QStringLiteral("Failed to read tracks: "), query);
             return tracks;
+        }
         while (query.next()) {
             LibraryTrack track;
             readTrackRow(query, track);
+            indexOfUid.insert(track.uid, tracks.size());
             tracks.append(track);
         }
     }
+    indexOfUid.squeeze();
+    {
+        // Tags and cues in one read each, grouped by track in the order the
+        // per-track reads give.
+        QSqlQuery query(m_db);
+        query.setForwardOnly(true);
+        if (query.exec(QStringLiteral(
+                "SELECT tt.track_uid, t.name FROM tags t JOIN track_tags tt ON tt.tag_uid = t.uid "
+                "ORDER BY tt.track_uid, t.name COLLATE NOCASE"))) {
+            while (query.next()) {
+                const auto it = indexOfUid.constFind(query.value(0).toInt());
+                if (it != indexOfUid.cend())
+                    tracks[*it].tags.append(query.value(1).toString());
+            }
+        }
+    }
+    bool cuesRead = true;
+    {
+        QSqlQuery query(m_db);
+        query.setForwardOnly(true);
+        if (!query.exec(QStringLiteral("SELECT track_uid, %1 FROM cue_points "
+                                       "ORDER BY track_uid, sort_order, position_seconds")
+                            .arg(sql(CueColumns)))) {
+            recordSqlError(ORVIX_METHOD, QStringLiteral("Failed to read cue points: "), query);
+            cuesRead = false;
+        }
+        while (cuesRead && query.next()) {
+            const auto it = indexOfUid.constFind(query.value(0).toInt());
+            if (it != indexOfUid.cend())
+                tracks[*it].cuePoints.append(cueFromRow(query, 1));
+        }
+    }
     for (LibraryTrack &track : tracks) {
-        track.tags = trackTags(track.uid);
-        bool cuesRead = false;
-        track.cuePoints = cuePoints(track.uid, &cuesRead);
+        if (!cuesRead)
+            track.cuePoints.clear();
+        completeStartAndEnd(track.cuePoints, track.duration);
         track.cuePointsUnreadable = !cuesRead;
     }
+    if (ok)
+        *ok = true;
     return tracks;
 }
 
@@ -1511,11 +1779,10 @@ bool LibraryManager::beginTransaction()
 {
     if (!m_open)
         return false;
-    m_inTransaction = m_db.transaction();
+    QSqlQuery begin(m_db);
+    m_inTransaction = begin.exec(QStringLiteral("BEGIN IMMEDIATE"));
     if (!m_inTransaction)
-        setLastError(ORVIX_METHOD + QStringLiteral("Failed to begin transaction: ")
-                + m_db.lastError().text(),
-            0, LOG_CRITICAL);
+        recordSqlError(ORVIX_METHOD, QStringLiteral("Failed to begin transaction: "), begin);
     return m_inTransaction;
 }
 
@@ -1532,6 +1799,7 @@ bool LibraryManager::commitTransaction()
         m_db.rollback();
         return false;
     }
+    settleWriteAheadLogSoon();
     return true;
 }
 
@@ -1565,6 +1833,18 @@ bool LibraryManager::updateTrackMetadata(int uid, const QString &title, const QS
 {
     if (!m_open)
         return false;
+    return writeOrQueue(QStringLiteral("metadata of track %1").arg(uid), [=, this] {
+        return updateTrackMetadataNow(
+            uid, title, artist, album, duration, sampleRate, channels, bitDepth, codec);
+    });
+}
+
+bool LibraryManager::updateTrackMetadataNow(int uid, const QString &title, const QString &artist,
+    const QString &album, double duration, int sampleRate, int channels, int bitDepth,
+    const QString &codec)
+{
+    if (!m_open)
+        return false;
     QSqlQuery query(m_db);
     query.prepare(
         QStringLiteral("UPDATE tracks SET title = ?, artist = ?, album = ?, duration = ?, "
@@ -1579,7 +1859,8 @@ bool LibraryManager::updateTrackMetadata(int uid, const QString &title, const QS
     query.addBindValue(nullableText(codec));
     query.addBindValue(uid);
     if (!query.exec()) {
-        recordSqlError(ORVIX_METHOD, QStringLiteral("Failed to update metadata: "), query);
+        recordSqlError(
+            callerMethod(ORVIX_METHOD), QStringLiteral("Failed to update metadata: "), query);
         return false;
     }
     emit trackMetadataUpdated(uid);
@@ -1590,12 +1871,21 @@ bool LibraryManager::updateTrackComment(int uid, const QString &comment)
 {
     if (!m_open)
         return false;
+    return writeOrQueue(QStringLiteral("comment of track %1").arg(uid),
+        [=, this] { return updateTrackCommentNow(uid, comment); });
+}
+
+bool LibraryManager::updateTrackCommentNow(int uid, const QString &comment)
+{
+    if (!m_open)
+        return false;
     QSqlQuery query(m_db);
     query.prepare(QStringLiteral("UPDATE tracks SET comment = ? WHERE uid = ?"));
     query.addBindValue(nullableText(comment));
     query.addBindValue(uid);
     if (!query.exec()) {
-        recordSqlError(ORVIX_METHOD, QStringLiteral("Failed to update comment: "), query);
+        recordSqlError(
+            callerMethod(ORVIX_METHOD), QStringLiteral("Failed to update comment: "), query);
         return false;
     }
     emit trackMetadataUpdated(uid);
@@ -1606,16 +1896,37 @@ bool LibraryManager::updateTrackLoudness(int uid, double lufsIntegrated, double 
 {
     if (!m_open)
         return false;
+    return writeOrQueue(QStringLiteral("loudness of track %1").arg(uid),
+        [=, this] { return updateTrackLoudnessNow(uid, lufsIntegrated, truePeakDbtp); });
+}
+
+bool LibraryManager::updateTrackLoudnessNow(int uid, double lufsIntegrated, double truePeakDbtp)
+{
+    if (!m_open)
+        return false;
     QSqlQuery query(m_db);
     query.prepare(
         QStringLiteral("UPDATE tracks SET lufs_integrated = ?, true_peak_dbtp = ? WHERE uid = ?"));
     query.addBindValue(lufsIntegrated);
     query.addBindValue(truePeakDbtp);
     query.addBindValue(uid);
-    return query.exec();
+    if (!query.exec()) {
+        recordSqlError(
+            callerMethod(ORVIX_METHOD), QStringLiteral("Failed to update loudness: "), query);
+        return false;
+    }
+    return true;
 }
 
 bool LibraryManager::updateTrackVolume(int uid, double volume)
+{
+    if (!m_open)
+        return false;
+    return writeOrQueue(QStringLiteral("volume of track %1").arg(uid),
+        [=, this] { return updateTrackVolumeNow(uid, volume); });
+}
+
+bool LibraryManager::updateTrackVolumeNow(int uid, double volume)
 {
     if (!m_open)
         return false;
@@ -1623,7 +1934,12 @@ bool LibraryManager::updateTrackVolume(int uid, double volume)
     query.prepare(QStringLiteral("UPDATE tracks SET volume = ? WHERE uid = ?"));
     query.addBindValue(volume);
     query.addBindValue(uid);
-    return query.exec();
+    if (!query.exec()) {
+        recordSqlError(
+            callerMethod(ORVIX_METHOD), QStringLiteral("Failed to update volume: "), query);
+        return false;
+    }
+    return true;
 }
 
 int LibraryManager::addTag(const QString &name)
@@ -1671,14 +1987,22 @@ bool LibraryManager::setTrackTags(int uid, const QList<int> &tagUids)
 {
     if (!m_open)
         return false;
+    return writeOrQueue(QStringLiteral("tags of track %1").arg(uid),
+        [=, this] { return setTrackTagsNow(uid, tagUids); });
+}
+
+bool LibraryManager::setTrackTagsNow(int uid, const QList<int> &tagUids)
+{
+    if (!m_open)
+        return false;
     static constexpr const char *Unit = "set_track_tags";
-    if (!beginUnit(ORVIX_METHOD, Unit))
+    if (!beginUnit(callerMethod(ORVIX_METHOD), Unit))
         return false;
     QSqlQuery clear(m_db);
     clear.prepare(QStringLiteral("DELETE FROM track_tags WHERE track_uid = ?"));
     clear.addBindValue(uid);
     if (!clear.exec()) {
-        recordSqlError(ORVIX_METHOD, QStringLiteral("Failed to clear tags: "), clear);
+        recordSqlError(callerMethod(ORVIX_METHOD), QStringLiteral("Failed to clear tags: "), clear);
         rollbackUnit(Unit);
         return false;
     }
@@ -1692,12 +2016,13 @@ bool LibraryManager::setTrackTags(int uid, const QList<int> &tagUids)
         link.addBindValue(uid);
         link.addBindValue(tagUid);
         if (!link.exec()) {
-            recordSqlError(ORVIX_METHOD, QStringLiteral("Failed to add tag to track: "), link);
+            recordSqlError(
+                callerMethod(ORVIX_METHOD), QStringLiteral("Failed to add tag to track: "), link);
             rollbackUnit(Unit);
             return false;
         }
     }
-    if (!commitUnit(ORVIX_METHOD, Unit))
+    if (!commitUnit(callerMethod(ORVIX_METHOD), Unit))
         return false;
     emit trackMetadataUpdated(uid);
     return true;
@@ -1705,6 +2030,8 @@ bool LibraryManager::setTrackTags(int uid, const QList<int> &tagUids)
 
 void LibraryManager::onImportFinished(int importedCount)
 {
+    if (m_open && QFileInfo(m_trackStorePath).isDir())
+        TrackStoreRegistry::registerLibrary(m_trackStorePath, databaseFilePath());
     removeUnusedMusicFolders();
     if (importedCount > 0)
         emit tracksImported(importedCount);
@@ -1712,6 +2039,8 @@ void LibraryManager::onImportFinished(int importedCount)
 
 void LibraryManager::onConsolidateFinished(const QList<int> &uids)
 {
+    if (m_open && QFileInfo(m_trackStorePath).isDir())
+        TrackStoreRegistry::registerLibrary(m_trackStorePath, databaseFilePath());
     for (int uid : uids)
         m_coverCache.remove(uid);
     removeUnusedMusicFolders();
@@ -1750,30 +2079,16 @@ QList<CuePoint> LibraryManager::cuePoints(int uid, bool *ok)
     {
         QSqlQuery query(m_db);
         query.setForwardOnly(true);
-        query.prepare(QStringLiteral("SELECT role, label, position_seconds, color, set_by_hand, "
-                                     "detected_threshold_db FROM cue_points WHERE track_uid = ? "
-                                     "ORDER BY sort_order, position_seconds"));
+        query.prepare(QStringLiteral("SELECT %1 FROM cue_points WHERE track_uid = ? "
+                                     "ORDER BY sort_order, position_seconds")
+                          .arg(sql(CueColumns)));
         query.addBindValue(uid);
         if (!query.exec()) {
             recordSqlError(ORVIX_METHOD, QStringLiteral("Failed to read cue points: "), query);
             read = false;
         }
-        while (read && query.next()) {
-            CuePoint cue;
-            cue.role = cuePointKindFromString(query.value(0).toString());
-            cue.label = query.value(1).toString();
-            cue.positionSeconds = query.value(2).toDouble();
-            const QString color = query.value(3).toString();
-            if (!color.isEmpty())
-                cue.color = QColor::fromString(color);
-            if (query.value(4).isNull())
-                cue.origin = CueOrigin::Unset;
-            else
-                cue.origin = query.value(4).toInt() == 0 ? CueOrigin::Automatic : CueOrigin::ByHand;
-            if (!query.value(5).isNull())
-                cue.detectedThresholdDb = query.value(5).toDouble();
-            cues.append(cue);
-        }
+        while (read && query.next())
+            cues.append(cueFromRow(query, 0));
     }
     if (!findCuePoint(cues, CueRole::Start)) {
         CuePoint start;
@@ -2035,16 +2350,40 @@ void LibraryManager::workerFinished()
 {
     if (m_runningWorkers > 0)
         --m_runningWorkers;
+    if (m_open && !m_writeQueue->isEmpty())
+        m_writeQueue->flush();
+    else if (m_open)
+        settleWriteAheadLogSoon();
 }
 
-bool LibraryManager::cleanUpTrackStore(int *removedFiles, qint64 *removedBytes)
+bool LibraryManager::cleanUpTrackStore(int *removedFiles, qint64 *removedBytes, QString *reason)
 {
     if (removedFiles)
         *removedFiles = 0;
     if (removedBytes)
         *removedBytes = 0;
-    if (!m_open || m_trackStorePath.isEmpty() || m_runningWorkers > 0)
+    if (reason)
+        reason->clear();
+    if (!m_open || m_trackStorePath.isEmpty())
         return false;
+    if (m_runningWorkers > 0) {
+        if (reason)
+            *reason = tr("Tracks are being added or copied; try again when that has finished.");
+        return false;
+    }
+    // Files another library made are not known here, so nothing may go.
+    const QStringList others
+        = TrackStoreRegistry::otherLibraries(m_trackStorePath, databaseFilePath());
+    if (!others.isEmpty()) {
+        const QString text = tr("The library folder %1 is also used by the library in %2. "
+                                "Nothing was deleted: that library's tracks may rely on the files.")
+                                 .arg(QDir::toNativeSeparators(m_trackStorePath),
+                                     QDir::toNativeSeparators(others.join(QStringLiteral(", "))));
+        setLastError(ORVIX_METHOD + text, 0, LOG_WARNING);
+        if (reason)
+            *reason = text;
+        return false;
+    }
 
     QSet<QString> inUse;
     {
@@ -2130,14 +2469,23 @@ bool LibraryManager::setCuePoints(int uid, const QList<CuePoint> &cues)
 {
     if (!m_open)
         return false;
+    return writeOrQueue(QStringLiteral("cue points of track %1").arg(uid),
+        [=, this] { return setCuePointsNow(uid, cues); });
+}
+
+bool LibraryManager::setCuePointsNow(int uid, const QList<CuePoint> &cues)
+{
+    if (!m_open)
+        return false;
     static constexpr const char *Unit = "set_cue_points";
-    if (!beginUnit(ORVIX_METHOD, Unit))
+    if (!beginUnit(callerMethod(ORVIX_METHOD), Unit))
         return false;
     QSqlQuery clear(m_db);
     clear.prepare(QStringLiteral("DELETE FROM cue_points WHERE track_uid = ?"));
     clear.addBindValue(uid);
     if (!clear.exec()) {
-        recordSqlError(ORVIX_METHOD, QStringLiteral("Failed to clear cue points: "), clear);
+        recordSqlError(
+            callerMethod(ORVIX_METHOD), QStringLiteral("Failed to clear cue points: "), clear);
         rollbackUnit(Unit);
         return false;
     }
@@ -2156,12 +2504,13 @@ bool LibraryManager::setCuePoints(int uid, const QList<CuePoint> &cues)
         insert.addBindValue(originColumn(cue));
         insert.addBindValue(thresholdColumn(cue));
         if (!insert.exec()) {
-            recordSqlError(ORVIX_METHOD, QStringLiteral("Failed to insert cue point: "), insert);
+            recordSqlError(
+                callerMethod(ORVIX_METHOD), QStringLiteral("Failed to insert cue point: "), insert);
             rollbackUnit(Unit);
             return false;
         }
     }
-    return commitUnit(ORVIX_METHOD, Unit);
+    return commitUnit(callerMethod(ORVIX_METHOD), Unit);
 }
 
 bool LibraryManager::setWellKnownCue(
@@ -2213,8 +2562,17 @@ bool LibraryManager::storeStartEndCue(int uid, const CuePoint &cue)
 {
     if (!m_open)
         return false;
+    return writeOrQueue(
+        QStringLiteral("%1 cue of track %2").arg(cuePointKindToString(cue.role)).arg(uid),
+        [=, this] { return storeStartEndCueNow(uid, cue); });
+}
+
+bool LibraryManager::storeStartEndCueNow(int uid, const CuePoint &cue)
+{
+    if (!m_open)
+        return false;
     int id = 0;
-    if (!cueRowId(ORVIX_METHOD, uid, cue.role, &id))
+    if (!cueRowId(callerMethod(ORVIX_METHOD), uid, cue.role, &id))
         return false;
     QSqlQuery query(m_db);
     if (id > 0) {
@@ -2237,7 +2595,8 @@ bool LibraryManager::storeStartEndCue(int uid, const CuePoint &cue)
         query.addBindValue(thresholdColumn(cue));
     }
     if (!query.exec()) {
-        recordSqlError(ORVIX_METHOD, QStringLiteral("Failed to store cue point: "), query);
+        recordSqlError(
+            callerMethod(ORVIX_METHOD), QStringLiteral("Failed to store cue point: "), query);
         return false;
     }
     return true;
@@ -2248,6 +2607,22 @@ QList<CuePoint> LibraryManager::storeDetectedStartEndCues(
 {
     if (!m_open)
         return {};
+    CuePoint start;
+    CuePoint end;
+    if (!detectedStartEndPair(uid, startSeconds, endSeconds, thresholdDb, &start, &end))
+        return {};
+    // Stored later the pair is worked out again: a cue set by hand meanwhile stays.
+    if (!writeOrQueue(
+            QStringLiteral("detected start and end cues of track %1").arg(uid), [=, this] {
+                return storeDetectedStartEndCuesNow(uid, startSeconds, endSeconds, thresholdDb);
+            }))
+        return {};
+    return { start, end };
+}
+
+bool LibraryManager::detectedStartEndPair(int uid, double startSeconds, double endSeconds,
+    double thresholdDb, CuePoint *start, CuePoint *end)
+{
     {
         QSqlQuery exists(m_db);
         exists.setForwardOnly(true);
@@ -2261,43 +2636,59 @@ QList<CuePoint> LibraryManager::storeDetectedStartEndCues(
     bool read = false;
     QList<CuePoint> cues = cuePoints(uid, &read);
     if (!read)
-        return {};
+        return false;
     applyDetectedStartEndCues(cues, startSeconds, endSeconds, thresholdDb);
-    const CuePoint start = *findCuePoint(cues, CueRole::Start);
-    const CuePoint end = *findCuePoint(cues, CueRole::End);
+    *start = *findCuePoint(cues, CueRole::Start);
+    *end = *findCuePoint(cues, CueRole::End);
+    return true;
+}
 
+bool LibraryManager::storeDetectedStartEndCuesNow(
+    int uid, double startSeconds, double endSeconds, double thresholdDb)
+{
     static constexpr const char *Unit = "store_detected_cues";
-    if (!beginUnit(ORVIX_METHOD, Unit))
-        return {};
-    if (!storeStartEndCue(uid, start) || !storeStartEndCue(uid, end)) {
+    if (!beginUnit(callerMethod(ORVIX_METHOD), Unit))
+        return false;
+    // Read inside the unit: what is stored follows the cues as they are now.
+    CuePoint start;
+    CuePoint end;
+    if (!detectedStartEndPair(uid, startSeconds, endSeconds, thresholdDb, &start, &end)
+        || !storeStartEndCueNow(uid, start) || !storeStartEndCueNow(uid, end)) {
         rollbackUnit(Unit);
-        return {};
+        return false;
     }
-    if (!commitUnit(ORVIX_METHOD, Unit))
-        return {};
-    return { start, end };
+    return commitUnit(callerMethod(ORVIX_METHOD), Unit);
 }
 
 bool LibraryManager::storeMissingStartEndCues(int uid, const QList<CuePoint> &cues)
 {
     if (!m_open)
         return false;
+    return writeOrQueue(QStringLiteral("start and end cues of track %1").arg(uid),
+        [=, this] { return storeMissingStartEndCuesNow(uid, cues); });
+}
+
+bool LibraryManager::storeMissingStartEndCuesNow(int uid, const QList<CuePoint> &cues)
+{
+    if (!m_open)
+        return false;
     // Inside the caller's transaction this is a savepoint: a failure undoes
     // only this call's part and leaves the transaction to its owner.
     static constexpr const char *Unit = "store_missing_cues";
-    if (!beginUnit(ORVIX_METHOD, Unit))
+    if (!beginUnit(callerMethod(ORVIX_METHOD), Unit))
         return false;
     for (CueRole role : { CueRole::Start, CueRole::End }) {
         const CuePoint *cue = findCuePoint(cues, role);
         if (!cue)
             continue;
         int id = 0;
-        if (!cueRowId(ORVIX_METHOD, uid, role, &id) || (id == 0 && !storeStartEndCue(uid, *cue))) {
+        if (!cueRowId(callerMethod(ORVIX_METHOD), uid, role, &id)
+            || (id == 0 && !storeStartEndCueNow(uid, *cue))) {
             rollbackUnit(Unit);
             return false;
         }
     }
-    return commitUnit(ORVIX_METHOD, Unit);
+    return commitUnit(callerMethod(ORVIX_METHOD), Unit);
 }
 
 bool LibraryManager::resetAllStartEndCuesToAutomatic()

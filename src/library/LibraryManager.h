@@ -17,6 +17,10 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
+
+class LibraryWriteQueue;
+class QSqlError;
 class QSqlQuery;
 
 // The audio library: one SQLite file (tracks, tags, cue points, music folders,
@@ -40,7 +44,9 @@ public:
     static constexpr const char *DatabaseFileName = "orvix_library.db";
     static constexpr const char *ConnectionName = "orvix_library";
     static constexpr int SchemaVersion = 3;
-    static constexpr int BusyTimeoutMs = 1000;
+    // A worker's write lock never holds the GUI thread longer than this: a
+    // write that meets it is queued and stored once the lock is free.
+    static constexpr int BusyTimeoutMs = 100;
     // The `extension` of a stream URL entry and the `storage` of a referenced track.
     static constexpr QLatin1String UrlExtension { "url" };
     static constexpr QLatin1String ReferencedStorage { "referenced" };
@@ -70,6 +76,13 @@ public:
     bool ensureConnection();
     bool isOpen() const;
     void close();
+    // On by default: readers keep reading the last committed state while a
+    // worker writes. Off leaves the file's journal as it is.
+    void setWriteAheadLog(bool on) { m_writeAheadLog = on; }
+    // Writes that met a worker's lock and wait to be stored, oldest first.
+    int pendingWriteCount() const;
+    // Stores what waits; true when nothing is left waiting.
+    bool flushPendingWrites();
 
     QString metadataValue(const QString &key);
     bool setMetadataValue(const QString &key, const QString &value);
@@ -95,7 +108,9 @@ public:
 
     // ---- Tracks and tags -----------------------------------------------------------------
     LibraryTrack track(int uid);
-    QList<LibraryTrack> allTracks();
+    // Three reads for the whole list. ok (when given) is false when the
+    // tracks could not be read: an empty list is then no empty library.
+    QList<LibraryTrack> allTracks(bool *ok = nullptr);
     QString filePathForTrack(const LibraryTrack &track) const;
     QString filePathForUid(int uid);
     int uidForSourceHash(const QString &hash);
@@ -151,7 +166,10 @@ public:
     QHash<int, QString> tracksWithoutCover();
     // Refused (false, nothing removed) while an import or consolidation runs:
     // their files reach the store before their rows are committed.
-    bool cleanUpTrackStore(int *removedFiles = nullptr, qint64 *removedBytes = nullptr);
+    // Also refused while another library uses the same store folder: its
+    // tracks may rely on files this one does not know. reason says why.
+    bool cleanUpTrackStore(
+        int *removedFiles = nullptr, qint64 *removedBytes = nullptr, QString *reason = nullptr);
 
     // Kept by the workers that write into the store (LibraryWorkerRegistration).
     void workerStarted();
@@ -186,12 +204,17 @@ private:
     LibraryManager();
 
     bool connectDatabase();
+    void enableWriteAheadLog();
+    void settleWriteAheadLog();
+    // Once for a run of writes, shortly after the last.
+    void settleWriteAheadLogSoon();
+    bool databaseFileReplaced() const;
     bool reconnectDatabase();
     bool isConnectionAlive();
     int userVersion(bool *ok = nullptr, QString *errorText = nullptr);
     bool setUserVersion(int version);
     bool upgradeUnversionedDatabase();
-    bool createSchema();
+    bool createSchema(bool markMigrationsDone = true);
     bool createLibraryFoldersTable();
     bool migrateAddLoudnessColumns();
     bool migrateAddReferencedStorage();
@@ -212,6 +235,25 @@ private:
 
     void readTrackRow(const QSqlQuery &query, LibraryTrack &track) const;
     void recordSqlError(const QString &method, const QString &text, const QSqlQuery &query);
+    void recordSqlError(const QString &method, const QString &text, const QSqlError &error);
+
+    // Runs a write; one that meets another connection's lock (or finds
+    // earlier ones waiting) is queued instead and counts as done.
+    bool writeOrQueue(const QString &what, std::function<bool()> write);
+    bool updateTrackMetadataNow(int uid, const QString &title, const QString &artist,
+        const QString &album, double duration, int sampleRate, int channels, int bitDepth,
+        const QString &codec);
+    bool updateTrackCommentNow(int uid, const QString &comment);
+    bool updateTrackLoudnessNow(int uid, double lufsIntegrated, double truePeakDbtp);
+    bool updateTrackVolumeNow(int uid, double volume);
+    bool setTrackTagsNow(int uid, const QList<int> &tagUids);
+    bool setCuePointsNow(int uid, const QList<CuePoint> &cues);
+    bool storeStartEndCueNow(int uid, const CuePoint &cue);
+    bool storeMissingStartEndCuesNow(int uid, const QList<CuePoint> &cues);
+    bool detectedStartEndPair(int uid, double startSeconds, double endSeconds, double thresholdDb,
+        CuePoint *start, CuePoint *end);
+    bool storeDetectedStartEndCuesNow(
+        int uid, double startSeconds, double endSeconds, double thresholdDb);
 
     QString m_dbFolder;
     QString m_trackStorePath;
@@ -222,4 +264,13 @@ private:
     QCache<int, QPixmap> m_coverCache;
     QHash<int, QString> m_musicFolders;
     int m_runningWorkers = 0;
+    bool m_writeAheadLog = true;
+    // Device and inode of the file the connection opened.
+    QPair<quint64, quint64> m_openedFile { 0, 0 };
+    QPair<quint64, quint64> m_openedLog { 0, 0 };
+    LibraryWriteQueue *m_writeQueue = nullptr;
+    // While a write is tried for the queue: a lock error is noted, not recorded.
+    bool m_holdBusyErrors = false;
+    bool m_busyHit = false;
+    bool m_settlePending = false;
 };

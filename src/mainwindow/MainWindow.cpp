@@ -39,6 +39,7 @@
 #include "foundation/UserMessage.h"
 #include "foundation/Util.h"
 #include "library/LibraryManager.h"
+#include "library/TrackStoreRegistry.h"
 #include "managers/EncoderWindow.h"
 #include "managers/ServerWindow.h"
 #include "platform/OwnerOnlyFileCreation.h"
@@ -944,8 +945,20 @@ void MainWindow::setupLibraryPaths()
         dbFolder.chop(1);
     LibraryManager *library = LibraryManager::instance();
     library->setDbFolder(dbFolder);
-    const QString store = m_settings->playerSettings.trackStorePath;
-    library->setTrackStorePath(store.isEmpty() ? LibraryManager::defaultTrackStorePath() : store);
+    // An instance keeps its copies in its own folder; one made before that kept
+    // them in the default folder, and keeps that folder by name from now on.
+    const QString instance = m_settings->getInstanceDirectory();
+    if (!instance.isEmpty() && m_settings->playerSettings.trackStorePath.isEmpty()) {
+        const QString database = library->databaseFilePath();
+        const QString shared = LibraryManager::defaultTrackStorePath();
+        if (!TrackStoreRegistry::holdsCopiesOf(database, m_settings->getTrackStorePath())
+            && TrackStoreRegistry::holdsCopiesOf(database, shared)) {
+            qInfo().noquote() << "The library of this instance keeps its copied files in" << shared;
+            m_settings->playerSettings.trackStorePath = shared;
+            m_settings->saveToFile();
+        }
+    }
+    library->setTrackStorePath(m_settings->getTrackStorePath());
 }
 
 void MainWindow::setupAudioProcessor()

@@ -727,6 +727,15 @@ QString SettingsManager::getTrackStoreDirectory() const
     return base + QLatin1Char('/');
 }
 
+QString SettingsManager::getTrackStorePath() const
+{
+    if (!playerSettings.trackStorePath.isEmpty())
+        return playerSettings.trackStorePath;
+    if (!m_instanceDirectory.isEmpty())
+        return QDir::cleanPath(m_instanceDirectory);
+    return LibraryManager::defaultTrackStorePath();
+}
+
 QString SettingsManager::getAudioDeviceCachePath() const
 {
     return settingsDirectory() + QStringLiteral("/audio_devices.cache");

@@ -544,6 +544,9 @@ public:
     QString getDefaultDocumentsFolder() const;
     static QString getDefaultShowsFolder();
     QString getTrackStoreDirectory() const;
+    // Where the library copies added files: the chosen folder; without one the
+    // instance directory, or else the default library folder. No trailing "/".
+    QString getTrackStorePath() const;
     QString getAudioDeviceCachePath() const;
     QSettings *settings();
 

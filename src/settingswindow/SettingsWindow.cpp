@@ -1281,11 +1281,13 @@ bool SettingsWindow::libraryAvailable()
 
 void SettingsWindow::connectPlayerPage()
 {
-    SettingsManager::PlayerSettings &player = m_settings->playerSettings;
-    const QString defaultFolder = Util::toDisplayPath(LibraryManager::defaultTrackStorePath());
-    m_ui->libraryPathLineEdit->setPlaceholderText(defaultFolder);
-    Util::setTextQuietly(m_ui->libraryPathLineEdit,
-        player.trackStorePath.isEmpty() ? defaultFolder : Util::toDisplayPath(player.trackStorePath));
+    // What an empty choice means: the instance's own folder, else the default one.
+    const QString instanceDirectory = m_settings->getInstanceDirectory();
+    m_ui->libraryPathLineEdit->setPlaceholderText(Util::toDisplayPath(instanceDirectory.isEmpty()
+            ? LibraryManager::defaultTrackStorePath()
+            : QDir::cleanPath(instanceDirectory)));
+    Util::setTextQuietly(
+        m_ui->libraryPathLineEdit, Util::toDisplayPath(m_settings->getTrackStorePath()));
     updateShowsFolderField();
 
     connect(m_ui->libraryImportReferenceRadioButton, &QRadioButton::toggled, this,
@@ -1391,9 +1393,8 @@ void SettingsWindow::connectPlayerPage()
 void SettingsWindow::loadPlayerPage()
 {
     const SettingsManager::PlayerSettings &player = m_settings->playerSettings;
-    Util::setTextQuietly(m_ui->libraryPathLineEdit,
-        Util::toDisplayPath(player.trackStorePath.isEmpty() ? LibraryManager::defaultTrackStorePath()
-                                                            : player.trackStorePath));
+    Util::setTextQuietly(
+        m_ui->libraryPathLineEdit, Util::toDisplayPath(m_settings->getTrackStorePath()));
     const bool reference = player.libraryImportMode == 1;
     Util::setCheckedQuietly(m_ui->libraryImportCopyRadioButton, !reference);
     Util::setCheckedQuietly(m_ui->libraryImportReferenceRadioButton, reference);
@@ -1458,8 +1459,12 @@ void SettingsWindow::refreshLibraryStats()
 bool SettingsWindow::switchLibraryFolder(const QString &path)
 {
     LibraryManager *library = LibraryManager::instance();
-    const QString target = path.isEmpty() ? LibraryManager::defaultTrackStorePath() : path;
     const QString instanceDirectory = m_settings->getInstanceDirectory();
+    // Reset: an instance's copies go back into its own folder.
+    QString target = path;
+    if (target.isEmpty())
+        target = instanceDirectory.isEmpty() ? LibraryManager::defaultTrackStorePath()
+                                             : QDir::cleanPath(instanceDirectory);
     // With an instance directory the database stays there: only the store moves,
     // so the store is what "the current folder" means.
     const QString current = instanceDirectory.isEmpty() ? library->dbFolder()
@@ -1553,9 +1558,8 @@ void SettingsWindow::on_libraryCleanUpButton_clicked()
     const auto answer = QMessageBox::warning(this, title,
         tr("This will delete the files ORVIX copied into the library folder that the current "
            "library no longer uses. Other files in the folder are not touched.\n\nIf another "
-           "ORVIX instance uses the same library folder, the copied files and cover art it "
-           "relies on will also be deleted. That instance's copied tracks will then fail to "
-           "play, and its tracks can lose their cover art.\n\nDelete files?"),
+           "ORVIX library uses the same library folder, nothing is deleted: its tracks may rely "
+           "on these files.\n\nDelete files?"),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
@@ -1566,8 +1570,11 @@ void SettingsWindow::on_libraryCleanUpButton_clicked()
     }
     int removed = 0;
     qint64 freed = 0;
-    if (!library->cleanUpTrackStore(&removed, &freed)) {
-        QMessageBox::warning(this, title, tr("Cleanup failed."), QMessageBox::Ok);
+    QString reason;
+    if (!library->cleanUpTrackStore(&removed, &freed, &reason)) {
+        QMessageBox::warning(this, title,
+            reason.isEmpty() ? tr("Cleanup failed.") : tr("Cleanup failed.") + QStringLiteral("\n\n") + reason,
+            QMessageBox::Ok);
         return;
     }
     const QString size = formatSize(freed, tr(" KB"), tr(" MB"), tr(" GB"));

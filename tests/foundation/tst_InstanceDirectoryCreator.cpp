@@ -165,6 +165,12 @@ private slots:
         QCOMPARE(
             iniHasKey(target("ORVIX.ini"), QStringLiteral("Player/currentShowPath")), keysKept);
         QCOMPARE(iniHasKey(target("ORVIX.ini"), QStringLiteral("Player/showDirty")), keysKept);
+        // A copied library finds its copied files where they are; an empty one
+        // keeps its own in the new instance's folder.
+        QCOMPARE(QSettings(target("ORVIX.ini"), QSettings::IniFormat)
+                     .value(QStringLiteral("Player/trackStorePath"))
+                     .toString(),
+            database && copyLibrary ? m_source : QString());
         QVERIFY(iniHasKey(target("ORVIX.ini"), QStringLiteral("settingsVersion")));
 
         QCOMPARE(m_shown.size(), 1);

@@ -9,12 +9,15 @@
 #include "library/ImportWorker.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QSqlDatabase>
+
+#include <atomic>
 
 namespace Fx = LibraryMediaFixtures;
 
@@ -32,6 +35,8 @@ private slots:
     void probeVerdictsAgreeWithFfprobe();
     void copyBatchStoresFilesRowsAndDuplicates();
     void fileWithoutSuffixIsStoredUnderItsContainersName();
+    void unfittingSuffixGivesWayToTheContainersName_data();
+    void unfittingSuffixGivesWayToTheContainersName();
     void contentStillInTheStoreIsNotCopiedAgain();
     void referenceBatchNamesFoldersAndFindsDuplicates();
     void emptyListAndUnopenableDatabase_data();
@@ -40,6 +45,7 @@ private slots:
     void readFaultWhileDigestingFailsOnlyThatFile_data();
     void readFaultWhileDigestingFailsOnlyThatFile();
     void failedCommitCountsTheBatchAsFailed();
+    void windowReadsAndWritesWhileALargeBatchImports();
     void secondBatchWhileOneRunsIsRefused();
 
 private:
@@ -266,6 +272,43 @@ void TestImportWorker::fileWithoutSuffixIsStoredUnderItsContainersName()
     QVERIFY(QFileInfo::exists(stored));
 }
 
+void TestImportWorker::unfittingSuffixGivesWayToTheContainersName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("words after the dot") << "Live set.2024 final";
+    QTest::newRow("eleven letters") << "take.abcdefghijk";
+    QTest::newRow("dash") << "mix.fl-ac";
+}
+
+void TestImportWorker::unfittingSuffixGivesWayToTheContainersName()
+{
+    QFETCH(QString, name);
+    LibraryTestRig rig;
+    QVERIFY(openLibrary(rig));
+    QTemporaryDir music;
+    const QString source = music.filePath(name);
+    QVERIFY(QFile::copy(fixture("tagged.flac"), source));
+    {
+        ImportWorker worker(
+            rig.dir.path(), rig.dir.path(), { source }, ImportWorker::CopyIntoStore, {});
+        QCOMPARE(runImport(worker).finished, QList<QVariant>({ 1, 0, 0 }));
+    }
+    QCOMPARE(rig.value("SELECT extension FROM tracks"), QString("flac"));
+    QVERIFY(rig.lib->open());
+    const QString stored = rig.lib->filePathForTrack(rig.lib->track(1));
+    QCOMPARE(stored, storeFile(rig, SqliteShell::sha256sum(source), "flac"));
+    QVERIFY(LibraryManager::matchesStoreLayout(stored));
+    int removed = -1;
+    QVERIFY(rig.lib->cleanUpTrackStore(&removed));
+    QCOMPARE(removed, 0);
+    // Once no row names it, the clean-up knows the file for one of its own.
+    QVERIFY(rig.lib->removeTrack(1));
+    QVERIFY(rig.lib->cleanUpTrackStore(&removed));
+    QCOMPARE(removed, 1);
+    QVERIFY(!QFileInfo::exists(stored));
+    QCOMPARE(QDir(rig.dir.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
+}
+
 void TestImportWorker::contentStillInTheStoreIsNotCopiedAgain()
 {
     LibraryTestRig rig;
@@ -476,6 +519,8 @@ void TestImportWorker::readFaultWhileDigestingFailsOnlyThatFile()
 void TestImportWorker::failedCommitCountsTheBatchAsFailed()
 {
     LibraryTestRig rig;
+    // A reader holds off a commit only under the rollback journal.
+    rig.lib->setWriteAheadLog(false);
     QVERIFY(openLibrary(rig));
     // A reader's lock outlasts the busy time-out of the batch's commit.
     SqliteLockHolder reader;
@@ -496,6 +541,118 @@ void TestImportWorker::failedCommitCountsTheBatchAsFailed()
     QCOMPARE(log.countContaining("ImportWorker: the batch could not be committed"), 1);
     QCOMPARE(rig.value("SELECT count(*) FROM tracks"), QString("0"));
     QVERIFY(!QSqlDatabase::contains(QLatin1String(ImportWorker::ConnectionName)));
+}
+
+namespace {
+// A WAV file of 32 mono 16-bit samples whose values make its digest its own.
+bool writeTinyWav(const QString &path, quint32 seed)
+{
+    QByteArray samples;
+    for (int i = 0; i < 32; ++i) {
+        const qint16 value = qint16((seed * 2654435761u + quint32(i) * 40503u) & 0x3fff);
+        samples.append(char(value & 0xff)).append(char((value >> 8) & 0xff));
+    }
+    QByteArray data("RIFF");
+    const auto le32 = [&data](quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            data.append(char((v >> (8 * i)) & 0xff));
+    };
+    const auto le16 = [&data](quint16 v) { data.append(char(v & 0xff)).append(char(v >> 8)); };
+    le32(36 + quint32(samples.size()));
+    data.append("WAVEfmt ");
+    le32(16);
+    le16(1);
+    le16(1);
+    le32(8000);
+    le32(16000);
+    le16(2);
+    le16(16);
+    data.append("data");
+    le32(quint32(samples.size()));
+    data.append(samples);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+} // namespace
+
+void TestImportWorker::windowReadsAndWritesWhileALargeBatchImports()
+{
+    LibraryTestRig rig;
+    QVERIFY(openLibrary(rig));
+    QVERIFY(rig.sql("INSERT INTO tracks (uid, file_name, extension, duration, comment) VALUES "
+                    "(1, 'on air.mp3', 'mp3', 200, 'old');"));
+    // Enough rows that the batch's pages outgrow SQLite's page cache.
+    QTemporaryDir music;
+    QStringList files;
+    constexpr int Count = 7000;
+    for (int i = 0; i < Count; ++i) {
+        const QString path = music.filePath(QStringLiteral("tone %1.wav").arg(i));
+        QVERIFY(writeTinyWav(path, quint32(i)));
+        files.append(path);
+    }
+    QVERIFY(rig.lib->open());
+
+    ImportWorker worker(rig.dir.path(), rig.dir.path(), files, ImportWorker::ReferenceInPlace, {});
+    std::atomic<int> done { 0 };
+    connect(
+        &worker, &ImportWorker::progress, &worker,
+        [&done](int position, int, const QString &) { done.store(position); },
+        Qt::DirectConnection);
+    std::atomic<bool> ended { false };
+    QList<QVariant> counts;
+    connect(
+        &worker, &ImportWorker::finished, &worker,
+        [&](int imported, int duplicates, int failed) {
+            counts = { imported, duplicates, failed };
+            ended.store(true);
+        },
+        Qt::DirectConnection);
+    WorkerThread thread(&worker);
+    thread.start();
+
+    // The window goes on with its work all through the batch.
+    qint64 longest = 0;
+    int rounds = 0;
+    int sawMidBatch = 0;
+    QList<CuePoint> cues;
+    while (!ended.load()) {
+        QElapsedTimer timer;
+        timer.start();
+        const int position = done.load();
+        QVERIFY(rig.lib->ensureConnection());
+        QVERIFY(rig.lib->trackCount() >= 1);
+        bool ok = false;
+        QVERIFY(!rig.lib->allTracks(&ok).isEmpty());
+        QVERIFY(ok);
+        QVERIFY(rig.lib->updateTrackComment(1, QStringLiteral("edit %1").arg(rounds)));
+        QVERIFY(rig.lib->updateTrackLoudness(1, -20.0 + rounds % 10, -1.0));
+        cues = rig.lib->storeDetectedStartEndCues(1, 1.0 + rounds % 5, 190.0, -40.0);
+        QCOMPARE(cues.size(), 2);
+        const qint64 step = timer.elapsed();
+        // Five calls, each allowed the short time-out at most.
+        longest = std::max(longest, step);
+        if (position > 1000 && position < Count - 500)
+            ++sawMidBatch;
+        ++rounds;
+        QTest::qWait(20);
+    }
+    QVERIFY(thread.wait(120000));
+    QCOMPARE(counts, QList<QVariant>({ Count, 0, 0 }));
+    QVERIFY2(sawMidBatch >= 3, qPrintable(QString::number(sawMidBatch)));
+    QVERIFY2(longest < 600, qPrintable(QString::number(longest)));
+
+    // Every edit of the window is stored, the last one last.
+    QTRY_COMPARE_WITH_TIMEOUT(rig.lib->pendingWriteCount(), 0, 10000);
+    const int last = rounds - 1;
+    QCOMPARE(rig.value("SELECT comment FROM tracks WHERE uid = 1;"),
+        QStringLiteral("edit %1").arg(last));
+    QCOMPARE(rig.value("SELECT lufs_integrated FROM tracks WHERE uid = 1;").toDouble(),
+        -20.0 + last % 10);
+    QCOMPARE(rig.lines("SELECT role || '@' || position_seconds FROM cue_points WHERE track_uid = 1 "
+                       "ORDER BY sort_order;"),
+        QStringList({ QStringLiteral("start@%1").arg(1.0 + last % 5, 0, 'f', 1), "end@190.0" }));
+    QCOMPARE(rig.value("SELECT count(*) FROM tracks;"), QString::number(Count + 1));
+    QCOMPARE(rig.lib->trackCount(), Count + 1);
 }
 
 void TestImportWorker::secondBatchWhileOneRunsIsRefused()

@@ -169,6 +169,9 @@ void TestLibraryCuePoints::failedCommitKeepsTheEarlierRows()
 {
     QFETCH(QString, operation);
     LibraryTestRig rig;
+    // Under the rollback journal, which a library keeps where the write-ahead
+    // log cannot be switched on, a reader holds off a commit.
+    rig.lib->setWriteAheadLog(false);
     QVERIFY(rig.lib->open());
     QVERIFY(addTrack(rig, 1, 300));
     QVERIFY(rig.lib->setCuePoints(1, { cue(CueRole::Start, 1, CueOrigin::Automatic, -40) }));

@@ -12,6 +12,7 @@
 #include <QSqlDatabase>
 
 #include <array>
+#include <cstdio>
 #include <thread>
 #include <vector>
 
@@ -38,7 +39,9 @@ private slots:
     void setDbFolderClosesOnlyForAnotherFolder();
     void closeOfAClosedLibraryEmitsNothingAndDropsTheConnection();
     void lostDatabaseWarnsOnceAndIsRestored();
-    void writeWaitsForTheBusyTimeoutThenFails();
+    void replacedDatabaseFileIsReopened();
+    void writeMeetingALockIsQueuedAndStoredLater_data();
+    void writeMeetingALockIsQueuedAndStoredLater();
     void failedCommitUndoesTheWholeCall_data();
     void failedCommitUndoesTheWholeCall();
     void metadataAndBucketHelpers();
@@ -404,28 +407,95 @@ void TestLibraryManager::lostDatabaseWarnsOnceAndIsRestored()
         1);
 }
 
-void TestLibraryManager::writeWaitsForTheBusyTimeoutThenFails()
+void TestLibraryManager::replacedDatabaseFileIsReopened()
 {
     LibraryTestRig rig;
     QVERIFY(rig.lib->open());
     QVERIFY(rig.sql(
-        "INSERT INTO tracks (uid, file_name, extension, comment) VALUES (1, 'a', 'mp3', 'old');"));
+        "INSERT INTO tracks (uid, file_name, extension, comment) VALUES (1, 'a', 'mp3', 'live');"));
+    QCOMPARE(rig.lib->track(1).comment, QStringLiteral("live"));
+
+    // A restore: a copy is changed beside the library and renamed into its place.
+    const QString copy = rig.path("restore.db");
+    QVERIFY(rig.sql(QStringLiteral("VACUUM INTO '%1';").arg(copy)));
+    QVERIFY(SqliteShell::exec(copy, "UPDATE tracks SET comment = 'restored' WHERE uid = 1;"));
+    QVERIFY(
+        std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(rig.file()).constData())
+        == 0);
+
+    QSignalSpy restored(rig.lib, &LibraryManager::connectionRestored);
+    MessageCapture capture;
+    QVERIFY(rig.lib->ensureConnection());
+    QCOMPARE(restored.count(), 1);
+    QCOMPARE(capture.count(QtWarningMsg,
+                 QStringLiteral("Library database file was replaced; reopening: ") + rig.file()),
+        1);
+    QCOMPARE(rig.lib->track(1).comment, QStringLiteral("restored"));
+    QVERIFY(rig.lib->updateTrackComment(1, QStringLiteral("after")));
+    QCOMPARE(rig.lib->pendingWriteCount(), 0);
+    QCOMPARE(rig.value("SELECT comment FROM tracks WHERE uid = 1;"), QStringLiteral("after"));
+    // The same file again is no replacement.
+    QVERIFY(rig.lib->ensureConnection());
+    QCOMPARE(restored.count(), 1);
+}
+
+void TestLibraryManager::writeMeetingALockIsQueuedAndStoredLater_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::newRow("comment") << "comment";
+    QTest::newRow("loudness") << "loudness";
+    QTest::newRow("detected cues") << "cues";
+    QTest::newRow("tags") << "tags";
+}
+
+void TestLibraryManager::writeMeetingALockIsQueuedAndStoredLater()
+{
+    QFETCH(QString, operation);
+    LibraryTestRig rig;
+    QVERIFY(rig.lib->open());
+    QVERIFY(rig.sql("INSERT INTO tracks (uid, file_name, extension, comment, duration) VALUES "
+                    "(1, 'a', 'mp3', 'old', 200);"
+                    "INSERT INTO tags (uid, name) VALUES (1, 'Bed');"));
+    const auto write = [&] {
+        if (operation == "comment")
+            return rig.lib->updateTrackComment(1, QStringLiteral("new"));
+        if (operation == "loudness")
+            return rig.lib->updateTrackLoudness(1, -14.5, -1.25);
+        if (operation == "tags")
+            return rig.lib->setTrackTags(1, { 1 });
+        return !rig.lib->storeDetectedStartEndCues(1, 2.0, 190.0, -40.0).isEmpty();
+    };
+    const QString stored = operation == "comment" ? "SELECT comment FROM tracks;"
+        : operation == "loudness"                 ? "SELECT lufs_integrated FROM tracks;"
+        : operation == "tags"                     ? "SELECT count(*) FROM track_tags;"
+                                                  : "SELECT group_concat(position_seconds) FROM "
+                                                    "cue_points ORDER BY sort_order;";
+    const QString before = rig.value(stored);
 
     SqliteLockHolder writer;
     QVERIFY(writer.hold(rig.file(), QStringLiteral("BEGIN IMMEDIATE;")));
     QElapsedTimer timer;
     timer.start();
-    QVERIFY(!rig.lib->updateTrackComment(1, QStringLiteral("new")));
+    // Accepted and kept; the window's thread waits for no more than the short time-out.
+    QVERIFY(write());
+    QVERIFY(write());
     const qint64 waited = timer.elapsed();
-    QVERIFY2(waited >= 900 && waited < 1900, qPrintable(QString::number(waited)));
-    QVERIFY(rig.lib->getLastErrorMessage().startsWith(
-        QStringLiteral("LibraryManager::updateTrackComment: Failed to update comment: ")));
-    QVERIFY(rig.lib->getLastErrorMessage().contains(QStringLiteral("locked")));
+    QVERIFY2(waited < 600, qPrintable(QString::number(waited)));
+    QCOMPARE(rig.lib->pendingWriteCount(), 2);
+    QCOMPARE(rig.lib->getLastErrorMessage(), QString());
+    // Readers read on meanwhile.
+    QCOMPARE(rig.lib->trackCount(), 1);
+    QVERIFY(rig.lib->ensureConnection());
     writer.release();
 
-    QCOMPARE(rig.value("SELECT comment FROM tracks WHERE uid = 1;"), QStringLiteral("old"));
-    QVERIFY(rig.lib->updateTrackComment(1, QStringLiteral("new")));
-    QCOMPARE(rig.value("SELECT comment FROM tracks WHERE uid = 1;"), QStringLiteral("new"));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.lib->pendingWriteCount(), 0, 10000);
+    const QString after = rig.value(stored);
+    QVERIFY(after != before);
+    QCOMPARE(after,
+        operation == "comment"        ? QStringLiteral("new")
+            : operation == "loudness" ? QStringLiteral("-14.5")
+            : operation == "tags"     ? QStringLiteral("1")
+                                      : QStringLiteral("2.0,190.0"));
 }
 
 void TestLibraryManager::failedCommitUndoesTheWholeCall_data()
@@ -441,6 +511,9 @@ void TestLibraryManager::failedCommitUndoesTheWholeCall()
 {
     QFETCH(QString, operation);
     LibraryTestRig rig;
+    // A reader holds off a commit only under the rollback journal, which a
+    // library keeps where the write-ahead log cannot be switched on.
+    rig.lib->setWriteAheadLog(false);
     QVERIFY(rig.lib->open());
     // Music lies outside the track store.
     QTemporaryDir outside;

@@ -1,3 +1,4 @@
+#include "LibraryFixtures.h"
 #include "LibraryTestRig.h"
 #include "MediaProbe.h"
 #include "MessageCapture.h"
@@ -19,6 +20,8 @@ private slots:
     void largeCoversAreShrunkOnce();
     void silenceColumnsBecomeStartAndEndCues_data();
     void silenceColumnsBecomeStartAndEndCues();
+    void unversionedLibraryGetsItsCuesAndSmallCovers_data();
+    void unversionedLibraryGetsItsCuesAndSmallCovers();
     void missingLoudnessColumnIsAdded_data();
     void missingLoudnessColumnIsAdded();
     void referenceColumnsAndFolderTableAreAdded();
@@ -209,6 +212,56 @@ void TestLibraryMigrations::silenceColumnsBecomeStartAndEndCues()
     QVERIFY(rig.lib->open());
     rig.lib->close();
     QCOMPARE(fileDigests(rig), before);
+}
+
+void TestLibraryMigrations::unversionedLibraryGetsItsCuesAndSmallCovers_data()
+{
+    // The same rows without a version and at version 3 without flags: both
+    // predate cue points, and both get them.
+    QTest::addColumn<int>("version");
+    QTest::newRow("user_version 0") << 0;
+    QTest::newRow("user_version 3") << 3;
+}
+
+void TestLibraryMigrations::unversionedLibraryGetsItsCuesAndSmallCovers()
+{
+    QFETCH(int, version);
+    LibraryTestRig rig;
+    QVERIFY(makePicture(rig.lib->coverFilePath(digest('1'), "png"), 640, 320));
+    QString script = LibraryFixtures::oldTracksTableSql()
+        + "INSERT INTO tracks (uid, file_name, extension, duration, file_hash, has_cover, "
+          "cover_extension, silence_start_end, silence_end_start) VALUES "
+          "(1, 'a.mp3', 'mp3', 200, '"
+        + digest('1')
+        + "', 1, 'png', 1.5, 190.0), (2, 'b.mp3', 'mp3', 20, '', 0, NULL, 0, 0);"
+          "CREATE TABLE metadata (key TEXT PRIMARY KEY, value TEXT);";
+    if (version == 3) {
+        // Everything a version-3 file has, save the cue table and the flags.
+        script += "CREATE TABLE tags (uid INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL "
+                  "UNIQUE);"
+                  "CREATE TABLE track_tags (track_uid INTEGER NOT NULL, tag_uid INTEGER NOT NULL, "
+                  "PRIMARY KEY (track_uid, tag_uid));";
+    }
+    script += QStringLiteral("PRAGMA user_version=%1;").arg(version);
+    QVERIFY(rig.sql(script));
+
+    QVERIFY(rig.lib->open());
+    QCOMPARE(rig.lines("SELECT track_uid || ' ' || role || '@' || position_seconds FROM cue_points "
+                       "ORDER BY track_uid, sort_order;"),
+        QStringList({ "1 start@1.5", "1 end@190.0" }));
+    QCOMPARE(rig.value("PRAGMA user_version;"), QStringLiteral("3"));
+    QCOMPARE(rig.lines("SELECT key || '=' || value FROM metadata WHERE key <> 'library_id' "
+                       "ORDER BY key;"),
+        QStringList(
+            { "covers_downscaled=1", "cue_detection_columns_added=1", "cue_points_table_added=1",
+                "loudness_columns_added=1", "referenced_storage_added=1" }));
+    // Covers from before the size limit are brought down to it as well.
+    QCOMPARE(rig.value("SELECT cover_extension FROM tracks WHERE uid = 1;"), QStringLiteral("jpg"));
+    QCOMPARE(QImageReader(rig.lib->coverFilePath(digest('1'), "jpg")).size(), QSize(320, 160));
+    const LibraryTrack track = rig.lib->track(1);
+    QCOMPARE(track.cuePoints.size(), 2);
+    QCOMPARE(track.cuePoints.at(0).positionSeconds, 1.5);
+    QCOMPARE(track.cuePoints.at(1).positionSeconds, 190.0);
 }
 
 void TestLibraryMigrations::missingLoudnessColumnIsAdded_data()

@@ -1,5 +1,6 @@
 #include "LibraryTestRig.h"
 #include "MediaProbe.h"
+#include "SqliteShell.h"
 #include "TestGuard.h"
 
 #include <QBuffer>
@@ -45,6 +46,7 @@ private slots:
     void tracksThatLackACover();
     void cleanUpRemovesOnlyOrphanedStoreFiles();
     void cleanUpIsRefusedWhileAWorkerRuns();
+    void cleanUpLeavesAStoreThatAnotherLibraryUses();
 };
 
 namespace {
@@ -609,6 +611,61 @@ void TestLibraryTrackStore::cleanUpIsRefusedWhileAWorkerRuns()
     rig.lib->setTrackStorePath(rig.path("nowhere"));
     QVERIFY(rig.lib->cleanUpTrackStore(&files, &bytes));
     QCOMPARE(files, 0);
+}
+
+void TestLibraryTrackStore::cleanUpLeavesAStoreThatAnotherLibraryUses()
+{
+    // Two libraries (as two instances with their own folders) that were both
+    // pointed at one store folder.
+    LibraryTestRig rig;
+    const QString store = rig.path("shared store");
+    const QString folderA = rig.path("instance A");
+    const QString folderB = rig.path("instance B");
+    const auto openLibrary = [&](const QString &folder) {
+        rig.lib->close();
+        rig.lib->setDbFolder(folder);
+        rig.lib->setTrackStorePath(store);
+        return rig.lib->open();
+    };
+    const QString hashA = digest('a');
+    const QString hashB = digest('b');
+    QVERIFY(openLibrary(folderA));
+    QVERIFY(SqliteShell::exec(rig.lib->databaseFilePath(),
+        "INSERT INTO tracks (uid, file_name, extension, file_hash) VALUES (1, 'a', 'mp3', '" + hashA
+            + "');"));
+    writeBytes(rig.lib->audioFilePath(hashA, "mp3"), "A's copy");
+    QVERIFY(openLibrary(folderB));
+    QVERIFY(SqliteShell::exec(rig.lib->databaseFilePath(),
+        "INSERT INTO tracks (uid, file_name, extension, file_hash) VALUES (1, 'b', 'mp3', '" + hashB
+            + "');"));
+    writeBytes(rig.lib->audioFilePath(hashB, "mp3"), "B's copy");
+    const QString databaseB = rig.lib->databaseFilePath();
+
+    QVERIFY(openLibrary(folderA));
+    int files = -1;
+    QString reason;
+    QVERIFY(!rig.lib->cleanUpTrackStore(&files, nullptr, &reason));
+    QCOMPARE(files, 0);
+    QVERIFY2(reason.contains(QDir::toNativeSeparators(databaseB)), qPrintable(reason));
+    QVERIFY(
+        reason.startsWith(QStringLiteral("The library folder %1 is also used by the library in ")
+                              .arg(QDir::toNativeSeparators(store))));
+    QVERIFY(QFile::exists(rig.lib->audioFilePath(hashB, "mp3")));
+    QVERIFY(QFile::exists(rig.lib->audioFilePath(hashA, "mp3")));
+
+    // B's library gone, the folder is A's alone again.
+    rig.lib->close();
+    QVERIFY(QFile::remove(databaseB));
+    QVERIFY(openLibrary(folderA));
+    QVERIFY(rig.lib->cleanUpTrackStore(&files, nullptr, &reason));
+    QCOMPARE(files, 1);
+    QVERIFY(!QFile::exists(rig.lib->audioFilePath(hashB, "mp3")));
+    QVERIFY(QFile::exists(rig.lib->audioFilePath(hashA, "mp3")));
+    // A library that moves its copies elsewhere no longer holds the folder.
+    rig.lib->setTrackStorePath(rig.path("elsewhere"));
+    QVERIFY(openLibrary(folderB));
+    QVERIFY(rig.lib->cleanUpTrackStore(&files, nullptr, &reason));
+    QCOMPARE(files, 1);
 }
 
 ORVIX_TEST_MAIN(TestLibraryTrackStore)

@@ -30,6 +30,7 @@ private slots:
     void removingATrackTakesItsLinksAlong();
     void countsAndSizes();
     void totalFileSizeQueriesAtMostFiveHundredUids();
+    void allTracksReadsTheListInAFewStatements();
     void libraryIdIsKeptCreatedOnceAndNeverOverwritten();
     void updatesAndFinishedBatches();
     void fileDigestMatchesSha256sum();
@@ -453,9 +454,59 @@ void TestLibraryTracks::totalFileSizeQueriesAtMostFiveHundredUids()
     sqlite3_limit(handle, SQLITE_LIMIT_VARIABLE_NUMBER, previous);
 }
 
+void TestLibraryTracks::allTracksReadsTheListInAFewStatements()
+{
+    LibraryTestRig rig;
+    QVERIFY(rig.lib->open());
+    // 300 tracks: every third with two tags, every fifth with an end cue of
+    // its own, the others ending at their duration; one tag left unused.
+    QVERIFY(rig.sql(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+        "INSERT INTO tracks (uid, file_name, extension, duration) SELECT i, 'f' || i, 'mp3', "
+        "i * 2.5 FROM n;"
+        "INSERT INTO tags (uid, name) VALUES (1, 'jingle'), (2, 'Bed'), (3, 'unused');"
+        "INSERT INTO track_tags SELECT uid, 1 FROM tracks WHERE uid % 3 = 0;"
+        "INSERT INTO track_tags SELECT uid, 2 FROM tracks WHERE uid % 3 = 0;"
+        "INSERT INTO cue_points (track_uid, role, label, position_seconds, color, sort_order, "
+        "set_by_hand, detected_threshold_db) SELECT uid, 'end', '', uid, '#112233', 5, 1, -42.5 "
+        "FROM tracks WHERE uid % 5 = 0;"
+        "INSERT INTO cue_points (track_uid, role, label, position_seconds, sort_order) SELECT "
+        "uid, 'hot1', 'Drop', 1.25, 2 FROM tracks WHERE uid % 7 = 0;"));
+    sqlite3 *handle = libraryConnectionHandle();
+    QVERIFY(handle);
+    int statements = 0;
+    sqlite3_trace_v2(
+        handle, SQLITE_TRACE_STMT,
+        [](unsigned, void *context, void *, void *) {
+            ++*static_cast<int *>(context);
+            return 0;
+        },
+        &statements);
+    bool ok = false;
+    const QList<LibraryTrack> tracks = rig.lib->allTracks(&ok);
+    sqlite3_trace_v2(handle, 0, nullptr, nullptr);
+    QVERIFY(ok);
+    QVERIFY2(statements <= 5, qPrintable(QString::number(statements)));
+    QCOMPARE(tracks.size(), 300);
+    // The same records as read one by one.
+    for (const LibraryTrack &track : tracks)
+        QCOMPARE(track, rig.lib->track(track.uid));
+    QCOMPARE(tracks.at(2).tags, QStringList({ "Bed", "jingle" }));
+    QCOMPARE(tracks.at(0).cuePoints.last().positionSeconds, 2.5);
+    QCOMPARE(tracks.at(4).cuePoints.last().origin, CueOrigin::ByHand);
+    QCOMPARE(tracks.at(34).cuePoints.size(), 3);
+
+    // A list that cannot be read is told from an empty one.
+    QVERIFY(rig.sql("ALTER TABLE tracks RENAME TO tracks_away;"));
+    QVERIFY(rig.lib->allTracks(&ok).isEmpty());
+    QVERIFY(!ok);
+}
+
 void TestLibraryTracks::libraryIdIsKeptCreatedOnceAndNeverOverwritten()
 {
     LibraryTestRig rig;
+    // A writer keeps readers out only under the rollback journal.
+    rig.lib->setWriteAheadLog(false);
     QVERIFY(rig.lib->open());
     const QString stored = rig.value("SELECT value FROM metadata WHERE key = 'library_id';");
     QCOMPARE(rig.lib->libraryId(), stored);

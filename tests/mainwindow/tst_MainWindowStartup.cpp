@@ -2,6 +2,7 @@
 #include "audio/PortAudioWrapper.h"
 #include "audio/PortMIDIWrapper.h"
 #include "foundation/FileLogger.h"
+#include "library/LibraryManager.h"
 #include "mainwindow/MainWindow.h"
 
 #include <QDir>
@@ -49,6 +50,9 @@ private slots:
 
         auto window = std::make_unique<MainWindow>(args);
         QCOMPARE(window->commandLineArgs().instanceDirectory, args.instanceDirectory);
+        // The instance's library, database and copied files, lies in its own folder.
+        QCOMPARE(LibraryManager::instance()->dbFolder(), args.instanceDirectory);
+        QCOMPARE(LibraryManager::instance()->trackStorePath(), args.instanceDirectory);
         QCOMPARE(window->logFilePath(), args.instanceDirectory + "/logs/ORVIX.log");
         QVERIFY(FileLogger::isInitialised());
         const QFile::Permissions others = QFile::ReadGroup | QFile::ReadOther | QFile::ExeGroup | QFile::ExeOther;

@@ -313,6 +313,11 @@ private slots:
         Q_UNUSED(uids)
 
         // A failed commit removes nothing: the rows stay and the failure is red.
+        // (A reader holds off a commit only under the rollback journal.)
+        LibraryManager::instance()->close();
+        LibraryManager::instance()->setWriteAheadLog(false);
+        QVERIFY(rig.sql("PRAGMA journal_mode=DELETE;"));
+        QVERIFY(LibraryManager::instance()->open());
         SqliteLockHolder reader;
         QVERIFY(reader.hold(rig.file(), QStringLiteral("BEGIN; SELECT count(*) FROM tracks;")));
         w.removeLibraryRows({ 0, 1 });
@@ -509,19 +514,32 @@ private slots:
             ImportWorker::ReferenceInPlace);
         PlayerWindow w;
         w.applyPlayerSettings();
-        SqliteLockHolder writer;
-        QVERIFY(writer.hold(rig.file(), QStringLiteral("BEGIN IMMEDIATE;")));
-        whenPropertiesOpen(w, [](TrackPropertiesDialog *dialog) {
-            dialog->findChild<QPlainTextEdit *>(QStringLiteral("commentEdit"))
-                ->setPlainText(QStringLiteral("new comment"));
-            okButton(dialog)->click();
-        });
-        w.openTrackProperties(0);
-        writer.release();
+        const auto editComment = [&w](const QString &text) {
+            whenPropertiesOpen(w, [text](TrackPropertiesDialog *dialog) {
+                dialog->findChild<QPlainTextEdit *>(QStringLiteral("commentEdit"))->setPlainText(text);
+                okButton(dialog)->click();
+            });
+            w.openTrackProperties(0);
+        };
+        // A library only held by another writer (an import) keeps the edit
+        // and stores it once the lock is free.
+        {
+            SqliteLockHolder writer;
+            QVERIFY(writer.hold(rig.file(), QStringLiteral("BEGIN IMMEDIATE;")));
+            editComment(QStringLiteral("new comment"));
+            QVERIFY(!statusIsRed(w));
+            QCOMPARE(rows(w).at(0).comment, QStringLiteral("new comment"));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(rig.value(QStringLiteral("SELECT comment FROM tracks;")),
+            QStringLiteral("new comment"), 10000);
+
+        QVERIFY(rig.sql("CREATE TRIGGER refuse BEFORE UPDATE OF comment ON tracks BEGIN SELECT "
+                        "RAISE(ABORT, 'comment refused'); END;"));
+        editComment(QStringLiteral("refused comment"));
         QVERIFY(statusIsRed(w));
         QVERIFY(w.statusBar()->currentMessage().startsWith(
-            QStringLiteral("Could not store the tags, comment, cue points of")));
-        QCOMPARE(rows(w).at(0).comment, QString());
+            QStringLiteral("Could not store the comment of")));
+        QCOMPARE(rows(w).at(0).comment, QStringLiteral("new comment"));
     }
 
     void deletedTagsLeaveEveryRowAndTheShowList()

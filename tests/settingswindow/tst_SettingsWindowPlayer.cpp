@@ -342,7 +342,8 @@ void TestSettingsWindowPlayer::cleanUpRemovesOnlyUnusedStoreFiles()
     QProcess find;
     find.start(QStringLiteral("find"), { folder, QStringLiteral("-type"), QStringLiteral("f"),
                                            QStringLiteral("-not"), QStringLiteral("-name"),
-                                           QStringLiteral("orvix_library.db*") });
+                                           QStringLiteral("orvix_library.db*"), QStringLiteral("-not"),
+                                           QStringLiteral("-path"), QStringLiteral("*/.orvix-libraries/*") });
     QVERIFY(find.waitForFinished(10000));
     QStringList left = QString::fromUtf8(find.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     left.sort();

@@ -20,6 +20,7 @@ struct LibraryTestRig
         lib->close();
         lib->setDbFolder(dir.path());
         lib->setTrackStorePath(dir.path());
+        lib->setWriteAheadLog(true);
         lib->clearLastError();
     }
     ~LibraryTestRig()
