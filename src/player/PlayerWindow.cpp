@@ -17,6 +17,7 @@
 #include "player/M3UPlaylist.h"
 #include "player/PlayerDragPayload.h"
 #include "player/ShowFile.h"
+#include "player/ShowShufflePicker.h"
 #include "settings/SettingsManager.h"
 #include "sources/APFileSourceNode.h"
 #include "sources/StreamUrl.h"
@@ -2566,31 +2567,16 @@ int PlayerWindow::pickShuffleRow()
 
 int PlayerWindow::pickShuffleRowSkipping(const QSet<int> &skippedIds)
 {
-    const auto candidates = [&] {
-        QList<int> rows;
-        for (int row = 0; row < m_showEntries.size(); ++row) {
-            const int uid = showEntryUid(row);
-            if (m_playedRows.contains(row) || skippedIds.contains(showEntryId(row))
-                || uid == m_deckALoadedUid || uid == m_deckBLoadedUid)
-                continue;
-            if (isShowEntryPlayable(row))
-                rows.append(row);
-        }
-        return rows;
+    ShowShufflePicker::Show show;
+    show.entryCount = int(m_showEntries.size());
+    show.uidOfRow = [this](int row) { return showEntryUid(row); };
+    show.isCandidate = [this, &skippedIds](int row) {
+        return !skippedIds.contains(showEntryId(row)) && isShowEntryPlayable(row);
     };
-    QList<int> rows = candidates();
-    // A cycle ends once no unplayed playable entry is left; entries that can
-    // never play would otherwise keep a repeating show from starting anew.
-    if (rows.isEmpty() && m_showEndAction == RepeatShow && !m_playedRows.isEmpty()) {
-        m_playedRows.clear();
-        m_shuffleHistory.clear();
-        if (m_currentShowRow >= 0)
-            recordPlayedRow(m_currentShowRow);
-        rows = candidates();
-    }
-    if (rows.isEmpty())
-        return -1;
-    return rows.at(int(QRandomGenerator::global()->bounded(quint32(rows.size()))));
+    show.currentRow = m_currentShowRow;
+    show.playingUid = m_showRunning ? loadedUidOf(m_showCurrentDeck) : 0;
+    show.repeat = m_showEndAction == RepeatShow;
+    return ShowShufflePicker::pick(show, m_playedRows, m_shuffleHistory);
 }
 
 void PlayerWindow::recordPlayedRow(int row)
@@ -2780,6 +2766,13 @@ bool PlayerWindow::nextShowTrack()
 {
     if (!m_showRunning)
         return false;
+    // Next ends a pause: left set, the next pause toggle would cut the track it started.
+    if (m_showPaused) {
+        m_showPaused = false;
+        m_pauseAfterTrackArmed = false;
+        refreshShowControls(m_showCurrentDeck->isPlaying());
+        updateCrossfadeHints();
+    }
     if (m_crossfading)
         finishShowCrossfade();
     else
@@ -4138,6 +4131,12 @@ void PlayerWindow::removeLibraryRows(const QList<int> &libraryIndices)
     refreshLibraryTable();
     refreshFileAvailability();
     rebuildShowTable();
+    const QString showNote = continueShowAfterRemoval();
+    const auto withShowNote = [&showNote](QString text) {
+        if (!showNote.isEmpty())
+            text += QLatin1Char(' ') + showNote;
+        return text;
+    };
 
     const int removed = int(leaving.size());
     if (failed > 0) {
@@ -4147,10 +4146,47 @@ void PlayerWindow::removeLibraryRows(const QList<int> &libraryIndices)
         if (removed > 0)
             text = tr("Removed %n track(s) from library.", nullptr, removed) + QLatin1Char(' ')
                 + text;
-        showStatusMessage(text, 6000, QColor(Qt::red), true);
+        showStatusMessage(withShowNote(text), 6000, QColor(Qt::red), true);
         return;
     }
-    showStatusMessage(tr("Removed %n track(s) from library.", nullptr, removed), 4000, QColor(), true);
+    showStatusMessage(withShowNote(tr("Removed %n track(s) from library.", nullptr, removed)),
+        showNote.isEmpty() ? 4000 : 6000, QColor(), true);
+}
+
+// A removed track leaves its deck empty without an end of track: a running
+// show would stay silent. It moves on by its rules instead, or stops.
+QString PlayerWindow::continueShowAfterRemoval()
+{
+    if (!m_showRunning || m_showPaused)
+        return {};
+    if (m_crossfading && !m_manualCrossfade) {
+        if (m_showNextDeck->hasTrack()) {
+            if (!m_showCurrentDeck->hasTrack())
+                finishShowCrossfade();
+            return {};
+        }
+        // The incoming track went: the current one keeps the air and fades to another.
+        m_crossfadeTimer->stop();
+        m_crossfading = false;
+        QSlider *slider = m_crossfader->crossfaderSlider();
+        slider->setValue(m_showCurrentDeck == m_deckA ? 0 : slider->maximum());
+        applyGainsFromSlider();
+    }
+    if (m_showCurrentDeck->hasTrack()) {
+        if (!m_showNextDeck->hasTrack() && !m_manualNextOverride) {
+            m_nextShowRow = -1;
+            prepareNextShowDeck();
+            updateCrossfadeHints();
+        }
+        // Past its fade point the current track fades at its next position report.
+        return {};
+    }
+    qWarning().noquote() << "The show's current track was removed from the library; the show "
+                            "moves on.";
+    advanceShow();
+    if (!m_showRunning)
+        return tr("The show stopped: it has no other track to play.");
+    return tr("The show moved on to the next track.");
 }
 
 void PlayerWindow::removeLibraryRow(int libraryIndex)

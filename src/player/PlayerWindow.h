@@ -664,6 +664,7 @@ public:
     void removeSelectedButton_clicked();
     void removeLibraryRows(const QList<int> &libraryIndices);
     void removeLibraryRow(int libraryIndex);
+    QString continueShowAfterRemoval();
     void removeMissingTracks();
     void clearLibraryAction_triggered();
     void showInExplorer(int libraryIndex);

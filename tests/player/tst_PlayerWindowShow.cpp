@@ -554,6 +554,168 @@ private slots:
         QVERIFY(order.contains(1) && order.contains(2) && order.contains(3));
     }
 
+    // A repeating shuffle never runs dry: every change is the crossfade asked for,
+    // with the outgoing deck still holding the track it just played.
+    void repeatingShuffleCrossfadesEveryChange_data()
+    {
+        QTest::addColumn<int>("entries");
+        QTest::newRow("one entry") << 1;
+        QTest::newRow("two entries") << 2;
+        QTest::newRow("three entries") << 3;
+    }
+    void repeatingShuffleCrossfadesEveryChange()
+    {
+        QFETCH(int, entries);
+        Rig rig;
+        QVERIFY(rig.addTracks(tones(entries)));
+        m_settings->playerSettings.playbackMode = PlayerWindow::Shuffle;
+        m_settings->playerSettings.crossfadeDuration = 1.0;
+        PlayerWindow &w = rig.open();
+        APGainNode gainA, gainB;
+        w.setCrossfaderGainNodes(&gainA, &gainB);
+        w.crossfader()->autoCrossfadeComboBox()->setCurrentIndex(PlayerWindow::ShowOnly);
+        w.showListWidget()->showEndComboBox()->setCurrentIndex(PlayerWindow::RepeatShow);
+        QList<int> uids;
+        for (int i = 1; i <= entries; ++i)
+            uids << i;
+        w.addLibraryRowsToShow(rig.rowsOf(uids));
+        w.startShowPlayback();
+        QList<int> order;
+        for (int change = 0; change < 3 * entries + 2; ++change) {
+            const QString at = QStringLiteral("change %1").arg(change);
+            DeckWidget *outgoing = w.showCurrentDeck();
+            DeckWidget *incoming = w.showNextDeck();
+            QVERIFY2(outgoing->isPlaying(), qPrintable(at));
+            const int playing = rig.uidOn(outgoing);
+            order << playing;
+            const int next = rig.uidOn(incoming);
+            QVERIFY2(next != 0, qPrintable(at));
+            if (entries > 1)
+                QVERIFY2(next != playing, qPrintable(at));
+            const double end = outgoing->endPositionSeconds();
+            QVERIFY2(end > 2.5, qPrintable(at));
+            emit outgoing->positionUpdate(end - 0.5, end);
+            QVERIFY2(w.isCrossfading(), qPrintable(at));
+            QVERIFY2(outgoing->isPlaying() && incoming->isPlaying(), qPrintable(at));
+            rig.clock.advanceMs(1100);
+            QVERIFY2(!w.isCrossfading(), qPrintable(at));
+            QVERIFY2(w.isShowPlaying(), qPrintable(at));
+            QCOMPARE(w.showCurrentDeck(), incoming);
+            QCOMPARE(rig.uidOn(incoming), next);
+            QVERIFY2(!outgoing->isPlaying(), qPrintable(at));
+        }
+        // Every track comes round, and none twice within a cycle of three.
+        for (int uid : uids)
+            QVERIFY(order.contains(uid));
+        QStringList played;
+        for (int uid : order)
+            played << QString::number(uid);
+        if (entries == 3)
+            for (int i = 2; i < order.size(); ++i)
+                QVERIFY2(order.at(i) != order.at(i - 1) && order.at(i) != order.at(i - 2),
+                    qPrintable(played.join(QLatin1Char(' '))));
+    }
+
+    // Next ends a pause after track: the next toggle arms a pause again
+    // instead of cutting the track that Next started.
+    void nextFromAPausedShowEndsThePause()
+    {
+        Rig rig;
+        QVERIFY(rig.addTracks(tones(3)));
+        PlayerWindow &w = rig.open();
+        w.addLibraryRowsToShow(rig.rowsOf({ 1, 2, 3 }));
+        w.startShowPlayback();
+        QVERIFY(w.togglePauseAfterTrack());
+        rig.finish(w.deckA());
+        QVERIFY(w.isShowPaused());
+        QVERIFY(w.nextShowTrack());
+        QVERIFY(w.deckB()->isPlaying());
+        QCOMPARE(w.currentShowRow(), 1);
+        QVERIFY(!w.isShowPaused());
+        QCOMPARE(w.showListWidget()->pauseShowAfterTrackPushButton()->toolTip(),
+            QStringLiteral("Pause show after current track"));
+        QVERIFY(w.togglePauseAfterTrack());
+        QCOMPARE(status(w), QStringLiteral("Show will pause after the current track."));
+        QVERIFY(w.deckB()->isPlaying());
+        QCOMPARE(w.showCurrentDeck(), w.deckB());
+        QCOMPARE(w.currentShowRow(), 1);
+        rig.finish(w.deckB());
+        QVERIFY(w.isShowPaused());
+        QVERIFY(!w.deckA()->isPlaying() && !w.deckB()->isPlaying());
+    }
+
+    // A show whose track on air leaves the library moves on at once, or stops
+    // and says so; it never stays "playing" in silence.
+    void removingTheTrackOnAirMovesTheShowOn_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<bool>("duringFade");
+        QTest::addColumn<int>("removedUid");
+        QTest::addColumn<int>("playingUid");
+        QTest::addColumn<QString>("message");
+        const QString movedOn
+            = QStringLiteral("Removed 1 track(s) from library. The show moved on to the next track.");
+        QTest::newRow("cut") << int(PlayerWindow::CrossfadeOff) << 3 << false << 1 << 2 << movedOn;
+        QTest::newRow("crossfade mode") << int(PlayerWindow::ShowOnly) << 3 << false << 1 << 2
+                                        << movedOn;
+        QTest::newRow("the outgoing track during a fade")
+            << int(PlayerWindow::ShowOnly) << 3 << true << 1 << 2
+            << QStringLiteral("Removed 1 track(s) from library.");
+        QTest::newRow("the incoming track during a fade")
+            << int(PlayerWindow::ShowOnly) << 3 << true << 2 << 1
+            << QStringLiteral("Removed 1 track(s) from library.");
+        QTest::newRow("nothing else to play")
+            << int(PlayerWindow::ShowOnly) << 1 << false << 1 << 0
+            << QStringLiteral("Removed 1 track(s) from library. The show stopped: it has no other "
+                              "track to play.");
+    }
+    void removingTheTrackOnAirMovesTheShowOn()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, entries);
+        QFETCH(bool, duringFade);
+        QFETCH(int, removedUid);
+        QFETCH(int, playingUid);
+        QFETCH(QString, message);
+        Rig rig;
+        QVERIFY(rig.addTracks(tones(entries)));
+        m_settings->playerSettings.crossfadeDuration = 1.0;
+        PlayerWindow &w = rig.open();
+        APGainNode gainA, gainB;
+        w.setCrossfaderGainNodes(&gainA, &gainB);
+        w.crossfader()->autoCrossfadeComboBox()->setCurrentIndex(mode);
+        w.showListWidget()->showEndComboBox()->setCurrentIndex(PlayerWindow::RepeatShow);
+        QList<int> uids;
+        for (int i = 1; i <= entries; ++i)
+            uids << i;
+        w.addLibraryRowsToShow(rig.rowsOf(uids));
+        w.startShowPlayback();
+        if (duringFade) {
+            emit w.deckA()->positionUpdate(2.5, 3.0);
+            QVERIFY(w.isCrossfading());
+        }
+        w.removeLibraryRows(rig.rowsOf({ removedUid }));
+        QCOMPARE(status(w), message);
+        QCOMPARE(w.isShowPlaying(), playingUid != 0);
+        if (!playingUid)
+            return;
+        QVERIFY(!w.isCrossfading());
+        DeckWidget *current = w.showCurrentDeck();
+        QVERIFY(current->isPlaying());
+        QCOMPARE(rig.uidOn(current), playingUid);
+        QVERIFY(!w.showNextDeck()->isPlaying());
+        QCOMPARE(w.crossfaderSlider()->value(),
+            current == w.deckA() ? 0 : w.crossfaderSlider()->maximum());
+        // The show goes on from there: the next deck holds a track that still exists.
+        const int next = rig.uidOn(w.showNextDeck());
+        QVERIFY(next != 0 && next != removedUid);
+        rig.finish(current);
+        QVERIFY(w.isShowPlaying());
+        if (mode == int(PlayerWindow::CrossfadeOff))
+            QCOMPARE(rig.uidOn(w.showCurrentDeck()), next);
+    }
+
     void editsKeepThePlaybackEntries()
     {
         Rig rig;
