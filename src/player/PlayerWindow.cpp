@@ -461,10 +461,13 @@ void PlayerWindow::resetLayout()
     splitDockWidget(m_crossfaderDock, m_mixerDock, Qt::Vertical);
     addDockWidget(Qt::BottomDockWidgetArea, m_showListDock);
     splitDockWidget(m_mixerDock, m_showListDock, Qt::Vertical);
-    addDockWidget(Qt::BottomDockWidgetArea, m_libraryDock);
-    splitDockWidget(m_showListDock, m_libraryDock, Qt::Vertical);
+    // The sound board stands beside the Show List and the library together: in
+    // the Show List's row alone its height would squeeze the library (or, on a
+    // short screen, overlap it).
     addDockWidget(Qt::BottomDockWidgetArea, m_soundboardDock);
     splitDockWidget(m_showListDock, m_soundboardDock, Qt::Horizontal);
+    addDockWidget(Qt::BottomDockWidgetArea, m_libraryDock);
+    splitDockWidget(m_showListDock, m_libraryDock, Qt::Vertical);
 
     for (QDockWidget *dock : docks())
         dock->show();
@@ -498,6 +501,26 @@ void PlayerWindow::applyDefaultDockSizes()
     if (d <= 0)
         d = h * 22 / 100;
     int r = h - (c + m + d);
+    if (isVisible() && m_showListDock->isVisible() && m_libraryDock->isVisible()) {
+        // Once laid out, the column of the crossfader, mixer, Show List and library
+        // is measured: the Main Control panel, the dock title bars and the separators
+        // take their height too, and a sum of hints alone left the library
+        // squeezed to what the sound board's height let it have.
+        const auto chrome = [](QDockWidget *dock) {
+            return dock->widget() ? dock->height() - dock->widget()->height() : 0;
+        };
+        int column = m_crossfaderDock->height() + m_showListDock->height() + m_libraryDock->height();
+        c = m_crossfaderDock->height();
+        if (m != 0) {
+            column += m_mixerDock->isVisible() ? m_mixerDock->height() : 0;
+            // The docked mixer takes what its faders need, the library the rest of its share.
+            const int least = m_mixerDock->widget()->minimumSizeHint().height();
+            if (least > 0)
+                m = std::min(m, least);
+            m += chrome(m_mixerDock);
+        }
+        r = column - c - m;
+    }
     if (r < 101)
         r = 100;
     const int s = r * 45 / 100;
@@ -530,10 +553,10 @@ void PlayerWindow::updateMinimumSize()
 
     const int width = 4
         + std::max({ station.width(), mixer.width(), deckA.width() + deckB.width(), fader.width(),
-            show.width() + board.width(), library.width() + board.width() });
+            std::max(show.width(), library.width()) + board.width() });
     int height = 4 + station.height() + mixer.height() + fader.height()
-        + std::max(deckA.height(), deckB.height()) + std::max(show.height(), board.height())
-        + library.height();
+        + std::max(deckA.height(), deckB.height())
+        + std::max(show.height() + library.height(), board.height());
     if (menuBar()->isVisibleTo(this))
         height += menuBar()->sizeHint().height();
     setMinimumSize(width, height);
