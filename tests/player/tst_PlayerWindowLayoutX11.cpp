@@ -237,11 +237,6 @@ private slots:
                                .arg(fader->height())));
         }
         QVERIFY(shownFaders >= 4);
-        if (!qEnvironmentVariableIsEmpty("ORVIX_EVIDENCE_DIR") && !resetLayout)
-            QProcess::execute(QStringLiteral("import"),
-                { QStringLiteral("-display"), QString::fromLatin1(g_display), QStringLiteral("-window"),
-                    QStringLiteral("root"),
-                    qEnvironmentVariable("ORVIX_EVIDENCE_DIR") + QStringLiteral("/player-mixer-docked.png") });
     }
 
     // A screen reader reads each dock's name, also where the dock shows no title.
