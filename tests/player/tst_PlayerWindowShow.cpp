@@ -25,6 +25,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QMenu>
+#include <QMutex>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -34,6 +35,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -614,6 +616,109 @@ private slots:
             for (int i = 2; i < order.size(); ++i)
                 QVERIFY2(order.at(i) != order.at(i - 1) && order.at(i) != order.at(i - 2),
                     qPrintable(played.join(QLatin1Char(' '))));
+    }
+
+    // What the decks put on air, in real time: a repeating shuffle of two
+    // tones fades at every change (both tones heard together) and never goes
+    // silent, also after the first fade.
+    void repeatingShuffleOfTwoTonesOverlapsAtEveryChangeOnAir()
+    {
+        LibraryTestRig library;
+        QVERIFY(library.lib->open());
+        QString sql;
+        for (int i = 0; i < 2; ++i)
+            sql += QStringLiteral("INSERT INTO tracks (uid, file_name, source_path, extension, "
+                                  "title, duration, source_hash, storage) VALUES (%1, '%2', '%3', "
+                                  "'wav', 'Tone %1', 3.0, 'air%1', 'referenced');")
+                       .arg(i + 1)
+                       .arg(QFileInfo(m_tones.at(i * 2)).fileName(), m_tones.at(i * 2));
+        QVERIFY(library.sql(sql));
+        m_settings->playerSettings.playbackMode = PlayerWindow::Shuffle;
+        m_settings->playerSettings.crossfadeDuration = 1.0;
+        APFileSourceNode nodeA { 48000, 2, 0.05f };
+        APFileSourceNode nodeB { 48000, 2, 0.05f };
+        APGainNode gainA, gainB;
+        auto w = std::make_unique<PlayerWindow>();
+        w->deckA()->setFileSourceNode(&nodeA);
+        w->deckB()->setFileSourceNode(&nodeB);
+        w->deckA()->setOnAir(true);
+        w->deckB()->setOnAir(true);
+        w->applyPlayerSettings();
+        w->setCrossfaderGainNodes(&gainA, &gainB);
+        w->crossfader()->autoCrossfadeComboBox()->setCurrentIndex(PlayerWindow::ShowOnly);
+        w->showListWidget()->showEndComboBox()->setCurrentIndex(PlayerWindow::RepeatShow);
+        w->addLibraryRowsToShow({ 0, 1 });
+
+        // The air: each block of a deck, times its crossfader gain, at the place
+        // in time it came out.
+        const int frames = 2400;
+        QList<float> air;
+        QMutex airLock;
+        QElapsedTimer clock;
+        const auto tap = [&](APFileSourceNode *node, APGainNode *gain) {
+            return [&, node, gain] {
+                const APBaseNode::OutputPort *port = node->getOutputPort(0);
+                if (!port || port->channelBuffers.isEmpty() || !node->isActive())
+                    return;
+                const float *left = port->channelBuffers.at(0);
+                const qsizetype at = qsizetype(clock.elapsed() / 50) * frames;
+                QMutexLocker lock(&airLock);
+                if (air.size() < at + frames)
+                    air.resize(at + frames, 0.0f);
+                for (int i = 0; i < frames; ++i)
+                    air[at + i] += float(gain->linearGain()) * left[i];
+            };
+        };
+        connect(&nodeA, &APBaseNode::outSignal, this, tap(&nodeA, &gainA), Qt::DirectConnection);
+        connect(&nodeB, &APBaseNode::outSignal, this, tap(&nodeB, &gainB), Qt::DirectConnection);
+        // What the audio processor does once the graph runs.
+        nodeA.setDecodeTimerRunning(true);
+        nodeB.setDecodeTimerRunning(true);
+        clock.start();
+        w->startShowPlayback();
+        QTest::qWait(11000);
+        QVERIFY(w->isShowPlaying());
+        for (DeckWidget *deck : { w->deckA(), w->deckB() })
+            deck->stop();
+        nodeA.setDecodeTimerRunning(false);
+        nodeB.setDecodeTimerRunning(false);
+        QTest::qWait(100);
+        disconnect(&nodeA, nullptr, this, nullptr);
+        disconnect(&nodeB, nullptr, this, nullptr);
+        for (DeckWidget *deck : { w->deckA(), w->deckB() })
+            deck->setFileSourceNode(nullptr);
+        w.reset();
+
+        // Per 100 ms: how strong each tone is (Goertzel), and the level.
+        const auto power = [](const float *x, int n, double hz) {
+            const double k = 2.0 * std::cos(2.0 * M_PI * hz / 48000.0);
+            double s1 = 0.0, s2 = 0.0;
+            for (int i = 0; i < n; ++i) {
+                const double s0 = x[i] + k * s1 - s2;
+                s2 = s1;
+                s1 = s0;
+            }
+            return std::sqrt(std::max(0.0, s1 * s1 + s2 * s2 - k * s1 * s2)) / n * 2.0;
+        };
+        QMutexLocker lock(&airLock);
+        const int window = 4800;
+        QString trace;
+        int overlaps = 0, silent = 0;
+        bool inOverlap = false;
+        for (qsizetype at = 48000 / 2; at + window <= air.size() - 48000 / 2; at += window) {
+            const double low = power(air.constData() + at, window, 330.0);
+            const double high = power(air.constData() + at, window, 550.0);
+            const bool both = low > 0.05 && high > 0.05;
+            if (both && !inOverlap)
+                ++overlaps;
+            inOverlap = both;
+            if (low < 0.01 && high < 0.01)
+                ++silent;
+            trace += both ? QLatin1Char('X') : low > high ? QLatin1Char('a') : QLatin1Char('b');
+        }
+        // Tracks of 3 s and 5 s with 1 s fades: three fades in 10 s.
+        QVERIFY2(overlaps >= 3, qPrintable(trace));
+        QVERIFY2(silent == 0, qPrintable(trace));
     }
 
     // Next ends a pause after track: the next toggle arms a pause again
