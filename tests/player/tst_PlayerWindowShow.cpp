@@ -655,13 +655,27 @@ private slots:
         QList<float> air;
         QMutex airLock;
         QElapsedTimer clock;
-        const auto tap = [&](APFileSourceNode *node, APGainNode *gain) {
-            return [&, node, gain] {
+        // A deck's blocks follow each other without gaps from where it started
+        // playing: the timer's jitter on a busy machine moves no block.
+        struct Run
+        {
+            bool playing = false;
+            qsizetype next = 0;
+        };
+        Run runA, runB;
+        const auto tap = [&](APFileSourceNode *node, APGainNode *gain, Run *run) {
+            return [&, node, gain, run] {
                 const APBaseNode::OutputPort *port = node->getOutputPort(0);
-                if (!port || port->channelBuffers.isEmpty() || !node->isActive())
+                if (!port || port->channelBuffers.isEmpty() || !node->isActive()) {
+                    run->playing = false;
                     return;
+                }
                 const float *left = port->channelBuffers.at(0);
-                const qsizetype at = qsizetype(clock.elapsed() / 50) * frames;
+                if (!run->playing)
+                    run->next = qsizetype(clock.elapsed() / 50) * frames;
+                run->playing = true;
+                const qsizetype at = run->next;
+                run->next += frames;
                 QMutexLocker lock(&airLock);
                 if (air.size() < at + frames)
                     air.resize(at + frames, 0.0f);
@@ -669,8 +683,8 @@ private slots:
                     air[at + i] += float(gain->linearGain()) * left[i];
             };
         };
-        connect(&nodeA, &APBaseNode::outSignal, this, tap(&nodeA, &gainA), Qt::DirectConnection);
-        connect(&nodeB, &APBaseNode::outSignal, this, tap(&nodeB, &gainB), Qt::DirectConnection);
+        connect(&nodeA, &APBaseNode::outSignal, this, tap(&nodeA, &gainA, &runA), Qt::DirectConnection);
+        connect(&nodeB, &APBaseNode::outSignal, this, tap(&nodeB, &gainB, &runB), Qt::DirectConnection);
         // What the audio processor does once the graph runs.
         nodeA.setDecodeTimerRunning(true);
         nodeB.setDecodeTimerRunning(true);
