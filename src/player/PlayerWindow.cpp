@@ -98,6 +98,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <utility>
 #include <atomic>
 #include <cmath>
 #include <functional>
@@ -565,6 +566,8 @@ void PlayerWindow::updateMinimumSize()
 void PlayerWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    if (!m_noticeForOpening.isEmpty())
+        showStatusMessage(std::exchange(m_noticeForOpening, QString()), 15000, QColor(Qt::red), true);
     if (m_firstShowDone)
         return;
     m_firstShowDone = true;
@@ -2432,8 +2435,30 @@ bool PlayerWindow::isShowEntryPlayable(int row)
     return lib >= 0 && isLibraryRowPlayable(lib);
 }
 
+// A scheduled start replaces the Show List without asking: unsaved work is kept
+// as a show file beside the autosave. Returns what to tell the user, or nothing.
+QString PlayerWindow::keepUnsavedShowList()
+{
+    if (!m_showDirty || m_showEntries.isEmpty())
+        return {};
+    const QDir folder = QFileInfo(autosaveShowPath()).absoluteDir();
+    const QString kept = folder.filePath(QStringLiteral("replaced-")
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))
+        + QStringLiteral(".orvixshow"));
+    if (!QDir().mkpath(folder.absolutePath()) || !writeShowFile(kept)) {
+        qWarning().noquote() << "The unsaved Show List replaced by a scheduled show could not be "
+                                "kept:"
+                             << kept << m_lastShowWriteError;
+        return tr("The unsaved Show List could not be kept: %1").arg(m_lastShowWriteError);
+    }
+    qWarning().noquote() << "The unsaved Show List replaced by a scheduled show was kept as"
+                         << kept;
+    return tr("The unsaved Show List was kept as %1.").arg(Util::toDisplayPath(kept));
+}
+
 void PlayerWindow::startShowPlayback(const QString &path)
 {
+    QString keptNote;
     if (!path.isEmpty()) {
         if (!QFileInfo::exists(path)) {
             qWarning().noquote()
@@ -2455,6 +2480,7 @@ void PlayerWindow::startShowPlayback(const QString &path)
                 6000, QColor(Qt::red), true);
             return;
         }
+        keptNote = keepUnsavedShowList();
         stopShowPlayback();
         replaceShowEntries(entries);
         m_currentShowPath = QFileInfo(path).absoluteFilePath();
@@ -2479,6 +2505,9 @@ void PlayerWindow::startShowPlayback(const QString &path)
     m_showPaused = false;
     m_crossfader->crossfaderSlider()->setValue(0);
     startShowAtFirstPlayableRow(startRow);
+    if (!keptNote.isEmpty())
+        showStatusMessage(statusBar()->currentMessage() + QLatin1Char(' ') + keptNote, 10000,
+            QColor(Qt::red), true);
 }
 
 bool PlayerWindow::startShowAtFirstPlayableRow(int row)
@@ -3253,15 +3282,17 @@ void PlayerWindow::restoreAutosavedShow()
             + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
         if (QFile::rename(path, aside)) {
             qWarning().noquote() << "The autosaved show could not be read; it was kept as" << aside;
-            showStatusMessage(tr("The autosaved show could not be read. It was kept as %1.")
-                                  .arg(Util::toDisplayPath(aside)),
-                6000, QColor(Qt::red), true);
+            m_noticeForOpening = tr("The autosaved show could not be read. It was kept as %1.")
+                                     .arg(Util::toDisplayPath(aside));
         } else {
             m_autosaveBlocked = true;
             qWarning().noquote() << "The autosaved show could not be read nor moved aside:" << path;
-            showStatusMessage(tr("The autosaved show could not be read. It is left untouched."),
-                6000, QColor(Qt::red), true);
+            m_noticeForOpening = tr("The autosaved show could not be read. It is left untouched.");
         }
+        showStatusMessage(m_noticeForOpening, 6000, QColor(Qt::red), true);
+        // Read at start-up, before anyone can see this window: said again when it opens.
+        if (isVisible())
+            m_noticeForOpening.clear();
     }
     m_showListSettled = true;
 }
@@ -5156,6 +5187,8 @@ struct PlayerWindow::ImportRun
     bool cancelled = false;
     ImportCompletion completion;
     bool copyMode = false;
+    // What the play-list import left out, said with the result.
+    QString note;
 };
 
 void PlayerWindow::connectAddingFilesAndDrops()
@@ -5243,8 +5276,13 @@ bool PlayerWindow::chooseM3UFiles(const QString &title, QStringList &files, QStr
         parts << tr("%n non-audio item(s)", nullptr, nonAudio);
     const QString summary = parts.join(tr(", "));
     if (!files.isEmpty()) {
-        if (!summary.isEmpty())
-            showStatusMessage(tr("Skipping %1.").arg(summary), 4000, QColor(), true);
+        m_importNote.clear();
+        if (!summary.isEmpty()) {
+            // Said now and again in the import's own result, which follows within
+            // moments and would hide it.
+            m_importNote = tr("Skipping %1.").arg(summary);
+            showStatusMessage(m_importNote, 4000, QColor(), true);
+        }
         return true;
     }
     QString text = tr("The M3U file contains no local audio files.");
@@ -5298,8 +5336,12 @@ void PlayerWindow::importPlaylistIntoShow(bool newShow)
     if (!chooseM3UFiles(title, files, newShow ? &name : nullptr))
         return;
     const qsizetype handed = files.size();
+    const QString note = std::exchange(m_importNote, QString());
+    const auto withNote = [note](const QString &text) {
+        return note.isEmpty() ? text : text + QLatin1Char(' ') + note;
+    };
     importFiles(files,
-        [this, newShow, title, name, handed](
+        [this, newShow, title, name, handed, withNote](
             const QList<ImportWorker::ImportedEntry> &entries, bool cancelled) {
             if (cancelled) {
                 showStatusMessage(
@@ -5329,9 +5371,9 @@ void PlayerWindow::importPlaylistIntoShow(bool newShow)
                 m_showName = name;
                 setShowDirty(true);
                 autosaveShow();
-                showStatusMessage(tr("New show from playlist: %n track(s).", nullptr,
-                                      int(added.size())),
-                    4000, QColor(), true);
+                showStatusMessage(withNote(tr("New show from playlist: %n track(s).", nullptr,
+                                      int(added.size()))),
+                    6000, QColor(), true);
                 return;
             }
             const ShowEditMark mark = markShowEdit();
@@ -5340,8 +5382,9 @@ void PlayerWindow::importPlaylistIntoShow(bool newShow)
                 m_showEntries.append(entry);
             }
             finishShowEdit(mark);
-            showStatusMessage(tr("Added %n track(s) to Show List.", nullptr, int(added.size())),
-                4000, QColor(), true);
+            showStatusMessage(
+                withNote(tr("Added %n track(s) to Show List.", nullptr, int(added.size()))), 6000,
+                QColor(), true);
         });
 }
 
@@ -5354,6 +5397,8 @@ QProgressDialog *PlayerWindow::importProgressDialog() const
 
 void PlayerWindow::importFiles(const QStringList &files, ImportCompletion completion)
 {
+    // The play-list's skip summary belongs to this import only.
+    const QString note = std::exchange(m_importNote, QString());
     if (files.isEmpty())
         return;
     if (m_consolidateThread || m_consolidateWorker) {
@@ -5401,6 +5446,8 @@ void PlayerWindow::importFiles(const QStringList &files, ImportCompletion comple
         library->removeUnusedMusicFolders();
         return;
     }
+    // Handed on to the import that starts now or after the large-copy question.
+    m_importNote = note;
     if (!reference && confirmLargeCopy(list, completion))
         return;
     startImport(list, completion);
@@ -5487,6 +5534,7 @@ void PlayerWindow::startImport(const QStringList &files, const ImportCompletion 
 
     auto run = std::make_shared<ImportRun>();
     run->completion = completion;
+    run->note = std::exchange(m_importNote, QString());
     run->copyMode = !reference;
     m_importThread = new QThread;
     m_importWorker = new ImportWorker(library->dbFolder(), library->trackStorePath(), files,
@@ -5581,7 +5629,9 @@ void PlayerWindow::importEnded(
             text += tr(" %1 duplicate(s) skipped.").arg(duplicates);
         if (failed >= 1)
             text += tr(" %1 failed.").arg(failed);
-        showStatusMessage(text, 4000, QColor(), true);
+        if (!run->note.isEmpty())
+            text += QLatin1Char(' ') + run->note;
+        showStatusMessage(text, run->note.isEmpty() ? 4000 : 6000, QColor(), true);
     }
     if (failed > 0)
         showImportFailures(run->entries, run->copyMode, failed);

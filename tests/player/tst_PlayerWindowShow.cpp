@@ -1261,6 +1261,13 @@ private slots:
         QVERIFY(rig.addTracks(tones(1)));
         PlayerWindow &w = rig.open();
         QVERIFY(status(w).startsWith(QStringLiteral("The autosaved show could not be read.")));
+        // Read before the window is open: said again when it opens, long after the
+        // first message ran out.
+        const QString notice = status(w);
+        w.statusBar()->clearMessage();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(status(w), notice);
         const QStringList aside = QDir(QFileInfo(autosavePath()).absolutePath())
                                       .entryList({ QStringLiteral("autosave.orvixshow.unreadable-*") });
         QCOMPARE(aside.size(), 1);
@@ -1323,6 +1330,16 @@ private slots:
         QCOMPARE(w.showEntries().size(), 2);
         QVERIFY(!w.isShowModified());
         QCOMPARE(w.currentShowRow(), 0);
+        // The unsaved list it replaced is kept beside the autosave, and the user told where.
+        const QDir folder = QFileInfo(autosavePath()).absoluteDir();
+        const QStringList kept = folder.entryList({ QStringLiteral("replaced-*.orvixshow") });
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(pythonShowSummary(folder.filePath(kept.first())),
+            QStringLiteral("1 1:hash1,2:hash2,2:hash2 True"));
+        QVERIFY2(status(w).startsWith(QStringLiteral("Show started. The unsaved Show List was kept as ")),
+            qPrintable(status(w)));
+        QVERIFY(status(w).endsWith(kept.first() + QLatin1Char('.')));
+        QFile::remove(folder.filePath(kept.first()));
         QVERIFY(w.loadShowFromFile(good));
         QVERIFY(!w.isShowPlaying());
         QVERIFY(!w.deckA()->isPlaying());
