@@ -8,6 +8,7 @@
 #include "vst3/Vst3PluginHost.h"
 #include "widgets/CompMeterWidget.h"
 #include "widgets/SliderSpinBoxWidget.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -474,6 +475,12 @@ void EffectsWindow::on_limiterGroupBox_clicked(bool enabled)
 {
     m_settings->limiterSettings.isEnabled = enabled;
     emit limiterEnableChanged(enabled);
+}
+
+void EffectsWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    WindowPlacement::keepOnScreenWhenShown(this);
 }
 
 void EffectsWindow::closeEvent(QCloseEvent *event)

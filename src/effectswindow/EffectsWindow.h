@@ -97,6 +97,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private slots:
     void on_effectsOrderComboBox_currentIndexChanged(int index);

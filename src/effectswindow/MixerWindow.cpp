@@ -6,9 +6,11 @@
 #include "widgets/FloatSlider.h"
 #include "widgets/SliderSpinBoxWidget.h"
 #include "widgets/VUMeterWidget.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QGraphicsOpacityEffect>
+#include <QLayout>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -732,6 +734,8 @@ void MixerWindow::restoreMixerWidget()
 void MixerWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    if (!m_docked)
+        WindowPlacement::keepOnScreenWhenShown(this);
     if (m_docked || m_firstShowHandled)
         return;
     m_firstShowHandled = true;
@@ -744,12 +748,21 @@ void MixerWindow::showEvent(QShowEvent *event)
     QTimer::singleShot(0, this, &MixerWindow::fitWidth);
 }
 
-void MixerWindow::fitWidth()
+// The width the strips need, from the content's own hint: under a window manager
+// a resize lands later, and the scroll bar alone still tells of the width before it.
+int MixerWindow::widthForEveryStrip() const
 {
     QScrollArea *area = m_ui->channelsScrollArea;
-    const int needed = area->widget()->sizeHint().width() + width() - area->viewport()->width();
-    if (needed > 0 && needed < width())
-        resize(needed, height());
+    if (QLayout *content = area->widget()->layout())
+        content->activate();
+    return area->widget()->sizeHint().width() + width() - area->viewport()->width();
+}
+
+void MixerWindow::fitWidth()
+{
+    // No narrowing: a hint taken before the strips were laid out shrank the
+    // window to half its width, Monitor and Master out of sight. Only the
+    // widening passes change the width.
     QTimer::singleShot(0, this, [this] { widen(4); });
 }
 
@@ -758,7 +771,8 @@ void MixerWindow::widen(int budget)
     const int more = m_ui->channelsScrollArea->horizontalScrollBar()->maximum();
     if (more <= 0)
         return;
-    resize(width() + more, height());
+    resize(std::max(width() + more, widthForEveryStrip()), height());
+    WindowPlacement::keepOnScreen(this);
     if (budget >= 2)
         QTimer::singleShot(0, this, [this, budget] { widen(budget - 1); });
 }

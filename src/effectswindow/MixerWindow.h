@@ -198,6 +198,7 @@ private:
     void clearMonitorsQuietly();
     void fitWidth();
     void widen(int budget);
+    int widthForEveryStrip() const;
 
     std::unique_ptr<Ui::MixerWindow> m_ui;
     QList<Strip> m_strips;

@@ -18,6 +18,7 @@
 #include "player/M3UPlaylist.h"
 #include "player/PlayerDragPayload.h"
 #include "player/ShowFile.h"
+#include "player/ShowShufflePicker.h"
 #include "settings/SettingsManager.h"
 #include "sources/APFileSourceNode.h"
 #include "sources/StreamUrl.h"
@@ -98,6 +99,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <utility>
 #include <atomic>
 #include <cmath>
 #include <functional>
@@ -462,10 +464,13 @@ void PlayerWindow::resetLayout()
     splitDockWidget(m_crossfaderDock, m_mixerDock, Qt::Vertical);
     addDockWidget(Qt::BottomDockWidgetArea, m_showListDock);
     splitDockWidget(m_mixerDock, m_showListDock, Qt::Vertical);
-    addDockWidget(Qt::BottomDockWidgetArea, m_libraryDock);
-    splitDockWidget(m_showListDock, m_libraryDock, Qt::Vertical);
+    // The sound board stands beside the Show List and the library together: in
+    // the Show List's row alone its height would squeeze the library (or, on a
+    // short screen, overlap it).
     addDockWidget(Qt::BottomDockWidgetArea, m_soundboardDock);
     splitDockWidget(m_showListDock, m_soundboardDock, Qt::Horizontal);
+    addDockWidget(Qt::BottomDockWidgetArea, m_libraryDock);
+    splitDockWidget(m_showListDock, m_libraryDock, Qt::Vertical);
 
     for (QDockWidget *dock : docks())
         dock->show();
@@ -499,6 +504,26 @@ void PlayerWindow::applyDefaultDockSizes()
     if (d <= 0)
         d = h * 22 / 100;
     int r = h - (c + m + d);
+    if (isVisible() && m_showListDock->isVisible() && m_libraryDock->isVisible()) {
+        // Once laid out, the column of the crossfader, mixer, Show List and library
+        // is measured: the Main Control panel, the dock title bars and the separators
+        // take their height too, and a sum of hints alone left the library
+        // squeezed to what the sound board's height let it have.
+        const auto chrome = [](QDockWidget *dock) {
+            return dock->widget() ? dock->height() - dock->widget()->height() : 0;
+        };
+        int column = m_crossfaderDock->height() + m_showListDock->height() + m_libraryDock->height();
+        c = m_crossfaderDock->height();
+        if (m != 0) {
+            column += m_mixerDock->isVisible() ? m_mixerDock->height() : 0;
+            // The docked mixer takes what its faders need, the library the rest of its share.
+            const int least = m_mixerDock->widget()->minimumSizeHint().height();
+            if (least > 0)
+                m = std::min(m, least);
+            m += chrome(m_mixerDock);
+        }
+        r = column - c - m;
+    }
     if (r < 101)
         r = 100;
     const int s = r * 45 / 100;
@@ -531,10 +556,10 @@ void PlayerWindow::updateMinimumSize()
 
     const int width = 4
         + std::max({ station.width(), mixer.width(), deckA.width() + deckB.width(), fader.width(),
-            show.width() + board.width(), library.width() + board.width() });
+            std::max(show.width(), library.width()) + board.width() });
     int height = 4 + station.height() + mixer.height() + fader.height()
-        + std::max(deckA.height(), deckB.height()) + std::max(show.height(), board.height())
-        + library.height();
+        + std::max(deckA.height(), deckB.height())
+        + std::max(show.height() + library.height(), board.height());
     if (menuBar()->isVisibleTo(this))
         height += menuBar()->sizeHint().height();
     setMinimumSize(width, height);
@@ -543,6 +568,8 @@ void PlayerWindow::updateMinimumSize()
 void PlayerWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    if (!m_noticeForOpening.isEmpty())
+        showStatusMessage(std::exchange(m_noticeForOpening, QString()), 15000, QColor(Qt::red), true);
     if (m_firstShowDone)
         return;
     m_firstShowDone = true;
@@ -2411,8 +2438,30 @@ bool PlayerWindow::isShowEntryPlayable(int row)
     return lib >= 0 && isLibraryRowPlayable(lib);
 }
 
+// A scheduled start replaces the Show List without asking: unsaved work is kept
+// as a show file beside the autosave. Returns what to tell the user, or nothing.
+QString PlayerWindow::keepUnsavedShowList()
+{
+    if (!m_showDirty || m_showEntries.isEmpty())
+        return {};
+    const QDir folder = QFileInfo(autosaveShowPath()).absoluteDir();
+    const QString kept = folder.filePath(QStringLiteral("replaced-")
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))
+        + QStringLiteral(".orvixshow"));
+    if (!QDir().mkpath(folder.absolutePath()) || !writeShowFile(kept)) {
+        qWarning().noquote() << "The unsaved Show List replaced by a scheduled show could not be "
+                                "kept:"
+                             << kept << m_lastShowWriteError;
+        return tr("The unsaved Show List could not be kept: %1").arg(m_lastShowWriteError);
+    }
+    qWarning().noquote() << "The unsaved Show List replaced by a scheduled show was kept as"
+                         << kept;
+    return tr("The unsaved Show List was kept as %1.").arg(Util::toDisplayPath(kept));
+}
+
 void PlayerWindow::startShowPlayback(const QString &path)
 {
+    QString keptNote;
     if (!path.isEmpty()) {
         if (!QFileInfo::exists(path)) {
             qWarning().noquote()
@@ -2434,6 +2483,7 @@ void PlayerWindow::startShowPlayback(const QString &path)
                 6000, QColor(Qt::red), true);
             return;
         }
+        keptNote = keepUnsavedShowList();
         stopShowPlayback();
         replaceShowEntries(entries);
         m_currentShowPath = QFileInfo(path).absoluteFilePath();
@@ -2458,6 +2508,9 @@ void PlayerWindow::startShowPlayback(const QString &path)
     m_showPaused = false;
     m_crossfader->crossfaderSlider()->setValue(0);
     startShowAtFirstPlayableRow(startRow);
+    if (!keptNote.isEmpty())
+        showStatusMessage(statusBar()->currentMessage() + QLatin1Char(' ') + keptNote, 10000,
+            QColor(Qt::red), true);
 }
 
 bool PlayerWindow::startShowAtFirstPlayableRow(int row)
@@ -2569,31 +2622,16 @@ int PlayerWindow::pickShuffleRow()
 
 int PlayerWindow::pickShuffleRowSkipping(const QSet<int> &skippedIds)
 {
-    const auto candidates = [&] {
-        QList<int> rows;
-        for (int row = 0; row < m_showEntries.size(); ++row) {
-            const int uid = showEntryUid(row);
-            if (m_playedRows.contains(row) || skippedIds.contains(showEntryId(row))
-                || uid == m_deckALoadedUid || uid == m_deckBLoadedUid)
-                continue;
-            if (isShowEntryPlayable(row))
-                rows.append(row);
-        }
-        return rows;
+    ShowShufflePicker::Show show;
+    show.entryCount = int(m_showEntries.size());
+    show.uidOfRow = [this](int row) { return showEntryUid(row); };
+    show.isCandidate = [this, &skippedIds](int row) {
+        return !skippedIds.contains(showEntryId(row)) && isShowEntryPlayable(row);
     };
-    QList<int> rows = candidates();
-    // A cycle ends once no unplayed playable entry is left; entries that can
-    // never play would otherwise keep a repeating show from starting anew.
-    if (rows.isEmpty() && m_showEndAction == RepeatShow && !m_playedRows.isEmpty()) {
-        m_playedRows.clear();
-        m_shuffleHistory.clear();
-        if (m_currentShowRow >= 0)
-            recordPlayedRow(m_currentShowRow);
-        rows = candidates();
-    }
-    if (rows.isEmpty())
-        return -1;
-    return rows.at(int(QRandomGenerator::global()->bounded(quint32(rows.size()))));
+    show.currentRow = m_currentShowRow;
+    show.playingUid = m_showRunning ? loadedUidOf(m_showCurrentDeck) : 0;
+    show.repeat = m_showEndAction == RepeatShow;
+    return ShowShufflePicker::pick(show, m_playedRows, m_shuffleHistory);
 }
 
 void PlayerWindow::recordPlayedRow(int row)
@@ -2783,6 +2821,13 @@ bool PlayerWindow::nextShowTrack()
 {
     if (!m_showRunning)
         return false;
+    // Next ends a pause: left set, the next pause toggle would cut the track it started.
+    if (m_showPaused) {
+        m_showPaused = false;
+        m_pauseAfterTrackArmed = false;
+        refreshShowControls(m_showCurrentDeck->isPlaying());
+        updateCrossfadeHints();
+    }
     if (m_crossfading)
         finishShowCrossfade();
     else
@@ -3240,15 +3285,17 @@ void PlayerWindow::restoreAutosavedShow()
             + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
         if (QFile::rename(path, aside)) {
             qWarning().noquote() << "The autosaved show could not be read; it was kept as" << aside;
-            showStatusMessage(tr("The autosaved show could not be read. It was kept as %1.")
-                                  .arg(Util::toDisplayPath(aside)),
-                6000, QColor(Qt::red), true);
+            m_noticeForOpening = tr("The autosaved show could not be read. It was kept as %1.")
+                                     .arg(Util::toDisplayPath(aside));
         } else {
             m_autosaveBlocked = true;
             qWarning().noquote() << "The autosaved show could not be read nor moved aside:" << path;
-            showStatusMessage(tr("The autosaved show could not be read. It is left untouched."),
-                6000, QColor(Qt::red), true);
+            m_noticeForOpening = tr("The autosaved show could not be read. It is left untouched.");
         }
+        showStatusMessage(m_noticeForOpening, 6000, QColor(Qt::red), true);
+        // Read at start-up, before anyone can see this window: said again when it opens.
+        if (isVisible())
+            m_noticeForOpening.clear();
     }
     m_showListSettled = true;
 }
@@ -4141,6 +4188,12 @@ void PlayerWindow::removeLibraryRows(const QList<int> &libraryIndices)
     refreshLibraryTable();
     refreshFileAvailability();
     rebuildShowTable();
+    const QString showNote = continueShowAfterRemoval();
+    const auto withShowNote = [&showNote](QString text) {
+        if (!showNote.isEmpty())
+            text += QLatin1Char(' ') + showNote;
+        return text;
+    };
 
     const int removed = int(leaving.size());
     if (failed > 0) {
@@ -4150,10 +4203,47 @@ void PlayerWindow::removeLibraryRows(const QList<int> &libraryIndices)
         if (removed > 0)
             text = tr("Removed %n track(s) from library.", nullptr, removed) + QLatin1Char(' ')
                 + text;
-        showStatusMessage(text, 6000, QColor(Qt::red), true);
+        showStatusMessage(withShowNote(text), 6000, QColor(Qt::red), true);
         return;
     }
-    showStatusMessage(tr("Removed %n track(s) from library.", nullptr, removed), 4000, QColor(), true);
+    showStatusMessage(withShowNote(tr("Removed %n track(s) from library.", nullptr, removed)),
+        showNote.isEmpty() ? 4000 : 6000, QColor(), true);
+}
+
+// A removed track leaves its deck empty without an end of track: a running
+// show would stay silent. It moves on by its rules instead, or stops.
+QString PlayerWindow::continueShowAfterRemoval()
+{
+    if (!m_showRunning || m_showPaused)
+        return {};
+    if (m_crossfading && !m_manualCrossfade) {
+        if (m_showNextDeck->hasTrack()) {
+            if (!m_showCurrentDeck->hasTrack())
+                finishShowCrossfade();
+            return {};
+        }
+        // The incoming track went: the current one keeps the air and fades to another.
+        m_crossfadeTimer->stop();
+        m_crossfading = false;
+        QSlider *slider = m_crossfader->crossfaderSlider();
+        slider->setValue(m_showCurrentDeck == m_deckA ? 0 : slider->maximum());
+        applyGainsFromSlider();
+    }
+    if (m_showCurrentDeck->hasTrack()) {
+        if (!m_showNextDeck->hasTrack() && !m_manualNextOverride) {
+            m_nextShowRow = -1;
+            prepareNextShowDeck();
+            updateCrossfadeHints();
+        }
+        // Past its fade point the current track fades at its next position report.
+        return {};
+    }
+    qWarning().noquote() << "The show's current track was removed from the library; the show "
+                            "moves on.";
+    advanceShow();
+    if (!m_showRunning)
+        return tr("The show stopped: it has no other track to play.");
+    return tr("The show moved on to the next track.");
 }
 
 void PlayerWindow::removeLibraryRow(int libraryIndex)
@@ -5100,6 +5190,8 @@ struct PlayerWindow::ImportRun
     bool cancelled = false;
     ImportCompletion completion;
     bool copyMode = false;
+    // What the play-list import left out, said with the result.
+    QString note;
 };
 
 void PlayerWindow::connectAddingFilesAndDrops()
@@ -5187,8 +5279,13 @@ bool PlayerWindow::chooseM3UFiles(const QString &title, QStringList &files, QStr
         parts << tr("%n non-audio item(s)", nullptr, nonAudio);
     const QString summary = parts.join(tr(", "));
     if (!files.isEmpty()) {
-        if (!summary.isEmpty())
-            showStatusMessage(tr("Skipping %1.").arg(summary), 4000, QColor(), true);
+        m_importNote.clear();
+        if (!summary.isEmpty()) {
+            // Said now and again in the import's own result, which follows within
+            // moments and would hide it.
+            m_importNote = tr("Skipping %1.").arg(summary);
+            showStatusMessage(m_importNote, 4000, QColor(), true);
+        }
         return true;
     }
     QString text = tr("The M3U file contains no local audio files.");
@@ -5242,8 +5339,12 @@ void PlayerWindow::importPlaylistIntoShow(bool newShow)
     if (!chooseM3UFiles(title, files, newShow ? &name : nullptr))
         return;
     const qsizetype handed = files.size();
+    const QString note = std::exchange(m_importNote, QString());
+    const auto withNote = [note](const QString &text) {
+        return note.isEmpty() ? text : text + QLatin1Char(' ') + note;
+    };
     importFiles(files,
-        [this, newShow, title, name, handed](
+        [this, newShow, title, name, handed, withNote](
             const QList<ImportWorker::ImportedEntry> &entries, bool cancelled) {
             if (cancelled) {
                 showStatusMessage(
@@ -5273,9 +5374,9 @@ void PlayerWindow::importPlaylistIntoShow(bool newShow)
                 m_showName = name;
                 setShowDirty(true);
                 autosaveShow();
-                showStatusMessage(tr("New show from playlist: %n track(s).", nullptr,
-                                      int(added.size())),
-                    4000, QColor(), true);
+                showStatusMessage(withNote(tr("New show from playlist: %n track(s).", nullptr,
+                                      int(added.size()))),
+                    6000, QColor(), true);
                 return;
             }
             const ShowEditMark mark = markShowEdit();
@@ -5284,8 +5385,9 @@ void PlayerWindow::importPlaylistIntoShow(bool newShow)
                 m_showEntries.append(entry);
             }
             finishShowEdit(mark);
-            showStatusMessage(tr("Added %n track(s) to Show List.", nullptr, int(added.size())),
-                4000, QColor(), true);
+            showStatusMessage(
+                withNote(tr("Added %n track(s) to Show List.", nullptr, int(added.size()))), 6000,
+                QColor(), true);
         });
 }
 
@@ -5298,6 +5400,8 @@ QProgressDialog *PlayerWindow::importProgressDialog() const
 
 void PlayerWindow::importFiles(const QStringList &files, ImportCompletion completion)
 {
+    // The play-list's skip summary belongs to this import only.
+    const QString note = std::exchange(m_importNote, QString());
     if (files.isEmpty())
         return;
     if (m_consolidateThread || m_consolidateWorker) {
@@ -5345,6 +5449,8 @@ void PlayerWindow::importFiles(const QStringList &files, ImportCompletion comple
         library->removeUnusedMusicFolders();
         return;
     }
+    // Handed on to the import that starts now or after the large-copy question.
+    m_importNote = note;
     if (!reference && confirmLargeCopy(list, completion))
         return;
     startImport(list, completion);
@@ -5431,6 +5537,7 @@ void PlayerWindow::startImport(const QStringList &files, const ImportCompletion 
 
     auto run = std::make_shared<ImportRun>();
     run->completion = completion;
+    run->note = std::exchange(m_importNote, QString());
     run->copyMode = !reference;
     m_importThread = new QThread;
     m_importWorker = new ImportWorker(library->dbFolder(), library->trackStorePath(), files,
@@ -5525,7 +5632,9 @@ void PlayerWindow::importEnded(
             text += tr(" %1 duplicate(s) skipped.").arg(duplicates);
         if (failed >= 1)
             text += tr(" %1 failed.").arg(failed);
-        showStatusMessage(text, 4000, QColor(), true);
+        if (!run->note.isEmpty())
+            text += QLatin1Char(' ') + run->note;
+        showStatusMessage(text, run->note.isEmpty() ? 4000 : 6000, QColor(), true);
     }
     if (failed > 0)
         showImportFailures(run->entries, run->copyMode, failed);

@@ -664,6 +664,8 @@ public:
     void removeSelectedButton_clicked();
     void removeLibraryRows(const QList<int> &libraryIndices);
     void removeLibraryRow(int libraryIndex);
+    QString continueShowAfterRemoval();
+    QString keepUnsavedShowList();
     void removeMissingTracks();
     void clearLibraryAction_triggered();
     void showInExplorer(int libraryIndex);
@@ -827,6 +829,10 @@ private:
     PathChooser m_pathChooser;
     StorageQuery m_storageQuery;
     QString m_lastM3UFolder;
+    // The skip summary of the play-list being imported, for the import's result.
+    QString m_importNote;
+    // A start-up notice for the status line, kept until the window is first seen.
+    QString m_noticeForOpening;
     QString m_lastAddFilesFolder;
     QString m_lastAddFolderFolder;
     QPointer<QProgressDialog> m_importProgress;

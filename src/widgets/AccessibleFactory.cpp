@@ -2,6 +2,7 @@
 
 #include "ClickableLabel.h"
 #include "ClickableLabelAccessible.h"
+#include "DockWidgetAccessible.h"
 #include "GroupBoxAccessible.h"
 #include "SoundboardButton.h"
 #include "SoundboardButtonAccessible.h"
@@ -10,6 +11,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QContextMenuEvent>
+#include <QDockWidget>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QObject>
@@ -30,6 +32,9 @@ QAccessibleInterface *accessibleFactory(const QString &className, QObject *objec
         auto *table = qobject_cast<QTableWidget *>(object);
         if (table && table->property("accessibleAsGroup").toBool())
             return new QAccessibleWidget(table, QAccessible::Grouping);
+    } else if (className == QLatin1String("QDockWidget")) {
+        if (auto *dock = qobject_cast<QDockWidget *>(object))
+            return new DockWidgetAccessible(dock);
     } else if (className == QLatin1String("SoundboardButton")) {
         if (auto *pad = qobject_cast<SoundboardButton *>(object))
             return new SoundboardButtonAccessible(pad);

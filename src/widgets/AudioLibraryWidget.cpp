@@ -41,6 +41,8 @@ AudioLibraryWidget::AudioLibraryWidget(QWidget *parent)
     m_ui->setupUi(this);
     Util::convertFontsToPixelSize(this);
     m_ui->libraryTable->installEventFilter(this);
+    // Arrow keys move between cells; Tab leaves the table.
+    m_ui->libraryTable->setTabKeyNavigation(false);
 
     QSizePolicy barPolicy = m_ui->metadataScanProgressBar->sizePolicy();
     barPolicy.setRetainSizeWhenHidden(true);
@@ -335,7 +337,16 @@ bool handleTrackTableKeys(QTableWidget *table, QEvent *event, QAbstractButton *r
         break;
     }
     if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
+        const auto *press = static_cast<QKeyEvent *>(event);
+        const int key = press->key();
+        // Ctrl+Tab leaves the table as Tab does, so that no key combination keeps a
+        // keyboard user inside it.
+        if ((key == Qt::Key_Tab || key == Qt::Key_Backtab)
+            && (press->modifiers() & Qt::ControlModifier)) {
+            QKeyEvent plain(QEvent::KeyPress, key, press->modifiers() & ~Qt::ControlModifier);
+            QCoreApplication::sendEvent(table, &plain);
+            return true;
+        }
         if (key == Qt::Key_Delete || key == Qt::Key_Backspace) {
             if (removeButton)
                 removeButton->click();

@@ -63,6 +63,7 @@ ShowListWidget::ShowListWidget(QWidget *parent)
     // The delegate draws the drop position itself.
     table->setDropIndicatorShown(false);
     table->installEventFilter(this);
+    table->setTabKeyNavigation(false);
     table->setIconSize(QSize(32, 32));
     table->verticalHeader()->setDefaultSectionSize(36);
 

@@ -527,6 +527,10 @@ private slots:
             || status(w) == QStringLiteral("Skipping 1 remote URL(s)."));
         QVERIFY(waitForImport(w));
         QCOMPARE(rig.value(QStringLiteral("SELECT COUNT(*) FROM tracks;")), QStringLiteral("1"));
+        // The import's result that follows at once keeps the summary in view.
+        QTRY_VERIFY2(status(w).endsWith(QStringLiteral(". Skipping 1 remote URL(s).")),
+            qPrintable(status(w)));
+        QVERIFY2(status(w).startsWith(QStringLiteral("1 track(s) added")), qPrintable(status(w)));
 
         // Only tags and blank lines: the warning without reasons.
         const QString tags = lists + QStringLiteral("/tags.m3u8");

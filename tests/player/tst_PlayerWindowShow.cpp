@@ -25,6 +25,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QMenu>
+#include <QMutex>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -34,6 +35,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -554,6 +556,285 @@ private slots:
         QVERIFY(order.contains(1) && order.contains(2) && order.contains(3));
     }
 
+    // A repeating shuffle never runs dry: every change is the crossfade asked for,
+    // with the outgoing deck still holding the track it just played.
+    void repeatingShuffleCrossfadesEveryChange_data()
+    {
+        QTest::addColumn<int>("entries");
+        QTest::newRow("one entry") << 1;
+        QTest::newRow("two entries") << 2;
+        QTest::newRow("three entries") << 3;
+    }
+    void repeatingShuffleCrossfadesEveryChange()
+    {
+        QFETCH(int, entries);
+        Rig rig;
+        QVERIFY(rig.addTracks(tones(entries)));
+        m_settings->playerSettings.playbackMode = PlayerWindow::Shuffle;
+        m_settings->playerSettings.crossfadeDuration = 1.0;
+        PlayerWindow &w = rig.open();
+        APGainNode gainA, gainB;
+        w.setCrossfaderGainNodes(&gainA, &gainB);
+        w.crossfader()->autoCrossfadeComboBox()->setCurrentIndex(PlayerWindow::ShowOnly);
+        w.showListWidget()->showEndComboBox()->setCurrentIndex(PlayerWindow::RepeatShow);
+        QList<int> uids;
+        for (int i = 1; i <= entries; ++i)
+            uids << i;
+        w.addLibraryRowsToShow(rig.rowsOf(uids));
+        w.startShowPlayback();
+        QList<int> order;
+        for (int change = 0; change < 3 * entries + 2; ++change) {
+            const QString at = QStringLiteral("change %1").arg(change);
+            DeckWidget *outgoing = w.showCurrentDeck();
+            DeckWidget *incoming = w.showNextDeck();
+            QVERIFY2(outgoing->isPlaying(), qPrintable(at));
+            const int playing = rig.uidOn(outgoing);
+            order << playing;
+            const int next = rig.uidOn(incoming);
+            QVERIFY2(next != 0, qPrintable(at));
+            if (entries > 1)
+                QVERIFY2(next != playing, qPrintable(at));
+            const double end = outgoing->endPositionSeconds();
+            QVERIFY2(end > 2.5, qPrintable(at));
+            emit outgoing->positionUpdate(end - 0.5, end);
+            QVERIFY2(w.isCrossfading(), qPrintable(at));
+            QVERIFY2(outgoing->isPlaying() && incoming->isPlaying(), qPrintable(at));
+            rig.clock.advanceMs(1100);
+            QVERIFY2(!w.isCrossfading(), qPrintable(at));
+            QVERIFY2(w.isShowPlaying(), qPrintable(at));
+            QCOMPARE(w.showCurrentDeck(), incoming);
+            QCOMPARE(rig.uidOn(incoming), next);
+            QVERIFY2(!outgoing->isPlaying(), qPrintable(at));
+        }
+        // Every track comes round, and none twice within a cycle of three.
+        for (int uid : uids)
+            QVERIFY(order.contains(uid));
+        QStringList played;
+        for (int uid : order)
+            played << QString::number(uid);
+        if (entries == 3)
+            for (int i = 2; i < order.size(); ++i)
+                QVERIFY2(order.at(i) != order.at(i - 1) && order.at(i) != order.at(i - 2),
+                    qPrintable(played.join(QLatin1Char(' '))));
+    }
+
+    // What the decks put on air, in real time: a repeating shuffle of two
+    // tones fades at every change (both tones heard together) and never goes
+    // silent, also after the first fade.
+    void repeatingShuffleOfTwoTonesOverlapsAtEveryChangeOnAir()
+    {
+        LibraryTestRig library;
+        QVERIFY(library.lib->open());
+        QString sql;
+        for (int i = 0; i < 2; ++i)
+            sql += QStringLiteral("INSERT INTO tracks (uid, file_name, source_path, extension, "
+                                  "title, duration, source_hash, storage) VALUES (%1, '%2', '%3', "
+                                  "'wav', 'Tone %1', 3.0, 'air%1', 'referenced');")
+                       .arg(i + 1)
+                       .arg(QFileInfo(m_tones.at(i * 2)).fileName(), m_tones.at(i * 2));
+        QVERIFY(library.sql(sql));
+        m_settings->playerSettings.playbackMode = PlayerWindow::Shuffle;
+        m_settings->playerSettings.crossfadeDuration = 1.0;
+        APFileSourceNode nodeA { 48000, 2, 0.05f };
+        APFileSourceNode nodeB { 48000, 2, 0.05f };
+        APGainNode gainA, gainB;
+        auto w = std::make_unique<PlayerWindow>();
+        w->deckA()->setFileSourceNode(&nodeA);
+        w->deckB()->setFileSourceNode(&nodeB);
+        w->deckA()->setOnAir(true);
+        w->deckB()->setOnAir(true);
+        w->applyPlayerSettings();
+        w->setCrossfaderGainNodes(&gainA, &gainB);
+        w->crossfader()->autoCrossfadeComboBox()->setCurrentIndex(PlayerWindow::ShowOnly);
+        w->showListWidget()->showEndComboBox()->setCurrentIndex(PlayerWindow::RepeatShow);
+        w->addLibraryRowsToShow({ 0, 1 });
+
+        // The air: each block of a deck, times its crossfader gain, at the place
+        // in time it came out.
+        const int frames = 2400;
+        QList<float> air;
+        QMutex airLock;
+        QElapsedTimer clock;
+        // A deck's blocks follow each other without gaps from where it started
+        // playing: the timer's jitter on a busy machine moves no block.
+        struct Run
+        {
+            bool playing = false;
+            qsizetype next = 0;
+        };
+        Run runA, runB;
+        const auto tap = [&](APFileSourceNode *node, APGainNode *gain, Run *run) {
+            return [&, node, gain, run] {
+                const APBaseNode::OutputPort *port = node->getOutputPort(0);
+                if (!port || port->channelBuffers.isEmpty() || !node->isActive()) {
+                    run->playing = false;
+                    return;
+                }
+                const float *left = port->channelBuffers.at(0);
+                if (!run->playing)
+                    run->next = qsizetype(clock.elapsed() / 50) * frames;
+                run->playing = true;
+                const qsizetype at = run->next;
+                run->next += frames;
+                QMutexLocker lock(&airLock);
+                if (air.size() < at + frames)
+                    air.resize(at + frames, 0.0f);
+                for (int i = 0; i < frames; ++i)
+                    air[at + i] += float(gain->linearGain()) * left[i];
+            };
+        };
+        connect(&nodeA, &APBaseNode::outSignal, this, tap(&nodeA, &gainA, &runA), Qt::DirectConnection);
+        connect(&nodeB, &APBaseNode::outSignal, this, tap(&nodeB, &gainB, &runB), Qt::DirectConnection);
+        // What the audio processor does once the graph runs.
+        nodeA.setDecodeTimerRunning(true);
+        nodeB.setDecodeTimerRunning(true);
+        clock.start();
+        w->startShowPlayback();
+        QTest::qWait(11000);
+        QVERIFY(w->isShowPlaying());
+        for (DeckWidget *deck : { w->deckA(), w->deckB() })
+            deck->stop();
+        nodeA.setDecodeTimerRunning(false);
+        nodeB.setDecodeTimerRunning(false);
+        QTest::qWait(100);
+        disconnect(&nodeA, nullptr, this, nullptr);
+        disconnect(&nodeB, nullptr, this, nullptr);
+        for (DeckWidget *deck : { w->deckA(), w->deckB() })
+            deck->setFileSourceNode(nullptr);
+        w.reset();
+
+        // Per 100 ms: how strong each tone is (Goertzel), and the level.
+        const auto power = [](const float *x, int n, double hz) {
+            const double k = 2.0 * std::cos(2.0 * M_PI * hz / 48000.0);
+            double s1 = 0.0, s2 = 0.0;
+            for (int i = 0; i < n; ++i) {
+                const double s0 = x[i] + k * s1 - s2;
+                s2 = s1;
+                s1 = s0;
+            }
+            return std::sqrt(std::max(0.0, s1 * s1 + s2 * s2 - k * s1 * s2)) / n * 2.0;
+        };
+        QMutexLocker lock(&airLock);
+        const int window = 4800;
+        QString trace;
+        int overlaps = 0, silent = 0;
+        bool inOverlap = false;
+        for (qsizetype at = 48000 / 2; at + window <= air.size() - 48000 / 2; at += window) {
+            const double low = power(air.constData() + at, window, 330.0);
+            const double high = power(air.constData() + at, window, 550.0);
+            const bool both = low > 0.05 && high > 0.05;
+            if (both && !inOverlap)
+                ++overlaps;
+            inOverlap = both;
+            if (low < 0.01 && high < 0.01)
+                ++silent;
+            trace += both ? QLatin1Char('X') : low > high ? QLatin1Char('a') : QLatin1Char('b');
+        }
+        // Tracks of 3 s and 5 s with 1 s fades: three fades in 10 s.
+        QVERIFY2(overlaps >= 3, qPrintable(trace));
+        QVERIFY2(silent == 0, qPrintable(trace));
+    }
+
+    // Next ends a pause after track: the next toggle arms a pause again
+    // instead of cutting the track that Next started.
+    void nextFromAPausedShowEndsThePause()
+    {
+        Rig rig;
+        QVERIFY(rig.addTracks(tones(3)));
+        PlayerWindow &w = rig.open();
+        w.addLibraryRowsToShow(rig.rowsOf({ 1, 2, 3 }));
+        w.startShowPlayback();
+        QVERIFY(w.togglePauseAfterTrack());
+        rig.finish(w.deckA());
+        QVERIFY(w.isShowPaused());
+        QVERIFY(w.nextShowTrack());
+        QVERIFY(w.deckB()->isPlaying());
+        QCOMPARE(w.currentShowRow(), 1);
+        QVERIFY(!w.isShowPaused());
+        QCOMPARE(w.showListWidget()->pauseShowAfterTrackPushButton()->toolTip(),
+            QStringLiteral("Pause show after current track"));
+        QVERIFY(w.togglePauseAfterTrack());
+        QCOMPARE(status(w), QStringLiteral("Show will pause after the current track."));
+        QVERIFY(w.deckB()->isPlaying());
+        QCOMPARE(w.showCurrentDeck(), w.deckB());
+        QCOMPARE(w.currentShowRow(), 1);
+        rig.finish(w.deckB());
+        QVERIFY(w.isShowPaused());
+        QVERIFY(!w.deckA()->isPlaying() && !w.deckB()->isPlaying());
+    }
+
+    // A show whose track on air leaves the library moves on at once, or stops
+    // and says so; it never stays "playing" in silence.
+    void removingTheTrackOnAirMovesTheShowOn_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<bool>("duringFade");
+        QTest::addColumn<int>("removedUid");
+        QTest::addColumn<int>("playingUid");
+        QTest::addColumn<QString>("message");
+        const QString movedOn
+            = QStringLiteral("Removed 1 track(s) from library. The show moved on to the next track.");
+        QTest::newRow("cut") << int(PlayerWindow::CrossfadeOff) << 3 << false << 1 << 2 << movedOn;
+        QTest::newRow("crossfade mode") << int(PlayerWindow::ShowOnly) << 3 << false << 1 << 2
+                                        << movedOn;
+        QTest::newRow("the outgoing track during a fade")
+            << int(PlayerWindow::ShowOnly) << 3 << true << 1 << 2
+            << QStringLiteral("Removed 1 track(s) from library.");
+        QTest::newRow("the incoming track during a fade")
+            << int(PlayerWindow::ShowOnly) << 3 << true << 2 << 1
+            << QStringLiteral("Removed 1 track(s) from library.");
+        QTest::newRow("nothing else to play")
+            << int(PlayerWindow::ShowOnly) << 1 << false << 1 << 0
+            << QStringLiteral("Removed 1 track(s) from library. The show stopped: it has no other "
+                              "track to play.");
+    }
+    void removingTheTrackOnAirMovesTheShowOn()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, entries);
+        QFETCH(bool, duringFade);
+        QFETCH(int, removedUid);
+        QFETCH(int, playingUid);
+        QFETCH(QString, message);
+        Rig rig;
+        QVERIFY(rig.addTracks(tones(entries)));
+        m_settings->playerSettings.crossfadeDuration = 1.0;
+        PlayerWindow &w = rig.open();
+        APGainNode gainA, gainB;
+        w.setCrossfaderGainNodes(&gainA, &gainB);
+        w.crossfader()->autoCrossfadeComboBox()->setCurrentIndex(mode);
+        w.showListWidget()->showEndComboBox()->setCurrentIndex(PlayerWindow::RepeatShow);
+        QList<int> uids;
+        for (int i = 1; i <= entries; ++i)
+            uids << i;
+        w.addLibraryRowsToShow(rig.rowsOf(uids));
+        w.startShowPlayback();
+        if (duringFade) {
+            emit w.deckA()->positionUpdate(2.5, 3.0);
+            QVERIFY(w.isCrossfading());
+        }
+        w.removeLibraryRows(rig.rowsOf({ removedUid }));
+        QCOMPARE(status(w), message);
+        QCOMPARE(w.isShowPlaying(), playingUid != 0);
+        if (!playingUid)
+            return;
+        QVERIFY(!w.isCrossfading());
+        DeckWidget *current = w.showCurrentDeck();
+        QVERIFY(current->isPlaying());
+        QCOMPARE(rig.uidOn(current), playingUid);
+        QVERIFY(!w.showNextDeck()->isPlaying());
+        QCOMPARE(w.crossfaderSlider()->value(),
+            current == w.deckA() ? 0 : w.crossfaderSlider()->maximum());
+        // The show goes on from there: the next deck holds a track that still exists.
+        const int next = rig.uidOn(w.showNextDeck());
+        QVERIFY(next != 0 && next != removedUid);
+        rig.finish(current);
+        QVERIFY(w.isShowPlaying());
+        if (mode == int(PlayerWindow::CrossfadeOff))
+            QCOMPARE(rig.uidOn(w.showCurrentDeck()), next);
+    }
+
     void editsKeepThePlaybackEntries()
     {
         Rig rig;
@@ -980,6 +1261,13 @@ private slots:
         QVERIFY(rig.addTracks(tones(1)));
         PlayerWindow &w = rig.open();
         QVERIFY(status(w).startsWith(QStringLiteral("The autosaved show could not be read.")));
+        // Read before the window is open: said again when it opens, long after the
+        // first message ran out.
+        const QString notice = status(w);
+        w.statusBar()->clearMessage();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(status(w), notice);
         const QStringList aside = QDir(QFileInfo(autosavePath()).absolutePath())
                                       .entryList({ QStringLiteral("autosave.orvixshow.unreadable-*") });
         QCOMPARE(aside.size(), 1);
@@ -1042,6 +1330,16 @@ private slots:
         QCOMPARE(w.showEntries().size(), 2);
         QVERIFY(!w.isShowModified());
         QCOMPARE(w.currentShowRow(), 0);
+        // The unsaved list it replaced is kept beside the autosave, and the user told where.
+        const QDir folder = QFileInfo(autosavePath()).absoluteDir();
+        const QStringList kept = folder.entryList({ QStringLiteral("replaced-*.orvixshow") });
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(pythonShowSummary(folder.filePath(kept.first())),
+            QStringLiteral("1 1:hash1,2:hash2,2:hash2 True"));
+        QVERIFY2(status(w).startsWith(QStringLiteral("Show started. The unsaved Show List was kept as ")),
+            qPrintable(status(w)));
+        QVERIFY(status(w).endsWith(kept.first() + QLatin1Char('.')));
+        QFile::remove(folder.filePath(kept.first()));
         QVERIFY(w.loadShowFromFile(good));
         QVERIFY(!w.isShowPlaying());
         QVERIFY(!w.deckA()->isPlaying());
