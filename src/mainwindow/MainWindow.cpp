@@ -50,6 +50,7 @@
 #include "remote/MIDICommandHandler.h"
 #include "remote/MIDICommandNames.h"
 #include "remote/NetworkCommandServer.h"
+#include "remote/RemoteCommandParameters.h"
 #include "settings/PasswordDialog.h"
 #include "settings/SettingsManager.h"
 #include "settingswindow/SettingsWindow.h"
@@ -7184,12 +7185,9 @@ constexpr CommandRow kCommandTable[] = {
     { "QUIT", false, false },
 };
 
-// A decimal number in the locale-independent form; false when it is none.
 bool readDecimal(const QString &text, double *value)
 {
-    bool ok = false;
-    *value = text.toDouble(&ok);
-    return ok;
+    return RemoteCommandParameters::readDecimal(text, value);
 }
 
 QString sixDigits(double value)
@@ -7503,17 +7501,14 @@ void MainWindow::commandSetSongTitle(const QString &, const QString &parameter)
 void MainWindow::commandEnableScheduler(const QString &command, const QString &parameter)
 {
     const bool enable = command == QLatin1String("ENABLE SCHEDULER");
-    // ASCII digits only: other scripts' digits would not read as the index.
-    static const QRegularExpression pattern(
-        QStringLiteral("^([0-9]{1,6}) (.+)$"), QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpressionMatch match = pattern.match(parameter);
-    if (!match.hasMatch()) {
+    int index = 0;
+    QString title;
+    if (!RemoteCommandParameters::readSchedulerEntry(parameter, &index, &title)) {
         replyToCommand(QStringLiteral("ERROR: INVALID PARAMETER"));
         return;
     }
-    const int index = match.captured(1).toInt();
     auto &schedules = m_settings->schedulerSettingsList;
-    if (index >= schedules.size() || schedules.at(index).name.left(300) != match.captured(2)) {
+    if (index >= schedules.size() || schedules.at(index).name.left(300) != title) {
         replyToCommand(QStringLiteral("ERROR: SCHEDULERS CHANGED"));
         return;
     }
@@ -7682,14 +7677,12 @@ void MainWindow::commandGain(const QString &command, const QString &parameter)
 
 void MainWindow::handleGainCommand(GainOp op, const QString &command, const QString &parameter)
 {
-    const qsizetype blank = parameter.indexOf(QLatin1Char(' '));
+    QString channel;
     double value = 0.0;
-    if (blank <= 0 || !readDecimal(parameter.mid(blank + 1).trimmed(), &value)
-        || std::isnan(value)) {
+    if (!RemoteCommandParameters::readChannelAndDecimal(parameter, &channel, &value)) {
         replyToCommand(QStringLiteral("ERROR: INVALID PARAMETER"));
         return;
     }
-    const QString channel = parameter.left(blank).trimmed();
     SliderSpinBoxWidget *slider = gainSliderForChannel(channel);
     if (!slider) {
         replyToCommand(QStringLiteral("ERROR: INVALID CHANNEL"));
@@ -7954,12 +7947,9 @@ void MainWindow::commandLoadDeck(const QString &, const QString &parameter)
 
 void MainWindow::commandTriggerPad(const QString &, const QString &parameter)
 {
-    const qsizetype blank = parameter.indexOf(QLatin1Char(' '));
-    bool bankOk = false;
-    bool padOk = false;
-    const int bank = blank >= 1 ? parameter.left(blank).trimmed().toInt(&bankOk, 10) : 0;
-    const int pad = blank >= 1 ? parameter.mid(blank + 1).trimmed().toInt(&padOk, 10) : 0;
-    if (!bankOk || !padOk) {
+    int bank = 0;
+    int pad = 0;
+    if (!RemoteCommandParameters::readBankAndPad(parameter, &bank, &pad)) {
         replyToCommand(QStringLiteral("ERROR: INVALID PARAMETER"));
         return;
     }
@@ -8370,12 +8360,9 @@ QString infoLabelWord(int type)
                                                   : QStringLiteral("status");
 }
 
-// A whole number in ASCII digits with an optional sign; false for anything else.
 bool readInteger(const QString &text, int *value)
 {
-    bool ok = false;
-    *value = text.toInt(&ok, 10);
-    return ok;
+    return RemoteCommandParameters::readInteger(text, value);
 }
 
 } // namespace
@@ -8605,7 +8592,7 @@ void MainWindow::commandSetAutoCrossfade(const QString &, const QString &paramet
     static const QStringList modes = { QStringLiteral("OFF"), QStringLiteral("SHOW"),
         QStringLiteral("MANUAL"), QStringLiteral("BOTH") };
     const QString word = parameter.trimmed().toUpper();
-    const int index = int(modes.indexOf(word));
+    const int index = RemoteCommandParameters::wordIndex(parameter, modes);
     if (index < 0) {
         replyToCommand(QStringLiteral("ERROR: INVALID PARAMETER"));
         return;
@@ -8645,7 +8632,7 @@ void MainWindow::commandSetShowOrderOrEnd(const QString &command, const QString 
     static const QStringList ends
         = { QStringLiteral("REPEAT"), QStringLiteral("STOP"), QStringLiteral("DISCONNECT") };
     const QString word = parameter.trimmed().toUpper();
-    const int index = int((order ? orders : ends).indexOf(word));
+    const int index = RemoteCommandParameters::wordIndex(parameter, order ? orders : ends);
     if (index < 0) {
         replyToCommand(QStringLiteral("ERROR: INVALID PARAMETER"));
         return;
@@ -8666,15 +8653,9 @@ void MainWindow::commandSetShowOrderOrEnd(const QString &command, const QString 
 
 void MainWindow::commandGetShowList(const QString &, const QString &parameter)
 {
-    const QStringList parts = parameter.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     int offset = 0;
     int count = kRemotePageMaxCount;
-    bool valid = parts.size() <= 2;
-    if (valid && parts.size() >= 1)
-        valid = readInteger(parts.at(0), &offset);
-    if (valid && parts.size() == 2)
-        valid = readInteger(parts.at(1), &count);
-    if (!valid || count <= 0 || offset < 0) {
+    if (!RemoteCommandParameters::readPage(parameter, kRemotePageMaxCount, &offset, &count)) {
         replyToCommand(QStringLiteral("ERROR: INVALID PARAMETER"));
         return;
     }

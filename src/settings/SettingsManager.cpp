@@ -45,9 +45,11 @@ constexpr QFileDevice::Permissions GroupOrOther = QFileDevice::ReadGroup | QFile
 // migration repeated after a crash finds the state file the first one wrote.
 const QUuid LegacySlotNamespace(QStringLiteral("{5d0b8c1e-7a51-4f0e-9a3c-2b6e4f1d8c70}"));
 
-// Makes a file owner-only before anything is written into it: a new file is
-// created 0600 (its folder 0700 when made here), an existing one loses its
-// group and other bits.
+// Readies the place of an owner-only file for its atomic replace: its folder
+// exists (0700 when made here), an existing file loses its group and other
+// bits (the replace gives the new copy that file's mode). A new file is not
+// made here: it appears only complete, renamed into place, with the mode the
+// writer's OwnerOnlyFileCreation gives its temporary copy.
 bool prepareOwnerOnlyFile(const QString &path)
 {
     const QFileInfo info(path);
@@ -58,12 +60,23 @@ bool prepareOwnerOnlyFile(const QString &path)
                 return false;
             QFile::setPermissions(folder, OwnerOnlyDir);
         }
-        QFile create(path);
-        return create.open(QIODevice::WriteOnly | QIODevice::NewOnly, OwnerOnlyFile);
+        return QFileInfo(folder).isDir();
     }
     if (QFile::permissions(path) & GroupOrOther)
         return QFile::setPermissions(path, OwnerOnlyFile);
     return true;
+}
+
+// An empty settings file holds nothing of the user's: what a first save cut
+// short by a kill left in earlier versions. It counts as no file and goes, so
+// that the first-run defaults are written and do not take its mode.
+void dropEmptySettingsFile(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink() || !info.isFile() || info.size() != 0)
+        return;
+    if (QFile::remove(path))
+        qInfo().noquote() << "Settings file" << path << "was empty; starting with the defaults";
 }
 
 // Reads one key with the field's current value as the default, converted to
@@ -270,6 +283,7 @@ SettingsManager::ErrorCode SettingsManager::init(const QString &path)
     m_settingsDirectory = QFileInfo(path.isEmpty() ? defaultSettingsFile() : path).absolutePath();
 
     if (path.isEmpty()) {
+        dropEmptySettingsFile(defaultSettingsFile());
         m_settings = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
             QStringLiteral("ORVIX"), QStringLiteral("ORVIX"));
     } else {
@@ -277,6 +291,8 @@ SettingsManager::ErrorCode SettingsManager::init(const QString &path)
         const QString dir = info.absolutePath();
         const QFileInfo dirInfo(dir);
         QString failure;
+        if (dirInfo.isDir() && dirInfo.isWritable())
+            dropEmptySettingsFile(path);
         if (!dirInfo.isReadable())
             failure = QStringLiteral("Config directory %1 is not readable").arg(dir);
         else if (!dirInfo.isWritable())
@@ -331,6 +347,7 @@ SettingsManager::ErrorCode SettingsManager::loadFromFile()
     m_migrationUnsaved = false;
     SettingsKeyMap &s = m_keys;
 
+    dropEmptySettingsFile(file.fileName());
     if (!QFileInfo::exists(file.fileName())) {
         m_readFailed = false;
         setDefaultSettings();
@@ -2050,7 +2067,12 @@ bool SettingsManager::saveVst3PluginState(const QString &name, const QString &ve
     // the file it replaces.
     const bool created = !QFileInfo::exists(path);
     QSaveFile file(path);
-    if (!prepareOwnerOnlyFile(path) || !file.open(QIODevice::WriteOnly)) {
+    bool opened = prepareOwnerOnlyFile(path);
+    if (opened) {
+        const OwnerOnlyFileCreation ownerOnly;
+        opened = file.open(QIODevice::WriteOnly);
+    }
+    if (!opened) {
         qWarning().noquote() << "VST3: Failed to open state file for writing:" << path;
         if (created)
             QFile::remove(path);

@@ -143,6 +143,25 @@ private slots:
         QVERIFY(QFile::permissions(ini) & QFileDevice::ReadOwner);
     }
 
+    // What a first save cut short by a kill used to leave: an empty file. It
+    // holds nothing of the user's, so the first-run defaults are written.
+    void emptySettingsFileGetsTheFirstRunDefaults()
+    {
+        QTemporaryDir home;
+        QTemporaryDir instance;
+        const QString ini = instance.filePath("ORVIX.ini");
+        writeFile(ini, QByteArray());
+        ProgramRun run(home.path(), { "-d", instance.path() });
+        QVERIFY2(run.waitForOutput(StartupFinished), qPrintable(run.output()));
+        QVERIFY2(run.output().contains("Settings saved to:"), qPrintable(run.output()));
+        QSettings s(ini, QSettings::IniFormat);
+        QCOMPARE(s.value("settingsVersion").toInt(), 9);
+        QCOMPARE(s.value("Encoder/size").toInt(), 6);
+        QCOMPARE(s.value("StreamerWidget/1/name").toString(), QStringLiteral("Station #1"));
+        QCOMPARE(s.value("Scheduler/size").toInt(), 2);
+        QVERIFY(!(QFile::permissions(ini) & 0x0077));
+    }
+
     void unreadableSettingsFileIsKept()
     {
         QTemporaryDir home;
@@ -259,6 +278,9 @@ private slots:
                         .arg(c.path, QString::number(c.mode, 8), c.call)));
         }
         QVERIFY2(names.contains("ORVIX.log"), qPrintable(names.join(' ')));
+        // A kill at any moment leaves the settings file absent or complete: it
+        // is never opened empty at its own name, only renamed into place.
+        QVERIFY2(!names.contains("ORVIX.ini"), qPrintable(trace.lines().right(6000)));
         QVERIFY2(names.contains("instance.lock"), qPrintable(names.join(' ')));
         for (const auto &change : trace.modeChanges()) {
             if (change.target.startsWith('/') && !change.target.startsWith(instance))
@@ -276,6 +298,7 @@ private slots:
             QCOMPARE(s.value("Vst3Fx/plugins/1/pluginPath").toString(), QStringLiteral("/legacy.vst3"));
             const QFileInfoList states = QDir(instance + "/vst3_states").entryInfoList(QDir::Files);
             QCOMPARE(states.size(), 1);
+            QVERIFY2(!names.contains(states.first().fileName()), qPrintable(names.join(' ')));
             QVERIFY(!(QFile::permissions(states.first().absoluteFilePath()) & 0x0077));
         }
     }

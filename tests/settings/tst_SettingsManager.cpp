@@ -172,6 +172,62 @@ private slots:
         QCOMPARE(store.schedulerSettingsList.at(0).time.second(), 0);
     }
 
+    // A first save cut short by a kill used to leave an empty file, which then
+    // counted as a configuration: the first-run defaults were never written.
+    void emptyFirstFileGetsTheDefaults_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("empty file") << "plain";
+        // Its mode must not pass to the new file through the atomic replace.
+        QTest::newRow("empty file, no permissions") << "mode 000";
+        // Start-up reads a few keys first; the toolkit then serves its cache.
+        QTest::newRow("empty file, read before") << "read before";
+        QTest::newRow("empty file at the default location") << "default";
+    }
+    void emptyFirstFileGetsTheDefaults()
+    {
+        QFETCH(QString, kind);
+        QString file = path(QStringLiteral("empty-%1/ORVIX.ini").arg(QTest::currentDataTag()));
+        if (kind == "default") {
+            SM locate;
+            QCOMPARE(locate.init(QString()), SM::SettingsOk);
+            file = locate.getPath();
+            QVERIFY(!QFileInfo::exists(file));
+        }
+        QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        }
+        const auto removeDefault = qScopeGuard([&] {
+            if (kind == "default")
+                QFile::remove(file);
+        });
+        if (kind == "mode 000")
+            QVERIFY(QFile::setPermissions(file, {}));
+        if (kind == "read before") {
+            const QSettings early(file, QSettings::IniFormat);
+            early.value("MiscSettings/themeName");
+        }
+        SM store;
+        store.setInstanceDirectory(QFileInfo(file).absolutePath());
+        QCOMPARE(store.init(kind == "default" ? QString() : file), SM::SettingsOk);
+        QCOMPARE(store.loadFromFile(), SM::SettingsOk);
+        QCOMPARE(store.encoderSettingsList.size(), 6);
+
+        QVERIFY(isOwnerOnly(file));
+        QSettings raw(file, QSettings::IniFormat);
+        QCOMPARE(raw.value("settingsVersion").toInt(), 9);
+        QCOMPARE(raw.value("Encoder/size").toInt(), 6);
+        QCOMPARE(raw.value("StreamerWidget/1/name").toString(), QStringLiteral("Station #1"));
+
+        // Once written, the file is the user's: the next start loads it.
+        SM again;
+        QCOMPARE(again.init(kind == "default" ? QString() : file), SM::SettingsOk);
+        QCOMPARE(again.loadFromFile(), SM::SettingsOk);
+        QCOMPARE(again.stationSettingsList.size(), 1);
+    }
+
     void defaultsAreClearedOrAppended()
     {
         SM store;

@@ -402,8 +402,13 @@ private slots:
                 qPrintable(QStringLiteral("%1 created with mode %2 by %3")
                                .arg(c.path, QString::number(c.mode, 8), c.call)));
         }
-        QVERIFY2(names.contains(QStringLiteral("ORVIX.pwd")), qPrintable(names.join(' ')));
-        QVERIFY2(names.contains(QStringLiteral("ORVIX.ini")), qPrintable(names.join(' ')));
+        // The files themselves are never opened empty at their own names (a kill
+        // then would leave an empty file): they are owner-only temporary copies,
+        // counted above, put into place complete.
+        QVERIFY2(!names.contains(QStringLiteral("ORVIX.pwd")), qPrintable(names.join(' ')));
+        QVERIFY2(!names.contains(QStringLiteral("ORVIX.ini")), qPrintable(names.join(' ')));
+        for (const char *name : { "ORVIX.pwd", "ORVIX.ini" })
+            QVERIFY2(QFileInfo(folder.filePath(QLatin1String(name))).size() > 0, name);
         // The toolkit's own lock files are among them.
         QVERIFY2(names.contains(QStringLiteral("ORVIX.pwd.lock")), qPrintable(names.join(' ')));
         for (const auto &change : trace.modeChanges())

@@ -5,14 +5,23 @@
 #include <QThread>
 #include <QtTest>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #ifdef Q_OS_LINUX
 #include <csignal>
 #include <sys/prctl.h>
+#include <unistd.h>
 #endif
 
 namespace {
 constexpr int ServerSlots = 8;
+
+// Set by support/run-with-private-shm once /dev/shm is this process's own.
+bool privateShm()
+{
+    return qEnvironmentVariableIntValue("ORVIX_TEST_PRIVATE_SHM") == 1;
+}
 }
 
 JackServer::JackServer() = default;
@@ -21,6 +30,10 @@ bool JackServer::claimName()
 {
     if (m_slotLock)
         return true;
+    if (privateShm()) {
+        m_name = QStringLiteral("orvix-test");
+        return true;
+    }
     // Tests run in parallel: wait a little for a slot another test gives back.
     QElapsedTimer timer;
     timer.start();
@@ -43,6 +56,32 @@ bool JackServer::claimName()
 JackServer::~JackServer()
 {
     stop();
+}
+
+void JackServer::removeStaleEntries() const
+{
+#ifdef Q_OS_LINUX
+    // A server of this name killed earlier leaves its socket and semaphores;
+    // the slot lock says no live test uses the name.
+    const QDir shm(QStringLiteral("/dev/shm"));
+    const QString socketPrefix = QStringLiteral("jack_%1_").arg(m_name);
+    const QString semaphorePrefix = QStringLiteral("jack_sem.%1_%2_").arg(::getuid()).arg(m_name);
+    for (const QString &entry : shm.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        if (!entry.startsWith(socketPrefix) && !entry.startsWith(semaphorePrefix))
+            continue;
+        const QString path = shm.filePath(entry);
+        if (QFileInfo(path).isDir())
+            QDir(path).removeRecursively();
+        else
+            QFile::remove(path);
+    }
+#endif
+}
+
+bool JackServer::fail(const QString &reason)
+{
+    m_failure = QStringLiteral("JACK test server \"%1\": %2").arg(m_name, reason);
+    return false;
 }
 
 bool JackServer::runTool(
@@ -68,20 +107,32 @@ bool JackServer::start(int timeoutMs)
 {
     if (isRunning())
         return true;
+    m_failure.clear();
+    m_log.clear();
     if (!claimName())
-        return false;
+        return fail(QStringLiteral(
+            "all %1 server names of the tests stayed in use by other tests for a minute")
+                        .arg(ServerSlots));
+    if (!privateShm())
+        removeStaleEntries();
     m_process = std::make_unique<QProcess>();
     m_process->setProcessChannelMode(QProcess::MergedChannels);
 #ifdef Q_OS_LINUX
-    // A test that crashes must not leave its server running.
-    m_process->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    // A test that crashes or is killed by its time-out must not leave its
+    // server running; a parent gone before the signal was armed counts too.
+    const pid_t parent = ::getpid();
+    m_process->setChildProcessModifier([parent] {
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != parent)
+            ::_exit(127);
+    });
 #endif
     m_process->start(QStringLiteral("jackd"),
         { QStringLiteral("--no-realtime"), QStringLiteral("-n"), m_name, QStringLiteral("-d"),
             QStringLiteral("dummy"), QStringLiteral("-r"), QStringLiteral("48000"),
             QStringLiteral("-p"), QStringLiteral("1024") });
     if (!m_process->waitForStarted(5000))
-        return false;
+        return fail(QStringLiteral("jackd could not be started: ") + m_process->errorString());
 
     QElapsedTimer timer;
     timer.start();
@@ -94,8 +145,20 @@ bool JackServer::start(int timeoutMs)
         QThread::msleep(50);
     }
     if (!ready) {
+        const bool exited = !isRunning();
         stop();
-        return false;
+        m_log += QString::fromLocal8Bit(m_process->readAll());
+        if (m_log.contains(QLatin1String("Too many servers already active")))
+            return fail(QStringLiteral(
+                "JACK's registry in /dev/shm has no free server slot: %1 servers, running or "
+                "killed without clean-up by other processes, hold them all. Run the test "
+                "through CTest as root, which gives it a /dev/shm of its own, or end those "
+                "servers.")
+                            .arg(ServerSlots));
+        if (exited)
+            return fail(QStringLiteral("jackd ended before it accepted clients (exit code %1)")
+                            .arg(m_process->exitCode()));
+        return fail(QStringLiteral("jackd accepted no client within %1 ms").arg(timeoutMs));
     }
     m_hadPreviousServer = qEnvironmentVariableIsSet("JACK_DEFAULT_SERVER");
     m_previousServer = qgetenv("JACK_DEFAULT_SERVER");
@@ -130,7 +193,9 @@ bool JackServer::isRunning() const
 
 QString JackServer::output() const
 {
-    return m_process ? QString::fromLocal8Bit(m_process->readAll()) : QString();
+    if (m_process)
+        m_log += QString::fromLocal8Bit(m_process->readAll());
+    return m_failure.isEmpty() ? m_log : m_failure + QLatin1Char('\n') + m_log;
 }
 
 QString JackServer::clientPort(const QString &prefix) const

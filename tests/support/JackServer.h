@@ -11,9 +11,13 @@
 // own, waits until clients can connect and points JACK_DEFAULT_SERVER of this
 // process at it; stop() (also run by the destructor) ends it. Test main thread.
 //
-// JACK's shared registry has eight server slots and frees the slot of a killed
-// server only when a server of the same name registers again, so names come
-// from a fixed set of slots, each held through a lock file while in use.
+// Run through CTest as root (tests declared with JACK), the test process has a
+// /dev/shm of its own (support/run-with-private-shm) and the server a fixed
+// name. Otherwise it shares JACK's machine-wide registry: eight server slots,
+// and the slot of a killed server is freed only when a server of the same name
+// registers again, so names come from a fixed set of slots, each held through
+// a lock file while in use, and that name's leftovers are removed first.
+// jackd ends with this process (parent-death signal), also after a time-out.
 class JackServer
 {
 public:
@@ -24,7 +28,7 @@ public:
     void stop();
     bool isRunning() const;
     QString name() const { return m_name; }
-    // What jackd wrote, for a failure message.
+    // Why start() failed, then what jackd wrote: for a failure message.
     QString output() const;
     // Runs a JACK tool (jack_lsp, jack_connect, ...) against this server.
     bool runTool(const QString &program, const QStringList &arguments, QString *out = nullptr,
@@ -38,10 +42,14 @@ public:
 
 private:
     bool claimName();
+    void removeStaleEntries() const;
+    bool fail(const QString &reason);
 
     QString m_name;
     std::unique_ptr<QLockFile> m_slotLock;
     std::unique_ptr<QProcess> m_process;
     QByteArray m_previousServer;
     bool m_hadPreviousServer = false;
+    QString m_failure;
+    mutable QString m_log;
 };
