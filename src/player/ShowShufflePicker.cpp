@@ -24,13 +24,11 @@ int ShowShufflePicker::pick(
         return -1;
     const auto choose = [&draw](const QList<int> &rows) {
         const int bound = int(rows.size());
-        const int i = draw ? draw(bound)
-                           : int(QRandomGenerator::global()->bounded(quint32(bound)));
+        const int i = draw ? draw(bound) : int(QRandomGenerator::global()->bounded(quint32(bound)));
         return rows.at(std::clamp(i, 0, bound - 1));
     };
-    const auto otherTrack = [&](int row) {
-        return show.playingUid == 0 || show.uidOfRow(row) != show.playingUid;
-    };
+    const auto otherTrack
+        = [&](int row) { return show.playingUid == 0 || show.uidOfRow(row) != show.playingUid; };
     const auto unplayedOtherTrack
         = [&](int row) { return !playedRows.contains(row) && otherTrack(row); };
 

@@ -30,6 +30,6 @@ public:
 
     // The row to play next, or -1. A new cycle empties playedRows and history
     // and records the current row in both.
-    static int pick(const Show &show, QSet<int> &playedRows, QList<int> &history,
-        const Draw &draw = {});
+    static int pick(
+        const Show &show, QSet<int> &playedRows, QList<int> &history, const Draw &draw = {});
 };

@@ -1,7 +1,7 @@
 #include "WindowPlacement.h"
 
-#include <QGuiApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -25,7 +25,8 @@ void WindowPlacement::keepOnScreen(QWidget *window)
     // its top left corner, title bar included, on the screen.
     const int maxX = std::max(area.left(), area.left() + area.width() - frame.width());
     const int maxY = std::max(area.top(), area.top() + area.height() - frame.height());
-    const QPoint to(std::clamp(frame.x(), area.left(), maxX), std::clamp(frame.y(), area.top(), maxY));
+    const QPoint to(
+        std::clamp(frame.x(), area.left(), maxX), std::clamp(frame.y(), area.top(), maxY));
     if (to != frame.topLeft())
         window->move(to);
 }
@@ -40,7 +41,9 @@ class PlacementWatch : public QObject
 public:
     static constexpr const char *kName = "windowPlacementWatch";
 
-    explicit PlacementWatch(QWidget *window) : QObject(window), m_window(window)
+    explicit PlacementWatch(QWidget *window)
+        : QObject(window)
+        , m_window(window)
     {
         setObjectName(QString::fromLatin1(kName));
         window->installEventFilter(this);

@@ -111,8 +111,7 @@ private slots:
         QTest::addColumn<bool>("playerOpen");
         QTest::newRow("player open") << QRect(560, 240, 800, 600) << true;
         QTest::newRow("main window at the top") << QRect(0, 0, 500, 200) << false;
-        QTest::newRow("main window at the bottom right")
-            << QRect(1500, 900, 400, 150) << true;
+        QTest::newRow("main window at the bottom right") << QRect(1500, 900, 400, 150) << true;
         QTest::newRow("main window hidden, player open") << QRect() << true;
     }
     void effectsWindowOpensWhollyOnTheScreen()

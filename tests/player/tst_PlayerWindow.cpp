@@ -228,9 +228,11 @@ private slots:
             + std::max({ station.width() + 4, 0, a.width() + 10 + b.width() + 4, fader.width() + 4,
                 show.width() + 10 + board.width() + 4, lib.width() + 10 + board.width() + 4 });
         QCOMPARE(w.minimumWidth(), width);
+        // The sound board stands beside the Show List and the library together.
         const int height = 4 + station.height() + 54 + 0 + fader.height() + 24
-            + std::max(a.height(), b.height()) + 24 + std::max(show.height(), board.height()) + 24
-            + lib.height() + 24 + w.menuBar()->sizeHint().height();
+            + std::max(a.height(), b.height()) + 24
+            + std::max(show.height() + 24 + lib.height() + 24, board.height() + 24)
+            + w.menuBar()->sizeHint().height();
         QCOMPARE(w.minimumHeight(), height);
     }
 
