@@ -51,10 +51,13 @@ void markUnavailable(const QString &reason)
 // Deliberately never stopped: the program ends without running exit handlers.
 QObject *jobContext()
 {
+    static QThread *thread = [] {
+        auto *t = new QThread;
+        t->setObjectName(QStringLiteral("Keychain"));
+        t->start();
+        return t;
+    }();
     static QObject *context = [] {
-        auto *thread = new QThread;
-        thread->setObjectName(QStringLiteral("Keychain"));
-        thread->start();
         auto *object = new QObject;
         object->moveToThread(thread);
         return object;

@@ -545,11 +545,12 @@ bool SettingsManager::protectSecrets(SettingsKeyMap &s, const QStringList &previ
         const QString &value = *field;
         const auto known = m_revealedSecrets.constFind(key);
         if (SecretStore::isProtectedForm(previous)) {
+            // Also a form the load could not read: empty since then, it still
+            // holds the user's value for a start that can read it. A save
+            // without a load (a new default file) keeps nothing of the old one.
             const bool unchanged = known != m_revealedSecrets.cend()
                 && (known->resolved ? known->value == value : value.isEmpty());
-            // Also a form that cannot be read now: empty since the load, it
-            // still holds the user's value for a start that can read it.
-            if (unchanged || (known == m_revealedSecrets.cend() && value.isEmpty())) {
+            if (unchanged) {
                 s.setValue(key, previous);
                 continue;
             }
