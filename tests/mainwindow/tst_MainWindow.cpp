@@ -630,9 +630,15 @@ private slots:
         QCOMPARE(exported.value("NotificationSettings/mailPassword").toString(), QString("kept-mail-secret"));
         QCOMPARE(exported.value("OrvixLinkSettings/serverPassword").toString(), QString("kept-link-secret"));
         QCOMPARE(exported.allKeys(), saved.allKeys());
+        // The saved file is also the toolkit's cached copy, with the types it was written with.
+        const auto asText = [](const QVariant &v) {
+            return v.typeId() == QMetaType::QStringList || v.typeId() == QMetaType::QVariantList
+                       ? v.toStringList().join(QLatin1Char('\n'))
+                       : v.toString();
+        };
         for (const QString &key : saved.allKeys()) {
             if (key != "NotificationSettings/mailPassword" && key != "OrvixLinkSettings/serverPassword")
-                QCOMPARE(exported.value(key), saved.value(key));
+                QVERIFY2(asText(exported.value(key)) == asText(saved.value(key)), qPrintable(key));
         }
         QCOMPARE(QFile::permissions(target) & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
                  QFile::Permissions());
