@@ -16,6 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static bool once = [] {
         qInstallMessageHandler(quiet);
+        // Passwords go to the key file: no desktop secret store is reached.
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+        qunsetenv("DISPLAY");
         return true;
     }();
     (void)once;

@@ -152,6 +152,13 @@ InstanceDirectoryCreator::Result InstanceDirectoryCreator::run(QWidget *parent)
         }
     }
 
+    // The copy's passwords are protected anew for the new folder: its own
+    // entries in the desktop's secret store, or its own key file.
+    if (QFileInfo::exists(targetIni)
+        && !m_store->carrySecretsInto(targetIni, SettingsManager::SecretCopy::ForFolder))
+        m_prompts.message(parent, QMessageBox::Warning, title,
+            tr("Some passwords could not be copied to the new instance. Enter them again there."));
+
     copyFileIfExists(
         m_store->getAudioDeviceCachePath(), dir.filePath(QStringLiteral("audio_devices.cache")));
 

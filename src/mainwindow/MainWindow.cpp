@@ -1486,7 +1486,27 @@ int MainWindow::writeExport(const QString &target, bool withPasswords)
     QByteArray content = source.readAll();
     source.close();
 
-    if (!withPasswords) {
+    if (withPasswords) {
+        // The settings file holds its secrets protected for this machine
+        // only: the export carries the values themselves, written through an
+        // owner-only scratch copy.
+        const OwnerOnlyFileCreation ownerOnly;
+        QTemporaryDir scratch;
+        if (!scratch.isValid())
+            return ExportCopyFailed;
+        const QString copyPath = scratch.filePath(QStringLiteral("export.ini"));
+        {
+            QFile copy(copyPath);
+            if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerOnly) || copy.write(content) != content.size())
+                return ExportCopyFailed;
+        }
+        if (!m_settings->carrySecretsInto(copyPath, SettingsManager::SecretCopy::Clear))
+            qWarning().noquote() << "Export: a password could not be read and is exported in its protected form";
+        QFile revealed(copyPath);
+        if (!revealed.open(QIODevice::ReadOnly))
+            return ExportCopyFailed;
+        content = revealed.readAll();
+    } else {
         // The masking runs on a copy in an owner-only scratch folder, so no
         // copy with secrets ever sits at the target.
         const OwnerOnlyFileCreation ownerOnly;

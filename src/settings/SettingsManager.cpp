@@ -4,6 +4,7 @@
 #include "library/LibraryManager.h"
 #include "platform/OwnerOnlyFileCreation.h"
 #include "remote/MIDICommandNames.h"
+#include "settings/SecretStore.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -278,6 +279,7 @@ SettingsManager::ErrorCode SettingsManager::init(const QString &path)
     m_pendingVst3State.reset();
     m_migrationUnsaved = false;
     m_readFailed = false;
+    m_revealedSecrets.clear();
     // Known even when the file is refused below: the password file and the
     // side files belong to this folder, never to "/".
     m_settingsDirectory = QFileInfo(path.isEmpty() ? defaultSettingsFile() : path).absolutePath();
@@ -403,6 +405,7 @@ SettingsManager::ErrorCode SettingsManager::loadFromFile()
     readNetworkGroups(s);
     readMidi(s);
     readMiscGroups(s);
+    revealSecrets();
     // The flags live only in the password file. The path is built here because
     // getPasswordFilePath() would take the mutex held now.
     readProtectionFlags(settingsDirectory() + QLatin1Char('/') + PasswordFileName);
@@ -477,6 +480,9 @@ SettingsManager::ErrorCode SettingsManager::saveToFileInternal()
         }
     }
     SettingsKeyMap &k = m_keys;
+    QStringList previousSecretForms;
+    for (const auto &[key, field] : secretFields())
+        previousSecretForms.append(k.value(key).toString());
     k.setValue(QStringLiteral("settingsVersion"), settingsVersion);
     writeArrays(k);
     writeEffects(k);
@@ -485,6 +491,7 @@ SettingsManager::ErrorCode SettingsManager::saveToFileInternal()
     writeNetworkGroups(k);
     writeMidi(k);
     writeMiscGroups(k);
+    const bool secretsKept = protectSecrets(k, previousSecretForms);
 
     // Owner-only before the toolkit writes its first byte: its atomic replace
     // gives the new copy the mode of the file it replaces.
@@ -511,7 +518,121 @@ SettingsManager::ErrorCode SettingsManager::saveToFileInternal()
     }
     m_migrationUnsaved = false;
     qInfo().noquote() << "Settings saved to:" << s.fileName();
+    if (!secretsKept) {
+        setLastError(ORVIX_METHOD
+                + QStringLiteral("A password could not be stored protected and was not saved"),
+            SettingsFileError, LOG_CRITICAL);
+        return SettingsFileError;
+    }
     return SettingsOk;
+}
+
+// ---- protected values -------------------------------------------------------
+
+std::array<std::pair<QString, QString *>, 3> SettingsManager::secretFields()
+{
+    return { { { QStringLiteral("NotificationSettings/mailPassword"),
+                   &notificationSettings.mailPassword },
+        { QStringLiteral("OrvixLinkSettings/serverPassword"), &orvixLinkSettings.serverPassword },
+        { QStringLiteral("WebRemoteSettings/cloudPassword"), &webRemoteSettings.cloudPassword } } };
+}
+
+void SettingsManager::revealSecrets()
+{
+    SecretStore store(settingsDirectory());
+    m_revealedSecrets.clear();
+    for (const auto &[key, field] : secretFields()) {
+        // The reader put the stored form into the field.
+        const QString form = *field;
+        if (!SecretStore::isProtectedForm(form))
+            continue; // a clear value of an older file: protected by the next save
+        const SecretStore::Revealed revealed = store.reveal(key, form);
+        *field = revealed.value;
+        m_revealedSecrets.insert(key, { revealed.value, revealed.resolved });
+    }
+}
+
+bool SettingsManager::protectSecrets(SettingsKeyMap &s, const QStringList &previousForms)
+{
+    SecretStore store(settingsDirectory());
+    bool allKept = true;
+    qsizetype i = 0;
+    for (const auto &[key, field] : secretFields()) {
+        const QString previous = previousForms.value(i++);
+        const QString &value = *field;
+        const auto known = m_revealedSecrets.constFind(key);
+        if (SecretStore::isProtectedForm(previous)) {
+            // Also a form the load could not read: empty since then, it still
+            // holds the user's value for a start that can read it. A save
+            // without a load (a new default file) keeps nothing of the old one.
+            const bool unchanged = known != m_revealedSecrets.cend()
+                && (known->resolved ? known->value == value : value.isEmpty());
+            if (unchanged) {
+                s.setValue(key, previous);
+                continue;
+            }
+        }
+        if (value.isEmpty()) {
+            s.setValue(key, QString());
+            store.forget(key, previous);
+            m_revealedSecrets.remove(key);
+            continue;
+        }
+        const std::optional<QString> form = store.protect(key, value, previous);
+        if (form) {
+            s.setValue(key, *form);
+            m_revealedSecrets.insert(key, { value, true });
+            continue;
+        }
+        // Never the value in the clear: the earlier protected form stays, or
+        // nothing.
+        allKept = false;
+        s.setValue(key, SecretStore::isProtectedForm(previous) ? previous : QString());
+    }
+    return allKept;
+}
+
+bool SettingsManager::carrySecretsInto(const QString &copyPath, SecretCopy mode)
+{
+    QMutexLocker lock(&m_mutex);
+    const OwnerOnlyFileCreation ownerOnly;
+    QSettings copy(copyPath, QSettings::IniFormat);
+    SecretStore ours(settingsDirectory());
+    SecretStore theirs(QFileInfo(copyPath).absolutePath());
+    bool carried = true;
+    bool changed = false;
+    for (const auto &[key, field] : secretFields()) {
+        const QString form = copy.value(key).toString();
+        if (mode == SecretCopy::Clear && !SecretStore::isProtectedForm(form))
+            continue;
+        if (form.isEmpty())
+            continue;
+        const SecretStore::Revealed revealed = ours.reveal(key, form);
+        if (!revealed.resolved) {
+            carried = false;
+            continue;
+        }
+        if (mode == SecretCopy::Clear) {
+            copy.setValue(key, revealed.value);
+        } else {
+            const std::optional<QString> fresh = theirs.protect(key, revealed.value, QString());
+            if (!fresh) {
+                // Never the value in the clear in the copy.
+                copy.remove(key);
+                carried = false;
+                changed = true;
+                continue;
+            }
+            copy.setValue(key, *fresh);
+        }
+        changed = true;
+    }
+    if (changed) {
+        copy.sync();
+        if (copy.status() != QSettings::NoError)
+            return false;
+    }
+    return carried;
 }
 
 void SettingsManager::setSavingBlocked(bool blocked)

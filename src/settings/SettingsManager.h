@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QMetaType>
 #include <QMutex>
@@ -550,6 +551,15 @@ public:
     QString getAudioDeviceCachePath() const;
     QSettings *settings();
 
+    // The SMTP password, the link server password and the web remote's
+    // device token are kept protected (SecretStore); the file holds a form
+    // only this program reads. A copy of the file (an export, a new instance
+    // folder) gets usable values: Clear puts the values themselves into the
+    // copy (an export with passwords), ForFolder protects them anew for the
+    // copy's own folder. False when a value could not be carried over.
+    enum class SecretCopy { Clear, ForFolder };
+    bool carrySecretsInto(const QString &copyPath, SecretCopy mode);
+
     // The centre frequency in Hz of each equaliser band (fixed, not stored).
     const std::array<float, EqualizerBandCount> &equalizerBandFrequencies() const
     {
@@ -648,6 +658,10 @@ private:
     void writeMidi(SettingsKeyMap &s);
     void writeMiscGroups(SettingsKeyMap &s);
     void readProtectionFlags(const QString &passwordFilePath);
+    // The INI key and the field of each protected value.
+    std::array<std::pair<QString, QString *>, 3> secretFields();
+    void revealSecrets();
+    bool protectSecrets(SettingsKeyMap &s, const QStringList &previousForms);
     void writeProtectionFlags(QSettings &s) const;
 
     std::array<float, EqualizerBandCount> m_bandFrequencies { 32, 64, 125, 250, 500, 1000, 2000,
@@ -678,6 +692,15 @@ private:
     // settings with defaults, so it is refused until a load succeeds.
     bool m_readFailed = false;
     int m_readStatus = 0; // the toolkit's status number of that failure
+    // What each protected form of the file stood for when it was last read or
+    // written: an unchanged value keeps its form, and a form that could not
+    // be read (no secret store now) is kept rather than lost.
+    struct RevealedSecret
+    {
+        QString value;
+        bool resolved = false;
+    };
+    QHash<QString, RevealedSecret> m_revealedSecrets;
 };
 
 Q_DECLARE_METATYPE(SettingsManager::AudioSettings)

@@ -181,6 +181,30 @@ private slots:
                 .arg(QDir::toNativeSeparators(m_target), Creator::ShellLauncherName)));
     }
 
+    // The copy's passwords are usable in the new folder on their own, and
+    // never in the clear there.
+    void theNewInstanceReadsItsPasswordsOnItsOwn()
+    {
+        m_store->notificationSettings.mailPassword = QStringLiteral("Zq9mail-for-instance");
+        m_store->orvixLinkSettings.serverPassword = QStringLiteral("Zq9link-for-instance");
+        m_store->webRemoteSettings.cloudPassword = QStringLiteral("Zq9token-for-instance");
+        QCOMPARE(runCreator(), Creator::Result::Created);
+        const QByteArray copied = readBytes(target("ORVIX.ini"));
+        for (const char *secret :
+            { "Zq9mail-for-instance", "Zq9link-for-instance", "Zq9token-for-instance" })
+            QVERIFY2(!copied.contains(secret), secret);
+        // Nothing of the running instance's folder is needed there.
+        QFile::remove(m_source + QStringLiteral("/ORVIX.key"));
+        SM instance;
+        QCOMPARE(instance.init(target("ORVIX.ini")), SM::SettingsOk);
+        QCOMPARE(instance.loadFromFile(), SM::SettingsOk);
+        QCOMPARE(instance.notificationSettings.mailPassword, QStringLiteral("Zq9mail-for-instance"));
+        QCOMPARE(instance.orvixLinkSettings.serverPassword, QStringLiteral("Zq9link-for-instance"));
+        QCOMPARE(instance.webRemoteSettings.cloudPassword, QStringLiteral("Zq9token-for-instance"));
+        if (QFile::exists(target("ORVIX.key")))
+            QVERIFY(isOwnerOnly(target("ORVIX.key")));
+    }
+
     void refusesOwnConfigurationFolder()
     {
         m_target = m_source + QStringLiteral("/."); // same folder, other spelling

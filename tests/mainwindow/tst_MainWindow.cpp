@@ -612,17 +612,36 @@ private slots:
                  QFile::Permissions());
     }
 
-    void exportWithPasswordsCopiesTheSavedFileAsItIs()
+    void exportWithPasswordsCarriesTheValuesOfTheSavedFile()
     {
         MainWindow *window = makeWindow();
-        store()->notificationSettings.mailPassword = "kept";
+        store()->notificationSettings.mailPassword = "kept-mail-secret";
+        store()->orvixLinkSettings.serverPassword = "kept-link-secret";
         const QString target = m_dir->filePath("with.ini");
         window->setPathChooser([target](bool, const QString &, const QString &, const QString &) { return target; });
         ModalAnswerer answerer({"Export with passwords"});
         window->exportConfigFile();
         QCOMPARE(answerer.titles.last(), QString("Success"));
-        QCOMPARE(readAll(target), readAll(store()->getPath()));
-        QVERIFY(readAll(target).contains("kept"));
+        // The settings file keeps them protected; the export holds the values
+        // themselves, usable on another machine, and otherwise what was saved.
+        QVERIFY(!readAll(store()->getPath()).contains("kept-mail-secret"));
+        QSettings exported(target, QSettings::IniFormat);
+        QSettings saved(store()->getPath(), QSettings::IniFormat);
+        QCOMPARE(exported.value("NotificationSettings/mailPassword").toString(), QString("kept-mail-secret"));
+        QCOMPARE(exported.value("OrvixLinkSettings/serverPassword").toString(), QString("kept-link-secret"));
+        QCOMPARE(exported.allKeys(), saved.allKeys());
+        // The saved file is also the toolkit's cached copy, with the types it was written with.
+        const auto asText = [](const QVariant &v) {
+            return v.typeId() == QMetaType::QStringList || v.typeId() == QMetaType::QVariantList
+                       ? v.toStringList().join(QLatin1Char('\n'))
+                       : v.toString();
+        };
+        for (const QString &key : saved.allKeys()) {
+            if (key != "NotificationSettings/mailPassword" && key != "OrvixLinkSettings/serverPassword")
+                QVERIFY2(asText(exported.value(key)) == asText(saved.value(key)), qPrintable(key));
+        }
+        QCOMPARE(QFile::permissions(target) & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
+                 QFile::Permissions());
     }
 
     void failedExportKeepsTheEarlierFileAndTheSettingsFileIsRefused()

@@ -8,6 +8,7 @@
 #include "WebSocketRelayPeer.h"
 #include "effectswindow/MixerWindow.h"
 #include "mainwindow/MainWindow.h"
+#include "settings/SecretStore.h"
 #include "player/PlayerWindow.h"
 #include "settings/SettingsManager.h"
 #include "settingswindow/SettingsWindow.h"
@@ -113,6 +114,18 @@ private:
     QVariant savedValue(const QString &key)
     {
         return QSettings(iniPath(), QSettings::IniFormat).value(key);
+    }
+    // A protected value as the settings file stands for it; never in the clear there.
+    QString savedSecret(const QString &key)
+    {
+        QFile file(iniPath());
+        if (!file.open(QIODevice::ReadOnly))
+            return QStringLiteral("<unreadable>");
+        const QString form = savedValue(key).toString();
+        const QString value = SecretStore(QFileInfo(iniPath()).absolutePath()).reveal(key, form).value;
+        if (!value.isEmpty() && file.readAll().contains(value.toUtf8()))
+            return QStringLiteral("<in the clear>");
+        return value;
     }
     void closeWindow()
     {
@@ -336,7 +349,7 @@ private slots:
         QCOMPARE(closed.value("code").toInt(), 1001);
         QCOMPARE(client->state(), int(WebRemoteRelayClient::NotPaired));
         // The stored pairing survives the close.
-        QCOMPARE(savedValue("WebRemoteSettings/cloudPassword").toString(), kToken);
+        QCOMPARE(savedSecret("WebRemoteSettings/cloudPassword"), QString(kToken));
     }
 
     void aPairingCodeInTheFileIsTakenOutAndPairs()
@@ -367,7 +380,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(store()->webRemoteSettings.cloudDeviceId, kDeviceId, 10000);
         QCOMPARE(store()->webRemoteSettings.cloudPassword, kToken);
         QCOMPARE(savedValue("WebRemoteSettings/cloudDeviceId").toString(), kDeviceId);
-        QCOMPARE(savedValue("WebRemoteSettings/cloudPassword").toString(), kToken);
+        QCOMPARE(savedSecret("WebRemoteSettings/cloudPassword"), QString(kToken));
         QCOMPARE(savedValue("WebRemoteSettings/cloudAccount").toString(), QString("dj@example.org"));
     }
 

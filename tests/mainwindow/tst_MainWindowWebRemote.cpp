@@ -7,6 +7,7 @@
 #include "WebSocketRelayPeer.h"
 #include "effectswindow/MixerWindow.h"
 #include "mainwindow/MainWindow.h"
+#include "settings/SecretStore.h"
 #include "player/PlayerWindow.h"
 #include "settings/SettingsManager.h"
 #include "settingswindow/SettingsWindow.h"
@@ -98,6 +99,18 @@ private:
     SettingsManager *store() { return SettingsManager::instance(); }
     QString iniPath() const { return m_dir->filePath("ORVIX.ini"); }
     QVariant savedValue(const QString &key) { return QSettings(iniPath(), QSettings::IniFormat).value(key); }
+    // A protected value as the settings file stands for it; never in the clear there.
+    QString savedSecret(const QString &key)
+    {
+        QFile file(iniPath());
+        if (!file.open(QIODevice::ReadOnly))
+            return QStringLiteral("<unreadable>");
+        const QString form = savedValue(key).toString();
+        const QString value = SecretStore(QFileInfo(iniPath()).absolutePath()).reveal(key, form).value;
+        if (!value.isEmpty() && file.readAll().contains(value.toUtf8()))
+            return QStringLiteral("<in the clear>");
+        return value;
+    }
 
     MainWindow *makeWindow(const std::function<void(QSettings &)> &prepare = {})
     {
@@ -328,7 +341,7 @@ private slots:
 
         emit client->pairedSignal(kDeviceId, kToken, "dj@example.org");
         QCOMPARE(savedValue("WebRemoteSettings/cloudDeviceId").toString(), kDeviceId);
-        QCOMPARE(savedValue("WebRemoteSettings/cloudPassword").toString(), kToken);
+        QCOMPARE(savedSecret("WebRemoteSettings/cloudPassword"), QString(kToken));
         QCOMPARE(savedValue("WebRemoteSettings/cloudAccount").toString(), QString("dj@example.org"));
         QVERIFY(savedValue("WebRemoteSettings/cloudSignupPassword").toString().isEmpty());
         QVERIFY(ownerOnly(iniPath()));

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+// The desktop's secret store (Secret Service over D-Bus, or what QtKeychain
+// finds) as blocking calls. QtKeychain's jobs are asynchronous and want an
+// event loop; they run on one process-wide thread of their own, so that the
+// caller (the settings store, under its mutex, on any thread) waits without
+// running events of its own thread. A store that does not answer within the
+// time-out, or answers that it cannot serve, is taken as absent for the rest
+// of the process: every later call returns Unavailable at once.
+class KeychainBackend
+{
+public:
+    enum class Result { Ok, NotFound, Unavailable };
+
+    // Entries live under this service name, each under its own key.
+    static Result read(const QString &key, QString &value);
+    static Result write(const QString &key, const QString &value);
+    static Result remove(const QString &key);
+
+    // False once a call found no store; the reason, for the one log line.
+    static bool isAvailable();
+    static QString unavailableReason();
+
+    static constexpr int TimeoutMs = 5000;
+};

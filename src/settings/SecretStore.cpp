@@ -1,0 +1,137 @@
+#include "SecretStore.h"
+
+#include "KeychainBackend.h"
+#include "SecretKeyFile.h"
+
+#include <QDebug>
+#include <QUuid>
+
+#include <atomic>
+
+namespace {
+
+// Square brackets and spaces: no server or mail account hands out such a
+// password, so an older clear value is not taken for a reference.
+const QString KeychainPrefix = QStringLiteral("[ORVIX keychain] ");
+const QString SealedPrefix = QStringLiteral("[ORVIX sealed] ");
+
+std::atomic<bool> g_fallbackNoted { false };
+
+QString keychainKey(const QString &name, const QString &id)
+{
+    return name + QLatin1Char(' ') + id;
+}
+
+bool isEntryId(const QString &id)
+{
+    const QUuid uuid = QUuid::fromString(id);
+    return !uuid.isNull() && uuid.toString(QUuid::WithoutBraces) == id;
+}
+
+} // namespace
+
+SecretStore::SecretStore(const QString &folder)
+    : m_folder(folder)
+{ }
+
+bool SecretStore::isKeychainForm(const QString &stored)
+{
+    return stored.startsWith(KeychainPrefix);
+}
+
+bool SecretStore::isProtectedForm(const QString &stored)
+{
+    return isKeychainForm(stored) || stored.startsWith(SealedPrefix);
+}
+
+void SecretStore::noteFallback()
+{
+    if (g_fallbackNoted.exchange(true))
+        return;
+    qWarning().noquote() << QStringLiteral(
+        "The desktop's secret store is not available (%1); passwords are kept encrypted with "
+        "the key file %2")
+                                .arg(KeychainBackend::unavailableReason(),
+                                    SecretKeyFile(m_folder).path());
+}
+
+SecretStore::Revealed SecretStore::reveal(const QString &name, const QString &stored)
+{
+    Revealed out;
+    if (!isProtectedForm(stored)) {
+        out.value = stored;
+        out.wasClear = !stored.isEmpty();
+        return out;
+    }
+    out.resolved = false;
+    if (isKeychainForm(stored)) {
+        const QString id = stored.mid(KeychainPrefix.size());
+        if (!isEntryId(id)) {
+            qWarning().noquote() << "The stored form of" << name << "is damaged; it is kept";
+            return out;
+        }
+        QString value;
+        switch (KeychainBackend::read(keychainKey(name, id), value)) {
+        case KeychainBackend::Result::Ok:
+            out.value = value;
+            out.resolved = true;
+            break;
+        case KeychainBackend::Result::NotFound:
+            qWarning().noquote() << "The desktop's secret store holds no value for" << name
+                                 << "- it stays empty until it is entered again";
+            break;
+        case KeychainBackend::Result::Unavailable:
+            noteFallback();
+            qWarning().noquote() << "The value of" << name
+                                 << "is in the desktop's secret store, which is not available;"
+                                    " it is kept for a later start";
+            break;
+        }
+        return out;
+    }
+    const QByteArray sealed
+        = QByteArray::fromBase64(stored.mid(SealedPrefix.size()).toLatin1(),
+            QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors);
+    SecretKeyFile keyFile(m_folder);
+    const std::optional<QString> value = keyFile.open(name, sealed);
+    if (!value) {
+        qWarning().noquote() << "The value of" << name << "cannot be read:" << keyFile.lastError()
+                             << "- it is kept";
+        return out;
+    }
+    out.value = *value;
+    out.resolved = true;
+    return out;
+}
+
+std::optional<QString> SecretStore::protect(
+    const QString &name, const QString &value, const QString &previous)
+{
+    if (KeychainBackend::isAvailable()) {
+        QString id;
+        if (isKeychainForm(previous) && isEntryId(previous.mid(KeychainPrefix.size())))
+            id = previous.mid(KeychainPrefix.size());
+        else
+            id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        if (KeychainBackend::write(keychainKey(name, id), value) == KeychainBackend::Result::Ok)
+            return KeychainPrefix + id;
+    }
+    noteFallback();
+    SecretKeyFile keyFile(m_folder);
+    const std::optional<QByteArray> sealed = keyFile.seal(name, value);
+    if (!sealed) {
+        qCritical().noquote() << "The value of" << name << "cannot be stored protected:"
+                              << keyFile.lastError();
+        return std::nullopt;
+    }
+    return SealedPrefix + QString::fromLatin1(sealed->toBase64());
+}
+
+void SecretStore::forget(const QString &name, const QString &previous)
+{
+    if (!isKeychainForm(previous) || !KeychainBackend::isAvailable())
+        return;
+    const QString id = previous.mid(KeychainPrefix.size());
+    if (isEntryId(id))
+        KeychainBackend::remove(keychainKey(name, id));
+}

@@ -1,0 +1,441 @@
+// The three passwords the settings keep (SMTP, link server, web remote device
+// token) never stand in the INI in the clear. Built twice: against a real
+// gnome-keyring-daemon on a private bus (ORVIX_TEST_WITH_KEYCHAIN), and with
+// no session bus at all, where the owner-only key file takes over.
+#include "MessageCapture.h"
+#include "settings/KeychainBackend.h"
+#include "settings/SettingsManager.h"
+
+#ifdef ORVIX_TEST_WITH_KEYCHAIN
+#include "SecretServiceDaemon.h"
+#endif
+
+#include <QElapsedTimer>
+#include <QtTest>
+
+using SM = SettingsManager;
+
+namespace {
+
+const QString MailKey = QStringLiteral("NotificationSettings/mailPassword");
+const QString LinkKey = QStringLiteral("OrvixLinkSettings/serverPassword");
+const QString TokenKey = QStringLiteral("WebRemoteSettings/cloudPassword");
+
+#ifdef ORVIX_TEST_WITH_KEYCHAIN
+const QString StoredPrefix = QStringLiteral("[ORVIX keychain] ");
+#else
+const QString StoredPrefix = QStringLiteral("[ORVIX sealed] ");
+#endif
+
+struct Secrets
+{
+    QString mail;
+    QString link;
+    QString token;
+};
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool isOwnerOnly(const QString &path)
+{
+    const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    return QFileInfo::exists(path) && !(QFile::permissions(path) & others);
+}
+
+// The INI as another program reads it, past the toolkit's cache of parsed files.
+QString rawValue(const QString &path, const QString &key)
+{
+    const QString group = key.section(QLatin1Char('/'), 0, 0);
+    const QString name = key.section(QLatin1Char('/'), 1);
+    QString current;
+    const QList<QByteArray> lines = readAll(path).split('\n');
+    for (const QByteArray &line : lines) {
+        const QString text = QString::fromUtf8(line).trimmed();
+        if (text.startsWith(QLatin1Char('[')) && text.endsWith(QLatin1Char(']')))
+            current = text.mid(1, text.size() - 2);
+        else if (current == group && text.startsWith(name + QLatin1Char('='))) {
+            const QString value = text.mid(name.size() + 1);
+            // The toolkit quotes a value with '=', ';' or ',' in it.
+            if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"')))
+                return value.mid(1, value.size() - 2);
+            return value;
+        }
+    }
+    return QString();
+}
+
+std::unique_ptr<SM> loadedStore(const QString &path)
+{
+    auto store = std::make_unique<SM>();
+    if (store->init(path) != SM::SettingsOk || store->loadFromFile() != SM::SettingsOk)
+        return nullptr;
+    return store;
+}
+
+void setSecrets(SM &store, const Secrets &s)
+{
+    store.notificationSettings.mailPassword = s.mail;
+    store.orvixLinkSettings.serverPassword = s.link;
+    store.webRemoteSettings.cloudPassword = s.token;
+}
+
+Secrets secretsOf(const SM &store)
+{
+    return { store.notificationSettings.mailPassword, store.orvixLinkSettings.serverPassword,
+        store.webRemoteSettings.cloudPassword };
+}
+
+void writeIni(const QString &path, const QList<QPair<QString, QString>> &values)
+{
+    QSettings s(path, QSettings::IniFormat);
+    s.setValue(QStringLiteral("settingsVersion"), SM::CurrentSettingsVersion);
+    for (const auto &kv : values)
+        s.setValue(kv.first, kv.second);
+    s.sync();
+}
+
+} // namespace
+
+#define COMPARE_SECRETS(actual, expected)                                                        \
+    do {                                                                                         \
+        const Secrets a_ = (actual);                                                             \
+        const Secrets e_ = (expected);                                                           \
+        QCOMPARE(a_.mail, e_.mail);                                                              \
+        QCOMPARE(a_.link, e_.link);                                                              \
+        QCOMPARE(a_.token, e_.token);                                                            \
+    } while (false)
+
+#define VERIFY_NOT_IN(bytes, s)                                                                  \
+    do {                                                                                         \
+        const QByteArray b_ = (bytes);                                                           \
+        for (const QString &v_ : { (s).mail, (s).link, (s).token })                              \
+            if (!v_.isEmpty())                                                                   \
+                QVERIFY2(!b_.contains(v_.toUtf8()), qPrintable(v_));                             \
+    } while (false)
+
+class TstSettingsSecrets : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_ini;
+#ifdef ORVIX_TEST_WITH_KEYCHAIN
+    SecretServiceDaemon m_keyring;
+#endif
+
+    QString keyFile() const { return QFileInfo(m_ini).absolutePath() + QStringLiteral("/ORVIX.key"); }
+
+    static Secrets sample()
+    {
+        return { QStringLiteral("Zq9secret-mail"), QStringLiteral("Zq9secret-link"),
+            QStringLiteral("Zq9secret-token") };
+    }
+
+private slots:
+    void initTestCase()
+    {
+#ifdef ORVIX_TEST_WITH_KEYCHAIN
+        QVERIFY2(SecretServiceDaemon::isInstalled(),
+            "gnome-keyring-daemon, dbus-daemon and dbus-send are needed (tools/install-deps)");
+        QVERIFY2(m_keyring.start(), qPrintable(m_keyring.errorOutput()));
+        qputenv("DBUS_SESSION_BUS_ADDRESS", m_keyring.address());
+#else
+        // Nothing answers: no session bus to reach.
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+        qunsetenv("DISPLAY");
+#endif
+    }
+
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        m_ini = m_dir->filePath(QStringLiteral("ORVIX.ini"));
+    }
+
+    void secretsAreStoredProtectedAndReadBack_data()
+    {
+        QTest::addColumn<QString>("mail");
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("token");
+        const Secrets s = sample();
+        QTest::newRow("all three") << s.mail << s.link << s.token;
+        QTest::newRow("INI syntax and other scripts")
+            << QStringLiteral("a=b;c,\"d\"\\e#f") << QStringLiteral("pässwörd Ωμέγα 密码")
+            << QStringLiteral("[ORVIX MASKED PASSWORD]x");
+        QTest::newRow("long and only one") << QString(4096, QLatin1Char('k')) << QString()
+                                           << QString();
+    }
+    void secretsAreStoredProtectedAndReadBack()
+    {
+        QFETCH(QString, mail);
+        QFETCH(QString, link);
+        QFETCH(QString, token);
+        const Secrets secrets { mail, link, token };
+        MessageCapture log;
+        {
+            auto store = loadedStore(m_ini);
+            QVERIFY(store);
+            setSecrets(*store, secrets);
+            QCOMPARE(store->saveToFile(), SM::SettingsOk);
+            QCOMPARE(store->saveToFile(), SM::SettingsOk);
+            COMPARE_SECRETS(secretsOf(*store), secrets);
+        }
+        const QByteArray ini = readAll(m_ini);
+        VERIFY_NOT_IN(ini, secrets);
+        const QList<QPair<QString, QString>> fields
+            = { { MailKey, mail }, { LinkKey, link }, { TokenKey, token } };
+        for (const auto &[key, value] : fields) {
+            const QString stored = rawValue(m_ini, key);
+            if (value.isEmpty())
+                QCOMPARE(stored, QString());
+            else
+                QVERIFY2(stored.startsWith(StoredPrefix), qPrintable(key + QLatin1Char('=') + stored));
+        }
+        QVERIFY(isOwnerOnly(m_ini));
+#ifdef ORVIX_TEST_WITH_KEYCHAIN
+        QVERIFY(!QFileInfo::exists(keyFile()));
+        QCOMPARE(log.countContaining(QStringLiteral("secret store is not available")), 0);
+        // The keyring's own files hold nothing readable either.
+        const QDir keyrings(m_keyring.keyringFolder());
+        for (const QString &name : keyrings.entryList(QDir::Files))
+            VERIFY_NOT_IN(readAll(keyrings.filePath(name)), secrets);
+#else
+        QVERIFY(isOwnerOnly(keyFile()));
+        QCOMPARE(QFileInfo(keyFile()).size(), 32);
+        // Said once per process, not per value or save.
+        QVERIFY(log.countContaining(QStringLiteral("secret store is not available")) <= 1);
+#endif
+        auto reread = loadedStore(m_ini);
+        QVERIFY(reread);
+        COMPARE_SECRETS(secretsOf(*reread), secrets);
+        QByteArray logged;
+        for (const MessageCapture::Message &m : log.messages())
+            logged += m.text.toUtf8() + '\n';
+        VERIFY_NOT_IN(logged, secrets);
+    }
+
+    void anOlderClearFileIsReadAndProtectedOnSave()
+    {
+        const Secrets secrets = sample();
+        writeIni(m_ini, { { MailKey, secrets.mail }, { LinkKey, secrets.link },
+            { TokenKey, secrets.token } });
+        auto store = loadedStore(m_ini);
+        QVERIFY(store);
+        COMPARE_SECRETS(secretsOf(*store), secrets);
+        QCOMPARE(store->saveToFile(), SM::SettingsOk);
+        VERIFY_NOT_IN(readAll(m_ini), secrets);
+        QVERIFY(rawValue(m_ini, MailKey).startsWith(StoredPrefix));
+        auto reread = loadedStore(m_ini);
+        QVERIFY(reread);
+        COMPARE_SECRETS(secretsOf(*reread), secrets);
+    }
+
+    void anUnchangedValueKeepsItsFormAChangeOrClearReplacesIt()
+    {
+        auto store = loadedStore(m_ini);
+        QVERIFY(store);
+        setSecrets(*store, sample());
+        QCOMPARE(store->saveToFile(), SM::SettingsOk);
+        const QString mailForm = rawValue(m_ini, MailKey);
+        const QString linkForm = rawValue(m_ini, LinkKey);
+        {
+            auto reread = loadedStore(m_ini);
+            QVERIFY(reread);
+            QCOMPARE(reread->saveToFile(), SM::SettingsOk);
+        }
+        QCOMPARE(rawValue(m_ini, MailKey), mailForm);
+
+        store->notificationSettings.mailPassword = QStringLiteral("Zq9secret-changed");
+        store->orvixLinkSettings.serverPassword.clear();
+        QCOMPARE(store->saveToFile(), SM::SettingsOk);
+        QCOMPARE(rawValue(m_ini, LinkKey), QString());
+#ifdef ORVIX_TEST_WITH_KEYCHAIN
+        // Its entry is rewritten in place, and the cleared one leaves the keyring.
+        QCOMPARE(rawValue(m_ini, MailKey), mailForm);
+        QString gone;
+        QCOMPARE(KeychainBackend::read(LinkKey + QLatin1Char(' ')
+                         + linkForm.mid(StoredPrefix.size()),
+                     gone),
+            KeychainBackend::Result::NotFound);
+#else
+        QVERIFY(rawValue(m_ini, MailKey) != mailForm);
+#endif
+        auto reread = loadedStore(m_ini);
+        QVERIFY(reread);
+        COMPARE_SECRETS(secretsOf(*reread),
+            (Secrets { QStringLiteral("Zq9secret-changed"), QString(), sample().token }));
+        VERIFY_NOT_IN(readAll(m_ini), (Secrets { QStringLiteral("Zq9secret-changed"), {}, {} }));
+    }
+
+    void aDamagedFormReadsEmptyAndIsKept_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::newRow("sealed, not base64") << QStringLiteral("[ORVIX sealed] !!!not base64!!!");
+        QTest::newRow("sealed, too short") << QStringLiteral("[ORVIX sealed] AAAA");
+        QTest::newRow("sealed, forged bytes")
+            << QStringLiteral("[ORVIX sealed] ") + QString::fromLatin1(QByteArray(64, 'x').toBase64());
+        QTest::newRow("keychain, no entry id") << QStringLiteral("[ORVIX keychain] ../../etc");
+        QTest::newRow("keychain, unknown entry")
+            << QStringLiteral("[ORVIX keychain] 3f0c1a52-9d7e-4b8e-a1c2-5e6f7a8b9c0d");
+    }
+    void aDamagedFormReadsEmptyAndIsKept()
+    {
+        QFETCH(QString, form);
+        writeIni(m_ini, { { MailKey, form } });
+        auto store = loadedStore(m_ini);
+        QVERIFY(store);
+        QCOMPARE(store->notificationSettings.mailPassword, QString());
+        QCOMPARE(store->saveToFile(), SM::SettingsOk);
+        QCOMPARE(rawValue(m_ini, MailKey), form);
+    }
+
+    void aValueMovedToAnotherKeyDoesNotOpen()
+    {
+        auto store = loadedStore(m_ini);
+        QVERIFY(store);
+        setSecrets(*store, sample());
+        QCOMPARE(store->saveToFile(), SM::SettingsOk);
+        writeIni(m_ini, { { LinkKey, rawValue(m_ini, MailKey) } });
+        auto reread = loadedStore(m_ini);
+        QVERIFY(reread);
+        QCOMPARE(reread->orvixLinkSettings.serverPassword, QString());
+    }
+
+    void copiesCarryUsableValues()
+    {
+        const Secrets secrets = sample();
+        auto store = loadedStore(m_ini);
+        QVERIFY(store);
+        setSecrets(*store, secrets);
+        QCOMPARE(store->saveToFile(), SM::SettingsOk);
+
+        // An export with passwords: the values themselves, usable anywhere.
+        const QString exported = m_dir->filePath(QStringLiteral("export.ini"));
+        QVERIFY(QFile::copy(m_ini, exported));
+        QVERIFY(store->carrySecretsInto(exported, SM::SecretCopy::Clear));
+        QCOMPARE(rawValue(exported, MailKey), secrets.mail);
+        QCOMPARE(rawValue(exported, LinkKey), secrets.link);
+        QCOMPARE(rawValue(exported, TokenKey), secrets.token);
+
+        // A new instance folder: protected anew, readable there on its own.
+        QTemporaryDir other;
+        const QString copy = other.filePath(QStringLiteral("ORVIX.ini"));
+        QVERIFY(QFile::copy(m_ini, copy));
+        QVERIFY(store->carrySecretsInto(copy, SM::SecretCopy::ForFolder));
+        VERIFY_NOT_IN(readAll(copy), secrets);
+        QVERIFY(rawValue(copy, MailKey).startsWith(StoredPrefix));
+        auto instance = loadedStore(copy);
+        QVERIFY(instance);
+        COMPARE_SECRETS(secretsOf(*instance), secrets);
+#ifdef ORVIX_TEST_WITH_KEYCHAIN
+        // Entries of its own: a change there leaves this instance's value.
+        QVERIFY(rawValue(copy, MailKey) != rawValue(m_ini, MailKey));
+        instance->notificationSettings.mailPassword = QStringLiteral("Zq9secret-other");
+        QCOMPARE(instance->saveToFile(), SM::SettingsOk);
+#else
+        QVERIFY(isOwnerOnly(other.filePath(QStringLiteral("ORVIX.key"))));
+#endif
+        QVERIFY(QFile::remove(keyFile()) || !QFileInfo::exists(keyFile()));
+        auto moved = loadedStore(copy);
+        QVERIFY(moved);
+        QCOMPARE(moved->orvixLinkSettings.serverPassword, secrets.link);
+#ifdef ORVIX_TEST_WITH_KEYCHAIN
+        auto original = loadedStore(m_ini);
+        QVERIFY(original);
+        COMPARE_SECRETS(secretsOf(*original), secrets);
+#endif
+    }
+
+#ifndef ORVIX_TEST_WITH_KEYCHAIN
+    void aMissingKeyFileLosesNothing()
+    {
+        const Secrets secrets = sample();
+        {
+            auto store = loadedStore(m_ini);
+            QVERIFY(store);
+            setSecrets(*store, secrets);
+            QCOMPARE(store->saveToFile(), SM::SettingsOk);
+        }
+        const QString mailForm = rawValue(m_ini, MailKey);
+        const QString aside = m_dir->filePath(QStringLiteral("aside.key"));
+        QVERIFY(QFile::rename(keyFile(), aside));
+        {
+            MessageCapture log;
+            auto store = loadedStore(m_ini);
+            QVERIFY(store);
+            COMPARE_SECRETS(secretsOf(*store), (Secrets {}));
+            QVERIFY(log.countContaining(QStringLiteral("cannot be read")) >= 3);
+            // A new link password can only be sealed with a new key file; the
+            // two values it cannot read stay as they were.
+            store->orvixLinkSettings.serverPassword = QStringLiteral("Zq9secret-new");
+            QCOMPARE(store->saveToFile(), SM::SettingsOk);
+            QCOMPARE(rawValue(m_ini, MailKey), mailForm);
+        }
+        QVERIFY(QFile::remove(keyFile()));
+        QVERIFY(QFile::rename(aside, keyFile()));
+        auto store = loadedStore(m_ini);
+        QVERIFY(store);
+        QCOMPARE(store->notificationSettings.mailPassword, secrets.mail);
+        QCOMPARE(store->webRemoteSettings.cloudPassword, secrets.token);
+    }
+
+    void aKeyFileThatCannotBeMadeStoresNoClearValue()
+    {
+        auto store = loadedStore(m_ini);
+        QVERIFY(store);
+        // A folder in the key file's place: no key can be read or made.
+        QVERIFY(QDir().mkpath(keyFile()));
+        store->notificationSettings.mailPassword = sample().mail;
+        QVERIFY(store->saveToFile() != SM::SettingsOk);
+        VERIFY_NOT_IN(readAll(m_ini), sample());
+        QCOMPARE(rawValue(m_ini, MailKey), QString());
+    }
+#endif
+
+#ifdef ORVIX_TEST_WITH_KEYCHAIN
+    // Last: a store that stops answering stays absent for the process.
+    void aStoreThatStopsAnsweringFallsBackToTheKeyFile()
+    {
+        const Secrets secrets = sample();
+        auto store = loadedStore(m_ini);
+        QVERIFY(store);
+        setSecrets(*store, secrets);
+        QCOMPARE(store->saveToFile(), SM::SettingsOk);
+        const QString tokenForm = rawValue(m_ini, TokenKey);
+
+        MessageCapture log;
+        QVERIFY(m_keyring.pause());
+        store->notificationSettings.mailPassword = QStringLiteral("Zq9secret-while-paused");
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(store->saveToFile(), SM::SettingsOk);
+        QVERIFY2(timer.elapsed() < KeychainBackend::TimeoutMs + 10000,
+            qPrintable(QString::number(timer.elapsed())));
+        store->orvixLinkSettings.serverPassword = QStringLiteral("Zq9secret-second");
+        QCOMPARE(store->saveToFile(), SM::SettingsOk);
+        QVERIFY(m_keyring.resume());
+
+        QCOMPARE(log.countContaining(QStringLiteral("secret store is not available")), 1);
+        QVERIFY(rawValue(m_ini, MailKey).startsWith(QStringLiteral("[ORVIX sealed] ")));
+        QVERIFY(isOwnerOnly(keyFile()));
+        // The value nobody changed keeps its keychain entry.
+        QCOMPARE(rawValue(m_ini, TokenKey), tokenForm);
+        VERIFY_NOT_IN(readAll(m_ini),
+            (Secrets { QStringLiteral("Zq9secret-while-paused"), QStringLiteral("Zq9secret-second"),
+                secrets.token }));
+        auto reread = loadedStore(m_ini);
+        QVERIFY(reread);
+        QCOMPARE(reread->notificationSettings.mailPassword, QStringLiteral("Zq9secret-while-paused"));
+        QCOMPARE(reread->orvixLinkSettings.serverPassword, QStringLiteral("Zq9secret-second"));
+    }
+#endif
+};
+
+QTEST_GUILESS_MAIN(TstSettingsSecrets)
+#include "tst_SettingsSecrets.moc"

@@ -1,0 +1,106 @@
+#include "SecretServiceDaemon.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+#include <csignal>
+#include <unistd.h>
+
+SecretServiceDaemon::~SecretServiceDaemon()
+{
+    stop();
+}
+
+bool SecretServiceDaemon::isInstalled()
+{
+    return PrivateSessionBus::isInstalled()
+        && !QStandardPaths::findExecutable(QStringLiteral("gnome-keyring-daemon")).isEmpty()
+        && !QStandardPaths::findExecutable(QStringLiteral("dbus-send")).isEmpty();
+}
+
+QString SecretServiceDaemon::keyringFolder() const
+{
+    return m_dir.filePath(QStringLiteral("data/keyrings"));
+}
+
+QString SecretServiceDaemon::errorOutput()
+{
+    m_errors += m_daemon.readAllStandardError();
+    return QString::fromLocal8Bit(m_errors);
+}
+
+bool SecretServiceDaemon::nameHasOwner()
+{
+    QProcess query;
+    query.start(QStringLiteral("dbus-send"),
+        { QStringLiteral("--bus=") + QString::fromLatin1(address()), QStringLiteral("--print-reply"),
+            QStringLiteral("--dest=org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+            QStringLiteral("org.freedesktop.DBus.NameHasOwner"),
+            QStringLiteral("string:org.freedesktop.secrets") });
+    return query.waitForFinished(5000) && query.exitCode() == 0
+        && query.readAllStandardOutput().contains("boolean true");
+}
+
+bool SecretServiceDaemon::start()
+{
+    if (!m_dir.isValid() || !isInstalled() || !m_bus.start())
+        return false;
+    // The daemon refuses folders that others can enter.
+    const QStringList folders { QStringLiteral("data"), QStringLiteral("control"),
+        QStringLiteral("runtime"), QStringLiteral("home") };
+    for (const QString &name : folders) {
+        const QString path = m_dir.filePath(name);
+        if (!QDir().mkpath(path)
+            || !QFile::setPermissions(
+                path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+            return false;
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromLatin1(address()));
+    env.insert(QStringLiteral("HOME"), m_dir.filePath(QStringLiteral("home")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.filePath(QStringLiteral("runtime")));
+    env.remove(QStringLiteral("DISPLAY"));
+    m_daemon.setProcessEnvironment(env);
+    // Its own session: on SIGTERM the daemon signals its whole process group.
+    m_daemon.setChildProcessModifier([] { ::setsid(); });
+    m_daemon.start(QStringLiteral("gnome-keyring-daemon"),
+        { QStringLiteral("--foreground"), QStringLiteral("--unlock"),
+            QStringLiteral("--components=secrets"),
+            QStringLiteral("--control-directory=") + m_dir.filePath(QStringLiteral("control")) });
+    if (!m_daemon.waitForStarted(5000))
+        return false;
+    m_daemon.write("orvix-test-keyring");
+    m_daemon.closeWriteChannel();
+    QDeadlineTimer deadline(20000);
+    while (!deadline.hasExpired() && m_daemon.state() == QProcess::Running) {
+        if (nameHasOwner())
+            return true;
+        m_daemon.waitForFinished(100);
+    }
+    return false;
+}
+
+bool SecretServiceDaemon::pause()
+{
+    return m_daemon.state() == QProcess::Running && ::kill(pid_t(m_daemon.processId()), SIGSTOP) == 0;
+}
+
+bool SecretServiceDaemon::resume()
+{
+    return m_daemon.state() == QProcess::Running && ::kill(pid_t(m_daemon.processId()), SIGCONT) == 0;
+}
+
+void SecretServiceDaemon::stop()
+{
+    if (m_daemon.state() != QProcess::NotRunning) {
+        resume();
+        m_daemon.terminate();
+        if (!m_daemon.waitForFinished(5000))
+            m_daemon.kill();
+        m_daemon.waitForFinished(1000);
+    }
+    m_bus.stop();
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "PrivateSessionBus.h"
+
+#include <QByteArray>
+#include <QProcess>
+#include <QTemporaryDir>
+
+// A real desktop secret store for tests: gnome-keyring-daemon (Secret Service
+// only) on a private session bus, its keyring files in a temporary folder,
+// the login keyring created and unlocked with a password given on its
+// standard input. The test points DBUS_SESSION_BUS_ADDRESS at address()
+// before the program's first use of the store. Test thread; the daemon and
+// the bus stop with the object.
+class SecretServiceDaemon
+{
+public:
+    SecretServiceDaemon() = default;
+    ~SecretServiceDaemon();
+    SecretServiceDaemon(const SecretServiceDaemon &) = delete;
+    SecretServiceDaemon &operator=(const SecretServiceDaemon &) = delete;
+
+    static bool isInstalled();
+    // True once the daemon owns the Secret Service name on the bus.
+    bool start();
+    void stop();
+    // Stops the daemon's process without ending it (SIGSTOP), so that calls
+    // reach it and get no answer; resume() lets it go on.
+    bool pause();
+    bool resume();
+
+    QByteArray address() const { return m_bus.address(); }
+    QString keyringFolder() const;
+    QString errorOutput();
+
+private:
+    bool nameHasOwner();
+
+    PrivateSessionBus m_bus;
+    QTemporaryDir m_dir;
+    QProcess m_daemon;
+    QByteArray m_errors;
+};
