@@ -337,9 +337,21 @@ QString SongFromNetwork::formatMessage(const QString &message) const
     QMap<QString, QString> values;
     for (qsizetype i = 0; i < names.size(); ++i)
         values.insert(names.at(i), match.captured(int(i + 1)));
-    QString result = m_outputFormat;
-    for (auto v = values.cbegin(); v != values.cend(); ++v)
-        result.replace(QLatin1Char('%') + v.key() + QLatin1Char('%'), v.value());
+    // One pass over the output format: a sender's text that holds a
+    // placeholder is taken as it stands, not filled in again.
+    QString result;
+    qsizetype at = 0;
+    QRegularExpressionMatchIterator out = placeholder.globalMatch(m_outputFormat);
+    while (out.hasNext()) {
+        const QRegularExpressionMatch match = out.next();
+        const auto value = values.constFind(match.captured(1));
+        if (value == values.cend())
+            continue;
+        result += QStringView(m_outputFormat).mid(at, match.capturedStart() - at);
+        result += *value;
+        at = match.capturedEnd();
+    }
+    result += QStringView(m_outputFormat).mid(at);
     return result;
 }
 

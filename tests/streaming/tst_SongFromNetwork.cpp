@@ -178,6 +178,11 @@ void TestSongFromNetwork::formats_data()
                                                          << "%ARTIST% - %TITLE%"
                                                          << "A:B\nC:D"
                                                          << "";
+    QTest::newRow("a field holding a placeholder is taken as it stands")
+        << "%ARTIST%:%TITLE%"
+        << "%ARTIST% - %TITLE%"
+        << "%TITLE%%TITLE%:x"
+        << "%TITLE%%TITLE% - x";
     QTest::newRow("values untrimmed") << "%ARTIST%:%TITLE%"
                                       << "[%ARTIST%][%TITLE%]"
                                       << "A : B"
