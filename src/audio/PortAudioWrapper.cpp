@@ -297,12 +297,13 @@ int PortAudioWrapper::evalAvailableDevices(bool reinit, bool forceProbe)
         const QString hostApiName = hostApiDisplayName(QString::fromUtf8(apiInfo->name));
         if (hostApiName == QLatin1String("DirectSound") && !m_includeDirectSound)
             continue;
-        // The library still lists the devices of a server that went away.
-        if (m_lostHostApis.contains(hostApiName))
-            continue;
         const QString displayName = QStringLiteral("[") + hostApiName + QStringLiteral("] ")
             + QString::fromUtf8(info->name);
         seen.insert(displayName);
+        // The library still lists the devices of a server that went away;
+        // their cache entries stay for the next start.
+        if (m_lostHostApis.contains(hostApiName))
+            continue;
 
         QList<int> inputRates;
         QList<int> outputRates;

@@ -56,7 +56,6 @@ constexpr DeviceRole kDeviceRoles[] = {
     { false, &Ui::SettingsWindow::monitorComboBox, &SettingsManager::AudioSettings::monitor },
 };
 
-
 constexpr int kOwnClientTimeoutMs = 2000;
 
 // QR-login states in which nothing waits for an answer.
