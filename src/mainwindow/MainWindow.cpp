@@ -1289,7 +1289,7 @@ void MainWindow::shutDownThreads()
         // are stopped where they run.
         QPointer<AudioProcessor> processor = m_audioProcessor;
         if (processor)
-            processor->deleteLater();
+            processor->deleteOnOwnThread();
         if (stopThread(m_audioProcessorThread, m_threadStopTimeoutMs)) {
             delete processor.data();
             delete m_audioProcessorThread;
@@ -2485,10 +2485,16 @@ void MainWindow::setupAudioProcessingChainSlot(
     wireAudioChain(audioSettings);
     connectMonitorAndCueHandlers();
     if (m_chain.monitorMux) {
-        selectMonitorInput(audioSettings);
         connectMonitorOutput(m_chain.monitorMux, 0);
+        // A selection is applied on the audio thread, where it rewrites the
+        // mux's output and the monitor path's inputs: queued only now, when no
+        // wiring of this thread touches those ports any more.
+        selectMonitorInput(audioSettings);
         applyCueMonitorState();
     }
+    // The sources' timers start blocks on the audio thread: not before the
+    // whole graph is wired.
+    startPlayerAndLinkSources();
     applyInitialNodeSettings(audioSettings);
 
     QString failureTitle;
@@ -2795,8 +2801,6 @@ void MainWindow::wireAudioChain(const SettingsManager::AudioSettings &audioSetti
     connectAudioNodes(c.linkSplitter, 0, c.linkInterleaver, 0);
     connectAudioNodes(c.linkInterleaver, 0, c.linkSignalSink, 0);
     connectAudioNodes(c.linkSplitter, 1, c.mixer, 3);
-
-    startPlayerAndLinkSources();
 
     connectAudioNodes(c.mixer, 0, c.watchdog, 0);
     qDebug() << "Inserting effects between mixer and splitter";

@@ -94,7 +94,6 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <atomic>
@@ -4638,8 +4637,15 @@ void PlayerWindow::analyzeLoudnessAsync(
             if (completion)
                 completion(m.valid);
         });
-    watcher->setFuture(QtConcurrent::run(
-        [path, durationSeconds] { return measureFileLoudness(path, durationSeconds, nullptr); }));
+    // Started through PooledTask, so that the pool's hand-off is ordered in code
+    // the thread sanitizer follows; the result comes back through the promise.
+    auto promise = std::make_shared<QPromise<LoudnessMeasurement>>();
+    watcher->setFuture(promise->future());
+    promise->start();
+    PooledTask::start(QThreadPool::globalInstance(), [promise, path, durationSeconds] {
+        promise->addResult(measureFileLoudness(path, durationSeconds, nullptr));
+        promise->finish();
+    });
 }
 
 void PlayerWindow::storeTrackLoudness(int uid, const LoudnessMeasurement &measurement, bool bulk)
