@@ -75,7 +75,8 @@ void BlockingCall::run(QObject *context, const std::function<void()> &work)
     call.work = &work;
     call.caller = std::this_thread::get_id();
     // Held until the wait: the work cannot start before the post is complete,
-    // so the functor is always freed on the receiving side, after the lock.
+    // so a functor that runs is freed on the receiving side, after the lock,
+    // never by this thread's reference beside the work.
     std::unique_lock<std::mutex> lock(s_lock);
     QMetaObject::invokeMethod(context, Delivery(&call), Qt::QueuedConnection);
     call.done.wait(lock, [&call] { return call.finished; });
