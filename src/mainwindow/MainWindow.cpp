@@ -2492,9 +2492,6 @@ void MainWindow::setupAudioProcessingChainSlot(
         selectMonitorInput(audioSettings);
         applyCueMonitorState();
     }
-    // The sources' timers start blocks on the audio thread: not before the
-    // whole graph is wired.
-    startPlayerAndLinkSources();
     applyInitialNodeSettings(audioSettings);
 
     QString failureTitle;
@@ -2801,6 +2798,8 @@ void MainWindow::wireAudioChain(const SettingsManager::AudioSettings &audioSetti
     connectAudioNodes(c.linkSplitter, 0, c.linkInterleaver, 0);
     connectAudioNodes(c.linkInterleaver, 0, c.linkSignalSink, 0);
     connectAudioNodes(c.linkSplitter, 1, c.mixer, 3);
+
+    startPlayerAndLinkSources();
 
     connectAudioNodes(c.mixer, 0, c.watchdog, 0);
     qDebug() << "Inserting effects between mixer and splitter";
