@@ -15,6 +15,7 @@
 #include "effects/APCompressorNode.h"
 #include "effects/APDuckerNode.h"
 #include "effects/APEqualizerNode.h"
+#include "foundation/BlockingCall.h"
 #include "sources/APFileSourceNode.h"
 #include "effects/APLimiterNode.h"
 #include "sources/APSrtSourceNode.h"
@@ -26,6 +27,7 @@ AudioProcessor::AudioProcessor(float blockDuration) : QObject(nullptr), m_blockD
 
 AudioProcessor::~AudioProcessor()
 {
+    (void)m_handOver.load(std::memory_order_acquire);
     stopProcessing();
     deleteNodes(m_retired);
 }
@@ -213,21 +215,22 @@ void AudioProcessor::deleteNode(APBaseNode *node)
 
 void AudioProcessor::stopProcessing()
 {
-    QThread *own = thread();
-    if (own && own != QThread::currentThread() && own->isRunning()) {
-        // The graph is torn down on its own thread, between two of its events,
-        // so no queued block runs beside it. The thread is not stopped and
-        // started again for this: Qt 6.4 leaves every object that lives on a
-        // restarted thread with the finished thread's property-binding state,
-        // and the next timer event of such an object (a deck's decoder, a
-        // watchdog) reads freed memory.
-        QMetaObject::invokeMethod(this, [this] { retireNodes(); }, Qt::BlockingQueuedConnection);
-    } else {
-        retireNodes();
-    }
+    // The graph is torn down on its own thread, between two of its events, so
+    // no queued block runs beside it. The thread is not stopped and started
+    // again for this: Qt 6.4 leaves every object that lives on a restarted
+    // thread with the finished thread's property-binding state, and the next
+    // timer event of such an object (a deck's decoder, a watchdog) reads freed
+    // memory. The call's own lock hands the node lists over and back.
+    BlockingCall::run(this, [this] { retireNodes(); });
     QList<APBaseNode *> expired;
     expired.swap(m_expired);
     deleteNodes(expired);
+}
+
+void AudioProcessor::deleteOnOwnThread()
+{
+    m_handOver.fetch_add(1, std::memory_order_release);
+    deleteLater();
 }
 
 void AudioProcessor::retireNodes()

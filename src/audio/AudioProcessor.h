@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QThread>
 
+#include <atomic>
+
 class APBufferSourceNode;
 class APBufferSinkNode;
 class APGainNode;
@@ -75,6 +77,9 @@ public:
     void disconnectNode(APBaseNode *node);
     void deleteNode(APBaseNode *node);
     void stopProcessing();
+    // Leaves the processor to be deleted on its own thread as that one
+    // finishes, after everything this thread did to the graph.
+    void deleteOnOwnThread();
 
     QList<APBaseNode *> nodes() const { return m_nodes; }
 
@@ -92,4 +97,7 @@ private:
     QList<APBaseNode *> m_retired;
     // Handed from retireNodes to the caller of stopProcessing to be freed.
     QList<APBaseNode *> m_expired;
+    // Orders the caller of deleteOnOwnThread before the destructor, which Qt's
+    // deferred delete does only through a lock the thread sanitizer cannot see.
+    std::atomic<unsigned> m_handOver{0};
 };

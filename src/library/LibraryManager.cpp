@@ -37,7 +37,10 @@ std::atomic<LibraryManager *> g_manager { nullptr };
 
 void destroyManager()
 {
-    delete g_manager.exchange(nullptr);
+    // Cleared after the delete: the close in the destructor tells listeners,
+    // and a window still alive at the process end asks the manager back.
+    delete g_manager.load();
+    g_manager.store(nullptr);
 }
 
 // The five flags of the in-place upgrades, in the order they run.

@@ -1309,7 +1309,7 @@ void MainWindow::shutDownThreads()
         // are stopped where they run.
         QPointer<AudioProcessor> processor = m_audioProcessor;
         if (processor)
-            processor->deleteLater();
+            processor->deleteOnOwnThread();
         if (stopThread(m_audioProcessorThread, m_threadStopTimeoutMs)) {
             delete processor.data();
             delete m_audioProcessorThread;
@@ -2527,8 +2527,11 @@ void MainWindow::setupAudioProcessingChainSlot(
     wireAudioChain(audioSettings);
     connectMonitorAndCueHandlers();
     if (m_chain.monitorMux) {
-        selectMonitorInput(audioSettings);
         connectMonitorOutput(m_chain.monitorMux, 0);
+        // A selection is applied on the audio thread, where it rewrites the
+        // mux's output and the monitor path's inputs: queued only now, when no
+        // wiring of this thread touches those ports any more.
+        selectMonitorInput(audioSettings);
         applyCueMonitorState();
     }
     applyInitialNodeSettings(audioSettings);

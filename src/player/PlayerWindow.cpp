@@ -96,7 +96,6 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <utility>
@@ -4731,8 +4730,15 @@ void PlayerWindow::analyzeLoudnessAsync(
             if (completion)
                 completion(m.valid);
         });
-    watcher->setFuture(QtConcurrent::run(
-        [path, durationSeconds] { return measureFileLoudness(path, durationSeconds, nullptr); }));
+    // Started through PooledTask, so that the pool's hand-off is ordered in code
+    // the thread sanitizer follows; the result comes back through the promise.
+    auto promise = std::make_shared<QPromise<LoudnessMeasurement>>();
+    watcher->setFuture(promise->future());
+    promise->start();
+    PooledTask::start(QThreadPool::globalInstance(), [promise, path, durationSeconds] {
+        promise->addResult(measureFileLoudness(path, durationSeconds, nullptr));
+        promise->finish();
+    });
 }
 
 void PlayerWindow::storeTrackLoudness(int uid, const LoudnessMeasurement &measurement, bool bulk)

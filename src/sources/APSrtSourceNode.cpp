@@ -104,15 +104,28 @@ APSrtSourceNode::~APSrtSourceNode()
 void APSrtSourceNode::setActive(bool active)
 {
     if (active) {
+        // The timer lives on the node's thread; the node's counter orders this
+        // thread's set-up before the call there, as Qt's queue does unseen.
         if (!m_active.exchange(true)) {
             const int interval = int(m_blockDuration * 1000.0f);
+            publish();
             QMetaObject::invokeMethod(
-                m_outputTimer, [this, interval] { m_outputTimer->start(interval); },
+                m_outputTimer,
+                [this, interval] {
+                    ProcessingScope scope(this);
+                    m_outputTimer->start(interval);
+                },
                 Qt::QueuedConnection);
         }
     } else if (m_active.exchange(false)) {
+        publish();
         QMetaObject::invokeMethod(
-            m_outputTimer, [this] { m_outputTimer->stop(); }, Qt::QueuedConnection);
+            m_outputTimer,
+            [this] {
+                ProcessingScope scope(this);
+                m_outputTimer->stop();
+            },
+            Qt::QueuedConnection);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "audio/APSignalSinkNode.h"
 #include "audio/APSplitterNode.h"
 #include "audio/AudioProcessor.h"
+#include "foundation/BlockingCall.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -267,7 +268,7 @@ void TestAPNodeModel::objectsOnTheAudioThreadOutliveARelayout()
     connect(timer, &QTimer::timeout, timer, [&fired] { ++fired; }, Qt::DirectConnection);
     QMetaObject::invokeMethod(timer, [timer] { timer->start(2); });
     QTRY_VERIFY(fired.load() >= 5);
-    QMetaObject::invokeMethod(timer, [timer] { delete timer; }, Qt::BlockingQueuedConnection);
+    BlockingCall::run(timer, [timer] { delete timer; });
     delete processor;
     thread.quit();
     thread.wait();

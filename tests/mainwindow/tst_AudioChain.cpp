@@ -6,12 +6,15 @@
 #include "TestGuard.h"
 #include "audio/APBufferSourceNode.h"
 #include "audio/APGainNode.h"
+#include "audio/APInterleaverNode.h"
 #include "audio/APSignalSinkNode.h"
+#include "audio/APSplitterNode.h"
 #include "audio/AudioDevice.h"
 #include "audio/PortAudioWrapper.h"
 #include "effectswindow/EffectsWindow.h"
 #include "effectswindow/MixerWindow.h"
 #include "encoders/Encoder.h"
+#include "foundation/BlockingCall.h"
 #include "foundation/AppLook.h"
 #include "mainwindow/MainWindow.h"
 #include "player/PlayerWindow.h"
@@ -984,6 +987,63 @@ private slots:
         audio.input1.name = kMic;
         QVERIFY(build(audio));
         QVERIFY(mixer->isChannelAvailable("INPUT1"));
+    }
+
+    void monitorPathCarriesTheSourceSelectedAtTheBuild_data()
+    {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<int>("muxInput");
+        QTest::newRow("input 1") << "input1" << 1;
+        QTest::newRow("input 2") << "input2" << 3;
+        QTest::newRow("player") << "player" << 6;
+        QTest::newRow("link") << "link" << 8;
+        QTest::newRow("streaming") << "streaming" << 4;
+        QTest::newRow("recording") << "recording" << 5;
+        QTest::newRow("nothing") << "" << -1;
+    }
+
+    void monitorPathCarriesTheSourceSelectedAtTheBuild()
+    {
+        QFETCH(QString, choice);
+        QFETCH(int, muxInput);
+        auto &mixer = store()->mixerSettings;
+        mixer.input1MonitorEnabled = choice == QLatin1String("input1");
+        mixer.input2MonitorEnabled = choice == QLatin1String("input2");
+        mixer.playerMonitorEnabled = choice == QLatin1String("player");
+        mixer.remoteMonitorEnabled = choice == QLatin1String("link");
+        mixer.streamingMonitorEnabled = choice == QLatin1String("streaming");
+        mixer.recordingMonitorEnabled = choice == QLatin1String("recording");
+        Audio audio;
+        audio.input1.name = kMic;
+        audio.input2.name = kMic2;
+        audio.monitor.name = kSpeakers;
+        // The selection is applied on the audio thread while this thread goes
+        // on; rebuilt a few times, so that a switch running beside the wiring
+        // of the monitor path has its chances to show.
+        for (int round = 0; round < 3; ++round) {
+            QVERIFY(build(audio));
+            const auto &chain = m_window->audioChainNodes();
+            // Runs after the queued switch and orders its result for this thread.
+            BlockingCall::run(chain.monitorMux, [] {});
+            QCOMPARE(chain.monitorMux->getSelectedInput(), muxInput);
+            const QVector<float *> out = chain.monitorMux->getOutputPort(0)->channelBuffers;
+            QCOMPARE(out.size(), 2);
+            if (muxInput >= 0)
+                QCOMPARE(out, chain.monitorMux->getInputPort(muxInput)->channelBuffers);
+            // Every node of the monitor path reads what its source writes now,
+            // none an earlier selection's buffers.
+            const auto outputOf = [](APBaseNode *node, int port) {
+                return node->getOutputPort(port)->channelBuffers;
+            };
+            QCOMPARE(chain.monitorGain->getInputPort(0)->channelBuffers, out);
+            QCOMPARE(chain.monitorSplitter->getInputPort(0)->channelBuffers,
+                outputOf(chain.monitorGain, 0));
+            QCOMPARE(chain.monitor->getInputPort(0)->channelBuffers,
+                outputOf(chain.monitorSplitter, 0));
+            QCOMPARE(chain.monitorInterleaver->getInputPort(0)->channelBuffers,
+                outputOf(chain.monitorSplitter, 1));
+        }
+        store()->mixerSettings = SettingsManager::MixerSettings();
     }
 
     void restartReopensStreamsAtTheirRates()

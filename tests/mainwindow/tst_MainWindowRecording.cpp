@@ -9,6 +9,7 @@
 #include "audio/APWatchdogNode.h"
 #include "broadcast/Recorder.h"
 #include "encoders/Encoder.h"
+#include "foundation/BlockingCall.h"
 #include "mainwindow/MainWindow.h"
 #include "player/PlayerWindow.h"
 #include "settings/SettingsManager.h"
@@ -194,7 +195,7 @@ void TestMainWindowRecording::quietChain()
     // The test is the only source of the recording bus.
     APWatchdogNode *watchdog = m_window->audioChainNodes().watchdog;
     QVERIFY(watchdog);
-    QMetaObject::invokeMethod(watchdog, [watchdog] { watchdog->stop(); }, Qt::BlockingQueuedConnection);
+    BlockingCall::run(watchdog, [watchdog] { watchdog->stop(); });
 }
 
 EncoderSettings TestMainWindowRecording::preset(Encoder::Codec codec)
@@ -215,7 +216,7 @@ void TestMainWindowRecording::useCodec(Encoder::Codec codec, const QString &file
 void TestMainWindowRecording::settle()
 {
     if (Encoder *encoder = m_window->recordingEncoder())
-        QMetaObject::invokeMethod(encoder, [] {}, Qt::BlockingQueuedConnection);
+        BlockingCall::run(encoder, [] {});
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents();
 }
@@ -231,6 +232,10 @@ void TestMainWindowRecording::feed(int blocks)
             m_noise = m_noise * 1664525u + 1013904223u;
             samples[i] = (float(m_noise >> 8) / float(1 << 24) - 0.5f) * 0.8f;
         }
+        // The samples reach the encoder's thread through Qt's queue, which the
+        // thread sanitizer cannot follow; a call there first orders them.
+        if (Encoder *encoder = m_window->recordingEncoder())
+            BlockingCall::run(encoder, [] {});
         emit sink->newAudioDataAvailableSignal(block, kChannels, kBlockFrames);
         m_fedFrames += kBlockFrames;
         settle();

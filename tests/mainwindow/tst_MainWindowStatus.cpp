@@ -18,6 +18,7 @@
 #include "effectswindow/MixerWindow.h"
 #include "encoders/Encoder.h"
 #include "foundation/AppLook.h"
+#include "foundation/BlockingCall.h"
 #include "mainwindow/MainWindow.h"
 #include "player/PlayerWindow.h"
 #include "remote/CommandRouter.h"
@@ -357,8 +358,7 @@ void TestMainWindowStatus::recordingAfterTwoSplitsCountsOnAndRestartsTheFile()
     // The test is the only source of the recording bus.
     APWatchdogNode *watchdog = window->audioChainNodes().watchdog;
     QVERIFY(watchdog);
-    QMetaObject::invokeMethod(
-        watchdog, [watchdog] { watchdog->stop(); }, Qt::BlockingQueuedConnection);
+    BlockingCall::run(watchdog, [watchdog] { watchdog->stop(); });
     EncoderSettings wav;
     wav.name = QStringLiteral("Recording preset");
     wav.codec = Encoder::WAV;
@@ -385,8 +385,7 @@ void TestMainWindowStatus::recordingAfterTwoSplitsCountsOnAndRestartsTheFile()
             QByteArray block(2400 * 2 * int(sizeof(float)), '\0');
             emit sink->newAudioDataAvailableSignal(block, 2, 2400);
             if (Encoder *encoder = window->recordingEncoder())
-                QMetaObject::invokeMethod(
-                    encoder, [] {}, Qt::BlockingQueuedConnection);
+                BlockingCall::run(encoder, [] {});
             QCoreApplication::sendPostedEvents();
             QCoreApplication::sendPostedEvents();
         }
