@@ -4,6 +4,7 @@
 #include "Sha256.h"
 #include "TrackStoreRegistry.h"
 #include "settings/SettingsManager.h"
+#include "sources/StreamUrl.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -1755,7 +1756,9 @@ LibraryManager::AddUrlResult LibraryManager::addUrlTrack(
         result.error = QStringLiteral("URL already exists in library");
         return result;
     }
-    const QString displayTitle = title.trimmed().isEmpty() ? url : title.trimmed();
+    // Without a title the entry is named by its address minus any user name and password.
+    const QString displayTitle
+        = title.trimmed().isEmpty() ? StreamUrl::forDisplay(url) : title.trimmed();
     QSqlQuery query(m_db);
     query.prepare(
         QStringLiteral("INSERT INTO tracks (file_name, source_path, extension, title, artist, "

@@ -967,6 +967,9 @@ void PlayerWindow::loadLibraryRows()
         row.sourceHash = track.sourceHash;
         row.fileHash = track.fileHash;
         row.title = track.title.isEmpty() ? track.fileName : track.title;
+        // Older libraries named a stream by its full address, password and all.
+        if (track.isUrl())
+            row.title = StreamUrl::forDisplay(row.title);
         row.titleFromFileName = track.title.isEmpty();
         row.artist = track.artist;
         row.album = track.album;

@@ -111,7 +111,7 @@ void WebRemoteSession::textReceivedSlot(const QString &text)
         pong.insert(QStringLiteral("type"), QStringLiteral("pong"));
         if (message.contains(QStringLiteral("t")))
             pong.insert(QStringLiteral("t"), message.value(QStringLiteral("t")));
-        sendJson(pong);
+        m_channel->sendAnswer(WebRemoteHub::compactJson(pong));
     } else if (type == QLatin1String("auth")) {
         // Already authenticated.
     } else if (m_kind == Relayed && type.startsWith(QLatin1String("qr_login_"))) {
@@ -245,7 +245,7 @@ void WebRemoteSession::sendReply(const QJsonValue &id, const QString &answer)
         reply.insert(QStringLiteral("ok"), false);
         reply.insert(QStringLiteral("error"), answer);
     }
-    sendJson(reply);
+    m_channel->sendAnswer(WebRemoteHub::compactJson(reply));
 }
 
 void WebRemoteSession::sendError(const QString &text)
@@ -253,7 +253,7 @@ void WebRemoteSession::sendError(const QString &text)
     QJsonObject error;
     error.insert(QStringLiteral("type"), QStringLiteral("error"));
     error.insert(QStringLiteral("error"), text);
-    sendJson(error);
+    m_channel->sendAnswer(WebRemoteHub::compactJson(error));
 }
 
 void WebRemoteSession::channelClosedSlot(quint16 code, const QString &reason)

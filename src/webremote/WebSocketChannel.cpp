@@ -1,6 +1,7 @@
 #include "WebSocketChannel.h"
 
 #include <QAbstractSocket>
+#include <QDebug>
 #include <QCryptographicHash>
 #include <QList>
 #include <QMetaObject>
@@ -92,6 +93,29 @@ void WebSocketChannel::sendBinary(const QByteArray &data)
 {
     if (m_state == Open)
         writeFrame(Binary, data);
+}
+
+void WebSocketChannel::sendAnswer(const QString &text)
+{
+    if (m_state != Open)
+        return;
+    const QByteArray bytes = text.toUtf8();
+    if (answerFits(bytes.size()))
+        writeFrame(Text, bytes);
+}
+
+bool WebSocketChannel::answerFits(qsizetype payloadSize)
+{
+    // Header and mask at most.
+    const qint64 pending = bytesToWrite();
+    if (pending + payloadSize + 14 <= kMaxAnswerBacklog)
+        return true;
+    qWarning().noquote() << QStringLiteral(
+        "Web Remote: closing the connection to %1: it does not read its answers (%2 bytes unsent)")
+                                .arg(m_peerAddress.toString())
+                                .arg(pending);
+    failClose(1008, QStringLiteral("Answers are not read"));
+    return false;
 }
 
 void WebSocketChannel::sendPing()
@@ -412,6 +436,8 @@ void WebSocketChannel::readFrames()
             return;
         }
         case Ping:
+            if (!answerFits(payload.size()))
+                return;
             writeFrame(Pong, payload);
             break;
         case Pong:

@@ -26,6 +26,9 @@ public:
     static constexpr qsizetype kMaxBacklog = kMaxMessageSize + 8192;
     static constexpr qsizetype kMaxCloseReasonBytes = 123;
     static constexpr qint64 kReadPiece = 16384;
+    // Answers to the peer (pongs, replies) stop here: a peer that asks and
+    // never reads would otherwise grow the unsent bytes without end.
+    static constexpr qint64 kMaxAnswerBacklog = 1024 * 1024;
 
     WebSocketChannel(QAbstractSocket *socket, int role,
         const QByteArray &initialData = QByteArray(), QObject *parent = nullptr);
@@ -35,6 +38,9 @@ public:
     void sendText(const QString &text);
     void sendBinary(const QByteArray &data);
     void sendPing();
+    // A text sent in answer to something the peer sent: refused, and the
+    // channel closed with 1008, once the unsent bytes pass kMaxAnswerBacklog.
+    void sendAnswer(const QString &text);
     void close(quint16 code, const QString &reason);
     void closeWithoutFrame(quint16 code, const QString &reason);
     void abort();
@@ -70,6 +76,7 @@ private:
     void readFrames();
     void deliverMessage(const QByteArray &payload);
     void writeFrame(int opcode, const QByteArray &payload);
+    bool answerFits(qsizetype payloadSize);
     void failClose(quint16 code, const QString &reason);
     void finishClosed(quint16 code, const QString &reason);
     void releaseSocket();

@@ -10,6 +10,7 @@
 #include "library/WaveformAnalyzer.h"
 #include "sources/StreamUrl.h"
 #include "widgets/DragDropFormats.h"
+#include "widgets/TrackCellPainter.h"
 #include "widgets/FloatSlider.h"
 #include "widgets/VUMeterWidget.h"
 #include "widgets/VolumeSliderTooltip.h"
@@ -948,7 +949,8 @@ void DeckWidget::enterStreamIdle(const QString &location, const QString &title,
     }
     // Copies first: the arguments may be our own members.
     const QString newLocation = location;
-    const QString newTitle = title;
+    // An older library names a stream by its full address: never show its password.
+    const QString newTitle = StreamUrl::forDisplay(title);
     const QString newArtist = artist;
     const QPixmap newCover = cover;
     m_location = newLocation;
@@ -1136,7 +1138,7 @@ void DeckWidget::updateTrackMetadata(const QString &title, const QString &artist
     const QPixmap &cover, const QList<CuePoint> &cues, bool useStartCue, bool useEndCue)
 {
     if (!title.isEmpty())
-        m_title = title;
+        m_title = m_location.contains(QLatin1String("://")) ? StreamUrl::forDisplay(title) : title;
     m_artist = artist;
     updateTrackInfoLabel();
     if (!cover.isNull())
@@ -1168,9 +1170,10 @@ void DeckWidget::updateCoverToolTip()
         m_ui->coverArtLabel->setToolTip(QString());
         return;
     }
-    m_ui->coverArtLabel->setToolTip(m_keptTitle.isEmpty()
+    // Titles and paths are text, never markup.
+    m_ui->coverArtLabel->setToolTip(TrackCellPainter::plainToolTip(m_keptTitle.isEmpty()
             ? Util::toDisplayPath(StreamUrl::forDisplay(m_location))
-            : QStringLiteral("%1 (%2)").arg(m_keptTitle, StreamUrl::forDisplay(m_location)));
+            : QStringLiteral("%1 (%2)").arg(m_keptTitle, StreamUrl::forDisplay(m_location))));
 }
 
 void DeckWidget::showCover(const QPixmap &cover)

@@ -4,6 +4,8 @@
 #include "foundation/Util.h"
 #include "library/LibraryManager.h"
 #include "sources/APFileSourceNode.h"
+#include "sources/StreamUrl.h"
+#include "TrackCellPainter.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -77,6 +79,9 @@ QString SoundboardButton::formatMinutesSeconds(double seconds)
 
 QString SoundboardButton::displayTitle() const
 {
+    if (m_data.isStream)
+        return StreamUrl::forDisplay(
+            m_data.title.isEmpty() ? m_data.filePath : m_data.title);
     if (!m_data.title.isEmpty())
         return m_data.title;
     return QFileInfo(m_data.filePath).completeBaseName();
@@ -107,7 +112,9 @@ void SoundboardButton::setPadData(
     m_fraction = 0.0;
     m_remaining = -1.0;
     m_analysing = false;
-    setToolTip(Util::toDisplayPath(filePath));
+    // A file name is text, never markup.
+    setToolTip(TrackCellPainter::plainToolTip(
+        m_data.isStream ? StreamUrl::forDisplay(filePath) : Util::toDisplayPath(filePath)));
     loadCover();
     updateAccessibleTexts();
     update();

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QImage>
 #include <QRegularExpression>
@@ -98,6 +99,10 @@ private slots:
         QVERIFY2(!root.isEmpty(), "ORVIX_SOURCE_DIR is not set");
         const QRegularExpression name(
             QStringLiteral(R"((icons:[A-Za-z0-9_.-]+|:/images/images/[A-Za-z0-9_.-]+))"));
+        // A desktop theme's icon is missing on a minimal desktop: none may be named.
+        const QRegularExpression themeName(
+            QStringLiteral("(iconset\\s+theme\\s*=\\s*\"[^\"]*\"|QIcon::fromTheme\\s*\\([^)]*\\))"));
+        QStringList themed;
         QSet<QString> named;
         for (const QString &folder : {QStringLiteral("src"), QStringLiteral("styles")}) {
             QDirIterator it(root + QLatin1Char('/') + folder,
@@ -108,8 +113,13 @@ private slots:
                 const QString text = readAll(it.next());
                 for (auto match = name.globalMatch(text); match.hasNext();)
                     named.insert(match.next().captured(1));
+                for (auto match = themeName.globalMatch(text); match.hasNext();)
+                    themed << QFileInfo(it.filePath()).fileName() + QLatin1String(": ")
+                            + match.next().captured(1);
             }
         }
+        QVERIFY2(themed.isEmpty(), qPrintable(themed.join(QLatin1String("; "))));
+        QVERIFY(named.contains(QStringLiteral("icons:copy.png")));
         QVERIFY(named.contains(QStringLiteral("icons:headphone-white.png")));
         QVERIFY(named.contains(QStringLiteral(":/images/images/online.png")));
         for (const QString &theme : {QStringLiteral("light"), QStringLiteral("dark")}) {

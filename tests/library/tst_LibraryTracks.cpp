@@ -290,6 +290,15 @@ void TestLibraryTracks::urlEntriesAreKeyedByTheUrlAsGiven()
     QCOMPARE(rig.lib->trackCount(), 2);
     QCOMPARE(imported.count(), 2);
 
+    // Without a title the entry is named by its address minus user name and
+    // password; the address itself stays whole for playback.
+    const QString secret = QStringLiteral("http://dj:S3cretPW@host:8000/live.mp3");
+    const auto withPassword = rig.lib->addUrlTrack(secret, QString(), QString());
+    QVERIFY(withPassword.added);
+    QCOMPARE(rig.lib->track(withPassword.uid).title, QStringLiteral("http://host:8000/live.mp3"));
+    QCOMPARE(rig.lib->track(withPassword.uid).fileName, QStringLiteral("http://host:8000/live.mp3"));
+    QCOMPARE(rig.lib->filePathForUid(withPassword.uid), secret);
+
     rig.lib->close();
     rig.lib->setDbFolder(QString());
     QCOMPARE(rig.lib->addUrlTrack(url, QString(), QString()).error,

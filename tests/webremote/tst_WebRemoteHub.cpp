@@ -164,6 +164,8 @@ private slots:
     void fastTopicsCarryTheirTypeAndGoOnlyToSubscribers();
     void remoteThatStopsReadingSkipsLevelsAndIsDroppedAbove4MiB();
     void backlogLimitsAreInclusive();
+    void answersStopAtTheBacklogLimit_data();
+    void answersStopAtTheBacklogLimit();
     void closeAllSessionsClosesWithTheCallersCode();
     void proofAgreesWithPythonHmac();
     void limiterBlocksAfterFiveFailuresForSixtySeconds();
@@ -310,7 +312,16 @@ void TestWebRemoteHub::backlogLimitsAreInclusive()
     rig.socket->setExtraBacklog(WebRemoteHub::kStatusBacklogLimit);
     ++rig.state.revision;
     rig.tickAt(10);
-    QVERIFY(rig.received().contains(QStringLiteral("status")));
+    // No ping as the barrier here: past its own limit a ping is not answered.
+    QJsonObject status;
+    for (QJsonObject event; status.isEmpty()
+         && !(event = rig.peer.waitForEvent(QStringLiteral("recv"))).isEmpty();) {
+        const QJsonObject message
+            = QJsonDocument::fromJson(event.value("text").toString().toUtf8()).object();
+        if (message.value("type").toString() == QLatin1String("status"))
+            status = message;
+    }
+    QVERIFY(!status.isEmpty());
     MessageCapture capture;
     rig.socket->setExtraBacklog(WebRemoteHub::kStatusBacklogLimit + 1);
     ++rig.state.revision;
@@ -319,6 +330,39 @@ void TestWebRemoteHub::backlogLimitsAreInclusive()
     QCOMPARE(capture.count(QtWarningMsg,
                  QStringLiteral("Web Remote: dropping a remote that does not read its messages")),
         1);
+}
+
+// A remote that keeps asking and never reads gets no answer past the limit:
+// the connection is closed with 1008 and the log says why.
+void TestWebRemoteHub::answersStopAtTheBacklogLimit_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::newRow("ping") << R"({"type":"ping","t":5})";
+    QTest::newRow("unknown type") << R"({"type":"nonsense"})";
+    QTest::newRow("invalid JSON") << "{not json";
+    QTest::newRow("command") << R"({"type":"command","id":3,"command":"no-such-command"})";
+}
+
+void TestWebRemoteHub::answersStopAtTheBacklogLimit()
+{
+    QFETCH(QString, message);
+    HubRig rig;
+    QVERIFY(rig.start());
+    QVERIFY(!rig.received().contains(QStringLiteral("<timeout>")));
+    WebSocketChannel *channel = rig.session->channel();
+    rig.socket->setExtraBacklog(WebSocketChannel::kMaxAnswerBacklog - 4096);
+    rig.peer.sendText(message);
+    QVERIFY(!rig.received().contains(QStringLiteral("<timeout>")));
+    QCOMPARE(rig.hub.sessionCount(), 1);
+
+    MessageCapture capture;
+    QSignalSpy closed(channel, &WebSocketChannel::closedSignal);
+    rig.socket->setExtraBacklog(WebSocketChannel::kMaxAnswerBacklog);
+    rig.peer.sendText(message);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.hub.sessionCount(), 0, 10000);
+    QCOMPARE(closed.size(), 1);
+    QCOMPARE(closed.at(0).at(0).toInt(), 1008);
+    QCOMPARE(capture.countContaining(QStringLiteral("does not read its answers")), 1);
 }
 
 void TestWebRemoteHub::closeAllSessionsClosesWithTheCallersCode()

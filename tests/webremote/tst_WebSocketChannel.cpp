@@ -3,11 +3,13 @@
 
 #include "webremote/WebSocketChannel.h"
 
+#include "MessageCapture.h"
 #include "RawTcpPeer.h"
 #include "TestCertificates.h"
 #include "TestGuard.h"
 #include "WebSocketRelayPeer.h"
 
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QSignalSpy>
 #include <QSslSocket>
@@ -124,6 +126,7 @@ private slots:
     void pingInsideFragmentedMessageIsAnsweredWithoutDisturbingIt();
     void closeReasonIsCutAtACharacterBoundary();
     void burstOfSeveralMegabytesIsReadInBoundedPieces();
+    void pingsFromAPeerThatDoesNotReadEndWith1008();
     void sendBeforeOpenAndAfterCloseSendsNothing();
     void lostConnectionReports1006();
     void serverRoleExpectsMaskedFramesAndSendsUnmasked();
@@ -440,6 +443,37 @@ void TestWebSocketChannel::burstOfSeveralMegabytesIsReadInBoundedPieces()
     QCOMPARE(rig.channel->state(), int(WebSocketChannel::Open));
     QVERIFY(rig.channel->takeActivity());
     QVERIFY(!rig.channel->takeActivity());
+}
+
+void TestWebSocketChannel::pingsFromAPeerThatDoesNotReadEndWith1008()
+{
+    RawTcpPeer peer;
+    QVERIFY(peer.start());
+    ClientRig rig;
+    QVERIFY(rig.connectTo(peer.port()));
+    QVERIFY(!peer.acceptUpgrade().isEmpty());
+    QTRY_COMPARE(rig.order, QStringList { "opened" });
+    peer.pauseReading();
+    MessageCapture capture;
+    qint64 largestBacklog = 0;
+    // 32 MB of pings with the largest control payload; each pong is as large.
+    const QByteArray ping = RawTcpPeer::frame(9, QByteArray(125, 'p'));
+    const int count = 32 * 1024 * 1024 / int(ping.size());
+    peer.sendBurst(ping, count);
+    QElapsedTimer clock;
+    clock.start();
+    while (rig.closedCount == 0 && clock.elapsed() < 60000) {
+        largestBacklog = std::max(largestBacklog, rig.channel->bytesToWrite());
+        QTest::qWait(5);
+    }
+    QCOMPARE(rig.closedCount, 1);
+    QCOMPARE(int(rig.closeCode), 1008);
+    QVERIFY2(largestBacklog <= WebSocketChannel::kMaxAnswerBacklog,
+        qPrintable(QString::number(largestBacklog)));
+    QCOMPARE(capture.countContaining(QStringLiteral("does not read its answers")), 1);
+    // Nothing more is answered or sent.
+    rig.channel->sendAnswer(QStringLiteral("late"));
+    QCOMPARE(rig.channel->bytesToWrite(), 0);
 }
 
 void TestWebSocketChannel::sendBeforeOpenAndAfterCloseSendsNothing()

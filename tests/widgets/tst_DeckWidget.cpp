@@ -32,6 +32,7 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
+#include <QTextDocument>
 #include <QtTest>
 
 #include <chrono>
@@ -828,6 +829,44 @@ private slots:
 
     // An Ogg stream names itself in its own comments at the open; without an
     // artist of its own the deck keeps showing the one handed in.
+    // An older library names a stream by its full address: the deck's track
+    // line and cover tip leave out the password, and the tip is plain text.
+    void streamAddressTitleShowsNoPasswordAndNoMarkup_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("shownTitle");
+        QTest::addColumn<QString>("tip");
+        const QString secret = QStringLiteral("http://dj:S3cretPW@127.0.0.1:9/live.mp3");
+        const QString bare = QStringLiteral("http://127.0.0.1:9/live.mp3");
+        QTest::newRow("address as title") << secret << bare << bare + " (" + bare + ")";
+        QTest::newRow("markup title") << "<h1>Jingle <font color=red>LIVE"
+                                      << "<h1>Jingle <font color=red>LIVE"
+                                      << "<h1>Jingle <font color=red>LIVE (" + bare + ")";
+    }
+    void streamAddressTitleShowsNoPasswordAndNoMarkup()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, shownTitle);
+        QFETCH(QString, tip);
+        auto node = makeNode();
+        DeckWidget deck;
+        deck.setFileSourceNode(node.get());
+        deck.loadTrack(QStringLiteral("http://dj:S3cretPW@127.0.0.1:9/live.mp3"), title, {}, {}, {},
+            false, false, std::nullopt);
+        QCOMPARE(deck.deckState(), DeckState::StreamIdle);
+        QCOMPARE(deck.title(), shownTitle);
+        QVERIFY(!label(deck, "trackInfoLabel")->text().contains(QLatin1String("S3cretPW")));
+        const QString shownTip = label(deck, "coverArtLabel")->toolTip();
+        QTextDocument doc;
+        if (Qt::mightBeRichText(shownTip))
+            doc.setHtml(shownTip);
+        else
+            doc.setPlainText(shownTip);
+        QCOMPARE(doc.toPlainText(), tip);
+        deck.updateTrackMetadata(title, QString(), QPixmap(), {}, false, false);
+        QCOMPARE(deck.title(), shownTitle);
+    }
+
     void oggStreamPlaysWithItsOwnTitle()
     {
         IcecastServer server;

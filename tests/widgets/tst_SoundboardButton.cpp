@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTimer>
 #include <QUrl>
 #include <QtTest>
@@ -34,6 +35,17 @@ QImage render(SoundboardButton &pad)
     image.fill(Qt::black);
     pad.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
     return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// The text a tool tip shows: markup is read the way QToolTip reads it.
+QString shownText(const QString &tip)
+{
+    QTextDocument doc;
+    if (Qt::mightBeRichText(tip))
+        doc.setHtml(tip);
+    else
+        doc.setPlainText(tip);
+    return doc.toPlainText();
 }
 
 bool near(QColor a, QColor b, int tolerance = 3)
@@ -196,7 +208,7 @@ private slots:
         QCOMPARE(pad.accessibleDescription(), description);
         QCOMPARE(pad.isEmpty(), uid == 0);
         if (!path.isEmpty())
-            QCOMPARE(pad.toolTip(), Util::toDisplayPath(path));
+            QCOMPARE(shownText(pad.toolTip()), Util::toDisplayPath(path));
 
         // The screen reader's view: a button with press and menu while it holds
         // a library track.
@@ -207,6 +219,39 @@ private slots:
         const QStringList actions = iface->actionInterface()->actionNames();
         QCOMPARE(actions.contains(QAccessibleActionInterface::pressAction()), uid != 0);
         QCOMPARE(actions.contains(QAccessibleActionInterface::showMenuAction()), uid != 0);
+    }
+
+    // A stream address keeps its user name and password off the screen, and
+    // a file name full of markup is shown as the text it is.
+    void padTextsShowNoPasswordAndNoMarkup_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("tip");
+        QTest::addColumn<QString>("name");
+        const QString secret = QStringLiteral("http://dj:S3cretPW@host:8000/live.mp3");
+        const QString bare = QStringLiteral("http://host:8000/live.mp3");
+        QTest::newRow("stream without title") << secret << "" << bare << "Pad 1: " + bare;
+        QTest::newRow("stream titled by its address") << secret << secret << bare << "Pad 1: " + bare;
+        QTest::newRow("stream with a title") << secret << "Live" << bare << "Pad 1: Live";
+        const QString marked = QStringLiteral("/music/<h1>Jingle <font color=red>LIVE.mp3");
+        QTest::newRow("markup in the file name") << marked << "" << marked
+                                                 << "Pad 1: <h1>Jingle <font color=red>LIVE";
+    }
+    void padTextsShowNoPasswordAndNoMarkup()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        QFETCH(QString, tip);
+        QFETCH(QString, name);
+        SoundboardButton pad;
+        pad.setPadNumber(1);
+        pad.setPadData(5, path, title, 0.0);
+        QCOMPARE(shownText(pad.toolTip()), tip);
+        QCOMPARE(pad.accessibleName(), name);
+        QVERIFY(!pad.displayTitle().contains(QLatin1String("S3cretPW")));
+        pad.updateMetadata(title.isEmpty() ? path : title, 0.0);
+        QVERIFY(!pad.accessibleName().contains(QLatin1String("S3cretPW")));
     }
 
     void statusText_data()
