@@ -1083,16 +1083,18 @@ void MainWindow::showNoServersMessageBox()
     if (m_unattendedActionDepth > 0)
         return;
     QMessageBox box(QMessageBox::Information, tr("No servers configured"),
-                    tr("No streaming servers are configured yet.\n\nDo you want to open the Server "
-                       "Manager now?"),
+                    tr("In order to go live you need to add a server in the Server Manager first."),
                     QMessageBox::NoButton, this);
-    box.addButton(tr("Open Server Manager"), QMessageBox::AcceptRole);
-    box.addButton(QMessageBox::Cancel);
+    QPushButton *openButton = box.addButton(tr("Open Server Manager"), QMessageBox::AcceptRole);
+    box.addButton(tr("Close"), QMessageBox::RejectRole);
+    box.setDefaultButton(openButton);
     if (!UserMessage::canShowDialogs()) {
         qInfo().noquote() << box.windowTitle() + QStringLiteral(": ") + box.text();
         return;
     }
     box.exec();
+    if (box.clickedButton() == openButton)
+        showWindow(m_serverWindow, true);
 }
 
 // ---- toolbar ----------------------------------------------------------------
@@ -1151,7 +1153,9 @@ void MainWindow::changeEvent(QEvent *event)
 {
     switch (event->type()) {
     case QEvent::WindowStateChange:
-        if (isMinimized() && m_settings->miscSettings.minimizeToTray)
+        // Without a tray a hidden window could not be found again.
+        if (isMinimized() && m_settings->miscSettings.minimizeToTray
+            && QSystemTrayIcon::isSystemTrayAvailable())
             QTimer::singleShot(0, this, &QWidget::hide);
         break;
     case QEvent::LanguageChange:
