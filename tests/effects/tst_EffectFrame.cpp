@@ -225,7 +225,7 @@ private slots:
         QCOMPARE(lonely.getLastErrorCode(), 5);
         QCOMPARE(lonely.getLastErrorMessage(),
             QStringLiteral(
-                "void APLimiterNode::updateAudioChannelPointers: Node is not connected"));
+                "APLimiterNode::updateAudioChannelPointers: Node is not connected"));
 
         TestSourceNode src(48000, 2, 16);
         TestSourceNode other(48000, 2, 16);
