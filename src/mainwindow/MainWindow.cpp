@@ -138,6 +138,27 @@
 
 namespace {
 
+// A component's error as the user reads it: without the station tag and the
+// method name that lead it in the log.
+// A tool button reads its action's text, which breaks into two lines on the
+// bar; a screen reader gets it as one.
+void nameToolBarButtons(QToolBar *bar)
+{
+    for (QAction *action : bar->actions()) {
+        if (QWidget *button = action->isSeparator() ? nullptr : bar->widgetForAction(action))
+            button->setAccessibleName(action->text().simplified());
+    }
+}
+
+QString userFacingDetails(const QString &details)
+{
+    static const QRegularExpression lead(
+        QStringLiteral("^(\\[[^\\]\n]*\\]\\s*)?(?:[A-Za-z_]\\w*::)+~?[A-Za-z_]\\w*:\\s*"),
+        QRegularExpression::MultilineOption);
+    QString text = details;
+    return text.remove(lead).trimmed();
+}
+
 constexpr qint64 kLogRestartSize = 5242880;
 constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
@@ -366,6 +387,7 @@ void MainWindow::setupForm()
             button->setFont(toolFont);
     }
     m_ui->toolBar->ensurePolished();
+    nameToolBarButtons(m_ui->toolBar);
     measureToolBarMinimumWidth();
 }
 
@@ -1162,6 +1184,8 @@ void MainWindow::changeEvent(QEvent *event)
     case QEvent::FontChange:
     case QEvent::StyleChange:
     case QEvent::ApplicationFontChange:
+        if (m_ui)
+            nameToolBarButtons(m_ui->toolBar);
         measureToolBarMinimumWidth();
         fitToolBarButtons();
         break;
@@ -3352,11 +3376,14 @@ void MainWindow::reportActionError(const QString &error, const QString &title, c
     Util::showNotice(this, QMessageBox::Critical, title, message, QString(), {});
 }
 
-void MainWindow::showConnectionFailedNotice(int icon, const QString &text)
+void MainWindow::showConnectionFailedNotice(int icon, const QString &text, const QString &station)
 {
+    // A failed connection needs the user's attention: never shown as mere information.
+    const QMessageBox::Icon shown = icon == QMessageBox::Information ? QMessageBox::Warning : QMessageBox::Icon(icon);
+    const QString body = station.isEmpty() ? text : tr("Station: %1\n\n").arg(station) + text;
     // After the signal that reported the failure has returned; it does not block.
-    QTimer::singleShot(0, this, [this, icon, text] {
-        Util::showNotice(this, QMessageBox::Icon(icon), tr("Connection failed"), text, QString(), {});
+    QTimer::singleShot(0, this, [this, shown, body] {
+        Util::showNotice(this, shown, tr("Connection failed"), body, QString(), {});
         // A failed station counts as settled for the intro.
         maybePlaySessionIntro();
     });
@@ -6426,7 +6453,7 @@ void MainWindow::wireStationClient(StreamerWidget *station)
                     text += tr("The server returned an unexpected answer. See below message for "
                                "details\n\n")
                             + response;
-                showConnectionFailedNotice(QMessageBox::Critical, text);
+                showConnectionFailedNotice(QMessageBox::Critical, text, panel->name());
             });
     connect(client, &Streamer::connectionLostSignal, this, [this, panel](Streamer::State state) {
         if (panel)
@@ -6438,7 +6465,8 @@ void MainWindow::wireStationClient(StreamerWidget *station)
         panel->setStationState(StationState::Offline);
         updatePendingShowStart();
         showConnectionFailedNotice(QMessageBox::Information,
-                                   tr("Connection to server %1 timed out.\n\n").arg(panel->serverName()));
+                                   tr("Connection to server %1 timed out.\n\n").arg(panel->serverName()),
+                                   panel->name());
     });
     connect(client, &Streamer::listenerCountAvailableSignal, station,
             &StreamerWidget::listenerCountAvailableSlot);
@@ -6534,7 +6562,7 @@ void MainWindow::onStationConnectionLost(StreamerWidget *station, int state)
     if (station->encoder)
         unregisterStreamingBusEncoder(station->encoder);
     Streamer *client = station->streamer;
-    const QString details = client ? client->getLastErrorMessage() : QString();
+    const QString details = userFacingDetails(client ? client->getLastErrorMessage() : QString());
     switch (state) {
     case Streamer::Disconnected: {
         station->setStationState(StationState::Offline);
@@ -6560,7 +6588,7 @@ void MainWindow::onStationConnectionLost(StreamerWidget *station, int state)
             text += tr("This can happen if you are trying to connect to a Shoutcast 1 server which "
                        "is already in use.\n\n");
         text += tr("Error details:\n%1").arg(details);
-        showConnectionFailedNotice(QMessageBox::Information, text);
+        showConnectionFailedNotice(QMessageBox::Information, text, station->name());
         break;
     }
     case Streamer::ConnectionRefused: {
@@ -6573,7 +6601,7 @@ void MainWindow::onStationConnectionLost(StreamerWidget *station, int state)
             text += tr("Note: RTMPS often uses a different port than plain RTMP (commonly 443 instead "
                        "of 1935). Verify the port with your streaming provider.\n\n");
         text += tr("Error details:\n%1").arg(details);
-        showConnectionFailedNotice(QMessageBox::Information, text);
+        showConnectionFailedNotice(QMessageBox::Information, text, station->name());
         break;
     }
     default:

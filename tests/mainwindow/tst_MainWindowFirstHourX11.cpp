@@ -14,12 +14,14 @@
 #include "widgets/AccessibleFactory.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QMessageBox>
 #include <QSettings>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QtTest>
 
 // What a new user meets in a whole main window on a private X server that has
@@ -98,6 +100,27 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_window->serverWindow()->isVisible(), 5000);
         m_window->serverWindow()->close();
         QTRY_VERIFY(!m_window->serverWindow()->isVisible());
+    }
+
+    // A screen reader reads each toolbar button as one line ("Main Settings").
+    void toolBarButtonsHaveOneLineNames()
+    {
+        QVERIFY(m_window);
+        auto *bar = m_window->findChild<QToolBar *>(QStringLiteral("toolBar"));
+        QVERIFY(bar);
+        int named = 0;
+        for (QAction *action : bar->actions()) {
+            QWidget *button = action->isSeparator() ? nullptr : bar->widgetForAction(action);
+            if (!button || !action->isVisible())
+                continue;
+            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(button);
+            QVERIFY(face);
+            const QString name = face->text(QAccessible::Name);
+            QVERIFY2(!name.contains(QLatin1Char('\n')) && !name.isEmpty(), qPrintable(name));
+            QCOMPARE(name, action->text().simplified());
+            ++named;
+        }
+        QVERIFY(named >= 3);
     }
 
     void minimizingWithoutATrayKeepsTheWindow()
