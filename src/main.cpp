@@ -66,11 +66,79 @@ void installTranslations(QApplication &app, QTranslator &programTranslator,
     qDebug().noquote() << "ORVIX: no Qt base translation for" << code << "- Qt's own dialogs stay English";
 }
 
+// The program's command line; built twice when --help or --version must be
+// answered before any display is opened.
+struct CommandLineOptions
+{
+    QCommandLineOption help {{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Displays this help.")};
+    QCommandLineOption config {{QStringLiteral("c"), QStringLiteral("config")},
+                               QStringLiteral("Specify config file path (Legacy. Use -d for multiple instances)."),
+                               QStringLiteral("configFile")};
+    QCommandLineOption directory {
+        {QStringLiteral("d"), QStringLiteral("directory")},
+        QStringLiteral("Run as an isolated instance with all per-instance state (config, log, "
+                       "library DB, side files, debug, default recordings folder) under the given "
+                       "directory. A lock file inside the directory prevents two ORVIX processes "
+                       "from sharing it. Mutually exclusive with -c."),
+        QStringLiteral("instanceDirectory")};
+    QCommandLineOption newConfig {{QStringLiteral("n"), QStringLiteral("new-config")},
+                                  QStringLiteral("Start with a new configuration file")};
+    QCommandLineOption relaunch {
+        QStringLiteral("relaunch"),
+        QStringLiteral("Internal: set when ORVIX relaunches itself (e.g. after a UI-scale change). "
+                       "Makes startup wait for the previous instance to release its single-instance "
+                       "lock.")};
+
+    void addTo(QCommandLineParser &parser) const
+    {
+        parser.setApplicationDescription(QStringLiteral("ORVIX"));
+        parser.addVersionOption();
+        parser.addOption(help);
+        parser.addOption(config);
+        parser.addOption(directory);
+        parser.addOption(newConfig);
+        parser.addOption(relaunch);
+    }
+};
+
+void setApplicationIdentity()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("ORVIX"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.5.0"));
+    QCoreApplication::setOrganizationName(QStringLiteral("ORVIX"));
+}
+
+// --help and --version print and end the process without a display; any
+// other command line (including one with an error) goes on to the GUI start.
+void answerHelpOrVersionWithoutDisplay(int argc, char **argv)
+{
+    bool asked = false;
+    for (int i = 1; i < argc && !asked; ++i) {
+        const QByteArray arg(argv[i]);
+        asked = arg == "-h" || arg == "--help" || arg == "-v" || arg == "--version";
+    }
+    if (!asked)
+        return;
+    int coreArgc = argc;
+    QCoreApplication core(coreArgc, argv);
+    setApplicationIdentity();
+    QCommandLineParser parser;
+    const CommandLineOptions options;
+    options.addTo(parser);
+    if (!parser.parse(core.arguments()))
+        return;
+    if (parser.isSet(options.help))
+        parser.showHelp(0);
+    if (parser.isSet(QStringLiteral("version")))
+        parser.showVersion();
+}
+
 } // namespace
 
 int qMain(int argc, char **argv)
 {
     PlatformProcess::attachParentConsole();
+    answerHelpOrVersionWithoutDisplay(argc, argv);
 
     // Settings that must act before the application object exists (UI scale)
     // or before anything is drawn (theme, language).
@@ -90,9 +158,7 @@ int qMain(int argc, char **argv)
                        << "- configured language:" << configuredLanguage << "- using:" << language;
     installTranslations(app, programTranslator, toolkitTranslator, language);
 
-    QApplication::setApplicationName(QStringLiteral("ORVIX"));
-    QApplication::setApplicationVersion(QStringLiteral("1.5.0"));
-    QApplication::setOrganizationName(QStringLiteral("ORVIX"));
+    setApplicationIdentity();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/images/orvix_icon.png")));
 
     AppLook::loadFonts();
@@ -102,33 +168,13 @@ int qMain(int argc, char **argv)
     AppLook::applyColorScheme(theme);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("ORVIX"));
-    parser.addVersionOption();
-    const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")},
-                                        QStringLiteral("Displays this help."));
-    const QCommandLineOption configOption(
-        {QStringLiteral("c"), QStringLiteral("config")},
-        QStringLiteral("Specify config file path (Legacy. Use -d for multiple instances)."),
-        QStringLiteral("configFile"));
-    const QCommandLineOption directoryOption(
-        {QStringLiteral("d"), QStringLiteral("directory")},
-        QStringLiteral("Run as an isolated instance with all per-instance state (config, log, "
-                       "library DB, side files, debug, default recordings folder) under the given "
-                       "directory. A lock file inside the directory prevents two ORVIX processes "
-                       "from sharing it. Mutually exclusive with -c."),
-        QStringLiteral("instanceDirectory"));
-    const QCommandLineOption newConfigOption({QStringLiteral("n"), QStringLiteral("new-config")},
-                                             QStringLiteral("Start with a new configuration file"));
-    const QCommandLineOption relaunchOption(
-        QStringLiteral("relaunch"),
-        QStringLiteral("Internal: set when ORVIX relaunches itself (e.g. after a UI-scale change). "
-                       "Makes startup wait for the previous instance to release its single-instance "
-                       "lock."));
-    parser.addOption(helpOption);
-    parser.addOption(configOption);
-    parser.addOption(directoryOption);
-    parser.addOption(newConfigOption);
-    parser.addOption(relaunchOption);
+    const CommandLineOptions options;
+    const QCommandLineOption &helpOption = options.help;
+    const QCommandLineOption &configOption = options.config;
+    const QCommandLineOption &directoryOption = options.directory;
+    const QCommandLineOption &newConfigOption = options.newConfig;
+    const QCommandLineOption &relaunchOption = options.relaunch;
+    options.addTo(parser);
     parser.process(app);
 
     if (parser.isSet(helpOption))

@@ -8,11 +8,11 @@ APEffectNode::~APEffectNode() = default;
 
 QString APEffectNode::methodPrefix(const char *returnType, const char *method) const
 {
-    QString prefix;
-    if (returnType && *returnType)
-        prefix = QLatin1String(returnType) + QLatin1Char(' ');
-    return prefix + QLatin1String(metaObject()->className()) + QStringLiteral("::")
-        + QLatin1String(method) + QStringLiteral(": ");
+    // The qualified name alone, as every other component writes it; the
+    // return type is not part of it.
+    Q_UNUSED(returnType);
+    return QLatin1String(metaObject()->className()) + QStringLiteral("::") + QLatin1String(method)
+        + QStringLiteral(": ");
 }
 
 void APEffectNode::updateAudioChannelPointers()

@@ -144,6 +144,23 @@ QString FileLogger::functionColumn(const char *signature)
     return QString::fromUtf8(text);
 }
 
+QString FileLogger::withoutRepeatedName(const QString &function, const QString &message)
+{
+    if (function.isEmpty() || !message.contains(function))
+        return message;
+    qsizetype at = 0;
+    if (message.startsWith(QLatin1Char('['))) {
+        const qsizetype close = message.indexOf(QLatin1String("] "));
+        if (close < 0)
+            return message;
+        at = close + 2;
+    }
+    const QString lead = function + QLatin1String(": ");
+    if (QStringView(message).mid(at).startsWith(lead))
+        return message.left(at) + message.mid(at + lead.size());
+    return message;
+}
+
 QString FileLogger::maskCredentials(const QString &text)
 {
     QString result = text;
@@ -243,9 +260,10 @@ void FileLogger::messageHandler(QtMsgType type, const QMessageLogContext &contex
         std::lock_guard lock(s.writeLock);
         if (levelOf(type) <= s.level.load()) {
             const QString function = functionColumn(context.function);
+            const QString text = withoutRepeatedName(function, message);
             const QString now = timestamp();
             const QString line = maskCredentials(QStringLiteral("%1 | %2 | %3 | %4\n")
-                                                     .arg(now, labelOf(type), function, message));
+                                                     .arg(now, labelOf(type), function, text));
             if (s.file && s.file->isOpen()) {
                 s.file->write(line.toUtf8());
                 s.file->flush();
@@ -255,7 +273,7 @@ void FileLogger::messageHandler(QtMsgType type, const QMessageLogContext &contex
             }
             if (s.consoleEcho.load()) {
                 writeStdout(maskCredentials(
-                    QStringLiteral("%1 | %2 | %3\n").arg(timestamp(), function, message)));
+                    QStringLiteral("%1 | %2 | %3\n").arg(timestamp(), function, text)));
             }
         }
     }

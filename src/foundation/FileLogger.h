@@ -32,6 +32,9 @@ public:
     // The function column: the text before the first '(' and, of that, the
     // part after the last blank.
     static QString functionColumn(const char *signature);
+    // The message without a lead that repeats the function column
+    // ("Name: " or "[Station] Name: "), so a line names its method once.
+    static QString withoutRepeatedName(const QString &function, const QString &message);
     // Masks every Authorization / Proxy-Authorization value (any scheme, any
     // case, quoted or not, up to the line end or the value's closing quote)
     // and drops the user-info part of URLs.

@@ -6,12 +6,17 @@
 
 QString methodNameFromSignature(const std::string &signature)
 {
-    const auto blank = signature.find(' ');
     const auto paren = signature.find('(');
-    const std::size_t start = blank == std::string::npos ? 0 : blank + 1;
-    if (paren != std::string::npos && start < paren)
-        return QString::fromUtf8(signature.data() + start, qsizetype(paren - start));
-    return QString::fromUtf8(signature.data(), qsizetype(signature.size()));
+    if (paren == std::string::npos)
+        return QString::fromUtf8(signature.data(), qsizetype(signature.size()));
+    // What stands before the name (static, virtual, the return type) ends at
+    // the last blank before the parameter list.
+    const std::string head = signature.substr(0, paren);
+    const auto blank = head.rfind(' ');
+    std::size_t start = blank == std::string::npos ? 0 : blank + 1;
+    while (start < head.size() && (head[start] == '*' || head[start] == '&'))
+        ++start;
+    return QString::fromUtf8(head.data() + start, qsizetype(head.size() - start));
 }
 
 LastError::LastError() = default;

@@ -6,7 +6,8 @@
 #include <string>
 
 // Cuts the qualified method name out of a compiler-generated signature
-// (Q_FUNC_INFO): the text between the first blank and the first '('.
+// (Q_FUNC_INFO): the name before the parameter list, without what precedes
+// it (static, virtual, the return type).
 QString methodNameFromSignature(const std::string &signature);
 
 // The last error a component met: a code (0 = none) and a message.

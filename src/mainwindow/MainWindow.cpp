@@ -142,6 +142,27 @@
 
 namespace {
 
+// A component's error as the user reads it: without the station tag and the
+// method name that lead it in the log.
+// A tool button reads its action's text, which breaks into two lines on the
+// bar; a screen reader gets it as one.
+void nameToolBarButtons(QToolBar *bar)
+{
+    for (QAction *action : bar->actions()) {
+        if (QWidget *button = action->isSeparator() ? nullptr : bar->widgetForAction(action))
+            button->setAccessibleName(action->text().simplified());
+    }
+}
+
+QString userFacingDetails(const QString &details)
+{
+    static const QRegularExpression lead(
+        QStringLiteral("^(\\[[^\\]\n]*\\]\\s*)?(?:[A-Za-z_]\\w*::)+~?[A-Za-z_]\\w*:\\s*"),
+        QRegularExpression::MultilineOption);
+    QString text = details;
+    return text.remove(lead).trimmed();
+}
+
 constexpr qint64 kLogRestartSize = 5242880;
 constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
@@ -370,6 +391,7 @@ void MainWindow::setupForm()
             button->setFont(toolFont);
     }
     m_ui->toolBar->ensurePolished();
+    nameToolBarButtons(m_ui->toolBar);
     measureToolBarMinimumWidth();
 }
 
@@ -1099,16 +1121,18 @@ void MainWindow::showNoServersMessageBox()
     if (m_unattendedActionDepth > 0)
         return;
     QMessageBox box(QMessageBox::Information, tr("No servers configured"),
-                    tr("No streaming servers are configured yet.\n\nDo you want to open the Server "
-                       "Manager now?"),
+                    tr("In order to go live you need to add a server in the Server Manager first."),
                     QMessageBox::NoButton, this);
-    box.addButton(tr("Open Server Manager"), QMessageBox::AcceptRole);
-    box.addButton(QMessageBox::Cancel);
+    QPushButton *openButton = box.addButton(tr("Open Server Manager"), QMessageBox::AcceptRole);
+    box.addButton(tr("Close"), QMessageBox::RejectRole);
+    box.setDefaultButton(openButton);
     if (!UserMessage::canShowDialogs()) {
         qInfo().noquote() << box.windowTitle() + QStringLiteral(": ") + box.text();
         return;
     }
     box.exec();
+    if (box.clickedButton() == openButton)
+        showWindow(m_serverWindow, true);
 }
 
 // ---- toolbar ----------------------------------------------------------------
@@ -1167,13 +1191,17 @@ void MainWindow::changeEvent(QEvent *event)
 {
     switch (event->type()) {
     case QEvent::WindowStateChange:
-        if (isMinimized() && m_settings->miscSettings.minimizeToTray)
+        // Without a tray a hidden window could not be found again.
+        if (isMinimized() && m_settings->miscSettings.minimizeToTray
+            && QSystemTrayIcon::isSystemTrayAvailable())
             QTimer::singleShot(0, this, &QWidget::hide);
         break;
     case QEvent::LanguageChange:
     case QEvent::FontChange:
     case QEvent::StyleChange:
     case QEvent::ApplicationFontChange:
+        if (m_ui)
+            nameToolBarButtons(m_ui->toolBar);
         measureToolBarMinimumWidth();
         fitToolBarButtons();
         break;
@@ -3393,11 +3421,14 @@ void MainWindow::reportActionError(const QString &error, const QString &title, c
     Util::showNotice(this, QMessageBox::Critical, title, message, QString(), {});
 }
 
-void MainWindow::showConnectionFailedNotice(int icon, const QString &text)
+void MainWindow::showConnectionFailedNotice(int icon, const QString &text, const QString &station)
 {
+    // A failed connection needs the user's attention: never shown as mere information.
+    const QMessageBox::Icon shown = icon == QMessageBox::Information ? QMessageBox::Warning : QMessageBox::Icon(icon);
+    const QString body = station.isEmpty() ? text : tr("Station: %1\n\n").arg(station) + text;
     // After the signal that reported the failure has returned; it does not block.
-    QTimer::singleShot(0, this, [this, icon, text] {
-        Util::showNotice(this, QMessageBox::Icon(icon), tr("Connection failed"), text, QString(), {});
+    QTimer::singleShot(0, this, [this, shown, body] {
+        Util::showNotice(this, shown, tr("Connection failed"), body, QString(), {});
         // A failed station counts as settled for the intro.
         maybePlaySessionIntro();
     });
@@ -6465,7 +6496,7 @@ void MainWindow::wireStationClient(StreamerWidget *station)
                     text += tr("The server returned an unexpected answer. See below message for "
                                "details\n\n")
                             + response;
-                showConnectionFailedNotice(QMessageBox::Critical, text);
+                showConnectionFailedNotice(QMessageBox::Critical, text, panel->name());
             });
     connect(client, &Streamer::connectionLostSignal, this, [this, panel](Streamer::State state) {
         if (panel)
@@ -6477,7 +6508,8 @@ void MainWindow::wireStationClient(StreamerWidget *station)
         panel->setStationState(StationState::Offline);
         updatePendingShowStart();
         showConnectionFailedNotice(QMessageBox::Information,
-                                   tr("Connection to server %1 timed out.\n\n").arg(panel->serverName()));
+                                   tr("Connection to server %1 timed out.\n\n").arg(panel->serverName()),
+                                   panel->name());
     });
     connect(client, &Streamer::listenerCountAvailableSignal, station,
             &StreamerWidget::listenerCountAvailableSlot);
@@ -6573,7 +6605,7 @@ void MainWindow::onStationConnectionLost(StreamerWidget *station, int state)
     if (station->encoder)
         unregisterStreamingBusEncoder(station->encoder);
     Streamer *client = station->streamer;
-    const QString details = client ? client->getLastErrorMessage() : QString();
+    const QString details = userFacingDetails(client ? client->getLastErrorMessage() : QString());
     switch (state) {
     case Streamer::Disconnected: {
         station->setStationState(StationState::Offline);
@@ -6599,7 +6631,7 @@ void MainWindow::onStationConnectionLost(StreamerWidget *station, int state)
             text += tr("This can happen if you are trying to connect to a Shoutcast 1 server which "
                        "is already in use.\n\n");
         text += tr("Error details:\n%1").arg(details);
-        showConnectionFailedNotice(QMessageBox::Information, text);
+        showConnectionFailedNotice(QMessageBox::Information, text, station->name());
         break;
     }
     case Streamer::ConnectionRefused: {
@@ -6612,7 +6644,7 @@ void MainWindow::onStationConnectionLost(StreamerWidget *station, int state)
             text += tr("Note: RTMPS often uses a different port than plain RTMP (commonly 443 instead "
                        "of 1935). Verify the port with your streaming provider.\n\n");
         text += tr("Error details:\n%1").arg(details);
-        showConnectionFailedNotice(QMessageBox::Information, text);
+        showConnectionFailedNotice(QMessageBox::Information, text, station->name());
         break;
     }
     default:

@@ -285,7 +285,7 @@ public:
     static constexpr const char *kSoftwareName = "ORVIX 1.5.0";
     // A station's failed connection: a notice once the current signal has
     // returned, then the pending go-live goes on.
-    void showConnectionFailedNotice(int icon, const QString &text);
+    void showConnectionFailedNotice(int icon, const QString &text, const QString &station = {});
     // ---- tool windows ----
     // Brings a tool window to the front; with askPassword, a window the
     // settings password protects opens only after the password. False when

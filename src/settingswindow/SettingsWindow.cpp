@@ -37,6 +37,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSystemTrayIcon>
 #include <QTimer>
 #include <QUrl>
 
@@ -538,6 +539,12 @@ void SettingsWindow::loadMiscPage()
     Util::setCheckedQuietly(m_ui->checkForUpdatesCheckBox, misc.checkForUpdates);
     Util::setCheckedQuietly(m_ui->stayOnTopCheckBox, misc.stayOnTop);
     Util::setCheckedQuietly(m_ui->minimizeToTrayCheckBox, misc.minimizeToTray);
+    // The choice is kept for a desktop that has a tray.
+    const bool trayAvailable = QSystemTrayIcon::isSystemTrayAvailable();
+    m_ui->minimizeToTrayCheckBox->setEnabled(trayAvailable);
+    m_ui->minimizeToTrayCheckBox->setToolTip(
+        trayAvailable ? tr("Minimize ORVIX to the system tray when the window is minimized")
+                      : tr("No system tray is available on this desktop."));
     Util::setCheckedQuietly(m_ui->rememberWindowGeometryCheckBox, misc.rememberWindowGeometry);
     Util::setCurrentIndexQuietly(m_ui->logLevelComboBox, misc.logLevel);
     Util::setTextQuietly(m_ui->customWindowTitleLineEdit, misc.customWindowTitle);

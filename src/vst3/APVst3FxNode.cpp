@@ -36,7 +36,7 @@ void APVst3FxNode::beginEdit()
 
 void APVst3FxNode::updateAudioChannelPointers()
 {
-    if (!refreshInputPointers(QStringLiteral("void APVst3FxNode::updateAudioChannelPointers: ")))
+    if (!refreshInputPointers(QStringLiteral("APVst3FxNode::updateAudioChannelPointers: ")))
         return;
     m_outputPorts[0].channelBuffers = m_inputPorts[0].channelBuffers;
     refreshDownstream(0);

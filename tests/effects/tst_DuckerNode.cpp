@@ -162,7 +162,7 @@ private slots:
         APDuckerNode node;
         node.updateAudioChannelPointers();
         QCOMPARE(node.getLastErrorMessage(),
-            QStringLiteral("void APDuckerNode::updateAudioChannelPointers: Node is not connected"));
+            QStringLiteral("APDuckerNode::updateAudioChannelPointers: Node is not connected"));
         connectForTest(&main, 0, &node, 0);
         main.getOutputPort(0)->channelBuffers = other.getOutputPort(0)->channelBuffers;
         node.updateAudioChannelPointers();
@@ -170,7 +170,7 @@ private slots:
         QCOMPARE(node.getLastErrorCode(), 5);
         QCOMPARE(node.getLastErrorMessage(),
             QStringLiteral(
-                "void APDuckerNode::updateAudioChannelPointers: Sidechain input is not connected"));
+                "APDuckerNode::updateAudioChannelPointers: Sidechain input is not connected"));
         // The output buffers stay the node's own.
         QVERIFY(node.getOutputPort(0)->channelBuffers != other.getOutputPort(0)->channelBuffers);
     }

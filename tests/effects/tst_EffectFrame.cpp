@@ -43,15 +43,15 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("input port equal to count")
             << 0 << 1 << false << 3
-            << "APBaseNode::ErrorCode APCompressorNode::connectSrcNode: Input port 1 does not "
+            << "APCompressorNode::connectSrcNode: Input port 1 does not "
                "exist";
         QTest::newRow("missing source port")
             << 4 << 0 << false << 3
-            << "APBaseNode::ErrorCode APCompressorNode::connectSrcNode: Could not get source port "
+            << "APCompressorNode::connectSrcNode: Could not get source port "
                "4 from source node";
         QTest::newRow("interleaved source")
             << 0 << 0 << true << 4
-            << "APBaseNode::ErrorCode APCompressorNode::connectSrcNode: The source port must have "
+            << "APCompressorNode::connectSrcNode: The source port must have "
                "non-interleaved channel format";
     }
     void failedConnectionChangesNothing()
@@ -225,7 +225,7 @@ private slots:
         QCOMPARE(lonely.getLastErrorCode(), 5);
         QCOMPARE(lonely.getLastErrorMessage(),
             QStringLiteral(
-                "void APLimiterNode::updateAudioChannelPointers: Node is not connected"));
+                "APLimiterNode::updateAudioChannelPointers: Node is not connected"));
 
         TestSourceNode src(48000, 2, 16);
         TestSourceNode other(48000, 2, 16);

@@ -99,6 +99,37 @@ private slots:
         QCOMPARE(FileLogger::functionColumn(nullptr), QString());
     }
 
+    // A message that leads with its own method (as the streaming classes
+    // write them) names it once: in the function column.
+    void methodNamedOncePerLine_data()
+    {
+        QTest::addColumn<QString>("signature");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("station tag") << "virtual void Icecast::streamParseServerResponse()"
+                                     << "[Test Server] Icecast::streamParseServerResponse: HTTP Code: 200"
+                                     << "| Icecast::streamParseServerResponse | [Test Server] HTTP Code: 200";
+        QTest::newRow("no tag") << "void Encoder::open()" << "Encoder::open: ready"
+                                << "| Encoder::open | ready";
+        QTest::newRow("another method stays") << "void LastError::setLastError(QString, int, LogLevel)"
+                                              << "X::y: failed" << "| LastError::setLastError | X::y: failed";
+        QTest::newRow("name inside the text stays") << "void A::b()" << "see A::b: later"
+                                                    << "| A::b | see A::b: later";
+    }
+    void methodNamedOncePerLine()
+    {
+        QFETCH(QString, signature);
+        QFETCH(QString, message);
+        QFETCH(QString, ending);
+        newLines();
+        const QByteArray function = signature.toUtf8();
+        const QMessageLogContext context("file.cpp", 1, function.constData(), "default");
+        FileLogger::messageHandler(QtInfoMsg, context, message);
+        const QStringList lines = newLines();
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.at(0).endsWith(ending), qPrintable(lines.at(0)));
+    }
+
     void contextWithoutFunction()
     {
         FileLogger::messageHandler(QtInfoMsg, QMessageLogContext(), QStringLiteral("bare"));

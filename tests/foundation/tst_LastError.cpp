@@ -31,11 +31,17 @@ private slots:
         QTest::newRow("method") << "void LastError::setLastError(QString, int, LogLevel)"
                                 << "LastError::setLastError";
         QTest::newRow("ctor with params") << "MainWindow::MainWindow(const CommandLineArgs &, QWidget *)"
-                                          << "MainWindow::MainWindow(const CommandLineArgs &, QWidget *)";
+                                          << "MainWindow::MainWindow";
         QTest::newRow("ctor no params") << "APGainNode::APGainNode()" << "APGainNode::APGainNode";
-        QTest::newRow("static") << "static QString Util::qStrftime(QString)" << "QString Util::qStrftime";
+        QTest::newRow("static") << "static QString Util::qStrftime(QString)" << "Util::qStrftime";
         QTest::newRow("pointer return") << "Encoder *MainWindow::setupEncoder(QString, EncoderType)"
-                                        << "*MainWindow::setupEncoder";
+                                        << "MainWindow::setupEncoder";
+        QTest::newRow("virtual") << "virtual void Icecast::streamParseServerResponse()"
+                                 << "Icecast::streamParseServerResponse";
+        QTest::newRow("reference return, template argument")
+            << "const QMap<QString, int> &Foo::bar(int) const" << "Foo::bar";
+        QTest::newRow("lambda") << "MainWindow::MainWindow(const CommandLineArgs &, QWidget *)::<lambda()>"
+                                << "MainWindow::MainWindow";
         QTest::newRow("no args") << "void MainWindow::updateSongUpdateSettings()"
                                  << "MainWindow::updateSongUpdateSettings";
         QTest::newRow("empty") << "" << "";

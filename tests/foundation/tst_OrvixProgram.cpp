@@ -19,7 +19,8 @@ namespace {
 class OrvixRun
 {
 public:
-    OrvixRun(const QString &home, const QStringList &args, const QMap<QString, QString> &env = {})
+    OrvixRun(const QString &home, const QStringList &args, const QMap<QString, QString> &env = {},
+             const QStringList &unset = {})
     {
         QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
         e.insert("HOME", home);
@@ -31,6 +32,8 @@ public:
         e.remove("QT_SCALE_FACTOR");
         for (auto it = env.cbegin(); it != env.cend(); ++it)
             e.insert(it.key(), it.value());
+        for (const QString &name : unset)
+            e.remove(name);
         QDir().mkpath(home + "/.runtime");
         QFile::setPermissions(home + "/.runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         m_process.setProcessEnvironment(e);
@@ -75,6 +78,22 @@ QString readFile(const QString &path)
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
+// --help and --version answer on a terminal without any display.
+void versionAndHelp_data()
+{
+    QTest::addColumn<QStringList>("unset");
+    QTest::newRow("offscreen") << QStringList();
+    QTest::newRow("no display at all") << QStringList {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"};
+}
+
+void checkHelpText(const QString &out)
+{
+    for (const char *line : {"-v, --version", "-h, --help", "Displays this help.", "-c, --config <configFile>",
+                             "-d, --directory <instanceDirectory>", "-n, --new-config",
+                             "Start with a new configuration file", "--relaunch"})
+        QVERIFY2(out.contains(line), line);
+}
+
 // Always written: the first level change is announced at critical level.
 const char *kReadyLine = "Setting log level to";
 
@@ -94,26 +113,27 @@ private slots:
         QVERIFY(m_home->isValid());
     }
 
+    void version_data() { versionAndHelp_data(); }
     void version()
     {
-        OrvixRun run(home(), {"--version"});
+        QFETCH(QStringList, unset);
+        OrvixRun run(home(), {"--version"}, {}, unset);
         QVERIFY(run.finish());
-        QCOMPARE(run.exitCode(), 0);
+        QVERIFY2(run.exitCode() == 0, qPrintable(run.err()));
         QCOMPARE(run.out(), QString("ORVIX 1.5.0\n"));
     }
 
+    void help_data() { versionAndHelp_data(); }
     void help()
     {
-        OrvixRun run(home(), {"-h"});
-        QVERIFY(run.finish());
-        QCOMPARE(run.exitCode(), 0);
-        const QString out = run.out();
-        for (const char *line : {"-v, --version", "-h, --help", "Displays this help.",
-                                 "-c, --config <configFile>", "-d, --directory <instanceDirectory>",
-                                 "-n, --new-config", "Start with a new configuration file", "--relaunch"})
-            QVERIFY2(out.contains(line), line);
+        QFETCH(QStringList, unset);
+        for (const char *option : {"-h", "--help"}) {
+            OrvixRun run(home(), {option}, {}, unset);
+            QVERIFY(run.finish());
+            QVERIFY2(run.exitCode() == 0, qPrintable(run.err()));
+            checkHelpText(run.out());
+        }
     }
-
     void refusedCommandLines_data()
     {
         QTest::addColumn<QStringList>("args");

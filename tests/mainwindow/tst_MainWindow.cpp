@@ -956,7 +956,13 @@ private slots:
     {
         MainWindow *window = makeWindow([](QSettings &ini) { ini.setValue("MiscSettings/minimizeToTray", true); });
         window->showMinimized();
-        QTRY_VERIFY(window->isHidden());
+        // Without a tray to bring it back from, the window stays.
+        if (QSystemTrayIcon::isSystemTrayAvailable()) {
+            QTRY_VERIFY(window->isHidden());
+        } else {
+            QTest::qWait(20);
+            QVERIFY(window->isVisible());
+        }
         store()->miscSettings.minimizeToTray = false;
         window->showMinimized();
         QTest::qWait(20);

@@ -475,6 +475,12 @@ void TestMainWindowStations::connectionFailuresGiveTheirNotice()
     // The second failure raised the open notice instead of adding one.
     QTest::qWait(100);
     QCOMPARE(noticesWithText(text).size(), 1);
+    // The user's words: which station, with a warning; the method names stay in the log.
+    QMessageBox *notice = noticesWithText(text).first();
+    QVERIFY2(notice->icon() != QMessageBox::Information, qPrintable(notice->text()));
+    QVERIFY2(notice->text().startsWith("Station: " + station->name() + "\n\n"), qPrintable(notice->text()));
+    QVERIFY2(!notice->text().contains("::"), qPrintable(notice->text()));
+    QVERIFY2(!notice->text().contains("[" + station->name() + "]"), qPrintable(notice->text()));
 }
 
 void TestMainWindowStations::killedServerIsReconnectedOrGivenUp_data()

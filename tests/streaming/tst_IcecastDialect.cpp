@@ -305,7 +305,7 @@ void TestIcecastDialect::refusalFollowsTheReconnectMode()
         QCOMPARE(refused.first().at(2).toString(), QString::fromUtf8(answer));
         QCOMPARE(streamer.getLastErrorCode(), Streamer::kRefusedLoginCode + reason);
         QCOMPARE(streamer.getLastErrorMessage(),
-            QStringLiteral("[Dialect] void Icecast::streamParseServerResponse: "
+            QStringLiteral("[Dialect] Icecast::streamParseServerResponse: "
                            "Server responded with: %1")
                 .arg(code));
         QTest::qWait(500);

@@ -220,7 +220,7 @@ void TestShoutcastDialect::refusalFollowsTheReconnectMode()
         QCOMPARE(streamer.getState(), Streamer::ConnectionFailed);
         QCOMPARE(streamer.getLastErrorCode(), Streamer::kRefusedLoginCode + reason);
         QCOMPARE(streamer.getLastErrorMessage(),
-            QStringLiteral("[Shout] void Shoutcast::streamParseServerResponse: "
+            QStringLiteral("[Shout] Shoutcast::streamParseServerResponse: "
                            "Server responded with: ")
                 + QString::fromUtf8(answer));
         QTest::qWait(500);

@@ -305,7 +305,7 @@ void TestAPVst3FxNode::connectionAndPointerRefresh()
     r.node.updateAudioChannelPointers();
     QCOMPARE(r.node.getLastErrorCode(), int(APBaseNode::NotConnected));
     QCOMPARE(r.node.getLastErrorMessage(),
-        QStringLiteral("void APVst3FxNode::updateAudioChannelPointers: Node is not connected"));
+        QStringLiteral("APVst3FxNode::updateAudioChannelPointers: Node is not connected"));
 
     // An interleaved source is refused.
     PlanarSource interleaved(48000, 2, 64);
