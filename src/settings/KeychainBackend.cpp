@@ -11,21 +11,24 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QThread>
-#include <QWaitCondition>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
 namespace {
 
 const QString ServiceName = QStringLiteral("ORVIX");
 
 // What one job hands back to the waiting caller. Shared, since a job that
-// outlives its time-out still finishes into it.
+// outlives its time-out still finishes into it. Standard primitives: the
+// thread sanitizer follows their waits, not those of QWaitCondition.
 struct JobOutcome
 {
-    QMutex mutex;
-    QWaitCondition done;
+    std::mutex mutex;
+    std::condition_variable done;
     bool finished = false;
     QKeychain::Error error = QKeychain::NoError;
     QString errorText;
@@ -106,26 +109,24 @@ KeychainBackend::Result run(Kind kind, const QString &key, const QString &value,
             job->setInsecureFallback(false);
             job->setKey(key);
             QObject::connect(job, &QKeychain::Job::finished, [outcome](QKeychain::Job *finished) {
-                QMutexLocker lock(&outcome->mutex);
+                std::lock_guard lock(outcome->mutex);
                 outcome->error = finished->error();
                 outcome->errorText = finished->errorString();
                 if (auto *read = qobject_cast<QKeychain::ReadPasswordJob *>(finished))
                     outcome->text = read->textData();
                 outcome->finished = true;
-                outcome->done.wakeAll();
+                outcome->done.notify_all();
             });
             job->start();
         },
         Qt::QueuedConnection);
 
-    QMutexLocker lock(&outcome->mutex);
-    QDeadlineTimer deadline(KeychainBackend::TimeoutMs);
-    while (!outcome->finished) {
-        if (!outcome->done.wait(&outcome->mutex, deadline)) {
-            markUnavailable(QStringLiteral("it did not answer within %1 s")
-                                .arg(KeychainBackend::TimeoutMs / 1000));
-            return KeychainBackend::Result::Unavailable;
-        }
+    std::unique_lock lock(outcome->mutex);
+    if (!outcome->done.wait_for(lock, std::chrono::milliseconds(KeychainBackend::TimeoutMs),
+                                [&outcome] { return outcome->finished; })) {
+        markUnavailable(QStringLiteral("it did not answer within %1 s")
+                            .arg(KeychainBackend::TimeoutMs / 1000));
+        return KeychainBackend::Result::Unavailable;
     }
     switch (outcome->error) {
     case QKeychain::NoError:
