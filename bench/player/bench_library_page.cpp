@@ -3,14 +3,18 @@
 // the index cache, next to the equivalent LIKE + ORDER BY query run by the
 // sqlite3 shell on the same rows in the same run (the shell's time includes
 // its start-up, measured alone and printed too). Then times the whole track
-// list as the page rebuild reads it (LibraryManager::allTracks) against the
-// same list read with a tag and a cue query per track, the earlier form
-// (12,000 rows: the list should take at most 100 ms).
+// list as the page rebuild reads it (LibraryManager::allTracks, best and
+// median of five reads) against the same list read one record at a time
+// (row, tags and cues per track, the earlier form). The rows carry tags, cues,
+// loudness, empty and non-ASCII texts, so the two lists are compared record
+// by record: a difference is an error (exit 1). 12,000 rows should take at
+// most 100 ms.
 //
 //   bench_library_page ROWS
 //
 // Prints rows=... cold_ms=... cached_ms=... page_bytes=... sqlite_ms=...
-// sqlite_start_ms=... all_tracks_ms=... per_track_ms=...
+// sqlite_start_ms=... all_tracks_ms=... all_tracks_min_ms=... per_track_ms=...
+// ratio=... goal_ms=... (goal_ms for 12,000 rows, scaled by ROWS)
 
 #include "library/LibraryManager.h"
 #include "player/PlayerWindow.h"
@@ -22,7 +26,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -78,7 +84,24 @@ int main(int argc, char **argv)
         "duration, source_hash) SELECT 'f' || x, 'http://127.0.0.1:9/' || x, 'url', "
         "hex(randomblob(40)) || CASE WHEN x % 7 = 0 THEN ' Rock ' ELSE ' ' END || x, "
         "hex(randomblob(60)), hex(randomblob(60)), hex(randomblob(100)), abs(random() % 600), "
-        "hex(randomblob(32)) FROM c;\n")
+        "hex(randomblob(32)) FROM c;\n"
+        // What the per-field comparison needs to see: NULL and empty texts,
+        // non-ASCII ones, a default volume, loudness, referenced storage,
+        // tags sorted without case, and cues with every optional column.
+        "UPDATE tracks SET volume = NULL, comment = '', artist = 'Bj\u00f6rk \u2013 \u65e5\u672c' "
+        "WHERE uid % 11 = 0;\n"
+        "UPDATE tracks SET lufs_integrated = -14.25 - uid % 9, true_peak_dbtp = -1.5, "
+        "storage = 'referenced', rel_path = 'a/' || uid, source_mtime = 1700000000000 + uid "
+        "WHERE uid % 4 = 0;\n"
+        "INSERT INTO tags (uid, name) VALUES (1, 'jingle'), (2, 'Bed'), (3, '\u00c9t\u00e9');\n"
+        "INSERT INTO track_tags SELECT uid, 1 FROM tracks WHERE uid % 3 = 0;\n"
+        "INSERT INTO track_tags SELECT uid, 2 FROM tracks WHERE uid % 3 = 0;\n"
+        "INSERT INTO track_tags SELECT uid, 3 FROM tracks WHERE uid % 10 = 0;\n"
+        "INSERT INTO cue_points (track_uid, role, label, position_seconds, color, sort_order, "
+        "set_by_hand, detected_threshold_db) SELECT uid, 'end', '', uid % 500 + 0.5, '#112233', "
+        "5, uid % 2, -42.5 FROM tracks WHERE uid % 5 = 0;\n"
+        "INSERT INTO cue_points (track_uid, role, label, position_seconds, sort_order) SELECT "
+        "uid, 'custom', 'Drop \u00bb' || uid, 1.25, 2 FROM tracks WHERE uid % 7 = 0;\n")
                              .arg(rows);
     if (!runShell(file, fill, nullptr)) {
         std::fprintf(stderr, "bench_library_page: sqlite3 could not fill the library\n");
@@ -112,22 +135,41 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "bench_library_page: sqlite3 failed on the query\n");
         return 1;
     }
-    timer.restart();
-    bool listRead = false;
-    const QList<LibraryTrack> all = library->allTracks(&listRead);
-    const double allMs = ms(timer);
-    // The earlier form without its first query: each track's tags and cues.
-    timer.restart();
-    QList<LibraryTrack> perTrack = all;
-    for (LibraryTrack &track : perTrack) {
-        track.tags = library->trackTags(track.uid);
-        bool cuesRead = false;
-        track.cuePoints = library->cuePoints(track.uid, &cuesRead);
-        track.cuePointsUnreadable = !cuesRead;
+    // The list as the page rebuild reads it, five times: best and median.
+    bool listRead = true;
+    QList<LibraryTrack> all;
+    std::vector<double> allMs;
+    for (int run = 0; run < 5; ++run) {
+        bool ok = false;
+        timer.restart();
+        all = library->allTracks(&ok);
+        allMs.push_back(ms(timer));
+        listRead = listRead && ok;
     }
+    std::sort(allMs.begin(), allMs.end());
+    // The earlier form: every record read by itself.
+    timer.restart();
+    QList<LibraryTrack> perTrack;
+    perTrack.reserve(all.size());
+    for (const LibraryTrack &track : std::as_const(all))
+        perTrack.append(library->track(track.uid));
     const double perTrackMs = ms(timer);
+    const double goalMs = 100.0 * rows / 12000.0;
     std::printf("rows=%d cold_ms=%.3f cached_ms=%.3f page_bytes=%lld sqlite_ms=%.3f "
-                "sqlite_start_ms=%.3f all_tracks_ms=%.3f per_track_ms=%.3f\n",
-        rows, coldMs, cachedMs, static_cast<long long>(bytes), queryMs, startMs, allMs, perTrackMs);
-    return cold == cached && listRead && all.size() == rows && perTrack == all ? 0 : 1;
+                "sqlite_start_ms=%.3f all_tracks_ms=%.3f all_tracks_min_ms=%.3f "
+                "per_track_ms=%.3f ratio=%.1f goal_ms=%.1f%s\n",
+        rows, coldMs, cachedMs, static_cast<long long>(bytes), queryMs, startMs, allMs[2],
+        allMs[0], perTrackMs, perTrackMs / std::max(allMs[2], 0.001), goalMs,
+        allMs[2] <= goalMs ? "" : " (over the goal)");
+    bool same = listRead && all.size() == rows && perTrack.size() == all.size();
+    for (qsizetype i = 0; same && i < all.size(); ++i) {
+        if (!(all.at(i) == perTrack.at(i))) {
+            std::fprintf(stderr, "bench_library_page: track %d differs from its own read\n",
+                all.at(i).uid);
+            same = false;
+        }
+    }
+    if (!same)
+        std::fprintf(stderr, "bench_library_page: the list is not the per-track records\n");
+    return cold == cached && same ? 0 : 1;
 }

@@ -480,7 +480,15 @@ void TestLibraryTracks::allTracksReadsTheListInAFewStatements()
         "set_by_hand, detected_threshold_db) SELECT uid, 'end', '', uid, '#112233', 5, 1, -42.5 "
         "FROM tracks WHERE uid % 5 = 0;"
         "INSERT INTO cue_points (track_uid, role, label, position_seconds, sort_order) SELECT "
-        "uid, 'hot1', 'Drop', 1.25, 2 FROM tracks WHERE uid % 7 = 0;"));
+        "uid, 'hot1', 'Drop', 1.25, 2 FROM tracks WHERE uid % 7 = 0;"
+        // Texts the list reads as they are stored: empty, missing, non-ASCII;
+        // numbers stored under another type, as an older file may hold them.
+        "UPDATE tracks SET comment = '', title = 'Bj\u00f6rk \u2013 \u65e5\u672c', volume = NULL, "
+        "lufs_integrated = -14.5, true_peak_dbtp = -1.25, storage = 'referenced', "
+        "rel_path = 'a/b.mp3' WHERE uid = 11;"
+        "UPDATE tracks SET duration = '12.5', sample_rate = 44100.0, file_size = '4096', "
+        "channels = '2 ch', bit_depth = 23.6, has_cover = '1', source_mtime = 1.5e12, codec = 320, "
+        "album = X'486921' WHERE uid = 12;"));
     sqlite3 *handle = libraryConnectionHandle();
     QVERIFY(handle);
     int statements = 0;
@@ -504,6 +512,22 @@ void TestLibraryTracks::allTracksReadsTheListInAFewStatements()
     QCOMPARE(tracks.at(0).cuePoints.last().positionSeconds, 2.5);
     QCOMPARE(tracks.at(4).cuePoints.last().origin, CueOrigin::ByHand);
     QCOMPARE(tracks.at(34).cuePoints.size(), 3);
+    // An empty text is not a missing one (the equality above does not tell them apart).
+    const LibraryTrack alone = rig.lib->track(11);
+    QCOMPARE(tracks.at(10).comment.isNull(), alone.comment.isNull());
+    QCOMPARE(tracks.at(10).title.isNull(), alone.title.isNull());
+    QCOMPARE(tracks.at(10).codec.isNull(), alone.codec.isNull());
+    QVERIFY(!tracks.at(10).comment.isNull());
+    QVERIFY(tracks.at(10).codec.isNull());
+    QCOMPARE(tracks.at(10).title, QStringLiteral("Bj\u00f6rk \u2013 \u65e5\u672c"));
+    QCOMPARE(tracks.at(10).volume, 1.0);
+    QVERIFY(tracks.at(10).hasLoudness);
+    QVERIFY(tracks.at(10).isReferenced);
+    QCOMPARE(tracks.at(11).duration, 12.5);
+    QCOMPARE(tracks.at(11).sampleRate, 44100);
+    QCOMPARE(tracks.at(11).fileSize, 4096);
+    QCOMPARE(tracks.at(11).codec, QStringLiteral("320"));
+    QCOMPARE(tracks.at(11).album, QStringLiteral("Hi!"));
 
     // A list that cannot be read is told from an empty one.
     QVERIFY(rig.sql("ALTER TABLE tracks RENAME TO tracks_away;"));
