@@ -10,7 +10,9 @@
 #include <QThread>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 namespace {
 // 32-bit float, one buffer per channel.
@@ -293,6 +295,13 @@ bool AudioDevice::releaseStream(PaStream *stream, bool abortFirst)
             return true;
     }
     PortAudioCallGuard::noteStreamAbandoned(backend);
+    // The stream keeps this device as its user data: shut its callbacks out
+    // before the callback lists change, and wait for one still inside.
+    m_streamLeftBehind.store(true);
+    QElapsedTimer waited;
+    waited.start();
+    while (m_callbacksRunning.load() != 0 && waited.elapsed() < PortAudioCallGuard::kDeadlineMs)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     if (!m_lost) {
         m_lost = true;
         m_unavailableReason
@@ -452,13 +461,30 @@ void AudioDevice::callEntries(const std::vector<CallbackEntry> &entries, const v
     }
 }
 
+bool AudioDevice::enterCallback()
+{
+    m_callbacksRunning.fetch_add(1);
+    if (!m_streamLeftBehind.load())
+        return true;
+    m_callbacksRunning.fetch_sub(1);
+    return false;
+}
+
+void AudioDevice::leaveCallback()
+{
+    m_callbacksRunning.fetch_sub(1);
+}
+
 int AudioDevice::inputCallback(const void *input, void *output, unsigned long frameCount,
     const PaStreamCallbackTimeInfo *timeInfo, PaStreamCallbackFlags statusFlags, void *userData)
 {
     auto *device = static_cast<AudioDevice *>(userData);
+    if (!device->enterCallback())
+        return paAbort;
     device->m_callbackAlive.exchange(true);
     device->writeInputTaps(input, frameCount);
     callEntries(device->m_inputCallbacks, input, output, frameCount, timeInfo, statusFlags, device);
+    device->leaveCallback();
     return paContinue;
 }
 
@@ -466,8 +492,11 @@ int AudioDevice::outputCallback(const void *input, void *output, unsigned long f
     const PaStreamCallbackTimeInfo *timeInfo, PaStreamCallbackFlags statusFlags, void *userData)
 {
     auto *device = static_cast<AudioDevice *>(userData);
+    if (!device->enterCallback())
+        return paAbort;
     callEntries(
         device->m_outputCallbacks, input, output, frameCount, timeInfo, statusFlags, device);
+    device->leaveCallback();
     return paContinue;
 }
 
@@ -475,9 +504,12 @@ int AudioDevice::duplexCallback(const void *input, void *output, unsigned long f
     const PaStreamCallbackTimeInfo *timeInfo, PaStreamCallbackFlags statusFlags, void *userData)
 {
     auto *device = static_cast<AudioDevice *>(userData);
+    if (!device->enterCallback())
+        return paAbort;
     device->writeInputTaps(input, frameCount);
     callEntries(device->m_inputCallbacks, input, output, frameCount, timeInfo, statusFlags, device);
     callEntries(
         device->m_outputCallbacks, input, output, frameCount, timeInfo, statusFlags, device);
+    device->leaveCallback();
     return paContinue;
 }

@@ -116,6 +116,8 @@ private:
     void stopWatchdog();
     void watchdogThreadFunc();
     void writeInputTaps(const void *input, unsigned long frameCount);
+    bool enterCallback();
+    void leaveCallback();
     static void callEntries(const std::vector<CallbackEntry> &entries, const void *input,
         void *output, unsigned long frameCount, const PaStreamCallbackTimeInfo *timeInfo,
         PaStreamCallbackFlags statusFlags, AudioDevice *device);
@@ -154,6 +156,11 @@ private:
     AudioStreamBackend *m_backend = nullptr;
     std::atomic<float> m_bufferDuration { 0.0f };
     std::atomic<bool> m_callbackAlive { false };
+    // A stream left to the library may still call back; once one is, every
+    // callback of this device returns at once, and the callbacks running
+    // are counted so that the lists change only after the last has left.
+    std::atomic<bool> m_streamLeftBehind { false };
+    std::atomic<int> m_callbacksRunning { 0 };
     QElapsedTimer m_watchdogTimer;
     std::unique_ptr<QThread> m_watchdogThread;
     std::atomic<bool> m_watchdogRunning { false };

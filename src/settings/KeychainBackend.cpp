@@ -8,8 +8,6 @@
 #include <gio/gio.h>
 #pragma pop_macro("signals")
 
-#include <QMutex>
-#include <QMutexLocker>
 #include <QThread>
 
 #include <atomic>
@@ -23,8 +21,9 @@ namespace {
 const QString ServiceName = QStringLiteral("ORVIX");
 
 // What one job hands back to the waiting caller. Shared, since a job that
-// outlives its time-out still finishes into it. Standard primitives: the
-// thread sanitizer follows their waits, not those of QWaitCondition.
+// outlives its time-out still finishes into it. Standard locks, not Qt's:
+// QWaitCondition releases a QMutex inside Qt, where ThreadSanitizer does not
+// see it, so the waiting caller would seem to hold the lock the job takes.
 struct JobOutcome
 {
     std::mutex mutex;
@@ -36,13 +35,13 @@ struct JobOutcome
 };
 
 std::atomic<bool> g_unavailable { false };
-QMutex g_reasonMutex;
+std::mutex g_reasonMutex;
 QString g_reason;
 
 void markUnavailable(const QString &reason)
 {
     {
-        QMutexLocker lock(&g_reasonMutex);
+        const std::lock_guard<std::mutex> lock(g_reasonMutex);
         if (g_reason.isEmpty())
             g_reason = reason;
     }
@@ -109,7 +108,7 @@ KeychainBackend::Result run(Kind kind, const QString &key, const QString &value,
             job->setInsecureFallback(false);
             job->setKey(key);
             QObject::connect(job, &QKeychain::Job::finished, [outcome](QKeychain::Job *finished) {
-                std::lock_guard lock(outcome->mutex);
+                const std::lock_guard<std::mutex> lock(outcome->mutex);
                 outcome->error = finished->error();
                 outcome->errorText = finished->errorString();
                 if (auto *read = qobject_cast<QKeychain::ReadPasswordJob *>(finished))
@@ -121,9 +120,10 @@ KeychainBackend::Result run(Kind kind, const QString &key, const QString &value,
         },
         Qt::QueuedConnection);
 
-    std::unique_lock lock(outcome->mutex);
+    std::unique_lock<std::mutex> lock(outcome->mutex);
     if (!outcome->done.wait_for(lock, std::chrono::milliseconds(KeychainBackend::TimeoutMs),
-                                [&outcome] { return outcome->finished; })) {
+            [&outcome] { return outcome->finished; })) {
+        lock.unlock();
         markUnavailable(QStringLiteral("it did not answer within %1 s")
                             .arg(KeychainBackend::TimeoutMs / 1000));
         return KeychainBackend::Result::Unavailable;
@@ -171,6 +171,6 @@ bool KeychainBackend::isAvailable()
 
 QString KeychainBackend::unavailableReason()
 {
-    QMutexLocker lock(&g_reasonMutex);
+    const std::lock_guard<std::mutex> lock(g_reasonMutex);
     return g_reason;
 }

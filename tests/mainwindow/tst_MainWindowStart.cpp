@@ -6,6 +6,8 @@
 #include "RecordingHttpServer.h"
 #include "SmtpServer.h"
 #include "TestGuard.h"
+#include "foundation/BlockingCall.h"
+#include "audio/AudioProcessor.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/RDPSessionFilter.h"
 #include "player/PlayerWindow.h"
@@ -613,6 +615,10 @@ private slots:
         connect(
             window->audioProcessorThread(), &QThread::finished, window,
             [&events] { events << "audio thread finished"; }, Qt::DirectConnection);
+        // The connection is made while the audio thread runs, under Qt's own
+        // locks; a blocking call on that thread orders it before the thread
+        // ends where ThreadSanitizer sees it.
+        BlockingCall::run(window->audioProcessor(), [] {});
         m_audio.setTerminateHook([&events, path, geometry] {
             const bool saved = QSettings(path, QSettings::IniFormat)
                                    .value("MiscSettings/windowGeometry")
