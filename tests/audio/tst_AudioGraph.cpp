@@ -244,8 +244,12 @@ void TestAudioGraph::rebuildWhileFeedingSwitchingAndChangingParameters()
     std::atomic<bool> idle{false};
     std::atomic<bool> inCallback{false};
     std::atomic<bool> done{false};
-    std::atomic<int> delivered{0};
-    auto count = [&] { delivered.fetch_add(1); };
+    // Static, not on the stack: the processor thread's first count must not
+    // meet an earlier test's use of the same stack slot, ordered only by
+    // Qt's connection lock, which the thread sanitizer cannot see.
+    static std::atomic<int> delivered;
+    delivered.store(0);
+    auto count = [] { delivered.fetch_add(1); };
     connect(current.sink, &APSignalSinkNode::newAudioDataAvailableSignal, current.sink, count,
             Qt::DirectConnection);
 
