@@ -15,8 +15,7 @@ PaError linkedInitialize()
     return Pa_InitializeEx(&parameters);
 }
 
-template <typename Function>
-bool resolve(void *handle, const char *name, Function &function)
+template <typename Function> bool resolve(void *handle, const char *name, Function &function)
 {
     function = reinterpret_cast<Function>(dlsym(handle, name));
     return function != nullptr;
@@ -30,7 +29,7 @@ PortAudioBackend::PortAudioBackend()
         &Pa_GetDeviceCount, &Pa_GetDeviceInfo, &Pa_GetDefaultInputDevice,
         &Pa_GetDefaultOutputDevice, &Pa_IsFormatSupported, &Pa_OpenStream, &Pa_StartStream,
         &Pa_AbortStream, &Pa_CloseStream, &Pa_IsStreamActive, &Pa_GetStreamInfo,
-        &PaJack_SetClientName };
+        &PaJack_SetClientName, {} };
     m_library.store(&linked);
 }
 
@@ -110,9 +109,8 @@ PaError PortAudioBackend::initializeAfresh(bool enableASIO, QString *why)
     // The JACK client of the stuck copy keeps its name and still waits on
     // what the server of that name hands out; the same name again would let
     // it take the new client's wake-ups.
-    static QByteArray clientName;
-    clientName = QByteArrayLiteral("ORVIX-") + QByteArray::number(m_freshCopies);
-    fresh->setJackClientName(clientName.constData());
+    fresh->jackClientName = QByteArrayLiteral("ORVIX-") + QByteArray::number(m_freshCopies);
+    fresh->setJackClientName(fresh->jackClientName.constData());
     // The stuck copy's watch is left as it is; the new copy's host gets one.
     m_jackWatch.stop();
     m_library.store(fresh);

@@ -3,6 +3,8 @@
 #include "audio/AudioStreamBackend.h"
 #include "platform/JackServerWatch.h"
 
+#include <QByteArray>
+
 #include <atomic>
 
 // The real audio library: forwards every call to PortAudio, starting it through
@@ -68,6 +70,8 @@ private:
         PaError (*isStreamActive)(PaStream *);
         const PaStreamInfo *(*streamInfo)(PaStream *);
         PaError (*setJackClientName)(const char *);
+        // The library keeps the pointer it is given.
+        QByteArray jackClientName;
     };
 
     PortAudioBackend();
