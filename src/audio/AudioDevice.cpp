@@ -306,7 +306,7 @@ bool AudioDevice::releaseStream(PaStream *stream, bool abortFirst)
         m_lost = true;
         m_unavailableReason
             = QStringLiteral("Device %1 stopped answering (its audio server may have gone away); "
-                             "restart ORVIX to use it again")
+                             "search for audio devices again once it is back")
                   .arg(m_displayName);
         qWarning().noquote() << m_unavailableReason;
     }

@@ -44,4 +44,14 @@ public:
     // library started: their streams cannot be closed, nor the library shut
     // down, any more.
     virtual QStringList lostHostApis() { return {}; }
+    // Leaves the running library as it is (it cannot be shut down any more)
+    // and starts a fresh one in its place, which then serves every call. On
+    // failure the old one still serves and why says what failed.
+    virtual PaError initializeAfresh(bool enableASIO, QString *why)
+    {
+        Q_UNUSED(enableASIO);
+        if (why)
+            *why = QStringLiteral("this audio library cannot be started afresh");
+        return paInternalError;
+    }
 };

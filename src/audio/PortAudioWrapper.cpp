@@ -114,9 +114,13 @@ void PortAudioWrapper::setProbeCacheFile(const QString &path)
 int PortAudioWrapper::init()
 {
     // Still running: its shutdown was refused, and a second start-up would
-    // only raise the library's count.
-    if (m_initialized)
+    // only raise the library's count. A fresh library takes its place where
+    // the backend can start one.
+    if (m_initialized) {
+        if (m_leftRunning)
+            startAfresh();
         return 0;
+    }
     const PaError result = m_backend->initialize(m_enableASIO);
     if (result == paNoError) {
         m_initialized = true;
@@ -136,6 +140,26 @@ int PortAudioWrapper::terminate()
     return 0;
 }
 
+void PortAudioWrapper::startAfresh()
+{
+    QString why;
+    const PaError result = m_backend->initializeAfresh(m_enableASIO, &why);
+    if (result != paNoError) {
+        if (why.isEmpty())
+            why = m_backend->errorText(result);
+        qWarning().noquote() << "The audio library could not be started afresh (" + why
+                + "). Restart ORVIX to use the lost audio devices again.";
+        m_freshStartError = why;
+        return;
+    }
+    // The old library and its abandoned streams are left alone for good.
+    PortAudioCallGuard::forgetLibrary(m_backend);
+    m_lostBeforeFreshStart.unite(m_lostHostApis);
+    m_lostHostApis.clear();
+    m_leftRunning = false;
+    m_freshStartError.clear();
+}
+
 bool PortAudioWrapper::shutDownLibrary()
 {
     // The library counts its start-ups; only ours is undone.
@@ -149,14 +173,15 @@ bool PortAudioWrapper::shutDownLibrary()
     // run into it from a second thread.
     if (PortAudioCallGuard::streamAbandoned(m_backend) || !lost.isEmpty()) {
         qWarning().noquote() << "The audio library is left running: a device or audio server of "
-                                "it stopped answering. Restart ORVIX to search all audio "
-                                "devices again.";
+                                "it stopped answering.";
+        m_leftRunning = true;
         return false;
     }
     AudioStreamBackend *backend = m_backend;
     if (!PortAudioCallGuard::run([backend] { return backend->terminate(); })) {
         PortAudioCallGuard::noteStreamAbandoned(backend);
         qWarning().noquote() << "The audio library did not shut down in time; it is left running";
+        m_leftRunning = true;
         return false;
     }
     m_initialized = false;
@@ -166,6 +191,7 @@ bool PortAudioWrapper::shutDownLibrary()
 
 int PortAudioWrapper::reinit()
 {
+    m_lostBeforeFreshStart.clear();
     for (const auto &device : m_devices) {
         device->stopInputStream();
         device->stopOutputStream();
@@ -265,6 +291,7 @@ PortAudioWrapper::ProbeRecord PortAudioWrapper::probeDevice(int index, const QSt
 int PortAudioWrapper::evalAvailableDevices(bool reinit, bool forceProbe)
 {
     if (reinit) {
+        m_lostBeforeFreshStart.clear();
         terminate();
         if (init() != 0)
             return -1;
@@ -405,11 +432,17 @@ bool PortAudioWrapper::isLost(const QString &displayName) const
         if (device->isLost() && device->displayName() == displayName)
             return true;
     }
-    for (const QString &hostApi : m_lostHostApis) {
-        if (displayName.startsWith(QStringLiteral("[") + hostApi + QStringLiteral("] ")))
-            return true;
-    }
-    return false;
+    const auto ofHostApi = [&displayName](const QSet<QString> &hostApis) {
+        for (const QString &hostApi : hostApis) {
+            if (displayName.startsWith(QStringLiteral("[") + hostApi + QStringLiteral("] ")))
+                return true;
+        }
+        return false;
+    };
+    if (ofHostApi(m_lostHostApis))
+        return true;
+    // Lost until the fresh library lists it again.
+    return ofHostApi(m_lostBeforeFreshStart) && !getDeviceNames().contains(displayName);
 }
 
 QStringList PortAudioWrapper::getDeviceNames() const

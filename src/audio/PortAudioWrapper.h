@@ -70,8 +70,12 @@ public:
     int getDeviceId(const QString &displayName, int kind) const;
     AudioDevice *getDefaultInputDevice() const;
     // True when the device of that name stopped answering, or its host API did
-    // and the library has not been started anew since.
+    // and the library has not been started anew since, or, after the search
+    // that started it anew, as long as the new library does not list it.
     bool isLost(const QString &displayName) const;
+    // Why the library, left running after a loss, could not be replaced by a
+    // fresh one at the last start; empty when it could or had not to be.
+    QString freshStartError() const { return m_freshStartError; }
     QStringList getDeviceNames() const;
     QList<AudioDevice *> devices() const;
     QStringList hostApiNames() const { return m_hostApiNames; }
@@ -93,6 +97,7 @@ public:
 private:
     // False when the library is left running (a stream of it stopped answering).
     bool shutDownLibrary();
+    void startAfresh();
     ProbeRecord probeDevice(int index, const QString &displayName, const QString &hostApiName,
         int maxInputChannels, int maxOutputChannels, double lowInputLatency);
     void relocateDevices();
@@ -113,4 +118,10 @@ private:
     // Host APIs with a device that stopped answering: left out of the lists
     // until the library has been started anew.
     QSet<QString> m_lostHostApis;
+    // Its shutdown was refused, so the next start replaces it.
+    bool m_leftRunning = false;
+    // The lost host APIs that the last fresh start dropped, for the search
+    // that made it.
+    QSet<QString> m_lostBeforeFreshStart;
+    QString m_freshStartError;
 };

@@ -2,6 +2,7 @@
 
 #include <jack/jack.h>
 
+#include <QByteArray>
 #include <QDebug>
 
 JackServerWatch::~JackServerWatch()
@@ -14,8 +15,14 @@ bool JackServerWatch::start()
     if (m_client)
         return true;
     m_lost.store(false);
+    // A client left behind on a server that went away keeps its name; a new
+    // one of the same name on the next server would share what it waits on.
+    static int starts = 0;
+    const QByteArray name = starts++ == 0
+        ? QByteArrayLiteral("orvix-watch")
+        : QByteArrayLiteral("orvix-watch-") + QByteArray::number(starts);
     jack_status_t status {};
-    m_client = jack_client_open("orvix-watch", JackNoStartServer, &status);
+    m_client = jack_client_open(name.constData(), JackNoStartServer, &status);
     if (!m_client)
         return false;
     jack_on_shutdown(m_client, &JackServerWatch::onShutdown, this);

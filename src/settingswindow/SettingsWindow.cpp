@@ -1855,10 +1855,16 @@ void SettingsWindow::releaseRolesOfLostDevices()
 
 void SettingsWindow::showLostDevicesNotice(const QStringList &names)
 {
+    const QString refused = m_portAudioWrapper ? m_portAudioWrapper->freshStartError() : QString();
+    const QString next = refused.isEmpty()
+        ? tr("When its audio server runs again, press \"%1\" and choose it again.")
+              .arg(tr("Update device lists"))
+        : tr("The audio library cannot be started afresh (%1): restart ORVIX to use it again.")
+              .arg(refused);
     QMessageBox::warning(this, tr("Audio Device Lost"),
-        tr("%1 stopped answering (its audio server may have gone away) and is set to None.\n\n"
-           "Restart ORVIX to use it again.")
-            .arg(names.join(QStringLiteral(", "))));
+        tr("%1 stopped answering (its audio server may have gone away) and is set to None.\n\n")
+                .arg(names.join(QStringLiteral(", ")))
+            + next);
 }
 
 void SettingsWindow::rebuildFromStore()

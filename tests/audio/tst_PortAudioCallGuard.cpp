@@ -124,6 +124,58 @@ private slots:
         QCOMPARE(wrapper.getDeviceNames(), QStringList { QStringLiteral("[ALSA] Card") });
         QVERIFY(wrapper.isLost(jackName));
     }
+
+    void aFreshLibraryTakesOverFromOneThatLostItsServer_data()
+    {
+        QTest::addColumn<bool>("freshStartWorks");
+        QTest::newRow("fresh start") << true;
+        QTest::newRow("fresh start refused") << false;
+    }
+
+    void aFreshLibraryTakesOverFromOneThatLostItsServer()
+    {
+        QFETCH(bool, freshStartWorks);
+        FakeAudioBackend fake;
+        fake.addDevice(QStringLiteral("JACK Audio Connection Kit"), QStringLiteral("system"), 2, 2,
+            { 48000 }, { 48000 });
+        fake.addDevice(QStringLiteral("ALSA"), QStringLiteral("Card"), 2, 2, { 48000 }, { 48000 });
+        fake.setFreshStartsWork(freshStartWorks);
+        int terminations = 0;
+        fake.setTerminateHook([&terminations] { ++terminations; });
+        PortAudioWrapper wrapper(0.05f, nullptr, &fake);
+        QCOMPARE(wrapper.init(), 0);
+        QCOMPARE(wrapper.evalAvailableDevices(false, false), 0);
+        const QString jackName = QStringLiteral("[JACK Audio Connection Kit] system");
+        QCOMPARE(wrapper.getDevice(jackName, 1)->startOutputStream(48000), 0);
+
+        fake.setLostHostApis({ QStringLiteral("JACK Audio Connection Kit") });
+        QCOMPARE(wrapper.evalAvailableDevices(true, false), 0);
+        // The stuck library is never shut down, whichever way it went.
+        QCOMPARE(terminations, 0);
+        QCOMPARE(fake.freshStarts(), freshStartWorks ? 1 : 0);
+        if (!freshStartWorks) {
+            QCOMPARE(wrapper.getDeviceNames(), QStringList { QStringLiteral("[ALSA] Card") });
+            QVERIFY(wrapper.isLost(jackName));
+            QVERIFY(!wrapper.freshStartError().isEmpty());
+            return;
+        }
+        QCOMPARE(
+            wrapper.getDeviceNames(), (QStringList { jackName, QStringLiteral("[ALSA] Card") }));
+        QVERIFY(!wrapper.isLost(jackName));
+        QVERIFY(wrapper.freshStartError().isEmpty());
+        AudioDevice *jack = wrapper.getDevice(jackName, 1);
+        QVERIFY(jack);
+        QCOMPARE(jack->startOutputStream(48000), 0);
+        QVERIFY(fake.deliverBlock(fake.lastStream()));
+        QCOMPARE(jack->stopOutputStream(), 0);
+
+        // The fresh library is an ordinary one: the next search shuts it down
+        // and starts it again, and no further copy is made.
+        QCOMPARE(wrapper.evalAvailableDevices(true, false), 0);
+        QCOMPARE(terminations, 1);
+        QCOMPARE(fake.freshStarts(), 1);
+        QVERIFY(wrapper.getDevice(jackName, 1));
+    }
 };
 
 ORVIX_TEST_MAIN_APP(TestPortAudioCallGuard, QCoreApplication)

@@ -1,19 +1,23 @@
 // The Audio page when the JACK server under the chosen device goes away: a
 // device search or another sample rate comes back within seconds instead of
 // waiting on the library, the device's roles fall to "None" with one notice,
-// and nothing aborts. Each case runs in a child copy of this test, because
-// the library cannot be started anew in a process that lost its server, and
-// because a hang or an abort there must fail the case rather than block it.
+// and nothing aborts; once the server runs again, a search lists its device
+// and a stream of it runs, without a restart. Each case runs in a child copy
+// of this test, because a process that lost its server keeps the stuck copy
+// of the library, and because a hang or an abort there must fail the case
+// rather than block it.
 
 #include "FakeMidiBackend.h"
 #include "JackServer.h"
 #include "ModalAnswerer.h"
 #include "TestGuard.h"
 
+#include "effectswindow/MixerWindow.h"
 #include "foundation/AppLook.h"
 #include "mainwindow/MainWindow.h"
 #include "settings/SettingsManager.h"
 #include "settingswindow/SettingsWindow.h"
+#include "widgets/VUMeterWidget.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -119,33 +123,72 @@ private slots:
             return;
         }
         QCOMPARE(input1->currentText(), kJackDevice);
-        QVERIFY(QTest::qWaitFor([&jack] { return !jack.clientPort("in").isEmpty(); }, 10000));
-
-        jack.stop();
-        ModalAnswerer boxes;
+        // The device search loses the server twice, so the fresh library is
+        // watched for a loss as the first one was.
+        const int rounds = scenario == QLatin1String("search") ? 2 : 1;
         QElapsedTimer answering;
-        answering.start();
-        if (scenario == QLatin1String("search"))
-            search->click();
-        else
-            rate->setCurrentIndex(rate->findText(QStringLiteral("44100 Hz")));
-        QVERIFY2(answering.elapsed() < 10000, qPrintable(QString::number(answering.elapsed())));
+        for (int round = 0; round < rounds; ++round) {
+            QTRY_VERIFY_WITH_TIMEOUT(!jack.clientPort("in").isEmpty(), 10000);
+            jack.stop();
+            ModalAnswerer boxes;
+            answering.start();
+            if (scenario == QLatin1String("search"))
+                search->click();
+            else
+                rate->setCurrentIndex(rate->findText(QStringLiteral("44100 Hz")));
+            QVERIFY2(answering.elapsed() < 10000, qPrintable(QString::number(answering.elapsed())));
 
-        QTRY_VERIFY_WITH_TIMEOUT(
-            store->audioSettings.input1.name.isEmpty() && store->audioSettings.monitor.name.isEmpty(),
-            5000);
-        QCOMPARE(input1->currentIndex(), 0);
-        QCOMPARE(monitor->currentIndex(), 0);
-        QCOMPARE(input1->findText(kJackDevice), -1);
-        QCOMPARE(boxes.titles.count(QStringLiteral("Audio Device Lost")), 1);
-        QVERIFY2(boxes.titles.size() == 1, qPrintable(boxes.titles.join(", ")));
-        if (scenario == QLatin1String("rate"))
-            QCOMPARE(store->audioSettings.sampleRate, 44100);
-        // A second search finds the rest again without waiting on the lost device.
-        answering.restart();
-        search->click();
-        QVERIFY2(answering.elapsed() < 10000, qPrintable(QString::number(answering.elapsed())));
-        QCOMPARE(boxes.titles.size(), 1);
+            QTRY_VERIFY_WITH_TIMEOUT(store->audioSettings.input1.name.isEmpty()
+                    && store->audioSettings.monitor.name.isEmpty(),
+                5000);
+            QCOMPARE(input1->currentIndex(), 0);
+            QCOMPARE(monitor->currentIndex(), 0);
+            QCOMPARE(input1->findText(kJackDevice), -1);
+            QCOMPARE(boxes.titles.count(QStringLiteral("Audio Device Lost")), 1);
+            QVERIFY2(boxes.titles.size() == 1, qPrintable(boxes.titles.join(", ")));
+            QVERIFY2(boxes.texts.first().contains(QStringLiteral("\"Update device lists\"")),
+                qPrintable(boxes.texts.first()));
+            if (scenario == QLatin1String("rate"))
+                QCOMPARE(store->audioSettings.sampleRate, 44100);
+            // A second search finds the rest again without waiting on the lost device.
+            answering.restart();
+            search->click();
+            QVERIFY2(answering.elapsed() < 10000, qPrintable(QString::number(answering.elapsed())));
+            QCOMPARE(boxes.titles.size(), 1);
+
+            // The server comes back under its name: a search finds its device
+            // again, the roles can take it, and its stream runs.
+            const QString serverName = jack.name();
+            QVERIFY2(jack.start(), qPrintable(jack.output()));
+            QCOMPARE(jack.name(), serverName);
+            answering.restart();
+            search->click();
+            QVERIFY2(answering.elapsed() < 10000, qPrintable(QString::number(answering.elapsed())));
+            QVERIFY(input1->findText(kJackDevice) > 0);
+            QVERIFY(monitor->findText(kJackDevice) > 0);
+            QCOMPARE(boxes.titles.count(QStringLiteral("Audio Device Lost")), 1);
+            input1->setCurrentIndex(input1->findText(kJackDevice));
+            monitor->setCurrentIndex(monitor->findText(kJackDevice));
+            QTRY_COMPARE_WITH_TIMEOUT(store->audioSettings.input1.name, kJackDevice, 5000);
+            QCOMPARE(store->audioSettings.monitor.name, kJackDevice);
+            QProcess metro;
+            metro.start(QStringLiteral("jack_metro"),
+                { "-n", "metro", "-b", "600", "-f", "1000", "-A", "0.5", "-D", "90" });
+            QVERIFY(metro.waitForStarted());
+            const auto stopMetro = qScopeGuard([&metro] {
+                metro.terminate();
+                if (!metro.waitForFinished(3000)) {
+                    metro.kill();
+                    metro.waitForFinished();
+                }
+            });
+            QVERIFY(jack.connectMetroToInput(10000));
+            VUMeterWidget *meter = window->mixerWindow()->getInput1VUMeter();
+            // The meter held silence until now: the stream of the fresh
+            // library runs.
+            if (round == 0)
+                QTRY_VERIFY_WITH_TIMEOUT(meter->peakLeftDb() > -30.0, 10000);
+        }
 
         answering.restart();
         window->close();

@@ -114,6 +114,15 @@ PaError FakeAudioBackend::initialize(bool enableASIO)
     return paNoError;
 }
 
+PaError FakeAudioBackend::initializeAfresh(bool enableASIO, QString *why)
+{
+    if (!m_freshStartsWork)
+        return AudioStreamBackend::initializeAfresh(enableASIO, why);
+    ++m_freshStarts;
+    m_lostHostApis.clear();
+    return initialize(enableASIO);
+}
+
 PaError FakeAudioBackend::terminate()
 {
     if (m_terminateHook)

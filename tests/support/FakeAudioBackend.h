@@ -72,6 +72,10 @@ public:
     // Host APIs reported as lost, as when their server went away.
     void setLostHostApis(const QStringList &names) { m_lostHostApis = names; }
     int closeCalls() const { return m_closeCalls.load(); }
+    // Whether initializeAfresh succeeds: a fresh library that finds every
+    // server running again, so no host API stays lost.
+    void setFreshStartsWork(bool work) { m_freshStartsWork = work; }
+    int freshStarts() const { return m_freshStarts; }
 
     bool isInitialized() const { return m_initialized; }
     bool lastInitializeAskedForASIO() const { return m_lastASIO; }
@@ -115,6 +119,7 @@ public:
     PaError isStreamActive(PaStream *stream) override;
     const PaStreamInfo *streamInfo(PaStream *stream) override;
     QStringList lostHostApis() override { return m_lostHostApis; }
+    PaError initializeAfresh(bool enableASIO, QString *why) override;
 
 private:
     struct HostApi
@@ -152,4 +157,6 @@ private:
     int m_closesInProgress = 0;
     std::atomic<int> m_closeCalls { 0 };
     QStringList m_lostHostApis;
+    bool m_freshStartsWork = false;
+    int m_freshStarts = 0;
 };
