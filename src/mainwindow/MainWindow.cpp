@@ -6000,7 +6000,26 @@ void MainWindow::rebuildStreamerTable()
     table->resizeRowsToContents();
     table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     table->resize(table->sizeHint());
+    updateTabOrder();
     QTimer::singleShot(0, this, &MainWindow::fitWindowToStationTable);
+}
+
+void MainWindow::updateTabOrder()
+{
+    // Panels made at run time join the end of the focus chain, behind the
+    // recording controls below them.
+    QList<QWidget *> order { m_ui->goLiveButton, m_ui->goOfflineButton };
+    for (StreamerWidget *station : std::as_const(m_streamerWidgets)) {
+        for (QWidget *w : station->findChildren<QWidget *>()) {
+            if (w->focusPolicy() & Qt::TabFocus)
+                order << w;
+        }
+    }
+    order << m_ui->currentSongLineEdit << m_ui->updateSongButton << m_ui->startRecordingButton
+          << m_ui->stopRecordingButton << m_ui->openRecordingFolderButton
+          << m_ui->openRecordingSettingsButton << m_ui->recordingInfoLabel;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
 }
 
 void MainWindow::releaseStationObjects(StreamerWidget *station)

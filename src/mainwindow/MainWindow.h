@@ -1039,6 +1039,9 @@ private:
     void onMonitorSelectionChanged();
     void onCueChanged(int cueInput, bool on);
     void rebuildStreamerTable();
+    // Tab follows the screen: top to bottom, each row left to right, the
+    // station panels in their table rows.
+    void updateTabOrder();
 
     SessionJingleKind m_sessionJingleKind = SessionJingleKind::None;
     QList<QPointer<StreamerWidget>> m_introWaitStations;

@@ -4,6 +4,7 @@
 #include "MainWindowTestSettings.h"
 #include "ModalAnswerer.h"
 #include "TestGuard.h"
+#include "XdoTool.h"
 #include "XvfbServer.h"
 
 #include "foundation/AppLook.h"
@@ -11,14 +12,18 @@
 #include "mainwindow/MainWindow.h"
 #include "settings/SettingsManager.h"
 #include "settingswindow/SettingsWindow.h"
+#include "stations/StreamerWidget.h"
 #include "widgets/AccessibleFactory.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QSettings>
+#include <QStyleOptionGroupBox>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -29,6 +34,55 @@
 namespace {
 
 QByteArray g_display;
+
+// Where a control is on the screen; a checkable group box is its check box.
+QRect screenRect(const QWidget *w)
+{
+    QRect r = w->rect();
+    if (auto *box = qobject_cast<const QGroupBox *>(w); box && box->isCheckable()) {
+        QStyleOptionGroupBox option;
+        option.initFrom(box);
+        option.text = box->title();
+        option.lineWidth = 1;
+        option.textAlignment = box->alignment();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxCheckBox
+            | QStyle::SC_GroupBoxLabel;
+        option.state |= box->isChecked() ? QStyle::State_On : QStyle::State_Off;
+        r = box->style()->subControlRect(
+            QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxCheckBox, box);
+    }
+    return QRect(w->mapToGlobal(r.topLeft()), r.size());
+}
+
+// Reading order: next lies below previous, or on its row to its right.
+bool comesAfter(const QRect &previous, const QRect &next)
+{
+    const int overlap
+        = std::min(previous.bottom(), next.bottom()) - std::max(previous.top(), next.top());
+    const bool sameRow = overlap * 2 >= std::min(previous.height(), next.height());
+    return sameRow ? next.left() >= previous.right() : next.top() >= previous.center().y();
+}
+
+QString describe(const QWidget *w)
+{
+    for (const QWidget *p = w; p; p = p->parentWidget()) {
+        if (auto *station = qobject_cast<const StreamerWidget *>(p))
+            return QStringLiteral("%1/%2").arg(station->name(), w->objectName());
+    }
+    return w->objectName();
+}
+
+// The controls Tab can reach in the window, as Qt decides it.
+QList<QWidget *> tabStops(QWidget *window)
+{
+    QList<QWidget *> out;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (w->window() == window && (w->focusPolicy() & Qt::TabFocus) && w->isVisible()
+            && w->isEnabled() && !w->focusProxy())
+            out << w;
+    }
+    return out;
+}
 
 } // namespace
 
@@ -121,6 +175,89 @@ private slots:
             ++named;
         }
         QVERIFY(named >= 3);
+    }
+
+    // Tab walks the window as it is read, through every station panel in
+    // its row, also after the station list changed.
+    void tabFollowsTheScreen_data()
+    {
+        QTest::addColumn<QStringList>("stations");
+        QTest::newRow("two stations") << QStringList { "Alpha", "Beta" };
+        QTest::newRow("one added") << QStringList { "Alpha", "Beta", "Gamma" };
+        QTest::newRow("one removed, reordered") << QStringList { "Gamma", "Alpha" };
+    }
+
+    void tabFollowsTheScreen()
+    {
+        QFETCH(QStringList, stations);
+        QVERIFY(m_window);
+        auto &list = SettingsManager::instance()->stationSettingsList;
+        list.clear();
+        for (const QString &name : stations) {
+            SettingsManager::StationSettings record;
+            record.name = name;
+            list.append(record);
+        }
+        m_window->populateStreamerTable();
+        QTRY_COMPARE(m_window->streamerWidgets().size(), stations.size());
+        for (int i = 0; i < stations.size(); ++i)
+            QCOMPARE(m_window->streamerWidgets().at(i)->name(), stations.at(i));
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        // The window grows to show every panel whole.
+        QTRY_VERIFY_WITH_TIMEOUT(std::all_of(m_window->streamerWidgets().cbegin(),
+                                     m_window->streamerWidgets().cend(),
+                                     [](const StreamerWidget *station) {
+                                         return station->isVisible()
+                                             && station->parentWidget()->rect().contains(
+                                                 station->geometry());
+                                     }),
+            5000);
+
+        // Offline, the Disconnect, Update and Stop buttons are greyed out: the
+        // walk takes them in too, as they are once live.
+        QList<QWidget *> greyed { m_window->findChild<QWidget *>(QStringLiteral("updateSongButton")),
+            m_window->findChild<QWidget *>(QStringLiteral("stopRecordingButton")) };
+        for (StreamerWidget *station : m_window->streamerWidgets())
+            greyed << station->findChild<QWidget *>(QStringLiteral("disconnectButton"));
+        for (QWidget *w : greyed) {
+            QVERIFY(w && !w->isEnabled());
+            w->setEnabled(true);
+        }
+        const auto regrey = qScopeGuard([&greyed] {
+            for (QWidget *w : greyed)
+                w->setEnabled(false);
+        });
+
+        const QList<QWidget *> stops = tabStops(m_window.get());
+        QVERIFY(stops.size() >= 3 * stations.size() + 5);
+        QWidget *first = *std::min_element(stops.cbegin(), stops.cend(),
+            [](QWidget *a, QWidget *b) { return comesAfter(screenRect(a), screenRect(b)); });
+        first->setFocus(Qt::OtherFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), first);
+
+        QList<QWidget *> visited { first };
+        QStringList path { describe(first) };
+        for (int step = 0; step <= stops.size(); ++step) {
+            QWidget *previous = QApplication::focusWidget();
+            QVERIFY(XdoTool::xdotool({ QStringLiteral("key"), QStringLiteral("Tab") }, 0));
+            QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() != previous, 5000);
+            QWidget *now = QApplication::focusWidget();
+            if (now == first)
+                break;
+            path << describe(now);
+            QVERIFY2(comesAfter(screenRect(previous), screenRect(now)), qPrintable(path.join(" > ")));
+            QVERIFY2(!visited.contains(now), qPrintable(path.join(" > ")));
+            visited << now;
+        }
+        QCOMPARE(QApplication::focusWidget(), first);
+        QCOMPARE(visited.size(), stops.size());
+        for (StreamerWidget *station : m_window->streamerWidgets()) {
+            auto *connect = station->findChild<QWidget *>(QStringLiteral("connectButton"));
+            QVERIFY2(visited.contains(connect), qPrintable(path.join(" > ")));
+        }
+        for (QWidget *w : std::as_const(greyed))
+            QVERIFY2(visited.contains(w), qPrintable(path.join(" > ")));
     }
 
     void minimizingWithoutATrayKeepsTheWindow()
