@@ -540,8 +540,12 @@ void MainWindow::connectToolWindows()
             &MainWindow::onOpenEncoderManagerRequested);
     connect(m_serverWindow, &ServerWindow::serverSettingsChangedSignal, this,
             &MainWindow::onServerSettingsChanged);
+    connect(m_serverWindow, &ServerWindow::serversRenamedSignal, m_streamerWindow,
+            &StreamerWindow::serversRenamedSlot);
     connect(m_serverWindow, &ServerWindow::serverSettingsChangedSignal, m_streamerWindow,
             &StreamerWindow::updateServerListSlot);
+    connect(m_encoderWindow, &EncoderWindow::encodersRenamedSignal, m_streamerWindow,
+            &StreamerWindow::encodersRenamedSlot);
     connect(m_encoderWindow, &EncoderWindow::encoderSettingsChangedSignal, m_streamerWindow,
             &StreamerWindow::updateEncoderListSlot);
     connect(m_schedulerWindow, &SchedulerWindow::schedulerSettingsChangedSignal, this,

@@ -1,4 +1,5 @@
 #include "EncoderWindow.h"
+#include "RenameMap.h"
 
 #include "encoders/FLACEncoder.h"
 #include "foundation/Util.h"
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -288,6 +290,7 @@ void EncoderWindow::on_encoderListWidget_itemChanged(QListWidgetItem *item)
         return;
     }
     m_encoderSettingsList[g].name = newName;
+    recordRename(m_renames, oldName, newName);
     if (g == m_currentEncoderIndex)
         m_ui->encoderSettingsGroupBox->setTitle(newName);
 }
@@ -343,6 +346,7 @@ void EncoderWindow::on_deleteEncoderButton_clicked()
     if (isEncoderInUse(name))
         return;
     m_encoderSettingsList.removeAt(row);
+    forgetRenamed(m_renames, name);
     Util::deleteItemQuietly(m_ui->encoderListWidget->item(row));
     // The list keeps the following row, or the one before when the last went.
     const int next = std::min<int>(row, int(m_encoderSettingsList.size()) - 1);
@@ -477,6 +481,9 @@ void EncoderWindow::on_saveButton_clicked()
     }
     m_confirmClose = false;
     close();
+    const QHash<QString, QString> renames = std::exchange(m_renames, {});
+    if (!renames.isEmpty())
+        emit encodersRenamedSignal(renames);
     emit encoderSettingsChangedSignal();
 }
 
@@ -484,6 +491,7 @@ void EncoderWindow::on_cancelButton_clicked()
 {
     qDebug() << "Cancel pressed";
     m_encoderSettingsList = m_settings->encoderSettingsList;
+    m_renames.clear();
     populateEncoderList();
     if (m_ui->encoderListWidget->count() > 0)
         showRow(0);

@@ -4,6 +4,7 @@
 #include "settings/EncoderSettings.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QList>
 
 #include <memory>
@@ -43,6 +44,9 @@ public:
 
 signals:
     void encoderSettingsChangedSignal();
+    // Before encoderSettingsChangedSignal after a save: each stored name
+    // renamed in this session, mapped to its new name.
+    void encodersRenamedSignal(const QHash<QString, QString> &renames);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -95,6 +99,7 @@ private:
     std::unique_ptr<Ui::EncoderWindow> m_ui;
     SettingsManager *m_settings = nullptr;
     QList<EncoderSettings> m_encoderSettingsList;
+    QHash<QString, QString> m_renames;
     int m_currentEncoderIndex = 0;
     bool m_confirmClose = true;
 };

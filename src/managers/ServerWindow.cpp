@@ -1,4 +1,5 @@
 #include "ServerWindow.h"
+#include "RenameMap.h"
 
 #include "foundation/Util.h"
 #include "streaming/Icecast.h"
@@ -30,6 +31,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -704,6 +706,7 @@ void ServerWindow::on_deleteServerButton_clicked()
     if (isServerUsedByStation(name))
         return;
     m_tempServerList.removeAt(row);
+    forgetRenamed(m_renames, name);
     Util::deleteItemQuietly(m_ui->serverListWidget->item(row));
     if (m_tempServerList.isEmpty()) {
         m_currentIndex = 0;
@@ -832,6 +835,7 @@ void ServerWindow::on_serverListWidget_itemChanged(QListWidgetItem *item)
         return;
     }
     m_tempServerList[row].name = newName;
+    recordRename(m_renames, oldName, newName);
     if (row == m_currentIndex)
         m_ui->serverSettingsGroupBox->setTitle(newName);
 }
@@ -1157,6 +1161,7 @@ void ServerWindow::on_importVELNServersButton_clicked()
 void ServerWindow::reloadFromStore()
 {
     m_tempServerList = m_settings->serverSettingsList;
+    m_renames.clear();
     fillServerList();
     if (m_tempServerList.isEmpty()) {
         resetServerWidgets();
@@ -1191,6 +1196,9 @@ void ServerWindow::on_saveButton_clicked()
     }
     m_askOnClose = false;
     close();
+    const QHash<QString, QString> renames = std::exchange(m_renames, {});
+    if (!renames.isEmpty())
+        emit serversRenamedSignal(renames);
     emit serverSettingsChangedSignal();
 }
 

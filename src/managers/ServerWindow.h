@@ -5,6 +5,7 @@
 #include "settings/SettingsManager.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QList>
 #include <QMessageBox>
 
@@ -66,6 +67,9 @@ public:
 
 signals:
     void serverSettingsChangedSignal();
+    // Before serverSettingsChangedSignal after a save: each stored name
+    // renamed in this session, mapped to its new name.
+    void serversRenamedSignal(const QHash<QString, QString> &renames);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -132,6 +136,7 @@ private:
     quint64 m_lastTestId = 0;
     SettingsManager *m_settings = nullptr;
     QList<SettingsManager::ServerSettings> m_tempServerList;
+    QHash<QString, QString> m_renames;
     int m_currentIndex = 0;
     VelnImporter m_velnImporter;
     bool m_askOnClose = true;

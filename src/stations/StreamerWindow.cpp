@@ -200,10 +200,47 @@ QString StreamerWindow::validateStreamerName(const QString &name)
 
 // Refills only the combo box concerned; the station shown takes the new
 // text at once, the others when they are next shown.
+void StreamerWindow::serversRenamedSlot(const QHash<QString, QString> &renames)
+{
+    for (SettingsManager::StationSettings &station : m_stationList)
+        station.serverName = renames.value(station.serverName, station.serverName);
+}
+
+void StreamerWindow::encodersRenamedSlot(const QHash<QString, QString> &renames)
+{
+    for (SettingsManager::StationSettings &station : m_stationList)
+        station.encoderName = renames.value(station.encoderName, station.encoderName);
+}
+
+void StreamerWindow::reportVanished(bool servers)
+{
+    QComboBox *box = servers ? m_ui->serverComboBox : m_ui->encoderComboBox;
+    if (box->count() == 0)
+        return;
+    const Qt::MatchFlags exact = Qt::MatchExactly | Qt::MatchCaseSensitive;
+    QStringList lines;
+    for (SettingsManager::StationSettings &station : m_stationList) {
+        QString &name = servers ? station.serverName : station.encoderName;
+        if (name.isEmpty() || box->findText(name, exact) >= 0)
+            continue;
+        lines << (servers ? tr("Station %1: the server \"%2\" no longer exists; it now uses \"%3\".")
+                          : tr("Station %1: the encoder preset \"%2\" no longer exists; it now uses \"%3\"."))
+                     .arg(station.name, name, box->itemText(0));
+        name = box->itemText(0);
+    }
+    if (lines.isEmpty())
+        return;
+    QMessageBox::warning(this, tr("Warning"),
+        lines.join(QLatin1Char('\n')) + QLatin1String("\n\n")
+            + tr("Check the station before you save."));
+}
+
 void StreamerWindow::updateServerListSlot()
 {
-    const QString kept = m_ui->serverComboBox->currentText();
+    const QString kept = rowValid() ? m_stationList.at(currentStreamerRow).serverName
+                                    : m_ui->serverComboBox->currentText();
     fillServerComboBox();
+    reportVanished(true);
     Util::setCurrentIndexQuietly(m_ui->serverComboBox,
         std::max(0, m_ui->serverComboBox->findText(kept, Qt::MatchExactly | Qt::MatchCaseSensitive)));
     if (rowValid()) {
@@ -214,8 +251,10 @@ void StreamerWindow::updateServerListSlot()
 
 void StreamerWindow::updateEncoderListSlot()
 {
-    const QString kept = m_ui->encoderComboBox->currentText();
+    const QString kept = rowValid() ? m_stationList.at(currentStreamerRow).encoderName
+                                    : m_ui->encoderComboBox->currentText();
     fillEncoderComboBox();
+    reportVanished(false);
     Util::setCurrentIndexQuietly(m_ui->encoderComboBox,
         std::max(0, m_ui->encoderComboBox->findText(kept, Qt::MatchExactly | Qt::MatchCaseSensitive)));
     if (rowValid()) {

@@ -4,6 +4,7 @@
 #include "settings/SettingsManager.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QList>
 #include <QStringList>
 
@@ -45,6 +46,9 @@ signals:
 public slots:
     void updateServerListSlot();
     void updateEncoderListSlot();
+    // A rename saved in a manager follows into the stations not yet saved.
+    void serversRenamedSlot(const QHash<QString, QString> &renames);
+    void encodersRenamedSlot(const QHash<QString, QString> &renames);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -73,6 +77,9 @@ private:
     void fillServerComboBox();
     void fillEncoderComboBox();
     void fillServerAndEncoderComboBoxes();
+    // After a list changed: stations whose server or preset is gone take the
+    // first entry, and the user is told which.
+    void reportVanished(bool servers);
     void setStreamerWidgets();
     void readStreamerWidgets();
     void updateRtmpCodecWarning();

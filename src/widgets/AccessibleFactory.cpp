@@ -2,6 +2,7 @@
 
 #include "ClickableLabel.h"
 #include "ClickableLabelAccessible.h"
+#include "ComboBoxAccessible.h"
 #include "DockWidgetAccessible.h"
 #include "GroupBoxAccessible.h"
 #include "SoundboardButton.h"
@@ -10,6 +11,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDockWidget>
 #include <QGroupBox>
@@ -28,6 +30,9 @@ QAccessibleInterface *accessibleFactory(const QString &className, QObject *objec
     } else if (className == QLatin1String("QGroupBox")) {
         if (auto *box = qobject_cast<QGroupBox *>(object))
             return new GroupBoxAccessible(box);
+    } else if (className == QLatin1String("QComboBox")) {
+        if (auto *box = qobject_cast<QComboBox *>(object))
+            return new ComboBoxAccessible(box);
     } else if (className == QLatin1String("QTableWidget")) {
         auto *table = qobject_cast<QTableWidget *>(object);
         if (table && table->property("accessibleAsGroup").toBool())

@@ -9,8 +9,8 @@ class QObject;
 class QString;
 
 // Screen-reader support shared by every window, all on the GUI thread: the
-// factory that gives the program's own widgets (clickable labels, group boxes, docks,
-// soundboard pads, tables marked "accessibleAsGroup") their accessible
+// factory that gives the program's own widgets (clickable labels, group boxes,
+// combo boxes, docks, soundboard pads, tables marked "accessibleAsGroup") their accessible
 // interfaces, the key classifier of the library and show-list tables, and the
 // registration hooks that windows call for their views and sliders.
 // Announcements: Announcer.h.

@@ -3,9 +3,11 @@
 
 #include "managers/EncoderWindow.h"
 #include "settings/SettingsManager.h"
+#include "widgets/AccessibleFactory.h"
 #include "widgets/Announcer.h"
 
 #include <QAbstractItemModel>
+#include <QAccessible>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,6 +36,8 @@ class TestEncoderWindow : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void fieldsAreNamedByTheirLabels_data();
+    void fieldsAreNamedByTheirLabels();
     void init();
 
     // Panel.
@@ -97,9 +101,77 @@ private:
 
 void TestEncoderWindow::initTestCase()
 {
+    installAccessibleFactory();
     QVERIFY(m_dir.isValid());
     QCOMPARE(
         m_store->init(m_dir.filePath(QStringLiteral("ORVIX.ini"))), SettingsManager::SettingsOk);
+}
+
+// A screen reader names each field after its label (or the name given where
+// the label alone is ambiguous), never after its group's title or its current value.
+void TestEncoderWindow::fieldsAreNamedByTheirLabels_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("mp3BitRateComboBox") << QStringLiteral("Bit Rate");
+    QTest::newRow("mp3SampleRateComboBox") << QStringLiteral("Encoding Sample Rate");
+    QTest::newRow("mp3EncodingModeComboBox") << QStringLiteral("Encoding Mode");
+    QTest::newRow("mp3QualityComboBox") << QStringLiteral("Encoding Quality");
+    QTest::newRow("mp3StereoModeComboBox") << QStringLiteral("Stereo Mode");
+    QTest::newRow("mp3VBRQualityComboBox") << QStringLiteral("VBR quality");
+    QTest::newRow("mp3VBRMinBitRateComboBox") << QStringLiteral("Min . Bit Rate");
+    QTest::newRow("mp3VBRMaxBitRateComboBox") << QStringLiteral("Max . Bit Rate");
+    QTest::newRow("mp3LowPassFrequencyLineEdit") << QStringLiteral("Lowpass frequency in kHz");
+    QTest::newRow("mp3LowPassWidthLineEdit") << QStringLiteral("Lowpass width in kHz");
+    QTest::newRow("mp3HighPassFrequencyLineEdit") << QStringLiteral("Highpass frequency in kHz");
+    QTest::newRow("mp3HighPassWidthLineEdit") << QStringLiteral("Highpass width in kHz");
+    QTest::newRow("aacBitRateComboBox") << QStringLiteral("Bit Rate");
+    QTest::newRow("aacSampleRateComboBox") << QStringLiteral("Encoding Sample Rate");
+    QTest::newRow("aacEncodingModeComboBox") << QStringLiteral("Encoding mode");
+    QTest::newRow("aacAfterburnerComboBox") << QStringLiteral("Afterburner");
+    QTest::newRow("aacProfileComboBox") << QStringLiteral("Profile");
+    QTest::newRow("aacManualBandwidthSpinBox") << QStringLiteral("Manual bandwidth");
+    QTest::newRow("opusBitRateComboBox") << QStringLiteral("Bit Rate");
+    QTest::newRow("opusSampleRateComboBox") << QStringLiteral("Encoding Sample Rate");
+    QTest::newRow("opusEncodingModeComboBox") << QStringLiteral("Encoding Mode");
+    QTest::newRow("opusQualityComboBox") << QStringLiteral("Quality");
+    QTest::newRow("opusOptimizedComboBox") << QStringLiteral("Optimized for");
+    QTest::newRow("opusMaxBandwidthComboBox") << QStringLiteral("Max. Bandwidth");
+    QTest::newRow("vorbisBitRateComboBox") << QStringLiteral("Bit Rate");
+    QTest::newRow("vorbisSampleRateComboBox") << QStringLiteral("Encoding Sample Rate");
+    QTest::newRow("vorbisEncodingModeComboBox") << QStringLiteral("Encoding Mode");
+    QTest::newRow("vorbisVBRQualityComboBox") << QStringLiteral("VBR Quality");
+    QTest::newRow("vorbisABRMinBitRateComboBox") << QStringLiteral("ABR Min. Bit Rate");
+    QTest::newRow("vorbisABRMaxBitRateComboBox") << QStringLiteral("ABR Max. Bit Rate");
+    QTest::newRow("flacBitDepthComboBox") << QStringLiteral("Bit Depth");
+    QTest::newRow("flacSampleRateComboBox") << QStringLiteral("Encoding Sample Rate");
+    QTest::newRow("wavBitDepthComboBox") << QStringLiteral("Bit Depth");
+}
+
+void TestEncoderWindow::fieldsAreNamedByTheirLabels()
+{
+    QFETCH(QString, name);
+    QWidget parent;
+    EncoderWindow window(&parent);
+    window.show();
+    auto *field = window.findChild<QWidget *>(QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(field);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(field);
+    QVERIFY(iface);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    if (auto *box = qobject_cast<QComboBox *>(field))
+        QCOMPARE(iface->text(QAccessible::Value), box->currentText());
+
+    // Every field of the form is in the table.
+    if (qstrcmp(QTest::currentDataTag(), "mp3BitRateComboBox") == 0) {
+        int fields = 0;
+        for (QWidget *w : window.findChildren<QWidget *>()) {
+            if (qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w)
+                || qobject_cast<QAbstractSpinBox *>(w))
+                fields += w->parent() && !qobject_cast<QComboBox *>(w->parent())
+                        && !qobject_cast<QAbstractSpinBox *>(w->parent()) ? 1 : 0;
+        }
+        QCOMPARE(fields, 33);
+    }
 }
 
 void TestEncoderWindow::init()

@@ -4,11 +4,15 @@
 
 #include "managers/ServerWindow.h"
 #include "settings/SettingsManager.h"
+#include "widgets/AccessibleFactory.h"
 #include "streaming/ServerType.h"
 #include "foundation/Util.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
+#include <QAccessible>
+#include <QSpinBox>
+#include <QComboBox>
 #include <QDir>
 #include <QProcess>
 #include <QLineEdit>
@@ -38,6 +42,8 @@ class TestServerWindow : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void fieldsAreNamedByTheirLabels_data();
+    void fieldsAreNamedByTheirLabels();
     void init();
     void cleanup();
     void formStartsEmptyWithTheLargeAddButton();
@@ -149,12 +155,80 @@ QStringList TestServerWindow::rows(ServerWindow &window) const
 
 void TestServerWindow::initTestCase()
 {
+    installAccessibleFactory();
     QCoreApplication::setOrganizationName(QStringLiteral("ORVIX"));
     QCoreApplication::setApplicationName(QStringLiteral("ORVIX"));
     QVERIFY(m_dir.isValid());
     QCOMPARE(
         m_store->init(m_dir.filePath(QStringLiteral("ORVIX.ini"))), SettingsManager::SettingsOk);
     QVERIFY(qEnvironmentVariable("XDG_DATA_HOME").startsWith(TestGuard::homeDir()));
+}
+
+// A screen reader names each field after its label (or the name given where
+// the label alone is ambiguous), never after its group's title or its current value.
+void TestServerWindow::fieldsAreNamedByTheirLabels_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("icecastAddressLineEdit") << QStringLiteral("Address");
+    QTest::newRow("icecastPortLineEdit") << QStringLiteral("Port");
+    QTest::newRow("icecastUsernameLineEdit") << QStringLiteral("Username");
+    QTest::newRow("icecastMountpointLineEdit") << QStringLiteral("Mountpoint");
+    QTest::newRow("icecastPasswordLineEdit") << QStringLiteral("Password");
+    QTest::newRow("icecastCustomListenersURLLineEdit") << QStringLiteral("Custom Listeners URL (optional)");
+    QTest::newRow("icecastCustomListenersMountpointLineEdit") << QStringLiteral("Custom Listeners Mountpoint (optional)");
+    QTest::newRow("icecastIcyNameLineEdit") << QStringLiteral("Station name");
+    QTest::newRow("icecastIcyDescriptionLineEdit") << QStringLiteral("Description");
+    QTest::newRow("icecastIcyGenreLineEdit") << QStringLiteral("Genre");
+    QTest::newRow("icecastIcyURLLineEdit") << QStringLiteral("URL");
+    QTest::newRow("shoutcastAddressLineEdit") << QStringLiteral("Address");
+    QTest::newRow("shoutcastPortLineEdit") << QStringLiteral("Port");
+    QTest::newRow("shoutcastPasswordLineEdit") << QStringLiteral("Password");
+    QTest::newRow("shoutcastUsernameLineEdit") << QStringLiteral("DJ / User ID (optional)");
+    QTest::newRow("shoutcastStreamIDLineEdit") << QStringLiteral("Stream ID (optional)");
+    QTest::newRow("shoutcastCustomListenersURLLineEdit") << QStringLiteral("Custom Listeners URL (optional)");
+    QTest::newRow("shoutcastIcyNameLineEdit") << QStringLiteral("Station name");
+    QTest::newRow("shoutcastIcyDescriptionLineEdit") << QStringLiteral("Description");
+    QTest::newRow("shoutcastIcyGenreLineEdit") << QStringLiteral("Genre");
+    QTest::newRow("shoutcastIcyURLLineEdit") << QStringLiteral("URL");
+    QTest::newRow("shoutcastIcyIRCLineEdit") << QStringLiteral("IRC");
+    QTest::newRow("shoutcastIcyICQLineEdit") << QStringLiteral("ICQ");
+    QTest::newRow("shoutcastIcyAIMLineEdit") << QStringLiteral("AIM");
+    QTest::newRow("webRTCWhipLineEdit") << QStringLiteral("WebRTC (WHIP) URL");
+    QTest::newRow("webRTCICEServerLineEdit") << QStringLiteral("ICE Server (optional)");
+    QTest::newRow("webRTCBearerLineEdit") << QStringLiteral("Bearer token (optional)");
+    QTest::newRow("orvixLinkAddressLineEdit") << QStringLiteral("Server address");
+    QTest::newRow("orvixLinkPortLineEdit") << QStringLiteral("Port");
+    QTest::newRow("orvixLinkClientPasswordLineEdit") << QStringLiteral("Password");
+    QTest::newRow("rtmpUrlLineEdit") << QStringLiteral("Server URL");
+    QTest::newRow("rtmpStreamKeyLineEdit") << QStringLiteral("Stream key");
+    QTest::newRow("rtmpStillPathLineEdit") << QStringLiteral("Still image file path");
+}
+
+void TestServerWindow::fieldsAreNamedByTheirLabels()
+{
+    QFETCH(QString, name);
+    QWidget parent;
+    ServerWindow window(&parent);
+    window.show();
+    auto *field = window.findChild<QWidget *>(QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(field);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(field);
+    QVERIFY(iface);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    if (auto *box = qobject_cast<QComboBox *>(field))
+        QCOMPARE(iface->text(QAccessible::Value), box->currentText());
+
+    // Every field of the form is in the table.
+    if (qstrcmp(QTest::currentDataTag(), "icecastAddressLineEdit") == 0) {
+        int fields = 0;
+        for (QWidget *w : window.findChildren<QWidget *>()) {
+            if (qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w)
+                || qobject_cast<QAbstractSpinBox *>(w))
+                fields += w->parent() && !qobject_cast<QComboBox *>(w->parent())
+                        && !qobject_cast<QAbstractSpinBox *>(w->parent()) ? 1 : 0;
+        }
+        QCOMPARE(fields, 33);
+    }
 }
 
 void TestServerWindow::init()

@@ -1,6 +1,8 @@
 #include "ModalAnswerer.h"
 #include "TestGuard.h"
 
+#include "managers/EncoderWindow.h"
+#include "managers/ServerWindow.h"
 #include "settings/SettingsManager.h"
 #include "stations/StreamerWindow.h"
 #include "widgets/Announcer.h"
@@ -31,6 +33,8 @@ private slots:
     void rtmpWithoutAacIsWarnedAbout();
     void choicesStayInTheWorkingCopyUntilSave();
     void listsFollowTheOtherManagersSaves();
+    void renamesInTheManagersFollowIntoUnsavedChoices();
+    void aVanishedChoiceIsSaid();
     void newAndCopiedNamesAreMadeUnique_data();
     void newAndCopiedNamesAreMadeUnique();
     void wavPresetsCountForTheEncoderManagersPosition();
@@ -224,6 +228,77 @@ void TestStreamerWindow::listsFollowTheOtherManagersSaves()
     QCOMPARE(child<QComboBox>(window, "serverComboBox")->currentText(), QStringLiteral("Icecast"));
     QCOMPARE(child<QComboBox>(window, "encoderComboBox")->count(), 3);
     QCOMPARE(child<QComboBox>(window, "encoderComboBox")->currentText(), QStringLiteral("MP3 128"));
+}
+
+// Wired as the main window wires them: a preset or server picked for a station
+// not yet saved and then renamed in its manager stays the station's choice.
+void TestStreamerWindow::renamesInTheManagersFollowIntoUnsavedChoices()
+{
+    // Entries no saved station uses: the managers accept their renames.
+    m_store->stationSettingsList.removeLast();
+    m_store->serverSettingsList
+        = { server("Icecast", ServerType::Icecast), server("Spare", ServerType::Icecast) };
+    for (SettingsManager::ServerSettings &s : m_store->serverSettingsList) {
+        s.address = QStringLiteral("127.0.0.1");
+        s.port = 8000;
+        s.password = QStringLiteral("hackme");
+        s.mountpoint = QStringLiteral("/live");
+        s.user = QStringLiteral("source");
+    }
+    QWidget parent;
+    StreamerWindow window(&parent);
+    EncoderWindow encoders(&parent);
+    ServerWindow servers(&parent);
+    connect(&servers, &ServerWindow::serversRenamedSignal, &window,
+        &StreamerWindow::serversRenamedSlot);
+    connect(&servers, &ServerWindow::serverSettingsChangedSignal, &window,
+        &StreamerWindow::updateServerListSlot);
+    connect(&encoders, &EncoderWindow::encodersRenamedSignal, &window,
+        &StreamerWindow::encodersRenamedSlot);
+    connect(&encoders, &EncoderWindow::encoderSettingsChangedSignal, &window,
+        &StreamerWindow::updateEncoderListSlot);
+    ModalAnswerer answerer;
+    auto *serverBox = child<QComboBox>(window, "serverComboBox");
+    auto *encoderBox = child<QComboBox>(window, "encoderComboBox");
+    serverBox->setCurrentIndex(serverBox->findText("Spare"));
+    encoderBox->setCurrentIndex(encoderBox->findText("AAC 96"));
+
+    // Renamed twice in one session: the last name counts.
+    auto *presetList = encoders.findChild<QListWidget *>("encoderListWidget");
+    presetList->item(2)->setText("AAC");
+    presetList->item(2)->setText("AAC 128");
+    encoders.findChild<QPushButton *>("saveButton")->click();
+    auto *serverList = servers.findChild<QListWidget *>("serverListWidget");
+    serverList->item(1)->setText("Spare Server");
+    servers.findChild<QPushButton *>("saveButton")->click();
+    QVERIFY2(answerer.texts.isEmpty(), qPrintable(answerer.texts.join(" / ")));
+
+    QCOMPARE(encoderBox->currentText(), QStringLiteral("AAC 128"));
+    QCOMPARE(serverBox->currentText(), QStringLiteral("Spare Server"));
+    child<QPushButton>(window, "saveButton")->click();
+    QCOMPARE(m_store->stationSettingsList.at(0).encoderName, QStringLiteral("AAC 128"));
+    QCOMPARE(m_store->stationSettingsList.at(0).serverName, QStringLiteral("Spare Server"));
+}
+
+void TestStreamerWindow::aVanishedChoiceIsSaid()
+{
+    QWidget parent;
+    StreamerWindow window(&parent);
+    auto *serverBox = child<QComboBox>(window, "serverComboBox");
+    auto *encoderBox = child<QComboBox>(window, "encoderComboBox");
+    serverBox->setCurrentIndex(serverBox->findText("Video"));
+    encoderBox->setCurrentIndex(encoderBox->findText("AAC 96"));
+    ModalAnswerer answerer;
+    m_store->encoderSettingsList.removeLast();
+    window.updateEncoderListSlot();
+    QCOMPARE(answerer.texts.size(), 1);
+    QVERIFY2(answerer.texts.at(0).contains("\"AAC 96\" no longer exists"), qPrintable(answerer.texts.at(0)));
+    QVERIFY(answerer.texts.at(0).contains("\"MP3 128\""));
+    m_store->serverSettingsList.removeLast();
+    window.updateServerListSlot();
+    QCOMPARE(answerer.texts.size(), 2);
+    QVERIFY2(answerer.texts.at(1).contains("\"Video\" no longer exists"), qPrintable(answerer.texts.at(1)));
+    QCOMPARE(serverBox->currentText(), QStringLiteral("Icecast"));
 }
 
 void TestStreamerWindow::newAndCopiedNamesAreMadeUnique_data()
