@@ -234,9 +234,9 @@ private slots:
             QVERIFY2(names.contains(QLatin1String(name)),
                 qPrintable(QLatin1String(name) + QStringLiteral(" missing in\n") + r.output));
         QVERIFY2(lines.contains(QStringLiteral("list|Settings pages")), r.output.constData());
-        // On this platform a combo box is read by its current item (its label
-        // names it); the chosen device is what the screen reader says.
-        QVERIFY2(lines.contains(QStringLiteral("combo box|[ALSA] Card")), r.output.constData());
+        // A combo box is named by its label; the chosen device is its value.
+        QVERIFY2(lines.contains(QStringLiteral("combo box|Input 1 device")), r.output.constData());
+        QVERIFY2(!lines.contains(QStringLiteral("combo box|[ALSA] Card")), r.output.constData());
     }
 
     void screenReaderReadsTheSongPagesButtons()
