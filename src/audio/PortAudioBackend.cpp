@@ -75,6 +75,10 @@ PaError PortAudioBackend::initializeAfresh(bool enableASIO, QString *why)
     if (m_freshCopies >= kMaxFreshCopies)
         return fail(QStringLiteral("the audio library was started afresh %1 times already")
                         .arg(kMaxFreshCopies));
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer cannot serve a second C library in a namespace of its own.
+    return fail(QStringLiteral("a build with AddressSanitizer cannot start it afresh"));
+#endif
     // A link-map namespace of its own gives the copy its own libjack and
     // PortAudio state; the stuck copy keeps its threads and streams.
     void *handle = dlmopen(LM_ID_NEWLM, "libportaudio.so.2", RTLD_NOW | RTLD_LOCAL);

@@ -54,6 +54,12 @@ private slots:
         if (QStandardPaths::findExecutable("jackd").isEmpty())
             QSKIP("jackd is not installed");
         QFETCH(QString, scenario);
+#if defined(__SANITIZE_ADDRESS__)
+        // These cases start the audio library afresh when the server is back,
+        // which a build with AddressSanitizer refuses.
+        if (scenario != QLatin1String("unused"))
+            QSKIP("the server's return needs a fresh audio library, refused under AddressSanitizer");
+#endif
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QString::fromLatin1(kScenarioVariable), scenario);
