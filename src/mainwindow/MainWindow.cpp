@@ -256,6 +256,7 @@ MainWindow::MainWindow(const CommandLineArgs &args, QWidget *parent)
     , m_relaunchProgram(QCoreApplication::applicationFilePath())
 {
     clearLastError();
+    m_actionErrors.setDialogParent(this);
     for (QTimer *timer : {&m_recordingInfoTimer, &m_fileSplitTimer, &m_stationPollTimer,
                           &m_schedulerTimer, &m_jingleTimer, &m_uiScalePromptTimer,
                           &m_themePromptTimer, &m_languagePromptTimer})
@@ -1122,7 +1123,7 @@ void MainWindow::runStartupActions()
 
 void MainWindow::showNoServersMessageBox()
 {
-    if (m_unattendedActionDepth > 0)
+    if (m_actionErrors.isUnattended())
         return;
     QMessageBox box(QMessageBox::Information, tr("No servers configured"),
                     tr("In order to go live you need to add a server in the Server Manager first."),
@@ -3393,36 +3394,10 @@ void MainWindow::on_openRecordingSettingsButton_clicked()
         m_settingsWindow->setCurrentPage(SettingsWindow::RecordPage);
 }
 
-void MainWindow::enterUnattendedScope()
-{
-    if (m_unattendedActionDepth == 0)
-        m_unattendedActionErrors.clear();
-    ++m_unattendedActionDepth;
-}
-
-void MainWindow::leaveUnattendedScope()
-{
-    if (m_unattendedActionDepth > 0)
-        --m_unattendedActionDepth;
-}
-
 void MainWindow::reportActionError(const QString &error, const QString &title, const QString &message,
                                    const QString &actionText, const std::function<void()> &action)
 {
-    if (m_unattendedActionDepth == 0) {
-        if (actionText.isEmpty())
-            UserMessage::critical(this, title, message);
-        else
-            Util::actionMessageBox(title, message, actionText, action);
-        return;
-    }
-    // Nobody may be at the computer: the box must not hold the action up.
-    qWarning().noquote() << QStringLiteral("%1. Nobody at the computer asked for this, so the message "
-                                           "on the screen does not wait for a click.")
-                                .arg(error);
-    if (!m_unattendedActionErrors.contains(error))
-        m_unattendedActionErrors.append(error);
-    Util::showNotice(this, QMessageBox::Critical, title, message, QString(), {});
+    m_actionErrors.report(error, title, message, actionText, action);
 }
 
 void MainWindow::showConnectionFailedNotice(int icon, const QString &text, const QString &station)
@@ -4258,9 +4233,7 @@ void MainWindow::onStationDisconnectClicked(StreamerWidget *station)
 
 QString MainWindow::remoteCommandResult() const
 {
-    if (m_unattendedActionErrors.isEmpty())
-        return QStringLiteral("OK");
-    return QStringLiteral("ERROR: ") + m_unattendedActionErrors.join(QStringLiteral("; "));
+    return m_actionErrors.result();
 }
 
 Encoder *MainWindow::setupEncoder(const QString &presetName, EncoderType type)
@@ -5224,7 +5197,7 @@ void MainWindow::on_startRecordingButton_clicked()
     if (result != 0) {
         const QString firstReason = m_recorder->getLastErrorMessage();
         bool recovered = false;
-        if (m_unattendedActionDepth > 0 && !defaultFolder.isEmpty()
+        if (m_actionErrors.isUnattended() && !defaultFolder.isEmpty()
             && QDir::cleanPath(defaultFolder) != QDir::cleanPath(record.folder)) {
             RecordingSink *fallback = createRecordingSink(defaultFolder + record.fileName, m4a, makeUnique);
             if (fallback->open() == 0) {
@@ -7535,7 +7508,7 @@ void MainWindow::commandStartRecording(const QString &, const QString &)
     on_startRecordingButton_clicked();
     if (m_isRecording == 1)
         replyToCommand(QStringLiteral("OK"));
-    else if (!m_unattendedActionErrors.isEmpty())
+    else if (!m_actionErrors.errors().isEmpty())
         replyToCommand(remoteCommandResult());
     else
         replyToCommand(QStringLiteral("ERROR: RECORDING NOT STARTED"));

@@ -1,6 +1,11 @@
 #pragma once
 
 #include "audio/AudioChainCallbacks.h"
+#include "audio/AudioChainNodes.h"
+#include "audio/MonitorSelection.h"
+#include "broadcast/NotificationType.h"
+#include "encoders/EncoderBus.h"
+#include "foundation/ActionErrorReporter.h"
 #include "foundation/CommandLineArgs.h"
 #include "foundation/LastError.h"
 #include "settings/SettingsManager.h"
@@ -223,17 +228,8 @@ public:
     void updateWebRemoteView();
     void refreshWebRemoteStatus();
     QString takePendingSignupClaim();
-    // The events that send notifications, as the settings name them.
-    enum NotificationType : int {
-        StationConnected = 0,
-        StationDisconnected = 1,
-        RecordingStarted = 2,
-        RecordingStopped = 3,
-        RecordingFileSplit = 4,
-        SilenceDetected = 5,
-        SignalDetected = 6,
-        SongUpdated = 7,
-    };
+    using NotificationType = ::NotificationType;
+    using enum ::NotificationType;
     void updateSong(const QString &song);
     void updateSongUpdateSettings();
     void updateSecuritySettings();
@@ -246,10 +242,11 @@ public:
     // Actions nobody at the computer asked for (remote commands, the station
     // poll, start-up and detection actions) run inside this scope: their
     // errors are logged, collected and shown without waiting for a click.
-    void enterUnattendedScope();
-    void leaveUnattendedScope();
-    bool isUnattended() const { return m_unattendedActionDepth > 0; }
-    QStringList actionErrors() const { return m_unattendedActionErrors; }
+    ActionErrorReporter *actionErrorReporter() { return &m_actionErrors; }
+    void enterUnattendedScope() { m_actionErrors.enterUnattendedScope(); }
+    void leaveUnattendedScope() { m_actionErrors.leaveUnattendedScope(); }
+    bool isUnattended() const { return m_actionErrors.isUnattended(); }
+    QStringList actionErrors() const { return m_actionErrors.errors(); }
     void reportActionError(const QString &error, const QString &title, const QString &message,
                            const QString &actionText = {}, const std::function<void()> &action = {});
 
@@ -274,8 +271,8 @@ public:
     void sendMailNotification(NotificationType type, StreamerWidget *station = nullptr);
     void requestURLNotification(NotificationType type, StreamerWidget *station = nullptr);
     QString fillNotificationPlaceholders(QString text, const StreamerWidget *station, bool encode) const;
-    // Which bus an encoder encodes.
-    enum EncoderType : int { StreamingEncoder = 0, RecordingEncoder = 1 };
+    using EncoderType = ::EncoderBus;
+    using enum ::EncoderBus;
     // An encoder made from the named preset for one bus, not yet initialised;
     // null (reported) when it cannot be made. The caller owns it.
     Encoder *setupEncoder(const QString &presetName, EncoderType type);
@@ -515,8 +512,7 @@ private:
     int m_toolBarMinimumWidth = 0;
     int m_threadStopTimeoutMs = kThreadStopTimeoutMs;
 
-    int m_unattendedActionDepth = 0;
-    QStringList m_unattendedActionErrors;
+    ActionErrorReporter m_actionErrors;
 
     PathChooser m_pathChooser;
     QString m_relaunchProgram;
@@ -545,90 +541,7 @@ private:
 
     // ---- audio chain: graph, device streams, effect points, windows, VST3 rack ----------
 public:
-    // One pointer per node of the current graph, null when the node is not built.
-    struct AudioChainNodes
-    {
-        APChannelSelectorNode *input1ChannelSelector = nullptr;
-        APStereoToMonoNode *input1StereoToMono = nullptr;
-        APResamplerNode *input1Resampler = nullptr;
-        APBufferSourceNode *input1 = nullptr;
-        APGainNode *input1Gain = nullptr;
-        APSplitterNode *input1BeforeFxSplitter = nullptr;
-        APSplitterNode *input1AfterFxSplitter = nullptr;
-        APInterleaverNode *input1Interleaver = nullptr;
-        APSignalSinkNode *input1SignalSink = nullptr;
-        APChannelSelectorNode *input2ChannelSelector = nullptr;
-        APStereoToMonoNode *input2StereoToMono = nullptr;
-        APResamplerNode *input2Resampler = nullptr;
-        APBufferSourceNode *input2 = nullptr;
-        APGainNode *input2Gain = nullptr;
-        APSplitterNode *input2BeforeFxSplitter = nullptr;
-        APSplitterNode *input2AfterFxSplitter = nullptr;
-        APInterleaverNode *input2Interleaver = nullptr;
-        APSignalSinkNode *input2SignalSink = nullptr;
-        APFileSourceNode *deckASource = nullptr;
-        APFileSourceNode *deckBSource = nullptr;
-        APFileSourceNode *soundboardSource = nullptr;
-        APFileSourceNode *jingleSource = nullptr;
-        APGainNode *deckAGain = nullptr;
-        APGainNode *deckBGain = nullptr;
-        APGainNode *deckANormalizationGain = nullptr;
-        APGainNode *deckBNormalizationGain = nullptr;
-        APGainNode *deckACrossfadeGain = nullptr;
-        APGainNode *deckBCrossfadeGain = nullptr;
-        APGainNode *soundboardGain = nullptr;
-        APGainNode *soundboardNormalizationGain = nullptr;
-        APGainNode *soundboardOnAirGain = nullptr;
-        APGainNode *jingleGain = nullptr;
-        APSplitterNode *soundboardSplitter = nullptr;
-        APInterleaverNode *soundboardInterleaver = nullptr;
-        APSignalSinkNode *soundboardSignalSink = nullptr;
-        APMixerNode *deckMixer = nullptr;
-        APSplitterNode *deckASplitter = nullptr;
-        APSplitterNode *deckBSplitter = nullptr;
-        APInterleaverNode *deckAInterleaver = nullptr;
-        APInterleaverNode *deckBInterleaver = nullptr;
-        APSignalSinkNode *deckASignalSink = nullptr;
-        APSignalSinkNode *deckBSignalSink = nullptr;
-        APGainNode *playerGain = nullptr;
-        APSplitterNode *playerSplitter = nullptr;
-        APInterleaverNode *playerInterleaver = nullptr;
-        APSignalSinkNode *playerSignalSink = nullptr;
-        APSrtSourceNode *linkSource = nullptr;
-        APGainNode *linkGain = nullptr;
-        APSplitterNode *linkSplitter = nullptr;
-        APInterleaverNode *linkInterleaver = nullptr;
-        APSignalSinkNode *linkSignalSink = nullptr;
-        APMixerNode *mixer = nullptr;
-        APWatchdogNode *watchdog = nullptr;
-        APBufferSinkNode *monitor = nullptr;
-        APResamplerNode *monitorResampler = nullptr;
-        APGainNode *monitorGain = nullptr;
-        APSplitterNode *monitorSplitter = nullptr;
-        APInterleaverNode *monitorInterleaver = nullptr;
-        APSignalSinkNode *monitorSignalSink = nullptr;
-        APMuxNode *monitorMux = nullptr;
-        APMixerNode *cueMonitorMixer = nullptr;
-        APFileSourceNode *previewSource = nullptr;
-        APGainNode *previewGain = nullptr;
-        APSplitterNode *streamingSplitter = nullptr;
-        APSplitterNode *recordingSplitter = nullptr;
-        APStereoToMonoNode *streamingStereoToMono = nullptr;
-        APStereoToMonoNode *recordingStereoToMono = nullptr;
-        APDuckerNode *ducker = nullptr;
-        APSplitterNode *duckerOutputSplitter = nullptr;
-        APEqualizerNode *equalizer = nullptr;
-        APCompressorNode *compressor = nullptr;
-        APLimiterNode *limiter = nullptr;
-        APVst3FxNode *vst3Rack = nullptr;
-        APSplitterNode *mixerSplitter = nullptr;
-        APGainNode *streamingGain = nullptr;
-        APGainNode *recordingGain = nullptr;
-        APInterleaverNode *streamingInterleaver = nullptr;
-        APSignalSinkNode *streamingSignalSink = nullptr;
-        APInterleaverNode *recordingInterleaver = nullptr;
-        APSignalSinkNode *recordingSignalSink = nullptr;
-    };
+    using AudioChainNodes = ::AudioChainNodes;
 
     // True from the start of a build until it returns; read by the device
     // callback threads without a lock.
@@ -969,16 +882,8 @@ public:
         NoServerAvailable = 14,
         NoEncoderAvailable = 15,
     };
-    // The source the monitor output plays.
-    enum MonitorSelection : int {
-        MonitorNone = 0,
-        MonitorInput1 = 1,
-        MonitorInput2 = 2,
-        MonitorPlayer = 3,
-        MonitorLink = 4,
-        MonitorStreaming = 5,
-        MonitorRecording = 6,
-    };
+    using MonitorSelection = ::MonitorSelection;
+    using enum ::MonitorSelection;
 
     ErrorCode startConnectingStreamerWidget(StreamerWidget *station);
     bool checkAudioProcessingChainReady();
