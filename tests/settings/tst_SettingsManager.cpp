@@ -299,6 +299,44 @@ private slots:
         QVERIFY(loaded->miscSettings == original.miscSettings);
     }
 
+    // The files in data/ were written by an earlier version of the store: a
+    // file with every key away from its default, and the first-run file. The
+    // store must read and write them byte for byte as it did.
+    void filesReadAndWriteAsBefore_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::newRow("every key changed, read and written") << "rich.ini";
+        QTest::newRow("first run") << "first-run.ini";
+    }
+    void filesReadAndWriteAsBefore()
+    {
+        QFETCH(QString, fixture);
+        const QString source = QFINDTESTDATA("data/" + fixture);
+        QVERIFY(!source.isEmpty());
+        const QByteArray expected = readAll(source)
+                                        .replace("@DIR@", m_dir.path().toUtf8())
+                                        .replace("@HOME@", QDir::homePath().toUtf8());
+        if (fixture == "rich.ini") {
+            const QString file = path("rich-source.ini");
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(expected);
+            f.close();
+            auto loaded = loadedStore(file);
+            QVERIFY(loaded);
+            QCOMPARE(loaded->saveToFile(), SM::SettingsOk);
+            QCOMPARE(readAll(file), expected);
+        } else {
+            const QString fresh = path("fresh/ORVIX.ini");
+            QVERIFY(QDir().mkpath(QFileInfo(fresh).absolutePath()));
+            SM store;
+            store.setInstanceDirectory(QFileInfo(fresh).absolutePath());
+            QCOMPARE(store.init(fresh), SM::SettingsOk);
+            QCOMPARE(store.loadFromFile(), SM::SettingsOk);
+            QCOMPARE(readAll(fresh), expected);
+        }
+    }
+
     void onlyTheOwnCodecIsStored()
     {
         const QString file = path("codec.ini");
