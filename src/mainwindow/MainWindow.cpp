@@ -53,6 +53,7 @@
 #include "remote/RemoteCommandParameters.h"
 #include "settings/PasswordDialog.h"
 #include "settings/SettingsManager.h"
+#include "settings/SettingsRecordFields.h"
 #include "settingswindow/SettingsWindow.h"
 #include "encoders/Encoder.h"
 #include "encoders/FLACEncoder.h"
@@ -1497,6 +1498,9 @@ void MainWindow::relaunchApplication()
 
 bool MainWindow::isPasswordKey(const QString &key)
 {
+    if (SettingsRecordFields::isSecretKey(key))
+        return true;
+    // Keys the store does not know (a file of another version): by their name.
     const QString last = key.section(QLatin1Char('/'), -1);
     return last.contains(QLatin1String("password"), Qt::CaseInsensitive)
            || last == QLatin1String("bearerToken") || last == QLatin1String("rtmpStreamKey");

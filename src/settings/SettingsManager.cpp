@@ -5,6 +5,8 @@
 #include "platform/OwnerOnlyFileCreation.h"
 #include "remote/MIDICommandNames.h"
 #include "settings/SecretStore.h"
+#include "settings/SettingsField.h"
+#include "settings/SettingsRecordFields.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -80,21 +82,13 @@ void dropEmptySettingsFile(const QString &path)
         qInfo().noquote() << "Settings file" << path << "was empty; starting with the defaults";
 }
 
-// Reads one key with the field's current value as the default, converted to
-// the field's type the way the toolkit converts variants.
-template <typename T> void readValue(const SettingsKeyMap &s, const QString &key, T &field)
-{
-    field = s.value(key, QVariant::fromValue(field)).template value<T>();
-}
-
 void readUInt8(const SettingsKeyMap &s, const QString &key, std::uint8_t &field)
 {
     field = std::uint8_t(s.value(key, int(field)).toInt() & 0xFF);
 }
 
 // Key name = field name, so a record and its group cannot drift apart.
-#define ORVIX_READ(rec, f) readValue(s, QStringLiteral(#f), (rec).f)
-#define ORVIX_WRITE(rec, f) s.setValue(QStringLiteral(#f), QVariant::fromValue((rec).f))
+#define ORVIX_READ(rec, f) readSettingsValue(s, QStringLiteral(#f), (rec).f)
 
 // A class id becomes part of a file name: keep it to the characters a class
 // id in text form has.
@@ -927,37 +921,7 @@ void SettingsManager::readArrays(SettingsKeyMap &s)
     for (int i = 0; i < n; ++i) {
         s.setArrayIndex(i);
         ServerSettings r;
-        ORVIX_READ(r, name);
-        ORVIX_READ(r, address);
-        ORVIX_READ(r, mountpoint);
-        ORVIX_READ(r, user);
-        ORVIX_READ(r, password);
-        ORVIX_READ(r, streamID);
-        ORVIX_READ(r, whip);
-        ORVIX_READ(r, bearerToken);
-        ORVIX_READ(r, icyName);
-        ORVIX_READ(r, icyDescription);
-        ORVIX_READ(r, icyGenre);
-        ORVIX_READ(r, icyURL);
-        ORVIX_READ(r, icyIRC);
-        ORVIX_READ(r, icyICQ);
-        ORVIX_READ(r, icyAIM);
-        ORVIX_READ(r, port);
-        ORVIX_READ(r, icecastProtocol);
-        ORVIX_READ(r, serverType);
-        ORVIX_READ(r, useEncryption);
-        ORVIX_READ(r, icyIsPublic);
-        ORVIX_READ(r, useICYMetadata);
-        ORVIX_READ(r, customListenersURL);
-        ORVIX_READ(r, customListenersMountpoint);
-        ORVIX_READ(r, rtmpUrl);
-        ORVIX_READ(r, rtmpStreamKey);
-        ORVIX_READ(r, rtmpImageSource);
-        ORVIX_READ(r, rtmpStillImagePath);
-        ORVIX_READ(r, rtmpVideoWidth);
-        ORVIX_READ(r, rtmpVideoHeight);
-        ORVIX_READ(r, rtmpVideoFps);
-        ORVIX_READ(r, rtmpVideoBitRate);
+        readFields(s, r, SettingsRecordFields::server());
         serverSettingsList.append(r);
     }
     s.endArray();
@@ -967,59 +931,26 @@ void SettingsManager::readArrays(SettingsKeyMap &s)
     for (int i = 0; i < n; ++i) {
         s.setArrayIndex(i);
         EncoderSettings e;
-        e.name = s.value(QStringLiteral("name")).toString();
+        readFields(s, e, SettingsRecordFields::encoder());
         e.codec = Encoder::Codec(s.value(QStringLiteral("codec"), int(e.codec)).toInt());
         switch (e.codec) {
         case Encoder::MP3:
-            ORVIX_READ(e.mp3, bitRate);
-            ORVIX_READ(e.mp3, sampleRate);
-            ORVIX_READ(e.mp3, encodingMode);
-            ORVIX_READ(e.mp3, stereoMode);
-            ORVIX_READ(e.mp3, quality);
-            ORVIX_READ(e.mp3, vbrQuality);
-            ORVIX_READ(e.mp3, vbrMinBitRate);
-            ORVIX_READ(e.mp3, vbrForceMinBitRate);
-            ORVIX_READ(e.mp3, vbrMaxBitRate);
-            ORVIX_READ(e.mp3, lowPassFreqActive);
-            ORVIX_READ(e.mp3, lowPassWidthActive);
-            ORVIX_READ(e.mp3, highPassFreqActive);
-            ORVIX_READ(e.mp3, highPassWidthActive);
-            ORVIX_READ(e.mp3, lowPassFreq);
-            ORVIX_READ(e.mp3, lowPassWidth);
-            ORVIX_READ(e.mp3, highPassFreq);
-            ORVIX_READ(e.mp3, highPassWidth);
+            readFields(s, e.mp3, SettingsRecordFields::mp3());
             break;
         case Encoder::AAC:
-            ORVIX_READ(e.aac, bitRate);
-            ORVIX_READ(e.aac, sampleRate);
-            ORVIX_READ(e.aac, encodingMode);
-            ORVIX_READ(e.aac, profile);
-            ORVIX_READ(e.aac, manualBandwidth);
-            ORVIX_READ(e.aac, enableManualBandwidth);
-            ORVIX_READ(e.aac, afterburner);
+            readFields(s, e.aac, SettingsRecordFields::aac());
             break;
         case Encoder::OPUS:
-            ORVIX_READ(e.opus, bitRate);
-            ORVIX_READ(e.opus, sampleRate);
-            ORVIX_READ(e.opus, encodingMode);
-            ORVIX_READ(e.opus, optimization);
-            ORVIX_READ(e.opus, quality);
-            ORVIX_READ(e.opus, maxBandwidth);
+            readFields(s, e.opus, SettingsRecordFields::opus());
             break;
         case Encoder::VORBIS:
-            ORVIX_READ(e.vorbis, bitRate);
-            ORVIX_READ(e.vorbis, sampleRate);
-            ORVIX_READ(e.vorbis, encodingMode);
-            ORVIX_READ(e.vorbis, vbrQuality);
-            ORVIX_READ(e.vorbis, abrMinBitrate);
-            ORVIX_READ(e.vorbis, abrMaxBitrate);
+            readFields(s, e.vorbis, SettingsRecordFields::vorbis());
             break;
         case Encoder::FLAC:
-            ORVIX_READ(e.flac, bitDepth);
-            ORVIX_READ(e.flac, sampleRate);
+            readFields(s, e.flac, SettingsRecordFields::flac());
             break;
         case Encoder::WAV:
-            ORVIX_READ(e.wav, bitDepth);
+            readFields(s, e.wav, SettingsRecordFields::wav());
             break;
         }
         encoderSettingsList.append(e);
@@ -1031,11 +962,7 @@ void SettingsManager::readArrays(SettingsKeyMap &s)
     for (int i = 0; i < n; ++i) {
         s.setArrayIndex(i);
         StationSettings r;
-        ORVIX_READ(r, name);
-        ORVIX_READ(r, serverName);
-        ORVIX_READ(r, encoderName);
-        ORVIX_READ(r, isEnabled);
-        ORVIX_READ(r, infoLabelType);
+        readFields(s, r, SettingsRecordFields::station());
         stationSettingsList.append(r);
     }
     s.endArray();
@@ -1045,22 +972,7 @@ void SettingsManager::readArrays(SettingsKeyMap &s)
     for (int i = 0; i < n; ++i) {
         s.setArrayIndex(i);
         SchedulerSettings r;
-        ORVIX_READ(r, name);
-        ORVIX_READ(r, schedulerAction);
-        ORVIX_READ(r, schedulerInterval);
-        ORVIX_READ(r, time);
-        ORVIX_READ(r, stopTime);
-        ORVIX_READ(r, date);
-        ORVIX_READ(r, dayOfWeek);
-        r.streamerList = s.value(QStringLiteral("streamerList")).toStringList();
-        ORVIX_READ(r, dayOfMonth);
-        ORVIX_READ(r, isEnabled);
-        ORVIX_READ(r, allStreamers);
-        ORVIX_READ(r, withStreaming);
-        ORVIX_READ(r, withStreamingStart);
-        ORVIX_READ(r, withStreamingStop);
-        ORVIX_READ(r, useSpecificShowFile);
-        ORVIX_READ(r, showFilePath);
+        readFields(s, r, SettingsRecordFields::scheduler());
         schedulerSettingsList.append(r);
     }
     s.endArray();
@@ -1071,9 +983,7 @@ void SettingsManager::readArrays(SettingsKeyMap &s)
 void SettingsManager::readEffects(SettingsKeyMap &s)
 {
     s.beginGroup(QStringLiteral("Equalizer"));
-    ORVIX_READ(equalizerSettings, isEnabled);
-    ORVIX_READ(equalizerSettings, routing);
-    ORVIX_READ(equalizerSettings, presetName);
+    readFields(s, equalizerSettings, SettingsRecordFields::equalizer());
     {
         // A shorter list leaves the remaining bands; more than ten are ignored.
         const QVariantList bands = s.value(QStringLiteral("bands")).toList();
@@ -1084,41 +994,21 @@ void SettingsManager::readEffects(SettingsKeyMap &s)
     s.endGroup();
 
     s.beginGroup(QStringLiteral("Compressor"));
-    ORVIX_READ(compressorSettings, isEnabled);
-    ORVIX_READ(compressorSettings, routing);
-    ORVIX_READ(compressorSettings, modeIdx);
-    ORVIX_READ(compressorSettings, threshold);
-    ORVIX_READ(compressorSettings, ratio);
-    ORVIX_READ(compressorSettings, attack);
-    ORVIX_READ(compressorSettings, release);
-    ORVIX_READ(compressorSettings, makeupGainLog);
+    readFields(s, compressorSettings, SettingsRecordFields::compressor());
     s.endGroup();
 
     s.beginGroup(QStringLiteral("Limiter"));
-    ORVIX_READ(limiterSettings, isEnabled);
-    ORVIX_READ(limiterSettings, routing);
-    ORVIX_READ(limiterSettings, preGainLog);
-    ORVIX_READ(limiterSettings, ceiling);
-    ORVIX_READ(limiterSettings, attack);
-    ORVIX_READ(limiterSettings, release);
+    readFields(s, limiterSettings, SettingsRecordFields::limiter());
     s.endGroup();
 
     s.beginGroup(QStringLiteral("Vst3Fx"));
-    ORVIX_READ(vst3FxSettings, bypassAll);
-    ORVIX_READ(vst3FxSettings, rememberPluginSettings);
-    ORVIX_READ(vst3FxSettings, routing);
-    ORVIX_READ(vst3FxSettings, pluginsSearchFolder);
+    readFields(s, vst3FxSettings, SettingsRecordFields::vst3Fx());
     vst3FxSettings.plugins.clear();
     const int n = beginBoundedReadArray(s, QStringLiteral("plugins"));
     for (int i = 0; i < n; ++i) {
         s.setArrayIndex(i);
         Vst3PluginSlot slot;
-        slot.slotId = s.value(QStringLiteral("slotId")).toString();
-        slot.pluginPath = s.value(QStringLiteral("pluginPath")).toString();
-        slot.pluginClassUid = s.value(QStringLiteral("pluginClassUid")).toString();
-        slot.isEnabled = s.value(QStringLiteral("isEnabled"), true).toBool();
-        slot.editorVisible = s.value(QStringLiteral("editorVisible"), false).toBool();
-        slot.crashedWhileLoading = s.value(QStringLiteral("crashedWhileLoading"), false).toBool();
+        readFields(s, slot, SettingsRecordFields::vst3Slot());
         // The slot id names the state file: anything but a UUID is replaced.
         if (!isValidVst3SlotId(slot.slotId))
             slot.slotId = createVst3SlotId();
@@ -1183,70 +1073,15 @@ void SettingsManager::readPlayer(SettingsKeyMap &s)
 {
     PlayerSettings &p = playerSettings;
     s.beginGroup(QStringLiteral("Mixer"));
-    ORVIX_READ(mixerSettings, input1Muted);
-    ORVIX_READ(mixerSettings, input2Muted);
-    ORVIX_READ(mixerSettings, playerMuted);
-    ORVIX_READ(mixerSettings, monitorMuted);
-    ORVIX_READ(mixerSettings, streamingMuted);
-    ORVIX_READ(mixerSettings, recordingMuted);
-    ORVIX_READ(mixerSettings, remoteMuted);
-    ORVIX_READ(mixerSettings, input1MonitorEnabled);
-    ORVIX_READ(mixerSettings, input2MonitorEnabled);
-    ORVIX_READ(mixerSettings, playerMonitorEnabled);
-    ORVIX_READ(mixerSettings, remoteMonitorEnabled);
-    ORVIX_READ(mixerSettings, streamingMonitorEnabled);
-    ORVIX_READ(mixerSettings, recordingMonitorEnabled);
-    ORVIX_READ(mixerSettings, input1Gain);
-    ORVIX_READ(mixerSettings, input2Gain);
-    ORVIX_READ(mixerSettings, playerGain);
-    ORVIX_READ(mixerSettings, streamingGain);
-    ORVIX_READ(mixerSettings, recordingGain);
-    ORVIX_READ(mixerSettings, remoteGain);
-    ORVIX_READ(mixerSettings, monitorGain);
-    ORVIX_READ(mixerSettings, masterGain);
-    ORVIX_READ(mixerSettings, crossFader);
-    ORVIX_READ(mixerSettings, windowGeometry);
+    readFields(s, mixerSettings, SettingsRecordFields::mixer());
     s.endGroup();
 
     s.beginGroup(QStringLiteral("Player"));
-    ORVIX_READ(p, trackStorePath);
-    p.libraryImportMode = s.value(QStringLiteral("libraryImportMode"), 1).toInt() == 1 ? 1 : 0;
-    p.largeCopyNoticeShown = s.value(QStringLiteral("largeCopyNoticeShown"), false).toBool();
-    p.skipLeadingSilence = s.value(QStringLiteral("skipLeadingSilence"), false).toBool();
-    p.skipTrailingSilence = s.value(QStringLiteral("skipTrailingSilence"), false).toBool();
-    p.padSkipLeadingSilence = s.value(QStringLiteral("padSkipLeadingSilence"), false).toBool();
-    p.padSkipTrailingSilence = s.value(QStringLiteral("padSkipTrailingSilence"), false).toBool();
-    p.silenceThresholdDb = s.value(QStringLiteral("silenceThresholdDb"), -50.0).toDouble();
-    ORVIX_READ(p, crossfadeDuration);
-    p.normalizationEnabled = s.value(QStringLiteral("normalizationEnabled"), false).toBool();
-    ORVIX_READ(p, normalizationTargetLufs);
-    ORVIX_READ(p, normalizationTruePeakCeilingDbtp);
-    ORVIX_READ(p, normalizationMaxBoostDb);
-    p.playbackMode = s.value(QStringLiteral("playbackMode"), 0).toInt() == 1 ? 1 : 0;
-    ORVIX_READ(p, showEndAction);
-    if (p.showEndAction != 1 && p.showEndAction != 2)
-        p.showEndAction = 0;
-    ORVIX_READ(p, crossfadeMode);
-    if (p.crossfadeMode < 1 || p.crossfadeMode > 3)
-        p.crossfadeMode = 0;
-    ORVIX_READ(p, sortColumn);
-    ORVIX_READ(p, sortOrder);
-    p.dockState = s.value(QStringLiteral("dockState")).toByteArray();
-    p.windowGeometry = s.value(QStringLiteral("windowGeometry")).toByteArray();
-    p.showListHeaderState = s.value(QStringLiteral("showListHeaderState")).toByteArray();
-    ORVIX_READ(p, showSoundboardCoverArt);
-    ORVIX_READ(p, layoutLocked);
-    ORVIX_READ(p, mixerDocked);
-    p.currentShowPath = s.value(QStringLiteral("currentShowPath"), QString()).toString();
-    p.showDirty = s.value(QStringLiteral("showDirty"), false).toBool();
-    p.lastShowListDir = s.value(QStringLiteral("lastShowListDir"), QString()).toString();
-    if (s.contains(QStringLiteral("showsFolder")))
-        p.showsFolder = s.value(QStringLiteral("showsFolder"), QString()).toString();
-    else
+    readFields(s, p, SettingsRecordFields::player());
+    if (!s.contains(QStringLiteral("showsFolder")))
         p.showsFolder = !p.lastShowListDir.isEmpty() && QFileInfo(p.lastShowListDir).isDir()
             ? p.lastShowListDir
             : QString();
-    ORVIX_READ(p, icyMetadataLegacyEncoding);
     p.soundboardPads.clear();
     const int pads = beginBoundedReadArray(s, QStringLiteral("soundboardPads"));
     for (int i = 0; i < pads; ++i) {
@@ -1261,84 +1096,25 @@ void SettingsManager::readStreamingAndAudio(SettingsKeyMap &s)
 {
     StreamSettings &st = streamSettings;
     s.beginGroup(QStringLiteral("StreamSettings"));
-    ORVIX_READ(st, startOnAppLaunch);
-    ORVIX_READ(st, startStreamingOnSignalDetection);
-    ORVIX_READ(st, stopStreamingOnSilenceDetection);
-    ORVIX_READ(st, showListenerCount);
-    ORVIX_READ(st, updateListenerCountInterval);
-    ORVIX_READ(st, reconnectDelay);
-    ORVIX_READ(st, reconnectMode);
-    ORVIX_READ(st, playAudioAfterConnect);
-    ORVIX_READ(st, connectAudioPath);
-    ORVIX_READ(st, playAudioBeforeDisconnect);
-    ORVIX_READ(st, disconnectAudioPath);
-    ORVIX_READ(st, muteOtherAudioDuringOnAirJingle);
-    ORVIX_READ(st, confirmDisconnectAll);
+    readFields(s, st, SettingsRecordFields::stream());
     s.endGroup();
 
     RecordSettings &r = recordSettings;
     s.beginGroup(QStringLiteral("RecordSettings"));
-    ORVIX_READ(r, folder);
-    ORVIX_READ(r, fileName);
-    ORVIX_READ(r, encoderName);
-    ORVIX_READ(r, fileSplitInterval);
-    ORVIX_READ(r, fileSplitIsActive);
-    ORVIX_READ(r, syncFileSplitToFullHour);
-    ORVIX_READ(r, overwriteExistingFiles);
-    ORVIX_READ(r, startRecordingOnConnect);
-    ORVIX_READ(r, startRecordingWhenConnected);
-    ORVIX_READ(r, stopRecordingOnDisconnect);
-    ORVIX_READ(r, startRecordingOnAppLaunch);
-    ORVIX_READ(r, startRecordingOnSignalDetection);
-    ORVIX_READ(r, stopRecordingOnSilenceDetection);
-    ORVIX_READ(r, deleteRecordingsOlderThanDaysEnabled);
-    ORVIX_READ(r, deleteRecordingsOlderThanDaysValue);
-    ORVIX_READ(r, confirmStopRecording);
-    ORVIX_READ(r, recordAsM4A);
-    ORVIX_READ(r, infoLabelType);
+    readFields(s, r, SettingsRecordFields::record());
     s.endGroup();
 
     AudioSettings &a = audioSettings;
     s.beginGroup(QStringLiteral("AudioSettings"));
-    ORVIX_READ(a, sampleRate);
-    ORVIX_READ(a, globalAudioBufferDuration);
-    readValue(s, QStringLiteral("input1Name"), a.input1.name);
-    readValue(s, QStringLiteral("input2Name"), a.input2.name);
-    readValue(s, QStringLiteral("monitorName"), a.monitor.name);
+    readFields(s, a, SettingsRecordFields::audio());
     const auto anyDeviceStartsWith = [&a](const QString &prefix) {
         return a.input1.name.startsWith(prefix) || a.input2.name.startsWith(prefix)
             || a.monitor.name.startsWith(prefix);
     };
     if (anyDeviceStartsWith(QStringLiteral("[DirectSound]")))
         a.includeDirectSound = true;
-    readValue(s, QStringLiteral("input1LeftChannelIndex"), a.input1.leftChannelIndex);
-    readValue(s, QStringLiteral("input1RightChannelIndex"), a.input1.rightChannelIndex);
-    readValue(s, QStringLiteral("input1SumLRToMono"), a.input1.sumLRToMono);
-    readValue(s, QStringLiteral("input2LeftChannelIndex"), a.input2.leftChannelIndex);
-    readValue(s, QStringLiteral("input2RightChannelIndex"), a.input2.rightChannelIndex);
-    readValue(s, QStringLiteral("input2SumLRToMono"), a.input2.sumLRToMono);
-    readValue(s, QStringLiteral("monitorLeftChannelIndex"), a.monitor.leftChannelIndex);
-    readValue(s, QStringLiteral("monitorRightChannelIndex"), a.monitor.rightChannelIndex);
-    ORVIX_READ(a, effectsOrder);
-    ORVIX_READ(a, streamingChannelMode);
-    ORVIX_READ(a, recordingChannelMode);
-    ORVIX_READ(a, duckingIsEnabled);
-    ORVIX_READ(a, duckingThreshold);
-    ORVIX_READ(a, duckingAmount);
-    ORVIX_READ(a, duckingEnvelopeAttack);
-    ORVIX_READ(a, duckingEnvelopeRelease);
-    ORVIX_READ(a, duckingDestination);
-    ORVIX_READ(a, signalThreshold);
-    ORVIX_READ(a, silenceThreshold);
-    ORVIX_READ(a, signalDuration);
-    ORVIX_READ(a, silenceDuration);
-    ORVIX_READ(a, disableDithering);
-    ORVIX_READ(a, bufferSizeWarningShown);
-    ORVIX_READ(a, defaultInputDeviceInitialized);
     if (anyDeviceStartsWith(QStringLiteral("[ASIO]")))
         a.enableASIO = true;
-    else
-        ORVIX_READ(a, enableASIO);
     s.endGroup();
 }
 
@@ -1346,64 +1122,30 @@ void SettingsManager::readNetworkGroups(SettingsKeyMap &s)
 {
     SongUpdateSettings &u = songUpdateSettings;
     s.beginGroup(QStringLiteral("SongUpdateSettings"));
-    ORVIX_READ(u, updateFromTextFile);
-    ORVIX_READ(u, songFileOutputFormat);
-    ORVIX_READ(u, songFileReadMode);
-    ORVIX_READ(u, textFilePath);
-    ORVIX_READ(u, updateFromWindowTitle);
-    ORVIX_READ(u, windowTitleAppName);
-    ORVIX_READ(u, windowTitleRemoveText);
-    ORVIX_READ(u, updateFromApplication);
-    ORVIX_READ(u, applicationName);
-    ORVIX_READ(u, applicationOutputFormat);
-    ORVIX_READ(u, updateFromURL);
-    ORVIX_READ(u, updateInterval);
-    ORVIX_READ(u, URL);
-    ORVIX_READ(u, updateFromOrvixPlayer);
-    ORVIX_READ(u, orvixPlayerOutputFormat);
-    ORVIX_READ(u, updateFromNetwork);
-    ORVIX_READ(u, port);
-    ORVIX_READ(u, protocol);
-    ORVIX_READ(u, networkInputFormat);
-    ORVIX_READ(u, networkOutputFormat);
-    ORVIX_READ(u, songPrefix);
-    ORVIX_READ(u, songSuffix);
-    ORVIX_READ(u, updateDelay);
-    ORVIX_READ(u, forceUTF8);
+    readFields(s, u, SettingsRecordFields::songUpdate());
     s.endGroup();
 
     SongProtocolSettings &p = songProtocolSettings;
     s.beginGroup(QStringLiteral("SongProtocolSettings"));
-    ORVIX_READ(p, writeProtocolFile);
-    p.folder = s.value(QStringLiteral("folder"), getDefaultDocumentsFolder()).toString();
-    ORVIX_READ(p, fileName);
-    ORVIX_READ(p, songFormat);
-    ORVIX_READ(p, delimiter);
+    readFields(s, p, SettingsRecordFields::songProtocol());
+    if (!s.contains(QStringLiteral("folder")))
+        p.folder = getDefaultDocumentsFolder();
     s.endGroup();
 
     s.beginGroup(QStringLiteral("NetworkControlSettings"));
-    ORVIX_READ(networkControlSettings, port);
-    ORVIX_READ(networkControlSettings, allowFrom);
+    readFields(s, networkControlSettings, SettingsRecordFields::networkControl());
     s.endGroup();
 
     WebRemoteSettings &w = webRemoteSettings;
     s.beginGroup(QStringLiteral("WebRemoteSettings"));
-    ORVIX_READ(w, allowFrom);
-    w.allowFrom = QStringLiteral("Disabled"); // local-network access stays off
-    ORVIX_READ(w, port);
-    ORVIX_READ(w, password);
-    ORVIX_READ(w, cloudDeviceId);
-    ORVIX_READ(w, cloudPassword);
-    ORVIX_READ(w, cloudAccount);
-    ORVIX_READ(w, cloudPairingCode);
-    ORVIX_READ(w, cloudSignupPassword);
+    readFields(s, w, SettingsRecordFields::webRemote());
     s.endGroup();
 }
 
 void SettingsManager::readMidi(SettingsKeyMap &s)
 {
     s.beginGroup(QStringLiteral("MIDIControlSettings"));
-    ORVIX_READ(midiControlSettings, deviceName);
+    readFields(s, midiControlSettings, SettingsRecordFields::midiControl());
     QList<MIDICommand> &commands = midiControlSettings.MIDICommands;
     const int n = beginBoundedReadArray(s, QStringLiteral("MIDICommands"));
     for (int i = 0; i < n; ++i) {
@@ -1427,73 +1169,21 @@ void SettingsManager::readMidi(SettingsKeyMap &s)
 void SettingsManager::readMiscGroups(SettingsKeyMap &s)
 {
     s.beginGroup(QStringLiteral("OrvixLinkSettings"));
-    ORVIX_READ(orvixLinkSettings, serverEnabled);
-    ORVIX_READ(orvixLinkSettings, listenPort);
-    ORVIX_READ(orvixLinkSettings, serverPassword);
+    readFields(s, orvixLinkSettings, SettingsRecordFields::orvixLink());
     s.endGroup();
 
     NotificationSettings &n = notificationSettings;
     s.beginGroup(QStringLiteral("NotificationSettings"));
-    ORVIX_READ(n, mailServer);
-    ORVIX_READ(n, mailPort);
-    ORVIX_READ(n, useTLS);
-    ORVIX_READ(n, mailUser);
-    ORVIX_READ(n, mailPassword);
-    ORVIX_READ(n, mailSender);
-    ORVIX_READ(n, mailRecipient);
-    ORVIX_READ(n, sendMailWhenConnected);
-    ORVIX_READ(n, sendMailWhenDisconnected);
-    ORVIX_READ(n, sendMailWhenRecordingStarted);
-    ORVIX_READ(n, sendMailWhenRecordingStopped);
-    ORVIX_READ(n, sendMailWhenRecordingFileSplit);
-    ORVIX_READ(n, sendMailWhenSongUpdated);
-    ORVIX_READ(n, sendMailWhenSilenceDetected);
-    ORVIX_READ(n, sendMailWhenSignalDetected);
-    ORVIX_READ(n, mailSubject);
-    ORVIX_READ(n, mailBody);
-    ORVIX_READ(n, httpMethod);
-    ORVIX_READ(n, openURLWhenConnected);
-    ORVIX_READ(n, openURLWhenDisconnected);
-    ORVIX_READ(n, openURLWhenRecordingStarted);
-    ORVIX_READ(n, openURLWhenRecordingStopped);
-    ORVIX_READ(n, openURLWhenRecordingFileSplit);
-    ORVIX_READ(n, openURLWhenSongUpdated);
-    ORVIX_READ(n, openURLWhenSilenceDetected);
-    ORVIX_READ(n, openURLWhenSignalDetected);
-    ORVIX_READ(n, connectedURL);
-    ORVIX_READ(n, disconnectedURL);
-    ORVIX_READ(n, recordingStartedURL);
-    ORVIX_READ(n, recordingStoppedURL);
-    ORVIX_READ(n, recordingFileSplitURL);
-    ORVIX_READ(n, songUpdatedURL);
-    ORVIX_READ(n, silenceDetectedURL);
-    ORVIX_READ(n, signalDetectedURL);
+    readFields(s, n, SettingsRecordFields::notification());
     s.endGroup();
 
     s.beginGroup(QStringLiteral("SecuritySettings"));
-    ORVIX_READ(securitySettings, caCertFile);
-    ORVIX_READ(securitySettings, caCertFolder);
-    ORVIX_READ(securitySettings, ignoreAllSSLErrors);
-    ORVIX_READ(securitySettings, allowHostnameMismatch);
-    ORVIX_READ(securitySettings, allowSelfSignedCertificates);
-    ORVIX_READ(securitySettings, allowExpiredCertificates);
+    readFields(s, securitySettings, SettingsRecordFields::security());
     s.endGroup();
 
     MiscSettings &m = miscSettings;
     s.beginGroup(QStringLiteral("MiscSettings"));
-    ORVIX_READ(m, checkForUpdates);
-    ORVIX_READ(m, stayOnTop);
-    ORVIX_READ(m, rememberWindowGeometry);
-    ORVIX_READ(m, minimizeToTray);
-    ORVIX_READ(m, confirmOnCloseMode);
-    ORVIX_READ(m, customWindowTitle);
-    ORVIX_READ(m, windowGeometry);
-    ORVIX_READ(m, logLevel);
-    ORVIX_READ(m, uiScalePercent);
-    ORVIX_READ(m, themeName);
-    ORVIX_READ(m, languageCode);
-    ORVIX_READ(m, meterFillStyle);
-    ORVIX_READ(m, showShortTermLUFS);
+    readFields(s, m, SettingsRecordFields::misc());
     s.endGroup();
 }
 
@@ -1506,37 +1196,7 @@ void SettingsManager::writeArrays(SettingsKeyMap &s)
     for (qsizetype i = 0; i < serverSettingsList.size(); ++i) {
         s.setArrayIndex(int(i));
         const ServerSettings &r = serverSettingsList.at(i);
-        ORVIX_WRITE(r, name);
-        ORVIX_WRITE(r, address);
-        ORVIX_WRITE(r, mountpoint);
-        ORVIX_WRITE(r, user);
-        ORVIX_WRITE(r, password);
-        ORVIX_WRITE(r, streamID);
-        ORVIX_WRITE(r, whip);
-        ORVIX_WRITE(r, bearerToken);
-        ORVIX_WRITE(r, icyName);
-        ORVIX_WRITE(r, icyDescription);
-        ORVIX_WRITE(r, icyGenre);
-        ORVIX_WRITE(r, icyURL);
-        ORVIX_WRITE(r, icyIRC);
-        ORVIX_WRITE(r, icyICQ);
-        ORVIX_WRITE(r, icyAIM);
-        ORVIX_WRITE(r, port);
-        ORVIX_WRITE(r, icecastProtocol);
-        ORVIX_WRITE(r, serverType);
-        ORVIX_WRITE(r, useEncryption);
-        ORVIX_WRITE(r, icyIsPublic);
-        ORVIX_WRITE(r, useICYMetadata);
-        ORVIX_WRITE(r, customListenersURL);
-        ORVIX_WRITE(r, customListenersMountpoint);
-        ORVIX_WRITE(r, rtmpUrl);
-        ORVIX_WRITE(r, rtmpStreamKey);
-        ORVIX_WRITE(r, rtmpImageSource);
-        ORVIX_WRITE(r, rtmpStillImagePath);
-        ORVIX_WRITE(r, rtmpVideoWidth);
-        ORVIX_WRITE(r, rtmpVideoHeight);
-        ORVIX_WRITE(r, rtmpVideoFps);
-        ORVIX_WRITE(r, rtmpVideoBitRate);
+        writeFields(s, r, SettingsRecordFields::server());
     }
     s.endArray();
 
@@ -1545,59 +1205,26 @@ void SettingsManager::writeArrays(SettingsKeyMap &s)
     for (qsizetype i = 0; i < encoderSettingsList.size(); ++i) {
         s.setArrayIndex(int(i));
         const EncoderSettings &e = encoderSettingsList.at(i);
-        ORVIX_WRITE(e, name);
+        writeFields(s, e, SettingsRecordFields::encoder());
         s.setValue(QStringLiteral("codec"), int(e.codec));
         switch (e.codec) {
         case Encoder::MP3:
-            ORVIX_WRITE(e.mp3, bitRate);
-            ORVIX_WRITE(e.mp3, sampleRate);
-            ORVIX_WRITE(e.mp3, encodingMode);
-            ORVIX_WRITE(e.mp3, stereoMode);
-            ORVIX_WRITE(e.mp3, quality);
-            ORVIX_WRITE(e.mp3, vbrQuality);
-            ORVIX_WRITE(e.mp3, vbrMinBitRate);
-            ORVIX_WRITE(e.mp3, vbrForceMinBitRate);
-            ORVIX_WRITE(e.mp3, vbrMaxBitRate);
-            ORVIX_WRITE(e.mp3, lowPassFreqActive);
-            ORVIX_WRITE(e.mp3, lowPassWidthActive);
-            ORVIX_WRITE(e.mp3, highPassFreqActive);
-            ORVIX_WRITE(e.mp3, highPassWidthActive);
-            ORVIX_WRITE(e.mp3, lowPassFreq);
-            ORVIX_WRITE(e.mp3, lowPassWidth);
-            ORVIX_WRITE(e.mp3, highPassFreq);
-            ORVIX_WRITE(e.mp3, highPassWidth);
+            writeFields(s, e.mp3, SettingsRecordFields::mp3());
             break;
         case Encoder::AAC:
-            ORVIX_WRITE(e.aac, bitRate);
-            ORVIX_WRITE(e.aac, sampleRate);
-            ORVIX_WRITE(e.aac, encodingMode);
-            ORVIX_WRITE(e.aac, profile);
-            ORVIX_WRITE(e.aac, manualBandwidth);
-            ORVIX_WRITE(e.aac, enableManualBandwidth);
-            ORVIX_WRITE(e.aac, afterburner);
+            writeFields(s, e.aac, SettingsRecordFields::aac());
             break;
         case Encoder::OPUS:
-            ORVIX_WRITE(e.opus, bitRate);
-            ORVIX_WRITE(e.opus, sampleRate);
-            ORVIX_WRITE(e.opus, encodingMode);
-            ORVIX_WRITE(e.opus, optimization);
-            ORVIX_WRITE(e.opus, quality);
-            ORVIX_WRITE(e.opus, maxBandwidth);
+            writeFields(s, e.opus, SettingsRecordFields::opus());
             break;
         case Encoder::VORBIS:
-            ORVIX_WRITE(e.vorbis, bitRate);
-            ORVIX_WRITE(e.vorbis, sampleRate);
-            ORVIX_WRITE(e.vorbis, encodingMode);
-            ORVIX_WRITE(e.vorbis, vbrQuality);
-            ORVIX_WRITE(e.vorbis, abrMinBitrate);
-            ORVIX_WRITE(e.vorbis, abrMaxBitrate);
+            writeFields(s, e.vorbis, SettingsRecordFields::vorbis());
             break;
         case Encoder::FLAC:
-            ORVIX_WRITE(e.flac, bitDepth);
-            ORVIX_WRITE(e.flac, sampleRate);
+            writeFields(s, e.flac, SettingsRecordFields::flac());
             break;
         case Encoder::WAV:
-            ORVIX_WRITE(e.wav, bitDepth);
+            writeFields(s, e.wav, SettingsRecordFields::wav());
             break;
         }
     }
@@ -1608,11 +1235,7 @@ void SettingsManager::writeArrays(SettingsKeyMap &s)
     for (qsizetype i = 0; i < stationSettingsList.size(); ++i) {
         s.setArrayIndex(int(i));
         const StationSettings &r = stationSettingsList.at(i);
-        ORVIX_WRITE(r, name);
-        ORVIX_WRITE(r, serverName);
-        ORVIX_WRITE(r, encoderName);
-        ORVIX_WRITE(r, isEnabled);
-        ORVIX_WRITE(r, infoLabelType);
+        writeFields(s, r, SettingsRecordFields::station());
     }
     s.endArray();
 
@@ -1621,22 +1244,7 @@ void SettingsManager::writeArrays(SettingsKeyMap &s)
     for (qsizetype i = 0; i < schedulerSettingsList.size(); ++i) {
         s.setArrayIndex(int(i));
         const SchedulerSettings &r = schedulerSettingsList.at(i);
-        ORVIX_WRITE(r, name);
-        ORVIX_WRITE(r, schedulerAction);
-        ORVIX_WRITE(r, schedulerInterval);
-        ORVIX_WRITE(r, time);
-        ORVIX_WRITE(r, stopTime);
-        ORVIX_WRITE(r, date);
-        ORVIX_WRITE(r, dayOfWeek);
-        ORVIX_WRITE(r, streamerList);
-        ORVIX_WRITE(r, dayOfMonth);
-        ORVIX_WRITE(r, isEnabled);
-        ORVIX_WRITE(r, allStreamers);
-        ORVIX_WRITE(r, withStreaming);
-        ORVIX_WRITE(r, withStreamingStart);
-        ORVIX_WRITE(r, withStreamingStop);
-        ORVIX_WRITE(r, useSpecificShowFile);
-        ORVIX_WRITE(r, showFilePath);
+        writeFields(s, r, SettingsRecordFields::scheduler());
     }
     s.endArray();
 }
@@ -1644,9 +1252,7 @@ void SettingsManager::writeArrays(SettingsKeyMap &s)
 void SettingsManager::writeEffects(SettingsKeyMap &s)
 {
     s.beginGroup(QStringLiteral("Equalizer"));
-    ORVIX_WRITE(equalizerSettings, isEnabled);
-    ORVIX_WRITE(equalizerSettings, routing);
-    ORVIX_WRITE(equalizerSettings, presetName);
+    writeFields(s, equalizerSettings, SettingsRecordFields::equalizer());
     {
         QVariantList bands;
         for (double gain : std::as_const(equalizerSettings.bands))
@@ -1656,41 +1262,21 @@ void SettingsManager::writeEffects(SettingsKeyMap &s)
     s.endGroup();
 
     s.beginGroup(QStringLiteral("Compressor"));
-    ORVIX_WRITE(compressorSettings, isEnabled);
-    ORVIX_WRITE(compressorSettings, routing);
-    ORVIX_WRITE(compressorSettings, modeIdx);
-    ORVIX_WRITE(compressorSettings, threshold);
-    ORVIX_WRITE(compressorSettings, ratio);
-    ORVIX_WRITE(compressorSettings, attack);
-    ORVIX_WRITE(compressorSettings, release);
-    ORVIX_WRITE(compressorSettings, makeupGainLog);
+    writeFields(s, compressorSettings, SettingsRecordFields::compressor());
     s.endGroup();
 
     s.beginGroup(QStringLiteral("Limiter"));
-    ORVIX_WRITE(limiterSettings, isEnabled);
-    ORVIX_WRITE(limiterSettings, routing);
-    ORVIX_WRITE(limiterSettings, preGainLog);
-    ORVIX_WRITE(limiterSettings, ceiling);
-    ORVIX_WRITE(limiterSettings, attack);
-    ORVIX_WRITE(limiterSettings, release);
+    writeFields(s, limiterSettings, SettingsRecordFields::limiter());
     s.endGroup();
 
     s.beginGroup(QStringLiteral("Vst3Fx"));
-    ORVIX_WRITE(vst3FxSettings, bypassAll);
-    ORVIX_WRITE(vst3FxSettings, rememberPluginSettings);
-    ORVIX_WRITE(vst3FxSettings, routing);
-    ORVIX_WRITE(vst3FxSettings, pluginsSearchFolder);
+    writeFields(s, vst3FxSettings, SettingsRecordFields::vst3Fx());
     // Not removed first: the size key alone bounds the array.
     s.beginWriteArray(QStringLiteral("plugins"));
     for (qsizetype i = 0; i < vst3FxSettings.plugins.size(); ++i) {
         s.setArrayIndex(int(i));
         const Vst3PluginSlot &slot = vst3FxSettings.plugins.at(i);
-        ORVIX_WRITE(slot, slotId);
-        ORVIX_WRITE(slot, pluginPath);
-        ORVIX_WRITE(slot, pluginClassUid);
-        ORVIX_WRITE(slot, isEnabled);
-        ORVIX_WRITE(slot, editorVisible);
-        ORVIX_WRITE(slot, crashedWhileLoading);
+        writeFields(s, slot, SettingsRecordFields::vst3Slot());
     }
     s.endArray();
     s.endGroup();
@@ -1699,62 +1285,12 @@ void SettingsManager::writeEffects(SettingsKeyMap &s)
 void SettingsManager::writePlayer(SettingsKeyMap &s)
 {
     s.beginGroup(QStringLiteral("Mixer"));
-    ORVIX_WRITE(mixerSettings, input1Muted);
-    ORVIX_WRITE(mixerSettings, input2Muted);
-    ORVIX_WRITE(mixerSettings, playerMuted);
-    ORVIX_WRITE(mixerSettings, monitorMuted);
-    ORVIX_WRITE(mixerSettings, streamingMuted);
-    ORVIX_WRITE(mixerSettings, recordingMuted);
-    ORVIX_WRITE(mixerSettings, remoteMuted);
-    ORVIX_WRITE(mixerSettings, input1MonitorEnabled);
-    ORVIX_WRITE(mixerSettings, input2MonitorEnabled);
-    ORVIX_WRITE(mixerSettings, playerMonitorEnabled);
-    ORVIX_WRITE(mixerSettings, remoteMonitorEnabled);
-    ORVIX_WRITE(mixerSettings, streamingMonitorEnabled);
-    ORVIX_WRITE(mixerSettings, recordingMonitorEnabled);
-    ORVIX_WRITE(mixerSettings, input1Gain);
-    ORVIX_WRITE(mixerSettings, input2Gain);
-    ORVIX_WRITE(mixerSettings, playerGain);
-    ORVIX_WRITE(mixerSettings, streamingGain);
-    ORVIX_WRITE(mixerSettings, recordingGain);
-    ORVIX_WRITE(mixerSettings, remoteGain);
-    ORVIX_WRITE(mixerSettings, monitorGain);
-    ORVIX_WRITE(mixerSettings, masterGain);
-    ORVIX_WRITE(mixerSettings, crossFader);
-    ORVIX_WRITE(mixerSettings, windowGeometry);
+    writeFields(s, mixerSettings, SettingsRecordFields::mixer());
     s.endGroup();
 
     const PlayerSettings &p = playerSettings;
     s.beginGroup(QStringLiteral("Player"));
-    ORVIX_WRITE(p, trackStorePath);
-    ORVIX_WRITE(p, libraryImportMode);
-    ORVIX_WRITE(p, largeCopyNoticeShown);
-    ORVIX_WRITE(p, skipLeadingSilence);
-    ORVIX_WRITE(p, skipTrailingSilence);
-    ORVIX_WRITE(p, padSkipLeadingSilence);
-    ORVIX_WRITE(p, padSkipTrailingSilence);
-    ORVIX_WRITE(p, silenceThresholdDb);
-    ORVIX_WRITE(p, crossfadeDuration);
-    ORVIX_WRITE(p, normalizationEnabled);
-    ORVIX_WRITE(p, normalizationTargetLufs);
-    ORVIX_WRITE(p, normalizationTruePeakCeilingDbtp);
-    ORVIX_WRITE(p, normalizationMaxBoostDb);
-    ORVIX_WRITE(p, playbackMode);
-    ORVIX_WRITE(p, showEndAction);
-    ORVIX_WRITE(p, crossfadeMode);
-    ORVIX_WRITE(p, sortColumn);
-    ORVIX_WRITE(p, sortOrder);
-    ORVIX_WRITE(p, dockState);
-    ORVIX_WRITE(p, windowGeometry);
-    ORVIX_WRITE(p, showListHeaderState);
-    ORVIX_WRITE(p, showSoundboardCoverArt);
-    ORVIX_WRITE(p, layoutLocked);
-    ORVIX_WRITE(p, mixerDocked);
-    ORVIX_WRITE(p, currentShowPath);
-    ORVIX_WRITE(p, showDirty);
-    ORVIX_WRITE(p, lastShowListDir);
-    ORVIX_WRITE(p, showsFolder);
-    ORVIX_WRITE(p, icyMetadataLegacyEncoding);
+    writeFields(s, p, SettingsRecordFields::player());
     // Size given up front and not removed: stale elements beyond it are ignored.
     s.beginWriteArray(QStringLiteral("soundboardPads"), int(p.soundboardPads.size()));
     for (qsizetype i = 0; i < p.soundboardPads.size(); ++i) {
@@ -1769,75 +1305,17 @@ void SettingsManager::writeStreamingAndAudio(SettingsKeyMap &s)
 {
     const StreamSettings &st = streamSettings;
     s.beginGroup(QStringLiteral("StreamSettings"));
-    ORVIX_WRITE(st, startOnAppLaunch);
-    ORVIX_WRITE(st, startStreamingOnSignalDetection);
-    ORVIX_WRITE(st, stopStreamingOnSilenceDetection);
-    ORVIX_WRITE(st, showListenerCount);
-    ORVIX_WRITE(st, updateListenerCountInterval);
-    ORVIX_WRITE(st, reconnectDelay);
-    ORVIX_WRITE(st, reconnectMode);
-    ORVIX_WRITE(st, playAudioAfterConnect);
-    ORVIX_WRITE(st, connectAudioPath);
-    ORVIX_WRITE(st, playAudioBeforeDisconnect);
-    ORVIX_WRITE(st, disconnectAudioPath);
-    ORVIX_WRITE(st, muteOtherAudioDuringOnAirJingle);
-    ORVIX_WRITE(st, confirmDisconnectAll);
+    writeFields(s, st, SettingsRecordFields::stream());
     s.endGroup();
 
     const RecordSettings &r = recordSettings;
     s.beginGroup(QStringLiteral("RecordSettings"));
-    ORVIX_WRITE(r, folder);
-    ORVIX_WRITE(r, fileName);
-    ORVIX_WRITE(r, encoderName);
-    ORVIX_WRITE(r, fileSplitInterval);
-    ORVIX_WRITE(r, fileSplitIsActive);
-    ORVIX_WRITE(r, syncFileSplitToFullHour);
-    ORVIX_WRITE(r, overwriteExistingFiles);
-    ORVIX_WRITE(r, startRecordingOnConnect);
-    ORVIX_WRITE(r, startRecordingWhenConnected);
-    ORVIX_WRITE(r, stopRecordingOnDisconnect);
-    ORVIX_WRITE(r, startRecordingOnAppLaunch);
-    ORVIX_WRITE(r, startRecordingOnSignalDetection);
-    ORVIX_WRITE(r, stopRecordingOnSilenceDetection);
-    ORVIX_WRITE(r, deleteRecordingsOlderThanDaysEnabled);
-    ORVIX_WRITE(r, deleteRecordingsOlderThanDaysValue);
-    ORVIX_WRITE(r, confirmStopRecording);
-    ORVIX_WRITE(r, recordAsM4A);
-    ORVIX_WRITE(r, infoLabelType);
+    writeFields(s, r, SettingsRecordFields::record());
     s.endGroup();
 
     const AudioSettings &a = audioSettings;
     s.beginGroup(QStringLiteral("AudioSettings"));
-    ORVIX_WRITE(a, sampleRate);
-    s.setValue(QStringLiteral("input1Name"), a.input1.name);
-    s.setValue(QStringLiteral("input1LeftChannelIndex"), a.input1.leftChannelIndex);
-    s.setValue(QStringLiteral("input1RightChannelIndex"), a.input1.rightChannelIndex);
-    s.setValue(QStringLiteral("input1SumLRToMono"), a.input1.sumLRToMono);
-    s.setValue(QStringLiteral("input2Name"), a.input2.name);
-    s.setValue(QStringLiteral("input2LeftChannelIndex"), a.input2.leftChannelIndex);
-    s.setValue(QStringLiteral("input2RightChannelIndex"), a.input2.rightChannelIndex);
-    s.setValue(QStringLiteral("input2SumLRToMono"), a.input2.sumLRToMono);
-    s.setValue(QStringLiteral("monitorName"), a.monitor.name);
-    s.setValue(QStringLiteral("monitorLeftChannelIndex"), a.monitor.leftChannelIndex);
-    s.setValue(QStringLiteral("monitorRightChannelIndex"), a.monitor.rightChannelIndex);
-    ORVIX_WRITE(a, effectsOrder);
-    ORVIX_WRITE(a, streamingChannelMode);
-    ORVIX_WRITE(a, recordingChannelMode);
-    ORVIX_WRITE(a, enableASIO);
-    ORVIX_WRITE(a, duckingIsEnabled);
-    ORVIX_WRITE(a, duckingThreshold);
-    ORVIX_WRITE(a, duckingAmount);
-    ORVIX_WRITE(a, duckingEnvelopeAttack);
-    ORVIX_WRITE(a, duckingEnvelopeRelease);
-    ORVIX_WRITE(a, duckingDestination);
-    ORVIX_WRITE(a, globalAudioBufferDuration);
-    ORVIX_WRITE(a, signalThreshold);
-    ORVIX_WRITE(a, silenceThreshold);
-    ORVIX_WRITE(a, signalDuration);
-    ORVIX_WRITE(a, silenceDuration);
-    ORVIX_WRITE(a, disableDithering);
-    ORVIX_WRITE(a, bufferSizeWarningShown);
-    ORVIX_WRITE(a, defaultInputDeviceInitialized);
+    writeFields(s, a, SettingsRecordFields::audio());
     s.endGroup();
 }
 
@@ -1845,63 +1323,28 @@ void SettingsManager::writeNetworkGroups(SettingsKeyMap &s)
 {
     const SongUpdateSettings &u = songUpdateSettings;
     s.beginGroup(QStringLiteral("SongUpdateSettings"));
-    ORVIX_WRITE(u, updateFromTextFile);
-    ORVIX_WRITE(u, songFileOutputFormat);
-    ORVIX_WRITE(u, songFileReadMode);
-    ORVIX_WRITE(u, textFilePath);
-    ORVIX_WRITE(u, updateFromWindowTitle);
-    ORVIX_WRITE(u, windowTitleAppName);
-    ORVIX_WRITE(u, windowTitleRemoveText);
-    ORVIX_WRITE(u, updateFromApplication);
-    ORVIX_WRITE(u, applicationName);
-    ORVIX_WRITE(u, applicationOutputFormat);
-    ORVIX_WRITE(u, updateFromURL);
-    ORVIX_WRITE(u, updateInterval);
-    ORVIX_WRITE(u, URL);
-    ORVIX_WRITE(u, updateFromOrvixPlayer);
-    ORVIX_WRITE(u, orvixPlayerOutputFormat);
-    ORVIX_WRITE(u, updateFromNetwork);
-    ORVIX_WRITE(u, port);
-    ORVIX_WRITE(u, protocol);
-    ORVIX_WRITE(u, networkInputFormat);
-    ORVIX_WRITE(u, networkOutputFormat);
-    ORVIX_WRITE(u, songPrefix);
-    ORVIX_WRITE(u, songSuffix);
-    ORVIX_WRITE(u, updateDelay);
-    ORVIX_WRITE(u, forceUTF8);
+    writeFields(s, u, SettingsRecordFields::songUpdate());
     s.endGroup();
 
     const SongProtocolSettings &p = songProtocolSettings;
     s.beginGroup(QStringLiteral("SongProtocolSettings"));
-    ORVIX_WRITE(p, writeProtocolFile);
-    ORVIX_WRITE(p, folder);
-    ORVIX_WRITE(p, fileName);
-    ORVIX_WRITE(p, songFormat);
-    ORVIX_WRITE(p, delimiter);
+    writeFields(s, p, SettingsRecordFields::songProtocol());
     s.endGroup();
 
     s.beginGroup(QStringLiteral("NetworkControlSettings"));
-    ORVIX_WRITE(networkControlSettings, port);
-    ORVIX_WRITE(networkControlSettings, allowFrom);
+    writeFields(s, networkControlSettings, SettingsRecordFields::networkControl());
     s.endGroup();
 
     const WebRemoteSettings &w = webRemoteSettings;
     s.beginGroup(QStringLiteral("WebRemoteSettings"));
-    ORVIX_WRITE(w, allowFrom);
-    ORVIX_WRITE(w, port);
-    ORVIX_WRITE(w, password);
-    ORVIX_WRITE(w, cloudDeviceId);
-    ORVIX_WRITE(w, cloudPassword);
-    ORVIX_WRITE(w, cloudAccount);
-    ORVIX_WRITE(w, cloudPairingCode);
-    ORVIX_WRITE(w, cloudSignupPassword);
+    writeFields(s, w, SettingsRecordFields::webRemote());
     s.endGroup();
 }
 
 void SettingsManager::writeMidi(SettingsKeyMap &s)
 {
     s.beginGroup(QStringLiteral("MIDIControlSettings"));
-    ORVIX_WRITE(midiControlSettings, deviceName);
+    writeFields(s, midiControlSettings, SettingsRecordFields::midiControl());
     s.remove(QStringLiteral("MIDICommands"));
     s.beginWriteArray(QStringLiteral("MIDICommands"));
     const QList<MIDICommand> &commands = midiControlSettings.MIDICommands;
@@ -1923,73 +1366,21 @@ void SettingsManager::writeMidi(SettingsKeyMap &s)
 void SettingsManager::writeMiscGroups(SettingsKeyMap &s)
 {
     s.beginGroup(QStringLiteral("OrvixLinkSettings"));
-    ORVIX_WRITE(orvixLinkSettings, serverEnabled);
-    ORVIX_WRITE(orvixLinkSettings, listenPort);
-    ORVIX_WRITE(orvixLinkSettings, serverPassword);
+    writeFields(s, orvixLinkSettings, SettingsRecordFields::orvixLink());
     s.endGroup();
 
     const NotificationSettings &n = notificationSettings;
     s.beginGroup(QStringLiteral("NotificationSettings"));
-    ORVIX_WRITE(n, mailServer);
-    ORVIX_WRITE(n, mailPort);
-    ORVIX_WRITE(n, useTLS);
-    ORVIX_WRITE(n, mailUser);
-    ORVIX_WRITE(n, mailPassword);
-    ORVIX_WRITE(n, mailSender);
-    ORVIX_WRITE(n, mailRecipient);
-    ORVIX_WRITE(n, sendMailWhenConnected);
-    ORVIX_WRITE(n, sendMailWhenDisconnected);
-    ORVIX_WRITE(n, sendMailWhenRecordingStarted);
-    ORVIX_WRITE(n, sendMailWhenRecordingStopped);
-    ORVIX_WRITE(n, sendMailWhenRecordingFileSplit);
-    ORVIX_WRITE(n, sendMailWhenSongUpdated);
-    ORVIX_WRITE(n, sendMailWhenSilenceDetected);
-    ORVIX_WRITE(n, sendMailWhenSignalDetected);
-    ORVIX_WRITE(n, mailSubject);
-    ORVIX_WRITE(n, mailBody);
-    ORVIX_WRITE(n, httpMethod);
-    ORVIX_WRITE(n, openURLWhenConnected);
-    ORVIX_WRITE(n, openURLWhenDisconnected);
-    ORVIX_WRITE(n, openURLWhenRecordingStarted);
-    ORVIX_WRITE(n, openURLWhenRecordingStopped);
-    ORVIX_WRITE(n, openURLWhenRecordingFileSplit);
-    ORVIX_WRITE(n, openURLWhenSongUpdated);
-    ORVIX_WRITE(n, openURLWhenSilenceDetected);
-    ORVIX_WRITE(n, openURLWhenSignalDetected);
-    ORVIX_WRITE(n, connectedURL);
-    ORVIX_WRITE(n, disconnectedURL);
-    ORVIX_WRITE(n, recordingStartedURL);
-    ORVIX_WRITE(n, recordingStoppedURL);
-    ORVIX_WRITE(n, recordingFileSplitURL);
-    ORVIX_WRITE(n, songUpdatedURL);
-    ORVIX_WRITE(n, silenceDetectedURL);
-    ORVIX_WRITE(n, signalDetectedURL);
+    writeFields(s, n, SettingsRecordFields::notification());
     s.endGroup();
 
     s.beginGroup(QStringLiteral("SecuritySettings"));
-    ORVIX_WRITE(securitySettings, caCertFile);
-    ORVIX_WRITE(securitySettings, caCertFolder);
-    ORVIX_WRITE(securitySettings, ignoreAllSSLErrors);
-    ORVIX_WRITE(securitySettings, allowHostnameMismatch);
-    ORVIX_WRITE(securitySettings, allowSelfSignedCertificates);
-    ORVIX_WRITE(securitySettings, allowExpiredCertificates);
+    writeFields(s, securitySettings, SettingsRecordFields::security());
     s.endGroup();
 
     const MiscSettings &m = miscSettings;
     s.beginGroup(QStringLiteral("MiscSettings"));
-    ORVIX_WRITE(m, checkForUpdates);
-    ORVIX_WRITE(m, stayOnTop);
-    ORVIX_WRITE(m, rememberWindowGeometry);
-    ORVIX_WRITE(m, minimizeToTray);
-    ORVIX_WRITE(m, confirmOnCloseMode);
-    ORVIX_WRITE(m, customWindowTitle);
-    ORVIX_WRITE(m, windowGeometry);
-    ORVIX_WRITE(m, logLevel);
-    ORVIX_WRITE(m, uiScalePercent);
-    ORVIX_WRITE(m, themeName);
-    ORVIX_WRITE(m, languageCode);
-    ORVIX_WRITE(m, meterFillStyle);
-    ORVIX_WRITE(m, showShortTermLUFS);
+    writeFields(s, m, SettingsRecordFields::misc());
     s.endGroup();
 }
 

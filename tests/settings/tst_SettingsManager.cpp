@@ -333,7 +333,12 @@ private slots:
             store.setInstanceDirectory(QFileInfo(fresh).absolutePath());
             QCOMPARE(store.init(fresh), SM::SettingsOk);
             QCOMPARE(store.loadFromFile(), SM::SettingsOk);
-            QCOMPARE(readAll(fresh), expected);
+            // The first schedules start at the minute of the first run.
+            const auto withoutNow = [](QByteArray ini) {
+                static const QRegularExpression now(QStringLiteral("(\\n\\d+\\\\(?:date|time)=)[^\\n]*"));
+                return QString::fromUtf8(ini).replace(now, QStringLiteral("\\1@NOW@")).toUtf8();
+            };
+            QCOMPARE(withoutNow(readAll(fresh)), withoutNow(expected));
         }
     }
 
