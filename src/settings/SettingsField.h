@@ -33,6 +33,8 @@ template <typename R> struct SettingsField
 
 // Key name = field name, so a record and its group cannot drift apart.
 #define ORVIX_FIELD(R, f, ...) ORVIX_FIELD_AS(R, #f, f __VA_OPT__(, ) __VA_ARGS__)
+// A field of a member record under the field's own name.
+#define ORVIX_FIELD_IN(R, m, f, ...) ORVIX_FIELD_AS(R, #f, m.f __VA_OPT__(, ) __VA_ARGS__)
 // A key whose name is not the field's (fields of nested entries).
 #define ORVIX_FIELD_AS(R, k, f, ...)                                                               \
     SettingsField<R>                                                                               \

@@ -4,21 +4,19 @@
 #include "library/LibraryManager.h"
 #include "platform/OwnerOnlyFileCreation.h"
 #include "remote/MIDICommandNames.h"
+#include "settings/OwnerOnlyFile.h"
 #include "settings/SecretStore.h"
+#include "settings/SettingsPasswordFile.h"
+#include "settings/Vst3StateFiles.h"
 #include "settings/SettingsField.h"
 #include "settings/SettingsRecordFields.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
-#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMutexLocker>
-#include <QPasswordDigestor>
-#include <QRandomGenerator>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryFile>
@@ -27,48 +25,10 @@
 
 namespace {
 
-const QString PasswordFileName = QStringLiteral("ORVIX.pwd");
-constexpr int PasswordIterations = 150000;
-constexpr int PasswordKeyLength = 32;
-constexpr int PasswordSaltLength = 16;
-// Key names in the order of SettingsManager::ProtectedWindow.
-constexpr std::array<const char *, 7> ProtectionKeys { "Protection/settings",
-    "Protection/stationManager", "Protection/serverManager", "Protection/encoderManager",
-    "Protection/scheduler", "Protection/effects", "Protection/mixer" };
 
-constexpr quint32 StateFileMagic = 0x56535433;
-constexpr quint32 StateFileVersion = 1;
-constexpr QFileDevice::Permissions OwnerOnlyFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-constexpr QFileDevice::Permissions OwnerOnlyDir
-    = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
-constexpr QFileDevice::Permissions GroupOrOther = QFileDevice::ReadGroup | QFileDevice::WriteGroup
-    | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther
-    | QFileDevice::ExeOther;
 // Names the slot of a plug-in migrated from the single-plug-in keys, so that a
 // migration repeated after a crash finds the state file the first one wrote.
 const QUuid LegacySlotNamespace(QStringLiteral("{5d0b8c1e-7a51-4f0e-9a3c-2b6e4f1d8c70}"));
-
-// Readies the place of an owner-only file for its atomic replace: its folder
-// exists (0700 when made here), an existing file loses its group and other
-// bits (the replace gives the new copy that file's mode). A new file is not
-// made here: it appears only complete, renamed into place, with the mode the
-// writer's OwnerOnlyFileCreation gives its temporary copy.
-bool prepareOwnerOnlyFile(const QString &path)
-{
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        const QString folder = info.absolutePath();
-        if (!QFileInfo(folder).isDir()) {
-            if (!QDir().mkpath(folder))
-                return false;
-            QFile::setPermissions(folder, OwnerOnlyDir);
-        }
-        return QFileInfo(folder).isDir();
-    }
-    if (QFile::permissions(path) & GroupOrOther)
-        return QFile::setPermissions(path, OwnerOnlyFile);
-    return true;
-}
 
 // An empty settings file holds nothing of the user's: what a first save cut
 // short by a kill left in earlier versions. It counts as no file and goes, so
@@ -89,25 +49,6 @@ void readUInt8(const SettingsKeyMap &s, const QString &key, std::uint8_t &field)
 
 // Key name = field name, so a record and its group cannot drift apart.
 #define ORVIX_READ(rec, f) readSettingsValue(s, QStringLiteral(#f), (rec).f)
-
-// A class id becomes part of a file name: keep it to the characters a class
-// id in text form has.
-QString cleanClassUid(const QString &classUid)
-{
-    QString out;
-    out.reserve(classUid.size());
-    for (const QChar c : classUid) {
-        const char16_t u = c.unicode();
-        if ((u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || u == '-')
-            out.append(c);
-    }
-    return out;
-}
-
-QByteArray md5(const QByteArray &data)
-{
-    return QCryptographicHash::hash(data, QCryptographicHash::Md5);
-}
 
 // The toolkit keeps parsed settings files in a process-wide cache, so a file
 // that an earlier reader (start-up) already parsed reports no format error to
@@ -155,58 +96,6 @@ int beginBoundedReadArray(SettingsKeyMap &s, const QString &name)
                                     .arg(size)
                                     .arg(bounded);
     return bounded;
-}
-
-// What the password file holds, read from a private copy: the toolkit caches
-// parsed files by name, and a cached entry may still hold values that a failed
-// write never put on disk. Every check must see the file as it is.
-struct PasswordFile
-{
-    bool present = false; // exists and is not empty
-    // Exists (or may exist) but cannot be read: it protects everything and
-    // accepts no password, since nothing about it can be checked.
-    bool unreadable = false;
-    QString hash;
-    QString salt;
-    std::array<bool, 7> flags { true, true, true, true, true, true, true };
-};
-
-PasswordFile readPasswordFile(const QString &path)
-{
-    PasswordFile out;
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        // A folder that cannot be searched hides whether the file is there.
-        const QFileInfo folder(info.absolutePath());
-        if (folder.isDir() && !folder.isExecutable())
-            out.present = out.unreadable = true;
-        return out;
-    }
-    if (info.isFile() && info.size() == 0)
-        return out;
-    QFile source(path);
-    if (!source.open(QIODevice::ReadOnly)) {
-        out.present = out.unreadable = true;
-        return out;
-    }
-    const QByteArray bytes = source.readAll();
-    if (source.error() != QFileDevice::NoError) {
-        out.present = out.unreadable = true;
-        return out;
-    }
-    if (bytes.isEmpty())
-        return out;
-    out.present = true;
-    QTemporaryFile copy(QDir::tempPath() + QStringLiteral("/orvix-pwd-XXXXXX.ini"));
-    // Without a private copy the file itself is read: a password must never
-    // count as absent only because the temporary folder is full.
-    const bool copied = copy.open() && copy.write(bytes) == bytes.size() && copy.flush();
-    const QSettings pwd(copied ? copy.fileName() : path, QSettings::IniFormat);
-    out.hash = pwd.value(QStringLiteral("Password/hash")).toString();
-    out.salt = pwd.value(QStringLiteral("Password/salt")).toString();
-    for (std::size_t i = 0; i < ProtectionKeys.size(); ++i)
-        out.flags[i] = pwd.value(QLatin1String(ProtectionKeys[i]), true).toBool();
-    return out;
 }
 
 struct MidiDefault
@@ -402,7 +291,7 @@ SettingsManager::ErrorCode SettingsManager::loadFromFile()
     revealSecrets();
     // The flags live only in the password file. The path is built here because
     // getPasswordFilePath() would take the mutex held now.
-    readProtectionFlags(settingsDirectory() + QLatin1Char('/') + PasswordFileName);
+    readProtectionFlags(settingsDirectory() + QLatin1Char('/') + QLatin1String(SettingsPasswordFile::FileName));
 
     if (file.status() != QSettings::NoError || m_readFailed) {
         // A parse failure found by init stays a failure although the members
@@ -489,7 +378,7 @@ SettingsManager::ErrorCode SettingsManager::saveToFileInternal()
 
     // Owner-only before the toolkit writes its first byte: its atomic replace
     // gives the new copy the mode of the file it replaces.
-    if (!prepareOwnerOnlyFile(s.fileName())) {
+    if (!OwnerOnlyFile::preparePlace(s.fileName())) {
         setLastError(ORVIX_METHOD
                 + QStringLiteral("Could not create the settings file %1 owner-only")
                       .arg(s.fileName()),
@@ -933,26 +822,7 @@ void SettingsManager::readArrays(SettingsKeyMap &s)
         EncoderSettings e;
         readFields(s, e, SettingsRecordFields::encoder());
         e.codec = Encoder::Codec(s.value(QStringLiteral("codec"), int(e.codec)).toInt());
-        switch (e.codec) {
-        case Encoder::MP3:
-            readFields(s, e.mp3, SettingsRecordFields::mp3());
-            break;
-        case Encoder::AAC:
-            readFields(s, e.aac, SettingsRecordFields::aac());
-            break;
-        case Encoder::OPUS:
-            readFields(s, e.opus, SettingsRecordFields::opus());
-            break;
-        case Encoder::VORBIS:
-            readFields(s, e.vorbis, SettingsRecordFields::vorbis());
-            break;
-        case Encoder::FLAC:
-            readFields(s, e.flac, SettingsRecordFields::flac());
-            break;
-        case Encoder::WAV:
-            readFields(s, e.wav, SettingsRecordFields::wav());
-            break;
-        }
+        readFields(s, e, SettingsRecordFields::encoderCodec(e.codec));
         encoderSettingsList.append(e);
     }
     s.endArray();
@@ -1053,7 +923,7 @@ void SettingsManager::migrateLegacyVst3Keys(SettingsKeyMap &s)
     if (decoded.size() >= 17 && !first.pluginClassUid.isEmpty()) {
         const QByteArray payload = decoded.left(decoded.size() - 16);
         const QByteArray digest = decoded.right(16);
-        if (md5(payload) == digest) {
+        if (Vst3StateFiles::checksum(payload) == digest) {
             const QByteArray state = qUncompress(payload);
             if (!state.isEmpty()) {
                 // Written to its file by the save; until then the slot reads it from here.
@@ -1207,26 +1077,7 @@ void SettingsManager::writeArrays(SettingsKeyMap &s)
         const EncoderSettings &e = encoderSettingsList.at(i);
         writeFields(s, e, SettingsRecordFields::encoder());
         s.setValue(QStringLiteral("codec"), int(e.codec));
-        switch (e.codec) {
-        case Encoder::MP3:
-            writeFields(s, e.mp3, SettingsRecordFields::mp3());
-            break;
-        case Encoder::AAC:
-            writeFields(s, e.aac, SettingsRecordFields::aac());
-            break;
-        case Encoder::OPUS:
-            writeFields(s, e.opus, SettingsRecordFields::opus());
-            break;
-        case Encoder::VORBIS:
-            writeFields(s, e.vorbis, SettingsRecordFields::vorbis());
-            break;
-        case Encoder::FLAC:
-            writeFields(s, e.flac, SettingsRecordFields::flac());
-            break;
-        case Encoder::WAV:
-            writeFields(s, e.wav, SettingsRecordFields::wav());
-            break;
-        }
+        writeFields(s, e, SettingsRecordFields::encoderCodec(e.codec));
     }
     s.endArray();
 
@@ -1521,142 +1372,40 @@ void SettingsManager::migrateChannelModeKey(bool &monoFlag, const QString &oldKe
 
 QString SettingsManager::createVst3SlotId()
 {
-    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+    return Vst3StateFiles::createSlotId();
 }
 
 bool SettingsManager::isValidVst3SlotId(const QString &slotId)
 {
-    // 8-4-4-4-12 hexadecimal digits, nothing else: the id becomes a file name.
-    if (slotId.size() != 36)
-        return false;
-    for (qsizetype i = 0; i < slotId.size(); ++i) {
-        const char16_t u = slotId.at(i).unicode();
-        const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
-        const bool hex = (u >= '0' && u <= '9') || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F');
-        if (dash ? u != '-' : !hex)
-            return false;
-    }
-    return true;
+    return Vst3StateFiles::isValidSlotId(slotId);
 }
 
 QString SettingsManager::getVst3StatesDirectory() const
 {
-    return settingsDirectory() + QStringLiteral("/vst3_states/");
+    return Vst3StateFiles(settingsDirectory()).statesDirectory();
 }
 
 QString SettingsManager::vst3StateFilePath(
     const QString &name, const QString &classUid, const QString &slotId) const
 {
-    QString path = getVst3StatesDirectory() + sanitizeFileNamePart(name) + QLatin1Char('_')
-        + cleanClassUid(classUid);
-    if (!slotId.isEmpty())
-        path += QLatin1Char('_') + slotId;
-    return path + QStringLiteral(".vststate");
+    return Vst3StateFiles(settingsDirectory()).filePath(name, classUid, slotId);
 }
 
 bool SettingsManager::saveVst3PluginState(const QString &name, const QString &vendor,
     const QString &classUid, const QString &pluginPath, const QString &slotId,
     const QByteArray &state)
 {
-    if (classUid.isEmpty() || state.isEmpty())
-        return false;
-    if (cleanClassUid(classUid).isEmpty() || (!slotId.isEmpty() && !isValidVst3SlotId(slotId))) {
-        qWarning().noquote() << "VST3: Refusing to save state with an unusable class id or slot id:"
-                             << classUid << slotId;
-        return false;
-    }
-    const QString folder = getVst3StatesDirectory();
-    if (!QDir(folder).exists()) {
-        if (!QDir().mkpath(folder)) {
-            qWarning().noquote() << "VST3: Failed to create state folder:" << folder;
-            return false;
-        }
-        QFile::setPermissions(folder, OwnerOnlyDir);
-    }
-
-    const QString path = vst3StateFilePath(name, classUid, slotId);
-    // Owner-only before the first byte: the atomic replace keeps the mode of
-    // the file it replaces.
-    const bool created = !QFileInfo::exists(path);
-    QSaveFile file(path);
-    bool opened = prepareOwnerOnlyFile(path);
-    if (opened) {
-        const OwnerOnlyFileCreation ownerOnly;
-        opened = file.open(QIODevice::WriteOnly);
-    }
-    if (!opened) {
-        qWarning().noquote() << "VST3: Failed to open state file for writing:" << path;
-        if (created)
-            QFile::remove(path);
-        return false;
-    }
-    const QByteArray compressed = qCompress(state, 9);
-    QDataStream out(&file);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out.setVersion(QDataStream::Qt_6_0);
-    out << StateFileMagic << StateFileVersion << name << vendor << classUid << pluginPath
-        << compressed << md5(compressed);
-    if (out.status() != QDataStream::Ok || !file.commit()) {
-        qWarning().noquote() << "VST3: Failed to write state file:" << path << file.errorString();
-        if (created)
-            QFile::remove(path);
-        return false;
-    }
-    qDebug().noquote() << "VST3: Saved plugin state to:" << path << "(" << QFileInfo(path).size()
-                       << "bytes)";
-    return true;
+    return Vst3StateFiles(settingsDirectory()).save(name, vendor, classUid, pluginPath, slotId, state);
 }
 
 QByteArray SettingsManager::readVst3StateFile(const QString &path) const
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qWarning().noquote() << "VST3: Failed to open state file for reading:" << path;
-        return QByteArray();
-    }
-    QDataStream in(&file);
-    in.setByteOrder(QDataStream::LittleEndian);
-    in.setVersion(QDataStream::Qt_6_0);
-    quint32 magic = 0;
-    quint32 version = 0;
-    in >> magic >> version;
-    if (magic != StateFileMagic || version != StateFileVersion) {
-        qWarning().noquote() << "VST3: Invalid state file header in:" << path;
-        return QByteArray();
-    }
-    // The stream grows its buffers only as data arrives, so a forged length
-    // cannot make it allocate more than the file holds; short fields read empty.
-    QString name, vendor, classUid, pluginPath;
-    QByteArray compressed, digest;
-    in >> name >> vendor >> classUid >> pluginPath >> compressed >> digest;
-    if (md5(compressed) != digest) {
-        qWarning().noquote() << "VST3: State file checksum mismatch:" << path;
-        return QByteArray();
-    }
-    const QByteArray state = qUncompress(compressed);
-    if (state.isEmpty() && !compressed.isEmpty()) {
-        qWarning().noquote() << "VST3: Failed to decompress plugin state from:" << path;
-        return QByteArray();
-    }
-    qDebug().noquote() << "VST3: Loaded plugin state from:" << path << "(" << state.size()
-                       << "bytes)";
-    return state;
+    return Vst3StateFiles::read(path);
 }
 
 QStringList SettingsManager::stateFilesEndingWith(const QString &key) const
 {
-    QStringList found;
-    const QDir dir(getVst3StatesDirectory());
-    if (key.isEmpty() || !dir.exists())
-        return found;
-    const QString suffix = QLatin1Char('_') + key + QStringLiteral(".vststate");
-    const QStringList names
-        = dir.entryList({ QStringLiteral("*.vststate") }, QDir::Files, QDir::Unsorted);
-    for (const QString &fileName : names) {
-        if (fileName.endsWith(suffix, Qt::CaseInsensitive))
-            found.append(dir.filePath(fileName));
-    }
-    return found;
+    return Vst3StateFiles(settingsDirectory()).filesEndingWith(key);
 }
 
 QByteArray SettingsManager::loadVst3PluginStateBySlotId(const QString &slotId) const
@@ -1670,103 +1419,58 @@ QByteArray SettingsManager::loadVst3PluginStateBySlotId(const QString &slotId) c
 QByteArray SettingsManager::readVst3PluginStateForSlot(const QString &classUid) const
 {
     if (m_pendingVst3State && !classUid.isEmpty()
-        && cleanClassUid(m_pendingVst3State->classUid) == cleanClassUid(classUid))
+        && Vst3StateFiles::cleanClassUid(m_pendingVst3State->classUid) == Vst3StateFiles::cleanClassUid(classUid))
         return m_pendingVst3State->state;
-    const QStringList files = stateFilesEndingWith(cleanClassUid(classUid));
+    const QStringList files = stateFilesEndingWith(Vst3StateFiles::cleanClassUid(classUid));
     return files.isEmpty() ? QByteArray() : readVst3StateFile(files.first());
 }
 
 bool SettingsManager::deleteVst3PluginStateBySlotId(const QString &slotId) const
 {
-    bool removed = false;
-    for (const QString &path : stateFilesEndingWith(slotId)) {
-        if (QFile::remove(path)) {
-            qDebug().noquote() << "VST3: Deleted state file:" << QFileInfo(path).fileName();
-            removed = true;
-        }
-    }
-    return removed;
+    return Vst3StateFiles(settingsDirectory()).deleteBySlotId(slotId);
 }
 
 bool SettingsManager::deleteVst3PluginStateByFilePath(const QString &path) const
 {
-    if (path.isEmpty() || !QFile::remove(path))
-        return false;
-    qDebug().noquote() << "VST3: Deleted state file:" << path;
-    return true;
+    return Vst3StateFiles::deleteByFilePath(path);
 }
 
 QList<SettingsManager::Vst3StateInfo> SettingsManager::listVst3PluginStates() const
 {
-    QList<Vst3StateInfo> list;
-    const QDir dir(getVst3StatesDirectory());
-    if (!dir.exists())
-        return list;
-    const QFileInfoList files
-        = dir.entryInfoList({ QStringLiteral("*.vststate") }, QDir::Files, QDir::Time);
-    for (const QFileInfo &info : files) {
-        QFile file(info.absoluteFilePath());
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        QDataStream in(&file);
-        in.setByteOrder(QDataStream::LittleEndian);
-        in.setVersion(QDataStream::Qt_6_0);
-        quint32 magic = 0;
-        quint32 version = 0;
-        in >> magic >> version;
-        if (magic != StateFileMagic || version != StateFileVersion)
-            continue;
-        Vst3StateInfo entry;
-        in >> entry.pluginName >> entry.pluginVendor >> entry.pluginClassUid >> entry.pluginPath;
-        entry.filePath = info.absoluteFilePath();
-        entry.fileSize = info.size();
-        entry.lastModified = info.lastModified();
-        list.append(entry);
-    }
-    return list;
+    return Vst3StateFiles(settingsDirectory()).list();
 }
 
 void SettingsManager::writeVst3LoadingMarker(const QString &text) const
 {
-    QFile file(settingsDirectory() + QStringLiteral("/vst3_loading.marker"));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate, OwnerOnlyFile))
-        return;
-    file.write(text.toUtf8());
-    file.close();
+    Vst3StateFiles(settingsDirectory()).writeLoadingMarker(text);
 }
 
 void SettingsManager::removeVst3LoadingMarker() const
 {
-    QFile::remove(settingsDirectory() + QStringLiteral("/vst3_loading.marker"));
+    Vst3StateFiles(settingsDirectory()).removeLoadingMarker();
 }
 
 QString SettingsManager::readVst3LoadingMarker() const
 {
-    QFile file(settingsDirectory() + QStringLiteral("/vst3_loading.marker"));
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    const QString text = QString::fromUtf8(file.readAll()).trimmed();
-    file.close();
-    file.remove();
-    return text;
+    return Vst3StateFiles(settingsDirectory()).readLoadingMarker();
 }
 
 // ---- settings password ------------------------------------------------------
 
 QString SettingsManager::getPasswordFilePath()
 {
-    return getConfigDirectory() + PasswordFileName;
+    return getConfigDirectory() + QLatin1String(SettingsPasswordFile::FileName);
 }
 
 bool SettingsManager::hasPassword()
 {
-    const PasswordFile pwd = readPasswordFile(getPasswordFilePath());
+    const SettingsPasswordFile::Contents pwd = SettingsPasswordFile::read(getPasswordFilePath());
     return pwd.present && (pwd.unreadable || !pwd.hash.isEmpty());
 }
 
 bool SettingsManager::isPasswordFileUnreadable()
 {
-    return readPasswordFile(getPasswordFilePath()).unreadable;
+    return SettingsPasswordFile::read(getPasswordFilePath()).unreadable;
 }
 
 bool SettingsManager::isProtected(ProtectedWindow window)
@@ -1774,7 +1478,7 @@ bool SettingsManager::isProtected(ProtectedWindow window)
     const int i = int(window);
     if (i < 0 || i >= int(m_protectionFlags.size()))
         return false;
-    const PasswordFile pwd = readPasswordFile(getPasswordFilePath());
+    const SettingsPasswordFile::Contents pwd = SettingsPasswordFile::read(getPasswordFilePath());
     if (pwd.unreadable)
         return true; // its flags cannot be read either
     return pwd.present && !pwd.hash.isEmpty() && m_protectionFlags[std::size_t(i)];
@@ -1782,59 +1486,25 @@ bool SettingsManager::isProtected(ProtectedWindow window)
 
 QByteArray SettingsManager::derivePasswordKey(const QString &password, const QByteArray &salt)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(
-        QCryptographicHash::Sha256, password.toUtf8(), salt, PasswordIterations, PasswordKeyLength);
+    return SettingsPasswordFile::deriveKey(password, salt);
 }
 
 bool SettingsManager::verifyPassword(const QString &password)
 {
     const QString path = getPasswordFilePath();
-    const PasswordFile pwd = readPasswordFile(path);
+    const SettingsPasswordFile::Contents pwd = SettingsPasswordFile::read(path);
     if (pwd.unreadable) {
         qWarning().noquote() << "The password file" << Util::toDisplayPath(path)
                              << "exists but cannot be read; no password is accepted";
         return false;
     }
-    if (!pwd.present || pwd.hash.isEmpty())
-        return true;
-    const QByteArray hash = QByteArray::fromHex(pwd.hash.toLatin1());
-    const QByteArray salt = QByteArray::fromHex(pwd.salt.toLatin1());
-    if (hash.isEmpty() || salt.isEmpty())
-        return false;
-    const QByteArray key = derivePasswordKey(password, salt);
-    if (key.size() != hash.size())
-        return false;
-    // Every byte is compared, so the time taken does not tell how much matched.
-    unsigned char diff = 0;
-    for (qsizetype i = 0; i < key.size(); ++i)
-        diff |= static_cast<unsigned char>(key[i] ^ hash[i]);
-    return diff == 0;
+    return SettingsPasswordFile::accepts(pwd, password);
 }
 
 bool SettingsManager::setPassword(const QString &password)
 {
-    QByteArray salt(PasswordSaltLength, Qt::Uninitialized);
-    for (char &byte : salt)
-        byte = char(QRandomGenerator::system()->generate() >> 24);
-    const QByteArray key = derivePasswordKey(password, salt);
-    const QString hashText = QString::fromLatin1(key.toHex());
-    const QString saltText = QString::fromLatin1(salt.toHex());
-
     const QString path = getPasswordFilePath();
-    // Owner-only before the toolkit writes into it: its atomic replace keeps
-    // the mode of the file it replaces, and makes a new one with the umask.
-    if (prepareOwnerOnlyFile(path)) {
-        QSettings pwd(path, QSettings::IniFormat);
-        pwd.setValue(QStringLiteral("Password/hash"), hashText);
-        pwd.setValue(QStringLiteral("Password/salt"), saltText);
-        writeProtectionFlags(pwd);
-        const OwnerOnlyFileCreation ownerOnly;
-        pwd.sync();
-    }
-    // Only what reached the disk protects anything; the toolkit's own status
-    // does not see every failure of its atomic replace.
-    const PasswordFile written = readPasswordFile(path);
-    if (written.hash == hashText && written.salt == saltText)
+    if (SettingsPasswordFile::write(path, password, m_protectionFlags))
         return true;
     setLastError(ORVIX_METHOD
             + QStringLiteral("Could not write the password file %1").arg(Util::toDisplayPath(path)),
@@ -1870,16 +1540,7 @@ bool SettingsManager::saveProtectionFlags()
     // overwritten, as that would drop its password.
     if (!isPasswordFileWritable() || isPasswordFileUnreadable())
         return false;
-    const QString path = getPasswordFilePath();
-    if (!prepareOwnerOnlyFile(path))
-        return false;
-    QSettings pwd(path, QSettings::IniFormat);
-    writeProtectionFlags(pwd);
-    {
-        const OwnerOnlyFileCreation ownerOnly;
-        pwd.sync();
-    }
-    return pwd.status() == QSettings::NoError;
+    return SettingsPasswordFile::writeFlags(getPasswordFilePath(), m_protectionFlags);
 }
 
 bool SettingsManager::removePassword()
@@ -1895,13 +1556,7 @@ bool SettingsManager::removePassword()
 
 void SettingsManager::readProtectionFlags(const QString &passwordFilePath)
 {
-    const PasswordFile pwd = readPasswordFile(passwordFilePath);
+    const SettingsPasswordFile::Contents pwd = SettingsPasswordFile::read(passwordFilePath);
     if (pwd.present)
         m_protectionFlags = pwd.flags;
-}
-
-void SettingsManager::writeProtectionFlags(QSettings &s) const
-{
-    for (std::size_t i = 0; i < ProtectionKeys.size(); ++i)
-        s.setValue(QLatin1String(ProtectionKeys[i]), m_protectionFlags[i]);
 }

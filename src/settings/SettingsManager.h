@@ -662,7 +662,6 @@ private:
     std::array<std::pair<QString, QString *>, 3> secretFields();
     void revealSecrets();
     bool protectSecrets(SettingsKeyMap &s, const QStringList &previousForms);
-    void writeProtectionFlags(QSettings &s) const;
 
     std::array<float, EqualizerBandCount> m_bandFrequencies { 32, 64, 125, 250, 500, 1000, 2000,
         4000, 8000, 16000 };

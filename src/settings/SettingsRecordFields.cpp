@@ -1,5 +1,7 @@
 #include "SettingsRecordFields.h"
 
+#include "encoders/Encoder.h"
+
 #include <QSet>
 
 namespace {
@@ -39,10 +41,10 @@ const SettingsField<Server> kServerFields[] = {
     ORVIX_FIELD(Server, rtmpVideoBitRate),
 };
 
-using Encoder = EncoderSettings;
+using EncoderRecord = EncoderSettings;
 // The codec is read and written by the store: it chooses the codec's table.
-const SettingsField<Encoder> kEncoderFields[] = {
-    ORVIX_FIELD_OR(Encoder, name, QString()),
+const SettingsField<EncoderRecord> kEncoderFields[] = {
+    ORVIX_FIELD_OR(EncoderRecord, name, QString()),
 };
 
 using Vst3Slot = SettingsManager::Vst3PluginSlot;
@@ -55,67 +57,61 @@ const SettingsField<Vst3Slot> kVst3SlotFields[] = {
     ORVIX_FIELD_OR(Vst3Slot, crashedWhileLoading, false),
 };
 
-using Mp3 = EncoderSettings::Mp3Settings;
-const SettingsField<Mp3> kMp3Fields[] = {
-    ORVIX_FIELD(Mp3, bitRate),
-    ORVIX_FIELD(Mp3, sampleRate),
-    ORVIX_FIELD(Mp3, encodingMode),
-    ORVIX_FIELD(Mp3, stereoMode),
-    ORVIX_FIELD(Mp3, quality),
-    ORVIX_FIELD(Mp3, vbrQuality),
-    ORVIX_FIELD(Mp3, vbrMinBitRate),
-    ORVIX_FIELD(Mp3, vbrForceMinBitRate),
-    ORVIX_FIELD(Mp3, vbrMaxBitRate),
-    ORVIX_FIELD(Mp3, lowPassFreqActive),
-    ORVIX_FIELD(Mp3, lowPassWidthActive),
-    ORVIX_FIELD(Mp3, highPassFreqActive),
-    ORVIX_FIELD(Mp3, highPassWidthActive),
-    ORVIX_FIELD(Mp3, lowPassFreq),
-    ORVIX_FIELD(Mp3, lowPassWidth),
-    ORVIX_FIELD(Mp3, highPassFreq),
-    ORVIX_FIELD(Mp3, highPassWidth),
+const SettingsField<EncoderRecord> kMp3Fields[] = {
+    ORVIX_FIELD_IN(EncoderRecord, mp3, bitRate),
+    ORVIX_FIELD_IN(EncoderRecord, mp3, sampleRate),
+    ORVIX_FIELD_IN(EncoderRecord, mp3, encodingMode),
+    ORVIX_FIELD_IN(EncoderRecord, mp3, stereoMode),
+    ORVIX_FIELD_IN(EncoderRecord, mp3, quality),
+    ORVIX_FIELD_IN(EncoderRecord, mp3, vbrQuality),
+    ORVIX_FIELD_IN(EncoderRecord, mp3, vbrMinBitRate),
+    ORVIX_FIELD_IN(EncoderRecord, mp3, vbrForceMinBitRate),
+    ORVIX_FIELD_IN(EncoderRecord, mp3, vbrMaxBitRate),
+    ORVIX_FIELD_IN(EncoderRecord, mp3, lowPassFreqActive),
+    ORVIX_FIELD_IN(EncoderRecord, mp3, lowPassWidthActive),
+    ORVIX_FIELD_IN(EncoderRecord, mp3, highPassFreqActive),
+    ORVIX_FIELD_IN(EncoderRecord, mp3, highPassWidthActive),
+    ORVIX_FIELD_IN(EncoderRecord, mp3, lowPassFreq),
+    ORVIX_FIELD_IN(EncoderRecord, mp3, lowPassWidth),
+    ORVIX_FIELD_IN(EncoderRecord, mp3, highPassFreq),
+    ORVIX_FIELD_IN(EncoderRecord, mp3, highPassWidth),
 };
 
-using Aac = EncoderSettings::AacSettings;
-const SettingsField<Aac> kAacFields[] = {
-    ORVIX_FIELD(Aac, bitRate),
-    ORVIX_FIELD(Aac, sampleRate),
-    ORVIX_FIELD(Aac, encodingMode),
-    ORVIX_FIELD(Aac, profile),
-    ORVIX_FIELD(Aac, manualBandwidth),
-    ORVIX_FIELD(Aac, enableManualBandwidth),
-    ORVIX_FIELD(Aac, afterburner),
+const SettingsField<EncoderRecord> kAacFields[] = {
+    ORVIX_FIELD_IN(EncoderRecord, aac, bitRate),
+    ORVIX_FIELD_IN(EncoderRecord, aac, sampleRate),
+    ORVIX_FIELD_IN(EncoderRecord, aac, encodingMode),
+    ORVIX_FIELD_IN(EncoderRecord, aac, profile),
+    ORVIX_FIELD_IN(EncoderRecord, aac, manualBandwidth),
+    ORVIX_FIELD_IN(EncoderRecord, aac, enableManualBandwidth),
+    ORVIX_FIELD_IN(EncoderRecord, aac, afterburner),
 };
 
-using Opus = EncoderSettings::OpusSettings;
-const SettingsField<Opus> kOpusFields[] = {
-    ORVIX_FIELD(Opus, bitRate),
-    ORVIX_FIELD(Opus, sampleRate),
-    ORVIX_FIELD(Opus, encodingMode),
-    ORVIX_FIELD(Opus, optimization),
-    ORVIX_FIELD(Opus, quality),
-    ORVIX_FIELD(Opus, maxBandwidth),
+const SettingsField<EncoderRecord> kOpusFields[] = {
+    ORVIX_FIELD_IN(EncoderRecord, opus, bitRate),
+    ORVIX_FIELD_IN(EncoderRecord, opus, sampleRate),
+    ORVIX_FIELD_IN(EncoderRecord, opus, encodingMode),
+    ORVIX_FIELD_IN(EncoderRecord, opus, optimization),
+    ORVIX_FIELD_IN(EncoderRecord, opus, quality),
+    ORVIX_FIELD_IN(EncoderRecord, opus, maxBandwidth),
 };
 
-using Vorbis = EncoderSettings::VorbisSettings;
-const SettingsField<Vorbis> kVorbisFields[] = {
-    ORVIX_FIELD(Vorbis, bitRate),
-    ORVIX_FIELD(Vorbis, sampleRate),
-    ORVIX_FIELD(Vorbis, encodingMode),
-    ORVIX_FIELD(Vorbis, vbrQuality),
-    ORVIX_FIELD(Vorbis, abrMinBitrate),
-    ORVIX_FIELD(Vorbis, abrMaxBitrate),
+const SettingsField<EncoderRecord> kVorbisFields[] = {
+    ORVIX_FIELD_IN(EncoderRecord, vorbis, bitRate),
+    ORVIX_FIELD_IN(EncoderRecord, vorbis, sampleRate),
+    ORVIX_FIELD_IN(EncoderRecord, vorbis, encodingMode),
+    ORVIX_FIELD_IN(EncoderRecord, vorbis, vbrQuality),
+    ORVIX_FIELD_IN(EncoderRecord, vorbis, abrMinBitrate),
+    ORVIX_FIELD_IN(EncoderRecord, vorbis, abrMaxBitrate),
 };
 
-using Flac = EncoderSettings::FlacSettings;
-const SettingsField<Flac> kFlacFields[] = {
-    ORVIX_FIELD(Flac, bitDepth),
-    ORVIX_FIELD(Flac, sampleRate),
+const SettingsField<EncoderRecord> kFlacFields[] = {
+    ORVIX_FIELD_IN(EncoderRecord, flac, bitDepth),
+    ORVIX_FIELD_IN(EncoderRecord, flac, sampleRate),
 };
 
-using Wav = EncoderSettings::WavSettings;
-const SettingsField<Wav> kWavFields[] = {
-    ORVIX_FIELD(Wav, bitDepth),
+const SettingsField<EncoderRecord> kWavFields[] = {
+    ORVIX_FIELD_IN(EncoderRecord, wav, bitDepth),
 };
 
 using Station = SettingsManager::StationSettings;
@@ -475,39 +471,28 @@ std::span<const SettingsField<EncoderSettings>> SettingsRecordFields::encoder()
     return kEncoderFields;
 }
 
+std::span<const SettingsField<EncoderSettings>> SettingsRecordFields::encoderCodec(int codec)
+{
+    switch (codec) {
+    case Encoder::MP3:
+        return kMp3Fields;
+    case Encoder::AAC:
+        return kAacFields;
+    case Encoder::OPUS:
+        return kOpusFields;
+    case Encoder::VORBIS:
+        return kVorbisFields;
+    case Encoder::FLAC:
+        return kFlacFields;
+    case Encoder::WAV:
+        return kWavFields;
+    }
+    return {};
+}
+
 std::span<const SettingsField<SettingsManager::Vst3PluginSlot>> SettingsRecordFields::vst3Slot()
 {
     return kVst3SlotFields;
-}
-
-std::span<const SettingsField<EncoderSettings::Mp3Settings>> SettingsRecordFields::mp3()
-{
-    return kMp3Fields;
-}
-
-std::span<const SettingsField<EncoderSettings::AacSettings>> SettingsRecordFields::aac()
-{
-    return kAacFields;
-}
-
-std::span<const SettingsField<EncoderSettings::OpusSettings>> SettingsRecordFields::opus()
-{
-    return kOpusFields;
-}
-
-std::span<const SettingsField<EncoderSettings::VorbisSettings>> SettingsRecordFields::vorbis()
-{
-    return kVorbisFields;
-}
-
-std::span<const SettingsField<EncoderSettings::FlacSettings>> SettingsRecordFields::flac()
-{
-    return kFlacFields;
-}
-
-std::span<const SettingsField<EncoderSettings::WavSettings>> SettingsRecordFields::wav()
-{
-    return kWavFields;
 }
 
 std::span<const SettingsField<SettingsManager::StationSettings>> SettingsRecordFields::station()

@@ -14,13 +14,10 @@ class SettingsRecordFields
 public:
     static std::span<const SettingsField<SettingsManager::ServerSettings>> server();
     static std::span<const SettingsField<EncoderSettings>> encoder();
+    // The keys of the encoder's own codec (only those are stored); none for
+    // an unknown codec.
+    static std::span<const SettingsField<EncoderSettings>> encoderCodec(int codec);
     static std::span<const SettingsField<SettingsManager::Vst3PluginSlot>> vst3Slot();
-    static std::span<const SettingsField<EncoderSettings::Mp3Settings>> mp3();
-    static std::span<const SettingsField<EncoderSettings::AacSettings>> aac();
-    static std::span<const SettingsField<EncoderSettings::OpusSettings>> opus();
-    static std::span<const SettingsField<EncoderSettings::VorbisSettings>> vorbis();
-    static std::span<const SettingsField<EncoderSettings::FlacSettings>> flac();
-    static std::span<const SettingsField<EncoderSettings::WavSettings>> wav();
     static std::span<const SettingsField<SettingsManager::StationSettings>> station();
     static std::span<const SettingsField<SettingsManager::SchedulerSettings>> scheduler();
     static std::span<const SettingsField<SettingsManager::EqualizerSettings>> equalizer();

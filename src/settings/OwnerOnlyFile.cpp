@@ -1,0 +1,30 @@
+#include "OwnerOnlyFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+constexpr QFileDevice::Permissions GroupOrOther = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+    | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther
+    | QFileDevice::ExeOther;
+
+} // namespace
+
+bool OwnerOnlyFile::preparePlace(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        const QString folder = info.absolutePath();
+        if (!QFileInfo(folder).isDir()) {
+            if (!QDir().mkpath(folder))
+                return false;
+            QFile::setPermissions(folder, DirMode);
+        }
+        return QFileInfo(folder).isDir();
+    }
+    if (QFile::permissions(path) & GroupOrOther)
+        return QFile::setPermissions(path, FileMode);
+    return true;
+}
