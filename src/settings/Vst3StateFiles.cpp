@@ -17,6 +17,17 @@ namespace {
 constexpr quint32 StateFileMagic = 0x56535433;
 constexpr quint32 StateFileVersion = 1;
 
+// Sets the stream up as the files are written and reads their header.
+bool readHeader(QDataStream &in)
+{
+    in.setByteOrder(QDataStream::LittleEndian);
+    in.setVersion(QDataStream::Qt_6_0);
+    quint32 magic = 0;
+    quint32 version = 0;
+    in >> magic >> version;
+    return magic == StateFileMagic && version == StateFileVersion;
+}
+
 } // namespace
 
 Vst3StateFiles::Vst3StateFiles(const QString &settingsDirectory)
@@ -135,12 +146,7 @@ QByteArray Vst3StateFiles::read(const QString &path)
         return QByteArray();
     }
     QDataStream in(&file);
-    in.setByteOrder(QDataStream::LittleEndian);
-    in.setVersion(QDataStream::Qt_6_0);
-    quint32 magic = 0;
-    quint32 version = 0;
-    in >> magic >> version;
-    if (magic != StateFileMagic || version != StateFileVersion) {
+    if (!readHeader(in)) {
         qWarning().noquote() << "VST3: Invalid state file header in:" << path;
         return QByteArray();
     }
@@ -212,12 +218,7 @@ QList<SettingsManager::Vst3StateInfo> Vst3StateFiles::list() const
         if (!file.open(QIODevice::ReadOnly))
             continue;
         QDataStream in(&file);
-        in.setByteOrder(QDataStream::LittleEndian);
-        in.setVersion(QDataStream::Qt_6_0);
-        quint32 magic = 0;
-        quint32 version = 0;
-        in >> magic >> version;
-        if (magic != StateFileMagic || version != StateFileVersion)
+        if (!readHeader(in))
             continue;
         SettingsManager::Vst3StateInfo entry;
         in >> entry.pluginName >> entry.pluginVendor >> entry.pluginClassUid >> entry.pluginPath;
