@@ -138,9 +138,9 @@ void WebRemoteRelayClient::setSslConfiguration(const QSslConfiguration &configur
     m_sslConfiguration = configuration;
 }
 
-void WebRemoteRelayClient::startTimer(QTimer &timer, int ms)
+void WebRemoteRelayClient::startTimer(QTimer &timer, int ms, int leastMs)
 {
-    timer.start(qMax(1, int(qRound64(double(ms) * m_timeScale))));
+    timer.start(qMax(qMin(ms, leastMs), int(qRound64(double(ms) * m_timeScale))));
 }
 
 // ---- Server address ------------------------------------------------------------------------
@@ -382,10 +382,10 @@ void WebRemoteRelayClient::connectNowSlot()
     dropConnection();
     m_persistentLoginError = false;
     if (m_mode == ModeUnpair) {
-        startTimer(m_connectTimer, kUnpairTimeoutMs);
+        startTimer(m_connectTimer, kUnpairTimeoutMs, kLeastNetworkWaitMs);
     } else {
         setState(Connecting, connectingText());
-        startTimer(m_connectTimer, kConnectTimeoutMs);
+        startTimer(m_connectTimer, kConnectTimeoutMs, kLeastNetworkWaitMs);
     }
     QHostAddress literal;
     if (literal.setAddress(m_endpoint.host)) {
@@ -418,7 +418,7 @@ void WebRemoteRelayClient::connectToNextAddress()
     }
     const QHostAddress address = m_addresses.takeFirst();
     if (!m_addresses.isEmpty())
-        startTimer(m_addressTimer, kAddressTimeoutMs);
+        startTimer(m_addressTimer, kAddressTimeoutMs, kLeastNetworkWaitMs);
     if (m_endpoint.secure) {
         auto *socket = new QSslSocket(this);
         m_socket = socket;
@@ -758,7 +758,7 @@ void WebRemoteRelayClient::takePairing(const QJsonObject &message)
     m_pairingCode.clear();
     m_signupClaim.clear();
     m_watchdogTimer.stop();
-    startTimer(m_connectTimer, kConnectTimeoutMs);
+    startTimer(m_connectTimer, kConnectTimeoutMs, kLeastNetworkWaitMs);
     setState(Connecting, connectingText());
     const QString account = sanitizeAccountName(text(message, "account"));
     qInfo().noquote() << "Web Remote: paired with the server as device" << deviceId;

@@ -57,6 +57,7 @@ public:
     enum QrLoginState { QrIdle = 0, QrRequested = 1, QrShown = 2, QrAsked = 3, QrAllowed = 4 };
 
     static constexpr int kConnectTimeoutMs = 15000;
+    static constexpr int kLeastNetworkWaitMs = 1000;
     static constexpr int kUnpairTimeoutMs = 5000;
     static constexpr int kAddressTimeoutMs = 4000;
     static constexpr int kWatchdogMs = 10000;
@@ -178,7 +179,10 @@ private:
     void finishQrLogin(const QString &message, bool ok);
     void qrTimerSlot();
     int qrExpiryMs(const QJsonObject &message) const;
-    void startTimer(QTimer &timer, int ms);
+    // The interval times the time scale, at least leastMs: a scaled-down
+    // wait for the network (connect, next address, unpair) keeps a second,
+    // which a busy machine may take even on loopback.
+    void startTimer(QTimer &timer, int ms, int leastMs = 1);
 
     WebRemoteHub *m_hub = nullptr;
     std::function<QString()> m_deviceNameProvider;

@@ -491,9 +491,12 @@ void TestMainWindowRecording::timedSplitsRunInAbsoluteTime()
     QFETCH(int, latenessMs);
     QFETCH(QTime, nextDue);
     const QDate day(2026, 5, 4);
-    QDateTime now(day, start);
+    // Shared with the clock: the recording outlives this function (the window
+    // closes in cleanup) and its info timer may still read the time then.
+    const auto clock = std::make_shared<QDateTime>(day, start);
+    QDateTime &now = *clock;
     MainWindow *window = makeWindow();
-    window->setRecordingClock([&now] { return now; });
+    window->setRecordingClock([clock] { return *clock; });
     auto &record = store()->recordSettings;
     record.fileSplitIsActive = true;
     record.syncFileSplitToFullHour = sync;

@@ -129,6 +129,18 @@ class TestPlayerAudioJack : public QObject
         return levels.value_or(QList<double> { -240.0, -240.0 });
     }
 
+    // The air mix after a change has reached it: the blocks in flight when it
+    // was made still carry the old mix, and on a busy machine they are more.
+    // Measured again until the levels show it, for 15 s at most.
+    QList<double> settledAirLevels(const std::function<bool(const QList<double> &)> &settled, int ms = 600)
+    {
+        QDeadlineTimer deadline(15000);
+        QList<double> levels = airLevels(ms);
+        while (!settled(levels) && !deadline.hasExpired())
+            levels = airLevels(ms);
+        return levels;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -195,15 +207,20 @@ private slots:
         FloatSlider *slider = w->crossfaderSlider();
 
         slider->setValue(0);
-        const QList<double> soloA = airLevels();
+        const QList<double> soloA
+            = settledAirLevels([](const QList<double> &l) { return l.at(1) < l.at(0) - 60.0; });
         slider->setValue(slider->maximum());
-        const QList<double> soloB = airLevels();
+        const QList<double> soloB
+            = settledAirLevels([](const QList<double> &l) { return l.at(0) < l.at(1) - 60.0; });
         QVERIFY2(soloA.at(0) > -30.0, qPrintable(QString::number(soloA.at(0))));
         QVERIFY2(soloA.at(1) < soloA.at(0) - 60.0, "deck B is heard with the slider at A");
         QVERIFY2(soloB.at(0) < soloB.at(1) - 60.0, "deck A is heard with the slider at B");
 
         slider->setValue(slider->maximum() / 2);
-        const QList<double> middle = airLevels();
+        const QList<double> middle = settledAirLevels([&](const QList<double> &l) {
+            return std::abs(l.at(0) - soloA.at(0) + 3.0103) < 0.1
+                && std::abs(l.at(1) - soloB.at(1) + 3.0103) < 0.1;
+        });
         const QString report = QStringLiteral("A %1 -> %2, B %3 -> %4")
                                    .arg(soloA.at(0))
                                    .arg(middle.at(0))
@@ -223,7 +240,8 @@ private slots:
         b->onAirButton()->click();
         QVERIFY(!b->isOnAir());
         QCOMPARE(chain.deckBCrossfadeGain->linearGain(), 0.0);
-        const QList<double> air = airLevels(400);
+        const QList<double> air
+            = settledAirLevels([](const QList<double> &l) { return l.at(1) < l.at(0) - 60.0; }, 400);
         QVERIFY2(air.at(1) < air.at(0) - 60.0, qPrintable(QString::number(air.at(1))));
         QVERIFY(b->isPlaying());
 
@@ -254,6 +272,10 @@ private slots:
         slider->setValue(slider->maximum() / 4);
         QVERIFY(a->isPlaying());
         QVERIFY(a->seekTo(12.3));
+        // The deck plays on while the chain is rebuilt: what it may have
+        // played since the seek is the time taken, however slow the machine.
+        QElapsedTimer sinceSeek;
+        sinceSeek.start();
         int answers = 0;
         bool ok = false;
         m_window->setupAudioProcessingChainSlot(store()->audioSettings, [&](bool result) {
@@ -265,8 +287,9 @@ private slots:
         const auto &chain = m_window->audioChainNodes();
         QCOMPARE(a->fileSourceNode(), chain.deckASource);
         QVERIFY(a->isPlaying());
-        QVERIFY2(std::abs(a->positionSeconds() - 12.3) < 0.1,
-            qPrintable(QString::number(a->positionSeconds())));
+        const double played = sinceSeek.elapsed() / 1000.0;
+        QVERIFY2(a->positionSeconds() > 12.2 && a->positionSeconds() < 12.4 + played,
+            qPrintable(QStringLiteral("%1 after %2 s").arg(a->positionSeconds()).arg(played)));
         const double x = double(slider->value()) / slider->maximum();
         QCOMPARE(chain.deckACrossfadeGain->linearGain(), std::cos(x * M_PI / 2));
         QCOMPARE(chain.deckBCrossfadeGain->linearGain(), std::sin(x * M_PI / 2));

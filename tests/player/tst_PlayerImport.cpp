@@ -79,6 +79,14 @@ class TestPlayerImport : public QObject
         return !w.isImportRunning();
     }
     static QString status(PlayerWindow &w) { return w.statusBar()->currentMessage(); }
+    static bool wasShown(const QSignalSpy &shown, const QString &text)
+    {
+        for (const QList<QVariant> &message : shown) {
+            if (message.value(0).toString() == text)
+                return true;
+        }
+        return false;
+    }
     static void setChooser(PlayerWindow &w, const QStringList &answer, QStringList *titles = nullptr)
     {
         w.setPathChooser([answer, titles](PlayerWindow::PathDialog, const QString &title,
@@ -579,6 +587,8 @@ private slots:
                 .toUtf8()));
         setChooser(w, { list });
         ModalAnswerer answers({ QStringLiteral("Discard") });
+        // The metadata scan of the new track may report after the playlist.
+        QSignalSpy shown(w.statusBar(), &QStatusBar::messageChanged);
         // An unsaved show is asked about first.
         w.addLibraryRowsToShow({ 0 });
         QVERIFY(w.isShowModified());
@@ -598,14 +608,14 @@ private slots:
         QVERIFY(!w.showEntries().first().sourceHash.isEmpty());
         QCOMPARE(w.currentShowName(), QStringLiteral("Friday Night"));
         QVERIFY(w.isShowModified());
-        QCOMPARE(status(w), QStringLiteral("New show from playlist: 4 track(s)."));
+        QVERIFY(wasShown(shown, QStringLiteral("New show from playlist: 4 track(s).")));
 
         // Appending keeps what is there.
         w.addM3UToShowAction_triggered();
         QVERIFY(waitForImport(w));
         QCOMPARE(w.showEntries().size(), 8);
         QCOMPARE(w.showEntries().at(5).uid, one);
-        QCOMPARE(status(w), QStringLiteral("Added 4 track(s) to Show List."));
+        QVERIFY(wasShown(shown, QStringLiteral("Added 4 track(s) to Show List.")));
         QCOMPARE(answers.titles.size(), 1);
     }
 };

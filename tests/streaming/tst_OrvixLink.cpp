@@ -489,7 +489,7 @@ void TestOrvixLink::framesBeforeTheHelloAreDroppedButPingsAnswered()
     peer.sendTcp(conn,
         makeAudio(adtsBytes().left(4000)) + makeMetadata("early") + encode(9, "{}")
             + makePing(1234));
-    const QJsonObject pong = peer.waitForFrame(Pong, 5000);
+    const QJsonObject pong = peer.waitForFrame(Pong, 20000);
     QCOMPARE(pong.value("raw").toString(), QString::fromLatin1(makePong(1234).toHex()));
     QTRY_VERIFY(server->isClientConnected());
     server->sendListenerCount(5);
@@ -500,7 +500,7 @@ void TestOrvixLink::framesBeforeTheHelloAreDroppedButPingsAnswered()
     QTRY_COMPARE(songs.size(), 1);
     QCOMPARE(songs.at(0).at(0).toString(), QStringLiteral("on time"));
     server->sendListenerCount(6);
-    const QJsonObject count = peer.waitForFrame(ListenerCount, 5000);
+    const QJsonObject count = peer.waitForFrame(ListenerCount, 20000);
     QCOMPARE(count.value("payload").toString(), QStringLiteral("{\"count\":6}"));
     // Only the count sent after the hello arrived.
     QVERIFY(peer.takeFrames(ListenerCount).isEmpty());

@@ -39,22 +39,15 @@ private:
 
 namespace {
 
-// Writes the bytes to the path through python and sets its modification time.
+// Writes the bytes to the path and sets its modification time (whole
+// seconds, as a song file written by another program has them).
 bool writeSongFile(const QString &path, const QByteArray &bytes, qint64 mtime)
 {
-    QProcess python;
-    python.start(QStringLiteral("python3"),
-        { QStringLiteral("-c"),
-            QStringLiteral("import os, sys\n"
-                           "with open(sys.argv[1], 'wb') as f: f.write(sys.stdin.buffer.read())\n"
-                           "os.utime(sys.argv[1], (int(sys.argv[2]), int(sys.argv[2])))\n"),
-            path, QString::number(mtime) });
-    if (!python.waitForStarted(5000))
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
         return false;
-    python.write(bytes);
-    python.closeWriteChannel();
-    return python.waitForFinished(10000) && python.exitStatus() == QProcess::NormalExit
-        && python.exitCode() == 0;
+    file.flush();
+    return file.setFileTime(QDateTime::fromSecsSinceEpoch(mtime), QFileDevice::FileModificationTime);
 }
 
 QByteArray encoded(QStringConverter::Encoding encoding, const QString &text)
