@@ -1,6 +1,5 @@
 #pragma once
 
-#include "audio/AudioChainCallbacks.h"
 #include "audio/AudioChainNodes.h"
 #include "audio/MonitorSelection.h"
 #include "broadcast/NotificationType.h"
