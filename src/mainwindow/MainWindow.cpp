@@ -19,7 +19,12 @@
 #include "audio/APBaseNode.h"
 #include "audio/AudioDebugRecorder.h"
 #include "audio/AudioDevice.h"
+#include "audio/AudioChainService.h"
 #include "audio/AudioProcessor.h"
+#include "audio/MonitorRouting.h"
+#include "effectswindow/AudioChainWindowBinder.h"
+#include "encoders/EncoderBusListeners.h"
+#include "vst3/Vst3RackService.h"
 #include "audio/PortAudioWrapper.h"
 #include "audio/PortMIDIWrapper.h"
 #include "effects/APCompressorNode.h"
@@ -288,6 +293,7 @@ MainWindow::MainWindow(const CommandLineArgs &args, QWidget *parent)
     createToolWindows();
     m_playerWindow = new PlayerWindow();
     createEffectsAndMixerWindows();
+    createAudioChain();
     createCreditsWindow();
     setupSongSources();
     m_fileSplitTimer.setTimerType(Qt::PreciseTimer);
@@ -1292,14 +1298,15 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // The recording ends while audio still flows, so that its file closes complete.
     stopRecordingBeforeClose();
     m_settings->miscSettings.windowGeometry = Util::getWindowGeometry(this);
-    persistAudioChainState();
+    m_audioChain->vst3Rack()->persistAllPluginStates();
+    m_chainWindows->persistWindows();
     restoreDevicesMissingAtStart();
     if (m_playerWindow)
         m_playerWindow->storePlayerSettings();
     // Written before the audio chain closes: a device whose server went away
     // can hold the close up, and the session's settings must not wait on it.
     m_settings->saveToFile();
-    closeAudioChain();
+    m_audioChain->close();
     // Station encoder threads end before the process does.
     for (StreamerWidget *station : std::as_const(m_streamerWidgets))
         releaseStationObjects(station);
@@ -2199,71 +2206,149 @@ void MainWindow::sendMailNotification(NotificationType type, StreamerWidget *sta
 
 // ---- audio chain: graph, device streams, effect points, windows, VST3 rack ---------------
 
-namespace {
-
-// Clears the rebuild flag on every way out of a build.
-class RebuildingScope
-{
-public:
-    RebuildingScope() { MainWindow::audioChainRebuilding().store(true, std::memory_order_release); }
-    ~RebuildingScope()
-    {
-        MainWindow::audioChainRebuilding().store(false, std::memory_order_release);
-    }
-    RebuildingScope(const RebuildingScope &) = delete;
-    RebuildingScope &operator=(const RebuildingScope &) = delete;
-};
-
-APChannelMapping inputMapping(
-    const AudioDevice *device, const SettingsManager::AudioDeviceEntry &entry)
-{
-    if (device->maxInputChannels() == 1)
-        return { ChannelPair { 1, 1 } };
-    return { ChannelPair { entry.leftChannelIndex + 1, 1 },
-        ChannelPair { entry.rightChannelIndex + 1, 2 } };
-}
-
-APChannelMapping monitorMapping(
-    const AudioDevice *device, const SettingsManager::AudioDeviceEntry &entry)
-{
-    if (device->maxOutputChannels() == 1)
-        return { ChannelPair { 1, 1 } };
-    return { ChannelPair { 1, entry.leftChannelIndex + 1 },
-        ChannelPair { 2, entry.rightChannelIndex + 1 } };
-}
-
-int channelsOfMode(int mode)
-{
-    return mode == 0 ? 1 : 2;
-}
-
-} // namespace
-
 std::atomic<bool> &MainWindow::audioChainRebuilding()
 {
-    // One flag for the callbacks and the chain: the callbacks' own idle flag.
-    return AudioChainCallbacks::audioIdle();
+    return AudioChainService::audioChainRebuilding();
 }
 
-int MainWindow::input1Callback(const void *input, void *, unsigned long frameCount,
-    const PaStreamCallbackTimeInfo *, PaStreamCallbackFlags statusFlags, void *userData)
+const MainWindow::AudioChainNodes &MainWindow::audioChainNodes() const
 {
-    return AudioChainCallbacks::handleInput(
-        1, &MainWindow::input1Callback, input, frameCount, statusFlags, userData);
+    return m_audioChain->nodes();
 }
 
-int MainWindow::input2Callback(const void *input, void *, unsigned long frameCount,
-    const PaStreamCallbackTimeInfo *, PaStreamCallbackFlags statusFlags, void *userData)
+bool MainWindow::isInputCrossFaderAvailable() const
 {
-    return AudioChainCallbacks::handleInput(
-        2, &MainWindow::input2Callback, input, frameCount, statusFlags, userData);
+    return m_audioChain->isInputCrossFaderAvailable();
 }
 
-int MainWindow::monitorCallback(const void *, void *output, unsigned long frameCount,
-    const PaStreamCallbackTimeInfo *, PaStreamCallbackFlags statusFlags, void *userData)
+void MainWindow::createAudioChain()
 {
-    return AudioChainCallbacks::handleMonitor(
-        &MainWindow::monitorCallback, output, frameCount, statusFlags, userData);
+    AudioChainService::Hooks hooks;
+    hooks.keepPlayerState = [this]() -> std::function<void()> {
+        if (!m_playerWindow)
+            return [] {};
+        return [this, states = m_playerWindow->captureDeckStates()] {
+            if (m_playerWindow)
+                m_playerWindow->restoreDeckStates(states);
+        };
+    };
+    hooks.detachPlayer = [this] {
+        if (m_playerWindow) {
+            m_playerWindow->attachDeckNodes(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                nullptr, nullptr, nullptr, nullptr);
+            m_playerWindow->attachSoundboardNodes(nullptr, nullptr, nullptr, nullptr, nullptr);
+            m_playerWindow->setPreviewNodes(nullptr, nullptr);
+        }
+    };
+    hooks.attachPlayer = [this] {
+        const AudioChainNodes &c = m_audioChain->nodes();
+        if (m_playerWindow) {
+            m_playerWindow->attachDeckNodes(c.deckASource, c.deckAGain, c.deckBSource, c.deckBGain,
+                c.deckASignalSink, c.deckBSignalSink, c.deckACrossfadeGain, c.deckBCrossfadeGain,
+                c.deckANormalizationGain, c.deckBNormalizationGain);
+            m_playerWindow->attachSoundboardNodes(c.soundboardSource, c.soundboardGain,
+                c.soundboardSignalSink, c.soundboardOnAirGain, c.soundboardNormalizationGain);
+            m_playerWindow->setPreviewNodes(c.previewSource, c.previewGain);
+            m_playerWindow->onNormalizationSettingsChanged();
+        }
+    };
+    hooks.playerChainStarted = [this] {
+        if (m_playerWindow && m_playerWindow->libraryTrackCount() == 0)
+            m_playerWindow->applyPlayerSettings();
+    };
+    hooks.endSessionJingle = [this] {
+        const bool outroWasPlaying = m_sessionJingleKind == SessionJingleKind::Outro;
+        stopSessionJingle();
+        if (outroWasPlaying)
+            disconnectOutroStations();
+    };
+    // Connected once: the previous build's connection goes first.
+    hooks.watchInputChannels = [this](int input) {
+        if (!m_settingsWindow)
+            return;
+        AudioChainService *chain = m_audioChain.get();
+        if (input == 1) {
+            disconnect(m_settingsWindow, &SettingsWindow::audioInput1ChannelChangedSignal, chain, nullptr);
+            connect(m_settingsWindow, &SettingsWindow::audioInput1ChannelChangedSignal, chain,
+                    &AudioChainService::applyInput1ChannelMapping);
+        } else {
+            disconnect(m_settingsWindow, &SettingsWindow::audioInput2ChannelChangedSignal, chain, nullptr);
+            connect(m_settingsWindow, &SettingsWindow::audioInput2ChannelChangedSignal, chain,
+                    &AudioChainService::applyInput2ChannelMapping);
+        }
+    };
+    hooks.watchMonitorChannels = [this] {
+        if (!m_settingsWindow)
+            return;
+        AudioChainService *chain = m_audioChain.get();
+        disconnect(m_settingsWindow, &SettingsWindow::audioMonitorChannelChangedSignal, chain, nullptr);
+        connect(m_settingsWindow, &SettingsWindow::audioMonitorChannelChangedSignal, chain,
+                &AudioChainService::applyMonitorChannelMapping);
+    };
+    hooks.connectMonitorAndCue = [this] { connectMonitorAndCueHandlers(); };
+    hooks.connectWindows = [this](int sampleRate) { m_chainWindows->connectWindows(sampleRate); };
+    hooks.connectMixerStrips = [this] { m_chainWindows->connectMixerStrips(); };
+    hooks.detachCrossFader = [this] { m_chainWindows->detachCrossFader(); };
+    // The text the window's build has always logged.
+    hooks.reportStartFailure = [this](const QString &message) {
+        setLastError(QStringLiteral("MainWindow::setupAudioProcessingChainSlot: ") + message, 8,
+                     LOG_CRITICAL);
+    };
+    hooks.attachBusListeners = [this] { m_busListeners->attach(); };
+    hooks.streamingBusBusy = [this] { return m_busListeners->isStreamingBusBusy(); };
+    hooks.recordingBusBusy = [this] { return m_busListeners->isRecordingBusBusy(); };
+    hooks.linkClientConnected = [this] {
+        return m_orvixSourceServer && m_orvixSourceServer->isClientConnected();
+    };
+    hooks.setLinkSourceNode = [this](APSrtSourceNode *node) {
+        if (m_orvixSourceServer)
+            m_orvixSourceServer->setSourceNode(node);
+    };
+
+    MonitorRouting::Hooks monitor;
+    monitor.hasMixer = [this] { return m_chainWindows->hasMixer(); };
+    monitor.muteButton = [this](const QString &channel) { return m_chainWindows->muteButton(channel); };
+    monitor.clearMonitorSelection = [this] { m_chainWindows->clearMonitorSelection(); };
+    monitor.setMonitorMuted = [this](bool muted) { m_chainWindows->setMonitorMuted(muted); };
+    monitor.selectMonitor = [this](MonitorSelection selection) {
+        m_chainWindows->selectMonitor(selection);
+    };
+    monitor.hasPlayer = [this] { return m_playerWindow != nullptr; };
+    monitor.clearAllCues = [this] { m_playerWindow->clearAllCues(); };
+    monitor.activeCueCount = [this] { return m_playerWindow->activeCueCount(); };
+    monitor.isAnyCueActive = [this] { return m_playerWindow->isAnyCueActive(); };
+    monitor.isCueActive = [this](int cueInput) {
+        return cueInput <= 1 ? m_playerWindow->isDeckCueActive(cueInput)
+                             : m_playerWindow->isSoundboardCueActive();
+    };
+    monitor.releaseCue = [this](int cueInput) {
+        if (cueInput <= 1)
+            m_playerWindow->setDeckCue(cueInput, false);
+        else if (cueInput == 2)
+            m_playerWindow->setSoundboardCue(false);
+        else
+            m_playerWindow->setPreviewCueActive(false);
+    };
+
+    Vst3RackService::Hooks rack;
+    rack.showRack = [this](APVst3FxNode *node) { m_chainWindows->showRack(node); };
+    rack.detachRack = [this] { m_chainWindows->detachRack(); };
+    rack.refreshRack = [this] { m_chainWindows->refreshRack(); };
+
+    m_audioChain = std::make_unique<AudioChainService>(m_settings, m_audioProcessor, m_audioWrapper,
+        &m_actionErrors, this, std::move(hooks), std::move(monitor), std::move(rack));
+    m_busListeners = std::make_unique<EncoderBusListeners>(m_audioChain->nodes());
+    AudioChainWindowBinder::Hooks windows;
+    // While the relay client is active the remote is sent the stream's loudness.
+    windows.relayActive = [this] {
+        return m_relayClient && m_relayClient->state() != WebRemoteRelayClient::NotPaired;
+    };
+    windows.monitorDeviceAvailable = [this](bool available) {
+        if (m_playerWindow)
+            m_playerWindow->setMonitorDeviceAvailable(available);
+    };
+    m_chainWindows = std::make_unique<AudioChainWindowBinder>(m_audioChain.get(), m_settings,
+        m_effectsWindow, m_mixerWindow, m_ui->mainVUMeter, m_ui->mainLUFSLabel, std::move(windows));
 }
 
 void MainWindow::createEffectsAndMixerWindows()
@@ -2346,92 +2431,24 @@ void MainWindow::connectAudioChainHandlers()
     }
     connect(m_effectsWindow, &EffectsWindow::audioDeviceSettingsChangedSignal, this,
         &MainWindow::setupAudioProcessingChainSlot);
-    connect(m_effectsWindow, &EffectsWindow::vst3PluginAdded, this, &MainWindow::onVst3PluginAdded);
-    connect(
-        m_effectsWindow, &EffectsWindow::vst3PluginRemoved, this, &MainWindow::onVst3PluginRemoved);
-    connect(m_effectsWindow, &EffectsWindow::vst3PluginMoved, this, &MainWindow::onVst3PluginMoved);
-    connect(m_effectsWindow, &EffectsWindow::vst3BypassAllChanged, this,
-        &MainWindow::onVst3BypassAllChanged);
-    connect(m_effectsWindow, &EffectsWindow::vst3SlotEnableChanged, this,
-        &MainWindow::onVst3SlotEnableChanged);
+    m_chainWindows->connectRackRequests();
     connect(m_ui->mainVUMeter, &VUMeterWidget::lufsUpdated, this,
         [this](float lufs) { m_ui->mainLUFSLabel->setText(VUMeterWidget::lufsText(lufs)); });
 }
 
 void MainWindow::registerStreamingBusEncoder(Encoder *encoder)
 {
-    if (!encoder || m_streamingBusEncoders.contains(encoder))
-        return;
-    m_streamingBusEncoders.append(encoder);
-    if (m_chain.streamingSignalSink)
-        connect(m_chain.streamingSignalSink, &APSignalSinkNode::newAudioDataAvailableSignal,
-            encoder, &Encoder::encodeSlot);
+    m_busListeners->registerStreamingBusEncoder(encoder);
 }
 
 void MainWindow::unregisterStreamingBusEncoder(Encoder *encoder)
 {
-    m_streamingBusEncoders.removeAll(encoder);
-    if (encoder && m_chain.streamingSignalSink)
-        disconnect(m_chain.streamingSignalSink, &APSignalSinkNode::newAudioDataAvailableSignal,
-            encoder, &Encoder::encodeSlot);
+    m_busListeners->unregisterStreamingBusEncoder(encoder);
 }
 
 void MainWindow::setRecordingBusEncoder(Encoder *encoder)
 {
-    if (m_recordingBusEncoder && m_chain.recordingSignalSink)
-        disconnect(m_chain.recordingSignalSink, &APSignalSinkNode::newAudioDataAvailableSignal,
-            m_recordingBusEncoder.data(), &Encoder::encodeSlot);
-    m_recordingBusEncoder = encoder;
-    if (encoder && m_chain.recordingSignalSink)
-        connect(m_chain.recordingSignalSink, &APSignalSinkNode::newAudioDataAvailableSignal,
-            encoder, &Encoder::encodeSlot);
-}
-
-void MainWindow::attachBusListeners()
-{
-    m_streamingBusEncoders.removeAll(nullptr);
-    for (const QPointer<Encoder> &encoder : std::as_const(m_streamingBusEncoders))
-        connect(m_chain.streamingSignalSink, &APSignalSinkNode::newAudioDataAvailableSignal,
-            encoder.data(), &Encoder::encodeSlot);
-    if (m_recordingBusEncoder)
-        connect(m_chain.recordingSignalSink, &APSignalSinkNode::newAudioDataAvailableSignal,
-            m_recordingBusEncoder.data(), &Encoder::encodeSlot);
-}
-
-bool MainWindow::busFormatChangeRefused(
-    const SettingsManager::AudioSettings &audioSettings, QString *reason) const
-{
-    if (m_builtBusFormat.sampleRate == 0)
-        return false;
-    const bool streamingBusy = std::any_of(m_streamingBusEncoders.cbegin(),
-        m_streamingBusEncoders.cend(), [](const QPointer<Encoder> &e) { return !e.isNull(); });
-    const bool recordingBusy = !m_recordingBusEncoder.isNull();
-    const bool rateChanged = audioSettings.sampleRate != m_builtBusFormat.sampleRate;
-    const int streaming = channelsOfMode(m_settings->audioSettings.streamingChannelMode);
-    const int recording = channelsOfMode(m_settings->audioSettings.recordingChannelMode);
-    // An encoder is set up for the format it was started with; a new rate or
-    // channel count under it would corrupt its stream.
-    if (streamingBusy && (rateChanged || streaming != m_builtBusFormat.streamingChannels)) {
-        *reason
-            = QStringLiteral("The streaming bus format cannot change while stations are on air");
-        return true;
-    }
-    if (recordingBusy && (rateChanged || recording != m_builtBusFormat.recordingChannels)) {
-        *reason = QStringLiteral("The recording bus format cannot change while a recording runs");
-        return true;
-    }
-    return false;
-}
-
-void MainWindow::connectAudioNodes(APBaseNode *src, int srcPort, APBaseNode *dst, int dstPort)
-{
-    if (!src || !dst)
-        return;
-    const AudioProcessor::ErrorCode result
-        = m_audioProcessor->connectNodes(src, srcPort, dst, dstPort);
-    if (result != AudioProcessor::NoError)
-        qWarning().noquote() << "Could not connect" << src->objectName() << srcPort << "to"
-                             << dst->objectName() << dstPort << ":" << int(result);
+    m_busListeners->setRecordingBusEncoder(encoder);
 }
 
 void MainWindow::setOrvixSourceServer(OrvixSourceServer *server)
@@ -2439,957 +2456,11 @@ void MainWindow::setOrvixSourceServer(OrvixSourceServer *server)
     m_orvixSourceServer = server;
 }
 
-bool MainWindow::isLinkClientConnected() const
-{
-    return m_orvixSourceServer && m_orvixSourceServer->isClientConnected();
-}
-
-void MainWindow::setLinkSourceNode(APSrtSourceNode *node)
-{
-    if (m_orvixSourceServer)
-        m_orvixSourceServer->setSourceNode(node);
-}
-
-bool MainWindow::isWebRemoteRelayActive() const
-{
-    // While the relay client is active the remote is sent the stream's loudness.
-    return m_relayClient && m_relayClient->state() != WebRemoteRelayClient::NotPaired;
-}
-
-void MainWindow::tearDownAudioChain()
-{
-    if (m_chain.mixer)
-        m_chain.mixer->setLinearMasterGain(0.0);
-    if (m_chain.vst3Rack) {
-        for (int i = 0; i < m_chain.vst3Rack->pluginCount(); ++i)
-            persistVst3PluginState(i);
-    }
-    if (m_playerWindow) {
-        m_playerWindow->attachDeckNodes(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-            nullptr, nullptr, nullptr, nullptr);
-        m_playerWindow->attachSoundboardNodes(nullptr, nullptr, nullptr, nullptr, nullptr);
-        m_playerWindow->setPreviewNodes(nullptr, nullptr);
-    }
-    if (m_audioWrapper) {
-        for (AudioDevice *device : m_audioWrapper->devices()) {
-            // Streams first: the callback lists may change only while no
-            // stream of the device runs, and a stream still running would keep
-            // the entries of nodes about to be deleted.
-            device->stopInputStream();
-            device->stopOutputStream();
-            if (device->clearInputCallbacks() != 0 || device->clearOutputCallbacks() != 0)
-                qWarning().noquote() << "Callbacks of" << device->displayName()
-                                     << "could not be cleared:" << device->getLastErrorMessage();
-        }
-    }
-    setLinkSourceNode(nullptr);
-    if (m_effectsWindow)
-        m_effectsWindow->detachVst3RackNode();
-    if (m_mixerWindow)
-        disconnect(m_mixerWindow, &MixerWindow::crossFaderChanged, this, nullptr);
-    // The jingle's node goes with the graph; stations that waited for the
-    // outro go off air now.
-    const bool outroWasPlaying = m_sessionJingleKind == SessionJingleKind::Outro;
-    stopSessionJingle();
-    if (outroWasPlaying)
-        disconnectOutroStations();
-    m_audioProcessor->stopProcessing();
-    m_jingleActive = false;
-    m_otherAudioMutedForJingle = false;
-    m_muteStatesBeforeJingle.clear();
-    m_chain = AudioChainNodes();
-    m_input1CallbackData.node = nullptr;
-    m_input2CallbackData.node = nullptr;
-    m_monitorCallbackData.sink = nullptr;
-    m_builtBusFormat = BusFormat();
-}
-
 void MainWindow::setupAudioProcessingChainSlot(
     SettingsManager::AudioSettings audioSettings, std::function<void(bool)> callback)
 {
     auto *senderWidget = qobject_cast<QWidget *>(sender());
-    QWidget *boxParent = senderWidget ? senderWidget : this;
-    if (!m_audioProcessor || !m_audioWrapper) {
-        if (callback)
-            callback(false);
-        return;
-    }
-    QString refusal;
-    if (busFormatChangeRefused(audioSettings, &refusal)) {
-        qWarning().noquote() << refusal;
-        if (callback)
-            callback(false);
-        return;
-    }
-
-    const RebuildingScope rebuilding;
-    PlayerWindow::DeckStates deckStates;
-    if (m_playerWindow)
-        deckStates = m_playerWindow->captureDeckStates();
-    tearDownAudioChain();
-
-    const float blockDuration = float(audioSettings.globalAudioBufferDuration);
-    m_audioProcessor->setBlockDuration(blockDuration);
-    m_audioWrapper->setBufferDuration(blockDuration);
-
-    AudioDevice *in1 = audioSettings.input1.name.isEmpty()
-        ? nullptr
-        : m_audioWrapper->getDevice(audioSettings.input1.name, 0);
-    AudioDevice *in2 = audioSettings.input2.name.isEmpty()
-        ? nullptr
-        : m_audioWrapper->getDevice(audioSettings.input2.name, 0);
-    AudioDevice *mon = audioSettings.monitor.name.isEmpty()
-        ? nullptr
-        : m_audioWrapper->getDevice(audioSettings.monitor.name, 1);
-    const bool withDucker = in2
-        && (audioSettings.duckingDestination == 1
-            || (audioSettings.duckingDestination == 0 && in1));
-
-    if (in1 || in2) {
-        if (in1)
-            buildInputBlock(1, in1, audioSettings, false);
-        if (in2)
-            buildInputBlock(2, in2, audioSettings, withDucker);
-    } else {
-        qDebug() << "No input device selected; building playback-only audio processing chain";
-    }
-    createPlayerLinkAndMasterNodes(audioSettings.sampleRate);
-    if (mon)
-        createMonitorNodes(mon, audioSettings);
-    createBusNodes(withDucker);
-    m_builtBusFormat = { audioSettings.sampleRate,
-        channelsOfMode(m_settings->audioSettings.streamingChannelMode),
-        channelsOfMode(m_settings->audioSettings.recordingChannelMode) };
-
-    wireAudioChain(audioSettings);
-    connectMonitorAndCueHandlers();
-    if (m_chain.monitorMux) {
-        connectMonitorOutput(m_chain.monitorMux, 0);
-        // A selection is applied on the audio thread, where it rewrites the
-        // mux's output and the monitor path's inputs: queued only now, when no
-        // wiring of this thread touches those ports any more.
-        selectMonitorInput(audioSettings);
-        applyCueMonitorState();
-    }
-    applyInitialNodeSettings(audioSettings);
-
-    QString failureTitle;
-    AudioDevice *failed = nullptr;
-    if (!startAudioDeviceStreams(audioSettings, in1, in2, mon, &failureTitle, &failed)) {
-        const QString message
-            = tr("Device %1 could not be initialized.").arg(failed->displayName());
-        setLastError(ORVIX_METHOD + message, 8, LOG_CRITICAL);
-        if (callback)
-            callback(false);
-        else
-            UserMessage::warning(boxParent, failureTitle, message);
-        return;
-    }
-
-    connectAudioChainToWindows(audioSettings.sampleRate);
-    loadVst3Rack();
-    setupMixerStrips();
-    attachBusListeners();
-    if (callback)
-        callback(true);
-    // Only now may captured audio enter: the graph is complete.
-    if (m_chain.input1)
-        m_chain.input1->setEnabled(true);
-    if (m_chain.input2)
-        m_chain.input2->setEnabled(true);
-    if (m_playerWindow)
-        m_playerWindow->restoreDeckStates(deckStates);
-}
-
-void MainWindow::buildInputBlock(int input, AudioDevice *device,
-    const SettingsManager::AudioSettings &audioSettings, bool withDuckerOutput)
-{
-    const SettingsManager::AudioDeviceEntry &entry
-        = input == 1 ? audioSettings.input1 : audioSettings.input2;
-    const QString prefix = input == 1 ? QStringLiteral("input1") : QStringLiteral("input2");
-    AudioProcessor *ap = m_audioProcessor;
-    APChannelSelectorNode *selector = ap->createChannelSelectorNode(
-        inputMapping(device, entry), prefix + QStringLiteral(" channel selector"));
-    APStereoToMonoNode *toMono = nullptr;
-    if (device->maxInputChannels() >= 2 && entry.sumLRToMono)
-        toMono = ap->createStereoToMonoNode(prefix + QStringLiteral(" stereo to mono"));
-    if (device->maxInputChannels() >= 2 && m_settingsWindow) {
-        // Connected once: the previous build's connection goes first.
-        if (input == 1) {
-            disconnect(m_settingsWindow, &SettingsWindow::audioInput1ChannelChangedSignal, this, nullptr);
-            connect(m_settingsWindow, &SettingsWindow::audioInput1ChannelChangedSignal, this,
-                    &MainWindow::applyInput1ChannelMapping);
-        } else {
-            disconnect(m_settingsWindow, &SettingsWindow::audioInput2ChannelChangedSignal, this, nullptr);
-            connect(m_settingsWindow, &SettingsWindow::audioInput2ChannelChangedSignal, this,
-                    &MainWindow::applyInput2ChannelMapping);
-        }
-    }
-    const int sampleRate = audioSettings.sampleRate;
-    int sourceRate = sampleRate;
-    APResamplerNode *resampler = nullptr;
-    if (!device->inputSampleRates().contains(sampleRate)) {
-        resampler = ap->createResamplerNode(sampleRate, prefix + QStringLiteral(" resampler"));
-        qInfo().noquote() << "Resampling" << prefix << "from" << device->defaultSampleRate() << "to"
-                          << sampleRate;
-        sourceRate = device->defaultSampleRate();
-    }
-    APBufferSourceNode *source
-        = ap->createBufferSourceNode(sourceRate, device->maxInputChannels(), prefix);
-    APGainNode *gain = ap->createGainNode(prefix + QStringLiteral(" gain"));
-    APSplitterNode *before
-        = ap->createSplitterNode(2, prefix + QStringLiteral(" before fx splitter"));
-    APSplitterNode *after = ap->createSplitterNode(
-        input == 2 && withDuckerOutput ? 4 : 3, prefix + QStringLiteral(" after fx splitter"));
-    APInterleaverNode *interleaver
-        = ap->createInterleaverNode(prefix + QStringLiteral(" interleaver"));
-    APSignalSinkNode *sink = ap->createSignalSinkNode(prefix + QStringLiteral(" signal sink"));
-    if (input == 1) {
-        m_chain.input1ChannelSelector = selector;
-        m_chain.input1StereoToMono = toMono;
-        m_chain.input1Resampler = resampler;
-        m_chain.input1 = source;
-        m_chain.input1Gain = gain;
-        m_chain.input1BeforeFxSplitter = before;
-        m_chain.input1AfterFxSplitter = after;
-        m_chain.input1Interleaver = interleaver;
-        m_chain.input1SignalSink = sink;
-        m_input1CallbackData.node = source;
-        if (device->addInputCallback(&MainWindow::input1Callback, &m_input1CallbackData) != 0)
-            qWarning().noquote() << device->getLastErrorMessage();
-    } else {
-        m_chain.input2ChannelSelector = selector;
-        m_chain.input2StereoToMono = toMono;
-        m_chain.input2Resampler = resampler;
-        m_chain.input2 = source;
-        m_chain.input2Gain = gain;
-        m_chain.input2BeforeFxSplitter = before;
-        m_chain.input2AfterFxSplitter = after;
-        m_chain.input2Interleaver = interleaver;
-        m_chain.input2SignalSink = sink;
-        m_input2CallbackData.node = source;
-        if (device->addInputCallback(&MainWindow::input2Callback, &m_input2CallbackData) != 0)
-            qWarning().noquote() << device->getLastErrorMessage();
-    }
-}
-
-void MainWindow::createPlayerLinkAndMasterNodes(int rate)
-{
-    AudioProcessor *ap = m_audioProcessor;
-    const auto mode = APMixerNode::OutputChannelMode::Stereo;
-    m_chain.deckASource = ap->createFileSourceNode(rate, 2, QStringLiteral("deck A source"));
-    m_chain.deckBSource = ap->createFileSourceNode(rate, 2, QStringLiteral("deck B source"));
-    m_chain.soundboardSource
-        = ap->createFileSourceNode(rate, 2, QStringLiteral("soundboard source"));
-    m_chain.jingleSource
-        = ap->createFileSourceNode(rate, 2, QStringLiteral("on-air jingle source"));
-    m_chain.deckAGain = ap->createGainNode(QStringLiteral("deck A gain"));
-    m_chain.deckBGain = ap->createGainNode(QStringLiteral("deck B gain"));
-    m_chain.deckANormalizationGain
-        = ap->createGainNode(QStringLiteral("deck A normalization gain"));
-    m_chain.deckBNormalizationGain
-        = ap->createGainNode(QStringLiteral("deck B normalization gain"));
-    m_chain.deckACrossfadeGain = ap->createGainNode(QStringLiteral("deck A crossfade gain"));
-    m_chain.deckBCrossfadeGain = ap->createGainNode(QStringLiteral("deck B crossfade gain"));
-    m_chain.soundboardGain = ap->createGainNode(QStringLiteral("soundboard gain"));
-    m_chain.soundboardNormalizationGain
-        = ap->createGainNode(QStringLiteral("soundboard normalization gain"));
-    m_chain.soundboardOnAirGain = ap->createGainNode(QStringLiteral("soundboard on-air gain"));
-    m_chain.jingleGain = ap->createGainNode(QStringLiteral("on-air jingle gain"));
-    m_chain.soundboardSplitter = ap->createSplitterNode(3, QStringLiteral("soundboard splitter"));
-    m_chain.soundboardInterleaver
-        = ap->createInterleaverNode(QStringLiteral("soundboard interleaver"));
-    m_chain.soundboardSignalSink
-        = ap->createSignalSinkNode(QStringLiteral("soundboard signal sink"));
-    m_chain.deckMixer = ap->createMixerNode(4, mode, QStringLiteral("deck mixer"));
-    m_chain.deckASplitter = ap->createSplitterNode(3, QStringLiteral("deck A splitter"));
-    m_chain.deckBSplitter = ap->createSplitterNode(3, QStringLiteral("deck B splitter"));
-    m_chain.deckAInterleaver = ap->createInterleaverNode(QStringLiteral("deck A interleaver"));
-    m_chain.deckBInterleaver = ap->createInterleaverNode(QStringLiteral("deck B interleaver"));
-    m_chain.deckASignalSink = ap->createSignalSinkNode(QStringLiteral("deck A signal sink"));
-    m_chain.deckBSignalSink = ap->createSignalSinkNode(QStringLiteral("deck B signal sink"));
-    m_chain.playerGain = ap->createGainNode(QStringLiteral("player gain"));
-    m_chain.playerSplitter = ap->createSplitterNode(3, QStringLiteral("player splitter"));
-    m_chain.playerInterleaver = ap->createInterleaverNode(QStringLiteral("player interleaver"));
-    m_chain.playerSignalSink = ap->createSignalSinkNode(QStringLiteral("player signal sink"));
-    m_chain.linkSource = ap->createSrtSourceNode(rate, 2, QStringLiteral("orvix link source"));
-    m_chain.linkGain = ap->createGainNode(QStringLiteral("orvix link gain"));
-    m_chain.linkSplitter = ap->createSplitterNode(3, QStringLiteral("orvix link splitter"));
-    m_chain.linkInterleaver = ap->createInterleaverNode(QStringLiteral("orvix link interleaver"));
-    m_chain.linkSignalSink = ap->createSignalSinkNode(QStringLiteral("orvix link signal sink"));
-    m_chain.mixer = ap->createMixerNode(4, mode, QStringLiteral("mixer"));
-    m_chain.watchdog = ap->createWatchdogNode(QStringLiteral("watchdog"));
-}
-
-void MainWindow::createMonitorNodes(
-    AudioDevice *device, const SettingsManager::AudioSettings &audioSettings)
-{
-    AudioProcessor *ap = m_audioProcessor;
-    m_chain.monitor = ap->createBufferSinkNode(QStringLiteral("monitor"));
-    m_chain.monitor->updateChannelMapping(monitorMapping(device, audioSettings.monitor));
-    if (device->maxOutputChannels() >= 2 && m_settingsWindow) {
-        disconnect(m_settingsWindow, &SettingsWindow::audioMonitorChannelChangedSignal, this, nullptr);
-        connect(m_settingsWindow, &SettingsWindow::audioMonitorChannelChangedSignal, this,
-                &MainWindow::applyMonitorChannelMapping);
-    }
-    const int sampleRate = audioSettings.sampleRate;
-    if (!device->outputSampleRates().contains(sampleRate)) {
-        m_chain.monitorResampler = ap->createResamplerNode(
-            device->defaultSampleRate(), QStringLiteral("monitor resampler"));
-        qInfo().noquote() << "Resampling monitor from" << sampleRate << "to"
-                          << device->defaultSampleRate();
-    }
-    m_chain.monitorGain = ap->createGainNode(QStringLiteral("monitor gain"));
-    m_chain.monitorSplitter = ap->createSplitterNode(2, QStringLiteral("monitor splitter"));
-    m_chain.monitorInterleaver = ap->createInterleaverNode(QStringLiteral("monitor interleaver"));
-    m_chain.monitorSignalSink = ap->createSignalSinkNode(QStringLiteral("monitor signal sink"));
-    m_chain.monitorMux = ap->createMuxNode(9, QStringLiteral("monitor mux"));
-    m_chain.cueMonitorMixer = ap->createMixerNode(
-        4, APMixerNode::OutputChannelMode::Stereo, QStringLiteral("cue monitor mixer"));
-    for (int port = 0; port < 4; ++port)
-        m_chain.cueMonitorMixer->setInputMuteState(true, port);
-    m_chain.previewSource
-        = ap->createFileSourceNode(sampleRate, 2, QStringLiteral("preview source"));
-    m_chain.previewGain = ap->createGainNode(QStringLiteral("preview gain"));
-    connectAudioNodes(m_chain.previewSource, 0, m_chain.previewGain, 0);
-    m_chain.monitorMux->setOutputChannelCount(device->maxOutputChannels() == 1 ? 1 : 2);
-    m_monitorCallbackData.sink = m_chain.monitor;
-    m_monitorCallbackData.outputChannels = 0;
-    qDebug().noquote() << QStringLiteral("bufferSinkNode Channel mapping size: %1")
-                              .arg(m_chain.monitor->getChannelMapping().size());
-    if (device->addOutputCallback(&MainWindow::monitorCallback, &m_monitorCallbackData) != 0)
-        qWarning().noquote() << device->getLastErrorMessage();
-}
-
-void MainWindow::createBusNodes(bool withDucker)
-{
-    AudioProcessor *ap = m_audioProcessor;
-    const auto &audio = m_settings->audioSettings;
-    m_chain.streamingSplitter = ap->createSplitterNode(2, QStringLiteral("streaming splitter"));
-    m_chain.recordingSplitter = ap->createSplitterNode(2, QStringLiteral("recording splitter"));
-    if (audio.streamingChannelMode == 0)
-        m_chain.streamingStereoToMono
-            = ap->createStereoToMonoNode(QStringLiteral("streaming stereo to mono"));
-    if (audio.recordingChannelMode == 0)
-        m_chain.recordingStereoToMono
-            = ap->createStereoToMonoNode(QStringLiteral("recording stereo to mono"));
-    if (withDucker) {
-        m_chain.ducker = ap->createDuckerNode(QStringLiteral("ducker"));
-        m_chain.duckerOutputSplitter
-            = ap->createSplitterNode(2, QStringLiteral("ducker output splitter"));
-    }
-    m_chain.equalizer = ap->createEqualizerNode(QStringLiteral("equalizer"));
-    m_chain.compressor = ap->createCompressorNode(QStringLiteral("compressor"));
-    m_chain.limiter = ap->createLimiterNode(QStringLiteral("limiter"));
-    m_chain.vst3Rack = ap->createVst3FxNode(QStringLiteral("vst3 rack"));
-    m_chain.mixerSplitter = ap->createSplitterNode(2, QStringLiteral("mixer splitter"));
-    m_chain.streamingInterleaver
-        = ap->createInterleaverNode(QStringLiteral("streaming interleaver"));
-    m_chain.streamingSignalSink = ap->createSignalSinkNode(QStringLiteral("streaming signal sink"));
-    m_chain.recordingInterleaver
-        = ap->createInterleaverNode(QStringLiteral("recording interleaver"));
-    m_chain.recordingSignalSink = ap->createSignalSinkNode(QStringLiteral("recording signal sink"));
-    m_chain.streamingGain = ap->createGainNode(QStringLiteral("streaming gain"));
-    m_chain.recordingGain = ap->createGainNode(QStringLiteral("recording gain"));
-}
-
-void MainWindow::wireAudioChain(const SettingsManager::AudioSettings &audioSettings)
-{
-    AudioChainNodes &c = m_chain;
-    const bool duckInput1 = c.ducker && audioSettings.duckingDestination == 0;
-    const bool duckPlayer = c.ducker && audioSettings.duckingDestination == 1;
-    // Source -> [optional] -> next, skipping what is not built.
-    const auto chain = [this](std::initializer_list<APBaseNode *> nodes) {
-        APBaseNode *previous = nullptr;
-        for (APBaseNode *node : nodes) {
-            if (!node)
-                continue;
-            if (previous)
-                connectAudioNodes(previous, 0, node, 0);
-            previous = node;
-        }
-    };
-
-    if (c.input1) {
-        chain({ c.input1, c.input1Resampler, c.input1ChannelSelector, c.input1StereoToMono,
-            c.input1Gain, c.input1BeforeFxSplitter });
-        qDebug() << "Inserting effects in device 1 signal chain";
-        insertEffectsBetweenNodes(c.input1BeforeFxSplitter, 0, c.input1AfterFxSplitter, 0,
-            QStringLiteral("in 1,out s+r"));
-        if (duckInput1) {
-            connectAudioNodes(c.input1AfterFxSplitter, 1, c.ducker, 0);
-            connectAudioNodes(c.ducker, 0, c.duckerOutputSplitter, 0);
-            connectAudioNodes(c.duckerOutputSplitter, 0, c.mixer, 0);
-            connectAudioNodes(c.duckerOutputSplitter, 1, c.input1Interleaver, 0);
-        } else {
-            connectAudioNodes(c.input1AfterFxSplitter, 0, c.input1Interleaver, 0);
-            connectAudioNodes(c.input1AfterFxSplitter, 1, c.mixer, 0);
-        }
-        connectAudioNodes(c.input1Interleaver, 0, c.input1SignalSink, 0);
-    }
-    if (c.input2) {
-        chain({ c.input2, c.input2Resampler, c.input2ChannelSelector, c.input2StereoToMono,
-            c.input2Gain, c.input2BeforeFxSplitter });
-        qDebug() << "Inserting effects in device 2 signal chain";
-        insertEffectsBetweenNodes(c.input2BeforeFxSplitter, 0, c.input2AfterFxSplitter, 0,
-            QStringLiteral("in 2,out s+r"));
-        connectAudioNodes(c.input2AfterFxSplitter, 0, c.input2Interleaver, 0);
-        connectAudioNodes(c.input2Interleaver, 0, c.input2SignalSink, 0);
-        connectAudioNodes(c.input2AfterFxSplitter, 1, c.mixer, 1);
-        if (c.ducker)
-            connectAudioNodes(c.input2AfterFxSplitter, 2, c.ducker, 1);
-    }
-
-    chain({ c.deckASource, c.deckANormalizationGain, c.deckAGain, c.deckASplitter });
-    connectAudioNodes(c.deckASplitter, 0, c.deckACrossfadeGain, 0);
-    connectAudioNodes(c.deckACrossfadeGain, 0, c.deckMixer, 0);
-    chain({ c.deckBSource, c.deckBNormalizationGain, c.deckBGain, c.deckBSplitter });
-    connectAudioNodes(c.deckBSplitter, 0, c.deckBCrossfadeGain, 0);
-    connectAudioNodes(c.deckBCrossfadeGain, 0, c.deckMixer, 1);
-    chain({ c.soundboardSource, c.soundboardNormalizationGain, c.soundboardGain,
-        c.soundboardSplitter });
-    connectAudioNodes(c.soundboardSplitter, 0, c.soundboardOnAirGain, 0);
-    connectAudioNodes(c.soundboardOnAirGain, 0, c.deckMixer, 2);
-    chain({ c.jingleSource, c.jingleGain });
-    connectAudioNodes(c.jingleGain, 0, c.deckMixer, 3);
-    connectAudioNodes(c.deckMixer, 0, c.playerGain, 0);
-    qDebug() << "Inserting effects in player signal chain";
-    insertEffectsBetweenNodes(
-        c.playerGain, 0, c.playerSplitter, 0, QStringLiteral("player,out s+r"));
-    if (duckPlayer) {
-        connectAudioNodes(c.playerSplitter, 1, c.ducker, 0);
-        connectAudioNodes(c.ducker, 0, c.duckerOutputSplitter, 0);
-        connectAudioNodes(c.duckerOutputSplitter, 0, c.mixer, 2);
-        connectAudioNodes(c.duckerOutputSplitter, 1, c.playerInterleaver, 0);
-    } else {
-        connectAudioNodes(c.playerSplitter, 0, c.playerInterleaver, 0);
-        connectAudioNodes(c.playerSplitter, 1, c.mixer, 2);
-    }
-    connectAudioNodes(c.playerInterleaver, 0, c.playerSignalSink, 0);
-    connectAudioNodes(c.deckASplitter, 2, c.deckAInterleaver, 0);
-    connectAudioNodes(c.deckAInterleaver, 0, c.deckASignalSink, 0);
-    connectAudioNodes(c.deckBSplitter, 2, c.deckBInterleaver, 0);
-    connectAudioNodes(c.deckBInterleaver, 0, c.deckBSignalSink, 0);
-    connectAudioNodes(c.soundboardSplitter, 2, c.soundboardInterleaver, 0);
-    connectAudioNodes(c.soundboardInterleaver, 0, c.soundboardSignalSink, 0);
-
-    chain({ c.linkSource, c.linkGain, c.linkSplitter });
-    connectAudioNodes(c.linkSplitter, 0, c.linkInterleaver, 0);
-    connectAudioNodes(c.linkInterleaver, 0, c.linkSignalSink, 0);
-    connectAudioNodes(c.linkSplitter, 1, c.mixer, 3);
-
-    startPlayerAndLinkSources();
-
-    connectAudioNodes(c.mixer, 0, c.watchdog, 0);
-    qDebug() << "Inserting effects between mixer and splitter";
-    insertEffectsBetweenNodes(c.watchdog, 0, c.mixerSplitter, 0, QStringLiteral("in 1+2,out s+r"));
-    qDebug() << "Inserting effects in streaming path";
-    insertEffectsBetweenNodes(
-        c.mixerSplitter, 0, c.streamingGain, 0, QStringLiteral("in 1+2,out s"));
-    qDebug() << "Inserting effects in recording path";
-    insertEffectsBetweenNodes(
-        c.mixerSplitter, 1, c.recordingGain, 0, QStringLiteral("in 1+2,out r"));
-    chain({ c.recordingGain, c.recordingStereoToMono, c.recordingSplitter });
-    connectAudioNodes(c.recordingSplitter, 0, c.recordingInterleaver, 0);
-    connectAudioNodes(c.recordingInterleaver, 0, c.recordingSignalSink, 0);
-    chain({ c.streamingGain, c.streamingStereoToMono, c.streamingSplitter });
-    connectAudioNodes(c.streamingSplitter, 0, c.streamingInterleaver, 0);
-    connectAudioNodes(c.streamingInterleaver, 0, c.streamingSignalSink, 0);
-
-    if (!c.monitorMux)
-        return;
-    if (c.input1) {
-        connectAudioNodes(c.input1BeforeFxSplitter, 1, c.monitorMux, 0);
-        connectAudioNodes(c.input1AfterFxSplitter, 2, c.monitorMux, 1);
-    }
-    if (c.input2) {
-        connectAudioNodes(c.input2BeforeFxSplitter, 1, c.monitorMux, 2);
-        connectAudioNodes(c.input2AfterFxSplitter, c.ducker ? 3 : 2, c.monitorMux, 3);
-    }
-    connectAudioNodes(c.streamingSplitter, 1, c.monitorMux, 4);
-    connectAudioNodes(c.recordingSplitter, 1, c.monitorMux, 5);
-    connectAudioNodes(c.playerSplitter, 2, c.monitorMux, 6);
-    connectAudioNodes(c.deckASplitter, 1, c.cueMonitorMixer, 0);
-    connectAudioNodes(c.deckBSplitter, 1, c.cueMonitorMixer, 1);
-    connectAudioNodes(c.soundboardSplitter, 1, c.cueMonitorMixer, 2);
-    connectAudioNodes(c.previewGain, 0, c.cueMonitorMixer, 3);
-    connectAudioNodes(c.cueMonitorMixer, 0, c.monitorMux, 7);
-    connectAudioNodes(c.linkSplitter, 2, c.monitorMux, 8);
-}
-
-void MainWindow::startPlayerAndLinkSources()
-{
-    AudioChainNodes &c = m_chain;
-    c.linkSource->setActive(true);
-    setLinkSourceNode(c.linkSource);
-    for (APFileSourceNode *source :
-        { c.deckASource, c.deckBSource, c.soundboardSource, c.jingleSource, c.previewSource }) {
-        if (source)
-            source->setDecodeTimerRunning(true);
-    }
-    if (m_playerWindow) {
-        m_playerWindow->attachDeckNodes(c.deckASource, c.deckAGain, c.deckBSource, c.deckBGain,
-            c.deckASignalSink, c.deckBSignalSink, c.deckACrossfadeGain, c.deckBCrossfadeGain,
-            c.deckANormalizationGain, c.deckBNormalizationGain);
-        m_playerWindow->attachSoundboardNodes(c.soundboardSource, c.soundboardGain,
-            c.soundboardSignalSink, c.soundboardOnAirGain, c.soundboardNormalizationGain);
-        m_playerWindow->setPreviewNodes(c.previewSource, c.previewGain);
-        m_playerWindow->onNormalizationSettingsChanged();
-    }
-    m_deckAActive = c.deckASource->isActive();
-    m_deckBActive = c.deckBSource->isActive();
-    m_soundboardActive = c.soundboardSource->isActive();
-    m_jingleActive = c.jingleSource->isActive();
-    const struct
-    {
-        APFileSourceNode *source;
-        bool *flag;
-    } players[] = { { c.deckASource, &m_deckAActive }, { c.deckBSource, &m_deckBActive },
-        { c.soundboardSource, &m_soundboardActive }, { c.jingleSource, &m_jingleActive } };
-    for (const auto &player : players) {
-        bool *flag = player.flag;
-        connect(
-            player.source, &APFileSourceNode::activeStateChanged, this, [this, flag](bool active) {
-                *flag = active;
-                updatePlayerInputActive();
-            });
-    }
-    updatePlayerInputActive();
-    c.mixer->setInputActive(isLinkClientConnected(), 3);
-    c.watchdog->start();
-    if (m_playerWindow && m_playerWindow->libraryTrackCount() == 0)
-        m_playerWindow->applyPlayerSettings();
-}
-
-void MainWindow::updatePlayerInputActive()
-{
-    if (m_chain.mixer)
-        m_chain.mixer->setInputActive(
-            m_deckAActive || m_deckBActive || m_soundboardActive || m_jingleActive, 2);
-}
-
-void MainWindow::connectMonitorOutput(APBaseNode *source, int sourcePort)
-{
-    AudioChainNodes &c = m_chain;
-    connectAudioNodes(source, sourcePort, c.monitorGain, 0);
-    connectAudioNodes(c.monitorGain, 0, c.monitorSplitter, 0);
-    if (c.monitorResampler) {
-        connectAudioNodes(c.monitorSplitter, 0, c.monitorResampler, 0);
-        connectAudioNodes(c.monitorResampler, 0, c.monitor, 0);
-    } else {
-        connectAudioNodes(c.monitorSplitter, 0, c.monitor, 0);
-    }
-    connectAudioNodes(c.monitorSplitter, 1, c.monitorInterleaver, 0);
-    connectAudioNodes(c.monitorInterleaver, 0, c.monitorSignalSink, 0);
-}
-
-void MainWindow::insertEffectsBetweenNodes(
-    APBaseNode *src, int srcPort, APBaseNode *dst, int dstPort, QString routing)
-{
-    QList<APBaseNode *> effects;
-    const QStringList order = m_settings->audioSettings.effectsOrder.split(QLatin1Char(','));
-    QStringList seen;
-    for (const QString &part : order) {
-        APBaseNode *node = nullptr;
-        QString line;
-        if (part == QLatin1String("eq") && m_settings->equalizerSettings.routing == routing) {
-            node = m_chain.equalizer;
-            line = QStringLiteral("Added equalizer node to effect chain");
-        } else if (part == QLatin1String("comp")
-            && m_settings->compressorSettings.routing == routing) {
-            node = m_chain.compressor;
-            line = QStringLiteral("Added compressor node to effect chain");
-        } else if (part == QLatin1String("lim") && m_settings->limiterSettings.routing == routing) {
-            node = m_chain.limiter;
-            line = QStringLiteral("Added limiter node to effect chain");
-        }
-        if (!node)
-            continue;
-        // A node chained twice would feed itself: an endless loop.
-        if (seen.contains(part)) {
-            qWarning().noquote() << "Effect" << part
-                                 << "is named more than once in the effects order"
-                                 << m_settings->audioSettings.effectsOrder
-                                 << "; the repeat is ignored";
-            continue;
-        }
-        seen << part;
-        effects << node;
-        qDebug().noquote() << line;
-    }
-    if (m_chain.vst3Rack && m_settings->vst3FxSettings.routing == routing) {
-        effects << m_chain.vst3Rack;
-        qDebug() << "Added VST3 rack node to effect chain";
-    }
-    if (effects.isEmpty()) {
-        connectAudioNodes(src, srcPort, dst, dstPort);
-        qDebug() << "Connected source directly to destination";
-        return;
-    }
-    connectAudioNodes(src, srcPort, effects.first(), 0);
-    qDebug() << "Connected source to first effect";
-    for (int i = 0; i + 1 < effects.size(); ++i) {
-        connectAudioNodes(effects[i], 0, effects[i + 1], 0);
-        qDebug() << "Connected effect" << i << "to effect" << i + 1;
-    }
-    connectAudioNodes(effects.last(), 0, dst, dstPort);
-    qDebug() << "Connected last effect to destination";
-}
-
-void MainWindow::applyInitialNodeSettings(const SettingsManager::AudioSettings &audio)
-{
-    AudioChainNodes &c = m_chain;
-    const auto &eq = m_settings->equalizerSettings;
-    const auto &comp = m_settings->compressorSettings;
-    const auto &lim = m_settings->limiterSettings;
-    const auto &mixer = m_settings->mixerSettings;
-    // The effects take their values on their own thread, where the blocks run,
-    // in the order the effects window's later changes will follow. Only plain
-    // values travel: nothing shared is freed on the other thread. Each ends
-    // by publishing, so the next teardown's wait orders after it.
-    if (APDuckerNode *ducker = c.ducker) {
-        const bool enabled = audio.duckingIsEnabled;
-        const float threshold = float(audio.duckingThreshold);
-        const float amount = float(audio.duckingAmount);
-        const float attack = float(audio.duckingEnvelopeAttack);
-        const float release = float(audio.duckingEnvelopeRelease);
-        QMetaObject::invokeMethod(ducker, [=] {
-            ducker->enable(enabled);
-            ducker->setThreshold(threshold);
-            ducker->setDuckAmount(amount);
-            ducker->setAttackEnvTime(attack);
-            ducker->setReleaseEnvTime(release);
-            ducker->publish();
-        });
-    }
-    APEqualizerNode *equalizer = c.equalizer;
-    const bool eqEnabled = eq.isEnabled;
-    std::array<double, 10> bands {};
-    // A stored list shorter than ten bands leaves the missing bands flat.
-    for (int band = 0; band < 10; ++band)
-        bands[size_t(band)] = band < eq.bands.size() ? eq.bands[band] : 0.0;
-    QMetaObject::invokeMethod(equalizer, [equalizer, eqEnabled, bands] {
-        equalizer->enable(eqEnabled);
-        for (int band = 0; band < 10; ++band)
-            equalizer->setEQValue(band, bands[size_t(band)]);
-        equalizer->publish();
-    });
-    APCompressorNode *compressor = c.compressor;
-    const struct
-    {
-        bool enabled;
-        int mode;
-        float threshold, ratio, attack, release, makeup;
-    } cv = { comp.isEnabled, comp.modeIdx, comp.threshold, comp.ratio, comp.attack, comp.release,
-        comp.makeupGainLog };
-    QMetaObject::invokeMethod(compressor, [compressor, cv] {
-        compressor->enable(cv.enabled);
-        compressor->setDetectionMode(APCompressorNode::DetectionMode(cv.mode));
-        compressor->setTreshold(cv.threshold);
-        compressor->setRatio(cv.ratio);
-        compressor->setAttackTime(cv.attack);
-        compressor->setReleaseTime(cv.release);
-        compressor->setMakeupGain(cv.makeup);
-        compressor->publish();
-    });
-    APLimiterNode *limiter = c.limiter;
-    const struct
-    {
-        bool enabled;
-        float preGain, ceiling, attack, release;
-    } lv = { lim.isEnabled, lim.preGainLog, lim.ceiling, lim.attack, lim.release };
-    QMetaObject::invokeMethod(limiter, [limiter, lv] {
-        limiter->enable(lv.enabled);
-        limiter->setPreGain(lv.preGain);
-        limiter->setCeiling(lv.ceiling);
-        limiter->setAttackTime(lv.attack);
-        limiter->setReleaseTime(lv.release);
-        limiter->publish();
-    });
-    if (c.input1Gain) {
-        c.input1Gain->setLogGain(mixer.input1Gain);
-        c.input1Gain->setMuteState(mixer.input1Muted);
-    }
-    if (c.input2Gain) {
-        c.input2Gain->setLogGain(mixer.input2Gain);
-        c.input2Gain->setMuteState(mixer.input2Muted);
-    }
-    m_inputCrossFaderAvailable = c.input1 && c.input2;
-    if (m_inputCrossFaderAvailable)
-        applyCrossFader(mixer.crossFader);
-    c.playerGain->setLogGain(mixer.playerGain);
-    c.playerGain->setMuteState(mixer.playerMuted);
-    c.linkGain->setLogGain(mixer.remoteGain);
-    c.linkGain->setMuteState(mixer.remoteMuted);
-    c.mixer->setLogMasterGain(mixer.masterGain);
-    c.streamingGain->setLogGain(mixer.streamingGain);
-    c.streamingGain->setMuteState(mixer.streamingMuted);
-    c.recordingGain->setLogGain(mixer.recordingGain);
-    c.recordingGain->setMuteState(mixer.recordingMuted);
-    if (c.monitorGain) {
-        c.monitorGain->setLogGain(mixer.monitorGain);
-        c.monitorGain->setMuteState(mixer.monitorMuted);
-    }
-}
-
-void MainWindow::applyCrossFader(float value)
-{
-    if (!m_chain.mixer)
-        return;
-    if (value <= 0.0f) {
-        m_chain.mixer->setLinearInputGain(1.0, 0);
-        m_chain.mixer->setLinearInputGain(1.0 + double(value) / 100.0, 1);
-    } else {
-        m_chain.mixer->setLinearInputGain(1.0 - double(value) / 100.0, 0);
-        m_chain.mixer->setLinearInputGain(1.0, 1);
-    }
-}
-
-bool MainWindow::startAudioDeviceStreams(const SettingsManager::AudioSettings &audioSettings,
-    AudioDevice *in1, AudioDevice *in2, AudioDevice *mon, QString *failureTitle,
-    AudioDevice **failedDevice)
-{
-    const bool dither = audioSettings.disableDithering;
-    const auto inputRate = [&audioSettings](AudioDevice *device) {
-        return device->inputSampleRates().contains(audioSettings.sampleRate)
-            ? audioSettings.sampleRate
-            : device->defaultSampleRate();
-    };
-    const auto fail = [failureTitle, failedDevice](AudioDevice *device, const QString &title) {
-        *failureTitle = title;
-        *failedDevice = device;
-        return false;
-    };
-    const auto startInput = [&](AudioDevice *device, const char *which) {
-        if (device->displayName().contains(QLatin1String("[Loopback]"))) {
-            device->watchdogEnabled = true;
-            qInfo().noquote() << QStringLiteral(
-                "Enabling %1 callback watchdog for WASAPI loopback device:")
-                                     .arg(QLatin1String(which))
-                              << device->displayName();
-        }
-        return device->startInputStream(inputRate(device), dither) == 0;
-    };
-    bool monitorStarted = false;
-    if (in1) {
-        if (mon == in1) {
-            qInfo().noquote() << "Input1 and monitor share device" << in1->displayName()
-                              << "- opening a single duplex stream";
-            if (in1->startDuplexStream(inputRate(in1), dither) != 0)
-                return fail(in1, tr("Failed to start audio device"));
-            monitorStarted = true;
-        } else if (!startInput(in1, "input1")) {
-            return fail(in1, tr("Failed to start audio input"));
-        }
-    }
-    if (in2 && in2 != in1) {
-        if (mon == in2) {
-            qInfo().noquote() << "Input2 and monitor share device" << in2->displayName()
-                              << "- opening a single duplex stream";
-            if (in2->startDuplexStream(inputRate(in2), dither) != 0)
-                return fail(in2, tr("Failed to start audio device"));
-            monitorStarted = true;
-        } else if (!startInput(in2, "input2")) {
-            return fail(in2, tr("Failed to start audio input"));
-        }
-    }
-    if (mon && !monitorStarted && mon != in1 && mon != in2) {
-        const int rate = mon->outputSampleRates().contains(audioSettings.sampleRate)
-            ? audioSettings.sampleRate
-            : mon->defaultSampleRate();
-        if (mon->startOutputStream(rate) != 0)
-            return fail(mon, tr("Failed to start audio output"));
-    }
-    return true;
-}
-
-void MainWindow::connectAudioChainToWindows(int sampleRate)
-{
-    AudioChainNodes &c = m_chain;
-    const bool showLufs = m_settings->miscSettings.showShortTermLUFS;
-    connect(c.streamingSignalSink, &APSignalSinkNode::newAudioDataAvailableSignal,
-        m_ui->mainVUMeter, &VUMeterWidget::updateVUMeterSlot);
-    m_ui->mainVUMeter->setLoudnessSampleRate(sampleRate);
-    m_ui->mainVUMeter->setLufsEnabled(showLufs || isWebRemoteRelayActive());
-    m_ui->mainLUFSLabel->setVisible(showLufs);
-    if (m_mixerWindow) {
-        m_mixerWindow->setMeterSampleRate(sampleRate);
-        m_mixerWindow->setShowShortTermLUFS(showLufs);
-    }
-    if (!m_effectsWindow)
-        return;
-    EffectsWindow *fx = m_effectsWindow;
-    APEqualizerNode *eq = c.equalizer;
-    APCompressorNode *comp = c.compressor;
-    APLimiterNode *lim = c.limiter;
-    // The node is each handler's context: the values reach it on its own thread.
-    connect(fx, &EffectsWindow::EQEnableChanged, eq, [eq](bool on) {
-        eq->enable(on);
-        eq->publish();
-    });
-    connect(fx, &EffectsWindow::EQPresetChanged, eq, [eq](int, const QString &name) {
-        eq->loadPreset(name);
-        eq->publish();
-    });
-    connect(fx, &EffectsWindow::EQValueChanged, eq, [eq](int band, double value) {
-        eq->setEQValue(band, value);
-        eq->publish();
-    });
-    connect(fx, &EffectsWindow::compEnableChanged, comp, [comp](bool on) {
-        comp->enable(on);
-        comp->publish();
-    });
-    connect(fx, &EffectsWindow::compMakeupGainChanged, comp, [comp](double v) {
-        comp->setMakeupGain(float(v));
-        comp->publish();
-    });
-    connect(fx, &EffectsWindow::compAttackChanged, comp, [comp](double v) {
-        comp->setAttackTime(float(v));
-        comp->publish();
-    });
-    connect(fx, &EffectsWindow::compReleaseChanged, comp, [comp](double v) {
-        comp->setReleaseTime(float(v));
-        comp->publish();
-    });
-    connect(fx, &EffectsWindow::compThresholdChanged, comp, [comp](double v) {
-        comp->setTreshold(float(v));
-        comp->publish();
-    });
-    connect(fx, &EffectsWindow::compRatioChanged, comp, [comp](double v) {
-        comp->setRatio(float(v));
-        comp->publish();
-    });
-    connect(fx, &EffectsWindow::compModeChanged, comp, [comp](int mode) {
-        comp->setDetectionMode(APCompressorNode::DetectionMode(mode));
-        comp->publish();
-    });
-    connect(fx, &EffectsWindow::limiterEnableChanged, lim, [lim](bool on) {
-        lim->enable(on);
-        lim->publish();
-    });
-    connect(fx, &EffectsWindow::limiterPreGainChanged, lim, [lim](double v) {
-        lim->setPreGain(float(v));
-        lim->publish();
-    });
-    connect(fx, &EffectsWindow::limiterCeilingChanged, lim, [lim](double v) {
-        lim->setCeiling(float(v));
-        lim->publish();
-    });
-    connect(fx, &EffectsWindow::limiterAttackChanged, lim, [lim](double v) {
-        lim->setAttackTime(float(v));
-        lim->publish();
-    });
-    connect(fx, &EffectsWindow::limiterReleaseChanged, lim, [lim](double v) {
-        lim->setReleaseTime(float(v));
-        lim->publish();
-    });
-    CompMeterWidget *compMeter = fx->getCompMeter();
-    CompMeterWidget *limiterMeter = fx->getLimiterMeter();
-    connect(comp, &APCompressorNode::newCompressorLevelAvailableSignal, compMeter,
-        &CompMeterWidget::updateCompMeterSlot);
-    connect(
-        comp, &APCompressorNode::resetMeterSignal, compMeter, &CompMeterWidget::resetCompMeterSlot);
-    connect(lim, &APLimiterNode::newLimiterLevelAvailableSignal, limiterMeter,
-        &CompMeterWidget::updateCompMeterSlot);
-    connect(
-        lim, &APLimiterNode::resetMeterSignal, limiterMeter, &CompMeterWidget::resetCompMeterSlot);
-}
-
-void MainWindow::setupMixerStrips()
-{
-    MixerWindow *mw = m_mixerWindow;
-    AudioChainNodes &c = m_chain;
-    const bool monitorFound = c.monitor != nullptr;
-    // Level sink to meter, gain and mute signals to the strip's gain node.
-    const auto strip = [this](APSignalSinkNode *sink, VUMeterWidget *meter, APGainNode *gain,
-                           MixerWindow *window, void (MixerWindow::*gainSignal)(double),
-                           void (MixerWindow::*muteSignal)(bool)) {
-        if (!sink || !gain)
-            return;
-        connect(sink, &APSignalSinkNode::newAudioDataAvailableSignal, meter,
-            &VUMeterWidget::updateVUMeterSlot);
-        connect(window, gainSignal, gain, &APGainNode::setLogGain);
-        // Direct: the mute is one atomic store, and a queued call could land
-        // after the jingle has already set or restored the same node.
-        connect(
-            window, muteSignal, gain,
-            [this, gain](bool muted) {
-                // A channel the jingle holds muted opens when the jingle ends.
-                if (!muted && m_otherAudioMutedForJingle && isJingleMutedGain(gain))
-                    return;
-                gain->setMuteState(muted);
-            },
-            Qt::DirectConnection);
-    };
-    if (mw) {
-        strip(c.input1SignalSink, mw->getInput1VUMeter(), c.input1Gain, mw,
-            &MixerWindow::input1GainChanged, &MixerWindow::input1MuteClicked);
-        mw->setInput1ChannelVisible(c.input1 != nullptr);
-        strip(c.input2SignalSink, mw->getInput2VUMeter(), c.input2Gain, mw,
-            &MixerWindow::input2GainChanged, &MixerWindow::input2MuteClicked);
-        mw->setInput2ChannelVisible(c.input2 != nullptr);
-        strip(c.playerSignalSink, mw->getPlayerVUMeter(), c.playerGain, mw,
-            &MixerWindow::playerGainChanged, &MixerWindow::playerMuteClicked);
-        strip(c.linkSignalSink, mw->getOrvixLinkVUMeter(), c.linkGain, mw,
-            &MixerWindow::orvixLinkGainChanged, &MixerWindow::orvixLinkMuteClicked);
-        mw->setOrvixLinkChannelVisible(m_settings->orvixLinkSettings.serverEnabled);
-
-        if (m_inputCrossFaderAvailable) {
-            mw->setCrossFaderEnabled(true);
-            connect(mw, &MixerWindow::crossFaderChanged, this, &MainWindow::applyCrossFader);
-        } else {
-            mw->setCrossFaderEnabled(false);
-        }
-        if (monitorFound) {
-            connect(c.monitorSignalSink, &APSignalSinkNode::newAudioDataAvailableSignal,
-                mw->getMonitorVUMeter(), &VUMeterWidget::updateVUMeterSlot);
-            connect(mw, &MixerWindow::monitorGainChanged, c.monitorGain, &APGainNode::setLogGain);
-            connect(mw, &MixerWindow::monitorMuteClicked, c.monitorGain, &APGainNode::setMuteState);
-        }
-        mw->setMonitorChannelVisible(monitorFound);
-        mw->setInput1MonitorButtonEnabled(monitorFound && c.input1);
-        mw->setInput2MonitorButtonEnabled(monitorFound && c.input2);
-        mw->setPlayerMonitorButtonEnabled(monitorFound);
-        mw->setOrvixLinkMonitorButtonEnabled(monitorFound);
-        mw->setStreamingMonitorButtonEnabled(monitorFound);
-        mw->setRecordingMonitorButtonEnabled(monitorFound);
-    }
-    if (m_playerWindow)
-        m_playerWindow->setMonitorDeviceAvailable(monitorFound);
-    if (mw) {
-        strip(c.streamingSignalSink, mw->getStreamingVUMeter(), c.streamingGain, mw,
-            &MixerWindow::streamingGainChanged, &MixerWindow::streamingMuteClicked);
-        strip(c.recordingSignalSink, mw->getRecordingVUMeter(), c.recordingGain, mw,
-            &MixerWindow::recordingGainChanged, &MixerWindow::recordingMuteClicked);
-        APMixerNode *mixer = c.mixer;
-        connect(mw, &MixerWindow::masterGainChanged, mixer, &APMixerNode::setLogMasterGain);
-    }
-}
-
-void MainWindow::applyInput1ChannelMapping()
-{
-    const auto &entry = m_settings->audioSettings.input1;
-    if (m_chain.input1ChannelSelector)
-        m_chain.input1ChannelSelector->updateChannelMapping(
-            { ChannelPair { entry.leftChannelIndex + 1, 1 },
-                ChannelPair { entry.rightChannelIndex + 1, 2 } });
-}
-
-void MainWindow::applyInput2ChannelMapping()
-{
-    const auto &entry = m_settings->audioSettings.input2;
-    if (m_chain.input2ChannelSelector)
-        m_chain.input2ChannelSelector->updateChannelMapping(
-            { ChannelPair { entry.leftChannelIndex + 1, 1 },
-                ChannelPair { entry.rightChannelIndex + 1, 2 } });
-}
-
-void MainWindow::applyMonitorChannelMapping()
-{
-    const auto &entry = m_settings->audioSettings.monitor;
-    if (m_chain.monitor)
-        m_chain.monitor->updateChannelMapping({ ChannelPair { 1, entry.leftChannelIndex + 1 },
-            ChannelPair { 2, entry.rightChannelIndex + 1 } });
+    m_audioChain->build(std::move(audioSettings), std::move(callback), senderWidget ? senderWidget : this);
 }
 
 void MainWindow::on_openRecordingSettingsButton_clicked()
@@ -3483,273 +2554,7 @@ void MainWindow::onRdpSessionConnected()
 
 void MainWindow::restartAudioStreams()
 {
-    if (!m_audioWrapper) {
-        qCritical() << "PortAudioWrapper is null";
-        return;
-    }
-    const auto &audio = m_settings->audioSettings;
-    AudioDevice *in1 = nullptr;
-    AudioDevice *in2 = nullptr;
-    AudioDevice *mon = nullptr;
-    if (m_chain.input1) {
-        in1 = m_audioWrapper->getDevice(audio.input1.name, 0);
-        if (!in1)
-            qWarning().noquote() << "Input1 device not found:" << audio.input1.name;
-    }
-    if (m_chain.input2) {
-        in2 = m_audioWrapper->getDevice(audio.input2.name, 0);
-        if (!in2)
-            qWarning().noquote() << "Input2 device not found:" << audio.input2.name;
-    }
-    if (m_chain.monitor) {
-        mon = m_audioWrapper->getDevice(audio.monitor.name, 1);
-        if (!mon)
-            qWarning().noquote() << "Monitor device not found:" << audio.monitor.name;
-    }
-    if (!mon && !in1 && !in2) {
-        qDebug() << "No active audio devices to restart";
-        return;
-    }
-    // The rates the streams last ran at, before the restart forgets them.
-    const int in1Rate = in1 ? in1->currentSampleRate() : 0;
-    const int in2Rate = in2 ? in2->currentSampleRate() : 0;
-    const int monRate = mon ? mon->currentSampleRate() : 0;
-    if (m_audioWrapper->reinit() != 0) {
-        qCritical().noquote() << "Failed to reinitialize PortAudio:"
-                              << m_audioWrapper->getLastErrorMessage();
-        return;
-    }
-    const bool dither = audio.disableDithering;
-    bool monitorDone = false;
-    if (in1) {
-        if (mon == in1) {
-            if (in1->startDuplexStream(in1Rate, dither) != 0)
-                qCritical().noquote()
-                    << "Failed to restart input1 duplex stream:" << in1->displayName();
-            monitorDone = true;
-        } else if (in1->startInputStream(in1Rate, dither) != 0) {
-            qCritical().noquote() << "Failed to restart input1 stream:" << in1->displayName();
-        }
-    }
-    if (in2 && in2 != in1) {
-        if (mon == in2) {
-            if (in2->startDuplexStream(in2Rate, dither) != 0)
-                qCritical().noquote()
-                    << "Failed to restart input2 duplex stream:" << in2->displayName();
-            monitorDone = true;
-        } else if (in2->startInputStream(in2Rate, dither) != 0) {
-            qCritical().noquote() << "Failed to restart input2 stream:" << in2->displayName();
-        }
-    }
-    if (mon && !monitorDone && mon != in1 && mon != in2 && mon->startOutputStream(monRate) != 0)
-        qCritical().noquote() << "Failed to restart monitor stream:" << mon->displayName();
-    qDebug() << "Audio streams restarted";
-}
-
-// ---- VST3 rack ---------------------------------------------------------------------------
-
-void MainWindow::markVst3PluginThatCrashedWhileLoading()
-{
-    const QString marker = m_settings->readVst3LoadingMarker();
-    if (marker.isEmpty())
-        return;
-    auto &plugins = m_settings->vst3FxSettings.plugins;
-    for (auto &slot : plugins) {
-        if (slot.slotId != marker)
-            continue;
-        slot.crashedWhileLoading = true;
-        m_settings->saveToFile();
-        qCritical().noquote() << "ORVIX crashed while it loaded the VST3 plugin" << slot.pluginPath
-                              << "the last time. The plugin is not loaded any more.";
-        const QString file = QFileInfo(slot.pluginPath).fileName();
-        QTimer::singleShot(0, this, [this, file] {
-            auto *box = new QMessageBox(QMessageBox::Warning, tr("VST3 plugin not loaded"),
-                tr("ORVIX crashed while it loaded the VST3 plugin \"%1\" the last time.\n\nThe "
-                   "plugin "
-                   "stays in the plugin list of the Audio Effects window but is not loaded any "
-                   "more. To "
-                   "try it again, remove it from the list and add it again.")
-                    .arg(file),
-                QMessageBox::Ok, this);
-            box->setObjectName(QStringLiteral("vst3CrashNotice"));
-            box->setAttribute(Qt::WA_DeleteOnClose);
-            box->setModal(false);
-            box->show();
-        });
-        return;
-    }
-}
-
-void MainWindow::loadVst3Rack()
-{
-    APVst3FxNode *rack = m_chain.vst3Rack;
-    if (!rack)
-        return;
-    markVst3PluginThatCrashedWhileLoading();
-    const auto plugins = m_settings->vst3FxSettings.plugins;
-    for (const auto &slot : plugins) {
-        if (slot.crashedWhileLoading) {
-            qWarning().noquote() << "VST3 plugin" << slot.pluginPath
-                                 << "is not loaded: it crashed ORVIX while it was loaded before";
-            rack->addPlaceholderPlugin(slot.slotId);
-            continue;
-        }
-        m_settings->writeVst3LoadingMarker(slot.slotId);
-        rack->addPlugin(slot.slotId, slot.pluginPath, slot.pluginClassUid);
-        const int index = rack->pluginCount() - 1;
-        if (rack->isPluginLoaded(index) && m_settings->vst3FxSettings.rememberPluginSettings) {
-            QByteArray state = m_settings->loadVst3PluginStateBySlotId(slot.slotId);
-            if (state.isEmpty())
-                state = m_settings->readVst3PluginStateForSlot(rack->getPluginInfo(index).classUid);
-            if (!state.isEmpty())
-                rack->setPluginState(index, state);
-        }
-        m_settings->removeVst3LoadingMarker();
-        connectVst3PluginStateSaving(index);
-    }
-    applyVst3SlotEnableStates();
-    if (m_effectsWindow)
-        m_effectsWindow->setVst3RackNode(rack);
-}
-
-void MainWindow::applyVst3SlotEnableStates()
-{
-    APVst3FxNode *rack = m_chain.vst3Rack;
-    if (!rack)
-        return;
-    const auto &plugins = m_settings->vst3FxSettings.plugins;
-    for (int i = 0; i < rack->pluginCount(); ++i)
-        rack->setPluginEnabled(i, i < plugins.size() ? plugins[i].isEnabled : true);
-    rack->setMasterEnabled(!m_settings->vst3FxSettings.bypassAll);
-}
-
-void MainWindow::connectVst3PluginStateSaving(int index)
-{
-    APVst3FxNode *rack = m_chain.vst3Rack;
-    if (!rack || index < 0 || index >= rack->pluginCount())
-        return;
-    Vst3PluginHost *host = rack->getPluginHost(index);
-    if (!host)
-        return;
-    const QString slotId = rack->getPluginSlotId(index);
-    connect(host, &Vst3PluginHost::pluginStateChangedSignal, this, [this, slotId] {
-        const int found = findVst3PluginIndex(slotId);
-        if (found >= 0)
-            persistVst3PluginState(found);
-    });
-}
-
-int MainWindow::findVst3PluginIndex(const QString &slotId) const
-{
-    APVst3FxNode *rack = m_chain.vst3Rack;
-    if (!rack)
-        return -1;
-    for (int i = 0; i < rack->pluginCount(); ++i) {
-        if (rack->getPluginSlotId(i) == slotId)
-            return i;
-    }
-    return -1;
-}
-
-void MainWindow::persistVst3PluginState(int index)
-{
-    APVst3FxNode *rack = m_chain.vst3Rack;
-    if (!m_settings->vst3FxSettings.rememberPluginSettings || !rack || index < 0
-        || index >= rack->pluginCount() || !rack->isPluginLoaded(index))
-        return;
-    const Vst3PluginHost::PluginInfo info = rack->getPluginInfo(index);
-    if (!m_settings->saveVst3PluginState(info.name, info.vendor, info.classUid, info.path,
-            rack->getPluginSlotId(index), rack->getPluginState(index)))
-        qWarning().noquote() << "The state of VST3 plugin" << info.name << "could not be saved";
-}
-
-void MainWindow::onVst3PluginAdded(
-    const QString &slotId, const QString &pluginPath, const QString &classUid)
-{
-    APVst3FxNode *rack = m_chain.vst3Rack;
-    if (rack) {
-        m_settings->writeVst3LoadingMarker(slotId);
-        rack->addPlugin(slotId, pluginPath, classUid);
-        const int index = findVst3PluginIndex(slotId);
-        if (index >= 0) {
-            if (rack->isPluginLoaded(index) && m_settings->vst3FxSettings.rememberPluginSettings) {
-                QByteArray state = m_settings->loadVst3PluginStateBySlotId(slotId);
-                if (state.isEmpty())
-                    state = m_settings->readVst3PluginStateForSlot(
-                        rack->getPluginInfo(index).classUid);
-                if (!state.isEmpty())
-                    rack->setPluginState(index, state);
-            }
-        }
-        m_settings->removeVst3LoadingMarker();
-        if (index >= 0) {
-            connectVst3PluginStateSaving(index);
-            const auto &plugins = m_settings->vst3FxSettings.plugins;
-            if (index < plugins.size())
-                rack->setPluginEnabled(index, plugins[index].isEnabled);
-        }
-    }
-    if (m_effectsWindow)
-        m_effectsWindow->refreshVst3Rack();
-}
-
-void MainWindow::onVst3PluginRemoved(int index, const QString &slotId)
-{
-    if (APVst3FxNode *rack = m_chain.vst3Rack) {
-        const int found = findVst3PluginIndex(slotId);
-        rack->removePlugin(found >= 0 ? found : index);
-    }
-    if (m_effectsWindow)
-        m_effectsWindow->refreshVst3Rack();
-}
-
-void MainWindow::onVst3PluginMoved(int fromIndex, int toIndex)
-{
-    if (APVst3FxNode *rack = m_chain.vst3Rack)
-        rack->movePlugin(fromIndex, toIndex);
-    if (m_effectsWindow)
-        m_effectsWindow->refreshVst3Rack();
-}
-
-void MainWindow::onVst3BypassAllChanged(bool bypassAll)
-{
-    if (APVst3FxNode *rack = m_chain.vst3Rack)
-        rack->setMasterEnabled(!bypassAll);
-}
-
-void MainWindow::onVst3SlotEnableChanged(int index, bool isEnabled)
-{
-    if (APVst3FxNode *rack = m_chain.vst3Rack)
-        rack->setPluginEnabled(index, isEnabled);
-}
-
-void MainWindow::persistAudioChainState()
-{
-    if (m_chain.vst3Rack) {
-        for (int i = 0; i < m_chain.vst3Rack->pluginCount(); ++i)
-            persistVst3PluginState(i);
-    }
-    if (m_effectsWindow)
-        m_effectsWindow->persistVst3EditorVisibility();
-    if (m_mixerWindow)
-        m_mixerWindow->saveWindowGeometry();
-}
-
-void MainWindow::closeAudioChain()
-{
-    if (m_chain.mixer)
-        m_chain.mixer->setLinearMasterGain(0.0);
-    if (m_effectsWindow)
-        m_effectsWindow->detachVst3RackNode();
-    // The callbacks stay quiet from here on, and no stream may call into the
-    // nodes the audio processor deletes when its thread stops.
-    audioChainRebuilding().store(true, std::memory_order_release);
-    if (m_audioWrapper) {
-        for (AudioDevice *device : m_audioWrapper->devices()) {
-            device->stopInputStream();
-            device->stopOutputStream();
-        }
-    }
+    m_audioChain->restartAudioStreams();
 }
 
 void MainWindow::restoreDevicesMissingAtStart()
@@ -3793,8 +2598,8 @@ void MainWindow::connectActionsAndReactions()
             [this] { openUrl(QUrl(Util::websiteBaseUrl() + QStringLiteral("/videos/"))); });
     connect(m_ui->exportLogfileAction, &QAction::triggered, this, &MainWindow::exportLogFile);
 
-    connect(m_settingsWindow, &SettingsWindow::audioDuckingSettingsChangedSignal, this,
-            &MainWindow::onDuckingSettingsChanged);
+    connect(m_settingsWindow, &SettingsWindow::audioDuckingSettingsChangedSignal, m_audioChain.get(),
+            &AudioChainService::onDuckingSettingsChanged);
     connect(m_settingsWindow, &SettingsWindow::songFileSettingsChangedSignal, this,
             &MainWindow::onSongFileSettingsChanged);
     connect(m_settingsWindow, &SettingsWindow::songAppSettingsChangedSignal, this,
@@ -3927,21 +2732,6 @@ void MainWindow::onSongWindowTitleSettingsChanged()
     }
     updateSongUpdateSettings();
     m_songFromWindowTitle->start();
-}
-
-void MainWindow::onDuckingSettingsChanged()
-{
-    // Only a chain with a ducker has anything to change; the destination
-    // needs a rebuild and is not applied here.
-    APDuckerNode *ducker = m_chain.ducker;
-    if (!ducker)
-        return;
-    const auto &audio = m_settings->audioSettings;
-    ducker->enable(audio.duckingIsEnabled);
-    ducker->setThreshold(float(audio.duckingThreshold));
-    ducker->setDuckAmount(float(audio.duckingAmount));
-    ducker->setAttackEnvTime(float(audio.duckingEnvelopeAttack));
-    ducker->setReleaseEnvTime(float(audio.duckingEnvelopeRelease));
 }
 
 void MainWindow::onSongProtocolSettingsChanged()
@@ -5630,7 +4420,7 @@ void MainWindow::finalizeRecordingNow()
                 encoder->flush();
         }
         constexpr int kDrainFrames = 1024;
-        const int channels = std::max(1, m_builtBusFormat.recordingChannels);
+        const int channels = std::max(1, m_audioChain->builtRecordingChannels());
         const QByteArray silence(kDrainFrames * channels * int(sizeof(float)), '\0');
         for (int i = 0; i < 64 && !ended; ++i)
             encoder->encodeSlot(silence, channels, kDrainFrames);
@@ -6251,8 +5041,8 @@ void MainWindow::onLinkClientConnected(const QString &codec, int bitrate, int sa
                              .arg(channels);
     if (m_mixerWindow)
         m_mixerWindow->setOrvixLinkStatus(true, codec, bitrate, sampleRate, channels);
-    if (m_chain.mixer)
-        m_chain.mixer->setInputActive(true, 3);
+    if (audioChainNodes().mixer)
+        audioChainNodes().mixer->setInputActive(true, 3);
 }
 
 void MainWindow::onLinkClientDisconnected()
@@ -6260,8 +5050,8 @@ void MainWindow::onLinkClientDisconnected()
     qInfo().noquote() << "ORVIX Link: Client disconnected";
     if (m_mixerWindow)
         m_mixerWindow->setOrvixLinkStatus(false, QString(), 0, 0, 0);
-    if (m_chain.mixer)
-        m_chain.mixer->setInputActive(false, 3);
+    if (audioChainNodes().mixer)
+        audioChainNodes().mixer->setInputActive(false, 3);
 }
 
 void MainWindow::onLinkSongTitle(const QString &song)
@@ -6346,7 +5136,7 @@ MainWindow::ErrorCode MainWindow::startConnectingStreamerWidget(StreamerWidget *
 
 bool MainWindow::checkAudioProcessingChainReady()
 {
-    if (m_chain.mixer && m_chain.streamingSignalSink && m_chain.recordingSignalSink)
+    if (audioChainNodes().mixer && audioChainNodes().streamingSignalSink && audioChainNodes().recordingSignalSink)
         return true;
     setLastError(ORVIX_METHOD + QStringLiteral("Audio processing chain is not ready"),
                  AudioChainNotReady, LOG_CRITICAL);
@@ -6814,7 +5604,7 @@ void MainWindow::maybePlaySessionIntro()
 
 bool MainWindow::playSessionJingle(const QString &path, SessionJingleKind kind)
 {
-    APFileSourceNode *source = m_chain.jingleSource;
+    APFileSourceNode *source = audioChainNodes().jingleSource;
     if (!source) {
         qWarning().noquote() << "On-air audio source is not available";
         return false;
@@ -6855,7 +5645,7 @@ void MainWindow::stopSessionJingle()
 {
     m_jingleTimer.stop();
     m_sessionJingleKind = SessionJingleKind::None;
-    if (APFileSourceNode *source = m_chain.jingleSource) {
+    if (APFileSourceNode *source = audioChainNodes().jingleSource) {
         if (source->isActive())
             source->stop();
         if (source->isFileOpen())
@@ -6905,244 +5695,42 @@ void MainWindow::disconnectOutroStations()
 
 QPair<APGainNode *, QPushButton *> MainWindow::muteTargetForChannel(const QString &channel) const
 {
-    MixerWindow *mw = m_mixerWindow;
-    if (!mw)
-        return {};
-    if (channel == QLatin1String("INPUT1"))
-        return {m_chain.input1Gain, mw->getInput1MuteButton()};
-    if (channel == QLatin1String("INPUT2"))
-        return {m_chain.input2Gain, mw->getInput2MuteButton()};
-    if (channel == QLatin1String("PLAYER"))
-        return {m_chain.playerGain, mw->getPlayerMuteButton()};
-    if (channel == QLatin1String("ORVIX-LINK"))
-        return {m_chain.linkGain, mw->getOrvixLinkMuteButton()};
-    if (channel == QLatin1String("STREAM"))
-        return {m_chain.streamingGain, mw->getStreamingMuteButton()};
-    if (channel == QLatin1String("RECORDING"))
-        return {m_chain.recordingGain, mw->getRecordingMuteButton()};
-    if (channel == QLatin1String("MONITOR"))
-        return {m_chain.monitorGain, mw->getMonitorMuteButton()};
-    return {};
+    return m_audioChain->monitorRouting()->muteTargetForChannel(channel);
 }
 
 void MainWindow::connectMonitorAndCueHandlers()
 {
-    if (m_chain.jingleSource)
-        connect(m_chain.jingleSource, &APFileSourceNode::playbackFinished, this,
+    MonitorRouting *routing = m_audioChain->monitorRouting();
+    if (APFileSourceNode *jingle = m_audioChain->nodes().jingleSource)
+        connect(jingle, &APFileSourceNode::playbackFinished, this,
                 &MainWindow::sessionJingleFinished, Qt::QueuedConnection);
-    if (m_mixerWindow) {
-        disconnect(m_mixerWindow, &MixerWindow::monitorSelectionChanged, this, nullptr);
-        if (m_chain.monitor)
-            connect(m_mixerWindow, &MixerWindow::monitorSelectionChanged, this,
-                    &MainWindow::onMonitorSelectionChanged);
-    }
+    m_chainWindows->connectMonitorSelection();
     if (m_playerWindow) {
-        disconnect(m_playerWindow, &PlayerWindow::deckCueChanged, this, nullptr);
-        disconnect(m_playerWindow, &PlayerWindow::soundboardCueChanged, this, nullptr);
-        disconnect(m_playerWindow, &PlayerWindow::previewCueChanged, this, nullptr);
-        connect(m_playerWindow, &PlayerWindow::deckCueChanged, this,
-                [this](int deck, bool on) { onCueChanged(deck, on); });
-        connect(m_playerWindow, &PlayerWindow::soundboardCueChanged, this,
-                [this](bool on) { onCueChanged(2, on); });
-        connect(m_playerWindow, &PlayerWindow::previewCueChanged, this,
-                [this](bool on) { onCueChanged(3, on); });
+        disconnect(m_playerWindow, &PlayerWindow::deckCueChanged, routing, nullptr);
+        disconnect(m_playerWindow, &PlayerWindow::soundboardCueChanged, routing, nullptr);
+        disconnect(m_playerWindow, &PlayerWindow::previewCueChanged, routing, nullptr);
+        connect(m_playerWindow, &PlayerWindow::deckCueChanged, routing,
+                [routing](int deck, bool on) { routing->onCueChanged(deck, on); });
+        connect(m_playerWindow, &PlayerWindow::soundboardCueChanged, routing,
+                [routing](bool on) { routing->onCueChanged(2, on); });
+        connect(m_playerWindow, &PlayerWindow::previewCueChanged, routing,
+                [routing](bool on) { routing->onCueChanged(3, on); });
     }
-}
-
-void MainWindow::selectMonitorInput(SettingsManager::AudioSettings audioSettings)
-{
-    APMuxNode *mux = m_chain.monitorMux;
-    if (!mux)
-        return;
-    const auto &mixer = m_settings->mixerSettings;
-    int input = -1;
-    const char *line = "No monitor source selected";
-    if (mixer.input1MonitorEnabled && !audioSettings.input1.name.isEmpty()) {
-        input = 1;
-        line = "Selected input 1 monitor";
-    } else if (mixer.input2MonitorEnabled && !audioSettings.input2.name.isEmpty()) {
-        input = 3;
-        line = "Selected input 2 monitor";
-    } else if (mixer.playerMonitorEnabled) {
-        input = 6;
-        line = "Selected file monitor";
-    } else if (mixer.remoteMonitorEnabled) {
-        input = 8;
-        line = "Selected ORVIX Link monitor";
-    } else if (mixer.streamingMonitorEnabled) {
-        input = 4;
-        line = "Selected streaming monitor";
-    } else if (mixer.recordingMonitorEnabled) {
-        input = 5;
-        line = "Selected recording monitor";
-    }
-    mux->setSelectedInput(input);
-    qDebug().noquote() << line;
-    if (input < 0)
-        return;
-    m_monitorSelectionBeforeCue = MonitorNone;
-    // The source just chosen stays: the cues going off give nothing back.
-    if (m_playerWindow) {
-        const QScopedValueRollback<bool> clearing(m_clearingCuesForSelection, true);
-        m_playerWindow->clearAllCues();
-    }
-}
-
-void MainWindow::onMonitorSelectionChanged()
-{
-    selectMonitorInput(m_settings->audioSettings);
-    if (currentMonitorSelection() != MonitorNone && !promptUnmuteMonitorIfNeeded()) {
-        if (m_mixerWindow)
-            m_mixerWindow->clearMonitorSelection();
-        if (m_chain.monitorMux)
-            m_chain.monitorMux->setSelectedInput(-1);
-    }
-}
-
-bool MainWindow::promptUnmuteMonitorIfNeeded()
-{
-    if (!m_settings->mixerSettings.monitorMuted)
-        return true;
-    if (isUnattended()) {
-        qInfo().noquote()
-            << "Unmuting the monitor channel: it was muted when a command switched the monitoring on";
-        if (m_mixerWindow)
-            m_mixerWindow->setMonitorMuted(false);
-        return true;
-    }
-    const auto answer = QMessageBox::question(
-        this, tr("Monitor muted"), tr("The monitor channel is muted.\n\nUnmute the monitor channel now?"),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-    if (answer != QMessageBox::Yes)
-        return false;
-    if (m_mixerWindow)
-        m_mixerWindow->setMonitorMuted(false);
-    return true;
 }
 
 MainWindow::MonitorSelection MainWindow::currentMonitorSelection() const
 {
-    const auto &m = m_settings->mixerSettings;
-    if (m.input1MonitorEnabled)
-        return MonitorInput1;
-    if (m.input2MonitorEnabled)
-        return MonitorInput2;
-    if (m.playerMonitorEnabled)
-        return MonitorPlayer;
-    if (m.remoteMonitorEnabled)
-        return MonitorLink;
-    if (m.streamingMonitorEnabled)
-        return MonitorStreaming;
-    if (m.recordingMonitorEnabled)
-        return MonitorRecording;
-    return MonitorNone;
-}
-
-void MainWindow::restoreMonitorSelection(int selection)
-{
-    MixerWindow *mw = m_mixerWindow;
-    switch (selection) {
-    case MonitorInput1: if (mw) mw->selectInput1Monitor(); break;
-    case MonitorInput2: if (mw) mw->selectInput2Monitor(); break;
-    case MonitorPlayer: if (mw) mw->selectPlayerMonitor(); break;
-    case MonitorLink: if (mw) mw->selectOrvixLinkMonitor(); break;
-    case MonitorStreaming: if (mw) mw->selectStreamingMonitor(); break;
-    case MonitorRecording: if (mw) mw->selectRecordingMonitor(); break;
-    default:
-        if (m_chain.monitorMux)
-            m_chain.monitorMux->setSelectedInput(-1);
-        break;
-    }
-}
-
-void MainWindow::onCueChanged(int cueInput, bool on)
-{
-    if (m_chain.cueMonitorMixer)
-        m_chain.cueMonitorMixer->setInputMuteState(!on, cueInput);
-    if (on) {
-        if (!m_chain.monitorMux)
-            return;
-        if (m_playerWindow && m_playerWindow->activeCueCount() == 1)
-            m_monitorSelectionBeforeCue = currentMonitorSelection();
-        m_chain.monitorMux->setSelectedInput(7);
-        if (m_mixerWindow)
-            m_mixerWindow->clearMonitorSelection();
-        if (!promptUnmuteMonitorIfNeeded() && m_playerWindow) {
-            // Switching the cue off runs this handler with the cue off.
-            if (cueInput <= 1)
-                m_playerWindow->setDeckCue(cueInput, false);
-            else if (cueInput == 2)
-                m_playerWindow->setSoundboardCue(false);
-            else
-                m_playerWindow->setPreviewCueActive(false);
-        }
-        return;
-    }
-    if (m_playerWindow && !m_playerWindow->isAnyCueActive() && !m_clearingCuesForSelection) {
-        restoreMonitorSelection(m_monitorSelectionBeforeCue);
-        m_monitorSelectionBeforeCue = MonitorNone;
-    }
-}
-
-void MainWindow::applyCueMonitorState()
-{
-    if (!m_chain.cueMonitorMixer || !m_chain.monitorMux || !m_playerWindow)
-        return;
-    const bool cues[] = {m_playerWindow->isDeckCueActive(0), m_playerWindow->isDeckCueActive(1),
-                         m_playerWindow->isSoundboardCueActive()};
-    bool any = false;
-    for (int i = 0; i < 3; ++i) {
-        if (!cues[i])
-            m_chain.cueMonitorMixer->setInputMuteState(true, i);
-        any = any || cues[i];
-    }
-    if (any)
-        m_chain.monitorMux->setSelectedInput(7);
-}
-
-bool MainWindow::isJingleMutedGain(const APGainNode *gain) const
-{
-    return gain && (gain == m_chain.input1Gain || gain == m_chain.input2Gain || gain == m_chain.linkGain);
+    return m_audioChain->monitorRouting()->currentMonitorSelection();
 }
 
 void MainWindow::setOtherAudioMutedForJingle(bool muted)
 {
-    if (muted == m_otherAudioMutedForJingle)
-        return;
-    m_otherAudioMutedForJingle = muted;
-    static const QStringList words = {QStringLiteral("INPUT1"), QStringLiteral("INPUT2"),
-                                      QStringLiteral("ORVIX-LINK")};
-    const AudioChainNodes &c = m_chain;
-    if (muted) {
-        m_muteStatesBeforeJingle.clear();
-        for (const QString &word : words) {
-            const auto target = muteTargetForChannel(word);
-            if (!target.first || !target.second)
-                continue;
-            m_muteStatesBeforeJingle.insert(word, target.second->isChecked());
-            target.first->setMuteState(true);
-        }
-        for (APGainNode *gain : {c.deckACrossfadeGain, c.deckBCrossfadeGain, c.soundboardOnAirGain}) {
-            if (gain)
-                gain->setMuteState(true);
-        }
-        return;
-    }
-    for (const QString &word : words) {
-        const auto target = muteTargetForChannel(word);
-        if (!target.first)
-            continue;
-        // What the mixer shows now: a mute set during the jingle stays, and a
-        // channel the mixer shows muted is never opened.
-        const bool mute = target.second ? target.second->isChecked()
-                                        : m_muteStatesBeforeJingle.value(word, false);
-        target.first->setMuteState(mute);
-    }
-    m_muteStatesBeforeJingle.clear();
-    for (APGainNode *gain : {c.deckACrossfadeGain, c.deckBCrossfadeGain, c.soundboardOnAirGain}) {
-        if (gain)
-            gain->setMuteState(false);
-    }
+    m_audioChain->monitorRouting()->setOtherAudioMutedForJingle(muted);
+}
+
+bool MainWindow::isOtherAudioMutedForJingle() const
+{
+    return m_audioChain->monitorRouting()->isOtherAudioMutedForJingle();
 }
 
 // ---- remote commands ----

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "audio/AudioChainCallbacks.h"
 #include "audio/AudioChainNodes.h"
 #include "audio/MonitorSelection.h"
 #include "broadcast/NotificationType.h"
@@ -48,9 +47,12 @@ class APStereoToMonoNode;
 class APVst3FxNode;
 class APWatchdogNode;
 class AudioDebugRecorder;
+class AudioChainService;
+class AudioChainWindowBinder;
 class AudioDevice;
 class EffectsWindow;
 class Encoder;
+class EncoderBusListeners;
 class MixerWindow;
 class OrvixSourceServer;
 class Streamer;
@@ -543,112 +545,41 @@ private:
 public:
     using AudioChainNodes = ::AudioChainNodes;
 
-    // True from the start of a build until it returns; read by the device
-    // callback threads without a lock.
     static std::atomic<bool> &audioChainRebuilding();
-    static int input1Callback(const void *input, void *output, unsigned long frameCount,
-                              const PaStreamCallbackTimeInfo *timeInfo,
-                              PaStreamCallbackFlags statusFlags, void *userData);
-    static int input2Callback(const void *input, void *output, unsigned long frameCount,
-                              const PaStreamCallbackTimeInfo *timeInfo,
-                              PaStreamCallbackFlags statusFlags, void *userData);
-    static int monitorCallback(const void *input, void *output, unsigned long frameCount,
-                               const PaStreamCallbackTimeInfo *timeInfo,
-                               PaStreamCallbackFlags statusFlags, void *userData);
 
     AudioProcessor *audioProcessor() const { return m_audioProcessor; }
     EffectsWindow *effectsWindow() const { return m_effectsWindow; }
     MixerWindow *mixerWindow() const { return m_mixerWindow; }
-    const AudioChainNodes &audioChainNodes() const { return m_chain; }
-    bool isInputCrossFaderAvailable() const { return m_inputCrossFaderAvailable; }
+    AudioChainService *audioChain() const { return m_audioChain.get(); }
+    const AudioChainNodes &audioChainNodes() const;
+    bool isInputCrossFaderAvailable() const;
     // The link source server whose source node each build replaces; held weakly.
     void setOrvixSourceServer(OrvixSourceServer *server);
-    // Listeners of the streaming and recording buses: each build attaches them
-    // to the new signal sinks, and refuses to change a bus format under them.
     void registerStreamingBusEncoder(Encoder *encoder);
     void unregisterStreamingBusEncoder(Encoder *encoder);
     void setRecordingBusEncoder(Encoder *encoder);
-    int findVst3PluginIndex(const QString &slotId) const;
-    void persistVst3PluginState(int index);
-    // The stored channel choices applied to the running graph.
-    void applyInput1ChannelMapping();
-    void applyInput2ChannelMapping();
-    void applyMonitorChannelMapping();
 
 public slots:
     // The player window's "Show Mixer" toggle and the menu's mixer entry.
     void setMixerDocked(bool dock);
     void showMixerWindow();
-    // Reopens the streams at the rates they last ran at (after a remote-desktop change).
     void restartAudioStreams();
-    void onVst3PluginAdded(const QString &slotId, const QString &pluginPath, const QString &classUid);
-    void onVst3PluginRemoved(int index, const QString &slotId);
-    void onVst3PluginMoved(int fromIndex, int toIndex);
-    void onVst3BypassAllChanged(bool bypassAll);
-    void onVst3SlotEnableChanged(int index, bool isEnabled);
 
 private:
-    struct BusFormat
-    {
-        int sampleRate = 0;
-        int streamingChannels = 0;
-        int recordingChannels = 0;
-    };
     void createEffectsAndMixerWindows();
-    // What the close keeps of the chain (plug-in states, window places), before
-    // the settings are written.
-    void persistAudioChainState();
-    void closeAudioChain();
+    // The chain's service, its bus listeners and its window binder, with the
+    // hooks that reach the windows.
+    void createAudioChain();
     void connectAudioChainHandlers();
+    void connectMonitorAndCueHandlers();
     void applyMixerDocking(bool dock);
-    void tearDownAudioChain();
-    bool busFormatChangeRefused(const SettingsManager::AudioSettings &audioSettings,
-                                QString *reason) const;
-    void buildInputBlock(int input, AudioDevice *device,
-                         const SettingsManager::AudioSettings &audioSettings, bool withDuckerOutput);
-    void createPlayerLinkAndMasterNodes(int sampleRate);
-    void createMonitorNodes(AudioDevice *device, const SettingsManager::AudioSettings &audioSettings);
-    void createBusNodes(bool withDucker);
-    void wireAudioChain(const SettingsManager::AudioSettings &audioSettings);
-    void startPlayerAndLinkSources();
-    void connectMonitorOutput(APBaseNode *source, int sourcePort);
-    void applyInitialNodeSettings(const SettingsManager::AudioSettings &audioSettings);
-    bool startAudioDeviceStreams(const SettingsManager::AudioSettings &audioSettings,
-                                 AudioDevice *input1, AudioDevice *input2, AudioDevice *monitor,
-                                 QString *failureTitle, AudioDevice **failedDevice);
-    void connectAudioChainToWindows(int sampleRate);
-    void setupMixerStrips();
-    void attachBusListeners();
-    void insertEffectsBetweenNodes(APBaseNode *src, int srcPort, APBaseNode *dst, int dstPort,
-                                   QString routing);
-    void connectAudioNodes(APBaseNode *src, int srcPort, APBaseNode *dst, int dstPort);
-    void applyCrossFader(float value);
-    void updatePlayerInputActive();
-    bool isLinkClientConnected() const;
-    void setLinkSourceNode(APSrtSourceNode *node);
-    bool isWebRemoteRelayActive() const;
-    void markVst3PluginThatCrashedWhileLoading();
-    void loadVst3Rack();
-    void connectVst3PluginStateSaving(int index);
-    void applyVst3SlotEnableStates();
 
-    AudioChainNodes m_chain;
-    AudioInputCallbackData m_input1CallbackData;
-    AudioInputCallbackData m_input2CallbackData;
-    AudioMonitorCallbackData m_monitorCallbackData;
     EffectsWindow *m_effectsWindow = nullptr;
     MixerWindow *m_mixerWindow = nullptr;
     QPointer<OrvixSourceServer> m_orvixSourceServer;
-    QList<QPointer<Encoder>> m_streamingBusEncoders;
-    QPointer<Encoder> m_recordingBusEncoder;
-    BusFormat m_builtBusFormat;
-    bool m_deckAActive = false;
-    bool m_deckBActive = false;
-    bool m_soundboardActive = false;
-    bool m_jingleActive = false;
-    bool m_otherAudioMutedForJingle = false;
-    QMap<QString, bool> m_muteStatesBeforeJingle;
-    bool m_inputCrossFaderAvailable = false;
+    std::unique_ptr<AudioChainService> m_audioChain;
+    std::unique_ptr<EncoderBusListeners> m_busListeners;
+    std::unique_ptr<AudioChainWindowBinder> m_chainWindows;
 
     // ---- link server, relay client and station panels ----------------------
     void setupRelayClient();
@@ -898,17 +829,10 @@ public:
     // A rebuild of the station table waits while a station is live.
     bool isStreamerTableRebuildPending() const { return m_streamerTableRebuildPending; }
 
-    // The gain node and the mixer's mute button of a channel word; both null
-    // for MASTER and unknown words.
     QPair<APGainNode *, QPushButton *> muteTargetForChannel(const QString &channel) const;
-    void selectMonitorInput(SettingsManager::AudioSettings audioSettings);
-    bool promptUnmuteMonitorIfNeeded();
     MonitorSelection currentMonitorSelection() const;
-    void restoreMonitorSelection(int selection);
-    void applyCueMonitorState();
     void setOtherAudioMutedForJingle(bool muted);
-    bool isJingleMutedGain(const APGainNode *gain) const;
-    bool isOtherAudioMutedForJingle() const { return m_otherAudioMutedForJingle; }
+    bool isOtherAudioMutedForJingle() const;
 
     // Asks with a "Do not ask again" box unless askFlag is off; ticking it
     // clears the flag and saves the settings.
@@ -940,9 +864,6 @@ private:
     void onStationConnectionLost(StreamerWidget *station, int state);
     // The station's client, encoder thread and encoder, stopped and deleted.
     void releaseStationObjects(StreamerWidget *station);
-    void connectMonitorAndCueHandlers();
-    void onMonitorSelectionChanged();
-    void onCueChanged(int cueInput, bool on);
     void rebuildStreamerTable();
     // Tab follows the screen: top to bottom, each row left to right, the
     // station panels in their table rows.
@@ -954,8 +875,6 @@ private:
     bool m_introStarted = false;
     bool m_windowFittedOnce = false;
     bool m_streamerTableRebuildPending = false;
-    MonitorSelection m_monitorSelectionBeforeCue = MonitorNone;
-    bool m_clearingCuesForSelection = false;
 
     // ---- station display and link settings ----
 public:

@@ -1,0 +1,972 @@
+#include "audio/AudioChainService.h"
+
+#include "audio/APBaseNode.h"
+#include "audio/APBufferSinkNode.h"
+#include "audio/APBufferSourceNode.h"
+#include "audio/APChannelSelectorNode.h"
+#include "audio/APGainNode.h"
+#include "audio/APInterleaverNode.h"
+#include "audio/APMixerNode.h"
+#include "audio/APMuxNode.h"
+#include "audio/APResamplerNode.h"
+#include "audio/APSignalSinkNode.h"
+#include "audio/APSplitterNode.h"
+#include "audio/APStereoToMonoNode.h"
+#include "audio/APWatchdogNode.h"
+#include "audio/AudioDevice.h"
+#include "audio/AudioProcessor.h"
+#include "audio/PortAudioWrapper.h"
+#include "effects/APCompressorNode.h"
+#include "effects/APDuckerNode.h"
+#include "effects/APEqualizerNode.h"
+#include "effects/APLimiterNode.h"
+#include "foundation/UserMessage.h"
+#include "sources/APFileSourceNode.h"
+#include "sources/APSrtSourceNode.h"
+#include "vst3/APVst3FxNode.h"
+
+#include <QDebug>
+#include <QStringList>
+
+#include <array>
+
+namespace {
+
+// Clears the rebuild flag on every way out of a build.
+class RebuildingScope
+{
+public:
+    RebuildingScope()
+    {
+        AudioChainService::audioChainRebuilding().store(true, std::memory_order_release);
+    }
+    ~RebuildingScope()
+    {
+        AudioChainService::audioChainRebuilding().store(false, std::memory_order_release);
+    }
+    RebuildingScope(const RebuildingScope &) = delete;
+    RebuildingScope &operator=(const RebuildingScope &) = delete;
+};
+
+APChannelMapping inputMapping(
+    const AudioDevice *device, const SettingsManager::AudioDeviceEntry &entry)
+{
+    if (device->maxInputChannels() == 1)
+        return { ChannelPair { 1, 1 } };
+    return { ChannelPair { entry.leftChannelIndex + 1, 1 },
+        ChannelPair { entry.rightChannelIndex + 1, 2 } };
+}
+
+APChannelMapping monitorMapping(
+    const AudioDevice *device, const SettingsManager::AudioDeviceEntry &entry)
+{
+    if (device->maxOutputChannels() == 1)
+        return { ChannelPair { 1, 1 } };
+    return { ChannelPair { 1, entry.leftChannelIndex + 1 },
+        ChannelPair { 2, entry.rightChannelIndex + 1 } };
+}
+
+int channelsOfMode(int mode)
+{
+    return mode == 0 ? 1 : 2;
+}
+
+} // namespace
+
+AudioChainService::AudioChainService(SettingsManager *settings,
+    AudioProcessor *const &audioProcessor, PortAudioWrapper *const &audioWrapper,
+    ActionErrorReporter *actionErrors, QWidget *dialogParent, Hooks hooks,
+    MonitorRouting::Hooks monitorHooks, Vst3RackService::Hooks rackHooks, QObject *parent)
+    : QObject(parent)
+    , m_settings(settings)
+    , m_audioProcessor(audioProcessor)
+    , m_audioWrapper(audioWrapper)
+    , m_hooks(std::move(hooks))
+{
+    m_monitor = std::make_unique<MonitorRouting>(
+        m_chain, settings, actionErrors, dialogParent, std::move(monitorHooks));
+    rackHooks.rackNode = [this] { return m_chain.vst3Rack; };
+    m_rack = std::make_unique<Vst3RackService>(settings, dialogParent, std::move(rackHooks));
+}
+
+AudioChainService::~AudioChainService() = default;
+
+
+std::atomic<bool> &AudioChainService::audioChainRebuilding()
+{
+    // One flag for the callbacks and the chain: the callbacks' own idle flag.
+    return AudioChainCallbacks::audioIdle();
+}
+
+bool AudioChainService::busFormatChangeRefused(
+    const SettingsManager::AudioSettings &audioSettings, QString *reason) const
+{
+    if (m_builtBusFormat.sampleRate == 0)
+        return false;
+    const bool streamingBusy = m_hooks.streamingBusBusy();
+    const bool recordingBusy = m_hooks.recordingBusBusy();
+    const bool rateChanged = audioSettings.sampleRate != m_builtBusFormat.sampleRate;
+    const int streaming = channelsOfMode(m_settings->audioSettings.streamingChannelMode);
+    const int recording = channelsOfMode(m_settings->audioSettings.recordingChannelMode);
+    // An encoder is set up for the format it was started with; a new rate or
+    // channel count under it would corrupt its stream.
+    if (streamingBusy && (rateChanged || streaming != m_builtBusFormat.streamingChannels)) {
+        *reason
+            = QStringLiteral("The streaming bus format cannot change while stations are on air");
+        return true;
+    }
+    if (recordingBusy && (rateChanged || recording != m_builtBusFormat.recordingChannels)) {
+        *reason = QStringLiteral("The recording bus format cannot change while a recording runs");
+        return true;
+    }
+    return false;
+}
+
+void AudioChainService::connectNodes(APBaseNode *src, int srcPort, APBaseNode *dst, int dstPort)
+{
+    if (!src || !dst)
+        return;
+    const AudioProcessor::ErrorCode result
+        = m_audioProcessor->connectNodes(src, srcPort, dst, dstPort);
+    if (result != AudioProcessor::NoError)
+        qWarning().noquote() << "Could not connect" << src->objectName() << srcPort << "to"
+                             << dst->objectName() << dstPort << ":" << int(result);
+}
+
+bool AudioChainService::isLinkClientConnected() const
+{
+    return m_hooks.linkClientConnected();
+}
+
+void AudioChainService::setLinkSourceNode(APSrtSourceNode *node)
+{
+    m_hooks.setLinkSourceNode(node);
+}
+
+void AudioChainService::tearDown()
+{
+    if (m_chain.mixer)
+        m_chain.mixer->setLinearMasterGain(0.0);
+    m_rack->persistAllPluginStates();
+    m_hooks.detachPlayer();
+    if (m_audioWrapper) {
+        for (AudioDevice *device : m_audioWrapper->devices()) {
+            // Streams first: the callback lists may change only while no
+            // stream of the device runs, and a stream still running would keep
+            // the entries of nodes about to be deleted.
+            device->stopInputStream();
+            device->stopOutputStream();
+            if (device->clearInputCallbacks() != 0 || device->clearOutputCallbacks() != 0)
+                qWarning().noquote() << "Callbacks of" << device->displayName()
+                                     << "could not be cleared:" << device->getLastErrorMessage();
+        }
+    }
+    setLinkSourceNode(nullptr);
+    m_rack->detachRack();
+    m_hooks.detachCrossFader();
+    // The jingle's node goes with the graph; stations that waited for the
+    // outro go off air now.
+    m_hooks.endSessionJingle();
+    m_audioProcessor->stopProcessing();
+    m_jingleActive = false;
+    m_monitor->forgetJingleMute();
+    m_chain = AudioChainNodes();
+    m_input1CallbackData.node = nullptr;
+    m_input2CallbackData.node = nullptr;
+    m_monitorCallbackData.sink = nullptr;
+    m_builtBusFormat = BusFormat();
+}
+
+void AudioChainService::build(SettingsManager::AudioSettings audioSettings,
+    std::function<void(bool)> callback, QWidget *boxParent)
+{
+    if (!m_audioProcessor || !m_audioWrapper) {
+        if (callback)
+            callback(false);
+        return;
+    }
+    QString refusal;
+    if (busFormatChangeRefused(audioSettings, &refusal)) {
+        qWarning().noquote() << refusal;
+        if (callback)
+            callback(false);
+        return;
+    }
+
+    const RebuildingScope rebuilding;
+    const std::function<void()> restorePlayerState = m_hooks.keepPlayerState();
+    tearDown();
+
+    const float blockDuration = float(audioSettings.globalAudioBufferDuration);
+    m_audioProcessor->setBlockDuration(blockDuration);
+    m_audioWrapper->setBufferDuration(blockDuration);
+
+    AudioDevice *in1 = audioSettings.input1.name.isEmpty()
+        ? nullptr
+        : m_audioWrapper->getDevice(audioSettings.input1.name, 0);
+    AudioDevice *in2 = audioSettings.input2.name.isEmpty()
+        ? nullptr
+        : m_audioWrapper->getDevice(audioSettings.input2.name, 0);
+    AudioDevice *mon = audioSettings.monitor.name.isEmpty()
+        ? nullptr
+        : m_audioWrapper->getDevice(audioSettings.monitor.name, 1);
+    const bool withDucker = in2
+        && (audioSettings.duckingDestination == 1
+            || (audioSettings.duckingDestination == 0 && in1));
+
+    if (in1 || in2) {
+        if (in1)
+            buildInputBlock(1, in1, audioSettings, false);
+        if (in2)
+            buildInputBlock(2, in2, audioSettings, withDucker);
+    } else {
+        qDebug() << "No input device selected; building playback-only audio processing chain";
+    }
+    createPlayerLinkAndMasterNodes(audioSettings.sampleRate);
+    if (mon)
+        createMonitorNodes(mon, audioSettings);
+    createBusNodes(withDucker);
+    m_builtBusFormat = { audioSettings.sampleRate,
+        channelsOfMode(m_settings->audioSettings.streamingChannelMode),
+        channelsOfMode(m_settings->audioSettings.recordingChannelMode) };
+
+    wire(audioSettings);
+    m_hooks.connectMonitorAndCue();
+    if (m_chain.monitorMux) {
+        connectMonitorOutput(m_chain.monitorMux, 0);
+        // A selection is applied on the audio thread, where it rewrites the
+        // mux's output and the monitor path's inputs: queued only now, when no
+        // wiring of this thread touches those ports any more.
+        m_monitor->selectMonitorInput(audioSettings);
+        m_monitor->applyCueMonitorState();
+    }
+    applyInitialNodeSettings(audioSettings);
+
+    QString failureTitle;
+    AudioDevice *failed = nullptr;
+    if (!startDeviceStreams(audioSettings, in1, in2, mon, &failureTitle, &failed)) {
+        const QString message
+            = tr("Device %1 could not be initialized.").arg(failed->displayName());
+        m_hooks.reportStartFailure(message);
+        if (callback)
+            callback(false);
+        else
+            UserMessage::warning(boxParent, failureTitle, message);
+        return;
+    }
+
+    m_hooks.connectWindows(audioSettings.sampleRate);
+    m_rack->loadRack();
+    m_hooks.connectMixerStrips();
+    m_hooks.attachBusListeners();
+    if (callback)
+        callback(true);
+    // Only now may captured audio enter: the graph is complete.
+    if (m_chain.input1)
+        m_chain.input1->setEnabled(true);
+    if (m_chain.input2)
+        m_chain.input2->setEnabled(true);
+    restorePlayerState();
+}
+
+void AudioChainService::buildInputBlock(int input, AudioDevice *device,
+    const SettingsManager::AudioSettings &audioSettings, bool withDuckerOutput)
+{
+    const SettingsManager::AudioDeviceEntry &entry
+        = input == 1 ? audioSettings.input1 : audioSettings.input2;
+    const QString prefix = input == 1 ? QStringLiteral("input1") : QStringLiteral("input2");
+    AudioProcessor *ap = m_audioProcessor;
+    APChannelSelectorNode *selector = ap->createChannelSelectorNode(
+        inputMapping(device, entry), prefix + QStringLiteral(" channel selector"));
+    APStereoToMonoNode *toMono = nullptr;
+    if (device->maxInputChannels() >= 2 && entry.sumLRToMono)
+        toMono = ap->createStereoToMonoNode(prefix + QStringLiteral(" stereo to mono"));
+    if (device->maxInputChannels() >= 2)
+        m_hooks.watchInputChannels(input);
+    const int sampleRate = audioSettings.sampleRate;
+    int sourceRate = sampleRate;
+    APResamplerNode *resampler = nullptr;
+    if (!device->inputSampleRates().contains(sampleRate)) {
+        resampler = ap->createResamplerNode(sampleRate, prefix + QStringLiteral(" resampler"));
+        qInfo().noquote() << "Resampling" << prefix << "from" << device->defaultSampleRate() << "to"
+                          << sampleRate;
+        sourceRate = device->defaultSampleRate();
+    }
+    APBufferSourceNode *source
+        = ap->createBufferSourceNode(sourceRate, device->maxInputChannels(), prefix);
+    APGainNode *gain = ap->createGainNode(prefix + QStringLiteral(" gain"));
+    APSplitterNode *before
+        = ap->createSplitterNode(2, prefix + QStringLiteral(" before fx splitter"));
+    APSplitterNode *after = ap->createSplitterNode(
+        input == 2 && withDuckerOutput ? 4 : 3, prefix + QStringLiteral(" after fx splitter"));
+    APInterleaverNode *interleaver
+        = ap->createInterleaverNode(prefix + QStringLiteral(" interleaver"));
+    APSignalSinkNode *sink = ap->createSignalSinkNode(prefix + QStringLiteral(" signal sink"));
+    if (input == 1) {
+        m_chain.input1ChannelSelector = selector;
+        m_chain.input1StereoToMono = toMono;
+        m_chain.input1Resampler = resampler;
+        m_chain.input1 = source;
+        m_chain.input1Gain = gain;
+        m_chain.input1BeforeFxSplitter = before;
+        m_chain.input1AfterFxSplitter = after;
+        m_chain.input1Interleaver = interleaver;
+        m_chain.input1SignalSink = sink;
+        m_input1CallbackData.node = source;
+        if (device->addInputCallback(&AudioChainCallbacks::input1Callback, &m_input1CallbackData) != 0)
+            qWarning().noquote() << device->getLastErrorMessage();
+    } else {
+        m_chain.input2ChannelSelector = selector;
+        m_chain.input2StereoToMono = toMono;
+        m_chain.input2Resampler = resampler;
+        m_chain.input2 = source;
+        m_chain.input2Gain = gain;
+        m_chain.input2BeforeFxSplitter = before;
+        m_chain.input2AfterFxSplitter = after;
+        m_chain.input2Interleaver = interleaver;
+        m_chain.input2SignalSink = sink;
+        m_input2CallbackData.node = source;
+        if (device->addInputCallback(&AudioChainCallbacks::input2Callback, &m_input2CallbackData) != 0)
+            qWarning().noquote() << device->getLastErrorMessage();
+    }
+}
+
+void AudioChainService::createPlayerLinkAndMasterNodes(int rate)
+{
+    AudioProcessor *ap = m_audioProcessor;
+    const auto mode = APMixerNode::OutputChannelMode::Stereo;
+    m_chain.deckASource = ap->createFileSourceNode(rate, 2, QStringLiteral("deck A source"));
+    m_chain.deckBSource = ap->createFileSourceNode(rate, 2, QStringLiteral("deck B source"));
+    m_chain.soundboardSource
+        = ap->createFileSourceNode(rate, 2, QStringLiteral("soundboard source"));
+    m_chain.jingleSource
+        = ap->createFileSourceNode(rate, 2, QStringLiteral("on-air jingle source"));
+    m_chain.deckAGain = ap->createGainNode(QStringLiteral("deck A gain"));
+    m_chain.deckBGain = ap->createGainNode(QStringLiteral("deck B gain"));
+    m_chain.deckANormalizationGain
+        = ap->createGainNode(QStringLiteral("deck A normalization gain"));
+    m_chain.deckBNormalizationGain
+        = ap->createGainNode(QStringLiteral("deck B normalization gain"));
+    m_chain.deckACrossfadeGain = ap->createGainNode(QStringLiteral("deck A crossfade gain"));
+    m_chain.deckBCrossfadeGain = ap->createGainNode(QStringLiteral("deck B crossfade gain"));
+    m_chain.soundboardGain = ap->createGainNode(QStringLiteral("soundboard gain"));
+    m_chain.soundboardNormalizationGain
+        = ap->createGainNode(QStringLiteral("soundboard normalization gain"));
+    m_chain.soundboardOnAirGain = ap->createGainNode(QStringLiteral("soundboard on-air gain"));
+    m_chain.jingleGain = ap->createGainNode(QStringLiteral("on-air jingle gain"));
+    m_chain.soundboardSplitter = ap->createSplitterNode(3, QStringLiteral("soundboard splitter"));
+    m_chain.soundboardInterleaver
+        = ap->createInterleaverNode(QStringLiteral("soundboard interleaver"));
+    m_chain.soundboardSignalSink
+        = ap->createSignalSinkNode(QStringLiteral("soundboard signal sink"));
+    m_chain.deckMixer = ap->createMixerNode(4, mode, QStringLiteral("deck mixer"));
+    m_chain.deckASplitter = ap->createSplitterNode(3, QStringLiteral("deck A splitter"));
+    m_chain.deckBSplitter = ap->createSplitterNode(3, QStringLiteral("deck B splitter"));
+    m_chain.deckAInterleaver = ap->createInterleaverNode(QStringLiteral("deck A interleaver"));
+    m_chain.deckBInterleaver = ap->createInterleaverNode(QStringLiteral("deck B interleaver"));
+    m_chain.deckASignalSink = ap->createSignalSinkNode(QStringLiteral("deck A signal sink"));
+    m_chain.deckBSignalSink = ap->createSignalSinkNode(QStringLiteral("deck B signal sink"));
+    m_chain.playerGain = ap->createGainNode(QStringLiteral("player gain"));
+    m_chain.playerSplitter = ap->createSplitterNode(3, QStringLiteral("player splitter"));
+    m_chain.playerInterleaver = ap->createInterleaverNode(QStringLiteral("player interleaver"));
+    m_chain.playerSignalSink = ap->createSignalSinkNode(QStringLiteral("player signal sink"));
+    m_chain.linkSource = ap->createSrtSourceNode(rate, 2, QStringLiteral("orvix link source"));
+    m_chain.linkGain = ap->createGainNode(QStringLiteral("orvix link gain"));
+    m_chain.linkSplitter = ap->createSplitterNode(3, QStringLiteral("orvix link splitter"));
+    m_chain.linkInterleaver = ap->createInterleaverNode(QStringLiteral("orvix link interleaver"));
+    m_chain.linkSignalSink = ap->createSignalSinkNode(QStringLiteral("orvix link signal sink"));
+    m_chain.mixer = ap->createMixerNode(4, mode, QStringLiteral("mixer"));
+    m_chain.watchdog = ap->createWatchdogNode(QStringLiteral("watchdog"));
+}
+
+void AudioChainService::createMonitorNodes(
+    AudioDevice *device, const SettingsManager::AudioSettings &audioSettings)
+{
+    AudioProcessor *ap = m_audioProcessor;
+    m_chain.monitor = ap->createBufferSinkNode(QStringLiteral("monitor"));
+    m_chain.monitor->updateChannelMapping(monitorMapping(device, audioSettings.monitor));
+    if (device->maxOutputChannels() >= 2)
+        m_hooks.watchMonitorChannels();
+    const int sampleRate = audioSettings.sampleRate;
+    if (!device->outputSampleRates().contains(sampleRate)) {
+        m_chain.monitorResampler = ap->createResamplerNode(
+            device->defaultSampleRate(), QStringLiteral("monitor resampler"));
+        qInfo().noquote() << "Resampling monitor from" << sampleRate << "to"
+                          << device->defaultSampleRate();
+    }
+    m_chain.monitorGain = ap->createGainNode(QStringLiteral("monitor gain"));
+    m_chain.monitorSplitter = ap->createSplitterNode(2, QStringLiteral("monitor splitter"));
+    m_chain.monitorInterleaver = ap->createInterleaverNode(QStringLiteral("monitor interleaver"));
+    m_chain.monitorSignalSink = ap->createSignalSinkNode(QStringLiteral("monitor signal sink"));
+    m_chain.monitorMux = ap->createMuxNode(9, QStringLiteral("monitor mux"));
+    m_chain.cueMonitorMixer = ap->createMixerNode(
+        4, APMixerNode::OutputChannelMode::Stereo, QStringLiteral("cue monitor mixer"));
+    for (int port = 0; port < 4; ++port)
+        m_chain.cueMonitorMixer->setInputMuteState(true, port);
+    m_chain.previewSource
+        = ap->createFileSourceNode(sampleRate, 2, QStringLiteral("preview source"));
+    m_chain.previewGain = ap->createGainNode(QStringLiteral("preview gain"));
+    connectNodes(m_chain.previewSource, 0, m_chain.previewGain, 0);
+    m_chain.monitorMux->setOutputChannelCount(device->maxOutputChannels() == 1 ? 1 : 2);
+    m_monitorCallbackData.sink = m_chain.monitor;
+    m_monitorCallbackData.outputChannels = 0;
+    qDebug().noquote() << QStringLiteral("bufferSinkNode Channel mapping size: %1")
+                              .arg(m_chain.monitor->getChannelMapping().size());
+    if (device->addOutputCallback(&AudioChainCallbacks::monitorCallback, &m_monitorCallbackData) != 0)
+        qWarning().noquote() << device->getLastErrorMessage();
+}
+
+void AudioChainService::createBusNodes(bool withDucker)
+{
+    AudioProcessor *ap = m_audioProcessor;
+    const auto &audio = m_settings->audioSettings;
+    m_chain.streamingSplitter = ap->createSplitterNode(2, QStringLiteral("streaming splitter"));
+    m_chain.recordingSplitter = ap->createSplitterNode(2, QStringLiteral("recording splitter"));
+    if (audio.streamingChannelMode == 0)
+        m_chain.streamingStereoToMono
+            = ap->createStereoToMonoNode(QStringLiteral("streaming stereo to mono"));
+    if (audio.recordingChannelMode == 0)
+        m_chain.recordingStereoToMono
+            = ap->createStereoToMonoNode(QStringLiteral("recording stereo to mono"));
+    if (withDucker) {
+        m_chain.ducker = ap->createDuckerNode(QStringLiteral("ducker"));
+        m_chain.duckerOutputSplitter
+            = ap->createSplitterNode(2, QStringLiteral("ducker output splitter"));
+    }
+    m_chain.equalizer = ap->createEqualizerNode(QStringLiteral("equalizer"));
+    m_chain.compressor = ap->createCompressorNode(QStringLiteral("compressor"));
+    m_chain.limiter = ap->createLimiterNode(QStringLiteral("limiter"));
+    m_chain.vst3Rack = ap->createVst3FxNode(QStringLiteral("vst3 rack"));
+    m_chain.mixerSplitter = ap->createSplitterNode(2, QStringLiteral("mixer splitter"));
+    m_chain.streamingInterleaver
+        = ap->createInterleaverNode(QStringLiteral("streaming interleaver"));
+    m_chain.streamingSignalSink = ap->createSignalSinkNode(QStringLiteral("streaming signal sink"));
+    m_chain.recordingInterleaver
+        = ap->createInterleaverNode(QStringLiteral("recording interleaver"));
+    m_chain.recordingSignalSink = ap->createSignalSinkNode(QStringLiteral("recording signal sink"));
+    m_chain.streamingGain = ap->createGainNode(QStringLiteral("streaming gain"));
+    m_chain.recordingGain = ap->createGainNode(QStringLiteral("recording gain"));
+}
+
+void AudioChainService::wire(const SettingsManager::AudioSettings &audioSettings)
+{
+    AudioChainNodes &c = m_chain;
+    const bool duckInput1 = c.ducker && audioSettings.duckingDestination == 0;
+    const bool duckPlayer = c.ducker && audioSettings.duckingDestination == 1;
+    // Source -> [optional] -> next, skipping what is not built.
+    const auto chain = [this](std::initializer_list<APBaseNode *> nodes) {
+        APBaseNode *previous = nullptr;
+        for (APBaseNode *node : nodes) {
+            if (!node)
+                continue;
+            if (previous)
+                connectNodes(previous, 0, node, 0);
+            previous = node;
+        }
+    };
+
+    if (c.input1) {
+        chain({ c.input1, c.input1Resampler, c.input1ChannelSelector, c.input1StereoToMono,
+            c.input1Gain, c.input1BeforeFxSplitter });
+        qDebug() << "Inserting effects in device 1 signal chain";
+        insertEffectsBetweenNodes(c.input1BeforeFxSplitter, 0, c.input1AfterFxSplitter, 0,
+            QStringLiteral("in 1,out s+r"));
+        if (duckInput1) {
+            connectNodes(c.input1AfterFxSplitter, 1, c.ducker, 0);
+            connectNodes(c.ducker, 0, c.duckerOutputSplitter, 0);
+            connectNodes(c.duckerOutputSplitter, 0, c.mixer, 0);
+            connectNodes(c.duckerOutputSplitter, 1, c.input1Interleaver, 0);
+        } else {
+            connectNodes(c.input1AfterFxSplitter, 0, c.input1Interleaver, 0);
+            connectNodes(c.input1AfterFxSplitter, 1, c.mixer, 0);
+        }
+        connectNodes(c.input1Interleaver, 0, c.input1SignalSink, 0);
+    }
+    if (c.input2) {
+        chain({ c.input2, c.input2Resampler, c.input2ChannelSelector, c.input2StereoToMono,
+            c.input2Gain, c.input2BeforeFxSplitter });
+        qDebug() << "Inserting effects in device 2 signal chain";
+        insertEffectsBetweenNodes(c.input2BeforeFxSplitter, 0, c.input2AfterFxSplitter, 0,
+            QStringLiteral("in 2,out s+r"));
+        connectNodes(c.input2AfterFxSplitter, 0, c.input2Interleaver, 0);
+        connectNodes(c.input2Interleaver, 0, c.input2SignalSink, 0);
+        connectNodes(c.input2AfterFxSplitter, 1, c.mixer, 1);
+        if (c.ducker)
+            connectNodes(c.input2AfterFxSplitter, 2, c.ducker, 1);
+    }
+
+    chain({ c.deckASource, c.deckANormalizationGain, c.deckAGain, c.deckASplitter });
+    connectNodes(c.deckASplitter, 0, c.deckACrossfadeGain, 0);
+    connectNodes(c.deckACrossfadeGain, 0, c.deckMixer, 0);
+    chain({ c.deckBSource, c.deckBNormalizationGain, c.deckBGain, c.deckBSplitter });
+    connectNodes(c.deckBSplitter, 0, c.deckBCrossfadeGain, 0);
+    connectNodes(c.deckBCrossfadeGain, 0, c.deckMixer, 1);
+    chain({ c.soundboardSource, c.soundboardNormalizationGain, c.soundboardGain,
+        c.soundboardSplitter });
+    connectNodes(c.soundboardSplitter, 0, c.soundboardOnAirGain, 0);
+    connectNodes(c.soundboardOnAirGain, 0, c.deckMixer, 2);
+    chain({ c.jingleSource, c.jingleGain });
+    connectNodes(c.jingleGain, 0, c.deckMixer, 3);
+    connectNodes(c.deckMixer, 0, c.playerGain, 0);
+    qDebug() << "Inserting effects in player signal chain";
+    insertEffectsBetweenNodes(
+        c.playerGain, 0, c.playerSplitter, 0, QStringLiteral("player,out s+r"));
+    if (duckPlayer) {
+        connectNodes(c.playerSplitter, 1, c.ducker, 0);
+        connectNodes(c.ducker, 0, c.duckerOutputSplitter, 0);
+        connectNodes(c.duckerOutputSplitter, 0, c.mixer, 2);
+        connectNodes(c.duckerOutputSplitter, 1, c.playerInterleaver, 0);
+    } else {
+        connectNodes(c.playerSplitter, 0, c.playerInterleaver, 0);
+        connectNodes(c.playerSplitter, 1, c.mixer, 2);
+    }
+    connectNodes(c.playerInterleaver, 0, c.playerSignalSink, 0);
+    connectNodes(c.deckASplitter, 2, c.deckAInterleaver, 0);
+    connectNodes(c.deckAInterleaver, 0, c.deckASignalSink, 0);
+    connectNodes(c.deckBSplitter, 2, c.deckBInterleaver, 0);
+    connectNodes(c.deckBInterleaver, 0, c.deckBSignalSink, 0);
+    connectNodes(c.soundboardSplitter, 2, c.soundboardInterleaver, 0);
+    connectNodes(c.soundboardInterleaver, 0, c.soundboardSignalSink, 0);
+
+    chain({ c.linkSource, c.linkGain, c.linkSplitter });
+    connectNodes(c.linkSplitter, 0, c.linkInterleaver, 0);
+    connectNodes(c.linkInterleaver, 0, c.linkSignalSink, 0);
+    connectNodes(c.linkSplitter, 1, c.mixer, 3);
+
+    startPlayerAndLinkSources();
+
+    connectNodes(c.mixer, 0, c.watchdog, 0);
+    qDebug() << "Inserting effects between mixer and splitter";
+    insertEffectsBetweenNodes(c.watchdog, 0, c.mixerSplitter, 0, QStringLiteral("in 1+2,out s+r"));
+    qDebug() << "Inserting effects in streaming path";
+    insertEffectsBetweenNodes(
+        c.mixerSplitter, 0, c.streamingGain, 0, QStringLiteral("in 1+2,out s"));
+    qDebug() << "Inserting effects in recording path";
+    insertEffectsBetweenNodes(
+        c.mixerSplitter, 1, c.recordingGain, 0, QStringLiteral("in 1+2,out r"));
+    chain({ c.recordingGain, c.recordingStereoToMono, c.recordingSplitter });
+    connectNodes(c.recordingSplitter, 0, c.recordingInterleaver, 0);
+    connectNodes(c.recordingInterleaver, 0, c.recordingSignalSink, 0);
+    chain({ c.streamingGain, c.streamingStereoToMono, c.streamingSplitter });
+    connectNodes(c.streamingSplitter, 0, c.streamingInterleaver, 0);
+    connectNodes(c.streamingInterleaver, 0, c.streamingSignalSink, 0);
+
+    if (!c.monitorMux)
+        return;
+    if (c.input1) {
+        connectNodes(c.input1BeforeFxSplitter, 1, c.monitorMux, 0);
+        connectNodes(c.input1AfterFxSplitter, 2, c.monitorMux, 1);
+    }
+    if (c.input2) {
+        connectNodes(c.input2BeforeFxSplitter, 1, c.monitorMux, 2);
+        connectNodes(c.input2AfterFxSplitter, c.ducker ? 3 : 2, c.monitorMux, 3);
+    }
+    connectNodes(c.streamingSplitter, 1, c.monitorMux, 4);
+    connectNodes(c.recordingSplitter, 1, c.monitorMux, 5);
+    connectNodes(c.playerSplitter, 2, c.monitorMux, 6);
+    connectNodes(c.deckASplitter, 1, c.cueMonitorMixer, 0);
+    connectNodes(c.deckBSplitter, 1, c.cueMonitorMixer, 1);
+    connectNodes(c.soundboardSplitter, 1, c.cueMonitorMixer, 2);
+    connectNodes(c.previewGain, 0, c.cueMonitorMixer, 3);
+    connectNodes(c.cueMonitorMixer, 0, c.monitorMux, 7);
+    connectNodes(c.linkSplitter, 2, c.monitorMux, 8);
+}
+
+void AudioChainService::startPlayerAndLinkSources()
+{
+    AudioChainNodes &c = m_chain;
+    c.linkSource->setActive(true);
+    setLinkSourceNode(c.linkSource);
+    for (APFileSourceNode *source :
+        { c.deckASource, c.deckBSource, c.soundboardSource, c.jingleSource, c.previewSource }) {
+        if (source)
+            source->setDecodeTimerRunning(true);
+    }
+    m_hooks.attachPlayer();
+    m_deckAActive = c.deckASource->isActive();
+    m_deckBActive = c.deckBSource->isActive();
+    m_soundboardActive = c.soundboardSource->isActive();
+    m_jingleActive = c.jingleSource->isActive();
+    const struct
+    {
+        APFileSourceNode *source;
+        bool *flag;
+    } players[] = { { c.deckASource, &m_deckAActive }, { c.deckBSource, &m_deckBActive },
+        { c.soundboardSource, &m_soundboardActive }, { c.jingleSource, &m_jingleActive } };
+    for (const auto &player : players) {
+        bool *flag = player.flag;
+        connect(
+            player.source, &APFileSourceNode::activeStateChanged, this, [this, flag](bool active) {
+                *flag = active;
+                updatePlayerInputActive();
+            });
+    }
+    updatePlayerInputActive();
+    c.mixer->setInputActive(isLinkClientConnected(), 3);
+    c.watchdog->start();
+    m_hooks.playerChainStarted();
+}
+
+void AudioChainService::updatePlayerInputActive()
+{
+    if (m_chain.mixer)
+        m_chain.mixer->setInputActive(
+            m_deckAActive || m_deckBActive || m_soundboardActive || m_jingleActive, 2);
+}
+
+void AudioChainService::connectMonitorOutput(APBaseNode *source, int sourcePort)
+{
+    AudioChainNodes &c = m_chain;
+    connectNodes(source, sourcePort, c.monitorGain, 0);
+    connectNodes(c.monitorGain, 0, c.monitorSplitter, 0);
+    if (c.monitorResampler) {
+        connectNodes(c.monitorSplitter, 0, c.monitorResampler, 0);
+        connectNodes(c.monitorResampler, 0, c.monitor, 0);
+    } else {
+        connectNodes(c.monitorSplitter, 0, c.monitor, 0);
+    }
+    connectNodes(c.monitorSplitter, 1, c.monitorInterleaver, 0);
+    connectNodes(c.monitorInterleaver, 0, c.monitorSignalSink, 0);
+}
+
+void AudioChainService::insertEffectsBetweenNodes(
+    APBaseNode *src, int srcPort, APBaseNode *dst, int dstPort, QString routing)
+{
+    QList<APBaseNode *> effects;
+    const QStringList order = m_settings->audioSettings.effectsOrder.split(QLatin1Char(','));
+    QStringList seen;
+    for (const QString &part : order) {
+        APBaseNode *node = nullptr;
+        QString line;
+        if (part == QLatin1String("eq") && m_settings->equalizerSettings.routing == routing) {
+            node = m_chain.equalizer;
+            line = QStringLiteral("Added equalizer node to effect chain");
+        } else if (part == QLatin1String("comp")
+            && m_settings->compressorSettings.routing == routing) {
+            node = m_chain.compressor;
+            line = QStringLiteral("Added compressor node to effect chain");
+        } else if (part == QLatin1String("lim") && m_settings->limiterSettings.routing == routing) {
+            node = m_chain.limiter;
+            line = QStringLiteral("Added limiter node to effect chain");
+        }
+        if (!node)
+            continue;
+        // A node chained twice would feed itself: an endless loop.
+        if (seen.contains(part)) {
+            qWarning().noquote() << "Effect" << part
+                                 << "is named more than once in the effects order"
+                                 << m_settings->audioSettings.effectsOrder
+                                 << "; the repeat is ignored";
+            continue;
+        }
+        seen << part;
+        effects << node;
+        qDebug().noquote() << line;
+    }
+    if (m_chain.vst3Rack && m_settings->vst3FxSettings.routing == routing) {
+        effects << m_chain.vst3Rack;
+        qDebug() << "Added VST3 rack node to effect chain";
+    }
+    if (effects.isEmpty()) {
+        connectNodes(src, srcPort, dst, dstPort);
+        qDebug() << "Connected source directly to destination";
+        return;
+    }
+    connectNodes(src, srcPort, effects.first(), 0);
+    qDebug() << "Connected source to first effect";
+    for (int i = 0; i + 1 < effects.size(); ++i) {
+        connectNodes(effects[i], 0, effects[i + 1], 0);
+        qDebug() << "Connected effect" << i << "to effect" << i + 1;
+    }
+    connectNodes(effects.last(), 0, dst, dstPort);
+    qDebug() << "Connected last effect to destination";
+}
+
+void AudioChainService::applyInitialNodeSettings(const SettingsManager::AudioSettings &audio)
+{
+    AudioChainNodes &c = m_chain;
+    const auto &eq = m_settings->equalizerSettings;
+    const auto &comp = m_settings->compressorSettings;
+    const auto &lim = m_settings->limiterSettings;
+    const auto &mixer = m_settings->mixerSettings;
+    // The effects take their values on their own thread, where the blocks run,
+    // in the order the effects window's later changes will follow. Only plain
+    // values travel: nothing shared is freed on the other thread. Each ends
+    // by publishing, so the next teardown's wait orders after it.
+    if (APDuckerNode *ducker = c.ducker) {
+        const bool enabled = audio.duckingIsEnabled;
+        const float threshold = float(audio.duckingThreshold);
+        const float amount = float(audio.duckingAmount);
+        const float attack = float(audio.duckingEnvelopeAttack);
+        const float release = float(audio.duckingEnvelopeRelease);
+        QMetaObject::invokeMethod(ducker, [=] {
+            ducker->enable(enabled);
+            ducker->setThreshold(threshold);
+            ducker->setDuckAmount(amount);
+            ducker->setAttackEnvTime(attack);
+            ducker->setReleaseEnvTime(release);
+            ducker->publish();
+        });
+    }
+    APEqualizerNode *equalizer = c.equalizer;
+    const bool eqEnabled = eq.isEnabled;
+    std::array<double, 10> bands {};
+    // A stored list shorter than ten bands leaves the missing bands flat.
+    for (int band = 0; band < 10; ++band)
+        bands[size_t(band)] = band < eq.bands.size() ? eq.bands[band] : 0.0;
+    QMetaObject::invokeMethod(equalizer, [equalizer, eqEnabled, bands] {
+        equalizer->enable(eqEnabled);
+        for (int band = 0; band < 10; ++band)
+            equalizer->setEQValue(band, bands[size_t(band)]);
+        equalizer->publish();
+    });
+    APCompressorNode *compressor = c.compressor;
+    const struct
+    {
+        bool enabled;
+        int mode;
+        float threshold, ratio, attack, release, makeup;
+    } cv = { comp.isEnabled, comp.modeIdx, comp.threshold, comp.ratio, comp.attack, comp.release,
+        comp.makeupGainLog };
+    QMetaObject::invokeMethod(compressor, [compressor, cv] {
+        compressor->enable(cv.enabled);
+        compressor->setDetectionMode(APCompressorNode::DetectionMode(cv.mode));
+        compressor->setTreshold(cv.threshold);
+        compressor->setRatio(cv.ratio);
+        compressor->setAttackTime(cv.attack);
+        compressor->setReleaseTime(cv.release);
+        compressor->setMakeupGain(cv.makeup);
+        compressor->publish();
+    });
+    APLimiterNode *limiter = c.limiter;
+    const struct
+    {
+        bool enabled;
+        float preGain, ceiling, attack, release;
+    } lv = { lim.isEnabled, lim.preGainLog, lim.ceiling, lim.attack, lim.release };
+    QMetaObject::invokeMethod(limiter, [limiter, lv] {
+        limiter->enable(lv.enabled);
+        limiter->setPreGain(lv.preGain);
+        limiter->setCeiling(lv.ceiling);
+        limiter->setAttackTime(lv.attack);
+        limiter->setReleaseTime(lv.release);
+        limiter->publish();
+    });
+    if (c.input1Gain) {
+        c.input1Gain->setLogGain(mixer.input1Gain);
+        c.input1Gain->setMuteState(mixer.input1Muted);
+    }
+    if (c.input2Gain) {
+        c.input2Gain->setLogGain(mixer.input2Gain);
+        c.input2Gain->setMuteState(mixer.input2Muted);
+    }
+    m_inputCrossFaderAvailable = c.input1 && c.input2;
+    if (m_inputCrossFaderAvailable)
+        applyCrossFader(mixer.crossFader);
+    c.playerGain->setLogGain(mixer.playerGain);
+    c.playerGain->setMuteState(mixer.playerMuted);
+    c.linkGain->setLogGain(mixer.remoteGain);
+    c.linkGain->setMuteState(mixer.remoteMuted);
+    c.mixer->setLogMasterGain(mixer.masterGain);
+    c.streamingGain->setLogGain(mixer.streamingGain);
+    c.streamingGain->setMuteState(mixer.streamingMuted);
+    c.recordingGain->setLogGain(mixer.recordingGain);
+    c.recordingGain->setMuteState(mixer.recordingMuted);
+    if (c.monitorGain) {
+        c.monitorGain->setLogGain(mixer.monitorGain);
+        c.monitorGain->setMuteState(mixer.monitorMuted);
+    }
+}
+
+void AudioChainService::applyCrossFader(float value)
+{
+    if (!m_chain.mixer)
+        return;
+    if (value <= 0.0f) {
+        m_chain.mixer->setLinearInputGain(1.0, 0);
+        m_chain.mixer->setLinearInputGain(1.0 + double(value) / 100.0, 1);
+    } else {
+        m_chain.mixer->setLinearInputGain(1.0 - double(value) / 100.0, 0);
+        m_chain.mixer->setLinearInputGain(1.0, 1);
+    }
+}
+
+bool AudioChainService::startDeviceStreams(const SettingsManager::AudioSettings &audioSettings,
+    AudioDevice *in1, AudioDevice *in2, AudioDevice *mon, QString *failureTitle,
+    AudioDevice **failedDevice)
+{
+    const bool dither = audioSettings.disableDithering;
+    const auto inputRate = [&audioSettings](AudioDevice *device) {
+        return device->inputSampleRates().contains(audioSettings.sampleRate)
+            ? audioSettings.sampleRate
+            : device->defaultSampleRate();
+    };
+    const auto fail = [failureTitle, failedDevice](AudioDevice *device, const QString &title) {
+        *failureTitle = title;
+        *failedDevice = device;
+        return false;
+    };
+    const auto startInput = [&](AudioDevice *device, const char *which) {
+        if (device->displayName().contains(QLatin1String("[Loopback]"))) {
+            device->watchdogEnabled = true;
+            qInfo().noquote() << QStringLiteral(
+                "Enabling %1 callback watchdog for WASAPI loopback device:")
+                                     .arg(QLatin1String(which))
+                              << device->displayName();
+        }
+        return device->startInputStream(inputRate(device), dither) == 0;
+    };
+    bool monitorStarted = false;
+    if (in1) {
+        if (mon == in1) {
+            qInfo().noquote() << "Input1 and monitor share device" << in1->displayName()
+                              << "- opening a single duplex stream";
+            if (in1->startDuplexStream(inputRate(in1), dither) != 0)
+                return fail(in1, tr("Failed to start audio device"));
+            monitorStarted = true;
+        } else if (!startInput(in1, "input1")) {
+            return fail(in1, tr("Failed to start audio input"));
+        }
+    }
+    if (in2 && in2 != in1) {
+        if (mon == in2) {
+            qInfo().noquote() << "Input2 and monitor share device" << in2->displayName()
+                              << "- opening a single duplex stream";
+            if (in2->startDuplexStream(inputRate(in2), dither) != 0)
+                return fail(in2, tr("Failed to start audio device"));
+            monitorStarted = true;
+        } else if (!startInput(in2, "input2")) {
+            return fail(in2, tr("Failed to start audio input"));
+        }
+    }
+    if (mon && !monitorStarted && mon != in1 && mon != in2) {
+        const int rate = mon->outputSampleRates().contains(audioSettings.sampleRate)
+            ? audioSettings.sampleRate
+            : mon->defaultSampleRate();
+        if (mon->startOutputStream(rate) != 0)
+            return fail(mon, tr("Failed to start audio output"));
+    }
+    return true;
+}
+
+void AudioChainService::applyInput1ChannelMapping()
+{
+    const auto &entry = m_settings->audioSettings.input1;
+    if (m_chain.input1ChannelSelector)
+        m_chain.input1ChannelSelector->updateChannelMapping(
+            { ChannelPair { entry.leftChannelIndex + 1, 1 },
+                ChannelPair { entry.rightChannelIndex + 1, 2 } });
+}
+
+void AudioChainService::applyInput2ChannelMapping()
+{
+    const auto &entry = m_settings->audioSettings.input2;
+    if (m_chain.input2ChannelSelector)
+        m_chain.input2ChannelSelector->updateChannelMapping(
+            { ChannelPair { entry.leftChannelIndex + 1, 1 },
+                ChannelPair { entry.rightChannelIndex + 1, 2 } });
+}
+
+void AudioChainService::applyMonitorChannelMapping()
+{
+    const auto &entry = m_settings->audioSettings.monitor;
+    if (m_chain.monitor)
+        m_chain.monitor->updateChannelMapping({ ChannelPair { 1, entry.leftChannelIndex + 1 },
+            ChannelPair { 2, entry.rightChannelIndex + 1 } });
+}
+
+void AudioChainService::restartAudioStreams()
+{
+    if (!m_audioWrapper) {
+        qCritical() << "PortAudioWrapper is null";
+        return;
+    }
+    const auto &audio = m_settings->audioSettings;
+    AudioDevice *in1 = nullptr;
+    AudioDevice *in2 = nullptr;
+    AudioDevice *mon = nullptr;
+    if (m_chain.input1) {
+        in1 = m_audioWrapper->getDevice(audio.input1.name, 0);
+        if (!in1)
+            qWarning().noquote() << "Input1 device not found:" << audio.input1.name;
+    }
+    if (m_chain.input2) {
+        in2 = m_audioWrapper->getDevice(audio.input2.name, 0);
+        if (!in2)
+            qWarning().noquote() << "Input2 device not found:" << audio.input2.name;
+    }
+    if (m_chain.monitor) {
+        mon = m_audioWrapper->getDevice(audio.monitor.name, 1);
+        if (!mon)
+            qWarning().noquote() << "Monitor device not found:" << audio.monitor.name;
+    }
+    if (!mon && !in1 && !in2) {
+        qDebug() << "No active audio devices to restart";
+        return;
+    }
+    // The rates the streams last ran at, before the restart forgets them.
+    const int in1Rate = in1 ? in1->currentSampleRate() : 0;
+    const int in2Rate = in2 ? in2->currentSampleRate() : 0;
+    const int monRate = mon ? mon->currentSampleRate() : 0;
+    if (m_audioWrapper->reinit() != 0) {
+        qCritical().noquote() << "Failed to reinitialize PortAudio:"
+                              << m_audioWrapper->getLastErrorMessage();
+        return;
+    }
+    const bool dither = audio.disableDithering;
+    bool monitorDone = false;
+    if (in1) {
+        if (mon == in1) {
+            if (in1->startDuplexStream(in1Rate, dither) != 0)
+                qCritical().noquote()
+                    << "Failed to restart input1 duplex stream:" << in1->displayName();
+            monitorDone = true;
+        } else if (in1->startInputStream(in1Rate, dither) != 0) {
+            qCritical().noquote() << "Failed to restart input1 stream:" << in1->displayName();
+        }
+    }
+    if (in2 && in2 != in1) {
+        if (mon == in2) {
+            if (in2->startDuplexStream(in2Rate, dither) != 0)
+                qCritical().noquote()
+                    << "Failed to restart input2 duplex stream:" << in2->displayName();
+            monitorDone = true;
+        } else if (in2->startInputStream(in2Rate, dither) != 0) {
+            qCritical().noquote() << "Failed to restart input2 stream:" << in2->displayName();
+        }
+    }
+    if (mon && !monitorDone && mon != in1 && mon != in2 && mon->startOutputStream(monRate) != 0)
+        qCritical().noquote() << "Failed to restart monitor stream:" << mon->displayName();
+    qDebug() << "Audio streams restarted";
+}
+
+void AudioChainService::close()
+{
+    if (m_chain.mixer)
+        m_chain.mixer->setLinearMasterGain(0.0);
+    m_rack->detachRack();
+    // The callbacks stay quiet from here on, and no stream may call into the
+    // nodes the audio processor deletes when its thread stops.
+    audioChainRebuilding().store(true, std::memory_order_release);
+    if (m_audioWrapper) {
+        for (AudioDevice *device : m_audioWrapper->devices()) {
+            device->stopInputStream();
+            device->stopOutputStream();
+        }
+    }
+}
+
+void AudioChainService::onDuckingSettingsChanged()
+{
+    // Only a chain with a ducker has anything to change; the destination
+    // needs a rebuild and is not applied here.
+    APDuckerNode *ducker = m_chain.ducker;
+    if (!ducker)
+        return;
+    const auto &audio = m_settings->audioSettings;
+    ducker->enable(audio.duckingIsEnabled);
+    ducker->setThreshold(float(audio.duckingThreshold));
+    ducker->setDuckAmount(float(audio.duckingAmount));
+    ducker->setAttackEnvTime(float(audio.duckingEnvelopeAttack));
+    ducker->setReleaseEnvTime(float(audio.duckingEnvelopeRelease));
+}

@@ -1,0 +1,146 @@
+#pragma once
+
+#include "audio/AudioChainCallbacks.h"
+#include "audio/AudioChainNodes.h"
+#include "audio/MonitorRouting.h"
+#include "settings/SettingsManager.h"
+#include "vst3/Vst3RackService.h"
+
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+class APBaseNode;
+class APSrtSourceNode;
+class ActionErrorReporter;
+class AudioDevice;
+class AudioProcessor;
+class PortAudioWrapper;
+class QWidget;
+
+// The audio chain: builds the graph of nodes from the audio settings, wires it
+// (inputs, player, link, mixer, effects points, buses, monitor), joins the
+// device streams to it through the device callbacks, and tears it down again.
+// It owns the node list, the callback data, the bus listeners, the monitor
+// routing and the VST3 rack. GUI thread; the nodes run on the audio processor's
+// thread and the callbacks on the audio library's. Owned by the main window,
+// which fills the hooks that reach its windows.
+class AudioChainService : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Hooks
+    {
+        // The player window: what it keeps across a rebuild (the returned
+        // function gives it back), the nodes it plays on, and the graph's start.
+        std::function<std::function<void()>()> keepPlayerState;
+        std::function<void()> detachPlayer;
+        std::function<void()> attachPlayer;
+        std::function<void()> playerChainStarted;
+        // The on-air jingle's node goes with the graph.
+        std::function<void()> endSessionJingle;
+        // The settings window's channel choices follow the new graph.
+        std::function<void(int input)> watchInputChannels;
+        std::function<void()> watchMonitorChannels;
+        // The windows joined to and parted from the new graph.
+        std::function<void()> connectMonitorAndCue;
+        std::function<void(int sampleRate)> connectWindows;
+        std::function<void()> connectMixerStrips;
+        std::function<void()> detachCrossFader;
+        // A device that could not be started.
+        std::function<void(const QString &message)> reportStartFailure;
+        // The encoders listening to the buses: joined to each new graph, and
+        // whether a bus format may still change.
+        std::function<void()> attachBusListeners;
+        std::function<bool()> streamingBusBusy;
+        std::function<bool()> recordingBusBusy;
+        // The link source server: whether a client sends, and the node it
+        // feeds (null while the graph is down).
+        std::function<bool()> linkClientConnected;
+        std::function<void(APSrtSourceNode *node)> setLinkSourceNode;
+    };
+
+    // The processor and device wrapper are the window's, made later in its
+    // start-up: held by reference, read at each build. The rack's node hook
+    // is the service's own.
+    AudioChainService(SettingsManager *settings, AudioProcessor *const &audioProcessor,
+                      PortAudioWrapper *const &audioWrapper, ActionErrorReporter *actionErrors,
+                      QWidget *dialogParent, Hooks hooks, MonitorRouting::Hooks monitorHooks,
+                      Vst3RackService::Hooks rackHooks, QObject *parent = nullptr);
+    ~AudioChainService() override;
+
+    // True from the start of a build until it returns; read by the device
+    // callback threads without a lock.
+    static std::atomic<bool> &audioChainRebuilding();
+
+    // Builds the graph anew; boxParent carries a failure's message box when
+    // there is no callback.
+    void build(SettingsManager::AudioSettings audioSettings, std::function<void(bool)> callback,
+               QWidget *boxParent);
+    const AudioChainNodes &nodes() const { return m_chain; }
+    MonitorRouting *monitorRouting() const { return m_monitor.get(); }
+    Vst3RackService *vst3Rack() const { return m_rack.get(); }
+    bool isInputCrossFaderAvailable() const { return m_inputCrossFaderAvailable; }
+    // The channel count the recording bus was last built with; 0 before a build.
+    int builtRecordingChannels() const { return m_builtBusFormat.recordingChannels; }
+    // The stored channel choices applied to the running graph.
+    void applyInput1ChannelMapping();
+    void applyInput2ChannelMapping();
+    void applyMonitorChannelMapping();
+    void applyCrossFader(float value);
+    void onDuckingSettingsChanged();
+    // Reopens the streams at the rates they last ran at (after a remote-desktop change).
+    void restartAudioStreams();
+    // The close: the graph silent and no stream calling into it any more.
+    void close();
+
+private:
+    struct BusFormat
+    {
+        int sampleRate = 0;
+        int streamingChannels = 0;
+        int recordingChannels = 0;
+    };
+    void tearDown();
+    bool busFormatChangeRefused(const SettingsManager::AudioSettings &audioSettings,
+                                QString *reason) const;
+    void buildInputBlock(int input, AudioDevice *device,
+                         const SettingsManager::AudioSettings &audioSettings, bool withDuckerOutput);
+    void createPlayerLinkAndMasterNodes(int sampleRate);
+    void createMonitorNodes(AudioDevice *device, const SettingsManager::AudioSettings &audioSettings);
+    void createBusNodes(bool withDucker);
+    void wire(const SettingsManager::AudioSettings &audioSettings);
+    void startPlayerAndLinkSources();
+    void connectMonitorOutput(APBaseNode *source, int sourcePort);
+    void applyInitialNodeSettings(const SettingsManager::AudioSettings &audioSettings);
+    bool startDeviceStreams(const SettingsManager::AudioSettings &audioSettings,
+                            AudioDevice *input1, AudioDevice *input2, AudioDevice *monitor,
+                            QString *failureTitle, AudioDevice **failedDevice);
+    void insertEffectsBetweenNodes(APBaseNode *src, int srcPort, APBaseNode *dst, int dstPort,
+                                   QString routing);
+    void connectNodes(APBaseNode *src, int srcPort, APBaseNode *dst, int dstPort);
+    void updatePlayerInputActive();
+    bool isLinkClientConnected() const;
+    void setLinkSourceNode(APSrtSourceNode *node);
+
+    SettingsManager *m_settings;
+    AudioProcessor *const &m_audioProcessor;
+    PortAudioWrapper *const &m_audioWrapper;
+    Hooks m_hooks;
+    AudioChainNodes m_chain;
+    std::unique_ptr<MonitorRouting> m_monitor;
+    std::unique_ptr<Vst3RackService> m_rack;
+    AudioInputCallbackData m_input1CallbackData;
+    AudioInputCallbackData m_input2CallbackData;
+    AudioMonitorCallbackData m_monitorCallbackData;
+    BusFormat m_builtBusFormat;
+    bool m_deckAActive = false;
+    bool m_deckBActive = false;
+    bool m_soundboardActive = false;
+    bool m_jingleActive = false;
+    bool m_inputCrossFaderAvailable = false;
+};

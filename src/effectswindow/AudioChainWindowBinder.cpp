@@ -1,0 +1,304 @@
+#include "effectswindow/AudioChainWindowBinder.h"
+
+#include "audio/APGainNode.h"
+#include "audio/APMixerNode.h"
+#include "audio/APSignalSinkNode.h"
+#include "audio/AudioChainService.h"
+#include "audio/MonitorRouting.h"
+#include "effects/APCompressorNode.h"
+#include "effects/APEqualizerNode.h"
+#include "effects/APLimiterNode.h"
+#include "effectswindow/EffectsWindow.h"
+#include "effectswindow/MixerWindow.h"
+#include "settings/SettingsManager.h"
+#include "vst3/Vst3RackService.h"
+#include "widgets/CompMeterWidget.h"
+#include "widgets/VUMeterWidget.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+AudioChainWindowBinder::AudioChainWindowBinder(AudioChainService *chain, SettingsManager *settings,
+    EffectsWindow *effectsWindow, MixerWindow *mixerWindow, VUMeterWidget *mainMeter,
+    QLabel *mainLufsLabel, Hooks hooks)
+    : m_chain(chain)
+    , m_settings(settings)
+    , m_effectsWindow(effectsWindow)
+    , m_mixerWindow(mixerWindow)
+    , m_mainMeter(mainMeter)
+    , m_mainLufsLabel(mainLufsLabel)
+    , m_hooks(std::move(hooks))
+{
+}
+
+void AudioChainWindowBinder::connectWindows(int sampleRate)
+{
+    const AudioChainNodes &c = m_chain->nodes();
+    const bool showLufs = m_settings->miscSettings.showShortTermLUFS;
+    QObject::connect(c.streamingSignalSink, &APSignalSinkNode::newAudioDataAvailableSignal,
+        m_mainMeter, &VUMeterWidget::updateVUMeterSlot);
+    m_mainMeter->setLoudnessSampleRate(sampleRate);
+    m_mainMeter->setLufsEnabled(showLufs || m_hooks.relayActive());
+    m_mainLufsLabel->setVisible(showLufs);
+    if (m_mixerWindow) {
+        m_mixerWindow->setMeterSampleRate(sampleRate);
+        m_mixerWindow->setShowShortTermLUFS(showLufs);
+    }
+    if (!m_effectsWindow)
+        return;
+    EffectsWindow *fx = m_effectsWindow;
+    APEqualizerNode *eq = c.equalizer;
+    APCompressorNode *comp = c.compressor;
+    APLimiterNode *lim = c.limiter;
+    // The node is each handler's context: the values reach it on its own thread.
+    QObject::connect(fx, &EffectsWindow::EQEnableChanged, eq, [eq](bool on) {
+        eq->enable(on);
+        eq->publish();
+    });
+    QObject::connect(fx, &EffectsWindow::EQPresetChanged, eq, [eq](int, const QString &name) {
+        eq->loadPreset(name);
+        eq->publish();
+    });
+    QObject::connect(fx, &EffectsWindow::EQValueChanged, eq, [eq](int band, double value) {
+        eq->setEQValue(band, value);
+        eq->publish();
+    });
+    QObject::connect(fx, &EffectsWindow::compEnableChanged, comp, [comp](bool on) {
+        comp->enable(on);
+        comp->publish();
+    });
+    QObject::connect(fx, &EffectsWindow::compMakeupGainChanged, comp, [comp](double v) {
+        comp->setMakeupGain(float(v));
+        comp->publish();
+    });
+    QObject::connect(fx, &EffectsWindow::compAttackChanged, comp, [comp](double v) {
+        comp->setAttackTime(float(v));
+        comp->publish();
+    });
+    QObject::connect(fx, &EffectsWindow::compReleaseChanged, comp, [comp](double v) {
+        comp->setReleaseTime(float(v));
+        comp->publish();
+    });
+    QObject::connect(fx, &EffectsWindow::compThresholdChanged, comp, [comp](double v) {
+        comp->setTreshold(float(v));
+        comp->publish();
+    });
+    QObject::connect(fx, &EffectsWindow::compRatioChanged, comp, [comp](double v) {
+        comp->setRatio(float(v));
+        comp->publish();
+    });
+    QObject::connect(fx, &EffectsWindow::compModeChanged, comp, [comp](int mode) {
+        comp->setDetectionMode(APCompressorNode::DetectionMode(mode));
+        comp->publish();
+    });
+    QObject::connect(fx, &EffectsWindow::limiterEnableChanged, lim, [lim](bool on) {
+        lim->enable(on);
+        lim->publish();
+    });
+    QObject::connect(fx, &EffectsWindow::limiterPreGainChanged, lim, [lim](double v) {
+        lim->setPreGain(float(v));
+        lim->publish();
+    });
+    QObject::connect(fx, &EffectsWindow::limiterCeilingChanged, lim, [lim](double v) {
+        lim->setCeiling(float(v));
+        lim->publish();
+    });
+    QObject::connect(fx, &EffectsWindow::limiterAttackChanged, lim, [lim](double v) {
+        lim->setAttackTime(float(v));
+        lim->publish();
+    });
+    QObject::connect(fx, &EffectsWindow::limiterReleaseChanged, lim, [lim](double v) {
+        lim->setReleaseTime(float(v));
+        lim->publish();
+    });
+    CompMeterWidget *compMeter = fx->getCompMeter();
+    CompMeterWidget *limiterMeter = fx->getLimiterMeter();
+    QObject::connect(comp, &APCompressorNode::newCompressorLevelAvailableSignal, compMeter,
+        &CompMeterWidget::updateCompMeterSlot);
+    QObject::connect(
+        comp, &APCompressorNode::resetMeterSignal, compMeter, &CompMeterWidget::resetCompMeterSlot);
+    QObject::connect(lim, &APLimiterNode::newLimiterLevelAvailableSignal, limiterMeter,
+        &CompMeterWidget::updateCompMeterSlot);
+    QObject::connect(
+        lim, &APLimiterNode::resetMeterSignal, limiterMeter, &CompMeterWidget::resetCompMeterSlot);
+}
+
+void AudioChainWindowBinder::connectMixerStrips()
+{
+    MixerWindow *mw = m_mixerWindow;
+    const AudioChainNodes &c = m_chain->nodes();
+    const bool monitorFound = c.monitor != nullptr;
+    // Level sink to meter, gain and mute signals to the strip's gain node.
+    MonitorRouting *routing = m_chain->monitorRouting();
+    const auto strip = [routing](APSignalSinkNode *sink, VUMeterWidget *meter, APGainNode *gain,
+                           MixerWindow *window, void (MixerWindow::*gainSignal)(double),
+                           void (MixerWindow::*muteSignal)(bool)) {
+        if (!sink || !gain)
+            return;
+        QObject::connect(sink, &APSignalSinkNode::newAudioDataAvailableSignal, meter,
+            &VUMeterWidget::updateVUMeterSlot);
+        QObject::connect(window, gainSignal, gain, &APGainNode::setLogGain);
+        // Direct: the mute is one atomic store, and a queued call could land
+        // after the jingle has already set or restored the same node.
+        QObject::connect(
+            window, muteSignal, gain,
+            [routing, gain](bool muted) {
+                // A channel the jingle holds muted opens when the jingle ends.
+                if (!muted && routing->isOtherAudioMutedForJingle()
+                    && routing->isJingleMutedGain(gain))
+                    return;
+                gain->setMuteState(muted);
+            },
+            Qt::DirectConnection);
+    };
+    if (mw) {
+        strip(c.input1SignalSink, mw->getInput1VUMeter(), c.input1Gain, mw,
+            &MixerWindow::input1GainChanged, &MixerWindow::input1MuteClicked);
+        mw->setInput1ChannelVisible(c.input1 != nullptr);
+        strip(c.input2SignalSink, mw->getInput2VUMeter(), c.input2Gain, mw,
+            &MixerWindow::input2GainChanged, &MixerWindow::input2MuteClicked);
+        mw->setInput2ChannelVisible(c.input2 != nullptr);
+        strip(c.playerSignalSink, mw->getPlayerVUMeter(), c.playerGain, mw,
+            &MixerWindow::playerGainChanged, &MixerWindow::playerMuteClicked);
+        strip(c.linkSignalSink, mw->getOrvixLinkVUMeter(), c.linkGain, mw,
+            &MixerWindow::orvixLinkGainChanged, &MixerWindow::orvixLinkMuteClicked);
+        mw->setOrvixLinkChannelVisible(m_settings->orvixLinkSettings.serverEnabled);
+
+        if (m_chain->isInputCrossFaderAvailable()) {
+            mw->setCrossFaderEnabled(true);
+            QObject::connect(mw, &MixerWindow::crossFaderChanged, m_chain,
+                &AudioChainService::applyCrossFader);
+        } else {
+            mw->setCrossFaderEnabled(false);
+        }
+        if (monitorFound) {
+            QObject::connect(c.monitorSignalSink, &APSignalSinkNode::newAudioDataAvailableSignal,
+                mw->getMonitorVUMeter(), &VUMeterWidget::updateVUMeterSlot);
+            QObject::connect(mw, &MixerWindow::monitorGainChanged, c.monitorGain, &APGainNode::setLogGain);
+            QObject::connect(mw, &MixerWindow::monitorMuteClicked, c.monitorGain, &APGainNode::setMuteState);
+        }
+        mw->setMonitorChannelVisible(monitorFound);
+        mw->setInput1MonitorButtonEnabled(monitorFound && c.input1);
+        mw->setInput2MonitorButtonEnabled(monitorFound && c.input2);
+        mw->setPlayerMonitorButtonEnabled(monitorFound);
+        mw->setOrvixLinkMonitorButtonEnabled(monitorFound);
+        mw->setStreamingMonitorButtonEnabled(monitorFound);
+        mw->setRecordingMonitorButtonEnabled(monitorFound);
+    }
+    m_hooks.monitorDeviceAvailable(monitorFound);
+    if (mw) {
+        strip(c.streamingSignalSink, mw->getStreamingVUMeter(), c.streamingGain, mw,
+            &MixerWindow::streamingGainChanged, &MixerWindow::streamingMuteClicked);
+        strip(c.recordingSignalSink, mw->getRecordingVUMeter(), c.recordingGain, mw,
+            &MixerWindow::recordingGainChanged, &MixerWindow::recordingMuteClicked);
+        APMixerNode *mixer = c.mixer;
+        QObject::connect(mw, &MixerWindow::masterGainChanged, mixer, &APMixerNode::setLogMasterGain);
+    }
+}
+
+void AudioChainWindowBinder::connectRackRequests()
+{
+    Vst3RackService *rack = m_chain->vst3Rack();
+    EffectsWindow *fx = m_effectsWindow;
+    QObject::connect(fx, &EffectsWindow::vst3PluginAdded, rack, &Vst3RackService::onPluginAdded);
+    QObject::connect(
+        fx, &EffectsWindow::vst3PluginRemoved, rack, &Vst3RackService::onPluginRemoved);
+    QObject::connect(fx, &EffectsWindow::vst3PluginMoved, rack, &Vst3RackService::onPluginMoved);
+    QObject::connect(fx, &EffectsWindow::vst3BypassAllChanged, rack,
+        &Vst3RackService::onBypassAllChanged);
+    QObject::connect(fx, &EffectsWindow::vst3SlotEnableChanged, rack,
+        &Vst3RackService::onSlotEnableChanged);
+}
+
+void AudioChainWindowBinder::connectMonitorSelection()
+{
+    if (!m_mixerWindow)
+        return;
+    MonitorRouting *routing = m_chain->monitorRouting();
+    QObject::disconnect(m_mixerWindow, &MixerWindow::monitorSelectionChanged, routing, nullptr);
+    if (m_chain->nodes().monitor)
+        QObject::connect(m_mixerWindow, &MixerWindow::monitorSelectionChanged, routing,
+            &MonitorRouting::onMonitorSelectionChanged);
+}
+
+void AudioChainWindowBinder::detachCrossFader()
+{
+    if (m_mixerWindow)
+        QObject::disconnect(m_mixerWindow, &MixerWindow::crossFaderChanged, m_chain, nullptr);
+}
+
+void AudioChainWindowBinder::persistWindows()
+{
+    if (m_effectsWindow)
+        m_effectsWindow->persistVst3EditorVisibility();
+    if (m_mixerWindow)
+        m_mixerWindow->saveWindowGeometry();
+}
+
+QPushButton *AudioChainWindowBinder::muteButton(const QString &channel) const
+{
+    MixerWindow *mw = m_mixerWindow;
+    if (!mw)
+        return nullptr;
+    if (channel == QLatin1String("INPUT1"))
+        return mw->getInput1MuteButton();
+    if (channel == QLatin1String("INPUT2"))
+        return mw->getInput2MuteButton();
+    if (channel == QLatin1String("PLAYER"))
+        return mw->getPlayerMuteButton();
+    if (channel == QLatin1String("ORVIX-LINK"))
+        return mw->getOrvixLinkMuteButton();
+    if (channel == QLatin1String("STREAM"))
+        return mw->getStreamingMuteButton();
+    if (channel == QLatin1String("RECORDING"))
+        return mw->getRecordingMuteButton();
+    if (channel == QLatin1String("MONITOR"))
+        return mw->getMonitorMuteButton();
+    return nullptr;
+}
+
+void AudioChainWindowBinder::clearMonitorSelection()
+{
+    if (m_mixerWindow)
+        m_mixerWindow->clearMonitorSelection();
+}
+
+void AudioChainWindowBinder::setMonitorMuted(bool muted)
+{
+    if (m_mixerWindow)
+        m_mixerWindow->setMonitorMuted(muted);
+}
+
+void AudioChainWindowBinder::selectMonitor(MonitorSelection selection)
+{
+    MixerWindow *mw = m_mixerWindow;
+    if (!mw)
+        return;
+    switch (selection) {
+    case MonitorInput1: mw->selectInput1Monitor(); break;
+    case MonitorInput2: mw->selectInput2Monitor(); break;
+    case MonitorPlayer: mw->selectPlayerMonitor(); break;
+    case MonitorLink: mw->selectOrvixLinkMonitor(); break;
+    case MonitorStreaming: mw->selectStreamingMonitor(); break;
+    case MonitorRecording: mw->selectRecordingMonitor(); break;
+    case MonitorNone: break;
+    }
+}
+
+void AudioChainWindowBinder::showRack(APVst3FxNode *rack)
+{
+    if (m_effectsWindow)
+        m_effectsWindow->setVst3RackNode(rack);
+}
+
+void AudioChainWindowBinder::detachRack()
+{
+    if (m_effectsWindow)
+        m_effectsWindow->detachVst3RackNode();
+}
+
+void AudioChainWindowBinder::refreshRack()
+{
+    if (m_effectsWindow)
+        m_effectsWindow->refreshVst3Rack();
+}

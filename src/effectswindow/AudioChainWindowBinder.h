@@ -1,0 +1,68 @@
+#pragma once
+
+#include "audio/MonitorSelection.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class APVst3FxNode;
+class AudioChainService;
+class EffectsWindow;
+class MixerWindow;
+class QLabel;
+class QPushButton;
+class SettingsManager;
+class VUMeterWidget;
+
+// What joins the audio chain to the effects and mixer windows and the main
+// meter: the effect controls and meters to each new graph's effect nodes, the
+// mixer strips to its gains and level sinks, the rack view to the VST3 rack,
+// and the mixer's mute and monitor buttons for the monitor routing. GUI thread;
+// owned by the main window, which owns the windows too (the mixer window may
+// go first: it is held weakly).
+class AudioChainWindowBinder
+{
+public:
+    struct Hooks
+    {
+        // While the web remote's relay is active the meter measures loudness.
+        std::function<bool()> relayActive;
+        // The player window learns whether there is a monitor device.
+        std::function<void(bool available)> monitorDeviceAvailable;
+    };
+
+    AudioChainWindowBinder(AudioChainService *chain, SettingsManager *settings,
+                           EffectsWindow *effectsWindow, MixerWindow *mixerWindow,
+                           VUMeterWidget *mainMeter, QLabel *mainLufsLabel, Hooks hooks);
+
+    // The effect controls, the meters and the main meter to the graph just built.
+    void connectWindows(int sampleRate);
+    void connectMixerStrips();
+    // The effects window's rack requests to the VST3 rack; once.
+    void connectRackRequests();
+    // The mixer's monitor choice to the monitor routing of the graph just built.
+    void connectMonitorSelection();
+    void detachCrossFader();
+    // What the close keeps of the windows (the rack editors shown, the mixer's place).
+    void persistWindows();
+
+    bool hasMixer() const { return !m_mixerWindow.isNull(); }
+    QPushButton *muteButton(const QString &channel) const;
+    void clearMonitorSelection();
+    void setMonitorMuted(bool muted);
+    void selectMonitor(MonitorSelection selection);
+    void showRack(APVst3FxNode *rack);
+    void detachRack();
+    void refreshRack();
+
+private:
+    AudioChainService *m_chain;
+    SettingsManager *m_settings;
+    QPointer<EffectsWindow> m_effectsWindow;
+    QPointer<MixerWindow> m_mixerWindow;
+    VUMeterWidget *m_mainMeter;
+    QLabel *m_mainLufsLabel;
+    Hooks m_hooks;
+};

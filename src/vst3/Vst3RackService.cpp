@@ -1,0 +1,198 @@
+#include "vst3/Vst3RackService.h"
+
+#include "settings/SettingsManager.h"
+#include "vst3/APVst3FxNode.h"
+#include "vst3/Vst3PluginHost.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QTimer>
+
+Vst3RackService::Vst3RackService(SettingsManager *settings, QWidget *dialogParent, Hooks hooks,
+                                 QObject *parent)
+    : QObject(parent)
+    , m_settings(settings)
+    , m_dialogParent(dialogParent)
+    , m_hooks(std::move(hooks))
+{
+}
+
+void Vst3RackService::markPluginThatCrashedWhileLoading()
+{
+    const QString marker = m_settings->readVst3LoadingMarker();
+    if (marker.isEmpty())
+        return;
+    auto &plugins = m_settings->vst3FxSettings.plugins;
+    for (auto &slot : plugins) {
+        if (slot.slotId != marker)
+            continue;
+        slot.crashedWhileLoading = true;
+        m_settings->saveToFile();
+        qCritical().noquote() << "ORVIX crashed while it loaded the VST3 plugin" << slot.pluginPath
+                              << "the last time. The plugin is not loaded any more.";
+        const QString file = QFileInfo(slot.pluginPath).fileName();
+        QTimer::singleShot(0, this, [this, file] {
+            auto *box = new QMessageBox(QMessageBox::Warning, tr("VST3 plugin not loaded"),
+                tr("ORVIX crashed while it loaded the VST3 plugin \"%1\" the last time.\n\nThe "
+                   "plugin "
+                   "stays in the plugin list of the Audio Effects window but is not loaded any "
+                   "more. To "
+                   "try it again, remove it from the list and add it again.")
+                    .arg(file),
+                QMessageBox::Ok, m_dialogParent);
+            box->setObjectName(QStringLiteral("vst3CrashNotice"));
+            box->setAttribute(Qt::WA_DeleteOnClose);
+            box->setModal(false);
+            box->show();
+        });
+        return;
+    }
+}
+
+void Vst3RackService::loadRack()
+{
+    APVst3FxNode *rack = m_hooks.rackNode();
+    if (!rack)
+        return;
+    markPluginThatCrashedWhileLoading();
+    const auto plugins = m_settings->vst3FxSettings.plugins;
+    for (const auto &slot : plugins) {
+        if (slot.crashedWhileLoading) {
+            qWarning().noquote() << "VST3 plugin" << slot.pluginPath
+                                 << "is not loaded: it crashed ORVIX while it was loaded before";
+            rack->addPlaceholderPlugin(slot.slotId);
+            continue;
+        }
+        m_settings->writeVst3LoadingMarker(slot.slotId);
+        rack->addPlugin(slot.slotId, slot.pluginPath, slot.pluginClassUid);
+        const int index = rack->pluginCount() - 1;
+        if (rack->isPluginLoaded(index) && m_settings->vst3FxSettings.rememberPluginSettings) {
+            QByteArray state = m_settings->loadVst3PluginStateBySlotId(slot.slotId);
+            if (state.isEmpty())
+                state = m_settings->readVst3PluginStateForSlot(rack->getPluginInfo(index).classUid);
+            if (!state.isEmpty())
+                rack->setPluginState(index, state);
+        }
+        m_settings->removeVst3LoadingMarker();
+        connectPluginStateSaving(index);
+    }
+    applySlotEnableStates();
+    m_hooks.showRack(rack);
+}
+
+void Vst3RackService::applySlotEnableStates()
+{
+    APVst3FxNode *rack = m_hooks.rackNode();
+    if (!rack)
+        return;
+    const auto &plugins = m_settings->vst3FxSettings.plugins;
+    for (int i = 0; i < rack->pluginCount(); ++i)
+        rack->setPluginEnabled(i, i < plugins.size() ? plugins[i].isEnabled : true);
+    rack->setMasterEnabled(!m_settings->vst3FxSettings.bypassAll);
+}
+
+void Vst3RackService::connectPluginStateSaving(int index)
+{
+    APVst3FxNode *rack = m_hooks.rackNode();
+    if (!rack || index < 0 || index >= rack->pluginCount())
+        return;
+    Vst3PluginHost *host = rack->getPluginHost(index);
+    if (!host)
+        return;
+    const QString slotId = rack->getPluginSlotId(index);
+    connect(host, &Vst3PluginHost::pluginStateChangedSignal, this, [this, slotId] {
+        const int found = findPluginIndex(slotId);
+        if (found >= 0)
+            persistPluginState(found);
+    });
+}
+
+int Vst3RackService::findPluginIndex(const QString &slotId) const
+{
+    APVst3FxNode *rack = m_hooks.rackNode();
+    if (!rack)
+        return -1;
+    for (int i = 0; i < rack->pluginCount(); ++i) {
+        if (rack->getPluginSlotId(i) == slotId)
+            return i;
+    }
+    return -1;
+}
+
+void Vst3RackService::persistPluginState(int index)
+{
+    APVst3FxNode *rack = m_hooks.rackNode();
+    if (!m_settings->vst3FxSettings.rememberPluginSettings || !rack || index < 0
+        || index >= rack->pluginCount() || !rack->isPluginLoaded(index))
+        return;
+    const Vst3PluginHost::PluginInfo info = rack->getPluginInfo(index);
+    if (!m_settings->saveVst3PluginState(info.name, info.vendor, info.classUid, info.path,
+            rack->getPluginSlotId(index), rack->getPluginState(index)))
+        qWarning().noquote() << "The state of VST3 plugin" << info.name << "could not be saved";
+}
+
+void Vst3RackService::persistAllPluginStates()
+{
+    if (APVst3FxNode *rack = m_hooks.rackNode()) {
+        for (int i = 0; i < rack->pluginCount(); ++i)
+            persistPluginState(i);
+    }
+}
+
+void Vst3RackService::onPluginAdded(
+    const QString &slotId, const QString &pluginPath, const QString &classUid)
+{
+    APVst3FxNode *rack = m_hooks.rackNode();
+    if (rack) {
+        m_settings->writeVst3LoadingMarker(slotId);
+        rack->addPlugin(slotId, pluginPath, classUid);
+        const int index = findPluginIndex(slotId);
+        if (index >= 0) {
+            if (rack->isPluginLoaded(index) && m_settings->vst3FxSettings.rememberPluginSettings) {
+                QByteArray state = m_settings->loadVst3PluginStateBySlotId(slotId);
+                if (state.isEmpty())
+                    state = m_settings->readVst3PluginStateForSlot(
+                        rack->getPluginInfo(index).classUid);
+                if (!state.isEmpty())
+                    rack->setPluginState(index, state);
+            }
+        }
+        m_settings->removeVst3LoadingMarker();
+        if (index >= 0) {
+            connectPluginStateSaving(index);
+            const auto &plugins = m_settings->vst3FxSettings.plugins;
+            if (index < plugins.size())
+                rack->setPluginEnabled(index, plugins[index].isEnabled);
+        }
+    }
+    m_hooks.refreshRack();
+}
+
+void Vst3RackService::onPluginRemoved(int index, const QString &slotId)
+{
+    if (APVst3FxNode *rack = m_hooks.rackNode()) {
+        const int found = findPluginIndex(slotId);
+        rack->removePlugin(found >= 0 ? found : index);
+    }
+    m_hooks.refreshRack();
+}
+
+void Vst3RackService::onPluginMoved(int fromIndex, int toIndex)
+{
+    if (APVst3FxNode *rack = m_hooks.rackNode())
+        rack->movePlugin(fromIndex, toIndex);
+    m_hooks.refreshRack();
+}
+
+void Vst3RackService::onBypassAllChanged(bool bypassAll)
+{
+    if (APVst3FxNode *rack = m_hooks.rackNode())
+        rack->setMasterEnabled(!bypassAll);
+}
+
+void Vst3RackService::onSlotEnableChanged(int index, bool isEnabled)
+{
+    if (APVst3FxNode *rack = m_hooks.rackNode())
+        rack->setPluginEnabled(index, isEnabled);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class APVst3FxNode;
+class QWidget;
+class SettingsManager;
+
+// The VST3 rack of the audio chain as the settings keep it: loads the stored
+// plug-ins into each new rack node (skipping one that crashed the program while
+// it loaded), saves their states, and carries out the effects window's add,
+// remove, move and bypass requests. GUI thread; owned by the audio chain
+// service, which builds the rack node; the effects window is reached through
+// the hooks only.
+class Vst3RackService : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Hooks
+    {
+        // The rack node of the current graph; null while none is built.
+        std::function<APVst3FxNode *()> rackNode;
+        // The effects window shows the loaded rack, lets go of it, or reads
+        // its list again.
+        std::function<void(APVst3FxNode *rack)> showRack;
+        std::function<void()> detachRack;
+        std::function<void()> refreshRack;
+    };
+
+    Vst3RackService(SettingsManager *settings, QWidget *dialogParent, Hooks hooks,
+                    QObject *parent = nullptr);
+
+    // The stored plug-ins into the newly built rack node.
+    void loadRack();
+    int findPluginIndex(const QString &slotId) const;
+    void persistPluginState(int index);
+    void persistAllPluginStates();
+    void detachRack() { m_hooks.detachRack(); }
+
+    void onPluginAdded(const QString &slotId, const QString &pluginPath, const QString &classUid);
+    void onPluginRemoved(int index, const QString &slotId);
+    void onPluginMoved(int fromIndex, int toIndex);
+    void onBypassAllChanged(bool bypassAll);
+    void onSlotEnableChanged(int index, bool isEnabled);
+
+private:
+    void markPluginThatCrashedWhileLoading();
+    void connectPluginStateSaving(int index);
+    void applySlotEnableStates();
+
+    SettingsManager *m_settings;
+    QWidget *m_dialogParent;
+    Hooks m_hooks;
+};
