@@ -28,9 +28,8 @@
 #include "effects/APLimiterNode.h"
 #include "effectswindow/EffectsWindow.h"
 #include "effectswindow/MixerWindow.h"
-#include "broadcast/RecordingFileNamePattern.h"
-#include "broadcast/RecordingTrash.h"
-#include "broadcast/Recorder.h"
+#include "broadcast/RecordingService.h"
+#include "broadcast/RecordingSink.h"
 #include "encoders/Encoder.h"
 #include "encoders/MP4Muxer.h"
 #include "foundation/FileLogger.h"
@@ -257,7 +256,7 @@ MainWindow::MainWindow(const CommandLineArgs &args, QWidget *parent)
 {
     clearLastError();
     m_actionErrors.setDialogParent(this);
-    for (QTimer *timer : {&m_recordingInfoTimer, &m_fileSplitTimer, &m_stationPollTimer,
+    for (QTimer *timer : {&m_stationPollTimer,
                           &m_schedulerTimer, &m_jingleTimer, &m_uiScalePromptTimer,
                           &m_themePromptTimer, &m_languagePromptTimer})
         timer->stop();
@@ -288,8 +287,8 @@ MainWindow::MainWindow(const CommandLineArgs &args, QWidget *parent)
     m_playerWindow = new PlayerWindow();
     createEffectsAndMixerWindows();
     createCreditsWindow();
+    createBroadcastServices();
     setupSongSources();
-    m_fileSplitTimer.setTimerType(Qt::PreciseTimer);
     setupTrayIcon();
     if (m_settings->miscSettings.stayOnTop) {
         setWindowFlag(Qt::WindowStaysOnTopHint, true);
@@ -358,7 +357,7 @@ MainWindow::~MainWindow()
     qDebug() << "MainWindow::~MainWindow";
     // Without a close event (the event loop ended another way) the threads and
     // device wrappers are still ours to stop and free.
-    finalizeRecordingNow();
+    m_recording->finalizeRecordingNow();
     shutDownThreads();
     // The relay client talks to the hub: it goes first.
     delete m_relayClient;
@@ -651,13 +650,12 @@ void MainWindow::onSchedulerSettingsChanged()
 
 void MainWindow::onRecordingFileSplitNow()
 {
-    if (m_isRecording == 1)
-        m_fileSplitRequested = true;
+    m_recording->requestFileSplit();
 }
 
 void MainWindow::onRunRecordingsCleanUp()
 {
-    runRecordingsCleanUp(true);
+    m_recording->runRecordingsCleanUp(true);
 }
 
 void MainWindow::onSignalDetectionSettingsChanged()
@@ -1259,7 +1257,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         if (m_isConnectingOrConnected && (mode == 1 || mode == 2)) {
             title = tr("Streaming");
             text = tr("Streaming is still active. Do you really want to close ORVIX?");
-        } else if (m_isRecording == 1 && (mode == 1 || mode == 2)) {
+        } else if (isRecording() && (mode == 1 || mode == 2)) {
             title = tr("Recording");
             text = tr("Recording is still active. Do you really want to close ORVIX?");
         } else if (mode == 2) {
@@ -1289,7 +1287,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     }
 
     // The recording ends while audio still flows, so that its file closes complete.
-    stopRecordingBeforeClose();
+    m_recording->stopRecordingBeforeClose();
     m_settings->miscSettings.windowGeometry = Util::getWindowGeometry(this);
     persistAudioChainState();
     restoreDevicesMissingAtStart();
@@ -1309,7 +1307,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // The stations are gone: their state poll has nothing left to follow.
     m_stationPollTimer.stop();
     if (m_settings->recordSettings.deleteRecordingsOlderThanDaysEnabled)
-        runRecordingsCleanUp(false);
+        m_recording->runRecordingsCleanUp(false);
     if (m_playerWindow)
         m_playerWindow->hide();
     qDebug() << "Main window closed";
@@ -1716,7 +1714,7 @@ void MainWindow::importConfigFile()
         text += QStringLiteral("\n\n") + tr("The file was exported without passwords. Passwords are imported "
                                             "as \"%1\" and need to be updated after the import.")
                                              .arg(QLatin1String(kMaskedPasswordPlaceholder));
-    if (m_isConnectingOrConnected || m_isRecording == 1)
+    if (m_isConnectingOrConnected || isRecording())
         text += QStringLiteral("\n\n") + tr("Streaming and recording will be stopped.");
 
     QMessageBox box(QMessageBox::Question, tr("Import"), text, QMessageBox::NoButton, this);
@@ -1954,10 +1952,9 @@ void MainWindow::connectStartupSignals()
     populateStreamerTable();
     connect(m_ui->currentSongLineEdit, &QLineEdit::returnPressed, this, &MainWindow::on_updateSongButton_clicked);
     m_ui->recordingPathLabel->clear();
-    connect(m_ui->recordingInfoLabel, &ClickableLabel::clicked, this, &MainWindow::onRecordingInfoLabelClicked);
+    connect(m_ui->recordingInfoLabel, &ClickableLabel::clicked, m_recording.get(),
+            &RecordingService::onRecordingInfoLabelClicked);
     m_ui->recordingInfoLabel->setNameLabel(m_ui->recordingInfoDescriptionLabel);
-    connect(&m_recordingInfoTimer, &QTimer::timeout, this, &MainWindow::recordingInfoTimerTick);
-    connect(&m_fileSplitTimer, &QTimer::timeout, this, &MainWindow::fileSplitTimerTick);
 
     connect(m_connectAllMidiButton.get(), &QPushButton::clicked, this, &MainWindow::onConnectDisconnectAllTarget);
     connect(m_recordingMidiButton.get(), &QPushButton::clicked, this, &MainWindow::onStartStopRecordingTarget);
@@ -2026,8 +2023,8 @@ void MainWindow::setupSchedulers()
             if (station->stationState() == StationState::Scheduled)
                 station->setStationState(StationState::Offline);
         }
-        if (m_isRecording == 2) {
-            setRecordingStatus(0);
+        if (isRecordingScheduled()) {
+            m_recording->setRecordingStatus(0);
             m_ui->recordingInfoLabel->setToolTip(QString());
         }
     }
@@ -3453,7 +3450,7 @@ void MainWindow::onSilenceDetected()
 {
     qDebug().noquote() << "Silence detected";
     // Silence matters to a listener only while something goes out.
-    if (m_isRecording == 1 || m_isConnectingOrConnected)
+    if (isRecording() || m_isConnectingOrConnected)
         announceForAccessibility(this, tr("Silence detected"), Announcer::Assertive);
     if (m_settings->streamSettings.stopStreamingOnSilenceDetection)
         on_goOfflineButton_clicked();
@@ -4752,7 +4749,7 @@ void MainWindow::schedulerTick()
                 || (action == ActionStartStopShow && s.withStreamingStart);
             const bool marksRecording
                 = action == ActionStartRecording || action == ActionStartStopRecording;
-            if (marksStations || (marksRecording && m_isRecording != 1)) {
+            if (marksStations || (marksRecording && !isRecording())) {
                 const QDateTime next = nextSchedulerDateTime(
                     s.schedulerInterval, s.dayOfWeek, s.dayOfMonth, s.date, s.time, now);
                 if (marksStations) {
@@ -4783,13 +4780,13 @@ void MainWindow::schedulerTick()
         case ActionStopRecording:
         case ActionStartStopRecording: {
             const bool starts = action != ActionStopRecording;
-            if (starts && startMatch && m_isRecording != 1) {
+            if (starts && startMatch && !isRecording()) {
                 qInfo().noquote()
                     << QStringLiteral("Starting recording scheduled by scheduler %1").arg(s.name);
                 on_startRecordingButton_clicked();
             }
             const bool stops = action == ActionStopRecording ? startMatch : stopMatch;
-            if (stops && m_isRecording == 1 && !m_recordingStopRequested) {
+            if (stops && isRecording() && !isRecordingStopPending()) {
                 qInfo().noquote()
                     << QStringLiteral("Stopping recording scheduled by scheduler %1").arg(s.name);
                 requestRecordingStop();
@@ -4829,10 +4826,10 @@ void MainWindow::schedulerTick()
             && !scheduledStations.contains(station))
             station->setStationState(StationState::Offline);
     }
-    if (recordingScheduled && m_isRecording != 1 && m_isRecording != 2)
-        setRecordingStatus(2);
-    else if (!recordingScheduled && m_isRecording == 2)
-        setRecordingStatus(0);
+    if (recordingScheduled && !isRecording() && !isRecordingScheduled())
+        m_recording->setRecordingStatus(2);
+    else if (!recordingScheduled && isRecordingScheduled())
+        m_recording->setRecordingStatus(0);
 
     const QLocale locale = QLocale::system();
     const QString format = locale.dateFormat(QLocale::ShortFormat) + QStringLiteral(" HH:mm:ss");
@@ -5091,678 +5088,57 @@ QJsonObject MainWindow::schedulersJson() const
 }
 
 
-// ---- recording ----
+// ---- recording, schedules, notifications and song titles ----
 
-namespace {
-
-// The codec state that marks the block ending a stream, per codec.
-int streamEndState(Encoder::Codec codec)
+void MainWindow::createBroadcastServices()
 {
-    switch (codec) {
-    case Encoder::MP3:
-    case Encoder::AAC:
-    case Encoder::VORBIS:
-        return 4;
-    case Encoder::OPUS:
-        return 3;
-    case Encoder::FLAC:
-        return 5;
-    case Encoder::WAV:
-        break;
-    }
-    return -1;
-}
-
-const char *codecLogName(Encoder::Codec codec)
-{
-    switch (codec) {
-    case Encoder::MP3: return "MP3";
-    case Encoder::AAC: return "AAC";
-    case Encoder::VORBIS: return "Vorbis";
-    case Encoder::OPUS: return "Opus";
-    case Encoder::FLAC: return "FLAC";
-    case Encoder::WAV: return "WAV";
-    }
-    return "";
-}
-
-// 4 GiB less 1 MiB, less 1 byte: the WAV sizes are 32-bit.
-constexpr qint64 kWavSplitSize = 4293918719LL;
-
-} // namespace
-
-QDateTime MainWindow::recordingNow() const
-{
-    return m_recordingClock ? m_recordingClock() : QDateTime::currentDateTime();
-}
-
-int MainWindow::fileSplitTimerInterval() const
-{
-    return m_fileSplitTimer.isActive() ? m_fileSplitTimer.interval() : -1;
-}
-
-RecordingSink *MainWindow::createRecordingSink(const QString &path, bool m4a, bool makeUnique)
-{
-    if (m_recordingSinkFactory)
-        return m_recordingSinkFactory(path, m4a, makeUnique);
-    if (m4a) {
-        int sampleRate = 48000;
-        int channels = 2;
-        if (m_recordingEncoder->getOutputSampleRate(sampleRate) != Encoder::NoError
-            || m_recordingEncoder->getChannelCount(channels) != Encoder::NoError)
-            qWarning().noquote() << "Failed to query AAC output sample rate/channel count for m4a "
-                                    "recording, falling back to"
-                                 << sampleRate << "Hz /" << channels << "channels";
-        auto *muxer = new MP4Muxer(path, makeUnique);
-        muxer->setAudioFormat(sampleRate, channels);
-        return muxer;
-    }
-    auto *recorder = new Recorder(path, makeUnique);
-    if (m_recordingClock)
-        recorder->setClock(m_recordingClock);
-    return recorder;
+    RecordingService::Widgets recordingWidgets;
+    recordingWidgets.dialogParent = this;
+    recordingWidgets.infoLabel = m_ui->recordingInfoLabel;
+    recordingWidgets.descriptionLabel = m_ui->recordingInfoDescriptionLabel;
+    recordingWidgets.pathLabel = m_ui->recordingPathLabel;
+    recordingWidgets.startButton = m_ui->startRecordingButton;
+    recordingWidgets.stopButton = m_ui->stopRecordingButton;
+    RecordingService::Hooks recordingHooks;
+    recordingHooks.chainReady = [this] { return checkAudioProcessingChainReady(); };
+    recordingHooks.setupEncoder = [this](const QString &name) { return setupEncoder(name, RecordingEncoder); };
+    recordingHooks.setRecordingBusEncoder = [this](Encoder *encoder) { setRecordingBusEncoder(encoder); };
+    recordingHooks.recordingChannels = [this] { return m_builtBusFormat.recordingChannels; };
+    recordingHooks.sendMail = [this](NotificationType type) { sendMailNotification(type); };
+    recordingHooks.requestUrl = [this](NotificationType type) { requestURLNotification(type); };
+    recordingHooks.lockSettings = [this] {
+        m_settingsWindow->lockAudioDeviceSettings();
+        m_settingsWindow->lockRecordSettings();
+        if (effectsWindow())
+            effectsWindow()->lockAudioChanges();
+    };
+    recordingHooks.unlockSettings = [this] {
+        if (!m_isConnectingOrConnected) {
+            m_settingsWindow->unlockAudioDeviceSettings();
+            if (effectsWindow())
+                effectsWindow()->unlockAudioChanges();
+        }
+        m_settingsWindow->unlockRecordSettings();
+    };
+    m_recording = std::make_unique<RecordingService>(m_settings, &m_actionErrors, recordingWidgets,
+                                                     std::move(recordingHooks));
+    // The window's signal stands for the recording's own: emitting it ends a pending stop.
+    connect(this, &MainWindow::recordingStoppedSignal, m_recording.get(), &RecordingService::recordingStopped);
 }
 
 void MainWindow::on_startRecordingButton_clicked()
 {
-    if (m_isRecording == 1)
-        return;
-    if (!checkAudioProcessingChainReady())
-        return;
-    const SettingsManager::RecordSettings &record = m_settings->recordSettings;
-    const QString encoderName = record.encoderName;
-    qInfo().noquote() << "Start recording";
-
-    m_recordingEncoder = setupEncoder(encoderName, RecordingEncoder);
-    if (!m_recordingEncoder) {
-        reportActionError(QStringLiteral("RECORDING ENCODER SETUP FAILED"), tr("Error"),
-                          tr("Failed to setup encoder %1 for recording.").arg(encoderName));
-        return;
-    }
-    if (m_recordingEncoder->init() != Encoder::NoError) {
-        reportActionError(QStringLiteral("RECORDING ENCODER SETUP FAILED"), tr("Error"),
-                          tr("Failed to initialize encoder %1 for recording.").arg(encoderName));
-        delete m_recordingEncoder;
-        m_recordingEncoder = nullptr;
-        return;
-    }
-
-    const Encoder::Codec codec = m_recordingEncoder->codec();
-    const QString path = record.folder + record.fileName;
-    const bool m4a = codec == Encoder::AAC && record.recordAsM4A;
-    const bool makeUnique = !record.overwriteExistingFiles;
-    m_recorder = createRecordingSink(path, m4a, makeUnique);
-    int result = m_recorder->open();
-    const QString defaultFolder = m_settings->getDefaultRecordingsFolder();
-    if (result != 0) {
-        const QString firstReason = m_recorder->getLastErrorMessage();
-        bool recovered = false;
-        if (m_actionErrors.isUnattended() && !defaultFolder.isEmpty()
-            && QDir::cleanPath(defaultFolder) != QDir::cleanPath(record.folder)) {
-            RecordingSink *fallback = createRecordingSink(defaultFolder + record.fileName, m4a, makeUnique);
-            if (fallback->open() == 0) {
-                delete m_recorder;
-                m_recorder = fallback;
-                recovered = true;
-                qWarning().noquote()
-                    << QStringLiteral("The recording could not be written to %1 (%2). Recording to the "
-                                      "default folder instead: %3")
-                           .arg(path, firstReason, m_recorder->getFilePath());
-                Util::showNotice(this, QMessageBox::Warning, tr("Recording"),
-                                 tr("The recording could not be written to the folder %1.\n\nORVIX "
-                                    "records to %2 instead.")
-                                     .arg(Util::toDisplayPath(record.folder),
-                                          Util::toDisplayPath(defaultFolder)),
-                                 QString(), {});
-            } else {
-                delete fallback;
-            }
-        }
-        if (!recovered) {
-            reportActionError(QStringLiteral("RECORDING FILE COULD NOT BE OPENED"), tr("Error"),
-                              tr("Recording could not be started\nReason:\n%1").arg(firstReason));
-            delete m_recordingEncoder;
-            m_recordingEncoder = nullptr;
-            delete m_recorder;
-            m_recorder = nullptr;
-            return;
-        }
-    }
-
-    // A request left from an earlier recording must not act on this one.
-    m_fileSplitRequested = false;
-    m_recordingStopRequested = false;
-    m_recordingStreamEndRequested = false;
-    m_recordingSinkFailures = 0;
-    m_ui->recordingInfoLabel->setToolTip(QString());
-
-    if (codec == Encoder::WAV)
-        noteRecordingSinkResult(m_recorder->write(m_recordingEncoder->getWAVHeader(0)));
-
-    m_recordingEncoderThread = new QThread();
-    m_recordingEncoderThread->setObjectName(encoderName);
-    m_recordingEncoder->moveToThread(m_recordingEncoderThread);
-    m_recordingEncoderThread->start(QThread::InheritPriority);
-
-    // Through the chain's hook, so that a rebuild attaches the new sink node.
-    setRecordingBusEncoder(m_recordingEncoder);
-    connect(m_recordingEncoder, &Encoder::encodedDataAvailable, this,
-            &MainWindow::encodedDataForRecordingAvailableSlot);
-
-    m_recordingInfoTimer.start(100);
-    if (record.fileSplitIsActive)
-        armFileSplitTimer();
-    updateRecordingPathLabel();
-
-    const SettingsManager::NotificationSettings &notification = m_settings->notificationSettings;
-    if (notification.sendMailWhenRecordingStarted)
-        sendMailNotification(RecordingStarted);
-    if (notification.openURLWhenRecordingStarted)
-        requestURLNotification(RecordingStarted);
-
-    m_settingsWindow->lockAudioDeviceSettings();
-    m_settingsWindow->lockRecordSettings();
-    if (m_effectsWindow)
-        m_effectsWindow->lockAudioChanges();
-    Util::setEnabledMovingFocus(m_ui->startRecordingButton, false, m_ui->stopRecordingButton, true);
-    setRecordingStatus(1);
+    m_recording->startRecording();
 }
 
 void MainWindow::on_stopRecordingButton_clicked()
 {
-    requestRecordingStop();
+    m_recording->requestRecordingStop();
 }
 
 void MainWindow::requestRecordingStop()
 {
-    if (m_isRecording != 1 || m_recordingStopRequested)
-        return;
-    m_recordingStopConnection = connect(this, &MainWindow::recordingStoppedSignal, this,
-                                        &MainWindow::finishRecordingStop, Qt::SingleShotConnection);
-    m_recordingStopRequested = true;
-    qInfo().noquote() << "Stop recording";
-}
-
-void MainWindow::finishRecordingStop()
-{
-    disconnect(m_recordingStopConnection);
-    m_recordingInfoTimer.stop();
-    m_fileSplitTimer.stop();
-    setRecordingBusEncoder(nullptr);
-    if (m_recordingEncoderThread) {
-        m_recordingEncoderThread->quit();
-        m_recordingEncoderThread->wait();
-    }
-    if (m_recordingEncoder) {
-        m_recordingEncoder->close();
-        delete m_recordingEncoder;
-        m_recordingEncoder = nullptr;
-    }
-    delete m_recordingEncoderThread;
-    m_recordingEncoderThread = nullptr;
-    delete m_recorder;
-    m_recorder = nullptr;
-    if (m_recordingSinkFailures > 0)
-        qWarning().noquote() << "The recording met" << m_recordingSinkFailures
-                             << "write, seek or next-file failures";
-    m_fileSplitRequested = false;
-    m_recordingStopRequested = false;
-    m_recordingStreamEndRequested = false;
-
-    m_ui->recordingInfoLabel->setStyleSheet(QStringLiteral("color: palette(window-text);"));
-    m_ui->recordingInfoLabel->setText(tr("Not recording"));
-    m_ui->recordingPathLabel->setText(QString());
-    m_ui->recordingPathLabel->setToolTip(QString());
-
-    const SettingsManager::NotificationSettings &notification = m_settings->notificationSettings;
-    if (notification.sendMailWhenRecordingStopped)
-        sendMailNotification(RecordingStopped);
-    if (notification.openURLWhenRecordingStopped)
-        requestURLNotification(RecordingStopped);
-
-    if (!m_isConnectingOrConnected) {
-        m_settingsWindow->unlockAudioDeviceSettings();
-        if (m_effectsWindow)
-            m_effectsWindow->unlockAudioChanges();
-    }
-    m_settingsWindow->unlockRecordSettings();
-    Util::setEnabledMovingFocus(m_ui->startRecordingButton, true, m_ui->stopRecordingButton, false);
-    setRecordingStatus(0);
-    qInfo().noquote() << "Recording stopped";
-}
-
-void MainWindow::armFileSplitTimer()
-{
-    const SettingsManager::RecordSettings &record = m_settings->recordSettings;
-    const QDateTime now = recordingNow();
-    const auto at400 = [](QDateTime t) {
-        return t.addMSecs(400 - t.time().msec());
-    };
-    if (record.syncFileSplitToFullHour) {
-        QDateTime nextHour = now.addSecs(3600);
-        nextHour.setTime(QTime(nextHour.time().hour(), 0));
-        m_nextFileSplitTime = nextHour.addMSecs(400);
-        const qint64 ms = now.msecsTo(m_nextFileSplitTime);
-        if (ms > 0) {
-            m_fileSplitTimer.start(int(ms));
-            return;
-        }
-        qDebug().noquote() << "[FileSplit] WARNING: msUntilNextHour <= 0, using fallback";
-        m_nextFileSplitTime = at400(now.addMSecs(3600000));
-        m_fileSplitTimer.start(3600000);
-        return;
-    }
-    const qint64 interval = qint64(record.fileSplitInterval) * 60000;
-    m_nextFileSplitTime = at400(now.addMSecs(interval));
-    qint64 ms = now.msecsTo(m_nextFileSplitTime);
-    if (ms <= 0) {
-        m_nextFileSplitTime = m_nextFileSplitTime.addSecs(1);
-        ms = now.msecsTo(m_nextFileSplitTime);
-    }
-    m_fileSplitTimer.start(int(std::clamp<qint64>(ms, 1, INT_MAX)));
-}
-
-void MainWindow::fileSplitTimerTick()
-{
-    if (!m_recorder || m_isRecording != 1)
-        return;
-    const qint64 interval = qint64(m_settings->recordSettings.fileSplitInterval) * 60000;
-    const QDateTime now = recordingNow();
-    m_nextFileSplitTime = m_nextFileSplitTime.addMSecs(interval);
-    if (now.msecsTo(m_nextFileSplitTime) <= 0) {
-        qDebug().noquote() << "[FileSplit] WARNING: Drifted too far behind, resetting timer";
-        const QDateTime next = now.addMSecs(interval);
-        m_nextFileSplitTime = next.addMSecs(400 - next.time().msec());
-    }
-    m_fileSplitTimer.start(int(std::clamp<qint64>(now.msecsTo(m_nextFileSplitTime), 1, INT_MAX)));
-    m_fileSplitRequested = true;
-}
-
-void MainWindow::noteRecordingSinkResult(int result)
-{
-    if (result == 0 || !m_recorder)
-        return;
-    ++m_recordingSinkFailures;
-    if (m_recordingSinkFailures > 1)
-        return;
-    const QString reason = m_recorder->getLastErrorMessage();
-    qWarning().noquote() << "Recording file write failed:" << reason;
-    m_ui->recordingInfoLabel->setToolTip(tr("Writing the recording failed: %1").arg(reason));
-    Util::showNotice(this, QMessageBox::Warning, tr("Recording"),
-                     tr("Writing the recording to %1 failed.\n\n%2")
-                         .arg(Util::toDisplayPath(m_recorder->getFilePath()), reason),
-                     QString(), {});
-}
-
-void MainWindow::writeRecordingBlock(const QByteArray &block)
-{
-    if (!block.isEmpty())
-        noteRecordingSinkResult(m_recorder->write(block));
-}
-
-void MainWindow::writeWavHeaderForCurrentSize(bool seekBack)
-{
-    const qint64 size = m_recorder->getFileSize();
-    noteRecordingSinkResult(m_recorder->seek(0));
-    noteRecordingSinkResult(m_recorder->write(m_recordingEncoder->getWAVHeader(size)));
-    if (seekBack)
-        noteRecordingSinkResult(m_recorder->seek(size));
-}
-
-void MainWindow::rewriteFlacStreamInfo()
-{
-    QByteArray streamInfo;
-    if (m_recordingEncoder->getFLACStreamInfo(streamInfo) != Encoder::NoError || streamInfo.isEmpty())
-        return;
-    // Just after the four-byte stream marker.
-    noteRecordingSinkResult(m_recorder->seek(4));
-    noteRecordingSinkResult(m_recorder->write(streamInfo));
-}
-
-void MainWindow::splitRecordingFile(const char *logText)
-{
-    noteRecordingSinkResult(m_recorder->nextFile());
-    updateRecordingPathLabel();
-    const SettingsManager::NotificationSettings &notification = m_settings->notificationSettings;
-    if (notification.sendMailWhenRecordingFileSplit)
-        sendMailNotification(RecordingFileSplit);
-    if (notification.openURLWhenRecordingFileSplit)
-        requestURLNotification(RecordingFileSplit);
-    m_fileSplitRequested = false;
-    qDebug().noquote() << logText;
-}
-
-void MainWindow::completeRecordingStop(const char *logText)
-{
-    noteRecordingSinkResult(m_recorder->close());
-    setRecordingBusEncoder(nullptr);
-    m_recordingStopRequested = false;
-    // finishRecordingStop runs inside this emission.
-    emit recordingStoppedSignal();
-    qDebug().noquote() << logText;
-}
-
-void MainWindow::encodedDataForRecordingAvailableSlot(const QByteArray &encBuf, Encoder *sender,
-                                                      void *codecInfo)
-{
-    if (!m_recordingEncoder) {
-        qDebug().noquote() << "m_recordingEncoder is nullptr";
-        return;
-    }
-    // A late block of a finished recording: its encoder and its state are gone.
-    if (sender != m_recordingEncoder) {
-        qDebug().noquote() << "Block of a former recording encoder dropped";
-        return;
-    }
-    if (m_isRecording != 1) {
-        qDebug().noquote() << "m_isRecording is false";
-        return;
-    }
-    if (!m_recorder) {
-        qDebug().noquote() << "m_recorder is nullptr";
-        return;
-    }
-    const Encoder::Codec codec = m_recordingEncoder->codec();
-    const int state = codecInfo ? static_cast<std::atomic<int> *>(codecInfo)->load() : 1;
-    const int endState = streamEndState(codec);
-    const QByteArray splitLog = QByteArray(codecLogName(codec)) + " Record file split";
-    const QByteArray stopLog = QByteArray(codecLogName(codec)) + " Recording stopped";
-    // The encoder is asked once per split or stop to end its stream.
-    const auto askStreamEnd = [this, codec] {
-        if (m_recordingStreamEndRequested)
-            return;
-        m_recordingStreamEndRequested = true;
-        if (codec == Encoder::OPUS)
-            m_recordingEncoder->opusEndStream();
-        else
-            m_recordingEncoder->flush();
-    };
-    if (endState >= 0 && state == endState)
-        m_recordingStreamEndRequested = false;
-
-    switch (codec) {
-    case Encoder::MP3:
-    case Encoder::VORBIS:
-    case Encoder::FLAC:
-        if (m_fileSplitRequested) {
-            if (state == endState) {
-                writeRecordingBlock(encBuf);
-                if (codec == Encoder::FLAC)
-                    rewriteFlacStreamInfo();
-                splitRecordingFile(splitLog.constData());
-                return;
-            }
-            if (state == 1)
-                askStreamEnd();
-        }
-        if (m_recordingStopRequested) {
-            if (state == endState) {
-                writeRecordingBlock(encBuf);
-                if (codec == Encoder::FLAC)
-                    rewriteFlacStreamInfo();
-                completeRecordingStop(stopLog.constData());
-                return;
-            }
-            if (state == 1)
-                askStreamEnd();
-        }
-        writeRecordingBlock(encBuf);
-        return;
-    case Encoder::AAC:
-        if (m_fileSplitRequested) {
-            writeRecordingBlock(encBuf);
-            splitRecordingFile(splitLog.constData());
-            return;
-        }
-        if (m_recordingStopRequested) {
-            if (state == endState) {
-                writeRecordingBlock(encBuf);
-                completeRecordingStop(stopLog.constData());
-                return;
-            }
-            if (state == 1)
-                askStreamEnd();
-        }
-        writeRecordingBlock(encBuf);
-        return;
-    case Encoder::OPUS:
-        if (m_fileSplitRequested) {
-            if (state == 5) {
-                // The new stream's first block opens the new file.
-                splitRecordingFile(splitLog.constData());
-            } else if (state == 1) {
-                askStreamEnd();
-            }
-        }
-        if (m_recordingStopRequested) {
-            if (state == endState) {
-                writeRecordingBlock(encBuf);
-                completeRecordingStop(stopLog.constData());
-                return;
-            }
-            if (state == 1)
-                askStreamEnd();
-        }
-        writeRecordingBlock(encBuf);
-        return;
-    case Encoder::WAV:
-        writeRecordingBlock(encBuf);
-        if (m_fileSplitRequested) {
-            writeWavHeaderForCurrentSize(false);
-            noteRecordingSinkResult(m_recorder->nextFile());
-            updateRecordingPathLabel();
-            noteRecordingSinkResult(m_recorder->write(m_recordingEncoder->getWAVHeader(0)));
-            const SettingsManager::NotificationSettings &notification = m_settings->notificationSettings;
-            if (notification.sendMailWhenRecordingFileSplit)
-                sendMailNotification(RecordingFileSplit);
-            if (notification.openURLWhenRecordingFileSplit)
-                requestURLNotification(RecordingFileSplit);
-            m_fileSplitRequested = false;
-            qDebug().noquote() << "WAV Record file split";
-            return;
-        }
-        if (m_recordingStopRequested) {
-            writeWavHeaderForCurrentSize(false);
-            completeRecordingStop(stopLog.constData());
-            return;
-        }
-        {
-            const qint64 size = m_recorder->getFileSize();
-            writeWavHeaderForCurrentSize(true);
-            if (size >= kWavSplitSize && !m_fileSplitRequested) {
-                m_fileSplitRequested = true;
-                qWarning().noquote()
-                    << "WAV file size approaching 4 GB limit, requesting automatic file split";
-            }
-        }
-        return;
-    }
-}
-
-void MainWindow::finalizeRecordingNow()
-{
-    if (!m_recordingEncoder || !m_recorder)
-        return;
-    // No block may arrive meanwhile: the encoder's thread ends first.
-    setRecordingBusEncoder(nullptr);
-    if (m_recordingEncoderThread) {
-        m_recordingEncoderThread->quit();
-        m_recordingEncoderThread->wait();
-    }
-    // What the encoder handed over before its thread ended may end the stream.
-    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-    if (!m_recordingEncoder)
-        return;
-    qWarning().noquote() << "No end of the recording came in time; it is ended now";
-    m_fileSplitRequested = false;
-    requestRecordingStop();
-    Encoder *encoder = m_recordingEncoder;
-    disconnect(encoder, &Encoder::encodedDataAvailable, this,
-               &MainWindow::encodedDataForRecordingAvailableSlot);
-    const Encoder::Codec codec = encoder->codec();
-    if (codec != Encoder::WAV && m_isRecording == 1) {
-        // The codec drains on silence, so the file still gets its end of
-        // stream; the blocks are handled once the encoder has returned.
-        struct Block
-        {
-            QByteArray bytes;
-            void *codecInfo;
-        };
-        QList<Block> blocks;
-        const int endState = streamEndState(codec);
-        bool ended = false;
-        const QMetaObject::Connection collector = connect(
-            encoder, &Encoder::encodedDataAvailable, this,
-            [&blocks, &ended, endState](const QByteArray &bytes, Encoder *, void *codecInfo) {
-                blocks.append({ bytes, codecInfo });
-                ended |= codecInfo && static_cast<std::atomic<int> *>(codecInfo)->load() == endState;
-            },
-            Qt::DirectConnection);
-        if (!m_recordingStreamEndRequested) {
-            m_recordingStreamEndRequested = true;
-            if (codec == Encoder::OPUS)
-                encoder->opusEndStream();
-            else
-                encoder->flush();
-        }
-        constexpr int kDrainFrames = 1024;
-        const int channels = std::max(1, m_builtBusFormat.recordingChannels);
-        const QByteArray silence(kDrainFrames * channels * int(sizeof(float)), '\0');
-        for (int i = 0; i < 64 && !ended; ++i)
-            encoder->encodeSlot(silence, channels, kDrainFrames);
-        disconnect(collector);
-        for (const Block &block : std::as_const(blocks)) {
-            if (m_recordingEncoder != encoder)
-                break;
-            encodedDataForRecordingAvailableSlot(block.bytes, encoder, block.codecInfo);
-        }
-        if (m_recordingEncoder != encoder)
-            return;
-    }
-    // No end block at all: the file still closes with its final header.
-    if (codec == Encoder::WAV)
-        writeWavHeaderForCurrentSize(false);
-    else if (codec == Encoder::FLAC)
-        rewriteFlacStreamInfo();
-    noteRecordingSinkResult(m_recorder->close());
-    qWarning().noquote() << "The recording was closed without the encoder's last block";
-    finishRecordingStop();
-}
-
-void MainWindow::stopRecordingBeforeClose()
-{
-    if (m_isRecording != 1 || !m_recordingEncoder)
-        return;
-    requestRecordingStop();
-    if (m_recordingEncoder) {
-        // The end block needs audio flowing; it comes within a few blocks.
-        QEventLoop loop;
-        QTimer limit;
-        limit.setSingleShot(true);
-        connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
-        connect(this, &MainWindow::recordingStoppedSignal, &loop, &QEventLoop::quit,
-                Qt::QueuedConnection);
-        limit.start(m_recordingStopTimeoutMs);
-        loop.exec();
-    }
-    if (m_recordingEncoder)
-        finalizeRecordingNow();
-}
-
-void MainWindow::setRecordingStatus(int status)
-{
-    if (status != m_isRecording) {
-        QString text;
-        if (status == 2)
-            text = tr("Recording scheduled");
-        else if (status == 1)
-            text = tr("Recording started");
-        else if (status == 0 && m_isRecording == 1)
-            text = tr("Recording stopped");
-        if (!text.isEmpty())
-            announceForAccessibility(m_ui->recordingInfoLabel, text, Announcer::Polite);
-    }
-    switch (status) {
-    case 0:
-        m_ui->recordingInfoLabel->setStyleSheet(QStringLiteral("color: palette(window-text);"));
-        m_ui->recordingInfoDescriptionLabel->setText(tr("Recording Status"));
-        m_ui->recordingInfoLabel->setText(tr("Not recording"));
-        m_ui->recordingInfoLabel->setToolTip(QString());
-        break;
-    case 1:
-        m_ui->recordingInfoLabel->setStyleSheet(QStringLiteral("color: rgb(20, 202, 20);"));
-        m_ui->recordingInfoLabel->setText(tr("Recording"));
-        m_ui->recordingInfoLabel->setToolTip(QString());
-        break;
-    case 2:
-        m_ui->recordingInfoLabel->setStyleSheet(QStringLiteral("QLabel { color: rgb(0, 0, 255); }"));
-        m_ui->recordingInfoLabel->setText(tr("Scheduled"));
-        break;
-    default:
-        break;
-    }
-    m_isRecording = status;
-}
-
-void MainWindow::updateRecordingPathLabel()
-{
-    if (!m_recorder)
-        return;
-    const QString path = Util::toDisplayPath(m_recorder->getFilePath());
-    m_ui->recordingPathLabel->setText(tr("Recording to:") + QLatin1Char(' ') + path);
-    m_ui->recordingPathLabel->setToolTip(path);
-}
-
-void MainWindow::recordingInfoTimerTick()
-{
-    if (!m_recorder)
-        return;
-    const bool recording = m_isRecording == 1;
-    // A failed write keeps its mark until the recording ends.
-    QString style = recording ? QStringLiteral("color: rgb(20, 202, 20);")
-                              : QStringLiteral("color: palette(window-text);");
-    if (recording && m_recordingSinkFailures > 0)
-        style = QStringLiteral("color: rgb(230, 60, 40);");
-    m_ui->recordingInfoLabel->setStyleSheet(style);
-    switch (m_settings->recordSettings.infoLabelType) {
-    case SettingsManager::InfoLabelData:
-        m_ui->recordingInfoDescriptionLabel->setText(tr("Recording Data"));
-        m_ui->recordingInfoLabel->setText(m_recorder->getFileSizeString());
-        break;
-    case SettingsManager::InfoLabelTime:
-        m_ui->recordingInfoDescriptionLabel->setText(tr("Recording Time"));
-        m_ui->recordingInfoLabel->setText(m_recorder->getElapsedTimeString());
-        break;
-    case SettingsManager::InfoLabelStatus:
-        m_ui->recordingInfoDescriptionLabel->setText(tr("Recording Status"));
-        m_ui->recordingInfoLabel->setText(recording ? tr("Recording") : tr("Not recording"));
-        break;
-    default:
-        break;
-    }
-}
-
-void MainWindow::onRecordingInfoLabelClicked()
-{
-    int &kind = m_settings->recordSettings.infoLabelType;
-    kind = kind == SettingsManager::InfoLabelStatus ? SettingsManager::InfoLabelTime
-         : kind == SettingsManager::InfoLabelTime   ? SettingsManager::InfoLabelData
-                                                    : SettingsManager::InfoLabelStatus;
-    m_ui->recordingInfoDescriptionLabel->setText(kind == SettingsManager::InfoLabelTime ? tr("Recording Time")
-                                                 : kind == SettingsManager::InfoLabelData
-                                                     ? tr("Recording Data")
-                                                     : tr("Recording Status"));
-    // After the next tick has filled the new view.
-    QTimer::singleShot(m_recordingInfoTimer.isActive() ? m_recordingInfoTimer.interval() + 50 : 0, this,
-                       &MainWindow::announceRecordingInfo);
-}
-
-void MainWindow::announceRecordingInfo()
-{
-    announceForAccessibility(m_ui->recordingInfoLabel,
-                             m_ui->recordingInfoDescriptionLabel->text() + QStringLiteral(": ")
-                                 + m_ui->recordingInfoLabel->text(),
-                             Announcer::Polite);
+    m_recording->requestRecordingStop();
 }
 
 void MainWindow::on_openRecordingFolderButton_clicked()
@@ -5783,7 +5159,7 @@ void MainWindow::on_openRecordingFolderButton_clicked()
 
 void MainWindow::startRecordingViaShortcut()
 {
-    if (m_isRecording != 1)
+    if (!isRecording())
         on_startRecordingButton_clicked();
     else
         announceForAccessibility(m_ui->recordingInfoLabel, tr("Already recording"), Announcer::Polite);
@@ -5791,13 +5167,13 @@ void MainWindow::startRecordingViaShortcut()
 
 void MainWindow::stopRecordingViaShortcut()
 {
-    if (m_isRecording != 1) {
+    if (!isRecording()) {
         announceForAccessibility(m_ui->recordingInfoLabel, tr("Not recording"), Announcer::Polite);
         return;
     }
     if (askConfirmation(tr("Stop Recording"), tr("Do you really want to stop the recording?"),
                         tr("Stop Recording"), m_settings->recordSettings.confirmStopRecording)
-        && m_isRecording == 1 && !m_recordingStopRequested)
+        && isRecording() && !m_recording->isRecordingStopRequested())
         requestRecordingStop();
 }
 
@@ -5810,79 +5186,6 @@ void MainWindow::oldRecordingShortcutPressed()
                              tr("%1 no longer starts the recording.\n\nStart the recording with %2 and "
                                 "stop it with %3.")
                                  .arg(native("Ctrl+R"), native("Ctrl+Shift+R"), native("Ctrl+Shift+S")));
-}
-
-bool MainWindow::recordingFileNameFits(const QString &fileName) const
-{
-    return RecordingFileNamePattern(m_settings->recordSettings.fileName).matches(fileName);
-}
-
-void MainWindow::runRecordingsCleanUp(bool explicitRequest)
-{
-    const SettingsManager::RecordSettings &record = m_settings->recordSettings;
-    const auto outcome = [this, explicitRequest](const QString &text, bool warning) {
-        if (warning) {
-            qWarning().noquote() << text;
-            if (explicitRequest)
-                QMessageBox::warning(this, tr("Recordings Clean Up"), text);
-        } else {
-            qInfo().noquote() << text;
-            if (explicitRequest)
-                QMessageBox::information(this, tr("Recordings Clean Up"), text);
-        }
-    };
-    if (record.folder.isEmpty()) {
-        outcome(QStringLiteral("Recording folder is not set. Nothing to clean up."), false);
-        return;
-    }
-    const QString folder = QDir::cleanPath(QDir::fromNativeSeparators(Util::qStrftime(record.folder)));
-    if (!QFileInfo(folder).isDir()) {
-        outcome(QStringLiteral("Recording folder %1 does not exist. Nothing to clean up.").arg(folder), false);
-        return;
-    }
-    if (!record.deleteRecordingsOlderThanDaysEnabled)
-        return;
-    const QDateTime cutOff = QDateTime::currentDateTime().addDays(-record.deleteRecordingsOlderThanDaysValue);
-    const QString current = m_recorder ? QDir::fromNativeSeparators(m_recorder->getFilePath()) : QString();
-    int moved = 0;
-    int failed = 0;
-    const RecordingFileNamePattern names(record.fileName);
-    bool trashChecked = false;
-    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot);
-    for (const QFileInfo &entry : entries) {
-        // Only what this program recorded: other files in the folder stay.
-        if (entry.lastModified() >= cutOff || !names.matches(entry.fileName()))
-            continue;
-        const QString path = QDir::fromNativeSeparators(entry.absoluteFilePath());
-        if (path == current)
-            continue;
-        QString reason;
-        if (!trashChecked) {
-            trashChecked = true;
-            // A volume of its own may still have a trash: each move decides.
-            if (!RecordingTrash::ensureUserTrash(&reason))
-                qWarning().noquote() << QStringLiteral("Recordings clean-up: %1.").arg(reason);
-        }
-        if (RecordingTrash::moveToTrash(path, &reason)) {
-            ++moved;
-        } else {
-            ++failed;
-            qWarning().noquote()
-                << QStringLiteral("Could not move %1 to the trash: %2.").arg(path, reason);
-        }
-    }
-    if (moved == 0 && failed == 0)
-        outcome(QStringLiteral("No recordings older than %1 days found.")
-                    .arg(record.deleteRecordingsOlderThanDaysValue), false);
-    else if (failed == 0)
-        outcome(QStringLiteral("Moved %1 recording(s) to the trash.").arg(moved), false);
-    else if (moved == 0)
-        outcome(QStringLiteral("Failed to move %1 recording(s) to the trash.").arg(failed), true);
-    else
-        outcome(QStringLiteral("Moved %1 recording(s) to the trash. Failed to move %2 recording(s).")
-                    .arg(moved)
-                    .arg(failed),
-                true);
 }
 
 
@@ -6111,7 +5414,7 @@ void MainWindow::stationStatePollTick()
                 m_settingsWindow->lockAudioDeviceSettings();
             if (m_effectsWindow)
                 m_effectsWindow->lockAudioChanges();
-            if (record.startRecordingOnConnect && m_isRecording != 1) {
+            if (record.startRecordingOnConnect && !isRecording()) {
                 const UnattendedAction unattended(this);
                 on_startRecordingButton_clicked();
             }
@@ -6125,20 +5428,20 @@ void MainWindow::stationStatePollTick()
                 m_songFromNetwork->start();
             if (song.updateFromWindowTitle)
                 m_songFromWindowTitle->start();
-        } else if (record.startRecordingWhenConnected && connected > 0 && m_isRecording != 1) {
+        } else if (record.startRecordingWhenConnected && connected > 0 && !isRecording()) {
             const UnattendedAction unattended(this);
             on_startRecordingButton_clicked();
         }
     } else if (m_isConnectingOrConnected) {
         m_isConnectingOrConnected = false;
         m_ui->updateSongButton->setEnabled(false);
-        if (m_isRecording != 1) {
+        if (!isRecording()) {
             if (m_settingsWindow)
                 m_settingsWindow->unlockAudioDeviceSettings();
             if (m_effectsWindow)
                 m_effectsWindow->unlockAudioChanges();
         }
-        if (record.stopRecordingOnDisconnect && m_isRecording == 1 && !isRecordingStopPending())
+        if (record.stopRecordingOnDisconnect && isRecording() && !isRecordingStopPending())
             requestRecordingStop();
         if (std::none_of(m_streamerWidgets.cbegin(), m_streamerWidgets.cend(),
                          [](const StreamerWidget *s) { return s->isActive(); })) {
@@ -7500,13 +6803,13 @@ void MainWindow::commandSetRecordingView(const QString &, const QString &paramet
 
 void MainWindow::commandStartRecording(const QString &, const QString &)
 {
-    if (m_isRecording == 1) {
+    if (isRecording()) {
         replyToCommand(QStringLiteral("ERROR: ALREADY RECORDING"));
         return;
     }
     qInfo().noquote() << "Starting recording due to START RECORDING command";
     on_startRecordingButton_clicked();
-    if (m_isRecording == 1)
+    if (isRecording())
         replyToCommand(QStringLiteral("OK"));
     else if (!m_actionErrors.errors().isEmpty())
         replyToCommand(remoteCommandResult());
@@ -7516,7 +6819,7 @@ void MainWindow::commandStartRecording(const QString &, const QString &)
 
 void MainWindow::commandStopRecording(const QString &, const QString &)
 {
-    if (m_isRecording != 1) {
+    if (!isRecording()) {
         replyToCommand(QStringLiteral("ERROR: NOT RECORDING"));
         return;
     }
@@ -7527,7 +6830,7 @@ void MainWindow::commandStopRecording(const QString &, const QString &)
 
 void MainWindow::commandSplitRecording(const QString &, const QString &)
 {
-    if (m_isRecording != 1) {
+    if (!isRecording()) {
         replyToCommand(QStringLiteral("ERROR: NOT RECORDING"));
         return;
     }
@@ -8113,7 +7416,7 @@ void MainWindow::syncSettingsWindowLocks()
 {
     if (!m_settingsWindow)
         return;
-    const bool recording = m_isRecording == 1;
+    const bool recording = isRecording();
     const bool audioLocked = m_isConnectingOrConnected || recording;
     if (audioLocked != m_settingsAudioLocked) {
         m_settingsAudioLocked = audioLocked;
@@ -8487,10 +7790,10 @@ QJsonObject MainWindow::buildStatusJson() const
         QJsonObject { { QStringLiteral("current"), m_ui->currentSongLineEdit->text() } });
 
     QJsonObject recording;
-    recording.insert(QStringLiteral("active"), m_isRecording == 1);
-    recording.insert(QStringLiteral("seconds"), m_recorder ? m_recorder->getElapsedSeconds() : 0);
-    recording.insert(QStringLiteral("kBytes"), m_recorder ? m_recorder->getWrittenKiloBytes() : 0);
-    recording.insert(QStringLiteral("path"), m_recorder ? m_recorder->getFilePath() : QString());
+    recording.insert(QStringLiteral("active"), isRecording());
+    recording.insert(QStringLiteral("seconds"), recordingSink() ? recordingSink()->getElapsedSeconds() : 0);
+    recording.insert(QStringLiteral("kBytes"), recordingSink() ? recordingSink()->getWrittenKiloBytes() : 0);
+    recording.insert(QStringLiteral("path"), recordingSink() ? recordingSink()->getFilePath() : QString());
     status.insert(QStringLiteral("recording"), recording);
 
     const SettingsManager::MixerSettings &m = m_settings->mixerSettings;
@@ -8560,13 +7863,13 @@ QJsonObject MainWindow::buildStatusJson() const
 QJsonObject MainWindow::buildStatusJsonV1() const
 {
     QJsonObject status;
-    status.insert(QStringLiteral("recording"), m_isRecording == 1);
+    status.insert(QStringLiteral("recording"), isRecording());
     status.insert(
-        QStringLiteral("recordingSeconds"), m_recorder ? m_recorder->getElapsedSeconds() : 0);
+        QStringLiteral("recordingSeconds"), recordingSink() ? recordingSink()->getElapsedSeconds() : 0);
     status.insert(
-        QStringLiteral("recordingKBytes"), m_recorder ? m_recorder->getWrittenKiloBytes() : 0);
+        QStringLiteral("recordingKBytes"), recordingSink() ? recordingSink()->getWrittenKiloBytes() : 0);
     status.insert(
-        QStringLiteral("recordingPath"), m_recorder ? m_recorder->getFilePath() : QString());
+        QStringLiteral("recordingPath"), recordingSink() ? recordingSink()->getFilePath() : QString());
     status.insert(QStringLiteral("currentSong"), m_ui->currentSongLineEdit->text());
     status.insert(QStringLiteral("streamLevelPeakLeft"), m_ui->mainVUMeter->peakLeftDb());
     status.insert(QStringLiteral("streamLevelPeakRight"), m_ui->mainVUMeter->peakRightDb());
@@ -8956,7 +8259,7 @@ QJsonObject MainWindow::webRemoteStateSnapshot()
     snapshot.insert(QStringLiteral("app"), app);
 
     QJsonObject recording = snapshot.value(QStringLiteral("recording")).toObject();
-    recording.insert(QStringLiteral("scheduled"), m_isRecording == 2);
+    recording.insert(QStringLiteral("scheduled"), isRecordingScheduled());
     recording.insert(
         QStringLiteral("view"), infoLabelWord(m_settings->recordSettings.infoLabelType));
     snapshot.insert(QStringLiteral("recording"), recording);

@@ -4,6 +4,7 @@
 #include "audio/AudioChainNodes.h"
 #include "audio/MonitorSelection.h"
 #include "broadcast/NotificationType.h"
+#include "broadcast/RecordingService.h"
 #include "encoders/EncoderBus.h"
 #include "foundation/ActionErrorReporter.h"
 #include "foundation/CommandLineArgs.h"
@@ -176,10 +177,10 @@ public:
     }
     void setRecordingState(int state)
     {
-        m_isRecording = state;
+        m_recording->setRecordingState(state);
         syncSettingsWindowLocks();
     }
-    bool isRecording() const { return m_isRecording == 1; }
+    bool isRecording() const { return m_recording->recordingStatus() == 1; }
 
     // File menu: prepare an isolated instance directory from this configuration.
     void createInstanceDirectory();
@@ -303,7 +304,6 @@ public:
     void onOpenEncoderManagerRequested(int encoderIndex);
     void onEditEncoderRequested(int encoderIndex);
     void openEncoderManagerAt(int encoderIndex);
-    bool isFileSplitRequested() const { return m_fileSplitRequested; }
     // What the main window does when a tool window reports a change.
     void onStreamerSettingsChanged();
     void onServerSettingsChanged();
@@ -326,7 +326,7 @@ public:
     using UrlOpener = std::function<bool(const QUrl &)>;
     void setUrlOpener(UrlOpener opener) { m_urlOpener = std::move(opener); }
     void exportLogFile();
-    bool isRecordingStopPending() const { return m_recordingStopRequested; }
+    bool isRecordingStopPending() const { return m_recording->isRecordingStopRequested(); }
 
 signals:
     void recordingStoppedSignal();
@@ -414,8 +414,6 @@ private:
     void connectStartupSignals();
     void setupSessionFilter();
     void stationStatePollTick();
-    void recordingInfoTimerTick();
-    void onRecordingInfoLabelClicked();
     void onCheckForUpdatesTriggered();
     void onConnectDisconnectAllTarget();
     void onStartStopRecordingTarget();
@@ -423,7 +421,6 @@ private:
     void onSilenceDetected();
     void onRdpSessionDisconnected();
     void onRdpSessionConnected();
-    void runRecordingsCleanUp(bool explicitRequest);
     void restoreDevicesMissingAtStart();
 
     // ---- menu actions, player requests and settings reactions ------------
@@ -442,10 +439,7 @@ private:
     void onBulkLoudnessFinished(int measuredTotal, int libraryTotal);
     void onCueDetectionStateRequested();
     void onRemoteAccessSettingsChanged();
-    // A stop that is not yet confirmed by recordingStoppedSignal; asking
-    // again meanwhile does nothing.
     void requestRecordingStop();
-    void finishRecordingStop();
 
     UrlOpener m_urlOpener;
     // What the player last reported on air: a later change of the song
@@ -480,11 +474,6 @@ private:
     ServerWindow *m_serverWindow = nullptr;
     EncoderWindow *m_encoderWindow = nullptr;
     LicensesWindow *m_licensesWindow = nullptr;
-    // The recording is split at its next encoded block.
-    bool m_fileSplitRequested = false;
-
-    QTimer m_recordingInfoTimer;
-    QTimer m_fileSplitTimer;
     QTimer m_stationPollTimer;
     QTimer m_schedulerTimer;
     QTimer m_jingleTimer;
@@ -508,7 +497,6 @@ private:
     bool m_closing = false;
     bool m_closed = false;
     bool m_isConnectingOrConnected = false;
-    int m_isRecording = 0;
     int m_toolBarMinimumWidth = 0;
     int m_threadStopTimeoutMs = kThreadStopTimeoutMs;
 
@@ -739,68 +727,16 @@ private:
     QString m_pendingShowScheduler;
     QList<QPointer<StreamerWidget>> m_pendingShowStations;
 
-    // ---- recording ----
+    // ---- recording, schedules, notifications and song titles ----
 public:
-    // The time the recording names its files and plans its splits by; the
-    // local clock unless set.
-    using RecordingClock = std::function<QDateTime()>;
-    // Makes the file sink of a recording; the Recorder or the M4A muxer
-    // unless set.
-    using RecordingSinkFactory
-        = std::function<RecordingSink *(const QString &path, bool m4a, bool makeUnique)>;
-    void setRecordingClock(RecordingClock clock) { m_recordingClock = std::move(clock); }
-    void setRecordingSinkFactory(RecordingSinkFactory factory) { m_recordingSinkFactory = std::move(factory); }
-    // How long closing the window waits for the recording's last block.
-    void setRecordingStopTimeout(int ms) { m_recordingStopTimeoutMs = ms; }
-    static constexpr int kRecordingStopTimeoutMs = 3000;
-    RecordingSink *recordingSink() const { return m_recorder; }
-    Encoder *recordingEncoder() const { return m_recordingEncoder; }
-    int recordingStatus() const { return m_isRecording; }
-    QDateTime nextFileSplitTime() const { return m_nextFileSplitTime; }
-    int fileSplitTimerInterval() const;
-    bool isRecordingStopRequested() const { return m_recordingStopRequested; }
-    // Write, seek and next-file failures of the running recording.
-    int recordingSinkFailures() const { return m_recordingSinkFailures; }
-    // The only writer of m_isRecording: 0 not recording, 1 recording, 2 scheduled.
-    void setRecordingStatus(int status);
-    void updateRecordingPathLabel();
-    void fileSplitTimerTick();
-    void announceRecordingInfo();
-
-public slots:
-    void encodedDataForRecordingAvailableSlot(const QByteArray &encBuf, Encoder *sender, void *codecInfo);
+    RecordingService *recording() const { return m_recording.get(); }
+    RecordingSink *recordingSink() const { return m_recording->recordingSink(); }
+    int recordingStatus() const { return m_recording->recordingStatus(); }
 
 private:
-    QDateTime recordingNow() const;
-    RecordingSink *createRecordingSink(const QString &path, bool m4a, bool makeUnique);
-    void armFileSplitTimer();
-    // Writes one block and counts a failure; the first failure of a
-    // recording is shown.
-    void writeRecordingBlock(const QByteArray &block);
-    void noteRecordingSinkResult(int result);
-    void writeWavHeaderForCurrentSize(bool seekBack);
-    void rewriteFlacStreamInfo();
-    void splitRecordingFile(const char *logText);
-    void completeRecordingStop(const char *logText);
-    // Ends the running recording without waiting for the encoder: the file
-    // gets its final header or STREAMINFO and is closed.
-    void finalizeRecordingNow();
-    // Closing while recording: the stop in two phases with a bounded wait.
-    void stopRecordingBeforeClose();
-    bool recordingFileNameFits(const QString &fileName) const;
+    void createBroadcastServices();
 
-    Encoder *m_recordingEncoder = nullptr;
-    QThread *m_recordingEncoderThread = nullptr;
-    RecordingSink *m_recorder = nullptr;
-    bool m_recordingStopRequested = false;
-    // The encoder was asked once to end its stream; the end block clears it.
-    bool m_recordingStreamEndRequested = false;
-    QDateTime m_nextFileSplitTime;
-    QMetaObject::Connection m_recordingStopConnection;
-    RecordingClock m_recordingClock;
-    RecordingSinkFactory m_recordingSinkFactory;
-    int m_recordingStopTimeoutMs = kRecordingStopTimeoutMs;
-    int m_recordingSinkFailures = 0;
+    std::unique_ptr<RecordingService> m_recording;
 
 
     // ---- remote commands ----
@@ -1029,7 +965,7 @@ public:
     QJsonObject webRemoteStateSnapshot();
     // The name this instance shows in the web remote and at the relay server.
     QString webRemoteDeviceName() const;
-    bool isRecordingScheduled() const { return m_isRecording == 2; }
+    bool isRecordingScheduled() const { return m_recording->recordingStatus() == 2; }
     // The machine's host name as the device name reads it; the system's unless set.
     static void setHostNameProbe(std::function<QString()> probe);
 };

@@ -375,10 +375,10 @@ void TestMainWindowSchedulers::comingStartsAreShownAndClearedAtOnce()
     QCOMPARE(station(1)->stationState(), StationState::Connected);
 
     // A running recording is not shown as scheduled.
-    m_window->setRecordingStatus(1);
+    m_window->recording()->setRecordingStatus(1);
     tickAt("2025-06-10T06:00:02");
     QCOMPARE(recordingLabelText(), QString("Recording"));
-    m_window->setRecordingStatus(0);
+    m_window->recording()->setRecordingStatus(0);
     tickAt("2025-06-10T06:00:03");
     QCOMPARE(recordingLabelText(), QString("Scheduled"));
 
