@@ -30,6 +30,7 @@
 #include "effectswindow/MixerWindow.h"
 #include "broadcast/RecordingService.h"
 #include "broadcast/RecordingSink.h"
+#include "broadcast/SchedulerService.h"
 #include "encoders/Encoder.h"
 #include "encoders/MP4Muxer.h"
 #include "foundation/FileLogger.h"
@@ -55,7 +56,6 @@
 #include "settingswindow/SettingsWindow.h"
 #include "encoders/Encoder.h"
 #include "encoders/FLACEncoder.h"
-#include "SchedulerTimes.h"
 #include "stations/SchedulerWindow.h"
 #include "stations/StreamerWidget.h"
 #include "stations/StreamerWindow.h"
@@ -257,7 +257,7 @@ MainWindow::MainWindow(const CommandLineArgs &args, QWidget *parent)
     clearLastError();
     m_actionErrors.setDialogParent(this);
     for (QTimer *timer : {&m_stationPollTimer,
-                          &m_schedulerTimer, &m_jingleTimer, &m_uiScalePromptTimer,
+                          &m_jingleTimer, &m_uiScalePromptTimer,
                           &m_themePromptTimer, &m_languagePromptTimer})
         timer->stop();
     m_connectAllMidiButton = std::make_unique<QPushButton>();
@@ -2003,32 +2003,6 @@ void MainWindow::updateSecuritySettings()
     m_songFromURL->setAllowedSslErrors(allowed);
     if (m_settingsWindow)
         m_settingsWindow->copySslSettings(m_webManager.get());
-}
-
-void MainWindow::setupSchedulers()
-{
-    ++m_schedulerRevision;
-    disconnect(&m_schedulerTimer, &QTimer::timeout, this, nullptr);
-    m_schedulerTimer.stop();
-    // A new list: an index may now name another schedule.
-    m_schedulerLastStart.clear();
-    m_schedulerLastStop.clear();
-    const auto &schedules = m_settings->schedulerSettingsList;
-    if (std::any_of(
-            schedules.begin(), schedules.end(), [](const auto &s) { return s.isEnabled; })) {
-        m_schedulerTimer.start(500);
-    } else {
-        // Nothing will fire: what was shown as coming goes at once.
-        for (StreamerWidget *station : std::as_const(m_streamerWidgets)) {
-            if (station->stationState() == StationState::Scheduled)
-                station->setStationState(StationState::Offline);
-        }
-        if (isRecordingScheduled()) {
-            m_recording->setRecordingStatus(0);
-            m_ui->recordingInfoLabel->setToolTip(QString());
-        }
-    }
-    connect(&m_schedulerTimer, &QTimer::timeout, this, &MainWindow::schedulerTick);
 }
 
 void MainWindow::closeWebRemoteSessions()
@@ -4557,537 +4531,6 @@ Streamer *MainWindow::setupStreamerServer(const QString &serverName, Encoder *en
     }
 }
 
-// ---- schedulers, scheduled show start and the schedule status ----------------
-
-namespace {
-
-bool tickFallsOn(const QTime &now, const QTime &time)
-{
-    // Milliseconds are ignored: both ticks of a second see the time.
-    return time.isValid() && now.hour() == time.hour() && now.minute() == time.minute()
-        && now.second() == time.second();
-}
-
-// The day condition of a start on today.
-bool startDayMatches(const SettingsManager::SchedulerSettings &s, const QDate &today)
-{
-    switch (s.schedulerInterval) {
-    case MainWindow::IntervalDaily:
-        return true;
-    case MainWindow::IntervalWeekly:
-        return today.dayOfWeek() - 1 == s.dayOfWeek;
-    case MainWindow::IntervalMonthly:
-        return today.day() == s.dayOfMonth;
-    default:
-        return today == s.date;
-    }
-}
-
-// A stop not later than its start belongs to the day after the start day.
-bool stopDayMatches(const SettingsManager::SchedulerSettings &s, const QDate &today)
-{
-    if (s.stopTime > s.time)
-        return startDayMatches(s, today);
-    switch (s.schedulerInterval) {
-    case MainWindow::IntervalDaily:
-        return true;
-    case MainWindow::IntervalWeekly:
-        return today.dayOfWeek() == (s.dayOfWeek + 1) % 7 + 1;
-    case MainWindow::IntervalMonthly:
-        return today.addDays(-1).day() == s.dayOfMonth;
-    default:
-        return s.date.isValid() && today == s.date.addDays(1);
-    }
-}
-
-bool isPairedAction(int action)
-{
-    return action == MainWindow::ActionStartStopStreaming
-        || action == MainWindow::ActionStartStopRecording
-        || action == MainWindow::ActionStartStopShow;
-}
-
-QDateTime earlierOf(const QDateTime &a, const QDateTime &b)
-{
-    if (!a.isValid())
-        return b;
-    if (!b.isValid())
-        return a;
-    return b < a ? b : a;
-}
-
-// The first characters of a text, never half a surrogate pair.
-QString firstCharacters(const QString &text, int count)
-{
-    int units = 0;
-    for (int n = 0; n < count && units < text.size(); ++n)
-        units += (text.at(units).isHighSurrogate() && units + 1 < text.size()) ? 2 : 1;
-    return text.left(units);
-}
-
-} // namespace
-
-QDateTime MainWindow::schedulerNow() const
-{
-    return m_schedulerClock ? m_schedulerClock() : QDateTime::currentDateTime();
-}
-
-QList<StreamerWidget *> MainWindow::schedulerStations(
-    const SettingsManager::SchedulerSettings &scheduler) const
-{
-    QList<StreamerWidget *> stations;
-    for (StreamerWidget *station : m_streamerWidgets) {
-        if (station->isStationEnabled()
-            && (scheduler.allStreamers || scheduler.streamerList.contains(station->name())))
-            stations.append(station);
-    }
-    return stations;
-}
-
-bool MainWindow::markSchedulerFired(int index, bool stop, const QDate &date)
-{
-    QMap<int, QDate> &fired = stop ? m_schedulerLastStop : m_schedulerLastStart;
-    const auto it = fired.constFind(index);
-    if (it != fired.constEnd() && it.value() == date)
-        return false;
-    fired.insert(index, date);
-    return true;
-}
-
-bool MainWindow::connectSchedulerStreamerWidgets(
-    const SettingsManager::SchedulerSettings &scheduler, const QString &name)
-{
-    QList<StreamerWidget *> idle;
-    for (StreamerWidget *station : schedulerStations(scheduler)) {
-        if (station->isIdle())
-            idle.append(station);
-    }
-    if (idle.isEmpty())
-        return false;
-    qInfo().noquote() << QStringLiteral("Starting streaming scheduled by scheduler %1").arg(name);
-    prepareSessionIntro(idle);
-    // A start may rebuild nothing, but a panel can still go while a notice
-    // runs its own event loop.
-    const QList<QPointer<StreamerWidget>> guarded(idle.begin(), idle.end());
-    for (const QPointer<StreamerWidget> &station : guarded) {
-        if (station)
-            startConnectingStreamerWidget(station);
-    }
-    return true;
-}
-
-void MainWindow::disconnectSchedulerStreamerWidgets(
-    const SettingsManager::SchedulerSettings &scheduler, const QString &name)
-{
-    QList<StreamerWidget *> active;
-    for (StreamerWidget *station : schedulerStations(scheduler)) {
-        if (station->isActive())
-            active.append(station);
-    }
-    if (active.isEmpty())
-        return;
-    qInfo().noquote() << QStringLiteral("Stopping streaming scheduled by scheduler %1").arg(name);
-    disconnectStreamerWidgets(active);
-}
-
-void MainWindow::stopScheduledShow(
-    const SettingsManager::SchedulerSettings &scheduler, bool disconnect)
-{
-    qInfo().noquote()
-        << QStringLiteral("Stopping show scheduled by scheduler %1").arg(scheduler.name);
-    cancelPendingShowStart(
-        QStringLiteral("the show was stopped by a scheduler before it could start."));
-    if (m_playerWindow)
-        m_playerWindow->stopShowPlayback();
-    if (disconnect)
-        disconnectSchedulerStreamerWidgets(scheduler, scheduler.name);
-}
-
-void MainWindow::schedulerTick()
-{
-    UnattendedAction unattended(this);
-    const QDateTime now = schedulerNow();
-    const QDate today = now.date();
-    const QTime nowTime = now.time();
-
-    // Actions may change the stored list (a notice's event loop, a remote
-    // command); this tick works on the list as it found it.
-    const QList<SettingsManager::SchedulerSettings> schedulers = m_settings->schedulerSettingsList;
-    QMap<StreamerWidget *, QDateTime> scheduledStations;
-    QDateTime earliestRecordingStart;
-    bool recordingScheduled = false;
-
-    for (int i = 0; i < schedulers.size(); ++i) {
-        const SettingsManager::SchedulerSettings &s = schedulers.at(i);
-        if (!s.isEnabled)
-            continue;
-        const int action = s.schedulerAction;
-        if (action < ActionStartStreaming || action > ActionStartStopShow)
-            continue;
-        const bool paired = isPairedAction(action);
-        const bool startMatch = tickFallsOn(nowTime, s.time) && startDayMatches(s, today);
-        bool stopMatch = paired && tickFallsOn(nowTime, s.stopTime) && stopDayMatches(s, today);
-        // Only a daily pair with equal times sees both at once: that stop ends
-        // yesterday's window, which this start continues, so it must not cut
-        // the new one off.
-        if (startMatch && stopMatch && !(s.stopTime > s.time)) {
-            markSchedulerFired(i, true, today);
-            stopMatch = false;
-        }
-
-        const bool recurring = s.schedulerInterval == IntervalDaily
-            || s.schedulerInterval == IntervalWeekly || s.schedulerInterval == IntervalMonthly;
-        bool marks = recurring;
-        if (!recurring) {
-            const QDateTime at = schedulerLocalDateTime(s.date, s.time);
-            marks = at.isValid() && at > now && (!paired || (!startMatch && !stopMatch));
-        }
-        if (marks) {
-            const bool marksStations = action == ActionStartStreaming
-                || action == ActionStartStopStreaming
-                || (action == ActionStartShow && s.withStreaming)
-                || (action == ActionStartStopShow && s.withStreamingStart);
-            const bool marksRecording
-                = action == ActionStartRecording || action == ActionStartStopRecording;
-            if (marksStations || (marksRecording && !isRecording())) {
-                const QDateTime next = nextSchedulerDateTime(
-                    s.schedulerInterval, s.dayOfWeek, s.dayOfMonth, s.date, s.time, now);
-                if (marksStations) {
-                    for (StreamerWidget *station : schedulerStations(s)) {
-                        if (station->stationState() == StationState::Offline)
-                            station->setStationState(StationState::Scheduled);
-                        if (station->stationState() == StationState::Scheduled)
-                            scheduledStations[station]
-                                = earlierOf(scheduledStations.value(station), next);
-                    }
-                } else {
-                    earliestRecordingStart = earlierOf(earliestRecordingStart, next);
-                    recordingScheduled = true;
-                }
-            }
-        }
-
-        switch (action) {
-        case ActionStartStreaming:
-            if (startMatch && markSchedulerFired(i, false, today))
-                connectSchedulerStreamerWidgets(s, s.name);
-            break;
-        case ActionStopStreaming:
-            if (startMatch && markSchedulerFired(i, true, today))
-                disconnectSchedulerStreamerWidgets(s, s.name);
-            break;
-        case ActionStartRecording:
-        case ActionStopRecording:
-        case ActionStartStopRecording: {
-            const bool starts = action != ActionStopRecording;
-            if (starts && startMatch && !isRecording()) {
-                qInfo().noquote()
-                    << QStringLiteral("Starting recording scheduled by scheduler %1").arg(s.name);
-                on_startRecordingButton_clicked();
-            }
-            const bool stops = action == ActionStopRecording ? startMatch : stopMatch;
-            if (stops && isRecording() && !isRecordingStopPending()) {
-                qInfo().noquote()
-                    << QStringLiteral("Stopping recording scheduled by scheduler %1").arg(s.name);
-                requestRecordingStop();
-            }
-            break;
-        }
-        case ActionStartShow:
-            if (startMatch && markSchedulerFired(i, false, today))
-                startScheduledShow(s, s.withStreaming);
-            break;
-        case ActionStopShow:
-            if (startMatch && markSchedulerFired(i, true, today))
-                stopScheduledShow(s, s.withStreaming);
-            break;
-        case ActionStartStopStreaming:
-            // Without a station of its own it does nothing, not even log.
-            if (schedulerStations(s).isEmpty())
-                break;
-            if (startMatch && markSchedulerFired(i, false, today))
-                connectSchedulerStreamerWidgets(s, s.name);
-            if (stopMatch && markSchedulerFired(i, true, today))
-                disconnectSchedulerStreamerWidgets(s, s.name);
-            break;
-        case ActionStartStopShow:
-            if (startMatch && markSchedulerFired(i, false, today))
-                startScheduledShow(s, s.withStreamingStart);
-            if (stopMatch && markSchedulerFired(i, true, today))
-                stopScheduledShow(s, s.withStreamingStop);
-            break;
-        default:
-            break;
-        }
-    }
-
-    for (StreamerWidget *station : std::as_const(m_streamerWidgets)) {
-        if (station->stationState() == StationState::Scheduled
-            && !scheduledStations.contains(station))
-            station->setStationState(StationState::Offline);
-    }
-    if (recordingScheduled && !isRecording() && !isRecordingScheduled())
-        m_recording->setRecordingStatus(2);
-    else if (!recordingScheduled && isRecordingScheduled())
-        m_recording->setRecordingStatus(0);
-
-    const QLocale locale = QLocale::system();
-    const QString format = locale.dateFormat(QLocale::ShortFormat) + QStringLiteral(" HH:mm:ss");
-    const QString prefix = tr("Scheduled for: ");
-    for (auto it = scheduledStations.cbegin(); it != scheduledStations.cend(); ++it) {
-        // An action of this tick may have rebuilt the station table.
-        if (m_streamerWidgets.contains(it.key()))
-            it.key()->setInfoToolTip(prefix + locale.toString(it.value(), format));
-    }
-    if (earliestRecordingStart.isValid())
-        m_ui->recordingInfoLabel->setToolTip(
-            prefix + locale.toString(earliestRecordingStart, format));
-}
-
-void MainWindow::startScheduledShow(
-    const SettingsManager::SchedulerSettings &scheduler, bool withStreaming)
-{
-    const QString file = scheduler.useSpecificShowFile ? scheduler.showFilePath : QString();
-    cancelPendingShowStart(QString());
-    if (withStreaming) {
-        connectSchedulerStreamerWidgets(scheduler, scheduler.name);
-        bool anyConnected = false;
-        QList<QPointer<StreamerWidget>> waiting;
-        for (StreamerWidget *station : schedulerStations(scheduler)) {
-            if (station->isConnected())
-                anyConnected = true;
-            else if (station->stationState() == StationState::Connecting)
-                waiting.append(station);
-        }
-        if (!anyConnected) {
-            if (!waiting.isEmpty()) {
-                qInfo().noquote() << QStringLiteral(
-                    "Show scheduled by scheduler %1 is waiting for a station to connect")
-                                         .arg(scheduler.name);
-                m_pendingShowState = PendingShowWaiting;
-                m_pendingShowFile = file;
-                m_pendingShowScheduler = scheduler.name;
-                m_pendingShowStations = waiting;
-                return;
-            }
-            qWarning().noquote() << QStringLiteral(
-                "Scheduler %1 could not connect any station. Starting the show anyway.")
-                                        .arg(scheduler.name);
-        }
-    }
-    qInfo().noquote()
-        << QStringLiteral("Starting show scheduled by scheduler %1").arg(scheduler.name);
-    if (m_playerWindow)
-        m_playerWindow->startShowPlayback(file);
-}
-
-void MainWindow::updatePendingShowStart()
-{
-    if (m_pendingShowState != PendingShowWaiting)
-        return;
-    bool anyConnecting = false;
-    for (const QPointer<StreamerWidget> &station : std::as_const(m_pendingShowStations)) {
-        if (!station)
-            continue;
-        if (station->isConnected()) {
-            m_pendingShowState = PendingShowReady;
-            return;
-        }
-        if (station->stationState() == StationState::Connecting)
-            anyConnecting = true;
-    }
-    if (!anyConnecting)
-        cancelPendingShowStart(QStringLiteral("none of the stations could be connected."));
-}
-
-void MainWindow::resolvePendingShowStart()
-{
-    if (m_pendingShowState != PendingShowReady)
-        return;
-    const QString file = m_pendingShowFile;
-    const QString scheduler = m_pendingShowScheduler;
-    cancelPendingShowStart(QString());
-    if (m_playerWindow && m_playerWindow->isShowPlaying()) {
-        qInfo().noquote() << QStringLiteral(
-            "Show scheduled by scheduler %1 is already playing. Not starting it again.")
-                                 .arg(scheduler);
-        return;
-    }
-    qInfo().noquote() << QStringLiteral("Starting show scheduled by scheduler %1").arg(scheduler);
-    if (m_playerWindow)
-        m_playerWindow->startShowPlayback(file);
-}
-
-void MainWindow::cancelPendingShowStart(const QString &reason)
-{
-    if (m_pendingShowState == PendingShowNone)
-        return;
-    if (!reason.isEmpty())
-        qWarning().noquote() << QStringLiteral("Show scheduled by scheduler %1 was not started: %2")
-                                    .arg(m_pendingShowScheduler, reason);
-    m_pendingShowState = PendingShowNone;
-    m_pendingShowFile.clear();
-    m_pendingShowScheduler.clear();
-    m_pendingShowStations.clear();
-}
-
-void MainWindow::dropPendingShowStations(const QList<StreamerWidget *> &stations)
-{
-    if (m_pendingShowState == PendingShowNone)
-        return;
-    m_pendingShowStations.removeIf([&stations](const QPointer<StreamerWidget> &station) {
-        return !station || stations.contains(station.data());
-    });
-    if (!m_pendingShowStations.isEmpty())
-        updatePendingShowStart();
-    else
-        cancelPendingShowStart(
-            QStringLiteral("the stations were disconnected before the show could start."));
-}
-
-QJsonObject MainWindow::schedulersJson() const
-{
-    static const char *const actionWords[] = {
-        "startStreaming",
-        "stopStreaming",
-        "startRecording",
-        "stopRecording",
-        "startShow",
-        "stopShow",
-        "startAndStopStreaming",
-        "startAndStopRecording",
-        "startAndStopShow",
-    };
-    static const char *const intervalWords[] = { "daily", "weekly", "monthly", "once" };
-    static const char *const dayWords[]
-        = { "monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday" };
-    constexpr int kMaxCharacters = 300;
-    constexpr qsizetype kMaxEntryBytes = 48000;
-
-    const QDateTime now = schedulerNow();
-    qsizetype used = 0;
-    int leftOut = 0;
-    QJsonArray entries;
-    const auto &schedulers = m_settings->schedulerSettingsList;
-    for (int i = 0; i < schedulers.size(); ++i) {
-        const SettingsManager::SchedulerSettings &s = schedulers.at(i);
-        const int action = s.schedulerAction;
-        const int interval = s.schedulerInterval;
-        if (action < ActionStartStreaming || action > ActionStartStopShow
-            || interval < IntervalDaily || interval > IntervalOnce)
-            continue;
-        const bool paired = isPairedAction(action);
-        bool connects = false;
-        bool disconnects = false;
-        switch (action) {
-        case ActionStartStreaming:
-            connects = true;
-            break;
-        case ActionStopStreaming:
-            disconnects = true;
-            break;
-        case ActionStartShow:
-            connects = s.withStreaming;
-            break;
-        case ActionStopShow:
-            disconnects = s.withStreaming;
-            break;
-        case ActionStartStopStreaming:
-            connects = disconnects = true;
-            break;
-        case ActionStartStopShow:
-            connects = s.withStreamingStart;
-            disconnects = s.withStreamingStop;
-            break;
-        default:
-            break;
-        }
-        const auto timeText = [](const QTime &t) {
-            return t.isValid() ? t.toString(QStringLiteral("HH:mm:ss")) : QString();
-        };
-
-        QJsonObject entry;
-        entry.insert(QStringLiteral("index"), i);
-        entry.insert(QStringLiteral("name"), firstCharacters(s.name, kMaxCharacters));
-        entry.insert(QStringLiteral("enabled"), s.isEnabled);
-        entry.insert(QStringLiteral("action"), QLatin1String(actionWords[action]));
-        entry.insert(QStringLiteral("interval"), QLatin1String(intervalWords[interval]));
-        entry.insert(QStringLiteral("time"), timeText(s.time));
-        if (paired)
-            entry.insert(QStringLiteral("stopTime"), timeText(s.stopTime));
-        if (interval == IntervalOnce)
-            entry.insert(QStringLiteral("date"),
-                s.date.isValid() ? s.date.toString(Qt::ISODate) : QString());
-        if (interval == IntervalMonthly)
-            entry.insert(QStringLiteral("dayOfMonth"), s.dayOfMonth);
-        if (interval == IntervalWeekly)
-            entry.insert(QStringLiteral("dayOfWeek"),
-                QLatin1String(dayWords[s.dayOfWeek >= 0 && s.dayOfWeek <= 6 ? s.dayOfWeek : 0]));
-        entry.insert(QStringLiteral("connects"), connects);
-        entry.insert(QStringLiteral("disconnects"), disconnects);
-        if (connects || disconnects) {
-            entry.insert(QStringLiteral("allStations"), s.allStreamers);
-            if (!s.allStreamers) {
-                QJsonArray stations;
-                for (const QString &station : s.streamerList)
-                    stations.append(firstCharacters(station, kMaxCharacters));
-                entry.insert(QStringLiteral("stations"), stations);
-            }
-        }
-        if ((action == ActionStartShow || action == ActionStartStopShow) && s.useSpecificShowFile
-            && !s.showFilePath.isEmpty())
-            entry.insert(QStringLiteral("show"),
-                firstCharacters(QFileInfo(s.showFilePath).completeBaseName(), kMaxCharacters));
-
-        QJsonValue next;
-        if (paired) {
-            const int span
-                = s.time.isValid() && s.stopTime.isValid() ? s.time.secsTo(s.stopTime) : 0;
-            const int window = span > 0 ? span : span + 86400;
-            // Looking back by the window's length keeps a running window as its own next one.
-            const QDateTime start = nextSchedulerDateTime(
-                interval, s.dayOfWeek, s.dayOfMonth, s.date, s.time, now.addSecs(-window));
-            if (start.isValid()) {
-                const QDate stopDate = span <= 0 ? start.date().addDays(1) : start.date();
-                const QDateTime stop = schedulerLocalDateTime(stopDate, s.stopTime);
-                if (stop.isValid() && stop > now) {
-                    QJsonObject occurrence;
-                    occurrence.insert(QStringLiteral("start"), localTimeJson(start));
-                    occurrence.insert(QStringLiteral("stop"), localTimeJson(stop));
-                    next = occurrence;
-                }
-            }
-        } else {
-            const QDateTime start
-                = nextSchedulerDateTime(interval, s.dayOfWeek, s.dayOfMonth, s.date, s.time, now);
-            if (start.isValid() && start >= now.addSecs(-1)) {
-                QJsonObject occurrence;
-                occurrence.insert(QStringLiteral("start"), localTimeJson(start));
-                next = occurrence;
-            }
-        }
-        entry.insert(QStringLiteral("next"), next.isObject() ? next : QJsonValue(QJsonValue::Null));
-
-        const qsizetype size = QJsonDocument(entry).toJson(QJsonDocument::Compact).size();
-        if (used + size > kMaxEntryBytes) {
-            ++leftOut;
-            continue;
-        }
-        entries.append(entry);
-        used += size;
-    }
-
-    QJsonObject document;
-    document.insert(QStringLiteral("revision"), m_schedulerRevision);
-    document.insert(QStringLiteral("now"), double(now.toMSecsSinceEpoch()));
-    document.insert(QStringLiteral("utcOffset"), now.offsetFromUtc() / 60);
-    document.insert(QStringLiteral("schedulers"), entries);
-    if (leftOut > 0)
-        document.insert(QStringLiteral("leftOut"), leftOut);
-    return document;
-}
-
-
 // ---- recording, schedules, notifications and song titles ----
 
 void MainWindow::createBroadcastServices()
@@ -5124,6 +4567,57 @@ void MainWindow::createBroadcastServices()
                                                      std::move(recordingHooks));
     // The window's signal stands for the recording's own: emitting it ends a pending stop.
     connect(this, &MainWindow::recordingStoppedSignal, m_recording.get(), &RecordingService::recordingStopped);
+
+    SchedulerService::Hooks schedulerHooks;
+    schedulerHooks.stations = [this]() -> const QList<StreamerWidget *> & { return m_streamerWidgets; };
+    schedulerHooks.prepareSessionIntro = [this](const QList<StreamerWidget *> &stations) {
+        prepareSessionIntro(stations);
+    };
+    schedulerHooks.connectStation = [this](StreamerWidget *station) { startConnectingStreamerWidget(station); };
+    schedulerHooks.disconnectStations = [this](const QList<StreamerWidget *> &stations) {
+        disconnectStreamerWidgets(stations);
+    };
+    schedulerHooks.startShow = [this](const QString &file) {
+        if (m_playerWindow)
+            m_playerWindow->startShowPlayback(file);
+    };
+    schedulerHooks.stopShow = [this] {
+        if (m_playerWindow)
+            m_playerWindow->stopShowPlayback();
+    };
+    schedulerHooks.isShowPlaying = [this] { return m_playerWindow && m_playerWindow->isShowPlaying(); };
+    m_scheduler = std::make_unique<SchedulerService>(m_settings, &m_actionErrors, m_recording.get(),
+                                                     m_ui->recordingInfoLabel, std::move(schedulerHooks));
+}
+
+void MainWindow::setupSchedulers()
+{
+    m_scheduler->setupSchedulers();
+}
+
+void MainWindow::updatePendingShowStart()
+{
+    m_scheduler->updatePendingShowStart();
+}
+
+void MainWindow::resolvePendingShowStart()
+{
+    m_scheduler->resolvePendingShowStart();
+}
+
+void MainWindow::cancelPendingShowStart(const QString &reason)
+{
+    m_scheduler->cancelPendingShowStart(reason);
+}
+
+void MainWindow::dropPendingShowStations(const QList<StreamerWidget *> &stations)
+{
+    m_scheduler->dropPendingShowStations(stations);
+}
+
+QJsonObject MainWindow::schedulersJson() const
+{
+    return m_scheduler->schedulersJson();
 }
 
 void MainWindow::on_startRecordingButton_clicked()
@@ -8380,7 +7874,7 @@ QJsonObject MainWindow::webRemoteStateSnapshot()
     QJsonObject scheduler;
     scheduler.insert(QStringLiteral("available"), true);
     scheduler.insert(QStringLiteral("count"), int(m_settings->schedulerSettingsList.size()));
-    scheduler.insert(QStringLiteral("revision"), m_schedulerRevision);
+    scheduler.insert(QStringLiteral("revision"), schedulerRevision());
     snapshot.insert(QStringLiteral("scheduler"), scheduler);
     return snapshot;
 }

@@ -5,6 +5,7 @@
 #include "audio/MonitorSelection.h"
 #include "broadcast/NotificationType.h"
 #include "broadcast/RecordingService.h"
+#include "broadcast/SchedulerService.h"
 #include "encoders/EncoderBus.h"
 #include "foundation/ActionErrorReporter.h"
 #include "foundation/CommandLineArgs.h"
@@ -237,7 +238,7 @@ public:
     int totalListeners() const;
     void setupSchedulers();
     void populateStreamerTable();
-    bool isSchedulerActive() const { return m_schedulerTimer.isActive(); }
+    bool isSchedulerActive() const { return m_scheduler->isSchedulerActive(); }
     bool isStationPollActive() const { return m_stationPollTimer.isActive(); }
     void closeWebRemoteSessions();
     // Actions nobody at the computer asked for (remote commands, the station
@@ -475,7 +476,6 @@ private:
     EncoderWindow *m_encoderWindow = nullptr;
     LicensesWindow *m_licensesWindow = nullptr;
     QTimer m_stationPollTimer;
-    QTimer m_schedulerTimer;
     QTimer m_jingleTimer;
     QTimer m_uiScalePromptTimer;
     QTimer m_themePromptTimer;
@@ -663,73 +663,24 @@ private:
     bool m_webRemoteConfigPairing = false;
     QString m_webRemoteError;
 
-    // ---- schedulers, scheduled show start and the schedule status ----------
+    // ---- recording, schedules, notifications and song titles ----
 public:
-    // What a schedule does and when (the scheduler window's list indexes).
-    enum SchedulerAction : int {
-        ActionStartStreaming = 0,
-        ActionStopStreaming = 1,
-        ActionStartRecording = 2,
-        ActionStopRecording = 3,
-        ActionStartShow = 4,
-        ActionStopShow = 5,
-        ActionStartStopStreaming = 6,
-        ActionStartStopRecording = 7,
-        ActionStartStopShow = 8,
-    };
-    enum SchedulerInterval : int {
-        IntervalDaily = 0,
-        IntervalWeekly = 1,
-        IntervalMonthly = 2,
-        IntervalOnce = 3
-    };
-    // The scheduled show start: none, waiting for a station, ready (a station
-    // is on air; only the intro may still be playing).
-    enum PendingShowState : int {
-        PendingShowNone = 0,
-        PendingShowWaiting = 1,
-        PendingShowReady = 2
-    };
-    // The local date and time that the tick and the schedule status read; the
-    // system clock unless set.
-    using SchedulerClock = std::function<QDateTime()>;
-    void setSchedulerClock(SchedulerClock clock) { m_schedulerClock = std::move(clock); }
-    QDateTime schedulerNow() const;
-    void schedulerTick();
-    int schedulerRevision() const { return m_schedulerRevision; }
-    QList<StreamerWidget *> schedulerStations(
-        const SettingsManager::SchedulerSettings &scheduler) const;
-    bool markSchedulerFired(int index, bool stop, const QDate &date);
-    bool connectSchedulerStreamerWidgets(
-        const SettingsManager::SchedulerSettings &scheduler, const QString &name);
-    void disconnectSchedulerStreamerWidgets(
-        const SettingsManager::SchedulerSettings &scheduler, const QString &name);
-    void startScheduledShow(
-        const SettingsManager::SchedulerSettings &scheduler, bool withStreaming);
+    RecordingService *recording() const { return m_recording.get(); }
+    SchedulerService *scheduler() const { return m_scheduler.get(); }
+    using SchedulerAction = SchedulerService::SchedulerAction;
+    using enum SchedulerService::SchedulerAction;
+    using SchedulerInterval = SchedulerService::SchedulerInterval;
+    using enum SchedulerService::SchedulerInterval;
+    using PendingShowState = SchedulerService::PendingShowState;
+    using enum SchedulerService::PendingShowState;
+    int schedulerRevision() const { return m_scheduler->schedulerRevision(); }
     void updatePendingShowStart();
     void resolvePendingShowStart();
     void cancelPendingShowStart(const QString &reason);
     void dropPendingShowStations(const QList<StreamerWidget *> &stations);
-    PendingShowState pendingShowState() const { return m_pendingShowState; }
-    QString pendingShowFile() const { return m_pendingShowFile; }
+    PendingShowState pendingShowState() const { return m_scheduler->pendingShowState(); }
     // The GET SCHEDULERS document.
     QJsonObject schedulersJson() const;
-
-private:
-    void stopScheduledShow(const SettingsManager::SchedulerSettings &scheduler, bool disconnect);
-
-    SchedulerClock m_schedulerClock;
-    int m_schedulerRevision = 0;
-    QMap<int, QDate> m_schedulerLastStart;
-    QMap<int, QDate> m_schedulerLastStop;
-    PendingShowState m_pendingShowState = PendingShowNone;
-    QString m_pendingShowFile;
-    QString m_pendingShowScheduler;
-    QList<QPointer<StreamerWidget>> m_pendingShowStations;
-
-    // ---- recording, schedules, notifications and song titles ----
-public:
-    RecordingService *recording() const { return m_recording.get(); }
     RecordingSink *recordingSink() const { return m_recording->recordingSink(); }
     int recordingStatus() const { return m_recording->recordingStatus(); }
 
@@ -737,6 +688,7 @@ private:
     void createBroadcastServices();
 
     std::unique_ptr<RecordingService> m_recording;
+    std::unique_ptr<SchedulerService> m_scheduler;
 
 
     // ---- remote commands ----
