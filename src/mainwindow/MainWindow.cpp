@@ -2,7 +2,7 @@
 
 #include "LicensesWindow.h"
 #include "QuitRequestFilter.h"
-#include "SendMail.h"
+#include "broadcast/SendMail.h"
 #include "UpdateManager.h"
 #include "audio/APBufferSinkNode.h"
 #include "audio/APBufferSourceNode.h"
@@ -30,6 +30,7 @@
 #include "effectswindow/MixerWindow.h"
 #include "broadcast/RecordingService.h"
 #include "broadcast/RecordingSink.h"
+#include "broadcast/NotificationService.h"
 #include "broadcast/SchedulerService.h"
 #include "encoders/Encoder.h"
 #include "encoders/MP4Muxer.h"
@@ -2045,121 +2046,6 @@ void MainWindow::on_updateSongButton_clicked()
 {
     qDebug().noquote() << "Update song button clicked";
     updateSong(m_ui->currentSongLineEdit->text());
-}
-
-namespace {
-
-// In a URL every inserted value is percent-encoded, so it cannot add a path,
-// a query or another host.
-QString encodeNotificationValue(const QString &value, bool encode)
-{
-    return encode ? QString::fromLatin1(QUrl::toPercentEncoding(value)) : value;
-}
-
-} // namespace
-
-QString MainWindow::fillNotificationPlaceholders(QString text, const StreamerWidget *station,
-                                                 bool encode) const
-{
-    text.replace(QLatin1String("%DATE%"),
-                 encodeNotificationValue(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd")), encode));
-    text.replace(QLatin1String("%TIME%"),
-                 encodeNotificationValue(QDateTime::currentDateTime().toString(QStringLiteral("HH:mm:ss")), encode));
-    text.replace(QLatin1String("%SONG%"),
-                 encodeNotificationValue(
-                     m_ui->currentSongLineEdit->property("songWithPrefixAndSuffix").toString(), encode));
-    if (!station)
-        return text;
-    text.replace(QLatin1String("%STATION%"), encodeNotificationValue(station->name(), encode));
-    text.replace(QLatin1String("%SERVER%"), encodeNotificationValue(station->serverName(), encode));
-    return text;
-}
-
-void MainWindow::requestURLNotification(NotificationType type, StreamerWidget *station)
-{
-    const auto &notification = m_settings->notificationSettings;
-    const QString *urls[] = {&notification.connectedURL,        &notification.disconnectedURL,
-                             &notification.recordingStartedURL, &notification.recordingStoppedURL,
-                             &notification.recordingFileSplitURL, &notification.silenceDetectedURL,
-                             &notification.signalDetectedURL,   &notification.songUpdatedURL};
-    const int index = int(type);
-    if (index < 0 || index >= int(std::size(urls))) {
-        setLastError(ORVIX_METHOD + QStringLiteral("Unknown notification type: %1").arg(index), 16, LOG_CRITICAL);
-        return;
-    }
-    QString url = fillNotificationPlaceholders(*urls[index], station, true);
-    // A literal percent sign becomes valid; escapes already there stay.
-    static const QRegularExpression lonePercent(QStringLiteral("%(?![0-9A-Fa-f]{2})"));
-    url.replace(lonePercent, QStringLiteral("%25"));
-    const QString &method = notification.httpMethod;
-    if (method != QLatin1String("GET") && method != QLatin1String("POST") && method != QLatin1String("PUT")
-        && method != QLatin1String("PATCH")) {
-        setLastError(ORVIX_METHOD + QStringLiteral("Unknown HTTP method: %1").arg(method), 16, LOG_CRITICAL);
-        return;
-    }
-    // The address may carry a login: the log never shows it.
-    qDebug().noquote() << "URL notification:" << method
-                       << QUrl(url).toString(QUrl::RemoveUserInfo);
-    if (method == QLatin1String("GET"))
-        m_webManager->get(url);
-    else if (method == QLatin1String("POST"))
-        m_webManager->post(url, {});
-    else if (method == QLatin1String("PUT"))
-        m_webManager->put(url, {});
-    else
-        m_webManager->patch(url, {});
-}
-
-void MainWindow::sendMailNotification(NotificationType type, StreamerWidget *station)
-{
-    QString event;
-    switch (type) {
-    case StationConnected:
-        event = station ? tr("Station %1 connected").arg(station->name()) : tr("Station connected");
-        break;
-    case StationDisconnected:
-        event = station ? tr("Station %1 disconnected").arg(station->name()) : tr("Station disconnected");
-        break;
-    case RecordingStarted: event = tr("Recording started"); break;
-    case RecordingStopped: event = tr("Recording stopped"); break;
-    case RecordingFileSplit: event = tr("Recording file split"); break;
-    case SilenceDetected: event = tr("Silence detected"); break;
-    case SignalDetected: event = tr("Signal detected"); break;
-    case SongUpdated:
-        event = tr("Song updated to %1")
-                    .arg(m_ui->currentSongLineEdit->property("songWithPrefixAndSuffix").toString());
-        break;
-    default:
-        setLastError(ORVIX_METHOD + QStringLiteral("Unknown notification type: %1").arg(int(type)), 16,
-                     LOG_CRITICAL);
-        return;
-    }
-    const auto &notification = m_settings->notificationSettings;
-    QString body = fillNotificationPlaceholders(notification.mailBody, station, false);
-    QString subject = fillNotificationPlaceholders(notification.mailSubject, station, false);
-    body.replace(QLatin1String("%EVENT%"), event);
-    subject.replace(QLatin1String("%EVENT%"), event);
-
-    // Titles come from outside: the sender strips line breaks from every
-    // header value, so a title cannot add a header or a recipient.
-    auto *mail = new SendMail();
-    mail->setServer(notification.mailServer, notification.mailPort);
-    mail->setLogin(notification.mailUser, notification.mailPassword);
-    mail->setFrom(notification.mailSender);
-    mail->setTo({notification.mailRecipient});
-    mail->setSubject(subject);
-    mail->setUseTls(notification.useTLS);
-    mail->setDomain(QLatin1String(SendMail::kGreetingDomain));
-    mail->setBody(body);
-    // Each allowance tolerates only its own certificate error; the host
-    // check stays on unless a mismatch is allowed or every error ignored.
-    mail->setSecuritySettings(m_settings->securitySettings);
-    connect(mail, &SendMail::mailSent, this, [mail](bool success, const QString &message) {
-        if (!success)
-            qDebug().noquote() << "Email sending failed:" << message;
-        mail->deleteLater();
-    });
-    mail->sendAsync();
 }
 
 // ---- stations and recording (least: they log) ------------------------------
@@ -4535,6 +4421,16 @@ Streamer *MainWindow::setupStreamerServer(const QString &serverName, Encoder *en
 
 void MainWindow::createBroadcastServices()
 {
+    NotificationService::Hooks notificationHooks;
+    notificationHooks.currentSong = [this] {
+        return m_ui->currentSongLineEdit->property("songWithPrefixAndSuffix").toString();
+    };
+    notificationHooks.webManager = [this] { return m_webManager.get(); };
+    notificationHooks.setLastError = [this](const QString &message, int code, LogLevel level) {
+        setLastError(message, code, level);
+    };
+    m_notifications = std::make_unique<NotificationService>(m_settings, std::move(notificationHooks));
+
     RecordingService::Widgets recordingWidgets;
     recordingWidgets.dialogParent = this;
     recordingWidgets.infoLabel = m_ui->recordingInfoLabel;
@@ -4618,6 +4514,16 @@ void MainWindow::dropPendingShowStations(const QList<StreamerWidget *> &stations
 QJsonObject MainWindow::schedulersJson() const
 {
     return m_scheduler->schedulersJson();
+}
+
+void MainWindow::requestURLNotification(NotificationType type, StreamerWidget *station)
+{
+    m_notifications->requestURLNotification(type, station);
+}
+
+void MainWindow::sendMailNotification(NotificationType type, StreamerWidget *station)
+{
+    m_notifications->sendMailNotification(type, station);
 }
 
 void MainWindow::on_startRecordingButton_clicked()

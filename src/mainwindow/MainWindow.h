@@ -92,6 +92,7 @@ class ServerWindow;
 class EncoderWindow;
 class LicensesWindow;
 class QUrl;
+class NotificationService;
 class RecordingSink;
 class DeckWidget;
 class SliderSpinBoxWidget;
@@ -272,7 +273,6 @@ public:
     // events that concern no station.
     void sendMailNotification(NotificationType type, StreamerWidget *station = nullptr);
     void requestURLNotification(NotificationType type, StreamerWidget *station = nullptr);
-    QString fillNotificationPlaceholders(QString text, const StreamerWidget *station, bool encode) const;
     using EncoderType = ::EncoderBus;
     using enum ::EncoderBus;
     // An encoder made from the named preset for one bus, not yet initialised;
@@ -667,6 +667,7 @@ private:
 public:
     RecordingService *recording() const { return m_recording.get(); }
     SchedulerService *scheduler() const { return m_scheduler.get(); }
+    NotificationService *notifications() const { return m_notifications.get(); }
     using SchedulerAction = SchedulerService::SchedulerAction;
     using enum SchedulerService::SchedulerAction;
     using SchedulerInterval = SchedulerService::SchedulerInterval;
@@ -687,6 +688,7 @@ public:
 private:
     void createBroadcastServices();
 
+    std::unique_ptr<NotificationService> m_notifications;
     std::unique_ptr<RecordingService> m_recording;
     std::unique_ptr<SchedulerService> m_scheduler;
 
