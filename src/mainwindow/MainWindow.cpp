@@ -32,6 +32,7 @@
 #include "broadcast/RecordingSink.h"
 #include "broadcast/NotificationService.h"
 #include "broadcast/SchedulerService.h"
+#include "streaming/SongTitleService.h"
 #include "encoders/Encoder.h"
 #include "encoders/MP4Muxer.h"
 #include "foundation/FileLogger.h"
@@ -296,7 +297,7 @@ MainWindow::MainWindow(const CommandLineArgs &args, QWidget *parent)
         show();
     }
     updateSongUpdateSettings();
-    applySongProtocolSettings();
+    m_songTitles->applySongProtocolSettings();
     setupMidiCommands();
 
     setupCommandServer();
@@ -1768,67 +1769,10 @@ void MainWindow::setMicrophoneStatusProbe(std::function<int()> probe)
 
 void MainWindow::setupSongSources()
 {
-    // None of them starts here: the first station on air or a settings
-    // change starts them.
-    m_songFromFile = std::make_unique<SongFromFile>();
-    m_songFromApp = std::make_unique<SongFromApp>();
-    m_songFromURL = std::make_unique<SongFromURL>();
-    m_songFromNetwork = std::make_unique<SongFromNetwork>();
-    m_songFromWindowTitle = std::make_unique<SongFromWindowTitle>();
-    m_songProtocolWriter = new SongProtocolWriter(this);
     m_webManager = std::make_unique<WebManager>();
     m_webManager->setUserAgent(QLatin1String(kVersion));
     m_updateManager = s_updateSiteUrl.isEmpty() ? std::make_unique<UpdateManager>()
                                                 : std::make_unique<UpdateManager>(s_updateSiteUrl);
-}
-
-void MainWindow::applySongProtocolSettings()
-{
-    const auto &protocol = m_settings->songProtocolSettings;
-    m_songProtocolWriter->setEnabled(protocol.writeProtocolFile);
-    m_songProtocolWriter->setFolder(protocol.folder);
-    m_songProtocolWriter->setFileName(protocol.fileName);
-    m_songProtocolWriter->setFormat(protocol.songFormat);
-    m_songProtocolWriter->setDelimiter(protocol.delimiter);
-}
-
-void MainWindow::updateSongUpdateSettings()
-{
-    const auto &song = m_settings->songUpdateSettings;
-    // A source that is switched off keeps what it was given before.
-    if (song.updateFromTextFile) {
-        m_songFromFile->setFilePath(song.textFilePath);
-        m_songFromFile->setReadMode(song.songFileReadMode);
-        m_songFromFile->setOutputFormat(song.songFileOutputFormat);
-    }
-    if (song.updateFromApplication) {
-        // Refused on this platform; nothing to tell here.
-        m_songFromApp->setAppName(song.applicationName);
-        m_songFromApp->setOutputFormat(song.applicationOutputFormat);
-    }
-    if (song.updateFromURL) {
-        m_songFromURL->setURL(song.URL);
-        // Whole seconds, at least one: a hand-edited 0 would poll every millisecond.
-        m_songFromURL->setUpdateInterval(int(std::clamp<qint64>(
-            qint64(song.updateInterval) * 1000, 1000, std::numeric_limits<int>::max())));
-    }
-    if (song.updateFromNetwork) {
-        qDebug().noquote() << "Updating song from network";
-        if (m_songFromNetwork->setPort(song.port) != SongFromNetwork::NoError)
-            UserMessage::critical(this, tr("Error"),
-                                  tr("Failed to set port for song from network:\n\n%1")
-                                      .arg(m_songFromNetwork->getLastErrorMessage()));
-        if (m_songFromNetwork->setProtocol(song.protocol) != SongFromNetwork::NoError)
-            UserMessage::critical(this, tr("Error"),
-                                  tr("Failed to set protocol for song from network:\n\n%1")
-                                      .arg(m_songFromNetwork->getLastErrorMessage()));
-        m_songFromNetwork->setInputFormat(song.networkInputFormat);
-        m_songFromNetwork->setOutputFormat(song.networkOutputFormat);
-    }
-    if (song.updateFromWindowTitle) {
-        m_songFromWindowTitle->setAppName(song.windowTitleAppName);
-        m_songFromWindowTitle->setRemoveText(song.windowTitleRemoveText);
-    }
 }
 
 void MainWindow::setupMidiCommands()
@@ -1938,13 +1882,6 @@ void MainWindow::connectStartupSignals()
     // Each MIDI message is handled after the poll that produced it.
     connect(m_midiWrapper, &PortMIDIWrapper::newMIDIMessageSignal, m_midiCommandHandler.get(),
             &MIDICommandHandler::commandHandlerSlot, Qt::QueuedConnection);
-    connect(m_songFromFile.get(), &SongFromFile::songChangedSignal, this, &MainWindow::songFromFileChangedSlot);
-    connect(m_songFromApp.get(), &SongFromApp::songChangedSignal, this, &MainWindow::songFromAppChangedSlot);
-    connect(m_songFromURL.get(), &SongFromURL::songChangedSignal, this, &MainWindow::songFromURLChangedSlot);
-    connect(m_songFromNetwork.get(), &SongFromNetwork::songChangedSignal, this,
-            &MainWindow::songFromNetworkChangedSlot);
-    connect(m_songFromWindowTitle.get(), &SongFromWindowTitle::songChangedSignal, this,
-            &MainWindow::songFromWindowTitleChangedSlot);
     connect(m_playerWindow, &PlayerWindow::connectAllRequested, this, &MainWindow::on_goLiveButton_clicked);
     connect(m_playerWindow, &PlayerWindow::disconnectAllRequested, this, &MainWindow::on_goOfflineButton_clicked);
     connect(m_ui->checkForUpdatesAction, &QAction::triggered, this, &MainWindow::onCheckForUpdatesTriggered);
@@ -1999,9 +1936,9 @@ void MainWindow::updateSecuritySettings()
         setLastError(ORVIX_METHOD + QStringLiteral("Failed to set CA file and directory"), 17, LOG_WARNING);
     m_webManager->setIgnoreAllSSLErrors(security.ignoreAllSSLErrors);
     m_webManager->setAllowedSslErrors(allowed);
-    m_songFromURL->setCaFileAndDirectory(security.caCertFile, security.caCertFolder);
-    m_songFromURL->setIgnoreAllSSLErrors(security.ignoreAllSSLErrors);
-    m_songFromURL->setAllowedSslErrors(allowed);
+    songFromURL()->setCaFileAndDirectory(security.caCertFile, security.caCertFolder);
+    songFromURL()->setIgnoreAllSSLErrors(security.ignoreAllSSLErrors);
+    songFromURL()->setAllowedSslErrors(allowed);
     if (m_settingsWindow)
         m_settingsWindow->copySslSettings(m_webManager.get());
 }
@@ -2016,31 +1953,6 @@ void MainWindow::closeWebRemoteSessions()
 }
 
 // ---- song titles and notifications --------------------------------------------
-
-void MainWindow::songFromFileChangedSlot(const QString &songTitle)
-{
-    updateSong(songTitle);
-}
-
-void MainWindow::songFromAppChangedSlot(const QString &songTitle)
-{
-    updateSong(songTitle);
-}
-
-void MainWindow::songFromURLChangedSlot(const QString &songTitle)
-{
-    updateSong(songTitle);
-}
-
-void MainWindow::songFromNetworkChangedSlot(const QString &songTitle)
-{
-    updateSong(songTitle);
-}
-
-void MainWindow::songFromWindowTitleChangedSlot(const QString &songTitle)
-{
-    updateSong(songTitle);
-}
 
 void MainWindow::on_updateSongButton_clicked()
 {
@@ -3619,22 +3531,6 @@ void MainWindow::restoreDevicesMissingAtStart()
 
 // ---- menu actions, player requests and settings reactions --------------------
 
-QString formatPlayerSong(const QString &format, const QString &title, const QString &artist)
-{
-    QString text = format;
-    text.replace(QLatin1String("%ARTIST%"), artist);
-    text.replace(QLatin1String("%TITLE%"), title);
-    text = text.trimmed();
-    while (text.startsWith(QLatin1String("- ")))
-        text = text.mid(2).trimmed();
-    while (text.endsWith(QLatin1String(" -")))
-        text = text.chopped(2).trimmed();
-    // What is left of "%ARTIST% - %TITLE%" without both: no song at all.
-    if (text == QLatin1String("-"))
-        text.clear();
-    return text;
-}
-
 void MainWindow::connectActionsAndReactions()
 {
     connect(m_playerWindow, &PlayerWindow::deckTrackStartedOnAir, this,
@@ -3648,26 +3544,26 @@ void MainWindow::connectActionsAndReactions()
 
     connect(m_settingsWindow, &SettingsWindow::audioDuckingSettingsChangedSignal, this,
             &MainWindow::onDuckingSettingsChanged);
-    connect(m_settingsWindow, &SettingsWindow::songFileSettingsChangedSignal, this,
-            &MainWindow::onSongFileSettingsChanged);
-    connect(m_settingsWindow, &SettingsWindow::songAppSettingsChangedSignal, this,
-            &MainWindow::onSongAppSettingsChanged);
-    connect(m_settingsWindow, &SettingsWindow::songURLSettingsChangedSignal, this,
-            &MainWindow::onSongUrlSettingsChanged);
-    connect(m_settingsWindow, &SettingsWindow::songNetworkSettingsChangedSignal, this,
-            &MainWindow::onSongNetworkSettingsChanged);
-    connect(m_settingsWindow, &SettingsWindow::songProtocolSettingsChangedSignal, this,
-            &MainWindow::onSongProtocolSettingsChanged);
+    connect(m_settingsWindow, &SettingsWindow::songFileSettingsChangedSignal, m_songTitles.get(),
+            &SongTitleService::onSongFileSettingsChanged);
+    connect(m_settingsWindow, &SettingsWindow::songAppSettingsChangedSignal, m_songTitles.get(),
+            &SongTitleService::onSongAppSettingsChanged);
+    connect(m_settingsWindow, &SettingsWindow::songURLSettingsChangedSignal, m_songTitles.get(),
+            &SongTitleService::onSongUrlSettingsChanged);
+    connect(m_settingsWindow, &SettingsWindow::songNetworkSettingsChangedSignal, m_songTitles.get(),
+            &SongTitleService::onSongNetworkSettingsChanged);
+    connect(m_settingsWindow, &SettingsWindow::songProtocolSettingsChangedSignal, m_songTitles.get(),
+            &SongTitleService::applySongProtocolSettings);
     connect(m_playerWindow, &PlayerWindow::bulkLoudnessStarted, this,
             &MainWindow::onBulkLoudnessStarted);
     connect(m_playerWindow, &PlayerWindow::bulkLoudnessFinished, this,
             &MainWindow::onBulkLoudnessFinished);
     connect(m_settingsWindow, &SettingsWindow::cueDetectionStateRequested, this,
             &MainWindow::onCueDetectionStateRequested);
-    connect(m_settingsWindow, &SettingsWindow::songOrvixPlayerSettingsChangedSignal, this,
-            &MainWindow::onPlayerSongSettingsChanged);
-    connect(m_settingsWindow, &SettingsWindow::songWindowTitleSettingsChangedSignal, this,
-            &MainWindow::onSongWindowTitleSettingsChanged);
+    connect(m_settingsWindow, &SettingsWindow::songOrvixPlayerSettingsChangedSignal, m_songTitles.get(),
+            &SongTitleService::onPlayerSongSettingsChanged);
+    connect(m_settingsWindow, &SettingsWindow::songWindowTitleSettingsChangedSignal, m_songTitles.get(),
+            &SongTitleService::onSongWindowTitleSettingsChanged);
     connect(m_settingsWindow, &SettingsWindow::remoteAccessSettingsChangedSignal, this,
             &MainWindow::onRemoteAccessSettingsChanged);
     connect(m_settingsWindow, &SettingsWindow::webRemotePairRequestedSignal, this,
@@ -3708,78 +3604,7 @@ void MainWindow::onDeckTrackStartedOnAir(const QString &title, const QString &ar
 {
     // The RTMP picture follows the deck whatever the song settings say.
     emit rtmpCoverArtChanged(m_playerWindow->currentOnAirCover());
-    m_onAirTitle = title;
-    m_onAirArtist = artist;
-    const auto &song = m_settings->songUpdateSettings;
-    if (!song.updateFromOrvixPlayer)
-        return;
-    const QString text = formatPlayerSong(song.orvixPlayerOutputFormat, title, artist);
-    if (!text.isEmpty())
-        updateSong(text);
-}
-
-void MainWindow::onPlayerSongSettingsChanged()
-{
-    const auto &song = m_settings->songUpdateSettings;
-    if (!song.updateFromOrvixPlayer || m_onAirTitle.isEmpty())
-        return;
-    const QString text = formatPlayerSong(song.orvixPlayerOutputFormat, m_onAirTitle, m_onAirArtist);
-    if (!text.isEmpty())
-        updateSong(text);
-}
-
-// Starting does not wait for a station: a source switched on runs at once.
-void MainWindow::onSongFileSettingsChanged()
-{
-    if (!m_settings->songUpdateSettings.updateFromTextFile) {
-        m_songFromFile->stop();
-        return;
-    }
-    updateSongUpdateSettings();
-    m_songFromFile->start();
-}
-
-void MainWindow::onSongAppSettingsChanged()
-{
-    if (!m_settings->songUpdateSettings.updateFromApplication) {
-        m_songFromApp->stop();
-        return;
-    }
-    updateSongUpdateSettings();
-    m_songFromApp->start();
-}
-
-void MainWindow::onSongUrlSettingsChanged()
-{
-    if (!m_settings->songUpdateSettings.updateFromURL) {
-        m_songFromURL->stop();
-        return;
-    }
-    updateSongUpdateSettings();
-    m_songFromURL->start();
-}
-
-void MainWindow::onSongNetworkSettingsChanged()
-{
-    if (!m_settings->songUpdateSettings.updateFromNetwork) {
-        m_songFromNetwork->stop();
-        return;
-    }
-    updateSongUpdateSettings();
-    if (m_songFromNetwork->start() != SongFromNetwork::NoError)
-        QMessageBox::critical(this, tr("Error"),
-                              tr("Failed to start song update from network:\n\n%1")
-                                  .arg(m_songFromNetwork->getLastErrorMessage()));
-}
-
-void MainWindow::onSongWindowTitleSettingsChanged()
-{
-    if (!m_settings->songUpdateSettings.updateFromWindowTitle) {
-        m_songFromWindowTitle->stop();
-        return;
-    }
-    updateSongUpdateSettings();
-    m_songFromWindowTitle->start();
+    m_songTitles->onDeckTrackStartedOnAir(title, artist);
 }
 
 void MainWindow::onDuckingSettingsChanged()
@@ -3795,11 +3620,6 @@ void MainWindow::onDuckingSettingsChanged()
     ducker->setDuckAmount(float(audio.duckingAmount));
     ducker->setAttackEnvTime(float(audio.duckingEnvelopeAttack));
     ducker->setReleaseEnvTime(float(audio.duckingEnvelopeRelease));
-}
-
-void MainWindow::onSongProtocolSettingsChanged()
-{
-    applySongProtocolSettings();
 }
 
 void MainWindow::onBulkLoudnessStarted(int total)
@@ -4421,6 +4241,17 @@ Streamer *MainWindow::setupStreamerServer(const QString &serverName, Encoder *en
 
 void MainWindow::createBroadcastServices()
 {
+    SongTitleService::Widgets songWidgets;
+    songWidgets.dialogParent = this;
+    songWidgets.currentSongLineEdit = m_ui->currentSongLineEdit;
+    SongTitleService::Hooks songHooks;
+    songHooks.deliverToStations = [this] {
+        for (StreamerWidget *station : std::as_const(m_streamerWidgets))
+            sendSongToStation(station);
+    };
+    songHooks.totalListeners = [this] { return totalListeners(); };
+    m_songTitles = std::make_unique<SongTitleService>(m_settings, songWidgets, std::move(songHooks));
+
     NotificationService::Hooks notificationHooks;
     notificationHooks.currentSong = [this] {
         return m_ui->currentSongLineEdit->property("songWithPrefixAndSuffix").toString();
@@ -4524,6 +4355,16 @@ void MainWindow::requestURLNotification(NotificationType type, StreamerWidget *s
 void MainWindow::sendMailNotification(NotificationType type, StreamerWidget *station)
 {
     m_notifications->sendMailNotification(type, station);
+}
+
+void MainWindow::updateSong(const QString &song)
+{
+    m_songTitles->updateSong(song);
+}
+
+void MainWindow::updateSongUpdateSettings()
+{
+    m_songTitles->updateSongUpdateSettings();
 }
 
 void MainWindow::on_startRecordingButton_clicked()
@@ -4818,16 +4659,16 @@ void MainWindow::stationStatePollTick()
                 const UnattendedAction unattended(this);
                 on_startRecordingButton_clicked();
             }
-            if (song.updateFromTextFile && m_songFromFile->setFilePath(song.textFilePath) == 0)
-                m_songFromFile->start();
+            if (song.updateFromTextFile && songFromFile()->setFilePath(song.textFilePath) == 0)
+                songFromFile()->start();
             if (song.updateFromApplication)
-                m_songFromApp->start();
+                songFromApp()->start();
             if (song.updateFromURL)
-                m_songFromURL->start();
+                songFromURL()->start();
             if (song.updateFromNetwork)
-                m_songFromNetwork->start();
+                songFromNetwork()->start();
             if (song.updateFromWindowTitle)
-                m_songFromWindowTitle->start();
+                songFromWindowTitle()->start();
         } else if (record.startRecordingWhenConnected && connected > 0 && !isRecording()) {
             const UnattendedAction unattended(this);
             on_startRecordingButton_clicked();
@@ -4849,15 +4690,15 @@ void MainWindow::stationStatePollTick()
             m_introWaitStations.clear();
         }
         if (song.updateFromTextFile)
-            m_songFromFile->stop();
+            songFromFile()->stop();
         if (song.updateFromApplication)
-            m_songFromApp->stop();
+            songFromApp()->stop();
         if (song.updateFromURL)
-            m_songFromURL->stop();
+            songFromURL()->stop();
         if (song.updateFromNetwork)
-            m_songFromNetwork->stop();
+            songFromNetwork()->stop();
         if (song.updateFromWindowTitle)
-            m_songFromWindowTitle->stop();
+            songFromWindowTitle()->stop();
     }
     Util::setEnabledMovingFocus(m_ui->goLiveButton, goLive, m_ui->goOfflineButton, goOffline);
     if (m_playerWindow) {
@@ -4882,24 +4723,6 @@ void MainWindow::stationStatePollTick()
 }
 
 // Song titles.
-
-void MainWindow::updateSong(const QString &song)
-{
-    // The line edit holds the current song; there is no other copy.
-    QLineEdit *line = m_ui->currentSongLineEdit;
-    if (line->property("plainSong").toString() == song)
-        return;
-    const auto &settings = m_settings->songUpdateSettings;
-    const QString composed = settings.songPrefix + song + settings.songSuffix;
-    line->setProperty("plainSong", song);
-    line->setProperty("songWithPrefixAndSuffix", composed);
-    line->setText(composed);
-    qInfo().noquote() << "Song updated:" << composed;
-    for (StreamerWidget *station : std::as_const(m_streamerWidgets))
-        sendSongToStation(station);
-    if (m_songProtocolWriter->isEnabled())
-        m_songProtocolWriter->write(composed, totalListeners());
-}
 
 void MainWindow::sendSongToStation(StreamerWidget *station)
 {

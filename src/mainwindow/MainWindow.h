@@ -12,6 +12,7 @@
 #include "foundation/LastError.h"
 #include "settings/SettingsManager.h"
 #include "stations/SessionJingleKind.h"
+#include "streaming/SongTitleService.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -74,12 +75,6 @@ class QuitRequestFilter;
 class SettingsManager;
 class MIDICommandHandler;
 class RDPSessionFilter;
-class SongFromApp;
-class SongFromFile;
-class SongFromNetwork;
-class SongFromURL;
-class SongFromWindowTitle;
-class SongProtocolWriter;
 class UpdateManager;
 class WebManager;
 class WebRemoteHub;
@@ -98,10 +93,6 @@ class DeckWidget;
 class SliderSpinBoxWidget;
 class QJsonObject;
 class VUMeterWidget;
-
-// The player's song template filled with a track's title and artist; a
-// lone "-" left by an empty artist and title counts as empty.
-QString formatPlayerSong(const QString &format, const QString &title, const QString &artist);
 
 namespace Ui {
 class MainWindow;
@@ -200,12 +191,12 @@ public:
 
     // ---- start-up components, song titles, notifications and the least
     // station and recording slots ------------------------------------------
-    SongFromFile *songFromFile() const { return m_songFromFile.get(); }
-    SongFromApp *songFromApp() const { return m_songFromApp.get(); }
-    SongFromURL *songFromURL() const { return m_songFromURL.get(); }
-    SongFromNetwork *songFromNetwork() const { return m_songFromNetwork.get(); }
-    SongFromWindowTitle *songFromWindowTitle() const { return m_songFromWindowTitle.get(); }
-    SongProtocolWriter *songProtocolWriter() const { return m_songProtocolWriter; }
+    SongFromFile *songFromFile() const { return m_songTitles->songFromFile(); }
+    SongFromApp *songFromApp() const { return m_songTitles->songFromApp(); }
+    SongFromURL *songFromURL() const { return m_songTitles->songFromURL(); }
+    SongFromNetwork *songFromNetwork() const { return m_songTitles->songFromNetwork(); }
+    SongFromWindowTitle *songFromWindowTitle() const { return m_songTitles->songFromWindowTitle(); }
+    SongProtocolWriter *songProtocolWriter() const { return m_songTitles->songProtocolWriter(); }
     WebManager *webManager() const { return m_webManager.get(); }
     UpdateManager *updateManager() const { return m_updateManager.get(); }
     MIDICommandHandler *midiCommandHandler() const { return m_midiCommandHandler.get(); }
@@ -339,11 +330,6 @@ public slots:
     void importConfigFile();
     void setupAudioProcessingChainSlot(SettingsManager::AudioSettings audioSettings,
                                        std::function<void(bool)> callback);
-    void songFromFileChangedSlot(const QString &songTitle);
-    void songFromAppChangedSlot(const QString &songTitle);
-    void songFromURLChangedSlot(const QString &songTitle);
-    void songFromNetworkChangedSlot(const QString &songTitle);
-    void songFromWindowTitleChangedSlot(const QString &songTitle);
     void networkCommandReceivedSlot(const QString &command, const QString &parameter);
     void on_goLiveButton_clicked();
     void on_goOfflineButton_clicked();
@@ -406,7 +392,6 @@ private:
 
     // ---- start-up steps, least broadcast control, detection and session
     void setupSongSources();
-    void applySongProtocolSettings();
     void setupMidiCommands();
     void registerMIDICommands();
     void setupWebRemoteHub();
@@ -428,14 +413,7 @@ private:
     void connectActionsAndReactions();
     void openUrl(const QUrl &url);
     void onDeckTrackStartedOnAir(const QString &title, const QString &artist);
-    void onSongFileSettingsChanged();
-    void onSongAppSettingsChanged();
-    void onSongUrlSettingsChanged();
-    void onSongNetworkSettingsChanged();
-    void onSongWindowTitleSettingsChanged();
-    void onSongProtocolSettingsChanged();
     void onDuckingSettingsChanged();
-    void onPlayerSongSettingsChanged();
     void onBulkLoudnessStarted(int total);
     void onBulkLoudnessFinished(int measuredTotal, int libraryTotal);
     void onCueDetectionStateRequested();
@@ -443,10 +421,6 @@ private:
     void requestRecordingStop();
 
     UrlOpener m_urlOpener;
-    // What the player last reported on air: a later change of the song
-    // settings sends it again.
-    QString m_onAirTitle;
-    QString m_onAirArtist;
 
     std::unique_ptr<Ui::MainWindow> m_ui;
     SettingsManager *m_settings = nullptr;
@@ -506,12 +480,6 @@ private:
     QString m_relaunchProgram;
 
     // ---- start-up components: song sources, HTTP, updates, MIDI, hub, session
-    std::unique_ptr<SongFromFile> m_songFromFile;
-    std::unique_ptr<SongFromApp> m_songFromApp;
-    std::unique_ptr<SongFromURL> m_songFromURL;
-    std::unique_ptr<SongFromNetwork> m_songFromNetwork;
-    std::unique_ptr<SongFromWindowTitle> m_songFromWindowTitle;
-    SongProtocolWriter *m_songProtocolWriter = nullptr;
     std::unique_ptr<WebManager> m_webManager;
     std::unique_ptr<UpdateManager> m_updateManager;
     std::unique_ptr<MIDICommandHandler> m_midiCommandHandler;
@@ -668,6 +636,7 @@ public:
     RecordingService *recording() const { return m_recording.get(); }
     SchedulerService *scheduler() const { return m_scheduler.get(); }
     NotificationService *notifications() const { return m_notifications.get(); }
+    SongTitleService *songTitles() const { return m_songTitles.get(); }
     using SchedulerAction = SchedulerService::SchedulerAction;
     using enum SchedulerService::SchedulerAction;
     using SchedulerInterval = SchedulerService::SchedulerInterval;
@@ -688,6 +657,7 @@ public:
 private:
     void createBroadcastServices();
 
+    std::unique_ptr<SongTitleService> m_songTitles;
     std::unique_ptr<NotificationService> m_notifications;
     std::unique_ptr<RecordingService> m_recording;
     std::unique_ptr<SchedulerService> m_scheduler;
