@@ -2,7 +2,7 @@
 
 #include "LicensesWindow.h"
 #include "QuitRequestFilter.h"
-#include "SendMail.h"
+#include "broadcast/SendMail.h"
 #include "UpdateManager.h"
 #include "audio/APBufferSinkNode.h"
 #include "audio/APBufferSourceNode.h"
@@ -33,9 +33,11 @@
 #include "effects/APLimiterNode.h"
 #include "effectswindow/EffectsWindow.h"
 #include "effectswindow/MixerWindow.h"
-#include "broadcast/RecordingFileNamePattern.h"
-#include "broadcast/RecordingTrash.h"
-#include "broadcast/Recorder.h"
+#include "broadcast/RecordingService.h"
+#include "broadcast/RecordingSink.h"
+#include "broadcast/NotificationService.h"
+#include "broadcast/SchedulerService.h"
+#include "streaming/SongTitleService.h"
 #include "encoders/Encoder.h"
 #include "encoders/MP4Muxer.h"
 #include "foundation/FileLogger.h"
@@ -62,7 +64,6 @@
 #include "settingswindow/SettingsWindow.h"
 #include "encoders/Encoder.h"
 #include "encoders/FLACEncoder.h"
-#include "SchedulerTimes.h"
 #include "stations/SchedulerWindow.h"
 #include "stations/StreamerWidget.h"
 #include "stations/StreamerWindow.h"
@@ -263,8 +264,8 @@ MainWindow::MainWindow(const CommandLineArgs &args, QWidget *parent)
 {
     clearLastError();
     m_actionErrors.setDialogParent(this);
-    for (QTimer *timer : {&m_recordingInfoTimer, &m_fileSplitTimer, &m_stationPollTimer,
-                          &m_schedulerTimer, &m_jingleTimer, &m_uiScalePromptTimer,
+    for (QTimer *timer : {&m_stationPollTimer,
+                          &m_jingleTimer, &m_uiScalePromptTimer,
                           &m_themePromptTimer, &m_languagePromptTimer})
         timer->stop();
     m_connectAllMidiButton = std::make_unique<QPushButton>();
@@ -295,15 +296,15 @@ MainWindow::MainWindow(const CommandLineArgs &args, QWidget *parent)
     createEffectsAndMixerWindows();
     createAudioChain();
     createCreditsWindow();
+    createBroadcastServices();
     setupSongSources();
-    m_fileSplitTimer.setTimerType(Qt::PreciseTimer);
     setupTrayIcon();
     if (m_settings->miscSettings.stayOnTop) {
         setWindowFlag(Qt::WindowStaysOnTopHint, true);
         show();
     }
     updateSongUpdateSettings();
-    applySongProtocolSettings();
+    m_songTitles->applySongProtocolSettings();
     setupMidiCommands();
 
     setupCommandServer();
@@ -365,7 +366,7 @@ MainWindow::~MainWindow()
     qDebug() << "MainWindow::~MainWindow";
     // Without a close event (the event loop ended another way) the threads and
     // device wrappers are still ours to stop and free.
-    finalizeRecordingNow();
+    m_recording->finalizeRecordingNow();
     shutDownThreads();
     // The relay client talks to the hub: it goes first.
     delete m_relayClient;
@@ -658,13 +659,12 @@ void MainWindow::onSchedulerSettingsChanged()
 
 void MainWindow::onRecordingFileSplitNow()
 {
-    if (m_isRecording == 1)
-        m_fileSplitRequested = true;
+    m_recording->requestFileSplit();
 }
 
 void MainWindow::onRunRecordingsCleanUp()
 {
-    runRecordingsCleanUp(true);
+    m_recording->runRecordingsCleanUp(true);
 }
 
 void MainWindow::onSignalDetectionSettingsChanged()
@@ -1266,7 +1266,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         if (m_isConnectingOrConnected && (mode == 1 || mode == 2)) {
             title = tr("Streaming");
             text = tr("Streaming is still active. Do you really want to close ORVIX?");
-        } else if (m_isRecording == 1 && (mode == 1 || mode == 2)) {
+        } else if (isRecording() && (mode == 1 || mode == 2)) {
             title = tr("Recording");
             text = tr("Recording is still active. Do you really want to close ORVIX?");
         } else if (mode == 2) {
@@ -1296,7 +1296,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     }
 
     // The recording ends while audio still flows, so that its file closes complete.
-    stopRecordingBeforeClose();
+    m_recording->stopRecordingBeforeClose();
     m_settings->miscSettings.windowGeometry = Util::getWindowGeometry(this);
     m_audioChain->vst3Rack()->persistAllPluginStates();
     m_chainWindows->persistWindows();
@@ -1317,7 +1317,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // The stations are gone: their state poll has nothing left to follow.
     m_stationPollTimer.stop();
     if (m_settings->recordSettings.deleteRecordingsOlderThanDaysEnabled)
-        runRecordingsCleanUp(false);
+        m_recording->runRecordingsCleanUp(false);
     if (m_playerWindow)
         m_playerWindow->hide();
     qDebug() << "Main window closed";
@@ -1727,7 +1727,7 @@ void MainWindow::importConfigFile()
         text += QStringLiteral("\n\n") + tr("The file was exported without passwords. Passwords are imported "
                                             "as \"%1\" and need to be updated after the import.")
                                              .arg(QLatin1String(kMaskedPasswordPlaceholder));
-    if (m_isConnectingOrConnected || m_isRecording == 1)
+    if (m_isConnectingOrConnected || isRecording())
         text += QStringLiteral("\n\n") + tr("Streaming and recording will be stopped.");
 
     QMessageBox box(QMessageBox::Question, tr("Import"), text, QMessageBox::NoButton, this);
@@ -1780,67 +1780,10 @@ void MainWindow::setMicrophoneStatusProbe(std::function<int()> probe)
 
 void MainWindow::setupSongSources()
 {
-    // None of them starts here: the first station on air or a settings
-    // change starts them.
-    m_songFromFile = std::make_unique<SongFromFile>();
-    m_songFromApp = std::make_unique<SongFromApp>();
-    m_songFromURL = std::make_unique<SongFromURL>();
-    m_songFromNetwork = std::make_unique<SongFromNetwork>();
-    m_songFromWindowTitle = std::make_unique<SongFromWindowTitle>();
-    m_songProtocolWriter = new SongProtocolWriter(this);
     m_webManager = std::make_unique<WebManager>();
     m_webManager->setUserAgent(QLatin1String(kVersion));
     m_updateManager = s_updateSiteUrl.isEmpty() ? std::make_unique<UpdateManager>()
                                                 : std::make_unique<UpdateManager>(s_updateSiteUrl);
-}
-
-void MainWindow::applySongProtocolSettings()
-{
-    const auto &protocol = m_settings->songProtocolSettings;
-    m_songProtocolWriter->setEnabled(protocol.writeProtocolFile);
-    m_songProtocolWriter->setFolder(protocol.folder);
-    m_songProtocolWriter->setFileName(protocol.fileName);
-    m_songProtocolWriter->setFormat(protocol.songFormat);
-    m_songProtocolWriter->setDelimiter(protocol.delimiter);
-}
-
-void MainWindow::updateSongUpdateSettings()
-{
-    const auto &song = m_settings->songUpdateSettings;
-    // A source that is switched off keeps what it was given before.
-    if (song.updateFromTextFile) {
-        m_songFromFile->setFilePath(song.textFilePath);
-        m_songFromFile->setReadMode(song.songFileReadMode);
-        m_songFromFile->setOutputFormat(song.songFileOutputFormat);
-    }
-    if (song.updateFromApplication) {
-        // Refused on this platform; nothing to tell here.
-        m_songFromApp->setAppName(song.applicationName);
-        m_songFromApp->setOutputFormat(song.applicationOutputFormat);
-    }
-    if (song.updateFromURL) {
-        m_songFromURL->setURL(song.URL);
-        // Whole seconds, at least one: a hand-edited 0 would poll every millisecond.
-        m_songFromURL->setUpdateInterval(int(std::clamp<qint64>(
-            qint64(song.updateInterval) * 1000, 1000, std::numeric_limits<int>::max())));
-    }
-    if (song.updateFromNetwork) {
-        qDebug().noquote() << "Updating song from network";
-        if (m_songFromNetwork->setPort(song.port) != SongFromNetwork::NoError)
-            UserMessage::critical(this, tr("Error"),
-                                  tr("Failed to set port for song from network:\n\n%1")
-                                      .arg(m_songFromNetwork->getLastErrorMessage()));
-        if (m_songFromNetwork->setProtocol(song.protocol) != SongFromNetwork::NoError)
-            UserMessage::critical(this, tr("Error"),
-                                  tr("Failed to set protocol for song from network:\n\n%1")
-                                      .arg(m_songFromNetwork->getLastErrorMessage()));
-        m_songFromNetwork->setInputFormat(song.networkInputFormat);
-        m_songFromNetwork->setOutputFormat(song.networkOutputFormat);
-    }
-    if (song.updateFromWindowTitle) {
-        m_songFromWindowTitle->setAppName(song.windowTitleAppName);
-        m_songFromWindowTitle->setRemoveText(song.windowTitleRemoveText);
-    }
 }
 
 void MainWindow::setupMidiCommands()
@@ -1950,13 +1893,6 @@ void MainWindow::connectStartupSignals()
     // Each MIDI message is handled after the poll that produced it.
     connect(m_midiWrapper, &PortMIDIWrapper::newMIDIMessageSignal, m_midiCommandHandler.get(),
             &MIDICommandHandler::commandHandlerSlot, Qt::QueuedConnection);
-    connect(m_songFromFile.get(), &SongFromFile::songChangedSignal, this, &MainWindow::songFromFileChangedSlot);
-    connect(m_songFromApp.get(), &SongFromApp::songChangedSignal, this, &MainWindow::songFromAppChangedSlot);
-    connect(m_songFromURL.get(), &SongFromURL::songChangedSignal, this, &MainWindow::songFromURLChangedSlot);
-    connect(m_songFromNetwork.get(), &SongFromNetwork::songChangedSignal, this,
-            &MainWindow::songFromNetworkChangedSlot);
-    connect(m_songFromWindowTitle.get(), &SongFromWindowTitle::songChangedSignal, this,
-            &MainWindow::songFromWindowTitleChangedSlot);
     connect(m_playerWindow, &PlayerWindow::connectAllRequested, this, &MainWindow::on_goLiveButton_clicked);
     connect(m_playerWindow, &PlayerWindow::disconnectAllRequested, this, &MainWindow::on_goOfflineButton_clicked);
     connect(m_ui->checkForUpdatesAction, &QAction::triggered, this, &MainWindow::onCheckForUpdatesTriggered);
@@ -1965,10 +1901,9 @@ void MainWindow::connectStartupSignals()
     populateStreamerTable();
     connect(m_ui->currentSongLineEdit, &QLineEdit::returnPressed, this, &MainWindow::on_updateSongButton_clicked);
     m_ui->recordingPathLabel->clear();
-    connect(m_ui->recordingInfoLabel, &ClickableLabel::clicked, this, &MainWindow::onRecordingInfoLabelClicked);
+    connect(m_ui->recordingInfoLabel, &ClickableLabel::clicked, m_recording.get(),
+            &RecordingService::onRecordingInfoLabelClicked);
     m_ui->recordingInfoLabel->setNameLabel(m_ui->recordingInfoDescriptionLabel);
-    connect(&m_recordingInfoTimer, &QTimer::timeout, this, &MainWindow::recordingInfoTimerTick);
-    connect(&m_fileSplitTimer, &QTimer::timeout, this, &MainWindow::fileSplitTimerTick);
 
     connect(m_connectAllMidiButton.get(), &QPushButton::clicked, this, &MainWindow::onConnectDisconnectAllTarget);
     connect(m_recordingMidiButton.get(), &QPushButton::clicked, this, &MainWindow::onStartStopRecordingTarget);
@@ -2012,37 +1947,11 @@ void MainWindow::updateSecuritySettings()
         setLastError(ORVIX_METHOD + QStringLiteral("Failed to set CA file and directory"), 17, LOG_WARNING);
     m_webManager->setIgnoreAllSSLErrors(security.ignoreAllSSLErrors);
     m_webManager->setAllowedSslErrors(allowed);
-    m_songFromURL->setCaFileAndDirectory(security.caCertFile, security.caCertFolder);
-    m_songFromURL->setIgnoreAllSSLErrors(security.ignoreAllSSLErrors);
-    m_songFromURL->setAllowedSslErrors(allowed);
+    songFromURL()->setCaFileAndDirectory(security.caCertFile, security.caCertFolder);
+    songFromURL()->setIgnoreAllSSLErrors(security.ignoreAllSSLErrors);
+    songFromURL()->setAllowedSslErrors(allowed);
     if (m_settingsWindow)
         m_settingsWindow->copySslSettings(m_webManager.get());
-}
-
-void MainWindow::setupSchedulers()
-{
-    ++m_schedulerRevision;
-    disconnect(&m_schedulerTimer, &QTimer::timeout, this, nullptr);
-    m_schedulerTimer.stop();
-    // A new list: an index may now name another schedule.
-    m_schedulerLastStart.clear();
-    m_schedulerLastStop.clear();
-    const auto &schedules = m_settings->schedulerSettingsList;
-    if (std::any_of(
-            schedules.begin(), schedules.end(), [](const auto &s) { return s.isEnabled; })) {
-        m_schedulerTimer.start(500);
-    } else {
-        // Nothing will fire: what was shown as coming goes at once.
-        for (StreamerWidget *station : std::as_const(m_streamerWidgets)) {
-            if (station->stationState() == StationState::Scheduled)
-                station->setStationState(StationState::Offline);
-        }
-        if (m_isRecording == 2) {
-            setRecordingStatus(0);
-            m_ui->recordingInfoLabel->setToolTip(QString());
-        }
-    }
-    connect(&m_schedulerTimer, &QTimer::timeout, this, &MainWindow::schedulerTick);
 }
 
 void MainWindow::closeWebRemoteSessions()
@@ -2056,150 +1965,10 @@ void MainWindow::closeWebRemoteSessions()
 
 // ---- song titles and notifications --------------------------------------------
 
-void MainWindow::songFromFileChangedSlot(const QString &songTitle)
-{
-    updateSong(songTitle);
-}
-
-void MainWindow::songFromAppChangedSlot(const QString &songTitle)
-{
-    updateSong(songTitle);
-}
-
-void MainWindow::songFromURLChangedSlot(const QString &songTitle)
-{
-    updateSong(songTitle);
-}
-
-void MainWindow::songFromNetworkChangedSlot(const QString &songTitle)
-{
-    updateSong(songTitle);
-}
-
-void MainWindow::songFromWindowTitleChangedSlot(const QString &songTitle)
-{
-    updateSong(songTitle);
-}
-
 void MainWindow::on_updateSongButton_clicked()
 {
     qDebug().noquote() << "Update song button clicked";
     updateSong(m_ui->currentSongLineEdit->text());
-}
-
-namespace {
-
-// In a URL every inserted value is percent-encoded, so it cannot add a path,
-// a query or another host.
-QString encodeNotificationValue(const QString &value, bool encode)
-{
-    return encode ? QString::fromLatin1(QUrl::toPercentEncoding(value)) : value;
-}
-
-} // namespace
-
-QString MainWindow::fillNotificationPlaceholders(QString text, const StreamerWidget *station,
-                                                 bool encode) const
-{
-    text.replace(QLatin1String("%DATE%"),
-                 encodeNotificationValue(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd")), encode));
-    text.replace(QLatin1String("%TIME%"),
-                 encodeNotificationValue(QDateTime::currentDateTime().toString(QStringLiteral("HH:mm:ss")), encode));
-    text.replace(QLatin1String("%SONG%"),
-                 encodeNotificationValue(
-                     m_ui->currentSongLineEdit->property("songWithPrefixAndSuffix").toString(), encode));
-    if (!station)
-        return text;
-    text.replace(QLatin1String("%STATION%"), encodeNotificationValue(station->name(), encode));
-    text.replace(QLatin1String("%SERVER%"), encodeNotificationValue(station->serverName(), encode));
-    return text;
-}
-
-void MainWindow::requestURLNotification(NotificationType type, StreamerWidget *station)
-{
-    const auto &notification = m_settings->notificationSettings;
-    const QString *urls[] = {&notification.connectedURL,        &notification.disconnectedURL,
-                             &notification.recordingStartedURL, &notification.recordingStoppedURL,
-                             &notification.recordingFileSplitURL, &notification.silenceDetectedURL,
-                             &notification.signalDetectedURL,   &notification.songUpdatedURL};
-    const int index = int(type);
-    if (index < 0 || index >= int(std::size(urls))) {
-        setLastError(ORVIX_METHOD + QStringLiteral("Unknown notification type: %1").arg(index), 16, LOG_CRITICAL);
-        return;
-    }
-    QString url = fillNotificationPlaceholders(*urls[index], station, true);
-    // A literal percent sign becomes valid; escapes already there stay.
-    static const QRegularExpression lonePercent(QStringLiteral("%(?![0-9A-Fa-f]{2})"));
-    url.replace(lonePercent, QStringLiteral("%25"));
-    const QString &method = notification.httpMethod;
-    if (method != QLatin1String("GET") && method != QLatin1String("POST") && method != QLatin1String("PUT")
-        && method != QLatin1String("PATCH")) {
-        setLastError(ORVIX_METHOD + QStringLiteral("Unknown HTTP method: %1").arg(method), 16, LOG_CRITICAL);
-        return;
-    }
-    // The address may carry a login: the log never shows it.
-    qDebug().noquote() << "URL notification:" << method
-                       << QUrl(url).toString(QUrl::RemoveUserInfo);
-    if (method == QLatin1String("GET"))
-        m_webManager->get(url);
-    else if (method == QLatin1String("POST"))
-        m_webManager->post(url, {});
-    else if (method == QLatin1String("PUT"))
-        m_webManager->put(url, {});
-    else
-        m_webManager->patch(url, {});
-}
-
-void MainWindow::sendMailNotification(NotificationType type, StreamerWidget *station)
-{
-    QString event;
-    switch (type) {
-    case StationConnected:
-        event = station ? tr("Station %1 connected").arg(station->name()) : tr("Station connected");
-        break;
-    case StationDisconnected:
-        event = station ? tr("Station %1 disconnected").arg(station->name()) : tr("Station disconnected");
-        break;
-    case RecordingStarted: event = tr("Recording started"); break;
-    case RecordingStopped: event = tr("Recording stopped"); break;
-    case RecordingFileSplit: event = tr("Recording file split"); break;
-    case SilenceDetected: event = tr("Silence detected"); break;
-    case SignalDetected: event = tr("Signal detected"); break;
-    case SongUpdated:
-        event = tr("Song updated to %1")
-                    .arg(m_ui->currentSongLineEdit->property("songWithPrefixAndSuffix").toString());
-        break;
-    default:
-        setLastError(ORVIX_METHOD + QStringLiteral("Unknown notification type: %1").arg(int(type)), 16,
-                     LOG_CRITICAL);
-        return;
-    }
-    const auto &notification = m_settings->notificationSettings;
-    QString body = fillNotificationPlaceholders(notification.mailBody, station, false);
-    QString subject = fillNotificationPlaceholders(notification.mailSubject, station, false);
-    body.replace(QLatin1String("%EVENT%"), event);
-    subject.replace(QLatin1String("%EVENT%"), event);
-
-    // Titles come from outside: the sender strips line breaks from every
-    // header value, so a title cannot add a header or a recipient.
-    auto *mail = new SendMail();
-    mail->setServer(notification.mailServer, notification.mailPort);
-    mail->setLogin(notification.mailUser, notification.mailPassword);
-    mail->setFrom(notification.mailSender);
-    mail->setTo({notification.mailRecipient});
-    mail->setSubject(subject);
-    mail->setUseTls(notification.useTLS);
-    mail->setDomain(QLatin1String(SendMail::kGreetingDomain));
-    mail->setBody(body);
-    // Each allowance tolerates only its own certificate error; the host
-    // check stays on unless a mismatch is allowed or every error ignored.
-    mail->setSecuritySettings(m_settings->securitySettings);
-    connect(mail, &SendMail::mailSent, this, [mail](bool success, const QString &message) {
-        if (!success)
-            qDebug().noquote() << "Email sending failed:" << message;
-        mail->deleteLater();
-    });
-    mail->sendAsync();
 }
 
 // ---- stations and recording (least: they log) ------------------------------
@@ -2528,7 +2297,7 @@ void MainWindow::onSilenceDetected()
 {
     qDebug().noquote() << "Silence detected";
     // Silence matters to a listener only while something goes out.
-    if (m_isRecording == 1 || m_isConnectingOrConnected)
+    if (isRecording() || m_isConnectingOrConnected)
         announceForAccessibility(this, tr("Silence detected"), Announcer::Assertive);
     if (m_settings->streamSettings.stopStreamingOnSilenceDetection)
         on_goOfflineButton_clicked();
@@ -2571,22 +2340,6 @@ void MainWindow::restoreDevicesMissingAtStart()
 
 // ---- menu actions, player requests and settings reactions --------------------
 
-QString formatPlayerSong(const QString &format, const QString &title, const QString &artist)
-{
-    QString text = format;
-    text.replace(QLatin1String("%ARTIST%"), artist);
-    text.replace(QLatin1String("%TITLE%"), title);
-    text = text.trimmed();
-    while (text.startsWith(QLatin1String("- ")))
-        text = text.mid(2).trimmed();
-    while (text.endsWith(QLatin1String(" -")))
-        text = text.chopped(2).trimmed();
-    // What is left of "%ARTIST% - %TITLE%" without both: no song at all.
-    if (text == QLatin1String("-"))
-        text.clear();
-    return text;
-}
-
 void MainWindow::connectActionsAndReactions()
 {
     connect(m_playerWindow, &PlayerWindow::deckTrackStartedOnAir, this,
@@ -2600,26 +2353,26 @@ void MainWindow::connectActionsAndReactions()
 
     connect(m_settingsWindow, &SettingsWindow::audioDuckingSettingsChangedSignal, m_audioChain.get(),
             &AudioChainService::onDuckingSettingsChanged);
-    connect(m_settingsWindow, &SettingsWindow::songFileSettingsChangedSignal, this,
-            &MainWindow::onSongFileSettingsChanged);
-    connect(m_settingsWindow, &SettingsWindow::songAppSettingsChangedSignal, this,
-            &MainWindow::onSongAppSettingsChanged);
-    connect(m_settingsWindow, &SettingsWindow::songURLSettingsChangedSignal, this,
-            &MainWindow::onSongUrlSettingsChanged);
-    connect(m_settingsWindow, &SettingsWindow::songNetworkSettingsChangedSignal, this,
-            &MainWindow::onSongNetworkSettingsChanged);
-    connect(m_settingsWindow, &SettingsWindow::songProtocolSettingsChangedSignal, this,
-            &MainWindow::onSongProtocolSettingsChanged);
+    connect(m_settingsWindow, &SettingsWindow::songFileSettingsChangedSignal, m_songTitles.get(),
+            &SongTitleService::onSongFileSettingsChanged);
+    connect(m_settingsWindow, &SettingsWindow::songAppSettingsChangedSignal, m_songTitles.get(),
+            &SongTitleService::onSongAppSettingsChanged);
+    connect(m_settingsWindow, &SettingsWindow::songURLSettingsChangedSignal, m_songTitles.get(),
+            &SongTitleService::onSongUrlSettingsChanged);
+    connect(m_settingsWindow, &SettingsWindow::songNetworkSettingsChangedSignal, m_songTitles.get(),
+            &SongTitleService::onSongNetworkSettingsChanged);
+    connect(m_settingsWindow, &SettingsWindow::songProtocolSettingsChangedSignal, m_songTitles.get(),
+            &SongTitleService::applySongProtocolSettings);
     connect(m_playerWindow, &PlayerWindow::bulkLoudnessStarted, this,
             &MainWindow::onBulkLoudnessStarted);
     connect(m_playerWindow, &PlayerWindow::bulkLoudnessFinished, this,
             &MainWindow::onBulkLoudnessFinished);
     connect(m_settingsWindow, &SettingsWindow::cueDetectionStateRequested, this,
             &MainWindow::onCueDetectionStateRequested);
-    connect(m_settingsWindow, &SettingsWindow::songOrvixPlayerSettingsChangedSignal, this,
-            &MainWindow::onPlayerSongSettingsChanged);
-    connect(m_settingsWindow, &SettingsWindow::songWindowTitleSettingsChangedSignal, this,
-            &MainWindow::onSongWindowTitleSettingsChanged);
+    connect(m_settingsWindow, &SettingsWindow::songOrvixPlayerSettingsChangedSignal, m_songTitles.get(),
+            &SongTitleService::onPlayerSongSettingsChanged);
+    connect(m_settingsWindow, &SettingsWindow::songWindowTitleSettingsChangedSignal, m_songTitles.get(),
+            &SongTitleService::onSongWindowTitleSettingsChanged);
     connect(m_settingsWindow, &SettingsWindow::remoteAccessSettingsChangedSignal, this,
             &MainWindow::onRemoteAccessSettingsChanged);
     connect(m_settingsWindow, &SettingsWindow::webRemotePairRequestedSignal, this,
@@ -2660,83 +2413,7 @@ void MainWindow::onDeckTrackStartedOnAir(const QString &title, const QString &ar
 {
     // The RTMP picture follows the deck whatever the song settings say.
     emit rtmpCoverArtChanged(m_playerWindow->currentOnAirCover());
-    m_onAirTitle = title;
-    m_onAirArtist = artist;
-    const auto &song = m_settings->songUpdateSettings;
-    if (!song.updateFromOrvixPlayer)
-        return;
-    const QString text = formatPlayerSong(song.orvixPlayerOutputFormat, title, artist);
-    if (!text.isEmpty())
-        updateSong(text);
-}
-
-void MainWindow::onPlayerSongSettingsChanged()
-{
-    const auto &song = m_settings->songUpdateSettings;
-    if (!song.updateFromOrvixPlayer || m_onAirTitle.isEmpty())
-        return;
-    const QString text = formatPlayerSong(song.orvixPlayerOutputFormat, m_onAirTitle, m_onAirArtist);
-    if (!text.isEmpty())
-        updateSong(text);
-}
-
-// Starting does not wait for a station: a source switched on runs at once.
-void MainWindow::onSongFileSettingsChanged()
-{
-    if (!m_settings->songUpdateSettings.updateFromTextFile) {
-        m_songFromFile->stop();
-        return;
-    }
-    updateSongUpdateSettings();
-    m_songFromFile->start();
-}
-
-void MainWindow::onSongAppSettingsChanged()
-{
-    if (!m_settings->songUpdateSettings.updateFromApplication) {
-        m_songFromApp->stop();
-        return;
-    }
-    updateSongUpdateSettings();
-    m_songFromApp->start();
-}
-
-void MainWindow::onSongUrlSettingsChanged()
-{
-    if (!m_settings->songUpdateSettings.updateFromURL) {
-        m_songFromURL->stop();
-        return;
-    }
-    updateSongUpdateSettings();
-    m_songFromURL->start();
-}
-
-void MainWindow::onSongNetworkSettingsChanged()
-{
-    if (!m_settings->songUpdateSettings.updateFromNetwork) {
-        m_songFromNetwork->stop();
-        return;
-    }
-    updateSongUpdateSettings();
-    if (m_songFromNetwork->start() != SongFromNetwork::NoError)
-        QMessageBox::critical(this, tr("Error"),
-                              tr("Failed to start song update from network:\n\n%1")
-                                  .arg(m_songFromNetwork->getLastErrorMessage()));
-}
-
-void MainWindow::onSongWindowTitleSettingsChanged()
-{
-    if (!m_settings->songUpdateSettings.updateFromWindowTitle) {
-        m_songFromWindowTitle->stop();
-        return;
-    }
-    updateSongUpdateSettings();
-    m_songFromWindowTitle->start();
-}
-
-void MainWindow::onSongProtocolSettingsChanged()
-{
-    applySongProtocolSettings();
+    m_songTitles->onDeckTrackStartedOnAir(title, artist);
 }
 
 void MainWindow::onBulkLoudnessStarted(int total)
@@ -3354,1209 +3031,149 @@ Streamer *MainWindow::setupStreamerServer(const QString &serverName, Encoder *en
     }
 }
 
-// ---- schedulers, scheduled show start and the schedule status ----------------
+// ---- recording, schedules, notifications and song titles ----
 
-namespace {
-
-bool tickFallsOn(const QTime &now, const QTime &time)
+void MainWindow::createBroadcastServices()
 {
-    // Milliseconds are ignored: both ticks of a second see the time.
-    return time.isValid() && now.hour() == time.hour() && now.minute() == time.minute()
-        && now.second() == time.second();
-}
+    SongTitleService::Widgets songWidgets;
+    songWidgets.dialogParent = this;
+    songWidgets.currentSongLineEdit = m_ui->currentSongLineEdit;
+    SongTitleService::Hooks songHooks;
+    songHooks.deliverToStations = [this] {
+        for (StreamerWidget *station : std::as_const(m_streamerWidgets))
+            sendSongToStation(station);
+    };
+    songHooks.totalListeners = [this] { return totalListeners(); };
+    m_songTitles = std::make_unique<SongTitleService>(m_settings, songWidgets, std::move(songHooks));
 
-// The day condition of a start on today.
-bool startDayMatches(const SettingsManager::SchedulerSettings &s, const QDate &today)
-{
-    switch (s.schedulerInterval) {
-    case MainWindow::IntervalDaily:
-        return true;
-    case MainWindow::IntervalWeekly:
-        return today.dayOfWeek() - 1 == s.dayOfWeek;
-    case MainWindow::IntervalMonthly:
-        return today.day() == s.dayOfMonth;
-    default:
-        return today == s.date;
-    }
-}
+    NotificationService::Hooks notificationHooks;
+    notificationHooks.currentSong = [this] {
+        return m_ui->currentSongLineEdit->property("songWithPrefixAndSuffix").toString();
+    };
+    notificationHooks.webManager = [this] { return m_webManager.get(); };
+    notificationHooks.setLastError = [this](const QString &message, int code, LogLevel level) {
+        setLastError(message, code, level);
+    };
+    m_notifications = std::make_unique<NotificationService>(m_settings, std::move(notificationHooks));
 
-// A stop not later than its start belongs to the day after the start day.
-bool stopDayMatches(const SettingsManager::SchedulerSettings &s, const QDate &today)
-{
-    if (s.stopTime > s.time)
-        return startDayMatches(s, today);
-    switch (s.schedulerInterval) {
-    case MainWindow::IntervalDaily:
-        return true;
-    case MainWindow::IntervalWeekly:
-        return today.dayOfWeek() == (s.dayOfWeek + 1) % 7 + 1;
-    case MainWindow::IntervalMonthly:
-        return today.addDays(-1).day() == s.dayOfMonth;
-    default:
-        return s.date.isValid() && today == s.date.addDays(1);
-    }
-}
-
-bool isPairedAction(int action)
-{
-    return action == MainWindow::ActionStartStopStreaming
-        || action == MainWindow::ActionStartStopRecording
-        || action == MainWindow::ActionStartStopShow;
-}
-
-QDateTime earlierOf(const QDateTime &a, const QDateTime &b)
-{
-    if (!a.isValid())
-        return b;
-    if (!b.isValid())
-        return a;
-    return b < a ? b : a;
-}
-
-// The first characters of a text, never half a surrogate pair.
-QString firstCharacters(const QString &text, int count)
-{
-    int units = 0;
-    for (int n = 0; n < count && units < text.size(); ++n)
-        units += (text.at(units).isHighSurrogate() && units + 1 < text.size()) ? 2 : 1;
-    return text.left(units);
-}
-
-} // namespace
-
-QDateTime MainWindow::schedulerNow() const
-{
-    return m_schedulerClock ? m_schedulerClock() : QDateTime::currentDateTime();
-}
-
-QList<StreamerWidget *> MainWindow::schedulerStations(
-    const SettingsManager::SchedulerSettings &scheduler) const
-{
-    QList<StreamerWidget *> stations;
-    for (StreamerWidget *station : m_streamerWidgets) {
-        if (station->isStationEnabled()
-            && (scheduler.allStreamers || scheduler.streamerList.contains(station->name())))
-            stations.append(station);
-    }
-    return stations;
-}
-
-bool MainWindow::markSchedulerFired(int index, bool stop, const QDate &date)
-{
-    QMap<int, QDate> &fired = stop ? m_schedulerLastStop : m_schedulerLastStart;
-    const auto it = fired.constFind(index);
-    if (it != fired.constEnd() && it.value() == date)
-        return false;
-    fired.insert(index, date);
-    return true;
-}
-
-bool MainWindow::connectSchedulerStreamerWidgets(
-    const SettingsManager::SchedulerSettings &scheduler, const QString &name)
-{
-    QList<StreamerWidget *> idle;
-    for (StreamerWidget *station : schedulerStations(scheduler)) {
-        if (station->isIdle())
-            idle.append(station);
-    }
-    if (idle.isEmpty())
-        return false;
-    qInfo().noquote() << QStringLiteral("Starting streaming scheduled by scheduler %1").arg(name);
-    prepareSessionIntro(idle);
-    // A start may rebuild nothing, but a panel can still go while a notice
-    // runs its own event loop.
-    const QList<QPointer<StreamerWidget>> guarded(idle.begin(), idle.end());
-    for (const QPointer<StreamerWidget> &station : guarded) {
-        if (station)
-            startConnectingStreamerWidget(station);
-    }
-    return true;
-}
-
-void MainWindow::disconnectSchedulerStreamerWidgets(
-    const SettingsManager::SchedulerSettings &scheduler, const QString &name)
-{
-    QList<StreamerWidget *> active;
-    for (StreamerWidget *station : schedulerStations(scheduler)) {
-        if (station->isActive())
-            active.append(station);
-    }
-    if (active.isEmpty())
-        return;
-    qInfo().noquote() << QStringLiteral("Stopping streaming scheduled by scheduler %1").arg(name);
-    disconnectStreamerWidgets(active);
-}
-
-void MainWindow::stopScheduledShow(
-    const SettingsManager::SchedulerSettings &scheduler, bool disconnect)
-{
-    qInfo().noquote()
-        << QStringLiteral("Stopping show scheduled by scheduler %1").arg(scheduler.name);
-    cancelPendingShowStart(
-        QStringLiteral("the show was stopped by a scheduler before it could start."));
-    if (m_playerWindow)
-        m_playerWindow->stopShowPlayback();
-    if (disconnect)
-        disconnectSchedulerStreamerWidgets(scheduler, scheduler.name);
-}
-
-void MainWindow::schedulerTick()
-{
-    UnattendedAction unattended(this);
-    const QDateTime now = schedulerNow();
-    const QDate today = now.date();
-    const QTime nowTime = now.time();
-
-    // Actions may change the stored list (a notice's event loop, a remote
-    // command); this tick works on the list as it found it.
-    const QList<SettingsManager::SchedulerSettings> schedulers = m_settings->schedulerSettingsList;
-    QMap<StreamerWidget *, QDateTime> scheduledStations;
-    QDateTime earliestRecordingStart;
-    bool recordingScheduled = false;
-
-    for (int i = 0; i < schedulers.size(); ++i) {
-        const SettingsManager::SchedulerSettings &s = schedulers.at(i);
-        if (!s.isEnabled)
-            continue;
-        const int action = s.schedulerAction;
-        if (action < ActionStartStreaming || action > ActionStartStopShow)
-            continue;
-        const bool paired = isPairedAction(action);
-        const bool startMatch = tickFallsOn(nowTime, s.time) && startDayMatches(s, today);
-        bool stopMatch = paired && tickFallsOn(nowTime, s.stopTime) && stopDayMatches(s, today);
-        // Only a daily pair with equal times sees both at once: that stop ends
-        // yesterday's window, which this start continues, so it must not cut
-        // the new one off.
-        if (startMatch && stopMatch && !(s.stopTime > s.time)) {
-            markSchedulerFired(i, true, today);
-            stopMatch = false;
+    RecordingService::Widgets recordingWidgets;
+    recordingWidgets.dialogParent = this;
+    recordingWidgets.infoLabel = m_ui->recordingInfoLabel;
+    recordingWidgets.descriptionLabel = m_ui->recordingInfoDescriptionLabel;
+    recordingWidgets.pathLabel = m_ui->recordingPathLabel;
+    recordingWidgets.startButton = m_ui->startRecordingButton;
+    recordingWidgets.stopButton = m_ui->stopRecordingButton;
+    RecordingService::Hooks recordingHooks;
+    recordingHooks.chainReady = [this] { return checkAudioProcessingChainReady(); };
+    recordingHooks.setupEncoder = [this](const QString &name) { return setupEncoder(name, RecordingEncoder); };
+    recordingHooks.setRecordingBusEncoder = [this](Encoder *encoder) { setRecordingBusEncoder(encoder); };
+    recordingHooks.recordingChannels = [this] { return m_builtBusFormat.recordingChannels; };
+    recordingHooks.sendMail = [this](NotificationType type) { sendMailNotification(type); };
+    recordingHooks.requestUrl = [this](NotificationType type) { requestURLNotification(type); };
+    recordingHooks.lockSettings = [this] {
+        m_settingsWindow->lockAudioDeviceSettings();
+        m_settingsWindow->lockRecordSettings();
+        if (effectsWindow())
+            effectsWindow()->lockAudioChanges();
+    };
+    recordingHooks.unlockSettings = [this] {
+        if (!m_isConnectingOrConnected) {
+            m_settingsWindow->unlockAudioDeviceSettings();
+            if (effectsWindow())
+                effectsWindow()->unlockAudioChanges();
         }
+        m_settingsWindow->unlockRecordSettings();
+    };
+    m_recording = std::make_unique<RecordingService>(m_settings, &m_actionErrors, recordingWidgets,
+                                                     std::move(recordingHooks));
+    // The window's signal stands for the recording's own: emitting it ends a pending stop.
+    connect(this, &MainWindow::recordingStoppedSignal, m_recording.get(), &RecordingService::recordingStopped);
 
-        const bool recurring = s.schedulerInterval == IntervalDaily
-            || s.schedulerInterval == IntervalWeekly || s.schedulerInterval == IntervalMonthly;
-        bool marks = recurring;
-        if (!recurring) {
-            const QDateTime at = schedulerLocalDateTime(s.date, s.time);
-            marks = at.isValid() && at > now && (!paired || (!startMatch && !stopMatch));
-        }
-        if (marks) {
-            const bool marksStations = action == ActionStartStreaming
-                || action == ActionStartStopStreaming
-                || (action == ActionStartShow && s.withStreaming)
-                || (action == ActionStartStopShow && s.withStreamingStart);
-            const bool marksRecording
-                = action == ActionStartRecording || action == ActionStartStopRecording;
-            if (marksStations || (marksRecording && m_isRecording != 1)) {
-                const QDateTime next = nextSchedulerDateTime(
-                    s.schedulerInterval, s.dayOfWeek, s.dayOfMonth, s.date, s.time, now);
-                if (marksStations) {
-                    for (StreamerWidget *station : schedulerStations(s)) {
-                        if (station->stationState() == StationState::Offline)
-                            station->setStationState(StationState::Scheduled);
-                        if (station->stationState() == StationState::Scheduled)
-                            scheduledStations[station]
-                                = earlierOf(scheduledStations.value(station), next);
-                    }
-                } else {
-                    earliestRecordingStart = earlierOf(earliestRecordingStart, next);
-                    recordingScheduled = true;
-                }
-            }
-        }
-
-        switch (action) {
-        case ActionStartStreaming:
-            if (startMatch && markSchedulerFired(i, false, today))
-                connectSchedulerStreamerWidgets(s, s.name);
-            break;
-        case ActionStopStreaming:
-            if (startMatch && markSchedulerFired(i, true, today))
-                disconnectSchedulerStreamerWidgets(s, s.name);
-            break;
-        case ActionStartRecording:
-        case ActionStopRecording:
-        case ActionStartStopRecording: {
-            const bool starts = action != ActionStopRecording;
-            if (starts && startMatch && m_isRecording != 1) {
-                qInfo().noquote()
-                    << QStringLiteral("Starting recording scheduled by scheduler %1").arg(s.name);
-                on_startRecordingButton_clicked();
-            }
-            const bool stops = action == ActionStopRecording ? startMatch : stopMatch;
-            if (stops && m_isRecording == 1 && !m_recordingStopRequested) {
-                qInfo().noquote()
-                    << QStringLiteral("Stopping recording scheduled by scheduler %1").arg(s.name);
-                requestRecordingStop();
-            }
-            break;
-        }
-        case ActionStartShow:
-            if (startMatch && markSchedulerFired(i, false, today))
-                startScheduledShow(s, s.withStreaming);
-            break;
-        case ActionStopShow:
-            if (startMatch && markSchedulerFired(i, true, today))
-                stopScheduledShow(s, s.withStreaming);
-            break;
-        case ActionStartStopStreaming:
-            // Without a station of its own it does nothing, not even log.
-            if (schedulerStations(s).isEmpty())
-                break;
-            if (startMatch && markSchedulerFired(i, false, today))
-                connectSchedulerStreamerWidgets(s, s.name);
-            if (stopMatch && markSchedulerFired(i, true, today))
-                disconnectSchedulerStreamerWidgets(s, s.name);
-            break;
-        case ActionStartStopShow:
-            if (startMatch && markSchedulerFired(i, false, today))
-                startScheduledShow(s, s.withStreamingStart);
-            if (stopMatch && markSchedulerFired(i, true, today))
-                stopScheduledShow(s, s.withStreamingStop);
-            break;
-        default:
-            break;
-        }
-    }
-
-    for (StreamerWidget *station : std::as_const(m_streamerWidgets)) {
-        if (station->stationState() == StationState::Scheduled
-            && !scheduledStations.contains(station))
-            station->setStationState(StationState::Offline);
-    }
-    if (recordingScheduled && m_isRecording != 1 && m_isRecording != 2)
-        setRecordingStatus(2);
-    else if (!recordingScheduled && m_isRecording == 2)
-        setRecordingStatus(0);
-
-    const QLocale locale = QLocale::system();
-    const QString format = locale.dateFormat(QLocale::ShortFormat) + QStringLiteral(" HH:mm:ss");
-    const QString prefix = tr("Scheduled for: ");
-    for (auto it = scheduledStations.cbegin(); it != scheduledStations.cend(); ++it) {
-        // An action of this tick may have rebuilt the station table.
-        if (m_streamerWidgets.contains(it.key()))
-            it.key()->setInfoToolTip(prefix + locale.toString(it.value(), format));
-    }
-    if (earliestRecordingStart.isValid())
-        m_ui->recordingInfoLabel->setToolTip(
-            prefix + locale.toString(earliestRecordingStart, format));
+    SchedulerService::Hooks schedulerHooks;
+    schedulerHooks.stations = [this]() -> const QList<StreamerWidget *> & { return m_streamerWidgets; };
+    schedulerHooks.prepareSessionIntro = [this](const QList<StreamerWidget *> &stations) {
+        prepareSessionIntro(stations);
+    };
+    schedulerHooks.connectStation = [this](StreamerWidget *station) { startConnectingStreamerWidget(station); };
+    schedulerHooks.disconnectStations = [this](const QList<StreamerWidget *> &stations) {
+        disconnectStreamerWidgets(stations);
+    };
+    schedulerHooks.startShow = [this](const QString &file) {
+        if (m_playerWindow)
+            m_playerWindow->startShowPlayback(file);
+    };
+    schedulerHooks.stopShow = [this] {
+        if (m_playerWindow)
+            m_playerWindow->stopShowPlayback();
+    };
+    schedulerHooks.isShowPlaying = [this] { return m_playerWindow && m_playerWindow->isShowPlaying(); };
+    m_scheduler = std::make_unique<SchedulerService>(m_settings, &m_actionErrors, m_recording.get(),
+                                                     m_ui->recordingInfoLabel, std::move(schedulerHooks));
 }
 
-void MainWindow::startScheduledShow(
-    const SettingsManager::SchedulerSettings &scheduler, bool withStreaming)
+void MainWindow::setupSchedulers()
 {
-    const QString file = scheduler.useSpecificShowFile ? scheduler.showFilePath : QString();
-    cancelPendingShowStart(QString());
-    if (withStreaming) {
-        connectSchedulerStreamerWidgets(scheduler, scheduler.name);
-        bool anyConnected = false;
-        QList<QPointer<StreamerWidget>> waiting;
-        for (StreamerWidget *station : schedulerStations(scheduler)) {
-            if (station->isConnected())
-                anyConnected = true;
-            else if (station->stationState() == StationState::Connecting)
-                waiting.append(station);
-        }
-        if (!anyConnected) {
-            if (!waiting.isEmpty()) {
-                qInfo().noquote() << QStringLiteral(
-                    "Show scheduled by scheduler %1 is waiting for a station to connect")
-                                         .arg(scheduler.name);
-                m_pendingShowState = PendingShowWaiting;
-                m_pendingShowFile = file;
-                m_pendingShowScheduler = scheduler.name;
-                m_pendingShowStations = waiting;
-                return;
-            }
-            qWarning().noquote() << QStringLiteral(
-                "Scheduler %1 could not connect any station. Starting the show anyway.")
-                                        .arg(scheduler.name);
-        }
-    }
-    qInfo().noquote()
-        << QStringLiteral("Starting show scheduled by scheduler %1").arg(scheduler.name);
-    if (m_playerWindow)
-        m_playerWindow->startShowPlayback(file);
+    m_scheduler->setupSchedulers();
 }
 
 void MainWindow::updatePendingShowStart()
 {
-    if (m_pendingShowState != PendingShowWaiting)
-        return;
-    bool anyConnecting = false;
-    for (const QPointer<StreamerWidget> &station : std::as_const(m_pendingShowStations)) {
-        if (!station)
-            continue;
-        if (station->isConnected()) {
-            m_pendingShowState = PendingShowReady;
-            return;
-        }
-        if (station->stationState() == StationState::Connecting)
-            anyConnecting = true;
-    }
-    if (!anyConnecting)
-        cancelPendingShowStart(QStringLiteral("none of the stations could be connected."));
+    m_scheduler->updatePendingShowStart();
 }
 
 void MainWindow::resolvePendingShowStart()
 {
-    if (m_pendingShowState != PendingShowReady)
-        return;
-    const QString file = m_pendingShowFile;
-    const QString scheduler = m_pendingShowScheduler;
-    cancelPendingShowStart(QString());
-    if (m_playerWindow && m_playerWindow->isShowPlaying()) {
-        qInfo().noquote() << QStringLiteral(
-            "Show scheduled by scheduler %1 is already playing. Not starting it again.")
-                                 .arg(scheduler);
-        return;
-    }
-    qInfo().noquote() << QStringLiteral("Starting show scheduled by scheduler %1").arg(scheduler);
-    if (m_playerWindow)
-        m_playerWindow->startShowPlayback(file);
+    m_scheduler->resolvePendingShowStart();
 }
 
 void MainWindow::cancelPendingShowStart(const QString &reason)
 {
-    if (m_pendingShowState == PendingShowNone)
-        return;
-    if (!reason.isEmpty())
-        qWarning().noquote() << QStringLiteral("Show scheduled by scheduler %1 was not started: %2")
-                                    .arg(m_pendingShowScheduler, reason);
-    m_pendingShowState = PendingShowNone;
-    m_pendingShowFile.clear();
-    m_pendingShowScheduler.clear();
-    m_pendingShowStations.clear();
+    m_scheduler->cancelPendingShowStart(reason);
 }
 
 void MainWindow::dropPendingShowStations(const QList<StreamerWidget *> &stations)
 {
-    if (m_pendingShowState == PendingShowNone)
-        return;
-    m_pendingShowStations.removeIf([&stations](const QPointer<StreamerWidget> &station) {
-        return !station || stations.contains(station.data());
-    });
-    if (!m_pendingShowStations.isEmpty())
-        updatePendingShowStart();
-    else
-        cancelPendingShowStart(
-            QStringLiteral("the stations were disconnected before the show could start."));
+    m_scheduler->dropPendingShowStations(stations);
 }
 
 QJsonObject MainWindow::schedulersJson() const
 {
-    static const char *const actionWords[] = {
-        "startStreaming",
-        "stopStreaming",
-        "startRecording",
-        "stopRecording",
-        "startShow",
-        "stopShow",
-        "startAndStopStreaming",
-        "startAndStopRecording",
-        "startAndStopShow",
-    };
-    static const char *const intervalWords[] = { "daily", "weekly", "monthly", "once" };
-    static const char *const dayWords[]
-        = { "monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday" };
-    constexpr int kMaxCharacters = 300;
-    constexpr qsizetype kMaxEntryBytes = 48000;
-
-    const QDateTime now = schedulerNow();
-    qsizetype used = 0;
-    int leftOut = 0;
-    QJsonArray entries;
-    const auto &schedulers = m_settings->schedulerSettingsList;
-    for (int i = 0; i < schedulers.size(); ++i) {
-        const SettingsManager::SchedulerSettings &s = schedulers.at(i);
-        const int action = s.schedulerAction;
-        const int interval = s.schedulerInterval;
-        if (action < ActionStartStreaming || action > ActionStartStopShow
-            || interval < IntervalDaily || interval > IntervalOnce)
-            continue;
-        const bool paired = isPairedAction(action);
-        bool connects = false;
-        bool disconnects = false;
-        switch (action) {
-        case ActionStartStreaming:
-            connects = true;
-            break;
-        case ActionStopStreaming:
-            disconnects = true;
-            break;
-        case ActionStartShow:
-            connects = s.withStreaming;
-            break;
-        case ActionStopShow:
-            disconnects = s.withStreaming;
-            break;
-        case ActionStartStopStreaming:
-            connects = disconnects = true;
-            break;
-        case ActionStartStopShow:
-            connects = s.withStreamingStart;
-            disconnects = s.withStreamingStop;
-            break;
-        default:
-            break;
-        }
-        const auto timeText = [](const QTime &t) {
-            return t.isValid() ? t.toString(QStringLiteral("HH:mm:ss")) : QString();
-        };
-
-        QJsonObject entry;
-        entry.insert(QStringLiteral("index"), i);
-        entry.insert(QStringLiteral("name"), firstCharacters(s.name, kMaxCharacters));
-        entry.insert(QStringLiteral("enabled"), s.isEnabled);
-        entry.insert(QStringLiteral("action"), QLatin1String(actionWords[action]));
-        entry.insert(QStringLiteral("interval"), QLatin1String(intervalWords[interval]));
-        entry.insert(QStringLiteral("time"), timeText(s.time));
-        if (paired)
-            entry.insert(QStringLiteral("stopTime"), timeText(s.stopTime));
-        if (interval == IntervalOnce)
-            entry.insert(QStringLiteral("date"),
-                s.date.isValid() ? s.date.toString(Qt::ISODate) : QString());
-        if (interval == IntervalMonthly)
-            entry.insert(QStringLiteral("dayOfMonth"), s.dayOfMonth);
-        if (interval == IntervalWeekly)
-            entry.insert(QStringLiteral("dayOfWeek"),
-                QLatin1String(dayWords[s.dayOfWeek >= 0 && s.dayOfWeek <= 6 ? s.dayOfWeek : 0]));
-        entry.insert(QStringLiteral("connects"), connects);
-        entry.insert(QStringLiteral("disconnects"), disconnects);
-        if (connects || disconnects) {
-            entry.insert(QStringLiteral("allStations"), s.allStreamers);
-            if (!s.allStreamers) {
-                QJsonArray stations;
-                for (const QString &station : s.streamerList)
-                    stations.append(firstCharacters(station, kMaxCharacters));
-                entry.insert(QStringLiteral("stations"), stations);
-            }
-        }
-        if ((action == ActionStartShow || action == ActionStartStopShow) && s.useSpecificShowFile
-            && !s.showFilePath.isEmpty())
-            entry.insert(QStringLiteral("show"),
-                firstCharacters(QFileInfo(s.showFilePath).completeBaseName(), kMaxCharacters));
-
-        QJsonValue next;
-        if (paired) {
-            const int span
-                = s.time.isValid() && s.stopTime.isValid() ? s.time.secsTo(s.stopTime) : 0;
-            const int window = span > 0 ? span : span + 86400;
-            // Looking back by the window's length keeps a running window as its own next one.
-            const QDateTime start = nextSchedulerDateTime(
-                interval, s.dayOfWeek, s.dayOfMonth, s.date, s.time, now.addSecs(-window));
-            if (start.isValid()) {
-                const QDate stopDate = span <= 0 ? start.date().addDays(1) : start.date();
-                const QDateTime stop = schedulerLocalDateTime(stopDate, s.stopTime);
-                if (stop.isValid() && stop > now) {
-                    QJsonObject occurrence;
-                    occurrence.insert(QStringLiteral("start"), localTimeJson(start));
-                    occurrence.insert(QStringLiteral("stop"), localTimeJson(stop));
-                    next = occurrence;
-                }
-            }
-        } else {
-            const QDateTime start
-                = nextSchedulerDateTime(interval, s.dayOfWeek, s.dayOfMonth, s.date, s.time, now);
-            if (start.isValid() && start >= now.addSecs(-1)) {
-                QJsonObject occurrence;
-                occurrence.insert(QStringLiteral("start"), localTimeJson(start));
-                next = occurrence;
-            }
-        }
-        entry.insert(QStringLiteral("next"), next.isObject() ? next : QJsonValue(QJsonValue::Null));
-
-        const qsizetype size = QJsonDocument(entry).toJson(QJsonDocument::Compact).size();
-        if (used + size > kMaxEntryBytes) {
-            ++leftOut;
-            continue;
-        }
-        entries.append(entry);
-        used += size;
-    }
-
-    QJsonObject document;
-    document.insert(QStringLiteral("revision"), m_schedulerRevision);
-    document.insert(QStringLiteral("now"), double(now.toMSecsSinceEpoch()));
-    document.insert(QStringLiteral("utcOffset"), now.offsetFromUtc() / 60);
-    document.insert(QStringLiteral("schedulers"), entries);
-    if (leftOut > 0)
-        document.insert(QStringLiteral("leftOut"), leftOut);
-    return document;
+    return m_scheduler->schedulersJson();
 }
 
-
-// ---- recording ----
-
-namespace {
-
-// The codec state that marks the block ending a stream, per codec.
-int streamEndState(Encoder::Codec codec)
+void MainWindow::requestURLNotification(NotificationType type, StreamerWidget *station)
 {
-    switch (codec) {
-    case Encoder::MP3:
-    case Encoder::AAC:
-    case Encoder::VORBIS:
-        return 4;
-    case Encoder::OPUS:
-        return 3;
-    case Encoder::FLAC:
-        return 5;
-    case Encoder::WAV:
-        break;
-    }
-    return -1;
+    m_notifications->requestURLNotification(type, station);
 }
 
-const char *codecLogName(Encoder::Codec codec)
+void MainWindow::sendMailNotification(NotificationType type, StreamerWidget *station)
 {
-    switch (codec) {
-    case Encoder::MP3: return "MP3";
-    case Encoder::AAC: return "AAC";
-    case Encoder::VORBIS: return "Vorbis";
-    case Encoder::OPUS: return "Opus";
-    case Encoder::FLAC: return "FLAC";
-    case Encoder::WAV: return "WAV";
-    }
-    return "";
+    m_notifications->sendMailNotification(type, station);
 }
 
-// 4 GiB less 1 MiB, less 1 byte: the WAV sizes are 32-bit.
-constexpr qint64 kWavSplitSize = 4293918719LL;
-
-} // namespace
-
-QDateTime MainWindow::recordingNow() const
+void MainWindow::updateSong(const QString &song)
 {
-    return m_recordingClock ? m_recordingClock() : QDateTime::currentDateTime();
+    m_songTitles->updateSong(song);
 }
 
-int MainWindow::fileSplitTimerInterval() const
+void MainWindow::updateSongUpdateSettings()
 {
-    return m_fileSplitTimer.isActive() ? m_fileSplitTimer.interval() : -1;
-}
-
-RecordingSink *MainWindow::createRecordingSink(const QString &path, bool m4a, bool makeUnique)
-{
-    if (m_recordingSinkFactory)
-        return m_recordingSinkFactory(path, m4a, makeUnique);
-    if (m4a) {
-        int sampleRate = 48000;
-        int channels = 2;
-        if (m_recordingEncoder->getOutputSampleRate(sampleRate) != Encoder::NoError
-            || m_recordingEncoder->getChannelCount(channels) != Encoder::NoError)
-            qWarning().noquote() << "Failed to query AAC output sample rate/channel count for m4a "
-                                    "recording, falling back to"
-                                 << sampleRate << "Hz /" << channels << "channels";
-        auto *muxer = new MP4Muxer(path, makeUnique);
-        muxer->setAudioFormat(sampleRate, channels);
-        return muxer;
-    }
-    auto *recorder = new Recorder(path, makeUnique);
-    if (m_recordingClock)
-        recorder->setClock(m_recordingClock);
-    return recorder;
+    m_songTitles->updateSongUpdateSettings();
 }
 
 void MainWindow::on_startRecordingButton_clicked()
 {
-    if (m_isRecording == 1)
-        return;
-    if (!checkAudioProcessingChainReady())
-        return;
-    const SettingsManager::RecordSettings &record = m_settings->recordSettings;
-    const QString encoderName = record.encoderName;
-    qInfo().noquote() << "Start recording";
-
-    m_recordingEncoder = setupEncoder(encoderName, RecordingEncoder);
-    if (!m_recordingEncoder) {
-        reportActionError(QStringLiteral("RECORDING ENCODER SETUP FAILED"), tr("Error"),
-                          tr("Failed to setup encoder %1 for recording.").arg(encoderName));
-        return;
-    }
-    if (m_recordingEncoder->init() != Encoder::NoError) {
-        reportActionError(QStringLiteral("RECORDING ENCODER SETUP FAILED"), tr("Error"),
-                          tr("Failed to initialize encoder %1 for recording.").arg(encoderName));
-        delete m_recordingEncoder;
-        m_recordingEncoder = nullptr;
-        return;
-    }
-
-    const Encoder::Codec codec = m_recordingEncoder->codec();
-    const QString path = record.folder + record.fileName;
-    const bool m4a = codec == Encoder::AAC && record.recordAsM4A;
-    const bool makeUnique = !record.overwriteExistingFiles;
-    m_recorder = createRecordingSink(path, m4a, makeUnique);
-    int result = m_recorder->open();
-    const QString defaultFolder = m_settings->getDefaultRecordingsFolder();
-    if (result != 0) {
-        const QString firstReason = m_recorder->getLastErrorMessage();
-        bool recovered = false;
-        if (m_actionErrors.isUnattended() && !defaultFolder.isEmpty()
-            && QDir::cleanPath(defaultFolder) != QDir::cleanPath(record.folder)) {
-            RecordingSink *fallback = createRecordingSink(defaultFolder + record.fileName, m4a, makeUnique);
-            if (fallback->open() == 0) {
-                delete m_recorder;
-                m_recorder = fallback;
-                recovered = true;
-                qWarning().noquote()
-                    << QStringLiteral("The recording could not be written to %1 (%2). Recording to the "
-                                      "default folder instead: %3")
-                           .arg(path, firstReason, m_recorder->getFilePath());
-                Util::showNotice(this, QMessageBox::Warning, tr("Recording"),
-                                 tr("The recording could not be written to the folder %1.\n\nORVIX "
-                                    "records to %2 instead.")
-                                     .arg(Util::toDisplayPath(record.folder),
-                                          Util::toDisplayPath(defaultFolder)),
-                                 QString(), {});
-            } else {
-                delete fallback;
-            }
-        }
-        if (!recovered) {
-            reportActionError(QStringLiteral("RECORDING FILE COULD NOT BE OPENED"), tr("Error"),
-                              tr("Recording could not be started\nReason:\n%1").arg(firstReason));
-            delete m_recordingEncoder;
-            m_recordingEncoder = nullptr;
-            delete m_recorder;
-            m_recorder = nullptr;
-            return;
-        }
-    }
-
-    // A request left from an earlier recording must not act on this one.
-    m_fileSplitRequested = false;
-    m_recordingStopRequested = false;
-    m_recordingStreamEndRequested = false;
-    m_recordingSinkFailures = 0;
-    m_ui->recordingInfoLabel->setToolTip(QString());
-
-    if (codec == Encoder::WAV)
-        noteRecordingSinkResult(m_recorder->write(m_recordingEncoder->getWAVHeader(0)));
-
-    m_recordingEncoderThread = new QThread();
-    m_recordingEncoderThread->setObjectName(encoderName);
-    m_recordingEncoder->moveToThread(m_recordingEncoderThread);
-    m_recordingEncoderThread->start(QThread::InheritPriority);
-
-    // Through the chain's hook, so that a rebuild attaches the new sink node.
-    setRecordingBusEncoder(m_recordingEncoder);
-    connect(m_recordingEncoder, &Encoder::encodedDataAvailable, this,
-            &MainWindow::encodedDataForRecordingAvailableSlot);
-
-    m_recordingInfoTimer.start(100);
-    if (record.fileSplitIsActive)
-        armFileSplitTimer();
-    updateRecordingPathLabel();
-
-    const SettingsManager::NotificationSettings &notification = m_settings->notificationSettings;
-    if (notification.sendMailWhenRecordingStarted)
-        sendMailNotification(RecordingStarted);
-    if (notification.openURLWhenRecordingStarted)
-        requestURLNotification(RecordingStarted);
-
-    m_settingsWindow->lockAudioDeviceSettings();
-    m_settingsWindow->lockRecordSettings();
-    if (m_effectsWindow)
-        m_effectsWindow->lockAudioChanges();
-    Util::setEnabledMovingFocus(m_ui->startRecordingButton, false, m_ui->stopRecordingButton, true);
-    setRecordingStatus(1);
+    m_recording->startRecording();
 }
 
 void MainWindow::on_stopRecordingButton_clicked()
 {
-    requestRecordingStop();
+    m_recording->requestRecordingStop();
 }
 
 void MainWindow::requestRecordingStop()
 {
-    if (m_isRecording != 1 || m_recordingStopRequested)
-        return;
-    m_recordingStopConnection = connect(this, &MainWindow::recordingStoppedSignal, this,
-                                        &MainWindow::finishRecordingStop, Qt::SingleShotConnection);
-    m_recordingStopRequested = true;
-    qInfo().noquote() << "Stop recording";
-}
-
-void MainWindow::finishRecordingStop()
-{
-    disconnect(m_recordingStopConnection);
-    m_recordingInfoTimer.stop();
-    m_fileSplitTimer.stop();
-    setRecordingBusEncoder(nullptr);
-    if (m_recordingEncoderThread) {
-        m_recordingEncoderThread->quit();
-        m_recordingEncoderThread->wait();
-    }
-    if (m_recordingEncoder) {
-        m_recordingEncoder->close();
-        delete m_recordingEncoder;
-        m_recordingEncoder = nullptr;
-    }
-    delete m_recordingEncoderThread;
-    m_recordingEncoderThread = nullptr;
-    delete m_recorder;
-    m_recorder = nullptr;
-    if (m_recordingSinkFailures > 0)
-        qWarning().noquote() << "The recording met" << m_recordingSinkFailures
-                             << "write, seek or next-file failures";
-    m_fileSplitRequested = false;
-    m_recordingStopRequested = false;
-    m_recordingStreamEndRequested = false;
-
-    m_ui->recordingInfoLabel->setStyleSheet(QStringLiteral("color: palette(window-text);"));
-    m_ui->recordingInfoLabel->setText(tr("Not recording"));
-    m_ui->recordingPathLabel->setText(QString());
-    m_ui->recordingPathLabel->setToolTip(QString());
-
-    const SettingsManager::NotificationSettings &notification = m_settings->notificationSettings;
-    if (notification.sendMailWhenRecordingStopped)
-        sendMailNotification(RecordingStopped);
-    if (notification.openURLWhenRecordingStopped)
-        requestURLNotification(RecordingStopped);
-
-    if (!m_isConnectingOrConnected) {
-        m_settingsWindow->unlockAudioDeviceSettings();
-        if (m_effectsWindow)
-            m_effectsWindow->unlockAudioChanges();
-    }
-    m_settingsWindow->unlockRecordSettings();
-    Util::setEnabledMovingFocus(m_ui->startRecordingButton, true, m_ui->stopRecordingButton, false);
-    setRecordingStatus(0);
-    qInfo().noquote() << "Recording stopped";
-}
-
-void MainWindow::armFileSplitTimer()
-{
-    const SettingsManager::RecordSettings &record = m_settings->recordSettings;
-    const QDateTime now = recordingNow();
-    const auto at400 = [](QDateTime t) {
-        return t.addMSecs(400 - t.time().msec());
-    };
-    if (record.syncFileSplitToFullHour) {
-        QDateTime nextHour = now.addSecs(3600);
-        nextHour.setTime(QTime(nextHour.time().hour(), 0));
-        m_nextFileSplitTime = nextHour.addMSecs(400);
-        const qint64 ms = now.msecsTo(m_nextFileSplitTime);
-        if (ms > 0) {
-            m_fileSplitTimer.start(int(ms));
-            return;
-        }
-        qDebug().noquote() << "[FileSplit] WARNING: msUntilNextHour <= 0, using fallback";
-        m_nextFileSplitTime = at400(now.addMSecs(3600000));
-        m_fileSplitTimer.start(3600000);
-        return;
-    }
-    const qint64 interval = qint64(record.fileSplitInterval) * 60000;
-    m_nextFileSplitTime = at400(now.addMSecs(interval));
-    qint64 ms = now.msecsTo(m_nextFileSplitTime);
-    if (ms <= 0) {
-        m_nextFileSplitTime = m_nextFileSplitTime.addSecs(1);
-        ms = now.msecsTo(m_nextFileSplitTime);
-    }
-    m_fileSplitTimer.start(int(std::clamp<qint64>(ms, 1, INT_MAX)));
-}
-
-void MainWindow::fileSplitTimerTick()
-{
-    if (!m_recorder || m_isRecording != 1)
-        return;
-    const qint64 interval = qint64(m_settings->recordSettings.fileSplitInterval) * 60000;
-    const QDateTime now = recordingNow();
-    m_nextFileSplitTime = m_nextFileSplitTime.addMSecs(interval);
-    if (now.msecsTo(m_nextFileSplitTime) <= 0) {
-        qDebug().noquote() << "[FileSplit] WARNING: Drifted too far behind, resetting timer";
-        const QDateTime next = now.addMSecs(interval);
-        m_nextFileSplitTime = next.addMSecs(400 - next.time().msec());
-    }
-    m_fileSplitTimer.start(int(std::clamp<qint64>(now.msecsTo(m_nextFileSplitTime), 1, INT_MAX)));
-    m_fileSplitRequested = true;
-}
-
-void MainWindow::noteRecordingSinkResult(int result)
-{
-    if (result == 0 || !m_recorder)
-        return;
-    ++m_recordingSinkFailures;
-    if (m_recordingSinkFailures > 1)
-        return;
-    const QString reason = m_recorder->getLastErrorMessage();
-    qWarning().noquote() << "Recording file write failed:" << reason;
-    m_ui->recordingInfoLabel->setToolTip(tr("Writing the recording failed: %1").arg(reason));
-    Util::showNotice(this, QMessageBox::Warning, tr("Recording"),
-                     tr("Writing the recording to %1 failed.\n\n%2")
-                         .arg(Util::toDisplayPath(m_recorder->getFilePath()), reason),
-                     QString(), {});
-}
-
-void MainWindow::writeRecordingBlock(const QByteArray &block)
-{
-    if (!block.isEmpty())
-        noteRecordingSinkResult(m_recorder->write(block));
-}
-
-void MainWindow::writeWavHeaderForCurrentSize(bool seekBack)
-{
-    const qint64 size = m_recorder->getFileSize();
-    noteRecordingSinkResult(m_recorder->seek(0));
-    noteRecordingSinkResult(m_recorder->write(m_recordingEncoder->getWAVHeader(size)));
-    if (seekBack)
-        noteRecordingSinkResult(m_recorder->seek(size));
-}
-
-void MainWindow::rewriteFlacStreamInfo()
-{
-    QByteArray streamInfo;
-    if (m_recordingEncoder->getFLACStreamInfo(streamInfo) != Encoder::NoError || streamInfo.isEmpty())
-        return;
-    // Just after the four-byte stream marker.
-    noteRecordingSinkResult(m_recorder->seek(4));
-    noteRecordingSinkResult(m_recorder->write(streamInfo));
-}
-
-void MainWindow::splitRecordingFile(const char *logText)
-{
-    noteRecordingSinkResult(m_recorder->nextFile());
-    updateRecordingPathLabel();
-    const SettingsManager::NotificationSettings &notification = m_settings->notificationSettings;
-    if (notification.sendMailWhenRecordingFileSplit)
-        sendMailNotification(RecordingFileSplit);
-    if (notification.openURLWhenRecordingFileSplit)
-        requestURLNotification(RecordingFileSplit);
-    m_fileSplitRequested = false;
-    qDebug().noquote() << logText;
-}
-
-void MainWindow::completeRecordingStop(const char *logText)
-{
-    noteRecordingSinkResult(m_recorder->close());
-    setRecordingBusEncoder(nullptr);
-    m_recordingStopRequested = false;
-    // finishRecordingStop runs inside this emission.
-    emit recordingStoppedSignal();
-    qDebug().noquote() << logText;
-}
-
-void MainWindow::encodedDataForRecordingAvailableSlot(const QByteArray &encBuf, Encoder *sender,
-                                                      void *codecInfo)
-{
-    if (!m_recordingEncoder) {
-        qDebug().noquote() << "m_recordingEncoder is nullptr";
-        return;
-    }
-    // A late block of a finished recording: its encoder and its state are gone.
-    if (sender != m_recordingEncoder) {
-        qDebug().noquote() << "Block of a former recording encoder dropped";
-        return;
-    }
-    if (m_isRecording != 1) {
-        qDebug().noquote() << "m_isRecording is false";
-        return;
-    }
-    if (!m_recorder) {
-        qDebug().noquote() << "m_recorder is nullptr";
-        return;
-    }
-    const Encoder::Codec codec = m_recordingEncoder->codec();
-    const int state = codecInfo ? static_cast<std::atomic<int> *>(codecInfo)->load() : 1;
-    const int endState = streamEndState(codec);
-    const QByteArray splitLog = QByteArray(codecLogName(codec)) + " Record file split";
-    const QByteArray stopLog = QByteArray(codecLogName(codec)) + " Recording stopped";
-    // The encoder is asked once per split or stop to end its stream.
-    const auto askStreamEnd = [this, codec] {
-        if (m_recordingStreamEndRequested)
-            return;
-        m_recordingStreamEndRequested = true;
-        if (codec == Encoder::OPUS)
-            m_recordingEncoder->opusEndStream();
-        else
-            m_recordingEncoder->flush();
-    };
-    if (endState >= 0 && state == endState)
-        m_recordingStreamEndRequested = false;
-
-    switch (codec) {
-    case Encoder::MP3:
-    case Encoder::VORBIS:
-    case Encoder::FLAC:
-        if (m_fileSplitRequested) {
-            if (state == endState) {
-                writeRecordingBlock(encBuf);
-                if (codec == Encoder::FLAC)
-                    rewriteFlacStreamInfo();
-                splitRecordingFile(splitLog.constData());
-                return;
-            }
-            if (state == 1)
-                askStreamEnd();
-        }
-        if (m_recordingStopRequested) {
-            if (state == endState) {
-                writeRecordingBlock(encBuf);
-                if (codec == Encoder::FLAC)
-                    rewriteFlacStreamInfo();
-                completeRecordingStop(stopLog.constData());
-                return;
-            }
-            if (state == 1)
-                askStreamEnd();
-        }
-        writeRecordingBlock(encBuf);
-        return;
-    case Encoder::AAC:
-        if (m_fileSplitRequested) {
-            writeRecordingBlock(encBuf);
-            splitRecordingFile(splitLog.constData());
-            return;
-        }
-        if (m_recordingStopRequested) {
-            if (state == endState) {
-                writeRecordingBlock(encBuf);
-                completeRecordingStop(stopLog.constData());
-                return;
-            }
-            if (state == 1)
-                askStreamEnd();
-        }
-        writeRecordingBlock(encBuf);
-        return;
-    case Encoder::OPUS:
-        if (m_fileSplitRequested) {
-            if (state == 5) {
-                // The new stream's first block opens the new file.
-                splitRecordingFile(splitLog.constData());
-            } else if (state == 1) {
-                askStreamEnd();
-            }
-        }
-        if (m_recordingStopRequested) {
-            if (state == endState) {
-                writeRecordingBlock(encBuf);
-                completeRecordingStop(stopLog.constData());
-                return;
-            }
-            if (state == 1)
-                askStreamEnd();
-        }
-        writeRecordingBlock(encBuf);
-        return;
-    case Encoder::WAV:
-        writeRecordingBlock(encBuf);
-        if (m_fileSplitRequested) {
-            writeWavHeaderForCurrentSize(false);
-            noteRecordingSinkResult(m_recorder->nextFile());
-            updateRecordingPathLabel();
-            noteRecordingSinkResult(m_recorder->write(m_recordingEncoder->getWAVHeader(0)));
-            const SettingsManager::NotificationSettings &notification = m_settings->notificationSettings;
-            if (notification.sendMailWhenRecordingFileSplit)
-                sendMailNotification(RecordingFileSplit);
-            if (notification.openURLWhenRecordingFileSplit)
-                requestURLNotification(RecordingFileSplit);
-            m_fileSplitRequested = false;
-            qDebug().noquote() << "WAV Record file split";
-            return;
-        }
-        if (m_recordingStopRequested) {
-            writeWavHeaderForCurrentSize(false);
-            completeRecordingStop(stopLog.constData());
-            return;
-        }
-        {
-            const qint64 size = m_recorder->getFileSize();
-            writeWavHeaderForCurrentSize(true);
-            if (size >= kWavSplitSize && !m_fileSplitRequested) {
-                m_fileSplitRequested = true;
-                qWarning().noquote()
-                    << "WAV file size approaching 4 GB limit, requesting automatic file split";
-            }
-        }
-        return;
-    }
-}
-
-void MainWindow::finalizeRecordingNow()
-{
-    if (!m_recordingEncoder || !m_recorder)
-        return;
-    // No block may arrive meanwhile: the encoder's thread ends first.
-    setRecordingBusEncoder(nullptr);
-    if (m_recordingEncoderThread) {
-        m_recordingEncoderThread->quit();
-        m_recordingEncoderThread->wait();
-    }
-    // What the encoder handed over before its thread ended may end the stream.
-    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-    if (!m_recordingEncoder)
-        return;
-    qWarning().noquote() << "No end of the recording came in time; it is ended now";
-    m_fileSplitRequested = false;
-    requestRecordingStop();
-    Encoder *encoder = m_recordingEncoder;
-    disconnect(encoder, &Encoder::encodedDataAvailable, this,
-               &MainWindow::encodedDataForRecordingAvailableSlot);
-    const Encoder::Codec codec = encoder->codec();
-    if (codec != Encoder::WAV && m_isRecording == 1) {
-        // The codec drains on silence, so the file still gets its end of
-        // stream; the blocks are handled once the encoder has returned.
-        struct Block
-        {
-            QByteArray bytes;
-            void *codecInfo;
-        };
-        QList<Block> blocks;
-        const int endState = streamEndState(codec);
-        bool ended = false;
-        const QMetaObject::Connection collector = connect(
-            encoder, &Encoder::encodedDataAvailable, this,
-            [&blocks, &ended, endState](const QByteArray &bytes, Encoder *, void *codecInfo) {
-                blocks.append({ bytes, codecInfo });
-                ended |= codecInfo && static_cast<std::atomic<int> *>(codecInfo)->load() == endState;
-            },
-            Qt::DirectConnection);
-        if (!m_recordingStreamEndRequested) {
-            m_recordingStreamEndRequested = true;
-            if (codec == Encoder::OPUS)
-                encoder->opusEndStream();
-            else
-                encoder->flush();
-        }
-        constexpr int kDrainFrames = 1024;
-        const int channels = std::max(1, m_audioChain->builtRecordingChannels());
-        const QByteArray silence(kDrainFrames * channels * int(sizeof(float)), '\0');
-        for (int i = 0; i < 64 && !ended; ++i)
-            encoder->encodeSlot(silence, channels, kDrainFrames);
-        disconnect(collector);
-        for (const Block &block : std::as_const(blocks)) {
-            if (m_recordingEncoder != encoder)
-                break;
-            encodedDataForRecordingAvailableSlot(block.bytes, encoder, block.codecInfo);
-        }
-        if (m_recordingEncoder != encoder)
-            return;
-    }
-    // No end block at all: the file still closes with its final header.
-    if (codec == Encoder::WAV)
-        writeWavHeaderForCurrentSize(false);
-    else if (codec == Encoder::FLAC)
-        rewriteFlacStreamInfo();
-    noteRecordingSinkResult(m_recorder->close());
-    qWarning().noquote() << "The recording was closed without the encoder's last block";
-    finishRecordingStop();
-}
-
-void MainWindow::stopRecordingBeforeClose()
-{
-    if (m_isRecording != 1 || !m_recordingEncoder)
-        return;
-    requestRecordingStop();
-    if (m_recordingEncoder) {
-        // The end block needs audio flowing; it comes within a few blocks.
-        QEventLoop loop;
-        QTimer limit;
-        limit.setSingleShot(true);
-        connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
-        connect(this, &MainWindow::recordingStoppedSignal, &loop, &QEventLoop::quit,
-                Qt::QueuedConnection);
-        limit.start(m_recordingStopTimeoutMs);
-        loop.exec();
-    }
-    if (m_recordingEncoder)
-        finalizeRecordingNow();
-}
-
-void MainWindow::setRecordingStatus(int status)
-{
-    if (status != m_isRecording) {
-        QString text;
-        if (status == 2)
-            text = tr("Recording scheduled");
-        else if (status == 1)
-            text = tr("Recording started");
-        else if (status == 0 && m_isRecording == 1)
-            text = tr("Recording stopped");
-        if (!text.isEmpty())
-            announceForAccessibility(m_ui->recordingInfoLabel, text, Announcer::Polite);
-    }
-    switch (status) {
-    case 0:
-        m_ui->recordingInfoLabel->setStyleSheet(QStringLiteral("color: palette(window-text);"));
-        m_ui->recordingInfoDescriptionLabel->setText(tr("Recording Status"));
-        m_ui->recordingInfoLabel->setText(tr("Not recording"));
-        m_ui->recordingInfoLabel->setToolTip(QString());
-        break;
-    case 1:
-        m_ui->recordingInfoLabel->setStyleSheet(QStringLiteral("color: rgb(20, 202, 20);"));
-        m_ui->recordingInfoLabel->setText(tr("Recording"));
-        m_ui->recordingInfoLabel->setToolTip(QString());
-        break;
-    case 2:
-        m_ui->recordingInfoLabel->setStyleSheet(QStringLiteral("QLabel { color: rgb(0, 0, 255); }"));
-        m_ui->recordingInfoLabel->setText(tr("Scheduled"));
-        break;
-    default:
-        break;
-    }
-    m_isRecording = status;
-}
-
-void MainWindow::updateRecordingPathLabel()
-{
-    if (!m_recorder)
-        return;
-    const QString path = Util::toDisplayPath(m_recorder->getFilePath());
-    m_ui->recordingPathLabel->setText(tr("Recording to:") + QLatin1Char(' ') + path);
-    m_ui->recordingPathLabel->setToolTip(path);
-}
-
-void MainWindow::recordingInfoTimerTick()
-{
-    if (!m_recorder)
-        return;
-    const bool recording = m_isRecording == 1;
-    // A failed write keeps its mark until the recording ends.
-    QString style = recording ? QStringLiteral("color: rgb(20, 202, 20);")
-                              : QStringLiteral("color: palette(window-text);");
-    if (recording && m_recordingSinkFailures > 0)
-        style = QStringLiteral("color: rgb(230, 60, 40);");
-    m_ui->recordingInfoLabel->setStyleSheet(style);
-    switch (m_settings->recordSettings.infoLabelType) {
-    case SettingsManager::InfoLabelData:
-        m_ui->recordingInfoDescriptionLabel->setText(tr("Recording Data"));
-        m_ui->recordingInfoLabel->setText(m_recorder->getFileSizeString());
-        break;
-    case SettingsManager::InfoLabelTime:
-        m_ui->recordingInfoDescriptionLabel->setText(tr("Recording Time"));
-        m_ui->recordingInfoLabel->setText(m_recorder->getElapsedTimeString());
-        break;
-    case SettingsManager::InfoLabelStatus:
-        m_ui->recordingInfoDescriptionLabel->setText(tr("Recording Status"));
-        m_ui->recordingInfoLabel->setText(recording ? tr("Recording") : tr("Not recording"));
-        break;
-    default:
-        break;
-    }
-}
-
-void MainWindow::onRecordingInfoLabelClicked()
-{
-    int &kind = m_settings->recordSettings.infoLabelType;
-    kind = kind == SettingsManager::InfoLabelStatus ? SettingsManager::InfoLabelTime
-         : kind == SettingsManager::InfoLabelTime   ? SettingsManager::InfoLabelData
-                                                    : SettingsManager::InfoLabelStatus;
-    m_ui->recordingInfoDescriptionLabel->setText(kind == SettingsManager::InfoLabelTime ? tr("Recording Time")
-                                                 : kind == SettingsManager::InfoLabelData
-                                                     ? tr("Recording Data")
-                                                     : tr("Recording Status"));
-    // After the next tick has filled the new view.
-    QTimer::singleShot(m_recordingInfoTimer.isActive() ? m_recordingInfoTimer.interval() + 50 : 0, this,
-                       &MainWindow::announceRecordingInfo);
-}
-
-void MainWindow::announceRecordingInfo()
-{
-    announceForAccessibility(m_ui->recordingInfoLabel,
-                             m_ui->recordingInfoDescriptionLabel->text() + QStringLiteral(": ")
-                                 + m_ui->recordingInfoLabel->text(),
-                             Announcer::Polite);
+    m_recording->requestRecordingStop();
 }
 
 void MainWindow::on_openRecordingFolderButton_clicked()
@@ -4577,7 +3194,7 @@ void MainWindow::on_openRecordingFolderButton_clicked()
 
 void MainWindow::startRecordingViaShortcut()
 {
-    if (m_isRecording != 1)
+    if (!isRecording())
         on_startRecordingButton_clicked();
     else
         announceForAccessibility(m_ui->recordingInfoLabel, tr("Already recording"), Announcer::Polite);
@@ -4585,13 +3202,13 @@ void MainWindow::startRecordingViaShortcut()
 
 void MainWindow::stopRecordingViaShortcut()
 {
-    if (m_isRecording != 1) {
+    if (!isRecording()) {
         announceForAccessibility(m_ui->recordingInfoLabel, tr("Not recording"), Announcer::Polite);
         return;
     }
     if (askConfirmation(tr("Stop Recording"), tr("Do you really want to stop the recording?"),
                         tr("Stop Recording"), m_settings->recordSettings.confirmStopRecording)
-        && m_isRecording == 1 && !m_recordingStopRequested)
+        && isRecording() && !m_recording->isRecordingStopRequested())
         requestRecordingStop();
 }
 
@@ -4604,79 +3221,6 @@ void MainWindow::oldRecordingShortcutPressed()
                              tr("%1 no longer starts the recording.\n\nStart the recording with %2 and "
                                 "stop it with %3.")
                                  .arg(native("Ctrl+R"), native("Ctrl+Shift+R"), native("Ctrl+Shift+S")));
-}
-
-bool MainWindow::recordingFileNameFits(const QString &fileName) const
-{
-    return RecordingFileNamePattern(m_settings->recordSettings.fileName).matches(fileName);
-}
-
-void MainWindow::runRecordingsCleanUp(bool explicitRequest)
-{
-    const SettingsManager::RecordSettings &record = m_settings->recordSettings;
-    const auto outcome = [this, explicitRequest](const QString &text, bool warning) {
-        if (warning) {
-            qWarning().noquote() << text;
-            if (explicitRequest)
-                QMessageBox::warning(this, tr("Recordings Clean Up"), text);
-        } else {
-            qInfo().noquote() << text;
-            if (explicitRequest)
-                QMessageBox::information(this, tr("Recordings Clean Up"), text);
-        }
-    };
-    if (record.folder.isEmpty()) {
-        outcome(QStringLiteral("Recording folder is not set. Nothing to clean up."), false);
-        return;
-    }
-    const QString folder = QDir::cleanPath(QDir::fromNativeSeparators(Util::qStrftime(record.folder)));
-    if (!QFileInfo(folder).isDir()) {
-        outcome(QStringLiteral("Recording folder %1 does not exist. Nothing to clean up.").arg(folder), false);
-        return;
-    }
-    if (!record.deleteRecordingsOlderThanDaysEnabled)
-        return;
-    const QDateTime cutOff = QDateTime::currentDateTime().addDays(-record.deleteRecordingsOlderThanDaysValue);
-    const QString current = m_recorder ? QDir::fromNativeSeparators(m_recorder->getFilePath()) : QString();
-    int moved = 0;
-    int failed = 0;
-    const RecordingFileNamePattern names(record.fileName);
-    bool trashChecked = false;
-    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot);
-    for (const QFileInfo &entry : entries) {
-        // Only what this program recorded: other files in the folder stay.
-        if (entry.lastModified() >= cutOff || !names.matches(entry.fileName()))
-            continue;
-        const QString path = QDir::fromNativeSeparators(entry.absoluteFilePath());
-        if (path == current)
-            continue;
-        QString reason;
-        if (!trashChecked) {
-            trashChecked = true;
-            // A volume of its own may still have a trash: each move decides.
-            if (!RecordingTrash::ensureUserTrash(&reason))
-                qWarning().noquote() << QStringLiteral("Recordings clean-up: %1.").arg(reason);
-        }
-        if (RecordingTrash::moveToTrash(path, &reason)) {
-            ++moved;
-        } else {
-            ++failed;
-            qWarning().noquote()
-                << QStringLiteral("Could not move %1 to the trash: %2.").arg(path, reason);
-        }
-    }
-    if (moved == 0 && failed == 0)
-        outcome(QStringLiteral("No recordings older than %1 days found.")
-                    .arg(record.deleteRecordingsOlderThanDaysValue), false);
-    else if (failed == 0)
-        outcome(QStringLiteral("Moved %1 recording(s) to the trash.").arg(moved), false);
-    else if (moved == 0)
-        outcome(QStringLiteral("Failed to move %1 recording(s) to the trash.").arg(failed), true);
-    else
-        outcome(QStringLiteral("Moved %1 recording(s) to the trash. Failed to move %2 recording(s).")
-                    .arg(moved)
-                    .arg(failed),
-                true);
 }
 
 
@@ -4905,34 +3449,34 @@ void MainWindow::stationStatePollTick()
                 m_settingsWindow->lockAudioDeviceSettings();
             if (m_effectsWindow)
                 m_effectsWindow->lockAudioChanges();
-            if (record.startRecordingOnConnect && m_isRecording != 1) {
+            if (record.startRecordingOnConnect && !isRecording()) {
                 const UnattendedAction unattended(this);
                 on_startRecordingButton_clicked();
             }
-            if (song.updateFromTextFile && m_songFromFile->setFilePath(song.textFilePath) == 0)
-                m_songFromFile->start();
+            if (song.updateFromTextFile && songFromFile()->setFilePath(song.textFilePath) == 0)
+                songFromFile()->start();
             if (song.updateFromApplication)
-                m_songFromApp->start();
+                songFromApp()->start();
             if (song.updateFromURL)
-                m_songFromURL->start();
+                songFromURL()->start();
             if (song.updateFromNetwork)
-                m_songFromNetwork->start();
+                songFromNetwork()->start();
             if (song.updateFromWindowTitle)
-                m_songFromWindowTitle->start();
-        } else if (record.startRecordingWhenConnected && connected > 0 && m_isRecording != 1) {
+                songFromWindowTitle()->start();
+        } else if (record.startRecordingWhenConnected && connected > 0 && !isRecording()) {
             const UnattendedAction unattended(this);
             on_startRecordingButton_clicked();
         }
     } else if (m_isConnectingOrConnected) {
         m_isConnectingOrConnected = false;
         m_ui->updateSongButton->setEnabled(false);
-        if (m_isRecording != 1) {
+        if (!isRecording()) {
             if (m_settingsWindow)
                 m_settingsWindow->unlockAudioDeviceSettings();
             if (m_effectsWindow)
                 m_effectsWindow->unlockAudioChanges();
         }
-        if (record.stopRecordingOnDisconnect && m_isRecording == 1 && !isRecordingStopPending())
+        if (record.stopRecordingOnDisconnect && isRecording() && !isRecordingStopPending())
             requestRecordingStop();
         if (std::none_of(m_streamerWidgets.cbegin(), m_streamerWidgets.cend(),
                          [](const StreamerWidget *s) { return s->isActive(); })) {
@@ -4940,15 +3484,15 @@ void MainWindow::stationStatePollTick()
             m_introWaitStations.clear();
         }
         if (song.updateFromTextFile)
-            m_songFromFile->stop();
+            songFromFile()->stop();
         if (song.updateFromApplication)
-            m_songFromApp->stop();
+            songFromApp()->stop();
         if (song.updateFromURL)
-            m_songFromURL->stop();
+            songFromURL()->stop();
         if (song.updateFromNetwork)
-            m_songFromNetwork->stop();
+            songFromNetwork()->stop();
         if (song.updateFromWindowTitle)
-            m_songFromWindowTitle->stop();
+            songFromWindowTitle()->stop();
     }
     Util::setEnabledMovingFocus(m_ui->goLiveButton, goLive, m_ui->goOfflineButton, goOffline);
     if (m_playerWindow) {
@@ -4973,24 +3517,6 @@ void MainWindow::stationStatePollTick()
 }
 
 // Song titles.
-
-void MainWindow::updateSong(const QString &song)
-{
-    // The line edit holds the current song; there is no other copy.
-    QLineEdit *line = m_ui->currentSongLineEdit;
-    if (line->property("plainSong").toString() == song)
-        return;
-    const auto &settings = m_settings->songUpdateSettings;
-    const QString composed = settings.songPrefix + song + settings.songSuffix;
-    line->setProperty("plainSong", song);
-    line->setProperty("songWithPrefixAndSuffix", composed);
-    line->setText(composed);
-    qInfo().noquote() << "Song updated:" << composed;
-    for (StreamerWidget *station : std::as_const(m_streamerWidgets))
-        sendSongToStation(station);
-    if (m_songProtocolWriter->isEnabled())
-        m_songProtocolWriter->write(composed, totalListeners());
-}
 
 void MainWindow::sendSongToStation(StreamerWidget *station)
 {
@@ -6092,13 +4618,13 @@ void MainWindow::commandSetRecordingView(const QString &, const QString &paramet
 
 void MainWindow::commandStartRecording(const QString &, const QString &)
 {
-    if (m_isRecording == 1) {
+    if (isRecording()) {
         replyToCommand(QStringLiteral("ERROR: ALREADY RECORDING"));
         return;
     }
     qInfo().noquote() << "Starting recording due to START RECORDING command";
     on_startRecordingButton_clicked();
-    if (m_isRecording == 1)
+    if (isRecording())
         replyToCommand(QStringLiteral("OK"));
     else if (!m_actionErrors.errors().isEmpty())
         replyToCommand(remoteCommandResult());
@@ -6108,7 +4634,7 @@ void MainWindow::commandStartRecording(const QString &, const QString &)
 
 void MainWindow::commandStopRecording(const QString &, const QString &)
 {
-    if (m_isRecording != 1) {
+    if (!isRecording()) {
         replyToCommand(QStringLiteral("ERROR: NOT RECORDING"));
         return;
     }
@@ -6119,7 +4645,7 @@ void MainWindow::commandStopRecording(const QString &, const QString &)
 
 void MainWindow::commandSplitRecording(const QString &, const QString &)
 {
-    if (m_isRecording != 1) {
+    if (!isRecording()) {
         replyToCommand(QStringLiteral("ERROR: NOT RECORDING"));
         return;
     }
@@ -6705,7 +5231,7 @@ void MainWindow::syncSettingsWindowLocks()
 {
     if (!m_settingsWindow)
         return;
-    const bool recording = m_isRecording == 1;
+    const bool recording = isRecording();
     const bool audioLocked = m_isConnectingOrConnected || recording;
     if (audioLocked != m_settingsAudioLocked) {
         m_settingsAudioLocked = audioLocked;
@@ -7079,10 +5605,10 @@ QJsonObject MainWindow::buildStatusJson() const
         QJsonObject { { QStringLiteral("current"), m_ui->currentSongLineEdit->text() } });
 
     QJsonObject recording;
-    recording.insert(QStringLiteral("active"), m_isRecording == 1);
-    recording.insert(QStringLiteral("seconds"), m_recorder ? m_recorder->getElapsedSeconds() : 0);
-    recording.insert(QStringLiteral("kBytes"), m_recorder ? m_recorder->getWrittenKiloBytes() : 0);
-    recording.insert(QStringLiteral("path"), m_recorder ? m_recorder->getFilePath() : QString());
+    recording.insert(QStringLiteral("active"), isRecording());
+    recording.insert(QStringLiteral("seconds"), recordingSink() ? recordingSink()->getElapsedSeconds() : 0);
+    recording.insert(QStringLiteral("kBytes"), recordingSink() ? recordingSink()->getWrittenKiloBytes() : 0);
+    recording.insert(QStringLiteral("path"), recordingSink() ? recordingSink()->getFilePath() : QString());
     status.insert(QStringLiteral("recording"), recording);
 
     const SettingsManager::MixerSettings &m = m_settings->mixerSettings;
@@ -7152,13 +5678,13 @@ QJsonObject MainWindow::buildStatusJson() const
 QJsonObject MainWindow::buildStatusJsonV1() const
 {
     QJsonObject status;
-    status.insert(QStringLiteral("recording"), m_isRecording == 1);
+    status.insert(QStringLiteral("recording"), isRecording());
     status.insert(
-        QStringLiteral("recordingSeconds"), m_recorder ? m_recorder->getElapsedSeconds() : 0);
+        QStringLiteral("recordingSeconds"), recordingSink() ? recordingSink()->getElapsedSeconds() : 0);
     status.insert(
-        QStringLiteral("recordingKBytes"), m_recorder ? m_recorder->getWrittenKiloBytes() : 0);
+        QStringLiteral("recordingKBytes"), recordingSink() ? recordingSink()->getWrittenKiloBytes() : 0);
     status.insert(
-        QStringLiteral("recordingPath"), m_recorder ? m_recorder->getFilePath() : QString());
+        QStringLiteral("recordingPath"), recordingSink() ? recordingSink()->getFilePath() : QString());
     status.insert(QStringLiteral("currentSong"), m_ui->currentSongLineEdit->text());
     status.insert(QStringLiteral("streamLevelPeakLeft"), m_ui->mainVUMeter->peakLeftDb());
     status.insert(QStringLiteral("streamLevelPeakRight"), m_ui->mainVUMeter->peakRightDb());
@@ -7548,7 +6074,7 @@ QJsonObject MainWindow::webRemoteStateSnapshot()
     snapshot.insert(QStringLiteral("app"), app);
 
     QJsonObject recording = snapshot.value(QStringLiteral("recording")).toObject();
-    recording.insert(QStringLiteral("scheduled"), m_isRecording == 2);
+    recording.insert(QStringLiteral("scheduled"), isRecordingScheduled());
     recording.insert(
         QStringLiteral("view"), infoLabelWord(m_settings->recordSettings.infoLabelType));
     snapshot.insert(QStringLiteral("recording"), recording);
@@ -7669,7 +6195,7 @@ QJsonObject MainWindow::webRemoteStateSnapshot()
     QJsonObject scheduler;
     scheduler.insert(QStringLiteral("available"), true);
     scheduler.insert(QStringLiteral("count"), int(m_settings->schedulerSettingsList.size()));
-    scheduler.insert(QStringLiteral("revision"), m_schedulerRevision);
+    scheduler.insert(QStringLiteral("revision"), schedulerRevision());
     snapshot.insert(QStringLiteral("scheduler"), scheduler);
     return snapshot;
 }

@@ -3,12 +3,15 @@
 #include "audio/AudioChainNodes.h"
 #include "audio/MonitorSelection.h"
 #include "broadcast/NotificationType.h"
+#include "broadcast/RecordingService.h"
+#include "broadcast/SchedulerService.h"
 #include "encoders/EncoderBus.h"
 #include "foundation/ActionErrorReporter.h"
 #include "foundation/CommandLineArgs.h"
 #include "foundation/LastError.h"
 #include "settings/SettingsManager.h"
 #include "stations/SessionJingleKind.h"
+#include "streaming/SongTitleService.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -74,12 +77,6 @@ class QuitRequestFilter;
 class SettingsManager;
 class MIDICommandHandler;
 class RDPSessionFilter;
-class SongFromApp;
-class SongFromFile;
-class SongFromNetwork;
-class SongFromURL;
-class SongFromWindowTitle;
-class SongProtocolWriter;
 class UpdateManager;
 class WebManager;
 class WebRemoteHub;
@@ -92,15 +89,12 @@ class ServerWindow;
 class EncoderWindow;
 class LicensesWindow;
 class QUrl;
+class NotificationService;
 class RecordingSink;
 class DeckWidget;
 class SliderSpinBoxWidget;
 class QJsonObject;
 class VUMeterWidget;
-
-// The player's song template filled with a track's title and artist; a
-// lone "-" left by an empty artist and title counts as empty.
-QString formatPlayerSong(const QString &format, const QString &title, const QString &artist);
 
 namespace Ui {
 class MainWindow;
@@ -178,10 +172,10 @@ public:
     }
     void setRecordingState(int state)
     {
-        m_isRecording = state;
+        m_recording->setRecordingState(state);
         syncSettingsWindowLocks();
     }
-    bool isRecording() const { return m_isRecording == 1; }
+    bool isRecording() const { return m_recording->recordingStatus() == 1; }
 
     // File menu: prepare an isolated instance directory from this configuration.
     void createInstanceDirectory();
@@ -199,12 +193,12 @@ public:
 
     // ---- start-up components, song titles, notifications and the least
     // station and recording slots ------------------------------------------
-    SongFromFile *songFromFile() const { return m_songFromFile.get(); }
-    SongFromApp *songFromApp() const { return m_songFromApp.get(); }
-    SongFromURL *songFromURL() const { return m_songFromURL.get(); }
-    SongFromNetwork *songFromNetwork() const { return m_songFromNetwork.get(); }
-    SongFromWindowTitle *songFromWindowTitle() const { return m_songFromWindowTitle.get(); }
-    SongProtocolWriter *songProtocolWriter() const { return m_songProtocolWriter; }
+    SongFromFile *songFromFile() const { return m_songTitles->songFromFile(); }
+    SongFromApp *songFromApp() const { return m_songTitles->songFromApp(); }
+    SongFromURL *songFromURL() const { return m_songTitles->songFromURL(); }
+    SongFromNetwork *songFromNetwork() const { return m_songTitles->songFromNetwork(); }
+    SongFromWindowTitle *songFromWindowTitle() const { return m_songTitles->songFromWindowTitle(); }
+    SongProtocolWriter *songProtocolWriter() const { return m_songTitles->songProtocolWriter(); }
     WebManager *webManager() const { return m_webManager.get(); }
     UpdateManager *updateManager() const { return m_updateManager.get(); }
     MIDICommandHandler *midiCommandHandler() const { return m_midiCommandHandler.get(); }
@@ -238,7 +232,7 @@ public:
     int totalListeners() const;
     void setupSchedulers();
     void populateStreamerTable();
-    bool isSchedulerActive() const { return m_schedulerTimer.isActive(); }
+    bool isSchedulerActive() const { return m_scheduler->isSchedulerActive(); }
     bool isStationPollActive() const { return m_stationPollTimer.isActive(); }
     void closeWebRemoteSessions();
     // Actions nobody at the computer asked for (remote commands, the station
@@ -272,7 +266,6 @@ public:
     // events that concern no station.
     void sendMailNotification(NotificationType type, StreamerWidget *station = nullptr);
     void requestURLNotification(NotificationType type, StreamerWidget *station = nullptr);
-    QString fillNotificationPlaceholders(QString text, const StreamerWidget *station, bool encode) const;
     using EncoderType = ::EncoderBus;
     using enum ::EncoderBus;
     // An encoder made from the named preset for one bus, not yet initialised;
@@ -305,7 +298,6 @@ public:
     void onOpenEncoderManagerRequested(int encoderIndex);
     void onEditEncoderRequested(int encoderIndex);
     void openEncoderManagerAt(int encoderIndex);
-    bool isFileSplitRequested() const { return m_fileSplitRequested; }
     // What the main window does when a tool window reports a change.
     void onStreamerSettingsChanged();
     void onServerSettingsChanged();
@@ -328,7 +320,7 @@ public:
     using UrlOpener = std::function<bool(const QUrl &)>;
     void setUrlOpener(UrlOpener opener) { m_urlOpener = std::move(opener); }
     void exportLogFile();
-    bool isRecordingStopPending() const { return m_recordingStopRequested; }
+    bool isRecordingStopPending() const { return m_recording->isRecordingStopRequested(); }
 
 signals:
     void recordingStoppedSignal();
@@ -340,11 +332,6 @@ public slots:
     void importConfigFile();
     void setupAudioProcessingChainSlot(SettingsManager::AudioSettings audioSettings,
                                        std::function<void(bool)> callback);
-    void songFromFileChangedSlot(const QString &songTitle);
-    void songFromAppChangedSlot(const QString &songTitle);
-    void songFromURLChangedSlot(const QString &songTitle);
-    void songFromNetworkChangedSlot(const QString &songTitle);
-    void songFromWindowTitleChangedSlot(const QString &songTitle);
     void networkCommandReceivedSlot(const QString &command, const QString &parameter);
     void on_goLiveButton_clicked();
     void on_goOfflineButton_clicked();
@@ -407,7 +394,6 @@ private:
 
     // ---- start-up steps, least broadcast control, detection and session
     void setupSongSources();
-    void applySongProtocolSettings();
     void setupMidiCommands();
     void registerMIDICommands();
     void setupWebRemoteHub();
@@ -416,8 +402,6 @@ private:
     void connectStartupSignals();
     void setupSessionFilter();
     void stationStatePollTick();
-    void recordingInfoTimerTick();
-    void onRecordingInfoLabelClicked();
     void onCheckForUpdatesTriggered();
     void onConnectDisconnectAllTarget();
     void onStartStopRecordingTarget();
@@ -425,35 +409,20 @@ private:
     void onSilenceDetected();
     void onRdpSessionDisconnected();
     void onRdpSessionConnected();
-    void runRecordingsCleanUp(bool explicitRequest);
     void restoreDevicesMissingAtStart();
 
     // ---- menu actions, player requests and settings reactions ------------
     void connectActionsAndReactions();
     void openUrl(const QUrl &url);
     void onDeckTrackStartedOnAir(const QString &title, const QString &artist);
-    void onSongFileSettingsChanged();
-    void onSongAppSettingsChanged();
-    void onSongUrlSettingsChanged();
-    void onSongNetworkSettingsChanged();
-    void onSongWindowTitleSettingsChanged();
-    void onSongProtocolSettingsChanged();
     void onDuckingSettingsChanged();
-    void onPlayerSongSettingsChanged();
     void onBulkLoudnessStarted(int total);
     void onBulkLoudnessFinished(int measuredTotal, int libraryTotal);
     void onCueDetectionStateRequested();
     void onRemoteAccessSettingsChanged();
-    // A stop that is not yet confirmed by recordingStoppedSignal; asking
-    // again meanwhile does nothing.
     void requestRecordingStop();
-    void finishRecordingStop();
 
     UrlOpener m_urlOpener;
-    // What the player last reported on air: a later change of the song
-    // settings sends it again.
-    QString m_onAirTitle;
-    QString m_onAirArtist;
 
     std::unique_ptr<Ui::MainWindow> m_ui;
     SettingsManager *m_settings = nullptr;
@@ -482,13 +451,7 @@ private:
     ServerWindow *m_serverWindow = nullptr;
     EncoderWindow *m_encoderWindow = nullptr;
     LicensesWindow *m_licensesWindow = nullptr;
-    // The recording is split at its next encoded block.
-    bool m_fileSplitRequested = false;
-
-    QTimer m_recordingInfoTimer;
-    QTimer m_fileSplitTimer;
     QTimer m_stationPollTimer;
-    QTimer m_schedulerTimer;
     QTimer m_jingleTimer;
     QTimer m_uiScalePromptTimer;
     QTimer m_themePromptTimer;
@@ -510,7 +473,6 @@ private:
     bool m_closing = false;
     bool m_closed = false;
     bool m_isConnectingOrConnected = false;
-    int m_isRecording = 0;
     int m_toolBarMinimumWidth = 0;
     int m_threadStopTimeoutMs = kThreadStopTimeoutMs;
 
@@ -520,12 +482,6 @@ private:
     QString m_relaunchProgram;
 
     // ---- start-up components: song sources, HTTP, updates, MIDI, hub, session
-    std::unique_ptr<SongFromFile> m_songFromFile;
-    std::unique_ptr<SongFromApp> m_songFromApp;
-    std::unique_ptr<SongFromURL> m_songFromURL;
-    std::unique_ptr<SongFromNetwork> m_songFromNetwork;
-    std::unique_ptr<SongFromWindowTitle> m_songFromWindowTitle;
-    SongProtocolWriter *m_songProtocolWriter = nullptr;
     std::unique_ptr<WebManager> m_webManager;
     std::unique_ptr<UpdateManager> m_updateManager;
     std::unique_ptr<MIDICommandHandler> m_midiCommandHandler;
@@ -606,132 +562,36 @@ private:
     bool m_webRemoteConfigPairing = false;
     QString m_webRemoteError;
 
-    // ---- schedulers, scheduled show start and the schedule status ----------
+    // ---- recording, schedules, notifications and song titles ----
 public:
-    // What a schedule does and when (the scheduler window's list indexes).
-    enum SchedulerAction : int {
-        ActionStartStreaming = 0,
-        ActionStopStreaming = 1,
-        ActionStartRecording = 2,
-        ActionStopRecording = 3,
-        ActionStartShow = 4,
-        ActionStopShow = 5,
-        ActionStartStopStreaming = 6,
-        ActionStartStopRecording = 7,
-        ActionStartStopShow = 8,
-    };
-    enum SchedulerInterval : int {
-        IntervalDaily = 0,
-        IntervalWeekly = 1,
-        IntervalMonthly = 2,
-        IntervalOnce = 3
-    };
-    // The scheduled show start: none, waiting for a station, ready (a station
-    // is on air; only the intro may still be playing).
-    enum PendingShowState : int {
-        PendingShowNone = 0,
-        PendingShowWaiting = 1,
-        PendingShowReady = 2
-    };
-    // The local date and time that the tick and the schedule status read; the
-    // system clock unless set.
-    using SchedulerClock = std::function<QDateTime()>;
-    void setSchedulerClock(SchedulerClock clock) { m_schedulerClock = std::move(clock); }
-    QDateTime schedulerNow() const;
-    void schedulerTick();
-    int schedulerRevision() const { return m_schedulerRevision; }
-    QList<StreamerWidget *> schedulerStations(
-        const SettingsManager::SchedulerSettings &scheduler) const;
-    bool markSchedulerFired(int index, bool stop, const QDate &date);
-    bool connectSchedulerStreamerWidgets(
-        const SettingsManager::SchedulerSettings &scheduler, const QString &name);
-    void disconnectSchedulerStreamerWidgets(
-        const SettingsManager::SchedulerSettings &scheduler, const QString &name);
-    void startScheduledShow(
-        const SettingsManager::SchedulerSettings &scheduler, bool withStreaming);
+    RecordingService *recording() const { return m_recording.get(); }
+    SchedulerService *scheduler() const { return m_scheduler.get(); }
+    NotificationService *notifications() const { return m_notifications.get(); }
+    SongTitleService *songTitles() const { return m_songTitles.get(); }
+    using SchedulerAction = SchedulerService::SchedulerAction;
+    using enum SchedulerService::SchedulerAction;
+    using SchedulerInterval = SchedulerService::SchedulerInterval;
+    using enum SchedulerService::SchedulerInterval;
+    using PendingShowState = SchedulerService::PendingShowState;
+    using enum SchedulerService::PendingShowState;
+    int schedulerRevision() const { return m_scheduler->schedulerRevision(); }
     void updatePendingShowStart();
     void resolvePendingShowStart();
     void cancelPendingShowStart(const QString &reason);
     void dropPendingShowStations(const QList<StreamerWidget *> &stations);
-    PendingShowState pendingShowState() const { return m_pendingShowState; }
-    QString pendingShowFile() const { return m_pendingShowFile; }
+    PendingShowState pendingShowState() const { return m_scheduler->pendingShowState(); }
     // The GET SCHEDULERS document.
     QJsonObject schedulersJson() const;
+    RecordingSink *recordingSink() const { return m_recording->recordingSink(); }
+    int recordingStatus() const { return m_recording->recordingStatus(); }
 
 private:
-    void stopScheduledShow(const SettingsManager::SchedulerSettings &scheduler, bool disconnect);
+    void createBroadcastServices();
 
-    SchedulerClock m_schedulerClock;
-    int m_schedulerRevision = 0;
-    QMap<int, QDate> m_schedulerLastStart;
-    QMap<int, QDate> m_schedulerLastStop;
-    PendingShowState m_pendingShowState = PendingShowNone;
-    QString m_pendingShowFile;
-    QString m_pendingShowScheduler;
-    QList<QPointer<StreamerWidget>> m_pendingShowStations;
-
-    // ---- recording ----
-public:
-    // The time the recording names its files and plans its splits by; the
-    // local clock unless set.
-    using RecordingClock = std::function<QDateTime()>;
-    // Makes the file sink of a recording; the Recorder or the M4A muxer
-    // unless set.
-    using RecordingSinkFactory
-        = std::function<RecordingSink *(const QString &path, bool m4a, bool makeUnique)>;
-    void setRecordingClock(RecordingClock clock) { m_recordingClock = std::move(clock); }
-    void setRecordingSinkFactory(RecordingSinkFactory factory) { m_recordingSinkFactory = std::move(factory); }
-    // How long closing the window waits for the recording's last block.
-    void setRecordingStopTimeout(int ms) { m_recordingStopTimeoutMs = ms; }
-    static constexpr int kRecordingStopTimeoutMs = 3000;
-    RecordingSink *recordingSink() const { return m_recorder; }
-    Encoder *recordingEncoder() const { return m_recordingEncoder; }
-    int recordingStatus() const { return m_isRecording; }
-    QDateTime nextFileSplitTime() const { return m_nextFileSplitTime; }
-    int fileSplitTimerInterval() const;
-    bool isRecordingStopRequested() const { return m_recordingStopRequested; }
-    // Write, seek and next-file failures of the running recording.
-    int recordingSinkFailures() const { return m_recordingSinkFailures; }
-    // The only writer of m_isRecording: 0 not recording, 1 recording, 2 scheduled.
-    void setRecordingStatus(int status);
-    void updateRecordingPathLabel();
-    void fileSplitTimerTick();
-    void announceRecordingInfo();
-
-public slots:
-    void encodedDataForRecordingAvailableSlot(const QByteArray &encBuf, Encoder *sender, void *codecInfo);
-
-private:
-    QDateTime recordingNow() const;
-    RecordingSink *createRecordingSink(const QString &path, bool m4a, bool makeUnique);
-    void armFileSplitTimer();
-    // Writes one block and counts a failure; the first failure of a
-    // recording is shown.
-    void writeRecordingBlock(const QByteArray &block);
-    void noteRecordingSinkResult(int result);
-    void writeWavHeaderForCurrentSize(bool seekBack);
-    void rewriteFlacStreamInfo();
-    void splitRecordingFile(const char *logText);
-    void completeRecordingStop(const char *logText);
-    // Ends the running recording without waiting for the encoder: the file
-    // gets its final header or STREAMINFO and is closed.
-    void finalizeRecordingNow();
-    // Closing while recording: the stop in two phases with a bounded wait.
-    void stopRecordingBeforeClose();
-    bool recordingFileNameFits(const QString &fileName) const;
-
-    Encoder *m_recordingEncoder = nullptr;
-    QThread *m_recordingEncoderThread = nullptr;
-    RecordingSink *m_recorder = nullptr;
-    bool m_recordingStopRequested = false;
-    // The encoder was asked once to end its stream; the end block clears it.
-    bool m_recordingStreamEndRequested = false;
-    QDateTime m_nextFileSplitTime;
-    QMetaObject::Connection m_recordingStopConnection;
-    RecordingClock m_recordingClock;
-    RecordingSinkFactory m_recordingSinkFactory;
-    int m_recordingStopTimeoutMs = kRecordingStopTimeoutMs;
-    int m_recordingSinkFailures = 0;
+    std::unique_ptr<SongTitleService> m_songTitles;
+    std::unique_ptr<NotificationService> m_notifications;
+    std::unique_ptr<RecordingService> m_recording;
+    std::unique_ptr<SchedulerService> m_scheduler;
 
 
     // ---- remote commands ----
@@ -948,7 +808,7 @@ public:
     QJsonObject webRemoteStateSnapshot();
     // The name this instance shows in the web remote and at the relay server.
     QString webRemoteDeviceName() const;
-    bool isRecordingScheduled() const { return m_isRecording == 2; }
+    bool isRecordingScheduled() const { return m_recording->recordingStatus() == 2; }
     // The machine's host name as the device name reads it; the system's unless set.
     static void setHostNameProbe(std::function<QString()> probe);
 };

@@ -7,7 +7,7 @@
 #include "foundation/Util.h"
 #include "library/LibraryManager.h"
 #include "remote/MIDICommandHandler.h"
-#include "mainwindow/SendMail.h"
+#include "broadcast/SendMail.h"
 #include "mainwindow/UpdateManager.h"
 #include "platform/WindowTitleEnumerator.h"
 #include "settings/PasswordDialog.h"

@@ -248,7 +248,7 @@ private slots:
         QVERIFY(m_window->isRecording());
         QTest::qWait(700);
         m_window->onRecordingFileSplitNow();
-        QTRY_VERIFY(!m_window->isFileSplitRequested());
+        QTRY_VERIFY(!m_window->recording()->isFileSplitRequested());
         QTest::qWait(700);
         m_window->on_stopRecordingButton_clicked();
         QTRY_VERIFY(!m_window->isRecording());

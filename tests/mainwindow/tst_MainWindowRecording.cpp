@@ -149,7 +149,7 @@ void TestMainWindowRecording::cleanup()
 {
     if (m_window && !m_window->isClosed()) {
         store()->miscSettings.confirmOnCloseMode = 0;
-        m_window->setRecordingStopTimeout(50);
+        m_window->recording()->setRecordingStopTimeout(50);
         m_window->playerWindow()->setShowModified(false);
         m_window->close();
     }
@@ -215,7 +215,7 @@ void TestMainWindowRecording::useCodec(Encoder::Codec codec, const QString &file
 
 void TestMainWindowRecording::settle()
 {
-    if (Encoder *encoder = m_window->recordingEncoder())
+    if (Encoder *encoder = m_window->recording()->recordingEncoder())
         BlockingCall::run(encoder, [] {});
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents();
@@ -234,7 +234,7 @@ void TestMainWindowRecording::feed(int blocks)
         }
         // The samples reach the encoder's thread through Qt's queue, which the
         // thread sanitizer cannot follow; a call there first orders them.
-        if (Encoder *encoder = m_window->recordingEncoder())
+        if (Encoder *encoder = m_window->recording()->recordingEncoder())
             BlockingCall::run(encoder, [] {});
         emit sink->newAudioDataAvailableSignal(block, kChannels, kBlockFrames);
         m_fedFrames += kBlockFrames;
@@ -251,9 +251,9 @@ bool TestMainWindowRecording::feedUntilStopped(int maxBlocks)
 
 bool TestMainWindowRecording::feedUntilSplit(int maxBlocks)
 {
-    for (int i = 0; i < maxBlocks && m_window->isFileSplitRequested(); ++i)
+    for (int i = 0; i < maxBlocks && m_window->recording()->isFileSplitRequested(); ++i)
         feed(1);
-    return !m_window->isFileSplitRequested();
+    return !m_window->recording()->isFileSplitRequested();
 }
 
 QStringList TestMainWindowRecording::recordedFiles() const
@@ -302,7 +302,7 @@ void TestMainWindowRecording::everyCodecSplitsIntoFilesThatDecode()
     for (int split = 0; split < 3; ++split) {
         feed(12);
         emit window->settingsWindow()->recordingFileSplitNowSignal();
-        QVERIFY(window->isFileSplitRequested());
+        QVERIFY(window->recording()->isFileSplitRequested());
         QVERIFY(feedUntilSplit());
         paths.append(window->recordingSink()->getFilePath());
         QVERIFY(window->form()->recordingPathLabel->text().endsWith(QFileInfo(paths.last()).fileName()));
@@ -429,7 +429,7 @@ void TestMainWindowRecording::wavSplitsBeforeTheSizeLimit()
     MainWindow *window = makeWindow();
     useCodec(Encoder::WAV, QStringLiteral("big.wav"));
     HugeWavSink *huge = nullptr;
-    window->setRecordingSinkFactory([&huge](const QString &path, bool, bool makeUnique) {
+    window->recording()->setRecordingSinkFactory([&huge](const QString &path, bool, bool makeUnique) {
         huge = new HugeWavSink(path, makeUnique);
         return huge;
     });
@@ -438,12 +438,12 @@ void TestMainWindowRecording::wavSplitsBeforeTheSizeLimit()
     QVERIFY(huge);
     const QString first = huge->getFilePath();
     feed(1);
-    QVERIFY(window->isFileSplitRequested());
+    QVERIFY(window->recording()->isFileSplitRequested());
     QCOMPARE(log.count(QtWarningMsg,
                        QStringLiteral("WAV file size approaching 4 GB limit, requesting automatic file split")),
              1);
     feed(1);
-    QVERIFY(!window->isFileSplitRequested());
+    QVERIFY(!window->recording()->isFileSplitRequested());
     const QString second = huge->getFilePath();
     QVERIFY(second != first);
     QFile next(second);
@@ -496,22 +496,22 @@ void TestMainWindowRecording::timedSplitsRunInAbsoluteTime()
     const auto clock = std::make_shared<QDateTime>(day, start);
     QDateTime &now = *clock;
     MainWindow *window = makeWindow();
-    window->setRecordingClock([clock] { return *clock; });
+    window->recording()->setRecordingClock([clock] { return *clock; });
     auto &record = store()->recordSettings;
     record.fileSplitIsActive = true;
     record.syncFileSplitToFullHour = sync;
     record.fileSplitInterval = interval;
     window->form()->startRecordingButton->click();
     QCOMPARE(window->recordingStatus(), 1);
-    QCOMPARE(window->nextFileSplitTime(), QDateTime(day, firstDue));
-    QCOMPARE(window->fileSplitTimerInterval(), int(QDateTime(day, start).msecsTo(QDateTime(day, firstDue))));
-    QVERIFY(!window->isFileSplitRequested());
+    QCOMPARE(window->recording()->nextFileSplitTime(), QDateTime(day, firstDue));
+    QCOMPARE(window->recording()->fileSplitTimerInterval(), int(QDateTime(day, start).msecsTo(QDateTime(day, firstDue))));
+    QVERIFY(!window->recording()->isFileSplitRequested());
 
     now = QDateTime(day, firstDue).addMSecs(latenessMs);
-    window->fileSplitTimerTick();
-    QVERIFY(window->isFileSplitRequested());
-    QCOMPARE(window->nextFileSplitTime(), QDateTime(day, nextDue));
-    QCOMPARE(window->fileSplitTimerInterval(), int(now.msecsTo(QDateTime(day, nextDue))));
+    window->recording()->fileSplitTimerTick();
+    QVERIFY(window->recording()->isFileSplitRequested());
+    QCOMPARE(window->recording()->nextFileSplitTime(), QDateTime(day, nextDue));
+    QCOMPARE(window->recording()->fileSplitTimerInterval(), int(now.msecsTo(QDateTime(day, nextDue))));
 }
 
 void TestMainWindowRecording::startFailuresChangeNothingAndUnattendedStartsFallBack()
@@ -531,7 +531,7 @@ void TestMainWindowRecording::startFailuresChangeNothingAndUnattendedStartsFallB
     QVERIFY(form->startRecordingButton->isEnabled());
     QVERIFY(!form->stopRecordingButton->isEnabled());
     QVERIFY(!window->recordingSink());
-    QVERIFY(!window->recordingEncoder());
+    QVERIFY(!window->recording()->recordingEncoder());
 
     // Unattended, the default folder takes the recording, with a notice.
     MessageCapture log;
@@ -595,7 +595,7 @@ void TestMainWindowRecording::stopRunsOnceAndRequestsAreClearedBetweenRecordings
     window->form()->stopRecordingButton->click();
     window->recordingMidiTarget()->click();
     window->on_stopRecordingButton_clicked();
-    QVERIFY(window->isRecordingStopRequested());
+    QVERIFY(window->recording()->isRecordingStopRequested());
     QVERIFY(feedUntilStopped());
     QCOMPARE(recordedFiles().size(), 2);
     QCOMPARE(log.count(QtInfoMsg, QStringLiteral("Recording stopped")), 1);
@@ -608,21 +608,21 @@ void TestMainWindowRecording::stopRunsOnceAndRequestsAreClearedBetweenRecordings
     // A late block of the finished encoder is dropped, and the next recording
     // starts without left-over requests.
     emit window->settingsWindow()->recordingFileSplitNowSignal();
-    QVERIFY(!window->isFileSplitRequested());
+    QVERIFY(!window->recording()->isFileSplitRequested());
     window->recordingMidiTarget()->click();
     QCOMPARE(window->recordingStatus(), 1);
-    QVERIFY(!window->isFileSplitRequested());
-    QVERIFY(!window->isRecordingStopRequested());
+    QVERIFY(!window->recording()->isFileSplitRequested());
+    QVERIFY(!window->recording()->isRecordingStopRequested());
     Encoder stranger(Encoder::MP3);
     int state = 4;
     const qint64 before = window->recordingSink()->getFileSize();
-    window->encodedDataForRecordingAvailableSlot(QByteArray(100, 'x'), &stranger, &state);
+    window->recording()->encodedDataForRecordingAvailableSlot(QByteArray(100, 'x'), &stranger, &state);
     QCOMPARE(window->recordingSink()->getFileSize(), before);
 
     // Silence stops it as the stop button does.
     store()->recordSettings.stopRecordingOnSilenceDetection = true;
     emit window->form()->mainVUMeter->silenceDetected();
-    QVERIFY(window->isRecordingStopRequested());
+    QVERIFY(window->recording()->isRecordingStopRequested());
     QVERIFY(feedUntilStopped());
     QCOMPARE(log.count(QtInfoMsg, QStringLiteral("Recording stopped")), 2);
 }
@@ -654,7 +654,7 @@ void TestMainWindowRecording::shortcutsAnnounceAskAndRemember()
         window->stopRecordingViaShortcut();
         QCOMPARE(answerer.titles, QStringList { QStringLiteral("Stop Recording") });
     }
-    QVERIFY(!window->isRecordingStopRequested());
+    QVERIFY(!window->recording()->isRecordingStopRequested());
     // Confirmed with "Do not ask again": stopped, and the answer is saved.
     {
         ModalAnswerer answerer({ QStringLiteral("Stop Recording") });
@@ -665,7 +665,7 @@ void TestMainWindowRecording::shortcutsAnnounceAskAndRemember()
         window->stopRecordingViaShortcut();
         QCOMPARE(answerer.titles.size(), 1);
     }
-    QVERIFY(window->isRecordingStopRequested());
+    QVERIFY(window->recording()->isRecordingStopRequested());
     QVERIFY(!store()->recordSettings.confirmStopRecording);
     QVERIFY(feedUntilStopped());
     QSettings ini(m_dir->filePath("ORVIX.ini"), QSettings::IniFormat);
@@ -678,7 +678,7 @@ void TestMainWindowRecording::shortcutsAnnounceAskAndRemember()
         window->stopRecordingViaShortcut();
         QVERIFY(answerer.titles.isEmpty());
     }
-    QVERIFY(window->isRecordingStopRequested());
+    QVERIFY(window->recording()->isRecordingStopRequested());
     QVERIFY(feedUntilStopped());
 
     // The old shortcut only explains the new ones.
@@ -726,7 +726,7 @@ void TestMainWindowRecording::closingWhileRecordingClosesTheFileComplete()
         });
         pump.start(5);
     }
-    window->setRecordingStopTimeout(audioFlows ? 10000 : 100);
+    window->recording()->setRecordingStopTimeout(audioFlows ? 10000 : 100);
     window->playerWindow()->setShowModified(false);
     MessageCapture log;
     window->close();
@@ -807,14 +807,14 @@ void TestMainWindowRecording::inputThroughTheBuiltChainReachesTheFileWhole()
 void TestMainWindowRecording::writeFailuresAreShownOnceAndCounted()
 {
     MainWindow *window = makeWindow();
-    window->setRecordingSinkFactory([](const QString &path, bool, bool makeUnique) {
+    window->recording()->setRecordingSinkFactory([](const QString &path, bool, bool makeUnique) {
         return new FullDiskSink(path, makeUnique);
     });
     MessageCapture log;
     window->form()->startRecordingButton->click();
     QCOMPARE(window->recordingStatus(), 1);
     feed(20);
-    QVERIFY(window->recordingSinkFailures() >= 10);
+    QVERIFY(window->recording()->recordingSinkFailures() >= 10);
     QCOMPARE(log.countContaining(QStringLiteral("Recording file write failed")), 1);
     int notices = 0;
     for (QMessageBox *box : window->findChildren<QMessageBox *>())
@@ -822,7 +822,7 @@ void TestMainWindowRecording::writeFailuresAreShownOnceAndCounted()
     QCOMPARE(notices, 1);
     QVERIFY(window->form()->recordingInfoLabel->toolTip().contains(QStringLiteral("Writing the recording failed")));
     QTRY_VERIFY(window->form()->recordingInfoLabel->styleSheet().contains(QStringLiteral("230, 60, 40")));
-    const int failures = window->recordingSinkFailures();
+    const int failures = window->recording()->recordingSinkFailures();
     window->on_stopRecordingButton_clicked();
     QVERIFY(feedUntilStopped());
     QVERIFY(log.countContaining(QStringLiteral("The recording met")) == 1);
@@ -845,8 +845,8 @@ void TestMainWindowRecording::statusViewTextsColoursAndAnnouncements()
         return texts;
     };
 
-    window->setRecordingStatus(2);
-    window->setRecordingStatus(2);
+    window->recording()->setRecordingStatus(2);
+    window->recording()->setRecordingStatus(2);
     QCOMPARE(form->recordingInfoLabel->text(), QStringLiteral("Scheduled"));
     QCOMPARE(form->recordingInfoLabel->styleSheet(), QStringLiteral("QLabel { color: rgb(0, 0, 255); }"));
     // Scheduled, then a real start and stop.

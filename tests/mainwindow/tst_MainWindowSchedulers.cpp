@@ -139,7 +139,7 @@ MainWindow *TestMainWindowSchedulers::makeWindow(int stations, const QString &in
     args.instanceDirectory = args.instanceDirectoryRaw = m_dir->path();
     m_window = std::make_unique<MainWindow>(args);
     m_now = local("2025-06-10T06:00:00");
-    m_window->setSchedulerClock([this] { return m_now; });
+    m_window->scheduler()->setSchedulerClock([this] { return m_now; });
     store()->stationSettingsList.clear();
     for (int i = 0; i < stations; ++i) {
         SettingsManager::StationSettings record;
@@ -162,7 +162,7 @@ void TestMainWindowSchedulers::tickAt(const QString &localIso)
 {
     m_now = local(localIso);
     QVERIFY(m_now.isValid());
-    m_window->schedulerTick();
+    m_window->scheduler()->schedulerTick();
 }
 
 Scheduler TestMainWindowSchedulers::schedule(
@@ -375,10 +375,10 @@ void TestMainWindowSchedulers::comingStartsAreShownAndClearedAtOnce()
     QCOMPARE(station(1)->stationState(), StationState::Connected);
 
     // A running recording is not shown as scheduled.
-    m_window->setRecordingStatus(1);
+    m_window->recording()->setRecordingStatus(1);
     tickAt("2025-06-10T06:00:02");
     QCOMPARE(recordingLabelText(), QString("Recording"));
-    m_window->setRecordingStatus(0);
+    m_window->recording()->setRecordingStatus(0);
     tickAt("2025-06-10T06:00:03");
     QCOMPARE(recordingLabelText(), QString("Scheduled"));
 
@@ -466,10 +466,10 @@ void TestMainWindowSchedulers::setupRaisesTheRevisionAndForgetsWhatFired()
     // Saving in the scheduler window sets them up anew.
     emit m_window->schedulerWindow()->schedulerSettingsChangedSignal();
     QCOMPARE(m_window->schedulerRevision(), revision + 3);
-    QVERIFY(m_window->markSchedulerFired(5, true, QDate(2025, 6, 10)));
-    QVERIFY(!m_window->markSchedulerFired(5, true, QDate(2025, 6, 10)));
-    QVERIFY(m_window->markSchedulerFired(5, false, QDate(2025, 6, 10)));
-    QVERIFY(m_window->markSchedulerFired(5, true, QDate(2025, 6, 11)));
+    QVERIFY(m_window->scheduler()->markSchedulerFired(5, true, QDate(2025, 6, 10)));
+    QVERIFY(!m_window->scheduler()->markSchedulerFired(5, true, QDate(2025, 6, 10)));
+    QVERIFY(m_window->scheduler()->markSchedulerFired(5, false, QDate(2025, 6, 10)));
+    QVERIFY(m_window->scheduler()->markSchedulerFired(5, true, QDate(2025, 6, 11)));
 }
 
 // ---- the scheduled show start -------------------------------------------------
@@ -507,7 +507,7 @@ void TestMainWindowSchedulers::showWaitsForConnectingStationsThenStarts()
                  QtInfoMsg, "Show scheduled by scheduler Show is waiting for a station to connect"),
         1);
     QCOMPARE(m_window->pendingShowState(), MainWindow::PendingShowWaiting);
-    QCOMPARE(m_window->pendingShowFile(), s.showFilePath);
+    QCOMPARE(m_window->scheduler()->pendingShowFile(), s.showFilePath);
 
     // Still connecting: waits on; the first one on air makes it ready.
     m_window->updatePendingShowStart();

@@ -248,7 +248,7 @@ void TestMainWindowShowCommands::showCrossfadeAndLibraryCommands_data()
         s.schedulerAction = MainWindow::ActionStartShow;
         s.withStreaming = true;
         s.allStreamers = true;
-        w->startScheduledShow(s, true);
+        w->scheduler()->startScheduledShow(s, true);
         QCOMPARE(w->pendingShowState(), MainWindow::PendingShowWaiting);
     };
     QTest::newRow("start show drops a waiting scheduled start")

@@ -138,7 +138,7 @@ void TestMainWindowStatus::cleanup()
     MainWindow::setHostNameProbe({});
     if (m_window && !m_window->isClosed()) {
         store()->miscSettings.confirmOnCloseMode = 0;
-        m_window->setRecordingStopTimeout(50);
+        m_window->recording()->setRecordingStopTimeout(50);
         m_window->playerWindow()->setShowModified(false);
         m_window->close();
     }
@@ -239,7 +239,7 @@ void TestMainWindowStatus::statusDocumentsFollowTheState_data()
                R"(mixer.stream.monitorEnabled=true)",
            };
     QTest::newRow("recording scheduled")
-        << Setup([](MainWindow *w, const QString &) { w->setRecordingStatus(2); })
+        << Setup([](MainWindow *w, const QString &) { w->recording()->setRecordingStatus(2); })
         << QStringList { R"(recording={"active":false,"kBytes":0,"path":"","seconds":0})" };
     QTest::newRow("station waiting for a schedule")
         << station(StationState::Scheduled)
@@ -372,9 +372,9 @@ void TestMainWindowStatus::recordingAfterTwoSplitsCountsOnAndRestartsTheFile()
     // window closes.
     auto clock = std::make_shared<QDateTime>(QDate(2026, 5, 4), QTime(20, 0, 0));
     QDateTime &now = *clock;
-    window->setRecordingClock([clock] { return *clock; });
+    window->recording()->setRecordingClock([clock] { return *clock; });
     Recorder *recorder = nullptr;
-    window->setRecordingSinkFactory([&](const QString &path, bool, bool makeUnique) {
+    window->recording()->setRecordingSinkFactory([&](const QString &path, bool, bool makeUnique) {
         recorder = new Recorder(path, makeUnique);
         recorder->setClock([clock] { return *clock; });
         return recorder;
@@ -384,7 +384,7 @@ void TestMainWindowStatus::recordingAfterTwoSplitsCountsOnAndRestartsTheFile()
         for (int b = 0; b < blocks; ++b) {
             QByteArray block(2400 * 2 * int(sizeof(float)), '\0');
             emit sink->newAudioDataAvailableSignal(block, 2, 2400);
-            if (Encoder *encoder = window->recordingEncoder())
+            if (Encoder *encoder = window->recording()->recordingEncoder())
                 BlockingCall::run(encoder, [] {});
             QCoreApplication::sendPostedEvents();
             QCoreApplication::sendPostedEvents();
@@ -398,9 +398,9 @@ void TestMainWindowStatus::recordingAfterTwoSplitsCountsOnAndRestartsTheFile()
     for (int split = 1; split <= 2; ++split) {
         now = now.addSecs(65);
         window->onRecordingFileSplitNow();
-        for (int i = 0; i < 50 && window->isFileSplitRequested(); ++i)
+        for (int i = 0; i < 50 && window->recording()->isFileSplitRequested(); ++i)
             feed(1);
-        QVERIFY(!window->isFileSplitRequested());
+        QVERIFY(!window->recording()->isFileSplitRequested());
     }
     now = now.addSecs(7);
     feed(2);
@@ -424,7 +424,7 @@ void TestMainWindowStatus::recordingAfterTwoSplitsCountsOnAndRestartsTheFile()
     const QJsonObject snapshot = window->webRemoteStateSnapshot();
     QCOMPARE(valueAt(snapshot, "recording.scheduled").toBool(), false);
     QCOMPARE(window->isRecordingScheduled(), false);
-    window->setRecordingSinkFactory({});
+    window->recording()->setRecordingSinkFactory({});
 }
 
 void TestMainWindowStatus::stationsOnIcecastReportStateBytesAndListeners()
@@ -520,7 +520,7 @@ void TestMainWindowStatus::snapshotAddsWhatTheWebRemoteNeeds()
     window->streamerWidgets().at(0)->setSessionJingle(SessionJingleKind::Intro);
     window->streamerWidgets().at(0)->setInfoLabelType(SettingsManager::InfoLabelData);
     store()->recordSettings.infoLabelType = SettingsManager::InfoLabelType(3);
-    window->setRecordingStatus(2);
+    window->recording()->setRecordingStatus(2);
     PlayerWindow *player = window->playerWindow();
     player->setShowEndAction(PlayerWindow::StopAndDisconnect);
     player->setAutoCrossfadeMode(PlayerWindow::ManualOnly);

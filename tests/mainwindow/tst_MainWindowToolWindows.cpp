@@ -435,10 +435,10 @@ void TestMainWindowToolWindows::settingsChangesReachTheMainWindow()
 
     // Split now counts only while recording.
     emit settings->recordingFileSplitNowSignal();
-    QVERIFY(!main->isFileSplitRequested());
+    QVERIFY(!main->recording()->isFileSplitRequested());
     main->setRecordingState(1);
     emit settings->recordingFileSplitNowSignal();
-    QVERIFY(main->isFileSplitRequested());
+    QVERIFY(main->recording()->isFileSplitRequested());
     main->setRecordingState(0);
 
     main->findChild<QPushButton *>(QStringLiteral("openRecordingSettingsButton"))->click();

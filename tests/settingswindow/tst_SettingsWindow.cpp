@@ -5,7 +5,7 @@
 #include "TestCertificates.h"
 #include "TestGuard.h"
 
-#include "mainwindow/SendMail.h"
+#include "broadcast/SendMail.h"
 #include "mainwindow/UpdateManager.h"
 #include "settings/PasswordDialog.h"
 #include "settings/SettingsManager.h"

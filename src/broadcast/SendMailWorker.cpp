@@ -1,6 +1,6 @@
 #include "SendMailWorker.h"
 
-#include "mainwindow/SendMail.h"
+#include "broadcast/SendMail.h"
 
 void SendMailWorker::sendMail(EmailSettings settings)
 {

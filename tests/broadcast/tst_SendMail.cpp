@@ -5,7 +5,7 @@
 #include "TestGuard.h"
 #include "TlsServer.h"
 
-#include "mainwindow/SendMail.h"
+#include "broadcast/SendMail.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>

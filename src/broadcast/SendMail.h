@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/LastError.h"
-#include "mainwindow/EmailSettings.h"
+#include "broadcast/EmailSettings.h"
 #include "settings/SettingsManager.h"
 
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "TestGuard.h"
 
-#include "mainwindow/SchedulerTimes.h"
+#include "broadcast/SchedulerTimes.h"
 
 #include <QtTest>
 

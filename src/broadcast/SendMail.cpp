@@ -1,9 +1,9 @@
 #include "SendMail.h"
 
 #include "foundation/FileLogger.h"
-#include "mainwindow/MailText.h"
-#include "mainwindow/SendMailWorker.h"
-#include "mainwindow/SmtpTraceFilter.h"
+#include "broadcast/MailText.h"
+#include "broadcast/SendMailWorker.h"
+#include "broadcast/SmtpTraceFilter.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/EmailSettings.h"
+#include "broadcast/EmailSettings.h"
 
 #include <QObject>
 #include <QString>

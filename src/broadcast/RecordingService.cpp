@@ -1,0 +1,775 @@
+#include "RecordingService.h"
+
+#include "broadcast/Recorder.h"
+#include "broadcast/RecordingFileNamePattern.h"
+#include "broadcast/RecordingSink.h"
+#include "broadcast/RecordingTrash.h"
+#include "encoders/Encoder.h"
+#include "encoders/MP4Muxer.h"
+#include "foundation/ActionErrorReporter.h"
+#include "foundation/Util.h"
+#include "settings/SettingsManager.h"
+#include "widgets/Announcer.h"
+#include "widgets/ClickableLabel.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QThread>
+
+#include <algorithm>
+#include <atomic>
+#include <climits>
+
+namespace {
+
+// The codec state that marks the block ending a stream, per codec.
+int streamEndState(Encoder::Codec codec)
+{
+    switch (codec) {
+    case Encoder::MP3:
+    case Encoder::AAC:
+    case Encoder::VORBIS:
+        return 4;
+    case Encoder::OPUS:
+        return 3;
+    case Encoder::FLAC:
+        return 5;
+    case Encoder::WAV:
+        break;
+    }
+    return -1;
+}
+
+const char *codecLogName(Encoder::Codec codec)
+{
+    switch (codec) {
+    case Encoder::MP3: return "MP3";
+    case Encoder::AAC: return "AAC";
+    case Encoder::VORBIS: return "Vorbis";
+    case Encoder::OPUS: return "Opus";
+    case Encoder::FLAC: return "FLAC";
+    case Encoder::WAV: return "WAV";
+    }
+    return "";
+}
+
+// 4 GiB less 1 MiB, less 1 byte: the WAV sizes are 32-bit.
+constexpr qint64 kWavSplitSize = 4293918719LL;
+
+} // namespace
+
+RecordingService::RecordingService(SettingsManager *settings, ActionErrorReporter *actionErrors,
+                                   Widgets widgets, Hooks hooks, QObject *parent)
+    : QObject(parent)
+    , m_settings(settings)
+    , m_actionErrors(actionErrors)
+    , m_widgets(widgets)
+    , m_hooks(std::move(hooks))
+{
+    m_fileSplitTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_recordingInfoTimer, &QTimer::timeout, this, &RecordingService::recordingInfoTimerTick);
+    connect(&m_fileSplitTimer, &QTimer::timeout, this, &RecordingService::fileSplitTimerTick);
+}
+
+RecordingService::~RecordingService() = default;
+
+void RecordingService::requestFileSplit()
+{
+    if (m_status == 1)
+        m_fileSplitRequested = true;
+}
+
+QDateTime RecordingService::recordingNow() const
+{
+    return m_recordingClock ? m_recordingClock() : QDateTime::currentDateTime();
+}
+
+int RecordingService::fileSplitTimerInterval() const
+{
+    return m_fileSplitTimer.isActive() ? m_fileSplitTimer.interval() : -1;
+}
+
+RecordingSink *RecordingService::createRecordingSink(const QString &path, bool m4a, bool makeUnique)
+{
+    if (m_recordingSinkFactory)
+        return m_recordingSinkFactory(path, m4a, makeUnique);
+    if (m4a) {
+        int sampleRate = 48000;
+        int channels = 2;
+        if (m_recordingEncoder->getOutputSampleRate(sampleRate) != Encoder::NoError
+            || m_recordingEncoder->getChannelCount(channels) != Encoder::NoError)
+            qWarning().noquote() << "Failed to query AAC output sample rate/channel count for m4a "
+                                    "recording, falling back to"
+                                 << sampleRate << "Hz /" << channels << "channels";
+        auto *muxer = new MP4Muxer(path, makeUnique);
+        muxer->setAudioFormat(sampleRate, channels);
+        return muxer;
+    }
+    auto *recorder = new Recorder(path, makeUnique);
+    if (m_recordingClock)
+        recorder->setClock(m_recordingClock);
+    return recorder;
+}
+
+void RecordingService::startRecording()
+{
+    if (m_status == 1)
+        return;
+    if (!m_hooks.chainReady())
+        return;
+    const SettingsManager::RecordSettings &record = m_settings->recordSettings;
+    const QString encoderName = record.encoderName;
+    qInfo().noquote() << "Start recording";
+
+    m_recordingEncoder = m_hooks.setupEncoder(encoderName);
+    if (!m_recordingEncoder) {
+        m_actionErrors->report(QStringLiteral("RECORDING ENCODER SETUP FAILED"), tr("Error"),
+                          tr("Failed to setup encoder %1 for recording.").arg(encoderName));
+        return;
+    }
+    if (m_recordingEncoder->init() != Encoder::NoError) {
+        m_actionErrors->report(QStringLiteral("RECORDING ENCODER SETUP FAILED"), tr("Error"),
+                          tr("Failed to initialize encoder %1 for recording.").arg(encoderName));
+        delete m_recordingEncoder;
+        m_recordingEncoder = nullptr;
+        return;
+    }
+
+    const Encoder::Codec codec = m_recordingEncoder->codec();
+    const QString path = record.folder + record.fileName;
+    const bool m4a = codec == Encoder::AAC && record.recordAsM4A;
+    const bool makeUnique = !record.overwriteExistingFiles;
+    m_recorder = createRecordingSink(path, m4a, makeUnique);
+    int result = m_recorder->open();
+    const QString defaultFolder = m_settings->getDefaultRecordingsFolder();
+    if (result != 0) {
+        const QString firstReason = m_recorder->getLastErrorMessage();
+        bool recovered = false;
+        if (m_actionErrors->isUnattended() && !defaultFolder.isEmpty()
+            && QDir::cleanPath(defaultFolder) != QDir::cleanPath(record.folder)) {
+            RecordingSink *fallback = createRecordingSink(defaultFolder + record.fileName, m4a, makeUnique);
+            if (fallback->open() == 0) {
+                delete m_recorder;
+                m_recorder = fallback;
+                recovered = true;
+                qWarning().noquote()
+                    << QStringLiteral("The recording could not be written to %1 (%2). Recording to the "
+                                      "default folder instead: %3")
+                           .arg(path, firstReason, m_recorder->getFilePath());
+                Util::showNotice(m_widgets.dialogParent, QMessageBox::Warning, tr("Recording"),
+                                 tr("The recording could not be written to the folder %1.\n\nORVIX "
+                                    "records to %2 instead.")
+                                     .arg(Util::toDisplayPath(record.folder),
+                                          Util::toDisplayPath(defaultFolder)),
+                                 QString(), {});
+            } else {
+                delete fallback;
+            }
+        }
+        if (!recovered) {
+            m_actionErrors->report(QStringLiteral("RECORDING FILE COULD NOT BE OPENED"), tr("Error"),
+                              tr("Recording could not be started\nReason:\n%1").arg(firstReason));
+            delete m_recordingEncoder;
+            m_recordingEncoder = nullptr;
+            delete m_recorder;
+            m_recorder = nullptr;
+            return;
+        }
+    }
+
+    // A request left from an earlier recording must not act on this one.
+    m_fileSplitRequested = false;
+    m_recordingStopRequested = false;
+    m_recordingStreamEndRequested = false;
+    m_recordingSinkFailures = 0;
+    m_widgets.infoLabel->setToolTip(QString());
+
+    if (codec == Encoder::WAV)
+        noteRecordingSinkResult(m_recorder->write(m_recordingEncoder->getWAVHeader(0)));
+
+    m_recordingEncoderThread = new QThread();
+    m_recordingEncoderThread->setObjectName(encoderName);
+    m_recordingEncoder->moveToThread(m_recordingEncoderThread);
+    m_recordingEncoderThread->start(QThread::InheritPriority);
+
+    // Through the chain's hook, so that a rebuild attaches the new sink node.
+    m_hooks.setRecordingBusEncoder(m_recordingEncoder);
+    connect(m_recordingEncoder, &Encoder::encodedDataAvailable, this,
+            &RecordingService::encodedDataForRecordingAvailableSlot);
+
+    m_recordingInfoTimer.start(100);
+    if (record.fileSplitIsActive)
+        armFileSplitTimer();
+    updateRecordingPathLabel();
+
+    const SettingsManager::NotificationSettings &notification = m_settings->notificationSettings;
+    if (notification.sendMailWhenRecordingStarted)
+        m_hooks.sendMail(RecordingStarted);
+    if (notification.openURLWhenRecordingStarted)
+        m_hooks.requestUrl(RecordingStarted);
+
+    m_hooks.lockSettings();
+    Util::setEnabledMovingFocus(m_widgets.startButton, false, m_widgets.stopButton, true);
+    setRecordingStatus(1);
+}
+
+void RecordingService::requestRecordingStop()
+{
+    if (m_status != 1 || m_recordingStopRequested)
+        return;
+    m_recordingStopConnection = connect(this, &RecordingService::recordingStopped, this,
+                                        &RecordingService::finishRecordingStop, Qt::SingleShotConnection);
+    m_recordingStopRequested = true;
+    qInfo().noquote() << "Stop recording";
+}
+
+void RecordingService::finishRecordingStop()
+{
+    disconnect(m_recordingStopConnection);
+    m_recordingInfoTimer.stop();
+    m_fileSplitTimer.stop();
+    m_hooks.setRecordingBusEncoder(nullptr);
+    if (m_recordingEncoderThread) {
+        m_recordingEncoderThread->quit();
+        m_recordingEncoderThread->wait();
+    }
+    if (m_recordingEncoder) {
+        m_recordingEncoder->close();
+        delete m_recordingEncoder;
+        m_recordingEncoder = nullptr;
+    }
+    delete m_recordingEncoderThread;
+    m_recordingEncoderThread = nullptr;
+    delete m_recorder;
+    m_recorder = nullptr;
+    if (m_recordingSinkFailures > 0)
+        qWarning().noquote() << "The recording met" << m_recordingSinkFailures
+                             << "write, seek or next-file failures";
+    m_fileSplitRequested = false;
+    m_recordingStopRequested = false;
+    m_recordingStreamEndRequested = false;
+
+    m_widgets.infoLabel->setStyleSheet(QStringLiteral("color: palette(window-text);"));
+    m_widgets.infoLabel->setText(tr("Not recording"));
+    m_widgets.pathLabel->setText(QString());
+    m_widgets.pathLabel->setToolTip(QString());
+
+    const SettingsManager::NotificationSettings &notification = m_settings->notificationSettings;
+    if (notification.sendMailWhenRecordingStopped)
+        m_hooks.sendMail(RecordingStopped);
+    if (notification.openURLWhenRecordingStopped)
+        m_hooks.requestUrl(RecordingStopped);
+
+    m_hooks.unlockSettings();
+    Util::setEnabledMovingFocus(m_widgets.startButton, true, m_widgets.stopButton, false);
+    setRecordingStatus(0);
+    qInfo().noquote() << "Recording stopped";
+}
+
+void RecordingService::armFileSplitTimer()
+{
+    const SettingsManager::RecordSettings &record = m_settings->recordSettings;
+    const QDateTime now = recordingNow();
+    const auto at400 = [](QDateTime t) {
+        return t.addMSecs(400 - t.time().msec());
+    };
+    if (record.syncFileSplitToFullHour) {
+        QDateTime nextHour = now.addSecs(3600);
+        nextHour.setTime(QTime(nextHour.time().hour(), 0));
+        m_nextFileSplitTime = nextHour.addMSecs(400);
+        const qint64 ms = now.msecsTo(m_nextFileSplitTime);
+        if (ms > 0) {
+            m_fileSplitTimer.start(int(ms));
+            return;
+        }
+        qDebug().noquote() << "[FileSplit] WARNING: msUntilNextHour <= 0, using fallback";
+        m_nextFileSplitTime = at400(now.addMSecs(3600000));
+        m_fileSplitTimer.start(3600000);
+        return;
+    }
+    const qint64 interval = qint64(record.fileSplitInterval) * 60000;
+    m_nextFileSplitTime = at400(now.addMSecs(interval));
+    qint64 ms = now.msecsTo(m_nextFileSplitTime);
+    if (ms <= 0) {
+        m_nextFileSplitTime = m_nextFileSplitTime.addSecs(1);
+        ms = now.msecsTo(m_nextFileSplitTime);
+    }
+    m_fileSplitTimer.start(int(std::clamp<qint64>(ms, 1, INT_MAX)));
+}
+
+void RecordingService::fileSplitTimerTick()
+{
+    if (!m_recorder || m_status != 1)
+        return;
+    const qint64 interval = qint64(m_settings->recordSettings.fileSplitInterval) * 60000;
+    const QDateTime now = recordingNow();
+    m_nextFileSplitTime = m_nextFileSplitTime.addMSecs(interval);
+    if (now.msecsTo(m_nextFileSplitTime) <= 0) {
+        qDebug().noquote() << "[FileSplit] WARNING: Drifted too far behind, resetting timer";
+        const QDateTime next = now.addMSecs(interval);
+        m_nextFileSplitTime = next.addMSecs(400 - next.time().msec());
+    }
+    m_fileSplitTimer.start(int(std::clamp<qint64>(now.msecsTo(m_nextFileSplitTime), 1, INT_MAX)));
+    m_fileSplitRequested = true;
+}
+
+void RecordingService::noteRecordingSinkResult(int result)
+{
+    if (result == 0 || !m_recorder)
+        return;
+    ++m_recordingSinkFailures;
+    if (m_recordingSinkFailures > 1)
+        return;
+    const QString reason = m_recorder->getLastErrorMessage();
+    qWarning().noquote() << "Recording file write failed:" << reason;
+    m_widgets.infoLabel->setToolTip(tr("Writing the recording failed: %1").arg(reason));
+    Util::showNotice(m_widgets.dialogParent, QMessageBox::Warning, tr("Recording"),
+                     tr("Writing the recording to %1 failed.\n\n%2")
+                         .arg(Util::toDisplayPath(m_recorder->getFilePath()), reason),
+                     QString(), {});
+}
+
+void RecordingService::writeRecordingBlock(const QByteArray &block)
+{
+    if (!block.isEmpty())
+        noteRecordingSinkResult(m_recorder->write(block));
+}
+
+void RecordingService::writeWavHeaderForCurrentSize(bool seekBack)
+{
+    const qint64 size = m_recorder->getFileSize();
+    noteRecordingSinkResult(m_recorder->seek(0));
+    noteRecordingSinkResult(m_recorder->write(m_recordingEncoder->getWAVHeader(size)));
+    if (seekBack)
+        noteRecordingSinkResult(m_recorder->seek(size));
+}
+
+void RecordingService::rewriteFlacStreamInfo()
+{
+    QByteArray streamInfo;
+    if (m_recordingEncoder->getFLACStreamInfo(streamInfo) != Encoder::NoError || streamInfo.isEmpty())
+        return;
+    // Just after the four-byte stream marker.
+    noteRecordingSinkResult(m_recorder->seek(4));
+    noteRecordingSinkResult(m_recorder->write(streamInfo));
+}
+
+void RecordingService::splitRecordingFile(const char *logText)
+{
+    noteRecordingSinkResult(m_recorder->nextFile());
+    updateRecordingPathLabel();
+    const SettingsManager::NotificationSettings &notification = m_settings->notificationSettings;
+    if (notification.sendMailWhenRecordingFileSplit)
+        m_hooks.sendMail(RecordingFileSplit);
+    if (notification.openURLWhenRecordingFileSplit)
+        m_hooks.requestUrl(RecordingFileSplit);
+    m_fileSplitRequested = false;
+    qDebug().noquote() << logText;
+}
+
+void RecordingService::completeRecordingStop(const char *logText)
+{
+    noteRecordingSinkResult(m_recorder->close());
+    m_hooks.setRecordingBusEncoder(nullptr);
+    m_recordingStopRequested = false;
+    // finishRecordingStop runs inside this emission.
+    emit recordingStopped();
+    qDebug().noquote() << logText;
+}
+
+void RecordingService::encodedDataForRecordingAvailableSlot(const QByteArray &encBuf, Encoder *sender,
+                                                      void *codecInfo)
+{
+    if (!m_recordingEncoder) {
+        qDebug().noquote() << "m_recordingEncoder is nullptr";
+        return;
+    }
+    // A late block of a finished recording: its encoder and its state are gone.
+    if (sender != m_recordingEncoder) {
+        qDebug().noquote() << "Block of a former recording encoder dropped";
+        return;
+    }
+    if (m_status != 1) {
+        qDebug().noquote() << "m_status is false";
+        return;
+    }
+    if (!m_recorder) {
+        qDebug().noquote() << "m_recorder is nullptr";
+        return;
+    }
+    const Encoder::Codec codec = m_recordingEncoder->codec();
+    const int state = codecInfo ? static_cast<std::atomic<int> *>(codecInfo)->load() : 1;
+    const int endState = streamEndState(codec);
+    const QByteArray splitLog = QByteArray(codecLogName(codec)) + " Record file split";
+    const QByteArray stopLog = QByteArray(codecLogName(codec)) + " Recording stopped";
+    // The encoder is asked once per split or stop to end its stream.
+    const auto askStreamEnd = [this, codec] {
+        if (m_recordingStreamEndRequested)
+            return;
+        m_recordingStreamEndRequested = true;
+        if (codec == Encoder::OPUS)
+            m_recordingEncoder->opusEndStream();
+        else
+            m_recordingEncoder->flush();
+    };
+    if (endState >= 0 && state == endState)
+        m_recordingStreamEndRequested = false;
+
+    switch (codec) {
+    case Encoder::MP3:
+    case Encoder::VORBIS:
+    case Encoder::FLAC:
+        if (m_fileSplitRequested) {
+            if (state == endState) {
+                writeRecordingBlock(encBuf);
+                if (codec == Encoder::FLAC)
+                    rewriteFlacStreamInfo();
+                splitRecordingFile(splitLog.constData());
+                return;
+            }
+            if (state == 1)
+                askStreamEnd();
+        }
+        if (m_recordingStopRequested) {
+            if (state == endState) {
+                writeRecordingBlock(encBuf);
+                if (codec == Encoder::FLAC)
+                    rewriteFlacStreamInfo();
+                completeRecordingStop(stopLog.constData());
+                return;
+            }
+            if (state == 1)
+                askStreamEnd();
+        }
+        writeRecordingBlock(encBuf);
+        return;
+    case Encoder::AAC:
+        if (m_fileSplitRequested) {
+            writeRecordingBlock(encBuf);
+            splitRecordingFile(splitLog.constData());
+            return;
+        }
+        if (m_recordingStopRequested) {
+            if (state == endState) {
+                writeRecordingBlock(encBuf);
+                completeRecordingStop(stopLog.constData());
+                return;
+            }
+            if (state == 1)
+                askStreamEnd();
+        }
+        writeRecordingBlock(encBuf);
+        return;
+    case Encoder::OPUS:
+        if (m_fileSplitRequested) {
+            if (state == 5) {
+                // The new stream's first block opens the new file.
+                splitRecordingFile(splitLog.constData());
+            } else if (state == 1) {
+                askStreamEnd();
+            }
+        }
+        if (m_recordingStopRequested) {
+            if (state == endState) {
+                writeRecordingBlock(encBuf);
+                completeRecordingStop(stopLog.constData());
+                return;
+            }
+            if (state == 1)
+                askStreamEnd();
+        }
+        writeRecordingBlock(encBuf);
+        return;
+    case Encoder::WAV:
+        writeRecordingBlock(encBuf);
+        if (m_fileSplitRequested) {
+            writeWavHeaderForCurrentSize(false);
+            noteRecordingSinkResult(m_recorder->nextFile());
+            updateRecordingPathLabel();
+            noteRecordingSinkResult(m_recorder->write(m_recordingEncoder->getWAVHeader(0)));
+            const SettingsManager::NotificationSettings &notification = m_settings->notificationSettings;
+            if (notification.sendMailWhenRecordingFileSplit)
+                m_hooks.sendMail(RecordingFileSplit);
+            if (notification.openURLWhenRecordingFileSplit)
+                m_hooks.requestUrl(RecordingFileSplit);
+            m_fileSplitRequested = false;
+            qDebug().noquote() << "WAV Record file split";
+            return;
+        }
+        if (m_recordingStopRequested) {
+            writeWavHeaderForCurrentSize(false);
+            completeRecordingStop(stopLog.constData());
+            return;
+        }
+        {
+            const qint64 size = m_recorder->getFileSize();
+            writeWavHeaderForCurrentSize(true);
+            if (size >= kWavSplitSize && !m_fileSplitRequested) {
+                m_fileSplitRequested = true;
+                qWarning().noquote()
+                    << "WAV file size approaching 4 GB limit, requesting automatic file split";
+            }
+        }
+        return;
+    }
+}
+
+void RecordingService::finalizeRecordingNow()
+{
+    if (!m_recordingEncoder || !m_recorder)
+        return;
+    // No block may arrive meanwhile: the encoder's thread ends first.
+    m_hooks.setRecordingBusEncoder(nullptr);
+    if (m_recordingEncoderThread) {
+        m_recordingEncoderThread->quit();
+        m_recordingEncoderThread->wait();
+    }
+    // What the encoder handed over before its thread ended may end the stream.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    if (!m_recordingEncoder)
+        return;
+    qWarning().noquote() << "No end of the recording came in time; it is ended now";
+    m_fileSplitRequested = false;
+    requestRecordingStop();
+    Encoder *encoder = m_recordingEncoder;
+    disconnect(encoder, &Encoder::encodedDataAvailable, this,
+               &RecordingService::encodedDataForRecordingAvailableSlot);
+    const Encoder::Codec codec = encoder->codec();
+    if (codec != Encoder::WAV && m_status == 1) {
+        // The codec drains on silence, so the file still gets its end of
+        // stream; the blocks are handled once the encoder has returned.
+        struct Block
+        {
+            QByteArray bytes;
+            void *codecInfo;
+        };
+        QList<Block> blocks;
+        const int endState = streamEndState(codec);
+        bool ended = false;
+        const QMetaObject::Connection collector = connect(
+            encoder, &Encoder::encodedDataAvailable, this,
+            [&blocks, &ended, endState](const QByteArray &bytes, Encoder *, void *codecInfo) {
+                blocks.append({ bytes, codecInfo });
+                ended |= codecInfo && static_cast<std::atomic<int> *>(codecInfo)->load() == endState;
+            },
+            Qt::DirectConnection);
+        if (!m_recordingStreamEndRequested) {
+            m_recordingStreamEndRequested = true;
+            if (codec == Encoder::OPUS)
+                encoder->opusEndStream();
+            else
+                encoder->flush();
+        }
+        constexpr int kDrainFrames = 1024;
+        const int channels = std::max(1, m_hooks.recordingChannels());
+        const QByteArray silence(kDrainFrames * channels * int(sizeof(float)), '\0');
+        for (int i = 0; i < 64 && !ended; ++i)
+            encoder->encodeSlot(silence, channels, kDrainFrames);
+        disconnect(collector);
+        for (const Block &block : std::as_const(blocks)) {
+            if (m_recordingEncoder != encoder)
+                break;
+            encodedDataForRecordingAvailableSlot(block.bytes, encoder, block.codecInfo);
+        }
+        if (m_recordingEncoder != encoder)
+            return;
+    }
+    // No end block at all: the file still closes with its final header.
+    if (codec == Encoder::WAV)
+        writeWavHeaderForCurrentSize(false);
+    else if (codec == Encoder::FLAC)
+        rewriteFlacStreamInfo();
+    noteRecordingSinkResult(m_recorder->close());
+    qWarning().noquote() << "The recording was closed without the encoder's last block";
+    finishRecordingStop();
+}
+
+void RecordingService::stopRecordingBeforeClose()
+{
+    if (m_status != 1 || !m_recordingEncoder)
+        return;
+    requestRecordingStop();
+    if (m_recordingEncoder) {
+        // The end block needs audio flowing; it comes within a few blocks.
+        QEventLoop loop;
+        QTimer limit;
+        limit.setSingleShot(true);
+        connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+        connect(this, &RecordingService::recordingStopped, &loop, &QEventLoop::quit,
+                Qt::QueuedConnection);
+        limit.start(m_recordingStopTimeoutMs);
+        loop.exec();
+    }
+    if (m_recordingEncoder)
+        finalizeRecordingNow();
+}
+
+void RecordingService::setRecordingStatus(int status)
+{
+    if (status != m_status) {
+        QString text;
+        if (status == 2)
+            text = tr("Recording scheduled");
+        else if (status == 1)
+            text = tr("Recording started");
+        else if (status == 0 && m_status == 1)
+            text = tr("Recording stopped");
+        if (!text.isEmpty())
+            announceForAccessibility(m_widgets.infoLabel, text, Announcer::Polite);
+    }
+    switch (status) {
+    case 0:
+        m_widgets.infoLabel->setStyleSheet(QStringLiteral("color: palette(window-text);"));
+        m_widgets.descriptionLabel->setText(tr("Recording Status"));
+        m_widgets.infoLabel->setText(tr("Not recording"));
+        m_widgets.infoLabel->setToolTip(QString());
+        break;
+    case 1:
+        m_widgets.infoLabel->setStyleSheet(QStringLiteral("color: rgb(20, 202, 20);"));
+        m_widgets.infoLabel->setText(tr("Recording"));
+        m_widgets.infoLabel->setToolTip(QString());
+        break;
+    case 2:
+        m_widgets.infoLabel->setStyleSheet(QStringLiteral("QLabel { color: rgb(0, 0, 255); }"));
+        m_widgets.infoLabel->setText(tr("Scheduled"));
+        break;
+    default:
+        break;
+    }
+    m_status = status;
+}
+
+void RecordingService::updateRecordingPathLabel()
+{
+    if (!m_recorder)
+        return;
+    const QString path = Util::toDisplayPath(m_recorder->getFilePath());
+    m_widgets.pathLabel->setText(tr("Recording to:") + QLatin1Char(' ') + path);
+    m_widgets.pathLabel->setToolTip(path);
+}
+
+void RecordingService::recordingInfoTimerTick()
+{
+    if (!m_recorder)
+        return;
+    const bool recording = m_status == 1;
+    // A failed write keeps its mark until the recording ends.
+    QString style = recording ? QStringLiteral("color: rgb(20, 202, 20);")
+                              : QStringLiteral("color: palette(window-text);");
+    if (recording && m_recordingSinkFailures > 0)
+        style = QStringLiteral("color: rgb(230, 60, 40);");
+    m_widgets.infoLabel->setStyleSheet(style);
+    switch (m_settings->recordSettings.infoLabelType) {
+    case SettingsManager::InfoLabelData:
+        m_widgets.descriptionLabel->setText(tr("Recording Data"));
+        m_widgets.infoLabel->setText(m_recorder->getFileSizeString());
+        break;
+    case SettingsManager::InfoLabelTime:
+        m_widgets.descriptionLabel->setText(tr("Recording Time"));
+        m_widgets.infoLabel->setText(m_recorder->getElapsedTimeString());
+        break;
+    case SettingsManager::InfoLabelStatus:
+        m_widgets.descriptionLabel->setText(tr("Recording Status"));
+        m_widgets.infoLabel->setText(recording ? tr("Recording") : tr("Not recording"));
+        break;
+    default:
+        break;
+    }
+}
+
+void RecordingService::onRecordingInfoLabelClicked()
+{
+    int &kind = m_settings->recordSettings.infoLabelType;
+    kind = kind == SettingsManager::InfoLabelStatus ? SettingsManager::InfoLabelTime
+         : kind == SettingsManager::InfoLabelTime   ? SettingsManager::InfoLabelData
+                                                    : SettingsManager::InfoLabelStatus;
+    m_widgets.descriptionLabel->setText(kind == SettingsManager::InfoLabelTime ? tr("Recording Time")
+                                                 : kind == SettingsManager::InfoLabelData
+                                                     ? tr("Recording Data")
+                                                     : tr("Recording Status"));
+    // After the next tick has filled the new view.
+    QTimer::singleShot(m_recordingInfoTimer.isActive() ? m_recordingInfoTimer.interval() + 50 : 0, this,
+                       &RecordingService::announceRecordingInfo);
+}
+
+void RecordingService::announceRecordingInfo()
+{
+    announceForAccessibility(m_widgets.infoLabel,
+                             m_widgets.descriptionLabel->text() + QStringLiteral(": ")
+                                 + m_widgets.infoLabel->text(),
+                             Announcer::Polite);
+}
+
+void RecordingService::runRecordingsCleanUp(bool explicitRequest)
+{
+    const SettingsManager::RecordSettings &record = m_settings->recordSettings;
+    const auto outcome = [this, explicitRequest](const QString &text, bool warning) {
+        if (warning) {
+            qWarning().noquote() << text;
+            if (explicitRequest)
+                QMessageBox::warning(m_widgets.dialogParent, tr("Recordings Clean Up"), text);
+        } else {
+            qInfo().noquote() << text;
+            if (explicitRequest)
+                QMessageBox::information(m_widgets.dialogParent, tr("Recordings Clean Up"), text);
+        }
+    };
+    if (record.folder.isEmpty()) {
+        outcome(QStringLiteral("Recording folder is not set. Nothing to clean up."), false);
+        return;
+    }
+    const QString folder = QDir::cleanPath(QDir::fromNativeSeparators(Util::qStrftime(record.folder)));
+    if (!QFileInfo(folder).isDir()) {
+        outcome(QStringLiteral("Recording folder %1 does not exist. Nothing to clean up.").arg(folder), false);
+        return;
+    }
+    if (!record.deleteRecordingsOlderThanDaysEnabled)
+        return;
+    const QDateTime cutOff = QDateTime::currentDateTime().addDays(-record.deleteRecordingsOlderThanDaysValue);
+    const QString current = m_recorder ? QDir::fromNativeSeparators(m_recorder->getFilePath()) : QString();
+    int moved = 0;
+    int failed = 0;
+    const RecordingFileNamePattern names(record.fileName);
+    bool trashChecked = false;
+    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries) {
+        // Only what this program recorded: other files in the folder stay.
+        if (entry.lastModified() >= cutOff || !names.matches(entry.fileName()))
+            continue;
+        const QString path = QDir::fromNativeSeparators(entry.absoluteFilePath());
+        if (path == current)
+            continue;
+        QString reason;
+        if (!trashChecked) {
+            trashChecked = true;
+            // A volume of its own may still have a trash: each move decides.
+            if (!RecordingTrash::ensureUserTrash(&reason))
+                qWarning().noquote() << QStringLiteral("Recordings clean-up: %1.").arg(reason);
+        }
+        if (RecordingTrash::moveToTrash(path, &reason)) {
+            ++moved;
+        } else {
+            ++failed;
+            qWarning().noquote()
+                << QStringLiteral("Could not move %1 to the trash: %2.").arg(path, reason);
+        }
+    }
+    if (moved == 0 && failed == 0)
+        outcome(QStringLiteral("No recordings older than %1 days found.")
+                    .arg(record.deleteRecordingsOlderThanDaysValue), false);
+    else if (failed == 0)
+        outcome(QStringLiteral("Moved %1 recording(s) to the trash.").arg(moved), false);
+    else if (moved == 0)
+        outcome(QStringLiteral("Failed to move %1 recording(s) to the trash.").arg(failed), true);
+    else
+        outcome(QStringLiteral("Moved %1 recording(s) to the trash. Failed to move %2 recording(s).")
+                    .arg(moved)
+                    .arg(failed),
+                true);
+}

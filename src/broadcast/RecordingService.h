@@ -1,0 +1,153 @@
+#pragma once
+
+#include "broadcast/NotificationType.h"
+
+#include <QDateTime>
+#include <QMetaObject>
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+
+class ActionErrorReporter;
+class ClickableLabel;
+class Encoder;
+class QLabel;
+class QPushButton;
+class QThread;
+class QWidget;
+class RecordingSink;
+class SettingsManager;
+
+// The recording: start and the stop in two phases, the encoded data path into
+// the file sink, splits and their timer, the WAV and FLAC header rewrites, the
+// status shown in the main window's labels, and the clean-up of old
+// recordings. The only writer of the recording state. GUI thread; owned by
+// the main window, which fills its widgets and hooks once.
+class RecordingService : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The time the recording names its files and plans its splits by; the
+    // local clock unless set.
+    using RecordingClock = std::function<QDateTime()>;
+    // Makes the file sink of a recording; the Recorder or the M4A muxer
+    // unless set.
+    using RecordingSinkFactory
+        = std::function<RecordingSink *(const QString &path, bool m4a, bool makeUnique)>;
+    static constexpr int kRecordingStopTimeoutMs = 3000;
+
+    // The main window's widgets the recording shows itself in.
+    struct Widgets
+    {
+        QWidget *dialogParent = nullptr;
+        ClickableLabel *infoLabel = nullptr;
+        QLabel *descriptionLabel = nullptr;
+        QLabel *pathLabel = nullptr;
+        QPushButton *startButton = nullptr;
+        QPushButton *stopButton = nullptr;
+    };
+    // What the recording needs from the rest of the program.
+    struct Hooks
+    {
+        // The audio chain is built; reports it when not.
+        std::function<bool()> chainReady;
+        // The recording bus's encoder from the named preset, not initialised;
+        // null when it cannot be made. The caller owns it.
+        std::function<Encoder *(const QString &presetName)> setupEncoder;
+        // The encoder the chain feeds from the recording bus; null: none.
+        std::function<void(Encoder *encoder)> setRecordingBusEncoder;
+        // The channel count of the recording bus as last built.
+        std::function<int()> recordingChannels;
+        std::function<void(NotificationType type)> sendMail;
+        std::function<void(NotificationType type)> requestUrl;
+        // The settings and effects that may not change while recording.
+        std::function<void()> lockSettings;
+        std::function<void()> unlockSettings;
+    };
+
+    RecordingService(SettingsManager *settings, ActionErrorReporter *actionErrors, Widgets widgets,
+                     Hooks hooks, QObject *parent = nullptr);
+    ~RecordingService() override;
+
+    void setRecordingClock(RecordingClock clock) { m_recordingClock = std::move(clock); }
+    void setRecordingSinkFactory(RecordingSinkFactory factory) { m_recordingSinkFactory = std::move(factory); }
+    // How long closing the window waits for the recording's last block.
+    void setRecordingStopTimeout(int ms) { m_recordingStopTimeoutMs = ms; }
+
+    void startRecording();
+    // A stop that is not yet confirmed by recordingStopped; asking again
+    // meanwhile does nothing.
+    void requestRecordingStop();
+    // The running recording is split at its next encoded block.
+    void requestFileSplit();
+    // Ends the running recording without waiting for the encoder: the file
+    // gets its final header or STREAMINFO and is closed.
+    void finalizeRecordingNow();
+    // Closing while recording: the stop in two phases with a bounded wait.
+    void stopRecordingBeforeClose();
+    void runRecordingsCleanUp(bool explicitRequest);
+
+    RecordingSink *recordingSink() const { return m_recorder; }
+    Encoder *recordingEncoder() const { return m_recordingEncoder; }
+    // 0 not recording, 1 recording, 2 scheduled.
+    int recordingStatus() const { return m_status; }
+    // The state as broadcast control keeps it, without the labels.
+    void setRecordingState(int state) { m_status = state; }
+    // The only writer of the status that the labels show.
+    void setRecordingStatus(int status);
+    QDateTime nextFileSplitTime() const { return m_nextFileSplitTime; }
+    int fileSplitTimerInterval() const;
+    bool isRecordingStopRequested() const { return m_recordingStopRequested; }
+    bool isFileSplitRequested() const { return m_fileSplitRequested; }
+    // Write, seek and next-file failures of the running recording.
+    int recordingSinkFailures() const { return m_recordingSinkFailures; }
+    void updateRecordingPathLabel();
+    void fileSplitTimerTick();
+    void announceRecordingInfo();
+    void onRecordingInfoLabelClicked();
+
+signals:
+    void recordingStopped();
+
+public slots:
+    void encodedDataForRecordingAvailableSlot(const QByteArray &encBuf, Encoder *sender, void *codecInfo);
+
+private:
+    QDateTime recordingNow() const;
+    RecordingSink *createRecordingSink(const QString &path, bool m4a, bool makeUnique);
+    void finishRecordingStop();
+    void armFileSplitTimer();
+    void recordingInfoTimerTick();
+    // Writes one block and counts a failure; the first failure of a
+    // recording is shown.
+    void writeRecordingBlock(const QByteArray &block);
+    void noteRecordingSinkResult(int result);
+    void writeWavHeaderForCurrentSize(bool seekBack);
+    void rewriteFlacStreamInfo();
+    void splitRecordingFile(const char *logText);
+    void completeRecordingStop(const char *logText);
+    bool recordingFileNameFits(const QString &fileName) const;
+
+    SettingsManager *m_settings;
+    ActionErrorReporter *m_actionErrors;
+    Widgets m_widgets;
+    Hooks m_hooks;
+    int m_status = 0;
+    Encoder *m_recordingEncoder = nullptr;
+    QThread *m_recordingEncoderThread = nullptr;
+    RecordingSink *m_recorder = nullptr;
+    bool m_recordingStopRequested = false;
+    // The encoder was asked once to end its stream; the end block clears it.
+    bool m_recordingStreamEndRequested = false;
+    bool m_fileSplitRequested = false;
+    QDateTime m_nextFileSplitTime;
+    QMetaObject::Connection m_recordingStopConnection;
+    RecordingClock m_recordingClock;
+    RecordingSinkFactory m_recordingSinkFactory;
+    int m_recordingStopTimeoutMs = kRecordingStopTimeoutMs;
+    int m_recordingSinkFailures = 0;
+    QTimer m_recordingInfoTimer;
+    QTimer m_fileSplitTimer;
+};

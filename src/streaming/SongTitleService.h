@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QLineEdit;
+class QWidget;
+class SettingsManager;
+class SongFromApp;
+class SongFromFile;
+class SongFromNetwork;
+class SongFromURL;
+class SongFromWindowTitle;
+class SongProtocolWriter;
+
+// The player's song template filled with a track's title and artist; a
+// lone "-" left by an empty artist and title counts as empty.
+QString formatPlayerSong(const QString &format, const QString &title, const QString &artist);
+
+// The song titles: the five song sources and their settings, the player's
+// song on air, the prefix and suffix, the delivery to the stations and the
+// song protocol file. The current song lives in the main window's song line
+// only. GUI thread; owned by the main window, which fills its hooks once.
+class SongTitleService : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Widgets
+    {
+        QWidget *dialogParent = nullptr;
+        // Holds the song as given ("plainSong") and as sent
+        // ("songWithPrefixAndSuffix").
+        QLineEdit *currentSongLineEdit = nullptr;
+    };
+    struct Hooks
+    {
+        // Sends the current song to every station on air.
+        std::function<void()> deliverToStations;
+        std::function<int()> totalListeners;
+    };
+
+    SongTitleService(SettingsManager *settings, Widgets widgets, Hooks hooks, QObject *parent = nullptr);
+    ~SongTitleService() override;
+
+    SongFromFile *songFromFile() const { return m_songFromFile.get(); }
+    SongFromApp *songFromApp() const { return m_songFromApp.get(); }
+    SongFromURL *songFromURL() const { return m_songFromURL.get(); }
+    SongFromNetwork *songFromNetwork() const { return m_songFromNetwork.get(); }
+    SongFromWindowTitle *songFromWindowTitle() const { return m_songFromWindowTitle.get(); }
+    SongProtocolWriter *songProtocolWriter() const { return m_songProtocolWriter; }
+
+    void updateSong(const QString &song);
+    void updateSongUpdateSettings();
+    void applySongProtocolSettings();
+    void onDeckTrackStartedOnAir(const QString &title, const QString &artist);
+    void onPlayerSongSettingsChanged();
+    void onSongFileSettingsChanged();
+    void onSongAppSettingsChanged();
+    void onSongUrlSettingsChanged();
+    void onSongNetworkSettingsChanged();
+    void onSongWindowTitleSettingsChanged();
+
+private:
+    SettingsManager *m_settings;
+    Widgets m_widgets;
+    Hooks m_hooks;
+    std::unique_ptr<SongFromFile> m_songFromFile;
+    std::unique_ptr<SongFromApp> m_songFromApp;
+    std::unique_ptr<SongFromURL> m_songFromURL;
+    std::unique_ptr<SongFromNetwork> m_songFromNetwork;
+    std::unique_ptr<SongFromWindowTitle> m_songFromWindowTitle;
+    SongProtocolWriter *m_songProtocolWriter = nullptr;
+    // What the player last reported on air: a later change of the song
+    // settings sends it again.
+    QString m_onAirTitle;
+    QString m_onAirArtist;
+};
