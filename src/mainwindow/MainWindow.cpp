@@ -84,7 +84,7 @@
 #include "widgets/CompMeterWidget.h"
 #include "widgets/VUMeterWidget.h"
 #include "widgets/DeckWidget.h"
-#include "RemoteStatusJson.h"
+#include "remote/RemoteStatusJson.h"
 #include "widgets/FloatSlider.h"
 #include "widgets/SliderSpinBoxWidget.h"
 #include "widgets/SoundboardWidget.h"

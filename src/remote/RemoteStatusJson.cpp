@@ -1,4 +1,4 @@
-#include "mainwindow/RemoteStatusJson.h"
+#include "remote/RemoteStatusJson.h"
 
 #include "widgets/DeckWidget.h"
 #include "widgets/VUMeterWidget.h"
