@@ -61,6 +61,7 @@ class OrvixSourceServer;
 class Streamer;
 class StreamerWidget;
 class AudioProcessor;
+class CommandDispatcher;
 class CommandRouter;
 class AudioStreamBackend;
 class MidiInputBackend;
@@ -76,6 +77,7 @@ class PlayerWindow;
 class QuitRequestFilter;
 class SettingsManager;
 class MIDICommandHandler;
+class MainWindowCommandTarget;
 class RDPSessionFilter;
 class UpdateManager;
 class WebManager;
@@ -324,7 +326,6 @@ public:
 
 signals:
     void recordingStoppedSignal();
-    void networkCommandResponseSignal(const QString &response);
     // The cover the RTMP stations show, when the deck on air changes it.
     void rtmpCoverArtChanged(const QImage &cover);
 
@@ -366,7 +367,6 @@ private:
     void setupCommandServer();
     void setupMidi();
     void setupAudioDevices();
-    void registerNetworkCommands();
     // After a start on the configured port: a different bound port is saved
     // and named in a notice.
     void applyPortFallback(quint16 bound, int &configured, const QString &title, const QString &text);
@@ -395,7 +395,6 @@ private:
     // ---- start-up steps, least broadcast control, detection and session
     void setupSongSources();
     void setupMidiCommands();
-    void registerMIDICommands();
     void setupWebRemoteHub();
     void checkMicrophonePermission();
     void setupMeters();
@@ -597,58 +596,18 @@ private:
     // ---- remote commands ----
 public:
     CommandRouter *commandRouter() const { return m_commandRouter; }
-    // The operation of SET GAIN, INC GAIN and DEC GAIN.
-    enum GainOp : int { GainSet = 0, GainIncrease = 1, GainDecrease = 2 };
     // A channel word's gain control of the mixer window; null for other words.
     SliderSpinBoxWidget *gainSliderForChannel(const QString &channel) const;
     // A channel word's monitor button; null for MONITOR, MASTER and others.
     QPushButton *monitorButtonForChannel(const QString &channel) const;
-    // "A" or "B", blanks around it and case ignored; null for anything else.
-    DeckWidget *deckFromParameter(const QString &text) const;
-    // "STATUS", "TIME" or "DATA" in any case; false for other texts.
-    static bool parseInfoLabelType(const QString &text, SettingsManager::InfoLabelType *type);
 
 private:
-    using CommandHandler = void (MainWindow::*)(const QString &command, const QString &parameter);
-    static const QHash<QString, CommandHandler> &commandHandlers();
-    void replyToCommand(const QString &reply);
     void reportCommandServerFailure(bool deferred, const QString &reason = {});
-    void applyChannelMute(APGainNode *node, QPushButton *button, bool mute, const QString &label,
-                          const QString &command);
-    void handleGainCommand(GainOp op, const QString &command, const QString &parameter);
-    void commandQuit(const QString &command, const QString &parameter);
-    void commandConnectAll(const QString &command, const QString &parameter);
-    void commandDisconnectAll(const QString &command, const QString &parameter);
-    void commandConnectStation(const QString &command, const QString &parameter);
-    void commandEnableStation(const QString &command, const QString &parameter);
-    void commandSetStationView(const QString &command, const QString &parameter);
-    void commandSetRecordingView(const QString &command, const QString &parameter);
-    void commandStartRecording(const QString &command, const QString &parameter);
-    void commandStopRecording(const QString &command, const QString &parameter);
-    void commandSplitRecording(const QString &command, const QString &parameter);
-    void commandSetSongTitle(const QString &command, const QString &parameter);
-    void commandEnableScheduler(const QString &command, const QString &parameter);
-    void commandGetSchedulers(const QString &command, const QString &parameter);
-    void commandDedicatedMute(const QString &command, const QString &parameter);
-    void commandChannelMute(const QString &command, const QString &parameter);
-    void commandGain(const QString &command, const QString &parameter);
-    void commandSetMonitorSource(const QString &command, const QString &parameter);
-    void commandSetInputCrossfader(const QString &command, const QString &parameter);
-    void commandDeckTransport(const QString &command, const QString &parameter);
-    void commandDeckLive(const QString &command, const QString &parameter);
-    void commandDeckCue(const QString &command, const QString &parameter);
-    void commandDeckPreListen(const QString &command, const QString &parameter);
-    void commandDeckSeekOrVolume(const QString &command, const QString &parameter);
-    void commandDeckRepeat(const QString &command, const QString &parameter);
-    void commandEjectDeck(const QString &command, const QString &parameter);
-    void commandLoadDeck(const QString &command, const QString &parameter);
-    void commandTriggerPad(const QString &command, const QString &parameter);
-    void commandStopSoundboard(const QString &command, const QString &parameter);
-    void commandSoundboardLive(const QString &command, const QString &parameter);
-    void commandSoundboardPreListen(const QString &command, const QString &parameter);
-    void commandSetSoundboardVolume(const QString &command, const QString &parameter);
-    void commandLoadPad(const QString &command, const QString &parameter);
-
+    // The adapter reaches private state (the close question) as the
+    // handlers did.
+    friend class MainWindowCommandTarget;
+    std::unique_ptr<MainWindowCommandTarget> m_commandTarget;
+    std::unique_ptr<CommandDispatcher> m_commandDispatcher;
 
 private:
     // ---- settings window hook-up ----
@@ -779,28 +738,6 @@ public:
     QJsonObject buildStatusJsonV1() const;
     // One object per station panel; webRemote adds "scheduled", "jingle", "view".
     QJsonArray stationStatusJson(bool webRemote) const;
-
-private:
-    static void addStatusAndShowHandlers(QHash<QString, CommandHandler> &handlers);
-    void replyWithJson(const QJsonObject &object);
-    void commandGetStatus(const QString &command, const QString &parameter);
-    void commandStartShow(const QString &command, const QString &parameter);
-    void commandStopShow(const QString &command, const QString &parameter);
-    void commandNextTrack(const QString &command, const QString &parameter);
-    void commandTogglePauseAfterTrack(const QString &command, const QString &parameter);
-    void commandSetCrossfader(const QString &command, const QString &parameter);
-    void commandSetAutoCrossfade(const QString &command, const QString &parameter);
-    void commandSetCrossfadeDuration(const QString &command, const QString &parameter);
-    void commandSetShowOrderOrEnd(const QString &command, const QString &parameter);
-    void commandGetShowList(const QString &command, const QString &parameter);
-    void commandGetSoundboard(const QString &command, const QString &parameter);
-    void commandGetLibrary(const QString &command, const QString &parameter);
-    void commandGetShows(const QString &command, const QString &parameter);
-    void commandGetDeckWaveform(const QString &command, const QString &parameter);
-    void commandAddToShow(const QString &command, const QString &parameter);
-    void commandAddTracksToShow(const QString &command, const QString &parameter);
-    void commandRemoveFromShow(const QString &command, const QString &parameter);
-    void commandLoadShow(const QString &command, const QString &parameter);
 
     // ---- web remote state snapshot ----
 public:

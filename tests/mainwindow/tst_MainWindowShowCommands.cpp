@@ -11,7 +11,7 @@
 
 #include "foundation/AppLook.h"
 #include "library/LibraryManager.h"
-#include "mainwindow/RemoteStatusJson.h"
+#include "remote/RemoteStatusJson.h"
 #include "mainwindow/MainWindow.h"
 #include "player/PlayerWindow.h"
 #include "remote/CommandRouter.h"

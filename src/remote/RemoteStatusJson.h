@@ -37,6 +37,12 @@ qint8 waveformPeakByte(double value, double scale);
 // One decimal, halves away from zero (-12.25 gives -12.3).
 double roundToTenth(double value);
 
+// The most rows one page of a remote list carries (library, show list).
+constexpr int kRemotePageMaxCount = 100;
+// The view of a station's or the recording's info label as the remote names
+// it: "status", "time" or "data".
+QString infoLabelWord(int type);
+
 // The eight mixer channels as the web remote names them, in its order.
 struct WebRemoteChannel
 {

@@ -1,5 +1,6 @@
-#include "mainwindow/RemoteStatusJson.h"
+#include "remote/RemoteStatusJson.h"
 
+#include "settings/SettingsManager.h"
 #include "widgets/DeckWidget.h"
 #include "widgets/VUMeterWidget.h"
 
@@ -196,4 +197,11 @@ const QList<WebRemoteChannel> &webRemoteChannels()
         { QStringLiteral("master"), QStringLiteral("MASTER"), false },
     };
     return channels;
+}
+
+QString infoLabelWord(int type)
+{
+    return type == SettingsManager::InfoLabelTime ? QStringLiteral("time")
+        : type == SettingsManager::InfoLabelData  ? QStringLiteral("data")
+                                                  : QStringLiteral("status");
 }

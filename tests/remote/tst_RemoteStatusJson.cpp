@@ -5,7 +5,7 @@
 
 #include "TestGuard.h"
 
-#include "mainwindow/RemoteStatusJson.h"
+#include "remote/RemoteStatusJson.h"
 #include "widgets/DeckWidget.h"
 
 #include <QFile>

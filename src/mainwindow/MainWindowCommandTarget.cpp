@@ -1,0 +1,264 @@
+#include "mainwindow/MainWindowCommandTarget.h"
+
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/PlayerWindowCommandTarget.h"
+#include "effectswindow/MixerWindow.h"
+#include "player/PlayerWindow.h"
+#include "remote/MIDICommandNames.h"
+#include "settingswindow/SettingsWindow.h"
+#include "stations/SchedulerWindow.h"
+#include "widgets/DeckWidget.h"
+#include "widgets/FloatSlider.h"
+#include "widgets/SliderSpinBoxWidget.h"
+#include "widgets/VUMeterWidget.h"
+
+#include <QPushButton>
+#include "ui_MainWindow.h"
+
+MainWindowCommandTarget::MainWindowCommandTarget(MainWindow *window)
+    : m_window(window)
+    , m_player(std::make_unique<PlayerWindowCommandTarget>(window))
+{
+}
+
+MainWindowCommandTarget::~MainWindowCommandTarget() = default;
+
+MixerWindow *MainWindowCommandTarget::mixer() const
+{
+    return m_window->mixerWindow();
+}
+
+PlayerCommandTarget &MainWindowCommandTarget::player() const
+{
+    return *m_player;
+}
+
+// ---- program, stations, recording, song title and schedules ----
+
+QWidget *MainWindowCommandTarget::dialogParent() const
+{
+    return m_window;
+}
+
+void MainWindowCommandTarget::quitWithoutAsking()
+{
+    m_window->m_confirmClose = false;
+    m_window->requestClose();
+}
+
+const QList<StreamerWidget *> &MainWindowCommandTarget::stations() const
+{
+    return m_window->streamerWidgets();
+}
+
+void MainWindowCommandTarget::connectAllStations()
+{
+    m_window->on_goLiveButton_clicked();
+}
+
+void MainWindowCommandTarget::disconnectAllStations()
+{
+    m_window->on_goOfflineButton_clicked();
+}
+
+bool MainWindowCommandTarget::isRecording() const
+{
+    return m_window->isRecording();
+}
+
+void MainWindowCommandTarget::startRecording()
+{
+    m_window->on_startRecordingButton_clicked();
+}
+
+void MainWindowCommandTarget::stopRecording()
+{
+    m_window->on_stopRecordingButton_clicked();
+}
+
+void MainWindowCommandTarget::splitRecording()
+{
+    emit m_window->settingsWindow()->recordingFileSplitNowSignal();
+}
+
+RecordingSink *MainWindowCommandTarget::recordingSink() const
+{
+    return m_window->recordingSink();
+}
+
+QString MainWindowCommandTarget::currentSong() const
+{
+    return m_window->form()->currentSongLineEdit->text();
+}
+
+void MainWindowCommandTarget::setSongTitle(const QString &song)
+{
+    m_window->updateSong(song);
+}
+
+bool MainWindowCommandTarget::isSchedulerWindowOpen() const
+{
+    const SchedulerWindow *window = m_window->schedulerWindow();
+    return window && window->isVisible();
+}
+
+void MainWindowCommandTarget::reloadSchedules()
+{
+    if (SchedulerWindow *window = m_window->schedulerWindow())
+        window->reloadSchedulerSettings();
+    m_window->setupSchedulers();
+}
+
+QJsonObject MainWindowCommandTarget::schedulersJson() const
+{
+    return m_window->schedulersJson();
+}
+
+void MainWindowCommandTarget::cancelPendingShowStart(const QString &reason)
+{
+    m_window->cancelPendingShowStart(reason);
+}
+
+// ---- mixer ----
+
+SliderSpinBoxWidget *MainWindowCommandTarget::gainSliderForChannel(const QString &channel) const
+{
+    if (!mixer())
+        return nullptr;
+    if (channel == QLatin1String("INPUT1"))
+        return mixer()->getInput1GainSlider();
+    if (channel == QLatin1String("INPUT2"))
+        return mixer()->getInput2GainSlider();
+    if (channel == QLatin1String("PLAYER"))
+        return mixer()->getPlayerGainSlider();
+    if (channel == QLatin1String("ORVIX-LINK"))
+        return mixer()->getOrvixLinkGainSlider();
+    if (channel == QLatin1String("STREAM"))
+        return mixer()->getStreamingGainSlider();
+    if (channel == QLatin1String("RECORDING"))
+        return mixer()->getRecordingGainSlider();
+    if (channel == QLatin1String("MONITOR"))
+        return mixer()->getMonitorGainSlider();
+    if (channel == QLatin1String("MASTER"))
+        return mixer()->getMasterGainSlider();
+    return nullptr;
+}
+
+QPushButton *MainWindowCommandTarget::monitorButtonForChannel(const QString &channel) const
+{
+    if (!mixer())
+        return nullptr;
+    if (channel == QLatin1String("INPUT1"))
+        return mixer()->getInput1MonitorButton();
+    if (channel == QLatin1String("INPUT2"))
+        return mixer()->getInput2MonitorButton();
+    if (channel == QLatin1String("PLAYER"))
+        return mixer()->getPlayerMonitorButton();
+    if (channel == QLatin1String("ORVIX-LINK"))
+        return mixer()->getOrvixLinkMonitorButton();
+    if (channel == QLatin1String("STREAM"))
+        return mixer()->getStreamingMonitorButton();
+    if (channel == QLatin1String("RECORDING"))
+        return mixer()->getRecordingMonitorButton();
+    return nullptr;
+}
+
+
+QPair<APGainNode *, QPushButton *> MainWindowCommandTarget::muteTargetForChannel(
+    const QString &channel) const
+{
+    return m_window->muteTargetForChannel(channel);
+}
+
+VUMeterWidget *MainWindowCommandTarget::meterForChannel(const QString &channel) const
+{
+    if (!mixer())
+        return nullptr;
+    if (channel == QLatin1String("INPUT1"))
+        return mixer()->getInput1VUMeter();
+    if (channel == QLatin1String("INPUT2"))
+        return mixer()->getInput2VUMeter();
+    if (channel == QLatin1String("PLAYER"))
+        return mixer()->getPlayerVUMeter();
+    if (channel == QLatin1String("ORVIX-LINK"))
+        return mixer()->getOrvixLinkVUMeter();
+    if (channel == QLatin1String("STREAM"))
+        return mixer()->getStreamingVUMeter();
+    if (channel == QLatin1String("RECORDING"))
+        return mixer()->getRecordingVUMeter();
+    if (channel == QLatin1String("MONITOR"))
+        return mixer()->getMonitorVUMeter();
+    return nullptr;
+}
+
+VUMeterWidget *MainWindowCommandTarget::streamMeter() const
+{
+    return m_window->form()->mainVUMeter;
+}
+
+bool MainWindowCommandTarget::isMixerCrossFaderAvailable() const
+{
+    return mixer() && mixer()->isCrossFaderAvailable();
+}
+
+void MainWindowCommandTarget::setMixerCrossFader(float value)
+{
+    mixer()->getCrossFaderSlider()->setFloatValue(value);
+}
+
+// ---- MIDI ----
+
+QList<QPair<QString, QWidget *>> MainWindowCommandTarget::midiBindings() const
+{
+    using namespace MIDICommandNames;
+    Ui::MainWindow *form = m_window->form();
+    MixerWindow *mixer = this->mixer();
+    PlayerWindow *player = m_window->playerWindow();
+    DeckWidget *deckA = player ? player->deckA() : nullptr;
+    DeckWidget *deckB = player ? player->deckB() : nullptr;
+    auto mixerWidget = [mixer](auto getter) -> QWidget * {
+        return mixer ? (mixer->*getter)() : nullptr;
+    };
+    auto deckWidget = [](DeckWidget *deck, auto getter) -> QWidget * {
+        return deck ? (deck->*getter)() : nullptr;
+    };
+    // In the order the settings store lists them; each word drives one widget.
+    const std::pair<const char *, QWidget *> bindings[] = {
+        {ConnectAll, form->goLiveButton},
+        {DisconnectAll, form->goOfflineButton},
+        {ToggleConnectAll, m_window->connectAllMidiTarget()},
+        {StartRecording, form->startRecordingButton},
+        {StopRecording, form->stopRecordingButton},
+        {ToggleRecording, m_window->recordingMidiTarget()},
+        {Input1Gain, mixerWidget(&MixerWindow::getInput1GainSlider)},
+        {Input2Gain, mixerWidget(&MixerWindow::getInput2GainSlider)},
+        {PlayerGain, mixerWidget(&MixerWindow::getPlayerGainSlider)},
+        {LinkGain, mixerWidget(&MixerWindow::getOrvixLinkGainSlider)},
+        {StreamingGain, mixerWidget(&MixerWindow::getStreamingGainSlider)},
+        {RecordingGain, mixerWidget(&MixerWindow::getRecordingGainSlider)},
+        {MonitorGain, mixerWidget(&MixerWindow::getMonitorGainSlider)},
+        {MasterGain, mixerWidget(&MixerWindow::getMasterGainSlider)},
+        {Crossfader, mixerWidget(&MixerWindow::getCrossFaderSlider)},
+        {MuteInput1, mixerWidget(&MixerWindow::getInput1MuteButton)},
+        {MuteInput2, mixerWidget(&MixerWindow::getInput2MuteButton)},
+        {MutePlayer, mixerWidget(&MixerWindow::getPlayerMuteButton)},
+        {MuteLink, mixerWidget(&MixerWindow::getOrvixLinkMuteButton)},
+        {MuteStreaming, mixerWidget(&MixerWindow::getStreamingMuteButton)},
+        {MuteRecording, mixerWidget(&MixerWindow::getRecordingMuteButton)},
+        {MuteMonitor, mixerWidget(&MixerWindow::getMonitorMuteButton)},
+        {DeckAPlayPause, deckWidget(deckA, &DeckWidget::playPauseButton)},
+        {DeckAStop, deckWidget(deckA, &DeckWidget::stopButton)},
+        {DeckAVolume, deckWidget(deckA, &DeckWidget::volumeSlider)},
+        {DeckALive, deckWidget(deckA, &DeckWidget::onAirButton)},
+        {DeckBPlayPause, deckWidget(deckB, &DeckWidget::playPauseButton)},
+        {DeckBStop, deckWidget(deckB, &DeckWidget::stopButton)},
+        {DeckBVolume, deckWidget(deckB, &DeckWidget::volumeSlider)},
+        {DeckBLive, deckWidget(deckB, &DeckWidget::onAirButton)},
+        {ToggleShow, player ? player->showPlayStopButton() : nullptr},
+        {PlayerCrossfader, player ? player->crossfaderSlider() : nullptr},
+    };
+    QList<QPair<QString, QWidget *>> result;
+    for (const auto &[word, widget] : bindings)
+        result.append({QLatin1String(word), widget});
+    return result;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "remote/CommandTarget.h"
+
+#include <memory>
+
+class MainWindow;
+class MixerWindow;
+class PlayerWindowCommandTarget;
+
+// The remote side's way into the windows: carries out what the commands, the
+// status documents and the MIDI set-up ask by calling the main window and its
+// mixer; the player's part through the player adapter it owns. Holds no state
+// of its own. GUI thread; owned by the main window.
+class MainWindowCommandTarget : public CommandTarget
+{
+public:
+    explicit MainWindowCommandTarget(MainWindow *window);
+    ~MainWindowCommandTarget() override;
+
+    QWidget *dialogParent() const override;
+    void quitWithoutAsking() override;
+    const QList<StreamerWidget *> &stations() const override;
+    void connectAllStations() override;
+    void disconnectAllStations() override;
+    bool isRecording() const override;
+    void startRecording() override;
+    void stopRecording() override;
+    void splitRecording() override;
+    RecordingSink *recordingSink() const override;
+    QString currentSong() const override;
+    void setSongTitle(const QString &song) override;
+    bool isSchedulerWindowOpen() const override;
+    void reloadSchedules() override;
+    QJsonObject schedulersJson() const override;
+    void cancelPendingShowStart(const QString &reason) override;
+
+    SliderSpinBoxWidget *gainSliderForChannel(const QString &channel) const override;
+    QPushButton *monitorButtonForChannel(const QString &channel) const override;
+    QPair<APGainNode *, QPushButton *> muteTargetForChannel(const QString &channel) const override;
+    VUMeterWidget *meterForChannel(const QString &channel) const override;
+    VUMeterWidget *streamMeter() const override;
+    bool isMixerCrossFaderAvailable() const override;
+    void setMixerCrossFader(float value) override;
+
+    QList<QPair<QString, QWidget *>> midiBindings() const override;
+    PlayerCommandTarget &player() const override;
+
+private:
+    MixerWindow *mixer() const;
+
+    MainWindow *m_window;
+    std::unique_ptr<PlayerWindowCommandTarget> m_player;
+};

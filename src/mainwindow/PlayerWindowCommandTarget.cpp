@@ -1,0 +1,217 @@
+#include "mainwindow/PlayerWindowCommandTarget.h"
+
+#include "mainwindow/MainWindow.h"
+#include "player/PlayerWindow.h"
+
+PlayerWindowCommandTarget::PlayerWindowCommandTarget(MainWindow *window) : m_window(window) {}
+
+PlayerWindow *PlayerWindowCommandTarget::player() const
+{
+    return m_window->playerWindow();
+}
+
+// ---- decks and sound board ----
+
+DeckWidget *PlayerWindowCommandTarget::deckA() const
+{
+    return player() ? player()->deckA() : nullptr;
+}
+
+DeckWidget *PlayerWindowCommandTarget::deckB() const
+{
+    return player() ? player()->deckB() : nullptr;
+}
+
+SoundboardWidget *PlayerWindowCommandTarget::soundboard() const
+{
+    return player() ? player()->soundboard() : nullptr;
+}
+
+void PlayerWindowCommandTarget::playDeck(DeckWidget *deck)
+{
+    player()->remotePlayDeck(deck);
+}
+
+bool PlayerWindowCommandTarget::isDeckCueActive(int deckIndex) const
+{
+    return player()->isDeckCueActive(deckIndex);
+}
+
+void PlayerWindowCommandTarget::setDeckCue(int deckIndex, bool on)
+{
+    player()->setDeckCue(deckIndex, on);
+}
+
+QString PlayerWindowCommandTarget::loadDeck(DeckWidget *deck, int uid)
+{
+    return player()->remoteLoadDeck(deck, uid);
+}
+
+QString PlayerWindowCommandTarget::loadPad(int bank, int pad, int uid)
+{
+    return player()->remoteLoadPad(bank, pad, uid);
+}
+
+int PlayerWindowCommandTarget::triggerPad(int bank, int pad)
+{
+    return player()->triggerPad(bank, pad);
+}
+
+void PlayerWindowCommandTarget::stopSoundboard()
+{
+    player()->stopSoundboard();
+}
+
+bool PlayerWindowCommandTarget::isSoundboardOnAir() const
+{
+    return player() && player()->isSoundboardOnAir();
+}
+
+void PlayerWindowCommandTarget::setSoundboardOnAir(bool on)
+{
+    player()->setSoundboardOnAir(on);
+}
+
+bool PlayerWindowCommandTarget::isSoundboardCueActive() const
+{
+    return player() && player()->isSoundboardCueActive();
+}
+
+void PlayerWindowCommandTarget::setSoundboardCue(bool on)
+{
+    player()->setSoundboardCue(on);
+}
+
+int PlayerWindowCommandTarget::playingPadUid() const
+{
+    return player() ? player()->playingPadUid() : 0;
+}
+
+// ---- show, crossfade and library ----
+
+void PlayerWindowCommandTarget::startShowPlayback()
+{
+    player()->startShowPlayback(QString());
+}
+
+void PlayerWindowCommandTarget::stopShowPlayback()
+{
+    player()->stopShowPlayback();
+}
+
+bool PlayerWindowCommandTarget::isShowPlaying() const
+{
+    return player() && player()->isShowPlaying();
+}
+
+bool PlayerWindowCommandTarget::isShowPaused() const
+{
+    return player() && player()->isShowPaused();
+}
+
+bool PlayerWindowCommandTarget::isPauseAfterTrackArmed() const
+{
+    return player() && player()->isPauseAfterTrackArmed();
+}
+
+int PlayerWindowCommandTarget::currentShowRow() const
+{
+    return player() ? player()->currentShowRow() : -1;
+}
+
+QString PlayerWindowCommandTarget::currentShowName() const
+{
+    return player()->currentShowName();
+}
+
+bool PlayerWindowCommandTarget::nextShowTrack()
+{
+    return player()->nextShowTrack();
+}
+
+bool PlayerWindowCommandTarget::togglePauseAfterTrack()
+{
+    return player()->togglePauseAfterTrack();
+}
+
+int PlayerWindowCommandTarget::crossfaderPercent() const
+{
+    return player() ? player()->crossfaderPercent() : 0;
+}
+
+void PlayerWindowCommandTarget::setCrossfaderPercent(int percent)
+{
+    player()->setCrossfaderPercent(percent);
+}
+
+void PlayerWindowCommandTarget::setAutoCrossfadeMode(int index)
+{
+    player()->setAutoCrossfadeMode(index);
+}
+
+double PlayerWindowCommandTarget::crossfadeDurationMinimum() const
+{
+    return player()->crossfadeDurationMinimum();
+}
+
+double PlayerWindowCommandTarget::crossfadeDurationMaximum() const
+{
+    return player()->crossfadeDurationMaximum();
+}
+
+void PlayerWindowCommandTarget::setCrossfadeDuration(double seconds)
+{
+    player()->setCrossfadeDuration(seconds);
+}
+
+void PlayerWindowCommandTarget::setShowOrder(int index)
+{
+    player()->setShowOrder(index);
+}
+
+void PlayerWindowCommandTarget::setShowEndAction(int index)
+{
+    player()->setShowEndAction(index);
+}
+
+QJsonObject PlayerWindowCommandTarget::showListPageJson(int offset, int count) const
+{
+    return player()->showListPageJson(offset, count);
+}
+
+QJsonObject PlayerWindowCommandTarget::soundboardJson() const
+{
+    return player()->soundboardJson();
+}
+
+QJsonObject PlayerWindowCommandTarget::libraryPageJson(
+    int offset, int count, const QString &search, int sortKey, bool descending)
+{
+    return player()->libraryPageJson(offset, count, search, sortKey, descending);
+}
+
+QJsonObject PlayerWindowCommandTarget::showsJson() const
+{
+    return player()->showsJson();
+}
+
+QString PlayerWindowCommandTarget::addToShow(int uid, int position)
+{
+    return player()->remoteAddToShow(uid, position);
+}
+
+QJsonObject PlayerWindowCommandTarget::addTracksToShow(
+    const QList<int> &uids, int position, QString *refusal)
+{
+    return player()->remoteAddTracksToShow(uids, position, refusal);
+}
+
+QString PlayerWindowCommandTarget::removeFromShow(const QList<QPair<int, int>> &pairs)
+{
+    return player()->remoteRemoveFromShow(pairs);
+}
+
+QString PlayerWindowCommandTarget::loadShow(const QString &id, bool discardUnsaved)
+{
+    return player()->remoteLoadShow(id, discardUnsaved);
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+class APGainNode;
+class DeckWidget;
+class PlayerCommandTarget;
+class QPushButton;
+class QWidget;
+class RecordingSink;
+class SliderSpinBoxWidget;
+class StreamerWidget;
+class VUMeterWidget;
+
+// What the remote commands, the status documents and the MIDI set-up reach of
+// the rest of the program: stations, recording, schedules, the mixer's
+// controls and, through player(), the player. The main window's adapter
+// implements it and owns nothing through it. GUI thread.
+class CommandTarget
+{
+public:
+    virtual ~CommandTarget() = default;
+
+    // ---- program, stations, recording, song title and schedules ----
+    // The window notices belong to.
+    virtual QWidget *dialogParent() const = 0;
+    // Closes the program without the question (asked from outside on purpose).
+    virtual void quitWithoutAsking() = 0;
+    virtual const QList<StreamerWidget *> &stations() const = 0;
+    // The Go Live and Go Offline buttons' work.
+    virtual void connectAllStations() = 0;
+    virtual void disconnectAllStations() = 0;
+    virtual bool isRecording() const = 0;
+    // The Start and Stop Recording buttons' work, and a split of the file now.
+    virtual void startRecording() = 0;
+    virtual void stopRecording() = 0;
+    virtual void splitRecording() = 0;
+    // The running recording's sink; null when none runs.
+    virtual RecordingSink *recordingSink() const = 0;
+    virtual QString currentSong() const = 0;
+    virtual void setSongTitle(const QString &song) = 0;
+    virtual bool isSchedulerWindowOpen() const = 0;
+    // The schedules were changed in the settings: the scheduler window and
+    // the timers take them up.
+    virtual void reloadSchedules() = 0;
+    // The GET SCHEDULERS document.
+    virtual QJsonObject schedulersJson() const = 0;
+    // Called off the scheduled show start, with the reason the user is told.
+    virtual void cancelPendingShowStart(const QString &reason) = 0;
+
+    // ---- mixer ----
+    // A channel word's gain control; null for other words.
+    virtual SliderSpinBoxWidget *gainSliderForChannel(const QString &channel) const = 0;
+    // A channel word's monitor button; null for MONITOR, MASTER and others.
+    virtual QPushButton *monitorButtonForChannel(const QString &channel) const = 0;
+    // The gain node and the mute button of a channel word; both null for
+    // MASTER and unknown words.
+    virtual QPair<APGainNode *, QPushButton *> muteTargetForChannel(
+        const QString &channel) const = 0;
+    // A channel word's meter of the mixer (INPUT1 .. RECORDING, MONITOR);
+    // null for other words and without a mixer.
+    virtual VUMeterWidget *meterForChannel(const QString &channel) const = 0;
+    // The stream meter of the main window.
+    virtual VUMeterWidget *streamMeter() const = 0;
+    virtual bool isMixerCrossFaderAvailable() const = 0;
+    virtual void setMixerCrossFader(float value) = 0;
+
+    // ---- MIDI ----
+    // Each MIDI command word with the widget it drives, in the order the
+    // settings store lists them; a null widget where the window has none.
+    virtual QList<QPair<QString, QWidget *>> midiBindings() const = 0;
+
+    // The player's side of the commands.
+    virtual PlayerCommandTarget &player() const = 0;
+};
