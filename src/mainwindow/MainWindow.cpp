@@ -3016,7 +3016,7 @@ void MainWindow::createBroadcastServices()
     recordingHooks.chainReady = [this] { return checkAudioProcessingChainReady(); };
     recordingHooks.setupEncoder = [this](const QString &name) { return setupEncoder(name, RecordingEncoder); };
     recordingHooks.setRecordingBusEncoder = [this](Encoder *encoder) { setRecordingBusEncoder(encoder); };
-    recordingHooks.recordingChannels = [this] { return m_builtBusFormat.recordingChannels; };
+    recordingHooks.recordingChannels = [this] { return m_audioChain->builtRecordingChannels(); };
     recordingHooks.sendMail = [this](NotificationType type) { sendMailNotification(type); };
     recordingHooks.requestUrl = [this](NotificationType type) { requestURLNotification(type); };
     recordingHooks.lockSettings = [this] {
