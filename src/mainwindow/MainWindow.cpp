@@ -66,6 +66,8 @@
 #include "encoders/Encoder.h"
 #include "encoders/FLACEncoder.h"
 #include "stations/SchedulerWindow.h"
+#include "stations/SessionJingles.h"
+#include "stations/StationTable.h"
 #include "stations/StreamerWidget.h"
 #include "stations/StreamerWindow.h"
 #include "streaming/OrvixSourceServer.h"
@@ -150,8 +152,6 @@
 
 namespace {
 
-// A component's error as the user reads it: without the station tag and the
-// method name that lead it in the log.
 // A tool button reads its action's text, which breaks into two lines on the
 // bar; a screen reader gets it as one.
 void nameToolBarButtons(QToolBar *bar)
@@ -160,15 +160,6 @@ void nameToolBarButtons(QToolBar *bar)
         if (QWidget *button = action->isSeparator() ? nullptr : bar->widgetForAction(action))
             button->setAccessibleName(action->text().simplified());
     }
-}
-
-QString userFacingDetails(const QString &details)
-{
-    static const QRegularExpression lead(
-        QStringLiteral("^(\\[[^\\]\n]*\\]\\s*)?(?:[A-Za-z_]\\w*::)+~?[A-Za-z_]\\w*:\\s*"),
-        QRegularExpression::MultilineOption);
-    QString text = details;
-    return text.remove(lead).trimmed();
 }
 
 constexpr qint64 kLogRestartSize = 5242880;
@@ -265,8 +256,7 @@ MainWindow::MainWindow(const CommandLineArgs &args, QWidget *parent)
 {
     clearLastError();
     m_actionErrors.setDialogParent(this);
-    for (QTimer *timer : {&m_stationPollTimer,
-                          &m_jingleTimer, &m_uiScalePromptTimer,
+    for (QTimer *timer : {&m_stationPollTimer, &m_uiScalePromptTimer,
                           &m_themePromptTimer, &m_languagePromptTimer})
         timer->stop();
     m_connectAllMidiButton = std::make_unique<QPushButton>();
@@ -311,7 +301,7 @@ MainWindow::MainWindow(const CommandLineArgs &args, QWidget *parent)
     setupCommandServer();
     setupWebRemoteHub();
     setupRelayClient();
-    setupLinkServer();
+    setupStations();
     checkMicrophonePermission();
     setupAudioDevices();
     setupMidi();
@@ -346,7 +336,6 @@ MainWindow::MainWindow(const CommandLineArgs &args, QWidget *parent)
             self->runStartupActions();
     });
     m_stationPollTimer.start(500);
-    m_jingleTimer.setSingleShot(true);
     if (m_settings->miscSettings.checkForUpdates)
         m_updateManager->checkForUpdates(false);
     updateWindowTitle();
@@ -611,10 +600,10 @@ void MainWindow::connectToolWindows()
             &MainWindow::onThemeSettingsChanged);
     connect(m_settingsWindow, &SettingsWindow::languageSettingsChangedSignal, this,
             &MainWindow::onLanguageSettingsChanged);
-    connect(m_settingsWindow, &SettingsWindow::streamerWidgetRelatedSettingsChangedSignal, this,
-            &MainWindow::onStationDisplaySettingsChanged);
-    connect(m_settingsWindow, &SettingsWindow::orvixLinkSettingsChangedSignal, this,
-            &MainWindow::onLinkSettingsChanged);
+    connect(m_settingsWindow, &SettingsWindow::streamerWidgetRelatedSettingsChangedSignal, m_stations,
+            &StationService::onStationDisplaySettingsChanged);
+    connect(m_settingsWindow, &SettingsWindow::orvixLinkSettingsChangedSignal, m_stations->link(),
+            &LinkServerService::onLinkSettingsChanged);
     connect(m_settingsWindow, &SettingsWindow::loudnessAnalysisStateRequested, this,
             &MainWindow::onLoudnessAnalysisStateRequested);
     hookUpSettingsWindow();
@@ -622,15 +611,15 @@ void MainWindow::connectToolWindows()
 
 void MainWindow::onStreamerSettingsChanged()
 {
-    populateStreamerTable();
+    m_stations->table()->populateStreamerTable();
 }
 
 void MainWindow::onServerSettingsChanged()
 {
     // A single station without a server takes the only one there is.
-    if (m_streamerWidgets.size() != 1 || !m_streamerWidgets.first()->serverName().isEmpty())
+    if (streamerWidgets().size() != 1 || !streamerWidgets().first()->serverName().isEmpty())
         return;
-    StreamerWidget *station = m_streamerWidgets.first();
+    StreamerWidget *station = streamerWidgets().first();
     const auto &servers = m_settings->serverSettingsList;
     if (servers.size() == 1) {
         station->setServerName(servers.first().name);
@@ -1309,10 +1298,10 @@ void MainWindow::closeEvent(QCloseEvent *event)
     m_settings->saveToFile();
     m_audioChain->close();
     // Station encoder threads end before the process does.
-    for (StreamerWidget *station : std::as_const(m_streamerWidgets))
-        releaseStationObjects(station);
+    for (StreamerWidget *station : std::as_const(streamerWidgets()))
+        m_stations->releaseStationObjects(station);
     closeWebRemoteSessions();
-    stopLinkServer();
+    m_stations->link()->stopLinkServer();
     m_settings->saveToFile();
     shutDownThreads();
     // The stations are gone: their state poll has nothing left to follow.
@@ -1496,7 +1485,7 @@ void MainWindow::relaunchApplication()
     qInfo().noquote() << "Relaunching" << m_relaunchProgram << arguments.join(QLatin1Char(' '));
     // The new instance needs the command port while this one still closes.
     m_commandServer->stop();
-    stopLinkServer();
+    m_stations->link()->stopLinkServer();
     closeWebRemoteSessions();
     m_confirmClose = false;
     close();
@@ -1847,7 +1836,7 @@ void MainWindow::connectStartupSignals()
     connect(m_ui->checkForUpdatesAction, &QAction::triggered, this, &MainWindow::onCheckForUpdatesTriggered);
 
     m_ui->streamerTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    populateStreamerTable();
+    m_stations->table()->populateStreamerTable();
     connect(m_ui->currentSongLineEdit, &QLineEdit::returnPressed, this, &MainWindow::on_updateSongButton_clicked);
     m_ui->recordingPathLabel->clear();
     connect(m_ui->recordingInfoLabel, &ClickableLabel::clicked, m_recording.get(),
@@ -1856,8 +1845,7 @@ void MainWindow::connectStartupSignals()
 
     connect(m_connectAllMidiButton.get(), &QPushButton::clicked, this, &MainWindow::onConnectDisconnectAllTarget);
     connect(m_recordingMidiButton.get(), &QPushButton::clicked, this, &MainWindow::onStartStopRecordingTarget);
-    connect(&m_stationPollTimer, &QTimer::timeout, this, &MainWindow::stationStatePollTick);
-    connect(&m_jingleTimer, &QTimer::timeout, this, &MainWindow::sessionJingleFinished);
+    connect(&m_stationPollTimer, &QTimer::timeout, m_stations, &StationService::pollTick);
 }
 
 void MainWindow::setupMeters()
@@ -1975,7 +1963,7 @@ void MainWindow::createAudioChain()
             m_playerWindow->applyPlayerSettings();
     };
     hooks.endSessionJingle = [this] {
-        const bool outroWasPlaying = m_sessionJingleKind == SessionJingleKind::Outro;
+        const bool outroWasPlaying = sessionJingleKind() == SessionJingleKind::Outro;
         stopSessionJingle();
         if (outroWasPlaying)
             disconnectOutroStations();
@@ -2191,19 +2179,6 @@ void MainWindow::reportActionError(const QString &error, const QString &title, c
                                    const QString &actionText, const std::function<void()> &action)
 {
     m_actionErrors.report(error, title, message, actionText, action);
-}
-
-void MainWindow::showConnectionFailedNotice(int icon, const QString &text, const QString &station)
-{
-    // A failed connection needs the user's attention: never shown as mere information.
-    const QMessageBox::Icon shown = icon == QMessageBox::Information ? QMessageBox::Warning : QMessageBox::Icon(icon);
-    const QString body = station.isEmpty() ? text : tr("Station: %1\n\n").arg(station) + text;
-    // After the signal that reported the failure has returned; it does not block.
-    QTimer::singleShot(0, this, [this, shown, body] {
-        Util::showNotice(this, shown, tr("Connection failed"), body, QString(), {});
-        // A failed station counts as settled for the intro.
-        maybePlaySessionIntro();
-    });
 }
 
 void MainWindow::onCheckForUpdatesTriggered()
@@ -2609,375 +2584,11 @@ void MainWindow::openInBrowser(const QString &address)
     QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
 }
 
-void MainWindow::setupLinkServer()
-{
-    m_linkServer = new OrvixSourceServer(this);
-    // The audio chain hands it its link source node.
-    setOrvixSourceServer(m_linkServer);
-    connect(m_linkServer, &OrvixSourceServer::clientConnectedSignal, this,
-            &MainWindow::onLinkClientConnected);
-    connect(m_linkServer, &OrvixSourceServer::clientDisconnectedSignal, this,
-            &MainWindow::onLinkClientDisconnected);
-    connect(m_linkServer, &OrvixSourceServer::songChangedSignal, this, &MainWindow::onLinkSongTitle);
-    auto &link = m_settings->orvixLinkSettings;
-    if (!link.serverEnabled)
-        return;
-    m_linkServer->start(link.listenPort, link.serverPassword);
-    const int configured = link.listenPort;
-    applyPortFallback(quint16(m_linkServer->boundPort()), link.listenPort, tr("ORVIX Link"),
-                      tr("ORVIX Link server bound to port %1 because the port %2 was busy."));
-    if (link.listenPort != configured && m_settingsWindow)
-        m_settingsWindow->refreshOrvixLinkPortSlot();
-}
-
-void MainWindow::stopLinkServer()
-{
-    // Frees the link port at once (a relaunched instance wants it).
-    if (m_linkServer)
-        m_linkServer->stop();
-}
-
-void MainWindow::onStationConnectClicked(StreamerWidget *station)
-{
-    qInfo().noquote() << "Connect requested for station" << station->name();
-    startConnectingStreamerWidget(station);
-}
-
-void MainWindow::onStationDisconnectClicked(StreamerWidget *station)
-{
-    qInfo().noquote() << "Disconnect requested for station" << station->name();
-    disconnectStreamerWidgets({station});
-}
-
 // ---- action errors, station encoder and server client ----------------------
 
 QString MainWindow::remoteCommandResult() const
 {
     return m_actionErrors.result();
-}
-
-Encoder *MainWindow::setupEncoder(const QString &presetName, EncoderType type)
-{
-    QString sinkName;
-    if (type == StreamingEncoder) {
-        sinkName = QStringLiteral("streaming signal sink");
-    } else if (type == RecordingEncoder) {
-        sinkName = QStringLiteral("recording signal sink");
-    } else {
-        setLastError(ORVIX_METHOD + QStringLiteral("Invalid encoder type"), 11, LOG_CRITICAL);
-        UserMessage::critical(this, tr("Error"),
-                              tr("ORVIX went into an unrecoverable state and will shutdown now."));
-        immediateExit()(1);
-        return nullptr;
-    }
-
-    APBaseNode *sink = nullptr;
-    if (m_audioProcessor) {
-        const QList<APBaseNode *> nodes = m_audioProcessor->nodes();
-        for (APBaseNode *node : nodes) {
-            if (node && node->getName() == sinkName) {
-                sink = node;
-                break;
-            }
-        }
-    }
-    const APBaseNode::InputPort *port = sink ? sink->getInputPort(0) : nullptr;
-    if (!port) {
-        reportActionError(QStringLiteral("AUDIO NOT READY"), tr("Error"),
-                          QStringLiteral("Could not get input port 0 of sink node"));
-        return nullptr;
-    }
-    const int inputSampleRate = sink->getNodeParams().outSampleRate;
-    const int channelCount = port->channelCount;
-
-    const EncoderSettings *preset = nullptr;
-    for (const EncoderSettings &candidate : std::as_const(m_settings->encoderSettingsList)) {
-        if (candidate.name == presetName) {
-            preset = &candidate;
-            break;
-        }
-    }
-    if (!preset)
-        return nullptr;
-
-    auto *encoder = new Encoder(preset->codec);
-    int result = 0;
-    switch (preset->codec) {
-    case Encoder::MP3: {
-        const auto &mp3 = preset->mp3;
-        result |= encoder->setBitRate(mp3.bitRate);
-        result |= encoder->setSampleRate(inputSampleRate);
-        result |= encoder->setChannelCount(channelCount);
-        result |= encoder->setMP3OutputSampleRate(mp3.sampleRate);
-        result |= encoder->setMP3Quality(mp3.quality);
-        result |= encoder->setMP3StereoMode(mp3.stereoMode);
-        result |= encoder->setMP3BitRateMode(mp3.encodingMode);
-        result |= encoder->setMP3VBRQuality(mp3.vbrQuality);
-        result |= encoder->setMP3VBRMinBitRate(mp3.vbrMinBitRate);
-        result |= encoder->setMP3VBRMaxBitRate(mp3.vbrMaxBitRate);
-        result |= encoder->setMP3VBRForceMinBitRate(mp3.vbrForceMinBitRate);
-        // An unticked filter leaves the choice to the library (0).
-        result |= encoder->setMP3LowpassFreq(mp3.lowPassFreqActive ? int(mp3.lowPassFreq) : 0);
-        result |= encoder->setMP3LowpassWidth(mp3.lowPassWidthActive ? int(mp3.lowPassWidth) : 0);
-        result |= encoder->setMP3HighpassFreq(mp3.highPassFreqActive ? int(mp3.highPassFreq) : 0);
-        result |= encoder->setMP3HighpassWidth(mp3.highPassWidthActive ? int(mp3.highPassWidth) : 0);
-        break;
-    }
-    case Encoder::AAC: {
-        const auto &aac = preset->aac;
-        result |= encoder->setBitRate(aac.bitRate);
-        result |= encoder->setSampleRate(inputSampleRate);
-        result |= encoder->setAACOutputSampleRate(aac.sampleRate);
-        result |= encoder->setChannelCount(channelCount);
-        result |= encoder->setAACProfile(aac.profile);
-        result |= encoder->setAACBitRateMode(aac.encodingMode);
-        result |= encoder->setAACManualBandwidth(aac.manualBandwidth);
-        result |= encoder->setAACEnableManualBandwidth(aac.enableManualBandwidth);
-        result |= encoder->setAACAfterBurner(aac.afterburner);
-        break;
-    }
-    case Encoder::VORBIS: {
-        const auto &vorbis = preset->vorbis;
-        result |= encoder->setBitRate(vorbis.bitRate);
-        result |= encoder->setSampleRate(inputSampleRate);
-        result |= encoder->setChannelCount(channelCount);
-        result |= encoder->setVorbisOutputSampleRate(vorbis.sampleRate);
-        result |= encoder->setVorbisBitRateMode(vorbis.encodingMode);
-        result |= encoder->setVorbisVBRQuality(vorbis.vbrQuality);
-        result |= encoder->setVorbisABRMinBitRate(vorbis.abrMinBitrate);
-        result |= encoder->setVorbisABRMaxBitRate(vorbis.abrMaxBitrate);
-        break;
-    }
-    case Encoder::OPUS: {
-        const auto &opus = preset->opus;
-        result |= encoder->setBitRate(opus.bitRate);
-        result |= encoder->setSampleRate(inputSampleRate);
-        result |= encoder->setChannelCount(channelCount);
-        result |= encoder->setOpusBitrateMode(opus.encodingMode);
-        result |= encoder->setOpusQuality(opus.quality);
-        result |= encoder->setOpusAudioType(opus.optimization);
-        result |= encoder->setOpusBandwidth(opus.maxBandwidth);
-        break;
-    }
-    case Encoder::FLAC: {
-        const auto &flac = preset->flac;
-        result |= encoder->setSampleRate(inputSampleRate);
-        result |= encoder->setFLACOutputSampleRate(flac.sampleRate);
-        result |= encoder->setChannelCount(channelCount);
-        result |= encoder->setFLACEncoderType(type == StreamingEncoder ? FLACEncoder::Stream : FLACEncoder::File);
-        // Any other depth leaves the encoder's own.
-        if (flac.bitDepth == 0)
-            result |= encoder->setFLACBitDepth(16);
-        else if (flac.bitDepth == 1)
-            result |= encoder->setFLACBitDepth(24);
-        break;
-    }
-    case Encoder::WAV: {
-        const unsigned index = unsigned(preset->wav.bitDepth);
-        int depth = 16;
-        if (index <= 2) {
-            depth = int(index) * 8 + 16;
-        } else {
-            setLastError(ORVIX_METHOD
-                             + QStringLiteral("Invalid WAV bit depth: %1, using 16-bit instead")
-                                   .arg(preset->wav.bitDepth),
-                         13, LOG_WARNING);
-        }
-        result |= encoder->setSampleRate(inputSampleRate);
-        result |= encoder->setChannelCount(channelCount);
-        result |= encoder->setWAVBitDepth(depth);
-        break;
-    }
-    default:
-        reportActionError(QStringLiteral("ENCODER %1 HAS AN INVALID CODEC").arg(presetName), tr("Error"),
-                          tr("Encoder %1 contains invalid codec").arg(presetName));
-        delete encoder;
-        return nullptr;
-    }
-    result |= encoder->setEncoderSoftwareName(QLatin1String(kSoftwareName));
-    if (result != 0) {
-        reportActionError(QStringLiteral("ENCODER %1 COULD NOT BE INITIALIZED").arg(presetName), tr("Error"),
-                          tr("Encoder %1 could not be initialized").arg(presetName));
-        delete encoder;
-        return nullptr;
-    }
-    return encoder;
-}
-
-Streamer *MainWindow::setupStreamerServer(const QString &serverName, Encoder *encoder)
-{
-    if (!encoder)
-        return nullptr;
-    const Encoder::Codec codec = encoder->codec();
-    const bool isFlac = codec == Encoder::FLAC;
-    int sampleRate = 0;
-    int channels = 0;
-    int bitRate = 0;
-    if (encoder->getOutputSampleRate(sampleRate) != Encoder::NoError) {
-        setLastError(ORVIX_METHOD + QStringLiteral("Failed to get output sample rate"), 4, LOG_CRITICAL);
-        return nullptr;
-    }
-    if (encoder->getChannelCount(channels) != Encoder::NoError) {
-        setLastError(ORVIX_METHOD + QStringLiteral("Failed to get channel count"), 4, LOG_CRITICAL);
-        return nullptr;
-    }
-    // FLAC has no bit rate: none is read and none set; the link hello says 0.
-    if (!isFlac && encoder->getBitRate(bitRate) != Encoder::NoError) {
-        setLastError(ORVIX_METHOD + QStringLiteral("Failed to get bit rate"), 4, LOG_CRITICAL);
-        return nullptr;
-    }
-
-    const SettingsManager::ServerSettings *record = nullptr;
-    for (const auto &candidate : std::as_const(m_settings->serverSettingsList)) {
-        if (candidate.name != serverName)
-            continue;
-        const int kind = candidate.serverType;
-        if (kind == 1 || kind == 2 || kind == 4 || kind == 5) {
-            record = &candidate;
-            break;
-        }
-    }
-    if (!record)
-        return nullptr;
-
-    const auto &stream = m_settings->streamSettings;
-    const auto &security = m_settings->securitySettings;
-    QList<QSslError::SslError> tolerated;
-    if (security.allowSelfSignedCertificates)
-        tolerated << QSslError::SelfSignedCertificate;
-    if (security.allowExpiredCertificates)
-        tolerated << QSslError::CertificateExpired;
-    if (security.allowHostnameMismatch)
-        tolerated << QSslError::HostNameMismatch;
-    const int listenerInterval = stream.showListenerCount ? stream.updateListenerCountInterval * 1000 : 0;
-    const uint16_t port = uint16_t(record->port);
-
-    const auto reconnect = [&stream](Streamer *client) {
-        client->setReconnectMode(ReconnectMode(stream.reconnectMode));
-        client->setReconnectDelay(float(stream.reconnectDelay));
-    };
-    const auto tls = [&](Streamer *client) {
-        client->setAllowedSslErrors(tolerated);
-        client->setIgnoreAllSSLErrors(security.ignoreAllSSLErrors);
-        client->setCaFileAndDirectory(security.caCertFile, security.caCertFolder);
-        client->setUserAgent(QLatin1String(kSoftwareName));
-        client->setUpdateListenerCountInterval(listenerInterval);
-    };
-
-    switch (record->serverType) {
-    case 1: {
-        auto *icecast = new Icecast(record->useEncryption);
-        icecast->setAddress(record->address);
-        icecast->setPort(port);
-        icecast->setUser(record->user);
-        icecast->setPassword(record->password);
-        icecast->setIcyName(record->icyName);
-        icecast->setIcyDescription(record->icyDescription);
-        icecast->setIcyGenre(record->icyGenre);
-        icecast->setIcyURL(record->icyURL);
-        icecast->setIcyIsPublic(record->icyIsPublic);
-        icecast->setMountpoint(record->mountpoint);
-        icecast->setIcecastProtocol(record->icecastProtocol);
-        icecast->setForceUTF8(m_settings->songUpdateSettings.forceUTF8);
-        icecast->setUseICYMetadata(record->useICYMetadata);
-        reconnect(icecast);
-        if (!record->customListenersURL.isEmpty())
-            icecast->setCustomListenersURL(record->customListenersURL);
-        if (!record->customListenersMountpoint.isEmpty())
-            icecast->setCustomListenersMountpoint(record->customListenersMountpoint);
-        icecast->setCodec(codec);
-        icecast->setChannelCount(channels);
-        icecast->setSampleRate(sampleRate);
-        if (!isFlac)
-            icecast->setBitRate(bitRate);
-        tls(icecast);
-        return icecast;
-    }
-    case 2: {
-        auto *shoutcast = new Shoutcast(record->useEncryption);
-        shoutcast->setAddress(record->address);
-        shoutcast->setPort(port);
-        shoutcast->setUser(record->user);
-        shoutcast->setPassword(record->password);
-        bool isNumber = false;
-        const int streamId = record->streamID.toInt(&isNumber, 10);
-        shoutcast->setStreamID(isNumber ? streamId : 0);
-        shoutcast->setIcyName(record->icyName);
-        shoutcast->setIcyDescription(record->icyDescription);
-        shoutcast->setIcyGenre(record->icyGenre);
-        shoutcast->setIcyURL(record->icyURL);
-        shoutcast->setIcyIsPublic(record->icyIsPublic);
-        shoutcast->setIcyIRC(record->icyIRC);
-        shoutcast->setIcyICQ(record->icyICQ);
-        shoutcast->setIcyAIM(record->icyAIM);
-        if (!record->customListenersURL.isEmpty())
-            shoutcast->setCustomListenersURL(record->customListenersURL);
-        reconnect(shoutcast);
-        shoutcast->setCodec(codec);
-        if (!isFlac)
-            shoutcast->setBitRate(bitRate);
-        shoutcast->setChannelCount(channels);
-        shoutcast->setSampleRate(sampleRate);
-        tls(shoutcast);
-        return shoutcast;
-    }
-    case 4: {
-        auto *link = new OrvixSrtStreamer();
-        link->setAddress(record->address);
-        link->setPort(port);
-        link->setCodec(codec);
-        if (!isFlac)
-            link->setBitRate(bitRate);
-        link->setChannelCount(channels);
-        link->setSampleRate(sampleRate);
-        link->setName(record->name);
-        reconnect(link);
-        QString codecText = QStringLiteral("unknown");
-        switch (codec) {
-        case Encoder::MP3: codecText = QStringLiteral("mp3"); break;
-        case Encoder::AAC: codecText = QStringLiteral("aac"); break;
-        case Encoder::VORBIS: codecText = QStringLiteral("vorbis"); break;
-        case Encoder::OPUS: codecText = QStringLiteral("opus"); break;
-        case Encoder::FLAC: codecText = QStringLiteral("flac"); break;
-        default: break;
-        }
-        // The codec cannot change, and the encoder may be on its own thread
-        // by then: the hello uses what was read here.
-        const QString password = record->password;
-        connect(link, &Streamer::streamEstablishedSignal, this,
-                [link, codecText, bitRate, sampleRate, channels, password] {
-                    link->sendHello(codecText, bitRate, sampleRate, channels, password);
-                });
-        return link;
-    }
-    case 5: {
-        auto *rtmp = new RtmpStreamer();
-        rtmp->setAddress(record->address);
-        rtmp->setPort(port);
-        rtmp->setName(record->name);
-        reconnect(rtmp);
-        rtmp->setCodec(codec);
-        rtmp->setChannelCount(channels);
-        rtmp->setSampleRate(sampleRate);
-        if (!isFlac)
-            rtmp->setBitRate(bitRate);
-        rtmp->setRtmpUrl(record->rtmpUrl);
-        rtmp->setStreamKey(record->rtmpStreamKey);
-        rtmp->setImageSource(record->rtmpImageSource);
-        rtmp->setStillImagePath(record->rtmpStillImagePath);
-        rtmp->setVideoParameters(record->rtmpVideoWidth, record->rtmpVideoHeight, record->rtmpVideoFps,
-                                 record->rtmpVideoBitRate);
-        connect(this, &MainWindow::rtmpCoverArtChanged, rtmp, &RtmpStreamer::setCoverImage,
-                Qt::QueuedConnection);
-        // A client that just went on air shows the current cover at once.
-        connect(rtmp, &Streamer::streamEstablishedSignal, this, [this] {
-            emit rtmpCoverArtChanged(m_playerWindow ? m_playerWindow->currentOnAirCover() : QImage());
-        });
-        return rtmp;
-    }
-    default:
-        return nullptr;
-    }
 }
 
 // ---- recording, schedules, notifications and song titles ----
@@ -2989,7 +2600,7 @@ void MainWindow::createBroadcastServices()
     songWidgets.currentSongLineEdit = m_ui->currentSongLineEdit;
     SongTitleService::Hooks songHooks;
     songHooks.deliverToStations = [this] {
-        for (StreamerWidget *station : std::as_const(m_streamerWidgets))
+        for (StreamerWidget *station : std::as_const(streamerWidgets()))
             sendSongToStation(station);
     };
     songHooks.totalListeners = [this] { return totalListeners(); };
@@ -3039,7 +2650,7 @@ void MainWindow::createBroadcastServices()
     connect(this, &MainWindow::recordingStoppedSignal, m_recording.get(), &RecordingService::recordingStopped);
 
     SchedulerService::Hooks schedulerHooks;
-    schedulerHooks.stations = [this]() -> const QList<StreamerWidget *> & { return m_streamerWidgets; };
+    schedulerHooks.stations = [this]() -> const QList<StreamerWidget *> & { return streamerWidgets(); };
     schedulerHooks.prepareSessionIntro = [this](const QList<StreamerWidget *> &stations) {
         prepareSessionIntro(stations);
     };
@@ -3175,263 +2786,96 @@ void MainWindow::oldRecordingShortcutPressed()
 
 // ---- stations on air ----------------------------------------------------------
 
-namespace {
-
-int countWhere(const QList<StreamerWidget *> &stations,
-               const std::function<bool(const StreamerWidget *)> &test)
+void MainWindow::setupStations()
 {
-    return int(std::count_if(stations.cbegin(), stations.cend(), test));
-}
-
-bool isEnabledStation(const StreamerWidget *s)
-{
-    return s->isStationEnabled();
-}
-
-bool isActiveEnabledStation(const StreamerWidget *s)
-{
-    return s->isStationEnabled() && s->isActive();
-}
-
-bool isConnectedEnabledStation(const StreamerWidget *s)
-{
-    return s->isStationEnabled() && s->isConnected();
-}
-
-} // namespace
-
-void MainWindow::populateStreamerTable()
-{
-    // A live station's panel holds its encoder and client: the saved list
-    // waits until every station is off air, so nothing on air is cut off.
-    if (std::any_of(m_streamerWidgets.cbegin(), m_streamerWidgets.cend(),
-                    [](const StreamerWidget *s) { return s->isActive(); })) {
-        if (!m_streamerTableRebuildPending)
-            Util::showNotice(this, QMessageBox::Information, tr("Stations"),
-                             tr("The station list was saved. It takes effect once all stations "
-                                "are offline."),
-                             QString(), {});
-        m_streamerTableRebuildPending = true;
-        return;
-    }
-    rebuildStreamerTable();
-}
-
-void MainWindow::rebuildStreamerTable()
-{
-    m_streamerTableRebuildPending = false;
-    stopSessionJingle();
-    m_introWaitStations.clear();
-    m_outroStations.clear();
-    QTableWidget *table = m_ui->streamerTable;
-    for (StreamerWidget *station : std::as_const(m_streamerWidgets)) {
-        releaseStationObjects(station);
-        station->deleteLater();
-    }
-    m_streamerWidgets.clear();
-    table->setRowCount(0);
-    // The table always shows at least one station; the record is written
-    // at the next save.
-    auto &stations = m_settings->stationSettingsList;
-    if (stations.isEmpty()) {
-        SettingsManager::StationSettings first;
-        first.name = QStringLiteral("Station #1");
-        first.isEnabled = true;
-        first.infoLabelType = 0;
-        stations.append(first);
-    }
-    table->setFocusPolicy(Qt::NoFocus);
-    table->setRowCount(int(stations.size()));
-    for (int row = 0; row < stations.size(); ++row) {
-        const SettingsManager::StationSettings &record = stations.at(row);
-        auto *station = new StreamerWidget(record.name, row);
-        station->setServerName(record.serverName);
-        station->setEncoderName(record.encoderName);
-        station->setAttribute(Qt::WA_StyledBackground, true);
-        m_streamerWidgets.append(station);
-        table->setCellWidget(row, 0, station);
-        connect(station, &StreamerWidget::connectClicked, this,
-                [this, station] { onStationConnectClicked(station); });
-        connect(station, &StreamerWidget::disconnectClicked, this,
-                [this, station] { onStationDisconnectClicked(station); });
-    }
-    if (m_streamerWidgets.size() == 1) {
-        // A single station has no enable box: it is always on.
-        m_streamerWidgets.first()->setCheckable(false);
-        m_streamerWidgets.first()->setStationEnabled(true);
-    }
-    table->resizeColumnsToContents();
-    table->resizeRowsToContents();
-    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    table->resize(table->sizeHint());
-    updateTabOrder();
-    QTimer::singleShot(0, this, &MainWindow::fitWindowToStationTable);
-}
-
-void MainWindow::updateTabOrder()
-{
-    // Panels made at run time join the end of the focus chain, behind the
-    // recording controls below them.
-    QList<QWidget *> order { m_ui->goLiveButton, m_ui->goOfflineButton };
-    for (StreamerWidget *station : std::as_const(m_streamerWidgets)) {
-        for (QWidget *w : station->findChildren<QWidget *>()) {
-            if (w->focusPolicy() & Qt::TabFocus)
-                order << w;
-        }
-    }
-    order << m_ui->currentSongLineEdit << m_ui->updateSongButton << m_ui->startRecordingButton
-          << m_ui->stopRecordingButton << m_ui->openRecordingFolderButton
-          << m_ui->openRecordingSettingsButton << m_ui->recordingInfoLabel;
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order.at(i - 1), order.at(i));
-}
-
-void MainWindow::releaseStationObjects(StreamerWidget *station)
-{
-    // The thread ends before its encoder goes, so the encoder is never
-    // deleted while it encodes.
-    if (station->encoder)
-        unregisterStreamingBusEncoder(station->encoder);
-    if (station->streamer) {
-        station->streamer->stopStream();
-        delete station->streamer;
-        station->streamer = nullptr;
-    }
-    if (station->encoderThread) {
-        station->encoderThread->quit();
-        station->encoderThread->wait();
-    }
-    delete station->encoder;
-    station->encoder = nullptr;
-    delete station->encoderThread;
-    station->encoderThread = nullptr;
-}
-
-void MainWindow::fitWindowToStationTable()
-{
-    QTableWidget *table = m_ui->streamerTable;
-    int h = 0;
-    for (int row = 0; row < table->rowCount(); ++row)
-        h += table->rowHeight(row);
-    if (table->horizontalHeader()->isVisible())
-        h += table->horizontalHeader()->height();
-    h += 2 * table->frameWidth();
-    table->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    table->setMinimumHeight(h);
-    table->setMaximumHeight(h);
-    if (centralWidget() && centralWidget()->layout()) {
-        centralWidget()->layout()->invalidate();
-        centralWidget()->layout()->activate();
-    }
-    const int wanted = minimumSizeHint().height();
-    int target = wanted;
-    if (QScreen *screen = this->screen()) {
-        const QRect available = screen->availableGeometry();
-        const int a = available.bottom() - available.top() - 24;
-        if (a < wanted) {
-            const int fitted = std::max(table->minimumSizeHint().height(), h + a - wanted);
-            table->setMinimumHeight(fitted);
-            table->setMaximumHeight(fitted);
-            target = a;
-        }
-    }
-    setMinimumHeight(0);
-    const bool first = !m_windowFittedOnce;
-    m_windowFittedOnce = true;
-    if (first && m_settings->miscSettings.rememberWindowGeometry && height() >= target)
-        return;
-    resize(width(), target);
-}
-
-void MainWindow::updateLiveButtons()
-{
-    const int enabled = countWhere(m_streamerWidgets, isEnabledStation);
-    const int active = countWhere(m_streamerWidgets, isActiveEnabledStation);
-    const bool goLive = enabled != active;
-    const bool goOffline = active > 0 && m_sessionJingleKind != SessionJingleKind::Outro;
-    Util::setEnabledMovingFocus(m_ui->goLiveButton, goLive, m_ui->goOfflineButton, goOffline);
-    if (m_playerWindow)
-        m_playerWindow->setStationButtonsEnabled(goLive, goOffline);
-}
-
-int MainWindow::totalListeners() const
-{
-    int total = 0;
-    for (const StreamerWidget *station : m_streamerWidgets) {
-        if (isConnectedEnabledStation(station) && station->listenerCount() > 0)
-            total += station->listenerCount();
-    }
-    return total;
-}
-
-void MainWindow::stationStatePollTick()
-{
-    if (m_streamerWidgets.isEmpty()) {
-        if (m_playerWindow) {
-            m_playerWindow->updateStationStatus(0, 0, -1, 0);
-            m_playerWindow->setStationButtonsEnabled(false, false);
-        }
-        return;
-    }
-    const int enabled = countWhere(m_streamerWidgets, isEnabledStation);
-    const int active = countWhere(m_streamerWidgets, isActiveEnabledStation);
-    const int connected = countWhere(m_streamerWidgets, isConnectedEnabledStation);
-    const bool anyConnecting = std::any_of(m_streamerWidgets.cbegin(), m_streamerWidgets.cend(),
-        [](const StreamerWidget *s) {
-            return s->isStationEnabled() && s->stationState() == StationState::Connecting;
-        });
-    int listeners = -1;
-    for (const StreamerWidget *station : std::as_const(m_streamerWidgets)) {
-        if (isConnectedEnabledStation(station) && station->listenerCount() >= 0)
-            listeners = std::max(listeners, 0) + station->listenerCount();
-    }
-    const bool goLive = enabled != active;
-    const bool goOffline = active > 0 && m_sessionJingleKind != SessionJingleKind::Outro;
-    const auto &song = m_settings->songUpdateSettings;
-    const auto &record = m_settings->recordSettings;
-
-    if (active > 0) {
-        if (!m_isConnectingOrConnected) {
-            m_isConnectingOrConnected = true;
-            m_ui->updateSongButton->setEnabled(true);
+    StationService::Widgets widgets;
+    widgets.window = this;
+    widgets.table = m_ui->streamerTable;
+    widgets.goLiveButton = m_ui->goLiveButton;
+    widgets.goOfflineButton = m_ui->goOfflineButton;
+    widgets.currentSongLineEdit = m_ui->currentSongLineEdit;
+    widgets.afterStations = {m_ui->currentSongLineEdit,         m_ui->updateSongButton,
+                             m_ui->startRecordingButton,        m_ui->stopRecordingButton,
+                             m_ui->openRecordingFolderButton,   m_ui->openRecordingSettingsButton,
+                             m_ui->recordingInfoLabel};
+    StationService::Hooks hooks;
+    hooks.clients.audioProcessor = [this] { return m_audioProcessor; };
+    hooks.clients.announceOnAirCover = [this] {
+        emit rtmpCoverArtChanged(m_playerWindow ? m_playerWindow->currentOnAirCover() : QImage());
+    };
+    hooks.clients.exitNow = [](int code) { immediateExit()(code); };
+    hooks.link.attachToChain = [this](OrvixSourceServer *server) { setOrvixSourceServer(server); };
+    hooks.link.clientStatus = [this](bool connected, const QString &codec, int bitrate, int sampleRate,
+                                     int channels) {
+        if (m_mixerWindow)
+            m_mixerWindow->setOrvixLinkStatus(connected, codec, bitrate, sampleRate, channels);
+        if (audioChainNodes().mixer)
+            audioChainNodes().mixer->setInputActive(connected, 3);
+    };
+    hooks.link.songTitle = [this](const QString &song) { updateSong(song); };
+    hooks.link.applyPortFallback = [this](quint16 bound, int &configured, const QString &title,
+                                          const QString &text) {
+        applyPortFallback(bound, configured, title, text);
+    };
+    hooks.link.adoptBoundPort = [this](quint16 bound, int &configured, const QString &text) {
+        return adoptBoundPort(bound, configured, text);
+    };
+    hooks.link.refreshPort = [this] {
+        if (m_settingsWindow)
+            m_settingsWindow->refreshOrvixLinkPortSlot();
+    };
+    hooks.link.setLinkChannelVisible = [this](bool visible) {
+        if (m_mixerWindow)
+            m_mixerWindow->setOrvixLinkChannelVisible(visible);
+    };
+    hooks.chainReady = [this] {
+        return audioChainNodes().mixer && audioChainNodes().streamingSignalSink && audioChainNodes().recordingSignalSink;
+    };
+    hooks.registerStreamingBusEncoder = [this](Encoder *encoder) { registerStreamingBusEncoder(encoder); };
+    hooks.unregisterStreamingBusEncoder = [this](Encoder *encoder) { unregisterStreamingBusEncoder(encoder); };
+    hooks.jingleSource = [this] { return audioChainNodes().jingleSource; };
+    hooks.setOtherAudioMutedForJingle = [this](bool muted) { setOtherAudioMutedForJingle(muted); };
+    hooks.sendMailNotification = [this](NotificationType type, StreamerWidget *station) {
+        sendMailNotification(type, station);
+    };
+    hooks.requestURLNotification = [this](NotificationType type, StreamerWidget *station) {
+        requestURLNotification(type, station);
+    };
+    hooks.isOnAir = [this] { return m_isConnectingOrConnected; };
+    hooks.setOnAir = [this](bool onAir) {
+        m_isConnectingOrConnected = onAir;
+        m_ui->updateSongButton->setEnabled(onAir);
+        if (onAir) {
             if (m_settingsWindow)
                 m_settingsWindow->lockAudioDeviceSettings();
             if (m_effectsWindow)
                 m_effectsWindow->lockAudioChanges();
-            if (record.startRecordingOnConnect && !isRecording()) {
-                const UnattendedAction unattended(this);
-                on_startRecordingButton_clicked();
-            }
-            if (song.updateFromTextFile && songFromFile()->setFilePath(song.textFilePath) == 0)
-                songFromFile()->start();
-            if (song.updateFromApplication)
-                songFromApp()->start();
-            if (song.updateFromURL)
-                songFromURL()->start();
-            if (song.updateFromNetwork)
-                songFromNetwork()->start();
-            if (song.updateFromWindowTitle)
-                songFromWindowTitle()->start();
-        } else if (record.startRecordingWhenConnected && connected > 0 && !isRecording()) {
-            const UnattendedAction unattended(this);
-            on_startRecordingButton_clicked();
-        }
-    } else if (m_isConnectingOrConnected) {
-        m_isConnectingOrConnected = false;
-        m_ui->updateSongButton->setEnabled(false);
-        if (!isRecording()) {
+        } else if (recordingStatus() != 1) {
             if (m_settingsWindow)
                 m_settingsWindow->unlockAudioDeviceSettings();
             if (m_effectsWindow)
                 m_effectsWindow->unlockAudioChanges();
         }
-        if (record.stopRecordingOnDisconnect && isRecording() && !isRecordingStopPending())
-            requestRecordingStop();
-        if (std::none_of(m_streamerWidgets.cbegin(), m_streamerWidgets.cend(),
-                         [](const StreamerWidget *s) { return s->isActive(); })) {
-            m_introStarted = false;
-            m_introWaitStations.clear();
-        }
+    };
+    hooks.recordingStatus = [this] { return recordingStatus(); };
+    hooks.isRecordingStopPending = [this] { return isRecordingStopPending(); };
+    hooks.startRecording = [this] { on_startRecordingButton_clicked(); };
+    hooks.requestRecordingStop = [this] { requestRecordingStop(); };
+    hooks.startSongSources = [this] {
+        const auto &song = m_settings->songUpdateSettings;
+        if (song.updateFromTextFile && songFromFile()->setFilePath(song.textFilePath) == 0)
+            songFromFile()->start();
+        if (song.updateFromApplication)
+            songFromApp()->start();
+        if (song.updateFromURL)
+            songFromURL()->start();
+        if (song.updateFromNetwork)
+            songFromNetwork()->start();
+        if (song.updateFromWindowTitle)
+            songFromWindowTitle()->start();
+    };
+    hooks.stopSongSources = [this] {
+        const auto &song = m_settings->songUpdateSettings;
         if (song.updateFromTextFile)
             songFromFile()->stop();
         if (song.updateFromApplication)
@@ -3442,512 +2886,115 @@ void MainWindow::stationStatePollTick()
             songFromNetwork()->stop();
         if (song.updateFromWindowTitle)
             songFromWindowTitle()->stop();
-    }
-    Util::setEnabledMovingFocus(m_ui->goLiveButton, goLive, m_ui->goOfflineButton, goOffline);
-    if (m_playerWindow) {
-        int status = 0;
-        if (enabled == 0)
-            status = 0;
-        else if (anyConnecting)
-            status = 1;
-        else if (connected == enabled)
-            status = 3;
-        else if (connected > 0)
-            status = 2;
-        m_playerWindow->updateStationStatus(enabled, connected, listeners, status);
-        m_playerWindow->setStationButtonsEnabled(m_ui->goLiveButton->isEnabled(),
-                                                 m_ui->goOfflineButton->isEnabled());
-    }
-    // A station list saved while on air applies once all are off air.
-    if (m_streamerTableRebuildPending
-        && std::none_of(m_streamerWidgets.cbegin(), m_streamerWidgets.cend(),
-                        [](const StreamerWidget *s) { return s->isActive(); }))
-        rebuildStreamerTable();
+    };
+    hooks.showPlayerStationStatus = [this](int enabled, int connected, int listeners, int status) {
+        if (m_playerWindow)
+            m_playerWindow->updateStationStatus(enabled, connected, listeners, status);
+    };
+    hooks.setPlayerStationButtons = [this](bool goLive, bool goOffline) {
+        if (m_playerWindow)
+            m_playerWindow->setStationButtonsEnabled(goLive, goOffline);
+    };
+    hooks.setPlayerDisconnectAllEnabled = [this](bool enabled) {
+        if (m_playerWindow)
+            m_playerWindow->setDisconnectAllEnabled(enabled);
+    };
+    hooks.updatePendingShowStart = [this] { updatePendingShowStart(); };
+    hooks.resolvePendingShowStart = [this] { resolvePendingShowStart(); };
+    hooks.dropPendingShowStations = [this](const QList<StreamerWidget *> &stations) {
+        dropPendingShowStations(stations);
+    };
+    hooks.showStationManager = [this] { showWindow(m_streamerWindow, true); };
+    hooks.showServerManager = [this] { showWindow(m_serverWindow, true); };
+    hooks.showEncoderManager = [this] { showWindow(m_encoderWindow, true); };
+    hooks.showNoServersMessageBox = [this] { showNoServersMessageBox(); };
+    hooks.askConfirmation = [this](const QString &title, const QString &text, const QString &confirmText,
+                                   bool &askFlag) { return askConfirmation(title, text, confirmText, askFlag); };
+    m_stations = new StationService(m_settings, &m_actionErrors, this, std::move(widgets), std::move(hooks),
+                                    this);
+    connect(this, &MainWindow::rtmpCoverArtChanged, m_stations->clients(),
+            &StationClientFactory::rtmpCoverArtChanged);
+    m_stations->link()->setupLinkServer();
 }
 
-// Song titles.
-
-void MainWindow::sendSongToStation(StreamerWidget *station)
+const QList<StreamerWidget *> &MainWindow::streamerWidgets() const
 {
-    if (!station)
-        return;
-    const QString text = m_ui->currentSongLineEdit->property("songWithPrefixAndSuffix").toString();
-    if (station->stationState() != StationState::Connected)
-        return;
-    const int delayMs = std::max(0, m_settings->songUpdateSettings.updateDelay) * 1000;
-    const QPointer<StreamerWidget> panel(station);
-    QTimer::singleShot(delayMs, this, [this, panel, text] {
-        // A new set-up may have replaced the client and encoder meanwhile:
-        // the ones the panel holds now are used.
-        if (!panel || !panel->streamer)
-            return;
-        Streamer *client = panel->streamer;
-        const int type = client->getServerType();
-        if (type == 4) {
-            if (auto *link = qobject_cast<OrvixSrtStreamer *>(client))
-                link->sendMetadata(text);
-            return;
-        }
-        if (type == 5)
-            return;
-        client->updateSong(text);
-        Encoder *encoder = panel->encoder;
-        if (encoder
-            && (encoder->codec() == Encoder::VORBIS || encoder->codec() == Encoder::OPUS
-                || encoder->codec() == Encoder::FLAC)) {
-            // Between two blocks, on the encoder's own thread.
-            QMetaObject::invokeMethod(
-                encoder, [encoder, text] { encoder->setNewSong(text); }, Qt::QueuedConnection);
-        }
-        const auto &notification = m_settings->notificationSettings;
-        if (notification.sendMailWhenSongUpdated)
-            sendMailNotification(SongUpdated);
-        if (notification.openURLWhenSongUpdated)
-            requestURLNotification(SongUpdated);
-    });
+    return m_stations->stations();
 }
 
-void MainWindow::onLinkClientConnected(const QString &codec, int bitrate, int sampleRate, int channels)
+int MainWindow::totalListeners() const
 {
-    qInfo().noquote() << QStringLiteral("ORVIX Link: Client connected (%1, %2 kbps, %3 Hz, %4 ch)")
-                             .arg(codec)
-                             .arg(bitrate)
-                             .arg(sampleRate)
-                             .arg(channels);
-    if (m_mixerWindow)
-        m_mixerWindow->setOrvixLinkStatus(true, codec, bitrate, sampleRate, channels);
-    if (audioChainNodes().mixer)
-        audioChainNodes().mixer->setInputActive(true, 3);
+    return m_stations->totalListeners();
 }
 
-void MainWindow::onLinkClientDisconnected()
+Encoder *MainWindow::setupEncoder(const QString &presetName, EncoderType type)
 {
-    qInfo().noquote() << "ORVIX Link: Client disconnected";
-    if (m_mixerWindow)
-        m_mixerWindow->setOrvixLinkStatus(false, QString(), 0, 0, 0);
-    if (audioChainNodes().mixer)
-        audioChainNodes().mixer->setInputActive(false, 3);
+    return m_stations->clients()->setupEncoder(presetName, type);
 }
-
-void MainWindow::onLinkSongTitle(const QString &song)
-{
-    qInfo().noquote() << "ORVIX Link: Song title:" << song;
-    updateSong(song);
-}
-
-// Going live.
 
 void MainWindow::on_goLiveButton_clicked()
 {
-    qInfo().noquote() << "Connect all stations";
-    if (m_streamerWidgets.isEmpty()) {
-        reportActionError(QStringLiteral("NO STATION FOUND"), tr("Error"), tr("No Station found"));
-        setLastError(ORVIX_METHOD + QStringLiteral("No Station found"), NoStationFound, LOG_CRITICAL);
-        return;
-    }
-    if (m_streamerWidgets.size() >= 2) {
-        QStringList seen;
-        for (const StreamerWidget *station : std::as_const(m_streamerWidgets)) {
-            if (!station->isStationEnabled())
-                continue;
-            const QString server = station->serverName();
-            if (seen.contains(server)) {
-                reportActionError(
-                    QStringLiteral("SERVER %1 IS USED BY MULTIPLE STATIONS").arg(server), tr("Error"),
-                    tr("Server %1 is used by multiple Stations.\nPlease assure that each Station has "
-                       "a different server assigned in the Station Manager.")
-                        .arg(server));
-                return;
-            }
-            seen.append(server);
-        }
-    }
-    if (!checkAudioProcessingChainReady())
-        return;
-    QList<StreamerWidget *> starting;
-    for (StreamerWidget *station : std::as_const(m_streamerWidgets)) {
-        if (station->isIdle() && station->isStationEnabled())
-            starting.append(station);
-    }
-    prepareSessionIntro(starting);
-    for (StreamerWidget *station : std::as_const(starting))
-        startConnectingStreamerWidget(station);
+    m_stations->goLive();
+}
+
+void MainWindow::on_goOfflineButton_clicked()
+{
+    m_stations->goOffline();
 }
 
 void MainWindow::connectAllViaShortcut()
 {
-    if (m_ui->goLiveButton->isEnabled()) {
-        m_ui->goLiveButton->click();
-        return;
-    }
-    const bool anyEnabled = std::any_of(m_streamerWidgets.cbegin(), m_streamerWidgets.cend(),
-                                        isEnabledStation);
-    announceForAccessibility(this,
-                             anyEnabled ? tr("All stations are already connected")
-                                        : tr("No station is enabled"),
-                             Announcer::Polite);
-}
-
-MainWindow::ErrorCode MainWindow::startConnectingStreamerWidget(StreamerWidget *station)
-{
-    if (!station)
-        return NoStationGiven;
-    if (!station->isIdle())
-        return NoError;
-    if (!station->isStationEnabled()) {
-        qInfo().noquote() << QStringLiteral("Not connecting station %1: it is disabled").arg(station->name());
-        return NoError;
-    }
-    if (!checkAudioProcessingChainReady())
-        return AudioChainNotReady;
-    if (setupStreamerWidget(station) != NoError)
-        return StationSetupFailed;
-    if (station->isIdle()) {
-        station->setStationState(StationState::Connecting);
-        station->streamer->startStream();
-    }
-    return NoError;
-}
-
-bool MainWindow::checkAudioProcessingChainReady()
-{
-    if (audioChainNodes().mixer && audioChainNodes().streamingSignalSink && audioChainNodes().recordingSignalSink)
-        return true;
-    setLastError(ORVIX_METHOD + QStringLiteral("Audio processing chain is not ready"),
-                 AudioChainNotReady, LOG_CRITICAL);
-    reportActionError(QStringLiteral("AUDIO NOT READY"), tr("Error"),
-                      tr("The audio processing chain is not ready. Please open the Audio Settings "
-                         "and apply a valid audio configuration."));
-    return false;
-}
-
-int MainWindow::setupStreamerWidget(StreamerWidget *station)
-{
-    const QString stationName = station->name();
-    const QString encoderName = station->encoderName();
-    const QString serverName = station->serverName();
-    const auto openStationManager = [this] { showWindow(m_streamerWindow, true); };
-
-    if (m_settings->serverSettingsList.isEmpty()) {
-        if (!isUnattended())
-            showNoServersMessageBox();
-        else
-            reportActionError(QStringLiteral("NO SERVER AVAILABLE"), tr("No servers configured"),
-                              tr("In order to go live you need to add a server in the Server "
-                                 "Manager first.\n"),
-                              tr("Open Server Manager"), [this] { showWindow(m_serverWindow, true); });
-        return NoServerAvailable;
-    }
-    if (m_settings->encoderSettingsList.isEmpty()) {
-        reportActionError(QStringLiteral("NO ENCODER AVAILABLE"), tr("Error"),
-                          tr("No encoders available.\nPlease add an encoder first."),
-                          tr("Open Encoder Manager"), [this] { showWindow(m_encoderWindow, true); });
-        return NoEncoderAvailable;
-    }
-    if (serverName.isEmpty()) {
-        reportActionError(QStringLiteral("NO SERVER SELECTED FOR STATION %1").arg(stationName), tr("Error"),
-                          tr("No server selected for station %1.\nPlease select a server before "
-                             "going live.")
-                              .arg(stationName),
-                          tr("Open Station Manager"), openStationManager);
-        return NoServerAvailable;
-    }
-    const auto &presets = m_settings->encoderSettingsList;
-    const bool wav = std::any_of(presets.cbegin(), presets.cend(), [&](const EncoderSettings &p) {
-        return p.name == encoderName && p.codec == Encoder::WAV;
-    });
-    if (wav) {
-        reportActionError(
-            QStringLiteral("STATION %1 HAS A WAV ENCODER, WHICH CANNOT STREAM").arg(stationName), tr("Error"),
-            tr("The encoder \"%1\" uses the WAV codec which can only be used for recording, not for "
-               "streaming.\nPlease select a different encoder for station %2.")
-                .arg(encoderName, stationName),
-            tr("Open Station Manager"), openStationManager);
-        return StationSetupFailed;
-    }
-    const auto &servers = m_settings->serverSettingsList;
-    const auto server = std::find_if(servers.cbegin(), servers.cend(),
-                                     [&](const SettingsManager::ServerSettings &s) { return s.name == serverName; });
-    const bool notAac = std::any_of(presets.cbegin(), presets.cend(), [&](const EncoderSettings &p) {
-        return p.name == encoderName && p.codec != Encoder::AAC;
-    });
-    if (server != servers.cend() && server->serverType == 5 && notAac) {
-        reportActionError(
-            QStringLiteral("STATION %1 NEEDS AN AAC ENCODER FOR RTMP").arg(stationName),
-            tr("RTMP requires the AAC encoder"),
-            tr("RTMP streaming only supports the AAC codec, but the encoder \"%1\" uses a different "
-               "codec.\nMP3, Ogg Vorbis, Opus and FLAC are not supported.\n\nPlease pair station %2 "
-               "with an AAC encoder preset (open the Encoder Manager and create one if needed).")
-                .arg(encoderName, stationName),
-            tr("Open Station Manager"), openStationManager);
-        return StationSetupFailed;
-    }
-
-    releaseStationObjects(station);
-
-    station->encoder = setupEncoder(encoderName, StreamingEncoder);
-    if (!station->encoder) {
-        reportActionError(QStringLiteral("ENCODER SETUP FAILED FOR STATION %1").arg(stationName), tr("Error"),
-                          tr("Failed to setup encoder %1 for Station %2.").arg(encoderName, stationName));
-        return StationSetupFailed;
-    }
-    if (station->encoder->init() != Encoder::NoError) {
-        reportActionError(QStringLiteral("ENCODER SETUP FAILED FOR STATION %1").arg(stationName), tr("Error"),
-                          tr("Failed to initialize encoder %1 for Station %2.").arg(encoderName, stationName));
-        delete station->encoder;
-        station->encoder = nullptr;
-        return StationSetupFailed;
-    }
-    station->streamer = setupStreamerServer(serverName, station->encoder);
-    if (!station->streamer) {
-        reportActionError(QStringLiteral("SERVER SETUP FAILED FOR STATION %1").arg(stationName), tr("Error"),
-                          tr("Failed to setup server %1 for Station %2").arg(serverName, stationName));
-        delete station->encoder;
-        station->encoder = nullptr;
-        return StationSetupFailed;
-    }
-    station->streamer->setName(stationName);
-    station->streamer->setConnectionTimeout(5000);
-
-    auto *thread = new QThread();
-    thread->setObjectName(encoderName);
-    station->encoder->moveToThread(thread);
-    thread->start(QThread::InheritPriority);
-    station->encoderThread = thread;
-    wireStationClient(station);
-    return NoError;
-}
-
-void MainWindow::wireStationClient(StreamerWidget *station)
-{
-    Streamer *client = station->streamer;
-    const QPointer<StreamerWidget> panel(station);
-    auto *link = client->getServerType() == 4 ? qobject_cast<OrvixSrtStreamer *>(client) : nullptr;
-    if (client->getServerType() != 4) {
-        connect(client, &Streamer::streamEstablishedSignal, this, [this, panel] {
-            if (panel)
-                stationStreamEstablished(panel);
-        });
-    }
-    if (link) {
-        // The link is on air only once the receiver accepted the hello.
-        connect(link, &OrvixSrtStreamer::helloAcceptedSignal, this, [this, panel] {
-            if (panel)
-                stationStreamEstablished(panel);
-        });
-        connect(link, &OrvixSrtStreamer::helloRejectedSignal, this, [this, panel](const QString &error) {
-            if (!panel)
-                return;
-            if (panel->streamer)
-                panel->streamer->stopStream();
-            panel->setStationState(StationState::Offline);
-            updatePendingShowStart();
-            showConnectionFailedNotice(QMessageBox::Critical,
-                                       tr("ORVIX Link server rejected the connection:\n%1").arg(error));
-        });
-    }
-    connect(client, &Streamer::serverResponseErrorSignal, this,
-            [this, panel](Streamer::FailedReason reason, const QString &, const QString &response) {
-                if (!panel)
-                    return;
-                panel->setStationState(StationState::Offline);
-                updatePendingShowStart();
-                QString text = tr("Connection to server %1 failed.\n\n").arg(panel->serverName());
-                if (int(reason) == 0)
-                    text += tr("Reason:\nWrong password or username supplied.");
-                else if (int(reason) == 1)
-                    text += tr("Mount point is already in use.");
-                else
-                    text += tr("The server returned an unexpected answer. See below message for "
-                               "details\n\n")
-                            + response;
-                showConnectionFailedNotice(QMessageBox::Critical, text, panel->name());
-            });
-    connect(client, &Streamer::connectionLostSignal, this, [this, panel](Streamer::State state) {
-        if (panel)
-            onStationConnectionLost(panel, int(state));
-    });
-    connect(client, &Streamer::connectionTimeoutSignal, this, [this, panel] {
-        if (!panel)
-            return;
-        panel->setStationState(StationState::Offline);
-        updatePendingShowStart();
-        showConnectionFailedNotice(QMessageBox::Information,
-                                   tr("Connection to server %1 timed out.\n\n").arg(panel->serverName()),
-                                   panel->name());
-    });
-    connect(client, &Streamer::listenerCountAvailableSignal, station,
-            &StreamerWidget::listenerCountAvailableSlot);
-    connect(client, &Streamer::listenerCountAvailableSignal, this, [this](int count) {
-        if (m_linkServer && m_linkServer->isClientConnected())
-            m_linkServer->sendListenerCount(count);
-    });
-    connect(station->encoder, &Encoder::encodedDataAvailable, this,
-            &MainWindow::encodedDataForStreamingAvailableSlot);
-}
-
-// Stream data path and station events.
-
-void MainWindow::encodedDataForStreamingAvailableSlot(const QByteArray &encBuf, Encoder *sender, void *)
-{
-    if (!m_isConnectingOrConnected)
-        qDebug().noquote() << "m_isConnectingOrConnected is false";
-    if (!sender)
-        return;
-    for (StreamerWidget *station : std::as_const(m_streamerWidgets)) {
-        if (station->encoder != sender)
-            continue;
-        if (!station->streamer)
-            break;
-        if (station->streamer->getState() == Streamer::Streaming) {
-            station->streamer->sendData(encBuf);
-            station->addStreamedBytes(quint64(encBuf.size()));
-        }
-        return;
-    }
-    qDebug().noquote() << "Server not found";
-}
-
-void MainWindow::stationStreamEstablished(StreamerWidget *station)
-{
-    Encoder *encoder = station->encoder;
-    if (encoder) {
-        unregisterStreamingBusEncoder(encoder);
-        const Encoder::Codec codec = encoder->codec();
-        const bool withComments = codec == Encoder::VORBIS || codec == Encoder::OPUS
-                                  || codec == Encoder::FLAC;
-        const QString song = m_ui->currentSongLineEdit->property("songWithPrefixAndSuffix").toString();
-        // On the encoder's thread, ahead of the first block of the new
-        // connection.
-        QMetaObject::invokeMethod(
-            encoder,
-            [encoder, withComments, song] {
-                if (withComments)
-                    encoder->setSongForNextStream(song);
-                encoder->resetStream();
-            },
-            Qt::QueuedConnection);
-        // Through the audio chain's list, so a rebuild re-attaches it.
-        registerStreamingBusEncoder(encoder);
-    }
-    station->setStationState(StationState::Connected);
-    const auto &notification = m_settings->notificationSettings;
-    if (notification.sendMailWhenConnected)
-        sendMailNotification(StationConnected, station);
-    if (notification.openURLWhenConnected)
-        requestURLNotification(StationConnected, station);
-    sendSongToStation(station);
-    updatePendingShowStart();
-    maybePlaySessionIntro();
-}
-
-void MainWindow::stationDisconnected(StreamerWidget *station)
-{
-    if (!station || !station->isActive())
-        return;
-    if (station->encoder)
-        unregisterStreamingBusEncoder(station->encoder);
-    if (station->streamer)
-        station->streamer->stopStream();
-    if (station->encoderThread) {
-        station->encoderThread->quit();
-        station->encoderThread->wait();
-        delete station->encoderThread;
-        station->encoderThread = nullptr;
-    }
-    if (station->encoder)
-        station->encoder->close();
-    station->setStationState(StationState::Offline);
-    const auto &notification = m_settings->notificationSettings;
-    if (notification.sendMailWhenDisconnected)
-        sendMailNotification(StationDisconnected, station);
-    if (notification.openURLWhenDisconnected)
-        requestURLNotification(StationDisconnected, station);
-}
-
-void MainWindow::onStationConnectionLost(StreamerWidget *station, int state)
-{
-    if (station->encoder)
-        unregisterStreamingBusEncoder(station->encoder);
-    Streamer *client = station->streamer;
-    const QString details = userFacingDetails(client ? client->getLastErrorMessage() : QString());
-    switch (state) {
-    case Streamer::Disconnected: {
-        station->setStationState(StationState::Offline);
-        updatePendingShowStart();
-        const auto &notification = m_settings->notificationSettings;
-        if (notification.sendMailWhenDisconnected)
-            sendMailNotification(StationDisconnected, station);
-        if (notification.openURLWhenDisconnected)
-            requestURLNotification(StationDisconnected, station);
-        maybePlaySessionIntro();
-        break;
-    }
-    case Streamer::ConnectionFailed: {
-        station->setStationState(StationState::Offline);
-        updatePendingShowStart();
-        QString text = tr("Failed!\n\nA connection could be established but the server closed the "
-                          "connection without sending a response.\n\n");
-        if (client && client->getServerType() == 1 && !client->getUseEncryption())
-            text += tr("This can happen if you are trying to connect to a SSL/TLS server but "
-                       "encryption is disabled.\n")
-                    + tr("Please enable TLS/SSL encryption and try again.\n\n");
-        if (client && client->getServerType() == 2)
-            text += tr("This can happen if you are trying to connect to a Shoutcast 1 server which "
-                       "is already in use.\n\n");
-        text += tr("Error details:\n%1").arg(details);
-        showConnectionFailedNotice(QMessageBox::Information, text, station->name());
-        break;
-    }
-    case Streamer::ConnectionRefused: {
-        station->setStationState(StationState::Offline);
-        updatePendingShowStart();
-        QString text = tr("Could not establish a connection to server %1.\n\n").arg(station->serverName())
-                       + tr("Please check the server address and port settings.\n\n");
-        auto *rtmp = client && client->getServerType() == 5 ? qobject_cast<RtmpStreamer *>(client) : nullptr;
-        if (rtmp && rtmp->getRtmpUrl().startsWith(QLatin1String("rtmps://"), Qt::CaseInsensitive))
-            text += tr("Note: RTMPS often uses a different port than plain RTMP (commonly 443 instead "
-                       "of 1935). Verify the port with your streaming provider.\n\n");
-        text += tr("Error details:\n%1").arg(details);
-        showConnectionFailedNotice(QMessageBox::Information, text, station->name());
-        break;
-    }
-    default:
-        // The client reconnects on its own.
-        station->setStationState(StationState::Connecting);
-        break;
-    }
-}
-
-// Going offline and session jingles.
-
-void MainWindow::on_goOfflineButton_clicked()
-{
-    qDebug().noquote() << "Go offline button clicked";
-    qInfo().noquote() << "Disconnect all stations";
-    QList<StreamerWidget *> active;
-    for (StreamerWidget *station : std::as_const(m_streamerWidgets)) {
-        if (station->isActive())
-            active.append(station);
-    }
-    disconnectStreamerWidgets(active);
+    m_stations->connectAllViaShortcut();
 }
 
 void MainWindow::disconnectAllViaShortcut()
 {
-    if (!m_ui->goOfflineButton->isEnabled()) {
-        announceForAccessibility(this,
-                                 m_sessionJingleKind == SessionJingleKind::Outro
-                                     ? tr("Playing outro, disconnecting afterwards")
-                                     : tr("No station is connected"),
-                                 Announcer::Polite);
-        return;
-    }
-    if (!askConfirmation(tr("Disconnect All"), tr("Do you really want to disconnect all stations?"),
-                         tr("Disconnect All"), m_settings->streamSettings.confirmDisconnectAll))
-        return;
-    if (m_ui->goOfflineButton->isEnabled())
-        m_ui->goOfflineButton->click();
+    m_stations->disconnectAllViaShortcut();
+}
+
+MainWindow::ErrorCode MainWindow::startConnectingStreamerWidget(StreamerWidget *station)
+{
+    return m_stations->startConnectingStreamerWidget(station);
+}
+
+bool MainWindow::checkAudioProcessingChainReady()
+{
+    return m_stations->checkAudioProcessingChainReady();
+}
+
+void MainWindow::disconnectStreamerWidgets(const QList<StreamerWidget *> &stations)
+{
+    m_stations->disconnectStreamerWidgets(stations);
+}
+
+void MainWindow::sendSongToStation(StreamerWidget *station)
+{
+    m_stations->sendSongToStation(station);
+}
+
+void MainWindow::prepareSessionIntro(const QList<StreamerWidget *> &stations)
+{
+    m_stations->jingles()->prepareSessionIntro(stations);
+}
+
+void MainWindow::stopSessionJingle()
+{
+    m_stations->jingles()->stopSessionJingle();
+}
+
+void MainWindow::disconnectOutroStations()
+{
+    m_stations->jingles()->disconnectOutroStations();
+}
+
+void MainWindow::sessionJingleFinished()
+{
+    m_stations->jingles()->sessionJingleFinished();
+}
+
+SessionJingleKind MainWindow::sessionJingleKind() const
+{
+    return m_stations->jingles()->sessionJingleKind();
 }
 
 bool MainWindow::askConfirmation(const QString &title, const QString &text, const QString &confirmText,
@@ -3971,199 +3018,6 @@ bool MainWindow::askConfirmation(const QString &title, const QString &text, cons
             m_settingsWindow->refreshConfirmationCheckBoxes();
     }
     return confirmed;
-}
-
-void MainWindow::disconnectStreamerWidgets(const QList<StreamerWidget *> &stations)
-{
-    QList<StreamerWidget *> kept;
-    for (StreamerWidget *station : stations) {
-        if (station && station->isActive() && !kept.contains(station))
-            kept.append(station);
-    }
-    if (kept.isEmpty())
-        return;
-    dropPendingShowStations(kept);
-    if (m_sessionJingleKind == SessionJingleKind::Intro) {
-        stopSessionJingle();
-        for (StreamerWidget *station : std::as_const(m_streamerWidgets))
-            station->setSessionJingle(SessionJingleKind::None);
-    } else if (m_sessionJingleKind == SessionJingleKind::Outro) {
-        for (StreamerWidget *station : std::as_const(kept)) {
-            if (!m_outroStations.contains(station)) {
-                m_outroStations.append(station);
-                station->setSessionJingle(SessionJingleKind::Outro);
-            }
-        }
-        return;
-    }
-    m_introWaitStations.clear();
-    const auto &stream = m_settings->streamSettings;
-    const int activeTotal = int(std::count_if(m_streamerWidgets.cbegin(), m_streamerWidgets.cend(),
-                                              [](const StreamerWidget *s) { return s->isActive(); }));
-    const bool anyConnected = std::any_of(kept.cbegin(), kept.cend(),
-                                          [](const StreamerWidget *s) { return s->isConnected(); });
-    if (stream.playAudioBeforeDisconnect && anyConnected && kept.size() >= activeTotal) {
-        m_outroStations.clear();
-        for (StreamerWidget *station : std::as_const(kept))
-            m_outroStations.append(station);
-        if (playSessionJingle(stream.disconnectAudioPath, SessionJingleKind::Outro)) {
-            for (StreamerWidget *station : std::as_const(kept))
-                station->setSessionJingle(SessionJingleKind::Outro);
-            Util::setEnabledMovingFocus(m_ui->goLiveButton, m_ui->goLiveButton->isEnabled(),
-                                        m_ui->goOfflineButton, false);
-            if (m_playerWindow)
-                m_playerWindow->setDisconnectAllEnabled(false);
-            announceForAccessibility(this, tr("Playing outro, disconnecting afterwards"), Announcer::Polite);
-            return;
-        }
-        m_outroStations.clear();
-    }
-    for (StreamerWidget *station : std::as_const(kept))
-        stationDisconnected(station);
-    updateLiveButtons();
-}
-
-void MainWindow::prepareSessionIntro(const QList<StreamerWidget *> &stations)
-{
-    m_introWaitStations.clear();
-    if (!m_settings->streamSettings.playAudioAfterConnect || m_introStarted)
-        return;
-    if (std::any_of(m_streamerWidgets.cbegin(), m_streamerWidgets.cend(),
-                    [](const StreamerWidget *s) { return s->isConnected(); }))
-        return;
-    if (stations.size() < 2)
-        return;
-    for (StreamerWidget *station : stations)
-        m_introWaitStations.append(station);
-}
-
-void MainWindow::maybePlaySessionIntro()
-{
-    if (m_introStarted) {
-        resolvePendingShowStart();
-        return;
-    }
-    if (!m_settings->streamSettings.playAudioAfterConnect) {
-        m_introWaitStations.clear();
-        resolvePendingShowStart();
-        return;
-    }
-    if (!m_introWaitStations.isEmpty()) {
-        bool anyConnected = false;
-        for (const QPointer<StreamerWidget> &station : std::as_const(m_introWaitStations)) {
-            if (!station)
-                continue;
-            if (station->stationState() == StationState::Connecting)
-                return;
-            anyConnected = anyConnected || station->isConnected();
-        }
-        m_introWaitStations.clear();
-        if (!anyConnected) {
-            resolvePendingShowStart();
-            return;
-        }
-    } else if (std::count_if(m_streamerWidgets.cbegin(), m_streamerWidgets.cend(),
-                             [](const StreamerWidget *s) { return s->isConnected(); })
-               != 1) {
-        resolvePendingShowStart();
-        return;
-    }
-    // Tried once per session, also when it cannot play.
-    m_introStarted = true;
-    if (playSessionJingle(m_settings->streamSettings.connectAudioPath, SessionJingleKind::Intro)) {
-        showSessionJingleOnStations(SessionJingleKind::Intro);
-        return;
-    }
-    resolvePendingShowStart();
-}
-
-bool MainWindow::playSessionJingle(const QString &path, SessionJingleKind kind)
-{
-    APFileSourceNode *source = audioChainNodes().jingleSource;
-    if (!source) {
-        qWarning().noquote() << "On-air audio source is not available";
-        return false;
-    }
-    if (path.isEmpty()) {
-        qWarning().noquote() << "On-air audio file path is empty";
-        return false;
-    }
-    if (!QFileInfo::exists(path)) {
-        qWarning().noquote() << "On-air audio file does not exist:" << path;
-        return false;
-    }
-    stopSessionJingle();
-    if (source->openFile(path, false) != 0) {
-        qWarning().noquote() << "Failed to open on-air audio file:" << path;
-        return false;
-    }
-    if (m_settings->streamSettings.muteOtherAudioDuringOnAirJingle)
-        setOtherAudioMutedForJingle(true);
-    m_sessionJingleKind = kind;
-    const double duration = source->getDuration();
-    int timeoutMs = 30000;
-    if (duration > 0) {
-        const qint64 ms = qint64(duration * 1000.0);
-        if (ms <= 0)
-            timeoutMs = 2000;
-        else if (ms < 118000)
-            timeoutMs = int(ms) + 2000;
-        else
-            timeoutMs = 120000;
-    }
-    m_jingleTimer.start(timeoutMs);
-    source->play();
-    return true;
-}
-
-void MainWindow::stopSessionJingle()
-{
-    m_jingleTimer.stop();
-    m_sessionJingleKind = SessionJingleKind::None;
-    if (APFileSourceNode *source = audioChainNodes().jingleSource) {
-        if (source->isActive())
-            source->stop();
-        if (source->isFileOpen())
-            source->closeFile();
-    }
-    setOtherAudioMutedForJingle(false);
-}
-
-void MainWindow::showSessionJingleOnStations(SessionJingleKind kind)
-{
-    for (StreamerWidget *station : std::as_const(m_streamerWidgets)) {
-        if (station->isConnected())
-            station->setSessionJingle(kind);
-    }
-}
-
-void MainWindow::sessionJingleFinished()
-{
-    const SessionJingleKind kind = m_sessionJingleKind;
-    stopSessionJingle();
-    if (kind == SessionJingleKind::Intro) {
-        showSessionJingleOnStations(SessionJingleKind::None);
-        resolvePendingShowStart();
-    } else if (kind == SessionJingleKind::Outro) {
-        disconnectOutroStations();
-        const bool anyActive = std::any_of(m_streamerWidgets.cbegin(), m_streamerWidgets.cend(),
-                                           [](const StreamerWidget *s) { return s->isActive(); });
-        Util::setEnabledMovingFocus(m_ui->goLiveButton, m_ui->goLiveButton->isEnabled(),
-                                    m_ui->goOfflineButton, anyActive);
-        if (m_playerWindow)
-            m_playerWindow->setDisconnectAllEnabled(anyActive);
-        updateLiveButtons();
-    }
-}
-
-void MainWindow::disconnectOutroStations()
-{
-    const QList<QPointer<StreamerWidget>> stations = m_outroStations;
-    m_outroStations.clear();
-    for (const QPointer<StreamerWidget> &station : stations) {
-        if (station)
-            stationDisconnected(station);
-    }
 }
 
 // Monitor selection, cue and jingle muting.
@@ -4288,27 +3142,6 @@ void MainWindow::openEncoderManagerAt(int encoderIndex)
 
 // ---- station display and link settings ----
 
-void MainWindow::onStationDisplaySettingsChanged()
-{
-    qDebug().noquote() << "streamerWidgetRelatedSettingsChangedSignal";
-    const auto &stream = m_settings->streamSettings;
-    for (StreamerWidget *station : std::as_const(m_streamerWidgets)) {
-        if (Streamer *client = station->streamer) {
-            if (stream.showListenerCount) {
-                client->setUpdateListenerCountInterval(stream.updateListenerCountInterval * 1000);
-                client->startListenerCountUpdates();
-            } else {
-                client->stopListenerCountUpdates();
-            }
-            client->setForceUTF8(m_settings->songUpdateSettings.forceUTF8);
-        }
-        if (stream.showListenerCount)
-            station->updateListenersLabel();
-        else
-            station->clearListenersLabel();
-    }
-}
-
 void MainWindow::onLoudnessAnalysisStateRequested()
 {
     const bool running = m_playerWindow->isBulkLoudnessRunning();
@@ -4320,24 +3153,6 @@ void MainWindow::onLoudnessAnalysisStateRequested()
             open ? library->trackCount() : 0);
     }
     m_settingsWindow->setLoudnessAnalysisRunning(running);
-}
-
-void MainWindow::onLinkSettingsChanged()
-{
-    // Stopped first: the listener keeps its old port and password otherwise.
-    m_linkServer->stop();
-    auto &link = m_settings->orvixLinkSettings;
-    if (link.serverEnabled) {
-        m_linkServer->start(link.listenPort, link.serverPassword);
-        const QString notice = adoptBoundPort(quint16(m_linkServer->boundPort()), link.listenPort,
-            tr("ORVIX Link server bound to port %1 because the port %2 was busy."));
-        if (!notice.isEmpty()) {
-            m_settingsWindow->refreshOrvixLinkPortSlot();
-            QMessageBox::information(this, tr("ORVIX Link"), notice);
-        }
-    }
-    if (m_mixerWindow)
-        m_mixerWindow->setOrvixLinkChannelVisible(link.serverEnabled);
 }
 
 // ---- web remote level and player pushes ----

@@ -12,6 +12,7 @@
 #include "settings/SettingsManager.h"
 #include "stations/SessionJingleKind.h"
 #include "streaming/SongTitleService.h"
+#include "stations/StationService.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -216,9 +217,8 @@ public:
     static void setMicrophoneStatusProbe(std::function<int()> probe);
 
     // ---- link server, relay client and station panels ----------------------
-    OrvixSourceServer *linkServer() const { return m_linkServer; }
     WebRemoteRelayClient *relayClient() const { return m_relayClient; }
-    const QList<StreamerWidget *> &streamerWidgets() const { return m_streamerWidgets; }
+    const QList<StreamerWidget *> &streamerWidgets() const;
     // The relay server the client uses; empty: the built-in one. Set before
     // the window is built.
     static void setRelayServerUrl(const QString &url);
@@ -233,7 +233,6 @@ public:
     void updateSecuritySettings();
     int totalListeners() const;
     void setupSchedulers();
-    void populateStreamerTable();
     bool isSchedulerActive() const { return m_scheduler->isSchedulerActive(); }
     bool isStationPollActive() const { return m_stationPollTimer.isActive(); }
     void closeWebRemoteSessions();
@@ -273,13 +272,6 @@ public:
     // An encoder made from the named preset for one bus, not yet initialised;
     // null (reported) when it cannot be made. The caller owns it.
     Encoder *setupEncoder(const QString &presetName, EncoderType type);
-    // The server client of the named server record for the station's encoder;
-    // null when there is none. The caller owns it.
-    Streamer *setupStreamerServer(const QString &serverName, Encoder *encoder);
-    static constexpr const char *kSoftwareName = "ORVIX 1.5.0";
-    // A station's failed connection: a notice once the current signal has
-    // returned, then the pending go-live goes on.
-    void showConnectionFailedNotice(int icon, const QString &text, const QString &station = {});
     // ---- tool windows ----
     // Brings a tool window to the front; with askPassword, a window the
     // settings password protects opens only after the password. False when
@@ -400,7 +392,6 @@ private:
     void setupMeters();
     void connectStartupSignals();
     void setupSessionFilter();
-    void stationStatePollTick();
     void onCheckForUpdatesTriggered();
     void onConnectDisconnectAllTarget();
     void onStartStopRecordingTarget();
@@ -451,7 +442,6 @@ private:
     EncoderWindow *m_encoderWindow = nullptr;
     LicensesWindow *m_licensesWindow = nullptr;
     QTimer m_stationPollTimer;
-    QTimer m_jingleTimer;
     QTimer m_uiScalePromptTimer;
     QTimer m_themePromptTimer;
     QTimer m_languagePromptTimer;
@@ -547,15 +537,8 @@ private:
     void onWebRemotePairingFailed(const QString &error);
     void onWebRemoteAccountChanged(const QString &account);
     void openInBrowser(const QString &address);
-    void setupLinkServer();
-    void stopLinkServer();
-    // A panel's connect and disconnect clicks; the station set-up takes them.
-    void onStationConnectClicked(StreamerWidget *station);
-    void onStationDisconnectClicked(StreamerWidget *station);
 
     WebRemoteRelayClient *m_relayClient = nullptr;
-    OrvixSourceServer *m_linkServer = nullptr;
-    QList<StreamerWidget *> m_streamerWidgets;
     // The launch paired with a code from the settings file: its failure is
     // only logged.
     bool m_webRemoteConfigPairing = false;
@@ -619,34 +602,16 @@ private:
     bool m_settingsRecordLocked = false;
     // ---- stations on air ----
 public:
-    // Results of the station start and codes of the window's own errors.
-    enum ErrorCode : int {
-        NoError = 0,
-        AudioChainNotReady = 2,
-        EncoderFormatUnknown = 4,
-        NoStationFound = 5,
-        NoStationGiven = 9,
-        InvalidEncoderType = 11,
-        StationSetupFailed = 12,
-        InvalidWavBitDepth = 13,
-        NoServerAvailable = 14,
-        NoEncoderAvailable = 15,
-    };
+    using ErrorCode = StationService::ErrorCode;
+    StationService *stations() const { return m_stations; }
     using MonitorSelection = ::MonitorSelection;
     using enum ::MonitorSelection;
 
     ErrorCode startConnectingStreamerWidget(StreamerWidget *station);
     bool checkAudioProcessingChainReady();
-    int setupStreamerWidget(StreamerWidget *station);
     void disconnectStreamerWidgets(const QList<StreamerWidget *> &stations);
-    void stationStreamEstablished(StreamerWidget *station);
-    void stationDisconnected(StreamerWidget *station);
     void sendSongToStation(StreamerWidget *station);
-    void fitWindowToStationTable();
-    void updateLiveButtons();
     bool isConnectingOrConnected() const { return m_isConnectingOrConnected; }
-    // A rebuild of the station table waits while a station is live.
-    bool isStreamerTableRebuildPending() const { return m_streamerTableRebuildPending; }
 
     QPair<APGainNode *, QPushButton *> muteTargetForChannel(const QString &channel) const;
     MonitorSelection currentMonitorSelection() const;
@@ -658,47 +623,20 @@ public:
     bool askConfirmation(const QString &title, const QString &text, const QString &confirmText,
                          bool &askFlag);
     void prepareSessionIntro(const QList<StreamerWidget *> &stations);
-    void maybePlaySessionIntro();
-    bool playSessionJingle(const QString &path, SessionJingleKind kind);
-    void showSessionJingleOnStations(SessionJingleKind kind);
     void stopSessionJingle();
     void disconnectOutroStations();
     // End of the jingle, from the safety timer or the end of playback; safe to run twice.
     void sessionJingleFinished();
-    SessionJingleKind sessionJingleKind() const { return m_sessionJingleKind; }
-    // The safety end of the playing jingle; 0 when none runs.
-    int sessionJingleTimeout() const { return m_jingleTimer.isActive() ? m_jingleTimer.interval() : 0; }
-    bool isIntroStarted() const { return m_introStarted; }
-    const QList<QPointer<StreamerWidget>> &outroStations() const { return m_outroStations; }
-
-public slots:
-    void encodedDataForStreamingAvailableSlot(const QByteArray &encBuf, Encoder *sender,
-                                              void *codecInfo);
+    SessionJingleKind sessionJingleKind() const;
 
 private:
-    void onLinkClientConnected(const QString &codec, int bitrate, int sampleRate, int channels);
-    void onLinkClientDisconnected();
-    void onLinkSongTitle(const QString &song);
-    void wireStationClient(StreamerWidget *station);
-    void onStationConnectionLost(StreamerWidget *station, int state);
-    // The station's client, encoder thread and encoder, stopped and deleted.
-    void releaseStationObjects(StreamerWidget *station);
-    void rebuildStreamerTable();
-    // Tab follows the screen: top to bottom, each row left to right, the
-    // station panels in their table rows.
-    void updateTabOrder();
+    // The stations on air and the link server, with the hooks into the window.
+    void setupStations();
 
-    SessionJingleKind m_sessionJingleKind = SessionJingleKind::None;
-    QList<QPointer<StreamerWidget>> m_introWaitStations;
-    QList<QPointer<StreamerWidget>> m_outroStations;
-    bool m_introStarted = false;
-    bool m_windowFittedOnce = false;
-    bool m_streamerTableRebuildPending = false;
+    StationService *m_stations = nullptr;
 
     // ---- station display and link settings ----
 public:
-    void onStationDisplaySettingsChanged();
-    void onLinkSettingsChanged();
     void onLoudnessAnalysisStateRequested();
 
     // ---- web remote level and player pushes ----

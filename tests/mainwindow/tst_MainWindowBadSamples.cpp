@@ -7,6 +7,7 @@
 #include "TestGuard.h"
 
 #include "mainwindow/MainWindow.h"
+#include "stations/StationTable.h"
 #include "player/PlayerWindow.h"
 #include "settings/SettingsManager.h"
 #include "stations/StreamerWidget.h"
@@ -65,7 +66,7 @@ void TestMainWindowBadSamples::cleanup()
     }
     if (m_window) {
         for (StreamerWidget *station : m_window->streamerWidgets())
-            m_window->stationDisconnected(station);
+            m_window->stations()->stationDisconnected(station);
         if (!m_window->isClosed()) {
             store()->miscSettings.confirmOnCloseMode = 0;
             m_window->playerWindow()->setShowModified(false);
@@ -133,7 +134,7 @@ void TestMainWindowBadSamples::badFloatFileKeepsEveryStationOnAir()
         record.isEnabled = true;
         stations.append(record);
     }
-    m_window->populateStreamerTable();
+    m_window->stations()->table()->populateStreamerTable();
     for (StreamerWidget *station : m_window->streamerWidgets())
         station->setStationEnabled(true);
 

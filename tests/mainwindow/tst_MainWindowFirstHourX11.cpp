@@ -10,6 +10,7 @@
 #include "foundation/AppLook.h"
 #include "managers/ServerWindow.h"
 #include "mainwindow/MainWindow.h"
+#include "stations/StationTable.h"
 #include "settings/SettingsManager.h"
 #include "settingswindow/SettingsWindow.h"
 #include "stations/StreamerWidget.h"
@@ -198,7 +199,7 @@ private slots:
             record.name = name;
             list.append(record);
         }
-        m_window->populateStreamerTable();
+        m_window->stations()->table()->populateStreamerTable();
         QTRY_COMPARE(m_window->streamerWidgets().size(), stations.size());
         for (int i = 0; i < stations.size(); ++i)
             QCOMPARE(m_window->streamerWidgets().at(i)->name(), stations.at(i));

@@ -7,6 +7,7 @@
 #include "effectswindow/MixerWindow.h"
 #include "foundation/AppLook.h"
 #include "mainwindow/MainWindow.h"
+#include "stations/SessionJingles.h"
 #include "settings/SettingsManager.h"
 #include "sources/APFileSourceNode.h"
 #include "widgets/SliderSpinBoxWidget.h"
@@ -210,7 +211,7 @@ private slots:
             0);
         PeakMeter streaming(m_window->audioChainNodes().streamingSignalSink);
         QVERIFY(streaming.measure(400) > 0.2f);
-        QVERIFY(m_window->playSessionJingle(jingle, SessionJingleKind::Intro));
+        QVERIFY(m_window->stations()->jingles()->playSessionJingle(jingle, SessionJingleKind::Intro));
         const float during = streaming.measure(400);
         QVERIFY2(during < 0.01f, qPrintable(QString::number(during)));
         QTRY_COMPARE_WITH_TIMEOUT(m_window->sessionJingleKind(), SessionJingleKind::None, 5000);

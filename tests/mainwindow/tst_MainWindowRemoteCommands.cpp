@@ -14,6 +14,7 @@
 #include "effectswindow/MixerWindow.h"
 #include "foundation/AppLook.h"
 #include "mainwindow/MainWindow.h"
+#include "stations/StationTable.h"
 #include "player/PlayerWindow.h"
 #include "remote/CommandRouter.h"
 #include "remote/NetworkCommandServer.h"
@@ -242,7 +243,7 @@ void TestMainWindowRemoteCommands::setStations(
     const QList<SettingsManager::StationSettings> &stations)
 {
     store()->stationSettingsList = stations;
-    m_window->populateStreamerTable();
+    m_window->stations()->table()->populateStreamerTable();
 }
 
 QStringList TestMainWindowRemoteCommands::infoLines(const MessageCapture &capture)
@@ -541,14 +542,14 @@ void TestMainWindowRemoteCommands::stationRecordingAndScheduleCommands_data()
         << "DISABLE STATION"
         << "Only" << Setup([](MainWindow *w) {
                SettingsManager::instance()->stationSettingsList = { { "Only", "", "", true, 0 } };
-               w->populateStreamerTable();
+               w->stations()->table()->populateStreamerTable();
            })
         << "ERROR: ONLY STATION" << QStringList {};
     QTest::newRow("disable the only station, already disabled")
         << "DISABLE STATION"
         << "Only" << Setup([](MainWindow *w) {
                SettingsManager::instance()->stationSettingsList = { { "Only", "", "", true, 0 } };
-               w->populateStreamerTable();
+               w->stations()->table()->populateStreamerTable();
                w->streamerWidgets().first()->setStationEnabled(false);
            })
         << "OK" << QStringList {};

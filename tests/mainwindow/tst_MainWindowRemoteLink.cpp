@@ -8,6 +8,7 @@
 #include "WebSocketRelayPeer.h"
 #include "effectswindow/MixerWindow.h"
 #include "mainwindow/MainWindow.h"
+#include "stations/StationTable.h"
 #include "settings/SecretStore.h"
 #include "player/PlayerWindow.h"
 #include "settings/SettingsManager.h"
@@ -179,7 +180,7 @@ private slots:
     void linkSettingsChangeRestartsTheServerAndFollowsTheMixerStrip()
     {
         MainWindow *window = makeWindow();
-        OrvixSourceServer *server = window->linkServer();
+        OrvixSourceServer *server = window->stations()->link()->server();
         QVERIFY(!server->isRunning());
         auto *strip = window->mixerWindow()->findChild<QWidget *>(QStringLiteral("orvixLinkGroupBox"));
         QVERIFY(strip);
@@ -236,8 +237,8 @@ private slots:
     void linkServerStartsOnlyWhenEnabledAndStopsOnClose()
     {
         MainWindow *window = makeWindow();
-        QVERIFY(window->linkServer());
-        QVERIFY(!window->linkServer()->isRunning());
+        QVERIFY(window->stations()->link()->server());
+        QVERIFY(!window->stations()->link()->server()->isRunning());
         closeWindow();
         m_window.reset();
 
@@ -246,8 +247,8 @@ private slots:
             ini.setValue("OrvixLinkSettings/serverEnabled", true);
             ini.setValue("OrvixLinkSettings/listenPort", port);
         });
-        QVERIFY(window->linkServer()->isRunning());
-        QCOMPARE(window->linkServer()->boundPort(), int(port));
+        QVERIFY(window->stations()->link()->server()->isRunning());
+        QCOMPARE(window->stations()->link()->server()->boundPort(), int(port));
         QVERIFY(portHeld(port));
         closeWindow();
         // Released by the close, before the window goes (the SRT library
@@ -275,7 +276,7 @@ private slots:
             ini.setValue("OrvixLinkSettings/listenPort", busy);
             ini.setValue("OrvixLinkSettings/serverPassword", "pw");
         });
-        const int bound = window->linkServer()->boundPort();
+        const int bound = window->stations()->link()->server()->boundPort();
         QCOMPARE(bound, busy + 1);
         QCOMPARE(store()->orvixLinkSettings.listenPort, bound);
         QCOMPARE(savedValue("OrvixLinkSettings/listenPort").toInt(), bound);
@@ -491,7 +492,7 @@ private slots:
         QPointer<StreamerWidget> old = window->streamerWidgets().first();
         store()->stationSettingsList.removeLast();
         store()->stationSettingsList[0].isEnabled = false;
-        window->populateStreamerTable();
+        window->stations()->table()->populateStreamerTable();
         QCOMPARE(table->rowCount(), 1);
         QTRY_VERIFY(old.isNull());
         // The single station is always on.
@@ -506,7 +507,7 @@ private slots:
 
         // No station at all: a first one in memory.
         store()->stationSettingsList.clear();
-        window->populateStreamerTable();
+        window->stations()->table()->populateStreamerTable();
         QCOMPARE(table->rowCount(), 1);
         QCOMPARE(window->streamerWidgets().first()->name(), QString("Station #1"));
         QCOMPARE(store()->stationSettingsList.size(), 1);

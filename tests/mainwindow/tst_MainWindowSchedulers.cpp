@@ -7,6 +7,7 @@
 
 #include "encoders/Encoder.h"
 #include "mainwindow/MainWindow.h"
+#include "stations/StationTable.h"
 #include "player/PlayerWindow.h"
 #include "settings/SettingsManager.h"
 #include "stations/SchedulerWindow.h"
@@ -146,7 +147,7 @@ MainWindow *TestMainWindowSchedulers::makeWindow(int stations, const QString &in
         record.name = QString(QChar('A' + i));
         store()->stationSettingsList.append(record);
     }
-    m_window->populateStreamerTable();
+    m_window->stations()->table()->populateStreamerTable();
     for (StreamerWidget *panel : m_window->streamerWidgets())
         panel->setStationEnabled(true);
     return m_window.get();
@@ -663,7 +664,7 @@ void TestMainWindowSchedulers::deletedWaitingPanelCountsAsGone()
     QPointer<StreamerWidget> old = station(0);
     // The table is rebuilt only once no station is live.
     station(0)->setStationState(StationState::Offline);
-    m_window->populateStreamerTable();
+    m_window->stations()->table()->populateStreamerTable();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(old.isNull());
     MessageCapture capture;
@@ -1027,7 +1028,7 @@ void TestMainWindowSchedulers::streamingScheduleConnectsAndDisconnectsItsServers
         store()->stationSettingsList[i].serverName = servers.at(i).name;
         store()->stationSettingsList[i].encoderName = "MP3 Encoder (default)";
     }
-    m_window->populateStreamerTable();
+    m_window->stations()->table()->populateStreamerTable();
     for (StreamerWidget *panel : m_window->streamerWidgets())
         panel->setStationEnabled(true);
     setSchedulers({ schedule("Live", 6, 0, QTime(8, 0), QTime(8, 30)) });

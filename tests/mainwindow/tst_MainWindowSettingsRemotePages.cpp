@@ -361,7 +361,7 @@ private slots:
     {
         MessageCapture log;
         MainWindow *window = makeWindow();
-        OrvixSourceServer *server = window->linkServer();
+        OrvixSourceServer *server = window->stations()->link()->server();
         auto *enable = page<QCheckBox>("orvixLinkEnableCheckBox");
         auto *port = page<QSpinBox>("orvixLinkPortSpinBox");
         auto *password = page<QLineEdit>("orvixLinkPasswordLineEdit");

@@ -596,7 +596,7 @@ private slots:
         window->leaveUnattendedScope();
 
         // A failed connection is told after the signal that reported it, then the go-live goes on.
-        window->showConnectionFailedNotice(
+        window->stations()->showConnectionFailedNotice(
             QMessageBox::Information, "The server refused the stream.");
         QVERIFY(!notices().contains("The server refused the stream."));
         QTRY_VERIFY(notices().contains("The server refused the stream."));

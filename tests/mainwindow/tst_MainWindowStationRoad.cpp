@@ -84,7 +84,7 @@ void TestMainWindowStationRoad::cleanup()
     closeNotices();
     if (m_window) {
         for (StreamerWidget *station : m_window->streamerWidgets())
-            m_window->stationDisconnected(station);
+            m_window->stations()->stationDisconnected(station);
     }
     if (m_window && !m_window->isClosed()) {
         store()->miscSettings.confirmOnCloseMode = 0;

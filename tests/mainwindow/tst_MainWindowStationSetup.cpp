@@ -375,7 +375,7 @@ void TestMainWindowStationSetup::clientClassFollowsTheServerType()
         m_window->setupEncoder("MP3 Encoder (default)", MainWindow::StreamingEncoder));
     QVERIFY(encoder);
     QCOMPARE(encoder->init(), Encoder::NoError);
-    std::unique_ptr<Streamer> client(m_window->setupStreamerServer("Main", encoder.get()));
+    std::unique_ptr<Streamer> client(m_window->stations()->clients()->setupStreamerServer("Main", encoder.get()));
     if (className.isEmpty()) {
         QVERIFY(!client);
         return;
@@ -390,7 +390,7 @@ void TestMainWindowStationSetup::clientClassFollowsTheServerType()
     QCOMPARE(client->getChannelCount(), 2);
     if (type == 1 || type == 2)
         QCOMPARE(client->getUserAgent(), QString("ORVIX 1.5.0"));
-    QVERIFY(!m_window->setupStreamerServer("main", encoder.get()));
+    QVERIFY(!m_window->stations()->clients()->setupStreamerServer("main", encoder.get()));
 }
 
 void TestMainWindowStationSetup::unusableRecordOfTheSameNameIsSkipped()
@@ -405,7 +405,7 @@ void TestMainWindowStationSetup::unusableRecordOfTheSameNameIsSkipped()
         m_window->setupEncoder("MP3 Encoder (default)", MainWindow::StreamingEncoder));
     QVERIFY(encoder);
     QCOMPARE(encoder->init(), Encoder::NoError);
-    std::unique_ptr<Streamer> client(m_window->setupStreamerServer("Twin", encoder.get()));
+    std::unique_ptr<Streamer> client(m_window->stations()->clients()->setupStreamerServer("Twin", encoder.get()));
     QVERIFY(qobject_cast<Icecast *>(client.get()));
     QCOMPARE(client->getMountpoint(), QString("/second"));
 }
@@ -433,7 +433,7 @@ void TestMainWindowStationSetup::shoutcastStreamIdIsZeroUnlessItFits()
     std::unique_ptr<Encoder> encoder(
         m_window->setupEncoder("MP3 Encoder (default)", MainWindow::StreamingEncoder));
     QCOMPARE(encoder->init(), Encoder::NoError);
-    std::unique_ptr<Streamer> client(m_window->setupStreamerServer("SC", encoder.get()));
+    std::unique_ptr<Streamer> client(m_window->stations()->clients()->setupStreamerServer("SC", encoder.get()));
     auto *shoutcast = qobject_cast<Shoutcast *>(client.get());
     QVERIFY(shoutcast);
     QCOMPARE(shoutcast->getStreamID(), streamId);
@@ -451,7 +451,7 @@ void TestMainWindowStationSetup::listenerPollAndFlacBitRate()
     std::unique_ptr<Encoder> mp3(
         m_window->setupEncoder("MP3 Encoder (default)", MainWindow::StreamingEncoder));
     QCOMPARE(mp3->init(), Encoder::NoError);
-    std::unique_ptr<Streamer> polled(m_window->setupStreamerServer("Ice", mp3.get()));
+    std::unique_ptr<Streamer> polled(m_window->stations()->clients()->setupStreamerServer("Ice", mp3.get()));
     QCOMPARE(polled->getUpdateListenerCountInterval(), 20000);
     // Empty custom listener settings leave the client's own.
     Icecast fresh(false);
@@ -459,7 +459,7 @@ void TestMainWindowStationSetup::listenerPollAndFlacBitRate()
     QCOMPARE(polled->getCustomListenersMountpoint(), fresh.getCustomListenersMountpoint());
 
     store()->streamSettings.showListenerCount = false;
-    std::unique_ptr<Streamer> quiet(m_window->setupStreamerServer("Ice", mp3.get()));
+    std::unique_ptr<Streamer> quiet(m_window->stations()->clients()->setupStreamerServer("Ice", mp3.get()));
     QCOMPARE(quiet->getUpdateListenerCountInterval(), 0);
 
     // FLAC has no bit rate: none is read, none set.
@@ -470,7 +470,7 @@ void TestMainWindowStationSetup::listenerPollAndFlacBitRate()
     QVERIFY(flac->getBitRate(ignored) != Encoder::NoError);
     for (int type : { 1, 2 }) {
         store()->serverSettingsList = { server("Ice", type) };
-        std::unique_ptr<Streamer> client(m_window->setupStreamerServer("Ice", flac.get()));
+        std::unique_ptr<Streamer> client(m_window->stations()->clients()->setupStreamerServer("Ice", flac.get()));
         QVERIFY(client);
         QCOMPARE(client->getCodec(), Encoder::FLAC);
         QCOMPARE(client->getBitRate(), Icecast(false).getBitRate());
@@ -506,7 +506,7 @@ void TestMainWindowStationSetup::linkHelloCarriesTheCodecAndIsAccepted()
 
     std::unique_ptr<Encoder> encoder(m_window->setupEncoder(presetName, MainWindow::StreamingEncoder));
     QCOMPARE(encoder->init(), Encoder::NoError);
-    std::unique_ptr<Streamer> client(m_window->setupStreamerServer("Studio B", encoder.get()));
+    std::unique_ptr<Streamer> client(m_window->stations()->clients()->setupStreamerServer("Studio B", encoder.get()));
     auto *link = qobject_cast<OrvixSrtStreamer *>(client.get());
     QVERIFY(link);
     QCOMPARE(link->getName(), QString("Studio B"));
@@ -538,7 +538,7 @@ void TestMainWindowStationSetup::rtmpClientGetsTheCoverAtEachEstablishment()
     std::unique_ptr<Encoder> encoder(
         m_window->setupEncoder("AAC Encoder (default)", MainWindow::StreamingEncoder));
     QCOMPARE(encoder->init(), Encoder::NoError);
-    std::unique_ptr<Streamer> client(m_window->setupStreamerServer("Video", encoder.get()));
+    std::unique_ptr<Streamer> client(m_window->stations()->clients()->setupStreamerServer("Video", encoder.get()));
     auto *rtmp = qobject_cast<RtmpStreamer *>(client.get());
     QVERIFY(rtmp);
     QCOMPARE(rtmp->getRtmpUrl(), QString("rtmp://127.0.0.1/live"));
@@ -573,7 +573,7 @@ void TestMainWindowStationSetup::icecastStationConnectsWithItsIcyValues()
     std::unique_ptr<Encoder> encoder(
         m_window->setupEncoder("MP3 Encoder (default)", MainWindow::StreamingEncoder));
     QCOMPARE(encoder->init(), Encoder::NoError);
-    std::unique_ptr<Streamer> client(m_window->setupStreamerServer("Ice", encoder.get()));
+    std::unique_ptr<Streamer> client(m_window->stations()->clients()->setupStreamerServer("Ice", encoder.get()));
     QVERIFY(client);
     QSignalSpy established(client.get(), &Streamer::streamEstablishedSignal);
     QCOMPARE(client->startStream(), Streamer::NoError);

@@ -11,6 +11,8 @@
 #include "effectswindow/MixerWindow.h"
 #include "encoders/Encoder.h"
 #include "mainwindow/MainWindow.h"
+#include "stations/SessionJingles.h"
+#include "stations/StationTable.h"
 #include "player/PlayerWindow.h"
 #include "settings/SettingsManager.h"
 #include "sources/APFileSourceNode.h"
@@ -164,7 +166,7 @@ void TestMainWindowStations::cleanup()
     closeNotices();
     if (m_window) {
         for (StreamerWidget *station : m_window->streamerWidgets())
-            m_window->stationDisconnected(station);
+            m_window->stations()->stationDisconnected(station);
     }
     if (m_window && !m_window->isClosed()) {
         store()->miscSettings.confirmOnCloseMode = 0;
@@ -228,7 +230,7 @@ void TestMainWindowStations::setStations(const QList<QPair<QString, QString>> &s
         record.isEnabled = true;
         stations.append(record);
     }
-    m_window->populateStreamerTable();
+    m_window->stations()->table()->populateStreamerTable();
     for (StreamerWidget *station : m_window->streamerWidgets())
         station->setStationEnabled(true);
 }
@@ -543,7 +545,7 @@ void TestMainWindowStations::linkStationWaitsForTheHello()
     QCOMPARE(station->stationState(), StationState::Connecting);
     QTRY_VERIFY_WITH_TIMEOUT(station->isConnected(), 10000);
     QCOMPARE(accepted.size(), 1);
-    m_window->stationDisconnected(station);
+    m_window->stations()->stationDisconnected(station);
     QCOMPARE(station->stationState(), StationState::Offline);
 
     store()->serverSettingsList.first().password = "wrong";
@@ -567,15 +569,15 @@ void TestMainWindowStations::tableRebuildWaitsWhileOnAir()
     QPointer<QThread> thread = station->encoderThread;
 
     store()->stationSettingsList.first().name = "Renamed";
-    m_window->populateStreamerTable();
-    QVERIFY(m_window->isStreamerTableRebuildPending());
+    m_window->stations()->table()->populateStreamerTable();
+    QVERIFY(m_window->stations()->table()->isStreamerTableRebuildPending());
     QCoreApplication::processEvents();
     QVERIFY(station);
     QVERIFY(station->isConnected());
 
     m_window->on_goOfflineButton_clicked();
     QCOMPARE(station->stationState(), StationState::Offline);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_window->isStreamerTableRebuildPending(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->stations()->table()->isStreamerTableRebuildPending(), 2000);
     QTRY_VERIFY(!station);
     QVERIFY(!thread);
     QCOMPARE(m_window->streamerWidgets().first()->name(), QString("Renamed"));
@@ -766,10 +768,10 @@ void TestMainWindowStations::jingleSafetyTimeout()
     QCOMPARE(QProcess::execute("sox", {"-n", "-r", "8000", "-c", "1", path, "synth",
                                        QString::number(seconds), "sine", "440"}),
              0);
-    QVERIFY(m_window->playSessionJingle(path, SessionJingleKind::Outro));
-    QCOMPARE(m_window->sessionJingleTimeout(), timeout);
+    QVERIFY(m_window->stations()->jingles()->playSessionJingle(path, SessionJingleKind::Outro));
+    QCOMPARE(m_window->stations()->jingles()->sessionJingleTimeout(), timeout);
     m_window->stopSessionJingle();
-    QCOMPARE(m_window->sessionJingleTimeout(), 0);
+    QCOMPARE(m_window->stations()->jingles()->sessionJingleTimeout(), 0);
     QCOMPARE(m_window->sessionJingleKind(), SessionJingleKind::None);
 }
 
@@ -793,7 +795,7 @@ void TestMainWindowStations::introToneIsStreamedOnceAfterConnect()
     const QVector<float> during = tap.take();
     QVERIFY2(toneShare(during, 1000, 48000) > 0.5, qPrintable(QString::number(toneShare(during, 1000, 48000))));
     // A second connect in the same session plays no intro.
-    m_window->stationDisconnected(m_window->streamerWidgets().first());
+    m_window->stations()->stationDisconnected(m_window->streamerWidgets().first());
     m_window->on_goLiveButton_clicked();
     QTRY_VERIFY_WITH_TIMEOUT(m_window->streamerWidgets().first()->isConnected(), 10000);
     QTest::qWait(300);

@@ -20,6 +20,7 @@
 #include "foundation/AppLook.h"
 #include "foundation/BlockingCall.h"
 #include "mainwindow/MainWindow.h"
+#include "stations/StationTable.h"
 #include "player/PlayerWindow.h"
 #include "remote/CommandRouter.h"
 #include "remote/NetworkCommandServer.h"
@@ -209,7 +210,7 @@ QString TestMainWindowStatus::tone(const QString &name, double seconds)
 void TestMainWindowStatus::setStations(const QList<SettingsManager::StationSettings> &stations)
 {
     store()->stationSettingsList = stations;
-    m_window->populateStreamerTable();
+    m_window->stations()->table()->populateStreamerTable();
 }
 
 void TestMainWindowStatus::statusDocumentsFollowTheState_data()

@@ -275,7 +275,7 @@ private slots:
     {
         MessageCapture log;
         MainWindow *window = makeReceiver();
-        OrvixSourceServer *server = window->linkServer();
+        OrvixSourceServer *server = window->stations()->link()->server();
         QSignalSpy connected(server, &OrvixSourceServer::clientConnectedSignal);
         QSignalSpy disconnected(server, &OrvixSourceServer::clientDisconnectedSignal);
         auto *enable = page<QCheckBox>("orvixLinkEnableCheckBox");

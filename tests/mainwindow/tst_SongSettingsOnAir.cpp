@@ -8,6 +8,7 @@
 
 #include "foundation/CommandLineArgs.h"
 #include "mainwindow/MainWindow.h"
+#include "stations/StationTable.h"
 #include "player/PlayerWindow.h"
 #include "settings/SettingsManager.h"
 #include "settingswindow/SettingsWindow.h"
@@ -148,7 +149,7 @@ void TestSongSettingsOnAir::init()
     station.encoderName = "MP3 Encoder (default)";
     station.isEnabled = true;
     store()->stationSettingsList = { station };
-    m_window->populateStreamerTable();
+    m_window->stations()->table()->populateStreamerTable();
     for (StreamerWidget *widget : m_window->streamerWidgets())
         widget->setStationEnabled(true);
     m_window->on_goLiveButton_clicked();
@@ -170,7 +171,7 @@ void TestSongSettingsOnAir::cleanup()
                  "songOrvixPlayerGroupBox" })
             setGroup(group, false);
         for (StreamerWidget *station : m_window->streamerWidgets())
-            m_window->stationDisconnected(station);
+            m_window->stations()->stationDisconnected(station);
         if (!m_window->isClosed()) {
             store()->miscSettings.confirmOnCloseMode = 0;
             m_window->playerWindow()->setShowModified(false);

@@ -1,0 +1,89 @@
+#include "LinkServerService.h"
+
+#include "settings/SettingsManager.h"
+#include "streaming/OrvixSourceServer.h"
+
+#include <QDebug>
+#include <QMessageBox>
+
+LinkServerService::LinkServerService(
+    SettingsManager *settings, QWidget *dialogParent, Hooks hooks, QObject *parent)
+    : QObject(parent)
+    , m_settings(settings)
+    , m_dialogParent(dialogParent)
+    , m_hooks(std::move(hooks))
+{ }
+
+void LinkServerService::setupLinkServer()
+{
+    m_linkServer = new OrvixSourceServer(this);
+    m_hooks.attachToChain(m_linkServer);
+    connect(m_linkServer, &OrvixSourceServer::clientConnectedSignal, this,
+        &LinkServerService::onLinkClientConnected);
+    connect(m_linkServer, &OrvixSourceServer::clientDisconnectedSignal, this,
+        &LinkServerService::onLinkClientDisconnected);
+    connect(m_linkServer, &OrvixSourceServer::songChangedSignal, this,
+        &LinkServerService::onLinkSongTitle);
+    auto &link = m_settings->orvixLinkSettings;
+    if (!link.serverEnabled)
+        return;
+    m_linkServer->start(link.listenPort, link.serverPassword);
+    const int configured = link.listenPort;
+    m_hooks.applyPortFallback(quint16(m_linkServer->boundPort()), link.listenPort, tr("ORVIX Link"),
+        tr("ORVIX Link server bound to port %1 because the port %2 was busy."));
+    if (link.listenPort != configured)
+        m_hooks.refreshPort();
+}
+
+void LinkServerService::stopLinkServer()
+{
+    if (m_linkServer)
+        m_linkServer->stop();
+}
+
+void LinkServerService::sendListenerCount(int count)
+{
+    if (m_linkServer && m_linkServer->isClientConnected())
+        m_linkServer->sendListenerCount(count);
+}
+
+void LinkServerService::onLinkClientConnected(
+    const QString &codec, int bitrate, int sampleRate, int channels)
+{
+    qInfo().noquote() << QStringLiteral("ORVIX Link: Client connected (%1, %2 kbps, %3 Hz, %4 ch)")
+                             .arg(codec)
+                             .arg(bitrate)
+                             .arg(sampleRate)
+                             .arg(channels);
+    m_hooks.clientStatus(true, codec, bitrate, sampleRate, channels);
+}
+
+void LinkServerService::onLinkClientDisconnected()
+{
+    qInfo().noquote() << "ORVIX Link: Client disconnected";
+    m_hooks.clientStatus(false, QString(), 0, 0, 0);
+}
+
+void LinkServerService::onLinkSongTitle(const QString &song)
+{
+    qInfo().noquote() << "ORVIX Link: Song title:" << song;
+    m_hooks.songTitle(song);
+}
+
+void LinkServerService::onLinkSettingsChanged()
+{
+    // Stopped first: the listener keeps its old port and password otherwise.
+    m_linkServer->stop();
+    auto &link = m_settings->orvixLinkSettings;
+    if (link.serverEnabled) {
+        m_linkServer->start(link.listenPort, link.serverPassword);
+        const QString notice
+            = m_hooks.adoptBoundPort(quint16(m_linkServer->boundPort()), link.listenPort,
+                tr("ORVIX Link server bound to port %1 because the port %2 was busy."));
+        if (!notice.isEmpty()) {
+            m_hooks.refreshPort();
+            QMessageBox::information(m_dialogParent, tr("ORVIX Link"), notice);
+        }
+    }
+    m_hooks.setLinkChannelVisible(link.serverEnabled);
+}

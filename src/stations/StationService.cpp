@@ -1,0 +1,782 @@
+#include "StationService.h"
+
+#include "SessionJingles.h"
+#include "StationState.h"
+#include "StationTable.h"
+#include "StreamerWidget.h"
+#include "encoders/Encoder.h"
+#include "foundation/ActionErrorReporter.h"
+#include "foundation/LastError.h"
+#include "foundation/Util.h"
+#include "settings/SettingsManager.h"
+#include "streaming/OrvixSrtStreamer.h"
+#include "streaming/RtmpStreamer.h"
+#include "streaming/Streamer.h"
+#include "widgets/Announcer.h"
+
+#include <QDebug>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+// A component's error as the user reads it: without the station tag and the
+// method name that lead it in the log.
+QString userFacingDetails(const QString &details)
+{
+    static const QRegularExpression lead(
+        QStringLiteral("^(\\[[^\\]\n]*\\]\\s*)?(?:[A-Za-z_]\\w*::)+~?[A-Za-z_]\\w*:\\s*"),
+        QRegularExpression::MultilineOption);
+    QString text = details;
+    return text.remove(lead).trimmed();
+}
+
+int countWhere(const QList<StreamerWidget *> &stations,
+    const std::function<bool(const StreamerWidget *)> &test)
+{
+    return int(std::count_if(stations.cbegin(), stations.cend(), test));
+}
+
+bool isEnabledStation(const StreamerWidget *s)
+{
+    return s->isStationEnabled();
+}
+
+bool isActiveEnabledStation(const StreamerWidget *s)
+{
+    return s->isStationEnabled() && s->isActive();
+}
+
+bool isConnectedEnabledStation(const StreamerWidget *s)
+{
+    return s->isStationEnabled() && s->isConnected();
+}
+
+} // namespace
+
+StationService::StationService(SettingsManager *settings, ActionErrorReporter *actionErrors,
+    LastError *errors, Widgets widgets, Hooks hooks, QObject *parent)
+    : QObject(parent)
+    , m_settings(settings)
+    , m_actionErrors(actionErrors)
+    , m_errors(errors)
+    , m_widgets(std::move(widgets))
+    , m_hooks(std::move(hooks))
+{
+    m_clients = new StationClientFactory(
+        settings, actionErrors, errors, m_widgets.window, m_hooks.clients, this);
+    m_link = new LinkServerService(settings, m_widgets.window, m_hooks.link, this);
+    StationTable::Hooks tableHooks;
+    tableHooks.clearSession = [this] {
+        m_jingles->stopSessionJingle();
+        m_jingles->clearWaitingStations();
+    };
+    tableHooks.releaseStation = [this](StreamerWidget *station) { releaseStationObjects(station); };
+    m_table = new StationTable(settings, m_widgets, std::move(tableHooks), this);
+    connect(m_table, &StationTable::connectClicked, this, &StationService::onStationConnectClicked);
+    connect(m_table, &StationTable::disconnectClicked, this,
+        &StationService::onStationDisconnectClicked);
+    SessionJingles::Hooks jingleHooks;
+    jingleHooks.jingleSource = m_hooks.jingleSource;
+    jingleHooks.setOtherAudioMuted = m_hooks.setOtherAudioMutedForJingle;
+    jingleHooks.resolvePendingShowStart = m_hooks.resolvePendingShowStart;
+    jingleHooks.stationDisconnected
+        = [this](StreamerWidget *station) { stationDisconnected(station); };
+    jingleHooks.outroEnded = [this] { onOutroEnded(); };
+    m_jingles = new SessionJingles(settings, m_table->stations(), std::move(jingleHooks), this);
+}
+
+StationService::~StationService() = default;
+
+const QList<StreamerWidget *> &StationService::stations() const
+{
+    return m_table->stations();
+}
+
+void StationService::onOutroEnded()
+{
+    const bool anyActive = std::any_of(stations().cbegin(), stations().cend(),
+        [](const StreamerWidget *s) { return s->isActive(); });
+    Util::setEnabledMovingFocus(m_widgets.goLiveButton, m_widgets.goLiveButton->isEnabled(),
+        m_widgets.goOfflineButton, anyActive);
+    m_hooks.setPlayerDisconnectAllEnabled(anyActive);
+    updateLiveButtons();
+}
+
+void StationService::showConnectionFailedNotice(
+    int icon, const QString &text, const QString &station)
+{
+    // A failed connection needs the user's attention: never shown as mere information.
+    const QMessageBox::Icon shown
+        = icon == QMessageBox::Information ? QMessageBox::Warning : QMessageBox::Icon(icon);
+    const QString body = station.isEmpty() ? text : tr("Station: %1\n\n").arg(station) + text;
+    // After the signal that reported the failure has returned; it does not block.
+    QTimer::singleShot(0, this, [this, shown, body] {
+        Util::showNotice(m_widgets.window, shown, tr("Connection failed"), body, QString(), {});
+        // A failed station counts as settled for the intro.
+        m_jingles->maybePlaySessionIntro();
+    });
+}
+
+void StationService::onStationConnectClicked(StreamerWidget *station)
+{
+    qInfo().noquote() << "Connect requested for station" << station->name();
+    startConnectingStreamerWidget(station);
+}
+
+void StationService::onStationDisconnectClicked(StreamerWidget *station)
+{
+    qInfo().noquote() << "Disconnect requested for station" << station->name();
+    disconnectStreamerWidgets({ station });
+}
+
+void StationService::releaseStationObjects(StreamerWidget *station)
+{
+    // The thread ends before its encoder goes, so the encoder is never
+    // deleted while it encodes.
+    if (station->encoder)
+        m_hooks.unregisterStreamingBusEncoder(station->encoder);
+    if (station->streamer) {
+        station->streamer->stopStream();
+        delete station->streamer;
+        station->streamer = nullptr;
+    }
+    if (station->encoderThread) {
+        station->encoderThread->quit();
+        station->encoderThread->wait();
+    }
+    delete station->encoder;
+    station->encoder = nullptr;
+    delete station->encoderThread;
+    station->encoderThread = nullptr;
+}
+
+void StationService::updateLiveButtons()
+{
+    const int enabled = countWhere(stations(), isEnabledStation);
+    const int active = countWhere(stations(), isActiveEnabledStation);
+    const bool goLive = enabled != active;
+    const bool goOffline = active > 0 && m_jingles->sessionJingleKind() != SessionJingleKind::Outro;
+    Util::setEnabledMovingFocus(
+        m_widgets.goLiveButton, goLive, m_widgets.goOfflineButton, goOffline);
+    m_hooks.setPlayerStationButtons(goLive, goOffline);
+}
+
+int StationService::totalListeners() const
+{
+    int total = 0;
+    for (const StreamerWidget *station : stations()) {
+        if (isConnectedEnabledStation(station) && station->listenerCount() > 0)
+            total += station->listenerCount();
+    }
+    return total;
+}
+
+void StationService::pollTick()
+{
+    if (stations().isEmpty()) {
+        m_hooks.showPlayerStationStatus(0, 0, -1, 0);
+        m_hooks.setPlayerStationButtons(false, false);
+        return;
+    }
+    const int enabled = countWhere(stations(), isEnabledStation);
+    const int active = countWhere(stations(), isActiveEnabledStation);
+    const int connected = countWhere(stations(), isConnectedEnabledStation);
+    const bool anyConnecting
+        = std::any_of(stations().cbegin(), stations().cend(), [](const StreamerWidget *s) {
+              return s->isStationEnabled() && s->stationState() == StationState::Connecting;
+          });
+    int listeners = -1;
+    for (const StreamerWidget *station : std::as_const(stations())) {
+        if (isConnectedEnabledStation(station) && station->listenerCount() >= 0)
+            listeners = std::max(listeners, 0) + station->listenerCount();
+    }
+    const bool goLive = enabled != active;
+    const bool goOffline = active > 0 && m_jingles->sessionJingleKind() != SessionJingleKind::Outro;
+    const auto &record = m_settings->recordSettings;
+
+    if (active > 0) {
+        if (!m_hooks.isOnAir()) {
+            m_hooks.setOnAir(true);
+            if (record.startRecordingOnConnect && m_hooks.recordingStatus() != 1) {
+                const ActionErrorReporter::Scope unattended(m_actionErrors);
+                m_hooks.startRecording();
+            }
+            m_hooks.startSongSources();
+        } else if (record.startRecordingWhenConnected && connected > 0
+            && m_hooks.recordingStatus() != 1) {
+            const ActionErrorReporter::Scope unattended(m_actionErrors);
+            m_hooks.startRecording();
+        }
+    } else if (m_hooks.isOnAir()) {
+        m_hooks.setOnAir(false);
+        if (record.stopRecordingOnDisconnect && m_hooks.recordingStatus() == 1
+            && !m_hooks.isRecordingStopPending())
+            m_hooks.requestRecordingStop();
+        if (std::none_of(stations().cbegin(), stations().cend(),
+                [](const StreamerWidget *s) { return s->isActive(); }))
+            m_jingles->endIntroSession();
+        m_hooks.stopSongSources();
+    }
+    Util::setEnabledMovingFocus(
+        m_widgets.goLiveButton, goLive, m_widgets.goOfflineButton, goOffline);
+    int status = 0;
+    if (enabled == 0)
+        status = 0;
+    else if (anyConnecting)
+        status = 1;
+    else if (connected == enabled)
+        status = 3;
+    else if (connected > 0)
+        status = 2;
+    m_hooks.showPlayerStationStatus(enabled, connected, listeners, status);
+    m_hooks.setPlayerStationButtons(
+        m_widgets.goLiveButton->isEnabled(), m_widgets.goOfflineButton->isEnabled());
+    // A station list saved while on air applies once all are off air.
+    if (m_table->isStreamerTableRebuildPending()
+        && std::none_of(stations().cbegin(), stations().cend(),
+            [](const StreamerWidget *s) { return s->isActive(); }))
+        m_table->rebuildStreamerTable();
+}
+
+void StationService::sendSongToStation(StreamerWidget *station)
+{
+    if (!station)
+        return;
+    const QString text
+        = m_widgets.currentSongLineEdit->property("songWithPrefixAndSuffix").toString();
+    if (station->stationState() != StationState::Connected)
+        return;
+    const int delayMs = std::max(0, m_settings->songUpdateSettings.updateDelay) * 1000;
+    const QPointer<StreamerWidget> panel(station);
+    QTimer::singleShot(delayMs, this, [this, panel, text] {
+        // A new set-up may have replaced the client and encoder meanwhile:
+        // the ones the panel holds now are used.
+        if (!panel || !panel->streamer)
+            return;
+        Streamer *client = panel->streamer;
+        const int type = client->getServerType();
+        if (type == 4) {
+            if (auto *link = qobject_cast<OrvixSrtStreamer *>(client))
+                link->sendMetadata(text);
+            return;
+        }
+        if (type == 5)
+            return;
+        client->updateSong(text);
+        Encoder *encoder = panel->encoder;
+        if (encoder
+            && (encoder->codec() == Encoder::VORBIS || encoder->codec() == Encoder::OPUS
+                || encoder->codec() == Encoder::FLAC)) {
+            // Between two blocks, on the encoder's own thread.
+            QMetaObject::invokeMethod(
+                encoder, [encoder, text] { encoder->setNewSong(text); }, Qt::QueuedConnection);
+        }
+        const auto &notification = m_settings->notificationSettings;
+        if (notification.sendMailWhenSongUpdated)
+            m_hooks.sendMailNotification(SongUpdated, nullptr);
+        if (notification.openURLWhenSongUpdated)
+            m_hooks.requestURLNotification(SongUpdated, nullptr);
+    });
+}
+
+void StationService::goLive()
+{
+    qInfo().noquote() << "Connect all stations";
+    if (stations().isEmpty()) {
+        m_actionErrors->report(
+            QStringLiteral("NO STATION FOUND"), tr("Error"), tr("No Station found"));
+        m_errors->setLastError(
+            ORVIX_METHOD + QStringLiteral("No Station found"), NoStationFound, LOG_CRITICAL);
+        return;
+    }
+    if (stations().size() >= 2) {
+        QStringList seen;
+        for (const StreamerWidget *station : std::as_const(stations())) {
+            if (!station->isStationEnabled())
+                continue;
+            const QString server = station->serverName();
+            if (seen.contains(server)) {
+                m_actionErrors->report(
+                    QStringLiteral("SERVER %1 IS USED BY MULTIPLE STATIONS").arg(server),
+                    tr("Error"),
+                    tr("Server %1 is used by multiple Stations.\nPlease assure that each Station "
+                       "has "
+                       "a different server assigned in the Station Manager.")
+                        .arg(server));
+                return;
+            }
+            seen.append(server);
+        }
+    }
+    if (!checkAudioProcessingChainReady())
+        return;
+    QList<StreamerWidget *> starting;
+    for (StreamerWidget *station : std::as_const(stations())) {
+        if (station->isIdle() && station->isStationEnabled())
+            starting.append(station);
+    }
+    m_jingles->prepareSessionIntro(starting);
+    for (StreamerWidget *station : std::as_const(starting))
+        startConnectingStreamerWidget(station);
+}
+
+void StationService::connectAllViaShortcut()
+{
+    if (m_widgets.goLiveButton->isEnabled()) {
+        m_widgets.goLiveButton->click();
+        return;
+    }
+    const bool anyEnabled = std::any_of(stations().cbegin(), stations().cend(), isEnabledStation);
+    announceForAccessibility(m_widgets.window,
+        anyEnabled ? tr("All stations are already connected") : tr("No station is enabled"),
+        Announcer::Polite);
+}
+
+StationService::ErrorCode StationService::startConnectingStreamerWidget(StreamerWidget *station)
+{
+    if (!station)
+        return NoStationGiven;
+    if (!station->isIdle())
+        return NoError;
+    if (!station->isStationEnabled()) {
+        qInfo().noquote()
+            << QStringLiteral("Not connecting station %1: it is disabled").arg(station->name());
+        return NoError;
+    }
+    if (!checkAudioProcessingChainReady())
+        return AudioChainNotReady;
+    if (setupStreamerWidget(station) != NoError)
+        return StationSetupFailed;
+    if (station->isIdle()) {
+        station->setStationState(StationState::Connecting);
+        station->streamer->startStream();
+    }
+    return NoError;
+}
+
+bool StationService::checkAudioProcessingChainReady()
+{
+    if (m_hooks.chainReady())
+        return true;
+    m_errors->setLastError(ORVIX_METHOD + QStringLiteral("Audio processing chain is not ready"),
+        AudioChainNotReady, LOG_CRITICAL);
+    m_actionErrors->report(QStringLiteral("AUDIO NOT READY"), tr("Error"),
+        tr("The audio processing chain is not ready. Please open the Audio Settings "
+           "and apply a valid audio configuration."));
+    return false;
+}
+
+int StationService::setupStreamerWidget(StreamerWidget *station)
+{
+    const QString stationName = station->name();
+    const QString encoderName = station->encoderName();
+    const QString serverName = station->serverName();
+    const auto openStationManager = [this] { m_hooks.showStationManager(); };
+
+    if (m_settings->serverSettingsList.isEmpty()) {
+        if (!m_actionErrors->isUnattended())
+            m_hooks.showNoServersMessageBox();
+        else
+            m_actionErrors->report(QStringLiteral("NO SERVER AVAILABLE"),
+                tr("No servers configured"),
+                tr("In order to go live you need to add a server in the Server "
+                   "Manager first.\n"),
+                tr("Open Server Manager"), [this] { m_hooks.showServerManager(); });
+        return NoServerAvailable;
+    }
+    if (m_settings->encoderSettingsList.isEmpty()) {
+        m_actionErrors->report(QStringLiteral("NO ENCODER AVAILABLE"), tr("Error"),
+            tr("No encoders available.\nPlease add an encoder first."), tr("Open Encoder Manager"),
+            [this] { m_hooks.showEncoderManager(); });
+        return NoEncoderAvailable;
+    }
+    if (serverName.isEmpty()) {
+        m_actionErrors->report(QStringLiteral("NO SERVER SELECTED FOR STATION %1").arg(stationName),
+            tr("Error"),
+            tr("No server selected for station %1.\nPlease select a server before "
+               "going live.")
+                .arg(stationName),
+            tr("Open Station Manager"), openStationManager);
+        return NoServerAvailable;
+    }
+    const auto &presets = m_settings->encoderSettingsList;
+    const bool wav = std::any_of(presets.cbegin(), presets.cend(),
+        [&](const EncoderSettings &p) { return p.name == encoderName && p.codec == Encoder::WAV; });
+    if (wav) {
+        m_actionErrors->report(
+            QStringLiteral("STATION %1 HAS A WAV ENCODER, WHICH CANNOT STREAM").arg(stationName),
+            tr("Error"),
+            tr("The encoder \"%1\" uses the WAV codec which can only be used for recording, not "
+               "for "
+               "streaming.\nPlease select a different encoder for station %2.")
+                .arg(encoderName, stationName),
+            tr("Open Station Manager"), openStationManager);
+        return StationSetupFailed;
+    }
+    const auto &servers = m_settings->serverSettingsList;
+    const auto server = std::find_if(servers.cbegin(), servers.cend(),
+        [&](const SettingsManager::ServerSettings &s) { return s.name == serverName; });
+    const bool notAac = std::any_of(presets.cbegin(), presets.cend(),
+        [&](const EncoderSettings &p) { return p.name == encoderName && p.codec != Encoder::AAC; });
+    if (server != servers.cend() && server->serverType == 5 && notAac) {
+        m_actionErrors->report(
+            QStringLiteral("STATION %1 NEEDS AN AAC ENCODER FOR RTMP").arg(stationName),
+            tr("RTMP requires the AAC encoder"),
+            tr("RTMP streaming only supports the AAC codec, but the encoder \"%1\" uses a "
+               "different "
+               "codec.\nMP3, Ogg Vorbis, Opus and FLAC are not supported.\n\nPlease pair station "
+               "%2 "
+               "with an AAC encoder preset (open the Encoder Manager and create one if needed).")
+                .arg(encoderName, stationName),
+            tr("Open Station Manager"), openStationManager);
+        return StationSetupFailed;
+    }
+
+    releaseStationObjects(station);
+
+    station->encoder = m_clients->setupEncoder(encoderName, StreamingEncoder);
+    if (!station->encoder) {
+        m_actionErrors->report(
+            QStringLiteral("ENCODER SETUP FAILED FOR STATION %1").arg(stationName), tr("Error"),
+            tr("Failed to setup encoder %1 for Station %2.").arg(encoderName, stationName));
+        return StationSetupFailed;
+    }
+    if (station->encoder->init() != Encoder::NoError) {
+        m_actionErrors->report(
+            QStringLiteral("ENCODER SETUP FAILED FOR STATION %1").arg(stationName), tr("Error"),
+            tr("Failed to initialize encoder %1 for Station %2.").arg(encoderName, stationName));
+        delete station->encoder;
+        station->encoder = nullptr;
+        return StationSetupFailed;
+    }
+    station->streamer = m_clients->setupStreamerServer(serverName, station->encoder);
+    if (!station->streamer) {
+        m_actionErrors->report(
+            QStringLiteral("SERVER SETUP FAILED FOR STATION %1").arg(stationName), tr("Error"),
+            tr("Failed to setup server %1 for Station %2").arg(serverName, stationName));
+        delete station->encoder;
+        station->encoder = nullptr;
+        return StationSetupFailed;
+    }
+    station->streamer->setName(stationName);
+    station->streamer->setConnectionTimeout(5000);
+
+    auto *thread = new QThread();
+    thread->setObjectName(encoderName);
+    station->encoder->moveToThread(thread);
+    thread->start(QThread::InheritPriority);
+    station->encoderThread = thread;
+    wireStationClient(station);
+    return NoError;
+}
+
+void StationService::wireStationClient(StreamerWidget *station)
+{
+    Streamer *client = station->streamer;
+    const QPointer<StreamerWidget> panel(station);
+    auto *link = client->getServerType() == 4 ? qobject_cast<OrvixSrtStreamer *>(client) : nullptr;
+    if (client->getServerType() != 4) {
+        connect(client, &Streamer::streamEstablishedSignal, this, [this, panel] {
+            if (panel)
+                stationStreamEstablished(panel);
+        });
+    }
+    if (link) {
+        // The link is on air only once the receiver accepted the hello.
+        connect(link, &OrvixSrtStreamer::helloAcceptedSignal, this, [this, panel] {
+            if (panel)
+                stationStreamEstablished(panel);
+        });
+        connect(link, &OrvixSrtStreamer::helloRejectedSignal, this,
+            [this, panel](const QString &error) {
+                if (!panel)
+                    return;
+                if (panel->streamer)
+                    panel->streamer->stopStream();
+                panel->setStationState(StationState::Offline);
+                m_hooks.updatePendingShowStart();
+                showConnectionFailedNotice(QMessageBox::Critical,
+                    tr("ORVIX Link server rejected the connection:\n%1").arg(error));
+            });
+    }
+    connect(client, &Streamer::serverResponseErrorSignal, this,
+        [this, panel](Streamer::FailedReason reason, const QString &, const QString &response) {
+            if (!panel)
+                return;
+            panel->setStationState(StationState::Offline);
+            m_hooks.updatePendingShowStart();
+            QString text = tr("Connection to server %1 failed.\n\n").arg(panel->serverName());
+            if (int(reason) == 0)
+                text += tr("Reason:\nWrong password or username supplied.");
+            else if (int(reason) == 1)
+                text += tr("Mount point is already in use.");
+            else
+                text += tr("The server returned an unexpected answer. See below message for "
+                           "details\n\n")
+                    + response;
+            showConnectionFailedNotice(QMessageBox::Critical, text, panel->name());
+        });
+    connect(client, &Streamer::connectionLostSignal, this, [this, panel](Streamer::State state) {
+        if (panel)
+            onStationConnectionLost(panel, int(state));
+    });
+    connect(client, &Streamer::connectionTimeoutSignal, this, [this, panel] {
+        if (!panel)
+            return;
+        panel->setStationState(StationState::Offline);
+        m_hooks.updatePendingShowStart();
+        showConnectionFailedNotice(QMessageBox::Information,
+            tr("Connection to server %1 timed out.\n\n").arg(panel->serverName()), panel->name());
+    });
+    connect(client, &Streamer::listenerCountAvailableSignal, station,
+        &StreamerWidget::listenerCountAvailableSlot);
+    connect(client, &Streamer::listenerCountAvailableSignal, m_link,
+        &LinkServerService::sendListenerCount);
+    connect(station->encoder, &Encoder::encodedDataAvailable, this,
+        &StationService::encodedDataForStreamingAvailableSlot);
+}
+
+void StationService::encodedDataForStreamingAvailableSlot(
+    const QByteArray &encBuf, Encoder *sender, void *)
+{
+    if (!m_hooks.isOnAir())
+        qDebug().noquote() << "m_isConnectingOrConnected is false";
+    if (!sender)
+        return;
+    for (StreamerWidget *station : std::as_const(stations())) {
+        if (station->encoder != sender)
+            continue;
+        if (!station->streamer)
+            break;
+        if (station->streamer->getState() == Streamer::Streaming) {
+            station->streamer->sendData(encBuf);
+            station->addStreamedBytes(quint64(encBuf.size()));
+        }
+        return;
+    }
+    qDebug().noquote() << "Server not found";
+}
+
+void StationService::stationStreamEstablished(StreamerWidget *station)
+{
+    Encoder *encoder = station->encoder;
+    if (encoder) {
+        m_hooks.unregisterStreamingBusEncoder(encoder);
+        const Encoder::Codec codec = encoder->codec();
+        const bool withComments
+            = codec == Encoder::VORBIS || codec == Encoder::OPUS || codec == Encoder::FLAC;
+        const QString song
+            = m_widgets.currentSongLineEdit->property("songWithPrefixAndSuffix").toString();
+        // On the encoder's thread, ahead of the first block of the new
+        // connection.
+        QMetaObject::invokeMethod(
+            encoder,
+            [encoder, withComments, song] {
+                if (withComments)
+                    encoder->setSongForNextStream(song);
+                encoder->resetStream();
+            },
+            Qt::QueuedConnection);
+        // Through the audio chain's list, so a rebuild re-attaches it.
+        m_hooks.registerStreamingBusEncoder(encoder);
+    }
+    station->setStationState(StationState::Connected);
+    const auto &notification = m_settings->notificationSettings;
+    if (notification.sendMailWhenConnected)
+        m_hooks.sendMailNotification(StationConnected, station);
+    if (notification.openURLWhenConnected)
+        m_hooks.requestURLNotification(StationConnected, station);
+    sendSongToStation(station);
+    m_hooks.updatePendingShowStart();
+    m_jingles->maybePlaySessionIntro();
+}
+
+void StationService::stationDisconnected(StreamerWidget *station)
+{
+    if (!station || !station->isActive())
+        return;
+    if (station->encoder)
+        m_hooks.unregisterStreamingBusEncoder(station->encoder);
+    if (station->streamer)
+        station->streamer->stopStream();
+    if (station->encoderThread) {
+        station->encoderThread->quit();
+        station->encoderThread->wait();
+        delete station->encoderThread;
+        station->encoderThread = nullptr;
+    }
+    if (station->encoder)
+        station->encoder->close();
+    station->setStationState(StationState::Offline);
+    const auto &notification = m_settings->notificationSettings;
+    if (notification.sendMailWhenDisconnected)
+        m_hooks.sendMailNotification(StationDisconnected, station);
+    if (notification.openURLWhenDisconnected)
+        m_hooks.requestURLNotification(StationDisconnected, station);
+}
+
+void StationService::onStationConnectionLost(StreamerWidget *station, int state)
+{
+    if (station->encoder)
+        m_hooks.unregisterStreamingBusEncoder(station->encoder);
+    Streamer *client = station->streamer;
+    const QString details = userFacingDetails(client ? client->getLastErrorMessage() : QString());
+    switch (state) {
+    case Streamer::Disconnected: {
+        station->setStationState(StationState::Offline);
+        m_hooks.updatePendingShowStart();
+        const auto &notification = m_settings->notificationSettings;
+        if (notification.sendMailWhenDisconnected)
+            m_hooks.sendMailNotification(StationDisconnected, station);
+        if (notification.openURLWhenDisconnected)
+            m_hooks.requestURLNotification(StationDisconnected, station);
+        m_jingles->maybePlaySessionIntro();
+        break;
+    }
+    case Streamer::ConnectionFailed: {
+        station->setStationState(StationState::Offline);
+        m_hooks.updatePendingShowStart();
+        QString text = tr("Failed!\n\nA connection could be established but the server closed the "
+                          "connection without sending a response.\n\n");
+        if (client && client->getServerType() == 1 && !client->getUseEncryption())
+            text += tr("This can happen if you are trying to connect to a SSL/TLS server but "
+                       "encryption is disabled.\n")
+                + tr("Please enable TLS/SSL encryption and try again.\n\n");
+        if (client && client->getServerType() == 2)
+            text += tr("This can happen if you are trying to connect to a Shoutcast 1 server which "
+                       "is already in use.\n\n");
+        text += tr("Error details:\n%1").arg(details);
+        showConnectionFailedNotice(QMessageBox::Information, text, station->name());
+        break;
+    }
+    case Streamer::ConnectionRefused: {
+        station->setStationState(StationState::Offline);
+        m_hooks.updatePendingShowStart();
+        QString text
+            = tr("Could not establish a connection to server %1.\n\n").arg(station->serverName())
+            + tr("Please check the server address and port settings.\n\n");
+        auto *rtmp = client && client->getServerType() == 5 ? qobject_cast<RtmpStreamer *>(client)
+                                                            : nullptr;
+        if (rtmp && rtmp->getRtmpUrl().startsWith(QLatin1String("rtmps://"), Qt::CaseInsensitive))
+            text += tr(
+                "Note: RTMPS often uses a different port than plain RTMP (commonly 443 instead "
+                "of 1935). Verify the port with your streaming provider.\n\n");
+        text += tr("Error details:\n%1").arg(details);
+        showConnectionFailedNotice(QMessageBox::Information, text, station->name());
+        break;
+    }
+    default:
+        // The client reconnects on its own.
+        station->setStationState(StationState::Connecting);
+        break;
+    }
+}
+
+void StationService::goOffline()
+{
+    qDebug().noquote() << "Go offline button clicked";
+    qInfo().noquote() << "Disconnect all stations";
+    QList<StreamerWidget *> active;
+    for (StreamerWidget *station : std::as_const(stations())) {
+        if (station->isActive())
+            active.append(station);
+    }
+    disconnectStreamerWidgets(active);
+}
+
+void StationService::disconnectAllViaShortcut()
+{
+    if (!m_widgets.goOfflineButton->isEnabled()) {
+        announceForAccessibility(m_widgets.window,
+            m_jingles->sessionJingleKind() == SessionJingleKind::Outro
+                ? tr("Playing outro, disconnecting afterwards")
+                : tr("No station is connected"),
+            Announcer::Polite);
+        return;
+    }
+    if (!m_hooks.askConfirmation(tr("Disconnect All"),
+            tr("Do you really want to disconnect all stations?"), tr("Disconnect All"),
+            m_settings->streamSettings.confirmDisconnectAll))
+        return;
+    if (m_widgets.goOfflineButton->isEnabled())
+        m_widgets.goOfflineButton->click();
+}
+
+void StationService::disconnectStreamerWidgets(const QList<StreamerWidget *> &stations)
+{
+    QList<StreamerWidget *> kept;
+    for (StreamerWidget *station : stations) {
+        if (station && station->isActive() && !kept.contains(station))
+            kept.append(station);
+    }
+    if (kept.isEmpty())
+        return;
+    m_hooks.dropPendingShowStations(kept);
+    if (m_jingles->sessionJingleKind() == SessionJingleKind::Intro) {
+        m_jingles->stopSessionJingle();
+        for (StreamerWidget *station : std::as_const(this->stations()))
+            station->setSessionJingle(SessionJingleKind::None);
+    } else if (m_jingles->sessionJingleKind() == SessionJingleKind::Outro) {
+        for (StreamerWidget *station : std::as_const(kept)) {
+            if (!m_jingles->isOutroStation(station)) {
+                m_jingles->addOutroStation(station);
+                station->setSessionJingle(SessionJingleKind::Outro);
+            }
+        }
+        return;
+    }
+    m_jingles->clearIntroWaitStations();
+    const auto &stream = m_settings->streamSettings;
+    const QList<StreamerWidget *> &all = this->stations();
+    const int activeTotal = int(std::count_if(
+        all.cbegin(), all.cend(), [](const StreamerWidget *s) { return s->isActive(); }));
+    const bool anyConnected = std::any_of(
+        kept.cbegin(), kept.cend(), [](const StreamerWidget *s) { return s->isConnected(); });
+    if (stream.playAudioBeforeDisconnect && anyConnected && kept.size() >= activeTotal) {
+        m_jingles->setOutroStations(kept);
+        if (m_jingles->playSessionJingle(stream.disconnectAudioPath, SessionJingleKind::Outro)) {
+            for (StreamerWidget *station : std::as_const(kept))
+                station->setSessionJingle(SessionJingleKind::Outro);
+            Util::setEnabledMovingFocus(m_widgets.goLiveButton, m_widgets.goLiveButton->isEnabled(),
+                m_widgets.goOfflineButton, false);
+            m_hooks.setPlayerDisconnectAllEnabled(false);
+            announceForAccessibility(
+                m_widgets.window, tr("Playing outro, disconnecting afterwards"), Announcer::Polite);
+            return;
+        }
+        m_jingles->clearOutroStations();
+    }
+    for (StreamerWidget *station : std::as_const(kept))
+        stationDisconnected(station);
+    updateLiveButtons();
+}
+
+void StationService::onStationDisplaySettingsChanged()
+{
+    qDebug().noquote() << "streamerWidgetRelatedSettingsChangedSignal";
+    const auto &stream = m_settings->streamSettings;
+    for (StreamerWidget *station : std::as_const(stations())) {
+        if (Streamer *client = station->streamer) {
+            if (stream.showListenerCount) {
+                client->setUpdateListenerCountInterval(stream.updateListenerCountInterval * 1000);
+                client->startListenerCountUpdates();
+            } else {
+                client->stopListenerCountUpdates();
+            }
+            client->setForceUTF8(m_settings->songUpdateSettings.forceUTF8);
+        }
+        if (stream.showListenerCount)
+            station->updateListenersLabel();
+        else
+            station->clearListenersLabel();
+    }
+}

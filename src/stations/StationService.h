@@ -1,0 +1,155 @@
+#pragma once
+
+#include "LinkServerService.h"
+#include "SessionJingleKind.h"
+#include "StationClientFactory.h"
+#include "StationTable.h"
+#include "broadcast/NotificationType.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class APFileSourceNode;
+class ActionErrorReporter;
+class Encoder;
+class LastError;
+class QLineEdit;
+class SessionJingles;
+class SettingsManager;
+class StreamerWidget;
+
+// The stations on air: going live and offline, each station's encoder
+// thread and server client, their events, the stream data path to the
+// clients, the song sent to each station and the poll that follows their
+// state. Owns the station table, the session jingles, the client factory and
+// the link server. GUI thread (the encoders run on a thread per station);
+// owned by the main window.
+class StationService : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Results of the station start and codes of the service's own errors.
+    enum ErrorCode : int {
+        NoError = 0,
+        AudioChainNotReady = 2,
+        EncoderFormatUnknown = 4,
+        NoStationFound = 5,
+        NoStationGiven = 9,
+        InvalidEncoderType = 11,
+        StationSetupFailed = 12,
+        InvalidWavBitDepth = 13,
+        NoServerAvailable = 14,
+        NoEncoderAvailable = 15,
+    };
+
+    // The main window's widgets the stations use; all from its form.
+    struct Widgets : StationTable::Widgets
+    {
+        // Holds the song with prefix and suffix in "songWithPrefixAndSuffix".
+        QLineEdit *currentSongLineEdit = nullptr;
+    };
+    struct Hooks
+    {
+        StationClientFactory::Hooks clients;
+        LinkServerService::Hooks link;
+        // The audio chain: ready to stream, its streaming bus listeners, the
+        // jingle source and the muting of the rest while it plays.
+        std::function<bool()> chainReady;
+        std::function<void(Encoder *)> registerStreamingBusEncoder;
+        std::function<void(Encoder *)> unregisterStreamingBusEncoder;
+        std::function<APFileSourceNode *()> jingleSource;
+        std::function<void(bool muted)> setOtherAudioMutedForJingle;
+        // Notifications of station events; station null for the song.
+        std::function<void(NotificationType, StreamerWidget *)> sendMailNotification;
+        std::function<void(NotificationType, StreamerWidget *)> requestURLNotification;
+        // The window's on-air state and what follows it (locks, song button).
+        std::function<bool()> isOnAir;
+        std::function<void(bool onAir)> setOnAir;
+        // The recording: 0 not recording, 1 recording, 2 scheduled.
+        std::function<int()> recordingStatus;
+        std::function<bool()> isRecordingStopPending;
+        std::function<void()> startRecording;
+        std::function<void()> requestRecordingStop;
+        // The song sources run while on air.
+        std::function<void()> startSongSources;
+        std::function<void()> stopSongSources;
+        // The player window's station status and buttons.
+        std::function<void(int enabled, int connected, int listeners, int status)>
+            showPlayerStationStatus;
+        std::function<void(bool goLive, bool goOffline)> setPlayerStationButtons;
+        std::function<void(bool enabled)> setPlayerDisconnectAllEnabled;
+        // The scheduled show start follows the stations.
+        std::function<void()> updatePendingShowStart;
+        std::function<void()> resolvePendingShowStart;
+        std::function<void(const QList<StreamerWidget *> &)> dropPendingShowStations;
+        // The managers an error offers to open.
+        std::function<void()> showStationManager;
+        std::function<void()> showServerManager;
+        std::function<void()> showEncoderManager;
+        std::function<void()> showNoServersMessageBox;
+        // Asks with a "Do not ask again" box unless askFlag is off.
+        std::function<bool(
+            const QString &title, const QString &text, const QString &confirmText, bool &askFlag)>
+            askConfirmation;
+    };
+
+    // Errors of the window's own go to errors; actionErrors reports what the user must see.
+    StationService(SettingsManager *settings, ActionErrorReporter *actionErrors, LastError *errors,
+        Widgets widgets, Hooks hooks, QObject *parent = nullptr);
+    ~StationService() override;
+
+    StationTable *table() const { return m_table; }
+    SessionJingles *jingles() const { return m_jingles; }
+    StationClientFactory *clients() const { return m_clients; }
+    LinkServerService *link() const { return m_link; }
+    const QList<StreamerWidget *> &stations() const;
+
+    // The form's go-live and go-offline buttons and their shortcuts.
+    void goLive();
+    void goOffline();
+    void connectAllViaShortcut();
+    void disconnectAllViaShortcut();
+
+    ErrorCode startConnectingStreamerWidget(StreamerWidget *station);
+    bool checkAudioProcessingChainReady();
+    int setupStreamerWidget(StreamerWidget *station);
+    void disconnectStreamerWidgets(const QList<StreamerWidget *> &stations);
+    void stationStreamEstablished(StreamerWidget *station);
+    void stationDisconnected(StreamerWidget *station);
+    void sendSongToStation(StreamerWidget *station);
+    // The station's client, encoder thread and encoder, stopped and deleted.
+    void releaseStationObjects(StreamerWidget *station);
+    void updateLiveButtons();
+    int totalListeners() const;
+    // A station's failed connection: a notice once the current signal has
+    // returned, then the pending go-live goes on.
+    void showConnectionFailedNotice(int icon, const QString &text, const QString &station = {});
+    // The station poll: on-air state, recording and song sources, buttons, a waiting rebuild.
+    void pollTick();
+    void onStationDisplaySettingsChanged();
+
+public slots:
+    void encodedDataForStreamingAvailableSlot(
+        const QByteArray &encBuf, Encoder *sender, void *codecInfo);
+
+private:
+    void onStationConnectClicked(StreamerWidget *station);
+    void onStationDisconnectClicked(StreamerWidget *station);
+    void wireStationClient(StreamerWidget *station);
+    void onStationConnectionLost(StreamerWidget *station, int state);
+    void onOutroEnded();
+
+    SettingsManager *m_settings;
+    ActionErrorReporter *m_actionErrors;
+    LastError *m_errors;
+    Widgets m_widgets;
+    Hooks m_hooks;
+    StationTable *m_table = nullptr;
+    SessionJingles *m_jingles = nullptr;
+    StationClientFactory *m_clients = nullptr;
+    LinkServerService *m_link = nullptr;
+};
