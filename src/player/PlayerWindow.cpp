@@ -18,6 +18,7 @@
 #include "player/M3UPlaylist.h"
 #include "player/PlayerDragPayload.h"
 #include "player/ShowFile.h"
+#include "player/ShowFiles.h"
 #include "player/ShowShufflePicker.h"
 #include "settings/SettingsManager.h"
 #include "sources/APFileSourceNode.h"
@@ -155,6 +156,7 @@ PlayerWindow::PlayerWindow(QWidget *parent, WidgetClock *clock)
     m_deckB->setDeckIndex(1);
     m_showCurrentDeck = m_deckA;
     m_showNextDeck = m_deckB;
+    createShowParts();
 
     m_crossfadeTimer = m_clock->createTimer(false, this);
     // The fade's steps are short; a coarse timer would make them uneven.
@@ -727,8 +729,7 @@ void PlayerWindow::keyPressEvent(QKeyEvent *event)
 
 void PlayerWindow::setShowModified(bool modified)
 {
-    m_showDirty = modified;
-    updateShowListTitle();
+    m_showFiles->setShowDirty(modified);
 }
 
 void PlayerWindow::closeEvent(QCloseEvent *event)
@@ -772,10 +773,11 @@ void PlayerWindow::applyPlayerSettings()
     Util::setValueQuietly(m_crossfader->crossfadeDurationSpinBox(), p.crossfadeDuration);
     m_sortColumn = p.sortColumn;
     m_sortOrder = p.sortOrder == 1 ? 1 : 0;
-    m_currentShowPath = p.currentShowPath;
-    m_lastShowListDir = p.lastShowListDir;
-    if (!m_currentShowPath.isEmpty() && !QFileInfo::exists(m_currentShowPath))
-        m_currentShowPath.clear();
+    m_showFiles->setCurrentShowPath(p.currentShowPath);
+    m_showFiles->setLastShowListDir(p.lastShowListDir);
+    if (!m_showFiles->currentShowPath().isEmpty()
+        && !QFileInfo::exists(m_showFiles->currentShowPath()))
+        m_showFiles->setCurrentShowPath(QString());
     updateShowListTitle();
 
     m_libraryRows.clear();
@@ -783,7 +785,7 @@ void PlayerWindow::applyPlayerSettings()
     m_lastLoadedLibraryRow = -1;
     loadLibraryRows();
     restoreAutosavedShow();
-    m_showDirty = p.showDirty;
+    m_showFiles->setShowDirtyQuietly(p.showDirty);
     updateShowListTitle();
 
     QHeaderView *header = m_libraryWidget->libraryTable()->horizontalHeader();
@@ -849,9 +851,9 @@ void PlayerWindow::storePlayerSettings()
         p.soundboardPads = pads;
     }
     p.showListHeaderState = m_showListWidget->showTable()->horizontalHeader()->saveState();
-    p.currentShowPath = m_currentShowPath;
-    p.showDirty = m_showDirty;
-    p.lastShowListDir = m_lastShowListDir;
+    p.currentShowPath = m_showFiles->currentShowPath();
+    p.showDirty = m_showFiles->isShowDirty();
+    p.lastShowListDir = m_showFiles->lastShowListDir();
 }
 
 void PlayerWindow::showStatusMessage(
@@ -869,13 +871,14 @@ void PlayerWindow::showStatusMessage(
 void PlayerWindow::updateShowListTitle()
 {
     QString title;
-    if (!m_currentShowPath.isEmpty())
-        title = tr("Show List — %1").arg(QFileInfo(m_currentShowPath).completeBaseName());
-    else if (!m_showName.isEmpty())
-        title = tr("Show List — %1").arg(m_showName);
+    if (!m_showFiles->currentShowPath().isEmpty())
+        title = tr("Show List — %1")
+                    .arg(QFileInfo(m_showFiles->currentShowPath()).completeBaseName());
+    else if (!m_showFiles->showName().isEmpty())
+        title = tr("Show List — %1").arg(m_showFiles->showName());
     else
         title = tr("Show List");
-    if (m_showDirty)
+    if (m_showFiles->isShowDirty())
         title += QStringLiteral(" *");
     m_showListDock->setWindowTitle(title);
 }
@@ -2024,6 +2027,23 @@ void PlayerWindow::onPadTriggered(int uid)
 
 // ---- show list -----------------------------------------------------------------
 
+void PlayerWindow::createShowParts()
+{
+    ShowFiles::Hooks files;
+    files.entries = [this]() -> QList<ShowEntry> & { return m_showEntries; };
+    files.replaceEntries = [this](const QList<ShowEntry> &entries) { replaceShowEntries(entries); };
+    files.stopShowPlayback = [this] { stopShowPlayback(); };
+    files.libraryRows = [this]() -> const QList<LibraryRow> & { return m_libraryRows; };
+    files.indexOfLibraryUid = [this](int uid) { return indexOfLibraryUid(uid); };
+    files.showStatusMessage = [this](const QString &message, int timeoutMs, const QColor &color,
+                                  bool announce) {
+        showStatusMessage(message, timeoutMs, color, announce);
+    };
+    files.titleChanged = [this] { updateShowListTitle(); };
+    files.keepNoticeForOpening = [this](const QString &notice) { m_noticeForOpening = notice; };
+    m_showFiles = std::make_unique<ShowFiles>(this, m_settings, std::move(files));
+}
+
 void PlayerWindow::connectShowControls()
 {
     QTableWidget *table = m_showListWidget->showTable();
@@ -2106,19 +2126,22 @@ int PlayerWindow::loadedUidOf(const DeckWidget *deck) const
     return deck == m_deckA ? m_deckALoadedUid : m_deckBLoadedUid;
 }
 
-QString PlayerWindow::currentShowName() const
+void PlayerWindow::replaceShowEntries(const QList<ShowEntry> &entries)
 {
-    if (!m_currentShowPath.isEmpty())
-        return QFileInfo(m_currentShowPath).completeBaseName();
-    if (!m_showName.isEmpty())
-        return m_showName;
-    return tr("Untitled");
-}
-
-void PlayerWindow::setShowDirty(bool dirty)
-{
-    m_showDirty = dirty;
-    updateShowListTitle();
+    m_showEntries.clear();
+    for (ShowEntry entry : entries) {
+        entry.id = m_nextShowEntryId++;
+        m_showEntries.append(entry);
+    }
+    m_currentShowRow = -1;
+    m_nextShowRow = -1;
+    m_showResumeRow = -1;
+    m_showRunning = false;
+    m_playedRows.clear();
+    m_shuffleHistory.clear();
+    m_showFiles->markListSettled();
+    m_showListWidget->showTable()->clearSelection();
+    rebuildShowTable();
 }
 
 PlayerWindow::ShowEditMark PlayerWindow::markShowEdit() const
@@ -2142,7 +2165,7 @@ PlayerWindow::ShowEditMark PlayerWindow::markShowEdit() const
 
 void PlayerWindow::finishShowEdit(const ShowEditMark &mark)
 {
-    m_showListSettled = true;
+    m_showFiles->markListSettled();
     rebuildShowTable();
     // Played rows follow their entries; removed ones drop out.
     m_shuffleHistory.clear();
@@ -2420,15 +2443,15 @@ void PlayerWindow::buildShowMenu()
         addAction(action);
         return action;
     };
-    withShortcut(tr("New Show"), QKeySequence::New, [this] { newShow(); });
+    withShortcut(tr("New Show"), QKeySequence::New, [this] { m_showFiles->newShow(); });
     m_showMenu->addAction(tr("New Show from Playlist (M3U)..."), this,
         &PlayerWindow::newShowFromM3UAction_triggered);
     m_showMenu->addAction(tr("Add Playlist (M3U) to Show..."), this,
         &PlayerWindow::addM3UToShowAction_triggered);
     m_showMenu->addSeparator();
-    withShortcut(tr("Load Show..."), QKeySequence::Open, [this] { loadShowDialog(); });
+    withShortcut(tr("Load Show..."), QKeySequence::Open, [this] { m_showFiles->loadShowDialog(); });
     withShortcut(tr("Save Show"), QKeySequence::Save, [this] { saveShow(); });
-    withShortcut(tr("Save Show As..."), QKeySequence::SaveAs, [this] { saveShowAs(); });
+    withShortcut(tr("Save Show As..."), QKeySequence::SaveAs, [this] { m_showFiles->saveShowAs(); });
     m_showListWidget->showListMenuButton()->setMenu(m_showMenu);
 }
 
@@ -2438,27 +2461,6 @@ bool PlayerWindow::isShowEntryPlayable(int row)
 {
     const int lib = indexOfLibraryUid(showEntryUid(row));
     return lib >= 0 && isLibraryRowPlayable(lib);
-}
-
-// A scheduled start replaces the Show List without asking: unsaved work is kept
-// as a show file beside the autosave. Returns what to tell the user, or nothing.
-QString PlayerWindow::keepUnsavedShowList()
-{
-    if (!m_showDirty || m_showEntries.isEmpty())
-        return {};
-    const QDir folder = QFileInfo(autosaveShowPath()).absoluteDir();
-    const QString kept = folder.filePath(QStringLiteral("replaced-")
-        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))
-        + QStringLiteral(".orvixshow"));
-    if (!QDir().mkpath(folder.absolutePath()) || !writeShowFile(kept)) {
-        qWarning().noquote() << "The unsaved Show List replaced by a scheduled show could not be "
-                                "kept:"
-                             << kept << m_lastShowWriteError;
-        return tr("The unsaved Show List could not be kept: %1").arg(m_lastShowWriteError);
-    }
-    qWarning().noquote() << "The unsaved Show List replaced by a scheduled show was kept as"
-                         << kept;
-    return tr("The unsaved Show List was kept as %1.").arg(Util::toDisplayPath(kept));
 }
 
 void PlayerWindow::startShowPlayback(const QString &path)
@@ -2475,7 +2477,7 @@ void PlayerWindow::startShowPlayback(const QString &path)
         bool differs = false;
         QString error;
         // An unreadable show never goes on air, neither empty nor the one before.
-        if (!parseShowFile(path, &entries, &differs, &error)) {
+        if (!m_showFiles->parseShowFile(path, &entries, &differs, &error)) {
             qWarning().noquote()
                 << QStringLiteral("Show file %1 could not be read (%2). Aborting scheduled show "
                                   "start.")
@@ -2488,8 +2490,8 @@ void PlayerWindow::startShowPlayback(const QString &path)
         keptNote = keepUnsavedShowList();
         stopShowPlayback();
         replaceShowEntries(entries);
-        m_currentShowPath = QFileInfo(path).absoluteFilePath();
-        m_showName.clear();
+        m_showFiles->setCurrentShowPath(QFileInfo(path).absoluteFilePath());
+        m_showFiles->setShowName(QString());
         setShowDirty(false);
         autosaveShow();
     }
@@ -3136,341 +3138,15 @@ void PlayerWindow::remotePlayDeck(DeckWidget *deck)
 
 // ---- show files -------------------------------------------------------------------
 
-namespace {
-
-constexpr int kShowListingLimit = 200;
-
-} // namespace
-
-QByteArray PlayerWindow::showFileBytes() const
-{
-    return ShowFile::serialize(LibraryManager::instance()->libraryId(), m_showEntries);
-}
-
-bool PlayerWindow::writeShowFile(const QString &path)
-{
-    m_lastShowWriteError.clear();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        m_lastShowWriteError = file.errorString();
-        return false;
-    }
-    const QByteArray bytes = showFileBytes();
-    if (file.write(bytes) != bytes.size()) {
-        m_lastShowWriteError = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        m_lastShowWriteError = file.errorString();
-        return false;
-    }
-    return true;
-}
-
-bool PlayerWindow::parseShowFile(
-    const QString &path, QList<ShowEntry> *entries, bool *resolvedDiffers, QString *error)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = file.errorString();
-        return false;
-    }
-    if (file.size() > ShowFile::SizeLimit) {
-        *error = tr("The file is too large to be a show.");
-        return false;
-    }
-    ShowFile::Content content;
-    if (!ShowFile::parse(file.readAll(), &content, error))
-        return false;
-    LibraryManager *library = LibraryManager::instance();
-    const bool ownLibrary
-        = !content.libraryId.isEmpty() && content.libraryId == library->libraryId();
-    entries->clear();
-    *resolvedDiffers = false;
-    for (const ShowEntry &read : std::as_const(content.tracks)) {
-        const int uid = read.uid;
-        const QString &hash = read.sourceHash;
-        int resolved = uid;
-        if (!hash.isEmpty()) {
-            const int lib = indexOfLibraryUid(uid);
-            if (lib < 0 || m_libraryRows.at(lib).sourceHash != hash)
-                resolved = library->isOpen() ? library->uidForSourceHash(hash) : 0;
-        } else if (!ownLibrary) {
-            resolved = 0;
-        }
-        if (resolved < 0)
-            resolved = 0;
-        if (resolved != uid)
-            *resolvedDiffers = true;
-        entries->append({ resolved, hash, 0 });
-    }
-    return true;
-}
-
-void PlayerWindow::replaceShowEntries(const QList<ShowEntry> &entries)
-{
-    m_showEntries.clear();
-    for (ShowEntry entry : entries) {
-        entry.id = m_nextShowEntryId++;
-        m_showEntries.append(entry);
-    }
-    m_currentShowRow = -1;
-    m_nextShowRow = -1;
-    m_showResumeRow = -1;
-    m_showRunning = false;
-    m_playedRows.clear();
-    m_shuffleHistory.clear();
-    m_showListSettled = true;
-    m_showListWidget->showTable()->clearSelection();
-    rebuildShowTable();
-}
-
-bool PlayerWindow::readShowFile(const QString &path)
-{
-    QList<ShowEntry> entries;
-    bool differs = false;
-    QString error;
-    if (!parseShowFile(path, &entries, &differs, &error)) {
-        qWarning().noquote() << "The show file" << path << "could not be read:" << error;
-        return false;
-    }
-    // The whole list goes: a show that plays it goes first.
-    stopShowPlayback();
-    replaceShowEntries(entries);
-    if (differs)
-        autosaveShow();
-    return true;
-}
-
-QString PlayerWindow::autosaveShowPath()
-{
-    QString folder = m_settings->getInstanceDirectory();
-    if (folder.isEmpty())
-        folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(folder);
-    return QDir(folder).filePath(QStringLiteral("autosave.orvixshow"));
-}
-
-void PlayerWindow::setAutosaveFailed(const QString &reason)
-{
-    qWarning().noquote() << "The show could not be autosaved:" << reason;
-    if (m_autosaveFailureShown)
-        return;
-    m_autosaveFailureShown = true;
-    showStatusMessage(
-        tr("The show could not be autosaved: %1").arg(reason), 6000, QColor(Qt::red), true);
-}
-
-void PlayerWindow::autosaveShow()
-{
-    // A list never read from the autosave file, nor edited, must not replace it.
-    if (!m_showListSettled)
-        return;
-    if (m_autosaveBlocked) {
-        setAutosaveFailed(tr("the autosave file could not be read and is kept as it is."));
-        return;
-    }
-    if (!writeShowFile(autosaveShowPath())) {
-        setAutosaveFailed(m_lastShowWriteError);
-        return;
-    }
-    m_autosaveFailureShown = false;
-}
-
-void PlayerWindow::restoreAutosavedShow()
-{
-    const QString path = autosaveShowPath();
-    if (QFileInfo::exists(path) && !readShowFile(path)) {
-        // Kept aside for the user, never overwritten by the next autosave.
-        const QString aside = path + QStringLiteral(".unreadable-")
-            + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-        if (QFile::rename(path, aside)) {
-            qWarning().noquote() << "The autosaved show could not be read; it was kept as" << aside;
-            m_noticeForOpening = tr("The autosaved show could not be read. It was kept as %1.")
-                                     .arg(Util::toDisplayPath(aside));
-        } else {
-            m_autosaveBlocked = true;
-            qWarning().noquote() << "The autosaved show could not be read nor moved aside:" << path;
-            m_noticeForOpening = tr("The autosaved show could not be read. It is left untouched.");
-        }
-        showStatusMessage(m_noticeForOpening, 6000, QColor(Qt::red), true);
-        // Read at start-up, before anyone can see this window: said again when it opens.
-        if (isVisible())
-            m_noticeForOpening.clear();
-    }
-    m_showListSettled = true;
-}
-
-bool PlayerWindow::loadShowFromFile(const QString &path)
-{
-    if (!readShowFile(path)) {
-        showStatusMessage(tr("The show could not be loaded: %1").arg(QFileInfo(path).fileName()),
-            6000, QColor(Qt::red), true);
-        return false;
-    }
-    m_currentShowPath = QFileInfo(path).absoluteFilePath();
-    m_showName.clear();
-    setShowDirty(false);
-    autosaveShow();
-    showStatusMessage(
-        tr("Show list loaded: %n track(s).", nullptr, int(m_showEntries.size())), 4000, QColor(),
-        true);
-    return true;
-}
-
-QString PlayerWindow::showsFolder() const
-{
-    const QString folder = m_settings->playerSettings.showsFolder;
-    return folder.isEmpty() ? SettingsManager::getDefaultShowsFolder() : folder;
-}
-
-QFileInfoList PlayerWindow::listShowFiles() const
-{
-    const QDir folder(showsFolder());
-    if (!folder.exists())
-        return {};
-    QFileInfoList files = folder.entryInfoList(
-        { QStringLiteral("*.ovs"), QStringLiteral("*.orvixshow") },
-        QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
-    if (files.size() > kShowListingLimit)
-        files.resize(kShowListingLimit);
-    return files;
-}
-
-QString PlayerWindow::showFileId(const QString &path)
-{
-    const QByteArray digest = QCryptographicHash::hash(
-        QFileInfo(path).absoluteFilePath().toUtf8(), QCryptographicHash::Sha256);
-    return QString::fromLatin1(digest.toHex().left(16));
-}
-
-QString PlayerWindow::showDialogFolder() const
-{
-    const QString folder = showsFolder();
-    if (QFileInfo(folder).isDir())
-        return folder;
-    if (!m_lastShowListDir.isEmpty() && QFileInfo(m_lastShowListDir).isDir())
-        return m_lastShowListDir;
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!documents.isEmpty() && QFileInfo(documents).isDir())
-        return documents;
-    return QDir::homePath();
-}
-
-QString PlayerWindow::chooseShowFile(
-    bool save, const QString &title, const QString &startPath, const QString &filter)
-{
-    if (m_showFileChooser)
-        return m_showFileChooser(save, title, startPath, filter);
-    return save ? QFileDialog::getSaveFileName(this, title, startPath, filter)
-                : QFileDialog::getOpenFileName(this, title, startPath, filter);
-}
-
-bool PlayerWindow::confirmUnsavedShow()
-{
-    if (!m_showDirty || (m_currentShowPath.isEmpty() && m_showEntries.isEmpty()))
-        return true;
-    QMessageBox box(QMessageBox::Question, tr("Unsaved Show Changes"),
-        tr("The show \"%1\" has unsaved changes. Do you want to save them?")
-            .arg(currentShowName()),
-        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-    box.setDefaultButton(QMessageBox::Save);
-    switch (box.exec()) {
-    case QMessageBox::Save:
-        // A save that failed keeps the question's answer open: nothing is lost.
-        return saveShow();
-    case QMessageBox::Discard:
-        revertShow();
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool PlayerWindow::saveShow()
-{
-    if (m_currentShowPath.isEmpty())
-        return saveShowAs();
-    if (!writeShowFile(m_currentShowPath)) {
-        showStatusMessage(tr("The show could not be saved to %1: %2")
-                              .arg(QFileInfo(m_currentShowPath).fileName(), m_lastShowWriteError),
-            6000, QColor(Qt::red), true);
-        return false;
-    }
-    setShowDirty(false);
-    showStatusMessage(tr("Show list saved to: %1").arg(QFileInfo(m_currentShowPath).fileName()),
-        4000, QColor(), true);
-    return true;
-}
-
-bool PlayerWindow::saveShowAs()
-{
-    if (m_settings->playerSettings.showsFolder.isEmpty())
-        QDir().mkpath(SettingsManager::getDefaultShowsFolder());
-    const QString proposal
-        = QDir(showDialogFolder()).filePath(currentShowName() + QStringLiteral(".ovs"));
-    QString path = chooseShowFile(
-        true, tr("Save Show List"), proposal, tr("ORVIX Show Files (*.ovs)"));
-    if (path.isEmpty())
-        return false;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".ovs");
-    // Written before the show takes the new name: a failure leaves the old one.
-    if (!writeShowFile(path)) {
-        showStatusMessage(tr("The show could not be saved to %1: %2")
-                              .arg(QFileInfo(path).fileName(), m_lastShowWriteError),
-            6000, QColor(Qt::red), true);
-        return false;
-    }
-    m_lastShowListDir = QFileInfo(path).absolutePath();
-    m_currentShowPath = QFileInfo(path).absoluteFilePath();
-    m_showName.clear();
-    setShowDirty(false);
-    showStatusMessage(
-        tr("Show list saved to: %1").arg(QFileInfo(path).fileName()), 4000, QColor(), true);
-    return true;
-}
-
-void PlayerWindow::revertShow()
-{
-    if (m_currentShowPath.isEmpty() || !QFileInfo::exists(m_currentShowPath)
-        || !readShowFile(m_currentShowPath)) {
-        stopShowPlayback();
-        replaceShowEntries({});
-        m_currentShowPath.clear();
-        m_showName.clear();
-    }
-    setShowDirty(false);
-    autosaveShow();
-}
-
-void PlayerWindow::newShow()
-{
-    if (!confirmUnsavedShow())
-        return;
-    stopShowPlayback();
-    replaceShowEntries({});
-    m_currentShowPath.clear();
-    m_showName.clear();
-    setShowDirty(false);
-    autosaveShow();
-    showStatusMessage(tr("New show created."), 4000, QColor(), true);
-}
-
-void PlayerWindow::loadShowDialog()
-{
-    if (!confirmUnsavedShow())
-        return;
-    const QString path = chooseShowFile(false, tr("Load Show List"), showDialogFolder(),
-        tr("ORVIX Show Files (*.ovs *.orvixshow)"));
-    if (path.isEmpty())
-        return;
-    m_lastShowListDir = QFileInfo(path).absolutePath();
-    if (!loadShowFromFile(path))
-        QMessageBox::warning(this, tr("Load Show List"),
-            tr("The show could not be loaded:\n%1").arg(Util::toDisplayPath(path)));
-}
+void PlayerWindow::autosaveShow() { m_showFiles->autosaveShow(); }
+QString PlayerWindow::autosaveShowPath() { return m_showFiles->autosaveShowPath(); }
+void PlayerWindow::restoreAutosavedShow() { m_showFiles->restoreAutosavedShow(); }
+bool PlayerWindow::confirmUnsavedShow() { return m_showFiles->confirmUnsavedShow(); }
+bool PlayerWindow::isShowModified() const { return m_showFiles->isShowDirty(); }
+bool PlayerWindow::saveShow() { return m_showFiles->saveShow(); }
+QString PlayerWindow::currentShowName() const { return m_showFiles->currentShowName(); }
+void PlayerWindow::setShowDirty(bool dirty) { m_showFiles->setShowDirty(dirty); }
+QString PlayerWindow::keepUnsavedShowList() { return m_showFiles->keepUnsavedShowList(); }
 
 // ---- remote operations ----
 
@@ -3695,18 +3371,20 @@ QJsonObject PlayerWindow::showListPageJson(int offset, int count) const
 QJsonObject PlayerWindow::showsJson() const
 {
     const QString current
-        = m_currentShowPath.isEmpty() ? QString() : QFileInfo(m_currentShowPath).absoluteFilePath();
+        = m_showFiles->currentShowPath().isEmpty()
+        ? QString()
+        : QFileInfo(m_showFiles->currentShowPath()).absoluteFilePath();
     QJsonArray shows;
-    for (const QFileInfo &file : listShowFiles()) {
+    for (const QFileInfo &file : m_showFiles->listShowFiles()) {
         const QString path = file.absoluteFilePath();
         QJsonObject show;
         show.insert(QStringLiteral("current"), !current.isEmpty() && path == current);
-        show.insert(QStringLiteral("id"), showFileId(path));
+        show.insert(QStringLiteral("id"), ShowFiles::showFileId(path));
         show.insert(QStringLiteral("name"), cutText(file.completeBaseName(), kPageTextLength));
         shows.append(show);
     }
     QJsonObject object;
-    object.insert(QStringLiteral("folder"), QFileInfo(QDir::cleanPath(showsFolder())).fileName());
+    object.insert(QStringLiteral("folder"), QFileInfo(QDir::cleanPath(m_showFiles->showsFolder())).fileName());
     object.insert(QStringLiteral("shows"), shows);
     return object;
 }
@@ -3860,8 +3538,8 @@ QString PlayerWindow::remoteRemoveFromShow(const QList<QPair<int, int>> &pairs)
 QString PlayerWindow::remoteLoadShow(const QString &id, bool discardUnsaved)
 {
     QString path;
-    for (const QFileInfo &file : listShowFiles()) {
-        if (showFileId(file.absoluteFilePath()) == id) {
+    for (const QFileInfo &file : m_showFiles->listShowFiles()) {
+        if (ShowFiles::showFileId(file.absoluteFilePath()) == id) {
             path = file.absoluteFilePath();
             break;
         }
@@ -3870,14 +3548,14 @@ QString PlayerWindow::remoteLoadShow(const QString &id, bool discardUnsaved)
         return QStringLiteral("SHOW NOT FOUND");
     if (m_showRunning)
         return QStringLiteral("SHOW IS PLAYING");
-    if (m_showDirty) {
+    if (m_showFiles->isShowDirty()) {
         const bool allowed = m_showEntries.isEmpty()
-            ? discardUnsaved || m_currentShowPath.isEmpty()
+            ? discardUnsaved || m_showFiles->currentShowPath().isEmpty()
             : discardUnsaved;
         if (!allowed)
             return QStringLiteral("UNSAVED CHANGES");
     }
-    return loadShowFromFile(path) ? QString() : QStringLiteral("COULD NOT LOAD SHOW");
+    return m_showFiles->loadShowFromFile(path) ? QString() : QStringLiteral("COULD NOT LOAD SHOW");
 }
 
 int PlayerWindow::loadedUidForDeck(const DeckWidget *deck) const
@@ -4367,8 +4045,8 @@ void PlayerWindow::clearLibraryAction_triggered()
     m_showResumeRow = -1;
     m_playedRows.clear();
     m_shuffleHistory.clear();
-    m_currentShowPath.clear();
-    m_showName.clear();
+    m_showFiles->setCurrentShowPath(QString());
+    m_showFiles->setShowName(QString());
     setShowDirty(false);
     const QString autosave = autosaveShowPath();
     if (QFileInfo::exists(autosave) && !QFile::remove(autosave))
@@ -5379,8 +5057,8 @@ void PlayerWindow::importPlaylistIntoShow(bool newShow)
             if (newShow) {
                 stopShowPlayback();
                 replaceShowEntries(added);
-                m_currentShowPath.clear();
-                m_showName = name;
+                m_showFiles->setCurrentShowPath(QString());
+                m_showFiles->setShowName(name);
                 setShowDirty(true);
                 autosaveShow();
                 showStatusMessage(withNote(tr("New show from playlist: %n track(s).", nullptr,
@@ -6986,7 +6664,7 @@ void PlayerWindow::onApplicationStateChanged(Qt::ApplicationState state)
 
 void PlayerWindow::offerUnsavedShowBeforeSwitch()
 {
-    if (!m_showDirty || m_showEntries.isEmpty())
+    if (!isShowModified() || m_showEntries.isEmpty())
         return;
     QMessageBox box(QMessageBox::Question, tr("Unsaved Show Changes"),
         tr("The library folder has changed. The show \"%1\" has unsaved changes that will be "
@@ -7048,9 +6726,9 @@ void PlayerWindow::onLibraryPathChangedSlot()
     m_currentShowRow = -1;
     m_nextShowRow = -1;
     m_showResumeRow = -1;
-    m_currentShowPath.clear();
-    m_showName.clear();
-    m_showDirty = false;
+    m_showFiles->setCurrentShowPath(QString());
+    m_showFiles->setShowName(QString());
+    m_showFiles->setShowDirtyQuietly(false);
     updateShowListTitle();
     m_appliedDbFolder = dbFolder;
 

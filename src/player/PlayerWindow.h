@@ -51,6 +51,7 @@ class QPushButton;
 class QShortcut;
 class QThread;
 class SettingsManager;
+class ShowFiles;
 class ShowListWidget;
 class SoundboardWidget;
 class StationStatusWidget;
@@ -106,7 +107,7 @@ public:
     // The show's unsaved state; false only when the user cancels the question.
     bool confirmUnsavedShow();
     void setShowModified(bool modified);
-    bool isShowModified() const { return m_showDirty; }
+    bool isShowModified() const;
     bool loadedTracksNeedCueUpdate() const;
 
     // What the main window drives.
@@ -334,10 +335,6 @@ private:
     bool m_manualNextOverride = false;
     bool m_pauseAfterTrackArmed = false;
     bool m_showPaused = false;
-    QString m_currentShowPath;
-    QString m_lastShowListDir;
-    QString m_showName;
-    bool m_showDirty = false;
 
     // Crossfade state.
     bool m_crossfading = false;
@@ -382,16 +379,13 @@ private:
     friend class TestPlayerWindowShow;
 
 public:
-    // Picks a show file: save true for a file to write. Tests replace the dialogs.
-    using ShowFileChooser = std::function<QString(
-        bool save, const QString &title, const QString &startPath, const QString &filter)>;
-    void setShowFileChooser(ShowFileChooser chooser) { m_showFileChooser = std::move(chooser); }
+    // The show files, the autosave and the show's name, path and unsaved state.
+    ShowFiles *showFiles() const { return m_showFiles.get(); }
 
     // The Show List.
     const QList<ShowEntry> &showEntries() const { return m_showEntries; }
     int showListRevision() const { return m_showListRevision; }
     QString currentShowName() const;
-    QString currentShowPath() const { return m_currentShowPath; }
     void addLibraryRowsToShow(const QList<int> &libraryIndices);
     void rebuildShowTable();
     void relocateShowRows(int formerCurrentId, int formerNextId);
@@ -440,19 +434,8 @@ public:
     int crossfadeIntervalMs() const;
 
     // Show files.
-    bool writeShowFile(const QString &path);
-    bool readShowFile(const QString &path);
     QString autosaveShowPath();
-    bool loadShowFromFile(const QString &path);
-    QFileInfoList listShowFiles() const;
-    static QString showFileId(const QString &path);
-    QString showsFolder() const;
-    QString showDialogFolder() const;
-    void newShow();
     bool saveShow();
-    bool saveShowAs();
-    void revertShow();
-    void loadShowDialog();
 
 public slots:
     // path empty: the current Show List.
@@ -472,9 +455,6 @@ private:
     ShowEditMark markShowEdit() const;
     void finishShowEdit(const ShowEditMark &mark);
     void replaceShowEntries(const QList<ShowEntry> &entries);
-    bool parseShowFile(
-        const QString &path, QList<ShowEntry> *entries, bool *resolvedDiffers, QString *error);
-    QByteArray showFileBytes() const;
     int showEntryId(int row) const;
     int showEntryUid(int row) const;
     int showRowOfId(int id) const;
@@ -492,11 +472,9 @@ private:
     void showPauseClicked();
     void addSelectedLibraryRowsToShow();
     void connectShowControls();
+    void createShowParts();
     int &loadedUid(DeckWidget *deck);
     int loadedUidOf(const DeckWidget *deck) const;
-    QString chooseShowFile(
-        bool save, const QString &title, const QString &startPath, const QString &filter);
-    void setAutosaveFailed(const QString &reason);
 
     QList<ShowEntry> m_showEntries;
     int m_nextShowEntryId = 1;
@@ -505,13 +483,7 @@ private:
     int m_showResumeRow = -1;
     DeckWidget *m_lastChosenDeck = nullptr;
     QMenu *m_showMenu = nullptr;
-    ShowFileChooser m_showFileChooser;
-    QString m_lastShowWriteError;
-    bool m_autosaveFailureShown = false;
-    // The autosave file could not be read nor moved aside: it is never overwritten.
-    bool m_autosaveBlocked = false;
-    // The list came from the autosave file or was edited: only then may it replace that file.
-    bool m_showListSettled = false;
+    std::unique_ptr<ShowFiles> m_showFiles;
 
     // ---- track properties ----
 public:
