@@ -17,6 +17,7 @@
 #include "platform/FolderPicker.h"
 #include "player/M3UPlaylist.h"
 #include "player/PlayerDragPayload.h"
+#include "player/PlayerRemoteBackend.h"
 #include "player/ShowFile.h"
 #include "player/ShowFiles.h"
 #include "player/ShowShufflePicker.h"
@@ -2042,6 +2043,41 @@ void PlayerWindow::createShowParts()
     files.titleChanged = [this] { updateShowListTitle(); };
     files.keepNoticeForOpening = [this](const QString &notice) { m_noticeForOpening = notice; };
     m_showFiles = std::make_unique<ShowFiles>(this, m_settings, std::move(files));
+
+    PlayerRemoteBackend::Hooks remote;
+    remote.libraryRevision = [this] { return m_libraryRevision; };
+    remote.showListRevision = [this] { return m_showListRevision; };
+    remote.indexOfLibraryUid = [this](int uid) { return indexOfLibraryUid(uid); };
+    remote.isLibraryRowPlayable = [this](int row) { return isLibraryRowPlayable(row); };
+    remote.showStatusMessage = [this](const QString &message, int timeoutMs, const QColor &color,
+                                   bool announce) {
+        showStatusMessage(message, timeoutMs, color, announce);
+    };
+    remote.loadLibraryRowOntoDeck
+        = [this](DeckWidget *deck, int row) { loadLibraryRowOntoDeck(deck, row); };
+    remote.loadLibraryRowToPad
+        = [this](int bank, int pad, int row) { loadLibraryRowToPad(bank, pad, row); };
+    remote.deckLoadedUid = [this](const DeckWidget *deck) { return deckLoadedUid(deck); };
+    remote.isShowRunning = [this] { return m_showRunning; };
+    remote.showCurrentDeck = [this] { return m_showCurrentDeck; };
+    remote.showNextDeck = [this] { return m_showNextDeck; };
+    remote.setLastChosenDeck = [this](DeckWidget *deck) { m_lastChosenDeck = deck; };
+    remote.adoptManualNextTrack = [this] { adoptManualNextTrack(); };
+    remote.addLibraryRowsToShow
+        = [this](const QList<int> &libraryIndices) { addLibraryRowsToShow(libraryIndices); };
+    remote.insertLibraryRowsIntoShow = [this](const QList<int> &libraryIndices, int position) {
+        insertLibraryRowsIntoShow(libraryIndices, position);
+    };
+    remote.removeShowRows = [this](const QList<int> &rows) {
+        const ShowEditMark mark = markShowEdit();
+        for (int row : rows)
+            m_showEntries.removeAt(row);
+        finishShowEdit(mark);
+    };
+    m_remote = std::make_unique<PlayerRemoteBackend>(
+        PlayerRemoteBackend::Widgets {
+            m_deckA, m_deckB, m_crossfader, m_soundboard, m_showListWidget },
+        m_settings, &m_libraryRows, &m_showEntries, m_showFiles.get(), std::move(remote));
 }
 
 void PlayerWindow::connectShowControls()
@@ -3150,288 +3186,65 @@ QString PlayerWindow::keepUnsavedShowList() { return m_showFiles->keepUnsavedSho
 
 // ---- remote operations ----
 
-namespace {
-
-// The first characters of a text, never ending inside a surrogate pair, so a
-// page cut there stays valid UTF-8.
-QString cutText(const QString &text, int length)
-{
-    if (text.size() <= length)
-        return text;
-    int end = length;
-    if (end > 0 && text.at(end - 1).isHighSurrogate())
-        --end;
-    return text.left(end);
-}
-
-constexpr int kPageTextLength = 300;
-constexpr int kSearchLength = 100;
-constexpr int kPageMaxCount = 100;
-constexpr qsizetype kPageBudgetBytes = 40000;
-constexpr int kIndexCacheSize = 4;
-constexpr int kShowListCapacity = 5000;
-
-void combineRevision(quint64 &h, size_t value)
-{
-    h ^= quint64(value) + 0x9E3779B9ull + (h << 6) + (h >> 2);
-}
-
-} // namespace
-
-void PlayerWindow::appendTrackTextFields(QJsonObject &entry, const LibraryRow &row)
-{
-    entry.insert(QStringLiteral("title"), cutText(row.title, kPageTextLength));
-    entry.insert(QStringLiteral("artist"), cutText(row.artist, kPageTextLength));
-    entry.insert(QStringLiteral("album"), cutText(row.album, kPageTextLength));
-    entry.insert(QStringLiteral("comment"), cutText(row.comment, kPageTextLength));
-    entry.insert(QStringLiteral("tags"),
-        cutText(row.tags.join(QStringLiteral(", ")), kPageTextLength));
-}
-
-bool PlayerWindow::fitsPageBudget(const QJsonObject &entry, qsizetype &used, bool first)
-{
-    const qsizetype size = QJsonDocument(entry).toJson(QJsonDocument::Compact).size() + 1;
-    if (!first && used + size > kPageBudgetBytes)
-        return false;
-    used += size;
-    return true;
-}
-
-QList<int> PlayerWindow::libraryIndexList(const QString &search, int sortKey, bool descending)
-{
-    const int rows = int(m_libraryRows.size());
-    for (int i = 0; i < m_libraryIndexCache.size(); ++i) {
-        const LibraryIndexCacheEntry &entry = m_libraryIndexCache.at(i);
-        if (entry.revision == m_libraryRevision && entry.rows == rows && entry.search == search
-            && entry.sortKey == sortKey && entry.descending == descending) {
-            m_libraryIndexCache.move(i, 0);
-            ++m_libraryIndexCacheHits;
-            return m_libraryIndexCache.first().indices;
-        }
-    }
-    QList<int> indices;
-    for (int i = 0; i < rows; ++i) {
-        const LibraryRow &row = m_libraryRows.at(i);
-        if (search.isEmpty() || row.title.contains(search, Qt::CaseInsensitive)
-            || row.artist.contains(search, Qt::CaseInsensitive)
-            || row.album.contains(search, Qt::CaseInsensitive)
-            || row.comment.contains(search, Qt::CaseInsensitive)
-            || row.tags.join(QStringLiteral(", ")).contains(search, Qt::CaseInsensitive))
-            indices.append(i);
-    }
-    if (sortKey >= 1 && sortKey <= 6) {
-        auto text = [this, sortKey](int i) -> QString {
-            const LibraryRow &row = m_libraryRows.at(i);
-            switch (sortKey) {
-            case 1:
-                return row.title;
-            case 2:
-                return row.artist;
-            case 3:
-                return row.album;
-            case 5:
-                return row.tags.join(QStringLiteral(", "));
-            default:
-                return row.comment;
-            }
-        };
-        // Stable in both directions: equal keys keep the library's order.
-        auto less = [this, sortKey, text](int a, int b) {
-            if (sortKey == 4)
-                return m_libraryRows.at(a).duration < m_libraryRows.at(b).duration;
-            return text(a).compare(text(b), Qt::CaseInsensitive) < 0;
-        };
-        if (descending)
-            std::stable_sort(
-                indices.begin(), indices.end(), [less](int a, int b) { return less(b, a); });
-        else
-            std::stable_sort(indices.begin(), indices.end(), less);
-    }
-    m_libraryIndexCache.prepend({ m_libraryRevision, rows, search, sortKey, descending, indices });
-    while (m_libraryIndexCache.size() > kIndexCacheSize)
-        m_libraryIndexCache.removeLast();
-    return indices;
-}
-
 QJsonObject PlayerWindow::libraryPageJson(
     int offset, int count, const QString &search, int sortKey, bool descending)
 {
-    const QString text = cutText(search.trimmed(), kSearchLength);
-    const QList<int> indices = libraryIndexList(text, sortKey, descending);
-    const int matches = int(indices.size());
-    const int start = std::max(0, offset);
-    const int limit = std::clamp(count, 0, kPageMaxCount);
-    QJsonArray tracks;
-    qsizetype used = 0;
-    for (int i = start; i < matches && tracks.size() < limit; ++i) {
-        const LibraryRow &row = m_libraryRows.at(indices.at(i));
-        QJsonObject entry;
-        entry.insert(QStringLiteral("uid"), row.uid);
-        appendTrackTextFields(entry, row);
-        entry.insert(QStringLiteral("duration"), row.duration);
-        entry.insert(QStringLiteral("missing"), !row.fileExists);
-        entry.insert(QStringLiteral("url"), row.isUrl());
-        if (!fitsPageBudget(entry, used, tracks.isEmpty()))
-            break;
-        tracks.append(entry);
-    }
-    QJsonObject page;
-    page.insert(QStringLiteral("matches"), matches);
-    page.insert(QStringLiteral("offset"), std::min(start, matches));
-    page.insert(QStringLiteral("revision"), m_libraryRevision);
-    page.insert(QStringLiteral("total"), int(m_libraryRows.size()));
-    page.insert(QStringLiteral("tracks"), tracks);
-    return page;
+    return m_remote->libraryPageJson(offset, count, search, sortKey, descending);
 }
-
-int PlayerWindow::soundboardRevision() const
-{
-    if (!m_soundboard)
-        return 0;
-    quint64 h = 0;
-    for (int bank = 0; bank < SoundboardWidget::kBankCount; ++bank) {
-        for (int pad = 0; pad < SoundboardWidget::kPadsPerBank; ++pad) {
-            combineRevision(h, qHash(qint64(m_soundboard->padUid(bank, pad)), 0));
-            combineRevision(h, qHash(m_soundboard->padTitle(bank, pad), 0));
-            combineRevision(
-                h, qHash(qint64(std::llround(m_soundboard->padDuration(bank, pad) * 10.0)), 0));
-        }
-    }
-    return int(h & 0x7FFFFFFFull);
-}
-
-QJsonObject PlayerWindow::soundboardJson() const
-{
-    QJsonArray banks;
-    for (int bank = 0; bank < SoundboardWidget::kBankCount; ++bank) {
-        QJsonArray pads;
-        for (int pad = 0; pad < SoundboardWidget::kPadsPerBank; ++pad) {
-            if (!m_soundboard || m_soundboard->isPadEmpty(bank, pad)) {
-                pads.append(QJsonValue::Null);
-                continue;
-            }
-            QJsonObject entry;
-            entry.insert(QStringLiteral("uid"), m_soundboard->padUid(bank, pad));
-            entry.insert(QStringLiteral("title"), m_soundboard->padTitle(bank, pad));
-            entry.insert(QStringLiteral("duration"), m_soundboard->padDuration(bank, pad));
-            pads.append(entry);
-        }
-        banks.append(pads);
-    }
-    QJsonObject board;
-    board.insert(QStringLiteral("banks"), banks);
-    board.insert(QStringLiteral("columns"), 4);
-    board.insert(QStringLiteral("rows"), 4);
-    board.insert(QStringLiteral("revision"), soundboardRevision());
-    return board;
-}
-
 QJsonObject PlayerWindow::showListPageJson(int offset, int count) const
 {
-    const int total = int(m_showEntries.size());
-    const int start = std::clamp(offset, 0, total);
-    const int n = std::max(0, std::min(count, total - start));
-    QHash<int, int> rowOfUid;
-    for (int i = int(m_libraryRows.size()) - 1; i >= 0; --i)
-        rowOfUid.insert(m_libraryRows.at(i).uid, i); // the first row of a uid wins
-    QJsonArray tracks;
-    qsizetype used = 0;
-    for (int i = start; i < start + n; ++i) {
-        const ShowEntry &show = m_showEntries.at(i);
-        const auto found = rowOfUid.constFind(show.uid);
-        QJsonObject entry;
-        entry.insert(QStringLiteral("uid"), show.uid);
-        if (show.uid != 0 && found != rowOfUid.constEnd()) {
-            const LibraryRow &row = m_libraryRows.at(found.value());
-            appendTrackTextFields(entry, row);
-            entry.insert(QStringLiteral("duration"), row.duration);
-            entry.insert(QStringLiteral("missing"), !row.fileExists);
-            entry.insert(QStringLiteral("url"), row.isUrl());
-        } else {
-            entry.insert(QStringLiteral("title"), tr("[Unresolved]"));
-            for (const char *key : { "artist", "album", "tags", "comment" })
-                entry.insert(QLatin1String(key), QString());
-            entry.insert(QStringLiteral("duration"), 0.0);
-            entry.insert(QStringLiteral("missing"), true);
-            entry.insert(QStringLiteral("url"), false);
-        }
-        if (!fitsPageBudget(entry, used, tracks.isEmpty()))
-            break;
-        tracks.append(entry);
-    }
-    QJsonObject page;
-    page.insert(QStringLiteral("name"), currentShowName());
-    page.insert(QStringLiteral("offset"), start);
-    page.insert(QStringLiteral("revision"), m_showListRevision);
-    page.insert(QStringLiteral("total"), total);
-    page.insert(QStringLiteral("tracks"), tracks);
-    return page;
+    return m_remote->showListPageJson(offset, count);
 }
-
-QJsonObject PlayerWindow::showsJson() const
-{
-    const QString current
-        = m_showFiles->currentShowPath().isEmpty()
-        ? QString()
-        : QFileInfo(m_showFiles->currentShowPath()).absoluteFilePath();
-    QJsonArray shows;
-    for (const QFileInfo &file : m_showFiles->listShowFiles()) {
-        const QString path = file.absoluteFilePath();
-        QJsonObject show;
-        show.insert(QStringLiteral("current"), !current.isEmpty() && path == current);
-        show.insert(QStringLiteral("id"), ShowFiles::showFileId(path));
-        show.insert(QStringLiteral("name"), cutText(file.completeBaseName(), kPageTextLength));
-        shows.append(show);
-    }
-    QJsonObject object;
-    object.insert(QStringLiteral("folder"), QFileInfo(QDir::cleanPath(m_showFiles->showsFolder())).fileName());
-    object.insert(QStringLiteral("shows"), shows);
-    return object;
-}
-
+QJsonObject PlayerWindow::soundboardJson() const { return m_remote->soundboardJson(); }
+int PlayerWindow::soundboardRevision() const { return m_remote->soundboardRevision(); }
+QJsonObject PlayerWindow::showsJson() const { return m_remote->showsJson(); }
 QString PlayerWindow::remoteLoadDeck(DeckWidget *deck, int uid)
 {
-    if (!deck || (deck != m_deckA && deck != m_deckB))
-        return QStringLiteral("INVALID DECK");
-    const int row = uid > 0 ? indexOfLibraryUid(uid) : -1;
-    if (row < 0)
-        return QStringLiteral("TRACK NOT FOUND");
-    if (!canRemoteLoadDeck(deck))
-        return QStringLiteral("DECK IS PLAYING THE SHOW");
-    if (!isLibraryRowPlayable(row)) {
-        showStatusMessage(
-            tr("File not found: %1").arg(Util::toDisplayPath(m_libraryRows.at(row).audioPath())),
-            6000, QColor(Qt::red), true);
-        return QStringLiteral("FILE NOT FOUND");
-    }
-    loadLibraryRowOntoDeck(deck, row);
-    if (deckLoadedUid(deck) != uid)
-        return QStringLiteral("COULD NOT LOAD TRACK");
-    m_lastChosenDeck = deck;
-    if (m_showRunning && deck == m_showNextDeck)
-        adoptManualNextTrack();
-    return {};
+    return m_remote->remoteLoadDeck(deck, uid);
 }
-
 QString PlayerWindow::remoteLoadPad(int bank, int pad, int uid)
 {
-    if (!m_soundboard || bank < 0 || bank >= SoundboardWidget::kBankCount || pad < 0
-        || pad >= SoundboardWidget::kPadsPerBank)
-        return QStringLiteral("VALUE OUT OF RANGE");
-    const int row = uid > 0 ? indexOfLibraryUid(uid) : -1;
-    if (row < 0)
-        return QStringLiteral("TRACK NOT FOUND");
-    if (m_soundboard->playingPadIndex() == bank * SoundboardWidget::kPadsPerBank + pad)
-        return QStringLiteral("PAD IS PLAYING");
-    if (!isLibraryRowPlayable(row)) {
-        showStatusMessage(
-            tr("File not found: %1").arg(Util::toDisplayPath(m_libraryRows.at(row).audioPath())),
-            6000, QColor(Qt::red), true);
-        return QStringLiteral("FILE NOT FOUND");
-    }
-    loadLibraryRowToPad(bank, pad, row);
-    return {};
+    return m_remote->remoteLoadPad(bank, pad, uid);
 }
+QString PlayerWindow::remoteAddToShow(int uid, int position)
+{
+    return m_remote->remoteAddToShow(uid, position);
+}
+QJsonObject PlayerWindow::remoteAddTracksToShow(
+    const QList<int> &uids, int position, QString *refusal)
+{
+    return m_remote->remoteAddTracksToShow(uids, position, refusal);
+}
+QString PlayerWindow::remoteRemoveFromShow(const QList<QPair<int, int>> &pairs)
+{
+    return m_remote->remoteRemoveFromShow(pairs);
+}
+QString PlayerWindow::remoteLoadShow(const QString &id, bool discardUnsaved)
+{
+    return m_remote->remoteLoadShow(id, discardUnsaved);
+}
+int PlayerWindow::loadedUidForDeck(const DeckWidget *deck) const
+{
+    return m_remote->loadedUidForDeck(deck);
+}
+bool PlayerWindow::canRemoteLoadDeck(const DeckWidget *deck) const
+{
+    return m_remote->canRemoteLoadDeck(deck);
+}
+int PlayerWindow::crossfaderPercent() const { return m_remote->crossfaderPercent(); }
+void PlayerWindow::setCrossfaderPercent(int percent) { m_remote->setCrossfaderPercent(percent); }
+int PlayerWindow::playingPadUid() const { return m_remote->playingPadUid(); }
+int PlayerWindow::triggerPad(int bank, int pad) { return m_remote->triggerPad(bank, pad); }
+void PlayerWindow::stopSoundboard() { m_remote->stopSoundboard(); }
+void PlayerWindow::setSoundboardOnAir(bool on) { m_remote->setSoundboardOnAir(on); }
+bool PlayerWindow::isSoundboardOnAir() const { return m_remote->isSoundboardOnAir(); }
+void PlayerWindow::setAutoCrossfadeMode(int index) { m_remote->setAutoCrossfadeMode(index); }
+void PlayerWindow::setShowOrder(int index) { m_remote->setShowOrder(index); }
+void PlayerWindow::setShowEndAction(int index) { m_remote->setShowEndAction(index); }
+double PlayerWindow::crossfadeDuration() const { return m_remote->crossfadeDuration(); }
+double PlayerWindow::crossfadeDurationMinimum() const { return m_remote->crossfadeDurationMinimum(); }
+double PlayerWindow::crossfadeDurationMaximum() const { return m_remote->crossfadeDurationMaximum(); }
+void PlayerWindow::setCrossfadeDuration(double seconds) { m_remote->setCrossfadeDuration(seconds); }
 
 // Inserts rows at position by hand; the edit mark keeps the playing and next
 // entries and the shuffle history on their own entries.
@@ -3444,218 +3257,6 @@ void PlayerWindow::insertLibraryRowsIntoShow(const QList<int> &libraryIndices, i
         m_showEntries.insert(at++, { row.uid, row.sourceHash, m_nextShowEntryId++ });
     }
     finishShowEdit(mark);
-}
-
-QString PlayerWindow::remoteAddToShow(int uid, int position)
-{
-    const int row = uid > 0 ? indexOfLibraryUid(uid) : -1;
-    if (row < 0)
-        return QStringLiteral("TRACK NOT FOUND");
-    const int count = int(m_showEntries.size());
-    if (position < -1 || position > count)
-        return QStringLiteral("VALUE OUT OF RANGE");
-    if (count >= kShowListCapacity)
-        return QStringLiteral("SHOW LIST FULL");
-    if (position == -1 || position == count) {
-        addLibraryRowsToShow({ row });
-        return {};
-    }
-    insertLibraryRowsIntoShow({ row }, position);
-    const LibraryRow &track = m_libraryRows.at(row);
-    const QString name
-        = track.title.isEmpty() ? QFileInfo(track.audioPath()).completeBaseName() : track.title;
-    showStatusMessage(tr("Added \"%1\" to Show List.").arg(name), 4000, QColor(), true);
-    return {};
-}
-
-QJsonObject PlayerWindow::remoteAddTracksToShow(
-    const QList<int> &uids, int position, QString *refusal)
-{
-    const auto refuse = [refusal](const char *word) {
-        if (refusal)
-            *refusal = QLatin1String(word);
-        return QJsonObject();
-    };
-    const int count = int(m_showEntries.size());
-    if (position < -1 || position > count)
-        return refuse("VALUE OUT OF RANGE");
-    QHash<int, int> rowOfUid;
-    for (int i = int(m_libraryRows.size()) - 1; i >= 0; --i)
-        rowOfUid.insert(m_libraryRows.at(i).uid, i);
-    QList<int> rows;
-    int notFound = 0;
-    for (int uid : uids) {
-        const auto found = uid > 0 ? rowOfUid.constFind(uid) : rowOfUid.constEnd();
-        if (found == rowOfUid.constEnd())
-            ++notFound;
-        else
-            rows.append(found.value());
-    }
-    if (qsizetype(rows.size()) + count > kShowListCapacity)
-        return refuse("SHOW LIST FULL");
-    if (!rows.isEmpty()) {
-        if (position == -1 || position == count) {
-            addLibraryRowsToShow(rows);
-        } else {
-            insertLibraryRowsIntoShow(rows, position);
-            showStatusMessage(tr("Added %n track(s) to Show List.", nullptr, int(rows.size())),
-                4000, QColor(), true);
-        }
-    }
-    if (refusal)
-        refusal->clear();
-    QJsonObject result;
-    result.insert(QStringLiteral("added"), int(rows.size()));
-    result.insert(QStringLiteral("notFound"), notFound);
-    result.insert(QStringLiteral("count"), int(m_showEntries.size()));
-    return result;
-}
-
-QString PlayerWindow::remoteRemoveFromShow(const QList<QPair<int, int>> &pairs)
-{
-    QSet<int> seen;
-    for (const auto &pair : pairs) {
-        if (seen.contains(pair.first))
-            return QStringLiteral("INVALID PARAMETER");
-        seen.insert(pair.first);
-        if (pair.first < 0 || pair.first >= m_showEntries.size()
-            || m_showEntries.at(pair.first).uid != pair.second)
-            return QStringLiteral("SHOW LIST CHANGED");
-    }
-    if (pairs.isEmpty())
-        return QStringLiteral("INVALID PARAMETER");
-    const ShowEditMark mark = markShowEdit();
-    QList<int> rows(seen.begin(), seen.end());
-    std::sort(rows.begin(), rows.end(), std::greater<int>());
-    for (int row : rows)
-        m_showEntries.removeAt(row);
-    finishShowEdit(mark);
-    showStatusMessage(tr("Removed %n track(s) from Show List.", nullptr, int(pairs.size())), 4000,
-        QColor(), true);
-    return {};
-}
-
-QString PlayerWindow::remoteLoadShow(const QString &id, bool discardUnsaved)
-{
-    QString path;
-    for (const QFileInfo &file : m_showFiles->listShowFiles()) {
-        if (ShowFiles::showFileId(file.absoluteFilePath()) == id) {
-            path = file.absoluteFilePath();
-            break;
-        }
-    }
-    if (id.isEmpty() || path.isEmpty())
-        return QStringLiteral("SHOW NOT FOUND");
-    if (m_showRunning)
-        return QStringLiteral("SHOW IS PLAYING");
-    if (m_showFiles->isShowDirty()) {
-        const bool allowed = m_showEntries.isEmpty()
-            ? discardUnsaved || m_showFiles->currentShowPath().isEmpty()
-            : discardUnsaved;
-        if (!allowed)
-            return QStringLiteral("UNSAVED CHANGES");
-    }
-    return m_showFiles->loadShowFromFile(path) ? QString() : QStringLiteral("COULD NOT LOAD SHOW");
-}
-
-int PlayerWindow::loadedUidForDeck(const DeckWidget *deck) const
-{
-    if (!deck || !deck->hasTrack())
-        return 0;
-    return deckLoadedUid(deck);
-}
-
-bool PlayerWindow::canRemoteLoadDeck(const DeckWidget *deck) const
-{
-    if (!deck)
-        return false;
-    return !(m_showRunning && deck == m_showCurrentDeck && deck->hasTrack());
-}
-
-int PlayerWindow::crossfaderPercent() const
-{
-    const QSlider *slider = m_crossfader ? m_crossfader->crossfaderSlider() : nullptr;
-    if (!slider || slider->minimum() >= slider->maximum())
-        return 0;
-    return int(qint64(slider->value() - slider->minimum()) * 100
-        / (slider->maximum() - slider->minimum()));
-}
-
-void PlayerWindow::setCrossfaderPercent(int percent)
-{
-    QSlider *slider = m_crossfader ? m_crossfader->crossfaderSlider() : nullptr;
-    if (!slider)
-        return;
-    const int p = std::clamp(percent, 0, 100);
-    slider->setValue(
-        slider->minimum() + int(qint64(slider->maximum() - slider->minimum()) * p / 100));
-}
-
-int PlayerWindow::playingPadUid() const
-{
-    return m_soundboard ? m_soundboard->currentPadUid() : 0;
-}
-
-int PlayerWindow::triggerPad(int bank, int pad)
-{
-    return m_soundboard ? m_soundboard->triggerPad(bank, pad) : 1;
-}
-
-void PlayerWindow::stopSoundboard()
-{
-    if (m_soundboard)
-        m_soundboard->stop();
-}
-
-void PlayerWindow::setSoundboardOnAir(bool on)
-{
-    if (m_soundboard)
-        m_soundboard->setOnAir(on);
-}
-
-bool PlayerWindow::isSoundboardOnAir() const
-{
-    return m_soundboard && m_soundboard->isOnAir();
-}
-
-void PlayerWindow::setAutoCrossfadeMode(int index)
-{
-    if (m_crossfader)
-        m_crossfader->autoCrossfadeComboBox()->setCurrentIndex(index);
-}
-
-void PlayerWindow::setShowOrder(int index)
-{
-    if (m_showListWidget)
-        m_showListWidget->orderComboBox()->setCurrentIndex(index);
-}
-
-void PlayerWindow::setShowEndAction(int index)
-{
-    if (m_showListWidget)
-        m_showListWidget->showEndComboBox()->setCurrentIndex(index);
-}
-
-double PlayerWindow::crossfadeDuration() const
-{
-    return m_crossfader ? m_crossfader->crossfadeDurationSpinBox()->value()
-                        : m_settings->playerSettings.crossfadeDuration;
-}
-
-double PlayerWindow::crossfadeDurationMinimum() const
-{
-    return m_crossfader ? m_crossfader->crossfadeDurationSpinBox()->minimum() : 1.0;
-}
-
-double PlayerWindow::crossfadeDurationMaximum() const
-{
-    return m_crossfader ? m_crossfader->crossfadeDurationSpinBox()->maximum() : 30.0;
-}
-
-void PlayerWindow::setCrossfadeDuration(double seconds)
-{
-    if (m_crossfader)
-        m_crossfader->crossfadeDurationSpinBox()->setValue(seconds);
 }
 
 // ---- library row activation and row menu ----

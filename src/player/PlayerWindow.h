@@ -50,6 +50,7 @@ class QPoint;
 class QPushButton;
 class QShortcut;
 class QThread;
+class PlayerRemoteBackend;
 class SettingsManager;
 class ShowFiles;
 class ShowListWidget;
@@ -586,28 +587,14 @@ public:
     double crossfadeDurationMinimum() const;
     double crossfadeDurationMaximum() const;
     void setCrossfadeDuration(double seconds);
-    int libraryIndexCacheHits() const { return m_libraryIndexCacheHits; }
+    PlayerRemoteBackend *remoteBackend() const { return m_remote.get(); }
 
 private:
     friend class TestPlayerRemote;
 
-    // One filtered and sorted list of library rows, keyed by what made it.
-    struct LibraryIndexCacheEntry
-    {
-        int revision = 0;
-        int rows = 0;
-        QString search;
-        int sortKey = 0;
-        bool descending = false;
-        QList<int> indices;
-    };
-    QList<int> libraryIndexList(const QString &search, int sortKey, bool descending);
-    static void appendTrackTextFields(QJsonObject &entry, const LibraryRow &row);
-    static bool fitsPageBudget(const QJsonObject &entry, qsizetype &used, bool first);
     void insertLibraryRowsIntoShow(const QList<int> &libraryIndices, int position);
 
-    QList<LibraryIndexCacheEntry> m_libraryIndexCache;
-    int m_libraryIndexCacheHits = 0;
+    std::unique_ptr<PlayerRemoteBackend> m_remote;
     // The Show List rows last marked as loaded on each deck.
     int m_deckAShowRow = -1;
     int m_deckBShowRow = -1;

@@ -28,8 +28,7 @@ ShowFiles::ShowFiles(QWidget *window, SettingsManager *settings, Hooks hooks)
     : m_window(window)
     , m_settings(settings)
     , m_hooks(std::move(hooks))
-{
-}
+{ }
 
 QString ShowFiles::keepUnsavedShowList()
 {
@@ -197,8 +196,9 @@ void ShowFiles::restoreAutosavedShow()
 bool ShowFiles::loadShowFromFile(const QString &path)
 {
     if (!readShowFile(path)) {
-        m_hooks.showStatusMessage(tr("The show could not be loaded: %1").arg(QFileInfo(path).fileName()),
-            6000, QColor(Qt::red), true);
+        m_hooks.showStatusMessage(
+            tr("The show could not be loaded: %1").arg(QFileInfo(path).fileName()), 6000,
+            QColor(Qt::red), true);
         return false;
     }
     m_currentShowPath = QFileInfo(path).absoluteFilePath();
@@ -206,8 +206,8 @@ bool ShowFiles::loadShowFromFile(const QString &path)
     setShowDirty(false);
     autosaveShow();
     m_hooks.showStatusMessage(
-        tr("Show list loaded: %n track(s).", nullptr, int(m_hooks.entries().size())), 4000, QColor(),
-        true);
+        tr("Show list loaded: %n track(s).", nullptr, int(m_hooks.entries().size())), 4000,
+        QColor(), true);
     return true;
 }
 
@@ -222,9 +222,9 @@ QFileInfoList ShowFiles::listShowFiles() const
     const QDir folder(showsFolder());
     if (!folder.exists())
         return {};
-    QFileInfoList files = folder.entryInfoList(
-        { QStringLiteral("*.ovs"), QStringLiteral("*.orvixshow") },
-        QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
+    QFileInfoList files
+        = folder.entryInfoList({ QStringLiteral("*.ovs"), QStringLiteral("*.orvixshow") },
+            QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
     if (files.size() > kShowListingLimit)
         files.resize(kShowListingLimit);
     return files;
@@ -264,8 +264,7 @@ bool ShowFiles::confirmUnsavedShow()
     if (!m_dirty || (m_currentShowPath.isEmpty() && m_hooks.entries().isEmpty()))
         return true;
     QMessageBox box(QMessageBox::Question, tr("Unsaved Show Changes"),
-        tr("The show \"%1\" has unsaved changes. Do you want to save them?")
-            .arg(currentShowName()),
+        tr("The show \"%1\" has unsaved changes. Do you want to save them?").arg(currentShowName()),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, m_window);
     box.setDefaultButton(QMessageBox::Save);
     switch (box.exec()) {
@@ -285,14 +284,16 @@ bool ShowFiles::saveShow()
     if (m_currentShowPath.isEmpty())
         return saveShowAs();
     if (!writeShowFile(m_currentShowPath)) {
-        m_hooks.showStatusMessage(tr("The show could not be saved to %1: %2")
-                              .arg(QFileInfo(m_currentShowPath).fileName(), m_lastShowWriteError),
+        m_hooks.showStatusMessage(
+            tr("The show could not be saved to %1: %2")
+                .arg(QFileInfo(m_currentShowPath).fileName(), m_lastShowWriteError),
             6000, QColor(Qt::red), true);
         return false;
     }
     setShowDirty(false);
-    m_hooks.showStatusMessage(tr("Show list saved to: %1").arg(QFileInfo(m_currentShowPath).fileName()),
-        4000, QColor(), true);
+    m_hooks.showStatusMessage(
+        tr("Show list saved to: %1").arg(QFileInfo(m_currentShowPath).fileName()), 4000, QColor(),
+        true);
     return true;
 }
 
@@ -302,8 +303,8 @@ bool ShowFiles::saveShowAs()
         QDir().mkpath(SettingsManager::getDefaultShowsFolder());
     const QString proposal
         = QDir(showDialogFolder()).filePath(currentShowName() + QStringLiteral(".ovs"));
-    QString path = chooseShowFile(
-        true, tr("Save Show List"), proposal, tr("ORVIX Show Files (*.ovs)"));
+    QString path
+        = chooseShowFile(true, tr("Save Show List"), proposal, tr("ORVIX Show Files (*.ovs)"));
     if (path.isEmpty())
         return false;
     if (QFileInfo(path).suffix().isEmpty())
@@ -311,7 +312,7 @@ bool ShowFiles::saveShowAs()
     // Written before the show takes the new name: a failure leaves the old one.
     if (!writeShowFile(path)) {
         m_hooks.showStatusMessage(tr("The show could not be saved to %1: %2")
-                              .arg(QFileInfo(path).fileName(), m_lastShowWriteError),
+                                      .arg(QFileInfo(path).fileName(), m_lastShowWriteError),
             6000, QColor(Qt::red), true);
         return false;
     }
@@ -363,7 +364,6 @@ void ShowFiles::loadShowDialog()
         QMessageBox::warning(m_window, tr("Load Show List"),
             tr("The show could not be loaded:\n%1").arg(Util::toDisplayPath(path)));
 }
-
 
 QString ShowFiles::currentShowName() const
 {

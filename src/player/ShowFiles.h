@@ -36,8 +36,8 @@ public:
         std::function<void()> stopShowPlayback;
         std::function<const QList<LibraryRow> &()> libraryRows;
         std::function<int(int uid)> indexOfLibraryUid;
-        std::function<void(const QString &message, int timeoutMs, const QColor &color,
-            bool announce)>
+        std::function<void(
+            const QString &message, int timeoutMs, const QColor &color, bool announce)>
             showStatusMessage;
         // The name, path or unsaved state changed.
         std::function<void()> titleChanged;

@@ -4,6 +4,7 @@
 #include "WorkerThread.h"
 #include "audio/APGainNode.h"
 #include "library/ImportWorker.h"
+#include "player/PlayerRemoteBackend.h"
 #include "player/PlayerWindow.h"
 #include "player/ShowFiles.h"
 #include "settings/SettingsManager.h"
@@ -199,26 +200,26 @@ private slots:
         addStreams(rig, { "one", "two", "three" });
         PlayerWindow w;
         w.applyPlayerSettings();
-        const int hits = w.libraryIndexCacheHits();
+        const int hits = w.remoteBackend()->libraryIndexCacheHits();
         const QJsonObject first = w.libraryPageJson(0, 10, QStringLiteral("o"), 1, false);
         const QJsonObject again = w.libraryPageJson(0, 10, QStringLiteral(" o "), 1, false);
-        QCOMPARE(w.libraryIndexCacheHits(), hits + 1);
+        QCOMPARE(w.remoteBackend()->libraryIndexCacheHits(), hits + 1);
         QCOMPARE(again, first);
         // Four kept, the most recent first.
         for (int key = 2; key <= 6; ++key)
             w.libraryPageJson(0, 10, QString(), key, false);
-        QCOMPARE(w.m_libraryIndexCache.size(), 4);
-        QCOMPARE(w.m_libraryIndexCache.first().sortKey, 6);
-        QCOMPARE(w.m_libraryIndexCache.last().sortKey, 3);
+        QCOMPARE(w.remoteBackend()->m_libraryIndexCache.size(), 4);
+        QCOMPARE(w.remoteBackend()->m_libraryIndexCache.first().sortKey, 6);
+        QCOMPARE(w.remoteBackend()->m_libraryIndexCache.last().sortKey, 3);
         w.libraryPageJson(0, 10, QString(), 4, false);
-        QCOMPARE(w.m_libraryIndexCache.first().sortKey, 4);
-        QCOMPARE(w.libraryIndexCacheHits(), hits + 2);
+        QCOMPARE(w.remoteBackend()->m_libraryIndexCache.first().sortKey, 4);
+        QCOMPARE(w.remoteBackend()->libraryIndexCacheHits(), hits + 2);
         // A rebuild raises the revision and bypasses the cache.
         const int revision = first.value(QStringLiteral("revision")).toInt();
         w.refreshLibraryTable();
         const QJsonObject after = w.libraryPageJson(0, 10, QStringLiteral("o"), 1, false);
         QCOMPARE(after.value(QStringLiteral("revision")).toInt(), revision + 1);
-        QCOMPARE(w.libraryIndexCacheHits(), hits + 2);
+        QCOMPARE(w.remoteBackend()->libraryIndexCacheHits(), hits + 2);
     }
 
     void soundboardDocumentAndRevision()
