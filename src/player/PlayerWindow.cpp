@@ -15,6 +15,7 @@
 #include "library/MetadataLoaderWorker.h"
 #include "platform/FileBrowser.h"
 #include "platform/FolderPicker.h"
+#include "player/DeckCrossfade.h"
 #include "player/M3UPlaylist.h"
 #include "player/PlayerDragPayload.h"
 #include "player/PlayerRemoteBackend.h"
@@ -117,8 +118,6 @@ void setActionCheckedQuietly(QAction *action, bool checked)
     action->setChecked(checked);
 }
 
-constexpr double kHalfPi = 1.57079632679489661923;
-
 const char *kLockedStyle = "QMainWindow::separator {  width: 0px;  height: 0px;  padding: 2px;  "
                            "background: transparent;}QDockWidget { margin: 2px; }";
 const char *kUnlockedStyle
@@ -157,13 +156,13 @@ PlayerWindow::PlayerWindow(QWidget *parent, WidgetClock *clock)
     m_deckB->setDeckIndex(1);
     m_showCurrentDeck = m_deckA;
     m_showNextDeck = m_deckB;
-    createShowParts();
 
     m_crossfadeTimer = m_clock->createTimer(false, this);
     // The fade's steps are short; a coarse timer would make them uneven.
     if (auto *timer = m_crossfadeTimer->findChild<QTimer *>())
         timer->setTimerType(Qt::PreciseTimer);
     connect(m_crossfadeTimer, &WidgetTimer::timeout, this, &PlayerWindow::crossfadeTick);
+    createShowParts();
 
     m_libraryWidget->libraryTable()->viewport()->installEventFilter(this);
     connect(m_libraryWidget->filterLineEdit(), &QLineEdit::textChanged, this,
@@ -204,10 +203,8 @@ PlayerWindow::~PlayerWindow()
 {
     // Docks report their hiding while the window goes; nothing is left to follow it.
     disconnect(m_stationStatusDock, nullptr, this, nullptr);
-    m_crossfadeTimer->stop();
-    m_crossfading = false;
-    m_crossfaderGainA = nullptr;
-    m_crossfaderGainB = nullptr;
+    m_crossfade->stopTimer();
+    m_crossfade->setGainNodes(nullptr, nullptr);
 
     stopImportWorker();
     stopConsolidateWorker();
@@ -413,8 +410,8 @@ void PlayerWindow::connectShowList()
     connect(m_crossfader->autoCrossfadeComboBox(), &QComboBox::currentIndexChanged, this,
         [this](int index) {
             m_crossfadeMode = (index >= ShowOnly && index <= ShowAndManual) ? index : CrossfadeOff;
-            if (m_crossfadeMode == CrossfadeOff && m_crossfading)
-                m_manualCrossfade ? finishManualCrossfade() : finishShowCrossfade();
+            if (m_crossfadeMode == CrossfadeOff && m_crossfade->isCrossfading())
+                m_crossfade->isManual() ? finishManualCrossfade() : finishShowCrossfade();
             updateCrossfadeHints();
         });
     connect(m_crossfader->crossfadeDurationSpinBox(), &QDoubleSpinBox::valueChanged, this,
@@ -705,8 +702,7 @@ FloatSlider *PlayerWindow::crossfaderSlider() const
 
 void PlayerWindow::setCrossfaderGainNodes(APGainNode *deckA, APGainNode *deckB)
 {
-    m_crossfaderGainA = deckA;
-    m_crossfaderGainB = deckB;
+    m_crossfade->setGainNodes(deckA, deckB);
     applyGainsFromSlider();
 }
 
@@ -1181,7 +1177,8 @@ void PlayerWindow::showEndActionChanged(int index)
 void PlayerWindow::refreshShowControls(bool showDeckPlaying)
 {
     m_showListWidget->setShowPlaying(m_showRunning);
-    m_showListWidget->setPlayStopHighlighted(m_showRunning && (showDeckPlaying || m_crossfading));
+    m_showListWidget->setPlayStopHighlighted(
+        m_showRunning && (showDeckPlaying || m_crossfade->isCrossfading()));
     m_showListWidget->setPauseAfterTrackState(m_showRunning, m_pauseAfterTrackArmed, m_showPaused);
     updateCrossfadeHints();
 }
@@ -1203,23 +1200,7 @@ QString &PlayerWindow::deckArtist(DeckWidget *deck)
     return deck == m_deckA ? m_deckAArtist : m_deckBArtist;
 }
 
-void PlayerWindow::applyCrossfaderGains(double angle)
-{
-    const bool aOnAir = m_deckA->isOnAir();
-    const bool bOnAir = m_deckB->isOnAir();
-    if (m_crossfaderGainA)
-        m_crossfaderGainA->setLinearGain(aOnAir ? std::cos(angle) : 0.0);
-    if (m_crossfaderGainB)
-        m_crossfaderGainB->setLinearGain(bOnAir ? std::sin(angle) : 0.0);
-}
-
-void PlayerWindow::applyGainsFromSlider()
-{
-    const QSlider *slider = m_crossfader->crossfaderSlider();
-    const int max = slider->maximum();
-    const double x = max > 0 ? double(slider->value()) / max : 0.0;
-    applyCrossfaderGains(x * kHalfPi);
-}
+void PlayerWindow::applyGainsFromSlider() { m_crossfade->applyGainsFromSlider(); }
 
 void PlayerWindow::crossfaderSlider_valueChanged(int)
 {
@@ -1258,7 +1239,8 @@ void PlayerWindow::announceDeckOnAir(DeckWidget *deck)
 
 void PlayerWindow::maybeStartShowCrossfade(DeckWidget *deck, double positionSeconds)
 {
-    if (!m_showRunning || m_crossfading || deck != m_showCurrentDeck || m_pauseAfterTrackArmed)
+    if (!m_showRunning || m_crossfade->isCrossfading() || deck != m_showCurrentDeck
+        || m_pauseAfterTrackArmed)
         return;
     if (m_crossfadeMode != ShowOnly && m_crossfadeMode != ShowAndManual)
         return;
@@ -1270,53 +1252,10 @@ void PlayerWindow::maybeStartShowCrossfade(DeckWidget *deck, double positionSeco
 
 void PlayerWindow::beginTimedCrossfade(int target, bool manual, DeckWidget *deckToStop)
 {
-    const QDoubleSpinBox *spin = m_crossfader->crossfadeDurationSpinBox();
-    double duration = m_settings->playerSettings.crossfadeDuration;
-    // The tick divides by it: never zero, negative or not a number.
-    if (!std::isfinite(duration))
-        duration = spin->value();
-    duration = std::clamp(duration, spin->minimum(), spin->maximum());
-    if (!(duration > 0.0))
-        duration = 1.0;
-
-    m_crossfading = true;
-    m_manualCrossfade = manual;
-    m_deckToStop = deckToStop;
-    m_crossfadeStart = m_crossfader->crossfaderSlider()->value();
-    m_crossfadeTarget = target;
-    m_crossfadeDuration = duration;
-    m_crossfadeStartNs = m_clock->nowNs();
-    m_crossfadeTimer->start(std::clamp(int(duration * 1000.0 / 250.0), 10, 50));
-    refreshShowControls(m_showCurrentDeck->isPlaying());
+    m_crossfade->begin(target, manual, deckToStop);
 }
 
-void PlayerWindow::crossfadeTick()
-{
-    if (!m_crossfading) {
-        m_crossfadeTimer->stop();
-        return;
-    }
-    const double t = double(m_clock->elapsedMs(m_crossfadeStartNs)) / 1000.0 / m_crossfadeDuration;
-    const double p = std::min(1.0, t);
-    FloatSlider *slider = m_crossfader->crossfaderSlider();
-    const int max = slider->maximum();
-    const double s = max > 0 ? double(m_crossfadeStart) / max : 0.0;
-    const double target = max > 0 ? double(m_crossfadeTarget) / max : 0.0;
-    applyCrossfaderGains((s + (target - s) * p) * kHalfPi);
-    const int value
-        = m_crossfadeStart + int(std::lround(p * (m_crossfadeTarget - m_crossfadeStart)));
-    if (slider->value() != value)
-        Util::setValueQuietly(static_cast<QSlider *>(slider), value);
-    if (t >= 1.0)
-        m_manualCrossfade ? finishManualCrossfade() : finishShowCrossfade();
-}
-
-void PlayerWindow::stopCrossfadeForTakeOver()
-{
-    m_crossfadeTimer->stop();
-    m_crossfading = false;
-    m_deckToStop = nullptr;
-}
+void PlayerWindow::crossfadeTick() { m_crossfade->tick(); }
 
 void PlayerWindow::updateCrossfadeHints()
 {
@@ -1335,13 +1274,13 @@ bool PlayerWindow::eventFilter(QObject *watched, QEvent *event)
     if (bool consumed = false; dragDropFilter(watched, event, &consumed) && consumed)
         return true;
     if (m_crossfader && watched == m_crossfader->crossfaderSlider()) {
-        if (event->type() == QEvent::MouseButtonPress && m_crossfading) {
-            stopCrossfadeForTakeOver();
+        if (event->type() == QEvent::MouseButtonPress && m_crossfade->isCrossfading()) {
+            m_crossfade->stopForTakeOver();
             return false;
         }
         if (event->type() == QEvent::MouseButtonDblClick) {
-            if (m_crossfading)
-                stopCrossfadeForTakeOver();
+            if (m_crossfade->isCrossfading())
+                m_crossfade->stopForTakeOver();
             QSlider *slider = m_crossfader->crossfaderSlider();
             slider->setValue(slider->maximum() / 2);
             return true;
@@ -1421,8 +1360,7 @@ void PlayerWindow::attachDeckNodes(APFileSourceNode *deckASource, APGainNode *de
     }
     m_deckNodes = { deckASource, deckAGain, deckBSource, deckBGain, deckASink, deckBSink,
         deckACrossfadeGain, deckBCrossfadeGain, deckANormalizationGain, deckBNormalizationGain };
-    m_crossfaderGainA = deckACrossfadeGain;
-    m_crossfaderGainB = deckBCrossfadeGain;
+    m_crossfade->setGainNodes(deckACrossfadeGain, deckBCrossfadeGain);
     applyGainsFromSlider();
     applyDeckNormalization();
 }
@@ -1449,7 +1387,7 @@ void PlayerWindow::setPreviewNodes(APFileSourceNode *source, APGainNode *gain)
     m_previewSource = source;
     m_previewGain = gain;
     if (!source)
-        m_previewCueActive = false;
+        m_crossfade->dropPreviewCue();
 }
 
 PlayerWindow::DeckStates PlayerWindow::captureDeckStates() const
@@ -1482,61 +1420,21 @@ void PlayerWindow::setMonitorDeviceAvailable(bool available)
 
 void PlayerWindow::applyCrossfadeGains(double position)
 {
-    applyCrossfaderGains(position * kHalfPi);
+    m_crossfade->applyCrossfadeGains(position);
 }
-
-void PlayerWindow::clearAllCues()
-{
-    m_deckA->setCueEnabled(false);
-    m_deckB->setCueEnabled(false);
-    m_soundboard->setCueEnabled(false);
-}
-
-bool PlayerWindow::isAnyCueActive() const
-{
-    return activeCueCount() > 0;
-}
-
-int PlayerWindow::activeCueCount() const
-{
-    return int(m_deckA->isCueEnabled()) + int(m_deckB->isCueEnabled())
-        + int(m_soundboard->isCueEnabled()) + int(m_previewCueActive);
-}
-
+void PlayerWindow::clearAllCues() { m_crossfade->clearAllCues(); }
+bool PlayerWindow::isAnyCueActive() const { return m_crossfade->isAnyCueActive(); }
+int PlayerWindow::activeCueCount() const { return m_crossfade->activeCueCount(); }
 bool PlayerWindow::isDeckCueActive(int deckIndex) const
 {
-    if (deckIndex == 0)
-        return m_deckA->isCueEnabled();
-    if (deckIndex == 1)
-        return m_deckB->isCueEnabled();
-    return false;
+    return m_crossfade->isDeckCueActive(deckIndex);
 }
-
-void PlayerWindow::setDeckCue(int deckIndex, bool on)
-{
-    if (deckIndex == 0)
-        m_deckA->setCueEnabled(on);
-    else if (deckIndex == 1)
-        m_deckB->setCueEnabled(on);
-}
-
-bool PlayerWindow::isSoundboardCueActive() const
-{
-    return m_soundboard->isCueEnabled();
-}
-
-void PlayerWindow::setSoundboardCue(bool on)
-{
-    m_soundboard->setCueEnabled(on);
-}
-
-void PlayerWindow::setPreviewCueActive(bool on)
-{
-    if (on == m_previewCueActive)
-        return;
-    m_previewCueActive = on;
-    emit previewCueChanged(on);
-}
+void PlayerWindow::setDeckCue(int deckIndex, bool on) { m_crossfade->setDeckCue(deckIndex, on); }
+bool PlayerWindow::isSoundboardCueActive() const { return m_crossfade->isSoundboardCueActive(); }
+void PlayerWindow::setSoundboardCue(bool on) { m_crossfade->setSoundboardCue(on); }
+void PlayerWindow::setPreviewCueActive(bool on) { m_crossfade->setPreviewCueActive(on); }
+bool PlayerWindow::isPreviewCueActive() const { return m_crossfade->isPreviewCueActive(); }
+bool PlayerWindow::isCrossfading() const { return m_crossfade->isCrossfading(); }
 
 QImage PlayerWindow::currentOnAirCover() const
 {
@@ -2030,6 +1928,14 @@ void PlayerWindow::onPadTriggered(int uid)
 
 void PlayerWindow::createShowParts()
 {
+    DeckCrossfade::Hooks crossfade;
+    crossfade.started = [this] { refreshShowControls(m_showCurrentDeck->isPlaying()); };
+    crossfade.reachedTarget
+        = [this](bool manual) { manual ? finishManualCrossfade() : finishShowCrossfade(); };
+    crossfade.previewCueChanged = [this](bool on) { emit previewCueChanged(on); };
+    m_crossfade = std::make_unique<DeckCrossfade>(m_deckA, m_deckB, m_crossfader, m_soundboard,
+        m_settings, m_clock, m_crossfadeTimer, std::move(crossfade));
+
     ShowFiles::Hooks files;
     files.entries = [this]() -> QList<ShowEntry> & { return m_showEntries; };
     files.replaceEntries = [this](const QList<ShowEntry> &entries) { replaceShowEntries(entries); };
@@ -2235,7 +2141,8 @@ void PlayerWindow::relocateShowRows(int formerCurrentId, int formerNextId)
         m_showResumeRow = -1;
     // A next deck still sounding (the crossfader taken over by hand) is never
     // replaced under the listeners.
-    if (!m_showRunning || m_crossfading || m_manualNextOverride || m_showNextDeck->isPlaying()) {
+    if (!m_showRunning || m_crossfade->isCrossfading() || m_manualNextOverride
+        || m_showNextDeck->isPlaying()) {
         updateDeckRowMarkers();
         return;
     }
@@ -2487,7 +2394,8 @@ void PlayerWindow::buildShowMenu()
     m_showMenu->addSeparator();
     withShortcut(tr("Load Show..."), QKeySequence::Open, [this] { m_showFiles->loadShowDialog(); });
     withShortcut(tr("Save Show"), QKeySequence::Save, [this] { saveShow(); });
-    withShortcut(tr("Save Show As..."), QKeySequence::SaveAs, [this] { m_showFiles->saveShowAs(); });
+    withShortcut(
+        tr("Save Show As..."), QKeySequence::SaveAs, [this] { m_showFiles->saveShowAs(); });
     m_showListWidget->showListMenuButton()->setMenu(m_showMenu);
 }
 
@@ -2814,7 +2722,7 @@ void PlayerWindow::deckTrackFinished(DeckWidget *deck)
 {
     if (!m_showRunning || deck != m_showCurrentDeck)
         return;
-    if (m_crossfading) {
+    if (m_crossfade->isCrossfading()) {
         finishShowCrossfade();
         return;
     }
@@ -2868,7 +2776,7 @@ bool PlayerWindow::nextShowTrack()
         refreshShowControls(m_showCurrentDeck->isPlaying());
         updateCrossfadeHints();
     }
-    if (m_crossfading)
+    if (m_crossfade->isCrossfading())
         finishShowCrossfade();
     else
         advanceShow();
@@ -2879,12 +2787,8 @@ void PlayerWindow::stopShowPlayback()
 {
     if (!m_showRunning)
         return;
-    if (m_crossfading) {
-        m_crossfadeTimer->stop();
-        m_crossfading = false;
-        m_manualCrossfade = false;
-        m_deckToStop = nullptr;
-    }
+    if (m_crossfade->isCrossfading())
+        m_crossfade->cancel();
     // Cleared first: a deck's stop must not find a show to stop again.
     m_showRunning = false;
     m_showCurrentDeck->stop();
@@ -2930,7 +2834,7 @@ void PlayerWindow::showPauseClicked()
 
 void PlayerWindow::applyShowEndActionToDecks()
 {
-    if (!m_showRunning || m_crossfading || m_manualNextOverride)
+    if (!m_showRunning || m_crossfade->isCrossfading() || m_manualNextOverride)
         return;
     if (m_showEndAction == StopShow || m_showEndAction == StopAndDisconnect) {
         if (nextPlayableShowRow() < 0 && m_showNextDeck->hasTrack()
@@ -3056,12 +2960,12 @@ void PlayerWindow::adoptManualNextTrackAt(int preferredRow)
 
 int PlayerWindow::crossfadeIntervalMs() const
 {
-    return m_crossfadeTimer->interval();
+    return m_crossfade->intervalMs();
 }
 
 void PlayerWindow::startShowCrossfade()
 {
-    if (m_crossfading)
+    if (m_crossfade->isCrossfading())
         return;
     if (m_showNextDeck->hasTrack() && !nextDeckHoldsPreparedTrack()
         && !m_showNextDeck->isPlaying()) {
@@ -3085,10 +2989,9 @@ void PlayerWindow::startShowCrossfade()
 
 void PlayerWindow::finishShowCrossfade()
 {
-    m_crossfadeTimer->stop();
-    m_crossfading = false;
+    m_crossfade->stopTimer();
     Util::setValueQuietly(
-        static_cast<QSlider *>(m_crossfader->crossfaderSlider()), m_crossfadeTarget);
+        static_cast<QSlider *>(m_crossfader->crossfaderSlider()), m_crossfade->target());
     applyGainsFromSlider();
     if (!m_showRunning) {
         refreshShowControls(m_showCurrentDeck->isPlaying());
@@ -3105,14 +3008,12 @@ void PlayerWindow::finishShowCrossfade()
 
 void PlayerWindow::finishManualCrossfade()
 {
-    m_crossfadeTimer->stop();
-    m_crossfading = false;
-    m_manualCrossfade = false;
+    m_crossfade->stopTimer();
+    m_crossfade->clearManual();
     Util::setValueQuietly(
-        static_cast<QSlider *>(m_crossfader->crossfaderSlider()), m_crossfadeTarget);
+        static_cast<QSlider *>(m_crossfader->crossfaderSlider()), m_crossfade->target());
     applyGainsFromSlider();
-    if (DeckWidget *outgoing = m_deckToStop) {
-        m_deckToStop = nullptr;
+    if (DeckWidget *outgoing = m_crossfade->takeDeckToStop()) {
         outgoing->stop();
         m_showCurrentDeck = otherDeck(outgoing);
         m_lastChosenDeck = m_showCurrentDeck;
@@ -3124,9 +3025,9 @@ void PlayerWindow::finishManualCrossfade()
 
 void PlayerWindow::finishCrossfadeNow()
 {
-    if (!m_crossfading)
+    if (!m_crossfade->isCrossfading())
         return;
-    if (m_manualCrossfade)
+    if (m_crossfade->isManual())
         finishManualCrossfade();
     else
         finishShowCrossfade();
@@ -3136,7 +3037,7 @@ void PlayerWindow::maybeAutoCrossfadeOnPlay(DeckWidget *deck)
 {
     if (!deck || (m_crossfadeMode != ManualOnly && m_crossfadeMode != ShowAndManual))
         return;
-    if (m_crossfading || !deck->hasTrack())
+    if (m_crossfade->isCrossfading() || !deck->hasTrack())
         return;
     DeckWidget *other = otherDeck(deck);
     if (!other->isPlaying() || !deck->isOnAir() || !other->isOnAir())
@@ -3159,7 +3060,7 @@ void PlayerWindow::startManualCrossfade(DeckWidget *outgoing, DeckWidget *incomi
     showStatusMessage(tr("Crossfading %1 to %2 (%3 s) ...")
                           .arg(outgoing == m_deckA ? tr("Deck A") : tr("Deck B"),
                               incoming == m_deckA ? tr("Deck A") : tr("Deck B"),
-                              QString::number(m_crossfadeDuration, 'f', 1)),
+                              QString::number(m_crossfade->duration(), 'f', 1)),
         4000, QColor(), true);
 }
 
@@ -3242,8 +3143,14 @@ void PlayerWindow::setAutoCrossfadeMode(int index) { m_remote->setAutoCrossfadeM
 void PlayerWindow::setShowOrder(int index) { m_remote->setShowOrder(index); }
 void PlayerWindow::setShowEndAction(int index) { m_remote->setShowEndAction(index); }
 double PlayerWindow::crossfadeDuration() const { return m_remote->crossfadeDuration(); }
-double PlayerWindow::crossfadeDurationMinimum() const { return m_remote->crossfadeDurationMinimum(); }
-double PlayerWindow::crossfadeDurationMaximum() const { return m_remote->crossfadeDurationMaximum(); }
+double PlayerWindow::crossfadeDurationMinimum() const
+{
+    return m_remote->crossfadeDurationMinimum();
+}
+double PlayerWindow::crossfadeDurationMaximum() const
+{
+    return m_remote->crossfadeDurationMaximum();
+}
 void PlayerWindow::setCrossfadeDuration(double seconds) { m_remote->setCrossfadeDuration(seconds); }
 
 // Inserts rows at position by hand; the edit mark keeps the playing and next
@@ -3497,15 +3404,14 @@ QString PlayerWindow::continueShowAfterRemoval()
 {
     if (!m_showRunning || m_showPaused)
         return {};
-    if (m_crossfading && !m_manualCrossfade) {
+    if (m_crossfade->isCrossfading() && !m_crossfade->isManual()) {
         if (m_showNextDeck->hasTrack()) {
             if (!m_showCurrentDeck->hasTrack())
                 finishShowCrossfade();
             return {};
         }
         // The incoming track went: the current one keeps the air and fades to another.
-        m_crossfadeTimer->stop();
-        m_crossfading = false;
+        m_crossfade->stopTimer();
         QSlider *slider = m_crossfader->crossfaderSlider();
         slider->setValue(m_showCurrentDeck == m_deckA ? 0 : slider->maximum());
         applyGainsFromSlider();

@@ -30,6 +30,7 @@ class AudioLibraryWidget;
 class ConsolidateWorker;
 class CrossfaderWidget;
 class CueScanQueue;
+class DeckCrossfade;
 class DeckWidget;
 class FloatSlider;
 class ImportWorker;
@@ -184,7 +185,7 @@ public:
     // The common start of a timed crossfade: from the slider's value to target
     // over Player/crossfadeDuration (held to the duration spin box's range).
     void beginTimedCrossfade(int target, bool manual, DeckWidget *deckToStop);
-    bool isCrossfading() const { return m_crossfading; }
+    bool isCrossfading() const;
 
     // Widgets, for the main window, remote commands and tests.
     DeckWidget *deckA() const { return m_deckA; }
@@ -259,7 +260,6 @@ private:
     DeckWidget *otherDeck(DeckWidget *deck) const;
     QString &deckTitle(DeckWidget *deck);
     QString &deckArtist(DeckWidget *deck);
-    void applyCrossfaderGains(double angle);
     void applyGainsFromSlider();
     void deckOnAirChanged(DeckWidget *deck, bool on);
     void deckPlayStateChanged(DeckWidget *deck, bool playing);
@@ -268,7 +268,6 @@ private:
     void startShowCrossfade();
     void finishManualCrossfade();
     void finishShowCrossfade();
-    void stopCrossfadeForTakeOver();
     void updateCrossfadeHints();
 
     // Library list (the least the frame needs: load, show, filter, sort).
@@ -315,8 +314,6 @@ private:
     QList<QThread *> m_loudnessThreads;
     QList<LoudnessAnalysisWorker *> m_loudnessWorkers;
 
-    QPointer<APGainNode> m_crossfaderGainA;
-    QPointer<APGainNode> m_crossfaderGainB;
     QPointer<APGainNode> m_soundboardOnAirGain;
 
     bool m_firstShowDone = false;
@@ -336,15 +333,6 @@ private:
     bool m_manualNextOverride = false;
     bool m_pauseAfterTrackArmed = false;
     bool m_showPaused = false;
-
-    // Crossfade state.
-    bool m_crossfading = false;
-    bool m_manualCrossfade = false;
-    DeckWidget *m_deckToStop = nullptr;
-    int m_crossfadeStart = 0;
-    int m_crossfadeTarget = 0;
-    double m_crossfadeDuration = 10.0;
-    qint64 m_crossfadeStartNs = 0;
 
     // Deck songs.
     int m_deckALoadedUid = 0;
@@ -485,6 +473,7 @@ private:
     DeckWidget *m_lastChosenDeck = nullptr;
     QMenu *m_showMenu = nullptr;
     std::unique_ptr<ShowFiles> m_showFiles;
+    std::unique_ptr<DeckCrossfade> m_crossfade;
 
     // ---- track properties ----
 public:
@@ -531,7 +520,7 @@ public:
     bool isSoundboardCueActive() const;
     void setSoundboardCue(bool on);
     void setPreviewCueActive(bool on);
-    bool isPreviewCueActive() const { return m_previewCueActive; }
+    bool isPreviewCueActive() const;
 
 private:
     friend class TestPlayerLibrary;
@@ -550,7 +539,6 @@ private:
     int m_totalDurationRevision = -1;
     int m_totalDurationRows = -1;
     bool m_loadedTracksCueUpdateNeeded = false;
-    bool m_previewCueActive = false;
 
 
     // ---- remote operations ----
