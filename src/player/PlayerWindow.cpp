@@ -15,9 +15,12 @@
 #include "library/MetadataLoaderWorker.h"
 #include "platform/FileBrowser.h"
 #include "platform/FolderPicker.h"
+#include "player/DeckCrossfade.h"
 #include "player/M3UPlaylist.h"
 #include "player/PlayerDragPayload.h"
+#include "player/PlayerRemoteBackend.h"
 #include "player/ShowFile.h"
+#include "player/ShowFiles.h"
 #include "player/ShowShufflePicker.h"
 #include "settings/SettingsManager.h"
 #include "sources/APFileSourceNode.h"
@@ -115,8 +118,6 @@ void setActionCheckedQuietly(QAction *action, bool checked)
     action->setChecked(checked);
 }
 
-constexpr double kHalfPi = 1.57079632679489661923;
-
 const char *kLockedStyle = "QMainWindow::separator {  width: 0px;  height: 0px;  padding: 2px;  "
                            "background: transparent;}QDockWidget { margin: 2px; }";
 const char *kUnlockedStyle
@@ -161,6 +162,7 @@ PlayerWindow::PlayerWindow(QWidget *parent, WidgetClock *clock)
     if (auto *timer = m_crossfadeTimer->findChild<QTimer *>())
         timer->setTimerType(Qt::PreciseTimer);
     connect(m_crossfadeTimer, &WidgetTimer::timeout, this, &PlayerWindow::crossfadeTick);
+    createShowParts();
 
     m_libraryWidget->libraryTable()->viewport()->installEventFilter(this);
     connect(m_libraryWidget->filterLineEdit(), &QLineEdit::textChanged, this,
@@ -201,10 +203,8 @@ PlayerWindow::~PlayerWindow()
 {
     // Docks report their hiding while the window goes; nothing is left to follow it.
     disconnect(m_stationStatusDock, nullptr, this, nullptr);
-    m_crossfadeTimer->stop();
-    m_crossfading = false;
-    m_crossfaderGainA = nullptr;
-    m_crossfaderGainB = nullptr;
+    m_crossfade->stopTimer();
+    m_crossfade->setGainNodes(nullptr, nullptr);
 
     stopImportWorker();
     stopConsolidateWorker();
@@ -410,8 +410,8 @@ void PlayerWindow::connectShowList()
     connect(m_crossfader->autoCrossfadeComboBox(), &QComboBox::currentIndexChanged, this,
         [this](int index) {
             m_crossfadeMode = (index >= ShowOnly && index <= ShowAndManual) ? index : CrossfadeOff;
-            if (m_crossfadeMode == CrossfadeOff && m_crossfading)
-                m_manualCrossfade ? finishManualCrossfade() : finishShowCrossfade();
+            if (m_crossfadeMode == CrossfadeOff && m_crossfade->isCrossfading())
+                m_crossfade->isManual() ? finishManualCrossfade() : finishShowCrossfade();
             updateCrossfadeHints();
         });
     connect(m_crossfader->crossfadeDurationSpinBox(), &QDoubleSpinBox::valueChanged, this,
@@ -702,8 +702,7 @@ FloatSlider *PlayerWindow::crossfaderSlider() const
 
 void PlayerWindow::setCrossfaderGainNodes(APGainNode *deckA, APGainNode *deckB)
 {
-    m_crossfaderGainA = deckA;
-    m_crossfaderGainB = deckB;
+    m_crossfade->setGainNodes(deckA, deckB);
     applyGainsFromSlider();
 }
 
@@ -727,8 +726,7 @@ void PlayerWindow::keyPressEvent(QKeyEvent *event)
 
 void PlayerWindow::setShowModified(bool modified)
 {
-    m_showDirty = modified;
-    updateShowListTitle();
+    m_showFiles->setShowDirty(modified);
 }
 
 void PlayerWindow::closeEvent(QCloseEvent *event)
@@ -772,10 +770,11 @@ void PlayerWindow::applyPlayerSettings()
     Util::setValueQuietly(m_crossfader->crossfadeDurationSpinBox(), p.crossfadeDuration);
     m_sortColumn = p.sortColumn;
     m_sortOrder = p.sortOrder == 1 ? 1 : 0;
-    m_currentShowPath = p.currentShowPath;
-    m_lastShowListDir = p.lastShowListDir;
-    if (!m_currentShowPath.isEmpty() && !QFileInfo::exists(m_currentShowPath))
-        m_currentShowPath.clear();
+    m_showFiles->setCurrentShowPath(p.currentShowPath);
+    m_showFiles->setLastShowListDir(p.lastShowListDir);
+    if (!m_showFiles->currentShowPath().isEmpty()
+        && !QFileInfo::exists(m_showFiles->currentShowPath()))
+        m_showFiles->setCurrentShowPath(QString());
     updateShowListTitle();
 
     m_libraryRows.clear();
@@ -783,7 +782,7 @@ void PlayerWindow::applyPlayerSettings()
     m_lastLoadedLibraryRow = -1;
     loadLibraryRows();
     restoreAutosavedShow();
-    m_showDirty = p.showDirty;
+    m_showFiles->setShowDirtyQuietly(p.showDirty);
     updateShowListTitle();
 
     QHeaderView *header = m_libraryWidget->libraryTable()->horizontalHeader();
@@ -849,9 +848,9 @@ void PlayerWindow::storePlayerSettings()
         p.soundboardPads = pads;
     }
     p.showListHeaderState = m_showListWidget->showTable()->horizontalHeader()->saveState();
-    p.currentShowPath = m_currentShowPath;
-    p.showDirty = m_showDirty;
-    p.lastShowListDir = m_lastShowListDir;
+    p.currentShowPath = m_showFiles->currentShowPath();
+    p.showDirty = m_showFiles->isShowDirty();
+    p.lastShowListDir = m_showFiles->lastShowListDir();
 }
 
 void PlayerWindow::showStatusMessage(
@@ -869,13 +868,14 @@ void PlayerWindow::showStatusMessage(
 void PlayerWindow::updateShowListTitle()
 {
     QString title;
-    if (!m_currentShowPath.isEmpty())
-        title = tr("Show List — %1").arg(QFileInfo(m_currentShowPath).completeBaseName());
-    else if (!m_showName.isEmpty())
-        title = tr("Show List — %1").arg(m_showName);
+    if (!m_showFiles->currentShowPath().isEmpty())
+        title = tr("Show List — %1")
+                    .arg(QFileInfo(m_showFiles->currentShowPath()).completeBaseName());
+    else if (!m_showFiles->showName().isEmpty())
+        title = tr("Show List — %1").arg(m_showFiles->showName());
     else
         title = tr("Show List");
-    if (m_showDirty)
+    if (m_showFiles->isShowDirty())
         title += QStringLiteral(" *");
     m_showListDock->setWindowTitle(title);
 }
@@ -1177,7 +1177,8 @@ void PlayerWindow::showEndActionChanged(int index)
 void PlayerWindow::refreshShowControls(bool showDeckPlaying)
 {
     m_showListWidget->setShowPlaying(m_showRunning);
-    m_showListWidget->setPlayStopHighlighted(m_showRunning && (showDeckPlaying || m_crossfading));
+    m_showListWidget->setPlayStopHighlighted(
+        m_showRunning && (showDeckPlaying || m_crossfade->isCrossfading()));
     m_showListWidget->setPauseAfterTrackState(m_showRunning, m_pauseAfterTrackArmed, m_showPaused);
     updateCrossfadeHints();
 }
@@ -1199,23 +1200,7 @@ QString &PlayerWindow::deckArtist(DeckWidget *deck)
     return deck == m_deckA ? m_deckAArtist : m_deckBArtist;
 }
 
-void PlayerWindow::applyCrossfaderGains(double angle)
-{
-    const bool aOnAir = m_deckA->isOnAir();
-    const bool bOnAir = m_deckB->isOnAir();
-    if (m_crossfaderGainA)
-        m_crossfaderGainA->setLinearGain(aOnAir ? std::cos(angle) : 0.0);
-    if (m_crossfaderGainB)
-        m_crossfaderGainB->setLinearGain(bOnAir ? std::sin(angle) : 0.0);
-}
-
-void PlayerWindow::applyGainsFromSlider()
-{
-    const QSlider *slider = m_crossfader->crossfaderSlider();
-    const int max = slider->maximum();
-    const double x = max > 0 ? double(slider->value()) / max : 0.0;
-    applyCrossfaderGains(x * kHalfPi);
-}
+void PlayerWindow::applyGainsFromSlider() { m_crossfade->applyGainsFromSlider(); }
 
 void PlayerWindow::crossfaderSlider_valueChanged(int)
 {
@@ -1254,7 +1239,8 @@ void PlayerWindow::announceDeckOnAir(DeckWidget *deck)
 
 void PlayerWindow::maybeStartShowCrossfade(DeckWidget *deck, double positionSeconds)
 {
-    if (!m_showRunning || m_crossfading || deck != m_showCurrentDeck || m_pauseAfterTrackArmed)
+    if (!m_showRunning || m_crossfade->isCrossfading() || deck != m_showCurrentDeck
+        || m_pauseAfterTrackArmed)
         return;
     if (m_crossfadeMode != ShowOnly && m_crossfadeMode != ShowAndManual)
         return;
@@ -1266,53 +1252,10 @@ void PlayerWindow::maybeStartShowCrossfade(DeckWidget *deck, double positionSeco
 
 void PlayerWindow::beginTimedCrossfade(int target, bool manual, DeckWidget *deckToStop)
 {
-    const QDoubleSpinBox *spin = m_crossfader->crossfadeDurationSpinBox();
-    double duration = m_settings->playerSettings.crossfadeDuration;
-    // The tick divides by it: never zero, negative or not a number.
-    if (!std::isfinite(duration))
-        duration = spin->value();
-    duration = std::clamp(duration, spin->minimum(), spin->maximum());
-    if (!(duration > 0.0))
-        duration = 1.0;
-
-    m_crossfading = true;
-    m_manualCrossfade = manual;
-    m_deckToStop = deckToStop;
-    m_crossfadeStart = m_crossfader->crossfaderSlider()->value();
-    m_crossfadeTarget = target;
-    m_crossfadeDuration = duration;
-    m_crossfadeStartNs = m_clock->nowNs();
-    m_crossfadeTimer->start(std::clamp(int(duration * 1000.0 / 250.0), 10, 50));
-    refreshShowControls(m_showCurrentDeck->isPlaying());
+    m_crossfade->begin(target, manual, deckToStop);
 }
 
-void PlayerWindow::crossfadeTick()
-{
-    if (!m_crossfading) {
-        m_crossfadeTimer->stop();
-        return;
-    }
-    const double t = double(m_clock->elapsedMs(m_crossfadeStartNs)) / 1000.0 / m_crossfadeDuration;
-    const double p = std::min(1.0, t);
-    FloatSlider *slider = m_crossfader->crossfaderSlider();
-    const int max = slider->maximum();
-    const double s = max > 0 ? double(m_crossfadeStart) / max : 0.0;
-    const double target = max > 0 ? double(m_crossfadeTarget) / max : 0.0;
-    applyCrossfaderGains((s + (target - s) * p) * kHalfPi);
-    const int value
-        = m_crossfadeStart + int(std::lround(p * (m_crossfadeTarget - m_crossfadeStart)));
-    if (slider->value() != value)
-        Util::setValueQuietly(static_cast<QSlider *>(slider), value);
-    if (t >= 1.0)
-        m_manualCrossfade ? finishManualCrossfade() : finishShowCrossfade();
-}
-
-void PlayerWindow::stopCrossfadeForTakeOver()
-{
-    m_crossfadeTimer->stop();
-    m_crossfading = false;
-    m_deckToStop = nullptr;
-}
+void PlayerWindow::crossfadeTick() { m_crossfade->tick(); }
 
 void PlayerWindow::updateCrossfadeHints()
 {
@@ -1331,13 +1274,13 @@ bool PlayerWindow::eventFilter(QObject *watched, QEvent *event)
     if (bool consumed = false; dragDropFilter(watched, event, &consumed) && consumed)
         return true;
     if (m_crossfader && watched == m_crossfader->crossfaderSlider()) {
-        if (event->type() == QEvent::MouseButtonPress && m_crossfading) {
-            stopCrossfadeForTakeOver();
+        if (event->type() == QEvent::MouseButtonPress && m_crossfade->isCrossfading()) {
+            m_crossfade->stopForTakeOver();
             return false;
         }
         if (event->type() == QEvent::MouseButtonDblClick) {
-            if (m_crossfading)
-                stopCrossfadeForTakeOver();
+            if (m_crossfade->isCrossfading())
+                m_crossfade->stopForTakeOver();
             QSlider *slider = m_crossfader->crossfaderSlider();
             slider->setValue(slider->maximum() / 2);
             return true;
@@ -1417,8 +1360,7 @@ void PlayerWindow::attachDeckNodes(APFileSourceNode *deckASource, APGainNode *de
     }
     m_deckNodes = { deckASource, deckAGain, deckBSource, deckBGain, deckASink, deckBSink,
         deckACrossfadeGain, deckBCrossfadeGain, deckANormalizationGain, deckBNormalizationGain };
-    m_crossfaderGainA = deckACrossfadeGain;
-    m_crossfaderGainB = deckBCrossfadeGain;
+    m_crossfade->setGainNodes(deckACrossfadeGain, deckBCrossfadeGain);
     applyGainsFromSlider();
     applyDeckNormalization();
 }
@@ -1445,7 +1387,7 @@ void PlayerWindow::setPreviewNodes(APFileSourceNode *source, APGainNode *gain)
     m_previewSource = source;
     m_previewGain = gain;
     if (!source)
-        m_previewCueActive = false;
+        m_crossfade->dropPreviewCue();
 }
 
 PlayerWindow::DeckStates PlayerWindow::captureDeckStates() const
@@ -1478,61 +1420,21 @@ void PlayerWindow::setMonitorDeviceAvailable(bool available)
 
 void PlayerWindow::applyCrossfadeGains(double position)
 {
-    applyCrossfaderGains(position * kHalfPi);
+    m_crossfade->applyCrossfadeGains(position);
 }
-
-void PlayerWindow::clearAllCues()
-{
-    m_deckA->setCueEnabled(false);
-    m_deckB->setCueEnabled(false);
-    m_soundboard->setCueEnabled(false);
-}
-
-bool PlayerWindow::isAnyCueActive() const
-{
-    return activeCueCount() > 0;
-}
-
-int PlayerWindow::activeCueCount() const
-{
-    return int(m_deckA->isCueEnabled()) + int(m_deckB->isCueEnabled())
-        + int(m_soundboard->isCueEnabled()) + int(m_previewCueActive);
-}
-
+void PlayerWindow::clearAllCues() { m_crossfade->clearAllCues(); }
+bool PlayerWindow::isAnyCueActive() const { return m_crossfade->isAnyCueActive(); }
+int PlayerWindow::activeCueCount() const { return m_crossfade->activeCueCount(); }
 bool PlayerWindow::isDeckCueActive(int deckIndex) const
 {
-    if (deckIndex == 0)
-        return m_deckA->isCueEnabled();
-    if (deckIndex == 1)
-        return m_deckB->isCueEnabled();
-    return false;
+    return m_crossfade->isDeckCueActive(deckIndex);
 }
-
-void PlayerWindow::setDeckCue(int deckIndex, bool on)
-{
-    if (deckIndex == 0)
-        m_deckA->setCueEnabled(on);
-    else if (deckIndex == 1)
-        m_deckB->setCueEnabled(on);
-}
-
-bool PlayerWindow::isSoundboardCueActive() const
-{
-    return m_soundboard->isCueEnabled();
-}
-
-void PlayerWindow::setSoundboardCue(bool on)
-{
-    m_soundboard->setCueEnabled(on);
-}
-
-void PlayerWindow::setPreviewCueActive(bool on)
-{
-    if (on == m_previewCueActive)
-        return;
-    m_previewCueActive = on;
-    emit previewCueChanged(on);
-}
+void PlayerWindow::setDeckCue(int deckIndex, bool on) { m_crossfade->setDeckCue(deckIndex, on); }
+bool PlayerWindow::isSoundboardCueActive() const { return m_crossfade->isSoundboardCueActive(); }
+void PlayerWindow::setSoundboardCue(bool on) { m_crossfade->setSoundboardCue(on); }
+void PlayerWindow::setPreviewCueActive(bool on) { m_crossfade->setPreviewCueActive(on); }
+bool PlayerWindow::isPreviewCueActive() const { return m_crossfade->isPreviewCueActive(); }
+bool PlayerWindow::isCrossfading() const { return m_crossfade->isCrossfading(); }
 
 QImage PlayerWindow::currentOnAirCover() const
 {
@@ -2024,6 +1926,66 @@ void PlayerWindow::onPadTriggered(int uid)
 
 // ---- show list -----------------------------------------------------------------
 
+void PlayerWindow::createShowParts()
+{
+    DeckCrossfade::Hooks crossfade;
+    crossfade.started = [this] { refreshShowControls(m_showCurrentDeck->isPlaying()); };
+    crossfade.reachedTarget
+        = [this](bool manual) { manual ? finishManualCrossfade() : finishShowCrossfade(); };
+    crossfade.previewCueChanged = [this](bool on) { emit previewCueChanged(on); };
+    m_crossfade = std::make_unique<DeckCrossfade>(m_deckA, m_deckB, m_crossfader, m_soundboard,
+        m_settings, m_clock, m_crossfadeTimer, std::move(crossfade));
+
+    ShowFiles::Hooks files;
+    files.entries = [this]() -> QList<ShowEntry> & { return m_showEntries; };
+    files.replaceEntries = [this](const QList<ShowEntry> &entries) { replaceShowEntries(entries); };
+    files.stopShowPlayback = [this] { stopShowPlayback(); };
+    files.libraryRows = [this]() -> const QList<LibraryRow> & { return m_libraryRows; };
+    files.indexOfLibraryUid = [this](int uid) { return indexOfLibraryUid(uid); };
+    files.showStatusMessage = [this](const QString &message, int timeoutMs, const QColor &color,
+                                  bool announce) {
+        showStatusMessage(message, timeoutMs, color, announce);
+    };
+    files.titleChanged = [this] { updateShowListTitle(); };
+    files.keepNoticeForOpening = [this](const QString &notice) { m_noticeForOpening = notice; };
+    m_showFiles = std::make_unique<ShowFiles>(this, m_settings, std::move(files));
+
+    PlayerRemoteBackend::Hooks remote;
+    remote.libraryRevision = [this] { return m_libraryRevision; };
+    remote.showListRevision = [this] { return m_showListRevision; };
+    remote.indexOfLibraryUid = [this](int uid) { return indexOfLibraryUid(uid); };
+    remote.isLibraryRowPlayable = [this](int row) { return isLibraryRowPlayable(row); };
+    remote.showStatusMessage = [this](const QString &message, int timeoutMs, const QColor &color,
+                                   bool announce) {
+        showStatusMessage(message, timeoutMs, color, announce);
+    };
+    remote.loadLibraryRowOntoDeck
+        = [this](DeckWidget *deck, int row) { loadLibraryRowOntoDeck(deck, row); };
+    remote.loadLibraryRowToPad
+        = [this](int bank, int pad, int row) { loadLibraryRowToPad(bank, pad, row); };
+    remote.deckLoadedUid = [this](const DeckWidget *deck) { return deckLoadedUid(deck); };
+    remote.isShowRunning = [this] { return m_showRunning; };
+    remote.showCurrentDeck = [this] { return m_showCurrentDeck; };
+    remote.showNextDeck = [this] { return m_showNextDeck; };
+    remote.setLastChosenDeck = [this](DeckWidget *deck) { m_lastChosenDeck = deck; };
+    remote.adoptManualNextTrack = [this] { adoptManualNextTrack(); };
+    remote.addLibraryRowsToShow
+        = [this](const QList<int> &libraryIndices) { addLibraryRowsToShow(libraryIndices); };
+    remote.insertLibraryRowsIntoShow = [this](const QList<int> &libraryIndices, int position) {
+        insertLibraryRowsIntoShow(libraryIndices, position);
+    };
+    remote.removeShowRows = [this](const QList<int> &rows) {
+        const ShowEditMark mark = markShowEdit();
+        for (int row : rows)
+            m_showEntries.removeAt(row);
+        finishShowEdit(mark);
+    };
+    m_remote = std::make_unique<PlayerRemoteBackend>(
+        PlayerRemoteBackend::Widgets {
+            m_deckA, m_deckB, m_crossfader, m_soundboard, m_showListWidget },
+        m_settings, &m_libraryRows, &m_showEntries, m_showFiles.get(), std::move(remote));
+}
+
 void PlayerWindow::connectShowControls()
 {
     QTableWidget *table = m_showListWidget->showTable();
@@ -2106,19 +2068,22 @@ int PlayerWindow::loadedUidOf(const DeckWidget *deck) const
     return deck == m_deckA ? m_deckALoadedUid : m_deckBLoadedUid;
 }
 
-QString PlayerWindow::currentShowName() const
+void PlayerWindow::replaceShowEntries(const QList<ShowEntry> &entries)
 {
-    if (!m_currentShowPath.isEmpty())
-        return QFileInfo(m_currentShowPath).completeBaseName();
-    if (!m_showName.isEmpty())
-        return m_showName;
-    return tr("Untitled");
-}
-
-void PlayerWindow::setShowDirty(bool dirty)
-{
-    m_showDirty = dirty;
-    updateShowListTitle();
+    m_showEntries.clear();
+    for (ShowEntry entry : entries) {
+        entry.id = m_nextShowEntryId++;
+        m_showEntries.append(entry);
+    }
+    m_currentShowRow = -1;
+    m_nextShowRow = -1;
+    m_showResumeRow = -1;
+    m_showRunning = false;
+    m_playedRows.clear();
+    m_shuffleHistory.clear();
+    m_showFiles->markListSettled();
+    m_showListWidget->showTable()->clearSelection();
+    rebuildShowTable();
 }
 
 PlayerWindow::ShowEditMark PlayerWindow::markShowEdit() const
@@ -2142,7 +2107,7 @@ PlayerWindow::ShowEditMark PlayerWindow::markShowEdit() const
 
 void PlayerWindow::finishShowEdit(const ShowEditMark &mark)
 {
-    m_showListSettled = true;
+    m_showFiles->markListSettled();
     rebuildShowTable();
     // Played rows follow their entries; removed ones drop out.
     m_shuffleHistory.clear();
@@ -2176,7 +2141,8 @@ void PlayerWindow::relocateShowRows(int formerCurrentId, int formerNextId)
         m_showResumeRow = -1;
     // A next deck still sounding (the crossfader taken over by hand) is never
     // replaced under the listeners.
-    if (!m_showRunning || m_crossfading || m_manualNextOverride || m_showNextDeck->isPlaying()) {
+    if (!m_showRunning || m_crossfade->isCrossfading() || m_manualNextOverride
+        || m_showNextDeck->isPlaying()) {
         updateDeckRowMarkers();
         return;
     }
@@ -2420,15 +2386,16 @@ void PlayerWindow::buildShowMenu()
         addAction(action);
         return action;
     };
-    withShortcut(tr("New Show"), QKeySequence::New, [this] { newShow(); });
+    withShortcut(tr("New Show"), QKeySequence::New, [this] { m_showFiles->newShow(); });
     m_showMenu->addAction(tr("New Show from Playlist (M3U)..."), this,
         &PlayerWindow::newShowFromM3UAction_triggered);
     m_showMenu->addAction(tr("Add Playlist (M3U) to Show..."), this,
         &PlayerWindow::addM3UToShowAction_triggered);
     m_showMenu->addSeparator();
-    withShortcut(tr("Load Show..."), QKeySequence::Open, [this] { loadShowDialog(); });
+    withShortcut(tr("Load Show..."), QKeySequence::Open, [this] { m_showFiles->loadShowDialog(); });
     withShortcut(tr("Save Show"), QKeySequence::Save, [this] { saveShow(); });
-    withShortcut(tr("Save Show As..."), QKeySequence::SaveAs, [this] { saveShowAs(); });
+    withShortcut(
+        tr("Save Show As..."), QKeySequence::SaveAs, [this] { m_showFiles->saveShowAs(); });
     m_showListWidget->showListMenuButton()->setMenu(m_showMenu);
 }
 
@@ -2438,27 +2405,6 @@ bool PlayerWindow::isShowEntryPlayable(int row)
 {
     const int lib = indexOfLibraryUid(showEntryUid(row));
     return lib >= 0 && isLibraryRowPlayable(lib);
-}
-
-// A scheduled start replaces the Show List without asking: unsaved work is kept
-// as a show file beside the autosave. Returns what to tell the user, or nothing.
-QString PlayerWindow::keepUnsavedShowList()
-{
-    if (!m_showDirty || m_showEntries.isEmpty())
-        return {};
-    const QDir folder = QFileInfo(autosaveShowPath()).absoluteDir();
-    const QString kept = folder.filePath(QStringLiteral("replaced-")
-        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))
-        + QStringLiteral(".orvixshow"));
-    if (!QDir().mkpath(folder.absolutePath()) || !writeShowFile(kept)) {
-        qWarning().noquote() << "The unsaved Show List replaced by a scheduled show could not be "
-                                "kept:"
-                             << kept << m_lastShowWriteError;
-        return tr("The unsaved Show List could not be kept: %1").arg(m_lastShowWriteError);
-    }
-    qWarning().noquote() << "The unsaved Show List replaced by a scheduled show was kept as"
-                         << kept;
-    return tr("The unsaved Show List was kept as %1.").arg(Util::toDisplayPath(kept));
 }
 
 void PlayerWindow::startShowPlayback(const QString &path)
@@ -2475,7 +2421,7 @@ void PlayerWindow::startShowPlayback(const QString &path)
         bool differs = false;
         QString error;
         // An unreadable show never goes on air, neither empty nor the one before.
-        if (!parseShowFile(path, &entries, &differs, &error)) {
+        if (!m_showFiles->parseShowFile(path, &entries, &differs, &error)) {
             qWarning().noquote()
                 << QStringLiteral("Show file %1 could not be read (%2). Aborting scheduled show "
                                   "start.")
@@ -2488,8 +2434,8 @@ void PlayerWindow::startShowPlayback(const QString &path)
         keptNote = keepUnsavedShowList();
         stopShowPlayback();
         replaceShowEntries(entries);
-        m_currentShowPath = QFileInfo(path).absoluteFilePath();
-        m_showName.clear();
+        m_showFiles->setCurrentShowPath(QFileInfo(path).absoluteFilePath());
+        m_showFiles->setShowName(QString());
         setShowDirty(false);
         autosaveShow();
     }
@@ -2776,7 +2722,7 @@ void PlayerWindow::deckTrackFinished(DeckWidget *deck)
 {
     if (!m_showRunning || deck != m_showCurrentDeck)
         return;
-    if (m_crossfading) {
+    if (m_crossfade->isCrossfading()) {
         finishShowCrossfade();
         return;
     }
@@ -2830,7 +2776,7 @@ bool PlayerWindow::nextShowTrack()
         refreshShowControls(m_showCurrentDeck->isPlaying());
         updateCrossfadeHints();
     }
-    if (m_crossfading)
+    if (m_crossfade->isCrossfading())
         finishShowCrossfade();
     else
         advanceShow();
@@ -2841,12 +2787,8 @@ void PlayerWindow::stopShowPlayback()
 {
     if (!m_showRunning)
         return;
-    if (m_crossfading) {
-        m_crossfadeTimer->stop();
-        m_crossfading = false;
-        m_manualCrossfade = false;
-        m_deckToStop = nullptr;
-    }
+    if (m_crossfade->isCrossfading())
+        m_crossfade->cancel();
     // Cleared first: a deck's stop must not find a show to stop again.
     m_showRunning = false;
     m_showCurrentDeck->stop();
@@ -2892,7 +2834,7 @@ void PlayerWindow::showPauseClicked()
 
 void PlayerWindow::applyShowEndActionToDecks()
 {
-    if (!m_showRunning || m_crossfading || m_manualNextOverride)
+    if (!m_showRunning || m_crossfade->isCrossfading() || m_manualNextOverride)
         return;
     if (m_showEndAction == StopShow || m_showEndAction == StopAndDisconnect) {
         if (nextPlayableShowRow() < 0 && m_showNextDeck->hasTrack()
@@ -3018,12 +2960,12 @@ void PlayerWindow::adoptManualNextTrackAt(int preferredRow)
 
 int PlayerWindow::crossfadeIntervalMs() const
 {
-    return m_crossfadeTimer->interval();
+    return m_crossfade->intervalMs();
 }
 
 void PlayerWindow::startShowCrossfade()
 {
-    if (m_crossfading)
+    if (m_crossfade->isCrossfading())
         return;
     if (m_showNextDeck->hasTrack() && !nextDeckHoldsPreparedTrack()
         && !m_showNextDeck->isPlaying()) {
@@ -3047,10 +2989,9 @@ void PlayerWindow::startShowCrossfade()
 
 void PlayerWindow::finishShowCrossfade()
 {
-    m_crossfadeTimer->stop();
-    m_crossfading = false;
+    m_crossfade->stopTimer();
     Util::setValueQuietly(
-        static_cast<QSlider *>(m_crossfader->crossfaderSlider()), m_crossfadeTarget);
+        static_cast<QSlider *>(m_crossfader->crossfaderSlider()), m_crossfade->target());
     applyGainsFromSlider();
     if (!m_showRunning) {
         refreshShowControls(m_showCurrentDeck->isPlaying());
@@ -3067,14 +3008,12 @@ void PlayerWindow::finishShowCrossfade()
 
 void PlayerWindow::finishManualCrossfade()
 {
-    m_crossfadeTimer->stop();
-    m_crossfading = false;
-    m_manualCrossfade = false;
+    m_crossfade->stopTimer();
+    m_crossfade->clearManual();
     Util::setValueQuietly(
-        static_cast<QSlider *>(m_crossfader->crossfaderSlider()), m_crossfadeTarget);
+        static_cast<QSlider *>(m_crossfader->crossfaderSlider()), m_crossfade->target());
     applyGainsFromSlider();
-    if (DeckWidget *outgoing = m_deckToStop) {
-        m_deckToStop = nullptr;
+    if (DeckWidget *outgoing = m_crossfade->takeDeckToStop()) {
         outgoing->stop();
         m_showCurrentDeck = otherDeck(outgoing);
         m_lastChosenDeck = m_showCurrentDeck;
@@ -3086,9 +3025,9 @@ void PlayerWindow::finishManualCrossfade()
 
 void PlayerWindow::finishCrossfadeNow()
 {
-    if (!m_crossfading)
+    if (!m_crossfade->isCrossfading())
         return;
-    if (m_manualCrossfade)
+    if (m_crossfade->isManual())
         finishManualCrossfade();
     else
         finishShowCrossfade();
@@ -3098,7 +3037,7 @@ void PlayerWindow::maybeAutoCrossfadeOnPlay(DeckWidget *deck)
 {
     if (!deck || (m_crossfadeMode != ManualOnly && m_crossfadeMode != ShowAndManual))
         return;
-    if (m_crossfading || !deck->hasTrack())
+    if (m_crossfade->isCrossfading() || !deck->hasTrack())
         return;
     DeckWidget *other = otherDeck(deck);
     if (!other->isPlaying() || !deck->isOnAir() || !other->isOnAir())
@@ -3121,7 +3060,7 @@ void PlayerWindow::startManualCrossfade(DeckWidget *outgoing, DeckWidget *incomi
     showStatusMessage(tr("Crossfading %1 to %2 (%3 s) ...")
                           .arg(outgoing == m_deckA ? tr("Deck A") : tr("Deck B"),
                               incoming == m_deckA ? tr("Deck A") : tr("Deck B"),
-                              QString::number(m_crossfadeDuration, 'f', 1)),
+                              QString::number(m_crossfade->duration(), 'f', 1)),
         4000, QColor(), true);
 }
 
@@ -3136,624 +3075,83 @@ void PlayerWindow::remotePlayDeck(DeckWidget *deck)
 
 // ---- show files -------------------------------------------------------------------
 
-namespace {
-
-constexpr int kShowListingLimit = 200;
-
-} // namespace
-
-QByteArray PlayerWindow::showFileBytes() const
-{
-    return ShowFile::serialize(LibraryManager::instance()->libraryId(), m_showEntries);
-}
-
-bool PlayerWindow::writeShowFile(const QString &path)
-{
-    m_lastShowWriteError.clear();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        m_lastShowWriteError = file.errorString();
-        return false;
-    }
-    const QByteArray bytes = showFileBytes();
-    if (file.write(bytes) != bytes.size()) {
-        m_lastShowWriteError = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        m_lastShowWriteError = file.errorString();
-        return false;
-    }
-    return true;
-}
-
-bool PlayerWindow::parseShowFile(
-    const QString &path, QList<ShowEntry> *entries, bool *resolvedDiffers, QString *error)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = file.errorString();
-        return false;
-    }
-    if (file.size() > ShowFile::SizeLimit) {
-        *error = tr("The file is too large to be a show.");
-        return false;
-    }
-    ShowFile::Content content;
-    if (!ShowFile::parse(file.readAll(), &content, error))
-        return false;
-    LibraryManager *library = LibraryManager::instance();
-    const bool ownLibrary
-        = !content.libraryId.isEmpty() && content.libraryId == library->libraryId();
-    entries->clear();
-    *resolvedDiffers = false;
-    for (const ShowEntry &read : std::as_const(content.tracks)) {
-        const int uid = read.uid;
-        const QString &hash = read.sourceHash;
-        int resolved = uid;
-        if (!hash.isEmpty()) {
-            const int lib = indexOfLibraryUid(uid);
-            if (lib < 0 || m_libraryRows.at(lib).sourceHash != hash)
-                resolved = library->isOpen() ? library->uidForSourceHash(hash) : 0;
-        } else if (!ownLibrary) {
-            resolved = 0;
-        }
-        if (resolved < 0)
-            resolved = 0;
-        if (resolved != uid)
-            *resolvedDiffers = true;
-        entries->append({ resolved, hash, 0 });
-    }
-    return true;
-}
-
-void PlayerWindow::replaceShowEntries(const QList<ShowEntry> &entries)
-{
-    m_showEntries.clear();
-    for (ShowEntry entry : entries) {
-        entry.id = m_nextShowEntryId++;
-        m_showEntries.append(entry);
-    }
-    m_currentShowRow = -1;
-    m_nextShowRow = -1;
-    m_showResumeRow = -1;
-    m_showRunning = false;
-    m_playedRows.clear();
-    m_shuffleHistory.clear();
-    m_showListSettled = true;
-    m_showListWidget->showTable()->clearSelection();
-    rebuildShowTable();
-}
-
-bool PlayerWindow::readShowFile(const QString &path)
-{
-    QList<ShowEntry> entries;
-    bool differs = false;
-    QString error;
-    if (!parseShowFile(path, &entries, &differs, &error)) {
-        qWarning().noquote() << "The show file" << path << "could not be read:" << error;
-        return false;
-    }
-    // The whole list goes: a show that plays it goes first.
-    stopShowPlayback();
-    replaceShowEntries(entries);
-    if (differs)
-        autosaveShow();
-    return true;
-}
-
-QString PlayerWindow::autosaveShowPath()
-{
-    QString folder = m_settings->getInstanceDirectory();
-    if (folder.isEmpty())
-        folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(folder);
-    return QDir(folder).filePath(QStringLiteral("autosave.orvixshow"));
-}
-
-void PlayerWindow::setAutosaveFailed(const QString &reason)
-{
-    qWarning().noquote() << "The show could not be autosaved:" << reason;
-    if (m_autosaveFailureShown)
-        return;
-    m_autosaveFailureShown = true;
-    showStatusMessage(
-        tr("The show could not be autosaved: %1").arg(reason), 6000, QColor(Qt::red), true);
-}
-
-void PlayerWindow::autosaveShow()
-{
-    // A list never read from the autosave file, nor edited, must not replace it.
-    if (!m_showListSettled)
-        return;
-    if (m_autosaveBlocked) {
-        setAutosaveFailed(tr("the autosave file could not be read and is kept as it is."));
-        return;
-    }
-    if (!writeShowFile(autosaveShowPath())) {
-        setAutosaveFailed(m_lastShowWriteError);
-        return;
-    }
-    m_autosaveFailureShown = false;
-}
-
-void PlayerWindow::restoreAutosavedShow()
-{
-    const QString path = autosaveShowPath();
-    if (QFileInfo::exists(path) && !readShowFile(path)) {
-        // Kept aside for the user, never overwritten by the next autosave.
-        const QString aside = path + QStringLiteral(".unreadable-")
-            + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-        if (QFile::rename(path, aside)) {
-            qWarning().noquote() << "The autosaved show could not be read; it was kept as" << aside;
-            m_noticeForOpening = tr("The autosaved show could not be read. It was kept as %1.")
-                                     .arg(Util::toDisplayPath(aside));
-        } else {
-            m_autosaveBlocked = true;
-            qWarning().noquote() << "The autosaved show could not be read nor moved aside:" << path;
-            m_noticeForOpening = tr("The autosaved show could not be read. It is left untouched.");
-        }
-        showStatusMessage(m_noticeForOpening, 6000, QColor(Qt::red), true);
-        // Read at start-up, before anyone can see this window: said again when it opens.
-        if (isVisible())
-            m_noticeForOpening.clear();
-    }
-    m_showListSettled = true;
-}
-
-bool PlayerWindow::loadShowFromFile(const QString &path)
-{
-    if (!readShowFile(path)) {
-        showStatusMessage(tr("The show could not be loaded: %1").arg(QFileInfo(path).fileName()),
-            6000, QColor(Qt::red), true);
-        return false;
-    }
-    m_currentShowPath = QFileInfo(path).absoluteFilePath();
-    m_showName.clear();
-    setShowDirty(false);
-    autosaveShow();
-    showStatusMessage(
-        tr("Show list loaded: %n track(s).", nullptr, int(m_showEntries.size())), 4000, QColor(),
-        true);
-    return true;
-}
-
-QString PlayerWindow::showsFolder() const
-{
-    const QString folder = m_settings->playerSettings.showsFolder;
-    return folder.isEmpty() ? SettingsManager::getDefaultShowsFolder() : folder;
-}
-
-QFileInfoList PlayerWindow::listShowFiles() const
-{
-    const QDir folder(showsFolder());
-    if (!folder.exists())
-        return {};
-    QFileInfoList files = folder.entryInfoList(
-        { QStringLiteral("*.ovs"), QStringLiteral("*.orvixshow") },
-        QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
-    if (files.size() > kShowListingLimit)
-        files.resize(kShowListingLimit);
-    return files;
-}
-
-QString PlayerWindow::showFileId(const QString &path)
-{
-    const QByteArray digest = QCryptographicHash::hash(
-        QFileInfo(path).absoluteFilePath().toUtf8(), QCryptographicHash::Sha256);
-    return QString::fromLatin1(digest.toHex().left(16));
-}
-
-QString PlayerWindow::showDialogFolder() const
-{
-    const QString folder = showsFolder();
-    if (QFileInfo(folder).isDir())
-        return folder;
-    if (!m_lastShowListDir.isEmpty() && QFileInfo(m_lastShowListDir).isDir())
-        return m_lastShowListDir;
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!documents.isEmpty() && QFileInfo(documents).isDir())
-        return documents;
-    return QDir::homePath();
-}
-
-QString PlayerWindow::chooseShowFile(
-    bool save, const QString &title, const QString &startPath, const QString &filter)
-{
-    if (m_showFileChooser)
-        return m_showFileChooser(save, title, startPath, filter);
-    return save ? QFileDialog::getSaveFileName(this, title, startPath, filter)
-                : QFileDialog::getOpenFileName(this, title, startPath, filter);
-}
-
-bool PlayerWindow::confirmUnsavedShow()
-{
-    if (!m_showDirty || (m_currentShowPath.isEmpty() && m_showEntries.isEmpty()))
-        return true;
-    QMessageBox box(QMessageBox::Question, tr("Unsaved Show Changes"),
-        tr("The show \"%1\" has unsaved changes. Do you want to save them?")
-            .arg(currentShowName()),
-        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-    box.setDefaultButton(QMessageBox::Save);
-    switch (box.exec()) {
-    case QMessageBox::Save:
-        // A save that failed keeps the question's answer open: nothing is lost.
-        return saveShow();
-    case QMessageBox::Discard:
-        revertShow();
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool PlayerWindow::saveShow()
-{
-    if (m_currentShowPath.isEmpty())
-        return saveShowAs();
-    if (!writeShowFile(m_currentShowPath)) {
-        showStatusMessage(tr("The show could not be saved to %1: %2")
-                              .arg(QFileInfo(m_currentShowPath).fileName(), m_lastShowWriteError),
-            6000, QColor(Qt::red), true);
-        return false;
-    }
-    setShowDirty(false);
-    showStatusMessage(tr("Show list saved to: %1").arg(QFileInfo(m_currentShowPath).fileName()),
-        4000, QColor(), true);
-    return true;
-}
-
-bool PlayerWindow::saveShowAs()
-{
-    if (m_settings->playerSettings.showsFolder.isEmpty())
-        QDir().mkpath(SettingsManager::getDefaultShowsFolder());
-    const QString proposal
-        = QDir(showDialogFolder()).filePath(currentShowName() + QStringLiteral(".ovs"));
-    QString path = chooseShowFile(
-        true, tr("Save Show List"), proposal, tr("ORVIX Show Files (*.ovs)"));
-    if (path.isEmpty())
-        return false;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".ovs");
-    // Written before the show takes the new name: a failure leaves the old one.
-    if (!writeShowFile(path)) {
-        showStatusMessage(tr("The show could not be saved to %1: %2")
-                              .arg(QFileInfo(path).fileName(), m_lastShowWriteError),
-            6000, QColor(Qt::red), true);
-        return false;
-    }
-    m_lastShowListDir = QFileInfo(path).absolutePath();
-    m_currentShowPath = QFileInfo(path).absoluteFilePath();
-    m_showName.clear();
-    setShowDirty(false);
-    showStatusMessage(
-        tr("Show list saved to: %1").arg(QFileInfo(path).fileName()), 4000, QColor(), true);
-    return true;
-}
-
-void PlayerWindow::revertShow()
-{
-    if (m_currentShowPath.isEmpty() || !QFileInfo::exists(m_currentShowPath)
-        || !readShowFile(m_currentShowPath)) {
-        stopShowPlayback();
-        replaceShowEntries({});
-        m_currentShowPath.clear();
-        m_showName.clear();
-    }
-    setShowDirty(false);
-    autosaveShow();
-}
-
-void PlayerWindow::newShow()
-{
-    if (!confirmUnsavedShow())
-        return;
-    stopShowPlayback();
-    replaceShowEntries({});
-    m_currentShowPath.clear();
-    m_showName.clear();
-    setShowDirty(false);
-    autosaveShow();
-    showStatusMessage(tr("New show created."), 4000, QColor(), true);
-}
-
-void PlayerWindow::loadShowDialog()
-{
-    if (!confirmUnsavedShow())
-        return;
-    const QString path = chooseShowFile(false, tr("Load Show List"), showDialogFolder(),
-        tr("ORVIX Show Files (*.ovs *.orvixshow)"));
-    if (path.isEmpty())
-        return;
-    m_lastShowListDir = QFileInfo(path).absolutePath();
-    if (!loadShowFromFile(path))
-        QMessageBox::warning(this, tr("Load Show List"),
-            tr("The show could not be loaded:\n%1").arg(Util::toDisplayPath(path)));
-}
+void PlayerWindow::autosaveShow() { m_showFiles->autosaveShow(); }
+QString PlayerWindow::autosaveShowPath() { return m_showFiles->autosaveShowPath(); }
+void PlayerWindow::restoreAutosavedShow() { m_showFiles->restoreAutosavedShow(); }
+bool PlayerWindow::confirmUnsavedShow() { return m_showFiles->confirmUnsavedShow(); }
+bool PlayerWindow::isShowModified() const { return m_showFiles->isShowDirty(); }
+bool PlayerWindow::saveShow() { return m_showFiles->saveShow(); }
+QString PlayerWindow::currentShowName() const { return m_showFiles->currentShowName(); }
+void PlayerWindow::setShowDirty(bool dirty) { m_showFiles->setShowDirty(dirty); }
+QString PlayerWindow::keepUnsavedShowList() { return m_showFiles->keepUnsavedShowList(); }
 
 // ---- remote operations ----
-
-namespace {
-
-// The first characters of a text, never ending inside a surrogate pair, so a
-// page cut there stays valid UTF-8.
-QString cutText(const QString &text, int length)
-{
-    if (text.size() <= length)
-        return text;
-    int end = length;
-    if (end > 0 && text.at(end - 1).isHighSurrogate())
-        --end;
-    return text.left(end);
-}
-
-constexpr int kPageTextLength = 300;
-constexpr int kSearchLength = 100;
-constexpr int kPageMaxCount = 100;
-constexpr qsizetype kPageBudgetBytes = 40000;
-constexpr int kIndexCacheSize = 4;
-constexpr int kShowListCapacity = 5000;
-
-void combineRevision(quint64 &h, size_t value)
-{
-    h ^= quint64(value) + 0x9E3779B9ull + (h << 6) + (h >> 2);
-}
-
-} // namespace
-
-void PlayerWindow::appendTrackTextFields(QJsonObject &entry, const LibraryRow &row)
-{
-    entry.insert(QStringLiteral("title"), cutText(row.title, kPageTextLength));
-    entry.insert(QStringLiteral("artist"), cutText(row.artist, kPageTextLength));
-    entry.insert(QStringLiteral("album"), cutText(row.album, kPageTextLength));
-    entry.insert(QStringLiteral("comment"), cutText(row.comment, kPageTextLength));
-    entry.insert(QStringLiteral("tags"),
-        cutText(row.tags.join(QStringLiteral(", ")), kPageTextLength));
-}
-
-bool PlayerWindow::fitsPageBudget(const QJsonObject &entry, qsizetype &used, bool first)
-{
-    const qsizetype size = QJsonDocument(entry).toJson(QJsonDocument::Compact).size() + 1;
-    if (!first && used + size > kPageBudgetBytes)
-        return false;
-    used += size;
-    return true;
-}
-
-QList<int> PlayerWindow::libraryIndexList(const QString &search, int sortKey, bool descending)
-{
-    const int rows = int(m_libraryRows.size());
-    for (int i = 0; i < m_libraryIndexCache.size(); ++i) {
-        const LibraryIndexCacheEntry &entry = m_libraryIndexCache.at(i);
-        if (entry.revision == m_libraryRevision && entry.rows == rows && entry.search == search
-            && entry.sortKey == sortKey && entry.descending == descending) {
-            m_libraryIndexCache.move(i, 0);
-            ++m_libraryIndexCacheHits;
-            return m_libraryIndexCache.first().indices;
-        }
-    }
-    QList<int> indices;
-    for (int i = 0; i < rows; ++i) {
-        const LibraryRow &row = m_libraryRows.at(i);
-        if (search.isEmpty() || row.title.contains(search, Qt::CaseInsensitive)
-            || row.artist.contains(search, Qt::CaseInsensitive)
-            || row.album.contains(search, Qt::CaseInsensitive)
-            || row.comment.contains(search, Qt::CaseInsensitive)
-            || row.tags.join(QStringLiteral(", ")).contains(search, Qt::CaseInsensitive))
-            indices.append(i);
-    }
-    if (sortKey >= 1 && sortKey <= 6) {
-        auto text = [this, sortKey](int i) -> QString {
-            const LibraryRow &row = m_libraryRows.at(i);
-            switch (sortKey) {
-            case 1:
-                return row.title;
-            case 2:
-                return row.artist;
-            case 3:
-                return row.album;
-            case 5:
-                return row.tags.join(QStringLiteral(", "));
-            default:
-                return row.comment;
-            }
-        };
-        // Stable in both directions: equal keys keep the library's order.
-        auto less = [this, sortKey, text](int a, int b) {
-            if (sortKey == 4)
-                return m_libraryRows.at(a).duration < m_libraryRows.at(b).duration;
-            return text(a).compare(text(b), Qt::CaseInsensitive) < 0;
-        };
-        if (descending)
-            std::stable_sort(
-                indices.begin(), indices.end(), [less](int a, int b) { return less(b, a); });
-        else
-            std::stable_sort(indices.begin(), indices.end(), less);
-    }
-    m_libraryIndexCache.prepend({ m_libraryRevision, rows, search, sortKey, descending, indices });
-    while (m_libraryIndexCache.size() > kIndexCacheSize)
-        m_libraryIndexCache.removeLast();
-    return indices;
-}
 
 QJsonObject PlayerWindow::libraryPageJson(
     int offset, int count, const QString &search, int sortKey, bool descending)
 {
-    const QString text = cutText(search.trimmed(), kSearchLength);
-    const QList<int> indices = libraryIndexList(text, sortKey, descending);
-    const int matches = int(indices.size());
-    const int start = std::max(0, offset);
-    const int limit = std::clamp(count, 0, kPageMaxCount);
-    QJsonArray tracks;
-    qsizetype used = 0;
-    for (int i = start; i < matches && tracks.size() < limit; ++i) {
-        const LibraryRow &row = m_libraryRows.at(indices.at(i));
-        QJsonObject entry;
-        entry.insert(QStringLiteral("uid"), row.uid);
-        appendTrackTextFields(entry, row);
-        entry.insert(QStringLiteral("duration"), row.duration);
-        entry.insert(QStringLiteral("missing"), !row.fileExists);
-        entry.insert(QStringLiteral("url"), row.isUrl());
-        if (!fitsPageBudget(entry, used, tracks.isEmpty()))
-            break;
-        tracks.append(entry);
-    }
-    QJsonObject page;
-    page.insert(QStringLiteral("matches"), matches);
-    page.insert(QStringLiteral("offset"), std::min(start, matches));
-    page.insert(QStringLiteral("revision"), m_libraryRevision);
-    page.insert(QStringLiteral("total"), int(m_libraryRows.size()));
-    page.insert(QStringLiteral("tracks"), tracks);
-    return page;
+    return m_remote->libraryPageJson(offset, count, search, sortKey, descending);
 }
-
-int PlayerWindow::soundboardRevision() const
-{
-    if (!m_soundboard)
-        return 0;
-    quint64 h = 0;
-    for (int bank = 0; bank < SoundboardWidget::kBankCount; ++bank) {
-        for (int pad = 0; pad < SoundboardWidget::kPadsPerBank; ++pad) {
-            combineRevision(h, qHash(qint64(m_soundboard->padUid(bank, pad)), 0));
-            combineRevision(h, qHash(m_soundboard->padTitle(bank, pad), 0));
-            combineRevision(
-                h, qHash(qint64(std::llround(m_soundboard->padDuration(bank, pad) * 10.0)), 0));
-        }
-    }
-    return int(h & 0x7FFFFFFFull);
-}
-
-QJsonObject PlayerWindow::soundboardJson() const
-{
-    QJsonArray banks;
-    for (int bank = 0; bank < SoundboardWidget::kBankCount; ++bank) {
-        QJsonArray pads;
-        for (int pad = 0; pad < SoundboardWidget::kPadsPerBank; ++pad) {
-            if (!m_soundboard || m_soundboard->isPadEmpty(bank, pad)) {
-                pads.append(QJsonValue::Null);
-                continue;
-            }
-            QJsonObject entry;
-            entry.insert(QStringLiteral("uid"), m_soundboard->padUid(bank, pad));
-            entry.insert(QStringLiteral("title"), m_soundboard->padTitle(bank, pad));
-            entry.insert(QStringLiteral("duration"), m_soundboard->padDuration(bank, pad));
-            pads.append(entry);
-        }
-        banks.append(pads);
-    }
-    QJsonObject board;
-    board.insert(QStringLiteral("banks"), banks);
-    board.insert(QStringLiteral("columns"), 4);
-    board.insert(QStringLiteral("rows"), 4);
-    board.insert(QStringLiteral("revision"), soundboardRevision());
-    return board;
-}
-
 QJsonObject PlayerWindow::showListPageJson(int offset, int count) const
 {
-    const int total = int(m_showEntries.size());
-    const int start = std::clamp(offset, 0, total);
-    const int n = std::max(0, std::min(count, total - start));
-    QHash<int, int> rowOfUid;
-    for (int i = int(m_libraryRows.size()) - 1; i >= 0; --i)
-        rowOfUid.insert(m_libraryRows.at(i).uid, i); // the first row of a uid wins
-    QJsonArray tracks;
-    qsizetype used = 0;
-    for (int i = start; i < start + n; ++i) {
-        const ShowEntry &show = m_showEntries.at(i);
-        const auto found = rowOfUid.constFind(show.uid);
-        QJsonObject entry;
-        entry.insert(QStringLiteral("uid"), show.uid);
-        if (show.uid != 0 && found != rowOfUid.constEnd()) {
-            const LibraryRow &row = m_libraryRows.at(found.value());
-            appendTrackTextFields(entry, row);
-            entry.insert(QStringLiteral("duration"), row.duration);
-            entry.insert(QStringLiteral("missing"), !row.fileExists);
-            entry.insert(QStringLiteral("url"), row.isUrl());
-        } else {
-            entry.insert(QStringLiteral("title"), tr("[Unresolved]"));
-            for (const char *key : { "artist", "album", "tags", "comment" })
-                entry.insert(QLatin1String(key), QString());
-            entry.insert(QStringLiteral("duration"), 0.0);
-            entry.insert(QStringLiteral("missing"), true);
-            entry.insert(QStringLiteral("url"), false);
-        }
-        if (!fitsPageBudget(entry, used, tracks.isEmpty()))
-            break;
-        tracks.append(entry);
-    }
-    QJsonObject page;
-    page.insert(QStringLiteral("name"), currentShowName());
-    page.insert(QStringLiteral("offset"), start);
-    page.insert(QStringLiteral("revision"), m_showListRevision);
-    page.insert(QStringLiteral("total"), total);
-    page.insert(QStringLiteral("tracks"), tracks);
-    return page;
+    return m_remote->showListPageJson(offset, count);
 }
-
-QJsonObject PlayerWindow::showsJson() const
-{
-    const QString current
-        = m_currentShowPath.isEmpty() ? QString() : QFileInfo(m_currentShowPath).absoluteFilePath();
-    QJsonArray shows;
-    for (const QFileInfo &file : listShowFiles()) {
-        const QString path = file.absoluteFilePath();
-        QJsonObject show;
-        show.insert(QStringLiteral("current"), !current.isEmpty() && path == current);
-        show.insert(QStringLiteral("id"), showFileId(path));
-        show.insert(QStringLiteral("name"), cutText(file.completeBaseName(), kPageTextLength));
-        shows.append(show);
-    }
-    QJsonObject object;
-    object.insert(QStringLiteral("folder"), QFileInfo(QDir::cleanPath(showsFolder())).fileName());
-    object.insert(QStringLiteral("shows"), shows);
-    return object;
-}
-
+QJsonObject PlayerWindow::soundboardJson() const { return m_remote->soundboardJson(); }
+int PlayerWindow::soundboardRevision() const { return m_remote->soundboardRevision(); }
+QJsonObject PlayerWindow::showsJson() const { return m_remote->showsJson(); }
 QString PlayerWindow::remoteLoadDeck(DeckWidget *deck, int uid)
 {
-    if (!deck || (deck != m_deckA && deck != m_deckB))
-        return QStringLiteral("INVALID DECK");
-    const int row = uid > 0 ? indexOfLibraryUid(uid) : -1;
-    if (row < 0)
-        return QStringLiteral("TRACK NOT FOUND");
-    if (!canRemoteLoadDeck(deck))
-        return QStringLiteral("DECK IS PLAYING THE SHOW");
-    if (!isLibraryRowPlayable(row)) {
-        showStatusMessage(
-            tr("File not found: %1").arg(Util::toDisplayPath(m_libraryRows.at(row).audioPath())),
-            6000, QColor(Qt::red), true);
-        return QStringLiteral("FILE NOT FOUND");
-    }
-    loadLibraryRowOntoDeck(deck, row);
-    if (deckLoadedUid(deck) != uid)
-        return QStringLiteral("COULD NOT LOAD TRACK");
-    m_lastChosenDeck = deck;
-    if (m_showRunning && deck == m_showNextDeck)
-        adoptManualNextTrack();
-    return {};
+    return m_remote->remoteLoadDeck(deck, uid);
 }
-
 QString PlayerWindow::remoteLoadPad(int bank, int pad, int uid)
 {
-    if (!m_soundboard || bank < 0 || bank >= SoundboardWidget::kBankCount || pad < 0
-        || pad >= SoundboardWidget::kPadsPerBank)
-        return QStringLiteral("VALUE OUT OF RANGE");
-    const int row = uid > 0 ? indexOfLibraryUid(uid) : -1;
-    if (row < 0)
-        return QStringLiteral("TRACK NOT FOUND");
-    if (m_soundboard->playingPadIndex() == bank * SoundboardWidget::kPadsPerBank + pad)
-        return QStringLiteral("PAD IS PLAYING");
-    if (!isLibraryRowPlayable(row)) {
-        showStatusMessage(
-            tr("File not found: %1").arg(Util::toDisplayPath(m_libraryRows.at(row).audioPath())),
-            6000, QColor(Qt::red), true);
-        return QStringLiteral("FILE NOT FOUND");
-    }
-    loadLibraryRowToPad(bank, pad, row);
-    return {};
+    return m_remote->remoteLoadPad(bank, pad, uid);
 }
+QString PlayerWindow::remoteAddToShow(int uid, int position)
+{
+    return m_remote->remoteAddToShow(uid, position);
+}
+QJsonObject PlayerWindow::remoteAddTracksToShow(
+    const QList<int> &uids, int position, QString *refusal)
+{
+    return m_remote->remoteAddTracksToShow(uids, position, refusal);
+}
+QString PlayerWindow::remoteRemoveFromShow(const QList<QPair<int, int>> &pairs)
+{
+    return m_remote->remoteRemoveFromShow(pairs);
+}
+QString PlayerWindow::remoteLoadShow(const QString &id, bool discardUnsaved)
+{
+    return m_remote->remoteLoadShow(id, discardUnsaved);
+}
+int PlayerWindow::loadedUidForDeck(const DeckWidget *deck) const
+{
+    return m_remote->loadedUidForDeck(deck);
+}
+bool PlayerWindow::canRemoteLoadDeck(const DeckWidget *deck) const
+{
+    return m_remote->canRemoteLoadDeck(deck);
+}
+int PlayerWindow::crossfaderPercent() const { return m_remote->crossfaderPercent(); }
+void PlayerWindow::setCrossfaderPercent(int percent) { m_remote->setCrossfaderPercent(percent); }
+int PlayerWindow::playingPadUid() const { return m_remote->playingPadUid(); }
+int PlayerWindow::triggerPad(int bank, int pad) { return m_remote->triggerPad(bank, pad); }
+void PlayerWindow::stopSoundboard() { m_remote->stopSoundboard(); }
+void PlayerWindow::setSoundboardOnAir(bool on) { m_remote->setSoundboardOnAir(on); }
+bool PlayerWindow::isSoundboardOnAir() const { return m_remote->isSoundboardOnAir(); }
+void PlayerWindow::setAutoCrossfadeMode(int index) { m_remote->setAutoCrossfadeMode(index); }
+void PlayerWindow::setShowOrder(int index) { m_remote->setShowOrder(index); }
+void PlayerWindow::setShowEndAction(int index) { m_remote->setShowEndAction(index); }
+double PlayerWindow::crossfadeDuration() const { return m_remote->crossfadeDuration(); }
+double PlayerWindow::crossfadeDurationMinimum() const
+{
+    return m_remote->crossfadeDurationMinimum();
+}
+double PlayerWindow::crossfadeDurationMaximum() const
+{
+    return m_remote->crossfadeDurationMaximum();
+}
+void PlayerWindow::setCrossfadeDuration(double seconds) { m_remote->setCrossfadeDuration(seconds); }
 
 // Inserts rows at position by hand; the edit mark keeps the playing and next
 // entries and the shuffle history on their own entries.
@@ -3766,218 +3164,6 @@ void PlayerWindow::insertLibraryRowsIntoShow(const QList<int> &libraryIndices, i
         m_showEntries.insert(at++, { row.uid, row.sourceHash, m_nextShowEntryId++ });
     }
     finishShowEdit(mark);
-}
-
-QString PlayerWindow::remoteAddToShow(int uid, int position)
-{
-    const int row = uid > 0 ? indexOfLibraryUid(uid) : -1;
-    if (row < 0)
-        return QStringLiteral("TRACK NOT FOUND");
-    const int count = int(m_showEntries.size());
-    if (position < -1 || position > count)
-        return QStringLiteral("VALUE OUT OF RANGE");
-    if (count >= kShowListCapacity)
-        return QStringLiteral("SHOW LIST FULL");
-    if (position == -1 || position == count) {
-        addLibraryRowsToShow({ row });
-        return {};
-    }
-    insertLibraryRowsIntoShow({ row }, position);
-    const LibraryRow &track = m_libraryRows.at(row);
-    const QString name
-        = track.title.isEmpty() ? QFileInfo(track.audioPath()).completeBaseName() : track.title;
-    showStatusMessage(tr("Added \"%1\" to Show List.").arg(name), 4000, QColor(), true);
-    return {};
-}
-
-QJsonObject PlayerWindow::remoteAddTracksToShow(
-    const QList<int> &uids, int position, QString *refusal)
-{
-    const auto refuse = [refusal](const char *word) {
-        if (refusal)
-            *refusal = QLatin1String(word);
-        return QJsonObject();
-    };
-    const int count = int(m_showEntries.size());
-    if (position < -1 || position > count)
-        return refuse("VALUE OUT OF RANGE");
-    QHash<int, int> rowOfUid;
-    for (int i = int(m_libraryRows.size()) - 1; i >= 0; --i)
-        rowOfUid.insert(m_libraryRows.at(i).uid, i);
-    QList<int> rows;
-    int notFound = 0;
-    for (int uid : uids) {
-        const auto found = uid > 0 ? rowOfUid.constFind(uid) : rowOfUid.constEnd();
-        if (found == rowOfUid.constEnd())
-            ++notFound;
-        else
-            rows.append(found.value());
-    }
-    if (qsizetype(rows.size()) + count > kShowListCapacity)
-        return refuse("SHOW LIST FULL");
-    if (!rows.isEmpty()) {
-        if (position == -1 || position == count) {
-            addLibraryRowsToShow(rows);
-        } else {
-            insertLibraryRowsIntoShow(rows, position);
-            showStatusMessage(tr("Added %n track(s) to Show List.", nullptr, int(rows.size())),
-                4000, QColor(), true);
-        }
-    }
-    if (refusal)
-        refusal->clear();
-    QJsonObject result;
-    result.insert(QStringLiteral("added"), int(rows.size()));
-    result.insert(QStringLiteral("notFound"), notFound);
-    result.insert(QStringLiteral("count"), int(m_showEntries.size()));
-    return result;
-}
-
-QString PlayerWindow::remoteRemoveFromShow(const QList<QPair<int, int>> &pairs)
-{
-    QSet<int> seen;
-    for (const auto &pair : pairs) {
-        if (seen.contains(pair.first))
-            return QStringLiteral("INVALID PARAMETER");
-        seen.insert(pair.first);
-        if (pair.first < 0 || pair.first >= m_showEntries.size()
-            || m_showEntries.at(pair.first).uid != pair.second)
-            return QStringLiteral("SHOW LIST CHANGED");
-    }
-    if (pairs.isEmpty())
-        return QStringLiteral("INVALID PARAMETER");
-    const ShowEditMark mark = markShowEdit();
-    QList<int> rows(seen.begin(), seen.end());
-    std::sort(rows.begin(), rows.end(), std::greater<int>());
-    for (int row : rows)
-        m_showEntries.removeAt(row);
-    finishShowEdit(mark);
-    showStatusMessage(tr("Removed %n track(s) from Show List.", nullptr, int(pairs.size())), 4000,
-        QColor(), true);
-    return {};
-}
-
-QString PlayerWindow::remoteLoadShow(const QString &id, bool discardUnsaved)
-{
-    QString path;
-    for (const QFileInfo &file : listShowFiles()) {
-        if (showFileId(file.absoluteFilePath()) == id) {
-            path = file.absoluteFilePath();
-            break;
-        }
-    }
-    if (id.isEmpty() || path.isEmpty())
-        return QStringLiteral("SHOW NOT FOUND");
-    if (m_showRunning)
-        return QStringLiteral("SHOW IS PLAYING");
-    if (m_showDirty) {
-        const bool allowed = m_showEntries.isEmpty()
-            ? discardUnsaved || m_currentShowPath.isEmpty()
-            : discardUnsaved;
-        if (!allowed)
-            return QStringLiteral("UNSAVED CHANGES");
-    }
-    return loadShowFromFile(path) ? QString() : QStringLiteral("COULD NOT LOAD SHOW");
-}
-
-int PlayerWindow::loadedUidForDeck(const DeckWidget *deck) const
-{
-    if (!deck || !deck->hasTrack())
-        return 0;
-    return deckLoadedUid(deck);
-}
-
-bool PlayerWindow::canRemoteLoadDeck(const DeckWidget *deck) const
-{
-    if (!deck)
-        return false;
-    return !(m_showRunning && deck == m_showCurrentDeck && deck->hasTrack());
-}
-
-int PlayerWindow::crossfaderPercent() const
-{
-    const QSlider *slider = m_crossfader ? m_crossfader->crossfaderSlider() : nullptr;
-    if (!slider || slider->minimum() >= slider->maximum())
-        return 0;
-    return int(qint64(slider->value() - slider->minimum()) * 100
-        / (slider->maximum() - slider->minimum()));
-}
-
-void PlayerWindow::setCrossfaderPercent(int percent)
-{
-    QSlider *slider = m_crossfader ? m_crossfader->crossfaderSlider() : nullptr;
-    if (!slider)
-        return;
-    const int p = std::clamp(percent, 0, 100);
-    slider->setValue(
-        slider->minimum() + int(qint64(slider->maximum() - slider->minimum()) * p / 100));
-}
-
-int PlayerWindow::playingPadUid() const
-{
-    return m_soundboard ? m_soundboard->currentPadUid() : 0;
-}
-
-int PlayerWindow::triggerPad(int bank, int pad)
-{
-    return m_soundboard ? m_soundboard->triggerPad(bank, pad) : 1;
-}
-
-void PlayerWindow::stopSoundboard()
-{
-    if (m_soundboard)
-        m_soundboard->stop();
-}
-
-void PlayerWindow::setSoundboardOnAir(bool on)
-{
-    if (m_soundboard)
-        m_soundboard->setOnAir(on);
-}
-
-bool PlayerWindow::isSoundboardOnAir() const
-{
-    return m_soundboard && m_soundboard->isOnAir();
-}
-
-void PlayerWindow::setAutoCrossfadeMode(int index)
-{
-    if (m_crossfader)
-        m_crossfader->autoCrossfadeComboBox()->setCurrentIndex(index);
-}
-
-void PlayerWindow::setShowOrder(int index)
-{
-    if (m_showListWidget)
-        m_showListWidget->orderComboBox()->setCurrentIndex(index);
-}
-
-void PlayerWindow::setShowEndAction(int index)
-{
-    if (m_showListWidget)
-        m_showListWidget->showEndComboBox()->setCurrentIndex(index);
-}
-
-double PlayerWindow::crossfadeDuration() const
-{
-    return m_crossfader ? m_crossfader->crossfadeDurationSpinBox()->value()
-                        : m_settings->playerSettings.crossfadeDuration;
-}
-
-double PlayerWindow::crossfadeDurationMinimum() const
-{
-    return m_crossfader ? m_crossfader->crossfadeDurationSpinBox()->minimum() : 1.0;
-}
-
-double PlayerWindow::crossfadeDurationMaximum() const
-{
-    return m_crossfader ? m_crossfader->crossfadeDurationSpinBox()->maximum() : 30.0;
-}
-
-void PlayerWindow::setCrossfadeDuration(double seconds)
-{
-    if (m_crossfader)
-        m_crossfader->crossfadeDurationSpinBox()->setValue(seconds);
 }
 
 // ---- library row activation and row menu ----
@@ -4218,15 +3404,14 @@ QString PlayerWindow::continueShowAfterRemoval()
 {
     if (!m_showRunning || m_showPaused)
         return {};
-    if (m_crossfading && !m_manualCrossfade) {
+    if (m_crossfade->isCrossfading() && !m_crossfade->isManual()) {
         if (m_showNextDeck->hasTrack()) {
             if (!m_showCurrentDeck->hasTrack())
                 finishShowCrossfade();
             return {};
         }
         // The incoming track went: the current one keeps the air and fades to another.
-        m_crossfadeTimer->stop();
-        m_crossfading = false;
+        m_crossfade->stopTimer();
         QSlider *slider = m_crossfader->crossfaderSlider();
         slider->setValue(m_showCurrentDeck == m_deckA ? 0 : slider->maximum());
         applyGainsFromSlider();
@@ -4367,8 +3552,8 @@ void PlayerWindow::clearLibraryAction_triggered()
     m_showResumeRow = -1;
     m_playedRows.clear();
     m_shuffleHistory.clear();
-    m_currentShowPath.clear();
-    m_showName.clear();
+    m_showFiles->setCurrentShowPath(QString());
+    m_showFiles->setShowName(QString());
     setShowDirty(false);
     const QString autosave = autosaveShowPath();
     if (QFileInfo::exists(autosave) && !QFile::remove(autosave))
@@ -5379,8 +4564,8 @@ void PlayerWindow::importPlaylistIntoShow(bool newShow)
             if (newShow) {
                 stopShowPlayback();
                 replaceShowEntries(added);
-                m_currentShowPath.clear();
-                m_showName = name;
+                m_showFiles->setCurrentShowPath(QString());
+                m_showFiles->setShowName(name);
                 setShowDirty(true);
                 autosaveShow();
                 showStatusMessage(withNote(tr("New show from playlist: %n track(s).", nullptr,
@@ -6986,7 +6171,7 @@ void PlayerWindow::onApplicationStateChanged(Qt::ApplicationState state)
 
 void PlayerWindow::offerUnsavedShowBeforeSwitch()
 {
-    if (!m_showDirty || m_showEntries.isEmpty())
+    if (!isShowModified() || m_showEntries.isEmpty())
         return;
     QMessageBox box(QMessageBox::Question, tr("Unsaved Show Changes"),
         tr("The library folder has changed. The show \"%1\" has unsaved changes that will be "
@@ -7048,9 +6233,9 @@ void PlayerWindow::onLibraryPathChangedSlot()
     m_currentShowRow = -1;
     m_nextShowRow = -1;
     m_showResumeRow = -1;
-    m_currentShowPath.clear();
-    m_showName.clear();
-    m_showDirty = false;
+    m_showFiles->setCurrentShowPath(QString());
+    m_showFiles->setShowName(QString());
+    m_showFiles->setShowDirtyQuietly(false);
     updateShowListTitle();
     m_appliedDbFolder = dbFolder;
 

@@ -30,6 +30,7 @@ class AudioLibraryWidget;
 class ConsolidateWorker;
 class CrossfaderWidget;
 class CueScanQueue;
+class DeckCrossfade;
 class DeckWidget;
 class FloatSlider;
 class ImportWorker;
@@ -50,7 +51,9 @@ class QPoint;
 class QPushButton;
 class QShortcut;
 class QThread;
+class PlayerRemoteBackend;
 class SettingsManager;
+class ShowFiles;
 class ShowListWidget;
 class SoundboardWidget;
 class StationStatusWidget;
@@ -106,7 +109,7 @@ public:
     // The show's unsaved state; false only when the user cancels the question.
     bool confirmUnsavedShow();
     void setShowModified(bool modified);
-    bool isShowModified() const { return m_showDirty; }
+    bool isShowModified() const;
     bool loadedTracksNeedCueUpdate() const;
 
     // What the main window drives.
@@ -182,7 +185,7 @@ public:
     // The common start of a timed crossfade: from the slider's value to target
     // over Player/crossfadeDuration (held to the duration spin box's range).
     void beginTimedCrossfade(int target, bool manual, DeckWidget *deckToStop);
-    bool isCrossfading() const { return m_crossfading; }
+    bool isCrossfading() const;
 
     // Widgets, for the main window, remote commands and tests.
     DeckWidget *deckA() const { return m_deckA; }
@@ -257,7 +260,6 @@ private:
     DeckWidget *otherDeck(DeckWidget *deck) const;
     QString &deckTitle(DeckWidget *deck);
     QString &deckArtist(DeckWidget *deck);
-    void applyCrossfaderGains(double angle);
     void applyGainsFromSlider();
     void deckOnAirChanged(DeckWidget *deck, bool on);
     void deckPlayStateChanged(DeckWidget *deck, bool playing);
@@ -266,7 +268,6 @@ private:
     void startShowCrossfade();
     void finishManualCrossfade();
     void finishShowCrossfade();
-    void stopCrossfadeForTakeOver();
     void updateCrossfadeHints();
 
     // Library list (the least the frame needs: load, show, filter, sort).
@@ -313,8 +314,6 @@ private:
     QList<QThread *> m_loudnessThreads;
     QList<LoudnessAnalysisWorker *> m_loudnessWorkers;
 
-    QPointer<APGainNode> m_crossfaderGainA;
-    QPointer<APGainNode> m_crossfaderGainB;
     QPointer<APGainNode> m_soundboardOnAirGain;
 
     bool m_firstShowDone = false;
@@ -334,19 +333,6 @@ private:
     bool m_manualNextOverride = false;
     bool m_pauseAfterTrackArmed = false;
     bool m_showPaused = false;
-    QString m_currentShowPath;
-    QString m_lastShowListDir;
-    QString m_showName;
-    bool m_showDirty = false;
-
-    // Crossfade state.
-    bool m_crossfading = false;
-    bool m_manualCrossfade = false;
-    DeckWidget *m_deckToStop = nullptr;
-    int m_crossfadeStart = 0;
-    int m_crossfadeTarget = 0;
-    double m_crossfadeDuration = 10.0;
-    qint64 m_crossfadeStartNs = 0;
 
     // Deck songs.
     int m_deckALoadedUid = 0;
@@ -382,16 +368,13 @@ private:
     friend class TestPlayerWindowShow;
 
 public:
-    // Picks a show file: save true for a file to write. Tests replace the dialogs.
-    using ShowFileChooser = std::function<QString(
-        bool save, const QString &title, const QString &startPath, const QString &filter)>;
-    void setShowFileChooser(ShowFileChooser chooser) { m_showFileChooser = std::move(chooser); }
+    // The show files, the autosave and the show's name, path and unsaved state.
+    ShowFiles *showFiles() const { return m_showFiles.get(); }
 
     // The Show List.
     const QList<ShowEntry> &showEntries() const { return m_showEntries; }
     int showListRevision() const { return m_showListRevision; }
     QString currentShowName() const;
-    QString currentShowPath() const { return m_currentShowPath; }
     void addLibraryRowsToShow(const QList<int> &libraryIndices);
     void rebuildShowTable();
     void relocateShowRows(int formerCurrentId, int formerNextId);
@@ -440,19 +423,8 @@ public:
     int crossfadeIntervalMs() const;
 
     // Show files.
-    bool writeShowFile(const QString &path);
-    bool readShowFile(const QString &path);
     QString autosaveShowPath();
-    bool loadShowFromFile(const QString &path);
-    QFileInfoList listShowFiles() const;
-    static QString showFileId(const QString &path);
-    QString showsFolder() const;
-    QString showDialogFolder() const;
-    void newShow();
     bool saveShow();
-    bool saveShowAs();
-    void revertShow();
-    void loadShowDialog();
 
 public slots:
     // path empty: the current Show List.
@@ -472,9 +444,6 @@ private:
     ShowEditMark markShowEdit() const;
     void finishShowEdit(const ShowEditMark &mark);
     void replaceShowEntries(const QList<ShowEntry> &entries);
-    bool parseShowFile(
-        const QString &path, QList<ShowEntry> *entries, bool *resolvedDiffers, QString *error);
-    QByteArray showFileBytes() const;
     int showEntryId(int row) const;
     int showEntryUid(int row) const;
     int showRowOfId(int id) const;
@@ -492,11 +461,9 @@ private:
     void showPauseClicked();
     void addSelectedLibraryRowsToShow();
     void connectShowControls();
+    void createShowParts();
     int &loadedUid(DeckWidget *deck);
     int loadedUidOf(const DeckWidget *deck) const;
-    QString chooseShowFile(
-        bool save, const QString &title, const QString &startPath, const QString &filter);
-    void setAutosaveFailed(const QString &reason);
 
     QList<ShowEntry> m_showEntries;
     int m_nextShowEntryId = 1;
@@ -505,13 +472,8 @@ private:
     int m_showResumeRow = -1;
     DeckWidget *m_lastChosenDeck = nullptr;
     QMenu *m_showMenu = nullptr;
-    ShowFileChooser m_showFileChooser;
-    QString m_lastShowWriteError;
-    bool m_autosaveFailureShown = false;
-    // The autosave file could not be read nor moved aside: it is never overwritten.
-    bool m_autosaveBlocked = false;
-    // The list came from the autosave file or was edited: only then may it replace that file.
-    bool m_showListSettled = false;
+    std::unique_ptr<ShowFiles> m_showFiles;
+    std::unique_ptr<DeckCrossfade> m_crossfade;
 
     // ---- track properties ----
 public:
@@ -558,7 +520,7 @@ public:
     bool isSoundboardCueActive() const;
     void setSoundboardCue(bool on);
     void setPreviewCueActive(bool on);
-    bool isPreviewCueActive() const { return m_previewCueActive; }
+    bool isPreviewCueActive() const;
 
 private:
     friend class TestPlayerLibrary;
@@ -577,7 +539,6 @@ private:
     int m_totalDurationRevision = -1;
     int m_totalDurationRows = -1;
     bool m_loadedTracksCueUpdateNeeded = false;
-    bool m_previewCueActive = false;
 
 
     // ---- remote operations ----
@@ -614,28 +575,14 @@ public:
     double crossfadeDurationMinimum() const;
     double crossfadeDurationMaximum() const;
     void setCrossfadeDuration(double seconds);
-    int libraryIndexCacheHits() const { return m_libraryIndexCacheHits; }
+    PlayerRemoteBackend *remoteBackend() const { return m_remote.get(); }
 
 private:
     friend class TestPlayerRemote;
 
-    // One filtered and sorted list of library rows, keyed by what made it.
-    struct LibraryIndexCacheEntry
-    {
-        int revision = 0;
-        int rows = 0;
-        QString search;
-        int sortKey = 0;
-        bool descending = false;
-        QList<int> indices;
-    };
-    QList<int> libraryIndexList(const QString &search, int sortKey, bool descending);
-    static void appendTrackTextFields(QJsonObject &entry, const LibraryRow &row);
-    static bool fitsPageBudget(const QJsonObject &entry, qsizetype &used, bool first);
     void insertLibraryRowsIntoShow(const QList<int> &libraryIndices, int position);
 
-    QList<LibraryIndexCacheEntry> m_libraryIndexCache;
-    int m_libraryIndexCacheHits = 0;
+    std::unique_ptr<PlayerRemoteBackend> m_remote;
     // The Show List rows last marked as loaded on each deck.
     int m_deckAShowRow = -1;
     int m_deckBShowRow = -1;

@@ -7,6 +7,7 @@
 #include "foundation/AppLook.h"
 #include "mainwindow/MainWindow.h"
 #include "player/PlayerWindow.h"
+#include "player/ShowFiles.h"
 #include "remote/NetworkCommandServer.h"
 #include "settings/SettingsManager.h"
 #include "ui_MainWindow.h"
@@ -76,7 +77,7 @@ private:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("{\"tracks\": []}");
         file.close();
-        QVERIFY(window->playerWindow()->loadShowFromFile(show));
+        QVERIFY(window->playerWindow()->showFiles()->loadShowFromFile(show));
         window->playerWindow()->setShowModified(true);
     }
     static QStringList entries(const QMenu *menu)

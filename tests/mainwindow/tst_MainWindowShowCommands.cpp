@@ -14,6 +14,7 @@
 #include "remote/RemoteStatusJson.h"
 #include "mainwindow/MainWindow.h"
 #include "player/PlayerWindow.h"
+#include "player/ShowFiles.h"
 #include "remote/CommandRouter.h"
 #include "settings/PasswordDialog.h"
 #include "settings/SettingsManager.h"
@@ -570,7 +571,7 @@ void TestMainWindowShowCommands::showPlaysAdvancesPausesAndStopsByCommand()
     const int row = player->currentShowRow();
     QCOMPARE(enqueue("NEXT TRACK", ""), QStringLiteral("OK"));
     QTRY_VERIFY(player->currentShowRow() != row || player->isCrossfading());
-    QCOMPARE(enqueue("LOAD SHOW", PlayerWindow::showFileId(m_dir->filePath("shows/x.orvixshow"))),
+    QCOMPARE(enqueue("LOAD SHOW", ShowFiles::showFileId(m_dir->filePath("shows/x.orvixshow"))),
         QStringLiteral("ERROR: SHOW NOT FOUND"));
     QCOMPARE(enqueue("STOP SHOW", ""), QStringLiteral("OK"));
     QVERIFY(!player->isShowPlaying());
@@ -590,8 +591,8 @@ void TestMainWindowShowCommands::loadShowByItsIdentifier()
     PlayerWindow *player = window->playerWindow();
     player->addLibraryRowsToShow({ 3, 4 });
     const QString path = m_dir->filePath("shows/Morning Show.orvixshow");
-    QVERIFY(player->writeShowFile(path));
-    const QString id = PlayerWindow::showFileId(path);
+    QVERIFY(player->showFiles()->writeShowFile(path));
+    const QString id = ShowFiles::showFileId(path);
     player->addLibraryRowsToShow({ 0 });
     player->setShowModified(true);
 

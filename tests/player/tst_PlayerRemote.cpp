@@ -4,7 +4,9 @@
 #include "WorkerThread.h"
 #include "audio/APGainNode.h"
 #include "library/ImportWorker.h"
+#include "player/PlayerRemoteBackend.h"
 #include "player/PlayerWindow.h"
+#include "player/ShowFiles.h"
 #include "settings/SettingsManager.h"
 #include "sources/APFileSourceNode.h"
 #include "widgets/CrossfaderWidget.h"
@@ -198,26 +200,26 @@ private slots:
         addStreams(rig, { "one", "two", "three" });
         PlayerWindow w;
         w.applyPlayerSettings();
-        const int hits = w.libraryIndexCacheHits();
+        const int hits = w.remoteBackend()->libraryIndexCacheHits();
         const QJsonObject first = w.libraryPageJson(0, 10, QStringLiteral("o"), 1, false);
         const QJsonObject again = w.libraryPageJson(0, 10, QStringLiteral(" o "), 1, false);
-        QCOMPARE(w.libraryIndexCacheHits(), hits + 1);
+        QCOMPARE(w.remoteBackend()->libraryIndexCacheHits(), hits + 1);
         QCOMPARE(again, first);
         // Four kept, the most recent first.
         for (int key = 2; key <= 6; ++key)
             w.libraryPageJson(0, 10, QString(), key, false);
-        QCOMPARE(w.m_libraryIndexCache.size(), 4);
-        QCOMPARE(w.m_libraryIndexCache.first().sortKey, 6);
-        QCOMPARE(w.m_libraryIndexCache.last().sortKey, 3);
+        QCOMPARE(w.remoteBackend()->m_libraryIndexCache.size(), 4);
+        QCOMPARE(w.remoteBackend()->m_libraryIndexCache.first().sortKey, 6);
+        QCOMPARE(w.remoteBackend()->m_libraryIndexCache.last().sortKey, 3);
         w.libraryPageJson(0, 10, QString(), 4, false);
-        QCOMPARE(w.m_libraryIndexCache.first().sortKey, 4);
-        QCOMPARE(w.libraryIndexCacheHits(), hits + 2);
+        QCOMPARE(w.remoteBackend()->m_libraryIndexCache.first().sortKey, 4);
+        QCOMPARE(w.remoteBackend()->libraryIndexCacheHits(), hits + 2);
         // A rebuild raises the revision and bypasses the cache.
         const int revision = first.value(QStringLiteral("revision")).toInt();
         w.refreshLibraryTable();
         const QJsonObject after = w.libraryPageJson(0, 10, QStringLiteral("o"), 1, false);
         QCOMPARE(after.value(QStringLiteral("revision")).toInt(), revision + 1);
-        QCOMPARE(w.libraryIndexCacheHits(), hits + 2);
+        QCOMPARE(w.remoteBackend()->libraryIndexCacheHits(), hits + 2);
     }
 
     void soundboardDocumentAndRevision()
@@ -432,7 +434,7 @@ private slots:
         QCOMPARE(added.value(QStringLiteral("count")).toInt(), 2);
         QCOMPARE(w.showListPageJson(0, 10).value(QStringLiteral("name")).toString(),
             QStringLiteral("Untitled"));
-        QCOMPARE(w.remoteLoadShow(PlayerWindow::showFileId(path), true), QString());
+        QCOMPARE(w.remoteLoadShow(ShowFiles::showFileId(path), true), QString());
         const QJsonObject page = w.showListPageJson(0, 10);
         QCOMPARE(page.value(QStringLiteral("name")).toString(), QStringLiteral("Evening"));
         QCOMPARE(page.value(QStringLiteral("total")).toInt(), 2);
@@ -606,7 +608,7 @@ private slots:
         emptyShow(w);
         w.addLibraryRowsToShow({ 0, 1 });
         const QString good = folder + QStringLiteral("/b-good.ovs");
-        QVERIFY(w.writeShowFile(good));
+        QVERIFY(w.showFiles()->writeShowFile(good));
         const QString broken = folder + QStringLiteral("/a-broken.orvixshow");
         {
             QFile f(broken);
@@ -617,7 +619,7 @@ private slots:
             + QStringLiteral(".ovs");
         QVERIFY(QFile::copy(good, longName));
         QFile::copy(good, folder + QStringLiteral("/ignored.txt"));
-        const QString goodId = PlayerWindow::showFileId(good);
+        const QString goodId = ShowFiles::showFileId(good);
         // Refusals in their order.
         QCOMPARE(w.remoteLoadShow(QStringLiteral("0123456789abcdef"), true),
             QStringLiteral("SHOW NOT FOUND"));
@@ -627,13 +629,13 @@ private slots:
         QVERIFY(w.isShowModified());
         QCOMPARE(w.remoteLoadShow(goodId, false), QStringLiteral("UNSAVED CHANGES"));
         QCOMPARE(w.showEntries().size(), 2);
-        QCOMPARE(w.remoteLoadShow(PlayerWindow::showFileId(broken), true),
+        QCOMPARE(w.remoteLoadShow(ShowFiles::showFileId(broken), true),
             QStringLiteral("COULD NOT LOAD SHOW"));
         QCOMPARE(w.showEntries().size(), 2);
         // An untitled, dirty but empty list is replaced without DISCARD.
         QCOMPARE(w.remoteRemoveFromShow({ { 0, 1 }, { 1, 2 } }), QString());
         QVERIFY(w.isShowModified());
-        QVERIFY(w.currentShowPath().isEmpty());
+        QVERIFY(w.showFiles()->currentShowPath().isEmpty());
         QCOMPARE(w.remoteLoadShow(goodId, false), QString());
         QCOMPARE(w.showEntries().size(), 2);
         QVERIFY(!w.isShowModified());

@@ -10,6 +10,7 @@
 #include "library/CueScanQueue.h"
 #include "library/ImportWorker.h"
 #include "player/PlayerWindow.h"
+#include "player/ShowFiles.h"
 #include "settings/SettingsManager.h"
 #include "sources/APFileSourceNode.h"
 #include "stations/StationStatusWidget.h"
@@ -640,7 +641,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("{\"tracks\": []}");
         file.close();
-        QVERIFY(w.loadShowFromFile(show));
+        QVERIFY(w.showFiles()->loadShowFromFile(show));
         w.setShowModified(true);
         {
             ModalAnswerer answerer({ QStringLiteral("Cancel") });

@@ -5,6 +5,7 @@
 #include "TestGuard.h"
 #include "audio/APGainNode.h"
 #include "player/PlayerWindow.h"
+#include "player/ShowFiles.h"
 #include "player/ShowFile.h"
 #include "settings/SettingsManager.h"
 #include "sources/APFileSourceNode.h"
@@ -321,7 +322,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.activateWindow();
         QString asked;
-        w.setShowFileChooser([&asked](bool, const QString &title, const QString &, const QString &) {
+        w.showFiles()->setShowFileChooser([&asked](bool, const QString &title, const QString &, const QString &) {
             asked = title;
             return QString();
         });
@@ -486,7 +487,7 @@ private slots:
             { "version", 1 } })
                        .toJson());
         show.close();
-        QVERIFY(w.loadShowFromFile(show.fileName()));
+        QVERIFY(w.showFiles()->loadShowFromFile(show.fileName()));
         w.showListWidget()->showTable()->selectRow(startRow);
         w.startShowPlayback();
         QCOMPARE(status(w), message);
@@ -1086,11 +1087,11 @@ private slots:
             PlayerWindow &w = first.open();
             firstId = first.library.lib->libraryId();
             w.addLibraryRowsToShow(first.rowsOf({ 1, 2, 3 }));
-            w.setShowFileChooser([&](bool save, const QString &, const QString &, const QString &) {
+            w.showFiles()->setShowFileChooser([&](bool save, const QString &, const QString &, const QString &) {
                 return save ? m_dir.filePath(QStringLiteral("across")) : QString();
             });
-            QVERIFY(w.saveShowAs());
-            QCOMPARE(w.currentShowPath(), file);
+            QVERIFY(w.showFiles()->saveShowAs());
+            QCOMPARE(w.showFiles()->currentShowPath(), file);
             QVERIFY(!w.isShowModified());
             QCOMPARE(pythonShowSummary(file), QStringLiteral("1 1:aa,2:bb,3: True"));
         }
@@ -1101,7 +1102,7 @@ private slots:
             { 1, m_tones.at(3), QStringLiteral("zz") }, { 3, m_tones.at(2), QString() } }));
         PlayerWindow &w = second.open();
         QVERIFY(second.library.lib->libraryId() != firstId);
-        QVERIFY(w.loadShowFromFile(file));
+        QVERIFY(w.showFiles()->loadShowFromFile(file));
         QCOMPARE(status(w), QStringLiteral("Show list loaded: 3 track(s)."));
         // uid 1 belongs to another track here and "aa" is unknown: unresolved, hash kept;
         // "bb" by its hash; 3 without hash only counts in its own library.
@@ -1155,17 +1156,17 @@ private slots:
         QVERIFY(e.open(QIODevice::WriteOnly));
         e.close();
         for (const QString &file : { array, empty }) {
-            QVERIFY(!w.loadShowFromFile(file));
+            QVERIFY(!w.showFiles()->loadShowFromFile(file));
             QCOMPARE(status(w),
                 QStringLiteral("The show could not be loaded: %1").arg(QFileInfo(file).fileName()));
-            QVERIFY(w.currentShowPath().isEmpty());
+            QVERIFY(w.showFiles()->currentShowPath().isEmpty());
         }
         // An object without tracks is an empty show.
         QFile o(m_dir.filePath(QStringLiteral("object.orvixshow")));
         QVERIFY(o.open(QIODevice::WriteOnly));
         o.write("{\"version\": 1}");
         o.close();
-        QVERIFY(w.loadShowFromFile(o.fileName()));
+        QVERIFY(w.showFiles()->loadShowFromFile(o.fileName()));
 
         QTemporaryDir shows;
         m_settings->playerSettings.showsFolder = shows.path();
@@ -1176,12 +1177,12 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
         QFile(shows.filePath(QStringLiteral("notes.txt"))).open(QIODevice::WriteOnly);
-        const QFileInfoList listed = w.listShowFiles();
+        const QFileInfoList listed = w.showFiles()->listShowFiles();
         QCOMPARE(listed.size(), 200);
         QCOMPARE(listed.first().fileName(), QStringLiteral("Ashow001.ovs"));
         QCOMPARE(listed.at(124).fileName(), QStringLiteral("Ashow249.ovs"));
         QCOMPARE(listed.at(125).fileName(), QStringLiteral("bshow000.ovs"));
-        QCOMPARE(PlayerWindow::showFileId(listed.first().absoluteFilePath()).size(), 16);
+        QCOMPARE(ShowFiles::showFileId(listed.first().absoluteFilePath()).size(), 16);
     }
 
     void unsavedChangesQuestion_data()
@@ -1204,12 +1205,12 @@ private slots:
         QVERIFY(rig.addTracks(tones(2)));
         PlayerWindow &w = rig.open();
         const QString file = m_dir.filePath(QStringLiteral("question-%1.ovs").arg(answer));
-        w.setShowFileChooser([file](bool, const QString &, const QString &, const QString &) {
+        w.showFiles()->setShowFileChooser([file](bool, const QString &, const QString &, const QString &) {
             return file;
         });
         QVERIFY(w.confirmUnsavedShow()); // clean: no question
         w.addLibraryRowsToShow(rig.rowsOf({ 1 }));
-        QVERIFY(w.saveShowAs());
+        QVERIFY(w.showFiles()->saveShowAs());
         w.addLibraryRowsToShow(rig.rowsOf({ 2 }));
         ModalAnswerer answerer({ answer });
         QCOMPARE(w.confirmUnsavedShow(), result);
@@ -1233,16 +1234,16 @@ private slots:
         const QString blocked = m_dir.filePath(QStringLiteral("blocked/inner.ovs"));
         QVERIFY(QDir().mkpath(blocked)); // a folder where the file should go
         QString choice = good;
-        w.setShowFileChooser([&choice](bool, const QString &, const QString &, const QString &) {
+        w.showFiles()->setShowFileChooser([&choice](bool, const QString &, const QString &, const QString &) {
             return choice;
         });
         w.addLibraryRowsToShow(rig.rowsOf({ 1 }));
-        QVERIFY(w.saveShowAs());
+        QVERIFY(w.showFiles()->saveShowAs());
         w.addLibraryRowsToShow(rig.rowsOf({ 1 }));
         choice = blocked;
-        QVERIFY(!w.saveShowAs());
+        QVERIFY(!w.showFiles()->saveShowAs());
         QVERIFY(w.isShowModified());
-        QCOMPARE(w.currentShowPath(), good);
+        QCOMPARE(w.showFiles()->currentShowPath(), good);
         QVERIFY(status(w).startsWith(QStringLiteral("The show could not be saved to inner.ovs")));
         QVERIFY(w.statusBar()->styleSheet().contains(QStringLiteral("#ff0000")));
         // Saving to the old path still works.
@@ -1311,7 +1312,7 @@ private slots:
         w.startShowPlayback(bad);
         QVERIFY(!w.isShowPlaying());
         QCOMPARE(w.showEntries().size(), 2);
-        QVERIFY(w.currentShowPath().isEmpty());
+        QVERIFY(w.showFiles()->currentShowPath().isEmpty());
         QVERIFY(w.isShowModified());
         QCOMPARE(status(w),
             QStringLiteral("The scheduled show could not be started: bad.ovs could not be read."));
@@ -1320,10 +1321,10 @@ private slots:
         w.startShowPlayback();
         QVERIFY(w.isShowPlaying());
         const QString good = m_dir.filePath(QStringLiteral("scheduled.ovs"));
-        w.setShowFileChooser([good](bool, const QString &, const QString &, const QString &) {
+        w.showFiles()->setShowFileChooser([good](bool, const QString &, const QString &, const QString &) {
             return good;
         });
-        QVERIFY(w.saveShowAs());
+        QVERIFY(w.showFiles()->saveShowAs());
         w.addLibraryRowsToShow(rig.rowsOf({ 2 }));
         w.startShowPlayback(good);
         QVERIFY(w.isShowPlaying());
@@ -1340,7 +1341,7 @@ private slots:
             qPrintable(status(w)));
         QVERIFY(status(w).endsWith(kept.first() + QLatin1Char('.')));
         QFile::remove(folder.filePath(kept.first()));
-        QVERIFY(w.loadShowFromFile(good));
+        QVERIFY(w.showFiles()->loadShowFromFile(good));
         QVERIFY(!w.isShowPlaying());
         QVERIFY(!w.deckA()->isPlaying());
     }
