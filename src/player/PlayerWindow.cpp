@@ -15,10 +15,15 @@
 #include "library/MetadataLoaderWorker.h"
 #include "platform/FileBrowser.h"
 #include "platform/FolderPicker.h"
+#include "player/CueDetectionRun.h"
+#include "player/LibraryConsolidation.h"
+#include "player/LibraryMaintenance.h"
+#include "player/LoudnessAnalysisRun.h"
 #include "player/M3UPlaylist.h"
 #include "player/PlayerDragPayload.h"
 #include "player/ShowFile.h"
 #include "player/ShowShufflePicker.h"
+#include "player/StreamUrlEntries.h"
 #include "settings/SettingsManager.h"
 #include "sources/APFileSourceNode.h"
 #include "sources/StreamUrl.h"
@@ -178,6 +183,7 @@ PlayerWindow::PlayerWindow(QWidget *parent, WidgetClock *clock)
             m_soundboard->setAnalysisProgress(uid, fraction);
     });
     m_soundboardCueScanning = padSilenceSkipEnabled();
+    createLibraryParts();
 
     connectSoundboard();
     connectLibrary();
@@ -188,9 +194,10 @@ PlayerWindow::PlayerWindow(QWidget *parent, WidgetClock *clock)
     connectLibraryTableAndLoading();
     buildLibraryMenu();
     connectLibraryTrackActions();
-    connectStreamsAndMaintenance();
-    connectLoudness();
-    connectCueDetection();
+    m_streamUrls->connectWidgets();
+    m_libraryMaintenance->connectWidgets();
+    m_loudnessAnalysis->connectLoudness();
+    m_cueDetection->connectCueDetection();
 
     refreshShowControls(false);
     updateCrossfadeHints();
@@ -208,9 +215,9 @@ PlayerWindow::~PlayerWindow()
 
     stopImportWorker();
     stopConsolidateWorker();
-    stopMetadataScan();
+    m_libraryMaintenance->stopMetadataScan();
     // Nobody is left to hear of it: no message and no signal.
-    cancelBulkLoudness(false);
+    m_loudnessAnalysis->cancelBulkLoudness(false);
     m_cueScanner->cancelAll(true);
     qDebug() << "Player cue scans stopped";
     autosaveShow();
@@ -986,9 +993,9 @@ void PlayerWindow::loadLibraryRows()
         m_libraryRows.append(row);
     }
     m_nextRowId = largestRowId + 1;
-    refreshUnavailableMusicFolders();
+    m_libraryMaintenance->refreshUnavailableMusicFolders();
     refreshLibraryTable();
-    startMetadataScan();
+    m_libraryMaintenance->startMetadataScan();
 }
 
 void PlayerWindow::refreshLibraryTable()
@@ -1647,7 +1654,7 @@ void PlayerWindow::connectLibraryTableAndLoading()
             m_soundboard->assignPad(i / SoundboardWidget::kPadsPerBank,
                 i % SoundboardWidget::kPadsPerBank, row.uid, it.value(), row.title, row.duration);
         }
-        if (refreshUnavailableMusicFolders())
+        if (m_libraryMaintenance->refreshUnavailableMusicFolders())
             changed = true;
         if (!changed)
             return;
@@ -1655,7 +1662,7 @@ void PlayerWindow::connectLibraryTableAndLoading()
         refreshLibraryTable();
         refreshFileAvailability();
         rebuildShowTable();
-        startMetadataScan();
+        m_libraryMaintenance->startMetadataScan();
     });
 }
 
@@ -1749,7 +1756,7 @@ void PlayerWindow::runDeferredLibraryRefresh()
     refreshFileAvailability();
     rebuildShowTable();
     refreshLibraryTable();
-    startMetadataScan();
+    m_libraryMaintenance->startMetadataScan();
 }
 
 void PlayerWindow::updateLibraryStats()
@@ -1758,18 +1765,19 @@ void PlayerWindow::updateLibraryStats()
     QProgressBar *bar = m_libraryWidget->metadataScanProgressBar();
     const QString total = formatDuration(libraryTotalDuration());
     QString text = tr("%1 tracks | Total: %2").arg(m_libraryRows.size()).arg(total);
-    if (m_metadataScanTotal >= 1) {
-        const int done = std::min(m_metadataScanProcessed, m_metadataScanTotal);
-        const int width = int(QString::number(m_metadataScanTotal).size());
+    const int scanTotal = m_libraryMaintenance->metadataScanTotal();
+    if (scanTotal >= 1) {
+        const int done = std::min(m_libraryMaintenance->metadataScanProcessed(), scanTotal);
+        const int width = int(QString::number(scanTotal).size());
         text += QStringLiteral(" | ")
             + tr("Scanning metadata: %1 of %2")
                   .arg(done, width, 10, QLatin1Char(' '))
-                  .arg(m_metadataScanTotal);
+                  .arg(scanTotal);
         // Wide enough for the longest text of the scan, so the label does not jump.
         const qsizetype length = text.size() - total.size() + std::max<qsizetype>(10, total.size());
         label->setMinimumWidth(
             label->fontMetrics().horizontalAdvance(QString(length, QLatin1Char('0'))));
-        bar->setRange(0, m_metadataScanTotal);
+        bar->setRange(0, scanTotal);
         bar->setValue(done);
         bar->show();
     } else {
@@ -1788,7 +1796,7 @@ QStringList PlayerWindow::missingReferencedTrackFolders(int *count) const
             continue;
         ++missing;
         QString folder;
-        for (const QString &unavailable : m_unavailableMusicFolders) {
+        for (const QString &unavailable : m_libraryMaintenance->unavailableMusicFolders()) {
             if (LibraryManager::isPathInFolder(row.filePath, unavailable)) {
                 folder = unavailable;
                 break;
@@ -1926,14 +1934,10 @@ void PlayerWindow::loadLibraryRowOntoDeck(DeckWidget *deck, int row)
         refreshLibraryTableCell(row, 6);
         updateLibraryStats();
     }
-    ensureDeckLoudness(deck, entry.uid);
+    m_loudnessAnalysis->ensureDeckLoudness(deck, entry.uid);
     updateLibraryDeckMarkers();
     updateCrossfadeHints();
-    const bool needed = loadedTracksNeedCueUpdate();
-    if (needed != m_loadedTracksCueUpdateNeeded) {
-        m_loadedTracksCueUpdateNeeded = needed;
-        emit loadedTracksCueStateChanged(needed);
-    }
+    m_cueDetection->updateLoadedTracksCueState();
     emit trackChanged(entry.titleFromFileName ? QString() : SongTitle::bounded(entry.title),
         SongTitle::bounded(entry.artist));
 }
@@ -1949,11 +1953,7 @@ void PlayerWindow::clearDeckTrackInfo(DeckWidget *deck)
         m_deckBTitle.clear();
         m_deckBArtist.clear();
     }
-    const bool needed = loadedTracksNeedCueUpdate();
-    if (needed != m_loadedTracksCueUpdateNeeded) {
-        m_loadedTracksCueUpdateNeeded = needed;
-        emit loadedTracksCueStateChanged(needed);
-    }
+    m_cueDetection->updateLoadedTracksCueState();
 }
 
 void PlayerWindow::loadLibraryRowToPad(int bank, int pad, int row)
@@ -1982,15 +1982,15 @@ void PlayerWindow::onPadFileAssigned(int uid, const QString &filePath, double du
     if (filePath.isEmpty())
         return;
     if (padSilenceSkipEnabled()) {
-        queueCueScan(uid, true);
-        updateLoadedTracksCueState();
+        m_cueDetection->queueCueScan(uid, true);
+        m_cueDetection->updateLoadedTracksCueState();
     }
     const int row = indexOfLibraryUid(uid);
     if (row < 0)
         return;
     const LibraryRow &entry = m_libraryRows.at(row);
     if (!entry.hasLoudness && !entry.isUrl() && durationSeconds > 0.0)
-        analyzeLoudnessAsync(uid, filePath, durationSeconds, {});
+        m_loudnessAnalysis->analyzeLoudnessAsync(uid, filePath, durationSeconds, {});
 }
 
 void PlayerWindow::onPadTriggered(int uid)
@@ -4028,7 +4028,8 @@ void PlayerWindow::buildLibraryMenu()
         tr("Add Folder..."), this, [this] { importFolderAction_triggered(); });
     m_libraryMenu->addAction(
         tr("Add Playlist (M3U)..."), this, [this] { importM3UAction_triggered(); });
-    m_libraryMenu->addAction(tr("Add URL..."), this, [this] { showAddUrlDialog(); });
+    m_libraryMenu->addAction(
+        tr("Add URL..."), this, [this] { m_streamUrls->showAddUrlDialog(); });
     // Kept for the copy of every referenced track; never shown in this menu.
     QAction *copySeparator = m_libraryMenu->addSeparator();
     copySeparator->setVisible(false);
@@ -4312,7 +4313,7 @@ void PlayerWindow::clearLibraryAction_triggered()
         return;
     }
 
-    stopMetadataScan();
+    m_libraryMaintenance->stopMetadataScan();
     stopBulkLoudnessAnalysis();
     m_cueScanner->cancelAll(true);
     m_soundboard->clearAllAnalysisProgress();
@@ -4509,7 +4510,7 @@ void PlayerWindow::openTrackProperties(int libIdx)
         });
     connect(&dialog, &TrackPropertiesDialog::silenceCuesDetected, this,
         [this, uid](double startEnd, double endStart, double thresholdDb) {
-            onStartEndCuesDetected(uid, startEnd, endStart, thresholdDb);
+            m_cueDetection->onStartEndCuesDetected(uid, startEnd, endStart, thresholdDb);
         });
     connect(&dialog, &TrackPropertiesDialog::tagsDeletedFromLibrary, this,
         &PlayerWindow::onTagsDeletedFromLibrary);
@@ -4566,7 +4567,7 @@ void PlayerWindow::openTrackProperties(int libIdx)
                 }
             }
         }
-        updateLoadedTracksCueState();
+        m_cueDetection->updateLoadedTracksCueState();
     }
     rebuildShowTable();
     refreshLibraryTable();
@@ -4607,569 +4608,6 @@ void PlayerWindow::onTagsDeletedFromLibrary(const QList<int> &tagUids, const QSt
         return;
     refreshLibraryTable();
     rebuildShowTable();
-}
-
-// ---- loudness analysis and normalisation ----
-
-namespace {
-constexpr int kMaxBulkLoudnessThreads = 8;
-constexpr int kBulkProgressIntervalMs = 250;
-constexpr int kLoudnessRefreshMs = 500;
-constexpr int kLibraryLufsColumn = 9;
-constexpr int kShowLufsColumn = 8;
-} // namespace
-
-void PlayerWindow::connectLoudness()
-{
-    // Both on the window's clock, so a test can step the bursts and the throttle.
-    m_loudnessRefreshTimer = m_clock->createTimer(true, this);
-    connect(m_loudnessRefreshTimer, &WidgetTimer::timeout, this,
-        &PlayerWindow::refreshLoudnessColumns);
-    LibraryManager *library = LibraryManager::instance();
-    m_libraryGenerationFolder = library->dbFolder();
-    connect(library, &LibraryManager::libraryOpened, this, [this] { libraryGeneration(); });
-    connect(library, &LibraryManager::libraryClosed, this, [this] { libraryGeneration(); });
-}
-
-int PlayerWindow::libraryGeneration()
-{
-    const QString folder = LibraryManager::instance()->dbFolder();
-    if (folder != m_libraryGenerationFolder) {
-        m_libraryGenerationFolder = folder;
-        ++m_libraryGeneration;
-    }
-    return m_libraryGeneration;
-}
-
-int PlayerWindow::measuredTrackTotal() const
-{
-    LibraryManager *library = LibraryManager::instance();
-    return library->isOpen() ? library->measuredTrackCount() : 0;
-}
-
-int PlayerWindow::libraryTrackTotal() const
-{
-    LibraryManager *library = LibraryManager::instance();
-    return library->isOpen() ? library->trackCount() : 0;
-}
-
-double PlayerWindow::normalizationGainOfRow(const LibraryRow &row) const
-{
-    const auto &p = m_settings->playerSettings;
-    return loudnessGainFactor(p.normalizationEnabled, p.normalizationTargetLufs, row.hasLoudness,
-        row.lufsIntegrated, row.truePeakDbtp, p.normalizationTruePeakCeilingDbtp,
-        p.normalizationMaxBoostDb);
-}
-
-void PlayerWindow::applyDeckNormalization()
-{
-    const struct
-    {
-        DeckWidget *deck;
-        int uid;
-        APGainNode *node;
-    } decks[] = { { m_deckA, m_deckALoadedUid, m_deckNodes.deckANormalizationGain },
-        { m_deckB, m_deckBLoadedUid, m_deckNodes.deckBNormalizationGain } };
-    for (const auto &d : decks) {
-        const int row = d.uid > 0 ? indexOfLibraryUid(d.uid) : -1;
-        if (row >= 0 && d.node)
-            d.deck->setNormalizationGain(normalizationGainOfRow(m_libraryRows.at(row)));
-    }
-}
-
-void PlayerWindow::ensureDeckLoudness(DeckWidget *deck, int uid)
-{
-    if (!deck)
-        return;
-    const int row = indexOfLibraryUid(uid);
-    if (row < 0)
-        return;
-    const LibraryRow &entry = m_libraryRows.at(row);
-    deck->setNormalizationGain(normalizationGainOfRow(entry));
-    if (entry.hasLoudness || entry.isUrl())
-        return;
-    // Measured even with normalisation off, so the gain is known when it is switched on.
-    QPointer<DeckWidget> target(deck);
-    analyzeLoudnessAsync(uid, entry.audioPath(), entry.duration, [this, target, uid](bool valid) {
-        if (!valid || !target || deckLoadedUid(target) != uid)
-            return;
-        const int index = indexOfLibraryUid(uid);
-        if (index >= 0)
-            target->setNormalizationGain(normalizationGainOfRow(m_libraryRows.at(index)));
-    });
-}
-
-void PlayerWindow::analyzeLoudnessAsync(
-    int uid, const QString &path, double durationSeconds, std::function<void(bool)> completion)
-{
-    // The bulk run delivers it; its result reaches the decks through applyDeckNormalization.
-    if (m_bulkPending.contains(uid))
-        return;
-    const int row = indexOfLibraryUid(uid);
-    const QString name = row >= 0 ? libraryRowDisplayName(row) : QFileInfo(path).baseName();
-    showStatusMessage(tr("Analyzing loudness of \"%1\"...").arg(name), 0, QColor(), false);
-    const int generation = libraryGeneration();
-    auto *watcher = new QFutureWatcher<LoudnessMeasurement>(this);
-    connect(watcher, &QFutureWatcher<LoudnessMeasurement>::finished, this,
-        [this, watcher, uid, name, generation, completion = std::move(completion)] {
-            const LoudnessMeasurement m = watcher->result();
-            watcher->deleteLater();
-            // Measured for a library that is no longer the one in use: its uid
-            // may name another track now.
-            if (generation != libraryGeneration()) {
-                qDebug() << "Player dropped the loudness of a track of the previous library";
-                if (completion)
-                    completion(false);
-                return;
-            }
-            if (m.valid) {
-                storeTrackLoudness(uid, m, false);
-                showStatusMessage(
-                    tr("Loudness analysis of \"%1\" complete.").arg(name), 4000, QColor(), false);
-            } else {
-                showStatusMessage(
-                    tr("Loudness analysis of \"%1\" failed.").arg(name), 4000, QColor(), true);
-            }
-            if (completion)
-                completion(m.valid);
-        });
-    // Started through PooledTask, so that the pool's hand-off is ordered in code
-    // the thread sanitizer follows; the result comes back through the promise.
-    auto promise = std::make_shared<QPromise<LoudnessMeasurement>>();
-    watcher->setFuture(promise->future());
-    promise->start();
-    PooledTask::start(QThreadPool::globalInstance(), [promise, path, durationSeconds] {
-        promise->addResult(measureFileLoudness(path, durationSeconds, nullptr));
-        promise->finish();
-    });
-}
-
-void PlayerWindow::storeTrackLoudness(int uid, const LoudnessMeasurement &measurement, bool bulk)
-{
-    LibraryManager *library = LibraryManager::instance();
-    if (library->isOpen())
-        library->updateTrackLoudness(uid, measurement.lufsIntegrated, measurement.truePeakDbtp);
-    const int row = indexOfLibraryUid(uid);
-    if (row < 0)
-        return;
-    LibraryRow &entry = m_libraryRows[row];
-    entry.lufsIntegrated = measurement.lufsIntegrated;
-    entry.truePeakDbtp = measurement.truePeakDbtp;
-    entry.hasLoudness = true;
-    const QString text = QString::number(measurement.lufsIntegrated, 'f', 1);
-
-    QTableWidget *libraryTable = m_libraryWidget->libraryTable();
-    QTableWidget *show = m_showListWidget->showTable();
-    // A bulk run writes quietly; one burst per interval tells the views.
-    const bool libraryWasBlocked = bulk ? libraryTable->model()->blockSignals(true) : false;
-    const bool showWasBlocked = bulk ? show->model()->blockSignals(true) : false;
-    if (row < libraryTable->rowCount() && libraryTable->columnCount() > kLibraryLufsColumn) {
-        QTableWidgetItem *item = libraryTable->item(row, kLibraryLufsColumn);
-        if (item)
-            item->setText(text);
-        else
-            refreshLibraryTableCell(row, kLibraryLufsColumn);
-    }
-    if (show->columnCount() > kShowLufsColumn) {
-        for (int i = 0; i < m_showEntries.size() && i < show->rowCount(); ++i) {
-            if (m_showEntries.at(i).uid != uid)
-                continue;
-            QTableWidgetItem *item = show->item(i, kShowLufsColumn);
-            if (!item) {
-                item = new QTableWidgetItem;
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-                show->setItem(i, kShowLufsColumn, item);
-            }
-            item->setText(text);
-        }
-    }
-    if (bulk) {
-        libraryTable->model()->blockSignals(libraryWasBlocked);
-        show->model()->blockSignals(showWasBlocked);
-        if (!m_loudnessRefreshPending) {
-            m_loudnessRefreshPending = true;
-            m_loudnessRefreshTimer->start(kLoudnessRefreshMs);
-        }
-    }
-}
-
-void PlayerWindow::refreshLoudnessColumns()
-{
-    m_loudnessRefreshPending = false;
-    QTableWidget *library = m_libraryWidget->libraryTable();
-    if (library->rowCount() > 0 && library->columnCount() > kLibraryLufsColumn) {
-        QAbstractItemModel *model = library->model();
-        emit model->dataChanged(model->index(0, kLibraryLufsColumn),
-            model->index(library->rowCount() - 1, kLibraryLufsColumn));
-    }
-    QTableWidget *show = m_showListWidget->showTable();
-    if (show->rowCount() > 0 && show->columnCount() > kShowLufsColumn) {
-        QAbstractItemModel *model = show->model();
-        emit model->dataChanged(
-            model->index(0, kShowLufsColumn), model->index(show->rowCount() - 1, kShowLufsColumn));
-    }
-}
-
-QList<QList<int>> PlayerWindow::dealBulkLoudnessJobs(int jobCount, int idealThreadCount)
-{
-    QList<QList<int>> dealt;
-    if (jobCount <= 0)
-        return dealt;
-    const int threads
-        = std::min(jobCount, std::max(1, std::min(idealThreadCount, kMaxBulkLoudnessThreads)));
-    dealt.resize(threads);
-    for (int i = 0; i < jobCount; ++i)
-        dealt[i % threads].append(i);
-    return dealt;
-}
-
-void PlayerWindow::startBulkLoudnessAnalysis()
-{
-    stopBulkLoudnessAnalysis();
-    QList<LoudnessAnalysisWorker::Job> jobs;
-    for (int i = 0; i < m_libraryRows.size(); ++i) {
-        const LibraryRow &row = m_libraryRows.at(i);
-        if (row.hasLoudness || row.duration <= 0.0 || row.uid < 1 || row.isUrl())
-            continue;
-        const QString path = row.audioPath();
-        if (!QFileInfo::exists(path))
-            continue;
-        jobs.append({ row.uid, path, row.duration, libraryRowDisplayName(i) });
-    }
-    if (jobs.isEmpty()) {
-        emit bulkLoudnessFinished(measuredTrackTotal(), libraryTrackTotal());
-        return;
-    }
-    ++m_bulkRun;
-    const int run = m_bulkRun;
-    m_bulkLibraryGeneration = libraryGeneration();
-    m_bulkPending.clear();
-    for (const auto &job : std::as_const(jobs))
-        m_bulkPending.insert(job.uid);
-    m_bulkTotal = int(jobs.size());
-    m_bulkDone = 0;
-    m_bulkFinishedThreads = 0;
-    m_bulkProgressNs = -1;
-
-    const int ideal
-        = m_idealThreadCountOverride > 0 ? m_idealThreadCountOverride : QThread::idealThreadCount();
-    const QList<QList<int>> dealt = dealBulkLoudnessJobs(int(jobs.size()), ideal);
-    m_bulkThreadCount = int(dealt.size());
-    for (const QList<int> &positions : dealt) {
-        QList<LoudnessAnalysisWorker::Job> own;
-        for (int position : positions)
-            own.append(jobs.at(position));
-        auto *thread = new QThread(this);
-        auto *worker = new LoudnessAnalysisWorker;
-        worker->setJobs(own);
-        worker->moveToThread(thread);
-        connect(thread, &QThread::started, worker, &LoudnessAnalysisWorker::process);
-        connect(worker, &LoudnessAnalysisWorker::trackAnalyzed, this,
-            [this, run](int uid, bool valid, double lufs, double peak) {
-                onBulkTrackAnalyzed(run, uid, valid, lufs, peak);
-            });
-        connect(worker, &LoudnessAnalysisWorker::analyzingFile, this,
-            [this, run](const QString &name) {
-                if (run == m_bulkRun)
-                    showStatusMessage(
-                        tr("Analyzing loudness of \"%1\"...").arg(name), 0, QColor(), false);
-            });
-        connect(worker, &LoudnessAnalysisWorker::finished, thread, &QThread::quit);
-        // The run number goes with it: a thread of a stopped run may end after a new start.
-        QPointer<QThread> threadRef(thread);
-        QPointer<LoudnessAnalysisWorker> workerRef(worker);
-        connect(thread, &QThread::finished, this,
-            [this, run, threadRef, workerRef] { onBulkThreadFinished(run, threadRef, workerRef); });
-        m_loudnessThreads.append(thread);
-        m_loudnessWorkers.append(worker);
-    }
-    for (QThread *thread : std::as_const(m_loudnessThreads))
-        thread->start();
-    showStatusMessage(tr("Analyzing loudness of %n track(s)...", nullptr, m_bulkTotal), 4000,
-        QColor(), true);
-    emit bulkLoudnessStarted(m_bulkTotal);
-}
-
-void PlayerWindow::onBulkTrackAnalyzed(
-    int run, int uid, bool valid, double lufsIntegrated, double truePeakDbtp)
-{
-    // Queued before a stop and delivered after it: that run is over.
-    if (run != m_bulkRun)
-        return;
-    m_bulkPending.remove(uid);
-    // A library switch under a running analysis: its uids mean other tracks now.
-    if (valid && m_bulkLibraryGeneration == libraryGeneration()) {
-        LoudnessMeasurement m;
-        m.valid = true;
-        m.lufsIntegrated = lufsIntegrated;
-        m.truePeakDbtp = truePeakDbtp;
-        storeTrackLoudness(uid, m, true);
-        if (uid == m_deckALoadedUid || uid == m_deckBLoadedUid)
-            applyDeckNormalization();
-    }
-    ++m_bulkDone;
-    const qint64 now = m_clock->nowNs();
-    if (m_bulkDone < m_bulkTotal && m_bulkProgressNs >= 0
-        && (now - m_bulkProgressNs) / 1000000 < kBulkProgressIntervalMs)
-        return;
-    m_bulkProgressNs = now;
-    emit bulkLoudnessProgress(m_bulkDone, m_bulkTotal, measuredTrackTotal(), libraryTrackTotal());
-}
-
-void PlayerWindow::onBulkThreadFinished(int run, QThread *thread, LoudnessAnalysisWorker *worker)
-{
-    if (run != m_bulkRun)
-        return;
-    if (worker && m_loudnessWorkers.removeOne(worker))
-        delete worker;
-    if (thread && m_loudnessThreads.removeOne(thread))
-        thread->deleteLater();
-    ++m_bulkFinishedThreads;
-    if (m_bulkFinishedThreads != m_bulkThreadCount)
-        return;
-    m_bulkPending.clear();
-    showStatusMessage(tr("Loudness analysis complete."), 4000, QColor(), true);
-    emit bulkLoudnessFinished(measuredTrackTotal(), libraryTrackTotal());
-}
-
-void PlayerWindow::stopBulkLoudnessAnalysis()
-{
-    cancelBulkLoudness(true);
-}
-
-void PlayerWindow::cancelBulkLoudness(bool report)
-{
-    const QList<LoudnessAnalysisWorker *> workers = m_loudnessWorkers;
-    const QList<QThread *> threads = m_loudnessThreads;
-    m_loudnessWorkers.clear();
-    m_loudnessThreads.clear();
-    m_bulkFinishedThreads = 0;
-    // Whatever of this run is still queued for the window is dropped by its run number.
-    ++m_bulkRun;
-    for (LoudnessAnalysisWorker *worker : workers) {
-        disconnect(worker, nullptr, this, nullptr);
-        worker->cancel();
-    }
-    for (QThread *thread : threads) {
-        if (thread->isRunning()) {
-            thread->quit();
-            thread->wait();
-        }
-    }
-    qDeleteAll(workers);
-    for (QThread *thread : threads)
-        thread->deleteLater();
-    m_bulkPending.clear();
-    m_bulkTotal = 0;
-    m_bulkDone = 0;
-    if (workers.isEmpty())
-        return;
-    qDebug() << "Player loudness analysis stopped";
-    if (!report)
-        return;
-    showStatusMessage(tr("Loudness analysis cancelled."), 4000, QColor(), true);
-    emit bulkLoudnessFinished(measuredTrackTotal(), libraryTrackTotal());
-}
-
-void PlayerWindow::onNormalizationSettingsChanged()
-{
-    const bool enabled = m_settings->playerSettings.normalizationEnabled;
-    m_deckA->setNormalizationEnabled(enabled);
-    m_deckB->setNormalizationEnabled(enabled);
-    if (m_soundboard) {
-        m_soundboard->setNormalizationEnabled(enabled);
-        const int uid = m_soundboard->currentPadUid();
-        if (uid > 0) {
-            const int row = indexOfLibraryUid(uid);
-            m_soundboard->setNormalizationGain(
-                row >= 0 ? normalizationGainOfRow(m_libraryRows.at(row)) : 1.0);
-        }
-    }
-    ensureDeckLoudness(m_deckA, m_deckALoadedUid);
-    ensureDeckLoudness(m_deckB, m_deckBLoadedUid);
-}
-
-// ---- start and end cue detection ----
-
-void PlayerWindow::connectCueDetection()
-{
-    for (DeckWidget *deck : { m_deckA, m_deckB }) {
-        connect(deck, &DeckWidget::startCueDetected, this,
-            [this, deck](double startEnd) { onProvisionalStartCue(deck, startEnd); });
-        connect(deck, &DeckWidget::silenceCuesDetected, this,
-            [this, deck](double startEnd, double endStart, double thresholdDb) {
-                const int uid = deckLoadedUid(deck);
-                if (uid > 0)
-                    onStartEndCuesDetected(uid, startEnd, endStart, thresholdDb);
-            });
-        // The deck forgot its track (the frame's handler cleared the uid before this).
-        connect(deck, &DeckWidget::ejectRequested, this, &PlayerWindow::updateLoadedTracksCueState);
-    }
-    connect(m_cueScanner, &CueScanQueue::finished, this, &PlayerWindow::onCueScanFinished);
-}
-
-bool PlayerWindow::uidNeedsCueDetection(int uid, double thresholdDb) const
-{
-    if (uid <= 0 || m_cueScanner->isQueuedWithThreshold(uid, thresholdDb))
-        return false;
-    const int row = indexOfLibraryUid(uid);
-    if (row < 0)
-        return false;
-    const LibraryRow &entry = m_libraryRows.at(row);
-    return !entry.isUrl() && startEndCuesNeedDetection(entry.cuePoints, thresholdDb);
-}
-
-bool PlayerWindow::loadedTracksNeedCueUpdate() const
-{
-    if (!m_cueScanner)
-        return false;
-    const double threshold = m_settings->playerSettings.silenceThresholdDb;
-    if (uidNeedsCueDetection(m_deckALoadedUid, threshold)
-        || uidNeedsCueDetection(m_deckBLoadedUid, threshold))
-        return true;
-    if (!padSilenceSkipEnabled())
-        return false;
-    const QList<int> pads = m_soundboard->assignedUids();
-    return std::any_of(pads.begin(), pads.end(),
-        [this, threshold](int uid) { return uidNeedsCueDetection(uid, threshold); });
-}
-
-void PlayerWindow::updateLoadedTracksCueState()
-{
-    const bool needed = loadedTracksNeedCueUpdate();
-    if (needed == m_loadedTracksCueUpdateNeeded)
-        return;
-    m_loadedTracksCueUpdateNeeded = needed;
-    emit loadedTracksCueStateChanged(needed);
-}
-
-bool PlayerWindow::queueCueScan(int uid, bool showPadProgress)
-{
-    const int row = indexOfLibraryUid(uid);
-    if (row < 0 || !m_cueScanner)
-        return false;
-    const double threshold = m_settings->playerSettings.silenceThresholdDb;
-    const LibraryRow &entry = m_libraryRows.at(row);
-    if (entry.isUrl() || !startEndCuesNeedDetection(entry.cuePoints, threshold)
-        || !isLibraryRowPlayable(row))
-        return false;
-    // isLibraryRowPlayable may only have marked the row; the list itself stays.
-    const LibraryRow &current = m_libraryRows.at(row);
-    m_cueScanner->enqueue(uid, current.audioPath(), current.duration, threshold);
-    if (showPadProgress)
-        m_soundboard->setAnalysisProgress(uid, 0.0);
-    return true;
-}
-
-void PlayerWindow::onCueScanFinished(
-    int uid, bool ok, double startEnd, double endStart, double thresholdDb)
-{
-    m_soundboard->clearAnalysisProgress(uid);
-    if (ok) {
-        onStartEndCuesDetected(uid, startEnd, endStart, thresholdDb);
-        return;
-    }
-    const int row = indexOfLibraryUid(uid);
-    if (row >= 0)
-        showStatusMessage(tr("Could not detect the Start and End cue points of \"%1\".")
-                              .arg(libraryRowDisplayName(row)),
-            6000, QColor(Qt::red), true);
-    updateLoadedTracksCueState();
-}
-
-void PlayerWindow::onStartEndCuesDetected(
-    int uid, double startEnd, double endStart, double thresholdDb)
-{
-    const int row = indexOfLibraryUid(uid);
-    if (row < 0)
-        return;
-    LibraryManager *library = LibraryManager::instance();
-    QList<CuePoint> &cues = m_libraryRows[row].cuePoints;
-    if (library->isOpen()) {
-        const QList<CuePoint> stored
-            = library->storeDetectedStartEndCues(uid, startEnd, endStart, thresholdDb);
-        // Not in this database (or it failed): nothing of it is shown either.
-        if (stored.isEmpty())
-            return;
-        takeStartEndCuePoints(cues, stored);
-    } else {
-        applyDetectedStartEndCues(cues, startEnd, endStart, thresholdDb);
-    }
-    const auto &p = m_settings->playerSettings;
-    for (DeckWidget *deck : { m_deckA, m_deckB }) {
-        if (deckLoadedUid(deck) == uid)
-            deck->applyDetectedCuePoints(
-                m_libraryRows.at(row).cuePoints, p.skipLeadingSilence, p.skipTrailingSilence);
-    }
-    updateLoadedTracksCueState();
-}
-
-void PlayerWindow::onProvisionalStartCue(DeckWidget *deck, double startEnd)
-{
-    const int row = indexOfLibraryUid(deckLoadedUid(deck));
-    if (row < 0)
-        return;
-    QList<CuePoint> &cues = m_libraryRows[row].cuePoints;
-    // Only the list; the database and the threshold follow with the final result.
-    if (isCuePointAutomatic(cues, CueRole::Start))
-        setCuePointPosition(cues, CueRole::Start, startEnd);
-}
-
-void PlayerWindow::updateLoadedTracksCues()
-{
-    int requested = 0;
-    for (const int uid : { m_deckALoadedUid, m_deckBLoadedUid }) {
-        if (uid > 0)
-            requested += queueCueScan(uid, false) ? 1 : 0;
-    }
-    if (padSilenceSkipEnabled()) {
-        for (const int uid : m_soundboard->assignedUids())
-            requested += queueCueScan(uid, true) ? 1 : 0;
-    }
-    updateLoadedTracksCueState();
-    if (requested > 0)
-        showStatusMessage(
-            tr("Detecting the Start and End cue points of %n loaded track(s) ...", nullptr,
-                requested),
-            4000, QColor(), true);
-}
-
-void PlayerWindow::resetAllStartEndCuesToAutomatic()
-{
-    LibraryManager *library = LibraryManager::instance();
-    if (!library->isOpen() || !library->resetAllStartEndCuesToAutomatic()) {
-        showStatusMessage(
-            tr("Could not reset the Start and End cue points."), 6000, QColor(Qt::red), true);
-        return;
-    }
-    for (LibraryRow &row : m_libraryRows)
-        resetStartEndCuesToAutomatic(row.cuePoints);
-    updateLoadedTracksCueState();
-    showStatusMessage(tr("The Start and End cue points of every track are detected again the "
-                         "next time the track is loaded."),
-        6000, QColor(), true);
-}
-
-void PlayerWindow::onSilenceSkipSettingsChanged()
-{
-    const auto &p = m_settings->playerSettings;
-    for (DeckWidget *deck : { m_deckA, m_deckB }) {
-        const int uid = deckLoadedUid(deck);
-        const int row = uid > 0 ? indexOfLibraryUid(uid) : -1;
-        if (row >= 0)
-            deck->setCuePoints(
-                m_libraryRows.at(row).cuePoints, p.skipLeadingSilence, p.skipTrailingSilence);
-    }
-    const bool wanted = padSilenceSkipEnabled();
-    if (wanted && !m_soundboardCueScanning) {
-        m_soundboardCueScanning = true;
-        for (const int uid : m_soundboard->assignedUids())
-            queueCueScan(uid, true);
-    } else if (!wanted && m_soundboardCueScanning) {
-        m_soundboardCueScanning = false;
-        m_soundboard->clearAllAnalysisProgress();
-    }
-    updateLoadedTracksCueState();
 }
 
 // ---- adding files, M3U play-lists and drag and drop ----
@@ -6129,859 +5567,120 @@ void PlayerWindow::dropEvent(QDropEvent *event)
     event->acceptProposedAction();
 }
 
-// ---- stream URL entries ----
+// ---- library maintenance ----
 
-namespace {
-
-const char *kHintStyle = "color: #888888; font-size: 11px;";
-const char *kErrorHintStyle = "color: #cc3333; font-size: 11px;";
-
-// A stream check on the global pool. The dialog's side abandons it when the
-// dialog goes, which also breaks off a connection that would otherwise hang
-// until the source's own deadline.
-struct UrlCheckState
+void PlayerWindow::createLibraryParts()
 {
-    std::atomic_bool abandoned { false };
-    std::mutex lock;
-    APFileSourceNode *node = nullptr; // guarded by lock
-
-    void abandon()
-    {
-        abandoned = true;
-        const std::lock_guard<std::mutex> guard(lock);
-        if (node)
-            node->abortIo();
-    }
-};
-
-// User name and password out of every address inside a text (error texts of
-// the decks may quote the address they tried).
-QString withoutUserInfo(const QString &text)
-{
-    static const QRegularExpression userInfo(QStringLiteral("://[^/?#@\\s]*@"));
-    QString out = text;
-    out.replace(userInfo, QStringLiteral("://"));
-    return out;
-}
-
-} // namespace
-
-void PlayerWindow::connectStreamsAndMaintenance()
-{
-    for (DeckWidget *deck : { m_deckA, m_deckB }) {
-        connect(deck, &DeckWidget::urlDropped, this,
-            [this, deck](const QString &url) { loadUrlOnDeck(deck, url); });
-        connect(deck, &DeckWidget::urlLoadFinished, this,
-            [this, deck](bool ok, const QString &title, const QString &artist) {
-                onDeckUrlConnected(deck, ok, title, artist);
-            });
-        connect(deck, &DeckWidget::urlLoadFailed, this,
-            [this, deck](const QString &error) { onDeckUrlFailed(deck, error); });
-    }
-    connect(m_soundboard, &SoundboardWidget::padAudioUrlDropped, this, &PlayerWindow::loadUrlToPad);
-    connect(m_libraryWidget, &AudioLibraryWidget::locateMissingTracksRequested, this,
-        &PlayerWindow::locateMissingTracks);
-    connect(LibraryManager::instance(), &LibraryManager::connectionRestored, this,
-        &PlayerWindow::onLibraryConnectionRestored);
-    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
-        &PlayerWindow::onApplicationStateChanged);
-}
-
-void PlayerWindow::showAddUrlDialog()
-{
-    QDialog dialog(this);
-    dialog.setObjectName(QStringLiteral("addUrlDialog"));
-    dialog.setWindowTitle(tr("Add URL to Library"));
-    dialog.setMinimumWidth(420);
-    auto *layout = new QVBoxLayout(&dialog);
-    auto *form = new QFormLayout;
-    auto *titleEdit = new QLineEdit(&dialog);
-    titleEdit->setObjectName(QStringLiteral("titleLineEdit"));
-    auto *urlEdit = new QLineEdit(&dialog);
-    urlEdit->setObjectName(QStringLiteral("urlLineEdit"));
-    urlEdit->setText(m_rememberedUrl);
-    auto *titleHint = new QLabel(tr("The Title identifies this station."), &dialog);
-    titleHint->setStyleSheet(QString::fromLatin1(kHintStyle));
-    auto *urlHint = new QLabel(
-        tr("The URL can be an audio stream, a music file, or a station playlist (.m3u / .pls)."),
-        &dialog);
-    urlHint->setWordWrap(true);
-    urlHint->setStyleSheet(QString::fromLatin1(kHintStyle));
-    form->addRow(tr("Title:"), titleEdit);
-    form->addRow(titleHint);
-    form->addRow(tr("Audio URL:"), urlEdit);
-    form->addRow(urlHint);
-    layout->addLayout(form);
-    auto *status = new QLabel(&dialog);
-    status->setObjectName(QStringLiteral("statusLabel"));
-    status->setWordWrap(true);
-    status->hide();
-    layout->addWidget(status);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    layout->addWidget(buttons);
-    QPushButton *ok = buttons->button(QDialogButtonBox::Ok);
-    QPushButton *cancel = buttons->button(QDialogButtonBox::Cancel);
-    QWidget::setTabOrder(titleEdit, urlEdit);
-    QWidget::setTabOrder(urlEdit, ok);
-    QWidget::setTabOrder(ok, cancel);
-    titleEdit->setFocus();
-
-    const auto updateOk
-        = [titleEdit, ok] { ok->setEnabled(!titleEdit->text().trimmed().isEmpty()); };
-    updateOk();
-    connect(titleEdit, &QLineEdit::textChanged, &dialog, updateOk);
-    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-
-    std::shared_ptr<UrlCheckState> check;
-    const auto setFieldsEnabled = [titleEdit, urlEdit, ok](bool enabled) {
-        titleEdit->setEnabled(enabled);
-        urlEdit->setEnabled(enabled);
-        ok->setEnabled(enabled && !titleEdit->text().trimmed().isEmpty());
+    PlayerLibraryContext c;
+    c.window = this;
+    c.settings = m_settings;
+    c.deckA = m_deckA;
+    c.deckB = m_deckB;
+    c.libraryWidget = m_libraryWidget;
+    c.showListWidget = m_showListWidget;
+    c.soundboard = m_soundboard;
+    c.cueScanner = m_cueScanner;
+    c.clock = m_clock;
+    c.libraryRows = &m_libraryRows;
+    c.nextRowId = &m_nextRowId;
+    c.libraryRevision = &m_libraryRevision;
+    c.lastLoadedLibraryRow = &m_lastLoadedLibraryRow;
+    c.deckALoadedUid = &m_deckALoadedUid;
+    c.deckBLoadedUid = &m_deckBLoadedUid;
+    c.soundboardCueScanning = &m_soundboardCueScanning;
+    c.importThread = &m_importThread;
+    c.importWorker = &m_importWorker;
+    c.consolidateThread = &m_consolidateThread;
+    c.consolidateWorker = &m_consolidateWorker;
+    c.showStatusMessage
+        = [this](const QString &message, int timeoutMs, const QColor &color, bool announce) {
+              showStatusMessage(message, timeoutMs, color, announce);
+          };
+    c.rebuildShowTable = [this] { rebuildShowTable(); };
+    c.showEntries = [this]() -> const QList<ShowEntry> & { return m_showEntries; };
+    c.firstShowRowOfUid = [this](int uid) { return firstShowRowOfUid(uid); };
+    c.isShowCurrentDeck
+        = [this](const DeckWidget *deck) { return m_showRunning && deck == m_showCurrentDeck; };
+    c.updateDeckRowMarkers = [this] { updateDeckRowMarkers(); };
+    c.updateCrossfadeHints = [this] { updateCrossfadeHints(); };
+    c.deckTitle = [this](DeckWidget *deck) -> QString & { return deckTitle(deck); };
+    c.deckArtist = [this](DeckWidget *deck) -> QString & { return deckArtist(deck); };
+    c.refreshLibraryTable = [this] { refreshLibraryTable(); };
+    c.refreshFileAvailability = [this] { refreshFileAvailability(); };
+    c.updateLibraryStats = [this] { updateLibraryStats(); };
+    c.updateMissingTracksBanner = [this] { updateMissingTracksBanner(); };
+    c.updateLibraryDeckMarkers = [this] { updateLibraryDeckMarkers(); };
+    c.indexOfLibraryUid = [this](int uid) { return indexOfLibraryUid(uid); };
+    c.clearDeckTrackInfo = [this](DeckWidget *deck) { clearDeckTrackInfo(deck); };
+    c.deckDisplayName = [this](const DeckWidget *deck) { return deckDisplayName(deck); };
+    c.refreshLoadedTrack = [this](const LibraryRow &row) { refreshLoadedTrack(row); };
+    c.availableStorageBytes = [this](const QString &root) { return availableStorageBytes(root); };
+    c.formatDuration = [](double seconds) { return formatDuration(seconds); };
+    c.libraryRowDisplayName = [this](int row) { return libraryRowDisplayName(row); };
+    c.refreshLibraryTableCell
+        = [this](int row, int column) { refreshLibraryTableCell(row, column); };
+    c.deckLoadedUid = [this](const DeckWidget *deck) { return deckLoadedUid(deck); };
+    c.isLibraryRowPlayable = [this](int row) { return isLibraryRowPlayable(row); };
+    c.padSilenceSkipEnabled = [this] { return padSilenceSkipEnabled(); };
+    c.normalizationGainNode = [this](const DeckWidget *deck) {
+        return deck == m_deckA ? m_deckNodes.deckANormalizationGain
+                               : m_deckNodes.deckBNormalizationGain;
     };
-    connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
-        const QString url = APFileSourceNode::normalizeStreamUrl(urlEdit->text());
-        if (url.isEmpty()) {
-            status->setStyleSheet(QString::fromLatin1(kErrorHintStyle));
-            status->setText(tr("Please enter a valid http:// or https:// audio URL."));
-            status->show();
-            return;
-        }
-        if (titleEdit->text().trimmed().isEmpty() || check)
-            return;
-        setFieldsEnabled(false);
-        status->setStyleSheet(QString::fromLatin1(kHintStyle));
-        status->setText(tr("Checking URL..."));
-        status->show();
-        qInfo().noquote() << "Checking stream URL" << StreamUrl::forDisplay(url);
 
-        // The job sees only the address and its own state; the result comes
-        // back through the watcher, a child of the dialog, so it is dropped
-        // with the dialog.
-        check = std::make_shared<UrlCheckState>();
-        auto promise = std::make_shared<QPromise<int>>();
-        auto *watcher = new QFutureWatcher<int>(&dialog);
-        connect(watcher, &QFutureWatcherBase::finished, &dialog, [&, watcher] {
-            const int result = watcher->future().resultCount() > 0 ? watcher->result()
-                                                                   : int(APFileSourceNode::Aborted);
-            watcher->deleteLater();
-            check.reset();
-            if (result == APFileSourceNode::NoError) {
-                dialog.accept();
-                return;
-            }
-            setFieldsEnabled(true);
-            status->setStyleSheet(QString::fromLatin1(kErrorHintStyle));
-            status->setText(
-                tr("Could not open this URL as an audio stream. Please check it and try again."));
-            status->show();
-        });
-        watcher->setFuture(promise->future());
-        promise->start();
-        PooledTask::start(QThreadPool::globalInstance(), [promise, state = check, url] {
-            int result = APFileSourceNode::Aborted;
-            if (!state->abandoned) {
-                APFileSourceNode node(48000, 2, 0.05f);
-                {
-                    const std::lock_guard<std::mutex> guard(state->lock);
-                    state->node = &node;
-                }
-                result = node.openFile(url, false, [&state] { return !state->abandoned.load(); });
-                {
-                    const std::lock_guard<std::mutex> guard(state->lock);
-                    state->node = nullptr;
-                }
-                node.closeFile();
-            }
-            promise->addResult(result);
-            promise->finish();
-        });
-    });
-
-    const int answer = dialog.exec();
-    // A result arriving from here on has no dialog left to go to.
-    qDeleteAll(dialog.findChildren<QFutureWatcherBase *>());
-    if (check)
-        check->abandon();
-    if (answer != QDialog::Accepted)
-        return;
-
-    const QString url = APFileSourceNode::normalizeStreamUrl(urlEdit->text());
-    const QString title = titleEdit->text().trimmed();
-    const UrlAddResult result = addUrlToLibrary(url, title);
-    if (result.uid <= 0) {
-        m_rememberedUrl = url;
-        QMessageBox::warning(this, tr("Add URL Failed"), result.error);
-        return;
-    }
-    m_rememberedUrl.clear();
-    if (result.duplicate) {
-        showStatusMessage(tr("That URL is already in the library."), 4000, QColor(Qt::red), true);
-        return;
-    }
-    showStatusMessage(tr("Added URL \"%1\" to the library.").arg(title), 4000, QColor(), true);
+    m_streamUrls = new StreamUrlEntries(c);
+    m_consolidation = new LibraryConsolidation(c);
+    m_libraryMaintenance = new LibraryMaintenance(c);
+    m_loudnessAnalysis = new LoudnessAnalysisRun(c);
+    connect(m_loudnessAnalysis, &LoudnessAnalysisRun::bulkLoudnessStarted, this,
+        &PlayerWindow::bulkLoudnessStarted);
+    connect(m_loudnessAnalysis, &LoudnessAnalysisRun::bulkLoudnessProgress, this,
+        &PlayerWindow::bulkLoudnessProgress);
+    connect(m_loudnessAnalysis, &LoudnessAnalysisRun::bulkLoudnessFinished, this,
+        &PlayerWindow::bulkLoudnessFinished);
+    m_cueDetection = new CueDetectionRun(c);
+    connect(m_cueDetection, &CueDetectionRun::loadedTracksCueStateChanged, this,
+        &PlayerWindow::loadedTracksCueStateChanged);
 }
-
-PlayerWindow::UrlAddResult PlayerWindow::addUrlToLibrary(const QString &url, const QString &title)
-{
-    UrlAddResult result;
-    LibraryManager *library = LibraryManager::instance();
-    if (!library->ensureOpen()) {
-        result.error = tr("Failed to open the audio library.");
-        return result;
-    }
-    const LibraryManager::AddUrlResult added = library->addUrlTrack(url, title, QString());
-    if (added.duplicate) {
-        result.uid = added.existingUid;
-        result.duplicate = true;
-        return result;
-    }
-    if (!added.added || added.uid <= 0) {
-        result.error
-            = added.error.isEmpty() ? tr("Failed to open the audio library.") : added.error;
-        return result;
-    }
-    const LibraryTrack track = library->track(added.uid);
-    LibraryRow row;
-    row.rowId = m_nextRowId++;
-    row.uid = added.uid;
-    row.extension = track.uid > 0 ? track.extension : QString(LibraryManager::UrlExtension);
-    row.filePath = url;
-    // Show files name their tracks by this hash as well as by uid.
-    row.sourceHash = track.sourceHash;
-    row.title = track.title;
-    row.artist = track.artist;
-    row.fileExists = true;
-    m_libraryRows.append(row);
-    refreshLibraryTable();
-    refreshFileAvailability();
-    rebuildShowTable();
-    qInfo().noquote() << "Stream URL added to the library:" << StreamUrl::forDisplay(url);
-    result.uid = added.uid;
-    return result;
-}
-
-void PlayerWindow::loadUrlOnDeck(DeckWidget *deck, const QString &url)
-{
-    if (!deck)
-        return;
-    if (m_showRunning && deck == m_showCurrentDeck && deck->isLoaded()) {
-        showStatusMessage(tr("Cannot replace the active show deck. Load the URL on the other "
-                             "deck, or stop the show first."),
-            6000, QColor(Qt::red), true);
-        return;
-    }
-    clearDeckTrackInfo(deck);
-    showStatusMessage(tr("Loaded URL on %1. Press Play to connect.").arg(deckDisplayName(deck)),
-        6000, QColor(), true);
-    deck->setNormalizationGain(1.0);
-    deck->loadUrl(url);
-    updateDeckRowMarkers();
-    updateLibraryDeckMarkers();
-    updateCrossfadeHints();
-}
-
-void PlayerWindow::loadUrlToPad(int bank, int pad, const QString &url)
-{
-    // The board ignores a place outside its grid; nothing is stored for it either.
-    if (bank < 0 || bank >= SoundboardWidget::kBankCount || pad < 0
-        || pad >= SoundboardWidget::kPadsPerBank)
-        return;
-    const QString title = QUrl(url).host(QUrl::FullyDecoded);
-    const UrlAddResult added = addUrlToLibrary(url, title);
-    if (added.uid <= 0) {
-        showStatusMessage(tr("Could not add URL to the library: %1").arg(added.error), 6000,
-            QColor(Qt::red), true);
-        return;
-    }
-    const LibraryTrack track = LibraryManager::instance()->track(added.uid);
-    const QString padTitle = track.uid > 0 ? track.title : title;
-    m_soundboard->assignPad(bank, pad, added.uid, url, padTitle, 0.0);
-    showStatusMessage(tr("Loaded URL \"%1\" into Sound Board (Bank %2, Pad %3).")
-                          .arg(padTitle)
-                          .arg(bank + 1)
-                          .arg(pad + 1),
-        4000, QColor(), true);
-}
-
-void PlayerWindow::onDeckUrlConnected(
-    DeckWidget *deck, bool ok, const QString &title, const QString &artist)
-{
-    if (!ok || !deck)
-        return;
-    deckTitle(deck) = title;
-    deckArtist(deck) = artist;
-    showStatusMessage(
-        tr("Connected to the URL on %1.").arg(deckDisplayName(deck)), 4000, QColor(), true);
-}
-
-void PlayerWindow::onDeckUrlFailed(DeckWidget *deck, const QString &error)
-{
-    if (!deck)
-        return;
-    clearDeckTrackInfo(deck);
-    updateLibraryDeckMarkers();
-    showStatusMessage(tr("Could not open the URL on %1.").arg(deckDisplayName(deck)), 6000,
-        QColor(Qt::red), true);
-    QPointer<PlayerWindow> self(this);
-    const QString text = withoutUserInfo(error);
-    QTimer::singleShot(0, this, [self, text] {
-        if (!self)
-            return;
-        Util::showNotice(self, QMessageBox::Warning, tr("Could Not Open URL"), text, QString(), {});
-    });
-}
-
-// ---- copying tracks into the library folder ----
 
 void PlayerWindow::consolidateTracks(const QList<int> &uids)
 {
-    if (uids.isEmpty())
-        return;
-    const QString title = tr("Copy into Library");
-    if (m_importThread || m_importWorker || m_consolidateThread || m_consolidateWorker) {
-        QMessageBox::information(this, title,
-            tr("Files are already being added or copied. Please wait for that to finish (or "
-               "cancel it) first."));
-        return;
-    }
-    LibraryManager *library = LibraryManager::instance();
-    if (!library->ensureOpen()) {
-        QMessageBox::warning(this, title, tr("Failed to open the audio library."));
-        return;
-    }
-    const qint64 needed = library->totalFileSize(uids);
-    const QString storeRoot = library->trackStorePath();
-    QDir().mkpath(storeRoot);
-    const qint64 available = availableStorageBytes(storeRoot);
-    if (available >= 0 && available < needed) {
-        QMessageBox::warning(this, title,
-            tr("There is not enough free space for the library folder.\n\nNeeded: %1\nAvailable: "
-               "%2")
-                .arg(dataSize(needed), dataSize(available)));
-        return;
-    }
-    const auto answer = QMessageBox::question(this, title,
-        tr("Copy %n track(s) (%1) into the library folder?\n\nAfterwards they no longer depend on "
-           "the original files, which are left untouched.",
-            nullptr, int(uids.size()))
-            .arg(dataSize(needed)),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-    if (answer != QMessageBox::Yes)
-        return;
-
-    if (!m_consolidateDialog) {
-        auto *dialog = new QProgressDialog(this);
-        dialog->setObjectName(QStringLiteral("consolidateProgressDialog"));
-        dialog->setWindowTitle(title);
-        dialog->setMinimumWidth(450);
-        dialog->setMinimumDuration(0);
-        dialog->setWindowModality(Qt::WindowModal);
-        dialog->setAutoClose(false);
-        dialog->setAutoReset(false);
-        m_consolidateDialog = dialog;
-    }
-    QProgressDialog *dialog = m_consolidateDialog;
-    dialog->reset();
-    dialog->setRange(0, int(uids.size()));
-    dialog->setValue(0);
-    dialog->setLabelText(tr("Preparing..."));
-    dialog->show();
-
-    m_consolidatedUids.clear();
-    const int run = ++m_consolidateRun;
-    m_consolidateThread = new QThread;
-    m_consolidateWorker
-        = new ConsolidateWorker(library->dbFolder(), storeRoot, uids, library->musicFolderMap());
-    ConsolidateWorker *worker = m_consolidateWorker;
-    worker->moveToThread(m_consolidateThread);
-    connect(m_consolidateThread, &QThread::started, worker, &ConsolidateWorker::process);
-    connect(worker, &ConsolidateWorker::progress, this,
-        [this, run](int current, int total, const QString &currentFile) {
-            if (run != m_consolidateRun || !m_consolidateDialog)
-                return;
-            m_consolidateDialog->setValue(current);
-            m_consolidateDialog->setLabelText(tr("Copying %1 of %2\n%3")
-                                                  .arg(current)
-                                                  .arg(total)
-                                                  .arg(Util::toDisplayPath(currentFile)));
-        });
-    // Cancel only raises the worker's flag: the dialog stays up and keeps
-    // counting until the worker has stopped.
-    disconnect(dialog, &QProgressDialog::canceled, nullptr, nullptr);
-    connect(dialog, &QProgressDialog::canceled, worker, &ConsolidateWorker::cancel,
-        Qt::DirectConnection);
-    connect(worker, &ConsolidateWorker::trackConsolidated, this, [this, run](int uid) {
-        if (run == m_consolidateRun)
-            m_consolidatedUids.append(uid);
-    });
-    connect(worker, &ConsolidateWorker::finished, this,
-        [this, run](int copied, int missing, int failed) {
-            finishConsolidation(run, copied, missing, failed);
-        });
-    m_consolidateThread->start();
+    m_consolidation->consolidateTracks(uids);
 }
-
-void PlayerWindow::finishConsolidation(int run, int copied, int missing, int failed)
+void PlayerWindow::applyDeckNormalization()
 {
-    // A run abandoned by a library switch reports nothing into the next library.
-    if (run != m_consolidateRun)
-        return;
-    if (m_consolidateDialog) {
-        m_consolidateDialog->reset();
-        m_consolidateDialog->hide();
-    }
-    QThread *thread = m_consolidateThread;
-    ConsolidateWorker *worker = m_consolidateWorker;
-    m_consolidateThread = nullptr;
-    m_consolidateWorker = nullptr;
-    if (thread) {
-        thread->quit();
-        thread->wait();
-        thread->deleteLater();
-    }
-    // Its thread has ended: nothing runs in it any more.
-    delete worker;
-
-    const QList<int> uids = m_consolidatedUids;
-    m_consolidatedUids.clear();
-    LibraryManager::instance()->onConsolidateFinished(uids);
-
-    QString text = tr("%n track(s) copied into the library.", nullptr, copied);
-    if (missing <= 0 && failed <= 0) {
-        showStatusMessage(text, 4000, QColor(), true);
-        return;
-    }
-    if (missing > 0)
-        text += QLatin1Char('\n')
-            + tr("%n track(s) skipped because the file was not found.", nullptr, missing);
-    if (failed > 0)
-        text += QLatin1Char('\n') + tr("%n track(s) could not be copied.", nullptr, failed);
-    QPointer<PlayerWindow> self(this);
-    QTimer::singleShot(0, this, [self, text] {
-        if (self)
-            QMessageBox::warning(self, tr("Copy into Library"), text);
-    });
+    m_loudnessAnalysis->applyDeckNormalization();
 }
-
-// ---- library maintenance ----
-
-void PlayerWindow::startMetadataScan()
+bool PlayerWindow::isBulkLoudnessRunning() const
 {
-    stopMetadataScan();
-    QList<MetadataLoaderWorker::Job> jobs;
-    for (const LibraryRow &row : std::as_const(m_libraryRows)) {
-        if (row.fileExists && row.duration <= 0.0 && row.uid > 0 && !row.isUrl())
-            jobs.append({ row.uid, row.audioPath() });
-    }
-    if (jobs.isEmpty()) {
-        updateLibraryStats();
-        return;
-    }
-    const QHash<int, QString> covers = LibraryManager::instance()->tracksWithoutCover();
-    m_metadataScanFinishedThreads = 0;
-    m_metadataScanTotal = int(jobs.size());
-    m_metadataScanProcessed = 0;
-    updateLibraryStats();
-
-    const int ideal
-        = m_metadataIdealThreads > 0 ? m_metadataIdealThreads : QThread::idealThreadCount();
-    // Dealt as the loudness analysis deals its jobs.
-    const QList<QList<int>> positions = dealBulkLoudnessJobs(int(jobs.size()), ideal);
-    const int threadCount = int(positions.size());
-    const int generation = ++m_metadataScanGeneration;
-    for (const QList<int> &own : positions) {
-        QList<MetadataLoaderWorker::Job> dealt;
-        QHash<int, QString> coverPaths;
-        for (int k : own) {
-            const MetadataLoaderWorker::Job &job = jobs.at(k);
-            dealt.append(job);
-            const auto cover = covers.constFind(job.uid);
-            if (cover != covers.cend() && !cover.value().isEmpty())
-                coverPaths.insert(job.uid, cover.value());
-        }
-        auto *thread = new QThread(this);
-        auto *worker = new MetadataLoaderWorker;
-        worker->setJobs(dealt, 25);
-        worker->setCoverPaths(coverPaths);
-        worker->moveToThread(thread);
-        connect(thread, &QThread::started, worker, &MetadataLoaderWorker::process);
-        connect(worker, &MetadataLoaderWorker::batchReady, this,
-            [this, generation](const QList<MetadataResult> &results, int filesProcessed) {
-                if (generation == m_metadataScanGeneration)
-                    applyMetadataBatch(results, filesProcessed);
-            });
-        // quit() is safe from any thread; the thread ends without waiting for the GUI.
-        connect(
-            worker, &MetadataLoaderWorker::finished, thread, &QThread::quit, Qt::DirectConnection);
-        connect(thread, &QThread::finished, this, [this, generation, threadCount, thread, worker] {
-            metadataThreadEnded(generation, threadCount, thread, worker);
-        });
-        m_metadataThreads.append(thread);
-        m_metadataWorkers.append(worker);
-    }
-    for (QThread *thread : std::as_const(m_metadataThreads))
-        thread->start();
-    showStatusMessage(tr("Scanning metadata for %n track(s)...", nullptr, int(jobs.size())), 4000,
-        QColor(), true);
+    return m_loudnessAnalysis->isBulkLoudnessRunning();
 }
-
-void PlayerWindow::metadataThreadEnded(
-    int generation, int threadCount, QThread *thread, MetadataLoaderWorker *worker)
+void PlayerWindow::startBulkLoudnessAnalysis()
 {
-    // The pointers are only compared until they are found in this scan's lists.
-    if (generation != m_metadataScanGeneration)
-        return;
-    if (m_metadataWorkers.removeOne(worker))
-        delete worker;
-    if (m_metadataThreads.removeOne(thread))
-        thread->deleteLater();
-    if (++m_metadataScanFinishedThreads < threadCount)
-        return;
-    m_metadataScanTotal = 0;
-    updateLibraryStats();
-    showStatusMessage(tr("Metadata scan complete."), 4000, QColor(), true);
+    m_loudnessAnalysis->startBulkLoudnessAnalysis();
 }
-
-void PlayerWindow::stopMetadataScan()
+void PlayerWindow::stopBulkLoudnessAnalysis()
 {
-    ++m_metadataScanGeneration;
-    const QList<QThread *> threads = m_metadataThreads;
-    const QList<MetadataLoaderWorker *> workers = m_metadataWorkers;
-    m_metadataThreads.clear();
-    m_metadataWorkers.clear();
-    m_metadataScanFinishedThreads = 0;
-    m_metadataScanTotal = 0;
-    for (MetadataLoaderWorker *worker : workers) {
-        disconnect(worker, nullptr, this, nullptr);
-        worker->cancel();
-    }
-    for (QThread *thread : threads) {
-        disconnect(thread, nullptr, this, nullptr);
-        thread->quit();
-        thread->wait();
-    }
-    qDeleteAll(workers);
-    for (QThread *thread : threads)
-        thread->deleteLater();
-    if (!threads.isEmpty()) {
-        // The statistics line no longer shows a scan's progress.
-        updateLibraryStats();
-        qDebug() << "Player metadata scan stopped";
-    }
+    m_loudnessAnalysis->stopBulkLoudnessAnalysis();
 }
-
-void PlayerWindow::applyMetadataBatch(const QList<MetadataResult> &results, int filesProcessed)
+void PlayerWindow::onNormalizationSettingsChanged()
 {
-    m_metadataScanProcessed += filesProcessed;
-    LibraryManager *library = LibraryManager::instance();
-    const bool open = library->isOpen();
-    QTableWidget *table = m_libraryWidget->libraryTable();
-    QAbstractItemModel *model = table->model();
-    const bool wasBlocked = model->blockSignals(true);
-    if (open)
-        library->beginTransaction();
-
-    int first = -1;
-    int last = -1;
-    bool durationFilled = false;
-    bool showRefresh = false;
-    const auto setCellText = [table](int index, int column, const QString &text) {
-        if (QTableWidgetItem *item = table->item(index, column))
-            item->setText(text);
-    };
-    for (const MetadataResult &result : results) {
-        const int index = indexOfLibraryUid(result.uid);
-        if (index < 0)
-            continue;
-        first = first < 0 ? index : std::min(first, index);
-        last = std::max(last, index);
-        LibraryRow &row = m_libraryRows[index];
-        if (!result.title.isEmpty()) {
-            row.title = result.title;
-            row.titleFromFileName = false;
-            setCellText(index, 3, row.title);
-        }
-        if (!result.artist.isEmpty()) {
-            row.artist = result.artist;
-            setCellText(index, 4, row.artist);
-        }
-        if (!result.album.isEmpty()) {
-            row.album = result.album;
-            setCellText(index, 5, row.album);
-        }
-        bool cuesChanged = false;
-        bool endMoved = false;
-        if (result.duration > 0.0 && row.duration <= 0.0) {
-            row.duration = result.duration;
-            if (QTableWidgetItem *item = table->item(index, 6)) {
-                item->setText(formatDuration(row.duration));
-                item->setData(Qt::UserRole, row.duration);
-            }
-            durationFilled = true;
-            CuePoint *end = findCuePoint(row.cuePoints, CueRole::End);
-            if (!end) {
-                CuePoint cue;
-                cue.role = CueRole::End;
-                cue.positionSeconds = row.duration;
-                cue.origin = CueOrigin::Automatic;
-                row.cuePoints.append(cue);
-            } else if (end->origin == CueOrigin::Automatic && !end->detectedThresholdDb
-                && end->positionSeconds <= 0.0) {
-                end->positionSeconds = row.duration;
-                endMoved = true;
-            }
-            cuesChanged = true;
-        }
-        if ((result.coverSaved || !result.coverData.isEmpty()) && !row.hasCover) {
-            row.hasCover = true;
-            if (QTableWidgetItem *item = table->item(index, 2))
-                item->setData(TrackItemRoles::HasCoverRole, true);
-        }
-        if (open) {
-            // A file-name title stays a display name: the stored title stays empty.
-            library->updateTrackMetadata(row.uid, row.titleFromFileName ? QString() : row.title,
-                row.artist, row.album, row.duration, result.sampleRate, result.channels,
-                result.bitDepth, result.codec);
-            if (cuesChanged && !row.isUrl()) {
-                library->storeMissingStartEndCues(row.uid, row.cuePoints);
-                // A stored End cue at 0 s would come back at the next start.
-                if (endMoved)
-                    library->storeStartEndCue(row.uid, *findCuePoint(row.cuePoints, CueRole::End));
-            }
-            if (result.coverSaved)
-                library->setTrackCover(row.uid);
-            else if (!result.coverData.isEmpty())
-                library->storeTrackCover(row.uid, result.coverData);
-        }
-        refreshLoadedTrack(LibraryRow(row));
-        if (firstShowRowOfUid(row.uid) >= 0)
-            showRefresh = true;
-    }
-
-    if (open)
-        library->commitTransaction();
-    model->blockSignals(wasBlocked);
-    if (first >= 0) {
-        ++m_libraryRevision;
-        const int columns = table->columnCount();
-        if (last < table->rowCount() && columns > 0)
-            emit model->dataChanged(model->index(first, 0), model->index(last, columns - 1));
-    }
-    if (m_metadataScanTotal > 0 || durationFilled)
-        updateLibraryStats();
-    if (showRefresh && !m_showListRefreshPending) {
-        m_showListRefreshPending = true;
-        QTimer::singleShot(500, this, [this] {
-            m_showListRefreshPending = false;
-            rebuildShowTable();
-        });
-    }
+    m_loudnessAnalysis->onNormalizationSettingsChanged();
 }
-
-bool PlayerWindow::refreshUnavailableMusicFolders()
+bool PlayerWindow::loadedTracksNeedCueUpdate() const
 {
-    QStringList unavailable;
-    LibraryManager *library = LibraryManager::instance();
-    if (library->isOpen()) {
-        const QHash<int, QString> folders = library->musicFolderMap();
-        for (const QString &folder : folders) {
-            if (!QDir(folder).exists())
-                unavailable.append(folder);
-        }
-    }
-    std::sort(unavailable.begin(), unavailable.end(), [](const QString &a, const QString &b) {
-        const int c = a.compare(b, Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : a < b;
-    });
-    const bool changed = unavailable != m_unavailableMusicFolders;
-    m_unavailableMusicFolders = unavailable;
-    updateMissingTracksBanner();
-    return changed;
+    return m_cueDetection->loadedTracksNeedCueUpdate();
 }
-
-QHash<int, QString> PlayerWindow::missingReferencedTracks() const
+void PlayerWindow::updateLoadedTracksCues()
 {
-    QHash<int, QString> missing;
-    for (const LibraryRow &row : m_libraryRows) {
-        if (row.uid > 0 && row.isReferenced && !row.fileExists)
-            missing.insert(row.uid, row.filePath);
-    }
-    return missing;
+    m_cueDetection->updateLoadedTracksCues();
 }
-
-QString PlayerWindow::missingFolderOf(const QString &path) const
+void PlayerWindow::resetAllStartEndCuesToAutomatic()
 {
-    for (const QString &folder : m_unavailableMusicFolders) {
-        if (LibraryManager::isPathInFolder(path, folder))
-            return folder;
-    }
-    return QFileInfo(path).path();
+    m_cueDetection->resetAllStartEndCuesToAutomatic();
 }
-
-bool PlayerWindow::recheckMissingReferencedTracks()
+void PlayerWindow::onSilenceSkipSettingsChanged()
 {
-    bool any = false;
-    for (LibraryRow &row : m_libraryRows) {
-        if (!row.isReferenced || row.fileExists)
-            continue;
-        // Nothing below a folder that is still away is probed (a drive that
-        // is not there can be slow to answer).
-        if (m_unavailableMusicFolders.contains(missingFolderOf(row.filePath)))
-            continue;
-        if (QFileInfo::exists(row.audioPath())) {
-            row.fileExists = true;
-            any = true;
-        }
-    }
-    return any;
-}
-
-void PlayerWindow::locateMissingTracks()
-{
-    if (!LibraryManager::instance()->isOpen())
-        return;
-    QSet<QString> handled;
-    for (;;) {
-        const QHash<int, QString> missing = missingReferencedTracks();
-        // Ordered by the exact text of the folder.
-        QMap<QString, int> counts;
-        for (const QString &path : missing)
-            ++counts[missingFolderOf(path)];
-        for (const QString &folder : std::as_const(handled))
-            counts.remove(folder);
-        if (counts.isEmpty())
-            return;
-        const QString folder = counts.firstKey();
-        QString chosen;
-        const int answer
-            = askMissingFolderLocation(folder, counts.first(), counts.size() >= 2, &chosen);
-        if (answer == 2)
-            return;
-        if (answer == 1) {
-            handled.insert(folder);
-            continue;
-        }
-        const bool done = m_unavailableMusicFolders.contains(folder)
-            ? relocateMusicFolder(folder, chosen)
-            : relocateMissingTracks(missing, folder, chosen);
-        if (done)
-            handled.insert(folder);
-    }
-}
-
-int PlayerWindow::askMissingFolderLocation(
-    const QString &folder, int trackCount, bool allowSkip, QString *chosen)
-{
-    for (;;) {
-        QMessageBox box(QMessageBox::Question, tr("Locate Missing Tracks"),
-            tr("%n track(s) can't be found in:\n%1\n\nWhere is this folder now?", nullptr,
-                trackCount)
-                .arg(QDir::toNativeSeparators(folder)),
-            QMessageBox::NoButton, this);
-        QPushButton *choose = box.addButton(tr("Choose Folder..."), QMessageBox::AcceptRole);
-        QPushButton *skip
-            = allowSkip ? box.addButton(tr("Skip"), QMessageBox::ActionRole) : nullptr;
-        box.addButton(QMessageBox::Cancel);
-        box.setDefaultButton(choose);
-        box.exec();
-        if (skip && box.clickedButton() == skip)
-            return 1;
-        if (box.clickedButton() != choose)
-            return 2;
-        const QString title = tr("Locate folder %1").arg(QDir::toNativeSeparators(folder));
-        const QString picked = m_folderChooser
-            ? m_folderChooser(title)
-            : QFileDialog::getExistingDirectory(this, title, QString(), QFileDialog::ShowDirsOnly);
-        if (picked.isEmpty())
-            continue;
-        if (chosen)
-            *chosen = picked;
-        return 0;
-    }
-}
-
-bool PlayerWindow::relocateMusicFolder(const QString &oldFolder, const QString &newFolder)
-{
-    LibraryManager *library = LibraryManager::instance();
-    int folderId = 0;
-    const QHash<int, QString> folders = library->musicFolderMap();
-    for (auto it = folders.cbegin(); it != folders.cend(); ++it) {
-        if (it.value() == oldFolder) {
-            folderId = it.key();
-            break;
-        }
-    }
-    int probed = 0;
-    const int found = library->sampleFolderPaths(folderId, newFolder, 20, &probed);
-    const QString title = tr("Locate Missing Tracks");
-    if (found == 0 && probed > 0) {
-        QMessageBox box(QMessageBox::Warning, title,
-            tr("None of the checked tracks were found in\n%1\n\nThis does not look like the "
-               "folder you are looking for. Use it anyway?")
-                .arg(QDir::toNativeSeparators(newFolder)),
-            QMessageBox::Yes | QMessageBox::Retry | QMessageBox::Cancel, this);
-        box.setDefaultButton(QMessageBox::Retry);
-        const int answer = box.exec();
-        if (answer == QMessageBox::Retry)
-            return false;
-        if (answer != QMessageBox::Yes)
-            return true;
-    }
-    QString error;
-    if (!library->relocateMusicFolder(folderId, newFolder, &error)) {
-        QMessageBox::warning(this, title, error, QMessageBox::Ok);
-        return false;
-    }
-    showStatusMessage(
-        tr("Music folder relocated to %1.")
-            .arg(QDir::toNativeSeparators(LibraryManager::cleanAbsolutePath(newFolder))),
-        4000, QColor(), true);
-    return true;
-}
-
-bool PlayerWindow::relocateMissingTracks(
-    const QHash<int, QString> &missing, const QString &oldFolder, const QString &newFolder)
-{
-    LibraryManager *library = LibraryManager::instance();
-    const QHash<int, QString> plan = LibraryManager::findMovedTracks(missing, oldFolder, newFolder);
-    QString error;
-    const QList<int> done = library->relocateTracks(plan, &error);
-    const QString title = tr("Locate Missing Tracks");
-    if (!error.isEmpty()) {
-        QMessageBox::warning(this, title, error, QMessageBox::Ok);
-        return true;
-    }
-    if (done.isEmpty()) {
-        QMessageBox box(QMessageBox::Warning, title,
-            tr("None of the missing tracks were found in\n%1")
-                .arg(QDir::toNativeSeparators(newFolder)),
-            QMessageBox::Retry | QMessageBox::Cancel, this);
-        box.setDefaultButton(QMessageBox::Retry);
-        return box.exec() != QMessageBox::Retry;
-    }
-    showStatusMessage(tr("%n track(s) located.", nullptr, int(done.size())), 4000, QColor(), true);
-    return true;
-}
-
-void PlayerWindow::onLibraryConnectionRestored()
-{
-    refreshFileAvailability();
-    refreshLibraryTable();
-    rebuildShowTable();
-    showStatusMessage(tr("The audio library is available again."), 4000, QColor(), true);
-}
-
-void PlayerWindow::onApplicationStateChanged(Qt::ApplicationState state)
-{
-    if (state != Qt::ApplicationActive)
-        return;
-    LibraryManager::instance()->ensureConnection();
-    if (!refreshUnavailableMusicFolders() && !recheckMissingReferencedTracks())
-        return;
-    refreshFileAvailability();
-    refreshLibraryTable();
-    rebuildShowTable();
-    startMetadataScan();
+    m_cueDetection->onSilenceSkipSettingsChanged();
 }
 
 void PlayerWindow::offerUnsavedShowBeforeSwitch()
@@ -7002,7 +5701,7 @@ void PlayerWindow::onLibraryPathChangedSlot()
 {
     if (m_showRunning)
         stopShowPlayback();
-    stopMetadataScan();
+    m_libraryMaintenance->stopMetadataScan();
     stopBulkLoudnessAnalysis();
     m_cueScanner->cancelAll(true);
     m_soundboard->clearAllAnalysisProgress();
@@ -7014,15 +5713,8 @@ void PlayerWindow::onLibraryPathChangedSlot()
         m_importProgress->reset();
         m_importProgress->hide();
     }
-    if (m_consolidateWorker) {
-        ++m_consolidateRun;
-        stopConsolidateWorker();
-        if (m_consolidateDialog) {
-            m_consolidateDialog->reset();
-            m_consolidateDialog->hide();
-        }
-        m_consolidatedUids.clear();
-    }
+    if (m_consolidateWorker)
+        m_consolidation->abandon([this] { stopConsolidateWorker(); });
 
     for (DeckWidget *deck : { m_deckA, m_deckB }) {
         deck->unload();

@@ -29,14 +29,14 @@ class APSignalSinkNode;
 class AudioLibraryWidget;
 class ConsolidateWorker;
 class CrossfaderWidget;
+class CueDetectionRun;
 class CueScanQueue;
 class DeckWidget;
 class FloatSlider;
 class ImportWorker;
-class LoudnessAnalysisWorker;
-struct LoudnessMeasurement;
-class MetadataLoaderWorker;
-struct MetadataResult;
+class LibraryConsolidation;
+class LibraryMaintenance;
+class LoudnessAnalysisRun;
 class QDockWidget;
 class QIcon;
 class QMenu;
@@ -54,6 +54,7 @@ class SettingsManager;
 class ShowListWidget;
 class SoundboardWidget;
 class StationStatusWidget;
+class StreamUrlEntries;
 class TrackPropertiesDialog;
 class WidgetClock;
 class WidgetTimer;
@@ -308,10 +309,6 @@ private:
     ImportWorker *m_importWorker = nullptr;
     QThread *m_consolidateThread = nullptr;
     ConsolidateWorker *m_consolidateWorker = nullptr;
-    QList<QThread *> m_metadataThreads;
-    QList<MetadataLoaderWorker *> m_metadataWorkers;
-    QList<QThread *> m_loudnessThreads;
-    QList<LoudnessAnalysisWorker *> m_loudnessWorkers;
 
     QPointer<APGainNode> m_crossfaderGainA;
     QPointer<APGainNode> m_crossfaderGainB;
@@ -576,7 +573,6 @@ private:
     double m_totalDurationCache = 0.0;
     int m_totalDurationRevision = -1;
     int m_totalDurationRows = -1;
-    bool m_loadedTracksCueUpdateNeeded = false;
     bool m_previewCueActive = false;
 
 
@@ -683,66 +679,25 @@ private:
 
     // ---- loudness analysis and normalisation ----
 public:
+    LoudnessAnalysisRun *loudnessAnalysis() const { return m_loudnessAnalysis; }
     void applyDeckNormalization();
-    void ensureDeckLoudness(DeckWidget *deck, int uid);
-    // completion (may be empty) receives whether the measurement was valid.
-    void analyzeLoudnessAsync(int uid, const QString &path, double durationSeconds,
-        std::function<void(bool)> completion);
-    void storeTrackLoudness(int uid, const LoudnessMeasurement &measurement, bool bulk);
-    bool isBulkLoudnessRunning() const { return !m_loudnessWorkers.isEmpty(); }
-    int bulkLoudnessDone() const { return m_bulkDone; }
-    int bulkLoudnessTotal() const { return m_bulkTotal; }
-    // The list positions each bulk worker gets: worker j has j, j + T, j + 2T, ...
-    // with T = min(jobs, max(1, min(idealThreadCount, 8))).
-    static QList<QList<int>> dealBulkLoudnessJobs(int jobCount, int idealThreadCount);
-    // 0: the machine's own ideal thread count; tests pretend another machine.
-    void setIdealThreadCountOverride(int count) { m_idealThreadCountOverride = count; }
+    bool isBulkLoudnessRunning() const;
 
 private:
     friend class TestPlayerLoudness;
 
-    void connectLoudness();
-    // Rises whenever the library folder in use changes: a result measured for
-    // one library is never written into another's track of the same uid.
-    int libraryGeneration();
-    void cancelBulkLoudness(bool report);
-    void onBulkTrackAnalyzed(int run, int uid, bool valid, double lufsIntegrated, double truePeakDbtp);
-    void onBulkThreadFinished(int run, QThread *thread, LoudnessAnalysisWorker *worker);
-    void refreshLoudnessColumns();
-    double normalizationGainOfRow(const LibraryRow &row) const;
-    int measuredTrackTotal() const;
-    int libraryTrackTotal() const;
-
-    QSet<int> m_bulkPending;
-    int m_bulkTotal = 0;
-    int m_bulkDone = 0;
-    int m_bulkFinishedThreads = 0;
-    int m_bulkThreadCount = 0;
-    // Every start and stop begins a new run; signals of an older one are dropped.
-    int m_bulkRun = 0;
-    int m_bulkLibraryGeneration = 0;
-    qint64 m_bulkProgressNs = -1; // -1: not started yet
-    bool m_loudnessRefreshPending = false;
-    WidgetTimer *m_loudnessRefreshTimer = nullptr;
-    int m_libraryGeneration = 0;
-    QString m_libraryGenerationFolder;
-    int m_idealThreadCountOverride = 0;
+    LoudnessAnalysisRun *m_loudnessAnalysis = nullptr;
 
     // ---- start and end cue detection ----
 public:
-    bool queueCueScan(int uid, bool showPadProgress);
-    void onStartEndCuesDetected(int uid, double startEnd, double endStart, double thresholdDb);
-    void updateLoadedTracksCueState();
+    CueDetectionRun *cueDetection() const { return m_cueDetection; }
     CueScanQueue *cueScanner() const { return m_cueScanner; }
     bool isPadCueScanningActive() const { return m_soundboardCueScanning; }
 
 private:
     friend class TestPlayerCues;
 
-    void connectCueDetection();
-    void onCueScanFinished(int uid, bool ok, double startEnd, double endStart, double thresholdDb);
-    void onProvisionalStartCue(DeckWidget *deck, double startEnd);
-    bool uidNeedsCueDetection(int uid, double thresholdDb) const;
+    CueDetectionRun *m_cueDetection = nullptr;
 
     // ---- adding files, M3U play-lists and drag and drop ----
 public:
@@ -843,47 +798,10 @@ private:
 
     // ---- stream URL entries, copying into the library, library maintenance ----
 public:
-    // What addUrlToLibrary did: uid <= 0 is a failure with its reason.
-    struct UrlAddResult
-    {
-        int uid = 0;
-        bool duplicate = false;
-        QString error;
-    };
-    void showAddUrlDialog();
-    UrlAddResult addUrlToLibrary(const QString &url, const QString &title);
-    void loadUrlOnDeck(DeckWidget *deck, const QString &url);
-    void loadUrlToPad(int bank, int pad, const QString &url);
-    void onDeckUrlConnected(DeckWidget *deck, bool ok, const QString &title, const QString &artist);
-    void onDeckUrlFailed(DeckWidget *deck, const QString &error);
-    QString rememberedUrl() const { return m_rememberedUrl; }
-
+    StreamUrlEntries *streamUrls() const { return m_streamUrls; }
+    LibraryConsolidation *consolidation() const { return m_consolidation; }
+    LibraryMaintenance *libraryMaintenance() const { return m_libraryMaintenance; }
     bool isConsolidating() const { return m_consolidateWorker != nullptr; }
-
-    // Library maintenance.
-    void startMetadataScan();
-    void stopMetadataScan();
-    void applyMetadataBatch(const QList<MetadataResult> &results, int filesProcessed);
-    bool isMetadataScanRunning() const { return m_metadataScanTotal > 0; }
-    // The ideal thread count the scan deals its jobs by; 0: the machine's.
-    void setMetadataIdealThreadCount(int count) { m_metadataIdealThreads = count; }
-    bool refreshUnavailableMusicFolders();
-    const QStringList &unavailableMusicFolders() const { return m_unavailableMusicFolders; }
-    QHash<int, QString> missingReferencedTracks() const;
-    QString missingFolderOf(const QString &path) const;
-    bool recheckMissingReferencedTracks();
-    void locateMissingTracks();
-    // 0 chosen (into chosen), 1 skip, 2 cancel.
-    int askMissingFolderLocation(
-        const QString &folder, int trackCount, bool allowSkip, QString *chosen);
-    bool relocateMusicFolder(const QString &oldFolder, const QString &newFolder);
-    bool relocateMissingTracks(
-        const QHash<int, QString> &missing, const QString &oldFolder, const QString &newFolder);
-    void onLibraryConnectionRestored();
-    void onApplicationStateChanged(Qt::ApplicationState state);
-    // Picks a folder for the locate questions; tests replace the dialog.
-    using FolderChooser = std::function<QString(const QString &title)>;
-    void setFolderChooser(FolderChooser chooser) { m_folderChooser = std::move(chooser); }
 
 public slots:
     void consolidateTracks(const QList<int> &uids);
@@ -892,28 +810,12 @@ private:
     friend class TestPlayerStreams;
     friend class TestPlayerMaintenance;
 
-    void connectStreamsAndMaintenance();
-    void metadataThreadEnded(
-        int generation, int threadCount, QThread *thread, MetadataLoaderWorker *worker);
-    void finishConsolidation(int run, int copied, int missing, int failed);
+    void createLibraryParts();
     void offerUnsavedShowBeforeSwitch();
 
-    QString m_rememberedUrl;
-    QPointer<QProgressDialog> m_consolidateDialog;
-    QList<int> m_consolidatedUids;
-    // Rises with every consolidation started or abandoned: late signals of an
-    // earlier run are dropped.
-    int m_consolidateRun = 0;
-    QStringList m_unavailableMusicFolders;
-    int m_metadataScanTotal = 0;
-    int m_metadataScanProcessed = 0;
-    int m_metadataScanFinishedThreads = 0;
-    // Rises with every start and stop of a scan: batches and thread ends of an
-    // earlier scan (or of the library before a folder switch) are dropped.
-    int m_metadataScanGeneration = 0;
-    int m_metadataIdealThreads = 0;
-    bool m_showListRefreshPending = false;
-    FolderChooser m_folderChooser;
+    StreamUrlEntries *m_streamUrls = nullptr;
+    LibraryConsolidation *m_consolidation = nullptr;
+    LibraryMaintenance *m_libraryMaintenance = nullptr;
 
     // ---- remote status reads ----
 public:

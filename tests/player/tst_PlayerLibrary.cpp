@@ -5,6 +5,7 @@
 #include "WorkerThread.h"
 #include "library/ConsolidateWorker.h"
 #include "library/ImportWorker.h"
+#include "player/LibraryMaintenance.h"
 #include "player/PlayerWindow.h"
 #include "settings/SettingsManager.h"
 #include "sources/APFileSourceNode.h"
@@ -94,8 +95,8 @@ class TestPlayerLibrary : public QObject
 
     static void setScan(PlayerWindow &w, int total, int processed)
     {
-        w.m_metadataScanTotal = total;
-        w.m_metadataScanProcessed = processed;
+        w.libraryMaintenance()->m_metadataScanTotal = total;
+        w.libraryMaintenance()->m_metadataScanProcessed = processed;
         w.updateLibraryStats();
     }
     static QList<LibraryRow> &rows(PlayerWindow &w) { return w.m_libraryRows; }
@@ -202,7 +203,7 @@ private slots:
         PlayerWindow w;
         w.applyPlayerSettings();
         // The table as loaded, without the metadata scan that would fill it in.
-        w.stopMetadataScan();
+        w.libraryMaintenance()->stopMetadataScan();
         QTableWidget *table = w.libraryWidget()->libraryTable();
         QCOMPARE(table->columnCount(), 11);
         // The sqlite3 shell's view of the library, row for row.
@@ -279,7 +280,7 @@ private slots:
         PlayerWindow w;
         w.applyPlayerSettings();
         QCOMPARE(bannerText(w), QStringLiteral("4 track(s) can't be found."));
-        QCOMPARE(w.m_unavailableMusicFolders, QStringList({ upper, lower }));
+        QCOMPARE(w.libraryMaintenance()->m_unavailableMusicFolders, QStringList({ upper, lower }));
         int count = 0;
         // Each track under its own unavailable folder, not its file's subfolder.
         QCOMPARE(w.missingReferencedTrackFolders(&count), QStringList({ upper, lower }));
@@ -648,7 +649,7 @@ private slots:
             nullptr, nullptr);
         w.applyPlayerSettings();
         // The deck, not the metadata scan, is to fill in the duration here.
-        w.stopMetadataScan();
+        w.libraryMaintenance()->stopMetadataScan();
         QSignalSpy changed(&w, &PlayerWindow::trackChanged);
         const int revision = w.libraryRevision();
         QSignalSpy messages(w.statusBar(), &QStatusBar::messageChanged);

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "player/LibraryRow.h"
+#include "player/ShowEntry.h"
+
+#include <QColor>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class APGainNode;
+class AudioLibraryWidget;
+class ConsolidateWorker;
+class CueScanQueue;
+class DeckWidget;
+class ImportWorker;
+class QThread;
+class QWidget;
+class SettingsManager;
+class ShowListWidget;
+class SoundboardWidget;
+class WidgetClock;
+
+// What the player window's library classes share: the window's widgets, its
+// library list and the window functions they call back. Filled once by the
+// player window before it builds those classes; every pointer outlives them.
+// GUI thread.
+struct PlayerLibraryContext
+{
+    QWidget *window = nullptr;
+    SettingsManager *settings = nullptr;
+    DeckWidget *deckA = nullptr;
+    DeckWidget *deckB = nullptr;
+    AudioLibraryWidget *libraryWidget = nullptr;
+    ShowListWidget *showListWidget = nullptr;
+    SoundboardWidget *soundboard = nullptr;
+    CueScanQueue *cueScanner = nullptr;
+    WidgetClock *clock = nullptr;
+
+    // The window's library list, its next row id and its revision.
+    QList<LibraryRow> *libraryRows = nullptr;
+    int *nextRowId = nullptr;
+    int *libraryRevision = nullptr;
+    int *lastLoadedLibraryRow = nullptr;
+    // The uids loaded on the decks; whether the pads' cue scans show progress.
+    int *deckALoadedUid = nullptr;
+    int *deckBLoadedUid = nullptr;
+    bool *soundboardCueScanning = nullptr;
+    // The window's background workers of adding and copying files (the
+    // destructor stops them).
+    QThread **importThread = nullptr;
+    ImportWorker **importWorker = nullptr;
+    QThread **consolidateThread = nullptr;
+    ConsolidateWorker **consolidateWorker = nullptr;
+
+    // The window's status line.
+    std::function<void(const QString &message, int timeoutMs, const QColor &color, bool announce)>
+        showStatusMessage;
+    // The show's side.
+    std::function<void()> rebuildShowTable;
+    std::function<const QList<ShowEntry> &()> showEntries;
+    std::function<int(int uid)> firstShowRowOfUid;
+    // True while a running show plays on deck.
+    std::function<bool(const DeckWidget *deck)> isShowCurrentDeck;
+    std::function<void()> updateDeckRowMarkers;
+    std::function<void()> updateCrossfadeHints;
+    std::function<QString &(DeckWidget *deck)> deckTitle;
+    std::function<QString &(DeckWidget *deck)> deckArtist;
+    // The library table and the decks' track information.
+    std::function<void()> refreshLibraryTable;
+    std::function<void()> refreshFileAvailability;
+    std::function<void()> updateLibraryStats;
+    std::function<void()> updateMissingTracksBanner;
+    std::function<void()> updateLibraryDeckMarkers;
+    std::function<int(int uid)> indexOfLibraryUid;
+    std::function<void(DeckWidget *deck)> clearDeckTrackInfo;
+    std::function<QString(const DeckWidget *deck)> deckDisplayName;
+    std::function<void(const LibraryRow &row)> refreshLoadedTrack;
+    std::function<qint64(const QString &root)> availableStorageBytes;
+    std::function<QString(double seconds)> formatDuration;
+    std::function<QString(int row)> libraryRowDisplayName;
+    std::function<void(int row, int column)> refreshLibraryTableCell;
+    std::function<int(const DeckWidget *deck)> deckLoadedUid;
+    std::function<bool(int row)> isLibraryRowPlayable;
+    std::function<bool()> padSilenceSkipEnabled;
+    // The deck's normalisation gain node of the current audio chain; null when none.
+    std::function<APGainNode *(const DeckWidget *deck)> normalizationGainNode;
+};
