@@ -99,7 +99,8 @@ void LibraryConsolidation::consolidateTracks(const QList<int> &uids)
     ConsolidateWorker *worker = m_consolidateWorker;
     worker->moveToThread(m_consolidateThread);
     connect(m_consolidateThread, &QThread::started, worker, &ConsolidateWorker::process);
-    connect(worker, &ConsolidateWorker::progress, this,
+    // Received on the window, whose stopConsolidateWorker disconnects them.
+    connect(worker, &ConsolidateWorker::progress, m_window,
         [this, run](int current, int total, const QString &currentFile) {
             if (run != m_consolidateRun || !m_consolidateDialog)
                 return;
@@ -114,11 +115,11 @@ void LibraryConsolidation::consolidateTracks(const QList<int> &uids)
     disconnect(dialog, &QProgressDialog::canceled, nullptr, nullptr);
     connect(dialog, &QProgressDialog::canceled, worker, &ConsolidateWorker::cancel,
         Qt::DirectConnection);
-    connect(worker, &ConsolidateWorker::trackConsolidated, this, [this, run](int uid) {
+    connect(worker, &ConsolidateWorker::trackConsolidated, m_window, [this, run](int uid) {
         if (run == m_consolidateRun)
             m_consolidatedUids.append(uid);
     });
-    connect(worker, &ConsolidateWorker::finished, this,
+    connect(worker, &ConsolidateWorker::finished, m_window,
         [this, run](int copied, int missing, int failed) {
             finishConsolidation(run, copied, missing, failed);
         });

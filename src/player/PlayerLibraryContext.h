@@ -6,15 +6,18 @@
 #include <QColor>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
+class APFileSourceNode;
 class APGainNode;
 class AudioLibraryWidget;
 class ConsolidateWorker;
 class CueScanQueue;
 class DeckWidget;
 class ImportWorker;
+class QIcon;
 class QThread;
 class QWidget;
 class SettingsManager;
@@ -60,6 +63,25 @@ struct PlayerLibraryContext
     // The show's side.
     std::function<void()> rebuildShowTable;
     std::function<const QList<ShowEntry> &()> showEntries;
+    std::function<int(int row)> showEntryUid;
+    std::function<bool()> confirmUnsavedShow;
+    // Replaces the Show List by entries, a new unsaved show of that name.
+    std::function<void(const QList<ShowEntry> &entries, const QString &name)> newShowFromEntries;
+    std::function<void(const QList<ShowEntry> &entries)> appendShowEntries;
+    std::function<void(const QList<int> &libraryIndices, int position)> insertLibraryRowsIntoShow;
+    std::function<void(int from, int to)> moveShowEntry;
+    std::function<void()> stopRunningShow;
+    // Empties the Show List and its playback state with the library, the
+    // autosaved show deleted.
+    std::function<void()> clearShowWithLibrary;
+    std::function<QString()> continueShowAfterRemoval;
+    std::function<DeckWidget *()> chooseActivationDeck;
+    std::function<void(DeckWidget *deck, int row)> loadLibraryRowByHand;
+    std::function<bool(const DeckWidget *deck)> canRemoteLoadDeck;
+    std::function<void(const QList<int> &libraryIndices)> addLibraryRowsToShow;
+    // The audio chain's pre-listen source and cue.
+    std::function<APFileSourceNode *()> previewSource;
+    std::function<void(bool on)> setPreviewCueActive;
     std::function<int(int uid)> firstShowRowOfUid;
     // True while a running show plays on deck.
     std::function<bool(const DeckWidget *deck)> isShowCurrentDeck;
@@ -84,6 +106,24 @@ struct PlayerLibraryContext
     std::function<int(const DeckWidget *deck)> deckLoadedUid;
     std::function<bool(int row)> isLibraryRowPlayable;
     std::function<bool()> padSilenceSkipEnabled;
+    std::function<bool()> saveSettingsFile;
+    std::function<void()> loadLibraryRows;
+    std::function<void(int bank, int pad, int row)> loadLibraryRowToPad;
+    std::function<void(const QString &folder)> registerFolderWhenReferencing;
+    std::function<void(const QString &folder, QStringList &paths)> collectAudioFiles;
+    std::function<QString()> audioFilesFilter;
+    std::function<QIcon()> trackPlaceholderIcon;
+    std::function<void(const QStringList &files)> importFiles;
+    // The player window's other library parts.
+    std::function<QString()> lastAddFilesFolder;
+    std::function<void(const QList<int> &uids)> consolidateTracks;
+    std::function<void()> stopMetadataScan;
+    std::function<void()> stopBulkLoudnessAnalysis;
+    std::function<void()> applyDeckNormalization;
+    std::function<void(int uid, double startEnd, double endStart, double thresholdDb)>
+        onStartEndCuesDetected;
+    std::function<void()> updateLoadedTracksCueState;
+    std::function<void(int row)> openTrackProperties;
     // The deck's normalisation gain node of the current audio chain; null when none.
     std::function<APGainNode *(const DeckWidget *deck)> normalizationGainNode;
 };

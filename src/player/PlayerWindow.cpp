@@ -16,14 +16,18 @@
 #include "platform/FileBrowser.h"
 #include "platform/FolderPicker.h"
 #include "player/CueDetectionRun.h"
+#include "player/FileAdder.h"
 #include "player/LibraryConsolidation.h"
+#include "player/LibraryDragDrop.h"
 #include "player/LibraryMaintenance.h"
+#include "player/LibraryTrackActions.h"
 #include "player/LoudnessAnalysisRun.h"
 #include "player/M3UPlaylist.h"
 #include "player/PlayerDragPayload.h"
 #include "player/ShowFile.h"
 #include "player/ShowShufflePicker.h"
 #include "player/StreamUrlEntries.h"
+#include "player/TrackPropertiesEditor.h"
 #include "settings/SettingsManager.h"
 #include "sources/APFileSourceNode.h"
 #include "sources/StreamUrl.h"
@@ -193,7 +197,7 @@ PlayerWindow::PlayerWindow(QWidget *parent, WidgetClock *clock)
     buildShowMenu();
     connectLibraryTableAndLoading();
     buildLibraryMenu();
-    connectLibraryTrackActions();
+    m_trackActions->connectWidgets();
     m_streamUrls->connectWidgets();
     m_libraryMaintenance->connectWidgets();
     m_loudnessAnalysis->connectLoudness();
@@ -201,7 +205,7 @@ PlayerWindow::PlayerWindow(QWidget *parent, WidgetClock *clock)
 
     refreshShowControls(false);
     updateCrossfadeHints();
-    connectAddingFilesAndDrops();
+    m_fileAdder->connectWidgets();
 }
 
 PlayerWindow::~PlayerWindow()
@@ -1593,17 +1597,18 @@ void PlayerWindow::connectLibraryTableAndLoading()
     connect(m_soundboard, &SoundboardWidget::padTriggered, this, &PlayerWindow::onPadTriggered);
 
     QTableWidget *table = m_libraryWidget->libraryTable();
-    connect(table, &QTableWidget::cellDoubleClicked, this,
-        &PlayerWindow::libraryTable_cellDoubleClicked);
+    connect(table, &QTableWidget::cellDoubleClicked, m_trackActions,
+        &LibraryTrackActions::libraryTable_cellDoubleClicked);
     connect(m_libraryWidget, &AudioLibraryWidget::rowActivated, this,
-        [this](int row) { libraryTable_cellDoubleClicked(row, 0); });
+        [this](int row) { m_trackActions->libraryTable_cellDoubleClicked(row, 0); });
     connect(table, &QWidget::customContextMenuRequested, this, [this, table](const QPoint &pos) {
         const QTableWidgetItem *item = table->itemAt(pos);
         if (item)
-            showLibraryTrackContextMenu(item->row(), table->viewport()->mapToGlobal(pos));
+            m_trackActions->showLibraryTrackContextMenu(
+                item->row(), table->viewport()->mapToGlobal(pos));
     });
-    connect(m_libraryWidget, &AudioLibraryWidget::rowContextMenuRequested, this,
-        &PlayerWindow::showLibraryTrackContextMenu);
+    connect(m_libraryWidget, &AudioLibraryWidget::rowContextMenuRequested, m_trackActions,
+        &LibraryTrackActions::showLibraryTrackContextMenu);
 
     LibraryManager *library = LibraryManager::instance();
     connect(library, &LibraryManager::tracksConsolidated, this, [this](const QList<int> &uids) {
@@ -3990,30 +3995,6 @@ void PlayerWindow::loadLibraryRowByHand(DeckWidget *deck, int row)
         adoptManualNextTrack();
 }
 
-void PlayerWindow::libraryTable_cellDoubleClicked(int row, int column)
-{
-    Q_UNUSED(column)
-    if (row < 0 || row >= m_libraryRows.size())
-        return;
-    // Alt asks for the track's properties, never for a load.
-    if (QApplication::keyboardModifiers() & Qt::AltModifier) {
-        openTrackProperties(row);
-        return;
-    }
-    // The choice reports both decks playing itself.
-    DeckWidget *deck = chooseActivationDeck();
-    if (!deck)
-        return;
-    loadLibraryRowByHand(deck, row);
-}
-
-void PlayerWindow::showLibraryTrackContextMenu(int row, const QPoint &globalPos)
-{
-    const std::unique_ptr<QMenu> menu(createLibraryRowMenu(row));
-    if (menu)
-        menu->exec(globalPos);
-}
-
 // ---- library track actions ----
 
 void PlayerWindow::buildLibraryMenu()
@@ -4023,11 +4004,11 @@ void PlayerWindow::buildLibraryMenu()
     m_libraryMenu = new QMenu(this);
     m_libraryMenu->setObjectName(QStringLiteral("libraryMenu"));
     m_libraryMenu->addAction(
-        tr("Add Files..."), this, [this] { importFilesAction_triggered(); });
+        tr("Add Files..."), this, [this] { m_fileAdder->importFilesAction_triggered(); });
     m_libraryMenu->addAction(
-        tr("Add Folder..."), this, [this] { importFolderAction_triggered(); });
+        tr("Add Folder..."), this, [this] { m_fileAdder->importFolderAction_triggered(); });
     m_libraryMenu->addAction(
-        tr("Add Playlist (M3U)..."), this, [this] { importM3UAction_triggered(); });
+        tr("Add Playlist (M3U)..."), this, [this] { m_fileAdder->importM3UAction_triggered(); });
     m_libraryMenu->addAction(
         tr("Add URL..."), this, [this] { m_streamUrls->showAddUrlDialog(); });
     // Kept for the copy of every referenced track; never shown in this menu.
@@ -4038,179 +4019,9 @@ void PlayerWindow::buildLibraryMenu()
     copyAll->setObjectName(QStringLiteral("copyAllFilesAction"));
     copyAll->setVisible(false);
     m_libraryMenu->addSeparator();
-    m_libraryMenu->addAction(tr("Clear Library"), this, [this] { clearLibraryAction_triggered(); });
+    m_libraryMenu->addAction(
+        tr("Clear Library"), this, [this] { m_trackActions->clearLibraryAction_triggered(); });
     m_libraryWidget->libraryMenuButton()->setMenu(m_libraryMenu);
-}
-
-void PlayerWindow::connectLibraryTrackActions()
-{
-    connect(m_libraryWidget->removeSelectedButton(), &QPushButton::clicked, this,
-        &PlayerWindow::confirmRemoveSelectedRows);
-    connect(m_libraryWidget, &AudioLibraryWidget::removeMissingTracksRequested, this,
-        &PlayerWindow::removeMissingTracks);
-}
-
-QList<int> PlayerWindow::selectedLibraryRows() const
-{
-    QList<int> rows;
-    const QTableWidget *table = m_libraryWidget->libraryTable();
-    for (const QModelIndex &index : table->selectionModel()->selectedIndexes()) {
-        if (index.row() < m_libraryRows.size() && !rows.contains(index.row()))
-            rows.append(index.row());
-    }
-    std::sort(rows.begin(), rows.end());
-    return rows;
-}
-
-QMenu *PlayerWindow::createLibraryRowMenu(int row)
-{
-    if (row < 0 || row >= m_libraryRows.size())
-        return nullptr;
-    auto *menu = new QMenu(this);
-    menu->setObjectName(QStringLiteral("libraryTrackMenu"));
-    for (DeckWidget *deck : { m_deckA, m_deckB }) {
-        QAction *load = menu->addAction(deck == m_deckA ? tr("Load to Deck A") : tr("Load to Deck B"),
-            this, [this, deck, row] { loadLibraryRowByHand(deck, row); });
-        load->setEnabled(canRemoteLoadDeck(deck));
-    }
-    QMenu *board = menu->addMenu(tr("Load to Sound Board"));
-    for (int bank = 0; bank < SoundboardWidget::kBankCount; ++bank) {
-        QMenu *bankMenu = board->addMenu(tr("Bank %1").arg(bank + 1));
-        for (int pad = 0; pad < SoundboardWidget::kPadsPerBank; ++pad) {
-            const QString text = m_soundboard->isPadEmpty(bank, pad)
-                ? tr("Pad %1 (empty)").arg(pad + 1)
-                : tr("Pad %1: %2").arg(pad + 1).arg(m_soundboard->padTitle(bank, pad));
-            bankMenu->addAction(
-                text, this, [this, bank, pad, row] { loadLibraryRowToPad(bank, pad, row); });
-        }
-    }
-    menu->addSeparator();
-    menu->addAction(tr("Add to Show List"), this, [this, row] {
-        QList<int> rows = selectedLibraryRows();
-        if (rows.isEmpty())
-            rows.append(row);
-        addLibraryRowsToShow(rows);
-    });
-    menu->addSeparator();
-    menu->addAction(tr("Track Properties..."), this, [this, row] { openTrackProperties(row); });
-
-    const LibraryRow &entry = m_libraryRows.at(row);
-    QList<int> copyable;
-    for (int selected : selectedLibraryRows()) {
-        const LibraryRow &candidate = m_libraryRows.at(selected);
-        if (candidate.uid > 0 && candidate.isReferenced && !candidate.isUrl()
-            && QFileInfo::exists(candidate.audioPath()))
-            copyable.append(candidate.uid);
-    }
-    QAction *copy = menu->addAction(
-        tr("Copy into Library..."), this, [this, copyable] { consolidateTracks(copyable); });
-    copy->setToolTip(tr("Copy the files of tracks played from their original location into the "
-                        "library folder"));
-    copy->setEnabled(!copyable.isEmpty());
-    copy->setVisible(false);
-    if (entry.isReferenced && !entry.isUrl()) {
-        if (QFileInfo::exists(entry.audioPath()))
-            menu->addAction(tr("Show in Explorer"), this, [this, row] { showInExplorer(row); });
-        else
-            menu->addAction(tr("Locate File..."), this, [this, row] { locateFile(row); });
-    }
-    menu->addSeparator();
-    menu->addAction(tr("Remove from Library"), this, [this, row] {
-        if (row >= m_libraryRows.size())
-            return;
-        QTableWidget *table = m_libraryWidget->libraryTable();
-        if (!selectedLibraryRows().contains(row)) {
-            table->clearSelection();
-            table->selectRow(row);
-        }
-        m_libraryWidget->removeSelectedButton()->click();
-    });
-    return menu;
-}
-
-void PlayerWindow::confirmRemoveSelectedRows()
-{
-    const int n = int(selectedLibraryRows().size());
-    if (n == 0)
-        return;
-    if (QMessageBox::question(this, tr("Remove Tracks"),
-            tr("Do you really want to remove %n track(s) from the library?", nullptr, n),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-        != QMessageBox::Yes)
-        return;
-    removeSelectedButton_clicked();
-}
-
-void PlayerWindow::removeSelectedButton_clicked()
-{
-    removeLibraryRows(selectedLibraryRows());
-}
-
-void PlayerWindow::removeLibraryRows(const QList<int> &libraryIndices)
-{
-    if (libraryIndices.isEmpty())
-        return;
-    QList<int> indices = libraryIndices;
-    std::sort(indices.begin(), indices.end(), std::greater<int>());
-    indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
-
-    // The library first: a row leaves the window only when its track really
-    // left the library, so that nothing comes back at the next start.
-    LibraryManager *lib = LibraryManager::instance();
-    const bool inTransaction = lib->beginTransaction();
-    QList<int> leaving;
-    QSet<int> removedNow;
-    int failed = 0;
-    for (int index : std::as_const(indices)) {
-        if (index < 0 || index >= m_libraryRows.size())
-            continue;
-        const int uid = m_libraryRows.at(index).uid;
-        if (uid > 0 && lib->removeTrack(uid)) {
-            removedNow.insert(index);
-            leaving.append(index);
-        } else if (uid <= 0 || (lib->ensureConnection() && lib->track(uid).uid == 0)) {
-            // Not in the library (any more): only the window still lists it.
-            leaving.append(index);
-        } else {
-            ++failed;
-        }
-    }
-    // Without a transaction each removal stood on its own; a failed commit
-    // took every one of them back.
-    if (inTransaction && !lib->commitTransaction()) {
-        failed += int(removedNow.size());
-        leaving.erase(std::remove_if(leaving.begin(), leaving.end(),
-                          [&removedNow](int index) { return removedNow.contains(index); }),
-            leaving.end());
-    }
-    for (int index : std::as_const(leaving))
-        removeLibraryRow(index);
-    if (!leaving.isEmpty())
-        lib->removeUnusedMusicFolders();
-
-    refreshLibraryTable();
-    refreshFileAvailability();
-    rebuildShowTable();
-    const QString showNote = continueShowAfterRemoval();
-    const auto withShowNote = [&showNote](QString text) {
-        if (!showNote.isEmpty())
-            text += QLatin1Char(' ') + showNote;
-        return text;
-    };
-
-    const int removed = int(leaving.size());
-    if (failed > 0) {
-        qWarning().noquote() << "Library tracks could not be removed:" << failed
-                             << lib->getLastErrorMessage();
-        QString text = tr("Could not remove %n track(s) from the library.", nullptr, failed);
-        if (removed > 0)
-            text = tr("Removed %n track(s) from library.", nullptr, removed) + QLatin1Char(' ')
-                + text;
-        showStatusMessage(withShowNote(text), 6000, QColor(Qt::red), true);
-        return;
-    }
-    showStatusMessage(withShowNote(tr("Removed %n track(s) from library.", nullptr, removed)),
-        showNote.isEmpty() ? 4000 : 6000, QColor(), true);
 }
 
 // A removed track leaves its deck empty without an end of track: a running
@@ -4249,953 +4060,23 @@ QString PlayerWindow::continueShowAfterRemoval()
     return tr("The show moved on to the next track.");
 }
 
-void PlayerWindow::removeLibraryRow(int libraryIndex)
-{
-    if (libraryIndex < 0 || libraryIndex >= m_libraryRows.size())
-        return;
-    const LibraryRow &row = m_libraryRows.at(libraryIndex);
-    const QString path = row.audioPath();
-    for (DeckWidget *deck : { m_deckA, m_deckB }) {
-        if (deck->hasTrack() && deck->trackLocation() == path) {
-            deck->unload();
-            clearDeckTrackInfo(deck);
-        }
-    }
-    if (row.uid > 0)
-        m_soundboard->clearPadsWithUid(row.uid);
-    m_libraryRows.removeAt(libraryIndex);
-    if (m_lastLoadedLibraryRow == libraryIndex)
-        m_lastLoadedLibraryRow = -1;
-    else if (m_lastLoadedLibraryRow > libraryIndex)
-        --m_lastLoadedLibraryRow;
-}
-
-void PlayerWindow::removeMissingTracks()
-{
-    QList<int> missing;
-    for (int i = 0; i < m_libraryRows.size(); ++i) {
-        const LibraryRow &row = m_libraryRows.at(i);
-        if (row.isReferenced && !row.fileExists)
-            missing.append(i);
-    }
-    if (missing.isEmpty())
-        return;
-    if (QMessageBox::question(this, tr("Remove from Library"),
-            tr("Remove the %n track(s) that can't be found from the library?\n\nIf they are on a "
-               "drive that is not connected, connect it instead: removed tracks lose their cue "
-               "points and tags. Soundboard pads using these tracks are cleared, and their Show "
-               "List entries become unavailable.",
-                nullptr, int(missing.size())),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-        != QMessageBox::Yes)
-        return;
-    removeLibraryRows(missing);
-}
-
-void PlayerWindow::clearLibraryAction_triggered()
-{
-    if (m_libraryRows.isEmpty())
-        return;
-    if (QMessageBox::question(this, tr("Clear Library"),
-            tr("Are you sure you want to clear the entire library?\n\nThe show list and all "
-               "soundboard pads will also be cleared."),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-        != QMessageBox::Yes)
-        return;
-
-    // An unreachable library would be emptied only on screen: the tracks and
-    // the autosaved show would come back at the next start, the show lost.
-    LibraryManager *lib = LibraryManager::instance();
-    const bool reachable = lib->isOpen() ? lib->ensureConnection() : lib->openIfExists();
-    if (!reachable) {
-        showStatusMessage(tr("The library cannot be reached. Nothing was cleared."), 6000,
-            QColor(Qt::red), true);
-        return;
-    }
-
-    m_libraryMaintenance->stopMetadataScan();
-    stopBulkLoudnessAnalysis();
-    m_cueScanner->cancelAll(true);
-    m_soundboard->clearAllAnalysisProgress();
-    if (m_showRunning)
-        stopShowPlayback();
-
-    const QList<LibraryTrack> tracks = lib->allTracks();
-    const bool inTransaction = lib->beginTransaction();
-    QSet<int> removedUids;
-    QSet<int> failedUids;
-    for (const LibraryTrack &track : tracks) {
-        if (track.uid <= 0)
-            continue;
-        if (lib->removeTrack(track.uid))
-            removedUids.insert(track.uid);
-        else
-            failedUids.insert(track.uid);
-    }
-    if (inTransaction && !lib->commitTransaction()) {
-        qWarning().noquote() << "The library could not be cleared:" << lib->getLastErrorMessage();
-        showStatusMessage(tr("The library could not be cleared. Nothing was removed."), 6000,
-            QColor(Qt::red), true);
-        return;
-    }
-
-    for (DeckWidget *deck : { m_deckA, m_deckB }) {
-        deck->unload();
-        clearDeckTrackInfo(deck);
-    }
-    m_soundboard->clearAllPads();
-
-    QTableWidget *table = m_libraryWidget->libraryTable();
-    table->clearSelection();
-    table->clearContents();
-    table->setRowCount(0);
-    // Tracks the library kept stay listed, so that the list says what is stored.
-    QList<LibraryRow> kept;
-    for (const LibraryRow &row : std::as_const(m_libraryRows)) {
-        if (failedUids.contains(row.uid))
-            kept.append(row);
-    }
-    m_libraryRows = kept;
-    m_lastLoadedLibraryRow = -1;
-    m_nextRowId = 1;
-    for (const LibraryRow &row : std::as_const(m_libraryRows))
-        m_nextRowId = std::max(m_nextRowId, row.rowId + 1);
-    lib->removeUnusedMusicFolders();
-
-    m_showEntries.clear();
-    m_currentShowRow = -1;
-    m_nextShowRow = -1;
-    m_showResumeRow = -1;
-    m_playedRows.clear();
-    m_shuffleHistory.clear();
-    m_currentShowPath.clear();
-    m_showName.clear();
-    setShowDirty(false);
-    const QString autosave = autosaveShowPath();
-    if (QFileInfo::exists(autosave) && !QFile::remove(autosave))
-        qWarning().noquote() << "The autosaved show could not be deleted:" << autosave;
-
-    rebuildShowTable();
-    refreshLibraryTable();
-    updateLibraryStats();
-
-    const int count = int(removedUids.size());
-    if (!failedUids.isEmpty()) {
-        showStatusMessage(tr("Library cleared (%n track(s) removed). Show list and soundboards "
-                             "cleared.",
-                              nullptr, count)
-                + QLatin1Char(' ')
-                + tr("Could not remove %n track(s) from the library.", nullptr,
-                    int(failedUids.size())),
-            6000, QColor(Qt::red), true);
-        return;
-    }
-    showStatusMessage(
-        tr("Library cleared (%n track(s) removed). Show list and soundboards cleared.", nullptr,
-            count),
-        4000, QColor(), true);
-}
-
-void PlayerWindow::showInExplorer(int libraryIndex)
-{
-    if (libraryIndex < 0 || libraryIndex >= m_libraryRows.size())
-        return;
-    FileBrowser::showItem(m_libraryRows.at(libraryIndex).audioPath());
-}
-
-void PlayerWindow::locateFile(int libraryIndex)
-{
-    if (libraryIndex < 0 || libraryIndex >= m_libraryRows.size())
-        return;
-    const LibraryRow row = m_libraryRows.at(libraryIndex);
-    const QFileInfo oldInfo(row.audioPath());
-    const QString oldFolder = LibraryManager::cleanAbsolutePath(oldInfo.path());
-    const QString startFolder = QFileInfo(oldFolder).isDir() ? oldFolder : lastAddFilesFolder();
-    const QString title = tr("Locate %1").arg(oldInfo.fileName());
-    const QString filter = tr("Audio Files (*.mp3 *.flac *.wav *.aac *.ogg *.m4a *.opus *.wma "
-                              "*.aiff *.aif *.alac *.ape *.wv);;All Files (*)");
-    const QString chosen = m_locateFileChooser
-        ? m_locateFileChooser(title, startFolder, filter)
-        : QFileDialog::getOpenFileName(this, title, startFolder, filter);
-    if (chosen.isEmpty())
-        return;
-    if (!LibraryManager::isSupportedAudioFile(chosen)) {
-        QMessageBox::warning(this, tr("Locate File"),
-            tr("%1 is not an audio file.").arg(QDir::toNativeSeparators(chosen)), QMessageBox::Ok);
-        return;
-    }
-    const QString newPath = LibraryManager::cleanAbsolutePath(chosen);
-
-    QHash<int, QString> missing;
-    for (const LibraryRow &other : std::as_const(m_libraryRows)) {
-        if (other.uid > 0 && other.uid != row.uid && other.isReferenced && !other.fileExists)
-            missing.insert(other.uid, other.audioPath());
-    }
-    QHash<int, QString> moves
-        = LibraryManager::findMovedTracks(missing, oldFolder, QFileInfo(newPath).path());
-    moves.insert(row.uid, newPath);
-    QString error;
-    const QList<int> relocated = LibraryManager::instance()->relocateTracks(moves, &error);
-    if (!error.isEmpty()) {
-        QMessageBox::warning(this, tr("Locate File"), error, QMessageBox::Ok);
-        return;
-    }
-    const bool located = relocated.contains(row.uid);
-    if (!located) {
-        QMessageBox::warning(this, tr("Locate File"),
-            tr("%1 cannot be used: it is already in the library or inside the library folder.")
-                .arg(QDir::toNativeSeparators(newPath)),
-            QMessageBox::Ok);
-    }
-    const int others = int(relocated.size()) - (located ? 1 : 0);
-    if (others > 0) {
-        showStatusMessage(
-            tr("Also found %n other missing file(s).", nullptr, others), 6000, QColor(), true);
-    } else if (located) {
-        showStatusMessage(tr("Located %1.").arg(oldInfo.fileName()), 4000, QColor(), true);
-    }
-}
-
 // ---- track properties ----
-
-TrackPropertiesDialog *PlayerWindow::trackPropertiesDialog() const
-{
-    return m_trackPropertiesDialog.data();
-}
-
-void PlayerWindow::openTrackProperties(int libIdx)
-{
-    if (libIdx < 0 || libIdx >= m_libraryRows.size() || m_trackPropertiesDialog)
-        return;
-    LibraryManager *lib = LibraryManager::instance();
-    const LibraryRow row = m_libraryRows.at(libIdx);
-    const int uid = row.uid;
-    const LibraryTrack track = uid > 0 ? lib->track(uid) : LibraryTrack();
-
-    TrackPropertiesData data;
-    data.uid = uid;
-    data.title = row.title;
-    data.artist = row.artist;
-    data.album = row.album;
-    data.duration = row.duration;
-    data.codec = track.codec;
-    data.sampleRate = track.sampleRate;
-    data.channels = track.channels;
-    data.bitDepth = track.bitDepth;
-    data.fileSize = track.fileSize;
-    data.dateAdded = track.dateAdded;
-    data.filePath = row.audioPath();
-    data.comment = row.comment;
-    data.tags = row.tags;
-    data.cuePoints = row.cuePoints;
-    data.lufsIntegrated = row.lufsIntegrated;
-    data.truePeakDbtp = row.truePeakDbtp;
-    data.hasLoudness = row.hasLoudness;
-    data.isUrl = row.isUrl();
-    data.isReferenced = row.isReferenced;
-
-    TrackPropertiesDialog dialog(data, this);
-    m_trackPropertiesDialog = &dialog;
-    dialog.setPreviewSource(m_previewSource);
-    connect(&dialog, &TrackPropertiesDialog::previewCueActiveChanged, this,
-        &PlayerWindow::setPreviewCueActive);
-    connect(&dialog, &TrackPropertiesDialog::silenceAnalysisStarted, this,
-        [this](const QString &name) {
-            showStatusMessage(tr("Analyzing Track \"%1\" ...").arg(name), 4000, QColor(), false);
-        });
-    connect(&dialog, &TrackPropertiesDialog::silenceAnalysisFinished, this,
-        [this](const QString &name) {
-            showStatusMessage(
-                tr("Analyzing Track \"%1\" ... completed.").arg(name), 4000, QColor(), false);
-        });
-    connect(&dialog, &TrackPropertiesDialog::silenceCuesDetected, this,
-        [this, uid](double startEnd, double endStart, double thresholdDb) {
-            m_cueDetection->onStartEndCuesDetected(uid, startEnd, endStart, thresholdDb);
-        });
-    connect(&dialog, &TrackPropertiesDialog::tagsDeletedFromLibrary, this,
-        &PlayerWindow::onTagsDeletedFromLibrary);
-    // The window, not the dialog, takes a finished re-measurement: it is
-    // never lost when the dialog is cancelled or closed first.
-    dialog.setLoudnessResultHandler(this, [this](int measuredUid, double lufs, double peak) {
-        onTrackLoudnessRemeasured(measuredUid, lufs, peak);
-    });
-
-    const int result = dialog.exec();
-    m_trackPropertiesDialog = nullptr;
-    if (result != QDialog::Accepted)
-        return;
-
-    // What the library refuses is reported and not shown as stored.
-    QStringList failed;
-    const bool tagsStored = lib->setTrackTags(uid, dialog.trackTagUids());
-    if (!tagsStored)
-        failed << tr("tags");
-    const bool commentStored = lib->updateTrackComment(uid, dialog.comment());
-    if (!commentStored)
-        failed << tr("comment");
-    // The list may have changed while the dialog ran: the row is found again.
-    int index = indexOfLibraryUid(uid);
-    if (index >= 0) {
-        if (tagsStored)
-            m_libraryRows[index].tags = dialog.trackTagNames();
-        if (commentStored)
-            m_libraryRows[index].comment = dialog.comment();
-    }
-    if (!data.isUrl) {
-        const QList<CuePoint> cues = dialog.cuePoints();
-        // Cues that could not be read are not replaced by the few the dialog saw.
-        const bool stored = !track.cuePointsUnreadable && lib->setCuePoints(uid, cues);
-        if (!stored)
-            failed << tr("cue points");
-        const LibraryTrack after = lib->track(uid);
-        index = indexOfLibraryUid(uid);
-        if (index >= 0) {
-            LibraryRow &entry = m_libraryRows[index];
-            if (stored)
-                entry.cuePoints = cues;
-            if (after.uid > 0 && after.hasLoudness) {
-                entry.lufsIntegrated = after.lufsIntegrated;
-                entry.truePeakDbtp = after.truePeakDbtp;
-                entry.hasLoudness = true;
-                applyDeckNormalization();
-            }
-            if (stored) {
-                const auto &p = m_settings->playerSettings;
-                for (DeckWidget *deck : { m_deckA, m_deckB }) {
-                    if (deckLoadedUid(deck) == uid)
-                        deck->setCuePoints(cues, p.skipLeadingSilence, p.skipTrailingSilence);
-                }
-            }
-        }
-        m_cueDetection->updateLoadedTracksCueState();
-    }
-    rebuildShowTable();
-    refreshLibraryTable();
-    if (!failed.isEmpty()) {
-        const QString name = index >= 0 ? libraryRowDisplayName(index) : row.title;
-        qWarning().noquote() << "Track properties not stored for uid" << uid << ":"
-                             << failed.join(QStringLiteral(", ")) << lib->getLastErrorMessage();
-        showStatusMessage(tr("Could not store the %1 of \"%2\" in the library.")
-                              .arg(failed.join(QStringLiteral(", ")), name),
-            6000, QColor(Qt::red), true);
-    }
-}
-
-void PlayerWindow::onTrackLoudnessRemeasured(int uid, double lufsIntegrated, double truePeakDbtp)
-{
-    const int index = indexOfLibraryUid(uid);
-    if (index < 0)
-        return;
-    LibraryRow &row = m_libraryRows[index];
-    row.lufsIntegrated = lufsIntegrated;
-    row.truePeakDbtp = truePeakDbtp;
-    row.hasLoudness = true;
-    refreshLibraryTableCell(index, 9);
-    rebuildShowTable();
-    if (deckLoadedUid(m_deckA) == uid || deckLoadedUid(m_deckB) == uid)
-        applyDeckNormalization();
-}
-
-void PlayerWindow::onTagsDeletedFromLibrary(const QList<int> &tagUids, const QStringList &names)
-{
-    Q_UNUSED(tagUids)
-    bool changed = false;
-    for (LibraryRow &row : m_libraryRows) {
-        for (const QString &name : names)
-            changed = row.tags.removeAll(name) > 0 || changed;
-    }
-    if (!changed)
-        return;
-    refreshLibraryTable();
-    rebuildShowTable();
-}
 
 // ---- adding files, M3U play-lists and drag and drop ----
 
-namespace {
-
-constexpr qint64 kLargeCopyBytes = 5LL * 1024 * 1024 * 1024;
-constexpr int kFailureDetailLines = 8;
-constexpr int kDragPictureSize = 44;
-
-bool isImportFailure(const ImportWorker::ImportedEntry &entry)
-{
-    return !entry.duplicate && !entry.imported;
-}
-
-QString dataSize(qint64 bytes)
-{
-    return QLocale().formattedDataSize(bytes, 2, QLocale::DataSizeIecFormat);
-}
-
-} // namespace
-
-// What the connections of one import share; it ends with the last of them.
-struct PlayerWindow::ImportRun
-{
-    QList<ImportWorker::ImportedEntry> entries;
-    bool cancelled = false;
-    ImportCompletion completion;
-    bool copyMode = false;
-    // What the play-list import left out, said with the result.
-    QString note;
-};
-
-void PlayerWindow::connectAddingFilesAndDrops()
-{
-    for (DeckWidget *deck : { m_deckA, m_deckB }) {
-        const QPointer<DeckWidget> target(deck);
-        connect(deck, &DeckWidget::audioFileDropped, this, [this, target](const QString &path) {
-            addDroppedFile(path, [this, target](int index) {
-                // The added row goes the way of a row dragged from the library.
-                if (target && index >= 0 && index < m_libraryRows.size())
-                    emit target->libraryRowDropped(index, m_libraryRows.at(index).uid);
-            });
-        });
-    }
-    connect(m_soundboard, &SoundboardWidget::padAudioFileDropped, this,
-        [this](int bank, int pad, const QString &path) {
-            addDroppedFile(path, [this, bank, pad](int index) { loadLibraryRowToPad(bank, pad, index); });
-        });
-    m_libraryWidget->libraryTable()->viewport()->setAcceptDrops(true);
-    m_showListWidget->showTable()->viewport()->setAcceptDrops(true);
-    setAcceptDrops(true);
-}
-
-QStringList PlayerWindow::choosePaths(
-    PathDialog kind, const QString &title, const QString &startFolder, const QString &filter)
-{
-    if (m_pathChooser)
-        return m_pathChooser(kind, title, startFolder, filter);
-    switch (kind) {
-    case PathDialog::PlaylistFile: {
-        const QString path = QFileDialog::getOpenFileName(this, title, startFolder, filter);
-        return path.isEmpty() ? QStringList() : QStringList { path };
-    }
-    case PathDialog::AudioFiles:
-        return QFileDialog::getOpenFileNames(this, title, startFolder, filter);
-    case PathDialog::Folders:
-        return pickFolders(this, title, startFolder);
-    }
-    return {};
-}
-
 // ---- M3U play-lists
-
-bool PlayerWindow::parseM3U(const QString &path, QStringList &files, int *remoteCount,
-    int *missingCount, int *nonAudioCount)
-{
-    files.clear();
-    M3UPlaylist::Result result;
-    if (!M3UPlaylist::read(path, &result)) {
-        QMessageBox::warning(this, tr("Error"),
-            tr("Could not open M3U file:\n%1").arg(Util::toDisplayPath(path)));
-        return false;
-    }
-    files = result.files;
-    if (remoteCount)
-        *remoteCount = result.remoteCount;
-    if (missingCount)
-        *missingCount = result.missingCount;
-    if (nonAudioCount)
-        *nonAudioCount = result.nonAudioCount;
-    return true;
-}
-
-bool PlayerWindow::chooseM3UFiles(const QString &title, QStringList &files, QString *playlistName)
-{
-    const QStringList chosen = choosePaths(PathDialog::PlaylistFile, title, m_lastM3UFolder,
-        tr("M3U Files (*.m3u *.m3u8);;All Files (*)"));
-    if (chosen.isEmpty() || chosen.first().isEmpty())
-        return false;
-    const QFileInfo info(chosen.first());
-    m_lastM3UFolder = info.absolutePath();
-    if (playlistName)
-        *playlistName = info.completeBaseName();
-    int remote = 0;
-    int missing = 0;
-    int nonAudio = 0;
-    if (!parseM3U(info.filePath(), files, &remote, &missing, &nonAudio))
-        return false;
-    QStringList parts;
-    if (remote > 0)
-        parts << tr("%n remote URL(s)", nullptr, remote);
-    if (missing > 0)
-        parts << tr("%n missing file(s)", nullptr, missing);
-    if (nonAudio > 0)
-        parts << tr("%n non-audio item(s)", nullptr, nonAudio);
-    const QString summary = parts.join(tr(", "));
-    if (!files.isEmpty()) {
-        m_importNote.clear();
-        if (!summary.isEmpty()) {
-            // Said now and again in the import's own result, which follows within
-            // moments and would hide it.
-            m_importNote = tr("Skipping %1.").arg(summary);
-            showStatusMessage(m_importNote, 4000, QColor(), true);
-        }
-        return true;
-    }
-    QString text = tr("The M3U file contains no local audio files.");
-    if (!summary.isEmpty())
-        text += QStringLiteral("\n\n") + tr("Skipped: %1.").arg(summary);
-    QMessageBox::warning(this, title, text);
-    return false;
-}
-
-void PlayerWindow::importM3UAction_triggered()
-{
-    QStringList files;
-    if (chooseM3UFiles(tr("Add Playlist (M3U)"), files, nullptr))
-        importFiles(files);
-}
-
-QList<ShowEntry> PlayerWindow::showEntriesFromImport(
-    const QList<ImportWorker::ImportedEntry> &entries) const
-{
-    QList<ShowEntry> out;
-    for (const ImportWorker::ImportedEntry &entry : entries) {
-        if (isImportFailure(entry))
-            continue;
-        const int uid = entry.imported ? entry.uid : entry.existingUid;
-        if (uid <= 0)
-            continue;
-        const int index = indexOfLibraryUid(uid);
-        out.append({ uid, index >= 0 ? m_libraryRows.at(index).sourceHash : QString(), 0 });
-    }
-    return out;
-}
 
 void PlayerWindow::newShowFromM3UAction_triggered()
 {
-    importPlaylistIntoShow(true);
+    m_fileAdder->importPlaylistIntoShow(true);
 }
 
 void PlayerWindow::addM3UToShowAction_triggered()
 {
-    importPlaylistIntoShow(false);
-}
-
-void PlayerWindow::importPlaylistIntoShow(bool newShow)
-{
-    const QString title
-        = newShow ? tr("New Show from Playlist (M3U)") : tr("Add Playlist (M3U) to Show");
-    if (newShow && !confirmUnsavedShow())
-        return;
-    QStringList files;
-    QString name;
-    if (!chooseM3UFiles(title, files, newShow ? &name : nullptr))
-        return;
-    const qsizetype handed = files.size();
-    const QString note = std::exchange(m_importNote, QString());
-    const auto withNote = [note](const QString &text) {
-        return note.isEmpty() ? text : text + QLatin1Char(' ') + note;
-    };
-    importFiles(files,
-        [this, newShow, title, name, handed, withNote](
-            const QList<ImportWorker::ImportedEntry> &entries, bool cancelled) {
-            if (cancelled) {
-                showStatusMessage(
-                    tr("Adding the playlist was cancelled."), 4000, QColor(), true);
-                return;
-            }
-            int failed = 0;
-            for (const ImportWorker::ImportedEntry &entry : entries)
-                failed += isImportFailure(entry) ? 1 : 0;
-            // No entry at all: the worker could not reach the library.
-            if (entries.isEmpty())
-                failed = int(handed);
-            if (failed > 0)
-                showImportFailures(entries, m_settings->playerSettings.libraryImportMode != 1, failed);
-            const QList<ShowEntry> added = showEntriesFromImport(entries);
-            if (added.isEmpty()) {
-                QTimer::singleShot(0, this, [this, title] {
-                    QMessageBox::warning(
-                        this, title, tr("None of the files in the playlist could be added."));
-                });
-                return;
-            }
-            if (newShow) {
-                stopShowPlayback();
-                replaceShowEntries(added);
-                m_currentShowPath.clear();
-                m_showName = name;
-                setShowDirty(true);
-                autosaveShow();
-                showStatusMessage(withNote(tr("New show from playlist: %n track(s).", nullptr,
-                                      int(added.size()))),
-                    6000, QColor(), true);
-                return;
-            }
-            const ShowEditMark mark = markShowEdit();
-            for (ShowEntry entry : added) {
-                entry.id = m_nextShowEntryId++;
-                m_showEntries.append(entry);
-            }
-            finishShowEdit(mark);
-            showStatusMessage(
-                withNote(tr("Added %n track(s) to Show List.", nullptr, int(added.size()))), 6000,
-                QColor(), true);
-        });
+    m_fileAdder->importPlaylistIntoShow(false);
 }
 
 // ---- adding files to the library
-
-QProgressDialog *PlayerWindow::importProgressDialog() const
-{
-    return m_importProgress;
-}
-
-void PlayerWindow::importFiles(const QStringList &files, ImportCompletion completion)
-{
-    // The play-list's skip summary belongs to this import only.
-    const QString note = std::exchange(m_importNote, QString());
-    if (files.isEmpty())
-        return;
-    if (m_consolidateThread || m_consolidateWorker) {
-        QMessageBox::information(this, tr("Adding Files"),
-            tr("Tracks are being copied into the library. Please wait for that to finish (or "
-               "cancel it) before adding more."));
-        return;
-    }
-    if (isImportRunning()) {
-        QMessageBox::information(this, tr("Adding Files"),
-            tr("Files are already being added. Please wait for that to finish (or cancel it) "
-               "before adding more."));
-        if (m_importProgress) {
-            m_importProgress->raise();
-            m_importProgress->activateWindow();
-        }
-        return;
-    }
-    LibraryManager *library = LibraryManager::instance();
-    if (!library->ensureOpen()) {
-        if (library->isOpen())
-            QMessageBox::warning(this, tr("Adding Files"),
-                tr("The audio library is not available at the moment:\n%1\n\nIf it is on an "
-                   "external drive, connect the drive and try again.")
-                    .arg(QDir::toNativeSeparators(library->dbFolder())));
-        else
-            QMessageBox::warning(this, tr("Adding Files"), tr("Failed to open the audio library."));
-        return;
-    }
-
-    const bool reference = m_settings->playerSettings.libraryImportMode == 1;
-    const QString storeRoot = LibraryManager::cleanAbsolutePath(library->trackStorePath());
-    QStringList list;
-    for (const QString &path : files) {
-        if (LibraryManager::matchesStoreLayout(path))
-            continue;
-        // A file the store already holds is played from there, never referenced.
-        if (reference && !storeRoot.isEmpty()
-            && LibraryManager::isPathInFolder(LibraryManager::cleanAbsolutePath(path), storeRoot))
-            continue;
-        list.append(path);
-    }
-    if (list.isEmpty()) {
-        // An "Add Folder..." folder that received no track goes again.
-        library->removeUnusedMusicFolders();
-        return;
-    }
-    // Handed on to the import that starts now or after the large-copy question.
-    m_importNote = note;
-    if (!reference && confirmLargeCopy(list, completion))
-        return;
-    startImport(list, completion);
-}
-
-bool PlayerWindow::confirmLargeCopy(const QStringList &files, const ImportCompletion &completion)
-{
-    qint64 total = 0;
-    for (const QString &path : files)
-        total += QFileInfo(path).size();
-    const QString root = LibraryManager::instance()->trackStorePath();
-    QDir().mkpath(root);
-    const qint64 available = availableStorageBytes(root);
-    const bool shortOfSpace = available >= 0 && available < total;
-    auto &p = m_settings->playerSettings;
-    const bool firstTime = !p.largeCopyNoticeShown && total >= kLargeCopyBytes;
-    if (!firstTime && !shortOfSpace)
-        return false;
-    if (firstTime) {
-        // Set before any answer: Cancel must not bring the notice back.
-        p.largeCopyNoticeShown = true;
-        saveSettingsFile();
-    }
-    QString text = tr("This will copy about %1 into the library folder.").arg(dataSize(total));
-    if (shortOfSpace)
-        text += QLatin1Char('\n')
-            + tr("Only %1 of free space is available there.").arg(dataSize(available));
-    QString informative = tr("If you do not want to copy your files, choose Cancel and select "
-                             "\"Play files from their original location\" in the Settings under "
-                             "Audio Player, Adding Files.");
-    if (!shortOfSpace)
-        informative += QStringLiteral("\n\n") + tr("This message is only shown once.");
-    QTimer::singleShot(0, this, [this, files, completion, text, informative] {
-        QMessageBox box(QMessageBox::Information, tr("Copy Files into Library"), text,
-            QMessageBox::NoButton, this);
-        box.setInformativeText(informative);
-        QPushButton *copy = box.addButton(tr("Copy Files"), QMessageBox::AcceptRole);
-        box.addButton(QMessageBox::Cancel);
-        box.setDefaultButton(copy);
-        box.exec();
-        if (box.clickedButton() == copy)
-            importFiles(files, completion);
-    });
-    return true;
-}
-
-qint64 PlayerWindow::availableStorageBytes(const QString &root) const
-{
-    if (m_storageQuery)
-        return m_storageQuery(root);
-    const QStorageInfo volume(root);
-    return volume.isValid() && volume.isReady() ? volume.bytesAvailable() : -1;
-}
-
-void PlayerWindow::startImport(const QStringList &files, const ImportCompletion &completion)
-{
-    LibraryManager *library = LibraryManager::instance();
-    const bool reference = m_settings->playerSettings.libraryImportMode == 1;
-    if (!m_importProgress) {
-        auto *dialog = new QProgressDialog(this);
-        dialog->setObjectName(QStringLiteral("importProgressDialog"));
-        dialog->setWindowTitle(tr("Adding Files"));
-        dialog->setFixedWidth(560);
-        auto *label = new QLabel(dialog);
-        label->setObjectName(QStringLiteral("importProgressLabel"));
-        QFont font(QStringLiteral("PT Mono"));
-        font.setStyleHint(QFont::Monospace);
-        label->setFont(font);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        label->setContentsMargins(0, 10, 0, 2);
-        dialog->setLabel(label);
-        dialog->setMinimumDuration(0);
-        dialog->setWindowModality(Qt::WindowModal);
-        dialog->setAutoClose(false);
-        dialog->setAutoReset(false);
-        dialog->reset();
-        m_importProgress = dialog;
-    }
-    QProgressDialog *dialog = m_importProgress;
-    dialog->setRange(0, int(files.size()));
-    dialog->setValue(0);
-    dialog->setLabelText(tr("Preparing..."));
-    dialog->show();
-
-    auto run = std::make_shared<ImportRun>();
-    run->completion = completion;
-    run->note = std::exchange(m_importNote, QString());
-    run->copyMode = !reference;
-    m_importThread = new QThread;
-    m_importWorker = new ImportWorker(library->dbFolder(), library->trackStorePath(), files,
-        reference ? ImportWorker::ReferenceInPlace : ImportWorker::CopyIntoStore,
-        library->musicFolderMap());
-    m_importWorker->moveToThread(m_importThread);
-    ImportWorker *worker = m_importWorker;
-    connect(m_importThread, &QThread::started, worker, &ImportWorker::process);
-    const bool copyMode = run->copyMode;
-    connect(worker, &ImportWorker::progress, this,
-        [this, copyMode](int current, int total, const QString &currentFile) {
-            importProgressStep(current, total, currentFile, copyMode);
-        });
-    // The dialog's own reset on cancel would hide it while the worker still runs.
-    disconnect(dialog, &QProgressDialog::canceled, nullptr, nullptr);
-    connect(dialog, &QProgressDialog::canceled, worker, &ImportWorker::cancel,
-        Qt::DirectConnection);
-    connect(dialog, &QProgressDialog::canceled, this, [run] { run->cancelled = true; });
-    connect(worker, &ImportWorker::fileImported, this,
-        [run](const ImportWorker::ImportedEntry &entry) { run->entries.append(entry); });
-    connect(worker, &ImportWorker::finished, this,
-        [this, run](int imported, int duplicates, int failed) {
-            importEnded(run, imported, duplicates, failed);
-        });
-    m_importThread->start(QThread::InheritPriority);
-}
-
-void PlayerWindow::importProgressStep(
-    int current, int total, const QString &currentFile, bool copyMode)
-{
-    QProgressDialog *dialog = m_importProgress;
-    if (!dialog)
-        return;
-    dialog->setValue(current);
-    const QString pattern = copyMode ? tr("Copying into the library: %1 (%2 of %3)")
-                                     : tr("Adding from original location: %1 (%2 of %3)");
-    const QString totalText = QString::number(total);
-    const QString currentText = QStringLiteral("%1").arg(current, int(totalText.size()));
-    auto *label = dialog->findChild<QLabel *>(QStringLiteral("importProgressLabel"));
-    const QFontMetrics metrics(label ? label->font() : dialog->font());
-    int width = label && label->width() > 100 ? label->width() : dialog->width() - 48;
-    width -= metrics.horizontalAdvance(pattern.arg(QString(), currentText, totalText));
-    const QString elided = metrics.elidedText(currentFile, Qt::ElideMiddle, std::max(0, width));
-    dialog->setLabelText(pattern.arg(elided, currentText, totalText));
-}
-
-void PlayerWindow::importEnded(
-    const std::shared_ptr<ImportRun> &run, int imported, int duplicates, int failed)
-{
-    if (m_importProgress) {
-        m_importProgress->reset();
-        m_importProgress->hide();
-    }
-    QThread *thread = m_importThread;
-    ImportWorker *worker = m_importWorker;
-    m_importThread = nullptr;
-    m_importWorker = nullptr;
-    if (thread) {
-        thread->quit();
-        thread->wait();
-        thread->deleteLater();
-    }
-    // Its thread has ended: nothing else touches it any more.
-    delete worker;
-
-    LibraryManager *library = LibraryManager::instance();
-    if (library->ensureConnection()) {
-        library->onImportFinished(imported);
-        m_libraryRows.clear();
-        m_nextRowId = 1;
-        m_lastLoadedLibraryRow = -1;
-        loadLibraryRows();
-        if (m_libraryRows.isEmpty())
-            refreshLibraryTable();
-    }
-    refreshFileAvailability();
-    rebuildShowTable();
-
-    if (run->completion) {
-        run->completion(run->entries, run->cancelled);
-        return;
-    }
-    if (imported > 0 || duplicates > 0) {
-        QString text;
-        if (imported > 0)
-            text = run->copyMode
-                ? tr("%n track(s) added, copied into the library.", nullptr, imported)
-                : tr("%n track(s) added, playing from original location.", nullptr, imported);
-        else
-            text = tr("No new tracks added.");
-        if (duplicates >= 1)
-            text += tr(" %1 duplicate(s) skipped.").arg(duplicates);
-        if (failed >= 1)
-            text += tr(" %1 failed.").arg(failed);
-        if (!run->note.isEmpty())
-            text += QLatin1Char(' ') + run->note;
-        showStatusMessage(text, run->note.isEmpty() ? 4000 : 6000, QColor(), true);
-    }
-    if (failed > 0)
-        showImportFailures(run->entries, run->copyMode, failed);
-}
-
-void PlayerWindow::showImportFailures(
-    const QList<ImportWorker::ImportedEntry> &entries, bool copyMode, int failedCount)
-{
-    static const QStringList storeProblems { QStringLiteral("Copy failed"),
-        QStringLiteral("Commit failed"), QStringLiteral("Cannot create directory") };
-    QStringList details;
-    bool storeProblem = false;
-    int counted = 0;
-    for (const ImportWorker::ImportedEntry &entry : entries) {
-        if (!isImportFailure(entry))
-            continue;
-        storeProblem = storeProblem || storeProblems.contains(entry.message);
-        if (details.size() < kFailureDetailLines)
-            details << QStringLiteral("%1: %2").arg(QFileInfo(entry.sourcePath).fileName(),
-                entry.message);
-        qWarning().noquote()
-            << QStringLiteral("Could not add %1 to the library: %2").arg(entry.sourcePath,
-                   entry.message);
-        ++counted;
-    }
-    const bool unavailable = counted == 0 && failedCount > 0;
-    const int n = unavailable ? failedCount : counted;
-    if (n == 0)
-        return;
-    if (!unavailable && counted > details.size())
-        details << tr("... and %n more.", nullptr, counted - int(details.size()));
-    const QString headline = tr("%n file(s) could not be added to the library.", nullptr, n);
-    QString text = headline;
-    LibraryManager *library = LibraryManager::instance();
-    if (unavailable)
-        text += QStringLiteral("\n\n")
-            + tr("The audio library is not available at the moment:\n%1\n\nIf it is on an "
-                 "external drive, connect the drive and try again.")
-                  .arg(QDir::toNativeSeparators(library->dbFolder()));
-    else if (copyMode && storeProblem)
-        text += QStringLiteral("\n\n")
-            + tr("Files could not be copied into the library folder. Check that the folder is "
-                 "available and has enough free space:\n%1")
-                  .arg(QDir::toNativeSeparators(library->trackStorePath()));
-    showStatusMessage(headline, 6000, QColor(Qt::red), true);
-    const QString informative = details.join(QLatin1Char('\n'));
-    QTimer::singleShot(0, this, [this, text, informative] {
-        QMessageBox box(QMessageBox::Warning, tr("Adding Files"), text, QMessageBox::Ok, this);
-        box.setInformativeText(informative);
-        box.exec();
-    });
-}
-
-void PlayerWindow::importFilesAction_triggered()
-{
-    const QStringList files = choosePaths(
-        PathDialog::AudioFiles, tr("Add Files"), m_lastAddFilesFolder, audioFilesFilter());
-    if (files.isEmpty())
-        return;
-    m_lastAddFilesFolder = QFileInfo(files.first()).absolutePath();
-    importFiles(files);
-}
-
-void PlayerWindow::importFolderAction_triggered()
-{
-    const QStringList folders
-        = choosePaths(PathDialog::Folders, tr("Add Folder"), m_lastAddFolderFolder, QString());
-    if (folders.isEmpty())
-        return;
-    m_lastAddFolderFolder = folders.size() == 1 ? folders.first()
-                                                : QFileInfo(folders.first()).absolutePath();
-    QStringList files;
-    for (const QString &folder : folders) {
-        if (folder.isEmpty())
-            continue;
-        registerFolderWhenReferencing(folder);
-        collectAudioFiles(folder, files);
-    }
-    if (files.isEmpty()) {
-        // A folder registered just now that holds nothing to add goes again.
-        LibraryManager::instance()->removeUnusedMusicFolders();
-        return;
-    }
-    files.removeDuplicates();
-    importFiles(files);
-}
-
-void PlayerWindow::addDroppedFile(const QString &path, std::function<void(int)> onAdded)
-{
-    importFiles({ path },
-        [this, path, onAdded](const QList<ImportWorker::ImportedEntry> &entries, bool cancelled) {
-            if (cancelled)
-                return;
-            const QString name = QFileInfo(path).fileName();
-            if (entries.isEmpty()) {
-                // The worker reached no library: say so instead of doing nothing.
-                showStatusMessage(tr("Could not add %1 to the library: %2")
-                                      .arg(name, tr("The audio library is not available.")),
-                    6000, QColor(Qt::red), true);
-                return;
-            }
-            const ImportWorker::ImportedEntry &entry = entries.first();
-            // A file already in the library stands for the row it is there.
-            const int uid = entry.duplicate ? entry.existingUid : entry.uid;
-            const int index = uid > 0 ? indexOfLibraryUid(uid) : -1;
-            if (index < 0) {
-                showStatusMessage(tr("Could not add %1 to the library: %2").arg(name, entry.message),
-                    6000, QColor(Qt::red), true);
-                return;
-            }
-            if (onAdded)
-                onAdded(index);
-        });
-}
 
 void PlayerWindow::refreshLoadedTrack(const LibraryRow &row)
 {
@@ -5219,337 +4100,6 @@ void PlayerWindow::refreshLoadedTrack(const LibraryRow &row)
 
 // ---- drag and drop
 
-void PlayerWindow::syncDropTargetsLibraryId()
-{
-    // The decks and pads refuse rows whose origin names another library.
-    const QString id = LibraryManager::instance()->libraryId();
-    m_deckA->setLibraryId(id);
-    m_deckB->setLibraryId(id);
-    m_soundboard->setLibraryId(id);
-}
-
-QMimeData *PlayerWindow::createLibraryDragData(const QList<int> &libraryIndices)
-{
-    QList<int> rows;
-    for (int index : libraryIndices)
-        if (index >= 0 && index < m_libraryRows.size())
-            rows.append(index);
-    std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    syncDropTargetsLibraryId();
-    auto *data = new QMimeData;
-    data->setData(DragDropFormats::LibraryRowMimeType, DragDropFormats::encodeRows(rows));
-    QList<int> uids;
-    for (int row : std::as_const(rows))
-        uids.append(m_libraryRows.at(row).uid);
-    const QString id = LibraryManager::instance()->libraryId();
-    if (!id.isEmpty())
-        DragDropFormats::setOrigin(data, id, uids);
-    return data;
-}
-
-QMimeData *PlayerWindow::createShowListDragData(int showRow)
-{
-    if (showRow < 0 || showRow >= m_showEntries.size())
-        return nullptr;
-    syncDropTargetsLibraryId();
-    auto *data = new QMimeData;
-    data->setData(DragDropFormats::ShowListRowMimeType, QByteArray::number(showRow));
-    const int uid = m_showEntries.at(showRow).uid;
-    const int index = uid != 0 ? indexOfLibraryUid(uid) : -1;
-    QList<int> uids;
-    if (index >= 0) {
-        data->setData(DragDropFormats::LibraryRowMimeType, QByteArray::number(index));
-        uids.append(uid);
-    }
-    const QString id = LibraryManager::instance()->libraryId();
-    if (!id.isEmpty())
-        DragDropFormats::setOrigin(data, id, uids);
-    return data;
-}
-
-QPixmap PlayerWindow::dragPictureForLibraryRow(int libraryIndex)
-{
-    QPixmap cover;
-    if (libraryIndex >= 0 && libraryIndex < m_libraryRows.size()
-        && m_libraryRows.at(libraryIndex).hasCover)
-        cover = LibraryManager::instance()->coverPixmap(m_libraryRows.at(libraryIndex).uid);
-    if (cover.isNull())
-        return trackPlaceholderIcon().pixmap(kDragPictureSize, kDragPictureSize);
-    return cover.scaled(
-        kDragPictureSize, kDragPictureSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-}
-
-void PlayerWindow::startLibraryDrag()
-{
-    auto *drag = new QDrag(m_libraryWidget->libraryTable()->viewport());
-    drag->setMimeData(createLibraryDragData(m_libraryDragRows));
-    const QPixmap picture = dragPictureForLibraryRow(m_libraryDragRows.first());
-    drag->setPixmap(picture);
-    drag->setHotSpot(QPoint(picture.width() / 2, picture.height() / 2));
-    drag->exec(Qt::CopyAction | Qt::MoveAction);
-}
-
-void PlayerWindow::startShowListDrag()
-{
-    QTableWidget *table = m_showListWidget->showTable();
-    auto *drag = new QDrag(table->viewport());
-    drag->setMimeData(createShowListDragData(m_pressedShowRow));
-    const int index = indexOfLibraryUid(showEntryUid(m_pressedShowRow));
-    const QPixmap picture = dragPictureForLibraryRow(index);
-    drag->setPixmap(picture);
-    drag->setHotSpot(QPoint(picture.width() / 2, picture.height() / 2));
-    drag->exec(Qt::CopyAction | Qt::MoveAction);
-    m_pressedShowRow = -1;
-    m_showListWidget->showListDelegate()->dropIndicatorRow = -1;
-    table->viewport()->update();
-}
-
-int PlayerWindow::showListDropPosition(const QPoint &viewportPos) const
-{
-    QTableWidget *table = m_showListWidget->showTable();
-    const QModelIndex index = table->indexAt(viewportPos);
-    const int count = int(m_showEntries.size());
-    if (!index.isValid() || index.row() >= count)
-        return count;
-    const QRect rect = table->visualRect(index);
-    return index.row() + ((rect.top() + rect.bottom()) / 2 < viewportPos.y() ? 1 : 0);
-}
-
-bool PlayerWindow::refuseForeignRows(const QMimeData *data)
-{
-    if (DragDropFormats::isFromLibrary(data, LibraryManager::instance()->libraryId()))
-        return false;
-    showStatusMessage(tr("These tracks belong to another library and cannot be added here."),
-        6000, QColor(Qt::red), true);
-    return true;
-}
-
-bool PlayerWindow::insertLibraryRowsByDrop(QDropEvent *event)
-{
-    const QMimeData *data = event->mimeData();
-    QList<int> rowUids;
-    rowUids.reserve(m_libraryRows.size());
-    for (const LibraryRow &row : std::as_const(m_libraryRows))
-        rowUids.append(row.uid);
-    const QList<int> indices = PlayerDragPayload::resolveLibraryRows(
-        data->data(DragDropFormats::LibraryRowMimeType), DragDropFormats::origin(data).uids,
-        rowUids);
-    if (indices.isEmpty())
-        return false;
-    const ShowEditMark mark = markShowEdit();
-    int position = showListDropPosition(event->position().toPoint());
-    QString name;
-    for (int index : indices) {
-        const LibraryRow &row = m_libraryRows.at(index);
-        m_showEntries.insert(position++, { row.uid, row.sourceHash, m_nextShowEntryId++ });
-        // A title taken from the file name is no title: the base name shows.
-        name = libraryRowDisplayName(index);
-    }
-    finishShowEdit(mark);
-    if (indices.size() == 1)
-        showStatusMessage(tr("Added \"%1\" to Show List.").arg(name), 4000, QColor(), true);
-    else
-        showStatusMessage(tr("Added %n track(s) to Show List.", nullptr, int(indices.size())),
-            4000, QColor(), true);
-    event->acceptProposedAction();
-    return true;
-}
-
-bool PlayerWindow::moveShowEntryByDrop(QDropEvent *event)
-{
-    const int from = PlayerDragPayload::readShowListRow(
-        event->mimeData()->data(DragDropFormats::ShowListRowMimeType), int(m_showEntries.size()));
-    if (from < 0)
-        return false;
-    const int target = showListDropPosition(event->position().toPoint());
-    if (target != from && target != from + 1) {
-        const ShowEditMark mark = markShowEdit();
-        const ShowEntry entry = m_showEntries.takeAt(from);
-        m_showEntries.insert(from < target ? target - 1 : target, entry);
-        finishShowEdit(mark);
-    }
-    event->acceptProposedAction();
-    return true;
-}
-
-QStringList PlayerWindow::audioFilesFromDrop(const QList<QUrl> &urls)
-{
-    QStringList files;
-    bool registered = false;
-    for (const QUrl &url : urls) {
-        const QString path = url.toLocalFile();
-        if (path.isEmpty())
-            continue;
-        const QFileInfo info(path);
-        if (info.isFile()) {
-            if (LibraryManager::isSupportedAudioFile(path))
-                files.append(info.absoluteFilePath());
-        } else if (info.isDir()) {
-            registered = registered || m_settings->playerSettings.libraryImportMode == 1;
-            registerFolderWhenReferencing(info.absoluteFilePath());
-            collectAudioFiles(info.absoluteFilePath(), files);
-        }
-    }
-    if (files.isEmpty() && registered)
-        LibraryManager::instance()->removeUnusedMusicFolders();
-    return files;
-}
-
-bool PlayerWindow::dragDropFilter(QObject *watched, QEvent *event, bool *consumed)
-{
-    *consumed = false;
-    if (!m_libraryWidget || !m_showListWidget)
-        return false;
-    if (watched == m_libraryWidget->libraryTable()->viewport())
-        return libraryViewportEvent(event, consumed);
-    if (watched == m_showListWidget->showTable()->viewport())
-        return showListViewportEvent(event, consumed);
-    return false;
-}
-
-bool PlayerWindow::libraryViewportEvent(QEvent *event, bool *consumed)
-{
-    QTableWidget *table = m_libraryWidget->libraryTable();
-    switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-        const QPoint pos = static_cast<QMouseEvent *>(event)->position().toPoint();
-        m_libraryDragRows.clear();
-        m_libraryPressPos = pos;
-        const QModelIndex pressed = table->indexAt(pos);
-        if (pressed.isValid() && pressed.row() < m_libraryRows.size()) {
-            QSet<int> selected;
-            for (const QModelIndex &index : table->selectionModel()->selectedIndexes())
-                selected.insert(index.row());
-            if (selected.contains(pressed.row()))
-                m_libraryDragRows = QList<int>(selected.begin(), selected.end());
-            else
-                m_libraryDragRows = { pressed.row() };
-            std::sort(m_libraryDragRows.begin(), m_libraryDragRows.end());
-        }
-        return true;
-    }
-    case QEvent::MouseMove: {
-        auto *mouse = static_cast<QMouseEvent *>(event);
-        if (!(mouse->buttons() & Qt::LeftButton) || m_libraryDragRows.isEmpty())
-            return false;
-        if ((mouse->position().toPoint() - m_libraryPressPos).manhattanLength()
-            < QApplication::startDragDistance())
-            return false;
-        startLibraryDrag();
-        *consumed = true;
-        return true;
-    }
-    case QEvent::DragEnter:
-    case QEvent::DragMove: {
-        auto *drag = static_cast<QDragMoveEvent *>(event);
-        if (!drag->mimeData() || !drag->mimeData()->hasUrls())
-            return false;
-        drag->acceptProposedAction();
-        *consumed = true;
-        return true;
-    }
-    case QEvent::Drop: {
-        auto *drop = static_cast<QDropEvent *>(event);
-        if (!drop->mimeData() || !drop->mimeData()->hasUrls())
-            return false;
-        const QStringList files = audioFilesFromDrop(drop->mimeData()->urls());
-        if (files.isEmpty())
-            return false;
-        // After the drop returns: a busy notice must not hold the drag source.
-        QTimer::singleShot(0, this, [this, files] { importFiles(files); });
-        drop->acceptProposedAction();
-        *consumed = true;
-        return true;
-    }
-    default:
-        return false;
-    }
-}
-
-bool PlayerWindow::showListViewportEvent(QEvent *event, bool *consumed)
-{
-    QTableWidget *table = m_showListWidget->showTable();
-    ShowListItemDelegate *delegate = m_showListWidget->showListDelegate();
-    const auto carriesRows = [](const QMimeData *data) {
-        return data
-            && (data->hasFormat(DragDropFormats::ShowListRowMimeType)
-                || data->hasFormat(DragDropFormats::LibraryRowMimeType));
-    };
-    switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-        m_pressedShowRow = -1;
-        m_showPressPos = static_cast<QMouseEvent *>(event)->position().toPoint();
-        const QModelIndex pressed = table->indexAt(m_showPressPos);
-        if (pressed.isValid() && pressed.row() < m_showEntries.size())
-            m_pressedShowRow = pressed.row();
-        return true;
-    }
-    case QEvent::MouseMove: {
-        auto *mouse = static_cast<QMouseEvent *>(event);
-        if (!(mouse->buttons() & Qt::LeftButton) || m_pressedShowRow < 0
-            || m_pressedShowRow >= m_showEntries.size())
-            return false;
-        if ((mouse->position().toPoint() - m_showPressPos).manhattanLength()
-            < QApplication::startDragDistance())
-            return false;
-        startShowListDrag();
-        *consumed = true;
-        return true;
-    }
-    case QEvent::DragEnter: {
-        auto *drag = static_cast<QDragEnterEvent *>(event);
-        if (!carriesRows(drag->mimeData()))
-            return false;
-        drag->acceptProposedAction();
-        *consumed = true;
-        return true;
-    }
-    case QEvent::DragMove: {
-        auto *drag = static_cast<QDragMoveEvent *>(event);
-        if (!carriesRows(drag->mimeData()))
-            return false;
-        const QPoint pos = drag->position().toPoint();
-        const QModelIndex index = table->indexAt(pos);
-        if (index.isValid() && index.row() < m_showEntries.size()) {
-            const QRect rect = table->visualRect(index);
-            delegate->dropIndicatorRow = index.row();
-            delegate->dropIndicatorBelow = (rect.top() + rect.bottom()) / 2 < pos.y();
-        } else {
-            delegate->dropIndicatorRow = int(m_showEntries.size()) - 1;
-            delegate->dropIndicatorBelow = true;
-        }
-        table->viewport()->update();
-        drag->acceptProposedAction();
-        *consumed = true;
-        return true;
-    }
-    case QEvent::DragLeave:
-        delegate->dropIndicatorRow = -1;
-        table->viewport()->update();
-        return true;
-    case QEvent::Drop: {
-        auto *drop = static_cast<QDropEvent *>(event);
-        delegate->dropIndicatorRow = -1;
-        table->viewport()->update();
-        if (!carriesRows(drop->mimeData()))
-            return false;
-        if (refuseForeignRows(drop->mimeData())) {
-            drop->ignore();
-            *consumed = true;
-            return true;
-        }
-        const bool handled = drop->mimeData()->hasFormat(DragDropFormats::ShowListRowMimeType)
-            ? moveShowEntryByDrop(drop)
-            : insertLibraryRowsByDrop(drop);
-        *consumed = handled;
-        return handled;
-    }
-    default:
-        return false;
-    }
-}
-
 void PlayerWindow::dragEnterEvent(QDragEnterEvent *event)
 {
     if (event->mimeData() && event->mimeData()->hasUrls())
@@ -5560,7 +4110,7 @@ void PlayerWindow::dropEvent(QDropEvent *event)
 {
     if (!event->mimeData() || !event->mimeData()->hasUrls())
         return;
-    const QStringList files = audioFilesFromDrop(event->mimeData()->urls());
+    const QStringList files = m_dragDrop->audioFilesFromDrop(event->mimeData()->urls());
     if (files.isEmpty())
         return;
     QTimer::singleShot(0, this, [this, files] { importFiles(files); });
@@ -5614,7 +4164,8 @@ void PlayerWindow::createLibraryParts()
     c.clearDeckTrackInfo = [this](DeckWidget *deck) { clearDeckTrackInfo(deck); };
     c.deckDisplayName = [this](const DeckWidget *deck) { return deckDisplayName(deck); };
     c.refreshLoadedTrack = [this](const LibraryRow &row) { refreshLoadedTrack(row); };
-    c.availableStorageBytes = [this](const QString &root) { return availableStorageBytes(root); };
+    c.availableStorageBytes
+        = [this](const QString &root) { return m_fileAdder->availableStorageBytes(root); };
     c.formatDuration = [](double seconds) { return formatDuration(seconds); };
     c.libraryRowDisplayName = [this](int row) { return libraryRowDisplayName(row); };
     c.refreshLibraryTableCell
@@ -5622,11 +4173,91 @@ void PlayerWindow::createLibraryParts()
     c.deckLoadedUid = [this](const DeckWidget *deck) { return deckLoadedUid(deck); };
     c.isLibraryRowPlayable = [this](int row) { return isLibraryRowPlayable(row); };
     c.padSilenceSkipEnabled = [this] { return padSilenceSkipEnabled(); };
+    c.showEntryUid = [this](int row) { return showEntryUid(row); };
+    c.confirmUnsavedShow = [this] { return confirmUnsavedShow(); };
+    c.newShowFromEntries = [this](const QList<ShowEntry> &entries, const QString &name) {
+        stopShowPlayback();
+        replaceShowEntries(entries);
+        m_currentShowPath.clear();
+        m_showName = name;
+        setShowDirty(true);
+        autosaveShow();
+    };
+    c.appendShowEntries = [this](const QList<ShowEntry> &entries) {
+        const ShowEditMark mark = markShowEdit();
+        for (ShowEntry entry : entries) {
+            entry.id = m_nextShowEntryId++;
+            m_showEntries.append(entry);
+        }
+        finishShowEdit(mark);
+    };
+    c.insertLibraryRowsIntoShow = [this](const QList<int> &libraryIndices, int position) {
+        insertLibraryRowsIntoShow(libraryIndices, position);
+    };
+    c.moveShowEntry = [this](int from, int to) {
+        const ShowEditMark mark = markShowEdit();
+        const ShowEntry entry = m_showEntries.takeAt(from);
+        m_showEntries.insert(to, entry);
+        finishShowEdit(mark);
+    };
+    c.saveSettingsFile = [this] { return saveSettingsFile(); };
+    c.loadLibraryRows = [this] { loadLibraryRows(); };
+    c.loadLibraryRowToPad
+        = [this](int bank, int pad, int row) { loadLibraryRowToPad(bank, pad, row); };
+    c.registerFolderWhenReferencing
+        = [this](const QString &folder) { registerFolderWhenReferencing(folder); };
+    c.collectAudioFiles
+        = [](const QString &folder, QStringList &paths) { collectAudioFiles(folder, paths); };
+    c.audioFilesFilter = [] { return audioFilesFilter(); };
+    c.trackPlaceholderIcon = [] { return trackPlaceholderIcon(); };
+    c.importFiles = [this](const QStringList &files) { m_fileAdder->importFiles(files); };
+    c.stopRunningShow = [this] {
+        if (m_showRunning)
+            stopShowPlayback();
+    };
+    c.clearShowWithLibrary = [this] {
+        m_showEntries.clear();
+        m_currentShowRow = -1;
+        m_nextShowRow = -1;
+        m_showResumeRow = -1;
+        m_playedRows.clear();
+        m_shuffleHistory.clear();
+        m_currentShowPath.clear();
+        m_showName.clear();
+        setShowDirty(false);
+        const QString autosave = autosaveShowPath();
+        if (QFileInfo::exists(autosave) && !QFile::remove(autosave))
+            qWarning().noquote() << "The autosaved show could not be deleted:" << autosave;
+    };
+    c.continueShowAfterRemoval = [this] { return continueShowAfterRemoval(); };
+    c.chooseActivationDeck = [this] { return chooseActivationDeck(); };
+    c.loadLibraryRowByHand = [this](DeckWidget *deck, int row) { loadLibraryRowByHand(deck, row); };
+    c.canRemoteLoadDeck = [this](const DeckWidget *deck) { return canRemoteLoadDeck(deck); };
+    c.addLibraryRowsToShow
+        = [this](const QList<int> &libraryIndices) { addLibraryRowsToShow(libraryIndices); };
+    c.previewSource = [this] { return m_previewSource; };
+    c.setPreviewCueActive = [this](bool on) { setPreviewCueActive(on); };
+    c.lastAddFilesFolder = [this] { return m_fileAdder->lastAddFilesFolder(); };
+    c.consolidateTracks
+        = [this](const QList<int> &uids) { m_consolidation->consolidateTracks(uids); };
+    c.stopMetadataScan = [this] { m_libraryMaintenance->stopMetadataScan(); };
+    c.stopBulkLoudnessAnalysis = [this] { m_loudnessAnalysis->stopBulkLoudnessAnalysis(); };
+    c.applyDeckNormalization = [this] { m_loudnessAnalysis->applyDeckNormalization(); };
+    c.onStartEndCuesDetected
+        = [this](int uid, double startEnd, double endStart, double thresholdDb) {
+              m_cueDetection->onStartEndCuesDetected(uid, startEnd, endStart, thresholdDb);
+          };
+    c.updateLoadedTracksCueState = [this] { m_cueDetection->updateLoadedTracksCueState(); };
+    c.openTrackProperties = [this](int row) { m_trackProperties->openTrackProperties(row); };
     c.normalizationGainNode = [this](const DeckWidget *deck) {
         return deck == m_deckA ? m_deckNodes.deckANormalizationGain
                                : m_deckNodes.deckBNormalizationGain;
     };
 
+    m_fileAdder = new FileAdder(c);
+    m_dragDrop = new LibraryDragDrop(c);
+    m_trackActions = new LibraryTrackActions(c);
+    m_trackProperties = new TrackPropertiesEditor(c);
     m_streamUrls = new StreamUrlEntries(c);
     m_consolidation = new LibraryConsolidation(c);
     m_libraryMaintenance = new LibraryMaintenance(c);
@@ -5642,6 +4273,36 @@ void PlayerWindow::createLibraryParts()
         &PlayerWindow::loadedTracksCueStateChanged);
 }
 
+void PlayerWindow::setPathChooser(FileAdder::PathChooser chooser)
+{
+    m_fileAdder->setPathChooser(std::move(chooser));
+}
+void PlayerWindow::setStorageQuery(FileAdder::StorageQuery query)
+{
+    m_fileAdder->setStorageQuery(std::move(query));
+}
+void PlayerWindow::importFiles(const QStringList &files, FileAdder::ImportCompletion completion)
+{
+    m_fileAdder->importFiles(files, std::move(completion));
+}
+QProgressDialog *PlayerWindow::importProgressDialog() const
+{
+    return m_fileAdder->importProgressDialog();
+}
+bool PlayerWindow::dragDropFilter(QObject *watched, QEvent *event, bool *consumed)
+{
+    return m_dragDrop ? m_dragDrop->dragDropFilter(watched, event, consumed) : (*consumed = false);
+}
+void PlayerWindow::removeLibraryRows(const QList<int> &libraryIndices)
+{
+    m_trackActions->removeLibraryRows(libraryIndices);
+}
+
+void PlayerWindow::openTrackProperties(int libIdx)
+{
+    m_trackProperties->openTrackProperties(libIdx);
+}
+
 void PlayerWindow::consolidateTracks(const QList<int> &uids)
 {
     m_consolidation->consolidateTracks(uids);
@@ -5654,6 +4315,16 @@ bool PlayerWindow::isBulkLoudnessRunning() const
 {
     return m_loudnessAnalysis->isBulkLoudnessRunning();
 }
+int PlayerWindow::bulkLoudnessDone() const
+{
+    return m_loudnessAnalysis->bulkLoudnessDone();
+}
+
+int PlayerWindow::bulkLoudnessTotal() const
+{
+    return m_loudnessAnalysis->bulkLoudnessTotal();
+}
+
 void PlayerWindow::startBulkLoudnessAnalysis()
 {
     m_loudnessAnalysis->startBulkLoudnessAnalysis();
@@ -5709,9 +4380,9 @@ void PlayerWindow::onLibraryPathChangedSlot()
     // old library; nothing it sends arrives afterwards.
     stopImportWorker();
     // Its end never comes to take the dialog down, and Cancel no longer hides it.
-    if (m_importProgress) {
-        m_importProgress->reset();
-        m_importProgress->hide();
+    if (QProgressDialog *progress = m_fileAdder->importProgressDialog()) {
+        progress->reset();
+        progress->hide();
     }
     if (m_consolidateWorker)
         m_consolidation->abandon([this] { stopConsolidateWorker(); });

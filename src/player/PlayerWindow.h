@@ -2,6 +2,7 @@
 
 #include "foundation/LastError.h"
 #include "library/ImportWorker.h"
+#include "player/FileAdder.h"
 #include "player/LibraryRow.h"
 #include "player/ShowEntry.h"
 #include "player/PlayerDeckStates.h"
@@ -35,7 +36,9 @@ class DeckWidget;
 class FloatSlider;
 class ImportWorker;
 class LibraryConsolidation;
+class LibraryDragDrop;
 class LibraryMaintenance;
+class LibraryTrackActions;
 class LoudnessAnalysisRun;
 class QDockWidget;
 class QIcon;
@@ -55,7 +58,7 @@ class ShowListWidget;
 class SoundboardWidget;
 class StationStatusWidget;
 class StreamUrlEntries;
-class TrackPropertiesDialog;
+class TrackPropertiesEditor;
 class WidgetClock;
 class WidgetTimer;
 namespace Ui {
@@ -512,16 +515,11 @@ private:
 
     // ---- track properties ----
 public:
-    // Shows the track properties dialog of a library row and stores what it edited.
+    TrackPropertiesEditor *trackProperties() const { return m_trackProperties; }
     void openTrackProperties(int libIdx);
-    // The dialog while it runs, for tests; null otherwise.
-    TrackPropertiesDialog *trackPropertiesDialog() const;
 
 private:
-    void onTrackLoudnessRemeasured(int uid, double lufsIntegrated, double truePeakDbtp);
-    void onTagsDeletedFromLibrary(const QList<int> &tagUids, const QStringList &names);
-
-    QPointer<TrackPropertiesDialog> m_trackPropertiesDialog;
+    TrackPropertiesEditor *m_trackProperties = nullptr;
 
     // ---- library table, loading and audio hook-up ----
 public:
@@ -637,51 +635,32 @@ private:
     int m_deckBShowRow = -1;
 
     // ---- library row activation and row menu ----
-public:
-    void libraryTable_cellDoubleClicked(int row, int column);
-    void showLibraryTrackContextMenu(int row, const QPoint &globalPos);
-
 private:
     friend class TestPlayerLibraryX11;
     void loadLibraryRowByHand(DeckWidget *deck, int row);
 
     // ---- library track actions ----
 public:
-    // Picks the new place of a moved file; an empty text when cancelled. Tests
-    // replace the dialog.
-    using LocateFileChooser = std::function<QString(
-        const QString &title, const QString &startFolder, const QString &filter)>;
-    void setLocateFileChooser(LocateFileChooser chooser) { m_locateFileChooser = std::move(chooser); }
-
+    LibraryTrackActions *trackActions() const { return m_trackActions; }
     void buildLibraryMenu();
     QMenu *libraryMenu() const { return m_libraryMenu; }
-    // The row menu that showLibraryTrackContextMenu runs; the caller owns it.
-    QMenu *createLibraryRowMenu(int row);
-    void removeSelectedButton_clicked();
     void removeLibraryRows(const QList<int> &libraryIndices);
-    void removeLibraryRow(int libraryIndex);
     QString continueShowAfterRemoval();
     QString keepUnsavedShowList();
-    void removeMissingTracks();
-    void clearLibraryAction_triggered();
-    void showInExplorer(int libraryIndex);
-    void locateFile(int libraryIndex);
 
 private:
     friend class TestPlayerTrackActions;
-    void connectLibraryTrackActions();
-    void confirmRemoveSelectedRows();
-    QList<int> selectedLibraryRows() const;
 
+    LibraryTrackActions *m_trackActions = nullptr;
     QMenu *m_libraryMenu = nullptr;
-    LocateFileChooser m_locateFileChooser;
-
 
     // ---- loudness analysis and normalisation ----
 public:
     LoudnessAnalysisRun *loudnessAnalysis() const { return m_loudnessAnalysis; }
     void applyDeckNormalization();
     bool isBulkLoudnessRunning() const;
+    int bulkLoudnessDone() const;
+    int bulkLoudnessTotal() const;
 
 private:
     friend class TestPlayerLoudness;
@@ -701,47 +680,13 @@ private:
 
     // ---- adding files, M3U play-lists and drag and drop ----
 public:
-    // Receives the per-file results of one import; cancelled is set when the
-    // user cancelled it. A caller that passes one reports the result itself.
-    using ImportCompletion
-        = std::function<void(const QList<ImportWorker::ImportedEntry> &entries, bool cancelled)>;
-    enum class PathDialog { PlaylistFile, AudioFiles, Folders };
-    // The file and folder dialogs of this block; tests replace them. An
-    // empty list: the user cancelled.
-    using PathChooser = std::function<QStringList(
-        PathDialog kind, const QString &title, const QString &startFolder, const QString &filter)>;
-    // Available bytes on the volume that holds root; -1 when the volume is
-    // not valid or not ready.
-    using StorageQuery = std::function<qint64(const QString &root)>;
-    void setPathChooser(PathChooser chooser) { m_pathChooser = std::move(chooser); }
-    void setStorageQuery(StorageQuery query) { m_storageQuery = std::move(query); }
-
-    // M3U play-lists.
-    bool parseM3U(const QString &path, QStringList &files, int *remoteCount, int *missingCount,
-        int *nonAudioCount);
-    bool chooseM3UFiles(const QString &title, QStringList &files, QString *playlistName);
-    void importM3UAction_triggered();
-    QList<ShowEntry> showEntriesFromImport(
-        const QList<ImportWorker::ImportedEntry> &entries) const;
-    QString lastM3UFolder() const { return m_lastM3UFolder; }
-
-    // Adding files to the library.
-    void importFiles(const QStringList &files, ImportCompletion completion = {});
-    void importFilesAction_triggered();
-    void importFolderAction_triggered();
-    void addDroppedFile(const QString &path, std::function<void(int)> onAdded);
-    void showImportFailures(
-        const QList<ImportWorker::ImportedEntry> &entries, bool copyMode, int failedCount);
-    void refreshLoadedTrack(const LibraryRow &row);
+    FileAdder *fileAdder() const { return m_fileAdder; }
+    LibraryDragDrop *dragDrop() const { return m_dragDrop; }
+    void setPathChooser(FileAdder::PathChooser chooser);
+    void setStorageQuery(FileAdder::StorageQuery query);
+    void importFiles(const QStringList &files, FileAdder::ImportCompletion completion = {});
     bool isImportRunning() const { return m_importThread || m_importWorker; }
     QProgressDialog *importProgressDialog() const;
-
-    // Drag and drop.
-    QMimeData *createLibraryDragData(const QList<int> &libraryIndices);
-    QMimeData *createShowListDragData(int showRow);
-    int showListDropPosition(const QPoint &viewportPos) const;
-    const QList<int> &libraryDragRows() const { return m_libraryDragRows; }
-    int pressedShowListRow() const { return m_pressedShowRow; }
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -751,50 +696,13 @@ private:
     friend class TestPlayerImport;
     friend class TestPlayerDragDrop;
 
-    struct ImportRun;
-    void connectAddingFilesAndDrops();
-    bool confirmLargeCopy(const QStringList &files, const ImportCompletion &completion);
-    // Through the storage query when one is set.
-    qint64 availableStorageBytes(const QString &root) const;
-    void startImport(const QStringList &files, const ImportCompletion &completion);
-    void importProgressStep(int current, int total, const QString &currentFile, bool copyMode);
-    void importEnded(const std::shared_ptr<ImportRun> &run, int imported, int duplicates,
-        int failed);
-    void importPlaylistIntoShow(bool newShow);
-    // dragDropFilter: true when the event was handled here; consumed then
-    // tells whether it goes no further.
     bool dragDropFilter(QObject *watched, QEvent *event, bool *consumed);
-    bool libraryViewportEvent(QEvent *event, bool *consumed);
-    bool showListViewportEvent(QEvent *event, bool *consumed);
-    QPixmap dragPictureForLibraryRow(int libraryIndex);
-    void startLibraryDrag();
-    void startShowListDrag();
-    void syncDropTargetsLibraryId();
-    bool refuseForeignRows(const QMimeData *data);
-    // False: the drop is passed on.
-    bool insertLibraryRowsByDrop(QDropEvent *event);
-    bool moveShowEntryByDrop(QDropEvent *event);
-    QStringList choosePaths(
-        PathDialog kind, const QString &title, const QString &startFolder, const QString &filter);
-    // Files and folders of a drop, folders registered first in reference mode.
-    QStringList audioFilesFromDrop(const QList<QUrl> &urls);
-    // The folder "Add Files..." last used (also where the locate dialog starts).
-    QString lastAddFilesFolder() const { return m_lastAddFilesFolder; }
+    void refreshLoadedTrack(const LibraryRow &row);
 
-    PathChooser m_pathChooser;
-    StorageQuery m_storageQuery;
-    QString m_lastM3UFolder;
-    // The skip summary of the play-list being imported, for the import's result.
-    QString m_importNote;
+    FileAdder *m_fileAdder = nullptr;
+    LibraryDragDrop *m_dragDrop = nullptr;
     // A start-up notice for the status line, kept until the window is first seen.
     QString m_noticeForOpening;
-    QString m_lastAddFilesFolder;
-    QString m_lastAddFolderFolder;
-    QPointer<QProgressDialog> m_importProgress;
-    QList<int> m_libraryDragRows;
-    QPoint m_libraryPressPos;
-    int m_pressedShowRow = -1;
-    QPoint m_showPressPos;
 
     // ---- stream URL entries, copying into the library, library maintenance ----
 public:
