@@ -46,6 +46,9 @@ struct PlayerLibraryContext
     int *nextRowId = nullptr;
     int *libraryRevision = nullptr;
     int *lastLoadedLibraryRow = nullptr;
+    // The library table's sort column (-1: none) and order, as the window stores them.
+    int *sortColumn = nullptr;
+    int *sortOrder = nullptr;
     // The uids loaded on the decks; whether the pads' cue scans show progress.
     int *deckALoadedUid = nullptr;
     int *deckBLoadedUid = nullptr;
@@ -60,6 +63,7 @@ struct PlayerLibraryContext
     // The window's status line.
     std::function<void(const QString &message, int timeoutMs, const QColor &color, bool announce)>
         showStatusMessage;
+    std::function<void()> clearStatusMessage;
     // The show's side.
     std::function<void()> rebuildShowTable;
     std::function<const QList<ShowEntry> &()> showEntries;

@@ -20,6 +20,7 @@
 #include "player/LibraryConsolidation.h"
 #include "player/LibraryDragDrop.h"
 #include "player/LibraryMaintenance.h"
+#include "player/LibraryTableController.h"
 #include "player/LibraryTrackActions.h"
 #include "player/LoudnessAnalysisRun.h"
 #include "player/M3UPlaylist.h"
@@ -957,212 +958,6 @@ QString PlayerWindow::formatDuration(double seconds)
     return QStringLiteral("%1:%2").arg(m, 2, 10, QLatin1Char('0')).arg(s, 2, 10, QLatin1Char('0'));
 }
 
-// ---- library list -------------------------------------------------------------------
-
-void PlayerWindow::loadLibraryRows()
-{
-    LibraryManager *library = LibraryManager::instance();
-    if (!library->isOpen() && !library->openIfExists())
-        return;
-    const QList<LibraryTrack> tracks = library->allTracks();
-    if (tracks.isEmpty())
-        return;
-    int largestRowId = m_nextRowId - 1;
-    for (const LibraryTrack &track : tracks) {
-        LibraryRow row;
-        row.rowId = m_nextRowId++;
-        largestRowId = std::max(largestRowId, row.rowId);
-        row.uid = track.uid;
-        row.extension = track.extension;
-        row.filePath = library->filePathForTrack(track);
-        row.sourceHash = track.sourceHash;
-        row.fileHash = track.fileHash;
-        row.title = track.title.isEmpty() ? track.fileName : track.title;
-        // Older libraries named a stream by its full address, password and all.
-        if (track.isUrl())
-            row.title = StreamUrl::forDisplay(row.title);
-        row.titleFromFileName = track.title.isEmpty();
-        row.artist = track.artist;
-        row.album = track.album;
-        row.duration = track.duration;
-        row.isReferenced = track.isReferenced;
-        row.hasCover = track.hasCover;
-        row.tags = track.tags;
-        row.comment = track.comment;
-        row.cuePoints = track.cuePoints;
-        row.lufsIntegrated = track.lufsIntegrated;
-        row.truePeakDbtp = track.truePeakDbtp;
-        row.hasLoudness = track.hasLoudness;
-        row.fileExists = track.isUrl() || QFileInfo::exists(row.filePath);
-        m_libraryRows.append(row);
-    }
-    m_nextRowId = largestRowId + 1;
-    m_libraryMaintenance->refreshUnavailableMusicFolders();
-    refreshLibraryTable();
-    m_libraryMaintenance->startMetadataScan();
-}
-
-void PlayerWindow::refreshLibraryTable()
-{
-    ++m_libraryRevision;
-    QTableWidget *table = m_libraryWidget->libraryTable();
-    table->clearContents();
-    table->setRowCount(int(m_libraryRows.size()));
-    const int columns = table->columnCount();
-    {
-        // One notification for the whole table instead of one per cell.
-        const QSignalBlocker blocker(table->model());
-        for (int i = 0; i < m_libraryRows.size(); ++i) {
-            for (int column = 0; column < columns; ++column)
-                refreshLibraryTableCell(i, column);
-        }
-    }
-    if (table->rowCount() > 0 && columns > 0)
-        emit table->model()->dataChanged(
-            table->model()->index(0, 0), table->model()->index(table->rowCount() - 1, columns - 1));
-    updateLibraryStats();
-    updateMissingTracksBanner();
-    updateLibraryDeckMarkers();
-    const QString filter = m_libraryWidget->filterLineEdit()->text();
-    if (!filter.isEmpty()) {
-        filterLineEdit_textChanged(filter);
-    } else {
-        for (int i = 0; i < table->rowCount(); ++i)
-            table->setRowHidden(i, false);
-    }
-}
-
-void PlayerWindow::filterLineEdit_textChanged(const QString &text)
-{
-    // Used as typed: no trimming and no splitting into words.
-    m_libraryFilter = text;
-    applyLibraryFilter();
-    if (text.isEmpty()) {
-        statusBar()->clearMessage();
-        return;
-    }
-    QTableWidget *table = m_libraryWidget->libraryTable();
-    int shown = 0;
-    for (int i = 0; i < table->rowCount(); ++i)
-        shown += table->isRowHidden(i) ? 0 : 1;
-    showStatusMessage(tr("%n result(s) found.", nullptr, shown), 4000, QColor(), false);
-}
-
-void PlayerWindow::applyLibraryFilter()
-{
-    static constexpr int kSearched[] = { 3, 4, 5, 8, 10 };
-    QTableWidget *table = m_libraryWidget->libraryTable();
-    for (int i = 0; i < table->rowCount(); ++i) {
-        bool shown = m_libraryFilter.isEmpty();
-        for (int column : kSearched) {
-            if (shown)
-                break;
-            const QTableWidgetItem *item = table->item(i, column);
-            shown = item && item->text().contains(m_libraryFilter, Qt::CaseInsensitive);
-        }
-        table->setRowHidden(i, !shown);
-    }
-}
-
-void PlayerWindow::sortLibraryRows(int column, int order)
-{
-    QString lastPath;
-    if (m_lastLoadedLibraryRow >= 0 && m_lastLoadedLibraryRow < m_libraryRows.size())
-        lastPath = m_libraryRows.at(m_lastLoadedLibraryRow).filePath;
-
-    auto text = [column](const LibraryRow &row) -> QString {
-        switch (column) {
-        case 3:
-            return row.title;
-        case 4:
-            return row.artist;
-        case 5:
-            return row.album;
-        case 8:
-            return row.tags.join(QStringLiteral(", "));
-        case 10:
-            return row.comment;
-        default:
-            return QString();
-        }
-    };
-    // Path (7) sorts in load order like "#": the rows are never compared by path.
-    auto less = [column, text](const LibraryRow &a, const LibraryRow &b) {
-        switch (column) {
-        case 6:
-            return a.duration < b.duration;
-        case 9:
-            return (a.hasLoudness ? a.lufsIntegrated : -1000.0)
-                < (b.hasLoudness ? b.lufsIntegrated : -1000.0);
-        case 3:
-        case 4:
-        case 5:
-        case 8:
-        case 10:
-            return text(a).compare(text(b), Qt::CaseInsensitive) < 0;
-        default:
-            return a.rowId < b.rowId;
-        }
-    };
-    if (order == 1)
-        std::sort(m_libraryRows.begin(), m_libraryRows.end(),
-            [less](const LibraryRow &a, const LibraryRow &b) { return less(b, a); });
-    else
-        std::sort(m_libraryRows.begin(), m_libraryRows.end(), less);
-
-    if (!lastPath.isEmpty()) {
-        for (int i = 0; i < m_libraryRows.size(); ++i) {
-            if (m_libraryRows.at(i).filePath == lastPath) {
-                m_lastLoadedLibraryRow = i;
-                break;
-            }
-        }
-    }
-    refreshLibraryTable();
-}
-
-void PlayerWindow::libraryHeaderClicked(int section)
-{
-    QHeaderView *header = m_libraryWidget->libraryTable()->horizontalHeader();
-    auto showIndicator = [this, header] {
-        header->setSortIndicator(
-            m_sortColumn, m_sortOrder == 0 ? Qt::AscendingOrder : Qt::DescendingOrder);
-    };
-    // The header flips its own indicator on a click; the window's state decides.
-    if (section == 1) {
-        showIndicator();
-        return;
-    }
-    if (section != m_sortColumn) {
-        m_sortColumn = section;
-        m_sortOrder = 0;
-    } else if (m_sortOrder == 0) {
-        m_sortOrder = 1;
-    } else {
-        m_sortColumn = -1;
-        m_sortOrder = 0;
-        header->setSortIndicator(-1, Qt::AscendingOrder);
-        sortLibraryRows(0, 0);
-        return;
-    }
-    sortLibraryRows(m_sortColumn, m_sortOrder);
-    showIndicator();
-}
-
-void PlayerWindow::selectAllShownLibraryRows()
-{
-    QTableWidget *table = m_libraryWidget->libraryTable();
-    table->clearSelection();
-    QItemSelection selection;
-    const int lastColumn = table->columnCount() - 1;
-    for (int row = 0; row < table->rowCount(); ++row) {
-        if (table->isRowHidden(row))
-            continue;
-        selection.select(table->model()->index(row, 0), table->model()->index(row, lastColumn));
-    }
-    table->selectionModel()->select(selection, QItemSelectionModel::Select);
-}
-
 // ---- Show List controls -----------------------------------------------------------------
 
 void PlayerWindow::showOrderChanged(int index)
@@ -1583,7 +1378,8 @@ void PlayerWindow::connectLibraryTableAndLoading()
                 adoptManualNextTrack();
         });
         // After the frame's handler has forgotten the deck's uid.
-        connect(deck, &DeckWidget::ejectRequested, this, &PlayerWindow::updateLibraryDeckMarkers);
+        connect(deck, &DeckWidget::ejectRequested, m_libraryTable,
+            &LibraryTableController::updateLibraryDeckMarkers);
     }
     connect(m_soundboard, &SoundboardWidget::padLibraryRowDropped, this,
         [this](int bank, int pad, int row, int uid) {
@@ -1611,279 +1407,13 @@ void PlayerWindow::connectLibraryTableAndLoading()
         &LibraryTrackActions::showLibraryTrackContextMenu);
 
     LibraryManager *library = LibraryManager::instance();
-    connect(library, &LibraryManager::tracksConsolidated, this, [this](const QList<int> &uids) {
-        LibraryManager *lib = LibraryManager::instance();
-        const QSet<int> wanted(uids.begin(), uids.end());
-        for (LibraryRow &row : m_libraryRows) {
-            if (!wanted.contains(row.uid))
-                continue;
-            const LibraryTrack track = lib->track(row.uid);
-            if (track.uid <= 0)
-                continue;
-            row.fileHash = track.fileHash;
-            row.isReferenced = track.isReferenced;
-            row.filePath = lib->filePathForTrack(track);
-        }
-        const QList<int> pads = m_soundboard->padUids();
-        for (int i = 0; i < pads.size(); ++i) {
-            const int index = wanted.contains(pads.at(i)) ? indexOfLibraryUid(pads.at(i)) : -1;
-            if (index < 0)
-                continue;
-            const LibraryRow &row = m_libraryRows.at(index);
-            m_soundboard->assignPad(i / SoundboardWidget::kPadsPerBank,
-                i % SoundboardWidget::kPadsPerBank, row.uid, row.audioPath(), row.title,
-                row.duration);
-        }
-        refreshFileAvailability();
-        refreshLibraryTable();
-        refreshFileAvailability();
-        rebuildShowTable();
-    });
-    connect(library, &LibraryManager::musicFoldersChanged, this, [this] {
-        const QHash<int, QString> paths = LibraryManager::instance()->referencedTracks();
-        bool changed = false;
-        for (LibraryRow &row : m_libraryRows) {
-            const auto it = paths.constFind(row.uid);
-            if (!row.isReferenced || it == paths.cend() || row.filePath == it.value())
-                continue;
-            row.filePath = it.value();
-            changed = true;
-        }
-        const QList<int> pads = m_soundboard->padUids();
-        for (int i = 0; i < pads.size(); ++i) {
-            const auto it = paths.constFind(pads.at(i));
-            const int index = it == paths.cend() ? -1 : indexOfLibraryUid(pads.at(i));
-            if (index < 0)
-                continue;
-            const LibraryRow &row = m_libraryRows.at(index);
-            m_soundboard->assignPad(i / SoundboardWidget::kPadsPerBank,
-                i % SoundboardWidget::kPadsPerBank, row.uid, it.value(), row.title, row.duration);
-        }
-        if (m_libraryMaintenance->refreshUnavailableMusicFolders())
-            changed = true;
-        if (!changed)
-            return;
-        refreshFileAvailability();
-        refreshLibraryTable();
-        refreshFileAvailability();
-        rebuildShowTable();
-        m_libraryMaintenance->startMetadataScan();
-    });
-}
-
-void PlayerWindow::refreshLibraryTableCell(int i, int column)
-{
-    QTableWidget *table = m_libraryWidget->libraryTable();
-    if (i < 0 || i >= m_libraryRows.size() || i >= table->rowCount())
-        return;
-    const LibraryRow &row = m_libraryRows.at(i);
-    auto *item = new QTableWidgetItem;
-    switch (column) {
-    case 0:
-        item->setText(QString::number(row.rowId));
-        item->setData(Qt::UserRole, row.rowId);
-        break;
-    case 2:
-        item->setData(TrackItemRoles::TrackUidRole, row.uid);
-        item->setData(TrackItemRoles::HasCoverRole, row.hasCover);
-        item->setData(TrackItemRoles::IsUrlRole, row.isUrl());
-        break;
-    case 3:
-        item->setText(row.title);
-        break;
-    case 4:
-        item->setText(row.artist);
-        break;
-    case 5:
-        item->setText(row.album);
-        break;
-    case 6:
-        item->setText(row.duration > 0 ? formatDuration(row.duration) : QString());
-        item->setData(Qt::UserRole, row.duration);
-        break;
-    case 7:
-        // A stream address is shown without its user name and password.
-        item->setText(row.isUrl() ? StreamUrl::forDisplay(row.filePath)
-                                  : Util::toDisplayPath(row.audioPath()));
-        break;
-    case 8:
-        item->setText(row.tags.join(QStringLiteral(", ")));
-        break;
-    case 9:
-        item->setText(row.hasLoudness ? QString::number(row.lufsIntegrated, 'f', 1) : QString());
-        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        break;
-    case 10:
-        item->setText(row.comment);
-        break;
-    default:
-        break;
-    }
-    if (!row.fileExists && column != 1)
-        item->setData(TrackItemRoles::MissingRole, true);
-    table->setItem(i, column, item);
-}
-
-void PlayerWindow::refreshFileAvailability()
-{
-    for (LibraryRow &row : m_libraryRows) {
-        if (!row.isUrl())
-            row.fileExists = QFileInfo::exists(row.audioPath());
-    }
-}
-
-bool PlayerWindow::isLibraryRowPlayable(int row)
-{
-    if (row < 0 || row >= m_libraryRows.size())
-        return false;
-    LibraryRow &entry = m_libraryRows[row];
-    if (entry.isUrl())
-        return true;
-    const bool exists = QFileInfo::exists(entry.audioPath());
-    if (exists != entry.fileExists) {
-        entry.fileExists = exists;
-        scheduleLibraryRefresh();
-    }
-    return exists;
-}
-
-void PlayerWindow::scheduleLibraryRefresh()
-{
-    if (m_libraryRefreshPending)
-        return;
-    m_libraryRefreshPending = true;
-    QTimer::singleShot(0, this, &PlayerWindow::runDeferredLibraryRefresh);
-}
-
-void PlayerWindow::runDeferredLibraryRefresh()
-{
-    m_libraryRefreshPending = false;
-    refreshFileAvailability();
-    rebuildShowTable();
-    refreshLibraryTable();
-    m_libraryMaintenance->startMetadataScan();
-}
-
-void PlayerWindow::updateLibraryStats()
-{
-    QLabel *label = m_libraryWidget->libraryStatsLabel();
-    QProgressBar *bar = m_libraryWidget->metadataScanProgressBar();
-    const QString total = formatDuration(libraryTotalDuration());
-    QString text = tr("%1 tracks | Total: %2").arg(m_libraryRows.size()).arg(total);
-    const int scanTotal = m_libraryMaintenance->metadataScanTotal();
-    if (scanTotal >= 1) {
-        const int done = std::min(m_libraryMaintenance->metadataScanProcessed(), scanTotal);
-        const int width = int(QString::number(scanTotal).size());
-        text += QStringLiteral(" | ")
-            + tr("Scanning metadata: %1 of %2")
-                  .arg(done, width, 10, QLatin1Char(' '))
-                  .arg(scanTotal);
-        // Wide enough for the longest text of the scan, so the label does not jump.
-        const qsizetype length = text.size() - total.size() + std::max<qsizetype>(10, total.size());
-        label->setMinimumWidth(
-            label->fontMetrics().horizontalAdvance(QString(length, QLatin1Char('0'))));
-        bar->setRange(0, scanTotal);
-        bar->setValue(done);
-        bar->show();
-    } else {
-        label->setMinimumWidth(0);
-        bar->hide();
-    }
-    label->setText(text);
-}
-
-QStringList PlayerWindow::missingReferencedTrackFolders(int *count) const
-{
-    QStringList folders;
-    int missing = 0;
-    for (const LibraryRow &row : m_libraryRows) {
-        if (row.uid <= 0 || !row.isReferenced || row.fileExists)
-            continue;
-        ++missing;
-        QString folder;
-        for (const QString &unavailable : m_libraryMaintenance->unavailableMusicFolders()) {
-            if (LibraryManager::isPathInFolder(row.filePath, unavailable)) {
-                folder = unavailable;
-                break;
-            }
-        }
-        if (folder.isEmpty())
-            folder = QFileInfo(row.filePath).path();
-        if (!folders.contains(folder))
-            folders.append(folder);
-    }
-    // Sorted for reading, ignoring case; told apart by their exact paths.
-    std::stable_sort(folders.begin(), folders.end(),
-        [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-    if (count)
-        *count = missing;
-    return folders;
-}
-
-void PlayerWindow::updateMissingTracksBanner()
-{
-    int count = 0;
-    const QStringList folders = missingReferencedTrackFolders(&count);
-    m_libraryWidget->setMissingTrackCount(count, folders);
-}
-
-double PlayerWindow::libraryTotalDuration()
-{
-    if (m_totalDurationRevision == m_libraryRevision && m_totalDurationRows == m_libraryRows.size())
-        return m_totalDurationCache;
-    double sum = 0.0;
-    for (const LibraryRow &row : m_libraryRows)
-        sum += row.duration;
-    m_totalDurationCache = sum;
-    m_totalDurationRevision = m_libraryRevision;
-    m_totalDurationRows = int(m_libraryRows.size());
-    return sum;
-}
-
-int PlayerWindow::indexOfLibraryUid(int uid) const
-{
-    for (int i = 0; i < m_libraryRows.size(); ++i) {
-        if (m_libraryRows.at(i).uid == uid)
-            return i;
-    }
-    return -1;
-}
-
-void PlayerWindow::reportMissingFile(int row)
-{
-    if (row < 0 || row >= m_libraryRows.size())
-        return;
-    const QString path = Util::toDisplayPath(m_libraryRows.at(row).audioPath());
-    showStatusMessage(tr("File not found: %1").arg(path), 6000, QColor(Qt::red), true);
-    QPointer<PlayerWindow> self(this);
-    QTimer::singleShot(0, this, [self, path] {
-        if (!self)
-            return;
-        Util::showNotice(self, QMessageBox::Warning, tr("File Not Found"),
-            tr("The file could not be found:\n%1").arg(path), QString(), {});
-    });
-}
-
-void PlayerWindow::updateLibraryDeckMarkers()
-{
-    const int a = m_deckALoadedUid > 0 ? indexOfLibraryUid(m_deckALoadedUid) : -1;
-    const int b = m_deckBLoadedUid > 0 ? indexOfLibraryUid(m_deckBLoadedUid) : -1;
-    m_libraryWidget->setDeckRows(a, b);
+    connect(library, &LibraryManager::tracksConsolidated, m_libraryTable,
+        &LibraryTableController::onTracksConsolidated);
+    connect(library, &LibraryManager::musicFoldersChanged, m_libraryTable,
+        &LibraryTableController::onMusicFoldersChanged);
 }
 
 // ---- loading onto decks and pads ----
-
-QString PlayerWindow::libraryRowDisplayName(int row) const
-{
-    const LibraryRow &entry = m_libraryRows.at(row);
-    if (!entry.title.isEmpty() && !entry.titleFromFileName)
-        return entry.title;
-    // The base name stops at the first dot: "song.final.mp3" is "song". A copy
-    // in the store is named by its hash: the name it was added under is used.
-    const QString name = entry.titleFromFileName && !entry.title.isEmpty() ? entry.title
-                                                                           : entry.audioPath();
-    return QFileInfo(name).baseName();
-}
 
 QString PlayerWindow::deckDisplayName(const DeckWidget *deck) const
 {
@@ -1904,11 +1434,11 @@ void PlayerWindow::loadLibraryRowOntoDeck(DeckWidget *deck, int row)
     if (!deck || row < 0 || row >= m_libraryRows.size())
         return;
     if (!isLibraryRowPlayable(row)) {
-        reportMissingFile(row);
+        m_libraryTable->reportMissingFile(row);
         return;
     }
     const QString deckName = deckDisplayName(deck);
-    const QString name = libraryRowDisplayName(row);
+    const QString name = m_libraryTable->libraryRowDisplayName(row);
     showStatusMessage(tr("Loaded \"%1\" into %2.").arg(name, deckName), 4000, QColor(), true);
 
     const LibraryRow entry = m_libraryRows.at(row);
@@ -1924,7 +1454,7 @@ void PlayerWindow::loadLibraryRowOntoDeck(DeckWidget *deck, int row)
         showStatusMessage(
             tr("Could not load \"%1\" into %2.").arg(name, deckName), 6000, QColor(Qt::red), true);
         clearDeckTrackInfo(deck);
-        updateLibraryDeckMarkers();
+        m_libraryTable->updateLibraryDeckMarkers();
         return;
     }
 
@@ -1936,11 +1466,11 @@ void PlayerWindow::loadLibraryRowOntoDeck(DeckWidget *deck, int row)
         // Shown at once; the library learns it from the metadata scan.
         m_libraryRows[row].duration = deck->durationSeconds();
         ++m_libraryRevision;
-        refreshLibraryTableCell(row, 6);
-        updateLibraryStats();
+        m_libraryTable->refreshLibraryTableCell(row, 6);
+        m_libraryTable->updateLibraryStats();
     }
     m_loudnessAnalysis->ensureDeckLoudness(deck, entry.uid);
-    updateLibraryDeckMarkers();
+    m_libraryTable->updateLibraryDeckMarkers();
     updateCrossfadeHints();
     m_cueDetection->updateLoadedTracksCueState();
     emit trackChanged(entry.titleFromFileName ? QString() : SongTitle::bounded(entry.title),
@@ -1966,7 +1496,7 @@ void PlayerWindow::loadLibraryRowToPad(int bank, int pad, int row)
     if (row < 0 || row >= m_libraryRows.size())
         return;
     if (!isLibraryRowPlayable(row)) {
-        reportMissingFile(row);
+        m_libraryTable->reportMissingFile(row);
         return;
     }
     // The board ignores a place outside its grid; no message claims otherwise.
@@ -1976,7 +1506,7 @@ void PlayerWindow::loadLibraryRowToPad(int bank, int pad, int row)
     const LibraryRow entry = m_libraryRows.at(row);
     m_soundboard->assignPad(bank, pad, entry.uid, entry.audioPath(), entry.title, entry.duration);
     showStatusMessage(tr("Loaded \"%1\" into Sound Board (Bank %2, Pad %3).")
-                          .arg(libraryRowDisplayName(row))
+                          .arg(m_libraryTable->libraryRowDisplayName(row))
                           .arg(bank + 1)
                           .arg(pad + 1),
         4000, QColor(), true);
@@ -4142,6 +3672,9 @@ void PlayerWindow::createLibraryParts()
     c.importWorker = &m_importWorker;
     c.consolidateThread = &m_consolidateThread;
     c.consolidateWorker = &m_consolidateWorker;
+    c.sortColumn = &m_sortColumn;
+    c.sortOrder = &m_sortOrder;
+    c.clearStatusMessage = [this] { statusBar()->clearMessage(); };
     c.showStatusMessage
         = [this](const QString &message, int timeoutMs, const QColor &color, bool announce) {
               showStatusMessage(message, timeoutMs, color, announce);
@@ -4155,23 +3688,24 @@ void PlayerWindow::createLibraryParts()
     c.updateCrossfadeHints = [this] { updateCrossfadeHints(); };
     c.deckTitle = [this](DeckWidget *deck) -> QString & { return deckTitle(deck); };
     c.deckArtist = [this](DeckWidget *deck) -> QString & { return deckArtist(deck); };
-    c.refreshLibraryTable = [this] { refreshLibraryTable(); };
-    c.refreshFileAvailability = [this] { refreshFileAvailability(); };
-    c.updateLibraryStats = [this] { updateLibraryStats(); };
-    c.updateMissingTracksBanner = [this] { updateMissingTracksBanner(); };
-    c.updateLibraryDeckMarkers = [this] { updateLibraryDeckMarkers(); };
-    c.indexOfLibraryUid = [this](int uid) { return indexOfLibraryUid(uid); };
+    c.refreshLibraryTable = [this] { m_libraryTable->refreshLibraryTable(); };
+    c.refreshFileAvailability = [this] { m_libraryTable->refreshFileAvailability(); };
+    c.updateLibraryStats = [this] { m_libraryTable->updateLibraryStats(); };
+    c.updateMissingTracksBanner = [this] { m_libraryTable->updateMissingTracksBanner(); };
+    c.updateLibraryDeckMarkers = [this] { m_libraryTable->updateLibraryDeckMarkers(); };
+    c.indexOfLibraryUid = [this](int uid) { return m_libraryTable->indexOfLibraryUid(uid); };
     c.clearDeckTrackInfo = [this](DeckWidget *deck) { clearDeckTrackInfo(deck); };
     c.deckDisplayName = [this](const DeckWidget *deck) { return deckDisplayName(deck); };
     c.refreshLoadedTrack = [this](const LibraryRow &row) { refreshLoadedTrack(row); };
     c.availableStorageBytes
         = [this](const QString &root) { return m_fileAdder->availableStorageBytes(root); };
     c.formatDuration = [](double seconds) { return formatDuration(seconds); };
-    c.libraryRowDisplayName = [this](int row) { return libraryRowDisplayName(row); };
+    c.libraryRowDisplayName
+        = [this](int row) { return m_libraryTable->libraryRowDisplayName(row); };
     c.refreshLibraryTableCell
-        = [this](int row, int column) { refreshLibraryTableCell(row, column); };
+        = [this](int row, int column) { m_libraryTable->refreshLibraryTableCell(row, column); };
     c.deckLoadedUid = [this](const DeckWidget *deck) { return deckLoadedUid(deck); };
-    c.isLibraryRowPlayable = [this](int row) { return isLibraryRowPlayable(row); };
+    c.isLibraryRowPlayable = [this](int row) { return m_libraryTable->isLibraryRowPlayable(row); };
     c.padSilenceSkipEnabled = [this] { return padSilenceSkipEnabled(); };
     c.showEntryUid = [this](int row) { return showEntryUid(row); };
     c.confirmUnsavedShow = [this] { return confirmUnsavedShow(); };
@@ -4201,7 +3735,7 @@ void PlayerWindow::createLibraryParts()
         finishShowEdit(mark);
     };
     c.saveSettingsFile = [this] { return saveSettingsFile(); };
-    c.loadLibraryRows = [this] { loadLibraryRows(); };
+    c.loadLibraryRows = [this] { m_libraryTable->loadLibraryRows(); };
     c.loadLibraryRowToPad
         = [this](int bank, int pad, int row) { loadLibraryRowToPad(bank, pad, row); };
     c.registerFolderWhenReferencing
@@ -4261,6 +3795,7 @@ void PlayerWindow::createLibraryParts()
     m_streamUrls = new StreamUrlEntries(c);
     m_consolidation = new LibraryConsolidation(c);
     m_libraryMaintenance = new LibraryMaintenance(c);
+    m_libraryTable = new LibraryTableController(c, m_libraryMaintenance);
     m_loudnessAnalysis = new LoudnessAnalysisRun(c);
     connect(m_loudnessAnalysis, &LoudnessAnalysisRun::bulkLoudnessStarted, this,
         &PlayerWindow::bulkLoudnessStarted);
@@ -4293,6 +3828,51 @@ bool PlayerWindow::dragDropFilter(QObject *watched, QEvent *event, bool *consume
 {
     return m_dragDrop ? m_dragDrop->dragDropFilter(watched, event, consumed) : (*consumed = false);
 }
+void PlayerWindow::loadLibraryRows()
+{
+    m_libraryTable->loadLibraryRows();
+}
+
+void PlayerWindow::refreshLibraryTable()
+{
+    m_libraryTable->refreshLibraryTable();
+}
+
+void PlayerWindow::filterLineEdit_textChanged(const QString &text)
+{
+    m_libraryTable->filterLineEdit_textChanged(text);
+}
+
+void PlayerWindow::sortLibraryRows(int column, int order)
+{
+    m_libraryTable->sortLibraryRows(column, order);
+}
+
+void PlayerWindow::libraryHeaderClicked(int section)
+{
+    m_libraryTable->libraryHeaderClicked(section);
+}
+
+void PlayerWindow::selectAllShownLibraryRows()
+{
+    m_libraryTable->selectAllShownLibraryRows();
+}
+
+bool PlayerWindow::isLibraryRowPlayable(int row)
+{
+    return m_libraryTable->isLibraryRowPlayable(row);
+}
+
+double PlayerWindow::libraryTotalDuration()
+{
+    return m_libraryTable->libraryTotalDuration();
+}
+
+int PlayerWindow::indexOfLibraryUid(int uid) const
+{
+    return m_libraryTable->indexOfLibraryUid(uid);
+}
+
 void PlayerWindow::removeLibraryRows(const QList<int> &libraryIndices)
 {
     m_trackActions->removeLibraryRows(libraryIndices);
@@ -4429,6 +4009,6 @@ void PlayerWindow::onLibraryPathChangedSlot()
         autosaveShow();
         refreshLibraryTable();
     }
-    updateLibraryDeckMarkers();
-    updateLibraryStats();
+    m_libraryTable->updateLibraryDeckMarkers();
+    m_libraryTable->updateLibraryStats();
 }

@@ -38,6 +38,7 @@ class ImportWorker;
 class LibraryConsolidation;
 class LibraryDragDrop;
 class LibraryMaintenance;
+class LibraryTableController;
 class LibraryTrackActions;
 class LoudnessAnalysisRun;
 class QDockWidget;
@@ -276,7 +277,6 @@ private:
     // Library list (the least the frame needs: load, show, filter, sort).
     void loadLibraryRows();
     void refreshLibraryTable();
-    void applyLibraryFilter();
 
     // Background work the destructor stops.
     void stopImportWorker();
@@ -366,7 +366,6 @@ private:
     int m_lastLoadedLibraryRow = -1;
     int m_sortColumn = -1;
     int m_sortOrder = 0;
-    QString m_libraryFilter;
 
     DeckNodes m_deckNodes;
     SoundboardNodes m_soundboardNodes;
@@ -524,16 +523,11 @@ private:
     // ---- library table, loading and audio hook-up ----
 public:
     // Library table.
-    void refreshFileAvailability();
+    LibraryTableController *libraryTable() const { return m_libraryTable; }
     bool isLibraryRowPlayable(int row);
-    void scheduleLibraryRefresh();
-    bool isLibraryRefreshPending() const { return m_libraryRefreshPending; }
-    void updateLibraryStats();
-    void updateMissingTracksBanner();
     double libraryTotalDuration();
     int indexOfLibraryUid(int uid) const;
     int lastLoadedLibraryRow() const { return m_lastLoadedLibraryRow; }
-    void reportMissingFile(int row);
 
     // Loading onto decks and pads.
     void loadLibraryRowOntoDeck(DeckWidget *deck, int row);
@@ -560,17 +554,9 @@ private:
     friend class TestPlayerAudioHookup;
 
     void connectLibraryTableAndLoading();
-    void refreshLibraryTableCell(int row, int column);
-    void runDeferredLibraryRefresh();
-    QString libraryRowDisplayName(int row) const;
     QString deckDisplayName(const DeckWidget *deck) const;
-    QStringList missingReferencedTrackFolders(int *count) const;
-    void updateLibraryDeckMarkers();
 
-    bool m_libraryRefreshPending = false;
-    double m_totalDurationCache = 0.0;
-    int m_totalDurationRevision = -1;
-    int m_totalDurationRows = -1;
+    LibraryTableController *m_libraryTable = nullptr;
     bool m_previewCueActive = false;
 
 

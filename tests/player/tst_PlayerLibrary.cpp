@@ -6,6 +6,7 @@
 #include "library/ConsolidateWorker.h"
 #include "library/ImportWorker.h"
 #include "player/LibraryMaintenance.h"
+#include "player/LibraryTableController.h"
 #include "player/PlayerWindow.h"
 #include "settings/SettingsManager.h"
 #include "sources/APFileSourceNode.h"
@@ -97,7 +98,7 @@ class TestPlayerLibrary : public QObject
     {
         w.libraryMaintenance()->m_metadataScanTotal = total;
         w.libraryMaintenance()->m_metadataScanProcessed = processed;
-        w.updateLibraryStats();
+        w.libraryTable()->updateLibraryStats();
     }
     static QList<LibraryRow> &rows(PlayerWindow &w) { return w.m_libraryRows; }
     static void setShow(PlayerWindow &w, const QList<int> &uids, int current, int next)
@@ -283,7 +284,7 @@ private slots:
         QCOMPARE(w.libraryMaintenance()->m_unavailableMusicFolders, QStringList({ upper, lower }));
         int count = 0;
         // Each track under its own unavailable folder, not its file's subfolder.
-        QCOMPARE(w.missingReferencedTrackFolders(&count), QStringList({ upper, lower }));
+        QCOMPARE(w.libraryTable()->missingReferencedTrackFolders(&count), QStringList({ upper, lower }));
         QCOMPARE(count, 4);
     }
 
@@ -573,9 +574,9 @@ private slots:
         const int revision = w.libraryRevision();
         QVERIFY(!w.isLibraryRowPlayable(0));
         QVERIFY(!w.isLibraryRowPlayable(1));
-        QVERIFY(w.isLibraryRefreshPending());
+        QVERIFY(w.libraryTable()->isLibraryRefreshPending());
         QCOMPARE(w.libraryRevision(), revision); // deferred
-        QTRY_VERIFY(!w.isLibraryRefreshPending());
+        QTRY_VERIFY(!w.libraryTable()->isLibraryRefreshPending());
         QApplication::processEvents();
         QCOMPARE(w.libraryRevision(), revision + 1);
         QCOMPARE(bannerText(w), QStringLiteral("2 track(s) can't be found."));

@@ -7,6 +7,7 @@
 #include "library/ImportWorker.h"
 #include "library/MetadataLoaderWorker.h"
 #include "player/LibraryMaintenance.h"
+#include "player/LibraryTableController.h"
 #include "player/PlayerWindow.h"
 #include "settings/SettingsManager.h"
 #include "widgets/AudioLibraryWidget.h"
@@ -439,7 +440,7 @@ private slots:
         QVERIFY(QDir().rename(loose, loose + "2"));
         w.libraryMaintenance()->onApplicationStateChanged(Qt::ApplicationActive);
         QVERIFY(!w.isLibraryRowPlayable(w.indexOfLibraryUid(rows(w).at(3).uid)));
-        QTRY_VERIFY(!w.isLibraryRefreshPending());
+        QTRY_VERIFY(!w.libraryTable()->isLibraryRefreshPending());
         QCOMPARE(w.libraryMaintenance()->missingReferencedTracks().size(), 1);
         picks = QStringList { loose + "2" };
         answerer.texts.clear();
@@ -454,7 +455,7 @@ private slots:
         // Reappeared files are picked up when the window becomes active.
         QVERIFY(QDir().rename(loose + "2", loose + "3"));
         QVERIFY(!w.isLibraryRowPlayable(3));
-        QTRY_VERIFY(!w.isLibraryRefreshPending());
+        QTRY_VERIFY(!w.libraryTable()->isLibraryRefreshPending());
         QCOMPARE(w.libraryMaintenance()->missingReferencedTracks().size(), 1);
         QVERIFY(QDir().rename(loose + "3", loose + "2"));
         revision = w.libraryRevision();

@@ -6,6 +6,7 @@
 #include "TestGuard.h"
 #include "WorkerThread.h"
 #include "library/ImportWorker.h"
+#include "player/LibraryTableController.h"
 #include "player/PlayerWindow.h"
 #include "player/LibraryTrackActions.h"
 #include "player/TrackPropertiesEditor.h"
@@ -702,7 +703,7 @@ private slots:
         // A file the library already has cannot be used.
         {
             QVERIFY(QFile::copy(m_tones.at(0), old.at(2)));
-            w.refreshFileAvailability();
+            w.libraryTable()->refreshFileAvailability();
             answer = old.at(2);
             ModalAnswerer answerer({ QStringLiteral("OK") });
             w.trackActions()->locateFile(row);
@@ -711,7 +712,7 @@ private slots:
                 QStringLiteral(" cannot be used: it is already in the library or inside the "
                                "library folder.")));
             QVERIFY(QFile::remove(old.at(2)));
-            w.refreshFileAvailability();
+            w.libraryTable()->refreshFileAvailability();
         }
 
         answer = moved + QStringLiteral("/a.wav");
