@@ -128,6 +128,10 @@ struct PlayerLibraryContext
         onStartEndCuesDetected;
     std::function<void()> updateLoadedTracksCueState;
     std::function<void(int row)> openTrackProperties;
+    std::function<void(int row)> reportMissingFile;
+    std::function<void(DeckWidget *deck, int uid)> ensureDeckLoudness;
+    std::function<bool(int uid, bool showPadProgress)> queueCueScan;
+    std::function<void(int uid, const QString &path, double durationSeconds)> analyzeLoudnessAsync;
     // The deck's normalisation gain node of the current audio chain; null when none.
     std::function<APGainNode *(const DeckWidget *deck)> normalizationGainNode;
 };

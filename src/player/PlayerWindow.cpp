@@ -22,6 +22,7 @@
 #include "player/LibraryMaintenance.h"
 #include "player/LibraryTableController.h"
 #include "player/LibraryTrackActions.h"
+#include "player/LibraryTrackLoader.h"
 #include "player/LoudnessAnalysisRun.h"
 #include "player/M3UPlaylist.h"
 #include "player/PlayerDragPayload.h"
@@ -1388,9 +1389,10 @@ void PlayerWindow::connectLibraryTableAndLoading()
                 row = indexOfLibraryUid(uid);
             loadLibraryRowToPad(bank, pad, row);
         });
-    connect(m_soundboard, &SoundboardWidget::padFileAssigned, this,
-        &PlayerWindow::onPadFileAssigned);
-    connect(m_soundboard, &SoundboardWidget::padTriggered, this, &PlayerWindow::onPadTriggered);
+    connect(m_soundboard, &SoundboardWidget::padFileAssigned, m_trackLoader,
+        &LibraryTrackLoader::onPadFileAssigned);
+    connect(m_soundboard, &SoundboardWidget::padTriggered, m_trackLoader,
+        &LibraryTrackLoader::onPadTriggered);
 
     QTableWidget *table = m_libraryWidget->libraryTable();
     connect(table, &QTableWidget::cellDoubleClicked, m_trackActions,
@@ -1411,150 +1413,6 @@ void PlayerWindow::connectLibraryTableAndLoading()
         &LibraryTableController::onTracksConsolidated);
     connect(library, &LibraryManager::musicFoldersChanged, m_libraryTable,
         &LibraryTableController::onMusicFoldersChanged);
-}
-
-// ---- loading onto decks and pads ----
-
-QString PlayerWindow::deckDisplayName(const DeckWidget *deck) const
-{
-    return deck == m_deckA ? tr("Deck A") : tr("Deck B");
-}
-
-int PlayerWindow::deckLoadedUid(const DeckWidget *deck) const
-{
-    if (deck == m_deckA)
-        return m_deckALoadedUid;
-    if (deck == m_deckB)
-        return m_deckBLoadedUid;
-    return 0;
-}
-
-void PlayerWindow::loadLibraryRowOntoDeck(DeckWidget *deck, int row)
-{
-    if (!deck || row < 0 || row >= m_libraryRows.size())
-        return;
-    if (!isLibraryRowPlayable(row)) {
-        m_libraryTable->reportMissingFile(row);
-        return;
-    }
-    const QString deckName = deckDisplayName(deck);
-    const QString name = m_libraryTable->libraryRowDisplayName(row);
-    showStatusMessage(tr("Loaded \"%1\" into %2.").arg(name, deckName), 4000, QColor(), true);
-
-    const LibraryRow entry = m_libraryRows.at(row);
-    const auto &p = m_settings->playerSettings;
-    const QPixmap cover
-        = entry.hasCover ? LibraryManager::instance()->coverPixmap(entry.uid) : QPixmap();
-    std::optional<double> pendingThreshold;
-    if (!entry.isUrl() && startEndCuesNeedDetection(entry.cuePoints, p.silenceThresholdDb))
-        pendingThreshold = p.silenceThresholdDb;
-    const bool loaded = deck->loadTrack(entry.audioPath(), entry.title, entry.artist, cover,
-        entry.cuePoints, p.skipLeadingSilence, p.skipTrailingSilence, pendingThreshold);
-    if (!loaded) {
-        showStatusMessage(
-            tr("Could not load \"%1\" into %2.").arg(name, deckName), 6000, QColor(Qt::red), true);
-        clearDeckTrackInfo(deck);
-        m_libraryTable->updateLibraryDeckMarkers();
-        return;
-    }
-
-    m_lastLoadedLibraryRow = row;
-    (deck == m_deckA ? m_deckALoadedUid : m_deckBLoadedUid) = entry.uid;
-    deckTitle(deck) = entry.title;
-    deckArtist(deck) = entry.artist;
-    if (entry.duration <= 0.0 && deck->durationSeconds() > 0.0) {
-        // Shown at once; the library learns it from the metadata scan.
-        m_libraryRows[row].duration = deck->durationSeconds();
-        ++m_libraryRevision;
-        m_libraryTable->refreshLibraryTableCell(row, 6);
-        m_libraryTable->updateLibraryStats();
-    }
-    m_loudnessAnalysis->ensureDeckLoudness(deck, entry.uid);
-    m_libraryTable->updateLibraryDeckMarkers();
-    updateCrossfadeHints();
-    m_cueDetection->updateLoadedTracksCueState();
-    emit trackChanged(entry.titleFromFileName ? QString() : SongTitle::bounded(entry.title),
-        SongTitle::bounded(entry.artist));
-}
-
-void PlayerWindow::clearDeckTrackInfo(DeckWidget *deck)
-{
-    if (deck == m_deckA) {
-        m_deckALoadedUid = 0;
-        m_deckATitle.clear();
-        m_deckAArtist.clear();
-    } else if (deck == m_deckB) {
-        m_deckBLoadedUid = 0;
-        m_deckBTitle.clear();
-        m_deckBArtist.clear();
-    }
-    m_cueDetection->updateLoadedTracksCueState();
-}
-
-void PlayerWindow::loadLibraryRowToPad(int bank, int pad, int row)
-{
-    if (row < 0 || row >= m_libraryRows.size())
-        return;
-    if (!isLibraryRowPlayable(row)) {
-        m_libraryTable->reportMissingFile(row);
-        return;
-    }
-    // The board ignores a place outside its grid; no message claims otherwise.
-    if (bank < 0 || bank >= SoundboardWidget::kBankCount || pad < 0
-        || pad >= SoundboardWidget::kPadsPerBank)
-        return;
-    const LibraryRow entry = m_libraryRows.at(row);
-    m_soundboard->assignPad(bank, pad, entry.uid, entry.audioPath(), entry.title, entry.duration);
-    showStatusMessage(tr("Loaded \"%1\" into Sound Board (Bank %2, Pad %3).")
-                          .arg(m_libraryTable->libraryRowDisplayName(row))
-                          .arg(bank + 1)
-                          .arg(pad + 1),
-        4000, QColor(), true);
-}
-
-void PlayerWindow::onPadFileAssigned(int uid, const QString &filePath, double durationSeconds)
-{
-    if (filePath.isEmpty())
-        return;
-    if (padSilenceSkipEnabled()) {
-        m_cueDetection->queueCueScan(uid, true);
-        m_cueDetection->updateLoadedTracksCueState();
-    }
-    const int row = indexOfLibraryUid(uid);
-    if (row < 0)
-        return;
-    const LibraryRow &entry = m_libraryRows.at(row);
-    if (!entry.hasLoudness && !entry.isUrl() && durationSeconds > 0.0)
-        m_loudnessAnalysis->analyzeLoudnessAsync(uid, filePath, durationSeconds, {});
-}
-
-void PlayerWindow::onPadTriggered(int uid)
-{
-    const int row = indexOfLibraryUid(uid);
-    if (row < 0) {
-        m_soundboard->setNormalizationGain(1.0);
-        m_soundboard->setPlaybackRange(0.0, 0.0);
-        return;
-    }
-    const LibraryRow &entry = m_libraryRows.at(row);
-    const auto &p = m_settings->playerSettings;
-    m_soundboard->setNormalizationGain(loudnessGainFactor(p.normalizationEnabled,
-        p.normalizationTargetLufs, entry.hasLoudness, entry.lufsIntegrated, entry.truePeakDbtp,
-        p.normalizationTruePeakCeilingDbtp, p.normalizationMaxBoostDb));
-    if (entry.isUrl()) {
-        m_soundboard->setPlaybackRange(0.0, 0.0);
-        return;
-    }
-    const double start = p.padSkipLeadingSilence
-        ? cuePointPosition(entry.cuePoints, CueRole::Start, 0.0)
-        : 0.0;
-    const double end
-        = p.padSkipTrailingSilence ? cuePointPosition(entry.cuePoints, CueRole::End, 0.0) : 0.0;
-    // A Start cue at or after the End cue would leave nothing to play: to the end instead.
-    if (p.padSkipTrailingSilence && start >= end)
-        m_soundboard->setPlaybackRange(start, 0.0);
-    else
-        m_soundboard->setPlaybackRange(start, end);
 }
 
 // ---- show list -----------------------------------------------------------------
@@ -3608,26 +3466,6 @@ void PlayerWindow::addM3UToShowAction_triggered()
 
 // ---- adding files to the library
 
-void PlayerWindow::refreshLoadedTrack(const LibraryRow &row)
-{
-    if (row.uid <= 0)
-        return;
-    const auto &p = m_settings->playerSettings;
-    for (DeckWidget *deck : { m_deckA, m_deckB }) {
-        if (loadedUidOf(deck) != row.uid)
-            continue;
-        // Read only for a loaded track: a metadata scan passes every scanned row here.
-        const QPixmap cover
-            = row.hasCover ? LibraryManager::instance()->coverPixmap(row.uid) : QPixmap();
-        deck->updateTrackMetadata(row.title, row.artist, cover, row.cuePoints,
-            p.skipLeadingSilence, p.skipTrailingSilence);
-        deckTitle(deck) = row.title;
-        deckArtist(deck) = row.artist;
-    }
-    if (m_soundboard->updatePadMetadata(row.uid, row.title, row.duration))
-        onPadFileAssigned(row.uid, row.audioPath(), row.duration);
-}
-
 // ---- drag and drop
 
 void PlayerWindow::dragEnterEvent(QDragEnterEvent *event)
@@ -3695,8 +3533,10 @@ void PlayerWindow::createLibraryParts()
     c.updateLibraryDeckMarkers = [this] { m_libraryTable->updateLibraryDeckMarkers(); };
     c.indexOfLibraryUid = [this](int uid) { return m_libraryTable->indexOfLibraryUid(uid); };
     c.clearDeckTrackInfo = [this](DeckWidget *deck) { clearDeckTrackInfo(deck); };
-    c.deckDisplayName = [this](const DeckWidget *deck) { return deckDisplayName(deck); };
-    c.refreshLoadedTrack = [this](const LibraryRow &row) { refreshLoadedTrack(row); };
+    c.deckDisplayName
+        = [this](const DeckWidget *deck) { return m_trackLoader->deckDisplayName(deck); };
+    c.refreshLoadedTrack
+        = [this](const LibraryRow &row) { m_trackLoader->refreshLoadedTrack(row); };
     c.availableStorageBytes
         = [this](const QString &root) { return m_fileAdder->availableStorageBytes(root); };
     c.formatDuration = [](double seconds) { return formatDuration(seconds); };
@@ -3783,6 +3623,15 @@ void PlayerWindow::createLibraryParts()
           };
     c.updateLoadedTracksCueState = [this] { m_cueDetection->updateLoadedTracksCueState(); };
     c.openTrackProperties = [this](int row) { m_trackProperties->openTrackProperties(row); };
+    c.reportMissingFile = [this](int row) { m_libraryTable->reportMissingFile(row); };
+    c.ensureDeckLoudness
+        = [this](DeckWidget *deck, int uid) { m_loudnessAnalysis->ensureDeckLoudness(deck, uid); };
+    c.queueCueScan = [this](int uid, bool showPadProgress) {
+        return m_cueDetection->queueCueScan(uid, showPadProgress);
+    };
+    c.analyzeLoudnessAsync = [this](int uid, const QString &path, double durationSeconds) {
+        m_loudnessAnalysis->analyzeLoudnessAsync(uid, path, durationSeconds, {});
+    };
     c.normalizationGainNode = [this](const DeckWidget *deck) {
         return deck == m_deckA ? m_deckNodes.deckANormalizationGain
                                : m_deckNodes.deckBNormalizationGain;
@@ -3796,6 +3645,8 @@ void PlayerWindow::createLibraryParts()
     m_consolidation = new LibraryConsolidation(c);
     m_libraryMaintenance = new LibraryMaintenance(c);
     m_libraryTable = new LibraryTableController(c, m_libraryMaintenance);
+    m_trackLoader = new LibraryTrackLoader(c);
+    connect(m_trackLoader, &LibraryTrackLoader::trackLoaded, this, &PlayerWindow::trackChanged);
     m_loudnessAnalysis = new LoudnessAnalysisRun(c);
     connect(m_loudnessAnalysis, &LoudnessAnalysisRun::bulkLoudnessStarted, this,
         &PlayerWindow::bulkLoudnessStarted);
@@ -3812,22 +3663,27 @@ void PlayerWindow::setPathChooser(FileAdder::PathChooser chooser)
 {
     m_fileAdder->setPathChooser(std::move(chooser));
 }
+
 void PlayerWindow::setStorageQuery(FileAdder::StorageQuery query)
 {
     m_fileAdder->setStorageQuery(std::move(query));
 }
+
 void PlayerWindow::importFiles(const QStringList &files, FileAdder::ImportCompletion completion)
 {
     m_fileAdder->importFiles(files, std::move(completion));
 }
+
 QProgressDialog *PlayerWindow::importProgressDialog() const
 {
     return m_fileAdder->importProgressDialog();
 }
+
 bool PlayerWindow::dragDropFilter(QObject *watched, QEvent *event, bool *consumed)
 {
     return m_dragDrop ? m_dragDrop->dragDropFilter(watched, event, consumed) : (*consumed = false);
 }
+
 void PlayerWindow::loadLibraryRows()
 {
     m_libraryTable->loadLibraryRows();
@@ -3873,6 +3729,36 @@ int PlayerWindow::indexOfLibraryUid(int uid) const
     return m_libraryTable->indexOfLibraryUid(uid);
 }
 
+void PlayerWindow::loadLibraryRowOntoDeck(DeckWidget *deck, int row)
+{
+    m_trackLoader->loadLibraryRowOntoDeck(deck, row);
+}
+
+void PlayerWindow::loadLibraryRowToPad(int bank, int pad, int row)
+{
+    m_trackLoader->loadLibraryRowToPad(bank, pad, row);
+}
+
+void PlayerWindow::onPadFileAssigned(int uid, const QString &filePath, double durationSeconds)
+{
+    m_trackLoader->onPadFileAssigned(uid, filePath, durationSeconds);
+}
+
+void PlayerWindow::onPadTriggered(int uid)
+{
+    m_trackLoader->onPadTriggered(uid);
+}
+
+void PlayerWindow::clearDeckTrackInfo(DeckWidget *deck)
+{
+    m_trackLoader->clearDeckTrackInfo(deck);
+}
+
+int PlayerWindow::deckLoadedUid(const DeckWidget *deck) const
+{
+    return m_trackLoader->deckLoadedUid(deck);
+}
+
 void PlayerWindow::removeLibraryRows(const QList<int> &libraryIndices)
 {
     m_trackActions->removeLibraryRows(libraryIndices);
@@ -3887,14 +3773,17 @@ void PlayerWindow::consolidateTracks(const QList<int> &uids)
 {
     m_consolidation->consolidateTracks(uids);
 }
+
 void PlayerWindow::applyDeckNormalization()
 {
     m_loudnessAnalysis->applyDeckNormalization();
 }
+
 bool PlayerWindow::isBulkLoudnessRunning() const
 {
     return m_loudnessAnalysis->isBulkLoudnessRunning();
 }
+
 int PlayerWindow::bulkLoudnessDone() const
 {
     return m_loudnessAnalysis->bulkLoudnessDone();
@@ -3909,26 +3798,32 @@ void PlayerWindow::startBulkLoudnessAnalysis()
 {
     m_loudnessAnalysis->startBulkLoudnessAnalysis();
 }
+
 void PlayerWindow::stopBulkLoudnessAnalysis()
 {
     m_loudnessAnalysis->stopBulkLoudnessAnalysis();
 }
+
 void PlayerWindow::onNormalizationSettingsChanged()
 {
     m_loudnessAnalysis->onNormalizationSettingsChanged();
 }
+
 bool PlayerWindow::loadedTracksNeedCueUpdate() const
 {
     return m_cueDetection->loadedTracksNeedCueUpdate();
 }
+
 void PlayerWindow::updateLoadedTracksCues()
 {
     m_cueDetection->updateLoadedTracksCues();
 }
+
 void PlayerWindow::resetAllStartEndCuesToAutomatic()
 {
     m_cueDetection->resetAllStartEndCuesToAutomatic();
 }
+
 void PlayerWindow::onSilenceSkipSettingsChanged()
 {
     m_cueDetection->onSilenceSkipSettingsChanged();

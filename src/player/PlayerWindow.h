@@ -40,6 +40,7 @@ class LibraryDragDrop;
 class LibraryMaintenance;
 class LibraryTableController;
 class LibraryTrackActions;
+class LibraryTrackLoader;
 class LoudnessAnalysisRun;
 class QDockWidget;
 class QIcon;
@@ -554,9 +555,9 @@ private:
     friend class TestPlayerAudioHookup;
 
     void connectLibraryTableAndLoading();
-    QString deckDisplayName(const DeckWidget *deck) const;
 
     LibraryTableController *m_libraryTable = nullptr;
+    LibraryTrackLoader *m_trackLoader = nullptr;
     bool m_previewCueActive = false;
 
 
@@ -683,7 +684,6 @@ private:
     friend class TestPlayerDragDrop;
 
     bool dragDropFilter(QObject *watched, QEvent *event, bool *consumed);
-    void refreshLoadedTrack(const LibraryRow &row);
 
     FileAdder *m_fileAdder = nullptr;
     LibraryDragDrop *m_dragDrop = nullptr;
