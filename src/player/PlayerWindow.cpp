@@ -16,12 +16,23 @@
 #include "platform/FileBrowser.h"
 #include "platform/FolderPicker.h"
 #include "player/DeckCrossfade.h"
+#include "player/CueDetectionRun.h"
+#include "player/FileAdder.h"
+#include "player/LibraryConsolidation.h"
+#include "player/LibraryDragDrop.h"
+#include "player/LibraryMaintenance.h"
+#include "player/LibraryTableController.h"
+#include "player/LibraryTrackActions.h"
+#include "player/LibraryTrackLoader.h"
+#include "player/LoudnessAnalysisRun.h"
 #include "player/M3UPlaylist.h"
 #include "player/PlayerDragPayload.h"
 #include "player/PlayerRemoteBackend.h"
 #include "player/ShowFile.h"
 #include "player/ShowFiles.h"
 #include "player/ShowShufflePicker.h"
+#include "player/StreamUrlEntries.h"
+#include "player/TrackPropertiesEditor.h"
 #include "settings/SettingsManager.h"
 #include "sources/APFileSourceNode.h"
 #include "sources/StreamUrl.h"
@@ -180,6 +191,7 @@ PlayerWindow::PlayerWindow(QWidget *parent, WidgetClock *clock)
             m_soundboard->setAnalysisProgress(uid, fraction);
     });
     m_soundboardCueScanning = padSilenceSkipEnabled();
+    createLibraryParts();
 
     connectSoundboard();
     connectLibrary();
@@ -189,14 +201,15 @@ PlayerWindow::PlayerWindow(QWidget *parent, WidgetClock *clock)
     buildShowMenu();
     connectLibraryTableAndLoading();
     buildLibraryMenu();
-    connectLibraryTrackActions();
-    connectStreamsAndMaintenance();
-    connectLoudness();
-    connectCueDetection();
+    m_trackActions->connectWidgets();
+    m_streamUrls->connectWidgets();
+    m_libraryMaintenance->connectWidgets();
+    m_loudnessAnalysis->connectLoudness();
+    m_cueDetection->connectCueDetection();
 
     refreshShowControls(false);
     updateCrossfadeHints();
-    connectAddingFilesAndDrops();
+    m_fileAdder->connectWidgets();
 }
 
 PlayerWindow::~PlayerWindow()
@@ -208,9 +221,9 @@ PlayerWindow::~PlayerWindow()
 
     stopImportWorker();
     stopConsolidateWorker();
-    stopMetadataScan();
+    m_libraryMaintenance->stopMetadataScan();
     // Nobody is left to hear of it: no message and no signal.
-    cancelBulkLoudness(false);
+    m_loudnessAnalysis->cancelBulkLoudness(false);
     m_cueScanner->cancelAll(true);
     qDebug() << "Player cue scans stopped";
     autosaveShow();
@@ -946,212 +959,6 @@ QString PlayerWindow::formatDuration(double seconds)
     return QStringLiteral("%1:%2").arg(m, 2, 10, QLatin1Char('0')).arg(s, 2, 10, QLatin1Char('0'));
 }
 
-// ---- library list -------------------------------------------------------------------
-
-void PlayerWindow::loadLibraryRows()
-{
-    LibraryManager *library = LibraryManager::instance();
-    if (!library->isOpen() && !library->openIfExists())
-        return;
-    const QList<LibraryTrack> tracks = library->allTracks();
-    if (tracks.isEmpty())
-        return;
-    int largestRowId = m_nextRowId - 1;
-    for (const LibraryTrack &track : tracks) {
-        LibraryRow row;
-        row.rowId = m_nextRowId++;
-        largestRowId = std::max(largestRowId, row.rowId);
-        row.uid = track.uid;
-        row.extension = track.extension;
-        row.filePath = library->filePathForTrack(track);
-        row.sourceHash = track.sourceHash;
-        row.fileHash = track.fileHash;
-        row.title = track.title.isEmpty() ? track.fileName : track.title;
-        // Older libraries named a stream by its full address, password and all.
-        if (track.isUrl())
-            row.title = StreamUrl::forDisplay(row.title);
-        row.titleFromFileName = track.title.isEmpty();
-        row.artist = track.artist;
-        row.album = track.album;
-        row.duration = track.duration;
-        row.isReferenced = track.isReferenced;
-        row.hasCover = track.hasCover;
-        row.tags = track.tags;
-        row.comment = track.comment;
-        row.cuePoints = track.cuePoints;
-        row.lufsIntegrated = track.lufsIntegrated;
-        row.truePeakDbtp = track.truePeakDbtp;
-        row.hasLoudness = track.hasLoudness;
-        row.fileExists = track.isUrl() || QFileInfo::exists(row.filePath);
-        m_libraryRows.append(row);
-    }
-    m_nextRowId = largestRowId + 1;
-    refreshUnavailableMusicFolders();
-    refreshLibraryTable();
-    startMetadataScan();
-}
-
-void PlayerWindow::refreshLibraryTable()
-{
-    ++m_libraryRevision;
-    QTableWidget *table = m_libraryWidget->libraryTable();
-    table->clearContents();
-    table->setRowCount(int(m_libraryRows.size()));
-    const int columns = table->columnCount();
-    {
-        // One notification for the whole table instead of one per cell.
-        const QSignalBlocker blocker(table->model());
-        for (int i = 0; i < m_libraryRows.size(); ++i) {
-            for (int column = 0; column < columns; ++column)
-                refreshLibraryTableCell(i, column);
-        }
-    }
-    if (table->rowCount() > 0 && columns > 0)
-        emit table->model()->dataChanged(
-            table->model()->index(0, 0), table->model()->index(table->rowCount() - 1, columns - 1));
-    updateLibraryStats();
-    updateMissingTracksBanner();
-    updateLibraryDeckMarkers();
-    const QString filter = m_libraryWidget->filterLineEdit()->text();
-    if (!filter.isEmpty()) {
-        filterLineEdit_textChanged(filter);
-    } else {
-        for (int i = 0; i < table->rowCount(); ++i)
-            table->setRowHidden(i, false);
-    }
-}
-
-void PlayerWindow::filterLineEdit_textChanged(const QString &text)
-{
-    // Used as typed: no trimming and no splitting into words.
-    m_libraryFilter = text;
-    applyLibraryFilter();
-    if (text.isEmpty()) {
-        statusBar()->clearMessage();
-        return;
-    }
-    QTableWidget *table = m_libraryWidget->libraryTable();
-    int shown = 0;
-    for (int i = 0; i < table->rowCount(); ++i)
-        shown += table->isRowHidden(i) ? 0 : 1;
-    showStatusMessage(tr("%n result(s) found.", nullptr, shown), 4000, QColor(), false);
-}
-
-void PlayerWindow::applyLibraryFilter()
-{
-    static constexpr int kSearched[] = { 3, 4, 5, 8, 10 };
-    QTableWidget *table = m_libraryWidget->libraryTable();
-    for (int i = 0; i < table->rowCount(); ++i) {
-        bool shown = m_libraryFilter.isEmpty();
-        for (int column : kSearched) {
-            if (shown)
-                break;
-            const QTableWidgetItem *item = table->item(i, column);
-            shown = item && item->text().contains(m_libraryFilter, Qt::CaseInsensitive);
-        }
-        table->setRowHidden(i, !shown);
-    }
-}
-
-void PlayerWindow::sortLibraryRows(int column, int order)
-{
-    QString lastPath;
-    if (m_lastLoadedLibraryRow >= 0 && m_lastLoadedLibraryRow < m_libraryRows.size())
-        lastPath = m_libraryRows.at(m_lastLoadedLibraryRow).filePath;
-
-    auto text = [column](const LibraryRow &row) -> QString {
-        switch (column) {
-        case 3:
-            return row.title;
-        case 4:
-            return row.artist;
-        case 5:
-            return row.album;
-        case 8:
-            return row.tags.join(QStringLiteral(", "));
-        case 10:
-            return row.comment;
-        default:
-            return QString();
-        }
-    };
-    // Path (7) sorts in load order like "#": the rows are never compared by path.
-    auto less = [column, text](const LibraryRow &a, const LibraryRow &b) {
-        switch (column) {
-        case 6:
-            return a.duration < b.duration;
-        case 9:
-            return (a.hasLoudness ? a.lufsIntegrated : -1000.0)
-                < (b.hasLoudness ? b.lufsIntegrated : -1000.0);
-        case 3:
-        case 4:
-        case 5:
-        case 8:
-        case 10:
-            return text(a).compare(text(b), Qt::CaseInsensitive) < 0;
-        default:
-            return a.rowId < b.rowId;
-        }
-    };
-    if (order == 1)
-        std::sort(m_libraryRows.begin(), m_libraryRows.end(),
-            [less](const LibraryRow &a, const LibraryRow &b) { return less(b, a); });
-    else
-        std::sort(m_libraryRows.begin(), m_libraryRows.end(), less);
-
-    if (!lastPath.isEmpty()) {
-        for (int i = 0; i < m_libraryRows.size(); ++i) {
-            if (m_libraryRows.at(i).filePath == lastPath) {
-                m_lastLoadedLibraryRow = i;
-                break;
-            }
-        }
-    }
-    refreshLibraryTable();
-}
-
-void PlayerWindow::libraryHeaderClicked(int section)
-{
-    QHeaderView *header = m_libraryWidget->libraryTable()->horizontalHeader();
-    auto showIndicator = [this, header] {
-        header->setSortIndicator(
-            m_sortColumn, m_sortOrder == 0 ? Qt::AscendingOrder : Qt::DescendingOrder);
-    };
-    // The header flips its own indicator on a click; the window's state decides.
-    if (section == 1) {
-        showIndicator();
-        return;
-    }
-    if (section != m_sortColumn) {
-        m_sortColumn = section;
-        m_sortOrder = 0;
-    } else if (m_sortOrder == 0) {
-        m_sortOrder = 1;
-    } else {
-        m_sortColumn = -1;
-        m_sortOrder = 0;
-        header->setSortIndicator(-1, Qt::AscendingOrder);
-        sortLibraryRows(0, 0);
-        return;
-    }
-    sortLibraryRows(m_sortColumn, m_sortOrder);
-    showIndicator();
-}
-
-void PlayerWindow::selectAllShownLibraryRows()
-{
-    QTableWidget *table = m_libraryWidget->libraryTable();
-    table->clearSelection();
-    QItemSelection selection;
-    const int lastColumn = table->columnCount() - 1;
-    for (int row = 0; row < table->rowCount(); ++row) {
-        if (table->isRowHidden(row))
-            continue;
-        selection.select(table->model()->index(row, 0), table->model()->index(row, lastColumn));
-    }
-    table->selectionModel()->select(selection, QItemSelectionModel::Select);
-}
-
 // ---- Show List controls -----------------------------------------------------------------
 
 void PlayerWindow::showOrderChanged(int index)
@@ -1474,7 +1281,8 @@ void PlayerWindow::connectLibraryTableAndLoading()
                 adoptManualNextTrack();
         });
         // After the frame's handler has forgotten the deck's uid.
-        connect(deck, &DeckWidget::ejectRequested, this, &PlayerWindow::updateLibraryDeckMarkers);
+        connect(deck, &DeckWidget::ejectRequested, m_libraryTable,
+            &LibraryTableController::updateLibraryDeckMarkers);
     }
     connect(m_soundboard, &SoundboardWidget::padLibraryRowDropped, this,
         [this](int bank, int pad, int row, int uid) {
@@ -1483,445 +1291,30 @@ void PlayerWindow::connectLibraryTableAndLoading()
                 row = indexOfLibraryUid(uid);
             loadLibraryRowToPad(bank, pad, row);
         });
-    connect(m_soundboard, &SoundboardWidget::padFileAssigned, this,
-        &PlayerWindow::onPadFileAssigned);
-    connect(m_soundboard, &SoundboardWidget::padTriggered, this, &PlayerWindow::onPadTriggered);
+    connect(m_soundboard, &SoundboardWidget::padFileAssigned, m_trackLoader,
+        &LibraryTrackLoader::onPadFileAssigned);
+    connect(m_soundboard, &SoundboardWidget::padTriggered, m_trackLoader,
+        &LibraryTrackLoader::onPadTriggered);
 
     QTableWidget *table = m_libraryWidget->libraryTable();
-    connect(table, &QTableWidget::cellDoubleClicked, this,
-        &PlayerWindow::libraryTable_cellDoubleClicked);
+    connect(table, &QTableWidget::cellDoubleClicked, m_trackActions,
+        &LibraryTrackActions::libraryTable_cellDoubleClicked);
     connect(m_libraryWidget, &AudioLibraryWidget::rowActivated, this,
-        [this](int row) { libraryTable_cellDoubleClicked(row, 0); });
+        [this](int row) { m_trackActions->libraryTable_cellDoubleClicked(row, 0); });
     connect(table, &QWidget::customContextMenuRequested, this, [this, table](const QPoint &pos) {
         const QTableWidgetItem *item = table->itemAt(pos);
         if (item)
-            showLibraryTrackContextMenu(item->row(), table->viewport()->mapToGlobal(pos));
+            m_trackActions->showLibraryTrackContextMenu(
+                item->row(), table->viewport()->mapToGlobal(pos));
     });
-    connect(m_libraryWidget, &AudioLibraryWidget::rowContextMenuRequested, this,
-        &PlayerWindow::showLibraryTrackContextMenu);
+    connect(m_libraryWidget, &AudioLibraryWidget::rowContextMenuRequested, m_trackActions,
+        &LibraryTrackActions::showLibraryTrackContextMenu);
 
     LibraryManager *library = LibraryManager::instance();
-    connect(library, &LibraryManager::tracksConsolidated, this, [this](const QList<int> &uids) {
-        LibraryManager *lib = LibraryManager::instance();
-        const QSet<int> wanted(uids.begin(), uids.end());
-        for (LibraryRow &row : m_libraryRows) {
-            if (!wanted.contains(row.uid))
-                continue;
-            const LibraryTrack track = lib->track(row.uid);
-            if (track.uid <= 0)
-                continue;
-            row.fileHash = track.fileHash;
-            row.isReferenced = track.isReferenced;
-            row.filePath = lib->filePathForTrack(track);
-        }
-        const QList<int> pads = m_soundboard->padUids();
-        for (int i = 0; i < pads.size(); ++i) {
-            const int index = wanted.contains(pads.at(i)) ? indexOfLibraryUid(pads.at(i)) : -1;
-            if (index < 0)
-                continue;
-            const LibraryRow &row = m_libraryRows.at(index);
-            m_soundboard->assignPad(i / SoundboardWidget::kPadsPerBank,
-                i % SoundboardWidget::kPadsPerBank, row.uid, row.audioPath(), row.title,
-                row.duration);
-        }
-        refreshFileAvailability();
-        refreshLibraryTable();
-        refreshFileAvailability();
-        rebuildShowTable();
-    });
-    connect(library, &LibraryManager::musicFoldersChanged, this, [this] {
-        const QHash<int, QString> paths = LibraryManager::instance()->referencedTracks();
-        bool changed = false;
-        for (LibraryRow &row : m_libraryRows) {
-            const auto it = paths.constFind(row.uid);
-            if (!row.isReferenced || it == paths.cend() || row.filePath == it.value())
-                continue;
-            row.filePath = it.value();
-            changed = true;
-        }
-        const QList<int> pads = m_soundboard->padUids();
-        for (int i = 0; i < pads.size(); ++i) {
-            const auto it = paths.constFind(pads.at(i));
-            const int index = it == paths.cend() ? -1 : indexOfLibraryUid(pads.at(i));
-            if (index < 0)
-                continue;
-            const LibraryRow &row = m_libraryRows.at(index);
-            m_soundboard->assignPad(i / SoundboardWidget::kPadsPerBank,
-                i % SoundboardWidget::kPadsPerBank, row.uid, it.value(), row.title, row.duration);
-        }
-        if (refreshUnavailableMusicFolders())
-            changed = true;
-        if (!changed)
-            return;
-        refreshFileAvailability();
-        refreshLibraryTable();
-        refreshFileAvailability();
-        rebuildShowTable();
-        startMetadataScan();
-    });
-}
-
-void PlayerWindow::refreshLibraryTableCell(int i, int column)
-{
-    QTableWidget *table = m_libraryWidget->libraryTable();
-    if (i < 0 || i >= m_libraryRows.size() || i >= table->rowCount())
-        return;
-    const LibraryRow &row = m_libraryRows.at(i);
-    auto *item = new QTableWidgetItem;
-    switch (column) {
-    case 0:
-        item->setText(QString::number(row.rowId));
-        item->setData(Qt::UserRole, row.rowId);
-        break;
-    case 2:
-        item->setData(TrackItemRoles::TrackUidRole, row.uid);
-        item->setData(TrackItemRoles::HasCoverRole, row.hasCover);
-        item->setData(TrackItemRoles::IsUrlRole, row.isUrl());
-        break;
-    case 3:
-        item->setText(row.title);
-        break;
-    case 4:
-        item->setText(row.artist);
-        break;
-    case 5:
-        item->setText(row.album);
-        break;
-    case 6:
-        item->setText(row.duration > 0 ? formatDuration(row.duration) : QString());
-        item->setData(Qt::UserRole, row.duration);
-        break;
-    case 7:
-        // A stream address is shown without its user name and password.
-        item->setText(row.isUrl() ? StreamUrl::forDisplay(row.filePath)
-                                  : Util::toDisplayPath(row.audioPath()));
-        break;
-    case 8:
-        item->setText(row.tags.join(QStringLiteral(", ")));
-        break;
-    case 9:
-        item->setText(row.hasLoudness ? QString::number(row.lufsIntegrated, 'f', 1) : QString());
-        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        break;
-    case 10:
-        item->setText(row.comment);
-        break;
-    default:
-        break;
-    }
-    if (!row.fileExists && column != 1)
-        item->setData(TrackItemRoles::MissingRole, true);
-    table->setItem(i, column, item);
-}
-
-void PlayerWindow::refreshFileAvailability()
-{
-    for (LibraryRow &row : m_libraryRows) {
-        if (!row.isUrl())
-            row.fileExists = QFileInfo::exists(row.audioPath());
-    }
-}
-
-bool PlayerWindow::isLibraryRowPlayable(int row)
-{
-    if (row < 0 || row >= m_libraryRows.size())
-        return false;
-    LibraryRow &entry = m_libraryRows[row];
-    if (entry.isUrl())
-        return true;
-    const bool exists = QFileInfo::exists(entry.audioPath());
-    if (exists != entry.fileExists) {
-        entry.fileExists = exists;
-        scheduleLibraryRefresh();
-    }
-    return exists;
-}
-
-void PlayerWindow::scheduleLibraryRefresh()
-{
-    if (m_libraryRefreshPending)
-        return;
-    m_libraryRefreshPending = true;
-    QTimer::singleShot(0, this, &PlayerWindow::runDeferredLibraryRefresh);
-}
-
-void PlayerWindow::runDeferredLibraryRefresh()
-{
-    m_libraryRefreshPending = false;
-    refreshFileAvailability();
-    rebuildShowTable();
-    refreshLibraryTable();
-    startMetadataScan();
-}
-
-void PlayerWindow::updateLibraryStats()
-{
-    QLabel *label = m_libraryWidget->libraryStatsLabel();
-    QProgressBar *bar = m_libraryWidget->metadataScanProgressBar();
-    const QString total = formatDuration(libraryTotalDuration());
-    QString text = tr("%1 tracks | Total: %2").arg(m_libraryRows.size()).arg(total);
-    if (m_metadataScanTotal >= 1) {
-        const int done = std::min(m_metadataScanProcessed, m_metadataScanTotal);
-        const int width = int(QString::number(m_metadataScanTotal).size());
-        text += QStringLiteral(" | ")
-            + tr("Scanning metadata: %1 of %2")
-                  .arg(done, width, 10, QLatin1Char(' '))
-                  .arg(m_metadataScanTotal);
-        // Wide enough for the longest text of the scan, so the label does not jump.
-        const qsizetype length = text.size() - total.size() + std::max<qsizetype>(10, total.size());
-        label->setMinimumWidth(
-            label->fontMetrics().horizontalAdvance(QString(length, QLatin1Char('0'))));
-        bar->setRange(0, m_metadataScanTotal);
-        bar->setValue(done);
-        bar->show();
-    } else {
-        label->setMinimumWidth(0);
-        bar->hide();
-    }
-    label->setText(text);
-}
-
-QStringList PlayerWindow::missingReferencedTrackFolders(int *count) const
-{
-    QStringList folders;
-    int missing = 0;
-    for (const LibraryRow &row : m_libraryRows) {
-        if (row.uid <= 0 || !row.isReferenced || row.fileExists)
-            continue;
-        ++missing;
-        QString folder;
-        for (const QString &unavailable : m_unavailableMusicFolders) {
-            if (LibraryManager::isPathInFolder(row.filePath, unavailable)) {
-                folder = unavailable;
-                break;
-            }
-        }
-        if (folder.isEmpty())
-            folder = QFileInfo(row.filePath).path();
-        if (!folders.contains(folder))
-            folders.append(folder);
-    }
-    // Sorted for reading, ignoring case; told apart by their exact paths.
-    std::stable_sort(folders.begin(), folders.end(),
-        [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-    if (count)
-        *count = missing;
-    return folders;
-}
-
-void PlayerWindow::updateMissingTracksBanner()
-{
-    int count = 0;
-    const QStringList folders = missingReferencedTrackFolders(&count);
-    m_libraryWidget->setMissingTrackCount(count, folders);
-}
-
-double PlayerWindow::libraryTotalDuration()
-{
-    if (m_totalDurationRevision == m_libraryRevision && m_totalDurationRows == m_libraryRows.size())
-        return m_totalDurationCache;
-    double sum = 0.0;
-    for (const LibraryRow &row : m_libraryRows)
-        sum += row.duration;
-    m_totalDurationCache = sum;
-    m_totalDurationRevision = m_libraryRevision;
-    m_totalDurationRows = int(m_libraryRows.size());
-    return sum;
-}
-
-int PlayerWindow::indexOfLibraryUid(int uid) const
-{
-    for (int i = 0; i < m_libraryRows.size(); ++i) {
-        if (m_libraryRows.at(i).uid == uid)
-            return i;
-    }
-    return -1;
-}
-
-void PlayerWindow::reportMissingFile(int row)
-{
-    if (row < 0 || row >= m_libraryRows.size())
-        return;
-    const QString path = Util::toDisplayPath(m_libraryRows.at(row).audioPath());
-    showStatusMessage(tr("File not found: %1").arg(path), 6000, QColor(Qt::red), true);
-    QPointer<PlayerWindow> self(this);
-    QTimer::singleShot(0, this, [self, path] {
-        if (!self)
-            return;
-        Util::showNotice(self, QMessageBox::Warning, tr("File Not Found"),
-            tr("The file could not be found:\n%1").arg(path), QString(), {});
-    });
-}
-
-void PlayerWindow::updateLibraryDeckMarkers()
-{
-    const int a = m_deckALoadedUid > 0 ? indexOfLibraryUid(m_deckALoadedUid) : -1;
-    const int b = m_deckBLoadedUid > 0 ? indexOfLibraryUid(m_deckBLoadedUid) : -1;
-    m_libraryWidget->setDeckRows(a, b);
-}
-
-// ---- loading onto decks and pads ----
-
-QString PlayerWindow::libraryRowDisplayName(int row) const
-{
-    const LibraryRow &entry = m_libraryRows.at(row);
-    if (!entry.title.isEmpty() && !entry.titleFromFileName)
-        return entry.title;
-    // The base name stops at the first dot: "song.final.mp3" is "song". A copy
-    // in the store is named by its hash: the name it was added under is used.
-    const QString name = entry.titleFromFileName && !entry.title.isEmpty() ? entry.title
-                                                                           : entry.audioPath();
-    return QFileInfo(name).baseName();
-}
-
-QString PlayerWindow::deckDisplayName(const DeckWidget *deck) const
-{
-    return deck == m_deckA ? tr("Deck A") : tr("Deck B");
-}
-
-int PlayerWindow::deckLoadedUid(const DeckWidget *deck) const
-{
-    if (deck == m_deckA)
-        return m_deckALoadedUid;
-    if (deck == m_deckB)
-        return m_deckBLoadedUid;
-    return 0;
-}
-
-void PlayerWindow::loadLibraryRowOntoDeck(DeckWidget *deck, int row)
-{
-    if (!deck || row < 0 || row >= m_libraryRows.size())
-        return;
-    if (!isLibraryRowPlayable(row)) {
-        reportMissingFile(row);
-        return;
-    }
-    const QString deckName = deckDisplayName(deck);
-    const QString name = libraryRowDisplayName(row);
-    showStatusMessage(tr("Loaded \"%1\" into %2.").arg(name, deckName), 4000, QColor(), true);
-
-    const LibraryRow entry = m_libraryRows.at(row);
-    const auto &p = m_settings->playerSettings;
-    const QPixmap cover
-        = entry.hasCover ? LibraryManager::instance()->coverPixmap(entry.uid) : QPixmap();
-    std::optional<double> pendingThreshold;
-    if (!entry.isUrl() && startEndCuesNeedDetection(entry.cuePoints, p.silenceThresholdDb))
-        pendingThreshold = p.silenceThresholdDb;
-    const bool loaded = deck->loadTrack(entry.audioPath(), entry.title, entry.artist, cover,
-        entry.cuePoints, p.skipLeadingSilence, p.skipTrailingSilence, pendingThreshold);
-    if (!loaded) {
-        showStatusMessage(
-            tr("Could not load \"%1\" into %2.").arg(name, deckName), 6000, QColor(Qt::red), true);
-        clearDeckTrackInfo(deck);
-        updateLibraryDeckMarkers();
-        return;
-    }
-
-    m_lastLoadedLibraryRow = row;
-    (deck == m_deckA ? m_deckALoadedUid : m_deckBLoadedUid) = entry.uid;
-    deckTitle(deck) = entry.title;
-    deckArtist(deck) = entry.artist;
-    if (entry.duration <= 0.0 && deck->durationSeconds() > 0.0) {
-        // Shown at once; the library learns it from the metadata scan.
-        m_libraryRows[row].duration = deck->durationSeconds();
-        ++m_libraryRevision;
-        refreshLibraryTableCell(row, 6);
-        updateLibraryStats();
-    }
-    ensureDeckLoudness(deck, entry.uid);
-    updateLibraryDeckMarkers();
-    updateCrossfadeHints();
-    const bool needed = loadedTracksNeedCueUpdate();
-    if (needed != m_loadedTracksCueUpdateNeeded) {
-        m_loadedTracksCueUpdateNeeded = needed;
-        emit loadedTracksCueStateChanged(needed);
-    }
-    emit trackChanged(entry.titleFromFileName ? QString() : SongTitle::bounded(entry.title),
-        SongTitle::bounded(entry.artist));
-}
-
-void PlayerWindow::clearDeckTrackInfo(DeckWidget *deck)
-{
-    if (deck == m_deckA) {
-        m_deckALoadedUid = 0;
-        m_deckATitle.clear();
-        m_deckAArtist.clear();
-    } else if (deck == m_deckB) {
-        m_deckBLoadedUid = 0;
-        m_deckBTitle.clear();
-        m_deckBArtist.clear();
-    }
-    const bool needed = loadedTracksNeedCueUpdate();
-    if (needed != m_loadedTracksCueUpdateNeeded) {
-        m_loadedTracksCueUpdateNeeded = needed;
-        emit loadedTracksCueStateChanged(needed);
-    }
-}
-
-void PlayerWindow::loadLibraryRowToPad(int bank, int pad, int row)
-{
-    if (row < 0 || row >= m_libraryRows.size())
-        return;
-    if (!isLibraryRowPlayable(row)) {
-        reportMissingFile(row);
-        return;
-    }
-    // The board ignores a place outside its grid; no message claims otherwise.
-    if (bank < 0 || bank >= SoundboardWidget::kBankCount || pad < 0
-        || pad >= SoundboardWidget::kPadsPerBank)
-        return;
-    const LibraryRow entry = m_libraryRows.at(row);
-    m_soundboard->assignPad(bank, pad, entry.uid, entry.audioPath(), entry.title, entry.duration);
-    showStatusMessage(tr("Loaded \"%1\" into Sound Board (Bank %2, Pad %3).")
-                          .arg(libraryRowDisplayName(row))
-                          .arg(bank + 1)
-                          .arg(pad + 1),
-        4000, QColor(), true);
-}
-
-void PlayerWindow::onPadFileAssigned(int uid, const QString &filePath, double durationSeconds)
-{
-    if (filePath.isEmpty())
-        return;
-    if (padSilenceSkipEnabled()) {
-        queueCueScan(uid, true);
-        updateLoadedTracksCueState();
-    }
-    const int row = indexOfLibraryUid(uid);
-    if (row < 0)
-        return;
-    const LibraryRow &entry = m_libraryRows.at(row);
-    if (!entry.hasLoudness && !entry.isUrl() && durationSeconds > 0.0)
-        analyzeLoudnessAsync(uid, filePath, durationSeconds, {});
-}
-
-void PlayerWindow::onPadTriggered(int uid)
-{
-    const int row = indexOfLibraryUid(uid);
-    if (row < 0) {
-        m_soundboard->setNormalizationGain(1.0);
-        m_soundboard->setPlaybackRange(0.0, 0.0);
-        return;
-    }
-    const LibraryRow &entry = m_libraryRows.at(row);
-    const auto &p = m_settings->playerSettings;
-    m_soundboard->setNormalizationGain(loudnessGainFactor(p.normalizationEnabled,
-        p.normalizationTargetLufs, entry.hasLoudness, entry.lufsIntegrated, entry.truePeakDbtp,
-        p.normalizationTruePeakCeilingDbtp, p.normalizationMaxBoostDb));
-    if (entry.isUrl()) {
-        m_soundboard->setPlaybackRange(0.0, 0.0);
-        return;
-    }
-    const double start = p.padSkipLeadingSilence
-        ? cuePointPosition(entry.cuePoints, CueRole::Start, 0.0)
-        : 0.0;
-    const double end
-        = p.padSkipTrailingSilence ? cuePointPosition(entry.cuePoints, CueRole::End, 0.0) : 0.0;
-    // A Start cue at or after the End cue would leave nothing to play: to the end instead.
-    if (p.padSkipTrailingSilence && start >= end)
-        m_soundboard->setPlaybackRange(start, 0.0);
-    else
-        m_soundboard->setPlaybackRange(start, end);
+    connect(library, &LibraryManager::tracksConsolidated, m_libraryTable,
+        &LibraryTableController::onTracksConsolidated);
+    connect(library, &LibraryManager::musicFoldersChanged, m_libraryTable,
+        &LibraryTableController::onMusicFoldersChanged);
 }
 
 // ---- show list -----------------------------------------------------------------
@@ -3176,30 +2569,6 @@ void PlayerWindow::loadLibraryRowByHand(DeckWidget *deck, int row)
         adoptManualNextTrack();
 }
 
-void PlayerWindow::libraryTable_cellDoubleClicked(int row, int column)
-{
-    Q_UNUSED(column)
-    if (row < 0 || row >= m_libraryRows.size())
-        return;
-    // Alt asks for the track's properties, never for a load.
-    if (QApplication::keyboardModifiers() & Qt::AltModifier) {
-        openTrackProperties(row);
-        return;
-    }
-    // The choice reports both decks playing itself.
-    DeckWidget *deck = chooseActivationDeck();
-    if (!deck)
-        return;
-    loadLibraryRowByHand(deck, row);
-}
-
-void PlayerWindow::showLibraryTrackContextMenu(int row, const QPoint &globalPos)
-{
-    const std::unique_ptr<QMenu> menu(createLibraryRowMenu(row));
-    if (menu)
-        menu->exec(globalPos);
-}
-
 // ---- library track actions ----
 
 void PlayerWindow::buildLibraryMenu()
@@ -3209,12 +2578,13 @@ void PlayerWindow::buildLibraryMenu()
     m_libraryMenu = new QMenu(this);
     m_libraryMenu->setObjectName(QStringLiteral("libraryMenu"));
     m_libraryMenu->addAction(
-        tr("Add Files..."), this, [this] { importFilesAction_triggered(); });
+        tr("Add Files..."), this, [this] { m_fileAdder->importFilesAction_triggered(); });
     m_libraryMenu->addAction(
-        tr("Add Folder..."), this, [this] { importFolderAction_triggered(); });
+        tr("Add Folder..."), this, [this] { m_fileAdder->importFolderAction_triggered(); });
     m_libraryMenu->addAction(
-        tr("Add Playlist (M3U)..."), this, [this] { importM3UAction_triggered(); });
-    m_libraryMenu->addAction(tr("Add URL..."), this, [this] { showAddUrlDialog(); });
+        tr("Add Playlist (M3U)..."), this, [this] { m_fileAdder->importM3UAction_triggered(); });
+    m_libraryMenu->addAction(
+        tr("Add URL..."), this, [this] { m_streamUrls->showAddUrlDialog(); });
     // Kept for the copy of every referenced track; never shown in this menu.
     QAction *copySeparator = m_libraryMenu->addSeparator();
     copySeparator->setVisible(false);
@@ -3223,179 +2593,9 @@ void PlayerWindow::buildLibraryMenu()
     copyAll->setObjectName(QStringLiteral("copyAllFilesAction"));
     copyAll->setVisible(false);
     m_libraryMenu->addSeparator();
-    m_libraryMenu->addAction(tr("Clear Library"), this, [this] { clearLibraryAction_triggered(); });
+    m_libraryMenu->addAction(
+        tr("Clear Library"), this, [this] { m_trackActions->clearLibraryAction_triggered(); });
     m_libraryWidget->libraryMenuButton()->setMenu(m_libraryMenu);
-}
-
-void PlayerWindow::connectLibraryTrackActions()
-{
-    connect(m_libraryWidget->removeSelectedButton(), &QPushButton::clicked, this,
-        &PlayerWindow::confirmRemoveSelectedRows);
-    connect(m_libraryWidget, &AudioLibraryWidget::removeMissingTracksRequested, this,
-        &PlayerWindow::removeMissingTracks);
-}
-
-QList<int> PlayerWindow::selectedLibraryRows() const
-{
-    QList<int> rows;
-    const QTableWidget *table = m_libraryWidget->libraryTable();
-    for (const QModelIndex &index : table->selectionModel()->selectedIndexes()) {
-        if (index.row() < m_libraryRows.size() && !rows.contains(index.row()))
-            rows.append(index.row());
-    }
-    std::sort(rows.begin(), rows.end());
-    return rows;
-}
-
-QMenu *PlayerWindow::createLibraryRowMenu(int row)
-{
-    if (row < 0 || row >= m_libraryRows.size())
-        return nullptr;
-    auto *menu = new QMenu(this);
-    menu->setObjectName(QStringLiteral("libraryTrackMenu"));
-    for (DeckWidget *deck : { m_deckA, m_deckB }) {
-        QAction *load = menu->addAction(deck == m_deckA ? tr("Load to Deck A") : tr("Load to Deck B"),
-            this, [this, deck, row] { loadLibraryRowByHand(deck, row); });
-        load->setEnabled(canRemoteLoadDeck(deck));
-    }
-    QMenu *board = menu->addMenu(tr("Load to Sound Board"));
-    for (int bank = 0; bank < SoundboardWidget::kBankCount; ++bank) {
-        QMenu *bankMenu = board->addMenu(tr("Bank %1").arg(bank + 1));
-        for (int pad = 0; pad < SoundboardWidget::kPadsPerBank; ++pad) {
-            const QString text = m_soundboard->isPadEmpty(bank, pad)
-                ? tr("Pad %1 (empty)").arg(pad + 1)
-                : tr("Pad %1: %2").arg(pad + 1).arg(m_soundboard->padTitle(bank, pad));
-            bankMenu->addAction(
-                text, this, [this, bank, pad, row] { loadLibraryRowToPad(bank, pad, row); });
-        }
-    }
-    menu->addSeparator();
-    menu->addAction(tr("Add to Show List"), this, [this, row] {
-        QList<int> rows = selectedLibraryRows();
-        if (rows.isEmpty())
-            rows.append(row);
-        addLibraryRowsToShow(rows);
-    });
-    menu->addSeparator();
-    menu->addAction(tr("Track Properties..."), this, [this, row] { openTrackProperties(row); });
-
-    const LibraryRow &entry = m_libraryRows.at(row);
-    QList<int> copyable;
-    for (int selected : selectedLibraryRows()) {
-        const LibraryRow &candidate = m_libraryRows.at(selected);
-        if (candidate.uid > 0 && candidate.isReferenced && !candidate.isUrl()
-            && QFileInfo::exists(candidate.audioPath()))
-            copyable.append(candidate.uid);
-    }
-    QAction *copy = menu->addAction(
-        tr("Copy into Library..."), this, [this, copyable] { consolidateTracks(copyable); });
-    copy->setToolTip(tr("Copy the files of tracks played from their original location into the "
-                        "library folder"));
-    copy->setEnabled(!copyable.isEmpty());
-    copy->setVisible(false);
-    if (entry.isReferenced && !entry.isUrl()) {
-        if (QFileInfo::exists(entry.audioPath()))
-            menu->addAction(tr("Show in Explorer"), this, [this, row] { showInExplorer(row); });
-        else
-            menu->addAction(tr("Locate File..."), this, [this, row] { locateFile(row); });
-    }
-    menu->addSeparator();
-    menu->addAction(tr("Remove from Library"), this, [this, row] {
-        if (row >= m_libraryRows.size())
-            return;
-        QTableWidget *table = m_libraryWidget->libraryTable();
-        if (!selectedLibraryRows().contains(row)) {
-            table->clearSelection();
-            table->selectRow(row);
-        }
-        m_libraryWidget->removeSelectedButton()->click();
-    });
-    return menu;
-}
-
-void PlayerWindow::confirmRemoveSelectedRows()
-{
-    const int n = int(selectedLibraryRows().size());
-    if (n == 0)
-        return;
-    if (QMessageBox::question(this, tr("Remove Tracks"),
-            tr("Do you really want to remove %n track(s) from the library?", nullptr, n),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-        != QMessageBox::Yes)
-        return;
-    removeSelectedButton_clicked();
-}
-
-void PlayerWindow::removeSelectedButton_clicked()
-{
-    removeLibraryRows(selectedLibraryRows());
-}
-
-void PlayerWindow::removeLibraryRows(const QList<int> &libraryIndices)
-{
-    if (libraryIndices.isEmpty())
-        return;
-    QList<int> indices = libraryIndices;
-    std::sort(indices.begin(), indices.end(), std::greater<int>());
-    indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
-
-    // The library first: a row leaves the window only when its track really
-    // left the library, so that nothing comes back at the next start.
-    LibraryManager *lib = LibraryManager::instance();
-    const bool inTransaction = lib->beginTransaction();
-    QList<int> leaving;
-    QSet<int> removedNow;
-    int failed = 0;
-    for (int index : std::as_const(indices)) {
-        if (index < 0 || index >= m_libraryRows.size())
-            continue;
-        const int uid = m_libraryRows.at(index).uid;
-        if (uid > 0 && lib->removeTrack(uid)) {
-            removedNow.insert(index);
-            leaving.append(index);
-        } else if (uid <= 0 || (lib->ensureConnection() && lib->track(uid).uid == 0)) {
-            // Not in the library (any more): only the window still lists it.
-            leaving.append(index);
-        } else {
-            ++failed;
-        }
-    }
-    // Without a transaction each removal stood on its own; a failed commit
-    // took every one of them back.
-    if (inTransaction && !lib->commitTransaction()) {
-        failed += int(removedNow.size());
-        leaving.erase(std::remove_if(leaving.begin(), leaving.end(),
-                          [&removedNow](int index) { return removedNow.contains(index); }),
-            leaving.end());
-    }
-    for (int index : std::as_const(leaving))
-        removeLibraryRow(index);
-    if (!leaving.isEmpty())
-        lib->removeUnusedMusicFolders();
-
-    refreshLibraryTable();
-    refreshFileAvailability();
-    rebuildShowTable();
-    const QString showNote = continueShowAfterRemoval();
-    const auto withShowNote = [&showNote](QString text) {
-        if (!showNote.isEmpty())
-            text += QLatin1Char(' ') + showNote;
-        return text;
-    };
-
-    const int removed = int(leaving.size());
-    if (failed > 0) {
-        qWarning().noquote() << "Library tracks could not be removed:" << failed
-                             << lib->getLastErrorMessage();
-        QString text = tr("Could not remove %n track(s) from the library.", nullptr, failed);
-        if (removed > 0)
-            text = tr("Removed %n track(s) from library.", nullptr, removed) + QLatin1Char(' ')
-                + text;
-        showStatusMessage(withShowNote(text), 6000, QColor(Qt::red), true);
-        return;
-    }
-    showStatusMessage(withShowNote(tr("Removed %n track(s) from library.", nullptr, removed)),
-        showNote.isEmpty() ? 4000 : 6000, QColor(), true);
 }
 
 // A removed track leaves its deck empty without an end of track: a running
@@ -3433,1869 +2633,25 @@ QString PlayerWindow::continueShowAfterRemoval()
     return tr("The show moved on to the next track.");
 }
 
-void PlayerWindow::removeLibraryRow(int libraryIndex)
-{
-    if (libraryIndex < 0 || libraryIndex >= m_libraryRows.size())
-        return;
-    const LibraryRow &row = m_libraryRows.at(libraryIndex);
-    const QString path = row.audioPath();
-    for (DeckWidget *deck : { m_deckA, m_deckB }) {
-        if (deck->hasTrack() && deck->trackLocation() == path) {
-            deck->unload();
-            clearDeckTrackInfo(deck);
-        }
-    }
-    if (row.uid > 0)
-        m_soundboard->clearPadsWithUid(row.uid);
-    m_libraryRows.removeAt(libraryIndex);
-    if (m_lastLoadedLibraryRow == libraryIndex)
-        m_lastLoadedLibraryRow = -1;
-    else if (m_lastLoadedLibraryRow > libraryIndex)
-        --m_lastLoadedLibraryRow;
-}
-
-void PlayerWindow::removeMissingTracks()
-{
-    QList<int> missing;
-    for (int i = 0; i < m_libraryRows.size(); ++i) {
-        const LibraryRow &row = m_libraryRows.at(i);
-        if (row.isReferenced && !row.fileExists)
-            missing.append(i);
-    }
-    if (missing.isEmpty())
-        return;
-    if (QMessageBox::question(this, tr("Remove from Library"),
-            tr("Remove the %n track(s) that can't be found from the library?\n\nIf they are on a "
-               "drive that is not connected, connect it instead: removed tracks lose their cue "
-               "points and tags. Soundboard pads using these tracks are cleared, and their Show "
-               "List entries become unavailable.",
-                nullptr, int(missing.size())),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-        != QMessageBox::Yes)
-        return;
-    removeLibraryRows(missing);
-}
-
-void PlayerWindow::clearLibraryAction_triggered()
-{
-    if (m_libraryRows.isEmpty())
-        return;
-    if (QMessageBox::question(this, tr("Clear Library"),
-            tr("Are you sure you want to clear the entire library?\n\nThe show list and all "
-               "soundboard pads will also be cleared."),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-        != QMessageBox::Yes)
-        return;
-
-    // An unreachable library would be emptied only on screen: the tracks and
-    // the autosaved show would come back at the next start, the show lost.
-    LibraryManager *lib = LibraryManager::instance();
-    const bool reachable = lib->isOpen() ? lib->ensureConnection() : lib->openIfExists();
-    if (!reachable) {
-        showStatusMessage(tr("The library cannot be reached. Nothing was cleared."), 6000,
-            QColor(Qt::red), true);
-        return;
-    }
-
-    stopMetadataScan();
-    stopBulkLoudnessAnalysis();
-    m_cueScanner->cancelAll(true);
-    m_soundboard->clearAllAnalysisProgress();
-    if (m_showRunning)
-        stopShowPlayback();
-
-    const QList<LibraryTrack> tracks = lib->allTracks();
-    const bool inTransaction = lib->beginTransaction();
-    QSet<int> removedUids;
-    QSet<int> failedUids;
-    for (const LibraryTrack &track : tracks) {
-        if (track.uid <= 0)
-            continue;
-        if (lib->removeTrack(track.uid))
-            removedUids.insert(track.uid);
-        else
-            failedUids.insert(track.uid);
-    }
-    if (inTransaction && !lib->commitTransaction()) {
-        qWarning().noquote() << "The library could not be cleared:" << lib->getLastErrorMessage();
-        showStatusMessage(tr("The library could not be cleared. Nothing was removed."), 6000,
-            QColor(Qt::red), true);
-        return;
-    }
-
-    for (DeckWidget *deck : { m_deckA, m_deckB }) {
-        deck->unload();
-        clearDeckTrackInfo(deck);
-    }
-    m_soundboard->clearAllPads();
-
-    QTableWidget *table = m_libraryWidget->libraryTable();
-    table->clearSelection();
-    table->clearContents();
-    table->setRowCount(0);
-    // Tracks the library kept stay listed, so that the list says what is stored.
-    QList<LibraryRow> kept;
-    for (const LibraryRow &row : std::as_const(m_libraryRows)) {
-        if (failedUids.contains(row.uid))
-            kept.append(row);
-    }
-    m_libraryRows = kept;
-    m_lastLoadedLibraryRow = -1;
-    m_nextRowId = 1;
-    for (const LibraryRow &row : std::as_const(m_libraryRows))
-        m_nextRowId = std::max(m_nextRowId, row.rowId + 1);
-    lib->removeUnusedMusicFolders();
-
-    m_showEntries.clear();
-    m_currentShowRow = -1;
-    m_nextShowRow = -1;
-    m_showResumeRow = -1;
-    m_playedRows.clear();
-    m_shuffleHistory.clear();
-    m_showFiles->setCurrentShowPath(QString());
-    m_showFiles->setShowName(QString());
-    setShowDirty(false);
-    const QString autosave = autosaveShowPath();
-    if (QFileInfo::exists(autosave) && !QFile::remove(autosave))
-        qWarning().noquote() << "The autosaved show could not be deleted:" << autosave;
-
-    rebuildShowTable();
-    refreshLibraryTable();
-    updateLibraryStats();
-
-    const int count = int(removedUids.size());
-    if (!failedUids.isEmpty()) {
-        showStatusMessage(tr("Library cleared (%n track(s) removed). Show list and soundboards "
-                             "cleared.",
-                              nullptr, count)
-                + QLatin1Char(' ')
-                + tr("Could not remove %n track(s) from the library.", nullptr,
-                    int(failedUids.size())),
-            6000, QColor(Qt::red), true);
-        return;
-    }
-    showStatusMessage(
-        tr("Library cleared (%n track(s) removed). Show list and soundboards cleared.", nullptr,
-            count),
-        4000, QColor(), true);
-}
-
-void PlayerWindow::showInExplorer(int libraryIndex)
-{
-    if (libraryIndex < 0 || libraryIndex >= m_libraryRows.size())
-        return;
-    FileBrowser::showItem(m_libraryRows.at(libraryIndex).audioPath());
-}
-
-void PlayerWindow::locateFile(int libraryIndex)
-{
-    if (libraryIndex < 0 || libraryIndex >= m_libraryRows.size())
-        return;
-    const LibraryRow row = m_libraryRows.at(libraryIndex);
-    const QFileInfo oldInfo(row.audioPath());
-    const QString oldFolder = LibraryManager::cleanAbsolutePath(oldInfo.path());
-    const QString startFolder = QFileInfo(oldFolder).isDir() ? oldFolder : lastAddFilesFolder();
-    const QString title = tr("Locate %1").arg(oldInfo.fileName());
-    const QString filter = tr("Audio Files (*.mp3 *.flac *.wav *.aac *.ogg *.m4a *.opus *.wma "
-                              "*.aiff *.aif *.alac *.ape *.wv);;All Files (*)");
-    const QString chosen = m_locateFileChooser
-        ? m_locateFileChooser(title, startFolder, filter)
-        : QFileDialog::getOpenFileName(this, title, startFolder, filter);
-    if (chosen.isEmpty())
-        return;
-    if (!LibraryManager::isSupportedAudioFile(chosen)) {
-        QMessageBox::warning(this, tr("Locate File"),
-            tr("%1 is not an audio file.").arg(QDir::toNativeSeparators(chosen)), QMessageBox::Ok);
-        return;
-    }
-    const QString newPath = LibraryManager::cleanAbsolutePath(chosen);
-
-    QHash<int, QString> missing;
-    for (const LibraryRow &other : std::as_const(m_libraryRows)) {
-        if (other.uid > 0 && other.uid != row.uid && other.isReferenced && !other.fileExists)
-            missing.insert(other.uid, other.audioPath());
-    }
-    QHash<int, QString> moves
-        = LibraryManager::findMovedTracks(missing, oldFolder, QFileInfo(newPath).path());
-    moves.insert(row.uid, newPath);
-    QString error;
-    const QList<int> relocated = LibraryManager::instance()->relocateTracks(moves, &error);
-    if (!error.isEmpty()) {
-        QMessageBox::warning(this, tr("Locate File"), error, QMessageBox::Ok);
-        return;
-    }
-    const bool located = relocated.contains(row.uid);
-    if (!located) {
-        QMessageBox::warning(this, tr("Locate File"),
-            tr("%1 cannot be used: it is already in the library or inside the library folder.")
-                .arg(QDir::toNativeSeparators(newPath)),
-            QMessageBox::Ok);
-    }
-    const int others = int(relocated.size()) - (located ? 1 : 0);
-    if (others > 0) {
-        showStatusMessage(
-            tr("Also found %n other missing file(s).", nullptr, others), 6000, QColor(), true);
-    } else if (located) {
-        showStatusMessage(tr("Located %1.").arg(oldInfo.fileName()), 4000, QColor(), true);
-    }
-}
-
 // ---- track properties ----
-
-TrackPropertiesDialog *PlayerWindow::trackPropertiesDialog() const
-{
-    return m_trackPropertiesDialog.data();
-}
-
-void PlayerWindow::openTrackProperties(int libIdx)
-{
-    if (libIdx < 0 || libIdx >= m_libraryRows.size() || m_trackPropertiesDialog)
-        return;
-    LibraryManager *lib = LibraryManager::instance();
-    const LibraryRow row = m_libraryRows.at(libIdx);
-    const int uid = row.uid;
-    const LibraryTrack track = uid > 0 ? lib->track(uid) : LibraryTrack();
-
-    TrackPropertiesData data;
-    data.uid = uid;
-    data.title = row.title;
-    data.artist = row.artist;
-    data.album = row.album;
-    data.duration = row.duration;
-    data.codec = track.codec;
-    data.sampleRate = track.sampleRate;
-    data.channels = track.channels;
-    data.bitDepth = track.bitDepth;
-    data.fileSize = track.fileSize;
-    data.dateAdded = track.dateAdded;
-    data.filePath = row.audioPath();
-    data.comment = row.comment;
-    data.tags = row.tags;
-    data.cuePoints = row.cuePoints;
-    data.lufsIntegrated = row.lufsIntegrated;
-    data.truePeakDbtp = row.truePeakDbtp;
-    data.hasLoudness = row.hasLoudness;
-    data.isUrl = row.isUrl();
-    data.isReferenced = row.isReferenced;
-
-    TrackPropertiesDialog dialog(data, this);
-    m_trackPropertiesDialog = &dialog;
-    dialog.setPreviewSource(m_previewSource);
-    connect(&dialog, &TrackPropertiesDialog::previewCueActiveChanged, this,
-        &PlayerWindow::setPreviewCueActive);
-    connect(&dialog, &TrackPropertiesDialog::silenceAnalysisStarted, this,
-        [this](const QString &name) {
-            showStatusMessage(tr("Analyzing Track \"%1\" ...").arg(name), 4000, QColor(), false);
-        });
-    connect(&dialog, &TrackPropertiesDialog::silenceAnalysisFinished, this,
-        [this](const QString &name) {
-            showStatusMessage(
-                tr("Analyzing Track \"%1\" ... completed.").arg(name), 4000, QColor(), false);
-        });
-    connect(&dialog, &TrackPropertiesDialog::silenceCuesDetected, this,
-        [this, uid](double startEnd, double endStart, double thresholdDb) {
-            onStartEndCuesDetected(uid, startEnd, endStart, thresholdDb);
-        });
-    connect(&dialog, &TrackPropertiesDialog::tagsDeletedFromLibrary, this,
-        &PlayerWindow::onTagsDeletedFromLibrary);
-    // The window, not the dialog, takes a finished re-measurement: it is
-    // never lost when the dialog is cancelled or closed first.
-    dialog.setLoudnessResultHandler(this, [this](int measuredUid, double lufs, double peak) {
-        onTrackLoudnessRemeasured(measuredUid, lufs, peak);
-    });
-
-    const int result = dialog.exec();
-    m_trackPropertiesDialog = nullptr;
-    if (result != QDialog::Accepted)
-        return;
-
-    // What the library refuses is reported and not shown as stored.
-    QStringList failed;
-    const bool tagsStored = lib->setTrackTags(uid, dialog.trackTagUids());
-    if (!tagsStored)
-        failed << tr("tags");
-    const bool commentStored = lib->updateTrackComment(uid, dialog.comment());
-    if (!commentStored)
-        failed << tr("comment");
-    // The list may have changed while the dialog ran: the row is found again.
-    int index = indexOfLibraryUid(uid);
-    if (index >= 0) {
-        if (tagsStored)
-            m_libraryRows[index].tags = dialog.trackTagNames();
-        if (commentStored)
-            m_libraryRows[index].comment = dialog.comment();
-    }
-    if (!data.isUrl) {
-        const QList<CuePoint> cues = dialog.cuePoints();
-        // Cues that could not be read are not replaced by the few the dialog saw.
-        const bool stored = !track.cuePointsUnreadable && lib->setCuePoints(uid, cues);
-        if (!stored)
-            failed << tr("cue points");
-        const LibraryTrack after = lib->track(uid);
-        index = indexOfLibraryUid(uid);
-        if (index >= 0) {
-            LibraryRow &entry = m_libraryRows[index];
-            if (stored)
-                entry.cuePoints = cues;
-            if (after.uid > 0 && after.hasLoudness) {
-                entry.lufsIntegrated = after.lufsIntegrated;
-                entry.truePeakDbtp = after.truePeakDbtp;
-                entry.hasLoudness = true;
-                applyDeckNormalization();
-            }
-            if (stored) {
-                const auto &p = m_settings->playerSettings;
-                for (DeckWidget *deck : { m_deckA, m_deckB }) {
-                    if (deckLoadedUid(deck) == uid)
-                        deck->setCuePoints(cues, p.skipLeadingSilence, p.skipTrailingSilence);
-                }
-            }
-        }
-        updateLoadedTracksCueState();
-    }
-    rebuildShowTable();
-    refreshLibraryTable();
-    if (!failed.isEmpty()) {
-        const QString name = index >= 0 ? libraryRowDisplayName(index) : row.title;
-        qWarning().noquote() << "Track properties not stored for uid" << uid << ":"
-                             << failed.join(QStringLiteral(", ")) << lib->getLastErrorMessage();
-        showStatusMessage(tr("Could not store the %1 of \"%2\" in the library.")
-                              .arg(failed.join(QStringLiteral(", ")), name),
-            6000, QColor(Qt::red), true);
-    }
-}
-
-void PlayerWindow::onTrackLoudnessRemeasured(int uid, double lufsIntegrated, double truePeakDbtp)
-{
-    const int index = indexOfLibraryUid(uid);
-    if (index < 0)
-        return;
-    LibraryRow &row = m_libraryRows[index];
-    row.lufsIntegrated = lufsIntegrated;
-    row.truePeakDbtp = truePeakDbtp;
-    row.hasLoudness = true;
-    refreshLibraryTableCell(index, 9);
-    rebuildShowTable();
-    if (deckLoadedUid(m_deckA) == uid || deckLoadedUid(m_deckB) == uid)
-        applyDeckNormalization();
-}
-
-void PlayerWindow::onTagsDeletedFromLibrary(const QList<int> &tagUids, const QStringList &names)
-{
-    Q_UNUSED(tagUids)
-    bool changed = false;
-    for (LibraryRow &row : m_libraryRows) {
-        for (const QString &name : names)
-            changed = row.tags.removeAll(name) > 0 || changed;
-    }
-    if (!changed)
-        return;
-    refreshLibraryTable();
-    rebuildShowTable();
-}
-
-// ---- loudness analysis and normalisation ----
-
-namespace {
-constexpr int kMaxBulkLoudnessThreads = 8;
-constexpr int kBulkProgressIntervalMs = 250;
-constexpr int kLoudnessRefreshMs = 500;
-constexpr int kLibraryLufsColumn = 9;
-constexpr int kShowLufsColumn = 8;
-} // namespace
-
-void PlayerWindow::connectLoudness()
-{
-    // Both on the window's clock, so a test can step the bursts and the throttle.
-    m_loudnessRefreshTimer = m_clock->createTimer(true, this);
-    connect(m_loudnessRefreshTimer, &WidgetTimer::timeout, this,
-        &PlayerWindow::refreshLoudnessColumns);
-    LibraryManager *library = LibraryManager::instance();
-    m_libraryGenerationFolder = library->dbFolder();
-    connect(library, &LibraryManager::libraryOpened, this, [this] { libraryGeneration(); });
-    connect(library, &LibraryManager::libraryClosed, this, [this] { libraryGeneration(); });
-}
-
-int PlayerWindow::libraryGeneration()
-{
-    const QString folder = LibraryManager::instance()->dbFolder();
-    if (folder != m_libraryGenerationFolder) {
-        m_libraryGenerationFolder = folder;
-        ++m_libraryGeneration;
-    }
-    return m_libraryGeneration;
-}
-
-int PlayerWindow::measuredTrackTotal() const
-{
-    LibraryManager *library = LibraryManager::instance();
-    return library->isOpen() ? library->measuredTrackCount() : 0;
-}
-
-int PlayerWindow::libraryTrackTotal() const
-{
-    LibraryManager *library = LibraryManager::instance();
-    return library->isOpen() ? library->trackCount() : 0;
-}
-
-double PlayerWindow::normalizationGainOfRow(const LibraryRow &row) const
-{
-    const auto &p = m_settings->playerSettings;
-    return loudnessGainFactor(p.normalizationEnabled, p.normalizationTargetLufs, row.hasLoudness,
-        row.lufsIntegrated, row.truePeakDbtp, p.normalizationTruePeakCeilingDbtp,
-        p.normalizationMaxBoostDb);
-}
-
-void PlayerWindow::applyDeckNormalization()
-{
-    const struct
-    {
-        DeckWidget *deck;
-        int uid;
-        APGainNode *node;
-    } decks[] = { { m_deckA, m_deckALoadedUid, m_deckNodes.deckANormalizationGain },
-        { m_deckB, m_deckBLoadedUid, m_deckNodes.deckBNormalizationGain } };
-    for (const auto &d : decks) {
-        const int row = d.uid > 0 ? indexOfLibraryUid(d.uid) : -1;
-        if (row >= 0 && d.node)
-            d.deck->setNormalizationGain(normalizationGainOfRow(m_libraryRows.at(row)));
-    }
-}
-
-void PlayerWindow::ensureDeckLoudness(DeckWidget *deck, int uid)
-{
-    if (!deck)
-        return;
-    const int row = indexOfLibraryUid(uid);
-    if (row < 0)
-        return;
-    const LibraryRow &entry = m_libraryRows.at(row);
-    deck->setNormalizationGain(normalizationGainOfRow(entry));
-    if (entry.hasLoudness || entry.isUrl())
-        return;
-    // Measured even with normalisation off, so the gain is known when it is switched on.
-    QPointer<DeckWidget> target(deck);
-    analyzeLoudnessAsync(uid, entry.audioPath(), entry.duration, [this, target, uid](bool valid) {
-        if (!valid || !target || deckLoadedUid(target) != uid)
-            return;
-        const int index = indexOfLibraryUid(uid);
-        if (index >= 0)
-            target->setNormalizationGain(normalizationGainOfRow(m_libraryRows.at(index)));
-    });
-}
-
-void PlayerWindow::analyzeLoudnessAsync(
-    int uid, const QString &path, double durationSeconds, std::function<void(bool)> completion)
-{
-    // The bulk run delivers it; its result reaches the decks through applyDeckNormalization.
-    if (m_bulkPending.contains(uid))
-        return;
-    const int row = indexOfLibraryUid(uid);
-    const QString name = row >= 0 ? libraryRowDisplayName(row) : QFileInfo(path).baseName();
-    showStatusMessage(tr("Analyzing loudness of \"%1\"...").arg(name), 0, QColor(), false);
-    const int generation = libraryGeneration();
-    auto *watcher = new QFutureWatcher<LoudnessMeasurement>(this);
-    connect(watcher, &QFutureWatcher<LoudnessMeasurement>::finished, this,
-        [this, watcher, uid, name, generation, completion = std::move(completion)] {
-            const LoudnessMeasurement m = watcher->result();
-            watcher->deleteLater();
-            // Measured for a library that is no longer the one in use: its uid
-            // may name another track now.
-            if (generation != libraryGeneration()) {
-                qDebug() << "Player dropped the loudness of a track of the previous library";
-                if (completion)
-                    completion(false);
-                return;
-            }
-            if (m.valid) {
-                storeTrackLoudness(uid, m, false);
-                showStatusMessage(
-                    tr("Loudness analysis of \"%1\" complete.").arg(name), 4000, QColor(), false);
-            } else {
-                showStatusMessage(
-                    tr("Loudness analysis of \"%1\" failed.").arg(name), 4000, QColor(), true);
-            }
-            if (completion)
-                completion(m.valid);
-        });
-    // Started through PooledTask, so that the pool's hand-off is ordered in code
-    // the thread sanitizer follows; the result comes back through the promise.
-    auto promise = std::make_shared<QPromise<LoudnessMeasurement>>();
-    watcher->setFuture(promise->future());
-    promise->start();
-    PooledTask::start(QThreadPool::globalInstance(), [promise, path, durationSeconds] {
-        promise->addResult(measureFileLoudness(path, durationSeconds, nullptr));
-        promise->finish();
-    });
-}
-
-void PlayerWindow::storeTrackLoudness(int uid, const LoudnessMeasurement &measurement, bool bulk)
-{
-    LibraryManager *library = LibraryManager::instance();
-    if (library->isOpen())
-        library->updateTrackLoudness(uid, measurement.lufsIntegrated, measurement.truePeakDbtp);
-    const int row = indexOfLibraryUid(uid);
-    if (row < 0)
-        return;
-    LibraryRow &entry = m_libraryRows[row];
-    entry.lufsIntegrated = measurement.lufsIntegrated;
-    entry.truePeakDbtp = measurement.truePeakDbtp;
-    entry.hasLoudness = true;
-    const QString text = QString::number(measurement.lufsIntegrated, 'f', 1);
-
-    QTableWidget *libraryTable = m_libraryWidget->libraryTable();
-    QTableWidget *show = m_showListWidget->showTable();
-    // A bulk run writes quietly; one burst per interval tells the views.
-    const bool libraryWasBlocked = bulk ? libraryTable->model()->blockSignals(true) : false;
-    const bool showWasBlocked = bulk ? show->model()->blockSignals(true) : false;
-    if (row < libraryTable->rowCount() && libraryTable->columnCount() > kLibraryLufsColumn) {
-        QTableWidgetItem *item = libraryTable->item(row, kLibraryLufsColumn);
-        if (item)
-            item->setText(text);
-        else
-            refreshLibraryTableCell(row, kLibraryLufsColumn);
-    }
-    if (show->columnCount() > kShowLufsColumn) {
-        for (int i = 0; i < m_showEntries.size() && i < show->rowCount(); ++i) {
-            if (m_showEntries.at(i).uid != uid)
-                continue;
-            QTableWidgetItem *item = show->item(i, kShowLufsColumn);
-            if (!item) {
-                item = new QTableWidgetItem;
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-                show->setItem(i, kShowLufsColumn, item);
-            }
-            item->setText(text);
-        }
-    }
-    if (bulk) {
-        libraryTable->model()->blockSignals(libraryWasBlocked);
-        show->model()->blockSignals(showWasBlocked);
-        if (!m_loudnessRefreshPending) {
-            m_loudnessRefreshPending = true;
-            m_loudnessRefreshTimer->start(kLoudnessRefreshMs);
-        }
-    }
-}
-
-void PlayerWindow::refreshLoudnessColumns()
-{
-    m_loudnessRefreshPending = false;
-    QTableWidget *library = m_libraryWidget->libraryTable();
-    if (library->rowCount() > 0 && library->columnCount() > kLibraryLufsColumn) {
-        QAbstractItemModel *model = library->model();
-        emit model->dataChanged(model->index(0, kLibraryLufsColumn),
-            model->index(library->rowCount() - 1, kLibraryLufsColumn));
-    }
-    QTableWidget *show = m_showListWidget->showTable();
-    if (show->rowCount() > 0 && show->columnCount() > kShowLufsColumn) {
-        QAbstractItemModel *model = show->model();
-        emit model->dataChanged(
-            model->index(0, kShowLufsColumn), model->index(show->rowCount() - 1, kShowLufsColumn));
-    }
-}
-
-QList<QList<int>> PlayerWindow::dealBulkLoudnessJobs(int jobCount, int idealThreadCount)
-{
-    QList<QList<int>> dealt;
-    if (jobCount <= 0)
-        return dealt;
-    const int threads
-        = std::min(jobCount, std::max(1, std::min(idealThreadCount, kMaxBulkLoudnessThreads)));
-    dealt.resize(threads);
-    for (int i = 0; i < jobCount; ++i)
-        dealt[i % threads].append(i);
-    return dealt;
-}
-
-void PlayerWindow::startBulkLoudnessAnalysis()
-{
-    stopBulkLoudnessAnalysis();
-    QList<LoudnessAnalysisWorker::Job> jobs;
-    for (int i = 0; i < m_libraryRows.size(); ++i) {
-        const LibraryRow &row = m_libraryRows.at(i);
-        if (row.hasLoudness || row.duration <= 0.0 || row.uid < 1 || row.isUrl())
-            continue;
-        const QString path = row.audioPath();
-        if (!QFileInfo::exists(path))
-            continue;
-        jobs.append({ row.uid, path, row.duration, libraryRowDisplayName(i) });
-    }
-    if (jobs.isEmpty()) {
-        emit bulkLoudnessFinished(measuredTrackTotal(), libraryTrackTotal());
-        return;
-    }
-    ++m_bulkRun;
-    const int run = m_bulkRun;
-    m_bulkLibraryGeneration = libraryGeneration();
-    m_bulkPending.clear();
-    for (const auto &job : std::as_const(jobs))
-        m_bulkPending.insert(job.uid);
-    m_bulkTotal = int(jobs.size());
-    m_bulkDone = 0;
-    m_bulkFinishedThreads = 0;
-    m_bulkProgressNs = -1;
-
-    const int ideal
-        = m_idealThreadCountOverride > 0 ? m_idealThreadCountOverride : QThread::idealThreadCount();
-    const QList<QList<int>> dealt = dealBulkLoudnessJobs(int(jobs.size()), ideal);
-    m_bulkThreadCount = int(dealt.size());
-    for (const QList<int> &positions : dealt) {
-        QList<LoudnessAnalysisWorker::Job> own;
-        for (int position : positions)
-            own.append(jobs.at(position));
-        auto *thread = new QThread(this);
-        auto *worker = new LoudnessAnalysisWorker;
-        worker->setJobs(own);
-        worker->moveToThread(thread);
-        connect(thread, &QThread::started, worker, &LoudnessAnalysisWorker::process);
-        connect(worker, &LoudnessAnalysisWorker::trackAnalyzed, this,
-            [this, run](int uid, bool valid, double lufs, double peak) {
-                onBulkTrackAnalyzed(run, uid, valid, lufs, peak);
-            });
-        connect(worker, &LoudnessAnalysisWorker::analyzingFile, this,
-            [this, run](const QString &name) {
-                if (run == m_bulkRun)
-                    showStatusMessage(
-                        tr("Analyzing loudness of \"%1\"...").arg(name), 0, QColor(), false);
-            });
-        connect(worker, &LoudnessAnalysisWorker::finished, thread, &QThread::quit);
-        // The run number goes with it: a thread of a stopped run may end after a new start.
-        QPointer<QThread> threadRef(thread);
-        QPointer<LoudnessAnalysisWorker> workerRef(worker);
-        connect(thread, &QThread::finished, this,
-            [this, run, threadRef, workerRef] { onBulkThreadFinished(run, threadRef, workerRef); });
-        m_loudnessThreads.append(thread);
-        m_loudnessWorkers.append(worker);
-    }
-    for (QThread *thread : std::as_const(m_loudnessThreads))
-        thread->start();
-    showStatusMessage(tr("Analyzing loudness of %n track(s)...", nullptr, m_bulkTotal), 4000,
-        QColor(), true);
-    emit bulkLoudnessStarted(m_bulkTotal);
-}
-
-void PlayerWindow::onBulkTrackAnalyzed(
-    int run, int uid, bool valid, double lufsIntegrated, double truePeakDbtp)
-{
-    // Queued before a stop and delivered after it: that run is over.
-    if (run != m_bulkRun)
-        return;
-    m_bulkPending.remove(uid);
-    // A library switch under a running analysis: its uids mean other tracks now.
-    if (valid && m_bulkLibraryGeneration == libraryGeneration()) {
-        LoudnessMeasurement m;
-        m.valid = true;
-        m.lufsIntegrated = lufsIntegrated;
-        m.truePeakDbtp = truePeakDbtp;
-        storeTrackLoudness(uid, m, true);
-        if (uid == m_deckALoadedUid || uid == m_deckBLoadedUid)
-            applyDeckNormalization();
-    }
-    ++m_bulkDone;
-    const qint64 now = m_clock->nowNs();
-    if (m_bulkDone < m_bulkTotal && m_bulkProgressNs >= 0
-        && (now - m_bulkProgressNs) / 1000000 < kBulkProgressIntervalMs)
-        return;
-    m_bulkProgressNs = now;
-    emit bulkLoudnessProgress(m_bulkDone, m_bulkTotal, measuredTrackTotal(), libraryTrackTotal());
-}
-
-void PlayerWindow::onBulkThreadFinished(int run, QThread *thread, LoudnessAnalysisWorker *worker)
-{
-    if (run != m_bulkRun)
-        return;
-    if (worker && m_loudnessWorkers.removeOne(worker))
-        delete worker;
-    if (thread && m_loudnessThreads.removeOne(thread))
-        thread->deleteLater();
-    ++m_bulkFinishedThreads;
-    if (m_bulkFinishedThreads != m_bulkThreadCount)
-        return;
-    m_bulkPending.clear();
-    showStatusMessage(tr("Loudness analysis complete."), 4000, QColor(), true);
-    emit bulkLoudnessFinished(measuredTrackTotal(), libraryTrackTotal());
-}
-
-void PlayerWindow::stopBulkLoudnessAnalysis()
-{
-    cancelBulkLoudness(true);
-}
-
-void PlayerWindow::cancelBulkLoudness(bool report)
-{
-    const QList<LoudnessAnalysisWorker *> workers = m_loudnessWorkers;
-    const QList<QThread *> threads = m_loudnessThreads;
-    m_loudnessWorkers.clear();
-    m_loudnessThreads.clear();
-    m_bulkFinishedThreads = 0;
-    // Whatever of this run is still queued for the window is dropped by its run number.
-    ++m_bulkRun;
-    for (LoudnessAnalysisWorker *worker : workers) {
-        disconnect(worker, nullptr, this, nullptr);
-        worker->cancel();
-    }
-    for (QThread *thread : threads) {
-        if (thread->isRunning()) {
-            thread->quit();
-            thread->wait();
-        }
-    }
-    qDeleteAll(workers);
-    for (QThread *thread : threads)
-        thread->deleteLater();
-    m_bulkPending.clear();
-    m_bulkTotal = 0;
-    m_bulkDone = 0;
-    if (workers.isEmpty())
-        return;
-    qDebug() << "Player loudness analysis stopped";
-    if (!report)
-        return;
-    showStatusMessage(tr("Loudness analysis cancelled."), 4000, QColor(), true);
-    emit bulkLoudnessFinished(measuredTrackTotal(), libraryTrackTotal());
-}
-
-void PlayerWindow::onNormalizationSettingsChanged()
-{
-    const bool enabled = m_settings->playerSettings.normalizationEnabled;
-    m_deckA->setNormalizationEnabled(enabled);
-    m_deckB->setNormalizationEnabled(enabled);
-    if (m_soundboard) {
-        m_soundboard->setNormalizationEnabled(enabled);
-        const int uid = m_soundboard->currentPadUid();
-        if (uid > 0) {
-            const int row = indexOfLibraryUid(uid);
-            m_soundboard->setNormalizationGain(
-                row >= 0 ? normalizationGainOfRow(m_libraryRows.at(row)) : 1.0);
-        }
-    }
-    ensureDeckLoudness(m_deckA, m_deckALoadedUid);
-    ensureDeckLoudness(m_deckB, m_deckBLoadedUid);
-}
-
-// ---- start and end cue detection ----
-
-void PlayerWindow::connectCueDetection()
-{
-    for (DeckWidget *deck : { m_deckA, m_deckB }) {
-        connect(deck, &DeckWidget::startCueDetected, this,
-            [this, deck](double startEnd) { onProvisionalStartCue(deck, startEnd); });
-        connect(deck, &DeckWidget::silenceCuesDetected, this,
-            [this, deck](double startEnd, double endStart, double thresholdDb) {
-                const int uid = deckLoadedUid(deck);
-                if (uid > 0)
-                    onStartEndCuesDetected(uid, startEnd, endStart, thresholdDb);
-            });
-        // The deck forgot its track (the frame's handler cleared the uid before this).
-        connect(deck, &DeckWidget::ejectRequested, this, &PlayerWindow::updateLoadedTracksCueState);
-    }
-    connect(m_cueScanner, &CueScanQueue::finished, this, &PlayerWindow::onCueScanFinished);
-}
-
-bool PlayerWindow::uidNeedsCueDetection(int uid, double thresholdDb) const
-{
-    if (uid <= 0 || m_cueScanner->isQueuedWithThreshold(uid, thresholdDb))
-        return false;
-    const int row = indexOfLibraryUid(uid);
-    if (row < 0)
-        return false;
-    const LibraryRow &entry = m_libraryRows.at(row);
-    return !entry.isUrl() && startEndCuesNeedDetection(entry.cuePoints, thresholdDb);
-}
-
-bool PlayerWindow::loadedTracksNeedCueUpdate() const
-{
-    if (!m_cueScanner)
-        return false;
-    const double threshold = m_settings->playerSettings.silenceThresholdDb;
-    if (uidNeedsCueDetection(m_deckALoadedUid, threshold)
-        || uidNeedsCueDetection(m_deckBLoadedUid, threshold))
-        return true;
-    if (!padSilenceSkipEnabled())
-        return false;
-    const QList<int> pads = m_soundboard->assignedUids();
-    return std::any_of(pads.begin(), pads.end(),
-        [this, threshold](int uid) { return uidNeedsCueDetection(uid, threshold); });
-}
-
-void PlayerWindow::updateLoadedTracksCueState()
-{
-    const bool needed = loadedTracksNeedCueUpdate();
-    if (needed == m_loadedTracksCueUpdateNeeded)
-        return;
-    m_loadedTracksCueUpdateNeeded = needed;
-    emit loadedTracksCueStateChanged(needed);
-}
-
-bool PlayerWindow::queueCueScan(int uid, bool showPadProgress)
-{
-    const int row = indexOfLibraryUid(uid);
-    if (row < 0 || !m_cueScanner)
-        return false;
-    const double threshold = m_settings->playerSettings.silenceThresholdDb;
-    const LibraryRow &entry = m_libraryRows.at(row);
-    if (entry.isUrl() || !startEndCuesNeedDetection(entry.cuePoints, threshold)
-        || !isLibraryRowPlayable(row))
-        return false;
-    // isLibraryRowPlayable may only have marked the row; the list itself stays.
-    const LibraryRow &current = m_libraryRows.at(row);
-    m_cueScanner->enqueue(uid, current.audioPath(), current.duration, threshold);
-    if (showPadProgress)
-        m_soundboard->setAnalysisProgress(uid, 0.0);
-    return true;
-}
-
-void PlayerWindow::onCueScanFinished(
-    int uid, bool ok, double startEnd, double endStart, double thresholdDb)
-{
-    m_soundboard->clearAnalysisProgress(uid);
-    if (ok) {
-        onStartEndCuesDetected(uid, startEnd, endStart, thresholdDb);
-        return;
-    }
-    const int row = indexOfLibraryUid(uid);
-    if (row >= 0)
-        showStatusMessage(tr("Could not detect the Start and End cue points of \"%1\".")
-                              .arg(libraryRowDisplayName(row)),
-            6000, QColor(Qt::red), true);
-    updateLoadedTracksCueState();
-}
-
-void PlayerWindow::onStartEndCuesDetected(
-    int uid, double startEnd, double endStart, double thresholdDb)
-{
-    const int row = indexOfLibraryUid(uid);
-    if (row < 0)
-        return;
-    LibraryManager *library = LibraryManager::instance();
-    QList<CuePoint> &cues = m_libraryRows[row].cuePoints;
-    if (library->isOpen()) {
-        const QList<CuePoint> stored
-            = library->storeDetectedStartEndCues(uid, startEnd, endStart, thresholdDb);
-        // Not in this database (or it failed): nothing of it is shown either.
-        if (stored.isEmpty())
-            return;
-        takeStartEndCuePoints(cues, stored);
-    } else {
-        applyDetectedStartEndCues(cues, startEnd, endStart, thresholdDb);
-    }
-    const auto &p = m_settings->playerSettings;
-    for (DeckWidget *deck : { m_deckA, m_deckB }) {
-        if (deckLoadedUid(deck) == uid)
-            deck->applyDetectedCuePoints(
-                m_libraryRows.at(row).cuePoints, p.skipLeadingSilence, p.skipTrailingSilence);
-    }
-    updateLoadedTracksCueState();
-}
-
-void PlayerWindow::onProvisionalStartCue(DeckWidget *deck, double startEnd)
-{
-    const int row = indexOfLibraryUid(deckLoadedUid(deck));
-    if (row < 0)
-        return;
-    QList<CuePoint> &cues = m_libraryRows[row].cuePoints;
-    // Only the list; the database and the threshold follow with the final result.
-    if (isCuePointAutomatic(cues, CueRole::Start))
-        setCuePointPosition(cues, CueRole::Start, startEnd);
-}
-
-void PlayerWindow::updateLoadedTracksCues()
-{
-    int requested = 0;
-    for (const int uid : { m_deckALoadedUid, m_deckBLoadedUid }) {
-        if (uid > 0)
-            requested += queueCueScan(uid, false) ? 1 : 0;
-    }
-    if (padSilenceSkipEnabled()) {
-        for (const int uid : m_soundboard->assignedUids())
-            requested += queueCueScan(uid, true) ? 1 : 0;
-    }
-    updateLoadedTracksCueState();
-    if (requested > 0)
-        showStatusMessage(
-            tr("Detecting the Start and End cue points of %n loaded track(s) ...", nullptr,
-                requested),
-            4000, QColor(), true);
-}
-
-void PlayerWindow::resetAllStartEndCuesToAutomatic()
-{
-    LibraryManager *library = LibraryManager::instance();
-    if (!library->isOpen() || !library->resetAllStartEndCuesToAutomatic()) {
-        showStatusMessage(
-            tr("Could not reset the Start and End cue points."), 6000, QColor(Qt::red), true);
-        return;
-    }
-    for (LibraryRow &row : m_libraryRows)
-        resetStartEndCuesToAutomatic(row.cuePoints);
-    updateLoadedTracksCueState();
-    showStatusMessage(tr("The Start and End cue points of every track are detected again the "
-                         "next time the track is loaded."),
-        6000, QColor(), true);
-}
-
-void PlayerWindow::onSilenceSkipSettingsChanged()
-{
-    const auto &p = m_settings->playerSettings;
-    for (DeckWidget *deck : { m_deckA, m_deckB }) {
-        const int uid = deckLoadedUid(deck);
-        const int row = uid > 0 ? indexOfLibraryUid(uid) : -1;
-        if (row >= 0)
-            deck->setCuePoints(
-                m_libraryRows.at(row).cuePoints, p.skipLeadingSilence, p.skipTrailingSilence);
-    }
-    const bool wanted = padSilenceSkipEnabled();
-    if (wanted && !m_soundboardCueScanning) {
-        m_soundboardCueScanning = true;
-        for (const int uid : m_soundboard->assignedUids())
-            queueCueScan(uid, true);
-    } else if (!wanted && m_soundboardCueScanning) {
-        m_soundboardCueScanning = false;
-        m_soundboard->clearAllAnalysisProgress();
-    }
-    updateLoadedTracksCueState();
-}
 
 // ---- adding files, M3U play-lists and drag and drop ----
 
-namespace {
-
-constexpr qint64 kLargeCopyBytes = 5LL * 1024 * 1024 * 1024;
-constexpr int kFailureDetailLines = 8;
-constexpr int kDragPictureSize = 44;
-
-bool isImportFailure(const ImportWorker::ImportedEntry &entry)
-{
-    return !entry.duplicate && !entry.imported;
-}
-
-QString dataSize(qint64 bytes)
-{
-    return QLocale().formattedDataSize(bytes, 2, QLocale::DataSizeIecFormat);
-}
-
-} // namespace
-
-// What the connections of one import share; it ends with the last of them.
-struct PlayerWindow::ImportRun
-{
-    QList<ImportWorker::ImportedEntry> entries;
-    bool cancelled = false;
-    ImportCompletion completion;
-    bool copyMode = false;
-    // What the play-list import left out, said with the result.
-    QString note;
-};
-
-void PlayerWindow::connectAddingFilesAndDrops()
-{
-    for (DeckWidget *deck : { m_deckA, m_deckB }) {
-        const QPointer<DeckWidget> target(deck);
-        connect(deck, &DeckWidget::audioFileDropped, this, [this, target](const QString &path) {
-            addDroppedFile(path, [this, target](int index) {
-                // The added row goes the way of a row dragged from the library.
-                if (target && index >= 0 && index < m_libraryRows.size())
-                    emit target->libraryRowDropped(index, m_libraryRows.at(index).uid);
-            });
-        });
-    }
-    connect(m_soundboard, &SoundboardWidget::padAudioFileDropped, this,
-        [this](int bank, int pad, const QString &path) {
-            addDroppedFile(path, [this, bank, pad](int index) { loadLibraryRowToPad(bank, pad, index); });
-        });
-    m_libraryWidget->libraryTable()->viewport()->setAcceptDrops(true);
-    m_showListWidget->showTable()->viewport()->setAcceptDrops(true);
-    setAcceptDrops(true);
-}
-
-QStringList PlayerWindow::choosePaths(
-    PathDialog kind, const QString &title, const QString &startFolder, const QString &filter)
-{
-    if (m_pathChooser)
-        return m_pathChooser(kind, title, startFolder, filter);
-    switch (kind) {
-    case PathDialog::PlaylistFile: {
-        const QString path = QFileDialog::getOpenFileName(this, title, startFolder, filter);
-        return path.isEmpty() ? QStringList() : QStringList { path };
-    }
-    case PathDialog::AudioFiles:
-        return QFileDialog::getOpenFileNames(this, title, startFolder, filter);
-    case PathDialog::Folders:
-        return pickFolders(this, title, startFolder);
-    }
-    return {};
-}
-
 // ---- M3U play-lists
-
-bool PlayerWindow::parseM3U(const QString &path, QStringList &files, int *remoteCount,
-    int *missingCount, int *nonAudioCount)
-{
-    files.clear();
-    M3UPlaylist::Result result;
-    if (!M3UPlaylist::read(path, &result)) {
-        QMessageBox::warning(this, tr("Error"),
-            tr("Could not open M3U file:\n%1").arg(Util::toDisplayPath(path)));
-        return false;
-    }
-    files = result.files;
-    if (remoteCount)
-        *remoteCount = result.remoteCount;
-    if (missingCount)
-        *missingCount = result.missingCount;
-    if (nonAudioCount)
-        *nonAudioCount = result.nonAudioCount;
-    return true;
-}
-
-bool PlayerWindow::chooseM3UFiles(const QString &title, QStringList &files, QString *playlistName)
-{
-    const QStringList chosen = choosePaths(PathDialog::PlaylistFile, title, m_lastM3UFolder,
-        tr("M3U Files (*.m3u *.m3u8);;All Files (*)"));
-    if (chosen.isEmpty() || chosen.first().isEmpty())
-        return false;
-    const QFileInfo info(chosen.first());
-    m_lastM3UFolder = info.absolutePath();
-    if (playlistName)
-        *playlistName = info.completeBaseName();
-    int remote = 0;
-    int missing = 0;
-    int nonAudio = 0;
-    if (!parseM3U(info.filePath(), files, &remote, &missing, &nonAudio))
-        return false;
-    QStringList parts;
-    if (remote > 0)
-        parts << tr("%n remote URL(s)", nullptr, remote);
-    if (missing > 0)
-        parts << tr("%n missing file(s)", nullptr, missing);
-    if (nonAudio > 0)
-        parts << tr("%n non-audio item(s)", nullptr, nonAudio);
-    const QString summary = parts.join(tr(", "));
-    if (!files.isEmpty()) {
-        m_importNote.clear();
-        if (!summary.isEmpty()) {
-            // Said now and again in the import's own result, which follows within
-            // moments and would hide it.
-            m_importNote = tr("Skipping %1.").arg(summary);
-            showStatusMessage(m_importNote, 4000, QColor(), true);
-        }
-        return true;
-    }
-    QString text = tr("The M3U file contains no local audio files.");
-    if (!summary.isEmpty())
-        text += QStringLiteral("\n\n") + tr("Skipped: %1.").arg(summary);
-    QMessageBox::warning(this, title, text);
-    return false;
-}
-
-void PlayerWindow::importM3UAction_triggered()
-{
-    QStringList files;
-    if (chooseM3UFiles(tr("Add Playlist (M3U)"), files, nullptr))
-        importFiles(files);
-}
-
-QList<ShowEntry> PlayerWindow::showEntriesFromImport(
-    const QList<ImportWorker::ImportedEntry> &entries) const
-{
-    QList<ShowEntry> out;
-    for (const ImportWorker::ImportedEntry &entry : entries) {
-        if (isImportFailure(entry))
-            continue;
-        const int uid = entry.imported ? entry.uid : entry.existingUid;
-        if (uid <= 0)
-            continue;
-        const int index = indexOfLibraryUid(uid);
-        out.append({ uid, index >= 0 ? m_libraryRows.at(index).sourceHash : QString(), 0 });
-    }
-    return out;
-}
 
 void PlayerWindow::newShowFromM3UAction_triggered()
 {
-    importPlaylistIntoShow(true);
+    m_fileAdder->importPlaylistIntoShow(true);
 }
 
 void PlayerWindow::addM3UToShowAction_triggered()
 {
-    importPlaylistIntoShow(false);
-}
-
-void PlayerWindow::importPlaylistIntoShow(bool newShow)
-{
-    const QString title
-        = newShow ? tr("New Show from Playlist (M3U)") : tr("Add Playlist (M3U) to Show");
-    if (newShow && !confirmUnsavedShow())
-        return;
-    QStringList files;
-    QString name;
-    if (!chooseM3UFiles(title, files, newShow ? &name : nullptr))
-        return;
-    const qsizetype handed = files.size();
-    const QString note = std::exchange(m_importNote, QString());
-    const auto withNote = [note](const QString &text) {
-        return note.isEmpty() ? text : text + QLatin1Char(' ') + note;
-    };
-    importFiles(files,
-        [this, newShow, title, name, handed, withNote](
-            const QList<ImportWorker::ImportedEntry> &entries, bool cancelled) {
-            if (cancelled) {
-                showStatusMessage(
-                    tr("Adding the playlist was cancelled."), 4000, QColor(), true);
-                return;
-            }
-            int failed = 0;
-            for (const ImportWorker::ImportedEntry &entry : entries)
-                failed += isImportFailure(entry) ? 1 : 0;
-            // No entry at all: the worker could not reach the library.
-            if (entries.isEmpty())
-                failed = int(handed);
-            if (failed > 0)
-                showImportFailures(entries, m_settings->playerSettings.libraryImportMode != 1, failed);
-            const QList<ShowEntry> added = showEntriesFromImport(entries);
-            if (added.isEmpty()) {
-                QTimer::singleShot(0, this, [this, title] {
-                    QMessageBox::warning(
-                        this, title, tr("None of the files in the playlist could be added."));
-                });
-                return;
-            }
-            if (newShow) {
-                stopShowPlayback();
-                replaceShowEntries(added);
-                m_showFiles->setCurrentShowPath(QString());
-                m_showFiles->setShowName(name);
-                setShowDirty(true);
-                autosaveShow();
-                showStatusMessage(withNote(tr("New show from playlist: %n track(s).", nullptr,
-                                      int(added.size()))),
-                    6000, QColor(), true);
-                return;
-            }
-            const ShowEditMark mark = markShowEdit();
-            for (ShowEntry entry : added) {
-                entry.id = m_nextShowEntryId++;
-                m_showEntries.append(entry);
-            }
-            finishShowEdit(mark);
-            showStatusMessage(
-                withNote(tr("Added %n track(s) to Show List.", nullptr, int(added.size()))), 6000,
-                QColor(), true);
-        });
+    m_fileAdder->importPlaylistIntoShow(false);
 }
 
 // ---- adding files to the library
 
-QProgressDialog *PlayerWindow::importProgressDialog() const
-{
-    return m_importProgress;
-}
-
-void PlayerWindow::importFiles(const QStringList &files, ImportCompletion completion)
-{
-    // The play-list's skip summary belongs to this import only.
-    const QString note = std::exchange(m_importNote, QString());
-    if (files.isEmpty())
-        return;
-    if (m_consolidateThread || m_consolidateWorker) {
-        QMessageBox::information(this, tr("Adding Files"),
-            tr("Tracks are being copied into the library. Please wait for that to finish (or "
-               "cancel it) before adding more."));
-        return;
-    }
-    if (isImportRunning()) {
-        QMessageBox::information(this, tr("Adding Files"),
-            tr("Files are already being added. Please wait for that to finish (or cancel it) "
-               "before adding more."));
-        if (m_importProgress) {
-            m_importProgress->raise();
-            m_importProgress->activateWindow();
-        }
-        return;
-    }
-    LibraryManager *library = LibraryManager::instance();
-    if (!library->ensureOpen()) {
-        if (library->isOpen())
-            QMessageBox::warning(this, tr("Adding Files"),
-                tr("The audio library is not available at the moment:\n%1\n\nIf it is on an "
-                   "external drive, connect the drive and try again.")
-                    .arg(QDir::toNativeSeparators(library->dbFolder())));
-        else
-            QMessageBox::warning(this, tr("Adding Files"), tr("Failed to open the audio library."));
-        return;
-    }
-
-    const bool reference = m_settings->playerSettings.libraryImportMode == 1;
-    const QString storeRoot = LibraryManager::cleanAbsolutePath(library->trackStorePath());
-    QStringList list;
-    for (const QString &path : files) {
-        if (LibraryManager::matchesStoreLayout(path))
-            continue;
-        // A file the store already holds is played from there, never referenced.
-        if (reference && !storeRoot.isEmpty()
-            && LibraryManager::isPathInFolder(LibraryManager::cleanAbsolutePath(path), storeRoot))
-            continue;
-        list.append(path);
-    }
-    if (list.isEmpty()) {
-        // An "Add Folder..." folder that received no track goes again.
-        library->removeUnusedMusicFolders();
-        return;
-    }
-    // Handed on to the import that starts now or after the large-copy question.
-    m_importNote = note;
-    if (!reference && confirmLargeCopy(list, completion))
-        return;
-    startImport(list, completion);
-}
-
-bool PlayerWindow::confirmLargeCopy(const QStringList &files, const ImportCompletion &completion)
-{
-    qint64 total = 0;
-    for (const QString &path : files)
-        total += QFileInfo(path).size();
-    const QString root = LibraryManager::instance()->trackStorePath();
-    QDir().mkpath(root);
-    const qint64 available = availableStorageBytes(root);
-    const bool shortOfSpace = available >= 0 && available < total;
-    auto &p = m_settings->playerSettings;
-    const bool firstTime = !p.largeCopyNoticeShown && total >= kLargeCopyBytes;
-    if (!firstTime && !shortOfSpace)
-        return false;
-    if (firstTime) {
-        // Set before any answer: Cancel must not bring the notice back.
-        p.largeCopyNoticeShown = true;
-        saveSettingsFile();
-    }
-    QString text = tr("This will copy about %1 into the library folder.").arg(dataSize(total));
-    if (shortOfSpace)
-        text += QLatin1Char('\n')
-            + tr("Only %1 of free space is available there.").arg(dataSize(available));
-    QString informative = tr("If you do not want to copy your files, choose Cancel and select "
-                             "\"Play files from their original location\" in the Settings under "
-                             "Audio Player, Adding Files.");
-    if (!shortOfSpace)
-        informative += QStringLiteral("\n\n") + tr("This message is only shown once.");
-    QTimer::singleShot(0, this, [this, files, completion, text, informative] {
-        QMessageBox box(QMessageBox::Information, tr("Copy Files into Library"), text,
-            QMessageBox::NoButton, this);
-        box.setInformativeText(informative);
-        QPushButton *copy = box.addButton(tr("Copy Files"), QMessageBox::AcceptRole);
-        box.addButton(QMessageBox::Cancel);
-        box.setDefaultButton(copy);
-        box.exec();
-        if (box.clickedButton() == copy)
-            importFiles(files, completion);
-    });
-    return true;
-}
-
-qint64 PlayerWindow::availableStorageBytes(const QString &root) const
-{
-    if (m_storageQuery)
-        return m_storageQuery(root);
-    const QStorageInfo volume(root);
-    return volume.isValid() && volume.isReady() ? volume.bytesAvailable() : -1;
-}
-
-void PlayerWindow::startImport(const QStringList &files, const ImportCompletion &completion)
-{
-    LibraryManager *library = LibraryManager::instance();
-    const bool reference = m_settings->playerSettings.libraryImportMode == 1;
-    if (!m_importProgress) {
-        auto *dialog = new QProgressDialog(this);
-        dialog->setObjectName(QStringLiteral("importProgressDialog"));
-        dialog->setWindowTitle(tr("Adding Files"));
-        dialog->setFixedWidth(560);
-        auto *label = new QLabel(dialog);
-        label->setObjectName(QStringLiteral("importProgressLabel"));
-        QFont font(QStringLiteral("PT Mono"));
-        font.setStyleHint(QFont::Monospace);
-        label->setFont(font);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        label->setContentsMargins(0, 10, 0, 2);
-        dialog->setLabel(label);
-        dialog->setMinimumDuration(0);
-        dialog->setWindowModality(Qt::WindowModal);
-        dialog->setAutoClose(false);
-        dialog->setAutoReset(false);
-        dialog->reset();
-        m_importProgress = dialog;
-    }
-    QProgressDialog *dialog = m_importProgress;
-    dialog->setRange(0, int(files.size()));
-    dialog->setValue(0);
-    dialog->setLabelText(tr("Preparing..."));
-    dialog->show();
-
-    auto run = std::make_shared<ImportRun>();
-    run->completion = completion;
-    run->note = std::exchange(m_importNote, QString());
-    run->copyMode = !reference;
-    m_importThread = new QThread;
-    m_importWorker = new ImportWorker(library->dbFolder(), library->trackStorePath(), files,
-        reference ? ImportWorker::ReferenceInPlace : ImportWorker::CopyIntoStore,
-        library->musicFolderMap());
-    m_importWorker->moveToThread(m_importThread);
-    ImportWorker *worker = m_importWorker;
-    connect(m_importThread, &QThread::started, worker, &ImportWorker::process);
-    const bool copyMode = run->copyMode;
-    connect(worker, &ImportWorker::progress, this,
-        [this, copyMode](int current, int total, const QString &currentFile) {
-            importProgressStep(current, total, currentFile, copyMode);
-        });
-    // The dialog's own reset on cancel would hide it while the worker still runs.
-    disconnect(dialog, &QProgressDialog::canceled, nullptr, nullptr);
-    connect(dialog, &QProgressDialog::canceled, worker, &ImportWorker::cancel,
-        Qt::DirectConnection);
-    connect(dialog, &QProgressDialog::canceled, this, [run] { run->cancelled = true; });
-    connect(worker, &ImportWorker::fileImported, this,
-        [run](const ImportWorker::ImportedEntry &entry) { run->entries.append(entry); });
-    connect(worker, &ImportWorker::finished, this,
-        [this, run](int imported, int duplicates, int failed) {
-            importEnded(run, imported, duplicates, failed);
-        });
-    m_importThread->start(QThread::InheritPriority);
-}
-
-void PlayerWindow::importProgressStep(
-    int current, int total, const QString &currentFile, bool copyMode)
-{
-    QProgressDialog *dialog = m_importProgress;
-    if (!dialog)
-        return;
-    dialog->setValue(current);
-    const QString pattern = copyMode ? tr("Copying into the library: %1 (%2 of %3)")
-                                     : tr("Adding from original location: %1 (%2 of %3)");
-    const QString totalText = QString::number(total);
-    const QString currentText = QStringLiteral("%1").arg(current, int(totalText.size()));
-    auto *label = dialog->findChild<QLabel *>(QStringLiteral("importProgressLabel"));
-    const QFontMetrics metrics(label ? label->font() : dialog->font());
-    int width = label && label->width() > 100 ? label->width() : dialog->width() - 48;
-    width -= metrics.horizontalAdvance(pattern.arg(QString(), currentText, totalText));
-    const QString elided = metrics.elidedText(currentFile, Qt::ElideMiddle, std::max(0, width));
-    dialog->setLabelText(pattern.arg(elided, currentText, totalText));
-}
-
-void PlayerWindow::importEnded(
-    const std::shared_ptr<ImportRun> &run, int imported, int duplicates, int failed)
-{
-    if (m_importProgress) {
-        m_importProgress->reset();
-        m_importProgress->hide();
-    }
-    QThread *thread = m_importThread;
-    ImportWorker *worker = m_importWorker;
-    m_importThread = nullptr;
-    m_importWorker = nullptr;
-    if (thread) {
-        thread->quit();
-        thread->wait();
-        thread->deleteLater();
-    }
-    // Its thread has ended: nothing else touches it any more.
-    delete worker;
-
-    LibraryManager *library = LibraryManager::instance();
-    if (library->ensureConnection()) {
-        library->onImportFinished(imported);
-        m_libraryRows.clear();
-        m_nextRowId = 1;
-        m_lastLoadedLibraryRow = -1;
-        loadLibraryRows();
-        if (m_libraryRows.isEmpty())
-            refreshLibraryTable();
-    }
-    refreshFileAvailability();
-    rebuildShowTable();
-
-    if (run->completion) {
-        run->completion(run->entries, run->cancelled);
-        return;
-    }
-    if (imported > 0 || duplicates > 0) {
-        QString text;
-        if (imported > 0)
-            text = run->copyMode
-                ? tr("%n track(s) added, copied into the library.", nullptr, imported)
-                : tr("%n track(s) added, playing from original location.", nullptr, imported);
-        else
-            text = tr("No new tracks added.");
-        if (duplicates >= 1)
-            text += tr(" %1 duplicate(s) skipped.").arg(duplicates);
-        if (failed >= 1)
-            text += tr(" %1 failed.").arg(failed);
-        if (!run->note.isEmpty())
-            text += QLatin1Char(' ') + run->note;
-        showStatusMessage(text, run->note.isEmpty() ? 4000 : 6000, QColor(), true);
-    }
-    if (failed > 0)
-        showImportFailures(run->entries, run->copyMode, failed);
-}
-
-void PlayerWindow::showImportFailures(
-    const QList<ImportWorker::ImportedEntry> &entries, bool copyMode, int failedCount)
-{
-    static const QStringList storeProblems { QStringLiteral("Copy failed"),
-        QStringLiteral("Commit failed"), QStringLiteral("Cannot create directory") };
-    QStringList details;
-    bool storeProblem = false;
-    int counted = 0;
-    for (const ImportWorker::ImportedEntry &entry : entries) {
-        if (!isImportFailure(entry))
-            continue;
-        storeProblem = storeProblem || storeProblems.contains(entry.message);
-        if (details.size() < kFailureDetailLines)
-            details << QStringLiteral("%1: %2").arg(QFileInfo(entry.sourcePath).fileName(),
-                entry.message);
-        qWarning().noquote()
-            << QStringLiteral("Could not add %1 to the library: %2").arg(entry.sourcePath,
-                   entry.message);
-        ++counted;
-    }
-    const bool unavailable = counted == 0 && failedCount > 0;
-    const int n = unavailable ? failedCount : counted;
-    if (n == 0)
-        return;
-    if (!unavailable && counted > details.size())
-        details << tr("... and %n more.", nullptr, counted - int(details.size()));
-    const QString headline = tr("%n file(s) could not be added to the library.", nullptr, n);
-    QString text = headline;
-    LibraryManager *library = LibraryManager::instance();
-    if (unavailable)
-        text += QStringLiteral("\n\n")
-            + tr("The audio library is not available at the moment:\n%1\n\nIf it is on an "
-                 "external drive, connect the drive and try again.")
-                  .arg(QDir::toNativeSeparators(library->dbFolder()));
-    else if (copyMode && storeProblem)
-        text += QStringLiteral("\n\n")
-            + tr("Files could not be copied into the library folder. Check that the folder is "
-                 "available and has enough free space:\n%1")
-                  .arg(QDir::toNativeSeparators(library->trackStorePath()));
-    showStatusMessage(headline, 6000, QColor(Qt::red), true);
-    const QString informative = details.join(QLatin1Char('\n'));
-    QTimer::singleShot(0, this, [this, text, informative] {
-        QMessageBox box(QMessageBox::Warning, tr("Adding Files"), text, QMessageBox::Ok, this);
-        box.setInformativeText(informative);
-        box.exec();
-    });
-}
-
-void PlayerWindow::importFilesAction_triggered()
-{
-    const QStringList files = choosePaths(
-        PathDialog::AudioFiles, tr("Add Files"), m_lastAddFilesFolder, audioFilesFilter());
-    if (files.isEmpty())
-        return;
-    m_lastAddFilesFolder = QFileInfo(files.first()).absolutePath();
-    importFiles(files);
-}
-
-void PlayerWindow::importFolderAction_triggered()
-{
-    const QStringList folders
-        = choosePaths(PathDialog::Folders, tr("Add Folder"), m_lastAddFolderFolder, QString());
-    if (folders.isEmpty())
-        return;
-    m_lastAddFolderFolder = folders.size() == 1 ? folders.first()
-                                                : QFileInfo(folders.first()).absolutePath();
-    QStringList files;
-    for (const QString &folder : folders) {
-        if (folder.isEmpty())
-            continue;
-        registerFolderWhenReferencing(folder);
-        collectAudioFiles(folder, files);
-    }
-    if (files.isEmpty()) {
-        // A folder registered just now that holds nothing to add goes again.
-        LibraryManager::instance()->removeUnusedMusicFolders();
-        return;
-    }
-    files.removeDuplicates();
-    importFiles(files);
-}
-
-void PlayerWindow::addDroppedFile(const QString &path, std::function<void(int)> onAdded)
-{
-    importFiles({ path },
-        [this, path, onAdded](const QList<ImportWorker::ImportedEntry> &entries, bool cancelled) {
-            if (cancelled)
-                return;
-            const QString name = QFileInfo(path).fileName();
-            if (entries.isEmpty()) {
-                // The worker reached no library: say so instead of doing nothing.
-                showStatusMessage(tr("Could not add %1 to the library: %2")
-                                      .arg(name, tr("The audio library is not available.")),
-                    6000, QColor(Qt::red), true);
-                return;
-            }
-            const ImportWorker::ImportedEntry &entry = entries.first();
-            // A file already in the library stands for the row it is there.
-            const int uid = entry.duplicate ? entry.existingUid : entry.uid;
-            const int index = uid > 0 ? indexOfLibraryUid(uid) : -1;
-            if (index < 0) {
-                showStatusMessage(tr("Could not add %1 to the library: %2").arg(name, entry.message),
-                    6000, QColor(Qt::red), true);
-                return;
-            }
-            if (onAdded)
-                onAdded(index);
-        });
-}
-
-void PlayerWindow::refreshLoadedTrack(const LibraryRow &row)
-{
-    if (row.uid <= 0)
-        return;
-    const auto &p = m_settings->playerSettings;
-    for (DeckWidget *deck : { m_deckA, m_deckB }) {
-        if (loadedUidOf(deck) != row.uid)
-            continue;
-        // Read only for a loaded track: a metadata scan passes every scanned row here.
-        const QPixmap cover
-            = row.hasCover ? LibraryManager::instance()->coverPixmap(row.uid) : QPixmap();
-        deck->updateTrackMetadata(row.title, row.artist, cover, row.cuePoints,
-            p.skipLeadingSilence, p.skipTrailingSilence);
-        deckTitle(deck) = row.title;
-        deckArtist(deck) = row.artist;
-    }
-    if (m_soundboard->updatePadMetadata(row.uid, row.title, row.duration))
-        onPadFileAssigned(row.uid, row.audioPath(), row.duration);
-}
-
 // ---- drag and drop
-
-void PlayerWindow::syncDropTargetsLibraryId()
-{
-    // The decks and pads refuse rows whose origin names another library.
-    const QString id = LibraryManager::instance()->libraryId();
-    m_deckA->setLibraryId(id);
-    m_deckB->setLibraryId(id);
-    m_soundboard->setLibraryId(id);
-}
-
-QMimeData *PlayerWindow::createLibraryDragData(const QList<int> &libraryIndices)
-{
-    QList<int> rows;
-    for (int index : libraryIndices)
-        if (index >= 0 && index < m_libraryRows.size())
-            rows.append(index);
-    std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    syncDropTargetsLibraryId();
-    auto *data = new QMimeData;
-    data->setData(DragDropFormats::LibraryRowMimeType, DragDropFormats::encodeRows(rows));
-    QList<int> uids;
-    for (int row : std::as_const(rows))
-        uids.append(m_libraryRows.at(row).uid);
-    const QString id = LibraryManager::instance()->libraryId();
-    if (!id.isEmpty())
-        DragDropFormats::setOrigin(data, id, uids);
-    return data;
-}
-
-QMimeData *PlayerWindow::createShowListDragData(int showRow)
-{
-    if (showRow < 0 || showRow >= m_showEntries.size())
-        return nullptr;
-    syncDropTargetsLibraryId();
-    auto *data = new QMimeData;
-    data->setData(DragDropFormats::ShowListRowMimeType, QByteArray::number(showRow));
-    const int uid = m_showEntries.at(showRow).uid;
-    const int index = uid != 0 ? indexOfLibraryUid(uid) : -1;
-    QList<int> uids;
-    if (index >= 0) {
-        data->setData(DragDropFormats::LibraryRowMimeType, QByteArray::number(index));
-        uids.append(uid);
-    }
-    const QString id = LibraryManager::instance()->libraryId();
-    if (!id.isEmpty())
-        DragDropFormats::setOrigin(data, id, uids);
-    return data;
-}
-
-QPixmap PlayerWindow::dragPictureForLibraryRow(int libraryIndex)
-{
-    QPixmap cover;
-    if (libraryIndex >= 0 && libraryIndex < m_libraryRows.size()
-        && m_libraryRows.at(libraryIndex).hasCover)
-        cover = LibraryManager::instance()->coverPixmap(m_libraryRows.at(libraryIndex).uid);
-    if (cover.isNull())
-        return trackPlaceholderIcon().pixmap(kDragPictureSize, kDragPictureSize);
-    return cover.scaled(
-        kDragPictureSize, kDragPictureSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-}
-
-void PlayerWindow::startLibraryDrag()
-{
-    auto *drag = new QDrag(m_libraryWidget->libraryTable()->viewport());
-    drag->setMimeData(createLibraryDragData(m_libraryDragRows));
-    const QPixmap picture = dragPictureForLibraryRow(m_libraryDragRows.first());
-    drag->setPixmap(picture);
-    drag->setHotSpot(QPoint(picture.width() / 2, picture.height() / 2));
-    drag->exec(Qt::CopyAction | Qt::MoveAction);
-}
-
-void PlayerWindow::startShowListDrag()
-{
-    QTableWidget *table = m_showListWidget->showTable();
-    auto *drag = new QDrag(table->viewport());
-    drag->setMimeData(createShowListDragData(m_pressedShowRow));
-    const int index = indexOfLibraryUid(showEntryUid(m_pressedShowRow));
-    const QPixmap picture = dragPictureForLibraryRow(index);
-    drag->setPixmap(picture);
-    drag->setHotSpot(QPoint(picture.width() / 2, picture.height() / 2));
-    drag->exec(Qt::CopyAction | Qt::MoveAction);
-    m_pressedShowRow = -1;
-    m_showListWidget->showListDelegate()->dropIndicatorRow = -1;
-    table->viewport()->update();
-}
-
-int PlayerWindow::showListDropPosition(const QPoint &viewportPos) const
-{
-    QTableWidget *table = m_showListWidget->showTable();
-    const QModelIndex index = table->indexAt(viewportPos);
-    const int count = int(m_showEntries.size());
-    if (!index.isValid() || index.row() >= count)
-        return count;
-    const QRect rect = table->visualRect(index);
-    return index.row() + ((rect.top() + rect.bottom()) / 2 < viewportPos.y() ? 1 : 0);
-}
-
-bool PlayerWindow::refuseForeignRows(const QMimeData *data)
-{
-    if (DragDropFormats::isFromLibrary(data, LibraryManager::instance()->libraryId()))
-        return false;
-    showStatusMessage(tr("These tracks belong to another library and cannot be added here."),
-        6000, QColor(Qt::red), true);
-    return true;
-}
-
-bool PlayerWindow::insertLibraryRowsByDrop(QDropEvent *event)
-{
-    const QMimeData *data = event->mimeData();
-    QList<int> rowUids;
-    rowUids.reserve(m_libraryRows.size());
-    for (const LibraryRow &row : std::as_const(m_libraryRows))
-        rowUids.append(row.uid);
-    const QList<int> indices = PlayerDragPayload::resolveLibraryRows(
-        data->data(DragDropFormats::LibraryRowMimeType), DragDropFormats::origin(data).uids,
-        rowUids);
-    if (indices.isEmpty())
-        return false;
-    const ShowEditMark mark = markShowEdit();
-    int position = showListDropPosition(event->position().toPoint());
-    QString name;
-    for (int index : indices) {
-        const LibraryRow &row = m_libraryRows.at(index);
-        m_showEntries.insert(position++, { row.uid, row.sourceHash, m_nextShowEntryId++ });
-        // A title taken from the file name is no title: the base name shows.
-        name = libraryRowDisplayName(index);
-    }
-    finishShowEdit(mark);
-    if (indices.size() == 1)
-        showStatusMessage(tr("Added \"%1\" to Show List.").arg(name), 4000, QColor(), true);
-    else
-        showStatusMessage(tr("Added %n track(s) to Show List.", nullptr, int(indices.size())),
-            4000, QColor(), true);
-    event->acceptProposedAction();
-    return true;
-}
-
-bool PlayerWindow::moveShowEntryByDrop(QDropEvent *event)
-{
-    const int from = PlayerDragPayload::readShowListRow(
-        event->mimeData()->data(DragDropFormats::ShowListRowMimeType), int(m_showEntries.size()));
-    if (from < 0)
-        return false;
-    const int target = showListDropPosition(event->position().toPoint());
-    if (target != from && target != from + 1) {
-        const ShowEditMark mark = markShowEdit();
-        const ShowEntry entry = m_showEntries.takeAt(from);
-        m_showEntries.insert(from < target ? target - 1 : target, entry);
-        finishShowEdit(mark);
-    }
-    event->acceptProposedAction();
-    return true;
-}
-
-QStringList PlayerWindow::audioFilesFromDrop(const QList<QUrl> &urls)
-{
-    QStringList files;
-    bool registered = false;
-    for (const QUrl &url : urls) {
-        const QString path = url.toLocalFile();
-        if (path.isEmpty())
-            continue;
-        const QFileInfo info(path);
-        if (info.isFile()) {
-            if (LibraryManager::isSupportedAudioFile(path))
-                files.append(info.absoluteFilePath());
-        } else if (info.isDir()) {
-            registered = registered || m_settings->playerSettings.libraryImportMode == 1;
-            registerFolderWhenReferencing(info.absoluteFilePath());
-            collectAudioFiles(info.absoluteFilePath(), files);
-        }
-    }
-    if (files.isEmpty() && registered)
-        LibraryManager::instance()->removeUnusedMusicFolders();
-    return files;
-}
-
-bool PlayerWindow::dragDropFilter(QObject *watched, QEvent *event, bool *consumed)
-{
-    *consumed = false;
-    if (!m_libraryWidget || !m_showListWidget)
-        return false;
-    if (watched == m_libraryWidget->libraryTable()->viewport())
-        return libraryViewportEvent(event, consumed);
-    if (watched == m_showListWidget->showTable()->viewport())
-        return showListViewportEvent(event, consumed);
-    return false;
-}
-
-bool PlayerWindow::libraryViewportEvent(QEvent *event, bool *consumed)
-{
-    QTableWidget *table = m_libraryWidget->libraryTable();
-    switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-        const QPoint pos = static_cast<QMouseEvent *>(event)->position().toPoint();
-        m_libraryDragRows.clear();
-        m_libraryPressPos = pos;
-        const QModelIndex pressed = table->indexAt(pos);
-        if (pressed.isValid() && pressed.row() < m_libraryRows.size()) {
-            QSet<int> selected;
-            for (const QModelIndex &index : table->selectionModel()->selectedIndexes())
-                selected.insert(index.row());
-            if (selected.contains(pressed.row()))
-                m_libraryDragRows = QList<int>(selected.begin(), selected.end());
-            else
-                m_libraryDragRows = { pressed.row() };
-            std::sort(m_libraryDragRows.begin(), m_libraryDragRows.end());
-        }
-        return true;
-    }
-    case QEvent::MouseMove: {
-        auto *mouse = static_cast<QMouseEvent *>(event);
-        if (!(mouse->buttons() & Qt::LeftButton) || m_libraryDragRows.isEmpty())
-            return false;
-        if ((mouse->position().toPoint() - m_libraryPressPos).manhattanLength()
-            < QApplication::startDragDistance())
-            return false;
-        startLibraryDrag();
-        *consumed = true;
-        return true;
-    }
-    case QEvent::DragEnter:
-    case QEvent::DragMove: {
-        auto *drag = static_cast<QDragMoveEvent *>(event);
-        if (!drag->mimeData() || !drag->mimeData()->hasUrls())
-            return false;
-        drag->acceptProposedAction();
-        *consumed = true;
-        return true;
-    }
-    case QEvent::Drop: {
-        auto *drop = static_cast<QDropEvent *>(event);
-        if (!drop->mimeData() || !drop->mimeData()->hasUrls())
-            return false;
-        const QStringList files = audioFilesFromDrop(drop->mimeData()->urls());
-        if (files.isEmpty())
-            return false;
-        // After the drop returns: a busy notice must not hold the drag source.
-        QTimer::singleShot(0, this, [this, files] { importFiles(files); });
-        drop->acceptProposedAction();
-        *consumed = true;
-        return true;
-    }
-    default:
-        return false;
-    }
-}
-
-bool PlayerWindow::showListViewportEvent(QEvent *event, bool *consumed)
-{
-    QTableWidget *table = m_showListWidget->showTable();
-    ShowListItemDelegate *delegate = m_showListWidget->showListDelegate();
-    const auto carriesRows = [](const QMimeData *data) {
-        return data
-            && (data->hasFormat(DragDropFormats::ShowListRowMimeType)
-                || data->hasFormat(DragDropFormats::LibraryRowMimeType));
-    };
-    switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-        m_pressedShowRow = -1;
-        m_showPressPos = static_cast<QMouseEvent *>(event)->position().toPoint();
-        const QModelIndex pressed = table->indexAt(m_showPressPos);
-        if (pressed.isValid() && pressed.row() < m_showEntries.size())
-            m_pressedShowRow = pressed.row();
-        return true;
-    }
-    case QEvent::MouseMove: {
-        auto *mouse = static_cast<QMouseEvent *>(event);
-        if (!(mouse->buttons() & Qt::LeftButton) || m_pressedShowRow < 0
-            || m_pressedShowRow >= m_showEntries.size())
-            return false;
-        if ((mouse->position().toPoint() - m_showPressPos).manhattanLength()
-            < QApplication::startDragDistance())
-            return false;
-        startShowListDrag();
-        *consumed = true;
-        return true;
-    }
-    case QEvent::DragEnter: {
-        auto *drag = static_cast<QDragEnterEvent *>(event);
-        if (!carriesRows(drag->mimeData()))
-            return false;
-        drag->acceptProposedAction();
-        *consumed = true;
-        return true;
-    }
-    case QEvent::DragMove: {
-        auto *drag = static_cast<QDragMoveEvent *>(event);
-        if (!carriesRows(drag->mimeData()))
-            return false;
-        const QPoint pos = drag->position().toPoint();
-        const QModelIndex index = table->indexAt(pos);
-        if (index.isValid() && index.row() < m_showEntries.size()) {
-            const QRect rect = table->visualRect(index);
-            delegate->dropIndicatorRow = index.row();
-            delegate->dropIndicatorBelow = (rect.top() + rect.bottom()) / 2 < pos.y();
-        } else {
-            delegate->dropIndicatorRow = int(m_showEntries.size()) - 1;
-            delegate->dropIndicatorBelow = true;
-        }
-        table->viewport()->update();
-        drag->acceptProposedAction();
-        *consumed = true;
-        return true;
-    }
-    case QEvent::DragLeave:
-        delegate->dropIndicatorRow = -1;
-        table->viewport()->update();
-        return true;
-    case QEvent::Drop: {
-        auto *drop = static_cast<QDropEvent *>(event);
-        delegate->dropIndicatorRow = -1;
-        table->viewport()->update();
-        if (!carriesRows(drop->mimeData()))
-            return false;
-        if (refuseForeignRows(drop->mimeData())) {
-            drop->ignore();
-            *consumed = true;
-            return true;
-        }
-        const bool handled = drop->mimeData()->hasFormat(DragDropFormats::ShowListRowMimeType)
-            ? moveShowEntryByDrop(drop)
-            : insertLibraryRowsByDrop(drop);
-        *consumed = handled;
-        return handled;
-    }
-    default:
-        return false;
-    }
-}
 
 void PlayerWindow::dragEnterEvent(QDragEnterEvent *event)
 {
@@ -5307,866 +2663,355 @@ void PlayerWindow::dropEvent(QDropEvent *event)
 {
     if (!event->mimeData() || !event->mimeData()->hasUrls())
         return;
-    const QStringList files = audioFilesFromDrop(event->mimeData()->urls());
+    const QStringList files = m_dragDrop->audioFilesFromDrop(event->mimeData()->urls());
     if (files.isEmpty())
         return;
     QTimer::singleShot(0, this, [this, files] { importFiles(files); });
     event->acceptProposedAction();
 }
 
-// ---- stream URL entries ----
+// ---- library maintenance ----
 
-namespace {
-
-const char *kHintStyle = "color: #888888; font-size: 11px;";
-const char *kErrorHintStyle = "color: #cc3333; font-size: 11px;";
-
-// A stream check on the global pool. The dialog's side abandons it when the
-// dialog goes, which also breaks off a connection that would otherwise hang
-// until the source's own deadline.
-struct UrlCheckState
+void PlayerWindow::createLibraryParts()
 {
-    std::atomic_bool abandoned { false };
-    std::mutex lock;
-    APFileSourceNode *node = nullptr; // guarded by lock
-
-    void abandon()
-    {
-        abandoned = true;
-        const std::lock_guard<std::mutex> guard(lock);
-        if (node)
-            node->abortIo();
-    }
-};
-
-// User name and password out of every address inside a text (error texts of
-// the decks may quote the address they tried).
-QString withoutUserInfo(const QString &text)
-{
-    static const QRegularExpression userInfo(QStringLiteral("://[^/?#@\\s]*@"));
-    QString out = text;
-    out.replace(userInfo, QStringLiteral("://"));
-    return out;
-}
-
-} // namespace
-
-void PlayerWindow::connectStreamsAndMaintenance()
-{
-    for (DeckWidget *deck : { m_deckA, m_deckB }) {
-        connect(deck, &DeckWidget::urlDropped, this,
-            [this, deck](const QString &url) { loadUrlOnDeck(deck, url); });
-        connect(deck, &DeckWidget::urlLoadFinished, this,
-            [this, deck](bool ok, const QString &title, const QString &artist) {
-                onDeckUrlConnected(deck, ok, title, artist);
-            });
-        connect(deck, &DeckWidget::urlLoadFailed, this,
-            [this, deck](const QString &error) { onDeckUrlFailed(deck, error); });
-    }
-    connect(m_soundboard, &SoundboardWidget::padAudioUrlDropped, this, &PlayerWindow::loadUrlToPad);
-    connect(m_libraryWidget, &AudioLibraryWidget::locateMissingTracksRequested, this,
-        &PlayerWindow::locateMissingTracks);
-    connect(LibraryManager::instance(), &LibraryManager::connectionRestored, this,
-        &PlayerWindow::onLibraryConnectionRestored);
-    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
-        &PlayerWindow::onApplicationStateChanged);
-}
-
-void PlayerWindow::showAddUrlDialog()
-{
-    QDialog dialog(this);
-    dialog.setObjectName(QStringLiteral("addUrlDialog"));
-    dialog.setWindowTitle(tr("Add URL to Library"));
-    dialog.setMinimumWidth(420);
-    auto *layout = new QVBoxLayout(&dialog);
-    auto *form = new QFormLayout;
-    auto *titleEdit = new QLineEdit(&dialog);
-    titleEdit->setObjectName(QStringLiteral("titleLineEdit"));
-    auto *urlEdit = new QLineEdit(&dialog);
-    urlEdit->setObjectName(QStringLiteral("urlLineEdit"));
-    urlEdit->setText(m_rememberedUrl);
-    auto *titleHint = new QLabel(tr("The Title identifies this station."), &dialog);
-    titleHint->setStyleSheet(QString::fromLatin1(kHintStyle));
-    auto *urlHint = new QLabel(
-        tr("The URL can be an audio stream, a music file, or a station playlist (.m3u / .pls)."),
-        &dialog);
-    urlHint->setWordWrap(true);
-    urlHint->setStyleSheet(QString::fromLatin1(kHintStyle));
-    form->addRow(tr("Title:"), titleEdit);
-    form->addRow(titleHint);
-    form->addRow(tr("Audio URL:"), urlEdit);
-    form->addRow(urlHint);
-    layout->addLayout(form);
-    auto *status = new QLabel(&dialog);
-    status->setObjectName(QStringLiteral("statusLabel"));
-    status->setWordWrap(true);
-    status->hide();
-    layout->addWidget(status);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    layout->addWidget(buttons);
-    QPushButton *ok = buttons->button(QDialogButtonBox::Ok);
-    QPushButton *cancel = buttons->button(QDialogButtonBox::Cancel);
-    QWidget::setTabOrder(titleEdit, urlEdit);
-    QWidget::setTabOrder(urlEdit, ok);
-    QWidget::setTabOrder(ok, cancel);
-    titleEdit->setFocus();
-
-    const auto updateOk
-        = [titleEdit, ok] { ok->setEnabled(!titleEdit->text().trimmed().isEmpty()); };
-    updateOk();
-    connect(titleEdit, &QLineEdit::textChanged, &dialog, updateOk);
-    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-
-    std::shared_ptr<UrlCheckState> check;
-    const auto setFieldsEnabled = [titleEdit, urlEdit, ok](bool enabled) {
-        titleEdit->setEnabled(enabled);
-        urlEdit->setEnabled(enabled);
-        ok->setEnabled(enabled && !titleEdit->text().trimmed().isEmpty());
+    PlayerLibraryContext c;
+    c.window = this;
+    c.settings = m_settings;
+    c.deckA = m_deckA;
+    c.deckB = m_deckB;
+    c.libraryWidget = m_libraryWidget;
+    c.showListWidget = m_showListWidget;
+    c.soundboard = m_soundboard;
+    c.cueScanner = m_cueScanner;
+    c.clock = m_clock;
+    c.libraryRows = &m_libraryRows;
+    c.nextRowId = &m_nextRowId;
+    c.libraryRevision = &m_libraryRevision;
+    c.lastLoadedLibraryRow = &m_lastLoadedLibraryRow;
+    c.deckALoadedUid = &m_deckALoadedUid;
+    c.deckBLoadedUid = &m_deckBLoadedUid;
+    c.soundboardCueScanning = &m_soundboardCueScanning;
+    c.importThread = &m_importThread;
+    c.importWorker = &m_importWorker;
+    c.consolidateThread = &m_consolidateThread;
+    c.consolidateWorker = &m_consolidateWorker;
+    c.sortColumn = &m_sortColumn;
+    c.sortOrder = &m_sortOrder;
+    c.clearStatusMessage = [this] { statusBar()->clearMessage(); };
+    c.showStatusMessage
+        = [this](const QString &message, int timeoutMs, const QColor &color, bool announce) {
+              showStatusMessage(message, timeoutMs, color, announce);
+          };
+    c.rebuildShowTable = [this] { rebuildShowTable(); };
+    c.showEntries = [this]() -> const QList<ShowEntry> & { return m_showEntries; };
+    c.firstShowRowOfUid = [this](int uid) { return firstShowRowOfUid(uid); };
+    c.isShowCurrentDeck
+        = [this](const DeckWidget *deck) { return m_showRunning && deck == m_showCurrentDeck; };
+    c.updateDeckRowMarkers = [this] { updateDeckRowMarkers(); };
+    c.updateCrossfadeHints = [this] { updateCrossfadeHints(); };
+    c.deckTitle = [this](DeckWidget *deck) -> QString & { return deckTitle(deck); };
+    c.deckArtist = [this](DeckWidget *deck) -> QString & { return deckArtist(deck); };
+    c.refreshLibraryTable = [this] { m_libraryTable->refreshLibraryTable(); };
+    c.refreshFileAvailability = [this] { m_libraryTable->refreshFileAvailability(); };
+    c.updateLibraryStats = [this] { m_libraryTable->updateLibraryStats(); };
+    c.updateMissingTracksBanner = [this] { m_libraryTable->updateMissingTracksBanner(); };
+    c.updateLibraryDeckMarkers = [this] { m_libraryTable->updateLibraryDeckMarkers(); };
+    c.indexOfLibraryUid = [this](int uid) { return m_libraryTable->indexOfLibraryUid(uid); };
+    c.clearDeckTrackInfo = [this](DeckWidget *deck) { clearDeckTrackInfo(deck); };
+    c.deckDisplayName
+        = [this](const DeckWidget *deck) { return m_trackLoader->deckDisplayName(deck); };
+    c.refreshLoadedTrack
+        = [this](const LibraryRow &row) { m_trackLoader->refreshLoadedTrack(row); };
+    c.availableStorageBytes
+        = [this](const QString &root) { return m_fileAdder->availableStorageBytes(root); };
+    c.formatDuration = [](double seconds) { return formatDuration(seconds); };
+    c.libraryRowDisplayName
+        = [this](int row) { return m_libraryTable->libraryRowDisplayName(row); };
+    c.refreshLibraryTableCell
+        = [this](int row, int column) { m_libraryTable->refreshLibraryTableCell(row, column); };
+    c.deckLoadedUid = [this](const DeckWidget *deck) { return deckLoadedUid(deck); };
+    c.isLibraryRowPlayable = [this](int row) { return m_libraryTable->isLibraryRowPlayable(row); };
+    c.padSilenceSkipEnabled = [this] { return padSilenceSkipEnabled(); };
+    c.showEntryUid = [this](int row) { return showEntryUid(row); };
+    c.confirmUnsavedShow = [this] { return confirmUnsavedShow(); };
+    c.newShowFromEntries = [this](const QList<ShowEntry> &entries, const QString &name) {
+        stopShowPlayback();
+        replaceShowEntries(entries);
+        m_showFiles->setCurrentShowPath(QString());
+        m_showFiles->setShowName(name);
+        setShowDirty(true);
+        autosaveShow();
     };
-    connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
-        const QString url = APFileSourceNode::normalizeStreamUrl(urlEdit->text());
-        if (url.isEmpty()) {
-            status->setStyleSheet(QString::fromLatin1(kErrorHintStyle));
-            status->setText(tr("Please enter a valid http:// or https:// audio URL."));
-            status->show();
-            return;
+    c.appendShowEntries = [this](const QList<ShowEntry> &entries) {
+        const ShowEditMark mark = markShowEdit();
+        for (ShowEntry entry : entries) {
+            entry.id = m_nextShowEntryId++;
+            m_showEntries.append(entry);
         }
-        if (titleEdit->text().trimmed().isEmpty() || check)
-            return;
-        setFieldsEnabled(false);
-        status->setStyleSheet(QString::fromLatin1(kHintStyle));
-        status->setText(tr("Checking URL..."));
-        status->show();
-        qInfo().noquote() << "Checking stream URL" << StreamUrl::forDisplay(url);
+        finishShowEdit(mark);
+    };
+    c.insertLibraryRowsIntoShow = [this](const QList<int> &libraryIndices, int position) {
+        insertLibraryRowsIntoShow(libraryIndices, position);
+    };
+    c.moveShowEntry = [this](int from, int to) {
+        const ShowEditMark mark = markShowEdit();
+        const ShowEntry entry = m_showEntries.takeAt(from);
+        m_showEntries.insert(to, entry);
+        finishShowEdit(mark);
+    };
+    c.saveSettingsFile = [this] { return saveSettingsFile(); };
+    c.loadLibraryRows = [this] { m_libraryTable->loadLibraryRows(); };
+    c.loadLibraryRowToPad
+        = [this](int bank, int pad, int row) { loadLibraryRowToPad(bank, pad, row); };
+    c.registerFolderWhenReferencing
+        = [this](const QString &folder) { registerFolderWhenReferencing(folder); };
+    c.collectAudioFiles
+        = [](const QString &folder, QStringList &paths) { collectAudioFiles(folder, paths); };
+    c.audioFilesFilter = [] { return audioFilesFilter(); };
+    c.trackPlaceholderIcon = [] { return trackPlaceholderIcon(); };
+    c.importFiles = [this](const QStringList &files) { m_fileAdder->importFiles(files); };
+    c.stopRunningShow = [this] {
+        if (m_showRunning)
+            stopShowPlayback();
+    };
+    c.clearShowWithLibrary = [this] {
+        m_showEntries.clear();
+        m_currentShowRow = -1;
+        m_nextShowRow = -1;
+        m_showResumeRow = -1;
+        m_playedRows.clear();
+        m_shuffleHistory.clear();
+        m_showFiles->setCurrentShowPath(QString());
+        m_showFiles->setShowName(QString());
+        setShowDirty(false);
+        const QString autosave = autosaveShowPath();
+        if (QFileInfo::exists(autosave) && !QFile::remove(autosave))
+            qWarning().noquote() << "The autosaved show could not be deleted:" << autosave;
+    };
+    c.continueShowAfterRemoval = [this] { return continueShowAfterRemoval(); };
+    c.chooseActivationDeck = [this] { return chooseActivationDeck(); };
+    c.loadLibraryRowByHand = [this](DeckWidget *deck, int row) { loadLibraryRowByHand(deck, row); };
+    c.canRemoteLoadDeck = [this](const DeckWidget *deck) { return canRemoteLoadDeck(deck); };
+    c.addLibraryRowsToShow
+        = [this](const QList<int> &libraryIndices) { addLibraryRowsToShow(libraryIndices); };
+    c.previewSource = [this] { return m_previewSource; };
+    c.setPreviewCueActive = [this](bool on) { setPreviewCueActive(on); };
+    c.lastAddFilesFolder = [this] { return m_fileAdder->lastAddFilesFolder(); };
+    c.consolidateTracks
+        = [this](const QList<int> &uids) { m_consolidation->consolidateTracks(uids); };
+    c.stopMetadataScan = [this] { m_libraryMaintenance->stopMetadataScan(); };
+    c.stopBulkLoudnessAnalysis = [this] { m_loudnessAnalysis->stopBulkLoudnessAnalysis(); };
+    c.applyDeckNormalization = [this] { m_loudnessAnalysis->applyDeckNormalization(); };
+    c.onStartEndCuesDetected
+        = [this](int uid, double startEnd, double endStart, double thresholdDb) {
+              m_cueDetection->onStartEndCuesDetected(uid, startEnd, endStart, thresholdDb);
+          };
+    c.updateLoadedTracksCueState = [this] { m_cueDetection->updateLoadedTracksCueState(); };
+    c.openTrackProperties = [this](int row) { m_trackProperties->openTrackProperties(row); };
+    c.reportMissingFile = [this](int row) { m_libraryTable->reportMissingFile(row); };
+    c.ensureDeckLoudness
+        = [this](DeckWidget *deck, int uid) { m_loudnessAnalysis->ensureDeckLoudness(deck, uid); };
+    c.queueCueScan = [this](int uid, bool showPadProgress) {
+        return m_cueDetection->queueCueScan(uid, showPadProgress);
+    };
+    c.analyzeLoudnessAsync = [this](int uid, const QString &path, double durationSeconds) {
+        m_loudnessAnalysis->analyzeLoudnessAsync(uid, path, durationSeconds, {});
+    };
+    c.normalizationGainNode = [this](const DeckWidget *deck) {
+        return deck == m_deckA ? m_deckNodes.deckANormalizationGain
+                               : m_deckNodes.deckBNormalizationGain;
+    };
 
-        // The job sees only the address and its own state; the result comes
-        // back through the watcher, a child of the dialog, so it is dropped
-        // with the dialog.
-        check = std::make_shared<UrlCheckState>();
-        auto promise = std::make_shared<QPromise<int>>();
-        auto *watcher = new QFutureWatcher<int>(&dialog);
-        connect(watcher, &QFutureWatcherBase::finished, &dialog, [&, watcher] {
-            const int result = watcher->future().resultCount() > 0 ? watcher->result()
-                                                                   : int(APFileSourceNode::Aborted);
-            watcher->deleteLater();
-            check.reset();
-            if (result == APFileSourceNode::NoError) {
-                dialog.accept();
-                return;
-            }
-            setFieldsEnabled(true);
-            status->setStyleSheet(QString::fromLatin1(kErrorHintStyle));
-            status->setText(
-                tr("Could not open this URL as an audio stream. Please check it and try again."));
-            status->show();
-        });
-        watcher->setFuture(promise->future());
-        promise->start();
-        PooledTask::start(QThreadPool::globalInstance(), [promise, state = check, url] {
-            int result = APFileSourceNode::Aborted;
-            if (!state->abandoned) {
-                APFileSourceNode node(48000, 2, 0.05f);
-                {
-                    const std::lock_guard<std::mutex> guard(state->lock);
-                    state->node = &node;
-                }
-                result = node.openFile(url, false, [&state] { return !state->abandoned.load(); });
-                {
-                    const std::lock_guard<std::mutex> guard(state->lock);
-                    state->node = nullptr;
-                }
-                node.closeFile();
-            }
-            promise->addResult(result);
-            promise->finish();
-        });
-    });
-
-    const int answer = dialog.exec();
-    // A result arriving from here on has no dialog left to go to.
-    qDeleteAll(dialog.findChildren<QFutureWatcherBase *>());
-    if (check)
-        check->abandon();
-    if (answer != QDialog::Accepted)
-        return;
-
-    const QString url = APFileSourceNode::normalizeStreamUrl(urlEdit->text());
-    const QString title = titleEdit->text().trimmed();
-    const UrlAddResult result = addUrlToLibrary(url, title);
-    if (result.uid <= 0) {
-        m_rememberedUrl = url;
-        QMessageBox::warning(this, tr("Add URL Failed"), result.error);
-        return;
-    }
-    m_rememberedUrl.clear();
-    if (result.duplicate) {
-        showStatusMessage(tr("That URL is already in the library."), 4000, QColor(Qt::red), true);
-        return;
-    }
-    showStatusMessage(tr("Added URL \"%1\" to the library.").arg(title), 4000, QColor(), true);
+    m_fileAdder = new FileAdder(c);
+    m_dragDrop = new LibraryDragDrop(c);
+    m_trackActions = new LibraryTrackActions(c);
+    m_trackProperties = new TrackPropertiesEditor(c);
+    m_streamUrls = new StreamUrlEntries(c);
+    m_consolidation = new LibraryConsolidation(c);
+    m_libraryMaintenance = new LibraryMaintenance(c);
+    m_libraryTable = new LibraryTableController(c, m_libraryMaintenance);
+    m_trackLoader = new LibraryTrackLoader(c);
+    connect(m_trackLoader, &LibraryTrackLoader::trackLoaded, this, &PlayerWindow::trackChanged);
+    m_loudnessAnalysis = new LoudnessAnalysisRun(c);
+    connect(m_loudnessAnalysis, &LoudnessAnalysisRun::bulkLoudnessStarted, this,
+        &PlayerWindow::bulkLoudnessStarted);
+    connect(m_loudnessAnalysis, &LoudnessAnalysisRun::bulkLoudnessProgress, this,
+        &PlayerWindow::bulkLoudnessProgress);
+    connect(m_loudnessAnalysis, &LoudnessAnalysisRun::bulkLoudnessFinished, this,
+        &PlayerWindow::bulkLoudnessFinished);
+    m_cueDetection = new CueDetectionRun(c);
+    connect(m_cueDetection, &CueDetectionRun::loadedTracksCueStateChanged, this,
+        &PlayerWindow::loadedTracksCueStateChanged);
 }
 
-PlayerWindow::UrlAddResult PlayerWindow::addUrlToLibrary(const QString &url, const QString &title)
+void PlayerWindow::setPathChooser(FileAdder::PathChooser chooser)
 {
-    UrlAddResult result;
-    LibraryManager *library = LibraryManager::instance();
-    if (!library->ensureOpen()) {
-        result.error = tr("Failed to open the audio library.");
-        return result;
-    }
-    const LibraryManager::AddUrlResult added = library->addUrlTrack(url, title, QString());
-    if (added.duplicate) {
-        result.uid = added.existingUid;
-        result.duplicate = true;
-        return result;
-    }
-    if (!added.added || added.uid <= 0) {
-        result.error
-            = added.error.isEmpty() ? tr("Failed to open the audio library.") : added.error;
-        return result;
-    }
-    const LibraryTrack track = library->track(added.uid);
-    LibraryRow row;
-    row.rowId = m_nextRowId++;
-    row.uid = added.uid;
-    row.extension = track.uid > 0 ? track.extension : QString(LibraryManager::UrlExtension);
-    row.filePath = url;
-    // Show files name their tracks by this hash as well as by uid.
-    row.sourceHash = track.sourceHash;
-    row.title = track.title;
-    row.artist = track.artist;
-    row.fileExists = true;
-    m_libraryRows.append(row);
-    refreshLibraryTable();
-    refreshFileAvailability();
-    rebuildShowTable();
-    qInfo().noquote() << "Stream URL added to the library:" << StreamUrl::forDisplay(url);
-    result.uid = added.uid;
-    return result;
+    m_fileAdder->setPathChooser(std::move(chooser));
 }
 
-void PlayerWindow::loadUrlOnDeck(DeckWidget *deck, const QString &url)
+void PlayerWindow::setStorageQuery(FileAdder::StorageQuery query)
 {
-    if (!deck)
-        return;
-    if (m_showRunning && deck == m_showCurrentDeck && deck->isLoaded()) {
-        showStatusMessage(tr("Cannot replace the active show deck. Load the URL on the other "
-                             "deck, or stop the show first."),
-            6000, QColor(Qt::red), true);
-        return;
-    }
-    clearDeckTrackInfo(deck);
-    showStatusMessage(tr("Loaded URL on %1. Press Play to connect.").arg(deckDisplayName(deck)),
-        6000, QColor(), true);
-    deck->setNormalizationGain(1.0);
-    deck->loadUrl(url);
-    updateDeckRowMarkers();
-    updateLibraryDeckMarkers();
-    updateCrossfadeHints();
+    m_fileAdder->setStorageQuery(std::move(query));
 }
 
-void PlayerWindow::loadUrlToPad(int bank, int pad, const QString &url)
+void PlayerWindow::importFiles(const QStringList &files, FileAdder::ImportCompletion completion)
 {
-    // The board ignores a place outside its grid; nothing is stored for it either.
-    if (bank < 0 || bank >= SoundboardWidget::kBankCount || pad < 0
-        || pad >= SoundboardWidget::kPadsPerBank)
-        return;
-    const QString title = QUrl(url).host(QUrl::FullyDecoded);
-    const UrlAddResult added = addUrlToLibrary(url, title);
-    if (added.uid <= 0) {
-        showStatusMessage(tr("Could not add URL to the library: %1").arg(added.error), 6000,
-            QColor(Qt::red), true);
-        return;
-    }
-    const LibraryTrack track = LibraryManager::instance()->track(added.uid);
-    const QString padTitle = track.uid > 0 ? track.title : title;
-    m_soundboard->assignPad(bank, pad, added.uid, url, padTitle, 0.0);
-    showStatusMessage(tr("Loaded URL \"%1\" into Sound Board (Bank %2, Pad %3).")
-                          .arg(padTitle)
-                          .arg(bank + 1)
-                          .arg(pad + 1),
-        4000, QColor(), true);
+    m_fileAdder->importFiles(files, std::move(completion));
 }
 
-void PlayerWindow::onDeckUrlConnected(
-    DeckWidget *deck, bool ok, const QString &title, const QString &artist)
+QProgressDialog *PlayerWindow::importProgressDialog() const
 {
-    if (!ok || !deck)
-        return;
-    deckTitle(deck) = title;
-    deckArtist(deck) = artist;
-    showStatusMessage(
-        tr("Connected to the URL on %1.").arg(deckDisplayName(deck)), 4000, QColor(), true);
+    return m_fileAdder->importProgressDialog();
 }
 
-void PlayerWindow::onDeckUrlFailed(DeckWidget *deck, const QString &error)
+bool PlayerWindow::dragDropFilter(QObject *watched, QEvent *event, bool *consumed)
 {
-    if (!deck)
-        return;
-    clearDeckTrackInfo(deck);
-    updateLibraryDeckMarkers();
-    showStatusMessage(tr("Could not open the URL on %1.").arg(deckDisplayName(deck)), 6000,
-        QColor(Qt::red), true);
-    QPointer<PlayerWindow> self(this);
-    const QString text = withoutUserInfo(error);
-    QTimer::singleShot(0, this, [self, text] {
-        if (!self)
-            return;
-        Util::showNotice(self, QMessageBox::Warning, tr("Could Not Open URL"), text, QString(), {});
-    });
+    return m_dragDrop ? m_dragDrop->dragDropFilter(watched, event, consumed) : (*consumed = false);
 }
 
-// ---- copying tracks into the library folder ----
+void PlayerWindow::loadLibraryRows()
+{
+    m_libraryTable->loadLibraryRows();
+}
+
+void PlayerWindow::refreshLibraryTable()
+{
+    m_libraryTable->refreshLibraryTable();
+}
+
+void PlayerWindow::filterLineEdit_textChanged(const QString &text)
+{
+    m_libraryTable->filterLineEdit_textChanged(text);
+}
+
+void PlayerWindow::sortLibraryRows(int column, int order)
+{
+    m_libraryTable->sortLibraryRows(column, order);
+}
+
+void PlayerWindow::libraryHeaderClicked(int section)
+{
+    m_libraryTable->libraryHeaderClicked(section);
+}
+
+void PlayerWindow::selectAllShownLibraryRows()
+{
+    m_libraryTable->selectAllShownLibraryRows();
+}
+
+bool PlayerWindow::isLibraryRowPlayable(int row)
+{
+    return m_libraryTable->isLibraryRowPlayable(row);
+}
+
+double PlayerWindow::libraryTotalDuration()
+{
+    return m_libraryTable->libraryTotalDuration();
+}
+
+int PlayerWindow::indexOfLibraryUid(int uid) const
+{
+    return m_libraryTable->indexOfLibraryUid(uid);
+}
+
+void PlayerWindow::loadLibraryRowOntoDeck(DeckWidget *deck, int row)
+{
+    m_trackLoader->loadLibraryRowOntoDeck(deck, row);
+}
+
+void PlayerWindow::loadLibraryRowToPad(int bank, int pad, int row)
+{
+    m_trackLoader->loadLibraryRowToPad(bank, pad, row);
+}
+
+void PlayerWindow::onPadFileAssigned(int uid, const QString &filePath, double durationSeconds)
+{
+    m_trackLoader->onPadFileAssigned(uid, filePath, durationSeconds);
+}
+
+void PlayerWindow::onPadTriggered(int uid)
+{
+    m_trackLoader->onPadTriggered(uid);
+}
+
+void PlayerWindow::clearDeckTrackInfo(DeckWidget *deck)
+{
+    m_trackLoader->clearDeckTrackInfo(deck);
+}
+
+int PlayerWindow::deckLoadedUid(const DeckWidget *deck) const
+{
+    return m_trackLoader->deckLoadedUid(deck);
+}
+
+void PlayerWindow::removeLibraryRows(const QList<int> &libraryIndices)
+{
+    m_trackActions->removeLibraryRows(libraryIndices);
+}
+
+void PlayerWindow::openTrackProperties(int libIdx)
+{
+    m_trackProperties->openTrackProperties(libIdx);
+}
 
 void PlayerWindow::consolidateTracks(const QList<int> &uids)
 {
-    if (uids.isEmpty())
-        return;
-    const QString title = tr("Copy into Library");
-    if (m_importThread || m_importWorker || m_consolidateThread || m_consolidateWorker) {
-        QMessageBox::information(this, title,
-            tr("Files are already being added or copied. Please wait for that to finish (or "
-               "cancel it) first."));
-        return;
-    }
-    LibraryManager *library = LibraryManager::instance();
-    if (!library->ensureOpen()) {
-        QMessageBox::warning(this, title, tr("Failed to open the audio library."));
-        return;
-    }
-    const qint64 needed = library->totalFileSize(uids);
-    const QString storeRoot = library->trackStorePath();
-    QDir().mkpath(storeRoot);
-    const qint64 available = availableStorageBytes(storeRoot);
-    if (available >= 0 && available < needed) {
-        QMessageBox::warning(this, title,
-            tr("There is not enough free space for the library folder.\n\nNeeded: %1\nAvailable: "
-               "%2")
-                .arg(dataSize(needed), dataSize(available)));
-        return;
-    }
-    const auto answer = QMessageBox::question(this, title,
-        tr("Copy %n track(s) (%1) into the library folder?\n\nAfterwards they no longer depend on "
-           "the original files, which are left untouched.",
-            nullptr, int(uids.size()))
-            .arg(dataSize(needed)),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-    if (answer != QMessageBox::Yes)
-        return;
-
-    if (!m_consolidateDialog) {
-        auto *dialog = new QProgressDialog(this);
-        dialog->setObjectName(QStringLiteral("consolidateProgressDialog"));
-        dialog->setWindowTitle(title);
-        dialog->setMinimumWidth(450);
-        dialog->setMinimumDuration(0);
-        dialog->setWindowModality(Qt::WindowModal);
-        dialog->setAutoClose(false);
-        dialog->setAutoReset(false);
-        m_consolidateDialog = dialog;
-    }
-    QProgressDialog *dialog = m_consolidateDialog;
-    dialog->reset();
-    dialog->setRange(0, int(uids.size()));
-    dialog->setValue(0);
-    dialog->setLabelText(tr("Preparing..."));
-    dialog->show();
-
-    m_consolidatedUids.clear();
-    const int run = ++m_consolidateRun;
-    m_consolidateThread = new QThread;
-    m_consolidateWorker
-        = new ConsolidateWorker(library->dbFolder(), storeRoot, uids, library->musicFolderMap());
-    ConsolidateWorker *worker = m_consolidateWorker;
-    worker->moveToThread(m_consolidateThread);
-    connect(m_consolidateThread, &QThread::started, worker, &ConsolidateWorker::process);
-    connect(worker, &ConsolidateWorker::progress, this,
-        [this, run](int current, int total, const QString &currentFile) {
-            if (run != m_consolidateRun || !m_consolidateDialog)
-                return;
-            m_consolidateDialog->setValue(current);
-            m_consolidateDialog->setLabelText(tr("Copying %1 of %2\n%3")
-                                                  .arg(current)
-                                                  .arg(total)
-                                                  .arg(Util::toDisplayPath(currentFile)));
-        });
-    // Cancel only raises the worker's flag: the dialog stays up and keeps
-    // counting until the worker has stopped.
-    disconnect(dialog, &QProgressDialog::canceled, nullptr, nullptr);
-    connect(dialog, &QProgressDialog::canceled, worker, &ConsolidateWorker::cancel,
-        Qt::DirectConnection);
-    connect(worker, &ConsolidateWorker::trackConsolidated, this, [this, run](int uid) {
-        if (run == m_consolidateRun)
-            m_consolidatedUids.append(uid);
-    });
-    connect(worker, &ConsolidateWorker::finished, this,
-        [this, run](int copied, int missing, int failed) {
-            finishConsolidation(run, copied, missing, failed);
-        });
-    m_consolidateThread->start();
+    m_consolidation->consolidateTracks(uids);
 }
 
-void PlayerWindow::finishConsolidation(int run, int copied, int missing, int failed)
+void PlayerWindow::applyDeckNormalization()
 {
-    // A run abandoned by a library switch reports nothing into the next library.
-    if (run != m_consolidateRun)
-        return;
-    if (m_consolidateDialog) {
-        m_consolidateDialog->reset();
-        m_consolidateDialog->hide();
-    }
-    QThread *thread = m_consolidateThread;
-    ConsolidateWorker *worker = m_consolidateWorker;
-    m_consolidateThread = nullptr;
-    m_consolidateWorker = nullptr;
-    if (thread) {
-        thread->quit();
-        thread->wait();
-        thread->deleteLater();
-    }
-    // Its thread has ended: nothing runs in it any more.
-    delete worker;
-
-    const QList<int> uids = m_consolidatedUids;
-    m_consolidatedUids.clear();
-    LibraryManager::instance()->onConsolidateFinished(uids);
-
-    QString text = tr("%n track(s) copied into the library.", nullptr, copied);
-    if (missing <= 0 && failed <= 0) {
-        showStatusMessage(text, 4000, QColor(), true);
-        return;
-    }
-    if (missing > 0)
-        text += QLatin1Char('\n')
-            + tr("%n track(s) skipped because the file was not found.", nullptr, missing);
-    if (failed > 0)
-        text += QLatin1Char('\n') + tr("%n track(s) could not be copied.", nullptr, failed);
-    QPointer<PlayerWindow> self(this);
-    QTimer::singleShot(0, this, [self, text] {
-        if (self)
-            QMessageBox::warning(self, tr("Copy into Library"), text);
-    });
+    m_loudnessAnalysis->applyDeckNormalization();
 }
 
-// ---- library maintenance ----
-
-void PlayerWindow::startMetadataScan()
+bool PlayerWindow::isBulkLoudnessRunning() const
 {
-    stopMetadataScan();
-    QList<MetadataLoaderWorker::Job> jobs;
-    for (const LibraryRow &row : std::as_const(m_libraryRows)) {
-        if (row.fileExists && row.duration <= 0.0 && row.uid > 0 && !row.isUrl())
-            jobs.append({ row.uid, row.audioPath() });
-    }
-    if (jobs.isEmpty()) {
-        updateLibraryStats();
-        return;
-    }
-    const QHash<int, QString> covers = LibraryManager::instance()->tracksWithoutCover();
-    m_metadataScanFinishedThreads = 0;
-    m_metadataScanTotal = int(jobs.size());
-    m_metadataScanProcessed = 0;
-    updateLibraryStats();
-
-    const int ideal
-        = m_metadataIdealThreads > 0 ? m_metadataIdealThreads : QThread::idealThreadCount();
-    // Dealt as the loudness analysis deals its jobs.
-    const QList<QList<int>> positions = dealBulkLoudnessJobs(int(jobs.size()), ideal);
-    const int threadCount = int(positions.size());
-    const int generation = ++m_metadataScanGeneration;
-    for (const QList<int> &own : positions) {
-        QList<MetadataLoaderWorker::Job> dealt;
-        QHash<int, QString> coverPaths;
-        for (int k : own) {
-            const MetadataLoaderWorker::Job &job = jobs.at(k);
-            dealt.append(job);
-            const auto cover = covers.constFind(job.uid);
-            if (cover != covers.cend() && !cover.value().isEmpty())
-                coverPaths.insert(job.uid, cover.value());
-        }
-        auto *thread = new QThread(this);
-        auto *worker = new MetadataLoaderWorker;
-        worker->setJobs(dealt, 25);
-        worker->setCoverPaths(coverPaths);
-        worker->moveToThread(thread);
-        connect(thread, &QThread::started, worker, &MetadataLoaderWorker::process);
-        connect(worker, &MetadataLoaderWorker::batchReady, this,
-            [this, generation](const QList<MetadataResult> &results, int filesProcessed) {
-                if (generation == m_metadataScanGeneration)
-                    applyMetadataBatch(results, filesProcessed);
-            });
-        // quit() is safe from any thread; the thread ends without waiting for the GUI.
-        connect(
-            worker, &MetadataLoaderWorker::finished, thread, &QThread::quit, Qt::DirectConnection);
-        connect(thread, &QThread::finished, this, [this, generation, threadCount, thread, worker] {
-            metadataThreadEnded(generation, threadCount, thread, worker);
-        });
-        m_metadataThreads.append(thread);
-        m_metadataWorkers.append(worker);
-    }
-    for (QThread *thread : std::as_const(m_metadataThreads))
-        thread->start();
-    showStatusMessage(tr("Scanning metadata for %n track(s)...", nullptr, int(jobs.size())), 4000,
-        QColor(), true);
+    return m_loudnessAnalysis->isBulkLoudnessRunning();
 }
 
-void PlayerWindow::metadataThreadEnded(
-    int generation, int threadCount, QThread *thread, MetadataLoaderWorker *worker)
+int PlayerWindow::bulkLoudnessDone() const
 {
-    // The pointers are only compared until they are found in this scan's lists.
-    if (generation != m_metadataScanGeneration)
-        return;
-    if (m_metadataWorkers.removeOne(worker))
-        delete worker;
-    if (m_metadataThreads.removeOne(thread))
-        thread->deleteLater();
-    if (++m_metadataScanFinishedThreads < threadCount)
-        return;
-    m_metadataScanTotal = 0;
-    updateLibraryStats();
-    showStatusMessage(tr("Metadata scan complete."), 4000, QColor(), true);
+    return m_loudnessAnalysis->bulkLoudnessDone();
 }
 
-void PlayerWindow::stopMetadataScan()
+int PlayerWindow::bulkLoudnessTotal() const
 {
-    ++m_metadataScanGeneration;
-    const QList<QThread *> threads = m_metadataThreads;
-    const QList<MetadataLoaderWorker *> workers = m_metadataWorkers;
-    m_metadataThreads.clear();
-    m_metadataWorkers.clear();
-    m_metadataScanFinishedThreads = 0;
-    m_metadataScanTotal = 0;
-    for (MetadataLoaderWorker *worker : workers) {
-        disconnect(worker, nullptr, this, nullptr);
-        worker->cancel();
-    }
-    for (QThread *thread : threads) {
-        disconnect(thread, nullptr, this, nullptr);
-        thread->quit();
-        thread->wait();
-    }
-    qDeleteAll(workers);
-    for (QThread *thread : threads)
-        thread->deleteLater();
-    if (!threads.isEmpty()) {
-        // The statistics line no longer shows a scan's progress.
-        updateLibraryStats();
-        qDebug() << "Player metadata scan stopped";
-    }
+    return m_loudnessAnalysis->bulkLoudnessTotal();
 }
 
-void PlayerWindow::applyMetadataBatch(const QList<MetadataResult> &results, int filesProcessed)
+void PlayerWindow::startBulkLoudnessAnalysis()
 {
-    m_metadataScanProcessed += filesProcessed;
-    LibraryManager *library = LibraryManager::instance();
-    const bool open = library->isOpen();
-    QTableWidget *table = m_libraryWidget->libraryTable();
-    QAbstractItemModel *model = table->model();
-    const bool wasBlocked = model->blockSignals(true);
-    if (open)
-        library->beginTransaction();
-
-    int first = -1;
-    int last = -1;
-    bool durationFilled = false;
-    bool showRefresh = false;
-    const auto setCellText = [table](int index, int column, const QString &text) {
-        if (QTableWidgetItem *item = table->item(index, column))
-            item->setText(text);
-    };
-    for (const MetadataResult &result : results) {
-        const int index = indexOfLibraryUid(result.uid);
-        if (index < 0)
-            continue;
-        first = first < 0 ? index : std::min(first, index);
-        last = std::max(last, index);
-        LibraryRow &row = m_libraryRows[index];
-        if (!result.title.isEmpty()) {
-            row.title = result.title;
-            row.titleFromFileName = false;
-            setCellText(index, 3, row.title);
-        }
-        if (!result.artist.isEmpty()) {
-            row.artist = result.artist;
-            setCellText(index, 4, row.artist);
-        }
-        if (!result.album.isEmpty()) {
-            row.album = result.album;
-            setCellText(index, 5, row.album);
-        }
-        bool cuesChanged = false;
-        bool endMoved = false;
-        if (result.duration > 0.0 && row.duration <= 0.0) {
-            row.duration = result.duration;
-            if (QTableWidgetItem *item = table->item(index, 6)) {
-                item->setText(formatDuration(row.duration));
-                item->setData(Qt::UserRole, row.duration);
-            }
-            durationFilled = true;
-            CuePoint *end = findCuePoint(row.cuePoints, CueRole::End);
-            if (!end) {
-                CuePoint cue;
-                cue.role = CueRole::End;
-                cue.positionSeconds = row.duration;
-                cue.origin = CueOrigin::Automatic;
-                row.cuePoints.append(cue);
-            } else if (end->origin == CueOrigin::Automatic && !end->detectedThresholdDb
-                && end->positionSeconds <= 0.0) {
-                end->positionSeconds = row.duration;
-                endMoved = true;
-            }
-            cuesChanged = true;
-        }
-        if ((result.coverSaved || !result.coverData.isEmpty()) && !row.hasCover) {
-            row.hasCover = true;
-            if (QTableWidgetItem *item = table->item(index, 2))
-                item->setData(TrackItemRoles::HasCoverRole, true);
-        }
-        if (open) {
-            // A file-name title stays a display name: the stored title stays empty.
-            library->updateTrackMetadata(row.uid, row.titleFromFileName ? QString() : row.title,
-                row.artist, row.album, row.duration, result.sampleRate, result.channels,
-                result.bitDepth, result.codec);
-            if (cuesChanged && !row.isUrl()) {
-                library->storeMissingStartEndCues(row.uid, row.cuePoints);
-                // A stored End cue at 0 s would come back at the next start.
-                if (endMoved)
-                    library->storeStartEndCue(row.uid, *findCuePoint(row.cuePoints, CueRole::End));
-            }
-            if (result.coverSaved)
-                library->setTrackCover(row.uid);
-            else if (!result.coverData.isEmpty())
-                library->storeTrackCover(row.uid, result.coverData);
-        }
-        refreshLoadedTrack(LibraryRow(row));
-        if (firstShowRowOfUid(row.uid) >= 0)
-            showRefresh = true;
-    }
-
-    if (open)
-        library->commitTransaction();
-    model->blockSignals(wasBlocked);
-    if (first >= 0) {
-        ++m_libraryRevision;
-        const int columns = table->columnCount();
-        if (last < table->rowCount() && columns > 0)
-            emit model->dataChanged(model->index(first, 0), model->index(last, columns - 1));
-    }
-    if (m_metadataScanTotal > 0 || durationFilled)
-        updateLibraryStats();
-    if (showRefresh && !m_showListRefreshPending) {
-        m_showListRefreshPending = true;
-        QTimer::singleShot(500, this, [this] {
-            m_showListRefreshPending = false;
-            rebuildShowTable();
-        });
-    }
+    m_loudnessAnalysis->startBulkLoudnessAnalysis();
 }
 
-bool PlayerWindow::refreshUnavailableMusicFolders()
+void PlayerWindow::stopBulkLoudnessAnalysis()
 {
-    QStringList unavailable;
-    LibraryManager *library = LibraryManager::instance();
-    if (library->isOpen()) {
-        const QHash<int, QString> folders = library->musicFolderMap();
-        for (const QString &folder : folders) {
-            if (!QDir(folder).exists())
-                unavailable.append(folder);
-        }
-    }
-    std::sort(unavailable.begin(), unavailable.end(), [](const QString &a, const QString &b) {
-        const int c = a.compare(b, Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : a < b;
-    });
-    const bool changed = unavailable != m_unavailableMusicFolders;
-    m_unavailableMusicFolders = unavailable;
-    updateMissingTracksBanner();
-    return changed;
+    m_loudnessAnalysis->stopBulkLoudnessAnalysis();
 }
 
-QHash<int, QString> PlayerWindow::missingReferencedTracks() const
+void PlayerWindow::onNormalizationSettingsChanged()
 {
-    QHash<int, QString> missing;
-    for (const LibraryRow &row : m_libraryRows) {
-        if (row.uid > 0 && row.isReferenced && !row.fileExists)
-            missing.insert(row.uid, row.filePath);
-    }
-    return missing;
+    m_loudnessAnalysis->onNormalizationSettingsChanged();
 }
 
-QString PlayerWindow::missingFolderOf(const QString &path) const
+bool PlayerWindow::loadedTracksNeedCueUpdate() const
 {
-    for (const QString &folder : m_unavailableMusicFolders) {
-        if (LibraryManager::isPathInFolder(path, folder))
-            return folder;
-    }
-    return QFileInfo(path).path();
+    return m_cueDetection->loadedTracksNeedCueUpdate();
 }
 
-bool PlayerWindow::recheckMissingReferencedTracks()
+void PlayerWindow::updateLoadedTracksCues()
 {
-    bool any = false;
-    for (LibraryRow &row : m_libraryRows) {
-        if (!row.isReferenced || row.fileExists)
-            continue;
-        // Nothing below a folder that is still away is probed (a drive that
-        // is not there can be slow to answer).
-        if (m_unavailableMusicFolders.contains(missingFolderOf(row.filePath)))
-            continue;
-        if (QFileInfo::exists(row.audioPath())) {
-            row.fileExists = true;
-            any = true;
-        }
-    }
-    return any;
+    m_cueDetection->updateLoadedTracksCues();
 }
 
-void PlayerWindow::locateMissingTracks()
+void PlayerWindow::resetAllStartEndCuesToAutomatic()
 {
-    if (!LibraryManager::instance()->isOpen())
-        return;
-    QSet<QString> handled;
-    for (;;) {
-        const QHash<int, QString> missing = missingReferencedTracks();
-        // Ordered by the exact text of the folder.
-        QMap<QString, int> counts;
-        for (const QString &path : missing)
-            ++counts[missingFolderOf(path)];
-        for (const QString &folder : std::as_const(handled))
-            counts.remove(folder);
-        if (counts.isEmpty())
-            return;
-        const QString folder = counts.firstKey();
-        QString chosen;
-        const int answer
-            = askMissingFolderLocation(folder, counts.first(), counts.size() >= 2, &chosen);
-        if (answer == 2)
-            return;
-        if (answer == 1) {
-            handled.insert(folder);
-            continue;
-        }
-        const bool done = m_unavailableMusicFolders.contains(folder)
-            ? relocateMusicFolder(folder, chosen)
-            : relocateMissingTracks(missing, folder, chosen);
-        if (done)
-            handled.insert(folder);
-    }
+    m_cueDetection->resetAllStartEndCuesToAutomatic();
 }
 
-int PlayerWindow::askMissingFolderLocation(
-    const QString &folder, int trackCount, bool allowSkip, QString *chosen)
+void PlayerWindow::onSilenceSkipSettingsChanged()
 {
-    for (;;) {
-        QMessageBox box(QMessageBox::Question, tr("Locate Missing Tracks"),
-            tr("%n track(s) can't be found in:\n%1\n\nWhere is this folder now?", nullptr,
-                trackCount)
-                .arg(QDir::toNativeSeparators(folder)),
-            QMessageBox::NoButton, this);
-        QPushButton *choose = box.addButton(tr("Choose Folder..."), QMessageBox::AcceptRole);
-        QPushButton *skip
-            = allowSkip ? box.addButton(tr("Skip"), QMessageBox::ActionRole) : nullptr;
-        box.addButton(QMessageBox::Cancel);
-        box.setDefaultButton(choose);
-        box.exec();
-        if (skip && box.clickedButton() == skip)
-            return 1;
-        if (box.clickedButton() != choose)
-            return 2;
-        const QString title = tr("Locate folder %1").arg(QDir::toNativeSeparators(folder));
-        const QString picked = m_folderChooser
-            ? m_folderChooser(title)
-            : QFileDialog::getExistingDirectory(this, title, QString(), QFileDialog::ShowDirsOnly);
-        if (picked.isEmpty())
-            continue;
-        if (chosen)
-            *chosen = picked;
-        return 0;
-    }
-}
-
-bool PlayerWindow::relocateMusicFolder(const QString &oldFolder, const QString &newFolder)
-{
-    LibraryManager *library = LibraryManager::instance();
-    int folderId = 0;
-    const QHash<int, QString> folders = library->musicFolderMap();
-    for (auto it = folders.cbegin(); it != folders.cend(); ++it) {
-        if (it.value() == oldFolder) {
-            folderId = it.key();
-            break;
-        }
-    }
-    int probed = 0;
-    const int found = library->sampleFolderPaths(folderId, newFolder, 20, &probed);
-    const QString title = tr("Locate Missing Tracks");
-    if (found == 0 && probed > 0) {
-        QMessageBox box(QMessageBox::Warning, title,
-            tr("None of the checked tracks were found in\n%1\n\nThis does not look like the "
-               "folder you are looking for. Use it anyway?")
-                .arg(QDir::toNativeSeparators(newFolder)),
-            QMessageBox::Yes | QMessageBox::Retry | QMessageBox::Cancel, this);
-        box.setDefaultButton(QMessageBox::Retry);
-        const int answer = box.exec();
-        if (answer == QMessageBox::Retry)
-            return false;
-        if (answer != QMessageBox::Yes)
-            return true;
-    }
-    QString error;
-    if (!library->relocateMusicFolder(folderId, newFolder, &error)) {
-        QMessageBox::warning(this, title, error, QMessageBox::Ok);
-        return false;
-    }
-    showStatusMessage(
-        tr("Music folder relocated to %1.")
-            .arg(QDir::toNativeSeparators(LibraryManager::cleanAbsolutePath(newFolder))),
-        4000, QColor(), true);
-    return true;
-}
-
-bool PlayerWindow::relocateMissingTracks(
-    const QHash<int, QString> &missing, const QString &oldFolder, const QString &newFolder)
-{
-    LibraryManager *library = LibraryManager::instance();
-    const QHash<int, QString> plan = LibraryManager::findMovedTracks(missing, oldFolder, newFolder);
-    QString error;
-    const QList<int> done = library->relocateTracks(plan, &error);
-    const QString title = tr("Locate Missing Tracks");
-    if (!error.isEmpty()) {
-        QMessageBox::warning(this, title, error, QMessageBox::Ok);
-        return true;
-    }
-    if (done.isEmpty()) {
-        QMessageBox box(QMessageBox::Warning, title,
-            tr("None of the missing tracks were found in\n%1")
-                .arg(QDir::toNativeSeparators(newFolder)),
-            QMessageBox::Retry | QMessageBox::Cancel, this);
-        box.setDefaultButton(QMessageBox::Retry);
-        return box.exec() != QMessageBox::Retry;
-    }
-    showStatusMessage(tr("%n track(s) located.", nullptr, int(done.size())), 4000, QColor(), true);
-    return true;
-}
-
-void PlayerWindow::onLibraryConnectionRestored()
-{
-    refreshFileAvailability();
-    refreshLibraryTable();
-    rebuildShowTable();
-    showStatusMessage(tr("The audio library is available again."), 4000, QColor(), true);
-}
-
-void PlayerWindow::onApplicationStateChanged(Qt::ApplicationState state)
-{
-    if (state != Qt::ApplicationActive)
-        return;
-    LibraryManager::instance()->ensureConnection();
-    if (!refreshUnavailableMusicFolders() && !recheckMissingReferencedTracks())
-        return;
-    refreshFileAvailability();
-    refreshLibraryTable();
-    rebuildShowTable();
-    startMetadataScan();
+    m_cueDetection->onSilenceSkipSettingsChanged();
 }
 
 void PlayerWindow::offerUnsavedShowBeforeSwitch()
@@ -6187,7 +3032,7 @@ void PlayerWindow::onLibraryPathChangedSlot()
 {
     if (m_showRunning)
         stopShowPlayback();
-    stopMetadataScan();
+    m_libraryMaintenance->stopMetadataScan();
     stopBulkLoudnessAnalysis();
     m_cueScanner->cancelAll(true);
     m_soundboard->clearAllAnalysisProgress();
@@ -6195,19 +3040,12 @@ void PlayerWindow::onLibraryPathChangedSlot()
     // old library; nothing it sends arrives afterwards.
     stopImportWorker();
     // Its end never comes to take the dialog down, and Cancel no longer hides it.
-    if (m_importProgress) {
-        m_importProgress->reset();
-        m_importProgress->hide();
+    if (QProgressDialog *progress = m_fileAdder->importProgressDialog()) {
+        progress->reset();
+        progress->hide();
     }
-    if (m_consolidateWorker) {
-        ++m_consolidateRun;
-        stopConsolidateWorker();
-        if (m_consolidateDialog) {
-            m_consolidateDialog->reset();
-            m_consolidateDialog->hide();
-        }
-        m_consolidatedUids.clear();
-    }
+    if (m_consolidateWorker)
+        m_consolidation->abandon([this] { stopConsolidateWorker(); });
 
     for (DeckWidget *deck : { m_deckA, m_deckB }) {
         deck->unload();
@@ -6251,6 +3089,6 @@ void PlayerWindow::onLibraryPathChangedSlot()
         autosaveShow();
         refreshLibraryTable();
     }
-    updateLibraryDeckMarkers();
-    updateLibraryStats();
+    m_libraryTable->updateLibraryDeckMarkers();
+    m_libraryTable->updateLibraryStats();
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/LastError.h"
 #include "library/ImportWorker.h"
+#include "player/FileAdder.h"
 #include "player/LibraryRow.h"
 #include "player/ShowEntry.h"
 #include "player/PlayerDeckStates.h"
@@ -29,15 +30,19 @@ class APSignalSinkNode;
 class AudioLibraryWidget;
 class ConsolidateWorker;
 class CrossfaderWidget;
+class CueDetectionRun;
 class CueScanQueue;
 class DeckCrossfade;
 class DeckWidget;
 class FloatSlider;
 class ImportWorker;
-class LoudnessAnalysisWorker;
-struct LoudnessMeasurement;
-class MetadataLoaderWorker;
-struct MetadataResult;
+class LibraryConsolidation;
+class LibraryDragDrop;
+class LibraryMaintenance;
+class LibraryTableController;
+class LibraryTrackActions;
+class LibraryTrackLoader;
+class LoudnessAnalysisRun;
 class QDockWidget;
 class QIcon;
 class QMenu;
@@ -57,7 +62,8 @@ class ShowFiles;
 class ShowListWidget;
 class SoundboardWidget;
 class StationStatusWidget;
-class TrackPropertiesDialog;
+class StreamUrlEntries;
+class TrackPropertiesEditor;
 class WidgetClock;
 class WidgetTimer;
 namespace Ui {
@@ -273,7 +279,6 @@ private:
     // Library list (the least the frame needs: load, show, filter, sort).
     void loadLibraryRows();
     void refreshLibraryTable();
-    void applyLibraryFilter();
 
     // Background work the destructor stops.
     void stopImportWorker();
@@ -309,10 +314,6 @@ private:
     ImportWorker *m_importWorker = nullptr;
     QThread *m_consolidateThread = nullptr;
     ConsolidateWorker *m_consolidateWorker = nullptr;
-    QList<QThread *> m_metadataThreads;
-    QList<MetadataLoaderWorker *> m_metadataWorkers;
-    QList<QThread *> m_loudnessThreads;
-    QList<LoudnessAnalysisWorker *> m_loudnessWorkers;
 
     QPointer<APGainNode> m_soundboardOnAirGain;
 
@@ -352,7 +353,6 @@ private:
     int m_lastLoadedLibraryRow = -1;
     int m_sortColumn = -1;
     int m_sortOrder = 0;
-    QString m_libraryFilter;
 
     DeckNodes m_deckNodes;
     SoundboardNodes m_soundboardNodes;
@@ -477,30 +477,20 @@ private:
 
     // ---- track properties ----
 public:
-    // Shows the track properties dialog of a library row and stores what it edited.
+    TrackPropertiesEditor *trackProperties() const { return m_trackProperties; }
     void openTrackProperties(int libIdx);
-    // The dialog while it runs, for tests; null otherwise.
-    TrackPropertiesDialog *trackPropertiesDialog() const;
 
 private:
-    void onTrackLoudnessRemeasured(int uid, double lufsIntegrated, double truePeakDbtp);
-    void onTagsDeletedFromLibrary(const QList<int> &tagUids, const QStringList &names);
-
-    QPointer<TrackPropertiesDialog> m_trackPropertiesDialog;
+    TrackPropertiesEditor *m_trackProperties = nullptr;
 
     // ---- library table, loading and audio hook-up ----
 public:
     // Library table.
-    void refreshFileAvailability();
+    LibraryTableController *libraryTable() const { return m_libraryTable; }
     bool isLibraryRowPlayable(int row);
-    void scheduleLibraryRefresh();
-    bool isLibraryRefreshPending() const { return m_libraryRefreshPending; }
-    void updateLibraryStats();
-    void updateMissingTracksBanner();
     double libraryTotalDuration();
     int indexOfLibraryUid(int uid) const;
     int lastLoadedLibraryRow() const { return m_lastLoadedLibraryRow; }
-    void reportMissingFile(int row);
 
     // Loading onto decks and pads.
     void loadLibraryRowOntoDeck(DeckWidget *deck, int row);
@@ -527,18 +517,9 @@ private:
     friend class TestPlayerAudioHookup;
 
     void connectLibraryTableAndLoading();
-    void refreshLibraryTableCell(int row, int column);
-    void runDeferredLibraryRefresh();
-    QString libraryRowDisplayName(int row) const;
-    QString deckDisplayName(const DeckWidget *deck) const;
-    QStringList missingReferencedTrackFolders(int *count) const;
-    void updateLibraryDeckMarkers();
 
-    bool m_libraryRefreshPending = false;
-    double m_totalDurationCache = 0.0;
-    int m_totalDurationRevision = -1;
-    int m_totalDurationRows = -1;
-    bool m_loadedTracksCueUpdateNeeded = false;
+    LibraryTableController *m_libraryTable = nullptr;
+    LibraryTrackLoader *m_trackLoader = nullptr;
 
 
     // ---- remote operations ----
@@ -588,152 +569,58 @@ private:
     int m_deckBShowRow = -1;
 
     // ---- library row activation and row menu ----
-public:
-    void libraryTable_cellDoubleClicked(int row, int column);
-    void showLibraryTrackContextMenu(int row, const QPoint &globalPos);
-
 private:
     friend class TestPlayerLibraryX11;
     void loadLibraryRowByHand(DeckWidget *deck, int row);
 
     // ---- library track actions ----
 public:
-    // Picks the new place of a moved file; an empty text when cancelled. Tests
-    // replace the dialog.
-    using LocateFileChooser = std::function<QString(
-        const QString &title, const QString &startFolder, const QString &filter)>;
-    void setLocateFileChooser(LocateFileChooser chooser) { m_locateFileChooser = std::move(chooser); }
-
+    LibraryTrackActions *trackActions() const { return m_trackActions; }
     void buildLibraryMenu();
     QMenu *libraryMenu() const { return m_libraryMenu; }
-    // The row menu that showLibraryTrackContextMenu runs; the caller owns it.
-    QMenu *createLibraryRowMenu(int row);
-    void removeSelectedButton_clicked();
     void removeLibraryRows(const QList<int> &libraryIndices);
-    void removeLibraryRow(int libraryIndex);
     QString continueShowAfterRemoval();
     QString keepUnsavedShowList();
-    void removeMissingTracks();
-    void clearLibraryAction_triggered();
-    void showInExplorer(int libraryIndex);
-    void locateFile(int libraryIndex);
 
 private:
     friend class TestPlayerTrackActions;
-    void connectLibraryTrackActions();
-    void confirmRemoveSelectedRows();
-    QList<int> selectedLibraryRows() const;
 
+    LibraryTrackActions *m_trackActions = nullptr;
     QMenu *m_libraryMenu = nullptr;
-    LocateFileChooser m_locateFileChooser;
-
 
     // ---- loudness analysis and normalisation ----
 public:
+    LoudnessAnalysisRun *loudnessAnalysis() const { return m_loudnessAnalysis; }
     void applyDeckNormalization();
-    void ensureDeckLoudness(DeckWidget *deck, int uid);
-    // completion (may be empty) receives whether the measurement was valid.
-    void analyzeLoudnessAsync(int uid, const QString &path, double durationSeconds,
-        std::function<void(bool)> completion);
-    void storeTrackLoudness(int uid, const LoudnessMeasurement &measurement, bool bulk);
-    bool isBulkLoudnessRunning() const { return !m_loudnessWorkers.isEmpty(); }
-    int bulkLoudnessDone() const { return m_bulkDone; }
-    int bulkLoudnessTotal() const { return m_bulkTotal; }
-    // The list positions each bulk worker gets: worker j has j, j + T, j + 2T, ...
-    // with T = min(jobs, max(1, min(idealThreadCount, 8))).
-    static QList<QList<int>> dealBulkLoudnessJobs(int jobCount, int idealThreadCount);
-    // 0: the machine's own ideal thread count; tests pretend another machine.
-    void setIdealThreadCountOverride(int count) { m_idealThreadCountOverride = count; }
+    bool isBulkLoudnessRunning() const;
+    int bulkLoudnessDone() const;
+    int bulkLoudnessTotal() const;
 
 private:
     friend class TestPlayerLoudness;
 
-    void connectLoudness();
-    // Rises whenever the library folder in use changes: a result measured for
-    // one library is never written into another's track of the same uid.
-    int libraryGeneration();
-    void cancelBulkLoudness(bool report);
-    void onBulkTrackAnalyzed(int run, int uid, bool valid, double lufsIntegrated, double truePeakDbtp);
-    void onBulkThreadFinished(int run, QThread *thread, LoudnessAnalysisWorker *worker);
-    void refreshLoudnessColumns();
-    double normalizationGainOfRow(const LibraryRow &row) const;
-    int measuredTrackTotal() const;
-    int libraryTrackTotal() const;
-
-    QSet<int> m_bulkPending;
-    int m_bulkTotal = 0;
-    int m_bulkDone = 0;
-    int m_bulkFinishedThreads = 0;
-    int m_bulkThreadCount = 0;
-    // Every start and stop begins a new run; signals of an older one are dropped.
-    int m_bulkRun = 0;
-    int m_bulkLibraryGeneration = 0;
-    qint64 m_bulkProgressNs = -1; // -1: not started yet
-    bool m_loudnessRefreshPending = false;
-    WidgetTimer *m_loudnessRefreshTimer = nullptr;
-    int m_libraryGeneration = 0;
-    QString m_libraryGenerationFolder;
-    int m_idealThreadCountOverride = 0;
+    LoudnessAnalysisRun *m_loudnessAnalysis = nullptr;
 
     // ---- start and end cue detection ----
 public:
-    bool queueCueScan(int uid, bool showPadProgress);
-    void onStartEndCuesDetected(int uid, double startEnd, double endStart, double thresholdDb);
-    void updateLoadedTracksCueState();
+    CueDetectionRun *cueDetection() const { return m_cueDetection; }
     CueScanQueue *cueScanner() const { return m_cueScanner; }
     bool isPadCueScanningActive() const { return m_soundboardCueScanning; }
 
 private:
     friend class TestPlayerCues;
 
-    void connectCueDetection();
-    void onCueScanFinished(int uid, bool ok, double startEnd, double endStart, double thresholdDb);
-    void onProvisionalStartCue(DeckWidget *deck, double startEnd);
-    bool uidNeedsCueDetection(int uid, double thresholdDb) const;
+    CueDetectionRun *m_cueDetection = nullptr;
 
     // ---- adding files, M3U play-lists and drag and drop ----
 public:
-    // Receives the per-file results of one import; cancelled is set when the
-    // user cancelled it. A caller that passes one reports the result itself.
-    using ImportCompletion
-        = std::function<void(const QList<ImportWorker::ImportedEntry> &entries, bool cancelled)>;
-    enum class PathDialog { PlaylistFile, AudioFiles, Folders };
-    // The file and folder dialogs of this block; tests replace them. An
-    // empty list: the user cancelled.
-    using PathChooser = std::function<QStringList(
-        PathDialog kind, const QString &title, const QString &startFolder, const QString &filter)>;
-    // Available bytes on the volume that holds root; -1 when the volume is
-    // not valid or not ready.
-    using StorageQuery = std::function<qint64(const QString &root)>;
-    void setPathChooser(PathChooser chooser) { m_pathChooser = std::move(chooser); }
-    void setStorageQuery(StorageQuery query) { m_storageQuery = std::move(query); }
-
-    // M3U play-lists.
-    bool parseM3U(const QString &path, QStringList &files, int *remoteCount, int *missingCount,
-        int *nonAudioCount);
-    bool chooseM3UFiles(const QString &title, QStringList &files, QString *playlistName);
-    void importM3UAction_triggered();
-    QList<ShowEntry> showEntriesFromImport(
-        const QList<ImportWorker::ImportedEntry> &entries) const;
-    QString lastM3UFolder() const { return m_lastM3UFolder; }
-
-    // Adding files to the library.
-    void importFiles(const QStringList &files, ImportCompletion completion = {});
-    void importFilesAction_triggered();
-    void importFolderAction_triggered();
-    void addDroppedFile(const QString &path, std::function<void(int)> onAdded);
-    void showImportFailures(
-        const QList<ImportWorker::ImportedEntry> &entries, bool copyMode, int failedCount);
-    void refreshLoadedTrack(const LibraryRow &row);
+    FileAdder *fileAdder() const { return m_fileAdder; }
+    LibraryDragDrop *dragDrop() const { return m_dragDrop; }
+    void setPathChooser(FileAdder::PathChooser chooser);
+    void setStorageQuery(FileAdder::StorageQuery query);
+    void importFiles(const QStringList &files, FileAdder::ImportCompletion completion = {});
     bool isImportRunning() const { return m_importThread || m_importWorker; }
     QProgressDialog *importProgressDialog() const;
-
-    // Drag and drop.
-    QMimeData *createLibraryDragData(const QList<int> &libraryIndices);
-    QMimeData *createShowListDragData(int showRow);
-    int showListDropPosition(const QPoint &viewportPos) const;
-    const QList<int> &libraryDragRows() const { return m_libraryDragRows; }
-    int pressedShowListRow() const { return m_pressedShowRow; }
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -743,94 +630,19 @@ private:
     friend class TestPlayerImport;
     friend class TestPlayerDragDrop;
 
-    struct ImportRun;
-    void connectAddingFilesAndDrops();
-    bool confirmLargeCopy(const QStringList &files, const ImportCompletion &completion);
-    // Through the storage query when one is set.
-    qint64 availableStorageBytes(const QString &root) const;
-    void startImport(const QStringList &files, const ImportCompletion &completion);
-    void importProgressStep(int current, int total, const QString &currentFile, bool copyMode);
-    void importEnded(const std::shared_ptr<ImportRun> &run, int imported, int duplicates,
-        int failed);
-    void importPlaylistIntoShow(bool newShow);
-    // dragDropFilter: true when the event was handled here; consumed then
-    // tells whether it goes no further.
     bool dragDropFilter(QObject *watched, QEvent *event, bool *consumed);
-    bool libraryViewportEvent(QEvent *event, bool *consumed);
-    bool showListViewportEvent(QEvent *event, bool *consumed);
-    QPixmap dragPictureForLibraryRow(int libraryIndex);
-    void startLibraryDrag();
-    void startShowListDrag();
-    void syncDropTargetsLibraryId();
-    bool refuseForeignRows(const QMimeData *data);
-    // False: the drop is passed on.
-    bool insertLibraryRowsByDrop(QDropEvent *event);
-    bool moveShowEntryByDrop(QDropEvent *event);
-    QStringList choosePaths(
-        PathDialog kind, const QString &title, const QString &startFolder, const QString &filter);
-    // Files and folders of a drop, folders registered first in reference mode.
-    QStringList audioFilesFromDrop(const QList<QUrl> &urls);
-    // The folder "Add Files..." last used (also where the locate dialog starts).
-    QString lastAddFilesFolder() const { return m_lastAddFilesFolder; }
 
-    PathChooser m_pathChooser;
-    StorageQuery m_storageQuery;
-    QString m_lastM3UFolder;
-    // The skip summary of the play-list being imported, for the import's result.
-    QString m_importNote;
+    FileAdder *m_fileAdder = nullptr;
+    LibraryDragDrop *m_dragDrop = nullptr;
     // A start-up notice for the status line, kept until the window is first seen.
     QString m_noticeForOpening;
-    QString m_lastAddFilesFolder;
-    QString m_lastAddFolderFolder;
-    QPointer<QProgressDialog> m_importProgress;
-    QList<int> m_libraryDragRows;
-    QPoint m_libraryPressPos;
-    int m_pressedShowRow = -1;
-    QPoint m_showPressPos;
 
     // ---- stream URL entries, copying into the library, library maintenance ----
 public:
-    // What addUrlToLibrary did: uid <= 0 is a failure with its reason.
-    struct UrlAddResult
-    {
-        int uid = 0;
-        bool duplicate = false;
-        QString error;
-    };
-    void showAddUrlDialog();
-    UrlAddResult addUrlToLibrary(const QString &url, const QString &title);
-    void loadUrlOnDeck(DeckWidget *deck, const QString &url);
-    void loadUrlToPad(int bank, int pad, const QString &url);
-    void onDeckUrlConnected(DeckWidget *deck, bool ok, const QString &title, const QString &artist);
-    void onDeckUrlFailed(DeckWidget *deck, const QString &error);
-    QString rememberedUrl() const { return m_rememberedUrl; }
-
+    StreamUrlEntries *streamUrls() const { return m_streamUrls; }
+    LibraryConsolidation *consolidation() const { return m_consolidation; }
+    LibraryMaintenance *libraryMaintenance() const { return m_libraryMaintenance; }
     bool isConsolidating() const { return m_consolidateWorker != nullptr; }
-
-    // Library maintenance.
-    void startMetadataScan();
-    void stopMetadataScan();
-    void applyMetadataBatch(const QList<MetadataResult> &results, int filesProcessed);
-    bool isMetadataScanRunning() const { return m_metadataScanTotal > 0; }
-    // The ideal thread count the scan deals its jobs by; 0: the machine's.
-    void setMetadataIdealThreadCount(int count) { m_metadataIdealThreads = count; }
-    bool refreshUnavailableMusicFolders();
-    const QStringList &unavailableMusicFolders() const { return m_unavailableMusicFolders; }
-    QHash<int, QString> missingReferencedTracks() const;
-    QString missingFolderOf(const QString &path) const;
-    bool recheckMissingReferencedTracks();
-    void locateMissingTracks();
-    // 0 chosen (into chosen), 1 skip, 2 cancel.
-    int askMissingFolderLocation(
-        const QString &folder, int trackCount, bool allowSkip, QString *chosen);
-    bool relocateMusicFolder(const QString &oldFolder, const QString &newFolder);
-    bool relocateMissingTracks(
-        const QHash<int, QString> &missing, const QString &oldFolder, const QString &newFolder);
-    void onLibraryConnectionRestored();
-    void onApplicationStateChanged(Qt::ApplicationState state);
-    // Picks a folder for the locate questions; tests replace the dialog.
-    using FolderChooser = std::function<QString(const QString &title)>;
-    void setFolderChooser(FolderChooser chooser) { m_folderChooser = std::move(chooser); }
 
 public slots:
     void consolidateTracks(const QList<int> &uids);
@@ -839,28 +651,12 @@ private:
     friend class TestPlayerStreams;
     friend class TestPlayerMaintenance;
 
-    void connectStreamsAndMaintenance();
-    void metadataThreadEnded(
-        int generation, int threadCount, QThread *thread, MetadataLoaderWorker *worker);
-    void finishConsolidation(int run, int copied, int missing, int failed);
+    void createLibraryParts();
     void offerUnsavedShowBeforeSwitch();
 
-    QString m_rememberedUrl;
-    QPointer<QProgressDialog> m_consolidateDialog;
-    QList<int> m_consolidatedUids;
-    // Rises with every consolidation started or abandoned: late signals of an
-    // earlier run are dropped.
-    int m_consolidateRun = 0;
-    QStringList m_unavailableMusicFolders;
-    int m_metadataScanTotal = 0;
-    int m_metadataScanProcessed = 0;
-    int m_metadataScanFinishedThreads = 0;
-    // Rises with every start and stop of a scan: batches and thread ends of an
-    // earlier scan (or of the library before a folder switch) are dropped.
-    int m_metadataScanGeneration = 0;
-    int m_metadataIdealThreads = 0;
-    bool m_showListRefreshPending = false;
-    FolderChooser m_folderChooser;
+    StreamUrlEntries *m_streamUrls = nullptr;
+    LibraryConsolidation *m_consolidation = nullptr;
+    LibraryMaintenance *m_libraryMaintenance = nullptr;
 
     // ---- remote status reads ----
 public:

@@ -4,6 +4,7 @@
 #include "WorkerThread.h"
 #include "library/CueScanQueue.h"
 #include "library/ImportWorker.h"
+#include "player/CueDetectionRun.h"
 #include "player/PlayerWindow.h"
 #include "settings/SettingsManager.h"
 #include "sources/APFileSourceNode.h"
@@ -149,7 +150,7 @@ private slots:
 
         m_settings->playerSettings.silenceThresholdDb = -40.0;
         QSignalSpy finished(w.cueScanner(), &CueScanQueue::finished);
-        QVERIFY(w.queueCueScan(uids.at(0), false));
+        QVERIFY(w.cueDetection()->queueCueScan(uids.at(0), false));
         QVERIFY(w.cueScanner()->isQueuedWithThreshold(uids.at(0), -40.0));
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
         QVERIFY(finished.at(0).at(1).toBool());
@@ -197,17 +198,17 @@ private slots:
         QVERIFY(url > 0);
         PlayerWindow w;
         w.applyPlayerSettings();
-        QVERIFY(!w.queueCueScan(url, true));
-        QVERIFY(!w.queueCueScan(uids.at(1), false)); // the file is gone
-        QVERIFY(!w.queueCueScan(uids.at(2), false)); // detected at -50 already
-        QVERIFY(!w.queueCueScan(9999, false));
+        QVERIFY(!w.cueDetection()->queueCueScan(url, true));
+        QVERIFY(!w.cueDetection()->queueCueScan(uids.at(1), false)); // the file is gone
+        QVERIFY(!w.cueDetection()->queueCueScan(uids.at(2), false)); // detected at -50 already
+        QVERIFY(!w.cueDetection()->queueCueScan(9999, false));
         for (int uid : { url, uids.at(1), uids.at(2) })
             QVERIFY(!w.cueScanner()->contains(uid));
-        QVERIFY(w.queueCueScan(uids.at(0), false));
+        QVERIFY(w.cueDetection()->queueCueScan(uids.at(0), false));
         QVERIFY(w.cueScanner()->contains(uids.at(0)));
         // At another threshold the detected track is due again.
         m_settings->playerSettings.silenceThresholdDb = -45.0;
-        QVERIFY(w.queueCueScan(uids.at(2), false));
+        QVERIFY(w.cueDetection()->queueCueScan(uids.at(2), false));
         w.cueScanner()->cancelAll(true);
     }
 
@@ -235,7 +236,7 @@ private slots:
         QCOMPARE(flag.at(0).at(0).toBool(), true);
         QVERIFY(!w.cueScanner()->contains(uids.at(0)));
 
-        w.onStartEndCuesDetected(uids.at(0), 1.5, 5.5, -45.0);
+        w.cueDetection()->onStartEndCuesDetected(uids.at(0), 1.5, 5.5, -45.0);
         QCOMPARE(storedCues(rig, uids.at(0)),
             (QStringList { QStringLiteral("start|0.7|1|NULL"), QStringLiteral("end|5.5|0|-45.0") }));
         QCOMPARE(deckCue(w.deckA(), CueRole::Start), 0.7);
@@ -268,7 +269,7 @@ private slots:
         // The deck's early Start moves the automatic cue in the list only.
         emit w.deckB()->startCueDetected(1.25);
         QCOMPARE(cuePointPosition(w.libraryRows().at(0).cuePoints, CueRole::Start, -1), 1.25);
-        w.onStartEndCuesDetected(uids.at(0), 1.0, 5.0, -48.0);
+        w.cueDetection()->onStartEndCuesDetected(uids.at(0), 1.0, 5.0, -48.0);
         const QList<CuePoint> &cues = w.libraryRows().at(0).cuePoints;
         QCOMPARE(cuePointPosition(cues, CueRole::Start, -1), 1.0);
         QCOMPARE(cuePointPosition(cues, CueRole::End, -1), 5.0);
@@ -291,7 +292,7 @@ private slots:
         PlayerWindow w;
         w.applyPlayerSettings();
         QVERIFY(rig.sql(QStringLiteral("DELETE FROM tracks;")));
-        w.onStartEndCuesDetected(uids.at(0), 1.0, 5.0, -48.0);
+        w.cueDetection()->onStartEndCuesDetected(uids.at(0), 1.0, 5.0, -48.0);
         QCOMPARE(cuePointPosition(w.libraryRows().at(0).cuePoints, CueRole::Start, -1), 1.5);
     }
 
@@ -425,7 +426,7 @@ private slots:
         PlayerWindow w;
         w.applyPlayerSettings();
         QSignalSpy finished(w.cueScanner(), &CueScanQueue::finished);
-        QVERIFY(w.queueCueScan(uids.at(0), false));
+        QVERIFY(w.cueDetection()->queueCueScan(uids.at(0), false));
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
         QVERIFY(!finished.at(0).at(1).toBool());
         QCOMPARE(w.statusBar()->currentMessage(),

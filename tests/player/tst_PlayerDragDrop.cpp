@@ -6,6 +6,7 @@
 #include "library/ImportWorker.h"
 #include "player/PlayerDragPayload.h"
 #include "player/PlayerWindow.h"
+#include "player/LibraryDragDrop.h"
 #include "settings/SettingsManager.h"
 #include "sources/APFileSourceNode.h"
 #include "widgets/Announcer.h"
@@ -264,17 +265,17 @@ private slots:
         table->selectionModel()->select(table->model()->index(1, 0),
             QItemSelectionModel::Select | QItemSelectionModel::Rows);
         QTest::mousePress(viewport, Qt::LeftButton, {}, inRow(table, 4, false));
-        QCOMPARE(w.libraryDragRows(), (QList<int> { 1, 4 }));
+        QCOMPARE(w.dragDrop()->libraryDragRows(), (QList<int> { 1, 4 }));
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, inRow(table, 4, false));
         // The table selected as usual.
         table->selectionModel()->select(table->model()->index(1, 0),
             QItemSelectionModel::Select | QItemSelectionModel::Rows);
         QTest::mousePress(viewport, Qt::LeftButton, {}, inRow(table, 2, true));
-        QCOMPARE(w.libraryDragRows(), QList<int> { 2 });
+        QCOMPARE(w.dragDrop()->libraryDragRows(), QList<int> { 2 });
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, inRow(table, 2, true));
         // Empty space below the rows: nothing to drag.
         QTest::mousePress(viewport, Qt::LeftButton, {}, belowLast(table));
-        QVERIFY(w.libraryDragRows().isEmpty());
+        QVERIFY(w.dragDrop()->libraryDragRows().isEmpty());
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, belowLast(table));
     }
 
@@ -282,7 +283,7 @@ private slots:
     {
         PlayerWindow w;
         open(w, { 3 });
-        std::unique_ptr<QMimeData> rows(w.createLibraryDragData({ 4, 1, 1, 99 }));
+        std::unique_ptr<QMimeData> rows(w.dragDrop()->createLibraryDragData({ 4, 1, 1, 99 }));
         QCOMPARE(rows->data(DragDropFormats::LibraryRowMimeType), QByteArray("1,4"));
         const DragDropFormats::Origin origin = DragDropFormats::origin(rows.get());
         QCOMPARE(origin.libraryId, m_rig->lib->libraryId());
@@ -291,18 +292,18 @@ private slots:
         // The decks and pads now know whose rows these are.
         QVERIFY(DragDropFormats::isFromLibrary(rows.get(), m_rig->lib->libraryId()));
 
-        std::unique_ptr<QMimeData> entry(w.createShowListDragData(0));
+        std::unique_ptr<QMimeData> entry(w.dragDrop()->createShowListDragData(0));
         QCOMPARE(entry->data(DragDropFormats::ShowListRowMimeType), QByteArray("0"));
         QCOMPARE(entry->data(DragDropFormats::LibraryRowMimeType), QByteArray("3"));
         QCOMPARE(DragDropFormats::origin(entry.get()).uids, QList<int> { w.libraryRows().at(3).uid });
-        QVERIFY(!w.createShowListDragData(1));
+        QVERIFY(!w.dragDrop()->createShowListDragData(1));
         // An entry whose track left the library carries no row for decks and pads.
         w.m_showEntries.append({ 99999, QString(), w.m_nextShowEntryId++ });
-        std::unique_ptr<QMimeData> lost(w.createShowListDragData(1));
+        std::unique_ptr<QMimeData> lost(w.dragDrop()->createShowListDragData(1));
         QVERIFY(lost->hasFormat(DragDropFormats::ShowListRowMimeType));
         QVERIFY(!lost->hasFormat(DragDropFormats::LibraryRowMimeType));
         QVERIFY(!DeckWidget::canAcceptDrop(lost.get()));
-        const QPixmap picture = w.dragPictureForLibraryRow(3);
+        const QPixmap picture = w.dragDrop()->dragPictureForLibraryRow(3);
         QVERIFY(!picture.isNull());
         QVERIFY(picture.width() <= 44 && picture.height() <= 44);
     }
@@ -317,7 +318,7 @@ private slots:
         QWidget *viewport = table->viewport();
         const QList<int> before = uidsOf(w.showEntries());
         // Three rows onto the lower half of row 4: at 5, 6 and 7.
-        QVERIFY(drop(&w, viewport, inRow(table, 4, true), w.createLibraryDragData({ 0, 1, 2 })));
+        QVERIFY(drop(&w, viewport, inRow(table, 4, true), w.dragDrop()->createLibraryDragData({ 0, 1, 2 })));
         QList<int> expected = before;
         expected.insert(5, m_uids.at(2));
         expected.insert(5, m_uids.at(1));
@@ -326,11 +327,11 @@ private slots:
         QCOMPARE(w.statusBar()->currentMessage(), QStringLiteral("Added 3 track(s) to Show List."));
         QVERIFY(w.isShowModified());
         // The upper half of row 0: in front of it; one row names its track.
-        QVERIFY(drop(&w, viewport, inRow(table, 0, false), w.createLibraryDragData({ 5 })));
+        QVERIFY(drop(&w, viewport, inRow(table, 0, false), w.dragDrop()->createLibraryDragData({ 5 })));
         QCOMPARE(w.showEntries().first().uid, m_uids.at(5));
         QCOMPARE(w.statusBar()->currentMessage(), QStringLiteral("Added \"t5\" to Show List."));
         // Below the last entry: appended.
-        QVERIFY(drop(&w, viewport, belowLast(table), w.createLibraryDragData({ 3 })));
+        QVERIFY(drop(&w, viewport, belowLast(table), w.dragDrop()->createLibraryDragData({ 3 })));
         QCOMPARE(w.showEntries().last().uid, m_uids.at(3));
         QCOMPARE(w.showEntries().size(), 11);
     }
@@ -416,7 +417,7 @@ private slots:
         QTableWidget *table = showTable(w);
         QWidget *viewport = table->viewport();
         ShowListItemDelegate *delegate = w.showListWidget()->showListDelegate();
-        std::unique_ptr<QMimeData> data(w.createLibraryDragData({ 0 }));
+        std::unique_ptr<QMimeData> data(w.dragDrop()->createLibraryDragData({ 0 }));
         QVERIFY(dragMove(&w, viewport, inRow(table, 1, false), data.get()));
         QCOMPARE(delegate->dropIndicatorRow, 1);
         QVERIFY(!delegate->dropIndicatorBelow);
@@ -431,8 +432,8 @@ private slots:
         QMimeData text;
         text.setText(QStringLiteral("x"));
         QVERIFY(!dragMove(&w, viewport, inRow(table, 1, true), &text));
-        QCOMPARE(w.showListDropPosition(inRow(table, 1, true)), 2);
-        QCOMPARE(w.showListDropPosition(inRow(table, 1, false)), 1);
+        QCOMPARE(w.dragDrop()->showListDropPosition(inRow(table, 1, true)), 2);
+        QCOMPARE(w.dragDrop()->showListDropPosition(inRow(table, 1, false)), 1);
     }
 
     // ---- decks and pads -----------------------------------------------------------------
@@ -444,20 +445,20 @@ private slots:
         w.attachDeckNodes(&nodeA, nullptr, &nodeB, nullptr, nullptr, nullptr, nullptr, nullptr,
             nullptr, nullptr);
         open(w, { 2 });
-        QVERIFY(drop(&w, w.deckA(), QPoint(10, 10), w.createLibraryDragData({ 4 })));
+        QVERIFY(drop(&w, w.deckA(), QPoint(10, 10), w.dragDrop()->createLibraryDragData({ 4 })));
         QCOMPARE(w.deckLoadedUid(w.deckA()), m_uids.at(4));
         // A Show List entry onto deck B.
-        QVERIFY(drop(&w, w.deckB(), QPoint(10, 10), w.createShowListDragData(0)));
+        QVERIFY(drop(&w, w.deckB(), QPoint(10, 10), w.dragDrop()->createShowListDragData(0)));
         QCOMPARE(w.deckLoadedUid(w.deckB()), m_uids.at(2));
         // Several rows onto a deck: refused with the warning.
         ModalAnswerer answers;
-        QVERIFY(!drop(&w, w.deckA(), QPoint(10, 10), w.createLibraryDragData({ 0, 1 })));
+        QVERIFY(!drop(&w, w.deckA(), QPoint(10, 10), w.dragDrop()->createLibraryDragData({ 0, 1 })));
         QCOMPARE(answers.titles, QStringList { QStringLiteral("Cannot Load Multiple Tracks") });
         QCOMPARE(w.deckLoadedUid(w.deckA()), m_uids.at(4));
         // A pad.
         auto *pad = w.soundboard()->findChildren<SoundboardButton *>().value(5);
         QVERIFY(pad);
-        QVERIFY(drop(&w, pad, QPoint(5, 5), w.createLibraryDragData({ 1 })));
+        QVERIFY(drop(&w, pad, QPoint(5, 5), w.dragDrop()->createLibraryDragData({ 1 })));
         QList<int> padUids = w.soundboard()->padUids();
         QVERIFY(padUids.contains(m_uids.at(1)));
         w.attachDeckNodes(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,

@@ -5,6 +5,7 @@
 #include "TestGuard.h"
 #include "library/ImportWorker.h"
 #include "player/PlayerWindow.h"
+#include "player/FileAdder.h"
 #include "settings/SettingsManager.h"
 #include "sources/APFileSourceNode.h"
 #include "widgets/Announcer.h"
@@ -32,7 +33,7 @@ struct Completion
     bool called = false;
     bool cancelled = false;
     Entries entries;
-    PlayerWindow::ImportCompletion callback()
+    FileAdder::ImportCompletion callback()
     {
         return [this](const Entries &e, bool c) {
             called = true;
@@ -89,7 +90,7 @@ class TestPlayerImport : public QObject
     }
     static void setChooser(PlayerWindow &w, const QStringList &answer, QStringList *titles = nullptr)
     {
-        w.setPathChooser([answer, titles](PlayerWindow::PathDialog, const QString &title,
+        w.setPathChooser([answer, titles](FileAdder::PathDialog, const QString &title,
                              const QString &, const QString &) {
             if (titles)
                 titles->append(title);
@@ -228,7 +229,7 @@ private slots:
         w.applyPlayerSettings();
         QStringList titles;
         setChooser(w, { m_nested }, &titles);
-        w.importFolderAction_triggered();
+        w.fileAdder()->importFolderAction_triggered();
         QVERIFY(waitForImport(w));
         QCOMPARE(titles, QStringList { QStringLiteral("Add Folder") });
         // Hidden files stay out; the text file too.
@@ -306,7 +307,7 @@ private slots:
         ImportWorker::ImportedEntry fine;
         fine.imported = true;
         fine.uid = 1;
-        w.showImportFailures({ fine }, true, 3);
+        w.fileAdder()->showImportFailures({ fine }, true, 3);
         QTRY_COMPARE(answers.texts.size(), 2);
         QCOMPARE(answers.texts.last(),
             QStringLiteral("3 file(s) could not be added to the library.\n\nThe audio library is "
@@ -350,7 +351,7 @@ private slots:
         QVERIFY(m_settings->playerSettings.largeCopyNoticeShown);
         QSettings stored(m_dir.filePath(QStringLiteral("ORVIX.ini")), QSettings::IniFormat);
         QVERIFY(stored.value(QStringLiteral("Player/largeCopyNoticeShown")).toBool());
-        QVERIFY(!w.confirmLargeCopy({ big }, {}));
+        QVERIFY(!w.fileAdder()->confirmLargeCopy({ big }, {}));
 
         // Short of space: each time, and again after "Copy Files".
         free = 100;
@@ -394,14 +395,14 @@ private slots:
         QCOMPARE(label->font().family(), QStringLiteral("PT Mono"));
         dialog->setRange(0, 12);
         const QString longName = QStringLiteral("a").repeated(150) + QStringLiteral("-end.wav");
-        w.importProgressStep(3, 12, longName, true);
+        w.fileAdder()->importProgressStep(3, 12, longName, true);
         QVERIFY(label->text().startsWith(QStringLiteral("Copying into the library: aaa")));
         QVERIFY(label->text().endsWith(QStringLiteral("-end.wav ( 3 of 12)")));
         QVERIFY(label->text().contains(QChar(0x2026)));
         QVERIFY(QFontMetrics(label->font()).horizontalAdvance(label->text())
             <= std::max(label->width(), dialog->width() - 48));
         QCOMPARE(dialog->value(), 3);
-        w.importProgressStep(2, 2, QStringLiteral("short.wav"), false);
+        w.fileAdder()->importProgressStep(2, 2, QStringLiteral("short.wav"), false);
         QCOMPARE(label->text(), QStringLiteral("Adding from original location: short.wav (2 of 2)"));
         QVERIFY(pipe.waitForReaders(1, 10000));
         pipe.close();
@@ -473,7 +474,7 @@ private slots:
                             .toInt();
         QVERIFY(uid > 0);
         int handed = -2;
-        w.addDroppedFile(tone(1), [&handed](int index) { handed = index; });
+        w.fileAdder()->addDroppedFile(tone(1), [&handed](int index) { handed = index; });
         QVERIFY(waitForImport(w));
         QVERIFY(handed >= 0);
         QCOMPARE(w.libraryRows().at(handed).uid, uid);
@@ -493,7 +494,7 @@ private slots:
         handed = -2;
         // The decks' waveform messages may come in between: every message is kept.
         QSignalSpy messages(w.statusBar(), &QStatusBar::messageChanged);
-        w.addDroppedFile(empty, [&handed](int index) { handed = index; });
+        w.fileAdder()->addDroppedFile(empty, [&handed](int index) { handed = index; });
         QVERIFY(waitForImport(w));
         QCOMPARE(handed, -2);
         QStringList texts;
@@ -527,9 +528,9 @@ private slots:
                 .toUtf8()));
         QStringList titles;
         setChooser(w, { mixed }, &titles);
-        w.importM3UAction_triggered();
+        w.fileAdder()->importM3UAction_triggered();
         QCOMPARE(titles, QStringList { QStringLiteral("Add Playlist (M3U)") });
-        QCOMPARE(w.lastM3UFolder(), lists);
+        QCOMPARE(w.fileAdder()->lastM3UFolder(), lists);
         QVERIFY(Announcer::instance()->pendingTexts().contains(
                     QStringLiteral("Skipping 1 remote URL(s)."))
             || status(w) == QStringLiteral("Skipping 1 remote URL(s)."));
@@ -544,27 +545,27 @@ private slots:
         const QString tags = lists + QStringLiteral("/tags.m3u8");
         QVERIFY(writeBytes(tags, "#EXTM3U\n\n#EXTINF:1,x\n"));
         setChooser(w, { tags });
-        w.importM3UAction_triggered();
+        w.fileAdder()->importM3UAction_triggered();
         QCOMPARE(answers.texts.last(), QStringLiteral("The M3U file contains no local audio files."));
         QCOMPARE(answers.titles.last(), QStringLiteral("Add Playlist (M3U)"));
         // Nothing usable: the reasons are given.
         const QString remote = lists + QStringLiteral("/remote.m3u");
         QVERIFY(writeBytes(remote, "HTTP://x/a\nmms://x/b\ngone.mp3\nnotes.txt\n"));
         setChooser(w, { remote });
-        w.importM3UAction_triggered();
+        w.fileAdder()->importM3UAction_triggered();
         QCOMPARE(answers.texts.last(),
             QStringLiteral("The M3U file contains no local audio files.\n\nSkipped: 2 remote "
                            "URL(s), 1 missing file(s), 1 non-audio item(s)."));
         // Unreadable.
         setChooser(w, { lists + QStringLiteral("/none.m3u") });
-        w.importM3UAction_triggered();
+        w.fileAdder()->importM3UAction_triggered();
         QCOMPARE(answers.titles.last(), QStringLiteral("Error"));
         QCOMPARE(answers.texts.last(),
             QStringLiteral("Could not open M3U file:\n") + lists + QStringLiteral("/none.m3u"));
         // Cancelled dialog: nothing.
         setChooser(w, {});
         const qsizetype boxes = answers.texts.size();
-        w.importM3UAction_triggered();
+        w.fileAdder()->importM3UAction_triggered();
         QCOMPARE(answers.texts.size(), boxes);
         QVERIFY(!w.isImportRunning());
     }

@@ -5,6 +5,8 @@
 #include "WorkerThread.h"
 #include "library/ConsolidateWorker.h"
 #include "library/ImportWorker.h"
+#include "player/LibraryMaintenance.h"
+#include "player/LibraryTableController.h"
 #include "player/PlayerWindow.h"
 #include "settings/SettingsManager.h"
 #include "sources/APFileSourceNode.h"
@@ -94,9 +96,9 @@ class TestPlayerLibrary : public QObject
 
     static void setScan(PlayerWindow &w, int total, int processed)
     {
-        w.m_metadataScanTotal = total;
-        w.m_metadataScanProcessed = processed;
-        w.updateLibraryStats();
+        w.libraryMaintenance()->m_metadataScanTotal = total;
+        w.libraryMaintenance()->m_metadataScanProcessed = processed;
+        w.libraryTable()->updateLibraryStats();
     }
     static QList<LibraryRow> &rows(PlayerWindow &w) { return w.m_libraryRows; }
     static void setShow(PlayerWindow &w, const QList<int> &uids, int current, int next)
@@ -202,7 +204,7 @@ private slots:
         PlayerWindow w;
         w.applyPlayerSettings();
         // The table as loaded, without the metadata scan that would fill it in.
-        w.stopMetadataScan();
+        w.libraryMaintenance()->stopMetadataScan();
         QTableWidget *table = w.libraryWidget()->libraryTable();
         QCOMPARE(table->columnCount(), 11);
         // The sqlite3 shell's view of the library, row for row.
@@ -279,10 +281,10 @@ private slots:
         PlayerWindow w;
         w.applyPlayerSettings();
         QCOMPARE(bannerText(w), QStringLiteral("4 track(s) can't be found."));
-        QCOMPARE(w.m_unavailableMusicFolders, QStringList({ upper, lower }));
+        QCOMPARE(w.libraryMaintenance()->m_unavailableMusicFolders, QStringList({ upper, lower }));
         int count = 0;
         // Each track under its own unavailable folder, not its file's subfolder.
-        QCOMPARE(w.missingReferencedTrackFolders(&count), QStringList({ upper, lower }));
+        QCOMPARE(w.libraryTable()->missingReferencedTrackFolders(&count), QStringList({ upper, lower }));
         QCOMPARE(count, 4);
     }
 
@@ -572,9 +574,9 @@ private slots:
         const int revision = w.libraryRevision();
         QVERIFY(!w.isLibraryRowPlayable(0));
         QVERIFY(!w.isLibraryRowPlayable(1));
-        QVERIFY(w.isLibraryRefreshPending());
+        QVERIFY(w.libraryTable()->isLibraryRefreshPending());
         QCOMPARE(w.libraryRevision(), revision); // deferred
-        QTRY_VERIFY(!w.isLibraryRefreshPending());
+        QTRY_VERIFY(!w.libraryTable()->isLibraryRefreshPending());
         QApplication::processEvents();
         QCOMPARE(w.libraryRevision(), revision + 1);
         QCOMPARE(bannerText(w), QStringLiteral("2 track(s) can't be found."));
@@ -648,7 +650,7 @@ private slots:
             nullptr, nullptr);
         w.applyPlayerSettings();
         // The deck, not the metadata scan, is to fill in the duration here.
-        w.stopMetadataScan();
+        w.libraryMaintenance()->stopMetadataScan();
         QSignalSpy changed(&w, &PlayerWindow::trackChanged);
         const int revision = w.libraryRevision();
         QSignalSpy messages(w.statusBar(), &QStatusBar::messageChanged);

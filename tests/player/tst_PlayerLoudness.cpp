@@ -7,6 +7,7 @@
 #include "effects/LoudnessMeasurement.h"
 #include "library/ImportWorker.h"
 #include "library/LoudnessAnalysisWorker.h"
+#include "player/LoudnessAnalysisRun.h"
 #include "player/PlayerWindow.h"
 #include "settings/SettingsManager.h"
 #include "sources/APFileSourceNode.h"
@@ -77,7 +78,7 @@ class TestPlayerLoudness : public QObject
     QString m_quiet;  // pink noise, about -25 LUFS
     QString m_loud;   // a hot tone
 
-    static QList<QThread *> bulkThreads(PlayerWindow &w) { return w.m_loudnessThreads; }
+    static QList<QThread *> bulkThreads(PlayerWindow &w) { return w.loudnessAnalysis()->m_loudnessThreads; }
     static QList<LibraryRow> &rows(PlayerWindow &w) { return w.m_libraryRows; }
     static int pendingWatchers(PlayerWindow &w)
     {
@@ -276,11 +277,11 @@ private slots:
         QFETCH(int, jobs);
         QFETCH(int, ideal);
         QFETCH(QList<QList<int>>, dealt);
-        QCOMPARE(PlayerWindow::dealBulkLoudnessJobs(jobs, ideal), dealt);
+        QCOMPARE(LoudnessAnalysisRun::dealBulkLoudnessJobs(jobs, ideal), dealt);
     }
     void neverMoreThanEightWorkers()
     {
-        const auto dealt = PlayerWindow::dealBulkLoudnessJobs(20, 64);
+        const auto dealt = LoudnessAnalysisRun::dealBulkLoudnessJobs(20, 64);
         QCOMPARE(dealt.size(), 8);
         QCOMPARE(dealt.at(0), (QList<int> { 0, 8, 16 }));
         QCOMPARE(dealt.at(7), (QList<int> { 7, 15 }));
@@ -316,7 +317,7 @@ private slots:
         FakeWidgetClock clock;
         PlayerWindow w(nullptr, &clock);
         w.applyPlayerSettings();
-        w.setIdealThreadCountOverride(2);
+        w.loudnessAnalysis()->setIdealThreadCountOverride(2);
         QList<int> all;
         for (int i = 0; i < files.size(); ++i)
             all << i;
@@ -406,7 +407,7 @@ private slots:
         PlayerWindow w;
         attachDeckGains(w, &sourceA, nullptr, &normA, nullptr);
         w.applyPlayerSettings();
-        w.setIdealThreadCountOverride(1);
+        w.loudnessAnalysis()->setIdealThreadCountOverride(1);
         QSignalSpy finished(&w, &PlayerWindow::bulkLoudnessFinished);
         w.startBulkLoudnessAnalysis();
         w.loadLibraryRowOntoDeck(w.deckA(), 1);
@@ -432,21 +433,21 @@ private slots:
         QCOMPARE(uids.size(), 2);
         PlayerWindow w;
         w.applyPlayerSettings();
-        w.setIdealThreadCountOverride(2);
+        w.loudnessAnalysis()->setIdealThreadCountOverride(2);
         QSignalSpy started(&w, &PlayerWindow::bulkLoudnessStarted);
         QSignalSpy progress(&w, &PlayerWindow::bulkLoudnessProgress);
         QSignalSpy finished(&w, &PlayerWindow::bulkLoudnessFinished);
         QSignalSpy messages(w.statusBar(), &QStatusBar::messageChanged);
         w.startBulkLoudnessAnalysis();
-        const int firstRun = w.m_bulkRun;
+        const int firstRun = w.loudnessAnalysis()->m_bulkRun;
         w.startBulkLoudnessAnalysis(); // cancels the first run, starts the second
         QCOMPARE(started.count(), 2);
         QCOMPARE(finished.count(), 1); // the cancel's
         QVERIFY(messages.contains({ QStringLiteral("Loudness analysis cancelled.") }));
         // What the first run's workers and threads had queued before the stop.
-        w.onBulkTrackAnalyzed(firstRun, uids.at(0), true, -9.0, -0.5);
-        w.onBulkThreadFinished(firstRun, nullptr, nullptr);
-        w.onBulkThreadFinished(firstRun, nullptr, nullptr);
+        w.loudnessAnalysis()->onBulkTrackAnalyzed(firstRun, uids.at(0), true, -9.0, -0.5);
+        w.loudnessAnalysis()->onBulkThreadFinished(firstRun, nullptr, nullptr);
+        w.loudnessAnalysis()->onBulkThreadFinished(firstRun, nullptr, nullptr);
         QCOMPARE(finished.count(), 1);
         QVERIFY(progress.isEmpty());
         QVERIFY(!w.libraryRows().at(0).hasLoudness);
@@ -475,10 +476,10 @@ private slots:
         QCOMPARE(uids.size(), 2);
         PlayerWindow w;
         w.applyPlayerSettings();
-        w.setIdealThreadCountOverride(1);
+        w.loudnessAnalysis()->setIdealThreadCountOverride(1);
         QSignalSpy finished(&w, &PlayerWindow::bulkLoudnessFinished);
         // One single measurement and one bulk run, both still to be delivered.
-        w.analyzeLoudnessAsync(uids.at(0), m_quiet, kSeconds, {});
+        w.loudnessAnalysis()->analyzeLoudnessAsync(uids.at(0), m_quiet, kSeconds, {});
         w.startBulkLoudnessAnalysis();
         QCOMPARE(pendingWatchers(w), 1);
         // Nothing of either reaches the window before the event loop runs again.

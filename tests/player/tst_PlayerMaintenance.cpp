@@ -6,6 +6,8 @@
 #include "WorkerThread.h"
 #include "library/ImportWorker.h"
 #include "library/MetadataLoaderWorker.h"
+#include "player/LibraryMaintenance.h"
+#include "player/LibraryTableController.h"
 #include "player/PlayerWindow.h"
 #include "settings/SettingsManager.h"
 #include "widgets/AudioLibraryWidget.h"
@@ -78,7 +80,7 @@ class TestPlayerMaintenance : public QObject
     QString m_wav2, m_wav5, m_coverMp3;
 
     static QList<LibraryRow> &rows(PlayerWindow &w) { return w.m_libraryRows; }
-    static QList<MetadataLoaderWorker *> &workers(PlayerWindow &w) { return w.m_metadataWorkers; }
+    static QList<MetadataLoaderWorker *> &workers(PlayerWindow &w) { return w.libraryMaintenance()->m_metadataWorkers; }
 
     // Durations, covers and cues taken away again, as an old library has them.
     static void forgetMetadata(LibraryTestRig &rig)
@@ -136,13 +138,13 @@ private slots:
         gone.fileExists = false;
         rows(w).append(gone);
         w.refreshLibraryTable();
-        w.setMetadataIdealThreadCount(4);
+        w.libraryMaintenance()->setMetadataIdealThreadCount(4);
         QAbstractItemModel *model = w.libraryWidget()->libraryTable()->model();
         QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
         QSignalSpy messages(w.statusBar(), &QStatusBar::messageChanged);
         const int revision = w.libraryRevision();
 
-        w.startMetadataScan();
+        w.libraryMaintenance()->startMetadataScan();
         QCOMPARE(workers(w).size(), 4);
         for (int j = 0; j < 4; ++j) {
             const auto &jobs = workers(w).at(j)->jobs();
@@ -150,11 +152,11 @@ private slots:
             for (int k = 0; k < jobs.size(); ++k)
                 QCOMPARE(jobs.at(k).uid, 1000 + j + 4 * k);
         }
-        QVERIFY(w.isMetadataScanRunning());
+        QVERIFY(w.libraryMaintenance()->isMetadataScanRunning());
         QCOMPARE(shownCount(messages, QStringLiteral("Scanning metadata for 100 track(s)...")), 1);
         QTRY_COMPARE_WITH_TIMEOUT(
             shownCount(messages, QStringLiteral("Metadata scan complete.")), 1, 30000);
-        QVERIFY(!w.isMetadataScanRunning());
+        QVERIFY(!w.libraryMaintenance()->isMetadataScanRunning());
         QVERIFY(workers(w).isEmpty());
         // One batch of 25 per worker, one change notification each.
         QCOMPARE(changed.count(), 4);
@@ -189,11 +191,11 @@ private slots:
             row.filePath = m_wav2;
             rows(w).append(row);
         }
-        w.setMetadataIdealThreadCount(ideal);
-        w.startMetadataScan();
+        w.libraryMaintenance()->setMetadataIdealThreadCount(ideal);
+        w.libraryMaintenance()->startMetadataScan();
         QCOMPARE(this->workers(w).size(), workers);
-        w.stopMetadataScan();
-        QVERIFY(!w.isMetadataScanRunning());
+        w.libraryMaintenance()->stopMetadataScan();
+        QVERIFY(!w.libraryMaintenance()->isMetadataScanRunning());
     }
 
     void scanFillsDurationsEndCuesAndCovers()
@@ -218,7 +220,7 @@ private slots:
             == QLatin1String("0"));
 
         PlayerWindow w;
-        w.setMetadataIdealThreadCount(4);
+        w.libraryMaintenance()->setMetadataIdealThreadCount(4);
         QSignalSpy messages(w.statusBar(), &QStatusBar::messageChanged);
         // The Show List holds all three: one rebuild for the burst of batches.
         int showRevision = -1;
@@ -272,7 +274,7 @@ private slots:
         MetadataResult empty;
         empty.uid = uids.at(1);
         const LibraryRow before = rows(w).at(w.indexOfLibraryUid(uids.at(1)));
-        w.applyMetadataBatch({ empty }, 1);
+        w.libraryMaintenance()->applyMetadataBatch({ empty }, 1);
         const LibraryRow &after = rows(w).at(w.indexOfLibraryUid(uids.at(1)));
         QCOMPARE(after.title, before.title);
         QCOMPARE(after.duration, before.duration);
@@ -292,9 +294,9 @@ private slots:
         w.applyPlayerSettings();
         QCOMPARE(workers(w).size(), 1);
         // The worker is done and its batch waits in the queue when the scan stops.
-        for (QThread *thread : std::as_const(w.m_metadataThreads))
+        for (QThread *thread : std::as_const(w.libraryMaintenance()->m_metadataThreads))
             QVERIFY(thread->wait(20000));
-        w.stopMetadataScan();
+        w.libraryMaintenance()->stopMetadataScan();
         QTest::qWait(200);
         QCOMPARE(rows(w).at(0).duration, 0.0);
         QCOMPARE(rig.value(QStringLiteral("SELECT duration FROM tracks;")).toDouble(), 0.0);
@@ -326,7 +328,7 @@ private slots:
 
         PlayerWindow w;
         w.applyPlayerSettings();
-        for (QThread *thread : std::as_const(w.m_metadataThreads))
+        for (QThread *thread : std::as_const(w.libraryMaintenance()->m_metadataThreads))
             QVERIFY(thread->wait(20000));
         rig.lib->close();
         rig.lib->setDbFolder(other.path());
@@ -334,7 +336,7 @@ private slots:
         w.onLibraryPathChangedSlot();
         QCOMPARE(rows(w).size(), 1);
         QCOMPARE(rows(w).at(0).filePath, b);
-        QTRY_VERIFY_WITH_TIMEOUT(!w.isMetadataScanRunning(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.libraryMaintenance()->isMetadataScanRunning(), 20000);
         QTest::qWait(100);
         QVERIFY2(qAbs(rows(w).at(0).duration - 5.0) < 0.05,
             qPrintable(QString::number(rows(w).at(0).duration)));
@@ -377,27 +379,27 @@ private slots:
 
         PlayerWindow w;
         w.applyPlayerSettings();
-        QTRY_VERIFY_WITH_TIMEOUT(!w.isMetadataScanRunning(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.libraryMaintenance()->isMetadataScanRunning(), 20000);
         QCOMPARE(rows(w).size(), 4);
         QVERIFY(bannerText(w).isEmpty());
 
         // Back in front with nothing changed: nothing is rebuilt.
         int revision = w.libraryRevision();
-        w.onApplicationStateChanged(Qt::ApplicationActive);
+        w.libraryMaintenance()->onApplicationStateChanged(Qt::ApplicationActive);
         QCOMPARE(w.libraryRevision(), revision);
 
         QVERIFY(QDir().rename(alpha, alpha + "2"));
         QVERIFY(QDir().rename(beta, beta + "2"));
-        w.onApplicationStateChanged(Qt::ApplicationActive);
-        QCOMPARE(w.unavailableMusicFolders(), (QStringList { alpha, beta }));
+        w.libraryMaintenance()->onApplicationStateChanged(Qt::ApplicationActive);
+        QCOMPARE(w.libraryMaintenance()->unavailableMusicFolders(), (QStringList { alpha, beta }));
         QCOMPARE(bannerText(w), QStringLiteral("3 track(s) can't be found."));
-        QCOMPARE(w.missingReferencedTracks().size(), 3);
+        QCOMPARE(w.libraryMaintenance()->missingReferencedTracks().size(), 3);
 
         const QString empty = root.filePath(QStringLiteral("empty"));
         QVERIFY(QDir().mkpath(empty));
         QStringList picks { empty, beta + "2", alpha + "2" };
         QStringList chooserTitles;
-        w.setFolderChooser([&](const QString &title) {
+        w.libraryMaintenance()->setFolderChooser([&](const QString &title) {
             chooserTitles << title;
             return picks.isEmpty() ? QString() : picks.takeFirst();
         });
@@ -414,7 +416,7 @@ private slots:
                 skipOffered << skip;
             }
         });
-        w.locateMissingTracks();
+        w.libraryMaintenance()->locateMissingTracks();
         QCOMPARE(answerer.texts.size(), 4);
         QCOMPARE(answerer.texts.at(0),
             QStringLiteral("1 track(s) can't be found in:\n%1\n\nWhere is this folder now?")
@@ -427,8 +429,8 @@ private slots:
                 .arg(QDir::toNativeSeparators(alpha)));
         QCOMPARE(skipOffered, (QList<bool> { true, true, false }));
         QCOMPARE(chooserTitles.size(), 3);
-        QVERIFY(w.unavailableMusicFolders().isEmpty());
-        QVERIFY(w.missingReferencedTracks().isEmpty());
+        QVERIFY(w.libraryMaintenance()->unavailableMusicFolders().isEmpty());
+        QVERIFY(w.libraryMaintenance()->missingReferencedTracks().isEmpty());
         QVERIFY(bannerText(w).isEmpty());
         QCOMPARE(rig.value(QStringLiteral("SELECT COUNT(*) FROM library_folders WHERE path LIKE "
                                           "'%2';")),
@@ -436,30 +438,30 @@ private slots:
 
         // A single moved track outside music folders.
         QVERIFY(QDir().rename(loose, loose + "2"));
-        w.onApplicationStateChanged(Qt::ApplicationActive);
+        w.libraryMaintenance()->onApplicationStateChanged(Qt::ApplicationActive);
         QVERIFY(!w.isLibraryRowPlayable(w.indexOfLibraryUid(rows(w).at(3).uid)));
-        QTRY_VERIFY(!w.isLibraryRefreshPending());
-        QCOMPARE(w.missingReferencedTracks().size(), 1);
+        QTRY_VERIFY(!w.libraryTable()->isLibraryRefreshPending());
+        QCOMPARE(w.libraryMaintenance()->missingReferencedTracks().size(), 1);
         picks = QStringList { loose + "2" };
         answerer.texts.clear();
         answerer.setAnswers({ QStringLiteral("Choose Folder...") });
         skipOffered.clear();
-        w.locateMissingTracks();
+        w.libraryMaintenance()->locateMissingTracks();
         QCOMPARE(skipOffered, QList<bool> { false });
         QCOMPARE(w.statusBar()->currentMessage(), QStringLiteral("1 track(s) located."));
-        QVERIFY(w.missingReferencedTracks().isEmpty());
+        QVERIFY(w.libraryMaintenance()->missingReferencedTracks().isEmpty());
         QCOMPARE(rows(w).at(w.indexOfLibraryUid(rows(w).at(3).uid)).filePath, loose + "2/4.wav");
 
         // Reappeared files are picked up when the window becomes active.
         QVERIFY(QDir().rename(loose + "2", loose + "3"));
         QVERIFY(!w.isLibraryRowPlayable(3));
-        QTRY_VERIFY(!w.isLibraryRefreshPending());
-        QCOMPARE(w.missingReferencedTracks().size(), 1);
+        QTRY_VERIFY(!w.libraryTable()->isLibraryRefreshPending());
+        QCOMPARE(w.libraryMaintenance()->missingReferencedTracks().size(), 1);
         QVERIFY(QDir().rename(loose + "3", loose + "2"));
         revision = w.libraryRevision();
-        w.onApplicationStateChanged(Qt::ApplicationActive);
+        w.libraryMaintenance()->onApplicationStateChanged(Qt::ApplicationActive);
         QVERIFY(w.libraryRevision() > revision);
-        QVERIFY(w.missingReferencedTracks().isEmpty());
+        QVERIFY(w.libraryMaintenance()->missingReferencedTracks().isEmpty());
     }
 
     // ---- library folder change -------------------------------------------------------------

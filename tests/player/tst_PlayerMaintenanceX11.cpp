@@ -4,6 +4,7 @@
 #include "WorkerThread.h"
 #include "XvfbServer.h"
 #include "library/ImportWorker.h"
+#include "player/LibraryMaintenance.h"
 #include "player/PlayerWindow.h"
 #include "settings/SettingsManager.h"
 #include "widgets/AudioLibraryWidget.h"
@@ -126,7 +127,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QVERIFY(focusPlayer(w));
         QTRY_COMPARE(QGuiApplication::applicationState(), Qt::ApplicationActive);
-        QTRY_VERIFY_WITH_TIMEOUT(!w.isMetadataScanRunning(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.libraryMaintenance()->isMetadataScanRunning(), 20000);
 
         // Away while the folder is moved, back again: the banner.
         QVERIFY(focusOther());
@@ -135,7 +136,7 @@ private slots:
         QVERIFY(focusPlayer(w));
         QTRY_COMPARE(QGuiApplication::applicationState(), Qt::ApplicationActive);
         QTRY_COMPARE(bannerText(w), QStringLiteral("1 track(s) can't be found."));
-        QCOMPARE(w.unavailableMusicFolders(), QStringList { songs });
+        QCOMPARE(w.libraryMaintenance()->unavailableMusicFolders(), QStringList { songs });
 
         // The folder is back: found again when the window comes to the front.
         QVERIFY(focusOther());
@@ -143,11 +144,11 @@ private slots:
         QVERIFY(QDir().rename(songs + QStringLiteral(".moved"), songs));
         QVERIFY(focusPlayer(w));
         QTRY_VERIFY(bannerText(w).isEmpty());
-        QVERIFY(w.unavailableMusicFolders().isEmpty());
+        QVERIFY(w.libraryMaintenance()->unavailableMusicFolders().isEmpty());
         QVERIFY(w.libraryRows().at(0).fileExists);
 
         // Nothing changed on disk: nothing is rebuilt.
-        QTRY_VERIFY_WITH_TIMEOUT(!w.isMetadataScanRunning(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.libraryMaintenance()->isMetadataScanRunning(), 20000);
         const int revision = w.libraryRevision();
         QVERIFY(focusOther());
         QTRY_COMPARE(QGuiApplication::applicationState(), Qt::ApplicationInactive);

@@ -8,7 +8,9 @@
 #include "TestGuard.h"
 #include "WorkerThread.h"
 #include "library/ImportWorker.h"
+#include "player/LibraryMaintenance.h"
 #include "player/PlayerWindow.h"
+#include "player/StreamUrlEntries.h"
 #include "settings/SettingsManager.h"
 #include "sources/APFileSourceNode.h"
 #include "widgets/AudioLibraryWidget.h"
@@ -81,7 +83,7 @@ bool runAddUrlDialog(PlayerWindow &w, const std::function<void(AddUrlDialog &)> 
         if (d.dialog->isVisible())
             d.dialog->reject();
     });
-    w.showAddUrlDialog();
+    w.streamUrls()->showAddUrlDialog();
     return ran;
 }
 
@@ -237,7 +239,7 @@ private slots:
         QTRY_COMPARE(answerer.titles, QStringList { QStringLiteral("Add URL Failed") });
         QCOMPARE(
             answerer.texts, QStringList { QStringLiteral("Failed to open the audio library.") });
-        QCOMPARE(w.rememberedUrl(), live);
+        QCOMPARE(w.streamUrls()->rememberedUrl(), live);
         rig.lib->setDbFolder(rig.dir.path());
 
         QVERIFY(runAddUrlDialog(w, [&](AddUrlDialog &d) {
@@ -247,7 +249,7 @@ private slots:
             QVERIFY(d.waitForCheck());
         }));
         QCOMPARE(rows(w).size(), 1);
-        QVERIFY(w.rememberedUrl().isEmpty());
+        QVERIFY(w.streamUrls()->rememberedUrl().isEmpty());
     }
 
     void closingTheDialogDuringTheCheckStoresNothing()
@@ -431,7 +433,7 @@ private slots:
         PlayerWindow w;
         w.applyPlayerSettings();
         // The scan of the new rows reports through the same status line.
-        QTRY_VERIFY_WITH_TIMEOUT(!w.isMetadataScanRunning(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.libraryMaintenance()->isMetadataScanRunning(), 30000);
         QCOMPARE(rows(w).size(), 1);
         const QList<int> uids { rows(w).at(0).uid };
 
@@ -490,7 +492,7 @@ private slots:
         PlayerWindow w;
         w.applyPlayerSettings();
         // The scan of the new rows reports through the same status line.
-        QTRY_VERIFY_WITH_TIMEOUT(!w.isMetadataScanRunning(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.libraryMaintenance()->isMetadataScanRunning(), 30000);
         QCOMPARE(rows(w).size(), 3);
         QList<int> uids;
         for (const LibraryRow &row : rows(w))
@@ -550,7 +552,7 @@ private slots:
         PlayerWindow w;
         w.applyPlayerSettings();
         // The scan of the new rows reports through the same status line.
-        QTRY_VERIFY_WITH_TIMEOUT(!w.isMetadataScanRunning(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.libraryMaintenance()->isMetadataScanRunning(), 30000);
         QList<int> uids;
         for (const LibraryRow &row : rows(w))
             uids << row.uid;

@@ -6,7 +6,10 @@
 #include "TestGuard.h"
 #include "WorkerThread.h"
 #include "library/ImportWorker.h"
+#include "player/LibraryTableController.h"
 #include "player/PlayerWindow.h"
+#include "player/LibraryTrackActions.h"
+#include "player/TrackPropertiesEditor.h"
 #include "settings/SettingsManager.h"
 #include "sources/APFileSourceNode.h"
 #include "widgets/Announcer.h"
@@ -73,7 +76,7 @@ void whenPropertiesOpen(PlayerWindow &w, const std::function<void(TrackPropertie
     auto *timer = new QTimer(&w);
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, &w, action] {
-        TrackPropertiesDialog *dialog = w.trackPropertiesDialog();
+        TrackPropertiesDialog *dialog = w.trackProperties()->trackPropertiesDialog();
         if (!dialog || !dialog->isVisible())
             return;
         timer->stop();
@@ -192,19 +195,19 @@ private slots:
         QVERIFY(actionTexts(w.libraryMenu(), false).contains("Copy All Files into Library..."));
 
         const int hereRow = rows(w).at(0).filePath == here ? 0 : 1;
-        const std::unique_ptr<QMenu> present(w.createLibraryRowMenu(hereRow));
+        const std::unique_ptr<QMenu> present(w.trackActions()->createLibraryRowMenu(hereRow));
         QCOMPARE(actionTexts(present.get(), true),
             QStringList({ "Load to Deck A", "Load to Deck B", "Load to Sound Board", "-",
                 "Add to Show List", "-", "Track Properties...", "Show in Explorer", "-",
                 "Remove from Library" }));
-        const std::unique_ptr<QMenu> missing(w.createLibraryRowMenu(1 - hereRow));
+        const std::unique_ptr<QMenu> missing(w.trackActions()->createLibraryRowMenu(1 - hereRow));
         QVERIFY(actionTexts(missing.get(), true).contains("Locate File..."));
         QVERIFY(!actionTexts(missing.get(), true).contains("Show in Explorer"));
-        QVERIFY(!w.createLibraryRowMenu(2));
+        QVERIFY(!w.trackActions()->createLibraryRowMenu(2));
 
         // "Add to Show List": the selected rows in ascending order, else the clicked one.
         auto addToShow = [&w](int row) {
-            const std::unique_ptr<QMenu> menu(w.createLibraryRowMenu(row));
+            const std::unique_ptr<QMenu> menu(w.trackActions()->createLibraryRowMenu(row));
             for (QAction *action : menu->actions()) {
                 if (action->text() == QLatin1String("Add to Show List"))
                     action->trigger();
@@ -284,7 +287,7 @@ private slots:
         table->selectRow(0);
         {
             ModalAnswerer answerer({ QStringLiteral("&No") });
-            const std::unique_ptr<QMenu> menu(w.createLibraryRowMenu(1));
+            const std::unique_ptr<QMenu> menu(w.trackActions()->createLibraryRowMenu(1));
             menu->actions().constLast()->trigger();
             QCOMPARE(answerer.titles, QStringList { "Remove Tracks" });
             QCOMPARE(answerer.texts,
@@ -394,7 +397,7 @@ private slots:
 
         {
             ModalAnswerer answerer({ QStringLiteral("&No") });
-            w.clearLibraryAction_triggered();
+            w.trackActions()->clearLibraryAction_triggered();
             QCOMPARE(answerer.titles, QStringList { "Clear Library" });
         }
         QCOMPARE(w.libraryTrackCount(), 2);
@@ -406,7 +409,7 @@ private slots:
         QVERIFY(QFile::rename(db, aside));
         {
             ModalAnswerer answerer({ QStringLiteral("&Yes") });
-            w.clearLibraryAction_triggered();
+            w.trackActions()->clearLibraryAction_triggered();
         }
         QVERIFY(statusIsRed(w));
         QCOMPARE(w.statusBar()->currentMessage(),
@@ -419,7 +422,7 @@ private slots:
 
         {
             ModalAnswerer answerer({ QStringLiteral("&Yes") });
-            w.clearLibraryAction_triggered();
+            w.trackActions()->clearLibraryAction_triggered();
         }
         QCOMPARE(w.statusBar()->currentMessage(),
             QStringLiteral("Library cleared (2 track(s) removed). Show list and soundboards "
@@ -435,7 +438,7 @@ private slots:
 
         // An empty library asks nothing.
         ModalAnswerer answerer;
-        w.clearLibraryAction_triggered();
+        w.trackActions()->clearLibraryAction_triggered();
         QVERIFY(answerer.titles.isEmpty());
     }
 
@@ -483,7 +486,7 @@ private slots:
             okButton(dialog)->click();
         });
         w.openTrackProperties(0);
-        QVERIFY(!w.trackPropertiesDialog());
+        QVERIFY(!w.trackProperties()->trackPropertiesDialog());
 
         QCOMPARE(rows(w).at(0).tags, QStringList { "Rock" });
         QCOMPARE(rows(w).at(0).comment, QStringLiteral("said it's \"fine\"; really"));
@@ -682,7 +685,7 @@ private slots:
 
         QString askedTitle, askedFolder;
         QString answer = m_dir.filePath(QStringLiteral("tone0.txt"));
-        w.setLocateFileChooser(
+        w.trackActions()->setLocateFileChooser(
             [&](const QString &title, const QString &folder, const QString &) {
                 askedTitle = title;
                 askedFolder = folder;
@@ -690,7 +693,7 @@ private slots:
             });
         {
             ModalAnswerer answerer({ QStringLiteral("OK") });
-            w.locateFile(row);
+            w.trackActions()->locateFile(row);
             QCOMPARE(answerer.titles, QStringList { "Locate File" });
             QVERIFY(answerer.texts.at(0).endsWith(QStringLiteral(" is not an audio file.")));
         }
@@ -700,20 +703,20 @@ private slots:
         // A file the library already has cannot be used.
         {
             QVERIFY(QFile::copy(m_tones.at(0), old.at(2)));
-            w.refreshFileAvailability();
+            w.libraryTable()->refreshFileAvailability();
             answer = old.at(2);
             ModalAnswerer answerer({ QStringLiteral("OK") });
-            w.locateFile(row);
+            w.trackActions()->locateFile(row);
             QCOMPARE(answerer.titles, QStringList { "Locate File" });
             QVERIFY(answerer.texts.at(0).endsWith(
                 QStringLiteral(" cannot be used: it is already in the library or inside the "
                                "library folder.")));
             QVERIFY(QFile::remove(old.at(2)));
-            w.refreshFileAvailability();
+            w.libraryTable()->refreshFileAvailability();
         }
 
         answer = moved + QStringLiteral("/a.wav");
-        w.locateFile(row);
+        w.trackActions()->locateFile(row);
         QCOMPARE(w.statusBar()->currentMessage(),
             QStringLiteral("Also found 1 other missing file(s)."));
         QStringList paths = rig.lines(QStringLiteral("SELECT source_path FROM tracks ORDER BY uid;"));
@@ -733,7 +736,7 @@ private slots:
         PlayerWindow w;
         w.applyPlayerSettings();
         QFile::remove(m_openerLog);
-        w.showInExplorer(0);
+        w.trackActions()->showInExplorer(0);
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(m_openerLog), 10000);
         QFile log(m_openerLog);
         QVERIFY(log.open(QIODevice::ReadOnly));
