@@ -74,6 +74,7 @@
 #include "streaming/WebManager.h"
 #include "webremote/WebRemoteHub.h"
 #include "webremote/WebRemoteRelayClient.h"
+#include "webremote/WebRemoteService.h"
 #include "ui_MainWindow.h"
 #include "widgets/Announcer.h"
 #include "widgets/ClickableLabel.h"
@@ -1896,18 +1897,6 @@ void MainWindow::registerMIDICommands()
     }
 }
 
-void MainWindow::setupWebRemoteHub()
-{
-    m_webRemoteHub = new WebRemoteHub(m_commandRouter, this);
-    // The snapshots the sessions read; the stations and the player fill
-    // them in as they come.
-    m_webRemoteHub->setStatusProvider([this] { return webRemoteStateSnapshot(); });
-    m_webRemoteHub->setLevelsProvider([this] { return webRemoteStreamLevels(); });
-    m_webRemoteHub->setMetersProvider([this] { return webRemoteChannelMeters(); });
-    m_webRemoteHub->setPlayerProvider([this] { return webRemotePlayerSnapshot(); });
-    m_ui->mainVUMeter->setLufsEnabled(m_settings->miscSettings.showShortTermLUFS);
-}
-
 void MainWindow::checkMicrophonePermission()
 {
     const int status = s_microphoneStatusProbe ? s_microphoneStatusProbe() : microphonePermissionStatus();
@@ -2039,8 +2028,8 @@ void MainWindow::closeWebRemoteSessions()
     // The relay connection goes first, so no new session arrives meanwhile.
     if (m_relayClient)
         m_relayClient->reset();
-    if (m_webRemoteHub)
-        m_webRemoteHub->closeAllSessions(1001, QStringLiteral("ORVIX is closing"));
+    if (m_webRemote)
+        m_webRemote->closeAllSessions();
 }
 
 // ---- song titles and notifications --------------------------------------------
@@ -4006,8 +3995,8 @@ QString MainWindow::relayServerUrl()
 
 void MainWindow::setupRelayClient()
 {
-    m_relayClient = new WebRemoteRelayClient(m_webRemoteHub, this);
-    m_relayClient->setDeviceInfo([this] { return webRemoteDeviceName(); }, QLatin1String(kVersion));
+    m_relayClient = new WebRemoteRelayClient(m_webRemote->hub(), this);
+    m_relayClient->setDeviceInfo([this] { return m_webRemote->deviceName(); }, QLatin1String(kVersion));
     connect(m_relayClient, &WebRemoteRelayClient::stateChangedSignal, this, &MainWindow::onWebRemoteStateChanged);
     connect(m_relayClient, &WebRemoteRelayClient::pairedSignal, this, &MainWindow::onWebRemotePaired);
     connect(m_relayClient, &WebRemoteRelayClient::signupStartedSignal, this,
@@ -8199,116 +8188,6 @@ void MainWindow::onLinkSettingsChanged()
         m_mixerWindow->setOrvixLinkChannelVisible(link.serverEnabled);
 }
 
-// ---- web remote level and player pushes ----
-double MainWindow::webRemoteRounded(double value, int scale)
-{
-    // Cut to a 32-bit integer as the remote's page expects; values out of
-    // that range (or not numbers) must not reach the conversion.
-    if (!std::isfinite(value))
-        return 0.0;
-    const double scaled = value * scale;
-    const double limit = double(std::numeric_limits<qint32>::max());
-    const double shifted = std::clamp(scaled + (scaled < 0 ? -0.5 : 0.5), -limit, limit);
-    return double(qint32(shifted)) / scale;
-}
-
-double MainWindow::webRemoteLevel(double db)
-{
-    if (!std::isfinite(db) || db < -60.0)
-        return -60.0;
-    // -59.96 rounds to -60 as well, never below.
-    return std::max(-60.0, webRemoteRounded(db, 10));
-}
-
-double MainWindow::webRemoteLoudness(double lufs)
-{
-    // Nothing measured reads as the meter's floor, never as 0 LUFS.
-    return std::isfinite(lufs) ? webRemoteRounded(lufs, 10) : -70.0;
-}
-
-void MainWindow::appendMeterLevels(QJsonObject &object, const VUMeterWidget *meter)
-{
-    if (!meter)
-        return;
-    object.insert(QStringLiteral("peak"), QJsonArray{webRemoteLevel(meter->peakLeftDb()),
-                                                     webRemoteLevel(meter->peakRightDb())});
-    object.insert(QStringLiteral("rms"), QJsonArray{webRemoteLevel(meter->rmsLeftDb()),
-                                                    webRemoteLevel(meter->rmsRightDb())});
-}
-
-QJsonObject MainWindow::webRemoteStreamLevels() const
-{
-    const VUMeterWidget *meter = m_ui->mainVUMeter;
-    QJsonObject stream;
-    appendMeterLevels(stream, meter);
-    return QJsonObject{{QStringLiteral("stream"), stream},
-                       {QStringLiteral("lufs"), webRemoteLoudness(double(meter->shortTermLufs()))}};
-}
-
-QJsonObject MainWindow::webRemoteChannelMeters() const
-{
-    QJsonObject result;
-    if (!m_mixerWindow)
-        return result;
-    using Getter = VUMeterWidget *(MixerWindow::*)() const;
-    // The master channel has no meter the remote shows.
-    const QHash<QString, Getter> meters = {
-        {QStringLiteral("INPUT1"), &MixerWindow::getInput1VUMeter},
-        {QStringLiteral("INPUT2"), &MixerWindow::getInput2VUMeter},
-        {QStringLiteral("PLAYER"), &MixerWindow::getPlayerVUMeter},
-        {QStringLiteral("ORVIX-LINK"), &MixerWindow::getOrvixLinkVUMeter},
-        {QStringLiteral("STREAM"), &MixerWindow::getStreamingVUMeter},
-        {QStringLiteral("RECORDING"), &MixerWindow::getRecordingVUMeter},
-        {QStringLiteral("MONITOR"), &MixerWindow::getMonitorVUMeter},
-    };
-    for (const WebRemoteChannel &row : webRemoteChannels()) {
-        const QString &word = row.word;
-        const Getter getter = meters.value(word);
-        if (!getter)
-            continue;
-        const VUMeterWidget *meter = (m_mixerWindow->*getter)();
-        if (!meter || !m_mixerWindow->isChannelAvailable(word))
-            continue;
-        QJsonObject channel;
-        appendMeterLevels(channel, meter);
-        channel.insert(QStringLiteral("lufs"), webRemoteLoudness(double(meter->shortTermLufs())));
-        result.insert(row.key, channel);
-    }
-    return result;
-}
-
-QJsonObject MainWindow::webRemotePlayerSnapshot() const
-{
-    QJsonObject decks;
-    QJsonObject soundboard;
-    if (m_playerWindow) {
-        const std::pair<const char *, DeckWidget *> both[] = {{"A", m_playerWindow->deckA()},
-                                                              {"B", m_playerWindow->deckB()}};
-        for (const auto &[letter, deck] : both) {
-            if (!deck)
-                continue;
-            QJsonObject object{{QStringLiteral("position"), webRemoteRounded(deck->positionSeconds(), 1000)},
-                               {QStringLiteral("playing"), deck->isPlaying()}};
-            appendMeterLevels(object, deck->vuMeter());
-            // The deck keeps -1 while no analysis runs.
-            const double progress = double(deck->analysisProgress());
-            if (progress >= 0.0)
-                object.insert(QStringLiteral("analysis"), webRemoteRounded(progress, 100));
-            decks.insert(QLatin1String(letter), object);
-        }
-        if (const SoundboardWidget *board = m_playerWindow->soundboard()) {
-            appendMeterLevels(soundboard, board->vuMeter());
-            double fraction = 0.0;
-            double remaining = 0.0;
-            if (board->playbackProgress(fraction, remaining)) {
-                soundboard.insert(QStringLiteral("progress"), webRemoteRounded(fraction, 1000));
-                soundboard.insert(QStringLiteral("remaining"), webRemoteRounded(remaining, 10));
-            }
-        }
-    }
-    return QJsonObject{{QStringLiteral("decks"), decks}, {QStringLiteral("soundboard"), soundboard}};
-}
-
 // ---- web remote pairing and account ----
 bool MainWindow::saveWebRemoteSettings()
 {
@@ -8908,176 +8787,86 @@ void MainWindow::commandLoadShow(const QString &, const QString &parameter)
     replyToCommand(QStringLiteral("OK"));
 }
 
-// ---- web remote state snapshot ----
+// ---- web remote: its state and pushes, the relay client and pairing ----
 
-namespace {
-
-std::function<QString()> s_hostNameProbe;
-
-QJsonObject cueJson(const CuePoint &cue)
+void MainWindow::setupWebRemoteHub()
 {
-    QJsonObject object;
-    object.insert(QStringLiteral("name"), cuePointDisplayName(cue));
-    object.insert(QStringLiteral("position"), cue.positionSeconds);
-    object.insert(QStringLiteral("color"), cuePointColor(cue).name(QColor::HexRgb).toLower());
-    return object;
-}
-
-} // namespace
-
-void MainWindow::setHostNameProbe(std::function<QString()> probe)
-{
-    s_hostNameProbe = std::move(probe);
-}
-
-QString MainWindow::webRemoteDeviceName() const
-{
-    const QString custom = m_settings->miscSettings.customWindowTitle;
-    if (!custom.isEmpty())
-        return custom;
-    QString name = s_hostNameProbe ? s_hostNameProbe() : QHostInfo::localHostName();
-    if (name.endsWith(QLatin1String(".local")))
-        name.chop(6);
-    return name.isEmpty() ? QStringLiteral("ORVIX") : name;
-}
-
-QJsonObject MainWindow::webRemoteStateSnapshot()
-{
-    QJsonObject snapshot = buildStatusJson();
-    snapshot.insert(QStringLiteral("stations"), stationStatusJson(true));
-
-    QJsonObject app;
-    app.insert(QStringLiteral("version"), QLatin1String(kVersion));
-    app.insert(QStringLiteral("windowTitle"), windowTitle());
-    app.insert(QStringLiteral("name"), webRemoteDeviceName());
-    app.insert(QStringLiteral("theme"), m_settings->miscSettings.themeName);
-    app.insert(QStringLiteral("showListenerCount"), m_settings->streamSettings.showListenerCount);
-    app.insert(QStringLiteral("showShortTermLUFS"), m_settings->miscSettings.showShortTermLUFS);
-    snapshot.insert(QStringLiteral("app"), app);
-
-    QJsonObject recording = snapshot.value(QStringLiteral("recording")).toObject();
-    recording.insert(QStringLiteral("scheduled"), m_isRecording == 2);
-    recording.insert(
-        QStringLiteral("view"), infoLabelWord(m_settings->recordSettings.infoLabelType));
-    snapshot.insert(QStringLiteral("recording"), recording);
-
-    QJsonObject mixer = snapshot.value(QStringLiteral("mixer")).toObject();
-    QJsonObject stream = mixer.value(QStringLiteral("stream")).toObject();
-    stream.insert(
-        QStringLiteral("shortTermLUFS"), roundToTenth(m_ui->mainVUMeter->shortTermLufs()));
-    mixer.insert(QStringLiteral("stream"), stream);
-    for (const WebRemoteChannel &row : webRemoteChannels()) {
-        QJsonObject channel = mixer.value(row.key).toObject();
-        channel.insert(QStringLiteral("available"),
-            m_mixerWindow && m_mixerWindow->isChannelAvailable(row.word));
-        if (const QPushButton *button = monitorButtonForChannel(row.word))
-            channel.insert(QStringLiteral("monitorAvailable"), button->isEnabled());
-        mixer.insert(row.key, channel);
-    }
-    const SliderSpinBoxWidget *gain = gainSliderForChannel(QStringLiteral("STREAM"));
-    mixer.insert(QStringLiteral("gainMin"), gain ? gain->minimum() : 0.0);
-    mixer.insert(QStringLiteral("gainMax"), gain ? gain->maximum() : 0.0);
-    mixer.insert(QStringLiteral("crossFaderAvailable"),
-        m_mixerWindow && m_mixerWindow->isCrossFaderAvailable());
-    snapshot.insert(QStringLiteral("mixer"), mixer);
-
-    PlayerWindow *player = m_playerWindow;
-    QJsonObject audioPlayer = snapshot.value(QStringLiteral("audioPlayer")).toObject();
-    audioPlayer.insert(QStringLiteral("available"), true);
-    const QPushButton *playerMonitor = monitorButtonForChannel(QStringLiteral("PLAYER"));
-    audioPlayer.insert(
-        QStringLiteral("preListenAvailable"), playerMonitor && playerMonitor->isEnabled());
-    if (player) {
-        QJsonObject decks = audioPlayer.value(QStringLiteral("decks")).toObject();
-        const std::pair<const char *, DeckWidget *> deckList[]
-            = { { "A", player->deckA() }, { "B", player->deckB() } };
-        for (const auto &[letter, deck] : deckList) {
-            if (!deck)
-                continue;
-            QJsonObject object = decks.value(QLatin1String(letter)).toObject();
-            const bool loaded = deck->isLoaded();
-            object.insert(QStringLiteral("artist"), deck->artist());
-            object.insert(QStringLiteral("hasTrack"), deck->hasTrack());
-            object.insert(QStringLiteral("opening"), deck->isConnecting());
-            object.insert(QStringLiteral("stream"),
-                deck->isNetworkStream() || APFileSourceNode::isNetworkUrl(deck->trackLocation()));
-            object.insert(QStringLiteral("canPlay"), deck->isPlayPauseEnabled());
-            object.insert(QStringLiteral("canStop"), deck->isStopEnabled());
-            object.insert(QStringLiteral("canUseCues"), deck->isNextCueEnabled());
-            object.insert(QStringLiteral("end"), loaded ? deck->endPositionSeconds() : 0.0);
-            object.insert(QStringLiteral("uid"), player->loadedUidForDeck(deck));
-            object.insert(QStringLiteral("canLoad"), player->canRemoteLoadDeck(deck));
-            object.insert(QStringLiteral("canEject"), deck->isEjectEnabled());
-            object.insert(QStringLiteral("autoFade"), !deck->crossfadeSource().isEmpty());
-            QJsonArray cues;
-            if (loaded) {
-                const QList<CuePoint> active = deck->activeCuePoints();
-                for (const CuePoint &cue : active)
-                    cues.append(cueJson(cue));
-            }
-            object.insert(QStringLiteral("cues"), cues);
-            const qsizetype fine
-                = std::min(deck->waveformMinPeaks().size(), deck->waveformMaxPeaks().size());
-            object.insert(QStringLiteral("waveform"),
-                QJsonObject { { QStringLiteral("id"), deck->waveformRevision() },
-                    { QStringLiteral("columns"), deckWaveformColumnCount(deck) },
-                    { QStringLiteral("fine"), int(fine) } });
-            decks.insert(QLatin1String(letter), object);
+    WebRemoteService::Hooks hooks;
+    hooks.statusDocument = [this] { return buildStatusJson(); };
+    hooks.stationsDocument = [this] { return stationStatusJson(true); };
+    hooks.windowTitle = [this] { return windowTitle(); };
+    hooks.recordingScheduled = [this] { return isRecordingScheduled(); };
+    hooks.recordingView = [this] { return infoLabelWord(m_settings->recordSettings.infoLabelType); };
+    hooks.mixerChannels = [this] {
+        using Getter = VUMeterWidget *(MixerWindow::*)() const;
+        // The master channel has no meter the remote shows.
+        const QHash<QString, Getter> meters = {
+            {QStringLiteral("INPUT1"), &MixerWindow::getInput1VUMeter},
+            {QStringLiteral("INPUT2"), &MixerWindow::getInput2VUMeter},
+            {QStringLiteral("PLAYER"), &MixerWindow::getPlayerVUMeter},
+            {QStringLiteral("ORVIX-LINK"), &MixerWindow::getOrvixLinkVUMeter},
+            {QStringLiteral("STREAM"), &MixerWindow::getStreamingVUMeter},
+            {QStringLiteral("RECORDING"), &MixerWindow::getRecordingVUMeter},
+            {QStringLiteral("MONITOR"), &MixerWindow::getMonitorVUMeter},
+        };
+        QList<WebRemoteService::MixerChannel> rows;
+        for (const WebRemoteChannel &row : webRemoteChannels()) {
+            const Getter getter = meters.value(row.word);
+            WebRemoteService::MixerChannel channel{row.key, row.word};
+            channel.available = m_mixerWindow && m_mixerWindow->isChannelAvailable(row.word);
+            channel.meter = m_mixerWindow && getter ? (m_mixerWindow->*getter)() : nullptr;
+            channel.monitorButton = monitorButtonForChannel(row.word);
+            rows.append(channel);
         }
-        audioPlayer.insert(QStringLiteral("decks"), decks);
-
-        QJsonObject show = audioPlayer.value(QStringLiteral("show")).toObject();
-        show.insert(QStringLiteral("name"), player->currentShowName());
-        show.insert(QStringLiteral("count"), int(player->showEntries().size()));
-        show.insert(QStringLiteral("revision"), player->showListRevision());
-        show.insert(QStringLiteral("deckARow"), player->deckAShowRow());
-        show.insert(QStringLiteral("deckBRow"), player->deckBShowRow());
-        show.insert(QStringLiteral("dirty"), player->isShowModified());
-        show.insert(QStringLiteral("order"),
-            player->showOrderIndex() == PlayerWindow::Shuffle ? QStringLiteral("shuffle")
-                                                              : QStringLiteral("sequential"));
+        return rows;
+    };
+    hooks.streamGainSlider = [this] { return gainSliderForChannel(QStringLiteral("STREAM")); };
+    hooks.crossFaderAvailable = [this] {
+        return m_mixerWindow && m_mixerWindow->isCrossFaderAvailable();
+    };
+    hooks.playerWidgets = [this]() -> std::optional<WebRemoteService::PlayerWidgets> {
+        if (!m_playerWindow)
+            return std::nullopt;
+        return WebRemoteService::PlayerWidgets{m_playerWindow->deckA(), m_playerWindow->deckB(),
+                                               m_playerWindow->soundboard()};
+    };
+    hooks.playerState = [this] {
+        PlayerWindow *player = m_playerWindow;
+        WebRemoteService::PlayerState state;
+        state.showName = player->currentShowName();
+        state.showCount = int(player->showEntries().size());
+        state.showRevision = player->showListRevision();
+        state.deckARow = player->deckAShowRow();
+        state.deckBRow = player->deckBShowRow();
+        state.showDirty = player->isShowModified();
+        state.showOrder = player->showOrderIndex() == PlayerWindow::Shuffle ? QStringLiteral("shuffle")
+                                                                             : QStringLiteral("sequential");
         const int end = player->showEndActionIndex();
-        show.insert(QStringLiteral("end"),
-            end == PlayerWindow::StopShow                ? QStringLiteral("stop")
-                : end == PlayerWindow::StopAndDisconnect ? QStringLiteral("disconnect")
-                                                         : QStringLiteral("repeat"));
-        audioPlayer.insert(QStringLiteral("show"), show);
-
+        state.showEnd = end == PlayerWindow::StopShow                ? QStringLiteral("stop")
+                        : end == PlayerWindow::StopAndDisconnect ? QStringLiteral("disconnect")
+                                                                 : QStringLiteral("repeat");
         const int mode = player->autoCrossfadeModeIndex();
-        QJsonObject autoCrossfade;
-        autoCrossfade.insert(QStringLiteral("mode"),
-            mode == PlayerWindow::ShowOnly            ? QStringLiteral("show")
-                : mode == PlayerWindow::ManualOnly    ? QStringLiteral("manual")
-                : mode == PlayerWindow::ShowAndManual ? QStringLiteral("both")
-                                                      : QStringLiteral("off"));
-        autoCrossfade.insert(QStringLiteral("duration"), player->crossfadeDuration());
-        autoCrossfade.insert(QStringLiteral("durationMin"), player->crossfadeDurationMinimum());
-        autoCrossfade.insert(QStringLiteral("durationMax"), player->crossfadeDurationMaximum());
-        audioPlayer.insert(QStringLiteral("autoCrossfade"), autoCrossfade);
-
-        QJsonObject library;
-        library.insert(QStringLiteral("count"), player->libraryTrackCount());
-        library.insert(QStringLiteral("revision"), player->libraryRevision());
-        library.insert(QStringLiteral("seconds"), roundToTenth(player->libraryTotalDuration()));
-        library.insert(QStringLiteral("batch"), kRemotePageMaxCount);
-        audioPlayer.insert(QStringLiteral("library"), library);
-
-        QJsonObject soundboard = audioPlayer.value(QStringLiteral("soundboard")).toObject();
-        const SoundboardWidget *pads = player->soundboard();
-        const int current = pads ? pads->playingPadIndex() : -1;
-        soundboard.insert(QStringLiteral("revision"), player->soundboardRevision());
-        soundboard.insert(QStringLiteral("playingBank"),
-            current >= 0 ? current / SoundboardWidget::kPadsPerBank + 1 : 0);
-        soundboard.insert(QStringLiteral("playingPad"),
-            current >= 0 ? current % SoundboardWidget::kPadsPerBank + 1 : 0);
-        audioPlayer.insert(QStringLiteral("soundboard"), soundboard);
-    }
-    snapshot.insert(QStringLiteral("audioPlayer"), audioPlayer);
-
-    QJsonObject scheduler;
-    scheduler.insert(QStringLiteral("available"), true);
-    scheduler.insert(QStringLiteral("count"), int(m_settings->schedulerSettingsList.size()));
-    scheduler.insert(QStringLiteral("revision"), m_schedulerRevision);
-    snapshot.insert(QStringLiteral("scheduler"), scheduler);
-    return snapshot;
+        state.crossfadeMode = mode == PlayerWindow::ShowOnly            ? QStringLiteral("show")
+                              : mode == PlayerWindow::ManualOnly    ? QStringLiteral("manual")
+                              : mode == PlayerWindow::ShowAndManual ? QStringLiteral("both")
+                                                                    : QStringLiteral("off");
+        state.crossfadeDuration = player->crossfadeDuration();
+        state.crossfadeDurationMin = player->crossfadeDurationMinimum();
+        state.crossfadeDurationMax = player->crossfadeDurationMaximum();
+        state.libraryCount = player->libraryTrackCount();
+        state.libraryRevision = player->libraryRevision();
+        state.librarySeconds = player->libraryTotalDuration();
+        state.libraryBatch = kRemotePageMaxCount;
+        state.soundboardRevision = player->soundboardRevision();
+        return state;
+    };
+    hooks.deckUid = [this](const DeckWidget *deck) { return m_playerWindow->loadedUidForDeck(deck); };
+    hooks.canRemoteLoadDeck = [this](const DeckWidget *deck) {
+        return m_playerWindow->canRemoteLoadDeck(deck);
+    };
+    hooks.waveformColumns = [](const DeckWidget *deck) { return deckWaveformColumnCount(deck); };
+    hooks.schedulerRevision = [this] { return schedulerRevision(); };
+    m_webRemote = new WebRemoteService(m_commandRouter, m_settings, m_ui->mainVUMeter,
+                                       QLatin1String(kVersion), std::move(hooks), this);
+    m_ui->mainVUMeter->setLufsEnabled(m_settings->miscSettings.showShortTermLUFS);
 }

@@ -80,8 +80,8 @@ class SongFromWindowTitle;
 class SongProtocolWriter;
 class UpdateManager;
 class WebManager;
-class WebRemoteHub;
 class WebRemoteRelayClient;
+class WebRemoteService;
 class StreamerWidget;
 class SettingsWindow;
 class SchedulerWindow;
@@ -206,7 +206,6 @@ public:
     WebManager *webManager() const { return m_webManager.get(); }
     UpdateManager *updateManager() const { return m_updateManager.get(); }
     MIDICommandHandler *midiCommandHandler() const { return m_midiCommandHandler.get(); }
-    WebRemoteHub *webRemoteHub() const { return m_webRemoteHub; }
     RDPSessionFilter *rdpSessionFilter() const { return m_rdpSessionFilter; }
     QPushButton *connectAllMidiTarget() const { return m_connectAllMidiButton.get(); }
     QPushButton *recordingMidiTarget() const { return m_recordingMidiButton.get(); }
@@ -527,7 +526,6 @@ private:
     std::unique_ptr<WebManager> m_webManager;
     std::unique_ptr<UpdateManager> m_updateManager;
     std::unique_ptr<MIDICommandHandler> m_midiCommandHandler;
-    WebRemoteHub *m_webRemoteHub = nullptr;
     RDPSessionFilter *m_rdpSessionFilter = nullptr;
     // Device names cleared at start because the device was missing: the
     // setting, what the file named and what it was cleared to.
@@ -963,21 +961,6 @@ public:
     void onLinkSettingsChanged();
     void onLoudnessAnalysisStateRequested();
 
-    // ---- web remote level and player pushes ----
-public:
-    // A level as the remote gets it: -60 for anything below or not a number,
-    // else one decimal.
-    static double webRemoteLevel(double db);
-    // Rounds to 1/scale (10, 100, 1000), halves away from zero.
-    static double webRemoteRounded(double value, int scale);
-    // A loudness as the remote gets it: one decimal, no floor; -70 when unknown.
-    static double webRemoteLoudness(double lufs);
-    // "peak" and "rms" of one meter; nothing for a null meter.
-    static void appendMeterLevels(QJsonObject &object, const VUMeterWidget *meter);
-    QJsonObject webRemoteStreamLevels() const;
-    QJsonObject webRemoteChannelMeters() const;
-    QJsonObject webRemotePlayerSnapshot() const;
-
     // ---- web remote pairing and account ----
 private:
     // Saves what the relay client taught us; a failure is logged and shown.
@@ -1023,13 +1006,11 @@ private:
     void commandRemoveFromShow(const QString &command, const QString &parameter);
     void commandLoadShow(const QString &command, const QString &parameter);
 
-    // ---- web remote state snapshot ----
+    // ---- web remote: its state and pushes, the relay client and pairing ----
 public:
-    // The GET STATUS document with what only the web remote needs.
-    QJsonObject webRemoteStateSnapshot();
-    // The name this instance shows in the web remote and at the relay server.
-    QString webRemoteDeviceName() const;
+    WebRemoteService *webRemote() const { return m_webRemote; }
     bool isRecordingScheduled() const { return m_isRecording == 2; }
-    // The machine's host name as the device name reads it; the system's unless set.
-    static void setHostNameProbe(std::function<QString()> probe);
+
+private:
+    WebRemoteService *m_webRemote = nullptr;
 };

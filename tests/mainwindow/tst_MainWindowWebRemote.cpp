@@ -14,6 +14,7 @@
 #include "ui_MainWindow.h"
 #include "webremote/WebRemoteHub.h"
 #include "webremote/WebRemoteRelayClient.h"
+#include "webremote/WebRemoteService.h"
 #include "webremote/WebRemoteSession.h"
 #include "webremote/WebSocketChannel.h"
 #include "widgets/VUMeterWidget.h"
@@ -198,16 +199,16 @@ private slots:
         QFETCH(int, scale);
         QFETCH(bool, level);
         QFETCH(double, expected);
-        const double out = level               ? MainWindow::webRemoteLevel(value)
-                           : std::isinf(value) ? MainWindow::webRemoteLoudness(value)
-                                               : MainWindow::webRemoteRounded(value, scale);
+        const double out = level               ? WebRemoteService::level(value)
+                           : std::isinf(value) ? WebRemoteService::loudness(value)
+                                               : WebRemoteService::rounded(value, scale);
         QCOMPARE(out, expected);
     }
 
     void pushesCarryTheMetersOfAvailableChannelsOnly()
     {
         MainWindow *window = makeWindow();
-        const QJsonObject levels = window->webRemoteStreamLevels();
+        const QJsonObject levels = window->webRemote()->streamLevels();
         const QJsonObject stream = levels.value("stream").toObject();
         for (const char *key : {"peak", "rms"}) {
             const QJsonArray pair = stream.value(key).toArray();
@@ -220,7 +221,7 @@ private slots:
 
         MixerWindow *mixer = window->mixerWindow();
         mixer->setOrvixLinkChannelVisible(true);
-        QJsonObject meters = window->webRemoteChannelMeters();
+        QJsonObject meters = window->webRemote()->channelMeters();
         QVERIFY(!meters.contains("master"));
         QVERIFY(meters.contains("orvixLink"));
         for (const QString &key : meters.keys()) {
@@ -230,12 +231,12 @@ private slots:
         }
         // A hidden link strip is not sent.
         mixer->setOrvixLinkChannelVisible(false);
-        meters = window->webRemoteChannelMeters();
+        meters = window->webRemote()->channelMeters();
         QVERIFY(!meters.contains("orvixLink"));
         QVERIFY(!meters.contains("master"));
         QVERIFY(meters.contains("player"));
 
-        const QJsonObject player = window->webRemotePlayerSnapshot();
+        const QJsonObject player = window->webRemote()->playerSnapshot();
         const QJsonObject decks = player.value("decks").toObject();
         QCOMPARE(decks.keys(), (QStringList{"A", "B"}));
         for (const QString &letter : {QString("A"), QString("B")}) {
@@ -258,7 +259,7 @@ private slots:
     void onlySubscribedTopicsAreBuiltAndSent()
     {
         MainWindow *window = makeWindow();
-        WebRemoteHub *hub = window->webRemoteHub();
+        WebRemoteHub *hub = window->webRemote()->hub();
         WebSocketRelayPeer peer;
         QVERIFY2(peer.start(), qPrintable(peer.errorOutput()));
         auto *socket = new BacklogTcpSocket;
