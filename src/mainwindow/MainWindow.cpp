@@ -73,6 +73,7 @@
 #include "streaming/SongProtocolWriter.h"
 #include "streaming/WebManager.h"
 #include "webremote/WebRemoteHub.h"
+#include "webremote/WebRemotePairing.h"
 #include "webremote/WebRemoteRelayClient.h"
 #include "webremote/WebRemoteService.h"
 #include "ui_MainWindow.h"
@@ -182,7 +183,6 @@ void terminateNow(int code)
 
 MidiInputBackend *s_midiBackend = nullptr;
 QString s_updateSiteUrl;
-QString s_relayServerUrl;
 std::function<int()> s_microphoneStatusProbe;
 AudioStreamBackend *s_audioBackend = nullptr;
 
@@ -362,8 +362,8 @@ MainWindow::~MainWindow()
     finalizeRecordingNow();
     shutDownThreads();
     // The relay client talks to the hub: it goes first.
-    delete m_relayClient;
-    m_relayClient = nullptr;
+    delete m_webRemotePairing;
+    m_webRemotePairing = nullptr;
     LibraryManager::instance()->close();
     if (m_rdpSessionFilter) {
         m_rdpSessionFilter->unregisterRDPSessionNotifications(quintptr(winId()));
@@ -496,8 +496,8 @@ bool MainWindow::showWindow(QWidget *window, bool askPassword)
             break;
         }
     }
-    if (window == m_settingsWindow && m_relayClient)
-        m_relayClient->retryNow();
+    if (window == m_settingsWindow && m_webRemotePairing)
+        m_webRemotePairing->relayClient()->retryNow();
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->raise();
@@ -2025,11 +2025,8 @@ void MainWindow::setupSchedulers()
 
 void MainWindow::closeWebRemoteSessions()
 {
-    // The relay connection goes first, so no new session arrives meanwhile.
-    if (m_relayClient)
-        m_relayClient->reset();
-    if (m_webRemote)
-        m_webRemote->closeAllSessions();
+    if (m_webRemotePairing)
+        m_webRemotePairing->closeSessions();
 }
 
 // ---- song titles and notifications --------------------------------------------
@@ -2437,8 +2434,7 @@ void MainWindow::setLinkSourceNode(APSrtSourceNode *node)
 
 bool MainWindow::isWebRemoteRelayActive() const
 {
-    // While the relay client is active the remote is sent the stream's loudness.
-    return m_relayClient && m_relayClient->state() != WebRemoteRelayClient::NotPaired;
+    return m_webRemotePairing && m_webRemotePairing->isRelayActive();
 }
 
 void MainWindow::tearDownAudioChain()
@@ -3802,18 +3798,18 @@ void MainWindow::connectActionsAndReactions()
             &MainWindow::onSongWindowTitleSettingsChanged);
     connect(m_settingsWindow, &SettingsWindow::remoteAccessSettingsChangedSignal, this,
             &MainWindow::onRemoteAccessSettingsChanged);
-    connect(m_settingsWindow, &SettingsWindow::webRemotePairRequestedSignal, this,
-            &MainWindow::onWebRemotePairRequested);
-    connect(m_settingsWindow, &SettingsWindow::webRemoteOpenPageRequestedSignal, this,
-            &MainWindow::onWebRemoteOpenPageRequested);
-    connect(m_settingsWindow, &SettingsWindow::webRemoteQrLoginRequestedSignal, this,
-            &MainWindow::onWebRemoteQrLoginRequested);
-    connect(m_settingsWindow, &SettingsWindow::webRemoteQrLoginAnsweredSignal, this,
-            &MainWindow::onWebRemoteQrLoginAnswered);
-    connect(m_settingsWindow, &SettingsWindow::webRemoteQrLoginCancelRequestedSignal, this,
-            &MainWindow::onWebRemoteQrLoginCancelRequested);
-    connect(m_settingsWindow, &SettingsWindow::webRemoteUnpairRequestedSignal, this,
-            &MainWindow::onWebRemoteUnpairRequested);
+    connect(m_settingsWindow, &SettingsWindow::webRemotePairRequestedSignal, m_webRemotePairing,
+            &WebRemotePairing::pair);
+    connect(m_settingsWindow, &SettingsWindow::webRemoteOpenPageRequestedSignal, m_webRemotePairing,
+            &WebRemotePairing::openPage);
+    connect(m_settingsWindow, &SettingsWindow::webRemoteQrLoginRequestedSignal, m_webRemotePairing,
+            &WebRemotePairing::requestQrLogin);
+    connect(m_settingsWindow, &SettingsWindow::webRemoteQrLoginAnsweredSignal, m_webRemotePairing,
+            &WebRemotePairing::answerQrLogin);
+    connect(m_settingsWindow, &SettingsWindow::webRemoteQrLoginCancelRequestedSignal, m_webRemotePairing,
+            &WebRemotePairing::cancelQrLogin);
+    connect(m_settingsWindow, &SettingsWindow::webRemoteUnpairRequestedSignal, m_webRemotePairing,
+            &WebRemotePairing::unpair);
 }
 
 void MainWindow::openUrl(const QUrl &url)
@@ -3982,201 +3978,6 @@ void MainWindow::onRemoteAccessSettingsChanged()
 }
 
 // ---- link server, relay client and station panels ----------------------------
-
-void MainWindow::setRelayServerUrl(const QString &url)
-{
-    s_relayServerUrl = url;
-}
-
-QString MainWindow::relayServerUrl()
-{
-    return s_relayServerUrl.isEmpty() ? WebRemoteRelayClient::defaultServerUrl() : s_relayServerUrl;
-}
-
-void MainWindow::setupRelayClient()
-{
-    m_relayClient = new WebRemoteRelayClient(m_webRemote->hub(), this);
-    m_relayClient->setDeviceInfo([this] { return m_webRemote->deviceName(); }, QLatin1String(kVersion));
-    connect(m_relayClient, &WebRemoteRelayClient::stateChangedSignal, this, &MainWindow::onWebRemoteStateChanged);
-    connect(m_relayClient, &WebRemoteRelayClient::pairedSignal, this, &MainWindow::onWebRemotePaired);
-    connect(m_relayClient, &WebRemoteRelayClient::signupStartedSignal, this,
-            &MainWindow::onWebRemoteSignupStarted);
-    connect(m_relayClient, &WebRemoteRelayClient::signupFailedSignal, this, &MainWindow::onWebRemoteSignupFailed);
-    connect(m_relayClient, &WebRemoteRelayClient::signupEndedSignal, this, &MainWindow::onWebRemoteSignupEnded);
-    connect(m_relayClient, &WebRemoteRelayClient::pairingFailedSignal, this,
-            &MainWindow::onWebRemotePairingFailed);
-    connect(m_relayClient, &WebRemoteRelayClient::accountSignal, this, &MainWindow::onWebRemoteAccountChanged);
-    connect(m_relayClient, &WebRemoteRelayClient::qrLoginChangedSignal, this, &MainWindow::updateWebRemoteView);
-    refreshWebRemoteStatus();
-    applyWebRemoteCloudSettings();
-}
-
-void MainWindow::applyWebRemoteCloudSettings()
-{
-    auto &remote = m_settings->webRemoteSettings;
-    const QString server = relayServerUrl();
-    const bool paired = !remote.cloudDeviceId.isEmpty() && !remote.cloudPassword.isEmpty();
-    bool pairing = false;
-    if (!remote.cloudPairingCode.isEmpty()) {
-        // Used once, whatever comes of it: out of the file before it is tried.
-        const QString code = remote.cloudPairingCode;
-        remote.cloudPairingCode.clear();
-        saveWebRemoteSettings();
-        if (!paired) {
-            pairing = true;
-            qInfo().noquote() << "Web Remote: pairing with" << QUrl(server).toString(QUrl::RemoveUserInfo)
-                              << "with the pairing code of the config";
-            m_webRemoteConfigPairing = true;
-            if (!m_relayClient->pair(server, code, takePendingSignupClaim())) {
-                m_webRemoteConfigPairing = false;
-                qWarning().noquote() << "Web Remote:" << m_relayClient->getLastErrorMessage();
-            }
-        }
-    }
-    if (!pairing) {
-        if (paired) {
-            m_relayClient->login(server, remote.cloudDeviceId, remote.cloudPassword);
-        } else if (remote.cloudSignupPassword.isEmpty()) {
-            m_relayClient->reset();
-        } else if (!m_relayClient->checkSignupStatus(server, remote.cloudSignupPassword)) {
-            remote.cloudSignupPassword.clear();
-            saveWebRemoteSettings();
-            m_relayClient->reset();
-        }
-    }
-    refreshWebRemoteStatus();
-}
-
-QString MainWindow::takePendingSignupClaim()
-{
-    QString &stored = m_settings->webRemoteSettings.cloudSignupPassword;
-    const QString claim = stored;
-    if (!claim.isEmpty()) {
-        stored.clear();
-        saveWebRemoteSettings();
-    }
-    return claim;
-}
-
-void MainWindow::refreshWebRemoteStatus()
-{
-    const bool lufs = m_settings->miscSettings.showShortTermLUFS
-                      || (m_relayClient && m_relayClient->state() != WebRemoteRelayClient::NotPaired);
-    m_ui->mainVUMeter->setLufsEnabled(lufs);
-    updateWebRemoteView();
-}
-
-void MainWindow::updateWebRemoteView()
-{
-    if (!m_settingsWindow || !m_relayClient)
-        return;
-    const auto &remote = m_settings->webRemoteSettings;
-    SettingsWindow::WebRemoteView view;
-    const bool paired = !remote.cloudDeviceId.isEmpty() && !remote.cloudPassword.isEmpty();
-    view.paired = paired;
-    const int state = m_relayClient->state();
-    if (paired) {
-        view.statusText = state != WebRemoteRelayClient::NotPaired ? m_relayClient->stateText()
-                                                                    : tr("Not connected.");
-        view.account = remote.cloudAccount;
-        if (state == WebRemoteRelayClient::Connecting || state == WebRemoteRelayClient::Ready)
-            view.connectionState = state;
-        else
-            view.connectionState = m_relayClient->lastLoginError().isEmpty() ? 0 : 3;
-        if (m_relayClient->qrState() < 5)
-            view.qrState = m_relayClient->qrState();
-        view.qrRows = m_relayClient->qrRows();
-        view.qrNumber = m_relayClient->qrNumber();
-        view.qrMessage = m_relayClient->qrMessage();
-        view.qrSucceeded = m_relayClient->qrOk();
-    } else if (m_relayClient->isSigningUp()) {
-        view.statusText = state == WebRemoteRelayClient::WaitingForAccount
-                              ? tr("Waiting for you to create your account in the browser. ORVIX is "
-                                   "then paired by itself.")
-                              : m_relayClient->stateText();
-    } else {
-        view.pairingBusy = m_relayClient->isPairing();
-        view.statusText = view.pairingBusy ? m_relayClient->stateText() : m_webRemoteError;
-    }
-    m_settingsWindow->setWebRemoteViewSlot(view);
-}
-
-void MainWindow::onWebRemoteStateChanged()
-{
-    refreshWebRemoteStatus();
-}
-
-void MainWindow::onWebRemotePaired(const QString &deviceId, const QString &token, const QString &account)
-{
-    auto &remote = m_settings->webRemoteSettings;
-    remote.cloudDeviceId = deviceId;
-    remote.cloudPassword = token;
-    remote.cloudAccount = account;
-    remote.cloudSignupPassword.clear();
-    saveWebRemoteSettings();
-    m_webRemoteConfigPairing = false;
-    m_webRemoteError.clear();
-    updateWebRemoteView();
-}
-
-void MainWindow::onWebRemoteSignupStarted(const QString &signupToken, const QString &claim)
-{
-    // The claim survives a restart; the token only opens the page.
-    m_settings->webRemoteSettings.cloudSignupPassword = claim;
-    saveWebRemoteSettings();
-    openInBrowser(WebRemoteRelayClient::signupPageUrl(relayServerUrl(), signupToken));
-    updateWebRemoteView();
-}
-
-void MainWindow::onWebRemoteSignupFailed(const QString &problem)
-{
-    qInfo().noquote() << "Web Remote: no sign-up token from the server (" + problem
-                             + "), the page is opened without one";
-    m_webRemoteError = tr("ORVIX could not reach the server (%1). Create your account in the browser and "
-                          "enter the pairing code shown there.")
-                           .arg(problem);
-    openInBrowser(WebRemoteRelayClient::signupPageUrl(relayServerUrl(), QString()));
-    updateWebRemoteView();
-}
-
-void MainWindow::onWebRemoteSignupEnded()
-{
-    m_settings->webRemoteSettings.cloudSignupPassword.clear();
-    saveWebRemoteSettings();
-    m_webRemoteError = tr("ORVIX was not paired because no account was created in time. Press the button "
-                          "again or enter a pairing code.");
-    updateWebRemoteView();
-}
-
-void MainWindow::onWebRemotePairingFailed(const QString &error)
-{
-    updateWebRemoteView();
-    if (m_webRemoteConfigPairing) {
-        // Nobody asked at the screen: the log is enough.
-        m_webRemoteConfigPairing = false;
-        qWarning().noquote() << "Web Remote: the pairing code of the config was not accepted:" << error;
-        return;
-    }
-    QPointer<SettingsWindow> parent(m_settingsWindow);
-    QTimer::singleShot(0, this, [parent, error] {
-        UserMessage::warning(parent, tr("ORVIX Remote"), tr("ORVIX could not be paired.\n\n%1").arg(error));
-    });
-}
-
-void MainWindow::onWebRemoteAccountChanged(const QString &account)
-{
-    QString &stored = m_settings->webRemoteSettings.cloudAccount;
-    if (account == stored)
-        return;
-    stored = account;
-    saveWebRemoteSettings();
-    updateWebRemoteView();
-}
-
-void MainWindow::openInBrowser(const QString &address)
-{
-    QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
-}
 
 void MainWindow::setupLinkServer()
 {
@@ -8188,79 +7989,6 @@ void MainWindow::onLinkSettingsChanged()
         m_mixerWindow->setOrvixLinkChannelVisible(link.serverEnabled);
 }
 
-// ---- web remote pairing and account ----
-bool MainWindow::saveWebRemoteSettings()
-{
-    if (m_settings->saveToFile() == SettingsManager::SettingsOk)
-        return true;
-    // What the relay client handed out lives on in memory for this session;
-    // the user must know it is not on disk.
-    const QString error = m_settings->getLastErrorMessage();
-    qWarning().noquote() << "Web Remote: the settings could not be saved:" << error;
-    Util::showNotice(this, QMessageBox::Warning, tr("ORVIX Remote"),
-                     tr("The web remote settings could not be saved. The pairing may be lost at the "
-                        "next start.\n\n%1")
-                         .arg(error),
-                     QString(), {});
-    return false;
-}
-
-// ---- Remote page requests of the settings window ----
-
-void MainWindow::onWebRemotePairRequested(const QString &pairingCode)
-{
-    const QString server = relayServerUrl();
-    if (!m_relayClient->isValidServerAddress(server)) {
-        QMessageBox::warning(m_settingsWindow, tr("ORVIX Remote"), m_relayClient->getLastErrorMessage());
-        return;
-    }
-    m_webRemoteConfigPairing = false;
-    // The code itself stays out of the log: it is as good as the account.
-    qInfo().noquote() << "Web Remote: pairing with" << QUrl(server).toString(QUrl::RemoveUserInfo)
-                      << "with a pairing code entered in the settings";
-    if (!m_relayClient->pair(server, pairingCode, takePendingSignupClaim()))
-        qWarning().noquote() << "Web Remote:" << m_relayClient->getLastErrorMessage();
-    updateWebRemoteView();
-}
-
-void MainWindow::onWebRemoteOpenPageRequested()
-{
-    m_relayClient->retryNow();
-    openInBrowser(relayServerUrl());
-}
-
-void MainWindow::onWebRemoteQrLoginRequested()
-{
-    if (!m_relayClient->requestQrLogin())
-        updateWebRemoteView();
-}
-
-void MainWindow::onWebRemoteQrLoginAnswered(bool allow)
-{
-    m_relayClient->answerQrLogin(allow);
-}
-
-void MainWindow::onWebRemoteQrLoginCancelRequested()
-{
-    m_relayClient->cancelQrLogin();
-}
-
-void MainWindow::onWebRemoteUnpairRequested()
-{
-    auto &remote = m_settings->webRemoteSettings;
-    const QString deviceId = remote.cloudDeviceId;
-    const QString token = remote.cloudPassword;
-    m_relayClient->reset();
-    remote.cloudDeviceId.clear();
-    remote.cloudPassword.clear();
-    remote.cloudAccount.clear();
-    saveWebRemoteSettings();
-    // The meter's loudness and the page follow the client, which is reset now.
-    refreshWebRemoteStatus();
-    if (!deviceId.isEmpty() && !token.isEmpty())
-        m_relayClient->unpair(relayServerUrl(), deviceId, token);
-}
-
 // ---- status documents, show, crossfade, library and waveform commands ----
 
 namespace {
@@ -8787,6 +8515,7 @@ void MainWindow::commandLoadShow(const QString &, const QString &parameter)
     replyToCommand(QStringLiteral("OK"));
 }
 
+
 // ---- web remote: its state and pushes, the relay client and pairing ----
 
 void MainWindow::setupWebRemoteHub()
@@ -8869,4 +8598,17 @@ void MainWindow::setupWebRemoteHub()
     m_webRemote = new WebRemoteService(m_commandRouter, m_settings, m_ui->mainVUMeter,
                                        QLatin1String(kVersion), std::move(hooks), this);
     m_ui->mainVUMeter->setLufsEnabled(m_settings->miscSettings.showShortTermLUFS);
+}
+
+void MainWindow::setupRelayClient()
+{
+    WebRemotePairing::Hooks hooks;
+    hooks.showView = [this](const WebRemotePairing::PageView &view) {
+        if (m_settingsWindow)
+            m_settingsWindow->setWebRemoteViewSlot(view);
+    };
+    hooks.dialogParent = [this]() -> QWidget * { return m_settingsWindow; };
+    m_webRemotePairing = new WebRemotePairing(m_webRemote, m_settings, this, m_ui->mainVUMeter,
+                                              QLatin1String(kVersion), std::move(hooks), this);
+    m_webRemotePairing->start();
 }

@@ -80,7 +80,7 @@ class SongFromWindowTitle;
 class SongProtocolWriter;
 class UpdateManager;
 class WebManager;
-class WebRemoteRelayClient;
+class WebRemotePairing;
 class WebRemoteService;
 class StreamerWidget;
 class SettingsWindow;
@@ -218,15 +218,7 @@ public:
 
     // ---- link server, relay client and station panels ----------------------
     OrvixSourceServer *linkServer() const { return m_linkServer; }
-    WebRemoteRelayClient *relayClient() const { return m_relayClient; }
     const QList<StreamerWidget *> &streamerWidgets() const { return m_streamerWidgets; }
-    // The relay server the client uses; empty: the built-in one. Set before
-    // the window is built.
-    static void setRelayServerUrl(const QString &url);
-    static QString relayServerUrl();
-    void updateWebRemoteView();
-    void refreshWebRemoteStatus();
-    QString takePendingSignupClaim();
     using NotificationType = ::NotificationType;
     using enum ::NotificationType;
     void updateSong(const QString &song);
@@ -650,28 +642,14 @@ private:
 
     // ---- link server, relay client and station panels ----------------------
     void setupRelayClient();
-    void applyWebRemoteCloudSettings();
-    void onWebRemoteStateChanged();
-    void onWebRemotePaired(const QString &deviceId, const QString &token, const QString &account);
-    void onWebRemoteSignupStarted(const QString &signupToken, const QString &claim);
-    void onWebRemoteSignupFailed(const QString &problem);
-    void onWebRemoteSignupEnded();
-    void onWebRemotePairingFailed(const QString &error);
-    void onWebRemoteAccountChanged(const QString &account);
-    void openInBrowser(const QString &address);
     void setupLinkServer();
     void stopLinkServer();
     // A panel's connect and disconnect clicks; the station set-up takes them.
     void onStationConnectClicked(StreamerWidget *station);
     void onStationDisconnectClicked(StreamerWidget *station);
 
-    WebRemoteRelayClient *m_relayClient = nullptr;
     OrvixSourceServer *m_linkServer = nullptr;
     QList<StreamerWidget *> m_streamerWidgets;
-    // The launch paired with a code from the settings file: its failure is
-    // only logged.
-    bool m_webRemoteConfigPairing = false;
-    QString m_webRemoteError;
 
     // ---- schedulers, scheduled show start and the schedule status ----------
 public:
@@ -961,20 +939,6 @@ public:
     void onLinkSettingsChanged();
     void onLoudnessAnalysisStateRequested();
 
-    // ---- web remote pairing and account ----
-private:
-    // Saves what the relay client taught us; a failure is logged and shown.
-    bool saveWebRemoteSettings();
-
-    // ---- Remote page requests of the settings window ----
-private:
-    void onWebRemotePairRequested(const QString &pairingCode);
-    void onWebRemoteOpenPageRequested();
-    void onWebRemoteQrLoginRequested();
-    void onWebRemoteQrLoginAnswered(bool allow);
-    void onWebRemoteQrLoginCancelRequested();
-    void onWebRemoteUnpairRequested();
-
     // ---- status documents, show, crossfade, library and waveform commands ----
 public:
     // The GET STATUS document (version 2).
@@ -1009,8 +973,11 @@ private:
     // ---- web remote: its state and pushes, the relay client and pairing ----
 public:
     WebRemoteService *webRemote() const { return m_webRemote; }
+    WebRemotePairing *webRemotePairing() const { return m_webRemotePairing; }
     bool isRecordingScheduled() const { return m_isRecording == 2; }
 
 private:
     WebRemoteService *m_webRemote = nullptr;
+    // Deleted early in the destructor, before the hub it talks to.
+    WebRemotePairing *m_webRemotePairing = nullptr;
 };

@@ -16,6 +16,7 @@
 #include "streaming/OrvixSourceServer.h"
 #include "streaming/Streamer.h"
 #include "ui_MainWindow.h"
+#include "webremote/WebRemotePairing.h"
 #include "webremote/WebRemoteRelayClient.h"
 
 #include <QJsonArray>
@@ -142,7 +143,7 @@ private:
     {
         if (!relay.startRelay({}))
             return false;
-        MainWindow::setRelayServerUrl(QStringLiteral("ws://127.0.0.1:%1").arg(relay.port()));
+        WebRemotePairing::setRelayServerUrl(QStringLiteral("ws://127.0.0.1:%1").arg(relay.port()));
         return true;
     }
     static QJsonObject received(WebSocketRelayPeer &relay, const QString &type)
@@ -172,7 +173,7 @@ private slots:
         closeWindow();
         m_window.reset();
         m_dir.reset();
-        MainWindow::setRelayServerUrl(QString());
+        WebRemotePairing::setRelayServerUrl(QString());
 
     }
 
@@ -329,7 +330,7 @@ private slots:
             ini.setValue("WebRemoteSettings/cloudPassword", kToken);
             ini.setValue("WebRemoteSettings/cloudAccount", "old@example.org");
         });
-        WebRemoteRelayClient *client = window->relayClient();
+        WebRemoteRelayClient *client = window->webRemotePairing()->relayClient();
         QVERIFY(client);
         QCOMPARE(client->mode(), int(WebRemoteRelayClient::ModeLogin));
         const QJsonObject login = received(relay, QStringLiteral("login"));
@@ -371,7 +372,7 @@ private slots:
         // Out of the file before the relay has even answered, the claim with it.
         QVERIFY(savedValue("WebRemoteSettings/cloudPairingCode").toString().isEmpty());
         QVERIFY(savedValue("WebRemoteSettings/cloudSignupPassword").toString().isEmpty());
-        QVERIFY(window->relayClient()->isPairing());
+        QVERIFY(window->webRemotePairing()->relayClient()->isPairing());
         QCOMPARE(log.countContaining("with the pairing code of the config"), 1);
         QCOMPARE(log.countContaining(kCode), 0);
 
@@ -423,7 +424,7 @@ private slots:
         MainWindow *window = makeWindow([claim](QSettings &ini) {
             ini.setValue("WebRemoteSettings/cloudSignupPassword", claim);
         });
-        WebRemoteRelayClient *client = window->relayClient();
+        WebRemoteRelayClient *client = window->webRemotePairing()->relayClient();
         if (checked) {
             QVERIFY(client->isSigningUp());
             QCOMPARE(received(relay, QStringLiteral("signup_status")).value("claim").toString(), claim);
@@ -440,12 +441,12 @@ private slots:
     {
         // A relay that is not there: the login waits for its next retry.
         const quint16 closed = SrtTools::freeUdpPort();
-        MainWindow::setRelayServerUrl(QStringLiteral("ws://127.0.0.1:%1").arg(closed));
+        WebRemotePairing::setRelayServerUrl(QStringLiteral("ws://127.0.0.1:%1").arg(closed));
         MainWindow *window = makeWindow([](QSettings &ini) {
             ini.setValue("WebRemoteSettings/cloudDeviceId", kDeviceId);
             ini.setValue("WebRemoteSettings/cloudPassword", kToken);
         });
-        WebRemoteRelayClient *client = window->relayClient();
+        WebRemoteRelayClient *client = window->webRemotePairing()->relayClient();
         QTRY_COMPARE_WITH_TIMEOUT(client->state(), int(WebRemoteRelayClient::Retrying), 10000);
         // Another window leaves the wait alone.
         QVERIFY(window->showWindow(window->playerWindow(), false));
@@ -457,8 +458,8 @@ private slots:
     void nothingStoredLeavesTheClientReset()
     {
         MainWindow *window = makeWindow();
-        QCOMPARE(window->relayClient()->state(), int(WebRemoteRelayClient::NotPaired));
-        QVERIFY(!window->relayClient()->isActive());
+        QCOMPARE(window->webRemotePairing()->relayClient()->state(), int(WebRemoteRelayClient::NotPaired));
+        QVERIFY(!window->webRemotePairing()->relayClient()->isActive());
     }
 
     void stationPanelsFillTheTable()

@@ -13,6 +13,7 @@
 #include "settingswindow/SettingsWindow.h"
 #include "ui_MainWindow.h"
 #include "webremote/WebRemoteHub.h"
+#include "webremote/WebRemotePairing.h"
 #include "webremote/WebRemoteRelayClient.h"
 #include "webremote/WebRemoteService.h"
 #include "webremote/WebRemoteSession.h"
@@ -147,7 +148,7 @@ private slots:
 
     void init()
     {
-        MainWindow::setRelayServerUrl(kServer);
+        WebRemotePairing::setRelayServerUrl(kServer);
         m_browser.urls.clear();
     }
 
@@ -161,7 +162,7 @@ private slots:
         }
         m_window.reset();
         m_dir.reset();
-        MainWindow::setRelayServerUrl(QString());
+        WebRemotePairing::setRelayServerUrl(QString());
         // The close asks the application to quit; that request must end
         // here, not in the next test's event loop.
         QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
@@ -328,7 +329,7 @@ private slots:
     {
         MessageCapture log;
         MainWindow *window = makeWindow();
-        WebRemoteRelayClient *client = window->relayClient();
+        WebRemoteRelayClient *client = window->webRemotePairing()->relayClient();
         // Nothing stored: the status line is the (empty) sign-up problem.
         QCOMPARE(view().paired, false);
         QCOMPARE(view().statusText, QString());
@@ -370,7 +371,7 @@ private slots:
         MainWindow *window = makeWindow([](QSettings &ini) {
             ini.setValue("WebRemoteSettings/cloudSignupPassword", "not-a-claim");
         });
-        WebRemoteRelayClient *client = window->relayClient();
+        WebRemoteRelayClient *client = window->webRemotePairing()->relayClient();
         // A refused claim at launch is dropped and saved.
         QVERIFY(savedValue("WebRemoteSettings/cloudSignupPassword").toString().isEmpty());
 
@@ -392,7 +393,7 @@ private slots:
     {
         StderrCapture err;
         MainWindow *window = makeWindow();
-        emit window->relayClient()->pairingFailedSignal("The pairing code is not valid or has expired.");
+        emit window->webRemotePairing()->relayClient()->pairingFailedSignal("The pairing code is not valid or has expired.");
         QTRY_VERIFY(err.text().contains("ORVIX could not be paired."));
         QVERIFY(err.text().contains("The pairing code is not valid or has expired."));
     }
@@ -404,7 +405,7 @@ private slots:
         // The file's place is taken by a folder: no save can succeed.
         QVERIFY(QFile::remove(iniPath()));
         QVERIFY(QDir().mkdir(iniPath()));
-        emit window->relayClient()->pairedSignal(kDeviceId, kToken, "dj@example.org");
+        emit window->webRemotePairing()->relayClient()->pairedSignal(kDeviceId, kToken, "dj@example.org");
         QCOMPARE(log.countContaining("Web Remote: the settings could not be saved:"), 1);
         QCOMPARE(log.countContaining(kToken), 0);
         bool shown = false;
@@ -418,7 +419,7 @@ private slots:
     void streamLoudnessIsMeasuredExactlyWhileTheRelayIsActive()
     {
         MainWindow *window = makeWindow();
-        WebRemoteRelayClient *client = window->relayClient();
+        WebRemoteRelayClient *client = window->webRemotePairing()->relayClient();
         VUMeterWidget *meter = window->form()->mainVUMeter;
         QCOMPARE(client->state(), int(WebRemoteRelayClient::NotPaired));
         QVERIFY(!meter->isLufsEnabled());
