@@ -83,7 +83,9 @@
 #include "streaming/SongProtocolWriter.h"
 #include "streaming/WebManager.h"
 #include "webremote/WebRemoteHub.h"
+#include "webremote/WebRemotePairing.h"
 #include "webremote/WebRemoteRelayClient.h"
+#include "webremote/WebRemoteService.h"
 #include "ui_MainWindow.h"
 #include "widgets/Announcer.h"
 #include "widgets/ClickableLabel.h"
@@ -180,7 +182,6 @@ void terminateNow(int code)
 
 MidiInputBackend *s_midiBackend = nullptr;
 QString s_updateSiteUrl;
-QString s_relayServerUrl;
 std::function<int()> s_microphoneStatusProbe;
 AudioStreamBackend *s_audioBackend = nullptr;
 
@@ -359,8 +360,8 @@ MainWindow::~MainWindow()
     m_recording->finalizeRecordingNow();
     shutDownThreads();
     // The relay client talks to the hub: it goes first.
-    delete m_relayClient;
-    m_relayClient = nullptr;
+    delete m_webRemotePairing;
+    m_webRemotePairing = nullptr;
     LibraryManager::instance()->close();
     if (m_rdpSessionFilter) {
         m_rdpSessionFilter->unregisterRDPSessionNotifications(quintptr(winId()));
@@ -493,8 +494,8 @@ bool MainWindow::showWindow(QWidget *window, bool askPassword)
             break;
         }
     }
-    if (window == m_settingsWindow && m_relayClient)
-        m_relayClient->retryNow();
+    if (window == m_settingsWindow && m_webRemotePairing)
+        m_webRemotePairing->relayClient()->retryNow();
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->raise();
@@ -1788,18 +1789,6 @@ void MainWindow::setupMidiCommands()
         m_settings->midiControlSettings.MIDICommands, m_commandTarget->midiBindings());
 }
 
-void MainWindow::setupWebRemoteHub()
-{
-    m_webRemoteHub = new WebRemoteHub(m_commandRouter, this);
-    // The snapshots the sessions read; the stations and the player fill
-    // them in as they come.
-    m_webRemoteHub->setStatusProvider([this] { return webRemoteStateSnapshot(); });
-    m_webRemoteHub->setLevelsProvider([this] { return webRemoteStreamLevels(); });
-    m_webRemoteHub->setMetersProvider([this] { return webRemoteChannelMeters(); });
-    m_webRemoteHub->setPlayerProvider([this] { return webRemotePlayerSnapshot(); });
-    m_ui->mainVUMeter->setLufsEnabled(m_settings->miscSettings.showShortTermLUFS);
-}
-
 void MainWindow::checkMicrophonePermission()
 {
     const int status = s_microphoneStatusProbe ? s_microphoneStatusProbe() : microphonePermissionStatus();
@@ -1893,11 +1882,8 @@ void MainWindow::updateSecuritySettings()
 
 void MainWindow::closeWebRemoteSessions()
 {
-    // The relay connection goes first, so no new session arrives meanwhile.
-    if (m_relayClient)
-        m_relayClient->reset();
-    if (m_webRemoteHub)
-        m_webRemoteHub->closeAllSessions(1001, QStringLiteral("ORVIX is closing"));
+    if (m_webRemotePairing)
+        m_webRemotePairing->closeSessions();
 }
 
 // ---- song titles and notifications --------------------------------------------
@@ -2046,9 +2032,7 @@ void MainWindow::createAudioChain()
     m_busListeners = std::make_unique<EncoderBusListeners>(m_audioChain->nodes());
     AudioChainWindowBinder::Hooks windows;
     // While the relay client is active the remote is sent the stream's loudness.
-    windows.relayActive = [this] {
-        return m_relayClient && m_relayClient->state() != WebRemoteRelayClient::NotPaired;
-    };
+    windows.relayActive = [this] { return m_webRemotePairing && m_webRemotePairing->isRelayActive(); };
     windows.monitorDeviceAvailable = [this](bool available) {
         if (m_playerWindow)
             m_playerWindow->setMonitorDeviceAvailable(available);
@@ -2299,18 +2283,18 @@ void MainWindow::connectActionsAndReactions()
             &SongTitleService::onSongWindowTitleSettingsChanged);
     connect(m_settingsWindow, &SettingsWindow::remoteAccessSettingsChangedSignal, this,
             &MainWindow::onRemoteAccessSettingsChanged);
-    connect(m_settingsWindow, &SettingsWindow::webRemotePairRequestedSignal, this,
-            &MainWindow::onWebRemotePairRequested);
-    connect(m_settingsWindow, &SettingsWindow::webRemoteOpenPageRequestedSignal, this,
-            &MainWindow::onWebRemoteOpenPageRequested);
-    connect(m_settingsWindow, &SettingsWindow::webRemoteQrLoginRequestedSignal, this,
-            &MainWindow::onWebRemoteQrLoginRequested);
-    connect(m_settingsWindow, &SettingsWindow::webRemoteQrLoginAnsweredSignal, this,
-            &MainWindow::onWebRemoteQrLoginAnswered);
-    connect(m_settingsWindow, &SettingsWindow::webRemoteQrLoginCancelRequestedSignal, this,
-            &MainWindow::onWebRemoteQrLoginCancelRequested);
-    connect(m_settingsWindow, &SettingsWindow::webRemoteUnpairRequestedSignal, this,
-            &MainWindow::onWebRemoteUnpairRequested);
+    connect(m_settingsWindow, &SettingsWindow::webRemotePairRequestedSignal, m_webRemotePairing,
+            &WebRemotePairing::pair);
+    connect(m_settingsWindow, &SettingsWindow::webRemoteOpenPageRequestedSignal, m_webRemotePairing,
+            &WebRemotePairing::openPage);
+    connect(m_settingsWindow, &SettingsWindow::webRemoteQrLoginRequestedSignal, m_webRemotePairing,
+            &WebRemotePairing::requestQrLogin);
+    connect(m_settingsWindow, &SettingsWindow::webRemoteQrLoginAnsweredSignal, m_webRemotePairing,
+            &WebRemotePairing::answerQrLogin);
+    connect(m_settingsWindow, &SettingsWindow::webRemoteQrLoginCancelRequestedSignal, m_webRemotePairing,
+            &WebRemotePairing::cancelQrLogin);
+    connect(m_settingsWindow, &SettingsWindow::webRemoteUnpairRequestedSignal, m_webRemotePairing,
+            &WebRemotePairing::unpair);
 }
 
 void MainWindow::openUrl(const QUrl &url)
@@ -2388,201 +2372,6 @@ void MainWindow::onRemoteAccessSettingsChanged()
 }
 
 // ---- link server, relay client and station panels ----------------------------
-
-void MainWindow::setRelayServerUrl(const QString &url)
-{
-    s_relayServerUrl = url;
-}
-
-QString MainWindow::relayServerUrl()
-{
-    return s_relayServerUrl.isEmpty() ? WebRemoteRelayClient::defaultServerUrl() : s_relayServerUrl;
-}
-
-void MainWindow::setupRelayClient()
-{
-    m_relayClient = new WebRemoteRelayClient(m_webRemoteHub, this);
-    m_relayClient->setDeviceInfo([this] { return webRemoteDeviceName(); }, QLatin1String(kVersion));
-    connect(m_relayClient, &WebRemoteRelayClient::stateChangedSignal, this, &MainWindow::onWebRemoteStateChanged);
-    connect(m_relayClient, &WebRemoteRelayClient::pairedSignal, this, &MainWindow::onWebRemotePaired);
-    connect(m_relayClient, &WebRemoteRelayClient::signupStartedSignal, this,
-            &MainWindow::onWebRemoteSignupStarted);
-    connect(m_relayClient, &WebRemoteRelayClient::signupFailedSignal, this, &MainWindow::onWebRemoteSignupFailed);
-    connect(m_relayClient, &WebRemoteRelayClient::signupEndedSignal, this, &MainWindow::onWebRemoteSignupEnded);
-    connect(m_relayClient, &WebRemoteRelayClient::pairingFailedSignal, this,
-            &MainWindow::onWebRemotePairingFailed);
-    connect(m_relayClient, &WebRemoteRelayClient::accountSignal, this, &MainWindow::onWebRemoteAccountChanged);
-    connect(m_relayClient, &WebRemoteRelayClient::qrLoginChangedSignal, this, &MainWindow::updateWebRemoteView);
-    refreshWebRemoteStatus();
-    applyWebRemoteCloudSettings();
-}
-
-void MainWindow::applyWebRemoteCloudSettings()
-{
-    auto &remote = m_settings->webRemoteSettings;
-    const QString server = relayServerUrl();
-    const bool paired = !remote.cloudDeviceId.isEmpty() && !remote.cloudPassword.isEmpty();
-    bool pairing = false;
-    if (!remote.cloudPairingCode.isEmpty()) {
-        // Used once, whatever comes of it: out of the file before it is tried.
-        const QString code = remote.cloudPairingCode;
-        remote.cloudPairingCode.clear();
-        saveWebRemoteSettings();
-        if (!paired) {
-            pairing = true;
-            qInfo().noquote() << "Web Remote: pairing with" << QUrl(server).toString(QUrl::RemoveUserInfo)
-                              << "with the pairing code of the config";
-            m_webRemoteConfigPairing = true;
-            if (!m_relayClient->pair(server, code, takePendingSignupClaim())) {
-                m_webRemoteConfigPairing = false;
-                qWarning().noquote() << "Web Remote:" << m_relayClient->getLastErrorMessage();
-            }
-        }
-    }
-    if (!pairing) {
-        if (paired) {
-            m_relayClient->login(server, remote.cloudDeviceId, remote.cloudPassword);
-        } else if (remote.cloudSignupPassword.isEmpty()) {
-            m_relayClient->reset();
-        } else if (!m_relayClient->checkSignupStatus(server, remote.cloudSignupPassword)) {
-            remote.cloudSignupPassword.clear();
-            saveWebRemoteSettings();
-            m_relayClient->reset();
-        }
-    }
-    refreshWebRemoteStatus();
-}
-
-QString MainWindow::takePendingSignupClaim()
-{
-    QString &stored = m_settings->webRemoteSettings.cloudSignupPassword;
-    const QString claim = stored;
-    if (!claim.isEmpty()) {
-        stored.clear();
-        saveWebRemoteSettings();
-    }
-    return claim;
-}
-
-void MainWindow::refreshWebRemoteStatus()
-{
-    const bool lufs = m_settings->miscSettings.showShortTermLUFS
-                      || (m_relayClient && m_relayClient->state() != WebRemoteRelayClient::NotPaired);
-    m_ui->mainVUMeter->setLufsEnabled(lufs);
-    updateWebRemoteView();
-}
-
-void MainWindow::updateWebRemoteView()
-{
-    if (!m_settingsWindow || !m_relayClient)
-        return;
-    const auto &remote = m_settings->webRemoteSettings;
-    SettingsWindow::WebRemoteView view;
-    const bool paired = !remote.cloudDeviceId.isEmpty() && !remote.cloudPassword.isEmpty();
-    view.paired = paired;
-    const int state = m_relayClient->state();
-    if (paired) {
-        view.statusText = state != WebRemoteRelayClient::NotPaired ? m_relayClient->stateText()
-                                                                    : tr("Not connected.");
-        view.account = remote.cloudAccount;
-        if (state == WebRemoteRelayClient::Connecting || state == WebRemoteRelayClient::Ready)
-            view.connectionState = state;
-        else
-            view.connectionState = m_relayClient->lastLoginError().isEmpty() ? 0 : 3;
-        if (m_relayClient->qrState() < 5)
-            view.qrState = m_relayClient->qrState();
-        view.qrRows = m_relayClient->qrRows();
-        view.qrNumber = m_relayClient->qrNumber();
-        view.qrMessage = m_relayClient->qrMessage();
-        view.qrSucceeded = m_relayClient->qrOk();
-    } else if (m_relayClient->isSigningUp()) {
-        view.statusText = state == WebRemoteRelayClient::WaitingForAccount
-                              ? tr("Waiting for you to create your account in the browser. ORVIX is "
-                                   "then paired by itself.")
-                              : m_relayClient->stateText();
-    } else {
-        view.pairingBusy = m_relayClient->isPairing();
-        view.statusText = view.pairingBusy ? m_relayClient->stateText() : m_webRemoteError;
-    }
-    m_settingsWindow->setWebRemoteViewSlot(view);
-}
-
-void MainWindow::onWebRemoteStateChanged()
-{
-    refreshWebRemoteStatus();
-}
-
-void MainWindow::onWebRemotePaired(const QString &deviceId, const QString &token, const QString &account)
-{
-    auto &remote = m_settings->webRemoteSettings;
-    remote.cloudDeviceId = deviceId;
-    remote.cloudPassword = token;
-    remote.cloudAccount = account;
-    remote.cloudSignupPassword.clear();
-    saveWebRemoteSettings();
-    m_webRemoteConfigPairing = false;
-    m_webRemoteError.clear();
-    updateWebRemoteView();
-}
-
-void MainWindow::onWebRemoteSignupStarted(const QString &signupToken, const QString &claim)
-{
-    // The claim survives a restart; the token only opens the page.
-    m_settings->webRemoteSettings.cloudSignupPassword = claim;
-    saveWebRemoteSettings();
-    openInBrowser(WebRemoteRelayClient::signupPageUrl(relayServerUrl(), signupToken));
-    updateWebRemoteView();
-}
-
-void MainWindow::onWebRemoteSignupFailed(const QString &problem)
-{
-    qInfo().noquote() << "Web Remote: no sign-up token from the server (" + problem
-                             + "), the page is opened without one";
-    m_webRemoteError = tr("ORVIX could not reach the server (%1). Create your account in the browser and "
-                          "enter the pairing code shown there.")
-                           .arg(problem);
-    openInBrowser(WebRemoteRelayClient::signupPageUrl(relayServerUrl(), QString()));
-    updateWebRemoteView();
-}
-
-void MainWindow::onWebRemoteSignupEnded()
-{
-    m_settings->webRemoteSettings.cloudSignupPassword.clear();
-    saveWebRemoteSettings();
-    m_webRemoteError = tr("ORVIX was not paired because no account was created in time. Press the button "
-                          "again or enter a pairing code.");
-    updateWebRemoteView();
-}
-
-void MainWindow::onWebRemotePairingFailed(const QString &error)
-{
-    updateWebRemoteView();
-    if (m_webRemoteConfigPairing) {
-        // Nobody asked at the screen: the log is enough.
-        m_webRemoteConfigPairing = false;
-        qWarning().noquote() << "Web Remote: the pairing code of the config was not accepted:" << error;
-        return;
-    }
-    QPointer<SettingsWindow> parent(m_settingsWindow);
-    QTimer::singleShot(0, this, [parent, error] {
-        UserMessage::warning(parent, tr("ORVIX Remote"), tr("ORVIX could not be paired.\n\n%1").arg(error));
-    });
-}
-
-void MainWindow::onWebRemoteAccountChanged(const QString &account)
-{
-    QString &stored = m_settings->webRemoteSettings.cloudAccount;
-    if (account == stored)
-        return;
-    stored = account;
-    saveWebRemoteSettings();
-    updateWebRemoteView();
-}
-
-void MainWindow::openInBrowser(const QString &address)
-{
-    QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
-}
 
 // ---- action errors, station encoder and server client ----------------------
 
@@ -3155,189 +2944,6 @@ void MainWindow::onLoudnessAnalysisStateRequested()
     m_settingsWindow->setLoudnessAnalysisRunning(running);
 }
 
-// ---- web remote level and player pushes ----
-double MainWindow::webRemoteRounded(double value, int scale)
-{
-    // Cut to a 32-bit integer as the remote's page expects; values out of
-    // that range (or not numbers) must not reach the conversion.
-    if (!std::isfinite(value))
-        return 0.0;
-    const double scaled = value * scale;
-    const double limit = double(std::numeric_limits<qint32>::max());
-    const double shifted = std::clamp(scaled + (scaled < 0 ? -0.5 : 0.5), -limit, limit);
-    return double(qint32(shifted)) / scale;
-}
-
-double MainWindow::webRemoteLevel(double db)
-{
-    if (!std::isfinite(db) || db < -60.0)
-        return -60.0;
-    // -59.96 rounds to -60 as well, never below.
-    return std::max(-60.0, webRemoteRounded(db, 10));
-}
-
-double MainWindow::webRemoteLoudness(double lufs)
-{
-    // Nothing measured reads as the meter's floor, never as 0 LUFS.
-    return std::isfinite(lufs) ? webRemoteRounded(lufs, 10) : -70.0;
-}
-
-void MainWindow::appendMeterLevels(QJsonObject &object, const VUMeterWidget *meter)
-{
-    if (!meter)
-        return;
-    object.insert(QStringLiteral("peak"), QJsonArray{webRemoteLevel(meter->peakLeftDb()),
-                                                     webRemoteLevel(meter->peakRightDb())});
-    object.insert(QStringLiteral("rms"), QJsonArray{webRemoteLevel(meter->rmsLeftDb()),
-                                                    webRemoteLevel(meter->rmsRightDb())});
-}
-
-QJsonObject MainWindow::webRemoteStreamLevels() const
-{
-    const VUMeterWidget *meter = m_ui->mainVUMeter;
-    QJsonObject stream;
-    appendMeterLevels(stream, meter);
-    return QJsonObject{{QStringLiteral("stream"), stream},
-                       {QStringLiteral("lufs"), webRemoteLoudness(double(meter->shortTermLufs()))}};
-}
-
-QJsonObject MainWindow::webRemoteChannelMeters() const
-{
-    QJsonObject result;
-    if (!m_mixerWindow)
-        return result;
-    using Getter = VUMeterWidget *(MixerWindow::*)() const;
-    // The master channel has no meter the remote shows.
-    const QHash<QString, Getter> meters = {
-        {QStringLiteral("INPUT1"), &MixerWindow::getInput1VUMeter},
-        {QStringLiteral("INPUT2"), &MixerWindow::getInput2VUMeter},
-        {QStringLiteral("PLAYER"), &MixerWindow::getPlayerVUMeter},
-        {QStringLiteral("ORVIX-LINK"), &MixerWindow::getOrvixLinkVUMeter},
-        {QStringLiteral("STREAM"), &MixerWindow::getStreamingVUMeter},
-        {QStringLiteral("RECORDING"), &MixerWindow::getRecordingVUMeter},
-        {QStringLiteral("MONITOR"), &MixerWindow::getMonitorVUMeter},
-    };
-    for (const WebRemoteChannel &row : webRemoteChannels()) {
-        const QString &word = row.word;
-        const Getter getter = meters.value(word);
-        if (!getter)
-            continue;
-        const VUMeterWidget *meter = (m_mixerWindow->*getter)();
-        if (!meter || !m_mixerWindow->isChannelAvailable(word))
-            continue;
-        QJsonObject channel;
-        appendMeterLevels(channel, meter);
-        channel.insert(QStringLiteral("lufs"), webRemoteLoudness(double(meter->shortTermLufs())));
-        result.insert(row.key, channel);
-    }
-    return result;
-}
-
-QJsonObject MainWindow::webRemotePlayerSnapshot() const
-{
-    QJsonObject decks;
-    QJsonObject soundboard;
-    if (m_playerWindow) {
-        const std::pair<const char *, DeckWidget *> both[] = {{"A", m_playerWindow->deckA()},
-                                                              {"B", m_playerWindow->deckB()}};
-        for (const auto &[letter, deck] : both) {
-            if (!deck)
-                continue;
-            QJsonObject object{{QStringLiteral("position"), webRemoteRounded(deck->positionSeconds(), 1000)},
-                               {QStringLiteral("playing"), deck->isPlaying()}};
-            appendMeterLevels(object, deck->vuMeter());
-            // The deck keeps -1 while no analysis runs.
-            const double progress = double(deck->analysisProgress());
-            if (progress >= 0.0)
-                object.insert(QStringLiteral("analysis"), webRemoteRounded(progress, 100));
-            decks.insert(QLatin1String(letter), object);
-        }
-        if (const SoundboardWidget *board = m_playerWindow->soundboard()) {
-            appendMeterLevels(soundboard, board->vuMeter());
-            double fraction = 0.0;
-            double remaining = 0.0;
-            if (board->playbackProgress(fraction, remaining)) {
-                soundboard.insert(QStringLiteral("progress"), webRemoteRounded(fraction, 1000));
-                soundboard.insert(QStringLiteral("remaining"), webRemoteRounded(remaining, 10));
-            }
-        }
-    }
-    return QJsonObject{{QStringLiteral("decks"), decks}, {QStringLiteral("soundboard"), soundboard}};
-}
-
-// ---- web remote pairing and account ----
-bool MainWindow::saveWebRemoteSettings()
-{
-    if (m_settings->saveToFile() == SettingsManager::SettingsOk)
-        return true;
-    // What the relay client handed out lives on in memory for this session;
-    // the user must know it is not on disk.
-    const QString error = m_settings->getLastErrorMessage();
-    qWarning().noquote() << "Web Remote: the settings could not be saved:" << error;
-    Util::showNotice(this, QMessageBox::Warning, tr("ORVIX Remote"),
-                     tr("The web remote settings could not be saved. The pairing may be lost at the "
-                        "next start.\n\n%1")
-                         .arg(error),
-                     QString(), {});
-    return false;
-}
-
-// ---- Remote page requests of the settings window ----
-
-void MainWindow::onWebRemotePairRequested(const QString &pairingCode)
-{
-    const QString server = relayServerUrl();
-    if (!m_relayClient->isValidServerAddress(server)) {
-        QMessageBox::warning(m_settingsWindow, tr("ORVIX Remote"), m_relayClient->getLastErrorMessage());
-        return;
-    }
-    m_webRemoteConfigPairing = false;
-    // The code itself stays out of the log: it is as good as the account.
-    qInfo().noquote() << "Web Remote: pairing with" << QUrl(server).toString(QUrl::RemoveUserInfo)
-                      << "with a pairing code entered in the settings";
-    if (!m_relayClient->pair(server, pairingCode, takePendingSignupClaim()))
-        qWarning().noquote() << "Web Remote:" << m_relayClient->getLastErrorMessage();
-    updateWebRemoteView();
-}
-
-void MainWindow::onWebRemoteOpenPageRequested()
-{
-    m_relayClient->retryNow();
-    openInBrowser(relayServerUrl());
-}
-
-void MainWindow::onWebRemoteQrLoginRequested()
-{
-    if (!m_relayClient->requestQrLogin())
-        updateWebRemoteView();
-}
-
-void MainWindow::onWebRemoteQrLoginAnswered(bool allow)
-{
-    m_relayClient->answerQrLogin(allow);
-}
-
-void MainWindow::onWebRemoteQrLoginCancelRequested()
-{
-    m_relayClient->cancelQrLogin();
-}
-
-void MainWindow::onWebRemoteUnpairRequested()
-{
-    auto &remote = m_settings->webRemoteSettings;
-    const QString deviceId = remote.cloudDeviceId;
-    const QString token = remote.cloudPassword;
-    m_relayClient->reset();
-    remote.cloudDeviceId.clear();
-    remote.cloudPassword.clear();
-    remote.cloudAccount.clear();
-    saveWebRemoteSettings();
-    // The meter's loudness and the page follow the client, which is reset now.
-    refreshWebRemoteStatus();
-    if (!deviceId.isEmpty() && !token.isEmpty())
-        m_relayClient->unpair(relayServerUrl(), deviceId, token);
-}
-
 // ---- status documents, show, crossfade, library and waveform commands ----
 
 QJsonArray MainWindow::stationStatusJson(bool webRemote) const
@@ -3355,176 +2961,100 @@ QJsonObject MainWindow::buildStatusJsonV1() const
     return m_commandDispatcher->statusDocuments().buildStatusJsonV1();
 }
 
-// ---- web remote state snapshot ----
 
-namespace {
+// ---- web remote: its state and pushes, the relay client and pairing ----
 
-std::function<QString()> s_hostNameProbe;
-
-QJsonObject cueJson(const CuePoint &cue)
+void MainWindow::setupWebRemoteHub()
 {
-    QJsonObject object;
-    object.insert(QStringLiteral("name"), cuePointDisplayName(cue));
-    object.insert(QStringLiteral("position"), cue.positionSeconds);
-    object.insert(QStringLiteral("color"), cuePointColor(cue).name(QColor::HexRgb).toLower());
-    return object;
-}
-
-} // namespace
-
-void MainWindow::setHostNameProbe(std::function<QString()> probe)
-{
-    s_hostNameProbe = std::move(probe);
-}
-
-QString MainWindow::webRemoteDeviceName() const
-{
-    const QString custom = m_settings->miscSettings.customWindowTitle;
-    if (!custom.isEmpty())
-        return custom;
-    QString name = s_hostNameProbe ? s_hostNameProbe() : QHostInfo::localHostName();
-    if (name.endsWith(QLatin1String(".local")))
-        name.chop(6);
-    return name.isEmpty() ? QStringLiteral("ORVIX") : name;
-}
-
-QJsonObject MainWindow::webRemoteStateSnapshot()
-{
-    QJsonObject snapshot = buildStatusJson();
-    snapshot.insert(QStringLiteral("stations"), stationStatusJson(true));
-
-    QJsonObject app;
-    app.insert(QStringLiteral("version"), QLatin1String(kVersion));
-    app.insert(QStringLiteral("windowTitle"), windowTitle());
-    app.insert(QStringLiteral("name"), webRemoteDeviceName());
-    app.insert(QStringLiteral("theme"), m_settings->miscSettings.themeName);
-    app.insert(QStringLiteral("showListenerCount"), m_settings->streamSettings.showListenerCount);
-    app.insert(QStringLiteral("showShortTermLUFS"), m_settings->miscSettings.showShortTermLUFS);
-    snapshot.insert(QStringLiteral("app"), app);
-
-    QJsonObject recording = snapshot.value(QStringLiteral("recording")).toObject();
-    recording.insert(QStringLiteral("scheduled"), isRecordingScheduled());
-    recording.insert(
-        QStringLiteral("view"), infoLabelWord(m_settings->recordSettings.infoLabelType));
-    snapshot.insert(QStringLiteral("recording"), recording);
-
-    QJsonObject mixer = snapshot.value(QStringLiteral("mixer")).toObject();
-    QJsonObject stream = mixer.value(QStringLiteral("stream")).toObject();
-    stream.insert(
-        QStringLiteral("shortTermLUFS"), roundToTenth(m_ui->mainVUMeter->shortTermLufs()));
-    mixer.insert(QStringLiteral("stream"), stream);
-    for (const WebRemoteChannel &row : webRemoteChannels()) {
-        QJsonObject channel = mixer.value(row.key).toObject();
-        channel.insert(QStringLiteral("available"),
-            m_mixerWindow && m_mixerWindow->isChannelAvailable(row.word));
-        if (const QPushButton *button = monitorButtonForChannel(row.word))
-            channel.insert(QStringLiteral("monitorAvailable"), button->isEnabled());
-        mixer.insert(row.key, channel);
-    }
-    const SliderSpinBoxWidget *gain = gainSliderForChannel(QStringLiteral("STREAM"));
-    mixer.insert(QStringLiteral("gainMin"), gain ? gain->minimum() : 0.0);
-    mixer.insert(QStringLiteral("gainMax"), gain ? gain->maximum() : 0.0);
-    mixer.insert(QStringLiteral("crossFaderAvailable"),
-        m_mixerWindow && m_mixerWindow->isCrossFaderAvailable());
-    snapshot.insert(QStringLiteral("mixer"), mixer);
-
-    PlayerWindow *player = m_playerWindow;
-    QJsonObject audioPlayer = snapshot.value(QStringLiteral("audioPlayer")).toObject();
-    audioPlayer.insert(QStringLiteral("available"), true);
-    const QPushButton *playerMonitor = monitorButtonForChannel(QStringLiteral("PLAYER"));
-    audioPlayer.insert(
-        QStringLiteral("preListenAvailable"), playerMonitor && playerMonitor->isEnabled());
-    if (player) {
-        QJsonObject decks = audioPlayer.value(QStringLiteral("decks")).toObject();
-        const std::pair<const char *, DeckWidget *> deckList[]
-            = { { "A", player->deckA() }, { "B", player->deckB() } };
-        for (const auto &[letter, deck] : deckList) {
-            if (!deck)
-                continue;
-            QJsonObject object = decks.value(QLatin1String(letter)).toObject();
-            const bool loaded = deck->isLoaded();
-            object.insert(QStringLiteral("artist"), deck->artist());
-            object.insert(QStringLiteral("hasTrack"), deck->hasTrack());
-            object.insert(QStringLiteral("opening"), deck->isConnecting());
-            object.insert(QStringLiteral("stream"),
-                deck->isNetworkStream() || APFileSourceNode::isNetworkUrl(deck->trackLocation()));
-            object.insert(QStringLiteral("canPlay"), deck->isPlayPauseEnabled());
-            object.insert(QStringLiteral("canStop"), deck->isStopEnabled());
-            object.insert(QStringLiteral("canUseCues"), deck->isNextCueEnabled());
-            object.insert(QStringLiteral("end"), loaded ? deck->endPositionSeconds() : 0.0);
-            object.insert(QStringLiteral("uid"), player->loadedUidForDeck(deck));
-            object.insert(QStringLiteral("canLoad"), player->canRemoteLoadDeck(deck));
-            object.insert(QStringLiteral("canEject"), deck->isEjectEnabled());
-            object.insert(QStringLiteral("autoFade"), !deck->crossfadeSource().isEmpty());
-            QJsonArray cues;
-            if (loaded) {
-                const QList<CuePoint> active = deck->activeCuePoints();
-                for (const CuePoint &cue : active)
-                    cues.append(cueJson(cue));
-            }
-            object.insert(QStringLiteral("cues"), cues);
-            const qsizetype fine
-                = std::min(deck->waveformMinPeaks().size(), deck->waveformMaxPeaks().size());
-            object.insert(QStringLiteral("waveform"),
-                QJsonObject { { QStringLiteral("id"), deck->waveformRevision() },
-                    { QStringLiteral("columns"), deckWaveformColumnCount(deck) },
-                    { QStringLiteral("fine"), int(fine) } });
-            decks.insert(QLatin1String(letter), object);
+    WebRemoteService::Hooks hooks;
+    hooks.statusDocument = [this] { return buildStatusJson(); };
+    hooks.stationsDocument = [this] { return stationStatusJson(true); };
+    hooks.windowTitle = [this] { return windowTitle(); };
+    hooks.recordingScheduled = [this] { return isRecordingScheduled(); };
+    hooks.recordingView = [this] { return infoLabelWord(m_settings->recordSettings.infoLabelType); };
+    hooks.mixerChannels = [this] {
+        using Getter = VUMeterWidget *(MixerWindow::*)() const;
+        // The master channel has no meter the remote shows.
+        const QHash<QString, Getter> meters = {
+            {QStringLiteral("INPUT1"), &MixerWindow::getInput1VUMeter},
+            {QStringLiteral("INPUT2"), &MixerWindow::getInput2VUMeter},
+            {QStringLiteral("PLAYER"), &MixerWindow::getPlayerVUMeter},
+            {QStringLiteral("ORVIX-LINK"), &MixerWindow::getOrvixLinkVUMeter},
+            {QStringLiteral("STREAM"), &MixerWindow::getStreamingVUMeter},
+            {QStringLiteral("RECORDING"), &MixerWindow::getRecordingVUMeter},
+            {QStringLiteral("MONITOR"), &MixerWindow::getMonitorVUMeter},
+        };
+        QList<WebRemoteService::MixerChannel> rows;
+        for (const WebRemoteChannel &row : webRemoteChannels()) {
+            const Getter getter = meters.value(row.word);
+            WebRemoteService::MixerChannel channel{row.key, row.word};
+            channel.available = m_mixerWindow && m_mixerWindow->isChannelAvailable(row.word);
+            channel.meter = m_mixerWindow && getter ? (m_mixerWindow->*getter)() : nullptr;
+            channel.monitorButton = monitorButtonForChannel(row.word);
+            rows.append(channel);
         }
-        audioPlayer.insert(QStringLiteral("decks"), decks);
-
-        QJsonObject show = audioPlayer.value(QStringLiteral("show")).toObject();
-        show.insert(QStringLiteral("name"), player->currentShowName());
-        show.insert(QStringLiteral("count"), int(player->showEntries().size()));
-        show.insert(QStringLiteral("revision"), player->showListRevision());
-        show.insert(QStringLiteral("deckARow"), player->deckAShowRow());
-        show.insert(QStringLiteral("deckBRow"), player->deckBShowRow());
-        show.insert(QStringLiteral("dirty"), player->isShowModified());
-        show.insert(QStringLiteral("order"),
-            player->showOrderIndex() == PlayerWindow::Shuffle ? QStringLiteral("shuffle")
-                                                              : QStringLiteral("sequential"));
+        return rows;
+    };
+    hooks.streamGainSlider = [this] { return gainSliderForChannel(QStringLiteral("STREAM")); };
+    hooks.crossFaderAvailable = [this] {
+        return m_mixerWindow && m_mixerWindow->isCrossFaderAvailable();
+    };
+    hooks.playerWidgets = [this]() -> std::optional<WebRemoteService::PlayerWidgets> {
+        if (!m_playerWindow)
+            return std::nullopt;
+        return WebRemoteService::PlayerWidgets{m_playerWindow->deckA(), m_playerWindow->deckB(),
+                                               m_playerWindow->soundboard()};
+    };
+    hooks.playerState = [this] {
+        PlayerWindow *player = m_playerWindow;
+        WebRemoteService::PlayerState state;
+        state.showName = player->currentShowName();
+        state.showCount = int(player->showEntries().size());
+        state.showRevision = player->showListRevision();
+        state.deckARow = player->deckAShowRow();
+        state.deckBRow = player->deckBShowRow();
+        state.showDirty = player->isShowModified();
+        state.showOrder = player->showOrderIndex() == PlayerWindow::Shuffle ? QStringLiteral("shuffle")
+                                                                             : QStringLiteral("sequential");
         const int end = player->showEndActionIndex();
-        show.insert(QStringLiteral("end"),
-            end == PlayerWindow::StopShow                ? QStringLiteral("stop")
-                : end == PlayerWindow::StopAndDisconnect ? QStringLiteral("disconnect")
-                                                         : QStringLiteral("repeat"));
-        audioPlayer.insert(QStringLiteral("show"), show);
-
+        state.showEnd = end == PlayerWindow::StopShow                ? QStringLiteral("stop")
+                        : end == PlayerWindow::StopAndDisconnect ? QStringLiteral("disconnect")
+                                                                 : QStringLiteral("repeat");
         const int mode = player->autoCrossfadeModeIndex();
-        QJsonObject autoCrossfade;
-        autoCrossfade.insert(QStringLiteral("mode"),
-            mode == PlayerWindow::ShowOnly            ? QStringLiteral("show")
-                : mode == PlayerWindow::ManualOnly    ? QStringLiteral("manual")
-                : mode == PlayerWindow::ShowAndManual ? QStringLiteral("both")
-                                                      : QStringLiteral("off"));
-        autoCrossfade.insert(QStringLiteral("duration"), player->crossfadeDuration());
-        autoCrossfade.insert(QStringLiteral("durationMin"), player->crossfadeDurationMinimum());
-        autoCrossfade.insert(QStringLiteral("durationMax"), player->crossfadeDurationMaximum());
-        audioPlayer.insert(QStringLiteral("autoCrossfade"), autoCrossfade);
+        state.crossfadeMode = mode == PlayerWindow::ShowOnly            ? QStringLiteral("show")
+                              : mode == PlayerWindow::ManualOnly    ? QStringLiteral("manual")
+                              : mode == PlayerWindow::ShowAndManual ? QStringLiteral("both")
+                                                                    : QStringLiteral("off");
+        state.crossfadeDuration = player->crossfadeDuration();
+        state.crossfadeDurationMin = player->crossfadeDurationMinimum();
+        state.crossfadeDurationMax = player->crossfadeDurationMaximum();
+        state.libraryCount = player->libraryTrackCount();
+        state.libraryRevision = player->libraryRevision();
+        state.librarySeconds = player->libraryTotalDuration();
+        state.libraryBatch = kRemotePageMaxCount;
+        state.soundboardRevision = player->soundboardRevision();
+        return state;
+    };
+    hooks.deckUid = [this](const DeckWidget *deck) { return m_playerWindow->loadedUidForDeck(deck); };
+    hooks.canRemoteLoadDeck = [this](const DeckWidget *deck) {
+        return m_playerWindow->canRemoteLoadDeck(deck);
+    };
+    hooks.waveformColumns = [](const DeckWidget *deck) { return deckWaveformColumnCount(deck); };
+    hooks.schedulerRevision = [this] { return schedulerRevision(); };
+    m_webRemote = new WebRemoteService(m_commandRouter, m_settings, m_ui->mainVUMeter,
+                                       QLatin1String(kVersion), std::move(hooks), this);
+    m_ui->mainVUMeter->setLufsEnabled(m_settings->miscSettings.showShortTermLUFS);
+}
 
-        QJsonObject library;
-        library.insert(QStringLiteral("count"), player->libraryTrackCount());
-        library.insert(QStringLiteral("revision"), player->libraryRevision());
-        library.insert(QStringLiteral("seconds"), roundToTenth(player->libraryTotalDuration()));
-        library.insert(QStringLiteral("batch"), kRemotePageMaxCount);
-        audioPlayer.insert(QStringLiteral("library"), library);
-
-        QJsonObject soundboard = audioPlayer.value(QStringLiteral("soundboard")).toObject();
-        const SoundboardWidget *pads = player->soundboard();
-        const int current = pads ? pads->playingPadIndex() : -1;
-        soundboard.insert(QStringLiteral("revision"), player->soundboardRevision());
-        soundboard.insert(QStringLiteral("playingBank"),
-            current >= 0 ? current / SoundboardWidget::kPadsPerBank + 1 : 0);
-        soundboard.insert(QStringLiteral("playingPad"),
-            current >= 0 ? current % SoundboardWidget::kPadsPerBank + 1 : 0);
-        audioPlayer.insert(QStringLiteral("soundboard"), soundboard);
-    }
-    snapshot.insert(QStringLiteral("audioPlayer"), audioPlayer);
-
-    QJsonObject scheduler;
-    scheduler.insert(QStringLiteral("available"), true);
-    scheduler.insert(QStringLiteral("count"), int(m_settings->schedulerSettingsList.size()));
-    scheduler.insert(QStringLiteral("revision"), schedulerRevision());
-    snapshot.insert(QStringLiteral("scheduler"), scheduler);
-    return snapshot;
+void MainWindow::setupRelayClient()
+{
+    WebRemotePairing::Hooks hooks;
+    hooks.showView = [this](const WebRemotePairing::PageView &view) {
+        if (m_settingsWindow)
+            m_settingsWindow->setWebRemoteViewSlot(view);
+    };
+    hooks.dialogParent = [this]() -> QWidget * { return m_settingsWindow; };
+    m_webRemotePairing = new WebRemotePairing(m_webRemote, m_settings, this, m_ui->mainVUMeter,
+                                              QLatin1String(kVersion), std::move(hooks), this);
+    m_webRemotePairing->start();
 }

@@ -82,8 +82,8 @@ class MainWindowCommandTarget;
 class RDPSessionFilter;
 class UpdateManager;
 class WebManager;
-class WebRemoteHub;
-class WebRemoteRelayClient;
+class WebRemotePairing;
+class WebRemoteService;
 class StreamerWidget;
 class SettingsWindow;
 class SchedulerWindow;
@@ -205,7 +205,6 @@ public:
     WebManager *webManager() const { return m_webManager.get(); }
     UpdateManager *updateManager() const { return m_updateManager.get(); }
     MIDICommandHandler *midiCommandHandler() const { return m_midiCommandHandler.get(); }
-    WebRemoteHub *webRemoteHub() const { return m_webRemoteHub; }
     RDPSessionFilter *rdpSessionFilter() const { return m_rdpSessionFilter; }
     QPushButton *connectAllMidiTarget() const { return m_connectAllMidiButton.get(); }
     QPushButton *recordingMidiTarget() const { return m_recordingMidiButton.get(); }
@@ -217,15 +216,7 @@ public:
     static void setMicrophoneStatusProbe(std::function<int()> probe);
 
     // ---- link server, relay client and station panels ----------------------
-    WebRemoteRelayClient *relayClient() const { return m_relayClient; }
     const QList<StreamerWidget *> &streamerWidgets() const;
-    // The relay server the client uses; empty: the built-in one. Set before
-    // the window is built.
-    static void setRelayServerUrl(const QString &url);
-    static QString relayServerUrl();
-    void updateWebRemoteView();
-    void refreshWebRemoteStatus();
-    QString takePendingSignupClaim();
     using NotificationType = ::NotificationType;
     using enum ::NotificationType;
     void updateSong(const QString &song);
@@ -474,7 +465,6 @@ private:
     std::unique_ptr<WebManager> m_webManager;
     std::unique_ptr<UpdateManager> m_updateManager;
     std::unique_ptr<MIDICommandHandler> m_midiCommandHandler;
-    WebRemoteHub *m_webRemoteHub = nullptr;
     RDPSessionFilter *m_rdpSessionFilter = nullptr;
     // Device names cleared at start because the device was missing: the
     // setting, what the file named and what it was cleared to.
@@ -528,21 +518,6 @@ private:
 
     // ---- link server, relay client and station panels ----------------------
     void setupRelayClient();
-    void applyWebRemoteCloudSettings();
-    void onWebRemoteStateChanged();
-    void onWebRemotePaired(const QString &deviceId, const QString &token, const QString &account);
-    void onWebRemoteSignupStarted(const QString &signupToken, const QString &claim);
-    void onWebRemoteSignupFailed(const QString &problem);
-    void onWebRemoteSignupEnded();
-    void onWebRemotePairingFailed(const QString &error);
-    void onWebRemoteAccountChanged(const QString &account);
-    void openInBrowser(const QString &address);
-
-    WebRemoteRelayClient *m_relayClient = nullptr;
-    // The launch paired with a code from the settings file: its failure is
-    // only logged.
-    bool m_webRemoteConfigPairing = false;
-    QString m_webRemoteError;
 
     // ---- recording, schedules, notifications and song titles ----
 public:
@@ -639,35 +614,6 @@ private:
 public:
     void onLoudnessAnalysisStateRequested();
 
-    // ---- web remote level and player pushes ----
-public:
-    // A level as the remote gets it: -60 for anything below or not a number,
-    // else one decimal.
-    static double webRemoteLevel(double db);
-    // Rounds to 1/scale (10, 100, 1000), halves away from zero.
-    static double webRemoteRounded(double value, int scale);
-    // A loudness as the remote gets it: one decimal, no floor; -70 when unknown.
-    static double webRemoteLoudness(double lufs);
-    // "peak" and "rms" of one meter; nothing for a null meter.
-    static void appendMeterLevels(QJsonObject &object, const VUMeterWidget *meter);
-    QJsonObject webRemoteStreamLevels() const;
-    QJsonObject webRemoteChannelMeters() const;
-    QJsonObject webRemotePlayerSnapshot() const;
-
-    // ---- web remote pairing and account ----
-private:
-    // Saves what the relay client taught us; a failure is logged and shown.
-    bool saveWebRemoteSettings();
-
-    // ---- Remote page requests of the settings window ----
-private:
-    void onWebRemotePairRequested(const QString &pairingCode);
-    void onWebRemoteOpenPageRequested();
-    void onWebRemoteQrLoginRequested();
-    void onWebRemoteQrLoginAnswered(bool allow);
-    void onWebRemoteQrLoginCancelRequested();
-    void onWebRemoteUnpairRequested();
-
     // ---- status documents, show, crossfade, library and waveform commands ----
 public:
     // The GET STATUS document (version 2).
@@ -677,13 +623,14 @@ public:
     // One object per station panel; webRemote adds "scheduled", "jingle", "view".
     QJsonArray stationStatusJson(bool webRemote) const;
 
-    // ---- web remote state snapshot ----
+    // ---- web remote: its state and pushes, the relay client and pairing ----
 public:
-    // The GET STATUS document with what only the web remote needs.
-    QJsonObject webRemoteStateSnapshot();
-    // The name this instance shows in the web remote and at the relay server.
-    QString webRemoteDeviceName() const;
+    WebRemoteService *webRemote() const { return m_webRemote; }
+    WebRemotePairing *webRemotePairing() const { return m_webRemotePairing; }
     bool isRecordingScheduled() const { return m_recording->recordingStatus() == 2; }
-    // The machine's host name as the device name reads it; the system's unless set.
-    static void setHostNameProbe(std::function<QString()> probe);
+
+private:
+    WebRemoteService *m_webRemote = nullptr;
+    // Deleted early in the destructor, before the hub it talks to.
+    WebRemotePairing *m_webRemotePairing = nullptr;
 };

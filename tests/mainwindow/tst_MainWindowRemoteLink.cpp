@@ -17,6 +17,7 @@
 #include "streaming/OrvixSourceServer.h"
 #include "streaming/Streamer.h"
 #include "ui_MainWindow.h"
+#include "webremote/WebRemotePairing.h"
 #include "webremote/WebRemoteRelayClient.h"
 
 #include <QJsonArray>
@@ -143,7 +144,7 @@ private:
     {
         if (!relay.startRelay({}))
             return false;
-        MainWindow::setRelayServerUrl(QStringLiteral("ws://127.0.0.1:%1").arg(relay.port()));
+        WebRemotePairing::setRelayServerUrl(QStringLiteral("ws://127.0.0.1:%1").arg(relay.port()));
         return true;
     }
     static QJsonObject received(WebSocketRelayPeer &relay, const QString &type)
@@ -173,7 +174,7 @@ private slots:
         closeWindow();
         m_window.reset();
         m_dir.reset();
-        MainWindow::setRelayServerUrl(QString());
+        WebRemotePairing::setRelayServerUrl(QString());
 
     }
 
@@ -330,7 +331,7 @@ private slots:
             ini.setValue("WebRemoteSettings/cloudPassword", kToken);
             ini.setValue("WebRemoteSettings/cloudAccount", "old@example.org");
         });
-        WebRemoteRelayClient *client = window->relayClient();
+        WebRemoteRelayClient *client = window->webRemotePairing()->relayClient();
         QVERIFY(client);
         QCOMPARE(client->mode(), int(WebRemoteRelayClient::ModeLogin));
         const QJsonObject login = received(relay, QStringLiteral("login"));
@@ -372,7 +373,7 @@ private slots:
         // Out of the file before the relay has even answered, the claim with it.
         QVERIFY(savedValue("WebRemoteSettings/cloudPairingCode").toString().isEmpty());
         QVERIFY(savedValue("WebRemoteSettings/cloudSignupPassword").toString().isEmpty());
-        QVERIFY(window->relayClient()->isPairing());
+        QVERIFY(window->webRemotePairing()->relayClient()->isPairing());
         QCOMPARE(log.countContaining("with the pairing code of the config"), 1);
         QCOMPARE(log.countContaining(kCode), 0);
 
@@ -424,7 +425,7 @@ private slots:
         MainWindow *window = makeWindow([claim](QSettings &ini) {
             ini.setValue("WebRemoteSettings/cloudSignupPassword", claim);
         });
-        WebRemoteRelayClient *client = window->relayClient();
+        WebRemoteRelayClient *client = window->webRemotePairing()->relayClient();
         if (checked) {
             QVERIFY(client->isSigningUp());
             QCOMPARE(received(relay, QStringLiteral("signup_status")).value("claim").toString(), claim);
@@ -441,12 +442,12 @@ private slots:
     {
         // A relay that is not there: the login waits for its next retry.
         const quint16 closed = SrtTools::freeUdpPort();
-        MainWindow::setRelayServerUrl(QStringLiteral("ws://127.0.0.1:%1").arg(closed));
+        WebRemotePairing::setRelayServerUrl(QStringLiteral("ws://127.0.0.1:%1").arg(closed));
         MainWindow *window = makeWindow([](QSettings &ini) {
             ini.setValue("WebRemoteSettings/cloudDeviceId", kDeviceId);
             ini.setValue("WebRemoteSettings/cloudPassword", kToken);
         });
-        WebRemoteRelayClient *client = window->relayClient();
+        WebRemoteRelayClient *client = window->webRemotePairing()->relayClient();
         QTRY_COMPARE_WITH_TIMEOUT(client->state(), int(WebRemoteRelayClient::Retrying), 10000);
         // Another window leaves the wait alone.
         QVERIFY(window->showWindow(window->playerWindow(), false));
@@ -458,8 +459,8 @@ private slots:
     void nothingStoredLeavesTheClientReset()
     {
         MainWindow *window = makeWindow();
-        QCOMPARE(window->relayClient()->state(), int(WebRemoteRelayClient::NotPaired));
-        QVERIFY(!window->relayClient()->isActive());
+        QCOMPARE(window->webRemotePairing()->relayClient()->state(), int(WebRemoteRelayClient::NotPaired));
+        QVERIFY(!window->webRemotePairing()->relayClient()->isActive());
     }
 
     void stationPanelsFillTheTable()

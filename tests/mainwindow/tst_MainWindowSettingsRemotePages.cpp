@@ -12,6 +12,7 @@
 #include "settings/SettingsManager.h"
 #include "settingswindow/SettingsWindow.h"
 #include "webremote/QrCodeWidget.h"
+#include "webremote/WebRemotePairing.h"
 #include "webremote/WebRemoteRelayClient.h"
 #include "widgets/Announcer.h"
 
@@ -167,7 +168,7 @@ private slots:
         }
         m_window.reset();
         m_dir.reset();
-        MainWindow::setRelayServerUrl(QString());
+        WebRemotePairing::setRelayServerUrl(QString());
         // The close queues the closing of every window and the end of the
         // loop; run out here, not in the next test's message boxes.
         QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
@@ -254,7 +255,7 @@ private slots:
     {
         WebSocketRelayPeer relay;
         QVERIFY2(relay.startRelay({}), qPrintable(relay.errorOutput()));
-        MainWindow::setRelayServerUrl(QStringLiteral("ws://127.0.0.1:%1").arg(relay.port()));
+        WebRemotePairing::setRelayServerUrl(QStringLiteral("ws://127.0.0.1:%1").arg(relay.port()));
         relay.answer(QStringLiteral("pair"),
             { json({ { "type", "pair_result" }, { "ok", true } }),
                 json({ { "type", "paired" }, { "deviceId", kDeviceId }, { "token", kToken },
@@ -269,7 +270,7 @@ private slots:
         Announcer::instance()->setAssistiveTechnologyProbe([] { return true; });
         MainWindow *window = makeWindow();
         SettingsWindow *settings = window->settingsWindow();
-        WebRemoteRelayClient *client = window->relayClient();
+        WebRemoteRelayClient *client = window->webRemotePairing()->relayClient();
         QVERIFY(window->showWindow(settings, false));
         settings->setCurrentPage(SettingsWindow::WebRemotePage);
 
@@ -408,13 +409,13 @@ private slots:
 
     void anInvalidRelayAddressIsToldOverTheSettingsWindow()
     {
-        MainWindow::setRelayServerUrl(QStringLiteral("ftp://nowhere.example"));
+        WebRemotePairing::setRelayServerUrl(QStringLiteral("ftp://nowhere.example"));
         MainWindow *window = makeWindow();
         ModalAnswerer answerer;
         page<QLineEdit>("webRemoteCodeLineEdit")->setText(kCode);
         page<QPushButton>("webRemotePairButton")->click();
         QCOMPARE(answerer.titles, QStringList { QStringLiteral("ORVIX Remote") });
-        QVERIFY(!window->relayClient()->isPairing());
+        QVERIFY(!window->webRemotePairing()->relayClient()->isPairing());
     }
 };
 

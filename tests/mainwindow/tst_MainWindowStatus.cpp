@@ -29,6 +29,7 @@
 #include "stations/StreamerWidget.h"
 #include "streaming/Streamer.h"
 #include "ui_MainWindow.h"
+#include "webremote/WebRemoteService.h"
 #include "widgets/DeckWidget.h"
 #include "widgets/SliderSpinBoxWidget.h"
 #include "widgets/SoundboardWidget.h"
@@ -136,7 +137,7 @@ void TestMainWindowStatus::initTestCase()
 
 void TestMainWindowStatus::cleanup()
 {
-    MainWindow::setHostNameProbe({});
+    WebRemoteService::setHostNameProbe({});
     if (m_window && !m_window->isClosed()) {
         store()->miscSettings.confirmOnCloseMode = 0;
         m_window->recording()->setRecordingStopTimeout(50);
@@ -422,7 +423,7 @@ void TestMainWindowStatus::recordingAfterTwoSplitsCountsOnAndRestartsTheFile()
     QCOMPARE(v1.value("recordingPath").toString(), recorder->getFilePath());
     QCOMPARE(v1.value("recordingKBytes").toInt(), recorder->getWrittenKiloBytes());
 
-    const QJsonObject snapshot = window->webRemoteStateSnapshot();
+    const QJsonObject snapshot = window->webRemote()->stateSnapshot();
     QCOMPARE(valueAt(snapshot, "recording.scheduled").toBool(), false);
     QCOMPARE(window->isRecordingScheduled(), false);
     window->recording()->setRecordingSinkFactory({});
@@ -527,7 +528,7 @@ void TestMainWindowStatus::snapshotAddsWhatTheWebRemoteNeeds()
     player->setAutoCrossfadeMode(PlayerWindow::ManualOnly);
     window->monitorButtonForChannel("INPUT2")->setEnabled(false);
 
-    const QJsonObject snapshot = window->webRemoteStateSnapshot();
+    const QJsonObject snapshot = window->webRemote()->stateSnapshot();
     const QByteArray bytes = QJsonDocument(snapshot).toJson(QJsonDocument::Compact);
     QCOMPARE(RemoteJsonCheck::jqCompactSorted(bytes), bytes);
     QStringList ints = kStatusInts;
@@ -622,7 +623,7 @@ void TestMainWindowStatus::snapshotDecks()
 {
     MainWindow *window = makeWindow();
     PlayerWindow *player = window->playerWindow();
-    const QJsonObject empty = window->webRemoteStateSnapshot();
+    const QJsonObject empty = window->webRemote()->stateSnapshot();
     const QJsonObject deckA = valueAt(empty, "audioPlayer.decks.A").toObject();
     QCOMPARE(deckA.value("hasTrack").toBool(), false);
     QCOMPARE(text(deckA.value("end")), QStringLiteral("0"));
@@ -638,14 +639,14 @@ void TestMainWindowStatus::snapshotDecks()
     QVERIFY(silent.start(SilentTcpPeer::AcceptAndHold));
     const QString url = QStringLiteral("http://127.0.0.1:%1/live").arg(silent.port());
     player->deckA()->loadUrl(url);
-    QJsonObject kept = valueAt(window->webRemoteStateSnapshot(), "audioPlayer.decks.A").toObject();
+    QJsonObject kept = valueAt(window->webRemote()->stateSnapshot(), "audioPlayer.decks.A").toObject();
     QCOMPARE(kept.value("stream").toBool(), true);
     QCOMPARE(kept.value("opening").toBool(), false);
     QCOMPARE(kept.value("hasTrack").toBool(), true);
     QCOMPARE(kept.value("state").toString(), QStringLiteral("empty"));
     player->deckA()->preloadStream();
     QVERIFY(player->deckA()->isConnecting());
-    kept = valueAt(window->webRemoteStateSnapshot(), "audioPlayer.decks.A").toObject();
+    kept = valueAt(window->webRemote()->stateSnapshot(), "audioPlayer.decks.A").toObject();
     QCOMPARE(kept.value("opening").toBool(), true);
     player->deckA()->unload();
 
@@ -666,7 +667,7 @@ void TestMainWindowStatus::snapshotDecks()
     QVERIFY(QMetaObject::invokeMethod(deck, "waveformAnalysisComplete", Q_ARG(QList<float>, peaks),
         Q_ARG(QList<float>, peaks), Q_ARG(double, 4.0)));
     const QJsonObject loaded
-        = valueAt(window->webRemoteStateSnapshot(), "audioPlayer.decks.B").toObject();
+        = valueAt(window->webRemote()->stateSnapshot(), "audioPlayer.decks.B").toObject();
     QCOMPARE(loaded.value("hasTrack").toBool(), true);
     QCOMPARE(loaded.value("artist").toString(), QStringLiteral("Sox"));
     QCOMPARE(loaded.value("stream").toBool(), false);
@@ -724,11 +725,11 @@ void TestMainWindowStatus::deviceNameFromTitleOrHost()
     QFETCH(QString, title);
     QFETCH(QString, host);
     QFETCH(QString, name);
-    MainWindow::setHostNameProbe([host] { return host; });
+    WebRemoteService::setHostNameProbe([host] { return host; });
     MainWindow *window = makeWindow();
     store()->miscSettings.customWindowTitle = title;
-    QCOMPARE(window->webRemoteDeviceName(), name);
-    QCOMPARE(valueAt(window->webRemoteStateSnapshot(), "app.name").toString(), name);
+    QCOMPARE(window->webRemote()->deviceName(), name);
+    QCOMPARE(valueAt(window->webRemote()->stateSnapshot(), "app.name").toString(), name);
 }
 
 ORVIX_TEST_MAIN_APP(TestMainWindowStatus, QApplication)

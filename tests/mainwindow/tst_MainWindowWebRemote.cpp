@@ -13,7 +13,9 @@
 #include "settingswindow/SettingsWindow.h"
 #include "ui_MainWindow.h"
 #include "webremote/WebRemoteHub.h"
+#include "webremote/WebRemotePairing.h"
 #include "webremote/WebRemoteRelayClient.h"
+#include "webremote/WebRemoteService.h"
 #include "webremote/WebRemoteSession.h"
 #include "webremote/WebSocketChannel.h"
 #include "widgets/VUMeterWidget.h"
@@ -146,7 +148,7 @@ private slots:
 
     void init()
     {
-        MainWindow::setRelayServerUrl(kServer);
+        WebRemotePairing::setRelayServerUrl(kServer);
         m_browser.urls.clear();
     }
 
@@ -160,7 +162,7 @@ private slots:
         }
         m_window.reset();
         m_dir.reset();
-        MainWindow::setRelayServerUrl(QString());
+        WebRemotePairing::setRelayServerUrl(QString());
         // The close asks the application to quit; that request must end
         // here, not in the next test's event loop.
         QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
@@ -198,16 +200,16 @@ private slots:
         QFETCH(int, scale);
         QFETCH(bool, level);
         QFETCH(double, expected);
-        const double out = level               ? MainWindow::webRemoteLevel(value)
-                           : std::isinf(value) ? MainWindow::webRemoteLoudness(value)
-                                               : MainWindow::webRemoteRounded(value, scale);
+        const double out = level               ? WebRemoteService::level(value)
+                           : std::isinf(value) ? WebRemoteService::loudness(value)
+                                               : WebRemoteService::rounded(value, scale);
         QCOMPARE(out, expected);
     }
 
     void pushesCarryTheMetersOfAvailableChannelsOnly()
     {
         MainWindow *window = makeWindow();
-        const QJsonObject levels = window->webRemoteStreamLevels();
+        const QJsonObject levels = window->webRemote()->streamLevels();
         const QJsonObject stream = levels.value("stream").toObject();
         for (const char *key : {"peak", "rms"}) {
             const QJsonArray pair = stream.value(key).toArray();
@@ -220,7 +222,7 @@ private slots:
 
         MixerWindow *mixer = window->mixerWindow();
         mixer->setOrvixLinkChannelVisible(true);
-        QJsonObject meters = window->webRemoteChannelMeters();
+        QJsonObject meters = window->webRemote()->channelMeters();
         QVERIFY(!meters.contains("master"));
         QVERIFY(meters.contains("orvixLink"));
         for (const QString &key : meters.keys()) {
@@ -230,12 +232,12 @@ private slots:
         }
         // A hidden link strip is not sent.
         mixer->setOrvixLinkChannelVisible(false);
-        meters = window->webRemoteChannelMeters();
+        meters = window->webRemote()->channelMeters();
         QVERIFY(!meters.contains("orvixLink"));
         QVERIFY(!meters.contains("master"));
         QVERIFY(meters.contains("player"));
 
-        const QJsonObject player = window->webRemotePlayerSnapshot();
+        const QJsonObject player = window->webRemote()->playerSnapshot();
         const QJsonObject decks = player.value("decks").toObject();
         QCOMPARE(decks.keys(), (QStringList{"A", "B"}));
         for (const QString &letter : {QString("A"), QString("B")}) {
@@ -258,7 +260,7 @@ private slots:
     void onlySubscribedTopicsAreBuiltAndSent()
     {
         MainWindow *window = makeWindow();
-        WebRemoteHub *hub = window->webRemoteHub();
+        WebRemoteHub *hub = window->webRemote()->hub();
         WebSocketRelayPeer peer;
         QVERIFY2(peer.start(), qPrintable(peer.errorOutput()));
         auto *socket = new BacklogTcpSocket;
@@ -327,7 +329,7 @@ private slots:
     {
         MessageCapture log;
         MainWindow *window = makeWindow();
-        WebRemoteRelayClient *client = window->relayClient();
+        WebRemoteRelayClient *client = window->webRemotePairing()->relayClient();
         // Nothing stored: the status line is the (empty) sign-up problem.
         QCOMPARE(view().paired, false);
         QCOMPARE(view().statusText, QString());
@@ -369,7 +371,7 @@ private slots:
         MainWindow *window = makeWindow([](QSettings &ini) {
             ini.setValue("WebRemoteSettings/cloudSignupPassword", "not-a-claim");
         });
-        WebRemoteRelayClient *client = window->relayClient();
+        WebRemoteRelayClient *client = window->webRemotePairing()->relayClient();
         // A refused claim at launch is dropped and saved.
         QVERIFY(savedValue("WebRemoteSettings/cloudSignupPassword").toString().isEmpty());
 
@@ -391,7 +393,7 @@ private slots:
     {
         StderrCapture err;
         MainWindow *window = makeWindow();
-        emit window->relayClient()->pairingFailedSignal("The pairing code is not valid or has expired.");
+        emit window->webRemotePairing()->relayClient()->pairingFailedSignal("The pairing code is not valid or has expired.");
         QTRY_VERIFY(err.text().contains("ORVIX could not be paired."));
         QVERIFY(err.text().contains("The pairing code is not valid or has expired."));
     }
@@ -403,7 +405,7 @@ private slots:
         // The file's place is taken by a folder: no save can succeed.
         QVERIFY(QFile::remove(iniPath()));
         QVERIFY(QDir().mkdir(iniPath()));
-        emit window->relayClient()->pairedSignal(kDeviceId, kToken, "dj@example.org");
+        emit window->webRemotePairing()->relayClient()->pairedSignal(kDeviceId, kToken, "dj@example.org");
         QCOMPARE(log.countContaining("Web Remote: the settings could not be saved:"), 1);
         QCOMPARE(log.countContaining(kToken), 0);
         bool shown = false;
@@ -417,7 +419,7 @@ private slots:
     void streamLoudnessIsMeasuredExactlyWhileTheRelayIsActive()
     {
         MainWindow *window = makeWindow();
-        WebRemoteRelayClient *client = window->relayClient();
+        WebRemoteRelayClient *client = window->webRemotePairing()->relayClient();
         VUMeterWidget *meter = window->form()->mainVUMeter;
         QCOMPARE(client->state(), int(WebRemoteRelayClient::NotPaired));
         QVERIFY(!meter->isLufsEnabled());
