@@ -1,5 +1,7 @@
 #include "SettingsWindow.h"
 
+#include "NetworkControlSettingsPage.h"
+
 #include "audio/AudioDebugRecorder.h"
 #include "audio/AudioDevice.h"
 #include "audio/PortAudioWrapper.h"
@@ -98,6 +100,9 @@ SettingsWindow::SettingsWindow(QWidget *parent)
 {
     m_ui->setupUi(this);
     resize(width(), 750);
+    m_networkControlPage = addPage<NetworkControlSettingsPage>(NetworkControlPage);
+    connect(m_networkControlPage, &NetworkControlSettingsPage::remoteAccessSettingsChangedSignal,
+        this, &SettingsWindow::remoteAccessSettingsChangedSignal);
 
     connect(m_ui->checkForUpdatesCheckBox, &QCheckBox::stateChanged, this,
         [this](int state) { checkForUpdatesStateChanged(Qt::CheckState(state)); });
@@ -115,7 +120,7 @@ SettingsWindow::SettingsWindow(QWidget *parent)
         [this](int state) { showShortTermLufsStateChanged(Qt::CheckState(state)); });
     connectSecurityPage();
     connectNotificationsPage();
-    m_pathChooser = [this](bool folder, const QString &caption) {
+    m_tools.pathChooser = [this](bool folder, const QString &caption) {
         return folder ? QFileDialog::getExistingDirectory(this, caption)
                       : QFileDialog::getOpenFileName(
                           this, caption, QString(), tr("Certificate Files (*.pem *.crt *.cer)"));
@@ -148,11 +153,11 @@ SettingsWindow::SettingsWindow(QWidget *parent)
     developer->setContext(Qt::WindowShortcut);
     connect(developer, &QShortcut::activated, m_ui->developerSection, &QWidget::show);
 
-    m_urlOpener = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
-    m_fileChooser = [this](const QString &caption, const QString &start, const QString &filter) {
+    m_tools.urlOpener = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
+    m_tools.fileChooser = [this](const QString &caption, const QString &start, const QString &filter) {
         return QFileDialog::getOpenFileName(this, caption, start, filter);
     };
-    m_folderChooser = [this](const QString &caption, const QString &start) {
+    m_tools.folderChooser = [this](const QString &caption, const QString &start) {
         return QFileDialog::getExistingDirectory(this, caption, start, QFileDialog::ShowDirsOnly);
     };
     connectAudioPage();
@@ -166,6 +171,16 @@ SettingsWindow::~SettingsWindow() = default;
 void SettingsWindow::setUpdateManager(std::unique_ptr<UpdateManager> manager)
 {
     m_updateManager = std::move(manager);
+}
+
+template<typename Page>
+Page *SettingsWindow::addPage(int row)
+{
+    auto *page = new Page(m_settings, this, &m_tools, m_ui->settingsStackedWidget);
+    m_ui->settingsStackedWidget->insertWidget(row, page);
+    m_pages.append(page);
+    connect(page, &SettingsPage::settingsChanged, this, &SettingsWindow::settingsChanged);
+    return page;
 }
 
 // ---- loading ------------------------------------------------------------------
@@ -185,13 +200,7 @@ void SettingsWindow::setSettingsWidgets()
     loadSongUpdatePage();
     loadSongProtocolPage();
 
-    Util::addItemQuietly(m_ui->remoteAccessComboBox, tr("Disabled"), QStringLiteral("Disabled"));
-    Util::addItemQuietly(
-        m_ui->remoteAccessComboBox, tr("Local only"), QStringLiteral("Local only"));
-    Util::addItemQuietly(m_ui->remoteAccessComboBox, tr("Network"), QStringLiteral("Network"));
-    Util::setCurrentIndexQuietly(m_ui->remoteAccessComboBox,
-        m_ui->remoteAccessComboBox->findData(m_settings->networkControlSettings.allowFrom));
-    refreshRemoteAccessPortSlot();
+    m_networkControlPage->load();
     if (!WebRemoteRelayClient::isProductionServer()) {
         m_ui->webRemoteCloudIntroLabel->setText(m_ui->webRemoteCloudIntroLabel->text()
             + tr("\n\nTest build: the server is %1").arg(WebRemoteRelayClient::defaultServerUrl()));
@@ -287,7 +296,7 @@ void SettingsWindow::connectNotificationsPage()
         });
         connect(event.urlEdit, &QLineEdit::editingFinished, this, [this, event] {
             QString url = event.urlEdit->text();
-            if (!validateUrl(this, url)) {
+            if (!SettingsPage::validateUrl(this, url)) {
                 Util::setTextQuietly(event.urlEdit, m_settings->notificationSettings.*event.url);
                 return;
             }
@@ -490,7 +499,7 @@ void SettingsWindow::on_removePasswordButton_clicked()
 
 void SettingsWindow::on_certificateFileButton_clicked()
 {
-    const QString path = m_pathChooser(false, tr("Open Certificate File"));
+    const QString path = m_tools.pathChooser(false, tr("Open Certificate File"));
     if (path.isEmpty())
         return;
     Util::setTextQuietly(m_ui->certificateFileLineEdit, Util::toDisplayPath(path));
@@ -500,7 +509,7 @@ void SettingsWindow::on_certificateFileButton_clicked()
 
 void SettingsWindow::on_certificateFolderButton_clicked()
 {
-    const QString chosen = m_pathChooser(true, tr("Open Certificate Folder"));
+    const QString chosen = m_tools.pathChooser(true, tr("Open Certificate Folder"));
     if (chosen.isEmpty())
         return;
     const QString folder = chosen + QLatin1Char('/');
@@ -524,13 +533,6 @@ void SettingsWindow::on_certificateFolderLineEdit_editingFinished()
     m_settings->securitySettings.caCertFolder = folder;
     Util::setTextQuietly(m_ui->certificateFolderLineEdit, Util::toDisplayPath(folder));
     emit securitySettingsChangedSignal();
-}
-
-void SettingsWindow::on_remoteAccessComboBox_currentIndexChanged(int index)
-{
-    m_settings->networkControlSettings.allowFrom
-        = m_ui->remoteAccessComboBox->itemData(index).toString();
-    emit remoteAccessSettingsChangedSignal();
 }
 
 void SettingsWindow::loadMiscPage()
@@ -758,19 +760,6 @@ void SettingsWindow::copySslSettings(WebManager *source)
     m_webManager->setTransferTimeout(kOwnClientTimeoutMs);
 }
 
-bool SettingsWindow::validateUrl(QWidget *parent, QString &url)
-{
-    if (url.isEmpty())
-        return true;
-    const QString typed = url;
-    url = Util::normalizeHttpUrl(url);
-    if (!url.isEmpty())
-        return true;
-    QMessageBox::warning(parent, tr("Invalid URL"),
-        tr("%1 is not a valid URL.\nPlease enter a valid URL.").arg(typed));
-    return false;
-}
-
 bool SettingsWindow::checkMailSettings()
 {
     const SettingsManager::NotificationSettings &mail = m_settings->notificationSettings;
@@ -927,8 +916,7 @@ void SettingsWindow::on_webRemoteQrLoginCancelButton_clicked()
 
 void SettingsWindow::refreshRemoteAccessPortSlot()
 {
-    Util::setTextQuietly(
-        m_ui->remotePortLineEdit, QString::number(m_settings->networkControlSettings.port));
+    m_networkControlPage->refreshRemoteAccessPort();
 }
 
 void SettingsWindow::refreshOrvixLinkPortSlot()
@@ -1174,18 +1162,6 @@ void SettingsWindow::testMailSent(SendMail *mail, bool success, const QString &e
     mail->deleteLater();
     m_ui->sendTestMailButton->setEnabled(true);
     m_ui->sendTestMailButton->setText(QLatin1Char(' ') + tr("Send Test Mail"));
-}
-
-void SettingsWindow::on_remotePortLineEdit_editingFinished()
-{
-    const int port = portFromText(m_ui->remotePortLineEdit->text());
-    if (port >= 1 && port <= 65535) {
-        m_settings->networkControlSettings.port = port;
-        emit remoteAccessSettingsChangedSignal();
-        return;
-    }
-    QMessageBox::warning(this, tr("Invalid Port"), tr("Port must be between 1 and 65535."));
-    refreshRemoteAccessPortSlot();
 }
 
 void SettingsWindow::on_orvixLinkPortSpinBox_valueChanged(int value)
@@ -1519,7 +1495,7 @@ bool SettingsWindow::switchLibraryFolder(const QString &path)
 
 void SettingsWindow::on_libraryChooseButton_clicked()
 {
-    const QString folder = m_folderChooser(tr("Select Library Folder"),
+    const QString folder = m_tools.folderChooser(tr("Select Library Folder"),
         Util::fromDisplayPath(m_ui->libraryPathLineEdit->text()));
     if (folder.isEmpty())
         return;
@@ -1543,7 +1519,7 @@ void SettingsWindow::openFolder(const QString &displayPath)
     if (path.isEmpty())
         return;
     QDir().mkpath(path);
-    m_urlOpener(QUrl::fromLocalFile(path));
+    m_tools.urlOpener(QUrl::fromLocalFile(path));
 }
 
 void SettingsWindow::on_libraryOpenFolderButton_clicked()
@@ -1595,7 +1571,7 @@ void SettingsWindow::on_showsFolderChooseButton_clicked()
     QString start = Util::fromDisplayPath(m_ui->showsFolderLineEdit->text());
     if (!QFileInfo(start).isDir())
         start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString folder = m_folderChooser(tr("Select Shows Folder"), start);
+    const QString folder = m_tools.folderChooser(tr("Select Shows Folder"), start);
     if (folder.isEmpty())
         return;
     m_settings->playerSettings.showsFolder = folder;
@@ -2358,8 +2334,8 @@ void SettingsWindow::on_openDebugFilesLocationButton_clicked()
 {
     const QString path = AudioDebugRecorder::debugDirectoryPath();
     qDebug().noquote() << "Opening debug files location:" << path;
-    if (m_urlOpener)
-        m_urlOpener(QUrl::fromLocalFile(path));
+    if (m_tools.urlOpener)
+        m_tools.urlOpener(QUrl::fromLocalFile(path));
 }
 
 // ---- Stream page ------------------------------------------------------------------
@@ -2471,9 +2447,9 @@ void SettingsWindow::on_disconnectAudioPathLineEdit_editingFinished()
 void SettingsWindow::chooseOnAirAudioFile(
     QString SettingsManager::StreamSettings::*path, QLineEdit *edit)
 {
-    if (!m_fileChooser)
+    if (!m_tools.fileChooser)
         return;
-    const QString chosen = m_fileChooser(tr("Select audio file"),
+    const QString chosen = m_tools.fileChooser(tr("Select audio file"),
         m_settings->streamSettings.*path,
         tr("Audio Files (*.mp3 *.flac *.wav *.aac *.ogg *.m4a *.opus *.wma *.aiff *.aif *.alac "
            "*.ape *.wv);;All Files (*)"));
@@ -2685,10 +2661,10 @@ void SettingsWindow::on_recordFolderLineEdit_editingFinished()
 
 void SettingsWindow::on_recordFolderButton_clicked()
 {
-    if (!m_folderChooser)
+    if (!m_tools.folderChooser)
         return;
     const QString chosen
-        = m_folderChooser(tr("Select Record Folder"), m_settings->recordSettings.folder);
+        = m_tools.folderChooser(tr("Select Record Folder"), m_settings->recordSettings.folder);
     if (chosen.isEmpty())
         return;
     setRecordFolder(chosen + QLatin1Char('/'));
@@ -3240,7 +3216,7 @@ void SettingsWindow::on_songFileGroupBox_clicked(bool checked)
 void SettingsWindow::on_songFileButton_clicked()
 {
     SettingsManager::SongUpdateSettings &song = m_settings->songUpdateSettings;
-    const QString path = m_fileChooser(tr("Select Song File"), song.textFilePath, QString());
+    const QString path = m_tools.fileChooser(tr("Select Song File"), song.textFilePath, QString());
     if (path.isEmpty())
         return;
     song.textFilePath = path;
@@ -3352,7 +3328,7 @@ void SettingsWindow::on_songURLLineEdit_editingFinished()
 {
     SettingsManager::SongUpdateSettings &song = m_settings->songUpdateSettings;
     QString url = m_ui->songURLLineEdit->text();
-    if (!validateUrl(this, url)) {
+    if (!SettingsPage::validateUrl(this, url)) {
         Util::setTextQuietly(m_ui->songURLLineEdit, song.URL);
         return;
     }
@@ -3478,7 +3454,7 @@ void SettingsWindow::on_songProtocolFolderLineEdit_editingFinished()
 
 void SettingsWindow::on_songProtocolFolderButton_clicked()
 {
-    const QString chosen = m_folderChooser(
+    const QString chosen = m_tools.folderChooser(
         tr("Select Song Protocol Folder"), m_settings->songProtocolSettings.folder);
     if (chosen.isEmpty())
         return;

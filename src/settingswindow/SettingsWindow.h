@@ -3,6 +3,7 @@
 #include "foundation/LastError.h"
 #include "platform/WindowEntry.h"
 #include "settings/SettingsManager.h"
+#include "settingswindow/SettingsPageTools.h"
 
 #include <QDialog>
 #include <QList>
@@ -14,6 +15,8 @@
 #include <memory>
 
 class AudioDebugRecorder;
+class NetworkControlSettingsPage;
+class SettingsPage;
 class MIDICommandHandler;
 struct MIDICommand;
 class PortAudioWrapper;
@@ -105,9 +108,6 @@ public:
     // of the main window's client, into the window's own.
     void copySslSettings(WebManager *source);
 
-    // Empty is accepted; otherwise normalised in place, and a warning when
-    // nothing valid is left.
-    bool validateUrl(QWidget *parent, QString &url);
     bool checkMailSettings();
 
     // The window's own HTTP client and update checker.
@@ -117,20 +117,16 @@ public:
     void setUpdateManager(std::unique_ptr<UpdateManager> manager);
     const WebRemoteView &webRemoteView() const { return m_webRemoteView; }
     QrCodeWidget *qrCodeWidget() const { return m_qrCodeWidget; }
-    // Picks a certificate file (folder false) or folder; empty when cancelled.
-    using PathChooser = std::function<QString(bool folder, const QString &caption)>;
-    void setPathChooser(PathChooser chooser) { m_pathChooser = std::move(chooser); }
-    // Picks an audio file to open (caption, starting path, filter); empty when
-    // cancelled. Tests answer in place of the dialog.
-    using FileChooser
-        = std::function<QString(const QString &caption, const QString &start, const QString &filter)>;
-    void setFileChooser(FileChooser chooser) { m_fileChooser = std::move(chooser); }
-    // Picks a folder (caption, starting folder); empty when cancelled.
-    using FolderChooser = std::function<QString(const QString &caption, const QString &start)>;
-    void setFolderChooser(FolderChooser chooser) { m_folderChooser = std::move(chooser); }
-    // Opens a folder in the system's file browser; tests put a recorder here.
-    using UrlOpener = std::function<bool(const QUrl &url)>;
-    void setUrlOpener(UrlOpener opener) { m_urlOpener = std::move(opener); }
+    // Tests answer in place of the dialogs and put a recorder in place of the
+    // file browser.
+    using PathChooser = SettingsPageTools::PathChooser;
+    void setPathChooser(PathChooser chooser) { m_tools.pathChooser = std::move(chooser); }
+    using FileChooser = SettingsPageTools::FileChooser;
+    void setFileChooser(FileChooser chooser) { m_tools.fileChooser = std::move(chooser); }
+    using FolderChooser = SettingsPageTools::FolderChooser;
+    void setFolderChooser(FolderChooser chooser) { m_tools.folderChooser = std::move(chooser); }
+    using UrlOpener = SettingsPageTools::UrlOpener;
+    void setUrlOpener(UrlOpener opener) { m_tools.urlOpener = std::move(opener); }
 
     // Audio page: the three device lists and the channel lists of the chosen
     // devices, from the stored names.
@@ -267,7 +263,6 @@ private slots:
     void on_smtpRecipientLineEdit_editingFinished();
     void on_subjectLineEdit_editingFinished();
     void on_messagePlainTextEdit_textChanged();
-    void on_remotePortLineEdit_editingFinished();
     void on_orvixLinkPortSpinBox_valueChanged(int value);
     void on_orvixLinkEnableCheckBox_stateChanged(int state);
     void on_orvixLinkPasswordLineEdit_editingFinished();
@@ -282,7 +277,6 @@ private slots:
     void on_showsFolderChooseButton_clicked();
     void on_showsFolderOpenButton_clicked();
     void on_showsFolderResetButton_clicked();
-    void on_remoteAccessComboBox_currentIndexChanged(int index);
     void on_certificateFileButton_clicked();
     void on_certificateFolderButton_clicked();
     void on_certificateFileLineEdit_editingFinished();
@@ -428,6 +422,13 @@ private:
     void setSongProtocolFolder(const QString &folder);
     void updateSongProtocolPreview();
 
+    // Makes the page of that row, puts it into the stack and forwards its
+    // settingsChanged.
+    template<typename Page>
+    Page *addPage(int row);
+    QList<SettingsPage *> m_pages;
+    NetworkControlSettingsPage *m_networkControlPage = nullptr;
+
     PortAudioWrapper *m_portAudioWrapper = nullptr;
     PortMIDIWrapper *m_portMidiWrapper = nullptr;
     MIDICommandHandler *m_midiCommandHandler = nullptr;
@@ -442,10 +443,7 @@ private:
     bool m_widgetsLoaded = false;
     WebRemoteView m_webRemoteView;
     QrCodeWidget *m_qrCodeWidget = nullptr;
-    PathChooser m_pathChooser;
-    UrlOpener m_urlOpener;
-    FileChooser m_fileChooser;
-    FolderChooser m_folderChooser;
+    SettingsPageTools m_tools;
     bool m_audioDevicesLocked = false;
     bool m_testURLInProgress = false;
 
