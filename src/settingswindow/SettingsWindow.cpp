@@ -1,6 +1,9 @@
 #include "SettingsWindow.h"
 
+#include "LinkSettingsPage.h"
+#include "MiscSettingsPage.h"
 #include "NetworkControlSettingsPage.h"
+#include "SecuritySettingsPage.h"
 
 #include "audio/AudioDebugRecorder.h"
 #include "audio/AudioDevice.h"
@@ -103,34 +106,32 @@ SettingsWindow::SettingsWindow(QWidget *parent)
     m_networkControlPage = addPage<NetworkControlSettingsPage>(NetworkControlPage);
     connect(m_networkControlPage, &NetworkControlSettingsPage::remoteAccessSettingsChangedSignal,
         this, &SettingsWindow::remoteAccessSettingsChangedSignal);
+    m_linkPage = addPage<LinkSettingsPage>(LinkPage);
+    connect(m_linkPage, &LinkSettingsPage::orvixLinkSettingsChangedSignal, this,
+        &SettingsWindow::orvixLinkSettingsChangedSignal);
+    m_securityPage = addPage<SecuritySettingsPage>(SecurityPage);
+    connect(m_securityPage, &SecuritySettingsPage::securitySettingsChangedSignal, this,
+        &SettingsWindow::securitySettingsChangedSignal);
+    m_miscPage = addPage<MiscSettingsPage>(MiscPage);
+    connect(m_miscPage, &MiscSettingsPage::vuMeterSettingsChangedSignal, this, &SettingsWindow::vuMeterSettingsChangedSignal);
+    connect(m_miscPage, &MiscSettingsPage::stayOnTopSettingsChangedSignal, this, &SettingsWindow::stayOnTopSettingsChangedSignal);
+    connect(m_miscPage, &MiscSettingsPage::logLevelSettingsChangedSignal, this, &SettingsWindow::logLevelSettingsChangedSignal);
+    connect(m_miscPage, &MiscSettingsPage::customWindowTitleSettingsChangedSignal, this, &SettingsWindow::customWindowTitleSettingsChangedSignal);
+    connect(m_miscPage, &MiscSettingsPage::uiScaleSettingsChangedSignal, this, &SettingsWindow::uiScaleSettingsChangedSignal);
+    connect(m_miscPage, &MiscSettingsPage::themeSettingsChangedSignal, this, &SettingsWindow::themeSettingsChangedSignal);
+    connect(m_miscPage, &MiscSettingsPage::languageSettingsChangedSignal, this, &SettingsWindow::languageSettingsChangedSignal);
+    connect(m_miscPage, &MiscSettingsPage::meterFillStyleSettingsChangedSignal, this, &SettingsWindow::meterFillStyleSettingsChangedSignal);
 
-    connect(m_ui->checkForUpdatesCheckBox, &QCheckBox::stateChanged, this,
-        [this](int state) { checkForUpdatesStateChanged(Qt::CheckState(state)); });
     connect(m_ui->smtpUseTLSCheckBox, &QCheckBox::stateChanged, this,
         [this](int state) { smtpUseTlsStateChanged(Qt::CheckState(state)); });
     m_ui->recordAsM4ACheckBox->hide();
     connectRecordPage();
-    connect(m_ui->stayOnTopCheckBox, &QCheckBox::stateChanged, this,
-        [this](int state) { stayOnTopStateChanged(Qt::CheckState(state)); });
-    connect(m_ui->minimizeToTrayCheckBox, &QCheckBox::stateChanged, this,
-        [this](int state) { minimizeToTrayStateChanged(Qt::CheckState(state)); });
-    connect(m_ui->rememberWindowGeometryCheckBox, &QCheckBox::stateChanged, this,
-        [this](int state) { rememberWindowGeometryStateChanged(Qt::CheckState(state)); });
-    connect(m_ui->showShortTermLUFSCheckBox, &QCheckBox::stateChanged, this,
-        [this](int state) { showShortTermLufsStateChanged(Qt::CheckState(state)); });
-    connectSecurityPage();
     connectNotificationsPage();
     m_tools.pathChooser = [this](bool folder, const QString &caption) {
         return folder ? QFileDialog::getExistingDirectory(this, caption)
                       : QFileDialog::getOpenFileName(
                           this, caption, QString(), tr("Certificate Files (*.pem *.crt *.cer)"));
     };
-    m_ui->confirmOnCloseLabel->setBuddy(m_ui->confirmOnCloseComboBox);
-    m_ui->uiScaleLabel->setBuddy(m_ui->uiScaleSpinBox);
-    m_ui->themeLabel->setBuddy(m_ui->themeComboBox);
-    m_ui->languageLabel->setBuddy(m_ui->languageComboBox);
-    m_ui->label_5->setBuddy(m_ui->customWindowTitleLineEdit);
-    m_ui->meterFillStyleLabel->setBuddy(m_ui->meterFillStyleComboBox);
     connect(m_ui->settingsListWidget, &QListWidget::currentRowChanged, this,
         &SettingsWindow::pageRowChanged);
     m_qrCodeWidget = new QrCodeWidget(m_ui->webRemoteQrLoginGroupBox);
@@ -139,6 +140,7 @@ SettingsWindow::SettingsWindow(QWidget *parent)
     m_ui->settingsListWidget->setCurrentRow(AudioPage);
 
     m_updateManager = std::make_unique<UpdateManager>();
+    m_miscPage->setUpdateManager(m_updateManager.get());
     m_ui->fileSplitNowButton->setEnabled(false);
 
     m_ui->portAudioGroupBox->hide();
@@ -171,6 +173,7 @@ SettingsWindow::~SettingsWindow() = default;
 void SettingsWindow::setUpdateManager(std::unique_ptr<UpdateManager> manager)
 {
     m_updateManager = std::move(manager);
+    m_miscPage->setUpdateManager(m_updateManager.get());
 }
 
 template<typename Page>
@@ -206,11 +209,7 @@ void SettingsWindow::setSettingsWidgets()
             + tr("\n\nTest build: the server is %1").arg(WebRemoteRelayClient::defaultServerUrl()));
     }
     setWebRemoteViewSlot(m_webRemoteView);
-    Util::setCheckedQuietly(
-        m_ui->orvixLinkEnableCheckBox, m_settings->orvixLinkSettings.serverEnabled);
-    refreshOrvixLinkPortSlot();
-    Util::setTextQuietly(
-        m_ui->orvixLinkPasswordLineEdit, m_settings->orvixLinkSettings.serverPassword);
+    m_linkPage->load();
 
     const SettingsManager::NotificationSettings &mail = m_settings->notificationSettings;
     Util::setTextQuietly(m_ui->smtpServerLineEdit, mail.mailServer);
@@ -224,8 +223,8 @@ void SettingsWindow::setSettingsWidgets()
     Util::setPlainTextQuietly(m_ui->messagePlainTextEdit, mail.mailBody);
 
     loadNotificationEvents();
-    loadSecurityPage();
-    loadMiscPage();
+    m_securityPage->load();
+    m_miscPage->load();
     loadMidiPage();
 }
 
@@ -377,206 +376,9 @@ void SettingsWindow::testUrlFinished(QPushButton *button, bool success, const QS
     m_testURLInProgress = false;
 }
 
-QList<QPair<QCheckBox *, SettingsManager::ProtectedWindow>> SettingsWindow::protectBoxes() const
-{
-    return {
-        { m_ui->protectSettingsCheckBox, SettingsManager::ProtectSettings },
-        { m_ui->protectStationManagerCheckBox, SettingsManager::ProtectStations },
-        { m_ui->protectServerManagerCheckBox, SettingsManager::ProtectServerManager },
-        { m_ui->protectEncoderManagerCheckBox, SettingsManager::ProtectEncoderManager },
-        { m_ui->protectSchedulerCheckBox, SettingsManager::ProtectScheduler },
-        { m_ui->protectEffectsCheckBox, SettingsManager::ProtectEffects },
-        { m_ui->protectMixerCheckBox, SettingsManager::ProtectMixer },
-    };
-}
-
-void SettingsWindow::connectSecurityPage()
-{
-    const auto allowance = [this](QCheckBox *box, bool SettingsManager::SecuritySettings::*field) {
-        connect(box, &QCheckBox::stateChanged, this, [this, field](int state) {
-            m_settings->securitySettings.*field = state == Qt::Checked;
-            emit securitySettingsChangedSignal();
-        });
-    };
-    allowance(
-        m_ui->ignoreAllSSLErrorsCheckBox, &SettingsManager::SecuritySettings::ignoreAllSSLErrors);
-    allowance(m_ui->allowHostNameMismatchCheckBox,
-        &SettingsManager::SecuritySettings::allowHostnameMismatch);
-    allowance(m_ui->allowSelfSignedCertsCheckBox,
-        &SettingsManager::SecuritySettings::allowSelfSignedCertificates);
-    allowance(m_ui->allowExpiredCertsCheckBox,
-        &SettingsManager::SecuritySettings::allowExpiredCertificates);
-
-    const auto protect = protectBoxes();
-    for (const auto &entry : protect) {
-        QCheckBox *box = entry.first;
-        const SettingsManager::ProtectedWindow kind = entry.second;
-        connect(box, &QCheckBox::stateChanged, this, [this, box, kind](int state) {
-            protectStateChanged(box, kind, Qt::CheckState(state));
-        });
-    }
-}
-
-void SettingsWindow::loadSecurityPage()
-{
-    const SettingsManager::SecuritySettings &security = m_settings->securitySettings;
-    Util::setTextQuietly(m_ui->certificateFileLineEdit, Util::toDisplayPath(security.caCertFile));
-    Util::setTextQuietly(
-        m_ui->certificateFolderLineEdit, Util::toDisplayPath(security.caCertFolder));
-    Util::setCheckedQuietly(m_ui->ignoreAllSSLErrorsCheckBox, security.ignoreAllSSLErrors);
-    Util::setCheckedQuietly(m_ui->allowHostNameMismatchCheckBox, security.allowHostnameMismatch);
-    Util::setCheckedQuietly(
-        m_ui->allowSelfSignedCertsCheckBox, security.allowSelfSignedCertificates);
-    Util::setCheckedQuietly(m_ui->allowExpiredCertsCheckBox, security.allowExpiredCertificates);
-    refreshPasswordStatus();
-}
-
 void SettingsWindow::refreshPasswordStatus()
 {
-    const bool hasPassword = m_settings->hasPassword();
-    m_ui->passwordStatusLabel->setText(
-        hasPassword ? tr("Password is set.") : tr("No password set."));
-    m_ui->setPasswordButton->setText(hasPassword ? tr("Change Password") : tr("Set Password"));
-    m_ui->removePasswordButton->setEnabled(hasPassword);
-    m_ui->protectionScopeLabel->setEnabled(hasPassword);
-    const auto protect = protectBoxes();
-    for (const auto &entry : protect) {
-        entry.first->setEnabled(hasPassword);
-        Util::setCheckedQuietly(entry.first, m_settings->protectionFlag(entry.second));
-    }
-}
-
-void SettingsWindow::protectStateChanged(
-    QCheckBox *box, SettingsManager::ProtectedWindow kind, Qt::CheckState state)
-{
-    const bool old = m_settings->protectionFlag(kind);
-    // Lifting a protection is as strong as opening the window it guards:
-    // only the holder of the password may do it.
-    if (old && state != Qt::Checked && !PasswordDialog::verifyCurrentPassword(this)) {
-        Util::setCheckedQuietly(box, old);
-        return;
-    }
-    m_settings->setProtectionFlag(kind, state == Qt::Checked);
-    if (m_settings->saveProtectionFlags())
-        return;
-    // Not written: what the box shows must stay what the file says.
-    m_settings->setProtectionFlag(kind, old);
-    Util::setCheckedQuietly(box, old);
-}
-
-void SettingsWindow::on_setPasswordButton_clicked()
-{
-    if (!m_settings->isPasswordFileWritable())
-        return;
-    const QString password = PasswordDialog::askForNewPassword(this, m_settings->hasPassword());
-    if (password.isEmpty())
-        return;
-    if (!m_settings->setPassword(password)) {
-        // Not stored: nothing is protected, and the page must not say it is.
-        refreshPasswordStatus();
-        return;
-    }
-    PasswordDialog::resetUnlock();
-    refreshPasswordStatus();
-}
-
-void SettingsWindow::on_removePasswordButton_clicked()
-{
-    if (!m_settings->isPasswordFileWritable())
-        return;
-    if (!PasswordDialog::verifyCurrentPassword(this))
-        return;
-    if (m_settings->removePassword()) {
-        PasswordDialog::resetUnlock();
-        refreshPasswordStatus();
-        return;
-    }
-    QMessageBox::warning(this, tr("Error"),
-        tr("The password file could not be removed.\nIt may be read-only or write-protected.\n"
-           "Please ask your system administrator to remove the file:\n%1")
-            .arg(Util::toDisplayPath(m_settings->getPasswordFilePath())));
-}
-
-void SettingsWindow::on_certificateFileButton_clicked()
-{
-    const QString path = m_tools.pathChooser(false, tr("Open Certificate File"));
-    if (path.isEmpty())
-        return;
-    Util::setTextQuietly(m_ui->certificateFileLineEdit, Util::toDisplayPath(path));
-    m_settings->securitySettings.caCertFile = path;
-    emit securitySettingsChangedSignal();
-}
-
-void SettingsWindow::on_certificateFolderButton_clicked()
-{
-    const QString chosen = m_tools.pathChooser(true, tr("Open Certificate Folder"));
-    if (chosen.isEmpty())
-        return;
-    const QString folder = chosen + QLatin1Char('/');
-    Util::setTextQuietly(m_ui->certificateFolderLineEdit, Util::toDisplayPath(folder));
-    m_settings->securitySettings.caCertFolder = folder;
-    emit securitySettingsChangedSignal();
-}
-
-void SettingsWindow::on_certificateFileLineEdit_editingFinished()
-{
-    m_settings->securitySettings.caCertFile
-        = Util::fromDisplayPath(m_ui->certificateFileLineEdit->text());
-    emit securitySettingsChangedSignal();
-}
-
-void SettingsWindow::on_certificateFolderLineEdit_editingFinished()
-{
-    QString folder = Util::toForwardSlashes(m_ui->certificateFolderLineEdit->text());
-    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
-    m_settings->securitySettings.caCertFolder = folder;
-    Util::setTextQuietly(m_ui->certificateFolderLineEdit, Util::toDisplayPath(folder));
-    emit securitySettingsChangedSignal();
-}
-
-void SettingsWindow::loadMiscPage()
-{
-    const SettingsManager::MiscSettings &misc = m_settings->miscSettings;
-    Util::setCheckedQuietly(m_ui->checkForUpdatesCheckBox, misc.checkForUpdates);
-    Util::setCheckedQuietly(m_ui->stayOnTopCheckBox, misc.stayOnTop);
-    Util::setCheckedQuietly(m_ui->minimizeToTrayCheckBox, misc.minimizeToTray);
-    // The choice is kept for a desktop that has a tray.
-    const bool trayAvailable = QSystemTrayIcon::isSystemTrayAvailable();
-    m_ui->minimizeToTrayCheckBox->setEnabled(trayAvailable);
-    m_ui->minimizeToTrayCheckBox->setToolTip(
-        trayAvailable ? tr("Minimize ORVIX to the system tray when the window is minimized")
-                      : tr("No system tray is available on this desktop."));
-    Util::setCheckedQuietly(m_ui->rememberWindowGeometryCheckBox, misc.rememberWindowGeometry);
-    Util::setCurrentIndexQuietly(m_ui->logLevelComboBox, misc.logLevel);
-    Util::setTextQuietly(m_ui->customWindowTitleLineEdit, misc.customWindowTitle);
-    Util::setValueQuietly(m_ui->uiScaleSpinBox, misc.uiScalePercent);
-    Util::setCurrentIndexQuietly(m_ui->meterFillStyleComboBox, misc.meterFillStyle);
-    Util::setCheckedQuietly(m_ui->showShortTermLUFSCheckBox, misc.showShortTermLUFS);
-
-    // A stored value that matches no item shows the fallback item; the record
-    // keeps it until the user picks one.
-    Util::addItemQuietly(m_ui->themeComboBox, tr("System"), QStringLiteral("system"));
-    Util::addItemQuietly(m_ui->themeComboBox, tr("Dark"), QStringLiteral("dark"));
-    Util::addItemQuietly(m_ui->themeComboBox, tr("Light"), QStringLiteral("light"));
-    Util::setCurrentIndexQuietly(
-        m_ui->themeComboBox, std::max(0, m_ui->themeComboBox->findData(misc.themeName)));
-
-    Util::addItemQuietly(m_ui->languageComboBox, tr("System"), QStringLiteral("system"));
-    for (const auto &language : Util::availableLanguages())
-        Util::addItemQuietly(m_ui->languageComboBox, language.second, language.first);
-    Util::fitComboBoxToItems(m_ui->languageComboBox);
-    Util::setCurrentIndexQuietly(
-        m_ui->languageComboBox, std::max(0, m_ui->languageComboBox->findData(misc.languageCode)));
-
-    Util::addItemQuietly(m_ui->confirmOnCloseComboBox, tr("Never"), 0);
-    Util::addItemQuietly(m_ui->confirmOnCloseComboBox, tr("Only while streaming or recording"), 1);
-    Util::addItemQuietly(m_ui->confirmOnCloseComboBox, tr("Always when closed manually"), 2);
-    Util::fitComboBoxToItems(m_ui->confirmOnCloseComboBox);
-    int confirm = m_ui->confirmOnCloseComboBox->findData(misc.confirmOnCloseMode);
-    if (confirm < 0)
-        confirm = m_ui->confirmOnCloseComboBox->findData(1);
-    Util::setCurrentIndexQuietly(m_ui->confirmOnCloseComboBox, confirm);
+    m_securityPage->refreshPasswordStatus();
 }
 
 void SettingsWindow::setCurrentPage(int row)
@@ -921,7 +723,7 @@ void SettingsWindow::refreshRemoteAccessPortSlot()
 
 void SettingsWindow::refreshOrvixLinkPortSlot()
 {
-    Util::setValueQuietly(m_ui->orvixLinkPortSpinBox, m_settings->orvixLinkSettings.listenPort);
+    m_linkPage->refreshOrvixLinkPort();
 }
 
 void SettingsWindow::setLoudnessAnalysisRunning(bool running)
@@ -962,88 +764,6 @@ void SettingsWindow::refreshLoudnessStats()
 void SettingsWindow::setLoadedTracksNeedCueUpdate(bool needed)
 {
     m_ui->updateLoadedTracksCuesButton->setEnabled(needed);
-}
-
-void SettingsWindow::checkForUpdatesStateChanged(Qt::CheckState state)
-{
-    m_settings->miscSettings.checkForUpdates = state == Qt::Checked;
-    emit settingsChanged();
-}
-
-void SettingsWindow::stayOnTopStateChanged(Qt::CheckState state)
-{
-    m_settings->miscSettings.stayOnTop = state == Qt::Checked;
-    emit stayOnTopSettingsChangedSignal();
-}
-
-void SettingsWindow::minimizeToTrayStateChanged(Qt::CheckState state)
-{
-    m_settings->miscSettings.minimizeToTray = state == Qt::Checked;
-    emit settingsChanged();
-}
-
-void SettingsWindow::rememberWindowGeometryStateChanged(Qt::CheckState state)
-{
-    m_settings->miscSettings.rememberWindowGeometry = state == Qt::Checked;
-    emit settingsChanged();
-}
-
-void SettingsWindow::showShortTermLufsStateChanged(Qt::CheckState state)
-{
-    m_settings->miscSettings.showShortTermLUFS = state == Qt::Checked;
-    emit vuMeterSettingsChangedSignal();
-}
-
-void SettingsWindow::on_confirmOnCloseComboBox_currentIndexChanged(int index)
-{
-    m_settings->miscSettings.confirmOnCloseMode
-        = m_ui->confirmOnCloseComboBox->itemData(index).toInt();
-    emit settingsChanged();
-}
-
-void SettingsWindow::on_logLevelComboBox_currentIndexChanged(int index)
-{
-    m_settings->miscSettings.logLevel = index;
-    emit logLevelSettingsChangedSignal();
-}
-
-void SettingsWindow::on_uiScaleSpinBox_valueChanged(int value)
-{
-    m_settings->miscSettings.uiScalePercent = value;
-    emit uiScaleSettingsChangedSignal();
-}
-
-void SettingsWindow::on_themeComboBox_currentIndexChanged(int index)
-{
-    m_settings->miscSettings.themeName = m_ui->themeComboBox->itemData(index).toString();
-    emit themeSettingsChangedSignal();
-}
-
-void SettingsWindow::on_languageComboBox_currentIndexChanged(int index)
-{
-    m_settings->miscSettings.languageCode = m_ui->languageComboBox->itemData(index).toString();
-    emit languageSettingsChangedSignal();
-}
-
-void SettingsWindow::on_meterFillStyleComboBox_currentIndexChanged(int index)
-{
-    m_settings->miscSettings.meterFillStyle = index;
-    emit meterFillStyleSettingsChangedSignal();
-}
-
-void SettingsWindow::on_checkForUpdatesNowButton_clicked()
-{
-    if (!m_updateManager) {
-        qCritical().noquote() << "UpdateManager is not initialized";
-        return;
-    }
-    m_updateManager->checkForUpdates(true);
-}
-
-void SettingsWindow::on_customWindowTitleLineEdit_textEdited(const QString &text)
-{
-    m_settings->miscSettings.customWindowTitle = text;
-    emit customWindowTitleSettingsChangedSignal();
 }
 
 void SettingsWindow::on_smtpServerLineEdit_editingFinished()
@@ -1162,53 +882,6 @@ void SettingsWindow::testMailSent(SendMail *mail, bool success, const QString &e
     mail->deleteLater();
     m_ui->sendTestMailButton->setEnabled(true);
     m_ui->sendTestMailButton->setText(QLatin1Char(' ') + tr("Send Test Mail"));
-}
-
-void SettingsWindow::on_orvixLinkPortSpinBox_valueChanged(int value)
-{
-    m_settings->orvixLinkSettings.listenPort = value;
-    emit orvixLinkSettingsChangedSignal();
-    emit settingsChanged();
-}
-
-void SettingsWindow::on_orvixLinkEnableCheckBox_stateChanged(int state)
-{
-    SettingsManager::OrvixLinkSettings &link = m_settings->orvixLinkSettings;
-    if (state == Qt::Checked && m_ui->orvixLinkPasswordLineEdit->text().trimmed().isEmpty()) {
-        // A link server without a password would take any sender.
-        QMessageBox::critical(
-            this, tr("Error"), tr("A password is required to enable the ORVIX Link server."));
-        Util::setCheckedQuietly(m_ui->orvixLinkEnableCheckBox, false);
-        return;
-    }
-    link.serverEnabled = state == Qt::Checked;
-    emit orvixLinkSettingsChangedSignal();
-    emit settingsChanged();
-}
-
-void SettingsWindow::on_orvixLinkPasswordLineEdit_editingFinished()
-{
-    SettingsManager::OrvixLinkSettings &link = m_settings->orvixLinkSettings;
-    const QString password = m_ui->orvixLinkPasswordLineEdit->text().trimmed();
-    if (link.serverEnabled && password.isEmpty()) {
-        QMessageBox::critical(
-            this, tr("Error"), tr("A password is required to enable the ORVIX Link server."));
-        Util::setTextQuietly(m_ui->orvixLinkPasswordLineEdit, link.serverPassword);
-        return;
-    }
-    Util::setTextQuietly(m_ui->orvixLinkPasswordLineEdit, password);
-    link.serverPassword = password;
-    emit orvixLinkSettingsChangedSignal();
-    emit settingsChanged();
-}
-
-void SettingsWindow::on_orvixLinkShowHidePasswordButton_clicked()
-{
-    const bool hidden = m_ui->orvixLinkPasswordLineEdit->echoMode() == QLineEdit::Password;
-    m_ui->orvixLinkPasswordLineEdit->setEchoMode(hidden ? QLineEdit::Normal : QLineEdit::Password);
-    m_ui->orvixLinkShowHidePasswordButton->setText(hidden ? tr("Hide") : tr("Show"));
-    m_ui->orvixLinkShowHidePasswordButton->setAccessibleName(
-        hidden ? tr("Hide password") : tr("Show password"));
 }
 
 void SettingsWindow::on_editEncoderButton_clicked()

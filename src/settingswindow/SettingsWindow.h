@@ -15,7 +15,10 @@
 #include <memory>
 
 class AudioDebugRecorder;
+class LinkSettingsPage;
+class MiscSettingsPage;
 class NetworkControlSettingsPage;
+class SecuritySettingsPage;
 class SettingsPage;
 class MIDICommandHandler;
 struct MIDICommand;
@@ -252,8 +255,6 @@ private slots:
     void on_connectAudioBrowseButton_clicked();
     void on_disconnectAudioPathLineEdit_editingFinished();
     void on_disconnectAudioBrowseButton_clicked();
-    void on_checkForUpdatesNowButton_clicked();
-    void on_customWindowTitleLineEdit_textEdited(const QString &text);
     void on_sendTestMailButton_clicked();
     void on_smtpServerLineEdit_editingFinished();
     void on_smtpPortLineEdit_editingFinished();
@@ -263,10 +264,6 @@ private slots:
     void on_smtpRecipientLineEdit_editingFinished();
     void on_subjectLineEdit_editingFinished();
     void on_messagePlainTextEdit_textChanged();
-    void on_orvixLinkPortSpinBox_valueChanged(int value);
-    void on_orvixLinkEnableCheckBox_stateChanged(int state);
-    void on_orvixLinkPasswordLineEdit_editingFinished();
-    void on_orvixLinkShowHidePasswordButton_clicked();
     void on_editEncoderButton_clicked();
     void on_fileSplitNowButton_clicked();
     void on_runRecordingsCleanUpButton_clicked();
@@ -277,26 +274,14 @@ private slots:
     void on_showsFolderChooseButton_clicked();
     void on_showsFolderOpenButton_clicked();
     void on_showsFolderResetButton_clicked();
-    void on_certificateFileButton_clicked();
-    void on_certificateFolderButton_clicked();
-    void on_certificateFileLineEdit_editingFinished();
-    void on_certificateFolderLineEdit_editingFinished();
-    void on_setPasswordButton_clicked();
-    void on_removePasswordButton_clicked();
     void on_webRemotePairButton_clicked();
     void on_webRemoteUnpairButton_clicked();
     void on_webRemoteOpenPageButton_clicked();
     void on_webRemoteQrLoginButton_clicked();
     void on_webRemoteQrLoginAllowButton_clicked();
     void on_webRemoteQrLoginCancelButton_clicked();
-    void on_confirmOnCloseComboBox_currentIndexChanged(int index);
     void on_recordEncoderComboBox_currentIndexChanged(int index);
     void on_recordFileNameLineEdit_editingFinished();
-    void on_logLevelComboBox_currentIndexChanged(int index);
-    void on_uiScaleSpinBox_valueChanged(int value);
-    void on_themeComboBox_currentIndexChanged(int index);
-    void on_languageComboBox_currentIndexChanged(int index);
-    void on_meterFillStyleComboBox_currentIndexChanged(int index);
     // ---- Song update and Song protocol pages ----
     void on_songFileGroupBox_clicked(bool checked);
     void on_songFileButton_clicked();
@@ -341,20 +326,12 @@ private:
     void loadStreamPage();
     void updateOnAirAudioControls();
     void chooseOnAirAudioFile(QString SettingsManager::StreamSettings::*path, QLineEdit *edit);
-    void checkForUpdatesStateChanged(Qt::CheckState state);
     void smtpUseTlsStateChanged(Qt::CheckState state);
-    void stayOnTopStateChanged(Qt::CheckState state);
-    void minimizeToTrayStateChanged(Qt::CheckState state);
-    void rememberWindowGeometryStateChanged(Qt::CheckState state);
-    void showShortTermLufsStateChanged(Qt::CheckState state);
-    void loadMiscPage();
     void recordAsM4AStateChanged(Qt::CheckState state);
     void connectRecordPage();
     void loadRecordPage();
     void setRecordFolder(const QString &folder);
     void updateRecordFilePreview();
-    QList<QPair<QCheckBox *, SettingsManager::ProtectedWindow>> protectBoxes() const;
-    void connectSecurityPage();
     // One notification event: its mail box, URL group, URL field and test button.
     struct NotificationEvent
     {
@@ -370,9 +347,6 @@ private:
     void connectNotificationsPage();
     void loadNotificationEvents();
     void testUrlFinished(QPushButton *button, bool success, const QString &errorMessage);
-    void loadSecurityPage();
-    void protectStateChanged(
-        QCheckBox *box, SettingsManager::ProtectedWindow kind, Qt::CheckState state);
     void pageRowChanged(int row);
     void cancelPendingQrLogin();
     void testMailSent(SendMail *mail, bool success, const QString &errorMessage);
@@ -428,6 +402,9 @@ private:
     Page *addPage(int row);
     QList<SettingsPage *> m_pages;
     NetworkControlSettingsPage *m_networkControlPage = nullptr;
+    LinkSettingsPage *m_linkPage = nullptr;
+    SecuritySettingsPage *m_securityPage = nullptr;
+    MiscSettingsPage *m_miscPage = nullptr;
 
     PortAudioWrapper *m_portAudioWrapper = nullptr;
     PortMIDIWrapper *m_portMidiWrapper = nullptr;
