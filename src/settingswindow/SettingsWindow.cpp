@@ -4,6 +4,8 @@
 #include "MiscSettingsPage.h"
 #include "NetworkControlSettingsPage.h"
 #include "SecuritySettingsPage.h"
+#include "SongProtocolSettingsPage.h"
+#include "SongUpdateSettingsPage.h"
 
 #include "audio/AudioDebugRecorder.h"
 #include "audio/AudioDevice.h"
@@ -103,6 +105,24 @@ SettingsWindow::SettingsWindow(QWidget *parent)
 {
     m_ui->setupUi(this);
     resize(width(), 750);
+    m_songUpdatePage = addPage<SongUpdateSettingsPage>(SongUpdatePage);
+    connect(m_songUpdatePage, &SongUpdateSettingsPage::songFileSettingsChangedSignal, this,
+        &SettingsWindow::songFileSettingsChangedSignal);
+    connect(m_songUpdatePage, &SongUpdateSettingsPage::songWindowTitleSettingsChangedSignal, this,
+        &SettingsWindow::songWindowTitleSettingsChangedSignal);
+    connect(m_songUpdatePage, &SongUpdateSettingsPage::songAppSettingsChangedSignal, this,
+        &SettingsWindow::songAppSettingsChangedSignal);
+    connect(m_songUpdatePage, &SongUpdateSettingsPage::songOrvixPlayerSettingsChangedSignal, this,
+        &SettingsWindow::songOrvixPlayerSettingsChangedSignal);
+    connect(m_songUpdatePage, &SongUpdateSettingsPage::songURLSettingsChangedSignal, this,
+        &SettingsWindow::songURLSettingsChangedSignal);
+    connect(m_songUpdatePage, &SongUpdateSettingsPage::songNetworkSettingsChangedSignal, this,
+        &SettingsWindow::songNetworkSettingsChangedSignal);
+    connect(m_songUpdatePage, &SongUpdateSettingsPage::streamerWidgetRelatedSettingsChangedSignal, this,
+        &SettingsWindow::streamerWidgetRelatedSettingsChangedSignal);
+    m_songProtocolPage = addPage<SongProtocolSettingsPage>(SongProtocolPage);
+    connect(m_songProtocolPage, &SongProtocolSettingsPage::songProtocolSettingsChangedSignal, this,
+        &SettingsWindow::songProtocolSettingsChangedSignal);
     m_networkControlPage = addPage<NetworkControlSettingsPage>(NetworkControlPage);
     connect(m_networkControlPage, &NetworkControlSettingsPage::remoteAccessSettingsChangedSignal,
         this, &SettingsWindow::remoteAccessSettingsChangedSignal);
@@ -165,7 +185,6 @@ SettingsWindow::SettingsWindow(QWidget *parent)
     connectAudioPage();
     connectStreamPage();
     connectPlayerPage();
-    connectSongPages();
 }
 
 SettingsWindow::~SettingsWindow() = default;
@@ -200,8 +219,8 @@ void SettingsWindow::setSettingsWidgets()
     loadPlayerPage();
 
     loadAudioPage();
-    loadSongUpdatePage();
-    loadSongProtocolPage();
+    m_songUpdatePage->load();
+    m_songProtocolPage->load();
 
     m_networkControlPage->load();
     if (!WebRemoteRelayClient::isProductionServer()) {
@@ -376,6 +395,11 @@ void SettingsWindow::testUrlFinished(QPushButton *button, bool success, const QS
     m_testURLInProgress = false;
 }
 
+void SettingsWindow::setWindowLister(WindowLister lister)
+{
+    m_songUpdatePage->setWindowLister(std::move(lister));
+}
+
 void SettingsWindow::refreshPasswordStatus()
 {
     m_securityPage->refreshPasswordStatus();
@@ -425,7 +449,6 @@ void SettingsWindow::closeEvent(QCloseEvent *event)
     // A record without a folder or a file name, or an event switched on
     // without its URL, would fail only later, when nobody is looking.
     const SettingsManager::RecordSettings &record = m_settings->recordSettings;
-    const SettingsManager::SongUpdateSettings &song = m_settings->songUpdateSettings;
     const SettingsManager::NotificationSettings &mail = m_settings->notificationSettings;
     const QString missingUrl = tr("Missing URL");
     const auto urlText = [this](const char *event) {
@@ -442,12 +465,6 @@ void SettingsWindow::closeEvent(QCloseEvent *event)
         { record.folder.isEmpty(), tr("Missing Record Folder"), tr("No record folder is set.") },
         { record.fileName.isEmpty(), tr("Missing Record File Name"),
             tr("No record file name is set.") },
-        { song.updateFromTextFile && song.textFilePath.isEmpty(), tr("Missing Text File Path"),
-            tr("Update song from text file is enabled but no text file path is set.\nPlease "
-               "select a valid text file or disable the feature.") },
-        { song.updateFromURL && song.URL.isEmpty(), missingUrl,
-            tr("Update song from URL is enabled but no URL is set.\nPlease enter a valid URL or "
-               "disable the feature.") },
         { mail.openURLWhenConnected && mail.connectedURL.isEmpty(), missingUrl,
             urlText("connected") },
         { mail.openURLWhenDisconnected && mail.disconnectedURL.isEmpty(), missingUrl,
@@ -465,12 +482,20 @@ void SettingsWindow::closeEvent(QCloseEvent *event)
         { mail.openURLWhenSignalDetected && mail.signalDetectedURL.isEmpty(), missingUrl,
             urlText("signal detected") },
     };
-    for (const auto &check : checks) {
-        if (check.failed) {
-            QMessageBox::warning(this, check.title, check.text);
-            event->ignore();
-            return;
-        }
+    QList<SettingsPage::CloseProblem> problems;
+    for (int i = 0; i < 2; ++i) {
+        if (checks[i].failed)
+            problems.append({ checks[i].title, checks[i].text });
+    }
+    problems += m_songUpdatePage->closeProblems();
+    for (int i = 2; i < int(std::size(checks)); ++i) {
+        if (checks[i].failed)
+            problems.append({ checks[i].title, checks[i].text });
+    }
+    if (!problems.isEmpty()) {
+        QMessageBox::warning(this, problems.first().title, problems.first().text);
+        event->ignore();
+        return;
     }
     // A file that could not be written must not look saved: the window stays
     // open with the reason, and the records keep every change.
@@ -2757,423 +2782,3 @@ void SettingsWindow::webRemoteFocusAndAnnounce(
     }
 }
 
-// ---- Song update and Song protocol pages ---------------------------------------------
-
-namespace {
-
-const QStringList kSongPlaceholders { QStringLiteral("TITLE"), QStringLiteral("ARTIST") };
-
-} // namespace
-
-void SettingsWindow::connectSongPages()
-{
-    // No port of the application source exists here: it only answers that
-    // it is not supported.
-    m_ui->songAppGroupBox->hide();
-    connect(m_ui->songForceUTF8CheckBox, &QCheckBox::stateChanged, this,
-        [this](int state) { on_songForceUTF8CheckBox_checkStateChanged(Qt::CheckState(state)); });
-    m_windowLister = [] {
-        WindowTitleEnumerator enumerator;
-        return enumerator.enumerateWindows();
-    };
-}
-
-void SettingsWindow::loadSongUpdatePage()
-{
-    const SettingsManager::SongUpdateSettings &song = m_settings->songUpdateSettings;
-    Util::setCheckedQuietly(m_ui->songFileGroupBox, song.updateFromTextFile);
-    Util::setTextQuietly(m_ui->songFilePathLineEdit, Util::toDisplayPath(song.textFilePath));
-    Util::setCurrentIndexQuietly(m_ui->songFileReadModeComboBox, song.songFileReadMode);
-    Util::setTextQuietly(m_ui->songFileOutputFormatLineEdit, song.songFileOutputFormat);
-    m_ui->songFileOutputFormatGroup->setVisible(song.songFileReadMode == 1);
-
-    Util::setCheckedQuietly(m_ui->songWindowTitleGroupBox, song.updateFromWindowTitle);
-    Util::setTextQuietly(m_ui->songWindowTitleRemoveTextLineEdit, song.windowTitleRemoveText);
-    if (song.windowTitleAppName.isEmpty()) {
-        m_ui->songWindowTitleSelectedAppLabel->setText(
-            QLatin1Char('[') + tr("None") + QLatin1Char(']'));
-    } else {
-        m_ui->songWindowTitleSelectedAppLabel->setText(song.windowTitleAppName);
-        updateWindowTitleComboBox(false);
-    }
-
-    Util::setCurrentIndexQuietly(
-        m_ui->songAppComboBox, m_ui->songAppComboBox->findText(song.applicationName));
-    Util::setCheckedQuietly(m_ui->songAppGroupBox, song.updateFromApplication);
-    Util::setTextQuietly(m_ui->songAppFormatLineEdit, song.applicationOutputFormat);
-
-    Util::setCheckedQuietly(m_ui->songOrvixPlayerGroupBox, song.updateFromOrvixPlayer);
-    Util::setTextQuietly(m_ui->songOrvixPlayerFormatLineEdit, song.orvixPlayerOutputFormat);
-    Util::setCheckedQuietly(m_ui->songURLGroupBox, song.updateFromURL);
-    Util::setTextQuietly(m_ui->songURLLineEdit, song.URL);
-    // A hand-edited value out of range shows clamped; the record keeps it.
-    Util::setValueQuietly(m_ui->songURLUpdateIntervalSpinBox, song.updateInterval);
-
-    Util::setCurrentIndexQuietly(
-        m_ui->songNetworkProtocolComboBox, m_ui->songNetworkProtocolComboBox->findText(song.protocol));
-    Util::setCheckedQuietly(m_ui->songNetworkGroupBox, song.updateFromNetwork);
-    Util::setTextQuietly(m_ui->songNetworkPortLineEdit, QString::number(song.port));
-    Util::setTextQuietly(m_ui->songNetworkInputFormatLineEdit, song.networkInputFormat);
-    Util::setTextQuietly(m_ui->songNetworkOutputFormatLineEdit, song.networkOutputFormat);
-
-    Util::setTextQuietly(m_ui->songPrefixLineEdit, song.songPrefix);
-    Util::setTextQuietly(m_ui->songSuffixLineEdit, song.songSuffix);
-    Util::setValueQuietly(m_ui->songUpdateDelaySpinBox, song.updateDelay);
-    Util::setCheckedQuietly(m_ui->songForceUTF8CheckBox, song.forceUTF8);
-}
-
-bool SettingsWindow::validateSongFormat(const QString &format)
-{
-    if (!format.contains(QLatin1String("%ARTIST%")) && !format.contains(QLatin1String("%TITLE%"))) {
-        QMessageBox::warning(
-            this, tr("Invalid Format"), tr("Format must contain %ARTIST%, %TITLE% or both."));
-        return false;
-    }
-    if (!Util::hasOnlyKnownPlaceholders(format, kSongPlaceholders)) {
-        QMessageBox::warning(this, tr("Invalid Format"),
-            tr("Only %TITLE% and %ARTIST% placeholders are supported."));
-        return false;
-    }
-    return true;
-}
-
-bool SettingsWindow::acceptSongFormat(QLineEdit *edit, QString &field)
-{
-    const QString text = edit->text();
-    if (!validateSongFormat(text)) {
-        // The running source keeps its old format.
-        Util::setTextQuietly(edit, field);
-        return false;
-    }
-    field = text;
-    return true;
-}
-
-void SettingsWindow::updateWindowTitleComboBox(bool showPermissionWarning)
-{
-    WindowTitleEnumerator permission;
-    if (!permission.hasAccessibilityPermission()) {
-        qInfo().noquote() << "Accessibility permission not granted";
-        if (showPermissionWarning) {
-            QMessageBox::warning(this, tr("Accessibility Permission Required"),
-                tr("Please grant accessibility permission to the application to update the song "
-                   "from window titles.\n\n After granting the permission, please click on the "
-                   "Update List button."));
-            permission.requestAccessibilityPermission();
-        }
-        return;
-    }
-    const QList<WindowEntry> windows = m_windowLister ? m_windowLister() : QList<WindowEntry>();
-    QComboBox *combo = m_ui->songWindowTitleComboBox;
-    Util::clearQuietly(combo);
-    for (const WindowEntry &window : windows)
-        Util::addItemQuietly(combo, QStringLiteral("%1: %2").arg(window.processName, window.title));
-    const QString &appName = m_settings->songUpdateSettings.windowTitleAppName;
-    if (appName.isEmpty())
-        return;
-    const QString prefix = appName + QStringLiteral(": ");
-    for (int i = 0; i < combo->count(); ++i) {
-        if (combo->itemText(i).startsWith(prefix, Qt::CaseInsensitive)) {
-            Util::setCurrentIndexQuietly(combo, i);
-            break;
-        }
-    }
-}
-
-void SettingsWindow::on_songFileGroupBox_clicked(bool checked)
-{
-    m_settings->songUpdateSettings.updateFromTextFile = checked;
-    emit songFileSettingsChangedSignal();
-}
-
-void SettingsWindow::on_songFileButton_clicked()
-{
-    SettingsManager::SongUpdateSettings &song = m_settings->songUpdateSettings;
-    const QString path = m_tools.fileChooser(tr("Select Song File"), song.textFilePath, QString());
-    if (path.isEmpty())
-        return;
-    song.textFilePath = path;
-    Util::setTextQuietly(m_ui->songFilePathLineEdit, Util::toDisplayPath(path));
-    emit songFileSettingsChangedSignal();
-}
-
-void SettingsWindow::on_songFilePathLineEdit_editingFinished()
-{
-    // A path copied from a file manager often comes quoted.
-    QString text = m_ui->songFilePathLineEdit->text().trimmed();
-    if (text.size() >= 2 && text.startsWith(QLatin1Char('"')) && text.endsWith(QLatin1Char('"')))
-        text = text.mid(1, text.size() - 2).trimmed();
-    const QString path = Util::fromDisplayPath(text);
-    Util::setTextQuietly(m_ui->songFilePathLineEdit, Util::toDisplayPath(path));
-    SettingsManager::SongUpdateSettings &song = m_settings->songUpdateSettings;
-    if (path == song.textFilePath)
-        return;
-    song.textFilePath = path;
-    emit songFileSettingsChangedSignal();
-}
-
-void SettingsWindow::on_songFileReadModeComboBox_currentIndexChanged(int index)
-{
-    m_settings->songUpdateSettings.songFileReadMode = index;
-    qDebug().noquote() << "Song file read mode changed to" << index;
-    m_ui->songFileOutputFormatGroup->setVisible(index == 1);
-    emit songFileSettingsChangedSignal();
-}
-
-void SettingsWindow::on_songFileOutputFormatLineEdit_editingFinished()
-{
-    if (acceptSongFormat(
-            m_ui->songFileOutputFormatLineEdit, m_settings->songUpdateSettings.songFileOutputFormat))
-        emit songFileSettingsChangedSignal();
-}
-
-void SettingsWindow::on_songWindowTitleGroupBox_clicked(bool checked)
-{
-    m_settings->songUpdateSettings.updateFromWindowTitle = checked;
-    if (checked)
-        updateWindowTitleComboBox(true);
-    emit songWindowTitleSettingsChangedSignal();
-}
-
-void SettingsWindow::on_songUpdateWindowTitlesButton_clicked()
-{
-    updateWindowTitleComboBox(true);
-}
-
-void SettingsWindow::on_songWindowTitleComboBox_activated(int)
-{
-    // Only the program is kept: its window title changes with every song.
-    const QStringList parts = m_ui->songWindowTitleComboBox->currentText().split(
-        QStringLiteral(": "), Qt::KeepEmptyParts, Qt::CaseSensitive);
-    if (parts.size() < 2)
-        return;
-    m_settings->songUpdateSettings.windowTitleAppName = parts.first();
-    m_ui->songWindowTitleSelectedAppLabel->setText(parts.first());
-    emit songWindowTitleSettingsChangedSignal();
-}
-
-void SettingsWindow::on_songWindowTitleRemoveTextLineEdit_editingFinished()
-{
-    m_settings->songUpdateSettings.windowTitleRemoveText
-        = m_ui->songWindowTitleRemoveTextLineEdit->text();
-    emit songWindowTitleSettingsChangedSignal();
-}
-
-void SettingsWindow::on_songAppGroupBox_clicked(bool checked)
-{
-    m_settings->songUpdateSettings.updateFromApplication = checked;
-    emit songAppSettingsChangedSignal();
-}
-
-void SettingsWindow::on_songAppComboBox_currentIndexChanged(int)
-{
-    m_settings->songUpdateSettings.applicationName = m_ui->songAppComboBox->currentText();
-    emit songAppSettingsChangedSignal();
-}
-
-void SettingsWindow::on_songAppFormatLineEdit_editingFinished()
-{
-    if (acceptSongFormat(
-            m_ui->songAppFormatLineEdit, m_settings->songUpdateSettings.applicationOutputFormat))
-        emit songAppSettingsChangedSignal();
-}
-
-void SettingsWindow::on_songOrvixPlayerGroupBox_clicked(bool checked)
-{
-    m_settings->songUpdateSettings.updateFromOrvixPlayer = checked;
-    emit songOrvixPlayerSettingsChangedSignal();
-}
-
-void SettingsWindow::on_songOrvixPlayerFormatLineEdit_editingFinished()
-{
-    if (acceptSongFormat(m_ui->songOrvixPlayerFormatLineEdit,
-            m_settings->songUpdateSettings.orvixPlayerOutputFormat))
-        emit songOrvixPlayerSettingsChangedSignal();
-}
-
-void SettingsWindow::on_songURLGroupBox_clicked(bool checked)
-{
-    m_settings->songUpdateSettings.updateFromURL = checked;
-    emit songURLSettingsChangedSignal();
-}
-
-void SettingsWindow::on_songURLLineEdit_editingFinished()
-{
-    SettingsManager::SongUpdateSettings &song = m_settings->songUpdateSettings;
-    QString url = m_ui->songURLLineEdit->text();
-    if (!SettingsPage::validateUrl(this, url)) {
-        Util::setTextQuietly(m_ui->songURLLineEdit, song.URL);
-        return;
-    }
-    Util::setTextQuietly(m_ui->songURLLineEdit, url);
-    song.URL = url;
-    emit songURLSettingsChangedSignal();
-}
-
-void SettingsWindow::on_songURLUpdateIntervalSpinBox_valueChanged(int value)
-{
-    m_settings->songUpdateSettings.updateInterval = value;
-    emit songURLSettingsChangedSignal();
-}
-
-void SettingsWindow::on_songNetworkGroupBox_clicked(bool checked)
-{
-    m_settings->songUpdateSettings.updateFromNetwork = checked;
-    emit songNetworkSettingsChangedSignal();
-}
-
-void SettingsWindow::on_songNetworkPortLineEdit_editingFinished()
-{
-    SettingsManager::SongUpdateSettings &song = m_settings->songUpdateSettings;
-    const int port = portFromText(m_ui->songNetworkPortLineEdit->text());
-    if (port >= 1 && port <= 65535) {
-        song.port = port;
-        emit songNetworkSettingsChangedSignal();
-        return;
-    }
-    QMessageBox::warning(this, tr("Invalid Port"), tr("Port must be between 1 and 65535."));
-    Util::setTextQuietly(m_ui->songNetworkPortLineEdit, QString::number(song.port));
-}
-
-void SettingsWindow::on_songNetworkProtocolComboBox_currentIndexChanged(int)
-{
-    m_settings->songUpdateSettings.protocol = m_ui->songNetworkProtocolComboBox->currentText();
-    emit songNetworkSettingsChangedSignal();
-}
-
-void SettingsWindow::on_songNetworkInputFormatLineEdit_editingFinished()
-{
-    if (acceptSongFormat(
-            m_ui->songNetworkInputFormatLineEdit, m_settings->songUpdateSettings.networkInputFormat))
-        emit songNetworkSettingsChangedSignal();
-}
-
-void SettingsWindow::on_songNetworkOutputFormatLineEdit_editingFinished()
-{
-    if (acceptSongFormat(m_ui->songNetworkOutputFormatLineEdit,
-            m_settings->songUpdateSettings.networkOutputFormat))
-        emit songNetworkSettingsChangedSignal();
-}
-
-void SettingsWindow::on_songPrefixLineEdit_editingFinished()
-{
-    m_settings->songUpdateSettings.songPrefix = m_ui->songPrefixLineEdit->text();
-    emit settingsChanged();
-}
-
-void SettingsWindow::on_songSuffixLineEdit_editingFinished()
-{
-    m_settings->songUpdateSettings.songSuffix = m_ui->songSuffixLineEdit->text();
-    emit settingsChanged();
-}
-
-void SettingsWindow::on_songUpdateDelaySpinBox_valueChanged(int value)
-{
-    m_settings->songUpdateSettings.updateDelay = value;
-    emit settingsChanged();
-}
-
-void SettingsWindow::on_songForceUTF8CheckBox_checkStateChanged(Qt::CheckState state)
-{
-    m_settings->songUpdateSettings.forceUTF8 = state == Qt::Checked;
-    emit streamerWidgetRelatedSettingsChangedSignal();
-}
-
-void SettingsWindow::loadSongProtocolPage()
-{
-    const SettingsManager::SongProtocolSettings &protocol = m_settings->songProtocolSettings;
-    Util::setCheckedQuietly(m_ui->songProtocolGroupBox, protocol.writeProtocolFile);
-    Util::setTextQuietly(m_ui->songProtocolFolderLineEdit, Util::toDisplayPath(protocol.folder));
-    Util::setTextQuietly(m_ui->songProtocolFileNameLineEdit, protocol.fileName);
-    Util::setTextQuietly(m_ui->songProtocolFormatLineEdit, protocol.songFormat);
-    // A hand-edited longer value stays as it is until the field is edited.
-    Util::setTextQuietly(m_ui->songProtocolDelimiterLineEdit, protocol.delimiter);
-    updateSongProtocolPreview();
-}
-
-void SettingsWindow::updateSongProtocolPreview()
-{
-    const SettingsManager::SongProtocolSettings &protocol = m_settings->songProtocolSettings;
-    const auto expanded = [](const QString &text) {
-        return text.isEmpty() ? text : Util::qStrftime(text);
-    };
-    const QString path
-        = Util::toDisplayPath(expanded(protocol.folder) + expanded(protocol.fileName));
-    m_ui->songProtocolFilePreviewLabel->setText(path);
-    m_ui->songProtocolFilePreviewLabel->setToolTip(path);
-}
-
-void SettingsWindow::setSongProtocolFolder(const QString &folder)
-{
-    m_settings->songProtocolSettings.folder = folder;
-    Util::setTextQuietly(m_ui->songProtocolFolderLineEdit, Util::toDisplayPath(folder));
-    updateSongProtocolPreview();
-    emit songProtocolSettingsChangedSignal();
-}
-
-void SettingsWindow::on_songProtocolGroupBox_clicked(bool checked)
-{
-    m_settings->songProtocolSettings.writeProtocolFile = checked;
-    emit songProtocolSettingsChangedSignal();
-}
-
-void SettingsWindow::on_songProtocolFolderLineEdit_editingFinished()
-{
-    QString folder = Util::toForwardSlashes(m_ui->songProtocolFolderLineEdit->text());
-    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
-    setSongProtocolFolder(folder);
-}
-
-void SettingsWindow::on_songProtocolFolderButton_clicked()
-{
-    const QString chosen = m_tools.folderChooser(
-        tr("Select Song Protocol Folder"), m_settings->songProtocolSettings.folder);
-    if (chosen.isEmpty())
-        return;
-    setSongProtocolFolder(chosen + QLatin1Char('/'));
-}
-
-void SettingsWindow::on_songProtocolFileNameLineEdit_editingFinished()
-{
-    m_settings->songProtocolSettings.fileName = m_ui->songProtocolFileNameLineEdit->text();
-    updateSongProtocolPreview();
-    emit songProtocolSettingsChangedSignal();
-}
-
-void SettingsWindow::on_songProtocolFormatLineEdit_editingFinished()
-{
-    if (acceptSongFormat(
-            m_ui->songProtocolFormatLineEdit, m_settings->songProtocolSettings.songFormat))
-        emit songProtocolSettingsChangedSignal();
-}
-
-void SettingsWindow::on_songProtocolDelimiterLineEdit_editingFinished()
-{
-    SettingsManager::SongProtocolSettings &protocol = m_settings->songProtocolSettings;
-    const QString text = m_ui->songProtocolDelimiterLineEdit->text();
-    QString value;
-    if (text.compare(QLatin1String("TAB"), Qt::CaseInsensitive) == 0) {
-        value = QStringLiteral("TAB");
-        Util::setTextQuietly(m_ui->songProtocolDelimiterLineEdit, value);
-    } else if (text.isEmpty()) {
-        value = QStringLiteral(",");
-        Util::setTextQuietly(m_ui->songProtocolDelimiterLineEdit, value);
-    } else if (text.size() > 1) {
-        value = text.left(1);
-        Util::setTextQuietly(m_ui->songProtocolDelimiterLineEdit, value);
-    } else {
-        value = text;
-    }
-    if (value == QLatin1String("\"")) {
-        // The quote character of the file: every quoted cell would become
-        // unreadable.
-        QMessageBox::warning(this, tr("Invalid Delimiter"),
-            tr("The double quote cannot be the delimiter: the protocol file uses it to quote "
-               "cells.\nPlease choose another character."));
-        Util::setTextQuietly(m_ui->songProtocolDelimiterLineEdit, protocol.delimiter);
-        return;
-    }
-    protocol.delimiter = value;
-    emit songProtocolSettingsChangedSignal();
-}

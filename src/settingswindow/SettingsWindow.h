@@ -19,6 +19,8 @@ class LinkSettingsPage;
 class MiscSettingsPage;
 class NetworkControlSettingsPage;
 class SecuritySettingsPage;
+class SongProtocolSettingsPage;
+class SongUpdateSettingsPage;
 class SettingsPage;
 class MIDICommandHandler;
 struct MIDICommand;
@@ -145,15 +147,10 @@ public:
     bool testURL(QString &url, QPushButton *button);
     bool isTestUrlInProgress() const { return m_testURLInProgress; }
 
-    // ---- Song update and Song protocol pages ----
-    // A song format must hold %ARTIST% or %TITLE% and no other %NAME%; warns
-    // and returns false otherwise.
-    bool validateSongFormat(const QString &format);
-    // Rebuilds the window list of the window-title source.
-    void updateWindowTitleComboBox(bool showPermissionWarning);
-    // Lists the windows for that list; tests put a fixed list here.
+    // Lists the windows for the window-title source; tests put a fixed list here.
     using WindowLister = std::function<QList<WindowEntry>()>;
-    void setWindowLister(WindowLister lister) { m_windowLister = std::move(lister); }
+    void setWindowLister(WindowLister lister);
+
 
 signals:
     void settingsChanged();
@@ -282,38 +279,6 @@ private slots:
     void on_webRemoteQrLoginCancelButton_clicked();
     void on_recordEncoderComboBox_currentIndexChanged(int index);
     void on_recordFileNameLineEdit_editingFinished();
-    // ---- Song update and Song protocol pages ----
-    void on_songFileGroupBox_clicked(bool checked);
-    void on_songFileButton_clicked();
-    void on_songFilePathLineEdit_editingFinished();
-    void on_songFileReadModeComboBox_currentIndexChanged(int index);
-    void on_songFileOutputFormatLineEdit_editingFinished();
-    void on_songWindowTitleGroupBox_clicked(bool checked);
-    void on_songUpdateWindowTitlesButton_clicked();
-    void on_songWindowTitleComboBox_activated(int index);
-    void on_songWindowTitleRemoveTextLineEdit_editingFinished();
-    void on_songAppGroupBox_clicked(bool checked);
-    void on_songAppComboBox_currentIndexChanged(int index);
-    void on_songAppFormatLineEdit_editingFinished();
-    void on_songOrvixPlayerGroupBox_clicked(bool checked);
-    void on_songOrvixPlayerFormatLineEdit_editingFinished();
-    void on_songURLGroupBox_clicked(bool checked);
-    void on_songURLLineEdit_editingFinished();
-    void on_songURLUpdateIntervalSpinBox_valueChanged(int value);
-    void on_songNetworkGroupBox_clicked(bool checked);
-    void on_songNetworkPortLineEdit_editingFinished();
-    void on_songNetworkProtocolComboBox_currentIndexChanged(int index);
-    void on_songNetworkInputFormatLineEdit_editingFinished();
-    void on_songNetworkOutputFormatLineEdit_editingFinished();
-    void on_songPrefixLineEdit_editingFinished();
-    void on_songSuffixLineEdit_editingFinished();
-    void on_songUpdateDelaySpinBox_valueChanged(int value);
-    void on_songProtocolGroupBox_clicked(bool checked);
-    void on_songProtocolFolderLineEdit_editingFinished();
-    void on_songProtocolFolderButton_clicked();
-    void on_songProtocolFileNameLineEdit_editingFinished();
-    void on_songProtocolFormatLineEdit_editingFinished();
-    void on_songProtocolDelimiterLineEdit_editingFinished();
 
 private:
     // Connected by hand: this toolkit has no checkStateChanged signal yet.
@@ -385,16 +350,6 @@ private:
     void openFolder(const QString &displayPath);
     // The library is open, or its database exists and opens now.
     static bool libraryAvailable();
-    // ---- Song update and Song protocol pages ----
-    // Connected by hand: this toolkit has no checkStateChanged signal yet.
-    void on_songForceUTF8CheckBox_checkStateChanged(Qt::CheckState state);
-    void connectSongPages();
-    void loadSongUpdatePage();
-    void loadSongProtocolPage();
-    // Stores an accepted format; a refused one is put back quietly.
-    bool acceptSongFormat(QLineEdit *edit, QString &field);
-    void setSongProtocolFolder(const QString &folder);
-    void updateSongProtocolPreview();
 
     // Makes the page of that row, puts it into the stack and forwards its
     // settingsChanged.
@@ -405,6 +360,8 @@ private:
     LinkSettingsPage *m_linkPage = nullptr;
     SecuritySettingsPage *m_securityPage = nullptr;
     MiscSettingsPage *m_miscPage = nullptr;
+    SongUpdateSettingsPage *m_songUpdatePage = nullptr;
+    SongProtocolSettingsPage *m_songProtocolPage = nullptr;
 
     PortAudioWrapper *m_portAudioWrapper = nullptr;
     PortMIDIWrapper *m_portMidiWrapper = nullptr;
@@ -466,8 +423,6 @@ private:
         bool messageNews, const QString &qrText);
     // The sub-page shown last: 0 none yet, 1 start, 2 paired.
     int m_webRemoteSubPage = 0;
-    // ---- Song update and Song protocol pages ----
-    WindowLister m_windowLister;
 };
 
 Q_DECLARE_METATYPE(SettingsWindow::WebRemoteView)
