@@ -20,6 +20,7 @@ class MiscSettingsPage;
 class NetworkControlSettingsPage;
 class SecuritySettingsPage;
 class SongProtocolSettingsPage;
+class StreamSettingsPage;
 class SongUpdateSettingsPage;
 class SettingsPage;
 class MIDICommandHandler;
@@ -245,13 +246,6 @@ private slots:
     void on_recordFolderButton_clicked();
     void on_fileSplitIntervalSpinBox_valueChanged(int value);
     void on_deleteRecordingsOlderThanDaysSpinBox_valueChanged(int value);
-    void on_reconnectDelaySpinBox_valueChanged(double value);
-    void on_reconnectModeComboBox_currentIndexChanged(int index);
-    void on_listenerUpdateIntervalSpinBox_valueChanged(int value);
-    void on_connectAudioPathLineEdit_editingFinished();
-    void on_connectAudioBrowseButton_clicked();
-    void on_disconnectAudioPathLineEdit_editingFinished();
-    void on_disconnectAudioBrowseButton_clicked();
     void on_sendTestMailButton_clicked();
     void on_smtpServerLineEdit_editingFinished();
     void on_smtpPortLineEdit_editingFinished();
@@ -287,10 +281,6 @@ private:
     void on_enableASIOCheckBox_checkStateChanged(Qt::CheckState state);
     void on_ditheringCheckBox_checkStateChanged(Qt::CheckState state);
     void on_enableAudioDebugCheckBox_checkStateChanged(Qt::CheckState state);
-    void connectStreamPage();
-    void loadStreamPage();
-    void updateOnAirAudioControls();
-    void chooseOnAirAudioFile(QString SettingsManager::StreamSettings::*path, QLineEdit *edit);
     void smtpUseTlsStateChanged(Qt::CheckState state);
     void recordAsM4AStateChanged(Qt::CheckState state);
     void connectRecordPage();
@@ -360,6 +350,7 @@ private:
     LinkSettingsPage *m_linkPage = nullptr;
     SecuritySettingsPage *m_securityPage = nullptr;
     MiscSettingsPage *m_miscPage = nullptr;
+    StreamSettingsPage *m_streamPage = nullptr;
     SongUpdateSettingsPage *m_songUpdatePage = nullptr;
     SongProtocolSettingsPage *m_songProtocolPage = nullptr;
 
