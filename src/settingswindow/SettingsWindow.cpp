@@ -3,6 +3,7 @@
 #include "LinkSettingsPage.h"
 #include "MiscSettingsPage.h"
 #include "NetworkControlSettingsPage.h"
+#include "RecordSettingsPage.h"
 #include "SecuritySettingsPage.h"
 #include "StreamSettingsPage.h"
 #include "SongProtocolSettingsPage.h"
@@ -111,6 +112,15 @@ SettingsWindow::SettingsWindow(QWidget *parent)
         &SettingsWindow::audioSignalDetectionSettingsChangedSignal);
     connect(m_streamPage, &StreamSettingsPage::streamerWidgetRelatedSettingsChangedSignal, this,
         &SettingsWindow::streamerWidgetRelatedSettingsChangedSignal);
+    m_recordPage = addPage<RecordSettingsPage>(RecordPage);
+    connect(m_recordPage, &RecordSettingsPage::audioSignalDetectionSettingsChangedSignal, this,
+        &SettingsWindow::audioSignalDetectionSettingsChangedSignal);
+    connect(m_recordPage, &RecordSettingsPage::recordingFileSplitNowSignal, this,
+        &SettingsWindow::recordingFileSplitNowSignal);
+    connect(m_recordPage, &RecordSettingsPage::editEncoderButtonClicked, this,
+        &SettingsWindow::editEncoderButtonClicked);
+    connect(m_recordPage, &RecordSettingsPage::runRecordingsCleanUpSignal, this,
+        &SettingsWindow::runRecordingsCleanUpSignal);
     m_songUpdatePage = addPage<SongUpdateSettingsPage>(SongUpdatePage);
     connect(m_songUpdatePage, &SongUpdateSettingsPage::songFileSettingsChangedSignal, this,
         &SettingsWindow::songFileSettingsChangedSignal);
@@ -150,8 +160,6 @@ SettingsWindow::SettingsWindow(QWidget *parent)
 
     connect(m_ui->smtpUseTLSCheckBox, &QCheckBox::stateChanged, this,
         [this](int state) { smtpUseTlsStateChanged(Qt::CheckState(state)); });
-    m_ui->recordAsM4ACheckBox->hide();
-    connectRecordPage();
     connectNotificationsPage();
     m_tools.pathChooser = [this](bool folder, const QString &caption) {
         return folder ? QFileDialog::getExistingDirectory(this, caption)
@@ -167,7 +175,6 @@ SettingsWindow::SettingsWindow(QWidget *parent)
 
     m_updateManager = std::make_unique<UpdateManager>();
     m_miscPage->setUpdateManager(m_updateManager.get());
-    m_ui->fileSplitNowButton->setEnabled(false);
 
     m_ui->portAudioGroupBox->hide();
 
@@ -220,7 +227,7 @@ void SettingsWindow::setSettingsWidgets()
     m_widgetsLoaded = true;
 
     m_streamPage->load();
-    loadRecordPage();
+    m_recordPage->load();
     loadPlayerPage();
 
     loadAudioPage();
@@ -453,7 +460,6 @@ void SettingsWindow::closeEvent(QCloseEvent *event)
 {
     // A record without a folder or a file name, or an event switched on
     // without its URL, would fail only later, when nobody is looking.
-    const SettingsManager::RecordSettings &record = m_settings->recordSettings;
     const SettingsManager::NotificationSettings &mail = m_settings->notificationSettings;
     const QString missingUrl = tr("Missing URL");
     const auto urlText = [this](const char *event) {
@@ -467,9 +473,6 @@ void SettingsWindow::closeEvent(QCloseEvent *event)
         QString title;
         QString text;
     } checks[] = {
-        { record.folder.isEmpty(), tr("Missing Record Folder"), tr("No record folder is set.") },
-        { record.fileName.isEmpty(), tr("Missing Record File Name"),
-            tr("No record file name is set.") },
         { mail.openURLWhenConnected && mail.connectedURL.isEmpty(), missingUrl,
             urlText("connected") },
         { mail.openURLWhenDisconnected && mail.disconnectedURL.isEmpty(), missingUrl,
@@ -488,12 +491,9 @@ void SettingsWindow::closeEvent(QCloseEvent *event)
             urlText("signal detected") },
     };
     QList<SettingsPage::CloseProblem> problems;
-    for (int i = 0; i < 2; ++i) {
-        if (checks[i].failed)
-            problems.append({ checks[i].title, checks[i].text });
-    }
+    problems += m_recordPage->closeProblems();
     problems += m_songUpdatePage->closeProblems();
-    for (int i = 2; i < int(std::size(checks)); ++i) {
+    for (int i = 0; i < int(std::size(checks)); ++i) {
         if (checks[i].failed)
             problems.append({ checks[i].title, checks[i].text });
     }
@@ -546,34 +546,24 @@ void SettingsWindow::unlockAudioDeviceSettings()
     setAudioDeviceWidgetsEnabled(true);
 }
 
-void SettingsWindow::setRecordWidgetsEnabled(bool enabled)
-{
-    for (QWidget *widget : std::initializer_list<QWidget *> { m_ui->recordEncoderLabel,
-             m_ui->recordEncoderComboBox, m_ui->editEncoderButton, m_ui->recordFolderLabel,
-             m_ui->recordFolderLineEdit, m_ui->recordFolderButton, m_ui->recordFileNameLabel,
-             m_ui->recordFileNameLineEdit, m_ui->recordAsM4ACheckBox,
-             m_ui->fileSplitIntervalCheckBox, m_ui->fileSplitIntervalSpinBox,
-             m_ui->syncFileSplitCheckBox, m_ui->recordFilePreviewLabel,
-             m_ui->recordFilePreviewTextLabel })
-        widget->setEnabled(enabled);
-    // Splitting only means something while a recording runs.
-    m_ui->fileSplitNowButton->setEnabled(!enabled);
-}
-
 void SettingsWindow::lockRecordSettings()
 {
-    setRecordWidgetsEnabled(false);
+    m_recordPage->setRecordWidgetsEnabled(false);
 }
 
 void SettingsWindow::unlockRecordSettings()
 {
-    setRecordWidgetsEnabled(true);
+    m_recordPage->setRecordWidgetsEnabled(true);
+}
+
+void SettingsWindow::updateRecordEncoderList()
+{
+    m_recordPage->updateRecordEncoderList();
 }
 
 void SettingsWindow::refreshConfirmationCheckBoxes()
 {
-    Util::setCheckedQuietly(
-        m_ui->confirmStopRecordingCheckBox, m_settings->recordSettings.confirmStopRecording);
+    m_recordPage->refreshConfirmationCheckBox();
     m_streamPage->refreshConfirmationCheckBox();
 }
 
@@ -911,21 +901,6 @@ void SettingsWindow::testMailSent(SendMail *mail, bool success, const QString &e
     mail->deleteLater();
     m_ui->sendTestMailButton->setEnabled(true);
     m_ui->sendTestMailButton->setText(QLatin1Char(' ') + tr("Send Test Mail"));
-}
-
-void SettingsWindow::on_editEncoderButton_clicked()
-{
-    emit editEncoderButtonClicked(m_ui->recordEncoderComboBox->currentIndex());
-}
-
-void SettingsWindow::on_fileSplitNowButton_clicked()
-{
-    emit recordingFileSplitNowSignal();
-}
-
-void SettingsWindow::on_runRecordingsCleanUpButton_clicked()
-{
-    emit runRecordingsCleanUpSignal();
 }
 
 // ---- Audio Player page ---------------------------------------------------------
@@ -2038,226 +2013,6 @@ void SettingsWindow::on_openDebugFilesLocationButton_clicked()
     qDebug().noquote() << "Opening debug files location:" << path;
     if (m_tools.urlOpener)
         m_tools.urlOpener(QUrl::fromLocalFile(path));
-}
-
-// ---- Record page ------------------------------------------------------------------
-
-void SettingsWindow::connectRecordPage()
-{
-    using R = SettingsManager::RecordSettings;
-    const auto flag = [this](QCheckBox *box, bool R::*field, bool detection) {
-        connect(box, &QCheckBox::stateChanged, this, [this, field, detection](int state) {
-            m_settings->recordSettings.*field = state == Qt::Checked;
-            if (detection)
-                emit audioSignalDetectionSettingsChangedSignal();
-            else
-                emit settingsChanged();
-        });
-    };
-    flag(m_ui->fileSplitIntervalCheckBox, &R::fileSplitIsActive, false);
-    flag(m_ui->syncFileSplitCheckBox, &R::syncFileSplitToFullHour, false);
-    flag(m_ui->overwriteExistingFilesCheckBox, &R::overwriteExistingFiles, false);
-    flag(m_ui->startRecordingWhenConnectingCheckBox, &R::startRecordingOnConnect, false);
-    flag(m_ui->startRecordingWhenConnectedCheckBox, &R::startRecordingWhenConnected, false);
-    flag(m_ui->stopRecordingWhenDisconnectedCheckBox, &R::stopRecordingOnDisconnect, false);
-    flag(m_ui->startRecordingOnAppLaunchCheckBox, &R::startRecordingOnAppLaunch, false);
-    flag(m_ui->startRecordingOnSignalCheckBox, &R::startRecordingOnSignalDetection, true);
-    flag(m_ui->stopRecordingOnSilenceCheckBox, &R::stopRecordingOnSilenceDetection, true);
-    flag(m_ui->confirmStopRecordingCheckBox, &R::confirmStopRecording, false);
-    connect(m_ui->deleteRecordingsOlderThanDaysCheckBox, &QCheckBox::stateChanged, this,
-        [this](int state) {
-            const bool on = state == Qt::Checked;
-            m_settings->recordSettings.deleteRecordingsOlderThanDaysEnabled = on;
-            m_ui->deleteRecordingsOlderThanDaysSpinBox->setEnabled(on);
-            m_ui->runRecordingsCleanUpButton->setEnabled(on);
-            emit settingsChanged();
-        });
-    connect(m_ui->recordAsM4ACheckBox, &QCheckBox::stateChanged, this,
-        [this](int state) { recordAsM4AStateChanged(Qt::CheckState(state)); });
-}
-
-void SettingsWindow::loadRecordPage()
-{
-    const SettingsManager::RecordSettings &record = m_settings->recordSettings;
-    Util::setCheckedQuietly(m_ui->recordAsM4ACheckBox, record.recordAsM4A);
-    updateRecordEncoderList();
-    Util::setTextQuietly(m_ui->recordFolderLineEdit, Util::toDisplayPath(record.folder));
-    Util::setTextQuietly(m_ui->recordFileNameLineEdit, record.fileName);
-    Util::setCheckedQuietly(m_ui->fileSplitIntervalCheckBox, record.fileSplitIsActive);
-    Util::setValueQuietly(m_ui->fileSplitIntervalSpinBox, record.fileSplitInterval);
-    Util::setCheckedQuietly(m_ui->syncFileSplitCheckBox, record.syncFileSplitToFullHour);
-    Util::setCheckedQuietly(m_ui->overwriteExistingFilesCheckBox, record.overwriteExistingFiles);
-    Util::setCheckedQuietly(
-        m_ui->startRecordingWhenConnectingCheckBox, record.startRecordingOnConnect);
-    Util::setCheckedQuietly(
-        m_ui->startRecordingWhenConnectedCheckBox, record.startRecordingWhenConnected);
-    Util::setCheckedQuietly(
-        m_ui->stopRecordingWhenDisconnectedCheckBox, record.stopRecordingOnDisconnect);
-    Util::setCheckedQuietly(
-        m_ui->startRecordingOnAppLaunchCheckBox, record.startRecordingOnAppLaunch);
-    Util::setCheckedQuietly(
-        m_ui->startRecordingOnSignalCheckBox, record.startRecordingOnSignalDetection);
-    Util::setCheckedQuietly(
-        m_ui->stopRecordingOnSilenceCheckBox, record.stopRecordingOnSilenceDetection);
-    m_ui->confirmStopRecordingCheckBox->setText(
-        tr("Ask before stopping recording with %1")
-            .arg(QKeySequence(QStringLiteral("Ctrl+Shift+S")).toString(QKeySequence::NativeText)));
-    refreshConfirmationCheckBoxes();
-    Util::setCheckedQuietly(
-        m_ui->deleteRecordingsOlderThanDaysCheckBox, record.deleteRecordingsOlderThanDaysEnabled);
-    Util::setValueQuietly(
-        m_ui->deleteRecordingsOlderThanDaysSpinBox, record.deleteRecordingsOlderThanDaysValue);
-    m_ui->deleteRecordingsOlderThanDaysSpinBox->setEnabled(
-        record.deleteRecordingsOlderThanDaysEnabled);
-    m_ui->runRecordingsCleanUpButton->setEnabled(record.deleteRecordingsOlderThanDaysEnabled);
-    updateRecordFilePreview();
-}
-
-void SettingsWindow::updateRecordEncoderList()
-{
-    Util::clearQuietly(m_ui->recordEncoderComboBox);
-    for (const EncoderSettings &preset : std::as_const(m_settings->encoderSettingsList))
-        Util::addItemQuietly(m_ui->recordEncoderComboBox, preset.name);
-    const QString name = m_settings->recordSettings.encoderName;
-    const int index
-        = m_ui->recordEncoderComboBox->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index >= 0) {
-        m_ui->recordEncoderWarningLabel->clear();
-        m_ui->recordEncoderWarningLabel->hide();
-        Util::setCurrentIndexQuietly(m_ui->recordEncoderComboBox, index);
-        on_recordEncoderComboBox_currentIndexChanged(index);
-        return;
-    }
-    setLastError(
-        ORVIX_METHOD + QStringLiteral("Encoder %1 not found in encoder list").arg(name), 1,
-        LOG_CRITICAL);
-    // Recording with some other preset unasked would change codec and file
-    // type behind the user's back: the name stays until a preset is chosen.
-    Util::setCurrentIndexQuietly(m_ui->recordEncoderComboBox, -1);
-    m_ui->recordEncoderWarningLabel->setText(
-        tr("The recording encoder \"%1\" does not exist any more. Please choose an encoder.")
-            .arg(name));
-    m_ui->recordEncoderWarningLabel->show();
-}
-
-void SettingsWindow::on_recordEncoderComboBox_currentIndexChanged(int index)
-{
-    if (index < 0)
-        return;
-    SettingsManager::RecordSettings &record = m_settings->recordSettings;
-    record.encoderName = m_ui->recordEncoderComboBox->currentText();
-    m_ui->recordEncoderWarningLabel->clear();
-    m_ui->recordEncoderWarningLabel->hide();
-    const qsizetype dot = record.fileName.lastIndexOf(QLatin1Char('.'));
-    if (dot < 0) {
-        setLastError(ORVIX_METHOD + QStringLiteral("Invalid file name: %1").arg(record.fileName), 2,
-            LOG_WARNING);
-        return;
-    }
-    if (index >= m_settings->encoderSettingsList.size())
-        return;
-    const Encoder::Codec codec = m_settings->encoderSettingsList.at(index).codec;
-    Util::setCheckedQuietly(m_ui->recordAsM4ACheckBox, record.recordAsM4A);
-    m_ui->recordAsM4ACheckBox->setVisible(codec == Encoder::AAC);
-    QString extension;
-    switch (codec) {
-    case Encoder::MP3:
-        extension = QStringLiteral(".mp3");
-        break;
-    case Encoder::AAC:
-        extension = record.recordAsM4A ? QStringLiteral(".m4a") : QStringLiteral(".aac");
-        break;
-    case Encoder::VORBIS:
-        extension = QStringLiteral(".ogg");
-        break;
-    case Encoder::OPUS:
-        extension = QStringLiteral(".opus");
-        break;
-    case Encoder::FLAC:
-        extension = QStringLiteral(".flac");
-        break;
-    case Encoder::WAV:
-        extension = QStringLiteral(".wav");
-        break;
-    default:
-        setLastError(ORVIX_METHOD + QStringLiteral("Unsupported codec: %1").arg(record.encoderName),
-            3, LOG_WARNING);
-        return;
-    }
-    record.fileName = record.fileName.left(dot) + extension;
-    Util::setTextQuietly(m_ui->recordFileNameLineEdit, record.fileName);
-    updateRecordFilePreview();
-    emit settingsChanged();
-}
-
-void SettingsWindow::recordAsM4AStateChanged(Qt::CheckState state)
-{
-    SettingsManager::RecordSettings &record = m_settings->recordSettings;
-    record.recordAsM4A = state == Qt::Checked;
-    const qsizetype dot = record.fileName.lastIndexOf(QLatin1Char('.'));
-    if (dot >= 0) {
-        record.fileName = record.fileName.left(dot)
-            + (record.recordAsM4A ? QStringLiteral(".m4a") : QStringLiteral(".aac"));
-        Util::setTextQuietly(m_ui->recordFileNameLineEdit, record.fileName);
-        updateRecordFilePreview();
-    }
-    emit settingsChanged();
-}
-
-void SettingsWindow::on_recordFileNameLineEdit_editingFinished()
-{
-    m_settings->recordSettings.fileName = m_ui->recordFileNameLineEdit->text();
-    updateRecordFilePreview();
-    emit settingsChanged();
-}
-
-void SettingsWindow::setRecordFolder(const QString &folder)
-{
-    m_settings->recordSettings.folder = folder;
-    Util::setTextQuietly(m_ui->recordFolderLineEdit, Util::toDisplayPath(folder));
-    updateRecordFilePreview();
-    emit settingsChanged();
-}
-
-void SettingsWindow::on_recordFolderLineEdit_editingFinished()
-{
-    QString folder = Util::toForwardSlashes(m_ui->recordFolderLineEdit->text());
-    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
-    setRecordFolder(folder);
-}
-
-void SettingsWindow::on_recordFolderButton_clicked()
-{
-    if (!m_tools.folderChooser)
-        return;
-    const QString chosen
-        = m_tools.folderChooser(tr("Select Record Folder"), m_settings->recordSettings.folder);
-    if (chosen.isEmpty())
-        return;
-    setRecordFolder(chosen + QLatin1Char('/'));
-}
-
-void SettingsWindow::updateRecordFilePreview()
-{
-    const SettingsManager::RecordSettings &record = m_settings->recordSettings;
-    QString preview = Util::qStrftime(record.folder) + Util::qStrftime(record.fileName);
-    preview.replace(QStringLiteral("%i"), QStringLiteral("1"));
-    preview = Util::toDisplayPath(preview);
-    m_ui->recordFilePreviewLabel->setText(preview);
-    m_ui->recordFilePreviewLabel->setToolTip(preview);
-}
-
-void SettingsWindow::on_fileSplitIntervalSpinBox_valueChanged(int value)
-{
-    m_settings->recordSettings.fileSplitInterval = value;
-    emit settingsChanged();
-}
-
-void SettingsWindow::on_deleteRecordingsOlderThanDaysSpinBox_valueChanged(int value)
-{
-    m_settings->recordSettings.deleteRecordingsOlderThanDaysValue = value;
-    emit settingsChanged();
 }
 
 // ---- MIDI Control page ----------------------------------------------------------

@@ -18,6 +18,7 @@ class AudioDebugRecorder;
 class LinkSettingsPage;
 class MiscSettingsPage;
 class NetworkControlSettingsPage;
+class RecordSettingsPage;
 class SecuritySettingsPage;
 class SongProtocolSettingsPage;
 class StreamSettingsPage;
@@ -242,10 +243,6 @@ private slots:
     void on_signalDetectionDurationSpinBox_valueChanged(double value);
     void on_silenceDetectionDurationSpinBox_valueChanged(double value);
     void on_openDebugFilesLocationButton_clicked();
-    void on_recordFolderLineEdit_editingFinished();
-    void on_recordFolderButton_clicked();
-    void on_fileSplitIntervalSpinBox_valueChanged(int value);
-    void on_deleteRecordingsOlderThanDaysSpinBox_valueChanged(int value);
     void on_sendTestMailButton_clicked();
     void on_smtpServerLineEdit_editingFinished();
     void on_smtpPortLineEdit_editingFinished();
@@ -255,9 +252,6 @@ private slots:
     void on_smtpRecipientLineEdit_editingFinished();
     void on_subjectLineEdit_editingFinished();
     void on_messagePlainTextEdit_textChanged();
-    void on_editEncoderButton_clicked();
-    void on_fileSplitNowButton_clicked();
-    void on_runRecordingsCleanUpButton_clicked();
     void on_libraryChooseButton_clicked();
     void on_libraryOpenFolderButton_clicked();
     void on_libraryResetDefaultButton_clicked();
@@ -271,8 +265,6 @@ private slots:
     void on_webRemoteQrLoginButton_clicked();
     void on_webRemoteQrLoginAllowButton_clicked();
     void on_webRemoteQrLoginCancelButton_clicked();
-    void on_recordEncoderComboBox_currentIndexChanged(int index);
-    void on_recordFileNameLineEdit_editingFinished();
 
 private:
     // Connected by hand: this toolkit has no checkStateChanged signal yet.
@@ -282,11 +274,6 @@ private:
     void on_ditheringCheckBox_checkStateChanged(Qt::CheckState state);
     void on_enableAudioDebugCheckBox_checkStateChanged(Qt::CheckState state);
     void smtpUseTlsStateChanged(Qt::CheckState state);
-    void recordAsM4AStateChanged(Qt::CheckState state);
-    void connectRecordPage();
-    void loadRecordPage();
-    void setRecordFolder(const QString &folder);
-    void updateRecordFilePreview();
     // One notification event: its mail box, URL group, URL field and test button.
     struct NotificationEvent
     {
@@ -331,7 +318,6 @@ private:
     void refreshSumToMonoEnabled();
     void selectRateItem();
     void selectBufferItem();
-    void setRecordWidgetsEnabled(bool enabled);
     void connectPlayerPage();
     void loadPlayerPage();
     void updateImportHint();
@@ -351,6 +337,7 @@ private:
     SecuritySettingsPage *m_securityPage = nullptr;
     MiscSettingsPage *m_miscPage = nullptr;
     StreamSettingsPage *m_streamPage = nullptr;
+    RecordSettingsPage *m_recordPage = nullptr;
     SongUpdateSettingsPage *m_songUpdatePage = nullptr;
     SongProtocolSettingsPage *m_songProtocolPage = nullptr;
 
