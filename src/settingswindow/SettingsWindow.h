@@ -18,6 +18,7 @@ class AudioDebugRecorder;
 class LinkSettingsPage;
 class MiscSettingsPage;
 class NetworkControlSettingsPage;
+class NotificationSettingsPage;
 class RecordSettingsPage;
 class SecuritySettingsPage;
 class SongProtocolSettingsPage;
@@ -115,7 +116,6 @@ public:
     // of the main window's client, into the window's own.
     void copySslSettings(WebManager *source);
 
-    bool checkMailSettings();
 
     // The window's own HTTP client and update checker.
     WebManager *webManager() const { return m_webManager.get(); }
@@ -147,7 +147,7 @@ public:
     // Sends one test request to the URL (placeholders filled) through the
     // window's own client; false when none was sent.
     bool testURL(QString &url, QPushButton *button);
-    bool isTestUrlInProgress() const { return m_testURLInProgress; }
+    bool isTestUrlInProgress() const;
 
     // Lists the windows for the window-title source; tests put a fixed list here.
     using WindowLister = std::function<QList<WindowEntry>()>;
@@ -243,15 +243,6 @@ private slots:
     void on_signalDetectionDurationSpinBox_valueChanged(double value);
     void on_silenceDetectionDurationSpinBox_valueChanged(double value);
     void on_openDebugFilesLocationButton_clicked();
-    void on_sendTestMailButton_clicked();
-    void on_smtpServerLineEdit_editingFinished();
-    void on_smtpPortLineEdit_editingFinished();
-    void on_smtpUserLineEdit_editingFinished();
-    void on_smtpPasswordLineEdit_editingFinished();
-    void on_smtpSenderLineEdit_editingFinished();
-    void on_smtpRecipientLineEdit_editingFinished();
-    void on_subjectLineEdit_editingFinished();
-    void on_messagePlainTextEdit_textChanged();
     void on_libraryChooseButton_clicked();
     void on_libraryOpenFolderButton_clicked();
     void on_libraryResetDefaultButton_clicked();
@@ -273,25 +264,8 @@ private:
     void on_enableASIOCheckBox_checkStateChanged(Qt::CheckState state);
     void on_ditheringCheckBox_checkStateChanged(Qt::CheckState state);
     void on_enableAudioDebugCheckBox_checkStateChanged(Qt::CheckState state);
-    void smtpUseTlsStateChanged(Qt::CheckState state);
-    // One notification event: its mail box, URL group, URL field and test button.
-    struct NotificationEvent
-    {
-        QCheckBox *mailBox;
-        bool SettingsManager::NotificationSettings::*mailFlag;
-        QGroupBox *urlGroup;
-        QLineEdit *urlEdit;
-        QPushButton *testButton;
-        bool SettingsManager::NotificationSettings::*urlFlag;
-        QString SettingsManager::NotificationSettings::*url;
-    };
-    QList<NotificationEvent> notificationEvents() const;
-    void connectNotificationsPage();
-    void loadNotificationEvents();
-    void testUrlFinished(QPushButton *button, bool success, const QString &errorMessage);
     void pageRowChanged(int row);
     void cancelPendingQrLogin();
-    void testMailSent(SendMail *mail, bool success, const QString &errorMessage);
     void setAudioDeviceWidgetsEnabled(bool enabled);
     void connectAudioPage();
     void loadAudioPage();
@@ -338,6 +312,7 @@ private:
     MiscSettingsPage *m_miscPage = nullptr;
     StreamSettingsPage *m_streamPage = nullptr;
     RecordSettingsPage *m_recordPage = nullptr;
+    NotificationSettingsPage *m_notificationPage = nullptr;
     SongUpdateSettingsPage *m_songUpdatePage = nullptr;
     SongProtocolSettingsPage *m_songProtocolPage = nullptr;
 
@@ -357,7 +332,6 @@ private:
     QrCodeWidget *m_qrCodeWidget = nullptr;
     SettingsPageTools m_tools;
     bool m_audioDevicesLocked = false;
-    bool m_testURLInProgress = false;
 
     // ---- MIDI Control page ----
 public:
