@@ -4,6 +4,7 @@
 #include "platform/WindowEntry.h"
 #include "settings/SettingsManager.h"
 #include "settingswindow/SettingsPageTools.h"
+#include "settingswindow/WebRemoteView.h"
 
 #include <QDialog>
 #include <QList>
@@ -23,6 +24,7 @@ class RecordSettingsPage;
 class SecuritySettingsPage;
 class SongProtocolSettingsPage;
 class StreamSettingsPage;
+class WebRemoteSettingsPage;
 class SongUpdateSettingsPage;
 class SettingsPage;
 class MIDICommandHandler;
@@ -57,21 +59,7 @@ class SettingsWindow : public QDialog, public LastError
 
 public:
     // What the relay client's state looks like on the ORVIX Remote page.
-    struct WebRemoteView
-    {
-        int paired = 0; // 1 when the settings hold a device id and its token
-        QString statusText;
-        QString account;
-        bool pairingBusy = false;
-        int connectionState = 0; // 0 not connected, 1 connecting, 2 ready, 3 login refused
-        int qrState = 0; // 0 idle, 1 requested, 2 shown, 3 asked to allow, 4 allowed
-        QStringList qrRows;
-        int qrNumber = 0;
-        QString qrMessage;
-        bool qrSucceeded = false;
-
-        bool operator==(const WebRemoteView &) const = default;
-    };
+    using WebRemoteView = ::WebRemoteView;
 
     // The rows of the page list.
     enum Page : int {
@@ -122,8 +110,8 @@ public:
     UpdateManager *updateManager() const { return m_updateManager.get(); }
     // Tests put a checker of their own (or none) in place of the window's.
     void setUpdateManager(std::unique_ptr<UpdateManager> manager);
-    const WebRemoteView &webRemoteView() const { return m_webRemoteView; }
-    QrCodeWidget *qrCodeWidget() const { return m_qrCodeWidget; }
+    const WebRemoteView &webRemoteView() const;
+    QrCodeWidget *qrCodeWidget() const;
     // Tests answer in place of the dialogs and put a recorder in place of the
     // file browser.
     using PathChooser = SettingsPageTools::PathChooser;
@@ -250,12 +238,6 @@ private slots:
     void on_showsFolderChooseButton_clicked();
     void on_showsFolderOpenButton_clicked();
     void on_showsFolderResetButton_clicked();
-    void on_webRemotePairButton_clicked();
-    void on_webRemoteUnpairButton_clicked();
-    void on_webRemoteOpenPageButton_clicked();
-    void on_webRemoteQrLoginButton_clicked();
-    void on_webRemoteQrLoginAllowButton_clicked();
-    void on_webRemoteQrLoginCancelButton_clicked();
 
 private:
     // Connected by hand: this toolkit has no checkStateChanged signal yet.
@@ -265,7 +247,6 @@ private:
     void on_ditheringCheckBox_checkStateChanged(Qt::CheckState state);
     void on_enableAudioDebugCheckBox_checkStateChanged(Qt::CheckState state);
     void pageRowChanged(int row);
-    void cancelPendingQrLogin();
     void setAudioDeviceWidgetsEnabled(bool enabled);
     void connectAudioPage();
     void loadAudioPage();
@@ -313,6 +294,7 @@ private:
     StreamSettingsPage *m_streamPage = nullptr;
     RecordSettingsPage *m_recordPage = nullptr;
     NotificationSettingsPage *m_notificationPage = nullptr;
+    WebRemoteSettingsPage *m_webRemotePage = nullptr;
     SongUpdateSettingsPage *m_songUpdatePage = nullptr;
     SongProtocolSettingsPage *m_songProtocolPage = nullptr;
 
@@ -328,8 +310,6 @@ private:
     bool m_midiLearning = false;
     bool m_loudnessAnalysisRunning = false;
     bool m_widgetsLoaded = false;
-    WebRemoteView m_webRemoteView;
-    QrCodeWidget *m_qrCodeWidget = nullptr;
     SettingsPageTools m_tools;
     bool m_audioDevicesLocked = false;
 
@@ -369,12 +349,4 @@ private:
     // The command being learned, by name: the selection may move meanwhile.
     QString m_midiLearnCommand;
 
-    // ---- Remote page: focus and announcements ----
-private:
-    void webRemoteFocusAndAnnounce(bool subPageChanged, bool pairingNews, bool qrNews,
-        bool messageNews, const QString &qrText);
-    // The sub-page shown last: 0 none yet, 1 start, 2 paired.
-    int m_webRemoteSubPage = 0;
 };
-
-Q_DECLARE_METATYPE(SettingsWindow::WebRemoteView)
