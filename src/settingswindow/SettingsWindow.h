@@ -17,6 +17,7 @@
 
 class AudioDebugRecorder;
 class LinkSettingsPage;
+class MidiSettingsPage;
 class MiscSettingsPage;
 class NetworkControlSettingsPage;
 class NotificationSettingsPage;
@@ -82,8 +83,9 @@ public:
     ~SettingsWindow() override;
 
     void setPortAudioWrapper(PortAudioWrapper *wrapper) { m_portAudioWrapper = wrapper; }
-    void setPortMIDIWrapper(PortMIDIWrapper *wrapper) { m_portMidiWrapper = wrapper; }
-    void setMIDICommandHandler(MIDICommandHandler *handler) { m_midiCommandHandler = handler; }
+    void setPortMIDIWrapper(PortMIDIWrapper *wrapper);
+    void setMIDICommandHandler(MIDICommandHandler *handler);
+    bool isMidiLearning() const;
     PortAudioWrapper *portAudioWrapper() const { return m_portAudioWrapper; }
     PortMIDIWrapper *portMIDIWrapper() const { return m_portMidiWrapper; }
     MIDICommandHandler *midiCommandHandler() const { return m_midiCommandHandler; }
@@ -295,6 +297,7 @@ private:
     RecordSettingsPage *m_recordPage = nullptr;
     NotificationSettingsPage *m_notificationPage = nullptr;
     WebRemoteSettingsPage *m_webRemotePage = nullptr;
+    MidiSettingsPage *m_midiPage = nullptr;
     SongUpdateSettingsPage *m_songUpdatePage = nullptr;
     SongProtocolSettingsPage *m_songProtocolPage = nullptr;
 
@@ -307,46 +310,8 @@ private:
     AudioDebugRecorder *m_debugRecorder = nullptr;
     std::unique_ptr<WebManager> m_webManager;
     std::unique_ptr<UpdateManager> m_updateManager;
-    bool m_midiLearning = false;
     bool m_loudnessAnalysisRunning = false;
     bool m_widgetsLoaded = false;
     SettingsPageTools m_tools;
     bool m_audioDevicesLocked = false;
-
-    // ---- MIDI Control page ----
-public:
-    // The device list from the MIDI wrapper, "None" first; the stored device
-    // current when it is listed.
-    void populateMIDIDeviceList();
-    bool isMidiLearning() const { return m_midiLearning; }
-
-private slots:
-    void on_midiDeviceComboBox_currentIndexChanged(int index);
-    void on_midiSearchDevicesButton_clicked();
-    void on_midiLearnButton_clicked();
-    void on_midiCommandComboBox_currentIndexChanged(int index);
-    void on_midiCommandGroupBox_clicked(bool checked);
-    void on_midiCommandChannelComboBox_currentIndexChanged(int index);
-    void on_midiCCModeComboBox_currentIndexChanged(int index);
-    void on_midiCommandCCNumLineEdit_editingFinished();
-    void on_midiResetSettingsButton_clicked();
-
-private:
-    void on_midiSoftTakeoverCheckBox_checkStateChanged(Qt::CheckState state);
-    void loadMidiPage();
-    // The stored command at the selected index, or null (recorded as an error).
-    MIDICommand *selectedMidiCommand(const QString &method, const QString &message);
-    void showMidiCommand(int index);
-    void abortMidiLearning();
-    void disconnectMidiLearning();
-    void midiCommandLearned(MIDICommand *command);
-    void midiControlAlreadyUsed(MIDICommand *command);
-    void midiNoteOnNotSupported(MIDICommand *command);
-
-    QMetaObject::Connection m_midiLearnedConnection;
-    QMetaObject::Connection m_midiAlreadyUsedConnection;
-    QMetaObject::Connection m_midiNoteOnConnection;
-    // The command being learned, by name: the selection may move meanwhile.
-    QString m_midiLearnCommand;
-
 };
