@@ -20,6 +20,7 @@ class LinkSettingsPage;
 class MidiSettingsPage;
 class MiscSettingsPage;
 class NetworkControlSettingsPage;
+class PlayerSettingsPage;
 class NotificationSettingsPage;
 class RecordSettingsPage;
 class SecuritySettingsPage;
@@ -196,11 +197,8 @@ public slots:
     void refreshOrvixLinkPortSlot();
     void setLoudnessAnalysisRunning(bool running);
     void setLoudnessAnalysisProgress(int done, int total, int measuredTotal, int libraryTotal);
-    void refreshLoudnessStats();
     void setLoadedTracksNeedCueUpdate(bool needed);
     void refreshLibraryStats();
-    // Returns whether it switched; an empty path means the default folder.
-    bool switchLibraryFolder(const QString &path);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -233,13 +231,6 @@ private slots:
     void on_signalDetectionDurationSpinBox_valueChanged(double value);
     void on_silenceDetectionDurationSpinBox_valueChanged(double value);
     void on_openDebugFilesLocationButton_clicked();
-    void on_libraryChooseButton_clicked();
-    void on_libraryOpenFolderButton_clicked();
-    void on_libraryResetDefaultButton_clicked();
-    void on_libraryCleanUpButton_clicked();
-    void on_showsFolderChooseButton_clicked();
-    void on_showsFolderOpenButton_clicked();
-    void on_showsFolderResetButton_clicked();
 
 private:
     // Connected by hand: this toolkit has no checkStateChanged signal yet.
@@ -275,14 +266,6 @@ private:
     void refreshSumToMonoEnabled();
     void selectRateItem();
     void selectBufferItem();
-    void connectPlayerPage();
-    void loadPlayerPage();
-    void updateImportHint();
-    void updateShowsFolderField();
-    void normalizationStateChanged(Qt::CheckState state);
-    void openFolder(const QString &displayPath);
-    // The library is open, or its database exists and opens now.
-    static bool libraryAvailable();
 
     // Makes the page of that row, puts it into the stack and forwards its
     // settingsChanged.
@@ -298,6 +281,7 @@ private:
     NotificationSettingsPage *m_notificationPage = nullptr;
     WebRemoteSettingsPage *m_webRemotePage = nullptr;
     MidiSettingsPage *m_midiPage = nullptr;
+    PlayerSettingsPage *m_playerPage = nullptr;
     SongUpdateSettingsPage *m_songUpdatePage = nullptr;
     SongProtocolSettingsPage *m_songProtocolPage = nullptr;
 
@@ -310,7 +294,6 @@ private:
     AudioDebugRecorder *m_debugRecorder = nullptr;
     std::unique_ptr<WebManager> m_webManager;
     std::unique_ptr<UpdateManager> m_updateManager;
-    bool m_loudnessAnalysisRunning = false;
     bool m_widgetsLoaded = false;
     SettingsPageTools m_tools;
     bool m_audioDevicesLocked = false;
