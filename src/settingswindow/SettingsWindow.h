@@ -15,7 +15,7 @@
 #include <functional>
 #include <memory>
 
-class AudioDebugRecorder;
+class AudioSettingsPage;
 class LinkSettingsPage;
 class MidiSettingsPage;
 class MiscSettingsPage;
@@ -83,7 +83,7 @@ public:
     explicit SettingsWindow(QWidget *parent);
     ~SettingsWindow() override;
 
-    void setPortAudioWrapper(PortAudioWrapper *wrapper) { m_portAudioWrapper = wrapper; }
+    void setPortAudioWrapper(PortAudioWrapper *wrapper);
     void setPortMIDIWrapper(PortMIDIWrapper *wrapper);
     void setMIDICommandHandler(MIDICommandHandler *handler);
     bool isMidiLearning() const;
@@ -129,8 +129,6 @@ public:
     // Audio page: the three device lists and the channel lists of the chosen
     // devices, from the stored names.
     void populateAudioDeviceList();
-    // A DirectSound device cannot run below 50 ms: raises the candidate's
-    // buffer to 50 ms and says so.
     static bool enforceDirectSoundBufferMinimum(SettingsManager::AudioSettings &audioSettings);
 
     // Password status, remove button and the protect boxes from the store.
@@ -205,67 +203,8 @@ protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
-private slots:
-    void on_audioSearchDevicesButton_clicked();
-    void on_sampleRateComboBox_currentIndexChanged(int index);
-    void on_bufferSizeComboBox_currentIndexChanged(int index);
-    void on_input1ComboBox_currentIndexChanged(int index);
-    void on_input2ComboBox_currentIndexChanged(int index);
-    void on_monitorComboBox_currentIndexChanged(int index);
-    void on_input1LeftChannelComboBox_currentIndexChanged(int index);
-    void on_input1RightChannelComboBox_currentIndexChanged(int index);
-    void on_input2LeftChannelComboBox_currentIndexChanged(int index);
-    void on_input2RightChannelComboBox_currentIndexChanged(int index);
-    void on_monitorLeftChannelComboBox_currentIndexChanged(int index);
-    void on_monitorRightChannelComboBox_currentIndexChanged(int index);
-    void on_streamChannelModeComboBox_currentIndexChanged(int index);
-    void on_recordChannelModeComboBox_currentIndexChanged(int index);
-    void on_duckingGroupBox_clicked(bool checked);
-    void on_duckingDestinationComboBox_currentIndexChanged(int index);
-    void on_duckingThresholdSpinBox_valueChanged(int value);
-    void on_duckingAmountSpinBox_valueChanged(int value);
-    void on_duckingEnvelopeAttackSpinBox_valueChanged(int value);
-    void on_duckingEnvelopeReleaseSpinBox_valueChanged(int value);
-    void on_signalThresholdSpinBox_valueChanged(int value);
-    void on_silenceThresholdSpinBox_valueChanged(int value);
-    void on_signalDetectionDurationSpinBox_valueChanged(double value);
-    void on_silenceDetectionDurationSpinBox_valueChanged(double value);
-    void on_openDebugFilesLocationButton_clicked();
-
 private:
-    // Connected by hand: this toolkit has no checkStateChanged signal yet.
-    void on_input1SumToMonoCheckBox_checkStateChanged(Qt::CheckState state);
-    void on_input2SumToMonoCheckBox_checkStateChanged(Qt::CheckState state);
-    void on_enableASIOCheckBox_checkStateChanged(Qt::CheckState state);
-    void on_ditheringCheckBox_checkStateChanged(Qt::CheckState state);
-    void on_enableAudioDebugCheckBox_checkStateChanged(Qt::CheckState state);
     void pageRowChanged(int row);
-    void setAudioDeviceWidgetsEnabled(bool enabled);
-    void connectAudioPage();
-    void loadAudioPage();
-    // Asks the main window to rebuild the chain from the candidate; true when
-    // it runs. On false the caller warns and reverts, then the stored record
-    // is asked for again.
-    enum class ApplyResult { Applied, Failed, Unanswered };
-    ApplyResult requestAudioApply(const SettingsManager::AudioSettings &candidate);
-    void rebuildFromStore();
-    // A stream or recording channel mode goes to the store and the chain; a
-    // refused one is put back with the warning.
-    void applyChannelMode(
-        int &mode, int index, QComboBox *box, const QString &title, const QString &text);
-    void handleAudioDeviceChanged(bool isInput, QComboBox *combo);
-    void fillChannelCombos(QComboBox *left, QComboBox *right, int channels, int leftIndex,
-        int rightIndex);
-    void runDeviceSearch();
-    // Roles on a device that stopped answering fall back to "None", with one
-    // notice naming the devices.
-    void releaseRolesOfLostDevices();
-    void showLostDevicesNotice(const QStringList &names);
-    void showDirectSoundBufferRestriction();
-    void updateSumToMonoEnabled(const QString &deviceName, QCheckBox *box);
-    void refreshSumToMonoEnabled();
-    void selectRateItem();
-    void selectBufferItem();
 
     // Makes the page of that row, puts it into the stack and forwards its
     // settingsChanged.
@@ -282,6 +221,7 @@ private:
     WebRemoteSettingsPage *m_webRemotePage = nullptr;
     MidiSettingsPage *m_midiPage = nullptr;
     PlayerSettingsPage *m_playerPage = nullptr;
+    AudioSettingsPage *m_audioPage = nullptr;
     SongUpdateSettingsPage *m_songUpdatePage = nullptr;
     SongProtocolSettingsPage *m_songProtocolPage = nullptr;
 
@@ -289,12 +229,9 @@ private:
     PortMIDIWrapper *m_portMidiWrapper = nullptr;
     MIDICommandHandler *m_midiCommandHandler = nullptr;
     std::unique_ptr<Ui::SettingsWindow> m_ui;
-    bool m_lostRolesReleasePending = false;
     SettingsManager *m_settings = nullptr;
-    AudioDebugRecorder *m_debugRecorder = nullptr;
     std::unique_ptr<WebManager> m_webManager;
     std::unique_ptr<UpdateManager> m_updateManager;
     bool m_widgetsLoaded = false;
     SettingsPageTools m_tools;
-    bool m_audioDevicesLocked = false;
 };
