@@ -46,9 +46,9 @@ void MiscSettingsPage::load()
     // The choice is kept for a desktop that has a tray.
     const bool trayAvailable = QSystemTrayIcon::isSystemTrayAvailable();
     m_ui->minimizeToTrayCheckBox->setEnabled(trayAvailable);
-    m_ui->minimizeToTrayCheckBox->setToolTip(
-        trayAvailable ? tr("Minimize ORVIX to the system tray when the window is minimized")
-                      : tr("No system tray is available on this desktop."));
+    m_ui->minimizeToTrayCheckBox->setToolTip(trayAvailable
+            ? tr("Minimize ORVIX to the system tray when the window is minimized")
+            : tr("No system tray is available on this desktop."));
     Util::setCheckedQuietly(m_ui->rememberWindowGeometryCheckBox, misc.rememberWindowGeometry);
     Util::setCurrentIndexQuietly(m_ui->logLevelComboBox, misc.logLevel);
     Util::setTextQuietly(m_ui->customWindowTitleLineEdit, misc.customWindowTitle);

@@ -41,7 +41,8 @@ SecuritySettingsPage::SecuritySettingsPage(
 
 SecuritySettingsPage::~SecuritySettingsPage() = default;
 
-QList<QPair<QCheckBox *, SettingsManager::ProtectedWindow>> SecuritySettingsPage::protectBoxes() const
+QList<QPair<QCheckBox *, SettingsManager::ProtectedWindow>>
+SecuritySettingsPage::protectBoxes() const
 {
     return {
         { m_ui->protectSettingsCheckBox, SettingsManager::ProtectSettings },

@@ -10,8 +10,7 @@ SettingsPage::SettingsPage(
     , m_settings(settings)
     , m_errors(errors)
     , m_tools(tools)
-{
-}
+{ }
 
 bool SettingsPage::validateUrl(QWidget *parent, QString &url)
 {

@@ -22,7 +22,7 @@ public:
         QWidget *parent = nullptr);
 
     // Fills the widgets from the records; runs once.
-    virtual void load() {}
+    virtual void load() { }
 
     // What would fail only later, when nobody is looking, if the dialog
     // closed now: a title and a text each. The dialog stays open on the first.

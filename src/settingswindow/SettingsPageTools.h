@@ -15,8 +15,8 @@ struct SettingsPageTools
     using PathChooser = std::function<QString(bool folder, const QString &caption)>;
     // Picks an audio file to open (caption, starting path, filter); empty when
     // cancelled.
-    using FileChooser
-        = std::function<QString(const QString &caption, const QString &start, const QString &filter)>;
+    using FileChooser = std::function<QString(
+        const QString &caption, const QString &start, const QString &filter)>;
     // Picks a folder (caption, starting folder); empty when cancelled.
     using FolderChooser = std::function<QString(const QString &caption, const QString &start)>;
     // Opens a folder in the system's file browser.

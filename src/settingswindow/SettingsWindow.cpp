@@ -5,59 +5,30 @@
 #include "MidiSettingsPage.h"
 #include "MiscSettingsPage.h"
 #include "NetworkControlSettingsPage.h"
-#include "PlayerSettingsPage.h"
 #include "NotificationSettingsPage.h"
+#include "PlayerSettingsPage.h"
 #include "RecordSettingsPage.h"
 #include "SecuritySettingsPage.h"
-#include "StreamSettingsPage.h"
-#include "WebRemoteSettingsPage.h"
 #include "SongProtocolSettingsPage.h"
 #include "SongUpdateSettingsPage.h"
+#include "StreamSettingsPage.h"
+#include "WebRemoteSettingsPage.h"
 
-#include "audio/AudioDebugRecorder.h"
-#include "audio/AudioDevice.h"
-#include "audio/PortAudioWrapper.h"
-#include "audio/PortMIDIWrapper.h"
-#include "foundation/Util.h"
-#include "library/LibraryManager.h"
-#include "remote/MIDICommandHandler.h"
-#include "mainwindow/SendMail.h"
 #include "mainwindow/UpdateManager.h"
-#include "platform/WindowTitleEnumerator.h"
-#include "settings/PasswordDialog.h"
 #include "streaming/WebManager.h"
 #include "ui_SettingsWindow.h"
-#include "webremote/QrCodeWidget.h"
-#include "webremote/WebRemoteRelayClient.h"
-#include "widgets/Announcer.h"
 
-#include <QButtonGroup>
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <QApplication>
-#include <QComboBox>
-#include <QDateTime>
 #include <QDebug>
 #include <QDesktopServices>
-#include <QDir>
-#include <QFileInfo>
-#include <QRadioButton>
-#include <QStandardPaths>
 #include <QFileDialog>
-#include <QGroupBox>
 #include <QKeySequence>
-#include <QLineEdit>
 #include <QMessageBox>
-#include <QPointer>
-#include <QPushButton>
 #include <QShortcut>
-#include <QSystemTrayIcon>
-#include <QTimer>
 #include <QUrl>
 
-#include <algorithm>
-
 namespace {
+
 constexpr int kOwnClientTimeoutMs = 2000;
 
 } // namespace
@@ -110,8 +81,8 @@ SettingsWindow::SettingsWindow(QWidget *parent)
         &SettingsWindow::songURLSettingsChangedSignal);
     connect(m_songUpdatePage, &SongUpdateSettingsPage::songNetworkSettingsChangedSignal, this,
         &SettingsWindow::songNetworkSettingsChangedSignal);
-    connect(m_songUpdatePage, &SongUpdateSettingsPage::streamerWidgetRelatedSettingsChangedSignal, this,
-        &SettingsWindow::streamerWidgetRelatedSettingsChangedSignal);
+    connect(m_songUpdatePage, &SongUpdateSettingsPage::streamerWidgetRelatedSettingsChangedSignal,
+        this, &SettingsWindow::streamerWidgetRelatedSettingsChangedSignal);
     m_songProtocolPage = addPage<SongProtocolSettingsPage>(SongProtocolPage);
     connect(m_songProtocolPage, &SongProtocolSettingsPage::songProtocolSettingsChangedSignal, this,
         &SettingsWindow::songProtocolSettingsChangedSignal);
@@ -154,14 +125,22 @@ SettingsWindow::SettingsWindow(QWidget *parent)
     connect(m_securityPage, &SecuritySettingsPage::securitySettingsChangedSignal, this,
         &SettingsWindow::securitySettingsChangedSignal);
     m_miscPage = addPage<MiscSettingsPage>(MiscPage);
-    connect(m_miscPage, &MiscSettingsPage::vuMeterSettingsChangedSignal, this, &SettingsWindow::vuMeterSettingsChangedSignal);
-    connect(m_miscPage, &MiscSettingsPage::stayOnTopSettingsChangedSignal, this, &SettingsWindow::stayOnTopSettingsChangedSignal);
-    connect(m_miscPage, &MiscSettingsPage::logLevelSettingsChangedSignal, this, &SettingsWindow::logLevelSettingsChangedSignal);
-    connect(m_miscPage, &MiscSettingsPage::customWindowTitleSettingsChangedSignal, this, &SettingsWindow::customWindowTitleSettingsChangedSignal);
-    connect(m_miscPage, &MiscSettingsPage::uiScaleSettingsChangedSignal, this, &SettingsWindow::uiScaleSettingsChangedSignal);
-    connect(m_miscPage, &MiscSettingsPage::themeSettingsChangedSignal, this, &SettingsWindow::themeSettingsChangedSignal);
-    connect(m_miscPage, &MiscSettingsPage::languageSettingsChangedSignal, this, &SettingsWindow::languageSettingsChangedSignal);
-    connect(m_miscPage, &MiscSettingsPage::meterFillStyleSettingsChangedSignal, this, &SettingsWindow::meterFillStyleSettingsChangedSignal);
+    connect(m_miscPage, &MiscSettingsPage::vuMeterSettingsChangedSignal, this,
+        &SettingsWindow::vuMeterSettingsChangedSignal);
+    connect(m_miscPage, &MiscSettingsPage::stayOnTopSettingsChangedSignal, this,
+        &SettingsWindow::stayOnTopSettingsChangedSignal);
+    connect(m_miscPage, &MiscSettingsPage::logLevelSettingsChangedSignal, this,
+        &SettingsWindow::logLevelSettingsChangedSignal);
+    connect(m_miscPage, &MiscSettingsPage::customWindowTitleSettingsChangedSignal, this,
+        &SettingsWindow::customWindowTitleSettingsChangedSignal);
+    connect(m_miscPage, &MiscSettingsPage::uiScaleSettingsChangedSignal, this,
+        &SettingsWindow::uiScaleSettingsChangedSignal);
+    connect(m_miscPage, &MiscSettingsPage::themeSettingsChangedSignal, this,
+        &SettingsWindow::themeSettingsChangedSignal);
+    connect(m_miscPage, &MiscSettingsPage::languageSettingsChangedSignal, this,
+        &SettingsWindow::languageSettingsChangedSignal);
+    connect(m_miscPage, &MiscSettingsPage::meterFillStyleSettingsChangedSignal, this,
+        &SettingsWindow::meterFillStyleSettingsChangedSignal);
 
     m_tools.pathChooser = [this](bool folder, const QString &caption) {
         return folder ? QFileDialog::getExistingDirectory(this, caption)
@@ -181,12 +160,14 @@ SettingsWindow::SettingsWindow(QWidget *parent)
 
     auto *developer = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+D")), this);
     developer->setContext(Qt::WindowShortcut);
-    connect(developer, &QShortcut::activated, m_audioPage, &AudioSettingsPage::showDeveloperSection);
+    connect(
+        developer, &QShortcut::activated, m_audioPage, &AudioSettingsPage::showDeveloperSection);
 
     m_tools.urlOpener = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
-    m_tools.fileChooser = [this](const QString &caption, const QString &start, const QString &filter) {
-        return QFileDialog::getOpenFileName(this, caption, start, filter);
-    };
+    m_tools.fileChooser
+        = [this](const QString &caption, const QString &start, const QString &filter) {
+              return QFileDialog::getOpenFileName(this, caption, start, filter);
+          };
     m_tools.folderChooser = [this](const QString &caption, const QString &start) {
         return QFileDialog::getExistingDirectory(this, caption, start, QFileDialog::ShowDirsOnly);
     };
@@ -200,12 +181,10 @@ void SettingsWindow::setUpdateManager(std::unique_ptr<UpdateManager> manager)
     m_miscPage->setUpdateManager(m_updateManager.get());
 }
 
-template<typename Page>
-Page *SettingsWindow::addPage(int row)
+template <typename PageClass> PageClass *SettingsWindow::addPage(int row)
 {
-    auto *page = new Page(m_settings, this, &m_tools, m_ui->settingsStackedWidget);
+    auto *page = new PageClass(m_settings, this, &m_tools, m_ui->settingsStackedWidget);
     m_ui->settingsStackedWidget->insertWidget(row, page);
-    m_pages.append(page);
     connect(page, &SettingsPage::settingsChanged, this, &SettingsWindow::settingsChanged);
     return page;
 }
@@ -445,4 +424,3 @@ void SettingsWindow::refreshOrvixLinkPortSlot()
 }
 
 // ---- Remote page: focus and announcements ----------------------------------------
-

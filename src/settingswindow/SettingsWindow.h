@@ -8,53 +8,43 @@
 
 #include <QDialog>
 #include <QList>
-#include <QMetaType>
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 #include <memory>
 
 class AudioSettingsPage;
 class LinkSettingsPage;
+class MIDICommandHandler;
 class MidiSettingsPage;
 class MiscSettingsPage;
 class NetworkControlSettingsPage;
-class PlayerSettingsPage;
 class NotificationSettingsPage;
+class PlayerSettingsPage;
+class PortAudioWrapper;
+class PortMIDIWrapper;
+class QPushButton;
+class QrCodeWidget;
 class RecordSettingsPage;
 class SecuritySettingsPage;
 class SongProtocolSettingsPage;
-class StreamSettingsPage;
-class WebRemoteSettingsPage;
 class SongUpdateSettingsPage;
-class SettingsPage;
-class MIDICommandHandler;
-struct MIDICommand;
-class PortAudioWrapper;
-class PortMIDIWrapper;
-class QrCodeWidget;
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLineEdit;
-class QPushButton;
-class QListWidgetItem;
-class SendMail;
+class StreamSettingsPage;
 class UpdateManager;
-class QUrl;
 class WebManager;
+class WebRemoteSettingsPage;
 
 namespace Ui {
 class SettingsWindow;
 }
 
-// The program's one settings dialog: a list of pages beside a stack of them.
-// Every change goes straight into the records of SettingsManager and is
-// announced by one of the signals below; the file is written when the dialog
-// closes. Also sends the test mail and runs the explicit update check. GUI
-// thread; made once by the main window as its child and only shown and
-// hidden after that.
+// The program's one settings dialog: a list of pages beside a stack of them,
+// one class per page. Every change goes straight into the records of
+// SettingsManager and is announced by one of the signals below, which the
+// pages' own signals are forwarded to; the file is written when the dialog
+// closes, once no page has an objection. Owns the HTTP client and the update
+// checker the pages use. GUI thread; made once by the main window as its
+// child and only shown and hidden after that.
 class SettingsWindow : public QDialog, public LastError
 {
     Q_OBJECT
@@ -107,7 +97,6 @@ public:
     // of the main window's client, into the window's own.
     void copySslSettings(WebManager *source);
 
-
     // The window's own HTTP client and update checker.
     WebManager *webManager() const { return m_webManager.get(); }
     UpdateManager *updateManager() const { return m_updateManager.get(); }
@@ -141,7 +130,6 @@ public:
     // Lists the windows for the window-title source; tests put a fixed list here.
     using WindowLister = std::function<QList<WindowEntry>()>;
     void setWindowLister(WindowLister lister);
-
 
 signals:
     void settingsChanged();
@@ -208,9 +196,7 @@ private:
 
     // Makes the page of that row, puts it into the stack and forwards its
     // settingsChanged.
-    template<typename Page>
-    Page *addPage(int row);
-    QList<SettingsPage *> m_pages;
+    template <typename PageClass> PageClass *addPage(int row);
     NetworkControlSettingsPage *m_networkControlPage = nullptr;
     LinkSettingsPage *m_linkPage = nullptr;
     SecuritySettingsPage *m_securityPage = nullptr;
