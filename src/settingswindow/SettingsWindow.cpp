@@ -158,6 +158,8 @@ SettingsWindow::SettingsWindow(QWidget *parent)
     close->setContext(Qt::WindowShortcut);
     connect(close, &QShortcut::activated, this, &QWidget::close);
 
+    // On the window: a shortcut of the Audio page would only answer while
+    // that page is shown.
     auto *developer = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+D")), this);
     developer->setContext(Qt::WindowShortcut);
     connect(
