@@ -5,7 +5,7 @@
 // loudness.
 #include "library/LibraryManager.h"
 #include "library/LoudnessAnalysisWorker.h"
-#include "player/PlayerWindow.h"
+#include "player/LoudnessAnalysisRun.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -64,7 +64,7 @@ int main(int argc, char **argv)
         return 2;
     }
     const QList<QList<int>> dealt
-        = PlayerWindow::dealBulkLoudnessJobs(int(files.size()), QThread::idealThreadCount());
+        = LoudnessAnalysisRun::dealBulkLoudnessJobs(int(files.size()), QThread::idealThreadCount());
     const int threads = int(dealt.size());
 
     // Ours: one worker per thread, results back on this thread.

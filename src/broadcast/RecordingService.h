@@ -1,6 +1,6 @@
 #pragma once
 
-#include "broadcast/NotificationType.h"
+#include "settings/NotificationType.h"
 
 #include <QDateTime>
 #include <QMetaObject>

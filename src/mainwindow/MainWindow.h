@@ -2,7 +2,7 @@
 
 #include "audio/AudioChainNodes.h"
 #include "audio/MonitorSelection.h"
-#include "broadcast/NotificationType.h"
+#include "settings/NotificationType.h"
 #include "broadcast/RecordingService.h"
 #include "broadcast/SchedulerService.h"
 #include "encoders/EncoderBus.h"

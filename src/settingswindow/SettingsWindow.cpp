@@ -1,91 +1,35 @@
 #include "SettingsWindow.h"
 
-#include "audio/AudioDebugRecorder.h"
-#include "audio/AudioDevice.h"
-#include "audio/PortAudioWrapper.h"
-#include "audio/PortMIDIWrapper.h"
-#include "foundation/Util.h"
-#include "library/LibraryManager.h"
-#include "remote/MIDICommandHandler.h"
-#include "broadcast/SendMail.h"
+#include "AudioSettingsPage.h"
+#include "LinkSettingsPage.h"
+#include "MidiSettingsPage.h"
+#include "MiscSettingsPage.h"
+#include "NetworkControlSettingsPage.h"
+#include "NotificationSettingsPage.h"
+#include "PlayerSettingsPage.h"
+#include "RecordSettingsPage.h"
+#include "SecuritySettingsPage.h"
+#include "SongProtocolSettingsPage.h"
+#include "SongUpdateSettingsPage.h"
+#include "StreamSettingsPage.h"
+#include "WebRemoteSettingsPage.h"
+
 #include "mainwindow/UpdateManager.h"
-#include "platform/WindowTitleEnumerator.h"
-#include "settings/PasswordDialog.h"
 #include "streaming/WebManager.h"
 #include "ui_SettingsWindow.h"
-#include "webremote/QrCodeWidget.h"
-#include "webremote/WebRemoteRelayClient.h"
-#include "widgets/Announcer.h"
 
-#include <QButtonGroup>
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <QApplication>
-#include <QComboBox>
-#include <QDateTime>
 #include <QDebug>
 #include <QDesktopServices>
-#include <QDir>
-#include <QFileInfo>
-#include <QRadioButton>
-#include <QStandardPaths>
 #include <QFileDialog>
-#include <QGroupBox>
 #include <QKeySequence>
-#include <QLineEdit>
 #include <QMessageBox>
-#include <QPointer>
-#include <QPushButton>
 #include <QShortcut>
-#include <QSystemTrayIcon>
-#include <QTimer>
 #include <QUrl>
 
-#include <algorithm>
-
 namespace {
-// The three device roles of the Audio page: combo and stored entry.
-struct DeviceRole
-{
-    bool isInput;
-    QComboBox *Ui::SettingsWindow::*combo;
-    SettingsManager::AudioDeviceEntry SettingsManager::AudioSettings::*entry;
-};
-constexpr DeviceRole kDeviceRoles[] = {
-    { true, &Ui::SettingsWindow::input1ComboBox, &SettingsManager::AudioSettings::input1 },
-    { true, &Ui::SettingsWindow::input2ComboBox, &SettingsManager::AudioSettings::input2 },
-    { false, &Ui::SettingsWindow::monitorComboBox, &SettingsManager::AudioSettings::monitor },
-};
 
 constexpr int kOwnClientTimeoutMs = 2000;
-
-// QR-login states in which nothing waits for an answer.
-bool qrLoginIdle(int qrState)
-{
-    return qrState == 0 || qrState == 4;
-}
-
-// The decimal value of a port field; 0 for anything that is no 32-bit number.
-int portFromText(const QString &text)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok, 10);
-    return ok ? value : 0;
-}
-
-// Fixed values in place of a notification's placeholders, for the tests the
-// page runs.
-QString fillTestPlaceholders(QString text, const QString &event)
-{
-    const QDateTime now = QDateTime::currentDateTime();
-    text.replace(QStringLiteral("%DATE%"), now.toString(QStringLiteral("yyyy-MM-dd")));
-    text.replace(QStringLiteral("%TIME%"), now.toString(QStringLiteral("HH:mm:ss")));
-    text.replace(QStringLiteral("%SONG%"), QStringLiteral("Test Artist - Test Title"));
-    text.replace(QStringLiteral("%STATION%"), QStringLiteral("Test Station"));
-    text.replace(QStringLiteral("%SERVER%"), QStringLiteral("Test Server"));
-    text.replace(QStringLiteral("%EVENT%"), event);
-    return text;
-}
 
 } // namespace
 
@@ -93,72 +37,142 @@ SettingsWindow::SettingsWindow(QWidget *parent)
     : QDialog(parent)
     , m_ui(std::make_unique<Ui::SettingsWindow>())
     , m_settings(SettingsManager::instance())
-    , m_debugRecorder(AudioDebugRecorder::instance())
     , m_webManager(std::make_unique<WebManager>())
 {
     m_ui->setupUi(this);
     resize(width(), 750);
+    m_audioPage = addPage<AudioSettingsPage>(AudioPage);
+    connect(m_audioPage, &AudioSettingsPage::audioDeviceSettingsChangedSignal, this,
+        &SettingsWindow::audioDeviceSettingsChangedSignal);
+    connect(m_audioPage, &AudioSettingsPage::audioDuckingSettingsChangedSignal, this,
+        &SettingsWindow::audioDuckingSettingsChangedSignal);
+    connect(m_audioPage, &AudioSettingsPage::audioSignalDetectionSettingsChangedSignal, this,
+        &SettingsWindow::audioSignalDetectionSettingsChangedSignal);
+    connect(m_audioPage, &AudioSettingsPage::audioInput1ChannelChangedSignal, this,
+        &SettingsWindow::audioInput1ChannelChangedSignal);
+    connect(m_audioPage, &AudioSettingsPage::audioInput2ChannelChangedSignal, this,
+        &SettingsWindow::audioInput2ChannelChangedSignal);
+    connect(m_audioPage, &AudioSettingsPage::audioMonitorChannelChangedSignal, this,
+        &SettingsWindow::audioMonitorChannelChangedSignal);
+    m_streamPage = addPage<StreamSettingsPage>(StreamPage);
+    connect(m_streamPage, &StreamSettingsPage::audioSignalDetectionSettingsChangedSignal, this,
+        &SettingsWindow::audioSignalDetectionSettingsChangedSignal);
+    connect(m_streamPage, &StreamSettingsPage::streamerWidgetRelatedSettingsChangedSignal, this,
+        &SettingsWindow::streamerWidgetRelatedSettingsChangedSignal);
+    m_recordPage = addPage<RecordSettingsPage>(RecordPage);
+    connect(m_recordPage, &RecordSettingsPage::audioSignalDetectionSettingsChangedSignal, this,
+        &SettingsWindow::audioSignalDetectionSettingsChangedSignal);
+    connect(m_recordPage, &RecordSettingsPage::recordingFileSplitNowSignal, this,
+        &SettingsWindow::recordingFileSplitNowSignal);
+    connect(m_recordPage, &RecordSettingsPage::editEncoderButtonClicked, this,
+        &SettingsWindow::editEncoderButtonClicked);
+    connect(m_recordPage, &RecordSettingsPage::runRecordingsCleanUpSignal, this,
+        &SettingsWindow::runRecordingsCleanUpSignal);
+    m_songUpdatePage = addPage<SongUpdateSettingsPage>(SongUpdatePage);
+    connect(m_songUpdatePage, &SongUpdateSettingsPage::songFileSettingsChangedSignal, this,
+        &SettingsWindow::songFileSettingsChangedSignal);
+    connect(m_songUpdatePage, &SongUpdateSettingsPage::songWindowTitleSettingsChangedSignal, this,
+        &SettingsWindow::songWindowTitleSettingsChangedSignal);
+    connect(m_songUpdatePage, &SongUpdateSettingsPage::songAppSettingsChangedSignal, this,
+        &SettingsWindow::songAppSettingsChangedSignal);
+    connect(m_songUpdatePage, &SongUpdateSettingsPage::songOrvixPlayerSettingsChangedSignal, this,
+        &SettingsWindow::songOrvixPlayerSettingsChangedSignal);
+    connect(m_songUpdatePage, &SongUpdateSettingsPage::songURLSettingsChangedSignal, this,
+        &SettingsWindow::songURLSettingsChangedSignal);
+    connect(m_songUpdatePage, &SongUpdateSettingsPage::songNetworkSettingsChangedSignal, this,
+        &SettingsWindow::songNetworkSettingsChangedSignal);
+    connect(m_songUpdatePage, &SongUpdateSettingsPage::streamerWidgetRelatedSettingsChangedSignal,
+        this, &SettingsWindow::streamerWidgetRelatedSettingsChangedSignal);
+    m_songProtocolPage = addPage<SongProtocolSettingsPage>(SongProtocolPage);
+    connect(m_songProtocolPage, &SongProtocolSettingsPage::songProtocolSettingsChangedSignal, this,
+        &SettingsWindow::songProtocolSettingsChangedSignal);
+    m_playerPage = addPage<PlayerSettingsPage>(AudioPlayerPage);
+    connect(m_playerPage, &PlayerSettingsPage::libraryPathChangedSignal, this,
+        &SettingsWindow::libraryPathChangedSignal);
+    connect(m_playerPage, &PlayerSettingsPage::cleanupLibraryRequestedSignal, this,
+        &SettingsWindow::cleanupLibraryRequestedSignal);
+    connect(m_playerPage, &PlayerSettingsPage::analyzeAllLoudnessRequested, this,
+        &SettingsWindow::analyzeAllLoudnessRequested);
+    connect(m_playerPage, &PlayerSettingsPage::cancelAnalyzeAllLoudnessRequested, this,
+        &SettingsWindow::cancelAnalyzeAllLoudnessRequested);
+    connect(m_playerPage, &PlayerSettingsPage::updateLoadedTracksCuesRequested, this,
+        &SettingsWindow::updateLoadedTracksCuesRequested);
+    connect(m_playerPage, &PlayerSettingsPage::resetAllStartEndCuesRequested, this,
+        &SettingsWindow::resetAllStartEndCuesRequested);
+    m_networkControlPage = addPage<NetworkControlSettingsPage>(NetworkControlPage);
+    connect(m_networkControlPage, &NetworkControlSettingsPage::remoteAccessSettingsChangedSignal,
+        this, &SettingsWindow::remoteAccessSettingsChangedSignal);
+    m_webRemotePage = addPage<WebRemoteSettingsPage>(WebRemotePage);
+    connect(m_webRemotePage, &WebRemoteSettingsPage::webRemotePairRequestedSignal, this,
+        &SettingsWindow::webRemotePairRequestedSignal);
+    connect(m_webRemotePage, &WebRemoteSettingsPage::webRemoteUnpairRequestedSignal, this,
+        &SettingsWindow::webRemoteUnpairRequestedSignal);
+    connect(m_webRemotePage, &WebRemoteSettingsPage::webRemoteOpenPageRequestedSignal, this,
+        &SettingsWindow::webRemoteOpenPageRequestedSignal);
+    connect(m_webRemotePage, &WebRemoteSettingsPage::webRemoteQrLoginRequestedSignal, this,
+        &SettingsWindow::webRemoteQrLoginRequestedSignal);
+    connect(m_webRemotePage, &WebRemoteSettingsPage::webRemoteQrLoginAnsweredSignal, this,
+        &SettingsWindow::webRemoteQrLoginAnsweredSignal);
+    connect(m_webRemotePage, &WebRemoteSettingsPage::webRemoteQrLoginCancelRequestedSignal, this,
+        &SettingsWindow::webRemoteQrLoginCancelRequestedSignal);
+    m_midiPage = addPage<MidiSettingsPage>(MidiControlPage);
+    m_linkPage = addPage<LinkSettingsPage>(LinkPage);
+    connect(m_linkPage, &LinkSettingsPage::orvixLinkSettingsChangedSignal, this,
+        &SettingsWindow::orvixLinkSettingsChangedSignal);
+    m_notificationPage = addPage<NotificationSettingsPage>(NotificationsPage);
+    m_notificationPage->setWebManager(m_webManager.get());
+    m_securityPage = addPage<SecuritySettingsPage>(SecurityPage);
+    connect(m_securityPage, &SecuritySettingsPage::securitySettingsChangedSignal, this,
+        &SettingsWindow::securitySettingsChangedSignal);
+    m_miscPage = addPage<MiscSettingsPage>(MiscPage);
+    connect(m_miscPage, &MiscSettingsPage::vuMeterSettingsChangedSignal, this,
+        &SettingsWindow::vuMeterSettingsChangedSignal);
+    connect(m_miscPage, &MiscSettingsPage::stayOnTopSettingsChangedSignal, this,
+        &SettingsWindow::stayOnTopSettingsChangedSignal);
+    connect(m_miscPage, &MiscSettingsPage::logLevelSettingsChangedSignal, this,
+        &SettingsWindow::logLevelSettingsChangedSignal);
+    connect(m_miscPage, &MiscSettingsPage::customWindowTitleSettingsChangedSignal, this,
+        &SettingsWindow::customWindowTitleSettingsChangedSignal);
+    connect(m_miscPage, &MiscSettingsPage::uiScaleSettingsChangedSignal, this,
+        &SettingsWindow::uiScaleSettingsChangedSignal);
+    connect(m_miscPage, &MiscSettingsPage::themeSettingsChangedSignal, this,
+        &SettingsWindow::themeSettingsChangedSignal);
+    connect(m_miscPage, &MiscSettingsPage::languageSettingsChangedSignal, this,
+        &SettingsWindow::languageSettingsChangedSignal);
+    connect(m_miscPage, &MiscSettingsPage::meterFillStyleSettingsChangedSignal, this,
+        &SettingsWindow::meterFillStyleSettingsChangedSignal);
 
-    connect(m_ui->checkForUpdatesCheckBox, &QCheckBox::stateChanged, this,
-        [this](int state) { checkForUpdatesStateChanged(Qt::CheckState(state)); });
-    connect(m_ui->smtpUseTLSCheckBox, &QCheckBox::stateChanged, this,
-        [this](int state) { smtpUseTlsStateChanged(Qt::CheckState(state)); });
-    m_ui->recordAsM4ACheckBox->hide();
-    connectRecordPage();
-    connect(m_ui->stayOnTopCheckBox, &QCheckBox::stateChanged, this,
-        [this](int state) { stayOnTopStateChanged(Qt::CheckState(state)); });
-    connect(m_ui->minimizeToTrayCheckBox, &QCheckBox::stateChanged, this,
-        [this](int state) { minimizeToTrayStateChanged(Qt::CheckState(state)); });
-    connect(m_ui->rememberWindowGeometryCheckBox, &QCheckBox::stateChanged, this,
-        [this](int state) { rememberWindowGeometryStateChanged(Qt::CheckState(state)); });
-    connect(m_ui->showShortTermLUFSCheckBox, &QCheckBox::stateChanged, this,
-        [this](int state) { showShortTermLufsStateChanged(Qt::CheckState(state)); });
-    connectSecurityPage();
-    connectNotificationsPage();
-    m_pathChooser = [this](bool folder, const QString &caption) {
+    m_tools.pathChooser = [this](bool folder, const QString &caption) {
         return folder ? QFileDialog::getExistingDirectory(this, caption)
                       : QFileDialog::getOpenFileName(
                           this, caption, QString(), tr("Certificate Files (*.pem *.crt *.cer)"));
     };
-    m_ui->confirmOnCloseLabel->setBuddy(m_ui->confirmOnCloseComboBox);
-    m_ui->uiScaleLabel->setBuddy(m_ui->uiScaleSpinBox);
-    m_ui->themeLabel->setBuddy(m_ui->themeComboBox);
-    m_ui->languageLabel->setBuddy(m_ui->languageComboBox);
-    m_ui->label_5->setBuddy(m_ui->customWindowTitleLineEdit);
-    m_ui->meterFillStyleLabel->setBuddy(m_ui->meterFillStyleComboBox);
     connect(m_ui->settingsListWidget, &QListWidget::currentRowChanged, this,
         &SettingsWindow::pageRowChanged);
-    m_qrCodeWidget = new QrCodeWidget(m_ui->webRemoteQrLoginGroupBox);
-    m_qrCodeWidget->hide();
-    m_ui->webRemoteQrLoginCodeLayout->insertWidget(0, m_qrCodeWidget);
     m_ui->settingsListWidget->setCurrentRow(AudioPage);
 
     m_updateManager = std::make_unique<UpdateManager>();
-    m_ui->fileSplitNowButton->setEnabled(false);
-
-    m_ui->portAudioGroupBox->hide();
+    m_miscPage->setUpdateManager(m_updateManager.get());
 
     auto *close = new QShortcut(QKeySequence::Close, this);
     close->setContext(Qt::WindowShortcut);
     connect(close, &QShortcut::activated, this, &QWidget::close);
 
-    // Support asks for the raw taps now and then; nothing hides them again.
-    m_ui->developerSection->hide();
+    // On the window: a shortcut of the Audio page would only answer while
+    // that page is shown.
     auto *developer = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+D")), this);
     developer->setContext(Qt::WindowShortcut);
-    connect(developer, &QShortcut::activated, m_ui->developerSection, &QWidget::show);
+    connect(
+        developer, &QShortcut::activated, m_audioPage, &AudioSettingsPage::showDeveloperSection);
 
-    m_urlOpener = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
-    m_fileChooser = [this](const QString &caption, const QString &start, const QString &filter) {
-        return QFileDialog::getOpenFileName(this, caption, start, filter);
-    };
-    m_folderChooser = [this](const QString &caption, const QString &start) {
+    m_tools.urlOpener = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
+    m_tools.fileChooser
+        = [this](const QString &caption, const QString &start, const QString &filter) {
+              return QFileDialog::getOpenFileName(this, caption, start, filter);
+          };
+    m_tools.folderChooser = [this](const QString &caption, const QString &start) {
         return QFileDialog::getExistingDirectory(this, caption, start, QFileDialog::ShowDirsOnly);
     };
-    connectAudioPage();
-    connectStreamPage();
-    connectPlayerPage();
-    connectSongPages();
 }
 
 SettingsWindow::~SettingsWindow() = default;
@@ -166,6 +180,15 @@ SettingsWindow::~SettingsWindow() = default;
 void SettingsWindow::setUpdateManager(std::unique_ptr<UpdateManager> manager)
 {
     m_updateManager = std::move(manager);
+    m_miscPage->setUpdateManager(m_updateManager.get());
+}
+
+template <typename PageClass> PageClass *SettingsWindow::addPage(int row)
+{
+    auto *page = new PageClass(m_settings, this, &m_tools, m_ui->settingsStackedWidget);
+    m_ui->settingsStackedWidget->insertWidget(row, page);
+    connect(page, &SettingsPage::settingsChanged, this, &SettingsWindow::settingsChanged);
+    return page;
 }
 
 // ---- loading ------------------------------------------------------------------
@@ -177,404 +200,95 @@ void SettingsWindow::setSettingsWidgets()
         return;
     m_widgetsLoaded = true;
 
-    loadStreamPage();
-    loadRecordPage();
-    loadPlayerPage();
+    m_streamPage->load();
+    m_recordPage->load();
+    m_playerPage->load();
 
-    loadAudioPage();
-    loadSongUpdatePage();
-    loadSongProtocolPage();
+    m_audioPage->load();
+    m_songUpdatePage->load();
+    m_songProtocolPage->load();
 
-    Util::addItemQuietly(m_ui->remoteAccessComboBox, tr("Disabled"), QStringLiteral("Disabled"));
-    Util::addItemQuietly(
-        m_ui->remoteAccessComboBox, tr("Local only"), QStringLiteral("Local only"));
-    Util::addItemQuietly(m_ui->remoteAccessComboBox, tr("Network"), QStringLiteral("Network"));
-    Util::setCurrentIndexQuietly(m_ui->remoteAccessComboBox,
-        m_ui->remoteAccessComboBox->findData(m_settings->networkControlSettings.allowFrom));
-    refreshRemoteAccessPortSlot();
-    if (!WebRemoteRelayClient::isProductionServer()) {
-        m_ui->webRemoteCloudIntroLabel->setText(m_ui->webRemoteCloudIntroLabel->text()
-            + tr("\n\nTest build: the server is %1").arg(WebRemoteRelayClient::defaultServerUrl()));
-    }
-    setWebRemoteViewSlot(m_webRemoteView);
-    Util::setCheckedQuietly(
-        m_ui->orvixLinkEnableCheckBox, m_settings->orvixLinkSettings.serverEnabled);
-    refreshOrvixLinkPortSlot();
-    Util::setTextQuietly(
-        m_ui->orvixLinkPasswordLineEdit, m_settings->orvixLinkSettings.serverPassword);
+    m_networkControlPage->load();
+    m_webRemotePage->load();
+    m_linkPage->load();
 
-    const SettingsManager::NotificationSettings &mail = m_settings->notificationSettings;
-    Util::setTextQuietly(m_ui->smtpServerLineEdit, mail.mailServer);
-    Util::setTextQuietly(m_ui->smtpPortLineEdit, QString::number(mail.mailPort));
-    Util::setCheckedQuietly(m_ui->smtpUseTLSCheckBox, mail.useTLS);
-    Util::setTextQuietly(m_ui->smtpUserLineEdit, mail.mailUser);
-    Util::setTextQuietly(m_ui->smtpPasswordLineEdit, mail.mailPassword);
-    Util::setTextQuietly(m_ui->smtpSenderLineEdit, mail.mailSender);
-    Util::setTextQuietly(m_ui->smtpRecipientLineEdit, mail.mailRecipient);
-    Util::setTextQuietly(m_ui->subjectLineEdit, mail.mailSubject);
-    Util::setPlainTextQuietly(m_ui->messagePlainTextEdit, mail.mailBody);
-
-    loadNotificationEvents();
-    loadSecurityPage();
-    loadMiscPage();
-    loadMidiPage();
-}
-
-QList<SettingsWindow::NotificationEvent> SettingsWindow::notificationEvents() const
-{
-    using N = SettingsManager::NotificationSettings;
-    return {
-        { m_ui->emailServerConnectedCheckBox, &N::sendMailWhenConnected,
-            m_ui->urlStationConnectedGroupBox, m_ui->urlStationConnectedLineEdit,
-            m_ui->urlStationConnectedTestButton, &N::openURLWhenConnected, &N::connectedURL },
-        { m_ui->emailServerDisconnectedCheckBox, &N::sendMailWhenDisconnected,
-            m_ui->urlStationDisconnectedGroupBox, m_ui->urlStationDisconnectedLineEdit,
-            m_ui->urlStationDisconnectedTestButton, &N::openURLWhenDisconnected,
-            &N::disconnectedURL },
-        { m_ui->emailRecordingStartedCheckBox, &N::sendMailWhenRecordingStarted,
-            m_ui->urlRecordingStartedGroupBox, m_ui->urlRecordingStartedLineEdit,
-            m_ui->urlRecordingStartedTestButton, &N::openURLWhenRecordingStarted,
-            &N::recordingStartedURL },
-        { m_ui->emailRecordingStoppedCheckBox, &N::sendMailWhenRecordingStopped,
-            m_ui->urlRecordingStoppedGroupBox, m_ui->urlRecordingStoppedLineEdit,
-            m_ui->urlRecordingStoppedTestButton, &N::openURLWhenRecordingStopped,
-            &N::recordingStoppedURL },
-        { m_ui->emailRecordingFileSplitCheckBox, &N::sendMailWhenRecordingFileSplit,
-            m_ui->urlRecordingFileSplitGroupBox, m_ui->urlRecordingFileSplitLineEdit,
-            m_ui->urlRecordingFileSplitTestButton, &N::openURLWhenRecordingFileSplit,
-            &N::recordingFileSplitURL },
-        { m_ui->emailSongUpdatedCheckBox, &N::sendMailWhenSongUpdated, m_ui->urlSongUpdatedGroupBox,
-            m_ui->urlSongUpdatedLineEdit, m_ui->urlSongUpdatedTestButton,
-            &N::openURLWhenSongUpdated, &N::songUpdatedURL },
-        { m_ui->emailSilenceDetectedCheckBox, &N::sendMailWhenSilenceDetected,
-            m_ui->urlSilenceDetectedGroupBox, m_ui->urlSilenceDetectedLineEdit,
-            m_ui->urlSilenceDetectedTestButton, &N::openURLWhenSilenceDetected,
-            &N::silenceDetectedURL },
-        { m_ui->emailSignalDetectedCheckBox, &N::sendMailWhenSignalDetected,
-            m_ui->urlSignalDetectedGroupBox, m_ui->urlSignalDetectedLineEdit,
-            m_ui->urlSignalDetectedTestButton, &N::openURLWhenSignalDetected,
-            &N::signalDetectedURL },
-    };
-}
-
-void SettingsWindow::connectNotificationsPage()
-{
-    auto *methods = new QButtonGroup(this);
-    methods->setObjectName(QStringLiteral("httpMethodButtonGroup"));
-    methods->addButton(m_ui->urlGETRadioButton, 0);
-    methods->addButton(m_ui->urlPOSTRadioButton, 1);
-    methods->addButton(m_ui->urlPUTRadioButton, 2);
-    methods->addButton(m_ui->urlPATCHRadioButton, 3);
-    connect(methods, &QButtonGroup::buttonToggled, this, [this](QAbstractButton *button, bool on) {
-        if (!on || button->text() == m_settings->notificationSettings.httpMethod)
-            return;
-        m_settings->notificationSettings.httpMethod = button->text();
-        emit settingsChanged();
-    });
-
-    for (const NotificationEvent &event : notificationEvents()) {
-        connect(event.mailBox, &QCheckBox::stateChanged, this, [this, event](int state) {
-            if (state == Qt::Checked && !checkMailSettings()) {
-                Util::setCheckedQuietly(event.mailBox, false);
-                return;
-            }
-            m_settings->notificationSettings.*event.mailFlag = state == Qt::Checked;
-            emit settingsChanged();
-        });
-        connect(event.urlGroup, &QGroupBox::clicked, this, [this, event](bool checked) {
-            m_settings->notificationSettings.*event.urlFlag = checked;
-            emit settingsChanged();
-        });
-        connect(event.urlEdit, &QLineEdit::editingFinished, this, [this, event] {
-            QString url = event.urlEdit->text();
-            if (!validateUrl(this, url)) {
-                Util::setTextQuietly(event.urlEdit, m_settings->notificationSettings.*event.url);
-                return;
-            }
-            Util::setTextQuietly(event.urlEdit, url);
-            m_settings->notificationSettings.*event.url = url;
-            emit settingsChanged();
-        });
-        connect(event.testButton, &QPushButton::clicked, this, [this, event] {
-            QString url = event.urlEdit->text();
-            testURL(url, event.testButton);
-        });
-    }
-}
-
-void SettingsWindow::loadNotificationEvents()
-{
-    const SettingsManager::NotificationSettings &mail = m_settings->notificationSettings;
-    for (QAbstractButton *method : { static_cast<QAbstractButton *>(m_ui->urlGETRadioButton),
-             static_cast<QAbstractButton *>(m_ui->urlPOSTRadioButton),
-             static_cast<QAbstractButton *>(m_ui->urlPUTRadioButton),
-             static_cast<QAbstractButton *>(m_ui->urlPATCHRadioButton) }) {
-        if (method->text() == mail.httpMethod)
-            Util::setCheckedQuietly(method, true);
-    }
-    for (const NotificationEvent &event : notificationEvents()) {
-        Util::setCheckedQuietly(event.mailBox, mail.*event.mailFlag);
-        Util::setCheckedQuietly(event.urlGroup, mail.*event.urlFlag);
-        Util::setTextQuietly(event.urlEdit, mail.*event.url);
-    }
+    m_notificationPage->load();
+    m_securityPage->load();
+    m_miscPage->load();
+    m_midiPage->load();
 }
 
 bool SettingsWindow::testURL(QString &url, QPushButton *button)
 {
-    if (m_testURLInProgress) {
-        QMessageBox::warning(this, tr("Test URL"),
-            tr("A test URL request is already in progress.\nPlease wait for it to complete before "
-               "sending another request."));
-        raise();
-        activateWindow();
-        return false;
-    }
-    const QString target = fillTestPlaceholders(url, QStringLiteral("Test Event"));
-    if (m_ui->urlGETRadioButton->isChecked()) {
-        m_webManager->get(target);
-    } else if (m_ui->urlPOSTRadioButton->isChecked()) {
-        m_webManager->post(target, QByteArray());
-    } else if (m_ui->urlPUTRadioButton->isChecked()) {
-        m_webManager->put(target, QByteArray());
-    } else if (m_ui->urlPATCHRadioButton->isChecked()) {
-        m_webManager->patch(target, QByteArray());
-    } else {
-        // A request that was not sent is a failure, and says so by its code.
-        setLastError(ORVIX_METHOD + QStringLiteral("Unknown HTTP method"), 1, LOG_CRITICAL);
-        return false;
-    }
-    connect(m_webManager.get(), &WebManager::dataAvailable, this,
-        [this, button](const QString &, const QByteArray &) { testUrlFinished(button, true, {}); });
-    connect(m_webManager.get(), &WebManager::errorOccurred, this,
-        [this, button](const QString &error) { testUrlFinished(button, false, error); });
-    m_testURLInProgress = true;
-    button->setEnabled(false);
-    button->setText(QLatin1Char(' ') + tr("Testing..."));
-    return true;
+    return m_notificationPage->testURL(url, button);
 }
 
-void SettingsWindow::testUrlFinished(QPushButton *button, bool success, const QString &errorMessage)
+bool SettingsWindow::isTestUrlInProgress() const
 {
-    // One answer per request: later ones of the same client are not ours.
-    disconnect(m_webManager.get(), &WebManager::dataAvailable, this, nullptr);
-    disconnect(m_webManager.get(), &WebManager::errorOccurred, this, nullptr);
-    if (success)
-        QMessageBox::information(this, tr("Test URL"), tr("Test URL request sent successfully.\n"));
-    else
-        QMessageBox::warning(
-            this, tr("Test URL"), tr("Test URL request failed.\n\n%1").arg(errorMessage));
-    button->setEnabled(true);
-    button->setText(QLatin1Char(' ') + tr("Test URL"));
-    m_testURLInProgress = false;
+    return m_notificationPage->isTestUrlInProgress();
 }
 
-QList<QPair<QCheckBox *, SettingsManager::ProtectedWindow>> SettingsWindow::protectBoxes() const
+void SettingsWindow::setWebRemoteViewSlot(SettingsWindow::WebRemoteView view)
 {
-    return {
-        { m_ui->protectSettingsCheckBox, SettingsManager::ProtectSettings },
-        { m_ui->protectStationManagerCheckBox, SettingsManager::ProtectStations },
-        { m_ui->protectServerManagerCheckBox, SettingsManager::ProtectServerManager },
-        { m_ui->protectEncoderManagerCheckBox, SettingsManager::ProtectEncoderManager },
-        { m_ui->protectSchedulerCheckBox, SettingsManager::ProtectScheduler },
-        { m_ui->protectEffectsCheckBox, SettingsManager::ProtectEffects },
-        { m_ui->protectMixerCheckBox, SettingsManager::ProtectMixer },
-    };
+    m_webRemotePage->setWebRemoteView(view);
 }
 
-void SettingsWindow::connectSecurityPage()
+const SettingsWindow::WebRemoteView &SettingsWindow::webRemoteView() const
 {
-    const auto allowance = [this](QCheckBox *box, bool SettingsManager::SecuritySettings::*field) {
-        connect(box, &QCheckBox::stateChanged, this, [this, field](int state) {
-            m_settings->securitySettings.*field = state == Qt::Checked;
-            emit securitySettingsChangedSignal();
-        });
-    };
-    allowance(
-        m_ui->ignoreAllSSLErrorsCheckBox, &SettingsManager::SecuritySettings::ignoreAllSSLErrors);
-    allowance(m_ui->allowHostNameMismatchCheckBox,
-        &SettingsManager::SecuritySettings::allowHostnameMismatch);
-    allowance(m_ui->allowSelfSignedCertsCheckBox,
-        &SettingsManager::SecuritySettings::allowSelfSignedCertificates);
-    allowance(m_ui->allowExpiredCertsCheckBox,
-        &SettingsManager::SecuritySettings::allowExpiredCertificates);
-
-    const auto protect = protectBoxes();
-    for (const auto &entry : protect) {
-        QCheckBox *box = entry.first;
-        const SettingsManager::ProtectedWindow kind = entry.second;
-        connect(box, &QCheckBox::stateChanged, this, [this, box, kind](int state) {
-            protectStateChanged(box, kind, Qt::CheckState(state));
-        });
-    }
+    return m_webRemotePage->webRemoteView();
 }
 
-void SettingsWindow::loadSecurityPage()
+QrCodeWidget *SettingsWindow::qrCodeWidget() const
 {
-    const SettingsManager::SecuritySettings &security = m_settings->securitySettings;
-    Util::setTextQuietly(m_ui->certificateFileLineEdit, Util::toDisplayPath(security.caCertFile));
-    Util::setTextQuietly(
-        m_ui->certificateFolderLineEdit, Util::toDisplayPath(security.caCertFolder));
-    Util::setCheckedQuietly(m_ui->ignoreAllSSLErrorsCheckBox, security.ignoreAllSSLErrors);
-    Util::setCheckedQuietly(m_ui->allowHostNameMismatchCheckBox, security.allowHostnameMismatch);
-    Util::setCheckedQuietly(
-        m_ui->allowSelfSignedCertsCheckBox, security.allowSelfSignedCertificates);
-    Util::setCheckedQuietly(m_ui->allowExpiredCertsCheckBox, security.allowExpiredCertificates);
-    refreshPasswordStatus();
+    return m_webRemotePage->qrCodeWidget();
+}
+
+void SettingsWindow::setPortMIDIWrapper(PortMIDIWrapper *wrapper)
+{
+    m_portMidiWrapper = wrapper;
+    m_midiPage->setPortMIDIWrapper(wrapper);
+}
+
+void SettingsWindow::setMIDICommandHandler(MIDICommandHandler *handler)
+{
+    m_midiCommandHandler = handler;
+    m_midiPage->setMIDICommandHandler(handler);
+}
+
+bool SettingsWindow::isMidiLearning() const
+{
+    return m_midiPage->isMidiLearning();
+}
+
+void SettingsWindow::setLoudnessAnalysisRunning(bool running)
+{
+    m_playerPage->setLoudnessAnalysisRunning(running);
+}
+
+void SettingsWindow::setLoudnessAnalysisProgress(
+    int done, int total, int measuredTotal, int libraryTotal)
+{
+    m_playerPage->setLoudnessAnalysisProgress(done, total, measuredTotal, libraryTotal);
+}
+
+void SettingsWindow::setLoadedTracksNeedCueUpdate(bool needed)
+{
+    m_playerPage->setLoadedTracksNeedCueUpdate(needed);
+}
+
+void SettingsWindow::refreshLibraryStats()
+{
+    m_playerPage->refreshLibraryStats();
+}
+
+void SettingsWindow::setWindowLister(WindowLister lister)
+{
+    m_songUpdatePage->setWindowLister(std::move(lister));
 }
 
 void SettingsWindow::refreshPasswordStatus()
 {
-    const bool hasPassword = m_settings->hasPassword();
-    m_ui->passwordStatusLabel->setText(
-        hasPassword ? tr("Password is set.") : tr("No password set."));
-    m_ui->setPasswordButton->setText(hasPassword ? tr("Change Password") : tr("Set Password"));
-    m_ui->removePasswordButton->setEnabled(hasPassword);
-    m_ui->protectionScopeLabel->setEnabled(hasPassword);
-    const auto protect = protectBoxes();
-    for (const auto &entry : protect) {
-        entry.first->setEnabled(hasPassword);
-        Util::setCheckedQuietly(entry.first, m_settings->protectionFlag(entry.second));
-    }
-}
-
-void SettingsWindow::protectStateChanged(
-    QCheckBox *box, SettingsManager::ProtectedWindow kind, Qt::CheckState state)
-{
-    const bool old = m_settings->protectionFlag(kind);
-    // Lifting a protection is as strong as opening the window it guards:
-    // only the holder of the password may do it.
-    if (old && state != Qt::Checked && !PasswordDialog::verifyCurrentPassword(this)) {
-        Util::setCheckedQuietly(box, old);
-        return;
-    }
-    m_settings->setProtectionFlag(kind, state == Qt::Checked);
-    if (m_settings->saveProtectionFlags())
-        return;
-    // Not written: what the box shows must stay what the file says.
-    m_settings->setProtectionFlag(kind, old);
-    Util::setCheckedQuietly(box, old);
-}
-
-void SettingsWindow::on_setPasswordButton_clicked()
-{
-    if (!m_settings->isPasswordFileWritable())
-        return;
-    const QString password = PasswordDialog::askForNewPassword(this, m_settings->hasPassword());
-    if (password.isEmpty())
-        return;
-    if (!m_settings->setPassword(password)) {
-        // Not stored: nothing is protected, and the page must not say it is.
-        refreshPasswordStatus();
-        return;
-    }
-    PasswordDialog::resetUnlock();
-    refreshPasswordStatus();
-}
-
-void SettingsWindow::on_removePasswordButton_clicked()
-{
-    if (!m_settings->isPasswordFileWritable())
-        return;
-    if (!PasswordDialog::verifyCurrentPassword(this))
-        return;
-    if (m_settings->removePassword()) {
-        PasswordDialog::resetUnlock();
-        refreshPasswordStatus();
-        return;
-    }
-    QMessageBox::warning(this, tr("Error"),
-        tr("The password file could not be removed.\nIt may be read-only or write-protected.\n"
-           "Please ask your system administrator to remove the file:\n%1")
-            .arg(Util::toDisplayPath(m_settings->getPasswordFilePath())));
-}
-
-void SettingsWindow::on_certificateFileButton_clicked()
-{
-    const QString path = m_pathChooser(false, tr("Open Certificate File"));
-    if (path.isEmpty())
-        return;
-    Util::setTextQuietly(m_ui->certificateFileLineEdit, Util::toDisplayPath(path));
-    m_settings->securitySettings.caCertFile = path;
-    emit securitySettingsChangedSignal();
-}
-
-void SettingsWindow::on_certificateFolderButton_clicked()
-{
-    const QString chosen = m_pathChooser(true, tr("Open Certificate Folder"));
-    if (chosen.isEmpty())
-        return;
-    const QString folder = chosen + QLatin1Char('/');
-    Util::setTextQuietly(m_ui->certificateFolderLineEdit, Util::toDisplayPath(folder));
-    m_settings->securitySettings.caCertFolder = folder;
-    emit securitySettingsChangedSignal();
-}
-
-void SettingsWindow::on_certificateFileLineEdit_editingFinished()
-{
-    m_settings->securitySettings.caCertFile
-        = Util::fromDisplayPath(m_ui->certificateFileLineEdit->text());
-    emit securitySettingsChangedSignal();
-}
-
-void SettingsWindow::on_certificateFolderLineEdit_editingFinished()
-{
-    QString folder = Util::toForwardSlashes(m_ui->certificateFolderLineEdit->text());
-    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
-    m_settings->securitySettings.caCertFolder = folder;
-    Util::setTextQuietly(m_ui->certificateFolderLineEdit, Util::toDisplayPath(folder));
-    emit securitySettingsChangedSignal();
-}
-
-void SettingsWindow::on_remoteAccessComboBox_currentIndexChanged(int index)
-{
-    m_settings->networkControlSettings.allowFrom
-        = m_ui->remoteAccessComboBox->itemData(index).toString();
-    emit remoteAccessSettingsChangedSignal();
-}
-
-void SettingsWindow::loadMiscPage()
-{
-    const SettingsManager::MiscSettings &misc = m_settings->miscSettings;
-    Util::setCheckedQuietly(m_ui->checkForUpdatesCheckBox, misc.checkForUpdates);
-    Util::setCheckedQuietly(m_ui->stayOnTopCheckBox, misc.stayOnTop);
-    Util::setCheckedQuietly(m_ui->minimizeToTrayCheckBox, misc.minimizeToTray);
-    // The choice is kept for a desktop that has a tray.
-    const bool trayAvailable = QSystemTrayIcon::isSystemTrayAvailable();
-    m_ui->minimizeToTrayCheckBox->setEnabled(trayAvailable);
-    m_ui->minimizeToTrayCheckBox->setToolTip(
-        trayAvailable ? tr("Minimize ORVIX to the system tray when the window is minimized")
-                      : tr("No system tray is available on this desktop."));
-    Util::setCheckedQuietly(m_ui->rememberWindowGeometryCheckBox, misc.rememberWindowGeometry);
-    Util::setCurrentIndexQuietly(m_ui->logLevelComboBox, misc.logLevel);
-    Util::setTextQuietly(m_ui->customWindowTitleLineEdit, misc.customWindowTitle);
-    Util::setValueQuietly(m_ui->uiScaleSpinBox, misc.uiScalePercent);
-    Util::setCurrentIndexQuietly(m_ui->meterFillStyleComboBox, misc.meterFillStyle);
-    Util::setCheckedQuietly(m_ui->showShortTermLUFSCheckBox, misc.showShortTermLUFS);
-
-    // A stored value that matches no item shows the fallback item; the record
-    // keeps it until the user picks one.
-    Util::addItemQuietly(m_ui->themeComboBox, tr("System"), QStringLiteral("system"));
-    Util::addItemQuietly(m_ui->themeComboBox, tr("Dark"), QStringLiteral("dark"));
-    Util::addItemQuietly(m_ui->themeComboBox, tr("Light"), QStringLiteral("light"));
-    Util::setCurrentIndexQuietly(
-        m_ui->themeComboBox, std::max(0, m_ui->themeComboBox->findData(misc.themeName)));
-
-    Util::addItemQuietly(m_ui->languageComboBox, tr("System"), QStringLiteral("system"));
-    for (const auto &language : Util::availableLanguages())
-        Util::addItemQuietly(m_ui->languageComboBox, language.second, language.first);
-    Util::fitComboBoxToItems(m_ui->languageComboBox);
-    Util::setCurrentIndexQuietly(
-        m_ui->languageComboBox, std::max(0, m_ui->languageComboBox->findData(misc.languageCode)));
-
-    Util::addItemQuietly(m_ui->confirmOnCloseComboBox, tr("Never"), 0);
-    Util::addItemQuietly(m_ui->confirmOnCloseComboBox, tr("Only while streaming or recording"), 1);
-    Util::addItemQuietly(m_ui->confirmOnCloseComboBox, tr("Always when closed manually"), 2);
-    Util::fitComboBoxToItems(m_ui->confirmOnCloseComboBox);
-    int confirm = m_ui->confirmOnCloseComboBox->findData(misc.confirmOnCloseMode);
-    if (confirm < 0)
-        confirm = m_ui->confirmOnCloseComboBox->findData(1);
-    Util::setCurrentIndexQuietly(m_ui->confirmOnCloseComboBox, confirm);
+    m_securityPage->refreshPasswordStatus();
 }
 
 void SettingsWindow::setCurrentPage(int row)
@@ -590,14 +304,8 @@ int SettingsWindow::currentPage() const
 void SettingsWindow::pageRowChanged(int row)
 {
     m_ui->settingsStackedWidget->setCurrentIndex(row);
-    if (m_ui->settingsStackedWidget->currentWidget() != m_ui->webRemoteSettings)
-        cancelPendingQrLogin();
-}
-
-void SettingsWindow::cancelPendingQrLogin()
-{
-    if (!qrLoginIdle(m_webRemoteView.qrState))
-        emit webRemoteQrLoginCancelRequestedSignal();
+    if (m_ui->settingsStackedWidget->currentWidget() != m_webRemotePage)
+        m_webRemotePage->cancelPendingQrLogin();
 }
 
 // ---- show, hide, close ------------------------------------------------------------
@@ -605,14 +313,14 @@ void SettingsWindow::cancelPendingQrLogin()
 void SettingsWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    refreshLibraryStats();
+    m_playerPage->refreshLibraryStats();
     emit loudnessAnalysisStateRequested();
     emit cueDetectionStateRequested();
 }
 
 void SettingsWindow::hideEvent(QHideEvent *event)
 {
-    cancelPendingQrLogin();
+    m_webRemotePage->cancelPendingQrLogin();
     QDialog::hideEvent(event);
 }
 
@@ -620,53 +328,15 @@ void SettingsWindow::closeEvent(QCloseEvent *event)
 {
     // A record without a folder or a file name, or an event switched on
     // without its URL, would fail only later, when nobody is looking.
-    const SettingsManager::RecordSettings &record = m_settings->recordSettings;
-    const SettingsManager::SongUpdateSettings &song = m_settings->songUpdateSettings;
-    const SettingsManager::NotificationSettings &mail = m_settings->notificationSettings;
-    const QString missingUrl = tr("Missing URL");
-    const auto urlText = [this](const char *event) {
-        return tr("Open URL when %1 is enabled but no URL is set.\nPlease enter a valid URL or "
-                  "disable the feature.")
-            .arg(tr(event));
-    };
-    const struct
-    {
-        bool failed;
-        QString title;
-        QString text;
-    } checks[] = {
-        { record.folder.isEmpty(), tr("Missing Record Folder"), tr("No record folder is set.") },
-        { record.fileName.isEmpty(), tr("Missing Record File Name"),
-            tr("No record file name is set.") },
-        { song.updateFromTextFile && song.textFilePath.isEmpty(), tr("Missing Text File Path"),
-            tr("Update song from text file is enabled but no text file path is set.\nPlease "
-               "select a valid text file or disable the feature.") },
-        { song.updateFromURL && song.URL.isEmpty(), missingUrl,
-            tr("Update song from URL is enabled but no URL is set.\nPlease enter a valid URL or "
-               "disable the feature.") },
-        { mail.openURLWhenConnected && mail.connectedURL.isEmpty(), missingUrl,
-            urlText("connected") },
-        { mail.openURLWhenDisconnected && mail.disconnectedURL.isEmpty(), missingUrl,
-            urlText("disconnected") },
-        { mail.openURLWhenRecordingStarted && mail.recordingStartedURL.isEmpty(), missingUrl,
-            urlText("recording started") },
-        { mail.openURLWhenRecordingStopped && mail.recordingStoppedURL.isEmpty(), missingUrl,
-            urlText("recording stopped") },
-        { mail.openURLWhenRecordingFileSplit && mail.recordingFileSplitURL.isEmpty(), missingUrl,
-            urlText("recording file split") },
-        { mail.openURLWhenSongUpdated && mail.songUpdatedURL.isEmpty(), missingUrl,
-            urlText("song updated") },
-        { mail.openURLWhenSilenceDetected && mail.silenceDetectedURL.isEmpty(), missingUrl,
-            urlText("silence detected") },
-        { mail.openURLWhenSignalDetected && mail.signalDetectedURL.isEmpty(), missingUrl,
-            urlText("signal detected") },
-    };
-    for (const auto &check : checks) {
-        if (check.failed) {
-            QMessageBox::warning(this, check.title, check.text);
-            event->ignore();
-            return;
-        }
+    QList<SettingsPage::CloseProblem> problems;
+    for (int row = 0; row < m_ui->settingsStackedWidget->count(); ++row) {
+        if (auto *page = qobject_cast<SettingsPage *>(m_ui->settingsStackedWidget->widget(row)))
+            problems += page->closeProblems();
+    }
+    if (!problems.isEmpty()) {
+        QMessageBox::warning(this, problems.first().title, problems.first().text);
+        event->ignore();
+        return;
     }
     // A file that could not be written must not look saved: the window stays
     // open with the reason, and the records keep every change.
@@ -684,64 +354,51 @@ void SettingsWindow::closeEvent(QCloseEvent *event)
 
 // ---- operations of the main window ---------------------------------------------
 
-void SettingsWindow::setAudioDeviceWidgetsEnabled(bool enabled)
-{
-    m_audioDevicesLocked = !enabled;
-    // The channel combos stay usable: they re-map the running chain.
-    for (QWidget *widget : std::initializer_list<QWidget *> { m_ui->sampleRateComboBox,
-             m_ui->sampleRateLabel, m_ui->bufferSizeComboBox, m_ui->bufferSizeLabel,
-             m_ui->input1ComboBox, m_ui->input1Label, m_ui->input2ComboBox, m_ui->input2Label,
-             m_ui->monitorComboBox, m_ui->monitorLabel, m_ui->audioSearchDevicesButton,
-             m_ui->input1SumToMonoCheckBox, m_ui->input2SumToMonoCheckBox,
-             m_ui->streamChannelModeComboBox, m_ui->streamChannelModeLabel,
-             m_ui->recordChannelModeComboBox, m_ui->recordChannelModeLabel,
-             m_ui->ditheringCheckBox, m_ui->enableASIOCheckBox,
-             m_ui->duckingDestinationComboBox, m_ui->duckingDestinationLabel })
-        widget->setEnabled(enabled);
-    if (enabled)
-        refreshSumToMonoEnabled();
-}
-
 void SettingsWindow::lockAudioDeviceSettings()
 {
-    setAudioDeviceWidgetsEnabled(false);
+    m_audioPage->setAudioDeviceWidgetsEnabled(false);
 }
 
 void SettingsWindow::unlockAudioDeviceSettings()
 {
-    setAudioDeviceWidgetsEnabled(true);
+    m_audioPage->setAudioDeviceWidgetsEnabled(true);
 }
 
-void SettingsWindow::setRecordWidgetsEnabled(bool enabled)
+void SettingsWindow::setPortAudioWrapper(PortAudioWrapper *wrapper)
 {
-    for (QWidget *widget : std::initializer_list<QWidget *> { m_ui->recordEncoderLabel,
-             m_ui->recordEncoderComboBox, m_ui->editEncoderButton, m_ui->recordFolderLabel,
-             m_ui->recordFolderLineEdit, m_ui->recordFolderButton, m_ui->recordFileNameLabel,
-             m_ui->recordFileNameLineEdit, m_ui->recordAsM4ACheckBox,
-             m_ui->fileSplitIntervalCheckBox, m_ui->fileSplitIntervalSpinBox,
-             m_ui->syncFileSplitCheckBox, m_ui->recordFilePreviewLabel,
-             m_ui->recordFilePreviewTextLabel })
-        widget->setEnabled(enabled);
-    // Splitting only means something while a recording runs.
-    m_ui->fileSplitNowButton->setEnabled(!enabled);
+    m_portAudioWrapper = wrapper;
+    m_audioPage->setPortAudioWrapper(wrapper);
+}
+
+void SettingsWindow::populateAudioDeviceList()
+{
+    m_audioPage->populateAudioDeviceList();
+}
+
+bool SettingsWindow::enforceDirectSoundBufferMinimum(SettingsManager::AudioSettings &audioSettings)
+{
+    return AudioSettingsPage::enforceDirectSoundBufferMinimum(audioSettings);
 }
 
 void SettingsWindow::lockRecordSettings()
 {
-    setRecordWidgetsEnabled(false);
+    m_recordPage->setRecordWidgetsEnabled(false);
 }
 
 void SettingsWindow::unlockRecordSettings()
 {
-    setRecordWidgetsEnabled(true);
+    m_recordPage->setRecordWidgetsEnabled(true);
+}
+
+void SettingsWindow::updateRecordEncoderList()
+{
+    m_recordPage->updateRecordEncoderList();
 }
 
 void SettingsWindow::refreshConfirmationCheckBoxes()
 {
-    Util::setCheckedQuietly(
-        m_ui->confirmStopRecordingCheckBox, m_settings->recordSettings.confirmStopRecording);
-    Util::setCheckedQuietly(
-        m_ui->confirmDisconnectAllCheckBox, m_settings->streamSettings.confirmDisconnectAll);
+    m_recordPage->refreshConfirmationCheckBox();
+    m_streamPage->refreshConfirmationCheckBox();
 }
 
 void SettingsWindow::copySslSettings(WebManager *source)
@@ -758,2773 +415,14 @@ void SettingsWindow::copySslSettings(WebManager *source)
     m_webManager->setTransferTimeout(kOwnClientTimeoutMs);
 }
 
-bool SettingsWindow::validateUrl(QWidget *parent, QString &url)
-{
-    if (url.isEmpty())
-        return true;
-    const QString typed = url;
-    url = Util::normalizeHttpUrl(url);
-    if (!url.isEmpty())
-        return true;
-    QMessageBox::warning(parent, tr("Invalid URL"),
-        tr("%1 is not a valid URL.\nPlease enter a valid URL.").arg(typed));
-    return false;
-}
-
-bool SettingsWindow::checkMailSettings()
-{
-    const SettingsManager::NotificationSettings &mail = m_settings->notificationSettings;
-    QString title;
-    QString text;
-    if (mail.mailServer.isEmpty()) {
-        title = tr("Missing Mail Server");
-        text = tr("Please enter a Mail server address.");
-    } else if (mail.mailSender.isEmpty()) {
-        title = tr("Missing From Address");
-        text = tr("Please enter a sender (From) email address.");
-    } else if (mail.mailRecipient.isEmpty()) {
-        title = tr("Missing To Address");
-        text = tr("Please enter a recipient (To) email address.");
-    } else {
-        return true;
-    }
-    QMessageBox::warning(this, title, text);
-    return false;
-}
-
-void SettingsWindow::setWebRemoteViewSlot(SettingsWindow::WebRemoteView view)
-{
-    const WebRemoteView &last = m_webRemoteView;
-    const bool pairingNews = last.paired != view.paired || last.account != view.account;
-    const bool qrNews = last.qrState != view.qrState || last.qrNumber != view.qrNumber;
-    const bool messageNews = last.qrMessage != view.qrMessage;
-    m_webRemoteView = view;
-    const bool paired = view.paired;
-    m_ui->webRemoteStartPage->setVisible(!paired);
-    m_ui->webRemotePairedPage->setVisible(paired);
-    m_ui->webRemotePairedLabel->setText(view.account.isEmpty()
-            ? tr("Paired with your account")
-            : tr("Paired with the account %1").arg(view.account));
-    const bool canPair = !paired && !view.pairingBusy;
-    m_ui->webRemoteCodeLineEdit->setEnabled(canPair);
-    m_ui->webRemotePairButton->setEnabled(canPair);
-    if (paired)
-        Util::clearQuietly(m_ui->webRemoteCodeLineEdit);
-
-    QString word = tr("Not connected");
-    QString colour = QStringLiteral("#d9453a");
-    if (view.connectionState == 1) {
-        word = tr("Connecting");
-        colour = QStringLiteral("#e0a020");
-    } else if (view.connectionState == 2) {
-        word = tr("Ready");
-        colour = QStringLiteral("#2fa84f");
-    }
-    m_ui->webRemoteStatusDotLabel->setStyleSheet(QStringLiteral("color: %1;").arg(colour));
-    m_ui->webRemoteStatusDotLabel->setAccessibleName(word);
-    m_ui->webRemoteCloudStatusLabel->setText(paired ? view.statusText : QString());
-    m_ui->webRemoteStartStatusLabel->setText(paired ? QString() : view.statusText);
-    m_ui->webRemoteStartStatusLabel->setVisible(!paired && !view.statusText.isEmpty());
-
-    QString qrText;
-    switch (view.qrState) {
-    case 0:
-        qrText = view.qrMessage.isEmpty()
-            ? tr("Scan a QR code with your mobile device to log in to ORVIX Remote there, without "
-                 "typing your password.")
-            : (view.qrSucceeded ? QStringLiteral("\u2713 ") : QString()) + view.qrMessage;
-        break;
-    case 1:
-        qrText = tr("One moment...");
-        break;
-    case 2:
-        qrText = tr("Scan the QR code with the camera of your mobile device. ORVIX then asks you "
-                    "to allow the login.\n\nThe code is valid for 2 minutes. Do not show it on a "
-                    "shared screen or in a video.");
-        break;
-    case 3:
-        qrText = view.account.isEmpty()
-            ? tr("A device scanned the QR code and wants to log in to your account.\n\nAllow the "
-                 "login only if your mobile device shows the number %1.")
-                  .arg(view.qrNumber)
-            : tr("A device scanned the QR code and wants to log in to the account %1.\n\nAllow "
-                 "the login only if your mobile device shows the number %2.")
-                  .arg(view.account)
-                  .arg(view.qrNumber);
-        break;
-    case 4:
-        qrText = tr("Allowed. Continue on your mobile device.");
-        break;
-    default:
-        break;
-    }
-    m_ui->webRemoteQrLoginGroupBox->setVisible(paired);
-    m_ui->webRemoteQrLoginLabel->setText(qrText);
-    m_ui->webRemoteQrLoginButton->setText(
-        view.qrState == 0 && view.qrSucceeded ? tr("Log in another device") : tr("Show QR code"));
-    m_ui->webRemoteQrLoginButton->setVisible(view.qrState == 0);
-    m_ui->webRemoteQrLoginButton->setEnabled(view.connectionState == 2);
-    m_ui->webRemoteQrLoginAllowButton->setVisible(view.qrState == 3);
-    m_ui->webRemoteQrLoginCancelButton->setVisible(view.qrState >= 1 && view.qrState <= 3);
-    m_ui->webRemoteQrNumberLabel->setText(
-        view.qrState == 3 ? QString::number(view.qrNumber) : QString());
-    m_ui->webRemoteQrNumberLabel->setVisible(view.qrState == 3);
-    if (view.qrState == 2 && m_qrCodeWidget->setMatrix(view.qrRows)) {
-        m_qrCodeWidget->show();
-    } else {
-        m_qrCodeWidget->clear();
-        m_qrCodeWidget->hide();
-    }
-    const int subPage = paired ? 2 : 1;
-    const bool subPageChanged = subPage != m_webRemoteSubPage;
-    m_webRemoteSubPage = subPage;
-    webRemoteFocusAndAnnounce(subPageChanged, pairingNews, qrNews, messageNews, qrText);
-}
-
-void SettingsWindow::on_webRemotePairButton_clicked()
-{
-    const QString code = m_ui->webRemoteCodeLineEdit->text().trimmed();
-    if (code.isEmpty()) {
-        QMessageBox::warning(
-            this, tr("ORVIX Remote"), tr("Please enter a pairing code from your account."));
-        return;
-    }
-    emit webRemotePairRequestedSignal(code);
-}
-
-void SettingsWindow::on_webRemoteUnpairButton_clicked()
-{
-    const QMessageBox::StandardButton answer = QMessageBox::question(this, tr("Unpair"),
-        tr("Unpair ORVIX?\n\nIt can no longer be controlled remotely until it is paired again."),
-        QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel);
-    if (answer == QMessageBox::Yes)
-        emit webRemoteUnpairRequestedSignal();
-}
-
-void SettingsWindow::on_webRemoteOpenPageButton_clicked()
-{
-    emit webRemoteOpenPageRequestedSignal();
-}
-
-void SettingsWindow::on_webRemoteQrLoginButton_clicked()
-{
-    emit webRemoteQrLoginRequestedSignal();
-}
-
-void SettingsWindow::on_webRemoteQrLoginAllowButton_clicked()
-{
-    if (m_webRemoteView.qrState == 3)
-        emit webRemoteQrLoginAnsweredSignal(true);
-}
-
-void SettingsWindow::on_webRemoteQrLoginCancelButton_clicked()
-{
-    if (m_webRemoteView.qrState == 3)
-        emit webRemoteQrLoginAnsweredSignal(false);
-    else if (!qrLoginIdle(m_webRemoteView.qrState))
-        emit webRemoteQrLoginCancelRequestedSignal();
-}
-
 void SettingsWindow::refreshRemoteAccessPortSlot()
 {
-    Util::setTextQuietly(
-        m_ui->remotePortLineEdit, QString::number(m_settings->networkControlSettings.port));
+    m_networkControlPage->refreshRemoteAccessPort();
 }
 
 void SettingsWindow::refreshOrvixLinkPortSlot()
 {
-    Util::setValueQuietly(m_ui->orvixLinkPortSpinBox, m_settings->orvixLinkSettings.listenPort);
-}
-
-void SettingsWindow::setLoudnessAnalysisRunning(bool running)
-{
-    m_loudnessAnalysisRunning = running;
-    m_ui->loudnessAnalyzeAllButton->setText(running ? tr("Cancel") : tr("Analyze tracks now"));
-    m_ui->loudnessAnalysisProgressBar->setVisible(running);
-    if (!running) {
-        m_ui->loudnessAnalysisProgressBar->setRange(0, 1);
-        m_ui->loudnessAnalysisProgressBar->setValue(0);
-    }
-}
-
-void SettingsWindow::setLoudnessAnalysisProgress(
-    int done, int total, int measuredTotal, int libraryTotal)
-{
-    Q_UNUSED(done)
-    Q_UNUSED(total)
-    m_ui->loudnessAnalysisProgressBar->setRange(0, std::max(libraryTotal, 0));
-    m_ui->loudnessAnalysisProgressBar->setValue(std::clamp(measuredTotal, 0, std::max(libraryTotal, 0)));
-    m_ui->loudnessAnalysisStatsLabel->setText(
-        tr("%1 of %2 tracks analyzed").arg(measuredTotal).arg(libraryTotal));
-}
-
-void SettingsWindow::refreshLoudnessStats()
-{
-    int measured = 0;
-    int total = 0;
-    if (libraryAvailable()) {
-        LibraryManager *library = LibraryManager::instance();
-        measured = library->measuredTrackCount();
-        total = library->trackCount();
-    }
-    m_ui->loudnessAnalysisStatsLabel->setText(
-        tr("%1 of %2 tracks analyzed").arg(measured).arg(total));
-}
-
-void SettingsWindow::setLoadedTracksNeedCueUpdate(bool needed)
-{
-    m_ui->updateLoadedTracksCuesButton->setEnabled(needed);
-}
-
-void SettingsWindow::checkForUpdatesStateChanged(Qt::CheckState state)
-{
-    m_settings->miscSettings.checkForUpdates = state == Qt::Checked;
-    emit settingsChanged();
-}
-
-void SettingsWindow::stayOnTopStateChanged(Qt::CheckState state)
-{
-    m_settings->miscSettings.stayOnTop = state == Qt::Checked;
-    emit stayOnTopSettingsChangedSignal();
-}
-
-void SettingsWindow::minimizeToTrayStateChanged(Qt::CheckState state)
-{
-    m_settings->miscSettings.minimizeToTray = state == Qt::Checked;
-    emit settingsChanged();
-}
-
-void SettingsWindow::rememberWindowGeometryStateChanged(Qt::CheckState state)
-{
-    m_settings->miscSettings.rememberWindowGeometry = state == Qt::Checked;
-    emit settingsChanged();
-}
-
-void SettingsWindow::showShortTermLufsStateChanged(Qt::CheckState state)
-{
-    m_settings->miscSettings.showShortTermLUFS = state == Qt::Checked;
-    emit vuMeterSettingsChangedSignal();
-}
-
-void SettingsWindow::on_confirmOnCloseComboBox_currentIndexChanged(int index)
-{
-    m_settings->miscSettings.confirmOnCloseMode
-        = m_ui->confirmOnCloseComboBox->itemData(index).toInt();
-    emit settingsChanged();
-}
-
-void SettingsWindow::on_logLevelComboBox_currentIndexChanged(int index)
-{
-    m_settings->miscSettings.logLevel = index;
-    emit logLevelSettingsChangedSignal();
-}
-
-void SettingsWindow::on_uiScaleSpinBox_valueChanged(int value)
-{
-    m_settings->miscSettings.uiScalePercent = value;
-    emit uiScaleSettingsChangedSignal();
-}
-
-void SettingsWindow::on_themeComboBox_currentIndexChanged(int index)
-{
-    m_settings->miscSettings.themeName = m_ui->themeComboBox->itemData(index).toString();
-    emit themeSettingsChangedSignal();
-}
-
-void SettingsWindow::on_languageComboBox_currentIndexChanged(int index)
-{
-    m_settings->miscSettings.languageCode = m_ui->languageComboBox->itemData(index).toString();
-    emit languageSettingsChangedSignal();
-}
-
-void SettingsWindow::on_meterFillStyleComboBox_currentIndexChanged(int index)
-{
-    m_settings->miscSettings.meterFillStyle = index;
-    emit meterFillStyleSettingsChangedSignal();
-}
-
-void SettingsWindow::on_checkForUpdatesNowButton_clicked()
-{
-    if (!m_updateManager) {
-        qCritical().noquote() << "UpdateManager is not initialized";
-        return;
-    }
-    m_updateManager->checkForUpdates(true);
-}
-
-void SettingsWindow::on_customWindowTitleLineEdit_textEdited(const QString &text)
-{
-    m_settings->miscSettings.customWindowTitle = text;
-    emit customWindowTitleSettingsChangedSignal();
-}
-
-void SettingsWindow::on_smtpServerLineEdit_editingFinished()
-{
-    m_settings->notificationSettings.mailServer = m_ui->smtpServerLineEdit->text();
-    emit settingsChanged();
-}
-
-void SettingsWindow::on_smtpPortLineEdit_editingFinished()
-{
-    const int port = portFromText(m_ui->smtpPortLineEdit->text());
-    if (port >= 1 && port <= 65535) {
-        m_settings->notificationSettings.mailPort = port;
-        emit settingsChanged();
-        return;
-    }
-    QMessageBox::warning(this, tr("Invalid Port"), tr("Port must be between 1 and 65535."));
-    Util::setTextQuietly(
-        m_ui->smtpPortLineEdit, QString::number(m_settings->notificationSettings.mailPort));
-}
-
-void SettingsWindow::smtpUseTlsStateChanged(Qt::CheckState state)
-{
-    m_settings->notificationSettings.useTLS = state == Qt::Checked;
-    emit settingsChanged();
-}
-
-void SettingsWindow::on_smtpUserLineEdit_editingFinished()
-{
-    m_settings->notificationSettings.mailUser = m_ui->smtpUserLineEdit->text();
-    emit settingsChanged();
-}
-
-void SettingsWindow::on_smtpPasswordLineEdit_editingFinished()
-{
-    m_settings->notificationSettings.mailPassword = m_ui->smtpPasswordLineEdit->text();
-    emit settingsChanged();
-}
-
-void SettingsWindow::on_smtpSenderLineEdit_editingFinished()
-{
-    const QString text = m_ui->smtpSenderLineEdit->text();
-    if (text.isEmpty() || Util::isValidEmailAddress(text)) {
-        m_settings->notificationSettings.mailSender = text;
-        emit settingsChanged();
-        return;
-    }
-    QMessageBox::warning(
-        this, tr("Invalid email address"), tr("Please enter a valid email address."));
-    Util::setTextQuietly(m_ui->smtpSenderLineEdit, m_settings->notificationSettings.mailSender);
-}
-
-void SettingsWindow::on_smtpRecipientLineEdit_editingFinished()
-{
-    const QString text = m_ui->smtpRecipientLineEdit->text();
-    if (text.isEmpty() || Util::isValidEmailAddress(text)) {
-        m_settings->notificationSettings.mailRecipient = text;
-        emit settingsChanged();
-        return;
-    }
-    QMessageBox::warning(
-        this, tr("Invalid email address"), tr("Please enter a valid email address."));
-    Util::setTextQuietly(
-        m_ui->smtpRecipientLineEdit, m_settings->notificationSettings.mailRecipient);
-}
-
-void SettingsWindow::on_subjectLineEdit_editingFinished()
-{
-    m_settings->notificationSettings.mailSubject = m_ui->subjectLineEdit->text();
-    emit settingsChanged();
-}
-
-void SettingsWindow::on_messagePlainTextEdit_textChanged()
-{
-    m_settings->notificationSettings.mailBody = m_ui->messagePlainTextEdit->toPlainText();
-    emit settingsChanged();
-}
-
-void SettingsWindow::on_sendTestMailButton_clicked()
-{
-    // The fields as they stand, not the record: the user tries before keeping.
-    const QString event = tr("Send Test Mail");
-    const QString body = fillTestPlaceholders(m_ui->messagePlainTextEdit->toPlainText(), event);
-    const QString subject = fillTestPlaceholders(m_ui->subjectLineEdit->text(), event);
-
-    auto *mail = new SendMail();
-    mail->setServer(m_ui->smtpServerLineEdit->text(), portFromText(m_ui->smtpPortLineEdit->text()));
-    mail->setLogin(m_ui->smtpUserLineEdit->text(), m_ui->smtpPasswordLineEdit->text());
-    mail->setFrom(m_ui->smtpSenderLineEdit->text());
-    mail->setTo({ m_ui->smtpRecipientLineEdit->text() });
-    mail->setSubject(subject);
-    mail->setVerbose(true);
-    mail->setUseTls(m_ui->smtpUseTLSCheckBox->isChecked());
-    mail->setDomain(QLatin1String(SendMail::kGreetingDomain));
-    mail->setBody(body);
-    // CA and certificate allowances exactly as the station notifications take them.
-    mail->setSecuritySettings(m_settings->securitySettings);
-    connect(
-        mail, &SendMail::mailSent, this, [this, mail](bool success, const QString &errorMessage) {
-            testMailSent(mail, success, errorMessage);
-        });
-    mail->sendAsync();
-    m_ui->sendTestMailButton->setEnabled(false);
-    m_ui->sendTestMailButton->setText(QLatin1Char(' ') + tr("Sending..."));
-}
-
-void SettingsWindow::testMailSent(SendMail *mail, bool success, const QString &errorMessage)
-{
-    if (success) {
-        QMessageBox::information(
-            this, tr("Email sent"), tr("Success!\n\nEmail sent successfully."));
-    } else {
-        QMessageBox::warning(this, tr("Email sending failed"),
-            tr("Failed!\n\nEmail sending failed:\n\n%1").arg(errorMessage));
-    }
-    mail->deleteLater();
-    m_ui->sendTestMailButton->setEnabled(true);
-    m_ui->sendTestMailButton->setText(QLatin1Char(' ') + tr("Send Test Mail"));
-}
-
-void SettingsWindow::on_remotePortLineEdit_editingFinished()
-{
-    const int port = portFromText(m_ui->remotePortLineEdit->text());
-    if (port >= 1 && port <= 65535) {
-        m_settings->networkControlSettings.port = port;
-        emit remoteAccessSettingsChangedSignal();
-        return;
-    }
-    QMessageBox::warning(this, tr("Invalid Port"), tr("Port must be between 1 and 65535."));
-    refreshRemoteAccessPortSlot();
-}
-
-void SettingsWindow::on_orvixLinkPortSpinBox_valueChanged(int value)
-{
-    m_settings->orvixLinkSettings.listenPort = value;
-    emit orvixLinkSettingsChangedSignal();
-    emit settingsChanged();
-}
-
-void SettingsWindow::on_orvixLinkEnableCheckBox_stateChanged(int state)
-{
-    SettingsManager::OrvixLinkSettings &link = m_settings->orvixLinkSettings;
-    if (state == Qt::Checked && m_ui->orvixLinkPasswordLineEdit->text().trimmed().isEmpty()) {
-        // A link server without a password would take any sender.
-        QMessageBox::critical(
-            this, tr("Error"), tr("A password is required to enable the ORVIX Link server."));
-        Util::setCheckedQuietly(m_ui->orvixLinkEnableCheckBox, false);
-        return;
-    }
-    link.serverEnabled = state == Qt::Checked;
-    emit orvixLinkSettingsChangedSignal();
-    emit settingsChanged();
-}
-
-void SettingsWindow::on_orvixLinkPasswordLineEdit_editingFinished()
-{
-    SettingsManager::OrvixLinkSettings &link = m_settings->orvixLinkSettings;
-    const QString password = m_ui->orvixLinkPasswordLineEdit->text().trimmed();
-    if (link.serverEnabled && password.isEmpty()) {
-        QMessageBox::critical(
-            this, tr("Error"), tr("A password is required to enable the ORVIX Link server."));
-        Util::setTextQuietly(m_ui->orvixLinkPasswordLineEdit, link.serverPassword);
-        return;
-    }
-    Util::setTextQuietly(m_ui->orvixLinkPasswordLineEdit, password);
-    link.serverPassword = password;
-    emit orvixLinkSettingsChangedSignal();
-    emit settingsChanged();
-}
-
-void SettingsWindow::on_orvixLinkShowHidePasswordButton_clicked()
-{
-    const bool hidden = m_ui->orvixLinkPasswordLineEdit->echoMode() == QLineEdit::Password;
-    m_ui->orvixLinkPasswordLineEdit->setEchoMode(hidden ? QLineEdit::Normal : QLineEdit::Password);
-    m_ui->orvixLinkShowHidePasswordButton->setText(hidden ? tr("Hide") : tr("Show"));
-    m_ui->orvixLinkShowHidePasswordButton->setAccessibleName(
-        hidden ? tr("Hide password") : tr("Show password"));
-}
-
-void SettingsWindow::on_editEncoderButton_clicked()
-{
-    emit editEncoderButtonClicked(m_ui->recordEncoderComboBox->currentIndex());
-}
-
-void SettingsWindow::on_fileSplitNowButton_clicked()
-{
-    emit recordingFileSplitNowSignal();
-}
-
-void SettingsWindow::on_runRecordingsCleanUpButton_clicked()
-{
-    emit runRecordingsCleanUpSignal();
-}
-
-// ---- Audio Player page ---------------------------------------------------------
-
-namespace {
-
-// 1024-based size with one decimal; the unit comes with its separator.
-QString formatSize(qint64 bytes, const QString &kb, const QString &mb, const QString &gb)
-{
-    if (bytes <= 1048575)
-        return QString::number(double(bytes) / 1024.0, 'f', 1) + kb;
-    if (bytes > 1073741823)
-        return QString::number(double(bytes) / 1073741824.0, 'f', 1) + gb;
-    return QString::number(double(bytes) / 1048576.0, 'f', 1) + mb;
-}
-
-// Rows of the legacy metadata encoding list; the row is the stored value.
-const char *const kLegacyEncodings[] = {
-    QT_TRANSLATE_NOOP("SettingsWindow", "Western European (Windows-1252)"),
-    QT_TRANSLATE_NOOP("SettingsWindow", "Cyrillic (Windows-1251)"),
-    QT_TRANSLATE_NOOP("SettingsWindow", "Greek (Windows-1253)"),
-    QT_TRANSLATE_NOOP("SettingsWindow", "Central European (Windows-1250)"),
-    QT_TRANSLATE_NOOP("SettingsWindow", "Turkish (Windows-1254)"),
-    QT_TRANSLATE_NOOP("SettingsWindow", "Baltic (Windows-1257)"),
-    QT_TRANSLATE_NOOP("SettingsWindow", "Arabic (Windows-1256)"),
-    QT_TRANSLATE_NOOP("SettingsWindow", "Hebrew (Windows-1255)"),
-    QT_TRANSLATE_NOOP("SettingsWindow", "Thai (Windows-874)"),
-};
-
-} // namespace
-
-bool SettingsWindow::libraryAvailable()
-{
-    LibraryManager *library = LibraryManager::instance();
-    return library->isOpen() || library->openIfExists();
-}
-
-void SettingsWindow::connectPlayerPage()
-{
-    // What an empty choice means: the instance's own folder, else the default one.
-    const QString instanceDirectory = m_settings->getInstanceDirectory();
-    m_ui->libraryPathLineEdit->setPlaceholderText(Util::toDisplayPath(instanceDirectory.isEmpty()
-            ? LibraryManager::defaultTrackStorePath()
-            : QDir::cleanPath(instanceDirectory)));
-    Util::setTextQuietly(
-        m_ui->libraryPathLineEdit, Util::toDisplayPath(m_settings->getTrackStorePath()));
-    updateShowsFolderField();
-
-    connect(m_ui->libraryImportReferenceRadioButton, &QRadioButton::toggled, this,
-        [this](bool checked) {
-            m_settings->playerSettings.libraryImportMode = checked ? 1 : 0;
-            updateImportHint();
-            emit settingsChanged();
-        });
-    connect(m_ui->normalizationEnabledCheckBox, &QCheckBox::stateChanged, this,
-        [this](int state) { normalizationStateChanged(Qt::CheckState(state)); });
-    const QList<QPair<QDoubleSpinBox *, double SettingsManager::PlayerSettings::*>> spins = {
-        { m_ui->normalizationTargetLufsSpinBox, &SettingsManager::PlayerSettings::normalizationTargetLufs },
-        { m_ui->normalizationCeilingSpinBox,
-            &SettingsManager::PlayerSettings::normalizationTruePeakCeilingDbtp },
-        { m_ui->normalizationMaxBoostSpinBox, &SettingsManager::PlayerSettings::normalizationMaxBoostDb },
-    };
-    for (const auto &[spin, field] : spins) {
-        connect(spin, &QDoubleSpinBox::valueChanged, this, [this, field = field](double value) {
-            m_settings->playerSettings.*field = value;
-            emit settingsChanged();
-        });
-    }
-    const QList<QPair<QCheckBox *, bool SettingsManager::PlayerSettings::*>> boxes = {
-        { m_ui->skipLeadingSilenceCheckBox, &SettingsManager::PlayerSettings::skipLeadingSilence },
-        { m_ui->skipTrailingSilenceCheckBox, &SettingsManager::PlayerSettings::skipTrailingSilence },
-        { m_ui->padSkipLeadingSilenceCheckBox, &SettingsManager::PlayerSettings::padSkipLeadingSilence },
-        { m_ui->padSkipTrailingSilenceCheckBox, &SettingsManager::PlayerSettings::padSkipTrailingSilence },
-    };
-    for (const auto &[box, field] : boxes) {
-        connect(box, &QCheckBox::stateChanged, this, [this, field = field](int state) {
-            m_settings->playerSettings.*field = state == Qt::Checked;
-            emit settingsChanged();
-        });
-    }
-    connect(m_ui->silenceSkipThresholdSpinBox, &QSpinBox::valueChanged, this, [this](int value) {
-        m_settings->playerSettings.silenceThresholdDb = value;
-        emit settingsChanged();
-    });
-    connect(m_ui->loudnessAnalyzeAllButton, &QPushButton::clicked, this, [this] {
-        if (m_loudnessAnalysisRunning) {
-            emit cancelAnalyzeAllLoudnessRequested();
-            return;
-        }
-        if (libraryAvailable()) {
-            LibraryManager *library = LibraryManager::instance();
-            if (library->measuredTrackCount() < library->trackCount()) {
-                emit analyzeAllLoudnessRequested();
-                return;
-            }
-        }
-        QMessageBox::information(
-            this, tr("Analyze Loudness"), tr("All tracks are already analyzed."), QMessageBox::Ok);
-    });
-    connect(m_ui->updateLoadedTracksCuesButton, &QPushButton::clicked, this,
-        &SettingsWindow::updateLoadedTracksCuesRequested);
-    connect(m_ui->resetAllCuesButton, &QPushButton::clicked, this, [this] {
-        const QString title = tr("Reset All Start / End Cue Points");
-        if (!libraryAvailable() || LibraryManager::instance()->trackCount() < 1) {
-            QMessageBox::information(this, title, tr("Your library is empty."), QMessageBox::Ok);
-            return;
-        }
-        const auto answer = QMessageBox::warning(this, title,
-            tr("The Start and End cue points of every track in your library will be detected "
-               "again the next time the track is loaded, with the current detection threshold. "
-               "This includes the Start and End cue points you moved by hand, so those changes "
-               "will be lost.\n\nThis cannot be undone. Continue?"),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-        if (answer == QMessageBox::Yes)
-            emit resetAllStartEndCuesRequested();
-    });
-
-    QComboBox *encodings = m_ui->icyMetadataEncodingComboBox;
-    for (int i = 0; i < int(std::size(kLegacyEncodings)); ++i)
-        Util::addItemQuietly(encodings, tr(kLegacyEncodings[i]), i);
-    int widest = 0;
-    for (int i = 0; i < encodings->count(); ++i)
-        widest = std::max(widest, encodings->fontMetrics().horizontalAdvance(encodings->itemText(i)));
-    encodings->setMinimumWidth(widest + 40);
-    connect(encodings, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (index < 0)
-            return;
-        m_settings->playerSettings.icyMetadataLegacyEncoding = index;
-        emit settingsChanged();
-    });
-
-    m_ui->loudnessAnalysisProgressBar->hide();
-    m_ui->loudnessAnalysisProgressBar->setRange(0, 1);
-    m_ui->loudnessAnalysisProgressBar->setValue(0);
-    m_ui->updateLoadedTracksCuesButton->setEnabled(false);
-
-    LibraryManager *library = LibraryManager::instance();
-    connect(library, &LibraryManager::tracksImported, this, [this] {
-        if (isVisible())
-            refreshLibraryStats();
-    });
-    connect(library, &LibraryManager::tracksConsolidated, this, [this] {
-        if (isVisible())
-            refreshLibraryStats();
-    });
-    refreshLibraryStats();
-}
-
-void SettingsWindow::loadPlayerPage()
-{
-    const SettingsManager::PlayerSettings &player = m_settings->playerSettings;
-    Util::setTextQuietly(
-        m_ui->libraryPathLineEdit, Util::toDisplayPath(m_settings->getTrackStorePath()));
-    const bool reference = player.libraryImportMode == 1;
-    Util::setCheckedQuietly(m_ui->libraryImportCopyRadioButton, !reference);
-    Util::setCheckedQuietly(m_ui->libraryImportReferenceRadioButton, reference);
-    updateImportHint();
-    Util::setCheckedQuietly(m_ui->skipLeadingSilenceCheckBox, player.skipLeadingSilence);
-    Util::setCheckedQuietly(m_ui->skipTrailingSilenceCheckBox, player.skipTrailingSilence);
-    Util::setCheckedQuietly(m_ui->padSkipLeadingSilenceCheckBox, player.padSkipLeadingSilence);
-    Util::setCheckedQuietly(m_ui->padSkipTrailingSilenceCheckBox, player.padSkipTrailingSilence);
-    // Cut toward zero; the stored value stays as it is until the user changes it.
-    Util::setValueQuietly(m_ui->silenceSkipThresholdSpinBox, int(player.silenceThresholdDb));
-    Util::setCheckedQuietly(m_ui->normalizationEnabledCheckBox, player.normalizationEnabled);
-    Util::setValueQuietly(m_ui->normalizationTargetLufsSpinBox, player.normalizationTargetLufs);
-    Util::setValueQuietly(m_ui->normalizationCeilingSpinBox, player.normalizationTruePeakCeilingDbtp);
-    Util::setValueQuietly(m_ui->normalizationMaxBoostSpinBox, player.normalizationMaxBoostDb);
-    Util::setCurrentIndexQuietly(m_ui->icyMetadataEncodingComboBox,
-        std::clamp(player.icyMetadataLegacyEncoding, 0, m_ui->icyMetadataEncodingComboBox->count() - 1));
-    updateShowsFolderField();
-    refreshLibraryStats();
-}
-
-void SettingsWindow::updateImportHint()
-{
-    m_ui->libraryImportHintLabel->setText(m_ui->libraryImportReferenceRadioButton->isChecked()
-            ? tr("Added files stay where they are and are played from there, using no extra disk "
-                 "space. They must stay available, e.g. their drive must be connected. If files "
-                 "move, the audio library shows a notice where you can locate them. Tracks already "
-                 "in the library are not changed.")
-            : tr("Added files are copied into the library folder. Moving, renaming or deleting the "
-                 "original files does not affect the library, but the copies use additional disk "
-                 "space. Tracks already in the library are not changed."));
-}
-
-void SettingsWindow::updateShowsFolderField()
-{
-    const QString &folder = m_settings->playerSettings.showsFolder;
-    Util::setTextQuietly(m_ui->showsFolderLineEdit,
-        Util::toDisplayPath(folder.isEmpty() ? SettingsManager::getDefaultShowsFolder() : folder));
-    m_ui->showsFolderResetButton->setEnabled(!folder.isEmpty());
-}
-
-void SettingsWindow::refreshLibraryStats()
-{
-    if (libraryAvailable()) {
-        LibraryManager *library = LibraryManager::instance();
-        const int tracks = library->trackCount();
-        const int referenced = library->referencedTrackCount();
-        const QChar nbsp(0x00A0);
-        const QString size = formatSize(library->storeSizeBytes(), nbsp + tr("KB"),
-            nbsp + tr("MB"), nbsp + tr("GB"));
-        m_ui->libraryStatsLabel->setText(referenced == 0
-                ? tr("%1 tracks. Copied files: %2").arg(tracks).arg(size)
-                : tr("%1 tracks, %2 of them played from their original location. Copied files: %3")
-                      .arg(tracks)
-                      .arg(referenced)
-                      .arg(size));
-    } else {
-        m_ui->libraryStatsLabel->setText(tr("No library created yet"));
-    }
-    refreshLoudnessStats();
-}
-
-bool SettingsWindow::switchLibraryFolder(const QString &path)
-{
-    LibraryManager *library = LibraryManager::instance();
-    const QString instanceDirectory = m_settings->getInstanceDirectory();
-    // Reset: an instance's copies go back into its own folder.
-    QString target = path;
-    if (target.isEmpty())
-        target = instanceDirectory.isEmpty() ? LibraryManager::defaultTrackStorePath()
-                                             : QDir::cleanPath(instanceDirectory);
-    // With an instance directory the database stays there: only the store moves,
-    // so the store is what "the current folder" means.
-    const QString current = instanceDirectory.isEmpty() ? library->dbFolder()
-                                                        : library->trackStorePath();
-    if (LibraryManager::cleanAbsolutePath(target) != LibraryManager::cleanAbsolutePath(current)) {
-        QString text;
-        if (instanceDirectory.isEmpty()) {
-            text = QFileInfo::exists(QDir(target).filePath(QStringLiteral("orvix_library.db")))
-                ? tr("ORVIX will switch to the library in:\n%1")
-                : tr("ORVIX will start a new, empty library in:\n%1");
-            text = text.arg(Util::toDisplayPath(target));
-            text += QStringLiteral("\n\n")
-                + tr("Your current library is not changed. To return to it, select its folder "
-                     "again:\n%1")
-                      .arg(Util::toDisplayPath(current));
-        } else {
-            text = tr("ORVIX will copy added files into:\n%1").arg(Util::toDisplayPath(target));
-            text += QStringLiteral("\n\n")
-                + tr("This instance keeps its library database in its instance folder:\n%1\nOnly "
-                     "the folder of the copied files changes; files already copied stay in:\n%2")
-                      .arg(Util::toDisplayPath(instanceDirectory), Util::toDisplayPath(current));
-        }
-        text += QStringLiteral("\n\n")
-            + tr("The Show List and the Sound Board pads belong to the current library and will "
-                 "be emptied. Save your show first if you want to keep it.");
-        const auto answer = QMessageBox::question(this, tr("Change Library Folder"), text,
-            QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
-        if (answer != QMessageBox::Ok)
-            return false;
-    }
-
-    Util::setTextQuietly(m_ui->libraryPathLineEdit, Util::toDisplayPath(target));
-    m_settings->playerSettings.trackStorePath = path;
-    library->setTrackStorePath(target);
-    QString dbFolder = m_settings->getTrackStoreDirectory();
-    dbFolder.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (dbFolder.endsWith(QLatin1Char('/')))
-        dbFolder.chop(1);
-    library->setDbFolder(dbFolder);
-    library->openIfExists();
-    refreshLibraryStats();
-    emit settingsChanged();
-    emit libraryPathChangedSignal();
-    return true;
-}
-
-void SettingsWindow::on_libraryChooseButton_clicked()
-{
-    const QString folder = m_folderChooser(tr("Select Library Folder"),
-        Util::fromDisplayPath(m_ui->libraryPathLineEdit->text()));
-    if (folder.isEmpty())
-        return;
-    if (!LibraryManager::inspectLibraryFolder(folder)) {
-        const auto answer = QMessageBox::warning(this, tr("Change Library Folder"),
-            tr("%1 already contains other files.\n\nThe library folder is ORVIX's own folder, it "
-               "should not be your music collection. To play your music from where it is, select "
-               "\"Play files from their original location\" and add it with Audio Library > Add "
-               "Folder... instead.\n\nUse this folder as library folder anyway?")
-                .arg(Util::toDisplayPath(folder)),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-        if (answer != QMessageBox::Yes)
-            return;
-    }
-    switchLibraryFolder(folder);
-}
-
-void SettingsWindow::openFolder(const QString &displayPath)
-{
-    const QString path = Util::fromDisplayPath(displayPath);
-    if (path.isEmpty())
-        return;
-    QDir().mkpath(path);
-    m_urlOpener(QUrl::fromLocalFile(path));
-}
-
-void SettingsWindow::on_libraryOpenFolderButton_clicked()
-{
-    qDebug().noquote() << "Opening track store folder: "
-                       << Util::fromDisplayPath(m_ui->libraryPathLineEdit->text());
-    openFolder(m_ui->libraryPathLineEdit->text());
-}
-
-void SettingsWindow::on_libraryResetDefaultButton_clicked()
-{
-    switchLibraryFolder(QString());
-}
-
-void SettingsWindow::on_libraryCleanUpButton_clicked()
-{
-    const QString title = tr("Clean Up Library Folder");
-    const auto answer = QMessageBox::warning(this, title,
-        tr("This will delete the files ORVIX copied into the library folder that the current "
-           "library no longer uses. Other files in the folder are not touched.\n\nIf another "
-           "ORVIX library uses the same library folder, nothing is deleted: its tracks may rely "
-           "on these files.\n\nDelete files?"),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (answer != QMessageBox::Yes)
-        return;
-    LibraryManager *library = LibraryManager::instance();
-    if (!library->ensureOpen()) {
-        QMessageBox::warning(this, title, tr("Could not open the library database."), QMessageBox::Ok);
-        return;
-    }
-    int removed = 0;
-    qint64 freed = 0;
-    QString reason;
-    if (!library->cleanUpTrackStore(&removed, &freed, &reason)) {
-        QMessageBox::warning(this, title,
-            reason.isEmpty() ? tr("Cleanup failed.") : tr("Cleanup failed.") + QStringLiteral("\n\n") + reason,
-            QMessageBox::Ok);
-        return;
-    }
-    const QString size = formatSize(freed, tr(" KB"), tr(" MB"), tr(" GB"));
-    QMessageBox::information(this, title,
-        tr("Removed %n orphaned file(s), freed %1.", nullptr, removed).arg(size), QMessageBox::Ok);
-    refreshLibraryStats();
-    emit cleanupLibraryRequestedSignal();
-}
-
-void SettingsWindow::on_showsFolderChooseButton_clicked()
-{
-    QString start = Util::fromDisplayPath(m_ui->showsFolderLineEdit->text());
-    if (!QFileInfo(start).isDir())
-        start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString folder = m_folderChooser(tr("Select Shows Folder"), start);
-    if (folder.isEmpty())
-        return;
-    m_settings->playerSettings.showsFolder = folder;
-    updateShowsFolderField();
-    emit settingsChanged();
-}
-
-void SettingsWindow::on_showsFolderOpenButton_clicked()
-{
-    openFolder(m_ui->showsFolderLineEdit->text());
-}
-
-void SettingsWindow::on_showsFolderResetButton_clicked()
-{
-    m_settings->playerSettings.showsFolder.clear();
-    updateShowsFolderField();
-    emit settingsChanged();
-}
-
-void SettingsWindow::normalizationStateChanged(Qt::CheckState state)
-{
-    const bool enabled = state == Qt::Checked;
-    m_settings->playerSettings.normalizationEnabled = enabled;
-    emit settingsChanged();
-    if (!enabled || !libraryAvailable())
-        return;
-    LibraryManager *library = LibraryManager::instance();
-    if (library->measuredTrackCount() >= library->trackCount())
-        return;
-    QMessageBox box(QMessageBox::Question, tr("Analyze Loudness Now?"),
-        tr("Normalization needs each track's loudness measured first.\nAnalyze all tracks now, or "
-           "measure them as they are loaded?"),
-        QMessageBox::NoButton, this);
-    QPushButton *now = box.addButton(tr("Analyze Now"), QMessageBox::AcceptRole);
-    box.addButton(tr("Measure When Loaded"), QMessageBox::RejectRole);
-    box.setDefaultButton(now);
-    box.exec();
-    if (box.clickedButton() == now)
-        emit analyzeAllLoudnessRequested();
-}
-
-// ---- Audio page -------------------------------------------------------------------
-
-namespace {
-
-// The number in an item such as "48000 Hz" or "25 ms"; 0 when there is none.
-int numberBefore(const QString &text, const QString &unit)
-{
-    bool ok = false;
-    QString number = text;
-    number.remove(unit);
-    const int value = number.toInt(&ok, 10);
-    return ok ? value : 0;
-}
-
-QString rateText(int rate)
-{
-    return QString::number(rate) + QStringLiteral(" Hz");
-}
-
-QString bufferText(double seconds)
-{
-    return QString::number(qRound(seconds * 1000.0)) + QStringLiteral(" ms");
-}
-
-int findExactText(QComboBox *combo, const QString &text)
-{
-    return combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-}
-
-} // namespace
-
-void SettingsWindow::connectAudioPage()
-{
-    connect(m_ui->input1SumToMonoCheckBox, &QCheckBox::stateChanged, this,
-        [this](int state) { on_input1SumToMonoCheckBox_checkStateChanged(Qt::CheckState(state)); });
-    connect(m_ui->input2SumToMonoCheckBox, &QCheckBox::stateChanged, this,
-        [this](int state) { on_input2SumToMonoCheckBox_checkStateChanged(Qt::CheckState(state)); });
-    connect(m_ui->enableASIOCheckBox, &QCheckBox::stateChanged, this,
-        [this](int state) { on_enableASIOCheckBox_checkStateChanged(Qt::CheckState(state)); });
-    connect(m_ui->ditheringCheckBox, &QCheckBox::stateChanged, this,
-        [this](int state) { on_ditheringCheckBox_checkStateChanged(Qt::CheckState(state)); });
-    connect(m_ui->enableAudioDebugCheckBox, &QCheckBox::stateChanged, this,
-        [this](int state) { on_enableAudioDebugCheckBox_checkStateChanged(Qt::CheckState(state)); });
-}
-
-void SettingsWindow::loadAudioPage()
-{
-    const SettingsManager::AudioSettings &audio = m_settings->audioSettings;
-    populateAudioDeviceList();
-    Util::setCheckedQuietly(m_ui->input1SumToMonoCheckBox, audio.input1.sumLRToMono);
-    Util::setCheckedQuietly(m_ui->input2SumToMonoCheckBox, audio.input2.sumLRToMono);
-    refreshSumToMonoEnabled();
-    Util::setCurrentIndexQuietly(m_ui->streamChannelModeComboBox, audio.streamingChannelMode);
-    Util::setCurrentIndexQuietly(m_ui->recordChannelModeComboBox, audio.recordingChannelMode);
-    selectRateItem();
-    selectBufferItem();
-    Util::setCheckedQuietly(m_ui->enableASIOCheckBox, audio.enableASIO);
-
-    Util::setCheckedQuietly(m_ui->duckingGroupBox, audio.duckingIsEnabled);
-    Util::setCurrentIndexQuietly(m_ui->duckingDestinationComboBox, audio.duckingDestination);
-    Util::setValueQuietly(m_ui->duckingThresholdSpinBox, audio.duckingThreshold);
-    Util::setValueQuietly(m_ui->duckingAmountSpinBox, audio.duckingAmount);
-    // Whole milliseconds on screen, seconds in the store: rounding brings
-    // every entered value back unchanged.
-    Util::setValueQuietly(
-        m_ui->duckingEnvelopeAttackSpinBox, int(qRound(audio.duckingEnvelopeAttack * 1000.0)));
-    Util::setValueQuietly(
-        m_ui->duckingEnvelopeReleaseSpinBox, int(qRound(audio.duckingEnvelopeRelease * 1000.0)));
-    Util::setValueQuietly(m_ui->signalThresholdSpinBox, audio.signalThreshold);
-    Util::setValueQuietly(m_ui->silenceThresholdSpinBox, audio.silenceThreshold);
-    Util::setValueQuietly(m_ui->signalDetectionDurationSpinBox, audio.signalDuration);
-    Util::setValueQuietly(m_ui->silenceDetectionDurationSpinBox, audio.silenceDuration);
-    Util::setCheckedQuietly(m_ui->ditheringCheckBox, audio.disableDithering);
-}
-
-void SettingsWindow::selectRateItem()
-{
-    Util::setCurrentIndexQuietly(m_ui->sampleRateComboBox,
-        findExactText(m_ui->sampleRateComboBox, rateText(m_settings->audioSettings.sampleRate)));
-}
-
-void SettingsWindow::selectBufferItem()
-{
-    Util::setCurrentIndexQuietly(m_ui->bufferSizeComboBox,
-        findExactText(m_ui->bufferSizeComboBox,
-            bufferText(m_settings->audioSettings.globalAudioBufferDuration)));
-}
-
-void SettingsWindow::fillChannelCombos(
-    QComboBox *left, QComboBox *right, int channels, int leftIndex, int rightIndex)
-{
-    Util::clearQuietly(left);
-    Util::clearQuietly(right);
-    for (int channel = 1; channel <= channels; ++channel) {
-        Util::addItemQuietly(left, QString::number(channel));
-        Util::addItemQuietly(right, QString::number(channel));
-    }
-    Util::setCurrentIndexQuietly(left, leftIndex);
-    Util::setCurrentIndexQuietly(right, rightIndex);
-}
-
-void SettingsWindow::populateAudioDeviceList()
-{
-    if (!m_portAudioWrapper) {
-        setLastError(ORVIX_METHOD + QStringLiteral("PortAudioWrapper is not initialized"), 1,
-            LOG_CRITICAL);
-        return;
-    }
-    QComboBox *const deviceCombos[]
-        = { m_ui->input1ComboBox, m_ui->input2ComboBox, m_ui->monitorComboBox };
-    for (QComboBox *combo : deviceCombos) {
-        Util::clearQuietly(combo);
-        Util::addItemQuietly(combo, tr("None"));
-        Util::setCurrentIndexQuietly(combo, 0);
-    }
-    for (QComboBox *combo : { m_ui->input1LeftChannelComboBox, m_ui->input1RightChannelComboBox,
-             m_ui->input2LeftChannelComboBox, m_ui->input2RightChannelComboBox,
-             m_ui->monitorLeftChannelComboBox, m_ui->monitorRightChannelComboBox })
-        Util::clearQuietly(combo);
-
-    SettingsManager::AudioSettings &audio = m_settings->audioSettings;
-    // Once per settings file: a first start records from the system's input.
-    if (!audio.defaultInputDeviceInitialized && audio.input1.name.isEmpty()
-        && audio.input2.name.isEmpty()) {
-        if (AudioDevice *device = m_portAudioWrapper->getDefaultInputDevice()) {
-            audio.input1.name = device->displayName();
-            audio.input1.leftChannelIndex = 0;
-            audio.input1.rightChannelIndex = device->maxInputChannels() == 1 ? 0 : 1;
-            audio.input1.sumLRToMono = false;
-        }
-    }
-    audio.defaultInputDeviceInitialized = true;
-
-    for (AudioDevice *device : m_portAudioWrapper->devices()) {
-        if (device->isLost())
-            continue;
-        const QString name = device->displayName();
-        if (device->maxInputChannels() > 0) {
-            const int inputs = device->maxInputChannels();
-            Util::addItemQuietly(m_ui->input1ComboBox, name);
-            Util::addItemQuietly(m_ui->input2ComboBox, name);
-            if (name == audio.input1.name) {
-                Util::setCurrentIndexQuietly(
-                    m_ui->input1ComboBox, m_ui->input1ComboBox->count() - 1);
-                m_ui->input1ComboBox->setToolTip(name);
-                fillChannelCombos(m_ui->input1LeftChannelComboBox,
-                    m_ui->input1RightChannelComboBox, inputs, audio.input1.leftChannelIndex,
-                    audio.input1.rightChannelIndex);
-            }
-            if (name == audio.input2.name) {
-                Util::setCurrentIndexQuietly(
-                    m_ui->input2ComboBox, m_ui->input2ComboBox->count() - 1);
-                m_ui->input2ComboBox->setToolTip(name);
-                fillChannelCombos(m_ui->input2LeftChannelComboBox,
-                    m_ui->input2RightChannelComboBox, inputs, audio.input2.leftChannelIndex,
-                    audio.input2.rightChannelIndex);
-            }
-        }
-        if (device->maxOutputChannels() > 0) {
-            Util::addItemQuietly(m_ui->monitorComboBox, name);
-            if (name == audio.monitor.name) {
-                Util::setCurrentIndexQuietly(
-                    m_ui->monitorComboBox, m_ui->monitorComboBox->count() - 1);
-                m_ui->monitorComboBox->setToolTip(name);
-                fillChannelCombos(m_ui->monitorLeftChannelComboBox,
-                    m_ui->monitorRightChannelComboBox, device->maxOutputChannels(),
-                    audio.monitor.leftChannelIndex, audio.monitor.rightChannelIndex);
-            }
-        }
-    }
-}
-
-SettingsWindow::ApplyResult SettingsWindow::requestAudioApply(
-    const SettingsManager::AudioSettings &candidate)
-{
-    ApplyResult result = ApplyResult::Unanswered;
-    // The receiver answers before the emission returns, so the callback may
-    // refer to this frame.
-    emit audioDeviceSettingsChangedSignal(candidate,
-        [&result](bool success) { result = success ? ApplyResult::Applied : ApplyResult::Failed; });
-    if (result == ApplyResult::Unanswered)
-        setLastError(ORVIX_METHOD + QStringLiteral("No answer to the audio device change"), 2,
-            LOG_WARNING);
-    // Queued: the caller stores its candidate first, which still names the device.
-    if (m_portAudioWrapper && !m_lostRolesReleasePending) {
-        m_lostRolesReleasePending = true;
-        QMetaObject::invokeMethod(this, &SettingsWindow::releaseRolesOfLostDevices,
-            Qt::QueuedConnection);
-    }
-    return result;
-}
-
-void SettingsWindow::releaseRolesOfLostDevices()
-{
-    m_lostRolesReleasePending = false;
-    if (!m_portAudioWrapper)
-        return;
-    QStringList lost;
-    for (const DeviceRole &role : kDeviceRoles) {
-        const QString name = (m_settings->audioSettings.*role.entry).name;
-        if (!name.isEmpty() && m_portAudioWrapper->isLost(name) && !lost.contains(name))
-            lost << name;
-    }
-    if (lost.isEmpty())
-        return;
-    populateAudioDeviceList();
-    for (const DeviceRole &role : kDeviceRoles) {
-        QComboBox *combo = m_ui.get()->*role.combo;
-        if (!lost.contains((m_settings->audioSettings.*role.entry).name))
-            continue;
-        Util::setCurrentIndexQuietly(combo, 0);
-        handleAudioDeviceChanged(role.isInput, combo);
-    }
-    showLostDevicesNotice(lost);
-}
-
-void SettingsWindow::showLostDevicesNotice(const QStringList &names)
-{
-    const QString refused = m_portAudioWrapper ? m_portAudioWrapper->freshStartError() : QString();
-    const QString next = refused.isEmpty()
-        ? tr("When its audio server runs again, press \"%1\" and choose it again.")
-              .arg(tr("Update device lists"))
-        : tr("The audio library cannot be started afresh (%1): restart ORVIX to use it again.")
-              .arg(refused);
-    QMessageBox::warning(this, tr("Audio Device Lost"),
-        tr("%1 stopped answering (its audio server may have gone away) and is set to None.\n\n")
-                .arg(names.join(QStringLiteral(", ")))
-            + next);
-}
-
-void SettingsWindow::rebuildFromStore()
-{
-    emit audioDeviceSettingsChangedSignal(m_settings->audioSettings, {});
-}
-
-bool SettingsWindow::enforceDirectSoundBufferMinimum(SettingsManager::AudioSettings &audioSettings)
-{
-    const QString prefix = QStringLiteral("[DirectSound]");
-    const bool directSound = audioSettings.input1.name.startsWith(prefix)
-        || audioSettings.input2.name.startsWith(prefix)
-        || audioSettings.monitor.name.startsWith(prefix);
-    if (!directSound || qRound(audioSettings.globalAudioBufferDuration * 1000.0) >= 50)
-        return false;
-    audioSettings.globalAudioBufferDuration = 0.05;
-    return true;
-}
-
-void SettingsWindow::showDirectSoundBufferRestriction()
-{
-    Util::setCurrentIndexQuietly(
-        m_ui->bufferSizeComboBox, findExactText(m_ui->bufferSizeComboBox, QStringLiteral("50 ms")));
-    QMessageBox::warning(this, tr("Buffer Size Restricted"),
-        tr("A buffer size lower than 50 ms is not supported with DirectSound devices.\nORVIX has "
-           "changed the buffer size to 50 ms."));
-}
-
-void SettingsWindow::updateSumToMonoEnabled(const QString &deviceName, QCheckBox *box)
-{
-    AudioDevice *device = deviceName.isEmpty() || !m_portAudioWrapper
-        ? nullptr
-        : m_portAudioWrapper->getDevice(deviceName, 0);
-    box->setEnabled(!m_audioDevicesLocked && device && device->maxInputChannels() > 1);
-}
-
-void SettingsWindow::refreshSumToMonoEnabled()
-{
-    updateSumToMonoEnabled(m_settings->audioSettings.input1.name, m_ui->input1SumToMonoCheckBox);
-    updateSumToMonoEnabled(m_settings->audioSettings.input2.name, m_ui->input2SumToMonoCheckBox);
-}
-
-void SettingsWindow::handleAudioDeviceChanged(bool isInput, QComboBox *combo)
-{
-    SettingsManager::AudioSettings candidate = m_settings->audioSettings;
-    SettingsManager::AudioDeviceEntry *entry = nullptr;
-    QComboBox *left = nullptr;
-    QComboBox *right = nullptr;
-    if (combo == m_ui->input1ComboBox) {
-        entry = &candidate.input1;
-        left = m_ui->input1LeftChannelComboBox;
-        right = m_ui->input1RightChannelComboBox;
-    } else if (combo == m_ui->input2ComboBox) {
-        entry = &candidate.input2;
-        left = m_ui->input2LeftChannelComboBox;
-        right = m_ui->input2RightChannelComboBox;
-    } else if (combo == m_ui->monitorComboBox) {
-        entry = &candidate.monitor;
-        left = m_ui->monitorLeftChannelComboBox;
-        right = m_ui->monitorRightChannelComboBox;
-    } else {
-        qDebug() << "Invalid audio device combo box";
-        return;
-    }
-    const int previousIndex = std::max(0, findExactText(combo, entry->name));
-    const QString newName = combo->currentIndex() == 0 ? QString() : combo->currentText();
-
-    int channels = 0;
-    if (newName.isEmpty()) {
-        entry->name.clear();
-        entry->sumLRToMono = false;
-    } else {
-        AudioDevice *device
-            = m_portAudioWrapper ? m_portAudioWrapper->getDevice(newName, isInput ? 0 : 1) : nullptr;
-        if (!device) {
-            QMessageBox::warning(
-                this, tr("Invalid Device"), tr("The selected device could not be found."));
-            // The choice was not applied, so the combo must not show it.
-            Util::setCurrentIndexQuietly(combo, previousIndex);
-            return;
-        }
-        channels = isInput ? device->maxInputChannels() : device->maxOutputChannels();
-        entry->name = newName;
-        entry->leftChannelIndex = 0;
-        entry->rightChannelIndex = channels > 1 ? 1 : 0;
-        entry->sumLRToMono = false;
-    }
-    const bool bufferRaised = enforceDirectSoundBufferMinimum(candidate);
-
-    const ApplyResult result = requestAudioApply(candidate);
-    if (result != ApplyResult::Applied) {
-        if (result == ApplyResult::Failed)
-            QMessageBox::warning(this, tr("Failed to start audio device"),
-                tr("The selected device could not be initialized.\nSwitching back to previous "
-                   "device."));
-        Util::setCurrentIndexQuietly(combo, previousIndex);
-        if (result == ApplyResult::Failed)
-            rebuildFromStore();
-        return;
-    }
-    fillChannelCombos(left, right, channels, entry->leftChannelIndex, entry->rightChannelIndex);
-    m_settings->audioSettings = candidate;
-    if (bufferRaised)
-        showDirectSoundBufferRestriction();
-    Util::setCheckedQuietly(
-        m_ui->input1SumToMonoCheckBox, m_settings->audioSettings.input1.sumLRToMono);
-    Util::setCheckedQuietly(
-        m_ui->input2SumToMonoCheckBox, m_settings->audioSettings.input2.sumLRToMono);
-    refreshSumToMonoEnabled();
-    combo->setToolTip(combo->currentText());
-}
-
-void SettingsWindow::on_input1ComboBox_currentIndexChanged(int)
-{
-    handleAudioDeviceChanged(true, m_ui->input1ComboBox);
-}
-
-void SettingsWindow::on_input2ComboBox_currentIndexChanged(int)
-{
-    handleAudioDeviceChanged(true, m_ui->input2ComboBox);
-}
-
-void SettingsWindow::on_monitorComboBox_currentIndexChanged(int)
-{
-    handleAudioDeviceChanged(false, m_ui->monitorComboBox);
-}
-
-void SettingsWindow::on_sampleRateComboBox_currentIndexChanged(int)
-{
-    SettingsManager::AudioSettings candidate = m_settings->audioSettings;
-    candidate.sampleRate
-        = numberBefore(m_ui->sampleRateComboBox->currentText(), QStringLiteral(" Hz"));
-    const ApplyResult result = requestAudioApply(candidate);
-    if (result == ApplyResult::Applied) {
-        m_settings->audioSettings = candidate;
-        return;
-    }
-    if (result == ApplyResult::Failed)
-        QMessageBox::warning(this, tr("Failed to start audio device"),
-            tr("The selected sample rate could not be initialized.\nSwitching back to previous "
-               "sample rate."));
-    selectRateItem();
-    if (result == ApplyResult::Failed)
-        rebuildFromStore();
-}
-
-void SettingsWindow::on_bufferSizeComboBox_currentIndexChanged(int)
-{
-    const int ms = numberBefore(m_ui->bufferSizeComboBox->currentText(), QStringLiteral(" ms"));
-    SettingsManager::AudioSettings candidate = m_settings->audioSettings;
-    candidate.globalAudioBufferDuration = ms * 0.001;
-    if (enforceDirectSoundBufferMinimum(candidate)) {
-        showDirectSoundBufferRestriction();
-        return;
-    }
-    if (ms < 50 && !m_settings->audioSettings.bufferSizeWarningShown) {
-        QMessageBox::warning(this, tr("Buffer Size Warning"),
-            tr("Using a buffer size of less than 50 ms may cause audio distortion on the monitor "
-               "output."));
-        m_settings->audioSettings.bufferSizeWarningShown = true;
-    }
-    candidate = m_settings->audioSettings;
-    candidate.globalAudioBufferDuration = ms * 0.001;
-    const ApplyResult result = requestAudioApply(candidate);
-    if (result == ApplyResult::Applied) {
-        m_settings->audioSettings = candidate;
-        return;
-    }
-    if (result == ApplyResult::Failed)
-        QMessageBox::warning(this, tr("Failed to apply buffer size"),
-            tr("The selected buffer size could not be applied.\nSwitching back to previous buffer "
-               "size."));
-    selectBufferItem();
-    if (result == ApplyResult::Failed)
-        rebuildFromStore();
-}
-
-void SettingsWindow::on_input1SumToMonoCheckBox_checkStateChanged(Qt::CheckState state)
-{
-    SettingsManager::AudioSettings candidate = m_settings->audioSettings;
-    candidate.input1.sumLRToMono = state == Qt::Checked;
-    const ApplyResult result = requestAudioApply(candidate);
-    if (result == ApplyResult::Applied) {
-        m_settings->audioSettings = candidate;
-        refreshSumToMonoEnabled();
-        return;
-    }
-    if (result == ApplyResult::Failed)
-        QMessageBox::warning(this, tr("Failed to update sum-to-mono"),
-            tr("The sum-to-mono mode could not be initialized.\nSwitching back to previous "
-               "setting."));
-    Util::setCheckedQuietly(
-        m_ui->input1SumToMonoCheckBox, m_settings->audioSettings.input1.sumLRToMono);
-    if (result == ApplyResult::Failed)
-        rebuildFromStore();
-}
-
-void SettingsWindow::on_input2SumToMonoCheckBox_checkStateChanged(Qt::CheckState state)
-{
-    SettingsManager::AudioSettings candidate = m_settings->audioSettings;
-    candidate.input2.sumLRToMono = state == Qt::Checked;
-    const ApplyResult result = requestAudioApply(candidate);
-    if (result == ApplyResult::Applied) {
-        m_settings->audioSettings = candidate;
-        refreshSumToMonoEnabled();
-        return;
-    }
-    if (result == ApplyResult::Failed)
-        QMessageBox::warning(this, tr("Failed to update sum-to-mono"),
-            tr("The sum-to-mono mode could not be initialized.\nSwitching back to previous "
-               "setting."));
-    Util::setCheckedQuietly(
-        m_ui->input2SumToMonoCheckBox, m_settings->audioSettings.input2.sumLRToMono);
-    if (result == ApplyResult::Failed)
-        rebuildFromStore();
-}
-
-void SettingsWindow::on_streamChannelModeComboBox_currentIndexChanged(int index)
-{
-    applyChannelMode(m_settings->audioSettings.streamingChannelMode, index,
-        m_ui->streamChannelModeComboBox, tr("Failed to update streaming channel mode"),
-        tr("The selected streaming channel mode could not be applied.\nReverting to previous "
-           "setting."));
-}
-
-void SettingsWindow::on_recordChannelModeComboBox_currentIndexChanged(int index)
-{
-    applyChannelMode(m_settings->audioSettings.recordingChannelMode, index,
-        m_ui->recordChannelModeComboBox, tr("Failed to update recording channel mode"),
-        tr("The selected recording channel mode could not be applied.\nReverting to previous "
-           "setting."));
-}
-
-void SettingsWindow::applyChannelMode(
-    int &mode, int index, QComboBox *box, const QString &title, const QString &text)
-{
-    if (index == mode)
-        return;
-    // The main window reads the channel modes from the store, so the new one
-    // goes there before the request.
-    const int previous = mode;
-    mode = index;
-    if (requestAudioApply(m_settings->audioSettings) == ApplyResult::Applied)
-        return;
-    QMessageBox::warning(this, title, text);
-    mode = previous;
-    Util::setCurrentIndexQuietly(box, previous);
-    rebuildFromStore();
-}
-
-void SettingsWindow::on_input1LeftChannelComboBox_currentIndexChanged(int index)
-{
-    m_settings->audioSettings.input1.leftChannelIndex = index;
-    emit audioInput1ChannelChangedSignal();
-    refreshSumToMonoEnabled();
-}
-
-void SettingsWindow::on_input1RightChannelComboBox_currentIndexChanged(int index)
-{
-    m_settings->audioSettings.input1.rightChannelIndex = index;
-    emit audioInput1ChannelChangedSignal();
-    refreshSumToMonoEnabled();
-}
-
-void SettingsWindow::on_input2LeftChannelComboBox_currentIndexChanged(int index)
-{
-    m_settings->audioSettings.input2.leftChannelIndex = index;
-    emit audioInput2ChannelChangedSignal();
-    refreshSumToMonoEnabled();
-}
-
-void SettingsWindow::on_input2RightChannelComboBox_currentIndexChanged(int index)
-{
-    m_settings->audioSettings.input2.rightChannelIndex = index;
-    emit audioInput2ChannelChangedSignal();
-    refreshSumToMonoEnabled();
-}
-
-void SettingsWindow::on_monitorLeftChannelComboBox_currentIndexChanged(int index)
-{
-    m_settings->audioSettings.monitor.leftChannelIndex = index;
-    emit audioMonitorChannelChangedSignal();
-}
-
-void SettingsWindow::on_monitorRightChannelComboBox_currentIndexChanged(int index)
-{
-    m_settings->audioSettings.monitor.rightChannelIndex = index;
-    emit audioMonitorChannelChangedSignal();
-}
-
-void SettingsWindow::on_audioSearchDevicesButton_clicked()
-{
-    runDeviceSearch();
-}
-
-void SettingsWindow::runDeviceSearch()
-{
-    if (!m_portAudioWrapper) {
-        setLastError(ORVIX_METHOD + QStringLiteral("PortAudioWrapper is not initialized"), 1,
-            LOG_CRITICAL);
-        return;
-    }
-    QPushButton *button = m_ui->audioSearchDevicesButton;
-    const QString buttonText = button->text();
-    button->setEnabled(false);
-    button->setText(tr("Searching..."));
-    button->repaint();
-    // The search blocks this thread while the audio library starts again.
-    QCoreApplication::processEvents();
-
-    const QStringList before = m_portAudioWrapper->getDeviceNames();
-    const bool forceProbe = QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier);
-    if (forceProbe)
-        qInfo() << "Shift held: forcing a full re-probe of all audio devices.";
-    m_portAudioWrapper->evalAvailableDevices(true, forceProbe);
-    const QStringList after = m_portAudioWrapper->getDeviceNames();
-    populateAudioDeviceList();
-
-    if (after.size() > before.size()) {
-        QString added;
-        for (const QString &name : after) {
-            if (!before.contains(name)) {
-                added = name;
-                break;
-            }
-        }
-        if (!added.isEmpty()) {
-            QStringList buttons;
-            if (m_portAudioWrapper->getDevice(added, 0))
-                buttons << tr("Use as input 1") << tr("Use as input 2");
-            if (m_portAudioWrapper->getDevice(added, 1))
-                buttons << tr("Use as monitor");
-            buttons << tr("Dismiss");
-            Util::multiButtonMessageBox(tr("New Audio Device Found"),
-                tr("A new audio device has been found?\n\n%1\n\n").arg(added), buttons,
-                [this, added](const QString &clicked) {
-                    QComboBox *target = nullptr;
-                    if (clicked == tr("Use as input 1"))
-                        target = m_ui->input1ComboBox;
-                    else if (clicked == tr("Use as input 2"))
-                        target = m_ui->input2ComboBox;
-                    else if (clicked == tr("Use as monitor"))
-                        target = m_ui->monitorComboBox;
-                    if (target)
-                        target->setCurrentIndex(findExactText(target, added));
-                },
-                nullptr);
-        }
-    }
-
-    // Every role on a device that went away falls back to "None", whether or
-    // not another device took its place in the list. The refilled combos
-    // already show "None", so the change runs directly: selecting index 0
-    // again would emit nothing and leave the old name stored.
-    QStringList vanished;
-    for (const QString &name : before) {
-        if (!after.contains(name))
-            vanished << name;
-    }
-    QStringList lost;
-    for (const DeviceRole &role : kDeviceRoles) {
-        const QString name = (m_settings->audioSettings.*role.entry).name;
-        if (name.isEmpty() || !vanished.contains(name))
-            continue;
-        if (m_portAudioWrapper->isLost(name) && !lost.contains(name))
-            lost << name;
-        Util::setCurrentIndexQuietly(m_ui.get()->*role.combo, 0);
-        handleAudioDeviceChanged(role.isInput, m_ui.get()->*role.combo);
-    }
-    if (!lost.isEmpty())
-        showLostDevicesNotice(lost);
-
-    requestAudioApply(m_settings->audioSettings);
-    button->setText(buttonText);
-    button->setEnabled(!m_audioDevicesLocked);
-}
-
-void SettingsWindow::on_enableASIOCheckBox_checkStateChanged(Qt::CheckState state)
-{
-    const bool enable = state == Qt::Checked;
-    if (enable) {
-        bool cancelled = true;
-        Util::multiButtonMessageBox(tr("Enable ASIO support"),
-            tr("Enabling ASIO support may cause ORVIX to interact with other audio applications "
-               "during startup or when audio settings are changed.\n\nFor example, Spotify may "
-               "stop playback of the current track."),
-            { tr("Enable ASIO"), tr("Cancel") },
-            [this, &cancelled](const QString &clicked) { cancelled = clicked != tr("Enable ASIO"); },
-            nullptr);
-        if (cancelled) {
-            Util::setCheckedQuietly(m_ui->enableASIOCheckBox, false);
-            return;
-        }
-    }
-    if (!m_portAudioWrapper) {
-        setLastError(ORVIX_METHOD + QStringLiteral("PortAudioWrapper is not initialized"), 1,
-            LOG_CRITICAL);
-        return;
-    }
-    m_portAudioWrapper->setEnableASIO(enable);
-    runDeviceSearch();
-    m_settings->audioSettings.enableASIO = enable;
-}
-
-void SettingsWindow::on_duckingGroupBox_clicked(bool checked)
-{
-    m_settings->audioSettings.duckingIsEnabled = checked;
-    emit audioDuckingSettingsChangedSignal();
-}
-
-void SettingsWindow::on_duckingDestinationComboBox_currentIndexChanged(int index)
-{
-    m_settings->audioSettings.duckingDestination = index;
-    rebuildFromStore();
-}
-
-void SettingsWindow::on_duckingThresholdSpinBox_valueChanged(int value)
-{
-    m_settings->audioSettings.duckingThreshold = value;
-    emit audioDuckingSettingsChangedSignal();
-}
-
-void SettingsWindow::on_duckingAmountSpinBox_valueChanged(int value)
-{
-    m_settings->audioSettings.duckingAmount = value;
-    emit audioDuckingSettingsChangedSignal();
-}
-
-void SettingsWindow::on_duckingEnvelopeAttackSpinBox_valueChanged(int value)
-{
-    m_settings->audioSettings.duckingEnvelopeAttack = value * 0.001;
-    emit audioDuckingSettingsChangedSignal();
-}
-
-void SettingsWindow::on_duckingEnvelopeReleaseSpinBox_valueChanged(int value)
-{
-    m_settings->audioSettings.duckingEnvelopeRelease = value * 0.001;
-    emit audioDuckingSettingsChangedSignal();
-}
-
-void SettingsWindow::on_signalThresholdSpinBox_valueChanged(int value)
-{
-    m_settings->audioSettings.signalThreshold = value;
-    emit audioSignalDetectionSettingsChangedSignal();
-}
-
-void SettingsWindow::on_silenceThresholdSpinBox_valueChanged(int value)
-{
-    m_settings->audioSettings.silenceThreshold = value;
-    emit audioSignalDetectionSettingsChangedSignal();
-}
-
-void SettingsWindow::on_signalDetectionDurationSpinBox_valueChanged(double value)
-{
-    m_settings->audioSettings.signalDuration = value;
-    emit audioSignalDetectionSettingsChangedSignal();
-}
-
-void SettingsWindow::on_silenceDetectionDurationSpinBox_valueChanged(double value)
-{
-    m_settings->audioSettings.silenceDuration = value;
-    emit audioSignalDetectionSettingsChangedSignal();
-}
-
-void SettingsWindow::on_ditheringCheckBox_checkStateChanged(Qt::CheckState state)
-{
-    m_settings->audioSettings.disableDithering = state == Qt::Checked;
-    rebuildFromStore();
-}
-
-void SettingsWindow::on_enableAudioDebugCheckBox_checkStateChanged(Qt::CheckState state)
-{
-    if (state != Qt::Checked) {
-        m_debugRecorder->stop();
-        qDebug() << "Audio debug disabled";
-        return;
-    }
-    if (m_debugRecorder->start() != 0) {
-        // A box that stays checked would claim taps that are not written.
-        Util::setCheckedQuietly(m_ui->enableAudioDebugCheckBox, false);
-        const QString reason = m_debugRecorder->getLastErrorMessage();
-        QMessageBox::warning(this, tr("Audio Debug"),
-            reason.isEmpty() ? tr("The audio debug files could not be opened.")
-                             : tr("The audio debug files could not be opened.\n\n%1").arg(reason));
-        return;
-    }
-    qDebug() << "Audio debug enabled";
-}
-
-void SettingsWindow::on_openDebugFilesLocationButton_clicked()
-{
-    const QString path = AudioDebugRecorder::debugDirectoryPath();
-    qDebug().noquote() << "Opening debug files location:" << path;
-    if (m_urlOpener)
-        m_urlOpener(QUrl::fromLocalFile(path));
-}
-
-// ---- Stream page ------------------------------------------------------------------
-
-void SettingsWindow::connectStreamPage()
-{
-    using S = SettingsManager::StreamSettings;
-    const auto flag = [this](QCheckBox *box, bool S::*field, const std::function<void()> &after) {
-        connect(box, &QCheckBox::stateChanged, this, [this, field, after](int state) {
-            m_settings->streamSettings.*field = state == Qt::Checked;
-            after();
-        });
-    };
-    const auto changed = [this] { emit settingsChanged(); };
-    const auto detection = [this] { emit audioSignalDetectionSettingsChangedSignal(); };
-    flag(m_ui->autoStartStreamCheckBox, &S::startOnAppLaunch, changed);
-    flag(m_ui->startStreamingOnSignalCheckBox, &S::startStreamingOnSignalDetection, detection);
-    flag(m_ui->stopStreamingOnSilenceCheckBox, &S::stopStreamingOnSilenceDetection, detection);
-    flag(m_ui->showListenerCountCheckBox, &S::showListenerCount, [this] {
-        Util::setEnabledMovingFocus(m_ui->listenerUpdateIntervalSpinBox,
-            m_settings->streamSettings.showListenerCount, m_ui->showListenerCountCheckBox, true);
-        emit streamerWidgetRelatedSettingsChangedSignal();
-    });
-    flag(m_ui->playAudioAfterConnectCheckBox, &S::playAudioAfterConnect, [this] {
-        updateOnAirAudioControls();
-        emit settingsChanged();
-    });
-    flag(m_ui->playAudioBeforeDisconnectCheckBox, &S::playAudioBeforeDisconnect, [this] {
-        updateOnAirAudioControls();
-        emit settingsChanged();
-    });
-    flag(m_ui->muteOtherAudioDuringOnAirJingleCheckBox, &S::muteOtherAudioDuringOnAirJingle,
-        changed);
-    flag(m_ui->confirmDisconnectAllCheckBox, &S::confirmDisconnectAll, changed);
-}
-
-void SettingsWindow::loadStreamPage()
-{
-    const SettingsManager::StreamSettings &stream = m_settings->streamSettings;
-    Util::setCheckedQuietly(m_ui->autoStartStreamCheckBox, stream.startOnAppLaunch);
-    Util::setCheckedQuietly(
-        m_ui->startStreamingOnSignalCheckBox, stream.startStreamingOnSignalDetection);
-    Util::setCheckedQuietly(
-        m_ui->stopStreamingOnSilenceCheckBox, stream.stopStreamingOnSilenceDetection);
-    m_ui->confirmDisconnectAllCheckBox->setText(
-        tr("Ask before disconnecting all stations with %1")
-            .arg(QKeySequence(QStringLiteral("Ctrl+Shift+D")).toString(QKeySequence::NativeText)));
-    Util::setCheckedQuietly(m_ui->confirmDisconnectAllCheckBox, stream.confirmDisconnectAll);
-    Util::setValueQuietly(m_ui->reconnectDelaySpinBox, stream.reconnectDelay);
-    Util::setCurrentIndexQuietly(m_ui->reconnectModeComboBox, stream.reconnectMode);
-    Util::setCheckedQuietly(m_ui->showListenerCountCheckBox, stream.showListenerCount);
-    Util::setValueQuietly(m_ui->listenerUpdateIntervalSpinBox, stream.updateListenerCountInterval);
-    Util::setCheckedQuietly(m_ui->playAudioAfterConnectCheckBox, stream.playAudioAfterConnect);
-    Util::setTextQuietly(
-        m_ui->connectAudioPathLineEdit, Util::toDisplayPath(stream.connectAudioPath));
-    Util::setCheckedQuietly(
-        m_ui->playAudioBeforeDisconnectCheckBox, stream.playAudioBeforeDisconnect);
-    Util::setTextQuietly(
-        m_ui->disconnectAudioPathLineEdit, Util::toDisplayPath(stream.disconnectAudioPath));
-    Util::setCheckedQuietly(
-        m_ui->muteOtherAudioDuringOnAirJingleCheckBox, stream.muteOtherAudioDuringOnAirJingle);
-    m_ui->listenerUpdateIntervalSpinBox->setEnabled(stream.showListenerCount);
-    updateOnAirAudioControls();
-}
-
-void SettingsWindow::updateOnAirAudioControls()
-{
-    const SettingsManager::StreamSettings &stream = m_settings->streamSettings;
-    m_ui->connectAudioPathLineEdit->setEnabled(stream.playAudioAfterConnect);
-    m_ui->connectAudioBrowseButton->setEnabled(stream.playAudioAfterConnect);
-    m_ui->disconnectAudioPathLineEdit->setEnabled(stream.playAudioBeforeDisconnect);
-    m_ui->disconnectAudioBrowseButton->setEnabled(stream.playAudioBeforeDisconnect);
-    m_ui->muteOtherAudioDuringOnAirJingleCheckBox->setEnabled(
-        stream.playAudioAfterConnect || stream.playAudioBeforeDisconnect);
-}
-
-void SettingsWindow::on_reconnectDelaySpinBox_valueChanged(double value)
-{
-    m_settings->streamSettings.reconnectDelay = value;
-    emit settingsChanged();
-}
-
-void SettingsWindow::on_reconnectModeComboBox_currentIndexChanged(int index)
-{
-    m_settings->streamSettings.reconnectMode = index;
-    emit settingsChanged();
-}
-
-void SettingsWindow::on_listenerUpdateIntervalSpinBox_valueChanged(int value)
-{
-    m_settings->streamSettings.updateListenerCountInterval = value;
-    emit streamerWidgetRelatedSettingsChangedSignal();
-}
-
-void SettingsWindow::on_connectAudioPathLineEdit_editingFinished()
-{
-    m_settings->streamSettings.connectAudioPath
-        = Util::fromDisplayPath(m_ui->connectAudioPathLineEdit->text());
-    emit settingsChanged();
-}
-
-void SettingsWindow::on_disconnectAudioPathLineEdit_editingFinished()
-{
-    m_settings->streamSettings.disconnectAudioPath
-        = Util::fromDisplayPath(m_ui->disconnectAudioPathLineEdit->text());
-    emit settingsChanged();
-}
-
-void SettingsWindow::chooseOnAirAudioFile(
-    QString SettingsManager::StreamSettings::*path, QLineEdit *edit)
-{
-    if (!m_fileChooser)
-        return;
-    const QString chosen = m_fileChooser(tr("Select audio file"),
-        m_settings->streamSettings.*path,
-        tr("Audio Files (*.mp3 *.flac *.wav *.aac *.ogg *.m4a *.opus *.wma *.aiff *.aif *.alac "
-           "*.ape *.wv);;All Files (*)"));
-    if (chosen.isEmpty())
-        return;
-    m_settings->streamSettings.*path = chosen;
-    Util::setTextQuietly(edit, Util::toDisplayPath(chosen));
-    emit settingsChanged();
-}
-
-void SettingsWindow::on_connectAudioBrowseButton_clicked()
-{
-    chooseOnAirAudioFile(
-        &SettingsManager::StreamSettings::connectAudioPath, m_ui->connectAudioPathLineEdit);
-}
-
-void SettingsWindow::on_disconnectAudioBrowseButton_clicked()
-{
-    chooseOnAirAudioFile(
-        &SettingsManager::StreamSettings::disconnectAudioPath, m_ui->disconnectAudioPathLineEdit);
-}
-
-// ---- Record page ------------------------------------------------------------------
-
-void SettingsWindow::connectRecordPage()
-{
-    using R = SettingsManager::RecordSettings;
-    const auto flag = [this](QCheckBox *box, bool R::*field, bool detection) {
-        connect(box, &QCheckBox::stateChanged, this, [this, field, detection](int state) {
-            m_settings->recordSettings.*field = state == Qt::Checked;
-            if (detection)
-                emit audioSignalDetectionSettingsChangedSignal();
-            else
-                emit settingsChanged();
-        });
-    };
-    flag(m_ui->fileSplitIntervalCheckBox, &R::fileSplitIsActive, false);
-    flag(m_ui->syncFileSplitCheckBox, &R::syncFileSplitToFullHour, false);
-    flag(m_ui->overwriteExistingFilesCheckBox, &R::overwriteExistingFiles, false);
-    flag(m_ui->startRecordingWhenConnectingCheckBox, &R::startRecordingOnConnect, false);
-    flag(m_ui->startRecordingWhenConnectedCheckBox, &R::startRecordingWhenConnected, false);
-    flag(m_ui->stopRecordingWhenDisconnectedCheckBox, &R::stopRecordingOnDisconnect, false);
-    flag(m_ui->startRecordingOnAppLaunchCheckBox, &R::startRecordingOnAppLaunch, false);
-    flag(m_ui->startRecordingOnSignalCheckBox, &R::startRecordingOnSignalDetection, true);
-    flag(m_ui->stopRecordingOnSilenceCheckBox, &R::stopRecordingOnSilenceDetection, true);
-    flag(m_ui->confirmStopRecordingCheckBox, &R::confirmStopRecording, false);
-    connect(m_ui->deleteRecordingsOlderThanDaysCheckBox, &QCheckBox::stateChanged, this,
-        [this](int state) {
-            const bool on = state == Qt::Checked;
-            m_settings->recordSettings.deleteRecordingsOlderThanDaysEnabled = on;
-            m_ui->deleteRecordingsOlderThanDaysSpinBox->setEnabled(on);
-            m_ui->runRecordingsCleanUpButton->setEnabled(on);
-            emit settingsChanged();
-        });
-    connect(m_ui->recordAsM4ACheckBox, &QCheckBox::stateChanged, this,
-        [this](int state) { recordAsM4AStateChanged(Qt::CheckState(state)); });
-}
-
-void SettingsWindow::loadRecordPage()
-{
-    const SettingsManager::RecordSettings &record = m_settings->recordSettings;
-    Util::setCheckedQuietly(m_ui->recordAsM4ACheckBox, record.recordAsM4A);
-    updateRecordEncoderList();
-    Util::setTextQuietly(m_ui->recordFolderLineEdit, Util::toDisplayPath(record.folder));
-    Util::setTextQuietly(m_ui->recordFileNameLineEdit, record.fileName);
-    Util::setCheckedQuietly(m_ui->fileSplitIntervalCheckBox, record.fileSplitIsActive);
-    Util::setValueQuietly(m_ui->fileSplitIntervalSpinBox, record.fileSplitInterval);
-    Util::setCheckedQuietly(m_ui->syncFileSplitCheckBox, record.syncFileSplitToFullHour);
-    Util::setCheckedQuietly(m_ui->overwriteExistingFilesCheckBox, record.overwriteExistingFiles);
-    Util::setCheckedQuietly(
-        m_ui->startRecordingWhenConnectingCheckBox, record.startRecordingOnConnect);
-    Util::setCheckedQuietly(
-        m_ui->startRecordingWhenConnectedCheckBox, record.startRecordingWhenConnected);
-    Util::setCheckedQuietly(
-        m_ui->stopRecordingWhenDisconnectedCheckBox, record.stopRecordingOnDisconnect);
-    Util::setCheckedQuietly(
-        m_ui->startRecordingOnAppLaunchCheckBox, record.startRecordingOnAppLaunch);
-    Util::setCheckedQuietly(
-        m_ui->startRecordingOnSignalCheckBox, record.startRecordingOnSignalDetection);
-    Util::setCheckedQuietly(
-        m_ui->stopRecordingOnSilenceCheckBox, record.stopRecordingOnSilenceDetection);
-    m_ui->confirmStopRecordingCheckBox->setText(
-        tr("Ask before stopping recording with %1")
-            .arg(QKeySequence(QStringLiteral("Ctrl+Shift+S")).toString(QKeySequence::NativeText)));
-    refreshConfirmationCheckBoxes();
-    Util::setCheckedQuietly(
-        m_ui->deleteRecordingsOlderThanDaysCheckBox, record.deleteRecordingsOlderThanDaysEnabled);
-    Util::setValueQuietly(
-        m_ui->deleteRecordingsOlderThanDaysSpinBox, record.deleteRecordingsOlderThanDaysValue);
-    m_ui->deleteRecordingsOlderThanDaysSpinBox->setEnabled(
-        record.deleteRecordingsOlderThanDaysEnabled);
-    m_ui->runRecordingsCleanUpButton->setEnabled(record.deleteRecordingsOlderThanDaysEnabled);
-    updateRecordFilePreview();
-}
-
-void SettingsWindow::updateRecordEncoderList()
-{
-    Util::clearQuietly(m_ui->recordEncoderComboBox);
-    for (const EncoderSettings &preset : std::as_const(m_settings->encoderSettingsList))
-        Util::addItemQuietly(m_ui->recordEncoderComboBox, preset.name);
-    const QString name = m_settings->recordSettings.encoderName;
-    const int index
-        = m_ui->recordEncoderComboBox->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index >= 0) {
-        m_ui->recordEncoderWarningLabel->clear();
-        m_ui->recordEncoderWarningLabel->hide();
-        Util::setCurrentIndexQuietly(m_ui->recordEncoderComboBox, index);
-        on_recordEncoderComboBox_currentIndexChanged(index);
-        return;
-    }
-    setLastError(
-        ORVIX_METHOD + QStringLiteral("Encoder %1 not found in encoder list").arg(name), 1,
-        LOG_CRITICAL);
-    // Recording with some other preset unasked would change codec and file
-    // type behind the user's back: the name stays until a preset is chosen.
-    Util::setCurrentIndexQuietly(m_ui->recordEncoderComboBox, -1);
-    m_ui->recordEncoderWarningLabel->setText(
-        tr("The recording encoder \"%1\" does not exist any more. Please choose an encoder.")
-            .arg(name));
-    m_ui->recordEncoderWarningLabel->show();
-}
-
-void SettingsWindow::on_recordEncoderComboBox_currentIndexChanged(int index)
-{
-    if (index < 0)
-        return;
-    SettingsManager::RecordSettings &record = m_settings->recordSettings;
-    record.encoderName = m_ui->recordEncoderComboBox->currentText();
-    m_ui->recordEncoderWarningLabel->clear();
-    m_ui->recordEncoderWarningLabel->hide();
-    const qsizetype dot = record.fileName.lastIndexOf(QLatin1Char('.'));
-    if (dot < 0) {
-        setLastError(ORVIX_METHOD + QStringLiteral("Invalid file name: %1").arg(record.fileName), 2,
-            LOG_WARNING);
-        return;
-    }
-    if (index >= m_settings->encoderSettingsList.size())
-        return;
-    const Encoder::Codec codec = m_settings->encoderSettingsList.at(index).codec;
-    Util::setCheckedQuietly(m_ui->recordAsM4ACheckBox, record.recordAsM4A);
-    m_ui->recordAsM4ACheckBox->setVisible(codec == Encoder::AAC);
-    QString extension;
-    switch (codec) {
-    case Encoder::MP3:
-        extension = QStringLiteral(".mp3");
-        break;
-    case Encoder::AAC:
-        extension = record.recordAsM4A ? QStringLiteral(".m4a") : QStringLiteral(".aac");
-        break;
-    case Encoder::VORBIS:
-        extension = QStringLiteral(".ogg");
-        break;
-    case Encoder::OPUS:
-        extension = QStringLiteral(".opus");
-        break;
-    case Encoder::FLAC:
-        extension = QStringLiteral(".flac");
-        break;
-    case Encoder::WAV:
-        extension = QStringLiteral(".wav");
-        break;
-    default:
-        setLastError(ORVIX_METHOD + QStringLiteral("Unsupported codec: %1").arg(record.encoderName),
-            3, LOG_WARNING);
-        return;
-    }
-    record.fileName = record.fileName.left(dot) + extension;
-    Util::setTextQuietly(m_ui->recordFileNameLineEdit, record.fileName);
-    updateRecordFilePreview();
-    emit settingsChanged();
-}
-
-void SettingsWindow::recordAsM4AStateChanged(Qt::CheckState state)
-{
-    SettingsManager::RecordSettings &record = m_settings->recordSettings;
-    record.recordAsM4A = state == Qt::Checked;
-    const qsizetype dot = record.fileName.lastIndexOf(QLatin1Char('.'));
-    if (dot >= 0) {
-        record.fileName = record.fileName.left(dot)
-            + (record.recordAsM4A ? QStringLiteral(".m4a") : QStringLiteral(".aac"));
-        Util::setTextQuietly(m_ui->recordFileNameLineEdit, record.fileName);
-        updateRecordFilePreview();
-    }
-    emit settingsChanged();
-}
-
-void SettingsWindow::on_recordFileNameLineEdit_editingFinished()
-{
-    m_settings->recordSettings.fileName = m_ui->recordFileNameLineEdit->text();
-    updateRecordFilePreview();
-    emit settingsChanged();
-}
-
-void SettingsWindow::setRecordFolder(const QString &folder)
-{
-    m_settings->recordSettings.folder = folder;
-    Util::setTextQuietly(m_ui->recordFolderLineEdit, Util::toDisplayPath(folder));
-    updateRecordFilePreview();
-    emit settingsChanged();
-}
-
-void SettingsWindow::on_recordFolderLineEdit_editingFinished()
-{
-    QString folder = Util::toForwardSlashes(m_ui->recordFolderLineEdit->text());
-    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
-    setRecordFolder(folder);
-}
-
-void SettingsWindow::on_recordFolderButton_clicked()
-{
-    if (!m_folderChooser)
-        return;
-    const QString chosen
-        = m_folderChooser(tr("Select Record Folder"), m_settings->recordSettings.folder);
-    if (chosen.isEmpty())
-        return;
-    setRecordFolder(chosen + QLatin1Char('/'));
-}
-
-void SettingsWindow::updateRecordFilePreview()
-{
-    const SettingsManager::RecordSettings &record = m_settings->recordSettings;
-    QString preview = Util::qStrftime(record.folder) + Util::qStrftime(record.fileName);
-    preview.replace(QStringLiteral("%i"), QStringLiteral("1"));
-    preview = Util::toDisplayPath(preview);
-    m_ui->recordFilePreviewLabel->setText(preview);
-    m_ui->recordFilePreviewLabel->setToolTip(preview);
-}
-
-void SettingsWindow::on_fileSplitIntervalSpinBox_valueChanged(int value)
-{
-    m_settings->recordSettings.fileSplitInterval = value;
-    emit settingsChanged();
-}
-
-void SettingsWindow::on_deleteRecordingsOlderThanDaysSpinBox_valueChanged(int value)
-{
-    m_settings->recordSettings.deleteRecordingsOlderThanDaysValue = value;
-    emit settingsChanged();
-}
-
-// ---- MIDI Control page ----------------------------------------------------------
-
-void SettingsWindow::loadMidiPage()
-{
-    connect(m_ui->midiSoftTakeoverCheckBox, &QCheckBox::stateChanged, this,
-        [this](int state) { on_midiSoftTakeoverCheckBox_checkStateChanged(Qt::CheckState(state)); });
-    populateMIDIDeviceList();
-    Util::clearQuietly(m_ui->midiCommandComboBox);
-    for (const MIDICommand &command : m_settings->midiControlSettings.MIDICommands)
-        Util::addItemQuietly(m_ui->midiCommandComboBox, command.displayName, command.name);
-    Util::setCurrentIndexQuietly(m_ui->midiCommandComboBox, 0);
-    showMidiCommand(0);
-}
-
-void SettingsWindow::populateMIDIDeviceList()
-{
-    if (!m_portMidiWrapper) {
-        setLastError(QStringLiteral("SettingsWindow::populateMIDIDeviceList: PortMIDIWrapper is "
-                                    "not initialized"),
-            1, LOG_CRITICAL);
-        return;
-    }
-    QComboBox *combo = m_ui->midiDeviceComboBox;
-    Util::clearQuietly(combo);
-    Util::addItemQuietly(combo, tr("None"), QStringLiteral("None"));
-    for (const PortMIDIWrapper::MIDIInputDevice &device : m_portMidiWrapper->devices())
-        Util::addItemQuietly(combo, device.name, device.name);
-    const int stored = combo->findData(m_settings->midiControlSettings.deviceName);
-    // A device that is not plugged in keeps its name: it may come back.
-    Util::setCurrentIndexQuietly(combo, stored > 0 ? stored : 0);
-}
-
-void SettingsWindow::on_midiDeviceComboBox_currentIndexChanged(int index)
-{
-    if (!m_portMidiWrapper) {
-        setLastError(ORVIX_METHOD + QStringLiteral("PortMIDIWrapper is not initialized"), 1,
-            LOG_CRITICAL);
-        return;
-    }
-    SettingsManager::MIDIControlSettings &midi = m_settings->midiControlSettings;
-    QComboBox *combo = m_ui->midiDeviceComboBox;
-    m_portMidiWrapper->close();
-    if (index <= 0) {
-        midi.deviceName = QStringLiteral("None");
-        emit settingsChanged();
-        return;
-    }
-    const QString name = combo->itemData(index).toString();
-    const int previous = combo->findData(midi.deviceName);
-    if (m_portMidiWrapper->openDevice(name) == PortMIDIWrapper::NoError) {
-        midi.deviceName = name;
-        emit settingsChanged();
-        return;
-    }
-    QMessageBox::warning(this, tr("Failed to open MIDI device"),
-        tr("The selected MIDI device could not be opened."));
-    Util::setCurrentIndexQuietly(combo, previous);
-    if (previous > 0)
-        m_portMidiWrapper->openDevice(combo->itemData(previous).toString());
-}
-
-void SettingsWindow::on_midiSearchDevicesButton_clicked()
-{
-    QPushButton *button = m_ui->midiSearchDevicesButton;
-    button->setEnabled(false);
-    const QString text = button->text();
-    button->setText(tr("Searching..."));
-    button->repaint();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    if (!m_portMidiWrapper) {
-        setLastError(ORVIX_METHOD + QStringLiteral("PortMIDIWrapper is not initialized"), 1,
-            LOG_CRITICAL);
-    } else {
-        const int stored
-            = m_ui->midiDeviceComboBox->findText(m_settings->midiControlSettings.deviceName);
-        m_portMidiWrapper->evalAvailableDevices();
-        populateMIDIDeviceList();
-        if (stored > 0)
-            m_portMidiWrapper->openDevice(m_settings->midiControlSettings.deviceName);
-    }
-    QPointer<QPushButton> guard(button);
-    QTimer::singleShot(1000, this, [guard, text] {
-        if (guard) {
-            guard->setText(text);
-            guard->setEnabled(true);
-        }
-    });
-}
-
-MIDICommand *SettingsWindow::selectedMidiCommand(const QString &method, const QString &message)
-{
-    QList<MIDICommand> &commands = m_settings->midiControlSettings.MIDICommands;
-    const int index = m_ui->midiCommandComboBox->currentIndex();
-    if (index < 0 || index >= commands.size()) {
-        setLastError(method + QStringLiteral(": ") + message, 1, LOG_CRITICAL);
-        return nullptr;
-    }
-    return &commands[index];
-}
-
-void SettingsWindow::showMidiCommand(int index)
-{
-    const QList<MIDICommand> &commands = m_settings->midiControlSettings.MIDICommands;
-    if (index < 0 || index >= commands.size())
-        return;
-    const MIDICommand &command = commands.at(index);
-    Util::setCheckedQuietly(m_ui->midiCommandGroupBox, command.isEnabled);
-    Util::setCurrentIndexQuietly(m_ui->midiCommandChannelComboBox, command.channel);
-    Util::setCurrentIndexQuietly(m_ui->midiCCModeComboBox, int(command.mode));
-    Util::setCheckedQuietly(m_ui->midiSoftTakeoverCheckBox, command.softTakeover);
-    Util::setTextQuietly(m_ui->midiCommandCCNumLineEdit, QString::number(command.messageNumber));
-}
-
-void SettingsWindow::on_midiCommandComboBox_currentIndexChanged(int index)
-{
-    // The controls are about to show another command; a message learned now
-    // would land on one the user no longer sees.
-    if (m_midiLearning)
-        abortMidiLearning();
-    if (index < 0 || index >= m_settings->midiControlSettings.MIDICommands.size()) {
-        setLastError(ORVIX_METHOD + QStringLiteral("Invalid command index."), 1, LOG_CRITICAL);
-        return;
-    }
-    showMidiCommand(index);
-}
-
-void SettingsWindow::on_midiCommandGroupBox_clicked(bool checked)
-{
-    MIDICommand *command = selectedMidiCommand(
-        QStringLiteral("SettingsWindow::on_midiCommandGroupBox_clicked"),
-        QStringLiteral("Invalid command index."));
-    if (!command)
-        return;
-    if (checked && m_settings->midiControlSettings.deviceName == QLatin1String("None")) {
-        QMessageBox::warning(this, tr("MIDI Control"),
-            tr("Please select a MIDI device before enabling commands."));
-        Util::setCheckedQuietly(m_ui->midiCommandGroupBox, false);
-        return;
-    }
-    command->isEnabled = checked;
-    if (m_midiCommandHandler)
-        m_midiCommandHandler->setEnableState(command->name, checked);
-    emit settingsChanged();
-}
-
-void SettingsWindow::on_midiCommandChannelComboBox_currentIndexChanged(int index)
-{
-    MIDICommand *command = selectedMidiCommand(
-        QStringLiteral("SettingsWindow::on_midiCommandChannelComboBox_currentIndexChanged"),
-        QStringLiteral("Invalid command index."));
-    if (!command || index < 0)
-        return;
-    command->channel = std::uint8_t(index);
-    if (m_midiCommandHandler)
-        m_midiCommandHandler->setChannel(command->name, std::uint8_t(index));
-    emit settingsChanged();
-}
-
-void SettingsWindow::on_midiCCModeComboBox_currentIndexChanged(int index)
-{
-    MIDICommand *command = selectedMidiCommand(
-        QStringLiteral("SettingsWindow::on_midiCCModeComboBox_currentIndexChanged"),
-        QStringLiteral("Invalid command index."));
-    if (!command || index < 0)
-        return;
-    command->mode = CommandMode(index);
-    if (m_midiCommandHandler)
-        m_midiCommandHandler->setMode(command->name, CommandMode(index));
-    emit settingsChanged();
-}
-
-void SettingsWindow::on_midiSoftTakeoverCheckBox_checkStateChanged(Qt::CheckState state)
-{
-    MIDICommand *command = selectedMidiCommand(
-        QStringLiteral("SettingsWindow::on_midiSoftTakeoverCheckBox_checkStateChanged"),
-        QStringLiteral("Invalid command index."));
-    if (!command)
-        return;
-    command->softTakeover = state == Qt::Checked;
-    if (m_midiCommandHandler)
-        m_midiCommandHandler->setSoftTakeover(command->name, command->softTakeover);
-    emit settingsChanged();
-}
-
-void SettingsWindow::on_midiCommandCCNumLineEdit_editingFinished()
-{
-    MIDICommand *command = selectedMidiCommand(
-        QStringLiteral("SettingsWindow::on_midiCommandCCNumLineEdit_editingFinished"),
-        QStringLiteral("Invalid command index"));
-    if (!command)
-        return;
-    bool ok = false;
-    const int value = m_ui->midiCommandCCNumLineEdit->text().trimmed().toInt(&ok, 10);
-    // No number at all is refused too: stored as 0 it would bind a control
-    // the user never chose.
-    if (!ok || value < 0 || value > 127) {
-        QMessageBox::warning(this, tr("Invalid CC/Note Number"),
-            tr("CC/Note number must be between 0 and 127."));
-        Util::setTextQuietly(m_ui->midiCommandCCNumLineEdit, QString::number(command->messageNumber));
-        return;
-    }
-    command->messageNumber = std::uint8_t(value);
-    if (m_midiCommandHandler)
-        m_midiCommandHandler->setMessageNumber(command->name, std::uint8_t(value));
-    emit settingsChanged();
-}
-
-void SettingsWindow::disconnectMidiLearning()
-{
-    disconnect(m_midiLearnedConnection);
-    disconnect(m_midiAlreadyUsedConnection);
-    disconnect(m_midiNoteOnConnection);
-}
-
-void SettingsWindow::abortMidiLearning()
-{
-    if (m_midiCommandHandler)
-        m_midiCommandHandler->stopLearning();
-    m_midiLearning = false;
-    m_midiLearnCommand.clear();
-    m_ui->midiLearnButton->setText(tr("Learn"));
-    disconnectMidiLearning();
-}
-
-void SettingsWindow::on_midiLearnButton_clicked()
-{
-    if (m_midiLearning) {
-        abortMidiLearning();
-        return;
-    }
-    if (m_settings->midiControlSettings.deviceName == QLatin1String("None")) {
-        QMessageBox::warning(this, tr("MIDI Control"),
-            tr("Please select a MIDI device before learning a command."));
-        Util::setCheckedQuietly(m_ui->midiCommandGroupBox, false);
-        return;
-    }
-    if (!m_midiCommandHandler) {
-        setLastError(ORVIX_METHOD + QStringLiteral("MIDICommandHandler is not initialized"), 1,
-            LOG_CRITICAL);
-        return;
-    }
-    m_midiLearning = true;
-    const QString name = m_ui->midiCommandComboBox->currentData().toString();
-    MIDICommand *target = m_midiCommandHandler->findCommand(name);
-    if (!target) {
-        setLastError(ORVIX_METHOD + QStringLiteral("Command %1 not found").arg(name), 1,
-            LOG_CRITICAL);
-        m_midiLearning = false;
-        return;
-    }
-    m_midiLearnCommand = name;
-    m_ui->midiLearnButton->setText(tr("Waiting for MIDI signal... (Abort)"));
-    disconnectMidiLearning();
-    m_midiLearnedConnection = connect(m_midiCommandHandler,
-        &MIDICommandHandler::commandLearnedSignal, this, &SettingsWindow::midiCommandLearned);
-    m_midiAlreadyUsedConnection = connect(m_midiCommandHandler,
-        &MIDICommandHandler::controlAlreadyUsedSignal, this,
-        &SettingsWindow::midiControlAlreadyUsed);
-    m_midiNoteOnConnection = connect(m_midiCommandHandler,
-        &MIDICommandHandler::noteOnNotSupportedSignal, this,
-        &SettingsWindow::midiNoteOnNotSupported);
-    m_midiCommandHandler->startLearning(target);
-    emit settingsChanged();
-}
-
-void SettingsWindow::midiCommandLearned(MIDICommand *command)
-{
-    if (!command)
-        return;
-    QList<MIDICommand> &commands = m_settings->midiControlSettings.MIDICommands;
-    const auto stored = std::find_if(commands.begin(), commands.end(),
-        [command](const MIDICommand &c) { return c.name == command->name; });
-    if (stored == commands.end()) {
-        setLastError(ORVIX_METHOD + QStringLiteral("Command %1 not found").arg(command->name), 1,
-            LOG_CRITICAL);
-    } else {
-        stored->channel = command->channel;
-        stored->messageNumber = command->messageNumber;
-        stored->messageType = command->messageType;
-        // The controls show it only when it is the selected command; the
-        // channel box's own slot would store its channel into whichever it is.
-        if (m_ui->midiCommandComboBox->currentData().toString() == command->name) {
-            Util::setTextQuietly(
-                m_ui->midiCommandCCNumLineEdit, QString::number(command->messageNumber));
-            m_ui->midiCommandChannelComboBox->setCurrentIndex(command->channel);
-        }
-    }
-    m_ui->midiLearnButton->setText(tr("Learn"));
-    m_midiLearning = false;
-    m_midiLearnCommand.clear();
-}
-
-void SettingsWindow::midiControlAlreadyUsed(MIDICommand *command)
-{
-    QMessageBox::warning(this, tr("MIDI Control"),
-        tr("The used input control is already assigned to command %1. Please try another input "
-           "control.")
-            .arg(command ? command->name : QString()));
-}
-
-void SettingsWindow::midiNoteOnNotSupported(MIDICommand *command)
-{
-    QMessageBox::warning(this, tr("MIDI Control"),
-        tr("Command %1 does not support NOTE ON messages, please use CC messages instead")
-            .arg(command ? command->name : m_midiLearnCommand));
-}
-
-void SettingsWindow::on_midiResetSettingsButton_clicked()
-{
-    const QMessageBox::StandardButton answer = QMessageBox::question(this, tr("Warning"),
-        tr("Are you sure you want to reset all MIDI settings?"),
-        QMessageBox::Yes | QMessageBox::No);
-    if (answer != QMessageBox::Yes)
-        return;
-    if (m_midiLearning)
-        abortMidiLearning();
-    m_settings->setDefaultMidiCommands();
-    // The running handler takes the defaults too: a control bound before the
-    // reset must not go on acting until the next start.
-    if (m_midiCommandHandler) {
-        for (const MIDICommand &command : m_settings->midiControlSettings.MIDICommands) {
-            m_midiCommandHandler->setEnableState(command.name, command.isEnabled);
-            m_midiCommandHandler->setChannel(command.name, command.channel);
-            m_midiCommandHandler->setMode(command.name, command.mode);
-            m_midiCommandHandler->setSoftTakeover(command.name, command.softTakeover);
-            m_midiCommandHandler->setMessageNumber(command.name, command.messageNumber);
-            m_midiCommandHandler->setMessageType(command.name, command.messageType);
-        }
-    }
-    showMidiCommand(m_ui->midiCommandComboBox->currentIndex());
+    m_linkPage->refreshOrvixLinkPort();
 }
 
 // ---- Remote page: focus and announcements ----------------------------------------
-
-void SettingsWindow::webRemoteFocusAndAnnounce(
-    bool subPageChanged, bool pairingNews, bool qrNews, bool messageNews, const QString &qrText)
-{
-    if (!isVisible() || m_ui->settingsStackedWidget->currentWidget() != m_ui->webRemoteSettings)
-        return;
-    const WebRemoteView &view = m_webRemoteView;
-    const bool paired = view.paired;
-    if (subPageChanged && paired)
-        m_ui->webRemoteOpenPageButton->setFocus(Qt::OtherFocusReason);
-    if (paired && pairingNews)
-        announceForAccessibility(
-            this, m_ui->webRemotePairedLabel->text() + QLatin1Char('.'), Announcer::Polite);
-    if (!subPageChanged && qrNews && paired) {
-        // isHidden would miss a control inside a hidden group.
-        QWidget *focus = focusWidget();
-        const bool focusLost = !focus || !focus->isVisible() || !focus->isEnabled();
-        QPushButton *showButton = m_ui->webRemoteQrLoginButton;
-        switch (view.qrState) {
-        case 1:
-        case 2:
-            if (focusLost)
-                m_ui->webRemoteQrLoginCancelButton->setFocus(Qt::OtherFocusReason);
-            break;
-        case 3:
-            m_ui->webRemoteQrLoginCancelButton->setFocus(Qt::OtherFocusReason);
-            break;
-        default:
-            if (focusLost) {
-                if (!showButton->isHidden() && showButton->isEnabled())
-                    showButton->setFocus(Qt::OtherFocusReason);
-                else
-                    m_ui->webRemoteOpenPageButton->setFocus(Qt::OtherFocusReason);
-            }
-            break;
-        }
-        switch (view.qrState) {
-        case 0:
-            if (!view.qrMessage.isEmpty())
-                announceForAccessibility(this, view.qrMessage, Announcer::Polite);
-            break;
-        case 2:
-            announceForAccessibility(
-                this, tr("The QR code is shown. %1").arg(qrText), Announcer::Polite);
-            break;
-        case 3:
-            announceForAccessibility(this, qrText, Announcer::Assertive);
-            break;
-        case 4:
-            announceForAccessibility(this, qrText, Announcer::Polite);
-            break;
-        default:
-            break;
-        }
-    } else if (view.qrState == 0 && messageNews && !view.qrMessage.isEmpty()) {
-        announceForAccessibility(this, view.qrMessage, Announcer::Polite);
-    }
-}
-
-// ---- Song update and Song protocol pages ---------------------------------------------
-
-namespace {
-
-const QStringList kSongPlaceholders { QStringLiteral("TITLE"), QStringLiteral("ARTIST") };
-
-} // namespace
-
-void SettingsWindow::connectSongPages()
-{
-    // No port of the application source exists here: it only answers that
-    // it is not supported.
-    m_ui->songAppGroupBox->hide();
-    connect(m_ui->songForceUTF8CheckBox, &QCheckBox::stateChanged, this,
-        [this](int state) { on_songForceUTF8CheckBox_checkStateChanged(Qt::CheckState(state)); });
-    m_windowLister = [] {
-        WindowTitleEnumerator enumerator;
-        return enumerator.enumerateWindows();
-    };
-}
-
-void SettingsWindow::loadSongUpdatePage()
-{
-    const SettingsManager::SongUpdateSettings &song = m_settings->songUpdateSettings;
-    Util::setCheckedQuietly(m_ui->songFileGroupBox, song.updateFromTextFile);
-    Util::setTextQuietly(m_ui->songFilePathLineEdit, Util::toDisplayPath(song.textFilePath));
-    Util::setCurrentIndexQuietly(m_ui->songFileReadModeComboBox, song.songFileReadMode);
-    Util::setTextQuietly(m_ui->songFileOutputFormatLineEdit, song.songFileOutputFormat);
-    m_ui->songFileOutputFormatGroup->setVisible(song.songFileReadMode == 1);
-
-    Util::setCheckedQuietly(m_ui->songWindowTitleGroupBox, song.updateFromWindowTitle);
-    Util::setTextQuietly(m_ui->songWindowTitleRemoveTextLineEdit, song.windowTitleRemoveText);
-    if (song.windowTitleAppName.isEmpty()) {
-        m_ui->songWindowTitleSelectedAppLabel->setText(
-            QLatin1Char('[') + tr("None") + QLatin1Char(']'));
-    } else {
-        m_ui->songWindowTitleSelectedAppLabel->setText(song.windowTitleAppName);
-        updateWindowTitleComboBox(false);
-    }
-
-    Util::setCurrentIndexQuietly(
-        m_ui->songAppComboBox, m_ui->songAppComboBox->findText(song.applicationName));
-    Util::setCheckedQuietly(m_ui->songAppGroupBox, song.updateFromApplication);
-    Util::setTextQuietly(m_ui->songAppFormatLineEdit, song.applicationOutputFormat);
-
-    Util::setCheckedQuietly(m_ui->songOrvixPlayerGroupBox, song.updateFromOrvixPlayer);
-    Util::setTextQuietly(m_ui->songOrvixPlayerFormatLineEdit, song.orvixPlayerOutputFormat);
-    Util::setCheckedQuietly(m_ui->songURLGroupBox, song.updateFromURL);
-    Util::setTextQuietly(m_ui->songURLLineEdit, song.URL);
-    // A hand-edited value out of range shows clamped; the record keeps it.
-    Util::setValueQuietly(m_ui->songURLUpdateIntervalSpinBox, song.updateInterval);
-
-    Util::setCurrentIndexQuietly(
-        m_ui->songNetworkProtocolComboBox, m_ui->songNetworkProtocolComboBox->findText(song.protocol));
-    Util::setCheckedQuietly(m_ui->songNetworkGroupBox, song.updateFromNetwork);
-    Util::setTextQuietly(m_ui->songNetworkPortLineEdit, QString::number(song.port));
-    Util::setTextQuietly(m_ui->songNetworkInputFormatLineEdit, song.networkInputFormat);
-    Util::setTextQuietly(m_ui->songNetworkOutputFormatLineEdit, song.networkOutputFormat);
-
-    Util::setTextQuietly(m_ui->songPrefixLineEdit, song.songPrefix);
-    Util::setTextQuietly(m_ui->songSuffixLineEdit, song.songSuffix);
-    Util::setValueQuietly(m_ui->songUpdateDelaySpinBox, song.updateDelay);
-    Util::setCheckedQuietly(m_ui->songForceUTF8CheckBox, song.forceUTF8);
-}
-
-bool SettingsWindow::validateSongFormat(const QString &format)
-{
-    if (!format.contains(QLatin1String("%ARTIST%")) && !format.contains(QLatin1String("%TITLE%"))) {
-        QMessageBox::warning(
-            this, tr("Invalid Format"), tr("Format must contain %ARTIST%, %TITLE% or both."));
-        return false;
-    }
-    if (!Util::hasOnlyKnownPlaceholders(format, kSongPlaceholders)) {
-        QMessageBox::warning(this, tr("Invalid Format"),
-            tr("Only %TITLE% and %ARTIST% placeholders are supported."));
-        return false;
-    }
-    return true;
-}
-
-bool SettingsWindow::acceptSongFormat(QLineEdit *edit, QString &field)
-{
-    const QString text = edit->text();
-    if (!validateSongFormat(text)) {
-        // The running source keeps its old format.
-        Util::setTextQuietly(edit, field);
-        return false;
-    }
-    field = text;
-    return true;
-}
-
-void SettingsWindow::updateWindowTitleComboBox(bool showPermissionWarning)
-{
-    WindowTitleEnumerator permission;
-    if (!permission.hasAccessibilityPermission()) {
-        qInfo().noquote() << "Accessibility permission not granted";
-        if (showPermissionWarning) {
-            QMessageBox::warning(this, tr("Accessibility Permission Required"),
-                tr("Please grant accessibility permission to the application to update the song "
-                   "from window titles.\n\n After granting the permission, please click on the "
-                   "Update List button."));
-            permission.requestAccessibilityPermission();
-        }
-        return;
-    }
-    const QList<WindowEntry> windows = m_windowLister ? m_windowLister() : QList<WindowEntry>();
-    QComboBox *combo = m_ui->songWindowTitleComboBox;
-    Util::clearQuietly(combo);
-    for (const WindowEntry &window : windows)
-        Util::addItemQuietly(combo, QStringLiteral("%1: %2").arg(window.processName, window.title));
-    const QString &appName = m_settings->songUpdateSettings.windowTitleAppName;
-    if (appName.isEmpty())
-        return;
-    const QString prefix = appName + QStringLiteral(": ");
-    for (int i = 0; i < combo->count(); ++i) {
-        if (combo->itemText(i).startsWith(prefix, Qt::CaseInsensitive)) {
-            Util::setCurrentIndexQuietly(combo, i);
-            break;
-        }
-    }
-}
-
-void SettingsWindow::on_songFileGroupBox_clicked(bool checked)
-{
-    m_settings->songUpdateSettings.updateFromTextFile = checked;
-    emit songFileSettingsChangedSignal();
-}
-
-void SettingsWindow::on_songFileButton_clicked()
-{
-    SettingsManager::SongUpdateSettings &song = m_settings->songUpdateSettings;
-    const QString path = m_fileChooser(tr("Select Song File"), song.textFilePath, QString());
-    if (path.isEmpty())
-        return;
-    song.textFilePath = path;
-    Util::setTextQuietly(m_ui->songFilePathLineEdit, Util::toDisplayPath(path));
-    emit songFileSettingsChangedSignal();
-}
-
-void SettingsWindow::on_songFilePathLineEdit_editingFinished()
-{
-    // A path copied from a file manager often comes quoted.
-    QString text = m_ui->songFilePathLineEdit->text().trimmed();
-    if (text.size() >= 2 && text.startsWith(QLatin1Char('"')) && text.endsWith(QLatin1Char('"')))
-        text = text.mid(1, text.size() - 2).trimmed();
-    const QString path = Util::fromDisplayPath(text);
-    Util::setTextQuietly(m_ui->songFilePathLineEdit, Util::toDisplayPath(path));
-    SettingsManager::SongUpdateSettings &song = m_settings->songUpdateSettings;
-    if (path == song.textFilePath)
-        return;
-    song.textFilePath = path;
-    emit songFileSettingsChangedSignal();
-}
-
-void SettingsWindow::on_songFileReadModeComboBox_currentIndexChanged(int index)
-{
-    m_settings->songUpdateSettings.songFileReadMode = index;
-    qDebug().noquote() << "Song file read mode changed to" << index;
-    m_ui->songFileOutputFormatGroup->setVisible(index == 1);
-    emit songFileSettingsChangedSignal();
-}
-
-void SettingsWindow::on_songFileOutputFormatLineEdit_editingFinished()
-{
-    if (acceptSongFormat(
-            m_ui->songFileOutputFormatLineEdit, m_settings->songUpdateSettings.songFileOutputFormat))
-        emit songFileSettingsChangedSignal();
-}
-
-void SettingsWindow::on_songWindowTitleGroupBox_clicked(bool checked)
-{
-    m_settings->songUpdateSettings.updateFromWindowTitle = checked;
-    if (checked)
-        updateWindowTitleComboBox(true);
-    emit songWindowTitleSettingsChangedSignal();
-}
-
-void SettingsWindow::on_songUpdateWindowTitlesButton_clicked()
-{
-    updateWindowTitleComboBox(true);
-}
-
-void SettingsWindow::on_songWindowTitleComboBox_activated(int)
-{
-    // Only the program is kept: its window title changes with every song.
-    const QStringList parts = m_ui->songWindowTitleComboBox->currentText().split(
-        QStringLiteral(": "), Qt::KeepEmptyParts, Qt::CaseSensitive);
-    if (parts.size() < 2)
-        return;
-    m_settings->songUpdateSettings.windowTitleAppName = parts.first();
-    m_ui->songWindowTitleSelectedAppLabel->setText(parts.first());
-    emit songWindowTitleSettingsChangedSignal();
-}
-
-void SettingsWindow::on_songWindowTitleRemoveTextLineEdit_editingFinished()
-{
-    m_settings->songUpdateSettings.windowTitleRemoveText
-        = m_ui->songWindowTitleRemoveTextLineEdit->text();
-    emit songWindowTitleSettingsChangedSignal();
-}
-
-void SettingsWindow::on_songAppGroupBox_clicked(bool checked)
-{
-    m_settings->songUpdateSettings.updateFromApplication = checked;
-    emit songAppSettingsChangedSignal();
-}
-
-void SettingsWindow::on_songAppComboBox_currentIndexChanged(int)
-{
-    m_settings->songUpdateSettings.applicationName = m_ui->songAppComboBox->currentText();
-    emit songAppSettingsChangedSignal();
-}
-
-void SettingsWindow::on_songAppFormatLineEdit_editingFinished()
-{
-    if (acceptSongFormat(
-            m_ui->songAppFormatLineEdit, m_settings->songUpdateSettings.applicationOutputFormat))
-        emit songAppSettingsChangedSignal();
-}
-
-void SettingsWindow::on_songOrvixPlayerGroupBox_clicked(bool checked)
-{
-    m_settings->songUpdateSettings.updateFromOrvixPlayer = checked;
-    emit songOrvixPlayerSettingsChangedSignal();
-}
-
-void SettingsWindow::on_songOrvixPlayerFormatLineEdit_editingFinished()
-{
-    if (acceptSongFormat(m_ui->songOrvixPlayerFormatLineEdit,
-            m_settings->songUpdateSettings.orvixPlayerOutputFormat))
-        emit songOrvixPlayerSettingsChangedSignal();
-}
-
-void SettingsWindow::on_songURLGroupBox_clicked(bool checked)
-{
-    m_settings->songUpdateSettings.updateFromURL = checked;
-    emit songURLSettingsChangedSignal();
-}
-
-void SettingsWindow::on_songURLLineEdit_editingFinished()
-{
-    SettingsManager::SongUpdateSettings &song = m_settings->songUpdateSettings;
-    QString url = m_ui->songURLLineEdit->text();
-    if (!validateUrl(this, url)) {
-        Util::setTextQuietly(m_ui->songURLLineEdit, song.URL);
-        return;
-    }
-    Util::setTextQuietly(m_ui->songURLLineEdit, url);
-    song.URL = url;
-    emit songURLSettingsChangedSignal();
-}
-
-void SettingsWindow::on_songURLUpdateIntervalSpinBox_valueChanged(int value)
-{
-    m_settings->songUpdateSettings.updateInterval = value;
-    emit songURLSettingsChangedSignal();
-}
-
-void SettingsWindow::on_songNetworkGroupBox_clicked(bool checked)
-{
-    m_settings->songUpdateSettings.updateFromNetwork = checked;
-    emit songNetworkSettingsChangedSignal();
-}
-
-void SettingsWindow::on_songNetworkPortLineEdit_editingFinished()
-{
-    SettingsManager::SongUpdateSettings &song = m_settings->songUpdateSettings;
-    const int port = portFromText(m_ui->songNetworkPortLineEdit->text());
-    if (port >= 1 && port <= 65535) {
-        song.port = port;
-        emit songNetworkSettingsChangedSignal();
-        return;
-    }
-    QMessageBox::warning(this, tr("Invalid Port"), tr("Port must be between 1 and 65535."));
-    Util::setTextQuietly(m_ui->songNetworkPortLineEdit, QString::number(song.port));
-}
-
-void SettingsWindow::on_songNetworkProtocolComboBox_currentIndexChanged(int)
-{
-    m_settings->songUpdateSettings.protocol = m_ui->songNetworkProtocolComboBox->currentText();
-    emit songNetworkSettingsChangedSignal();
-}
-
-void SettingsWindow::on_songNetworkInputFormatLineEdit_editingFinished()
-{
-    if (acceptSongFormat(
-            m_ui->songNetworkInputFormatLineEdit, m_settings->songUpdateSettings.networkInputFormat))
-        emit songNetworkSettingsChangedSignal();
-}
-
-void SettingsWindow::on_songNetworkOutputFormatLineEdit_editingFinished()
-{
-    if (acceptSongFormat(m_ui->songNetworkOutputFormatLineEdit,
-            m_settings->songUpdateSettings.networkOutputFormat))
-        emit songNetworkSettingsChangedSignal();
-}
-
-void SettingsWindow::on_songPrefixLineEdit_editingFinished()
-{
-    m_settings->songUpdateSettings.songPrefix = m_ui->songPrefixLineEdit->text();
-    emit settingsChanged();
-}
-
-void SettingsWindow::on_songSuffixLineEdit_editingFinished()
-{
-    m_settings->songUpdateSettings.songSuffix = m_ui->songSuffixLineEdit->text();
-    emit settingsChanged();
-}
-
-void SettingsWindow::on_songUpdateDelaySpinBox_valueChanged(int value)
-{
-    m_settings->songUpdateSettings.updateDelay = value;
-    emit settingsChanged();
-}
-
-void SettingsWindow::on_songForceUTF8CheckBox_checkStateChanged(Qt::CheckState state)
-{
-    m_settings->songUpdateSettings.forceUTF8 = state == Qt::Checked;
-    emit streamerWidgetRelatedSettingsChangedSignal();
-}
-
-void SettingsWindow::loadSongProtocolPage()
-{
-    const SettingsManager::SongProtocolSettings &protocol = m_settings->songProtocolSettings;
-    Util::setCheckedQuietly(m_ui->songProtocolGroupBox, protocol.writeProtocolFile);
-    Util::setTextQuietly(m_ui->songProtocolFolderLineEdit, Util::toDisplayPath(protocol.folder));
-    Util::setTextQuietly(m_ui->songProtocolFileNameLineEdit, protocol.fileName);
-    Util::setTextQuietly(m_ui->songProtocolFormatLineEdit, protocol.songFormat);
-    // A hand-edited longer value stays as it is until the field is edited.
-    Util::setTextQuietly(m_ui->songProtocolDelimiterLineEdit, protocol.delimiter);
-    updateSongProtocolPreview();
-}
-
-void SettingsWindow::updateSongProtocolPreview()
-{
-    const SettingsManager::SongProtocolSettings &protocol = m_settings->songProtocolSettings;
-    const auto expanded = [](const QString &text) {
-        return text.isEmpty() ? text : Util::qStrftime(text);
-    };
-    const QString path
-        = Util::toDisplayPath(expanded(protocol.folder) + expanded(protocol.fileName));
-    m_ui->songProtocolFilePreviewLabel->setText(path);
-    m_ui->songProtocolFilePreviewLabel->setToolTip(path);
-}
-
-void SettingsWindow::setSongProtocolFolder(const QString &folder)
-{
-    m_settings->songProtocolSettings.folder = folder;
-    Util::setTextQuietly(m_ui->songProtocolFolderLineEdit, Util::toDisplayPath(folder));
-    updateSongProtocolPreview();
-    emit songProtocolSettingsChangedSignal();
-}
-
-void SettingsWindow::on_songProtocolGroupBox_clicked(bool checked)
-{
-    m_settings->songProtocolSettings.writeProtocolFile = checked;
-    emit songProtocolSettingsChangedSignal();
-}
-
-void SettingsWindow::on_songProtocolFolderLineEdit_editingFinished()
-{
-    QString folder = Util::toForwardSlashes(m_ui->songProtocolFolderLineEdit->text());
-    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
-    setSongProtocolFolder(folder);
-}
-
-void SettingsWindow::on_songProtocolFolderButton_clicked()
-{
-    const QString chosen = m_folderChooser(
-        tr("Select Song Protocol Folder"), m_settings->songProtocolSettings.folder);
-    if (chosen.isEmpty())
-        return;
-    setSongProtocolFolder(chosen + QLatin1Char('/'));
-}
-
-void SettingsWindow::on_songProtocolFileNameLineEdit_editingFinished()
-{
-    m_settings->songProtocolSettings.fileName = m_ui->songProtocolFileNameLineEdit->text();
-    updateSongProtocolPreview();
-    emit songProtocolSettingsChangedSignal();
-}
-
-void SettingsWindow::on_songProtocolFormatLineEdit_editingFinished()
-{
-    if (acceptSongFormat(
-            m_ui->songProtocolFormatLineEdit, m_settings->songProtocolSettings.songFormat))
-        emit songProtocolSettingsChangedSignal();
-}
-
-void SettingsWindow::on_songProtocolDelimiterLineEdit_editingFinished()
-{
-    SettingsManager::SongProtocolSettings &protocol = m_settings->songProtocolSettings;
-    const QString text = m_ui->songProtocolDelimiterLineEdit->text();
-    QString value;
-    if (text.compare(QLatin1String("TAB"), Qt::CaseInsensitive) == 0) {
-        value = QStringLiteral("TAB");
-        Util::setTextQuietly(m_ui->songProtocolDelimiterLineEdit, value);
-    } else if (text.isEmpty()) {
-        value = QStringLiteral(",");
-        Util::setTextQuietly(m_ui->songProtocolDelimiterLineEdit, value);
-    } else if (text.size() > 1) {
-        value = text.left(1);
-        Util::setTextQuietly(m_ui->songProtocolDelimiterLineEdit, value);
-    } else {
-        value = text;
-    }
-    if (value == QLatin1String("\"")) {
-        // The quote character of the file: every quoted cell would become
-        // unreadable.
-        QMessageBox::warning(this, tr("Invalid Delimiter"),
-            tr("The double quote cannot be the delimiter: the protocol file uses it to quote "
-               "cells.\nPlease choose another character."));
-        Util::setTextQuietly(m_ui->songProtocolDelimiterLineEdit, protocol.delimiter);
-        return;
-    }
-    protocol.delimiter = value;
-    emit songProtocolSettingsChangedSignal();
-}

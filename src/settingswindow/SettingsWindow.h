@@ -3,51 +3,55 @@
 #include "foundation/LastError.h"
 #include "platform/WindowEntry.h"
 #include "settings/SettingsManager.h"
-#include "webremote/WebRemotePairing.h"
+#include "settingswindow/SettingsPageTools.h"
+#include "settingswindow/WebRemoteView.h"
 
 #include <QDialog>
 #include <QList>
-#include <QMetaType>
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 #include <memory>
 
-class AudioDebugRecorder;
+class AudioSettingsPage;
+class LinkSettingsPage;
 class MIDICommandHandler;
-struct MIDICommand;
+class MidiSettingsPage;
+class MiscSettingsPage;
+class NetworkControlSettingsPage;
+class NotificationSettingsPage;
+class PlayerSettingsPage;
 class PortAudioWrapper;
 class PortMIDIWrapper;
-class QrCodeWidget;
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLineEdit;
 class QPushButton;
-class QListWidgetItem;
-class SendMail;
+class QrCodeWidget;
+class RecordSettingsPage;
+class SecuritySettingsPage;
+class SongProtocolSettingsPage;
+class SongUpdateSettingsPage;
+class StreamSettingsPage;
 class UpdateManager;
-class QUrl;
 class WebManager;
+class WebRemoteSettingsPage;
 
 namespace Ui {
 class SettingsWindow;
 }
 
-// The program's one settings dialog: a list of pages beside a stack of them.
-// Every change goes straight into the records of SettingsManager and is
-// announced by one of the signals below; the file is written when the dialog
-// closes. Also sends the test mail and runs the explicit update check. GUI
-// thread; made once by the main window as its child and only shown and
-// hidden after that.
+// The program's one settings dialog: a list of pages beside a stack of them,
+// one class per page. Every change goes straight into the records of
+// SettingsManager and is announced by one of the signals below, which the
+// pages' own signals are forwarded to; the file is written when the dialog
+// closes, once no page has an objection. Owns the HTTP client and the update
+// checker the pages use. GUI thread; made once by the main window as its
+// child and only shown and hidden after that.
 class SettingsWindow : public QDialog, public LastError
 {
     Q_OBJECT
 
 public:
     // What the relay client's state looks like on the ORVIX Remote page.
-    using WebRemoteView = WebRemotePairing::PageView;
+    using WebRemoteView = ::WebRemoteView;
 
     // The rows of the page list.
     enum Page : int {
@@ -69,9 +73,10 @@ public:
     explicit SettingsWindow(QWidget *parent);
     ~SettingsWindow() override;
 
-    void setPortAudioWrapper(PortAudioWrapper *wrapper) { m_portAudioWrapper = wrapper; }
-    void setPortMIDIWrapper(PortMIDIWrapper *wrapper) { m_portMidiWrapper = wrapper; }
-    void setMIDICommandHandler(MIDICommandHandler *handler) { m_midiCommandHandler = handler; }
+    void setPortAudioWrapper(PortAudioWrapper *wrapper);
+    void setPortMIDIWrapper(PortMIDIWrapper *wrapper);
+    void setMIDICommandHandler(MIDICommandHandler *handler);
+    bool isMidiLearning() const;
     PortAudioWrapper *portAudioWrapper() const { return m_portAudioWrapper; }
     PortMIDIWrapper *portMIDIWrapper() const { return m_portMidiWrapper; }
     MIDICommandHandler *midiCommandHandler() const { return m_midiCommandHandler; }
@@ -92,38 +97,27 @@ public:
     // of the main window's client, into the window's own.
     void copySslSettings(WebManager *source);
 
-    // Empty is accepted; otherwise normalised in place, and a warning when
-    // nothing valid is left.
-    bool validateUrl(QWidget *parent, QString &url);
-    bool checkMailSettings();
-
     // The window's own HTTP client and update checker.
     WebManager *webManager() const { return m_webManager.get(); }
     UpdateManager *updateManager() const { return m_updateManager.get(); }
     // Tests put a checker of their own (or none) in place of the window's.
     void setUpdateManager(std::unique_ptr<UpdateManager> manager);
-    const WebRemoteView &webRemoteView() const { return m_webRemoteView; }
-    QrCodeWidget *qrCodeWidget() const { return m_qrCodeWidget; }
-    // Picks a certificate file (folder false) or folder; empty when cancelled.
-    using PathChooser = std::function<QString(bool folder, const QString &caption)>;
-    void setPathChooser(PathChooser chooser) { m_pathChooser = std::move(chooser); }
-    // Picks an audio file to open (caption, starting path, filter); empty when
-    // cancelled. Tests answer in place of the dialog.
-    using FileChooser
-        = std::function<QString(const QString &caption, const QString &start, const QString &filter)>;
-    void setFileChooser(FileChooser chooser) { m_fileChooser = std::move(chooser); }
-    // Picks a folder (caption, starting folder); empty when cancelled.
-    using FolderChooser = std::function<QString(const QString &caption, const QString &start)>;
-    void setFolderChooser(FolderChooser chooser) { m_folderChooser = std::move(chooser); }
-    // Opens a folder in the system's file browser; tests put a recorder here.
-    using UrlOpener = std::function<bool(const QUrl &url)>;
-    void setUrlOpener(UrlOpener opener) { m_urlOpener = std::move(opener); }
+    const WebRemoteView &webRemoteView() const;
+    QrCodeWidget *qrCodeWidget() const;
+    // Tests answer in place of the dialogs and put a recorder in place of the
+    // file browser.
+    using PathChooser = SettingsPageTools::PathChooser;
+    void setPathChooser(PathChooser chooser) { m_tools.pathChooser = std::move(chooser); }
+    using FileChooser = SettingsPageTools::FileChooser;
+    void setFileChooser(FileChooser chooser) { m_tools.fileChooser = std::move(chooser); }
+    using FolderChooser = SettingsPageTools::FolderChooser;
+    void setFolderChooser(FolderChooser chooser) { m_tools.folderChooser = std::move(chooser); }
+    using UrlOpener = SettingsPageTools::UrlOpener;
+    void setUrlOpener(UrlOpener opener) { m_tools.urlOpener = std::move(opener); }
 
     // Audio page: the three device lists and the channel lists of the chosen
     // devices, from the stored names.
     void populateAudioDeviceList();
-    // A DirectSound device cannot run below 50 ms: raises the candidate's
-    // buffer to 50 ms and says so.
     static bool enforceDirectSoundBufferMinimum(SettingsManager::AudioSettings &audioSettings);
 
     // Password status, remove button and the protect boxes from the store.
@@ -131,17 +125,11 @@ public:
     // Sends one test request to the URL (placeholders filled) through the
     // window's own client; false when none was sent.
     bool testURL(QString &url, QPushButton *button);
-    bool isTestUrlInProgress() const { return m_testURLInProgress; }
+    bool isTestUrlInProgress() const;
 
-    // ---- Song update and Song protocol pages ----
-    // A song format must hold %ARTIST% or %TITLE% and no other %NAME%; warns
-    // and returns false otherwise.
-    bool validateSongFormat(const QString &format);
-    // Rebuilds the window list of the window-title source.
-    void updateWindowTitleComboBox(bool showPermissionWarning);
-    // Lists the windows for that list; tests put a fixed list here.
+    // Lists the windows for the window-title source; tests put a fixed list here.
     using WindowLister = std::function<QList<WindowEntry>()>;
-    void setWindowLister(WindowLister lister) { m_windowLister = std::move(lister); }
+    void setWindowLister(WindowLister lister);
 
 signals:
     void settingsChanged();
@@ -195,291 +183,41 @@ public slots:
     void refreshOrvixLinkPortSlot();
     void setLoudnessAnalysisRunning(bool running);
     void setLoudnessAnalysisProgress(int done, int total, int measuredTotal, int libraryTotal);
-    void refreshLoudnessStats();
     void setLoadedTracksNeedCueUpdate(bool needed);
     void refreshLibraryStats();
-    // Returns whether it switched; an empty path means the default folder.
-    bool switchLibraryFolder(const QString &path);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
-private slots:
-    void on_audioSearchDevicesButton_clicked();
-    void on_sampleRateComboBox_currentIndexChanged(int index);
-    void on_bufferSizeComboBox_currentIndexChanged(int index);
-    void on_input1ComboBox_currentIndexChanged(int index);
-    void on_input2ComboBox_currentIndexChanged(int index);
-    void on_monitorComboBox_currentIndexChanged(int index);
-    void on_input1LeftChannelComboBox_currentIndexChanged(int index);
-    void on_input1RightChannelComboBox_currentIndexChanged(int index);
-    void on_input2LeftChannelComboBox_currentIndexChanged(int index);
-    void on_input2RightChannelComboBox_currentIndexChanged(int index);
-    void on_monitorLeftChannelComboBox_currentIndexChanged(int index);
-    void on_monitorRightChannelComboBox_currentIndexChanged(int index);
-    void on_streamChannelModeComboBox_currentIndexChanged(int index);
-    void on_recordChannelModeComboBox_currentIndexChanged(int index);
-    void on_duckingGroupBox_clicked(bool checked);
-    void on_duckingDestinationComboBox_currentIndexChanged(int index);
-    void on_duckingThresholdSpinBox_valueChanged(int value);
-    void on_duckingAmountSpinBox_valueChanged(int value);
-    void on_duckingEnvelopeAttackSpinBox_valueChanged(int value);
-    void on_duckingEnvelopeReleaseSpinBox_valueChanged(int value);
-    void on_signalThresholdSpinBox_valueChanged(int value);
-    void on_silenceThresholdSpinBox_valueChanged(int value);
-    void on_signalDetectionDurationSpinBox_valueChanged(double value);
-    void on_silenceDetectionDurationSpinBox_valueChanged(double value);
-    void on_openDebugFilesLocationButton_clicked();
-    void on_recordFolderLineEdit_editingFinished();
-    void on_recordFolderButton_clicked();
-    void on_fileSplitIntervalSpinBox_valueChanged(int value);
-    void on_deleteRecordingsOlderThanDaysSpinBox_valueChanged(int value);
-    void on_reconnectDelaySpinBox_valueChanged(double value);
-    void on_reconnectModeComboBox_currentIndexChanged(int index);
-    void on_listenerUpdateIntervalSpinBox_valueChanged(int value);
-    void on_connectAudioPathLineEdit_editingFinished();
-    void on_connectAudioBrowseButton_clicked();
-    void on_disconnectAudioPathLineEdit_editingFinished();
-    void on_disconnectAudioBrowseButton_clicked();
-    void on_checkForUpdatesNowButton_clicked();
-    void on_customWindowTitleLineEdit_textEdited(const QString &text);
-    void on_sendTestMailButton_clicked();
-    void on_smtpServerLineEdit_editingFinished();
-    void on_smtpPortLineEdit_editingFinished();
-    void on_smtpUserLineEdit_editingFinished();
-    void on_smtpPasswordLineEdit_editingFinished();
-    void on_smtpSenderLineEdit_editingFinished();
-    void on_smtpRecipientLineEdit_editingFinished();
-    void on_subjectLineEdit_editingFinished();
-    void on_messagePlainTextEdit_textChanged();
-    void on_remotePortLineEdit_editingFinished();
-    void on_orvixLinkPortSpinBox_valueChanged(int value);
-    void on_orvixLinkEnableCheckBox_stateChanged(int state);
-    void on_orvixLinkPasswordLineEdit_editingFinished();
-    void on_orvixLinkShowHidePasswordButton_clicked();
-    void on_editEncoderButton_clicked();
-    void on_fileSplitNowButton_clicked();
-    void on_runRecordingsCleanUpButton_clicked();
-    void on_libraryChooseButton_clicked();
-    void on_libraryOpenFolderButton_clicked();
-    void on_libraryResetDefaultButton_clicked();
-    void on_libraryCleanUpButton_clicked();
-    void on_showsFolderChooseButton_clicked();
-    void on_showsFolderOpenButton_clicked();
-    void on_showsFolderResetButton_clicked();
-    void on_remoteAccessComboBox_currentIndexChanged(int index);
-    void on_certificateFileButton_clicked();
-    void on_certificateFolderButton_clicked();
-    void on_certificateFileLineEdit_editingFinished();
-    void on_certificateFolderLineEdit_editingFinished();
-    void on_setPasswordButton_clicked();
-    void on_removePasswordButton_clicked();
-    void on_webRemotePairButton_clicked();
-    void on_webRemoteUnpairButton_clicked();
-    void on_webRemoteOpenPageButton_clicked();
-    void on_webRemoteQrLoginButton_clicked();
-    void on_webRemoteQrLoginAllowButton_clicked();
-    void on_webRemoteQrLoginCancelButton_clicked();
-    void on_confirmOnCloseComboBox_currentIndexChanged(int index);
-    void on_recordEncoderComboBox_currentIndexChanged(int index);
-    void on_recordFileNameLineEdit_editingFinished();
-    void on_logLevelComboBox_currentIndexChanged(int index);
-    void on_uiScaleSpinBox_valueChanged(int value);
-    void on_themeComboBox_currentIndexChanged(int index);
-    void on_languageComboBox_currentIndexChanged(int index);
-    void on_meterFillStyleComboBox_currentIndexChanged(int index);
-    // ---- Song update and Song protocol pages ----
-    void on_songFileGroupBox_clicked(bool checked);
-    void on_songFileButton_clicked();
-    void on_songFilePathLineEdit_editingFinished();
-    void on_songFileReadModeComboBox_currentIndexChanged(int index);
-    void on_songFileOutputFormatLineEdit_editingFinished();
-    void on_songWindowTitleGroupBox_clicked(bool checked);
-    void on_songUpdateWindowTitlesButton_clicked();
-    void on_songWindowTitleComboBox_activated(int index);
-    void on_songWindowTitleRemoveTextLineEdit_editingFinished();
-    void on_songAppGroupBox_clicked(bool checked);
-    void on_songAppComboBox_currentIndexChanged(int index);
-    void on_songAppFormatLineEdit_editingFinished();
-    void on_songOrvixPlayerGroupBox_clicked(bool checked);
-    void on_songOrvixPlayerFormatLineEdit_editingFinished();
-    void on_songURLGroupBox_clicked(bool checked);
-    void on_songURLLineEdit_editingFinished();
-    void on_songURLUpdateIntervalSpinBox_valueChanged(int value);
-    void on_songNetworkGroupBox_clicked(bool checked);
-    void on_songNetworkPortLineEdit_editingFinished();
-    void on_songNetworkProtocolComboBox_currentIndexChanged(int index);
-    void on_songNetworkInputFormatLineEdit_editingFinished();
-    void on_songNetworkOutputFormatLineEdit_editingFinished();
-    void on_songPrefixLineEdit_editingFinished();
-    void on_songSuffixLineEdit_editingFinished();
-    void on_songUpdateDelaySpinBox_valueChanged(int value);
-    void on_songProtocolGroupBox_clicked(bool checked);
-    void on_songProtocolFolderLineEdit_editingFinished();
-    void on_songProtocolFolderButton_clicked();
-    void on_songProtocolFileNameLineEdit_editingFinished();
-    void on_songProtocolFormatLineEdit_editingFinished();
-    void on_songProtocolDelimiterLineEdit_editingFinished();
-
 private:
-    // Connected by hand: this toolkit has no checkStateChanged signal yet.
-    void on_input1SumToMonoCheckBox_checkStateChanged(Qt::CheckState state);
-    void on_input2SumToMonoCheckBox_checkStateChanged(Qt::CheckState state);
-    void on_enableASIOCheckBox_checkStateChanged(Qt::CheckState state);
-    void on_ditheringCheckBox_checkStateChanged(Qt::CheckState state);
-    void on_enableAudioDebugCheckBox_checkStateChanged(Qt::CheckState state);
-    void connectStreamPage();
-    void loadStreamPage();
-    void updateOnAirAudioControls();
-    void chooseOnAirAudioFile(QString SettingsManager::StreamSettings::*path, QLineEdit *edit);
-    void checkForUpdatesStateChanged(Qt::CheckState state);
-    void smtpUseTlsStateChanged(Qt::CheckState state);
-    void stayOnTopStateChanged(Qt::CheckState state);
-    void minimizeToTrayStateChanged(Qt::CheckState state);
-    void rememberWindowGeometryStateChanged(Qt::CheckState state);
-    void showShortTermLufsStateChanged(Qt::CheckState state);
-    void loadMiscPage();
-    void recordAsM4AStateChanged(Qt::CheckState state);
-    void connectRecordPage();
-    void loadRecordPage();
-    void setRecordFolder(const QString &folder);
-    void updateRecordFilePreview();
-    QList<QPair<QCheckBox *, SettingsManager::ProtectedWindow>> protectBoxes() const;
-    void connectSecurityPage();
-    // One notification event: its mail box, URL group, URL field and test button.
-    struct NotificationEvent
-    {
-        QCheckBox *mailBox;
-        bool SettingsManager::NotificationSettings::*mailFlag;
-        QGroupBox *urlGroup;
-        QLineEdit *urlEdit;
-        QPushButton *testButton;
-        bool SettingsManager::NotificationSettings::*urlFlag;
-        QString SettingsManager::NotificationSettings::*url;
-    };
-    QList<NotificationEvent> notificationEvents() const;
-    void connectNotificationsPage();
-    void loadNotificationEvents();
-    void testUrlFinished(QPushButton *button, bool success, const QString &errorMessage);
-    void loadSecurityPage();
-    void protectStateChanged(
-        QCheckBox *box, SettingsManager::ProtectedWindow kind, Qt::CheckState state);
     void pageRowChanged(int row);
-    void cancelPendingQrLogin();
-    void testMailSent(SendMail *mail, bool success, const QString &errorMessage);
-    void setAudioDeviceWidgetsEnabled(bool enabled);
-    void connectAudioPage();
-    void loadAudioPage();
-    // Asks the main window to rebuild the chain from the candidate; true when
-    // it runs. On false the caller warns and reverts, then the stored record
-    // is asked for again.
-    enum class ApplyResult { Applied, Failed, Unanswered };
-    ApplyResult requestAudioApply(const SettingsManager::AudioSettings &candidate);
-    void rebuildFromStore();
-    // A stream or recording channel mode goes to the store and the chain; a
-    // refused one is put back with the warning.
-    void applyChannelMode(
-        int &mode, int index, QComboBox *box, const QString &title, const QString &text);
-    void handleAudioDeviceChanged(bool isInput, QComboBox *combo);
-    void fillChannelCombos(QComboBox *left, QComboBox *right, int channels, int leftIndex,
-        int rightIndex);
-    void runDeviceSearch();
-    // Roles on a device that stopped answering fall back to "None", with one
-    // notice naming the devices.
-    void releaseRolesOfLostDevices();
-    void showLostDevicesNotice(const QStringList &names);
-    void showDirectSoundBufferRestriction();
-    void updateSumToMonoEnabled(const QString &deviceName, QCheckBox *box);
-    void refreshSumToMonoEnabled();
-    void selectRateItem();
-    void selectBufferItem();
-    void setRecordWidgetsEnabled(bool enabled);
-    void connectPlayerPage();
-    void loadPlayerPage();
-    void updateImportHint();
-    void updateShowsFolderField();
-    void normalizationStateChanged(Qt::CheckState state);
-    void openFolder(const QString &displayPath);
-    // The library is open, or its database exists and opens now.
-    static bool libraryAvailable();
-    // ---- Song update and Song protocol pages ----
-    // Connected by hand: this toolkit has no checkStateChanged signal yet.
-    void on_songForceUTF8CheckBox_checkStateChanged(Qt::CheckState state);
-    void connectSongPages();
-    void loadSongUpdatePage();
-    void loadSongProtocolPage();
-    // Stores an accepted format; a refused one is put back quietly.
-    bool acceptSongFormat(QLineEdit *edit, QString &field);
-    void setSongProtocolFolder(const QString &folder);
-    void updateSongProtocolPreview();
+
+    // Makes the page of that row, puts it into the stack and forwards its
+    // settingsChanged.
+    template <typename PageClass> PageClass *addPage(int row);
+    NetworkControlSettingsPage *m_networkControlPage = nullptr;
+    LinkSettingsPage *m_linkPage = nullptr;
+    SecuritySettingsPage *m_securityPage = nullptr;
+    MiscSettingsPage *m_miscPage = nullptr;
+    StreamSettingsPage *m_streamPage = nullptr;
+    RecordSettingsPage *m_recordPage = nullptr;
+    NotificationSettingsPage *m_notificationPage = nullptr;
+    WebRemoteSettingsPage *m_webRemotePage = nullptr;
+    MidiSettingsPage *m_midiPage = nullptr;
+    PlayerSettingsPage *m_playerPage = nullptr;
+    AudioSettingsPage *m_audioPage = nullptr;
+    SongUpdateSettingsPage *m_songUpdatePage = nullptr;
+    SongProtocolSettingsPage *m_songProtocolPage = nullptr;
 
     PortAudioWrapper *m_portAudioWrapper = nullptr;
     PortMIDIWrapper *m_portMidiWrapper = nullptr;
     MIDICommandHandler *m_midiCommandHandler = nullptr;
     std::unique_ptr<Ui::SettingsWindow> m_ui;
-    bool m_lostRolesReleasePending = false;
     SettingsManager *m_settings = nullptr;
-    AudioDebugRecorder *m_debugRecorder = nullptr;
     std::unique_ptr<WebManager> m_webManager;
     std::unique_ptr<UpdateManager> m_updateManager;
-    bool m_midiLearning = false;
-    bool m_loudnessAnalysisRunning = false;
     bool m_widgetsLoaded = false;
-    WebRemoteView m_webRemoteView;
-    QrCodeWidget *m_qrCodeWidget = nullptr;
-    PathChooser m_pathChooser;
-    UrlOpener m_urlOpener;
-    FileChooser m_fileChooser;
-    FolderChooser m_folderChooser;
-    bool m_audioDevicesLocked = false;
-    bool m_testURLInProgress = false;
-
-    // ---- MIDI Control page ----
-public:
-    // The device list from the MIDI wrapper, "None" first; the stored device
-    // current when it is listed.
-    void populateMIDIDeviceList();
-    bool isMidiLearning() const { return m_midiLearning; }
-
-private slots:
-    void on_midiDeviceComboBox_currentIndexChanged(int index);
-    void on_midiSearchDevicesButton_clicked();
-    void on_midiLearnButton_clicked();
-    void on_midiCommandComboBox_currentIndexChanged(int index);
-    void on_midiCommandGroupBox_clicked(bool checked);
-    void on_midiCommandChannelComboBox_currentIndexChanged(int index);
-    void on_midiCCModeComboBox_currentIndexChanged(int index);
-    void on_midiCommandCCNumLineEdit_editingFinished();
-    void on_midiResetSettingsButton_clicked();
-
-private:
-    void on_midiSoftTakeoverCheckBox_checkStateChanged(Qt::CheckState state);
-    void loadMidiPage();
-    // The stored command at the selected index, or null (recorded as an error).
-    MIDICommand *selectedMidiCommand(const QString &method, const QString &message);
-    void showMidiCommand(int index);
-    void abortMidiLearning();
-    void disconnectMidiLearning();
-    void midiCommandLearned(MIDICommand *command);
-    void midiControlAlreadyUsed(MIDICommand *command);
-    void midiNoteOnNotSupported(MIDICommand *command);
-
-    QMetaObject::Connection m_midiLearnedConnection;
-    QMetaObject::Connection m_midiAlreadyUsedConnection;
-    QMetaObject::Connection m_midiNoteOnConnection;
-    // The command being learned, by name: the selection may move meanwhile.
-    QString m_midiLearnCommand;
-
-    // ---- Remote page: focus and announcements ----
-private:
-    void webRemoteFocusAndAnnounce(bool subPageChanged, bool pairingNews, bool qrNews,
-        bool messageNews, const QString &qrText);
-    // The sub-page shown last: 0 none yet, 1 start, 2 paired.
-    int m_webRemoteSubPage = 0;
-    // ---- Song update and Song protocol pages ----
-    WindowLister m_windowLister;
+    SettingsPageTools m_tools;
 };
-
-Q_DECLARE_METATYPE(SettingsWindow::WebRemoteView)

@@ -4,7 +4,7 @@
 #include "SessionJingleKind.h"
 #include "StationClientFactory.h"
 #include "StationTable.h"
-#include "broadcast/NotificationType.h"
+#include "settings/NotificationType.h"
 
 #include <QList>
 #include <QObject>

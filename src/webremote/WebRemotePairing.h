@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMetaType>
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -101,3 +103,5 @@ private:
     bool m_configPairing = false;
     QString m_error;
 };
+
+Q_DECLARE_METATYPE(WebRemotePairing::PageView)

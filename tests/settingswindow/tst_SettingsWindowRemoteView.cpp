@@ -129,11 +129,13 @@ private slots:
         // The buttons act on the state drawn, whatever is visible.
         QSignalSpy answered(&window, &SettingsWindow::webRemoteQrLoginAnsweredSignal);
         QSignalSpy cancelled(&window, &SettingsWindow::webRemoteQrLoginCancelRequestedSignal);
-        QMetaObject::invokeMethod(&window, "on_webRemoteQrLoginAllowButton_clicked");
+        QMetaObject::invokeMethod(
+            child<QWidget>(window, "webRemoteSettings"), "on_webRemoteQrLoginAllowButton_clicked");
         QCOMPARE(answered.count(), allowAnswers);
         if (allowAnswers)
             QCOMPARE(answered.takeFirst().first().toBool(), true);
-        QMetaObject::invokeMethod(&window, "on_webRemoteQrLoginCancelButton_clicked");
+        QMetaObject::invokeMethod(
+            child<QWidget>(window, "webRemoteSettings"), "on_webRemoteQrLoginCancelButton_clicked");
         QCOMPARE(answered.count(), cancelAnswers);
         if (cancelAnswers)
             QCOMPARE(answered.first().first().toBool(), false);
