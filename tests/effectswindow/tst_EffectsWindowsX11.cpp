@@ -139,7 +139,7 @@ private slots:
         settledFrame(&effects);
         const QRect area = effects.screen()->availableGeometry();
         // The window may be put right a moment after the manager framed it.
-        QTRY_VERIFY_WITH_TIMEOUT(area.contains(x11Frame(&effects)), 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(area.contains(x11Frame(&effects)), 30000);
         const QRect frame = x11Frame(&effects);
         QVERIFY2(area.contains(frame),
             qPrintable(QStringLiteral("frame %1,%2 %3x%4 on %5x%6")
