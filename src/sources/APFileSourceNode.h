@@ -163,8 +163,13 @@ private:
     qint64 now() const;
 
     QTimer *m_decodeTimer = nullptr;
-    QMutex m_decodeMutex;
+    // Taken in this order, never the other way: open, decode, metadata. They
+    // are declared in it too, because ThreadSanitizer keeps a QMutex's lock
+    // order past its end: a node built where an earlier one lay (a test's
+    // stack frame) would otherwise meet that node's mutexes shifted by one
+    // and look like an inversion.
     QMutex m_openMutex;
+    QMutex m_decodeMutex;
     mutable QMutex m_metadataMutex;
     IoGuard m_ioGuard;
 
