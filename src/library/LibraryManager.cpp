@@ -1,5 +1,6 @@
 #include "LibraryManager.h"
 
+#include "LibraryTrackListReader.h"
 #include "LibraryWriteQueue.h"
 #include "Sha256.h"
 #include "TrackStoreRegistry.h"
@@ -18,7 +19,6 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
-#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -28,8 +28,6 @@
 
 #include <atomic>
 #include <tuple>
-
-#include <sqlite3.h>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -127,12 +125,7 @@ const char *const CreateCuePointsTable
 const char *const CreateCuePointsIndex
     = "CREATE INDEX IF NOT EXISTS idx_cue_points_track_uid ON cue_points(track_uid)";
 
-// The 28 columns of a track record, in the order readTrackRow reads them.
-const char *const TrackColumns
-    = "uid, file_name, source_path, extension, title, artist, album, duration, has_cover, "
-      "cover_extension, volume, date_added, file_size, sample_rate, channels, bit_depth, codec, "
-      "source_hash, file_hash, comment, silence_start_end, silence_end_start, lufs_integrated, "
-      "true_peak_dbtp, storage, folder_id, rel_path, source_mtime";
+const char *const TrackColumns = LibraryTrackListReader::TrackColumns;
 
 QString sql(const char *text)
 {
@@ -270,218 +263,7 @@ CuePoint cueFromRow(const QSqlQuery &query, int first)
     return cue;
 }
 
-const char *const CueColumns
-    = "role, label, position_seconds, color, set_by_hand, detected_threshold_db";
-
-// The whole track list is read through SQLite itself: the Qt driver hands
-// every value over as a QVariant and every text through SQLite's own UTF-16
-// conversion, which took most of the list's time. The values below read as
-// QSqlQuery::value() would give them for the same column.
-sqlite3 *sqliteHandle(const QSqlDatabase &db)
-{
-    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(handle.constData());
-}
-
-class SqliteStatement
-{
-public:
-    SqliteStatement(sqlite3 *db, const char *text)
-        : m_db(db)
-    {
-        m_code = db ? sqlite3_prepare_v2(db, text, -1, &m_statement, nullptr) : SQLITE_MISUSE;
-    }
-    ~SqliteStatement() { sqlite3_finalize(m_statement); }
-    SqliteStatement(const SqliteStatement &) = delete;
-    SqliteStatement &operator=(const SqliteStatement &) = delete;
-
-    bool isValid() const { return m_statement && m_code == SQLITE_OK; }
-    // False at the end and on an error; failed() tells them apart.
-    bool next()
-    {
-        if (!isValid())
-            return false;
-        m_code = sqlite3_step(m_statement);
-        if (m_code == SQLITE_ROW) {
-            m_code = SQLITE_OK;
-            return true;
-        }
-        if (m_code == SQLITE_DONE)
-            m_code = SQLITE_OK;
-        return false;
-    }
-    bool failed() const { return m_code != SQLITE_OK || !m_statement; }
-    QSqlError error() const
-    {
-        const QString text = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db))
-                                  : QStringLiteral("no SQLite connection");
-        return QSqlError(QString(), text, QSqlError::StatementError,
-            QString::number(m_db ? sqlite3_extended_errcode(m_db) : m_code));
-    }
-
-    bool isNull(int column) const { return sqlite3_column_type(m_statement, column) == SQLITE_NULL; }
-    QString text(int column) const
-    {
-        switch (sqlite3_column_type(m_statement, column)) {
-        case SQLITE_TEXT: {
-            // An empty text stays an empty string, not a null one.
-            const auto *data
-                = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
-            return QString::fromUtf8(data ? data : "", sqlite3_column_bytes(m_statement, column));
-        }
-        case SQLITE_NULL:
-            return QString();
-        default:
-            return valueOf(column).toString();
-        }
-    }
-    qint64 integer(int column) const
-    {
-        switch (sqlite3_column_type(m_statement, column)) {
-        case SQLITE_INTEGER:
-            return sqlite3_column_int64(m_statement, column);
-        case SQLITE_NULL:
-            return 0;
-        default:
-            return valueOf(column).toLongLong();
-        }
-    }
-    int integer32(int column) const
-    {
-        switch (sqlite3_column_type(m_statement, column)) {
-        case SQLITE_INTEGER:
-            return int(sqlite3_column_int64(m_statement, column));
-        case SQLITE_NULL:
-            return 0;
-        default:
-            return valueOf(column).toInt();
-        }
-    }
-    double real(int column) const
-    {
-        switch (sqlite3_column_type(m_statement, column)) {
-        case SQLITE_INTEGER:
-            return double(sqlite3_column_int64(m_statement, column));
-        case SQLITE_FLOAT:
-            return sqlite3_column_double(m_statement, column);
-        case SQLITE_NULL:
-            return 0.0;
-        default:
-            return valueOf(column).toDouble();
-        }
-    }
-    bool textEquals(int column, QLatin1String expected) const
-    {
-        if (sqlite3_column_type(m_statement, column) != SQLITE_TEXT)
-            return text(column) == expected;
-        const auto *data = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
-        return data && QLatin1String(data, sqlite3_column_bytes(m_statement, column)) == expected;
-    }
-
-private:
-    // The rare value stored under another type than its column's: converted
-    // as the Qt driver's QVariant would be.
-    QVariant valueOf(int column) const
-    {
-        switch (sqlite3_column_type(m_statement, column)) {
-        case SQLITE_INTEGER:
-            return QVariant(qlonglong(sqlite3_column_int64(m_statement, column)));
-        case SQLITE_FLOAT:
-            return QVariant(sqlite3_column_double(m_statement, column));
-        case SQLITE_BLOB: {
-            const auto *data = static_cast<const char *>(sqlite3_column_blob(m_statement, column));
-            return QVariant(QByteArray(data, sqlite3_column_bytes(m_statement, column)));
-        }
-        case SQLITE_NULL:
-            return QVariant(QMetaType::fromType<QString>());
-        default: {
-            const auto *data
-                = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
-            return QVariant(
-                QString::fromUtf8(data ? data : "", sqlite3_column_bytes(m_statement, column)));
-        }
-        }
-    }
-
-    sqlite3 *m_db = nullptr;
-    sqlite3_stmt *m_statement = nullptr;
-    int m_code = SQLITE_OK;
-};
-
-void readTrackValues(const SqliteStatement &row, LibraryTrack &track)
-{
-    track.uid = row.integer32(0);
-    track.fileName = row.text(1);
-    track.sourcePath = row.text(2);
-    track.extension = row.text(3);
-    track.title = row.text(4);
-    track.artist = row.text(5);
-    track.album = row.text(6);
-    track.duration = row.real(7);
-    track.hasCover = row.integer32(8) != 0;
-    track.coverExtension = row.text(9);
-    track.volume = row.isNull(10) ? 1.0 : row.real(10);
-    track.dateAdded = row.text(11);
-    track.fileSize = row.integer(12);
-    track.sampleRate = row.integer32(13);
-    track.channels = row.integer32(14);
-    track.bitDepth = row.integer32(15);
-    track.codec = row.text(16);
-    track.sourceHash = row.text(17);
-    track.fileHash = row.text(18);
-    track.comment = row.text(19);
-    track.lufsIntegrated = row.real(22);
-    track.truePeakDbtp = row.real(23);
-    track.hasLoudness = !row.isNull(22);
-    track.isReferenced = row.textEquals(24, LibraryManager::ReferencedStorage);
-    track.folderId = row.integer32(25);
-    track.relPath = row.text(26);
-    track.sourceMtime = row.integer(27);
-}
-
-CuePoint cueFromRow(const SqliteStatement &row, int first)
-{
-    CuePoint cue;
-    cue.role = cuePointKindFromString(row.text(first));
-    cue.label = row.text(first + 1);
-    cue.positionSeconds = row.real(first + 2);
-    const QString color = row.text(first + 3);
-    if (!color.isEmpty())
-        cue.color = QColor::fromString(color);
-    if (row.isNull(first + 4))
-        cue.origin = CueOrigin::Unset;
-    else
-        cue.origin = row.integer32(first + 4) == 0 ? CueOrigin::Automatic : CueOrigin::ByHand;
-    if (!row.isNull(first + 5))
-        cue.detectedThresholdDb = row.real(first + 5);
-    return cue;
-}
-
-// Every list holds a Start and an End cue: the track's beginning and its end.
-void completeStartAndEnd(QList<CuePoint> &cues, double durationSeconds)
-{
-    const bool addStart = !findCuePoint(cues, CueRole::Start);
-    const bool addEnd = !findCuePoint(cues, CueRole::End);
-    if (!addStart && !addEnd)
-        return;
-    // Built in one allocation: the whole track list passes through here.
-    QList<CuePoint> complete;
-    complete.reserve(cues.size() + 2);
-    if (addStart) {
-        CuePoint &start = complete.emplaceBack();
-        start.role = CueRole::Start;
-    }
-    for (CuePoint &cue : cues)
-        complete.append(std::move(cue));
-    if (addEnd) {
-        CuePoint &end = complete.emplaceBack();
-        end.role = CueRole::End;
-        end.positionSeconds = durationSeconds;
-    }
-    cues = std::move(complete);
-}
+const char *const CueColumns = LibraryTrackListReader::CueColumns;
 
 } // namespace
 
@@ -1689,65 +1471,12 @@ QList<LibraryTrack> LibraryManager::allTracks(bool *ok)
 {
     if (ok)
         *ok = false;
-    QList<LibraryTrack> tracks;
     if (!m_open)
-        return tracks;
-    sqlite3 *db = sqliteHandle(m_db);
-    {
-        const QByteArray text
-            = QByteArrayLiteral("SELECT ") + TrackColumns + " FROM tracks ORDER BY uid";
-        SqliteStatement rows(db, text.constData());
-        while (rows.next())
-            readTrackValues(rows, tracks.emplaceBack());
-        if (rows.failed()) {
-            recordSqlError(ORVIX_METHOD, QStringLiteral("Failed to read tracks: "), rows.error());
-            return {};
-        }
-    }
-    // Tags and cues in one read each, in track order as the list, so each
-    // lands on its track in one pass; within a track, in the order the
-    // per-track reads give.
-    {
-        SqliteStatement rows(db,
-            "SELECT tt.track_uid, t.name FROM tags t JOIN track_tags tt ON tt.tag_uid = t.uid "
-            "ORDER BY tt.track_uid, t.name COLLATE NOCASE");
-        qsizetype at = 0;
-        while (rows.next()) {
-            const int uid = rows.integer32(0);
-            while (at < tracks.size() && tracks.at(at).uid < uid)
-                ++at;
-            if (at < tracks.size() && tracks.at(at).uid == uid)
-                tracks[at].tags.append(rows.text(1));
-        }
-    }
-    bool cuesRead = true;
-    {
-        const QByteArray text = QByteArrayLiteral("SELECT track_uid, ") + CueColumns
-            + " FROM cue_points ORDER BY track_uid, sort_order, position_seconds";
-        SqliteStatement rows(db, text.constData());
-        qsizetype at = 0;
-        while (rows.next()) {
-            const int uid = rows.integer32(0);
-            while (at < tracks.size() && tracks.at(at).uid < uid)
-                ++at;
-            if (at < tracks.size() && tracks.at(at).uid == uid)
-                tracks[at].cuePoints.append(cueFromRow(rows, 1));
-        }
-        if (rows.failed()) {
-            recordSqlError(
-                ORVIX_METHOD, QStringLiteral("Failed to read cue points: "), rows.error());
-            cuesRead = false;
-        }
-    }
-    for (LibraryTrack &track : tracks) {
-        if (!cuesRead)
-            track.cuePoints.clear();
-        completeStartAndEnd(track.cuePoints, track.duration);
-        track.cuePointsUnreadable = !cuesRead;
-    }
-    if (ok)
-        *ok = true;
-    return tracks;
+        return {};
+    return LibraryTrackListReader::readAll(m_db, Q_FUNC_INFO, ok,
+        [this](const QString &method, const QString &text, const QSqlError &error) {
+            recordSqlError(method, text, error);
+        });
 }
 
 QString LibraryManager::filePathForTrack(const LibraryTrack &track) const
