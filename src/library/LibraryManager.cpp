@@ -1,5 +1,7 @@
 #include "LibraryManager.h"
 
+#include "LibraryColumnMigrations.h"
+#include "LibrarySchema.h"
 #include "LibraryTrackListReader.h"
 #include "LibraryWriteQueue.h"
 #include "Sha256.h"
@@ -45,85 +47,16 @@ void destroyManager()
     g_manager.store(nullptr);
 }
 
-// The five flags of the in-place upgrades, in the order they run.
-const char *const MigrationFlags[] = {
-    "covers_downscaled",
-    "loudness_columns_added",
-    "cue_points_table_added",
-    "referenced_storage_added",
-    "cue_detection_columns_added",
-};
-
-const char *const CreateTracksTable = "CREATE TABLE IF NOT EXISTS tracks ("
-                                      "uid INTEGER PRIMARY KEY AUTOINCREMENT, "
-                                      "file_name TEXT NOT NULL, "
-                                      "source_path TEXT, "
-                                      "extension TEXT NOT NULL, "
-                                      "title TEXT, "
-                                      "artist TEXT, "
-                                      "album TEXT, "
-                                      "duration REAL DEFAULT 0.0, "
-                                      "has_cover INTEGER DEFAULT 0, "
-                                      "cover_extension TEXT, "
-                                      "volume REAL DEFAULT 1.0, "
-                                      "date_added TEXT, "
-                                      "file_size INTEGER DEFAULT 0, "
-                                      "sample_rate INTEGER DEFAULT 0, "
-                                      "channels INTEGER DEFAULT 0, "
-                                      "bit_depth INTEGER DEFAULT 0, "
-                                      "codec TEXT, "
-                                      "source_hash TEXT, "
-                                      "file_hash TEXT, "
-                                      "comment TEXT, "
-                                      "silence_start_end REAL DEFAULT 0.0, "
-                                      "silence_end_start REAL DEFAULT 0.0, "
-                                      "lufs_integrated REAL, "
-                                      "true_peak_dbtp REAL, "
-                                      "storage TEXT, "
-                                      "folder_id INTEGER, "
-                                      "rel_path TEXT, "
-                                      "source_mtime INTEGER)";
-
-const char *const TrackIndexes[] = {
-    "CREATE INDEX IF NOT EXISTS idx_tracks_title ON tracks(title)",
-    "CREATE INDEX IF NOT EXISTS idx_tracks_artist ON tracks(artist)",
-    "CREATE INDEX IF NOT EXISTS idx_tracks_source_hash ON tracks(source_hash)",
-    "CREATE INDEX IF NOT EXISTS idx_tracks_folder_rel_path ON tracks(folder_id, rel_path)",
-    "CREATE INDEX IF NOT EXISTS idx_tracks_source_path ON tracks(source_path)",
-};
-
-const char *const CreateLibraryFoldersTable = "CREATE TABLE IF NOT EXISTS library_folders ("
-                                              "id INTEGER PRIMARY KEY AUTOINCREMENT, "
-                                              "path TEXT NOT NULL UNIQUE)";
-
-const char *const CreateTagsTable = "CREATE TABLE IF NOT EXISTS tags ("
-                                    "uid INTEGER PRIMARY KEY AUTOINCREMENT, "
-                                    "name TEXT NOT NULL UNIQUE)";
-
-const char *const CreateTrackTagsTable
-    = "CREATE TABLE IF NOT EXISTS track_tags ("
-      "track_uid INTEGER NOT NULL REFERENCES tracks(uid) ON DELETE CASCADE, "
-      "tag_uid INTEGER NOT NULL REFERENCES tags(uid) ON DELETE CASCADE, "
-      "PRIMARY KEY (track_uid, tag_uid))";
-
-const char *const CreateMetadataTable = "CREATE TABLE IF NOT EXISTS metadata ("
-                                        "key TEXT PRIMARY KEY, "
-                                        "value TEXT)";
-
-const char *const CreateCuePointsTable
-    = "CREATE TABLE IF NOT EXISTS cue_points ("
-      "id INTEGER PRIMARY KEY AUTOINCREMENT, "
-      "track_uid INTEGER NOT NULL REFERENCES tracks(uid) ON DELETE CASCADE, "
-      "role TEXT NOT NULL, "
-      "label TEXT NOT NULL DEFAULT '', "
-      "position_seconds REAL NOT NULL, "
-      "color TEXT NOT NULL DEFAULT '', "
-      "sort_order INTEGER NOT NULL DEFAULT 0, "
-      "set_by_hand INTEGER, "
-      "detected_threshold_db REAL)";
-
-const char *const CreateCuePointsIndex
-    = "CREATE INDEX IF NOT EXISTS idx_cue_points_track_uid ON cue_points(track_uid)";
+// The schema's names as this file has always used them.
+const auto &MigrationFlags = LibrarySchema::MigrationFlags;
+const char *const CreateTracksTable = LibrarySchema::CreateTracksTable;
+const auto &TrackIndexes = LibrarySchema::TrackIndexes;
+const char *const CreateLibraryFoldersTable = LibrarySchema::CreateLibraryFoldersTable;
+const char *const CreateTagsTable = LibrarySchema::CreateTagsTable;
+const char *const CreateTrackTagsTable = LibrarySchema::CreateTrackTagsTable;
+const char *const CreateMetadataTable = LibrarySchema::CreateMetadataTable;
+const char *const CreateCuePointsTable = LibrarySchema::CreateCuePointsTable;
+const char *const CreateCuePointsIndex = LibrarySchema::CreateCuePointsIndex;
 
 const char *const TrackColumns = LibraryTrackListReader::TrackColumns;
 
@@ -274,6 +207,14 @@ LibraryManager::LibraryManager()
     , m_writeQueue(new LibraryWriteQueue(this))
 {
     connect(m_writeQueue, &LibraryWriteQueue::drained, this, [this] { settleWriteAheadLogSoon(); });
+    m_columnMigrations = std::make_unique<LibraryColumnMigrations>(this, m_db,
+        LibraryColumnMigrations::Hooks {
+            [this](const QString &method, const QString &text, const QSqlQuery &query) {
+                recordSqlError(method, text, query);
+            },
+            [this] { return createLibraryFoldersTable(); },
+            [](const QImage &image) { return encodeCoverJpeg(image); },
+            [this](int uid) { m_coverCache.remove(uid); } });
 }
 
 LibraryManager::~LibraryManager()
@@ -415,7 +356,7 @@ bool LibraryManager::open()
     if (storeReady)
         TrackStoreRegistry::registerLibrary(m_trackStorePath, databaseFilePath());
     m_open = true;
-    runFlagMigrations();
+    m_columnMigrations->runFlagMigrations();
     loadMusicFolders();
     removeUnusedMusicFolders();
     settleWriteAheadLog();
@@ -673,14 +614,14 @@ bool LibraryManager::upgradeUnversionedDatabase()
         m_db.rollback();
         return false;
     }
-    const QList<QPair<const char *, bool (LibraryManager::*)()>> columnMigrations {
-        { "loudness_columns_added", &LibraryManager::migrateAddLoudnessColumns },
-        { "referenced_storage_added", &LibraryManager::migrateAddReferencedStorage },
-        { "cue_detection_columns_added", &LibraryManager::migrateAddCueDetectionColumns },
+    const QList<QPair<const char *, bool (LibraryColumnMigrations::*)()>> columnMigrations {
+        { "loudness_columns_added", &LibraryColumnMigrations::migrateAddLoudnessColumns },
+        { "referenced_storage_added", &LibraryColumnMigrations::migrateAddReferencedStorage },
+        { "cue_detection_columns_added", &LibraryColumnMigrations::migrateAddCueDetectionColumns },
     };
     for (const auto &[flag, migration] : columnMigrations) {
         // A failed one is left to the flag-keyed run, at this and later openings.
-        if (!(this->*migration)()) {
+        if (!(m_columnMigrations.get()->*migration)()) {
             QSqlQuery clear(m_db);
             clear.prepare(QStringLiteral("DELETE FROM metadata WHERE key = ?"));
             clear.addBindValue(QString::fromLatin1(flag));
@@ -773,239 +714,6 @@ bool LibraryManager::setMetadataValue(const QString &key, const QString &value)
     query.addBindValue(key);
     query.addBindValue(value);
     return query.exec();
-}
-
-// ---- Column migrations -------------------------------------------------------------------
-
-bool LibraryManager::addMissingColumns(
-    const QString &method, const char *table, const QList<QPair<QString, QString>> &columns)
-{
-    const QString tableName = QString::fromLatin1(table);
-    QSqlQuery query(m_db);
-    // The table name is a constant of this file, never outside text.
-    if (!query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(tableName))) {
-        recordSqlError(
-            method, QStringLiteral("Failed to inspect %1 table: ").arg(tableName), query);
-        return false;
-    }
-    // SQLite compares column names without letter case: an old LUFS_INTEGRATED
-    // is the column, and adding lufs_integrated beside it would fail.
-    QSet<QString> present;
-    while (query.next())
-        present.insert(query.value(1).toString().toLower());
-    query.finish();
-
-    for (const auto &[name, type] : columns) {
-        if (present.contains(name.toLower()))
-            continue;
-        QSqlQuery alter(m_db);
-        if (!alter.exec(
-                QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(tableName, name, type))) {
-            setLastError(method
-                    + QStringLiteral("Failed to add column %1: %2")
-                          .arg(name, alter.lastError().text()),
-                0, LOG_CRITICAL);
-            return false;
-        }
-        qInfo().noquote() << "LibraryManager: added column" << name << "to" << tableName << "table";
-    }
-    return true;
-}
-
-bool LibraryManager::migrateAddLoudnessColumns()
-{
-    if (!m_db.isOpen())
-        return false;
-    return addMissingColumns(ORVIX_METHOD, "tracks",
-        { { QStringLiteral("lufs_integrated"), QStringLiteral("REAL") },
-            { QStringLiteral("true_peak_dbtp"), QStringLiteral("REAL") } });
-}
-
-bool LibraryManager::migrateAddReferencedStorage()
-{
-    if (!m_db.isOpen())
-        return false;
-    if (!createLibraryFoldersTable())
-        return false;
-    if (!addMissingColumns(ORVIX_METHOD, "tracks",
-            { { QStringLiteral("storage"), QStringLiteral("TEXT") },
-                { QStringLiteral("folder_id"), QStringLiteral("INTEGER") },
-                { QStringLiteral("rel_path"), QStringLiteral("TEXT") },
-                { QStringLiteral("source_mtime"), QStringLiteral("INTEGER") } }))
-        return false;
-    QSqlQuery query(m_db);
-    query.exec(sql(TrackIndexes[3]));
-    query.exec(sql(TrackIndexes[4]));
-    return true;
-}
-
-bool LibraryManager::migrateAddCueDetectionColumns()
-{
-    if (!m_db.isOpen())
-        return false;
-    return addMissingColumns(ORVIX_METHOD, "cue_points",
-        { { QStringLiteral("set_by_hand"), QStringLiteral("INTEGER") },
-            { QStringLiteral("detected_threshold_db"), QStringLiteral("REAL") } });
-}
-
-void LibraryManager::runFlagMigrations()
-{
-    const QList<QPair<const char *, bool (LibraryManager::*)()>> migrations {
-        { "covers_downscaled", &LibraryManager::migrateLargeCovers },
-        { "loudness_columns_added", &LibraryManager::migrateAddLoudnessColumns },
-        { "cue_points_table_added", &LibraryManager::migrateAddCuePointsTable },
-        { "referenced_storage_added", &LibraryManager::migrateAddReferencedStorage },
-        { "cue_detection_columns_added", &LibraryManager::migrateAddCueDetectionColumns },
-    };
-    for (const auto &[flag, migration] : migrations) {
-        const QString key = QString::fromLatin1(flag);
-        if (metadataValue(key) == QLatin1String("1"))
-            continue;
-        // Marked done only after it worked, so a failed upgrade is finished later.
-        if ((this->*migration)())
-            setMetadataValue(key, QStringLiteral("1"));
-    }
-}
-
-bool LibraryManager::migrateLargeCovers()
-{
-    if (m_trackStorePath.isEmpty() || !m_db.isOpen())
-        return false;
-    QList<std::tuple<int, QString, QString>> covers;
-    {
-        QSqlQuery query(m_db);
-        query.setForwardOnly(true);
-        if (!query.exec(QStringLiteral(
-                "SELECT uid, file_hash, cover_extension FROM tracks WHERE has_cover = 1")))
-            return false;
-        while (query.next())
-            covers.append(
-                { query.value(0).toInt(), query.value(1).toString(), query.value(2).toString() });
-    }
-    int migrated = 0;
-    bool ok = true;
-    for (const auto &[uid, hash, extension] : covers) {
-        if (hash.isEmpty() || extension.isEmpty())
-            continue;
-        const QString path = coverFilePath(hash, extension);
-        // Only the header is read for covers that are small enough already.
-        const QSize size = QImageReader(path).size();
-        if (size.width() < 0 || size.height() < 0
-            || (size.width() <= CoverSizeLimit && size.height() <= CoverSizeLimit))
-            continue;
-        // A cover that cannot be decoded or encoded is left as it is for good.
-        const QImage image(path);
-        if (image.isNull())
-            continue;
-        const QByteArray jpeg = encodeCoverJpeg(image);
-        if (jpeg.isEmpty())
-            continue;
-        const QString target = coverFilePath(hash, QStringLiteral("jpg"));
-        if (!writeFileAtomically(target, jpeg)) {
-            ok = false;
-            continue;
-        }
-        if (extension != QLatin1String("jpg")) {
-            // The row moves to the new file first; the old file goes only then,
-            // so no row ever names a deleted file.
-            QSqlQuery update(m_db);
-            update.prepare(
-                QStringLiteral("UPDATE tracks SET cover_extension = 'jpg' WHERE uid = ?"));
-            update.addBindValue(uid);
-            if (!update.exec()) {
-                recordSqlError(ORVIX_METHOD, QStringLiteral("Failed to update cover: "), update);
-                ok = false;
-                continue;
-            }
-            if (path != target)
-                QFile::remove(path);
-        }
-        m_coverCache.remove(uid);
-        ++migrated;
-    }
-    if (migrated > 0)
-        qInfo().noquote() << QStringLiteral(
-            "LibraryManager: migrated %1 oversized cover image(s) to %2px JPEG")
-                                 .arg(migrated)
-                                 .arg(CoverSizeLimit);
-    return ok;
-}
-
-bool LibraryManager::migrateAddCuePointsTable()
-{
-    if (!m_db.isOpen())
-        return false;
-    QSqlQuery query(m_db);
-    if (!query.exec(
-            QStringLiteral("CREATE TABLE IF NOT EXISTS cue_points ("
-                           "id INTEGER PRIMARY KEY AUTOINCREMENT, "
-                           "track_uid INTEGER NOT NULL REFERENCES tracks(uid) ON DELETE CASCADE, "
-                           "role TEXT NOT NULL, "
-                           "label TEXT NOT NULL DEFAULT '', "
-                           "position_seconds REAL NOT NULL, "
-                           "color TEXT NOT NULL DEFAULT '', "
-                           "sort_order INTEGER NOT NULL DEFAULT 0)"))) {
-        recordSqlError(ORVIX_METHOD, QStringLiteral("Failed to create cue_points table: "), query);
-        return false;
-    }
-    query.exec(sql(CreateCuePointsIndex));
-
-    QList<std::tuple<int, double, double>> legacy;
-    if (!query.exec(QStringLiteral("SELECT uid, silence_start_end, silence_end_start FROM tracks "
-                                   "WHERE silence_start_end > 0.0 OR silence_end_start > 0.0")))
-        return false;
-    while (query.next())
-        legacy.append(
-            { query.value(0).toInt(), query.value(1).toDouble(), query.value(2).toDouble() });
-    query.finish();
-    if (legacy.isEmpty())
-        return true;
-
-    // One transaction for speed; a savepoint per track, so a track gets both
-    // of its cues or neither and a later run can still fill it in.
-    if (!m_db.transaction()) {
-        setLastError(ORVIX_METHOD + QStringLiteral("Failed to begin transaction: ")
-                + m_db.lastError().text(),
-            0, LOG_CRITICAL);
-        return false;
-    }
-    int filled = 0;
-    bool ok = true;
-    for (const auto &[uid, start, end] : legacy) {
-        QSqlQuery count(m_db);
-        count.prepare(QStringLiteral(
-            "SELECT COUNT(*) FROM cue_points WHERE track_uid = ? AND role IN ('start', 'end')"));
-        count.addBindValue(uid);
-        if (count.exec() && count.next() && count.value(0).toInt() > 0)
-            continue;
-        count.finish();
-        QSqlQuery savepoint(m_db);
-        savepoint.exec(QStringLiteral("SAVEPOINT backfill_track"));
-        bool stored = true;
-        if (start > 0)
-            stored = setWellKnownCue(uid, CueRole::Start, start, QColor());
-        if (stored && end > 0)
-            stored = setWellKnownCue(uid, CueRole::End, end, QColor());
-        if (!stored) {
-            savepoint.exec(QStringLiteral("ROLLBACK TO backfill_track"));
-            ok = false;
-        } else {
-            ++filled;
-        }
-        savepoint.exec(QStringLiteral("RELEASE backfill_track"));
-    }
-    if (!m_db.commit()) {
-        setLastError(ORVIX_METHOD + QStringLiteral("Failed to commit transaction: ")
-                + m_db.lastError().text(),
-            0, LOG_CRITICAL);
-        m_db.rollback();
-        return false;
-    }
-    if (filled > 0)
-        qInfo().noquote() << QStringLiteral("LibraryManager: backfilled Start/End cue points for "
-                                            "%1 track(s) from legacy silence data")
-                                 .arg(filled);
-    return ok;
 }
 
 // ---- Units of work -----------------------------------------------------------------------

@@ -18,7 +18,9 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 
+class LibraryColumnMigrations;
 class LibraryWriteQueue;
 class QSqlError;
 class QSqlQuery;
@@ -216,16 +218,8 @@ private:
     bool upgradeUnversionedDatabase();
     bool createSchema(bool markMigrationsDone = true);
     bool createLibraryFoldersTable();
-    bool migrateAddLoudnessColumns();
-    bool migrateAddReferencedStorage();
-    bool migrateAddCueDetectionColumns();
-    bool migrateLargeCovers();
-    bool migrateAddCuePointsTable();
-    void runFlagMigrations();
     void cacheCover(int uid, const QPixmap &pixmap);
     bool cueRowId(const QString &method, int uid, CueRole role, int *id);
-    bool addMissingColumns(
-        const QString &method, const char *table, const QList<QPair<QString, QString>> &columns);
 
     // A unit of work that is all or nothing: a transaction of its own, or a
     // savepoint inside the transaction a caller opened with beginTransaction().
@@ -269,6 +263,7 @@ private:
     QPair<quint64, quint64> m_openedFile { 0, 0 };
     QPair<quint64, quint64> m_openedLog { 0, 0 };
     LibraryWriteQueue *m_writeQueue = nullptr;
+    std::unique_ptr<LibraryColumnMigrations> m_columnMigrations;
     // While a write is tried for the queue: a lock error is noted, not recorded.
     bool m_holdBusyErrors = false;
     bool m_busyHit = false;

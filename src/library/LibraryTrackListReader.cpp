@@ -98,7 +98,8 @@ QList<LibraryTrack> LibraryTrackListReader::readAll(
         while (rows.next())
             readTrackValues(rows, tracks.emplaceBack());
         if (rows.failed()) {
-            recordFailure(methodNameFromSignature(signature) + QStringLiteral(": "), QStringLiteral("Failed to read tracks: "), rows.error());
+            recordFailure(methodNameFromSignature(signature) + QStringLiteral(": "),
+                QStringLiteral("Failed to read tracks: "), rows.error());
             return {};
         }
     }
@@ -132,7 +133,8 @@ QList<LibraryTrack> LibraryTrackListReader::readAll(
                 tracks[at].cuePoints.append(cueFromRow(rows, 1));
         }
         if (rows.failed()) {
-            recordFailure(methodNameFromSignature(signature) + QStringLiteral(": "), QStringLiteral("Failed to read cue points: "), rows.error());
+            recordFailure(methodNameFromSignature(signature) + QStringLiteral(": "),
+                QStringLiteral("Failed to read cue points: "), rows.error());
             cuesRead = false;
         }
     }

@@ -19,7 +19,8 @@ public:
     // The 28 columns of a track record, in the order the track readers read them.
     static constexpr const char *TrackColumns
         = "uid, file_name, source_path, extension, title, artist, album, duration, has_cover, "
-          "cover_extension, volume, date_added, file_size, sample_rate, channels, bit_depth, codec, "
+          "cover_extension, volume, date_added, file_size, sample_rate, channels, bit_depth, "
+          "codec, "
           "source_hash, file_hash, comment, silence_start_end, silence_end_start, lufs_integrated, "
           "true_peak_dbtp, storage, folder_id, rel_path, source_mtime";
     static constexpr const char *CueColumns

@@ -54,7 +54,10 @@ public:
             QString::number(m_db ? sqlite3_extended_errcode(m_db) : m_code));
     }
 
-    bool isNull(int column) const { return sqlite3_column_type(m_statement, column) == SQLITE_NULL; }
+    bool isNull(int column) const
+    {
+        return sqlite3_column_type(m_statement, column) == SQLITE_NULL;
+    }
     QString text(int column) const
     {
         switch (sqlite3_column_type(m_statement, column)) {
