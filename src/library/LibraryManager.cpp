@@ -1,6 +1,7 @@
 #include "LibraryManager.h"
 
 #include "LibraryColumnMigrations.h"
+#include "LibraryCueStorage.h"
 #include "LibrarySchema.h"
 #include "LibraryTrackListReader.h"
 #include "LibraryWriteQueue.h"
@@ -127,26 +128,6 @@ const QSet<QString> &supportedAudioSuffixes()
     return suffixes;
 }
 
-// set_by_hand of a cue as stored: only Start and End cues keep their origin.
-QVariant originColumn(const CuePoint &cue)
-{
-    if (!isStartOrEndCueRole(cue.role) || cue.origin == CueOrigin::Unset)
-        return QVariant(QMetaType::fromType<int>());
-    return cue.origin == CueOrigin::ByHand ? 1 : 0;
-}
-
-QVariant thresholdColumn(const CuePoint &cue)
-{
-    if (!isStartOrEndCueRole(cue.role) || !cue.detectedThresholdDb)
-        return QVariant(QMetaType::fromType<double>());
-    return *cue.detectedThresholdDb;
-}
-
-QString colorColumn(const QColor &color)
-{
-    return color.isValid() ? color.name() : QStringLiteral("");
-}
-
 // The name of the call a "...Now" step does the work of, as its messages give it.
 QString callerMethod(QString method)
 {
@@ -215,6 +196,14 @@ LibraryManager::LibraryManager()
             [this] { return createLibraryFoldersTable(); },
             [](const QImage &image) { return encodeCoverJpeg(image); },
             [this](int uid) { m_coverCache.remove(uid); } });
+    m_cueStorage = std::make_unique<LibraryCueStorage>(this, m_db,
+        LibraryCueStorage::Hooks {
+            [this](const QString &method, const QString &text, const QSqlQuery &query) {
+                recordSqlError(method, text, query);
+            },
+            [this](const QString &method, const char *name) { return beginUnit(method, name); },
+            [this](const QString &method, const char *name) { return commitUnit(method, name); },
+            [this](const char *name) { rollbackUnit(name); } });
 }
 
 LibraryManager::~LibraryManager()
@@ -2086,115 +2075,12 @@ bool LibraryManager::cleanUpTrackStore(int *removedFiles, qint64 *removedBytes, 
 
 // ---- Cue storage -------------------------------------------------------------------------
 
-bool LibraryManager::cueRowId(const QString &method, int uid, CueRole role, int *id)
-{
-    *id = 0;
-    QSqlQuery query(m_db);
-    query.setForwardOnly(true);
-    query.prepare(QStringLiteral(
-        "SELECT id FROM cue_points WHERE track_uid = ? AND role = ? ORDER BY id LIMIT 1"));
-    query.addBindValue(uid);
-    query.addBindValue(cuePointKindToString(role));
-    if (!query.exec()) {
-        recordSqlError(method, QStringLiteral("Failed to query cue point: "), query);
-        return false;
-    }
-    if (query.next())
-        *id = query.value(0).toInt();
-    return true;
-}
-
 bool LibraryManager::setCuePoints(int uid, const QList<CuePoint> &cues)
 {
     if (!m_open)
         return false;
     return writeOrQueue(QStringLiteral("cue points of track %1").arg(uid),
-        [=, this] { return setCuePointsNow(uid, cues); });
-}
-
-bool LibraryManager::setCuePointsNow(int uid, const QList<CuePoint> &cues)
-{
-    if (!m_open)
-        return false;
-    static constexpr const char *Unit = "set_cue_points";
-    if (!beginUnit(callerMethod(ORVIX_METHOD), Unit))
-        return false;
-    QSqlQuery clear(m_db);
-    clear.prepare(QStringLiteral("DELETE FROM cue_points WHERE track_uid = ?"));
-    clear.addBindValue(uid);
-    if (!clear.exec()) {
-        recordSqlError(
-            callerMethod(ORVIX_METHOD), QStringLiteral("Failed to clear cue points: "), clear);
-        rollbackUnit(Unit);
-        return false;
-    }
-    for (qsizetype i = 0; i < cues.size(); ++i) {
-        const CuePoint &cue = cues.at(i);
-        QSqlQuery insert(m_db);
-        insert.prepare(QStringLiteral(
-            "INSERT INTO cue_points (track_uid, role, label, position_seconds, color, "
-            "sort_order, set_by_hand, detected_threshold_db) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
-        insert.addBindValue(uid);
-        insert.addBindValue(cuePointKindToString(cue.role));
-        insert.addBindValue(cue.label.isNull() ? QStringLiteral("") : cue.label);
-        insert.addBindValue(cue.positionSeconds);
-        insert.addBindValue(colorColumn(cue.color));
-        insert.addBindValue(int(i));
-        insert.addBindValue(originColumn(cue));
-        insert.addBindValue(thresholdColumn(cue));
-        if (!insert.exec()) {
-            recordSqlError(
-                callerMethod(ORVIX_METHOD), QStringLiteral("Failed to insert cue point: "), insert);
-            rollbackUnit(Unit);
-            return false;
-        }
-    }
-    return commitUnit(callerMethod(ORVIX_METHOD), Unit);
-}
-
-bool LibraryManager::setWellKnownCue(
-    int uid, CueRole role, double positionSeconds, const QColor &color)
-{
-    if (!m_open)
-        return false;
-    const int order = cueRoleInsertOrder(role);
-    if (order < 0)
-        return false;
-    int id = 0;
-    if (!cueRowId(ORVIX_METHOD, uid, role, &id))
-        return false;
-    QSqlQuery query(m_db);
-    if (id > 0) {
-        if (color.isValid()) {
-            query.prepare(QStringLiteral(
-                "UPDATE cue_points SET position_seconds = ?, color = ? WHERE id = ?"));
-            query.addBindValue(positionSeconds);
-            query.addBindValue(color.name());
-        } else {
-            query.prepare(
-                QStringLiteral("UPDATE cue_points SET position_seconds = ? WHERE id = ?"));
-            query.addBindValue(positionSeconds);
-        }
-        query.addBindValue(id);
-        if (!query.exec()) {
-            recordSqlError(ORVIX_METHOD, QStringLiteral("Failed to update cue point: "), query);
-            return false;
-        }
-        return true;
-    }
-    query.prepare(
-        QStringLiteral("INSERT INTO cue_points (track_uid, role, label, position_seconds, color, "
-                       "sort_order) VALUES (?, ?, '', ?, ?, ?)"));
-    query.addBindValue(uid);
-    query.addBindValue(cuePointKindToString(role));
-    query.addBindValue(positionSeconds);
-    query.addBindValue(colorColumn(color));
-    query.addBindValue(order);
-    if (!query.exec()) {
-        recordSqlError(ORVIX_METHOD, QStringLiteral("Failed to insert cue point: "), query);
-        return false;
-    }
-    return true;
+        [=, this] { return m_cueStorage->setCuePointsNow(uid, cues); });
 }
 
 bool LibraryManager::storeStartEndCue(int uid, const CuePoint &cue)
@@ -2203,42 +2089,7 @@ bool LibraryManager::storeStartEndCue(int uid, const CuePoint &cue)
         return false;
     return writeOrQueue(
         QStringLiteral("%1 cue of track %2").arg(cuePointKindToString(cue.role)).arg(uid),
-        [=, this] { return storeStartEndCueNow(uid, cue); });
-}
-
-bool LibraryManager::storeStartEndCueNow(int uid, const CuePoint &cue)
-{
-    if (!m_open)
-        return false;
-    int id = 0;
-    if (!cueRowId(callerMethod(ORVIX_METHOD), uid, cue.role, &id))
-        return false;
-    QSqlQuery query(m_db);
-    if (id > 0) {
-        query.prepare(QStringLiteral("UPDATE cue_points SET position_seconds = ?, set_by_hand = ?, "
-                                     "detected_threshold_db = ? WHERE id = ?"));
-        query.addBindValue(cue.positionSeconds);
-        query.addBindValue(originColumn(cue));
-        query.addBindValue(thresholdColumn(cue));
-        query.addBindValue(id);
-    } else {
-        query.prepare(QStringLiteral(
-            "INSERT INTO cue_points (track_uid, role, label, position_seconds, color, "
-            "sort_order, set_by_hand, detected_threshold_db) VALUES (?, ?, '', ?, ?, ?, ?, ?)"));
-        query.addBindValue(uid);
-        query.addBindValue(cuePointKindToString(cue.role));
-        query.addBindValue(cue.positionSeconds);
-        query.addBindValue(colorColumn(cue.color));
-        query.addBindValue(qMax(0, cueRoleInsertOrder(cue.role)));
-        query.addBindValue(originColumn(cue));
-        query.addBindValue(thresholdColumn(cue));
-    }
-    if (!query.exec()) {
-        recordSqlError(
-            callerMethod(ORVIX_METHOD), QStringLiteral("Failed to store cue point: "), query);
-        return false;
-    }
-    return true;
+        [=, this] { return m_cueStorage->storeStartEndCueNow(uid, cue); });
 }
 
 QList<CuePoint> LibraryManager::storeDetectedStartEndCues(
@@ -2248,55 +2099,17 @@ QList<CuePoint> LibraryManager::storeDetectedStartEndCues(
         return {};
     CuePoint start;
     CuePoint end;
-    if (!detectedStartEndPair(uid, startSeconds, endSeconds, thresholdDb, &start, &end))
+    if (!m_cueStorage->detectedStartEndPair(
+            uid, startSeconds, endSeconds, thresholdDb, &start, &end))
         return {};
     // Stored later the pair is worked out again: a cue set by hand meanwhile stays.
     if (!writeOrQueue(
             QStringLiteral("detected start and end cues of track %1").arg(uid), [=, this] {
-                return storeDetectedStartEndCuesNow(uid, startSeconds, endSeconds, thresholdDb);
+                return m_cueStorage->storeDetectedStartEndCuesNow(
+                    uid, startSeconds, endSeconds, thresholdDb);
             }))
         return {};
     return { start, end };
-}
-
-bool LibraryManager::detectedStartEndPair(int uid, double startSeconds, double endSeconds,
-    double thresholdDb, CuePoint *start, CuePoint *end)
-{
-    {
-        QSqlQuery exists(m_db);
-        exists.setForwardOnly(true);
-        exists.prepare(QStringLiteral("SELECT 1 FROM tracks WHERE uid = ?"));
-        exists.addBindValue(uid);
-        if (!exists.exec() || !exists.next())
-            return {};
-    }
-    // Cues that could not be read are not replaced by the supplied pair:
-    // that would overwrite the stored ones, those set by hand included.
-    bool read = false;
-    QList<CuePoint> cues = cuePoints(uid, &read);
-    if (!read)
-        return false;
-    applyDetectedStartEndCues(cues, startSeconds, endSeconds, thresholdDb);
-    *start = *findCuePoint(cues, CueRole::Start);
-    *end = *findCuePoint(cues, CueRole::End);
-    return true;
-}
-
-bool LibraryManager::storeDetectedStartEndCuesNow(
-    int uid, double startSeconds, double endSeconds, double thresholdDb)
-{
-    static constexpr const char *Unit = "store_detected_cues";
-    if (!beginUnit(callerMethod(ORVIX_METHOD), Unit))
-        return false;
-    // Read inside the unit: what is stored follows the cues as they are now.
-    CuePoint start;
-    CuePoint end;
-    if (!detectedStartEndPair(uid, startSeconds, endSeconds, thresholdDb, &start, &end)
-        || !storeStartEndCueNow(uid, start) || !storeStartEndCueNow(uid, end)) {
-        rollbackUnit(Unit);
-        return false;
-    }
-    return commitUnit(callerMethod(ORVIX_METHOD), Unit);
 }
 
 bool LibraryManager::storeMissingStartEndCues(int uid, const QList<CuePoint> &cues)
@@ -2304,43 +2117,16 @@ bool LibraryManager::storeMissingStartEndCues(int uid, const QList<CuePoint> &cu
     if (!m_open)
         return false;
     return writeOrQueue(QStringLiteral("start and end cues of track %1").arg(uid),
-        [=, this] { return storeMissingStartEndCuesNow(uid, cues); });
+        [=, this] { return m_cueStorage->storeMissingStartEndCuesNow(uid, cues); });
 }
 
-bool LibraryManager::storeMissingStartEndCuesNow(int uid, const QList<CuePoint> &cues)
+bool LibraryManager::setWellKnownCue(
+    int uid, CueRole role, double positionSeconds, const QColor &color)
 {
-    if (!m_open)
-        return false;
-    // Inside the caller's transaction this is a savepoint: a failure undoes
-    // only this call's part and leaves the transaction to its owner.
-    static constexpr const char *Unit = "store_missing_cues";
-    if (!beginUnit(callerMethod(ORVIX_METHOD), Unit))
-        return false;
-    for (CueRole role : { CueRole::Start, CueRole::End }) {
-        const CuePoint *cue = findCuePoint(cues, role);
-        if (!cue)
-            continue;
-        int id = 0;
-        if (!cueRowId(callerMethod(ORVIX_METHOD), uid, role, &id)
-            || (id == 0 && !storeStartEndCueNow(uid, *cue))) {
-            rollbackUnit(Unit);
-            return false;
-        }
-    }
-    return commitUnit(callerMethod(ORVIX_METHOD), Unit);
+    return m_cueStorage->setWellKnownCue(uid, role, positionSeconds, color);
 }
 
 bool LibraryManager::resetAllStartEndCuesToAutomatic()
 {
-    if (!m_open)
-        return false;
-    QSqlQuery query(m_db);
-    if (!query.exec(
-            QStringLiteral("UPDATE cue_points SET set_by_hand = 0, detected_threshold_db = NULL "
-                           "WHERE role IN ('start', 'end')"))) {
-        recordSqlError(
-            ORVIX_METHOD, QStringLiteral("Failed to reset Start/End cue points: "), query);
-        return false;
-    }
-    return true;
+    return m_cueStorage->resetAllStartEndCuesToAutomatic();
 }

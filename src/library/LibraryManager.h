@@ -21,6 +21,7 @@
 #include <memory>
 
 class LibraryColumnMigrations;
+class LibraryCueStorage;
 class LibraryWriteQueue;
 class QSqlError;
 class QSqlQuery;
@@ -219,7 +220,6 @@ private:
     bool createSchema(bool markMigrationsDone = true);
     bool createLibraryFoldersTable();
     void cacheCover(int uid, const QPixmap &pixmap);
-    bool cueRowId(const QString &method, int uid, CueRole role, int *id);
 
     // A unit of work that is all or nothing: a transaction of its own, or a
     // savepoint inside the transaction a caller opened with beginTransaction().
@@ -241,13 +241,6 @@ private:
     bool updateTrackLoudnessNow(int uid, double lufsIntegrated, double truePeakDbtp);
     bool updateTrackVolumeNow(int uid, double volume);
     bool setTrackTagsNow(int uid, const QList<int> &tagUids);
-    bool setCuePointsNow(int uid, const QList<CuePoint> &cues);
-    bool storeStartEndCueNow(int uid, const CuePoint &cue);
-    bool storeMissingStartEndCuesNow(int uid, const QList<CuePoint> &cues);
-    bool detectedStartEndPair(int uid, double startSeconds, double endSeconds, double thresholdDb,
-        CuePoint *start, CuePoint *end);
-    bool storeDetectedStartEndCuesNow(
-        int uid, double startSeconds, double endSeconds, double thresholdDb);
 
     QString m_dbFolder;
     QString m_trackStorePath;
@@ -264,6 +257,7 @@ private:
     QPair<quint64, quint64> m_openedLog { 0, 0 };
     LibraryWriteQueue *m_writeQueue = nullptr;
     std::unique_ptr<LibraryColumnMigrations> m_columnMigrations;
+    std::unique_ptr<LibraryCueStorage> m_cueStorage;
     // While a write is tried for the queue: a lock error is noted, not recorded.
     bool m_holdBusyErrors = false;
     bool m_busyHit = false;
