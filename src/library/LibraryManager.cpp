@@ -1,6 +1,7 @@
 #include "LibraryManager.h"
 
 #include "LibraryColumnMigrations.h"
+#include "LibraryCoverStore.h"
 #include "LibraryCueStorage.h"
 #include "LibrarySchema.h"
 #include "LibraryTrackListReader.h"
@@ -10,7 +11,6 @@
 #include "settings/SettingsManager.h"
 #include "sources/StreamUrl.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -18,9 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QImageReader>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -74,29 +72,6 @@ QString newLibraryId()
 QVariant nullableText(const QString &text)
 {
     return text.isNull() ? QVariant(QMetaType::fromType<QString>()) : QVariant(text);
-}
-
-// Scaled down to fit the cover limit, aspect ratio kept, never below one pixel.
-QSize fittedCoverSize(const QSize &size)
-{
-    const int limit = LibraryManager::CoverSizeLimit;
-    if (size.width() <= limit && size.height() <= limit)
-        return size;
-    const QSize scaled = size.scaled(limit, limit, Qt::KeepAspectRatio);
-    return QSize(qMax(1, scaled.width()), qMax(1, scaled.height()));
-}
-
-QByteArray encodeCoverJpeg(const QImage &image)
-{
-    const QSize size = fittedCoverSize(image.size());
-    const QImage fitted = size == image.size()
-        ? image
-        : image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    if (!buffer.open(QIODevice::WriteOnly) || !fitted.save(&buffer, "JPG"))
-        return QByteArray();
-    return jpeg;
 }
 
 // Compiled once, on first use from any thread, and only read afterwards.
@@ -184,18 +159,18 @@ const char *const CueColumns = LibraryTrackListReader::CueColumns;
 // ---- Object, folders and connection ------------------------------------------------------
 
 LibraryManager::LibraryManager()
-    : m_coverCache(CoverCacheCost)
-    , m_writeQueue(new LibraryWriteQueue(this))
+    : m_writeQueue(new LibraryWriteQueue(this))
 {
     connect(m_writeQueue, &LibraryWriteQueue::drained, this, [this] { settleWriteAheadLogSoon(); });
+    m_coverStore = std::make_unique<LibraryCoverStore>(this, m_db);
     m_columnMigrations = std::make_unique<LibraryColumnMigrations>(this, m_db,
         LibraryColumnMigrations::Hooks {
             [this](const QString &method, const QString &text, const QSqlQuery &query) {
                 recordSqlError(method, text, query);
             },
             [this] { return createLibraryFoldersTable(); },
-            [](const QImage &image) { return encodeCoverJpeg(image); },
-            [this](int uid) { m_coverCache.remove(uid); } });
+            [](const QImage &image) { return LibraryCoverStore::encodeCoverJpeg(image); },
+            [this](int uid) { m_coverStore->forget(uid); } });
     m_cueStorage = std::make_unique<LibraryCueStorage>(this, m_db,
         LibraryCueStorage::Hooks {
             [this](const QString &method, const QString &text, const QSqlQuery &query) {
@@ -404,7 +379,7 @@ bool LibraryManager::ensureConnection()
         return false;
     enableWriteAheadLog();
     m_connectionLost = false;
-    m_coverCache.clear();
+    m_coverStore->clear();
     loadMusicFolders();
     qInfo().noquote() << "Library database connection restored:" << databaseFilePath();
     emit connectionRestored();
@@ -436,7 +411,7 @@ void LibraryManager::close()
         // The transaction ended with the connection, and cached covers are keyed
         // by uids of this library: another library reuses the same uids.
         m_inTransaction = false;
-        m_coverCache.clear();
+        m_coverStore->clear();
         emit libraryClosed();
     }
     if (m_db.isOpen())
@@ -1450,7 +1425,7 @@ bool LibraryManager::removeTrack(int uid)
         recordSqlError(ORVIX_METHOD, QStringLiteral("Failed to delete track: "), query);
         return false;
     }
-    m_coverCache.remove(uid);
+    m_coverStore->forget(uid);
     emit trackRemoved(uid);
     return true;
 }
@@ -1670,7 +1645,7 @@ void LibraryManager::onConsolidateFinished(const QList<int> &uids)
     if (m_open && QFileInfo(m_trackStorePath).isDir())
         TrackStoreRegistry::registerLibrary(m_trackStorePath, databaseFilePath());
     for (int uid : uids)
-        m_coverCache.remove(uid);
+        m_coverStore->forget(uid);
     removeUnusedMusicFolders();
     if (!uids.isEmpty())
         emit tracksConsolidated(uids);
@@ -1801,170 +1776,44 @@ bool LibraryManager::inspectLibraryFolder(const QString &path)
 
 // ---- Covers ------------------------------------------------------------------------------
 
-void LibraryManager::cacheCover(int uid, const QPixmap &pixmap)
-{
-    const qint64 cost = qint64(pixmap.width()) * pixmap.height() * (pixmap.depth() / 8);
-    m_coverCache.insert(uid, new QPixmap(pixmap), qsizetype(qMax<qint64>(1, cost)));
-}
-
 QPixmap LibraryManager::coverPixmap(int uid)
 {
-    if (!m_open || uid <= 0)
-        return QPixmap();
-    if (const QPixmap *cached = m_coverCache.object(uid))
-        return *cached;
-
-    QString hash;
-    QString extension;
-    {
-        QSqlQuery query(m_db);
-        query.setForwardOnly(true);
-        query.prepare(QStringLiteral(
-            "SELECT file_hash, cover_extension, has_cover FROM tracks WHERE uid = ? LIMIT 1"));
-        query.addBindValue(uid);
-        if (!query.exec() || !query.next() || query.value(2).toInt() == 0)
-            return QPixmap();
-        hash = query.value(0).toString();
-        extension = query.value(1).toString();
-    }
-    if (hash.isEmpty())
-        return QPixmap();
-    const QString path = coverFilePath(hash, extension);
-    QImage image(path);
-    if (image.isNull())
-        return QPixmap();
-
-    if (image.width() > CoverSizeLimit || image.height() > CoverSizeLimit) {
-        image = image.scaled(
-            fittedCoverSize(image.size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        const QByteArray jpeg = encodeCoverJpeg(image);
-        const QString target = coverFilePath(hash, QStringLiteral("jpg"));
-        // Later loads read the small file; the old one goes only once the row names the new.
-        if (!jpeg.isEmpty() && writeFileAtomically(target, jpeg)
-            && extension != QLatin1String("jpg")) {
-            QSqlQuery update(m_db);
-            update.prepare(
-                QStringLiteral("UPDATE tracks SET cover_extension = 'jpg' WHERE uid = ?"));
-            update.addBindValue(uid);
-            if (update.exec() && path != target)
-                QFile::remove(path);
-        }
-    }
-    const QPixmap pixmap = QPixmap::fromImage(image);
-    cacheCover(uid, pixmap);
-    return pixmap;
+    return m_coverStore->coverPixmap(uid);
 }
 
 QString LibraryManager::coverFilePathForUid(int uid)
 {
-    if (!m_open)
-        return QString();
-    QSqlQuery query(m_db);
-    query.setForwardOnly(true);
-    query.prepare(
-        QStringLiteral("SELECT file_hash, cover_extension FROM tracks WHERE uid = ? LIMIT 1"));
-    query.addBindValue(uid);
-    if (!query.exec() || !query.next())
-        return QString();
-    return coverFilePath(query.value(0).toString(), query.value(1).toString());
+    return m_coverStore->coverFilePathForUid(uid);
 }
 
 QByteArray LibraryManager::normalizedCoverJpeg(const QByteArray &imageData)
 {
-    if (imageData.isEmpty())
-        return QByteArray();
-    QImage image;
-    {
-        QBuffer buffer;
-        buffer.setData(imageData);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer);
-        const QSize size = reader.size();
-        // Large pictures are decoded at the small size where the format allows it.
-        if (size.isValid() && (size.width() > CoverSizeLimit || size.height() > CoverSizeLimit))
-            reader.setScaledSize(fittedCoverSize(size));
-        image = reader.read();
-    }
-    if (image.isNull())
-        image = QImage::fromData(imageData);
-    if (image.isNull())
-        return QByteArray();
-    return encodeCoverJpeg(image);
+    return LibraryCoverStore::normalizedCoverJpeg(imageData);
 }
 
 bool LibraryManager::writeFileAtomically(const QString &path, const QByteArray &data)
 {
-    if (path.isEmpty() || data.isEmpty())
-        return false;
-    QDir().mkpath(QFileInfo(path).path());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(data) != data.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return LibraryCoverStore::writeFileAtomically(path, data);
 }
 
 bool LibraryManager::storeTrackCover(int uid, const QByteArray &jpegData)
 {
-    if (!m_open || jpegData.isEmpty())
-        return false;
-    const LibraryTrack current = track(uid);
-    if (current.fileHash.isEmpty())
-        return false;
-    const QString target = coverFilePath(current.fileHash, QStringLiteral("jpg"));
-    if (!writeFileAtomically(target, jpegData))
-        return false;
-    if (!setTrackCover(uid))
-        return false;
-    if (current.hasCover && !current.coverExtension.isEmpty()
-        && current.coverExtension != QLatin1String("jpg")) {
-        // Exact names: X_img.JPG is another file than X_img.jpg here.
-        const QString old = coverFilePath(current.fileHash, current.coverExtension);
-        if (old != target)
-            QFile::remove(old);
-    }
-    return true;
+    return m_coverStore->storeTrackCover(uid, jpegData);
 }
 
 bool LibraryManager::storeTrackCoverImage(int uid, const QByteArray &imageData)
 {
-    if (!m_open)
-        return false;
-    return storeTrackCover(uid, normalizedCoverJpeg(imageData));
+    return m_coverStore->storeTrackCoverImage(uid, imageData);
 }
 
 bool LibraryManager::setTrackCover(int uid)
 {
-    if (!m_open)
-        return false;
-    QSqlQuery query(m_db);
-    query.prepare(
-        QStringLiteral("UPDATE tracks SET has_cover = 1, cover_extension = 'jpg' WHERE uid = ?"));
-    query.addBindValue(uid);
-    if (!query.exec())
-        return false;
-    m_coverCache.remove(uid);
-    return true;
+    return m_coverStore->setTrackCover(uid);
 }
 
 QHash<int, QString> LibraryManager::tracksWithoutCover()
 {
-    QHash<int, QString> paths;
-    if (!m_open)
-        return paths;
-    QSqlQuery query(m_db);
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral(
-            "SELECT uid, file_hash FROM tracks WHERE (has_cover = 0 OR has_cover IS NULL) "
-            "AND file_hash IS NOT NULL AND file_hash <> ''")))
-        return paths;
-    while (query.next())
-        paths.insert(query.value(0).toInt(),
-            coverFilePath(query.value(1).toString(), QStringLiteral("jpg")));
-    return paths;
+    return m_coverStore->tracksWithoutCover();
 }
 
 // ---- Store clean-up ----------------------------------------------------------------------

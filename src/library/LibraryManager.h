@@ -5,7 +5,6 @@
 #include "MusicFolderInfo.h"
 #include "foundation/LastError.h"
 
-#include <QCache>
 #include <QHash>
 #include <QLatin1String>
 #include <QList>
@@ -21,6 +20,7 @@
 #include <memory>
 
 class LibraryColumnMigrations;
+class LibraryCoverStore;
 class LibraryCueStorage;
 class LibraryWriteQueue;
 class QSqlError;
@@ -219,7 +219,6 @@ private:
     bool upgradeUnversionedDatabase();
     bool createSchema(bool markMigrationsDone = true);
     bool createLibraryFoldersTable();
-    void cacheCover(int uid, const QPixmap &pixmap);
 
     // A unit of work that is all or nothing: a transaction of its own, or a
     // savepoint inside the transaction a caller opened with beginTransaction().
@@ -248,7 +247,6 @@ private:
     bool m_open = false;
     bool m_inTransaction = false;
     bool m_connectionLost = false;
-    QCache<int, QPixmap> m_coverCache;
     QHash<int, QString> m_musicFolders;
     int m_runningWorkers = 0;
     bool m_writeAheadLog = true;
@@ -256,6 +254,7 @@ private:
     QPair<quint64, quint64> m_openedFile { 0, 0 };
     QPair<quint64, quint64> m_openedLog { 0, 0 };
     LibraryWriteQueue *m_writeQueue = nullptr;
+    std::unique_ptr<LibraryCoverStore> m_coverStore;
     std::unique_ptr<LibraryColumnMigrations> m_columnMigrations;
     std::unique_ptr<LibraryCueStorage> m_cueStorage;
     // While a write is tried for the queue: a lock error is noted, not recorded.
