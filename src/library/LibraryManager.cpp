@@ -6,6 +6,7 @@
 #include "LibrarySchema.h"
 #include "LibraryTrackListReader.h"
 #include "LibraryWriteQueue.h"
+#include "MusicFolderStore.h"
 #include "Sha256.h"
 #include "TrackStoreRegistry.h"
 #include "settings/SettingsManager.h"
@@ -171,6 +172,15 @@ LibraryManager::LibraryManager()
             [this] { return createLibraryFoldersTable(); },
             [](const QImage &image) { return LibraryCoverStore::encodeCoverJpeg(image); },
             [this](int uid) { m_coverStore->forget(uid); } });
+    m_musicFolderStore = std::make_unique<MusicFolderStore>(this, m_db,
+        MusicFolderStore::Hooks {
+            [this](const QString &method, const QString &text, const QSqlQuery &query) {
+                recordSqlError(method, text, query);
+            },
+            [this](const QString &method, const char *name) { return beginUnit(method, name); },
+            [this](const QString &method, const char *name) { return commitUnit(method, name); },
+            [this](const char *name) { rollbackUnit(name); },
+            [this] { emit musicFoldersChanged(); } });
     m_cueStorage = std::make_unique<LibraryCueStorage>(this, m_db,
         LibraryCueStorage::Hooks {
             [this](const QString &method, const QString &text, const QSqlQuery &query) {
@@ -407,7 +417,7 @@ void LibraryManager::close()
         m_db.close();
         m_open = false;
         m_connectionLost = false;
-        m_musicFolders.clear();
+        m_musicFolderStore->clear();
         // The transaction ended with the connection, and cached covers are keyed
         // by uids of this library: another library reuses the same uids.
         m_inTransaction = false;
@@ -754,332 +764,69 @@ void LibraryManager::recordSqlError(
 
 QString LibraryManager::cleanAbsolutePath(const QString &path)
 {
-    if (path.isEmpty())
-        return QString();
-    return QDir::cleanPath(QDir::current().absoluteFilePath(path));
+    return MusicFolderStore::cleanAbsolutePath(path);
 }
 
 bool LibraryManager::isPathInFolder(const QString &path, const QString &folder)
 {
-    // Exact, letter case included: the file systems here are case-sensitive.
-    if (path.isEmpty() || folder.isEmpty())
-        return false;
-    if (path == folder)
-        return true;
-    if (folder.endsWith(QLatin1Char('/')))
-        return path.startsWith(folder);
-    return path.size() > folder.size() && path.startsWith(folder)
-        && path.at(folder.size()) == QLatin1Char('/');
+    return MusicFolderStore::isPathInFolder(path, folder);
 }
 
 QString LibraryManager::relativePathInFolder(const QString &path, const QString &folder)
 {
-    if (!isPathInFolder(path, folder) || path.size() <= folder.size())
-        return QString();
-    return path.mid(folder.endsWith(QLatin1Char('/')) ? folder.size() : folder.size() + 1);
+    return MusicFolderStore::relativePathInFolder(path, folder);
 }
 
 void LibraryManager::loadMusicFolders()
 {
-    m_musicFolders.clear();
-    if (!m_db.isOpen())
-        return;
-    QSqlQuery query(m_db);
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT id, path FROM library_folders")))
-        return;
-    while (query.next())
-        m_musicFolders.insert(query.value(0).toInt(), query.value(1).toString());
+    m_musicFolderStore->loadMusicFolders();
 }
 
 void LibraryManager::removeUnusedMusicFolders()
 {
-    if (!m_db.isOpen())
-        return;
-    QList<int> unused;
-    {
-        QSqlQuery query(m_db);
-        query.setForwardOnly(true);
-        if (!query.exec(QStringLiteral(
-                "SELECT id FROM library_folders WHERE id NOT IN "
-                "(SELECT DISTINCT folder_id FROM tracks WHERE folder_id IS NOT NULL)")))
-            return;
-        while (query.next())
-            unused.append(query.value(0).toInt());
-    }
-    for (int id : unused) {
-        QSqlQuery remove(m_db);
-        remove.prepare(QStringLiteral("DELETE FROM library_folders WHERE id = ?"));
-        remove.addBindValue(id);
-        remove.exec();
-        m_musicFolders.remove(id);
-    }
-    if (!unused.isEmpty())
-        emit musicFoldersChanged();
+    m_musicFolderStore->removeUnusedMusicFolders();
 }
 
 QList<MusicFolderInfo> LibraryManager::musicFolders()
 {
-    QList<MusicFolderInfo> folders;
-    if (!m_open)
-        return folders;
-    QSqlQuery query(m_db);
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT f.id, f.path, COUNT(t.uid) FROM library_folders f "
-                                   "LEFT JOIN tracks t ON t.folder_id = f.id GROUP BY f.id "
-                                   "ORDER BY f.path COLLATE NOCASE")))
-        return folders;
-    while (query.next())
-        folders.append(
-            { query.value(0).toInt(), query.value(1).toString(), query.value(2).toInt() });
-    return folders;
+    return m_musicFolderStore->musicFolders();
 }
 
 QHash<int, QString> LibraryManager::musicFolderMap() const
 {
-    return m_musicFolders;
+    return m_musicFolderStore->musicFolderMap();
 }
 
 int LibraryManager::registerMusicFolder(const QString &path)
 {
-    if (m_open ? !ensureConnection() : !open())
-        return 0;
-    const QString folder = cleanAbsolutePath(path);
-    if (folder.isEmpty())
-        return 0;
-    for (auto it = m_musicFolders.cbegin(); it != m_musicFolders.cend(); ++it) {
-        if (isPathInFolder(folder, it.value()))
-            return it.key();
-    }
-
-    static constexpr const char *Unit = "register_music_folder";
-    if (!beginUnit(ORVIX_METHOD, Unit))
-        return 0;
-    QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("INSERT INTO library_folders (path) VALUES (?)"));
-    query.addBindValue(folder);
-    if (!query.exec()) {
-        recordSqlError(ORVIX_METHOD, QStringLiteral("Failed to add music folder: "), query);
-        rollbackUnit(Unit);
-        return 0;
-    }
-    const int newId = query.lastInsertId().toInt();
-
-    QList<int> merged;
-    for (auto it = m_musicFolders.cbegin(); it != m_musicFolders.cend(); ++it) {
-        if (!isPathInFolder(it.value(), folder))
-            continue;
-        QSqlQuery move(m_db);
-        move.prepare(
-            QStringLiteral("UPDATE tracks SET folder_id = ?, rel_path = ? || '/' || rel_path "
-                           "WHERE folder_id = ?"));
-        move.addBindValue(newId);
-        move.addBindValue(relativePathInFolder(it.value(), folder));
-        move.addBindValue(it.key());
-        if (!move.exec()) {
-            recordSqlError(ORVIX_METHOD, QStringLiteral("Failed to merge music folder: "), move);
-            rollbackUnit(Unit);
-            return 0;
-        }
-        QSqlQuery remove(m_db);
-        remove.prepare(QStringLiteral("DELETE FROM library_folders WHERE id = ?"));
-        remove.addBindValue(it.key());
-        remove.exec();
-        merged.append(it.key());
-    }
-
-    QList<QPair<int, QString>> adopted;
-    {
-        QSqlQuery loose(m_db);
-        loose.setForwardOnly(true);
-        if (loose.exec(
-                QStringLiteral("SELECT uid, source_path FROM tracks WHERE storage = 'referenced' "
-                               "AND (folder_id IS NULL OR folder_id = 0)"))) {
-            while (loose.next()) {
-                const QString source = loose.value(1).toString();
-                const QString rel = relativePathInFolder(source, folder);
-                if (!rel.isEmpty())
-                    adopted.append({ loose.value(0).toInt(), rel });
-            }
-        }
-    }
-    for (const auto &[uid, rel] : adopted) {
-        QSqlQuery adopt(m_db);
-        adopt.prepare(
-            QStringLiteral("UPDATE tracks SET folder_id = ?, rel_path = ? WHERE uid = ?"));
-        adopt.addBindValue(newId);
-        adopt.addBindValue(rel);
-        adopt.addBindValue(uid);
-        adopt.exec();
-    }
-
-    if (!commitUnit(ORVIX_METHOD, Unit))
-        return 0;
-    for (int id : merged)
-        m_musicFolders.remove(id);
-    m_musicFolders.insert(newId, folder);
-    emit musicFoldersChanged();
-    return newId;
+    return m_musicFolderStore->registerMusicFolder(path);
 }
 
 bool LibraryManager::relocateMusicFolder(int folderId, const QString &newPath, QString *errorText)
 {
-    const auto fail = [errorText](const QString &text) {
-        if (errorText)
-            *errorText = text;
-        return false;
-    };
-    if (!m_open || !m_musicFolders.contains(folderId))
-        return fail(tr("The music folder is not part of the library."));
-    const QString target = cleanAbsolutePath(newPath);
-    if (target.isEmpty())
-        return fail(tr("No folder selected."));
-    for (auto it = m_musicFolders.cbegin(); it != m_musicFolders.cend(); ++it) {
-        if (it.key() == folderId)
-            continue;
-        if (isPathInFolder(target, it.value()) || isPathInFolder(it.value(), target))
-            return fail(tr("The selected folder overlaps with the music folder %1.")
-                            .arg(QDir::toNativeSeparators(it.value())));
-    }
-    QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("UPDATE library_folders SET path = ? WHERE id = ?"));
-    query.addBindValue(target);
-    query.addBindValue(folderId);
-    if (!query.exec())
-        return fail(query.lastError().text());
-    m_musicFolders.insert(folderId, target);
-    emit musicFoldersChanged();
-    return true;
+    return m_musicFolderStore->relocateMusicFolder(folderId, newPath, errorText);
 }
 
 int LibraryManager::sampleFolderPaths(
     int folderId, const QString &candidateFolder, int limit, int *checkedCount)
 {
-    if (checkedCount)
-        *checkedCount = 0;
-    if (!m_open)
-        return 0;
-    QSqlQuery query(m_db);
-    query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT rel_path FROM tracks WHERE folder_id = ? LIMIT ?"));
-    query.addBindValue(folderId);
-    query.addBindValue(limit);
-    if (!query.exec())
-        return 0;
-    const QString base = cleanAbsolutePath(candidateFolder);
-    int checked = 0;
-    int found = 0;
-    while (query.next()) {
-        ++checked;
-        if (QFileInfo::exists(base + QLatin1Char('/') + query.value(0).toString()))
-            ++found;
-    }
-    if (checkedCount)
-        *checkedCount = checked;
-    return found;
+    return m_musicFolderStore->sampleFolderPaths(folderId, candidateFolder, limit, checkedCount);
 }
 
 QHash<int, QString> LibraryManager::findMovedTracks(
     const QHash<int, QString> &oldPaths, const QString &oldFolder, const QString &newFolder)
 {
-    QHash<int, QString> moved;
-    const QString from = cleanAbsolutePath(oldFolder);
-    const QString to = cleanAbsolutePath(newFolder);
-    for (auto it = oldPaths.cbegin(); it != oldPaths.cend(); ++it) {
-        const QString rel = relativePathInFolder(cleanAbsolutePath(it.value()), from);
-        if (rel.isEmpty())
-            continue;
-        const QString candidate = cleanAbsolutePath(to + QLatin1Char('/') + rel);
-        if (QFileInfo(candidate).isFile())
-            moved.insert(it.key(), candidate);
-    }
-    return moved;
+    return MusicFolderStore::findMovedTracks(oldPaths, oldFolder, newFolder);
 }
 
 QList<int> LibraryManager::relocateTracks(const QHash<int, QString> &newPaths, QString *errorText)
 {
-    QList<int> relocated;
-    if (!m_open || newPaths.isEmpty())
-        return relocated;
-
-    const QHash<int, QString> current = referencedTracks();
-    QSet<QString> inUse(current.cbegin(), current.cend());
-    const QString store = cleanAbsolutePath(m_trackStorePath);
-
-    static constexpr const char *Unit = "relocate_tracks";
-    if (!beginUnit(ORVIX_METHOD, Unit)) {
-        if (errorText)
-            *errorText = getLastErrorMessage();
-        return relocated;
-    }
-    for (auto it = newPaths.cbegin(); it != newPaths.cend(); ++it) {
-        const QString target = cleanAbsolutePath(it.value());
-        if (target.isEmpty() || inUse.contains(target) || isPathInFolder(target, store))
-            continue;
-        QVariant folderId(QMetaType::fromType<int>());
-        QVariant relPath(QMetaType::fromType<QString>());
-        for (auto folder = m_musicFolders.cbegin(); folder != m_musicFolders.cend(); ++folder) {
-            const QString rel = relativePathInFolder(target, folder.value());
-            if (!rel.isEmpty()) {
-                folderId = folder.key();
-                relPath = rel;
-                break;
-            }
-        }
-        const QFileInfo info(target);
-        QSqlQuery query(m_db);
-        query.prepare(QStringLiteral(
-            "UPDATE tracks SET folder_id = ?, rel_path = ?, source_path = ?, "
-            "source_mtime = ?, file_size = ? WHERE uid = ? AND storage = 'referenced'"));
-        query.addBindValue(folderId);
-        query.addBindValue(relPath);
-        query.addBindValue(target);
-        query.addBindValue(info.lastModified().toMSecsSinceEpoch());
-        query.addBindValue(info.size());
-        query.addBindValue(it.key());
-        if (!query.exec()) {
-            recordSqlError(ORVIX_METHOD, QStringLiteral("Failed to relocate track: "), query);
-            rollbackUnit(Unit);
-            if (errorText)
-                *errorText = query.lastError().text();
-            return {};
-        }
-        if (query.numRowsAffected() > 0) {
-            relocated.append(it.key());
-            inUse.insert(target);
-        }
-    }
-    if (!commitUnit(ORVIX_METHOD, Unit)) {
-        if (errorText)
-            *errorText = getLastErrorMessage();
-        return {};
-    }
-    if (!relocated.isEmpty()) {
-        removeUnusedMusicFolders();
-        emit musicFoldersChanged();
-    }
-    return relocated;
+    return m_musicFolderStore->relocateTracks(newPaths, errorText);
 }
 
 QHash<int, QString> LibraryManager::referencedTracks()
 {
-    QHash<int, QString> paths;
-    if (!m_open)
-        return paths;
-    QSqlQuery query(m_db);
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT uid, folder_id, rel_path, source_path FROM tracks "
-                                   "WHERE storage = 'referenced'")))
-        return paths;
-    while (query.next()) {
-        LibraryTrack track;
-        track.isReferenced = true;
-        track.folderId = query.value(1).toInt();
-        track.relPath = query.value(2).toString();
-        track.sourcePath = query.value(3).toString();
-        paths.insert(query.value(0).toInt(), filePathForTrack(track));
-    }
-    return paths;
+    return m_musicFolderStore->referencedTracks();
 }
 
 // ---- Tracks and tags ---------------------------------------------------------------------
@@ -1158,7 +905,7 @@ QString LibraryManager::filePathForTrack(const LibraryTrack &track) const
     if (!track.isReferenced)
         return audioFilePath(track.fileHash, track.extension);
     if (track.folderId > 0 && !track.relPath.isEmpty()) {
-        const QString folder = m_musicFolders.value(track.folderId);
+        const QString folder = m_musicFolderStore->musicFolderMap().value(track.folderId);
         if (!folder.isEmpty())
             return folder + QLatin1Char('/') + track.relPath;
     }

@@ -23,6 +23,7 @@ class LibraryColumnMigrations;
 class LibraryCoverStore;
 class LibraryCueStorage;
 class LibraryWriteQueue;
+class MusicFolderStore;
 class QSqlError;
 class QSqlQuery;
 
@@ -247,7 +248,6 @@ private:
     bool m_open = false;
     bool m_inTransaction = false;
     bool m_connectionLost = false;
-    QHash<int, QString> m_musicFolders;
     int m_runningWorkers = 0;
     bool m_writeAheadLog = true;
     // Device and inode of the file the connection opened.
@@ -256,6 +256,7 @@ private:
     LibraryWriteQueue *m_writeQueue = nullptr;
     std::unique_ptr<LibraryCoverStore> m_coverStore;
     std::unique_ptr<LibraryColumnMigrations> m_columnMigrations;
+    std::unique_ptr<MusicFolderStore> m_musicFolderStore;
     std::unique_ptr<LibraryCueStorage> m_cueStorage;
     // While a write is tried for the queue: a lock error is noted, not recorded.
     bool m_holdBusyErrors = false;
