@@ -1,5 +1,6 @@
 #include "LibraryColumnMigrations.h"
 
+#include "LibraryCoverStore.h"
 #include "LibraryManager.h"
 #include "LibrarySchema.h"
 
@@ -143,7 +144,7 @@ bool LibraryColumnMigrations::migrateLargeCovers()
         const QImage image(path);
         if (image.isNull())
             continue;
-        const QByteArray jpeg = m_hooks.encodeCoverJpeg(image);
+        const QByteArray jpeg = LibraryCoverStore::encodeCoverJpeg(image);
         if (jpeg.isEmpty())
             continue;
         const QString target = m_library->coverFilePath(hash, QStringLiteral("jpg"));

@@ -11,7 +11,6 @@
 #include <functional>
 
 class LibraryManager;
-class QImage;
 class QSqlQuery;
 
 // The in-place upgrades of an older library file: columns added where they
@@ -27,7 +26,6 @@ public:
         std::function<void(const QString &method, const QString &text, const QSqlQuery &query)>
             recordSqlError;
         std::function<bool()> createLibraryFoldersTable;
-        std::function<QByteArray(const QImage &image)> encodeCoverJpeg;
         // Drops the cached cover of a track whose cover file changed.
         std::function<void(int uid)> forgetCover;
     };

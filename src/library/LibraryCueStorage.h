@@ -1,16 +1,14 @@
 #pragma once
 
 #include "CuePoint.h"
+#include "LibraryUnitHooks.h"
 
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
 
-#include <functional>
-
 class LibraryManager;
 class QColor;
-class QSqlQuery;
 
 // The cue points as stored: a track's whole list, its Start and End cues set
 // by hand or detected, and the reset to automatic. Owned by LibraryManager,
@@ -19,15 +17,7 @@ class QSqlQuery;
 class LibraryCueStorage
 {
 public:
-    // The manager's error record and units of work.
-    struct Hooks
-    {
-        std::function<void(const QString &method, const QString &text, const QSqlQuery &query)>
-            recordSqlError;
-        std::function<bool(const QString &method, const char *name)> beginUnit;
-        std::function<bool(const QString &method, const char *name)> commitUnit;
-        std::function<void(const char *name)> rollbackUnit;
-    };
+    using Hooks = LibraryUnitHooks;
 
     // db is the manager's connection member: a reconnect is seen here too.
     LibraryCueStorage(LibraryManager *library, QSqlDatabase &db, Hooks hooks);

@@ -164,31 +164,21 @@ LibraryManager::LibraryManager()
 {
     connect(m_writeQueue, &LibraryWriteQueue::drained, this, [this] { settleWriteAheadLogSoon(); });
     m_coverStore = std::make_unique<LibraryCoverStore>(this, m_db);
+    const LibraryUnitHooks units {
+        [this](const QString &method, const QString &text, const QSqlQuery &query) {
+            recordSqlError(method, text, query);
+        },
+        [this](const QString &method, const char *name) { return beginUnit(method, name); },
+        [this](const QString &method, const char *name) { return commitUnit(method, name); },
+        [this](const char *name) { rollbackUnit(name); },
+    };
     m_columnMigrations = std::make_unique<LibraryColumnMigrations>(this, m_db,
-        LibraryColumnMigrations::Hooks {
-            [this](const QString &method, const QString &text, const QSqlQuery &query) {
-                recordSqlError(method, text, query);
-            },
+        LibraryColumnMigrations::Hooks { units.recordSqlError,
             [this] { return createLibraryFoldersTable(); },
-            [](const QImage &image) { return LibraryCoverStore::encodeCoverJpeg(image); },
             [this](int uid) { m_coverStore->forget(uid); } });
-    m_musicFolderStore = std::make_unique<MusicFolderStore>(this, m_db,
-        MusicFolderStore::Hooks {
-            [this](const QString &method, const QString &text, const QSqlQuery &query) {
-                recordSqlError(method, text, query);
-            },
-            [this](const QString &method, const char *name) { return beginUnit(method, name); },
-            [this](const QString &method, const char *name) { return commitUnit(method, name); },
-            [this](const char *name) { rollbackUnit(name); },
-            [this] { emit musicFoldersChanged(); } });
-    m_cueStorage = std::make_unique<LibraryCueStorage>(this, m_db,
-        LibraryCueStorage::Hooks {
-            [this](const QString &method, const QString &text, const QSqlQuery &query) {
-                recordSqlError(method, text, query);
-            },
-            [this](const QString &method, const char *name) { return beginUnit(method, name); },
-            [this](const QString &method, const char *name) { return commitUnit(method, name); },
-            [this](const char *name) { rollbackUnit(name); } });
+    m_musicFolderStore = std::make_unique<MusicFolderStore>(
+        this, m_db, MusicFolderStore::Hooks { units, [this] { emit musicFoldersChanged(); } });
+    m_cueStorage = std::make_unique<LibraryCueStorage>(this, m_db, units);
 }
 
 LibraryManager::~LibraryManager()

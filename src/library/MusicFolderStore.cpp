@@ -123,15 +123,15 @@ int MusicFolderStore::registerMusicFolder(const QString &path)
     }
 
     static constexpr const char *Unit = "register_music_folder";
-    if (!m_hooks.beginUnit(QStringLiteral("LibraryManager::registerMusicFolder: "), Unit))
+    if (!m_hooks.units.beginUnit(QStringLiteral("LibraryManager::registerMusicFolder: "), Unit))
         return 0;
     QSqlQuery query(m_db);
     query.prepare(QStringLiteral("INSERT INTO library_folders (path) VALUES (?)"));
     query.addBindValue(folder);
     if (!query.exec()) {
-        m_hooks.recordSqlError(QStringLiteral("LibraryManager::registerMusicFolder: "),
+        m_hooks.units.recordSqlError(QStringLiteral("LibraryManager::registerMusicFolder: "),
             QStringLiteral("Failed to add music folder: "), query);
-        m_hooks.rollbackUnit(Unit);
+        m_hooks.units.rollbackUnit(Unit);
         return 0;
     }
     const int newId = query.lastInsertId().toInt();
@@ -148,9 +148,9 @@ int MusicFolderStore::registerMusicFolder(const QString &path)
         move.addBindValue(relativePathInFolder(it.value(), folder));
         move.addBindValue(it.key());
         if (!move.exec()) {
-            m_hooks.recordSqlError(QStringLiteral("LibraryManager::registerMusicFolder: "),
+            m_hooks.units.recordSqlError(QStringLiteral("LibraryManager::registerMusicFolder: "),
                 QStringLiteral("Failed to merge music folder: "), move);
-            m_hooks.rollbackUnit(Unit);
+            m_hooks.units.rollbackUnit(Unit);
             return 0;
         }
         QSqlQuery remove(m_db);
@@ -185,7 +185,7 @@ int MusicFolderStore::registerMusicFolder(const QString &path)
         adopt.exec();
     }
 
-    if (!m_hooks.commitUnit(QStringLiteral("LibraryManager::registerMusicFolder: "), Unit))
+    if (!m_hooks.units.commitUnit(QStringLiteral("LibraryManager::registerMusicFolder: "), Unit))
         return 0;
     for (int id : merged)
         m_folders.remove(id);
@@ -281,7 +281,7 @@ QList<int> MusicFolderStore::relocateTracks(const QHash<int, QString> &newPaths,
     const QString store = cleanAbsolutePath(m_library->trackStorePath());
 
     static constexpr const char *Unit = "relocate_tracks";
-    if (!m_hooks.beginUnit(QStringLiteral("LibraryManager::relocateTracks: "), Unit)) {
+    if (!m_hooks.units.beginUnit(QStringLiteral("LibraryManager::relocateTracks: "), Unit)) {
         if (errorText)
             *errorText = m_library->getLastErrorMessage();
         return relocated;
@@ -312,9 +312,9 @@ QList<int> MusicFolderStore::relocateTracks(const QHash<int, QString> &newPaths,
         query.addBindValue(info.size());
         query.addBindValue(it.key());
         if (!query.exec()) {
-            m_hooks.recordSqlError(QStringLiteral("LibraryManager::relocateTracks: "),
+            m_hooks.units.recordSqlError(QStringLiteral("LibraryManager::relocateTracks: "),
                 QStringLiteral("Failed to relocate track: "), query);
-            m_hooks.rollbackUnit(Unit);
+            m_hooks.units.rollbackUnit(Unit);
             if (errorText)
                 *errorText = query.lastError().text();
             return {};
@@ -324,7 +324,7 @@ QList<int> MusicFolderStore::relocateTracks(const QHash<int, QString> &newPaths,
             inUse.insert(target);
         }
     }
-    if (!m_hooks.commitUnit(QStringLiteral("LibraryManager::relocateTracks: "), Unit)) {
+    if (!m_hooks.units.commitUnit(QStringLiteral("LibraryManager::relocateTracks: "), Unit)) {
         if (errorText)
             *errorText = m_library->getLastErrorMessage();
         return {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LibraryUnitHooks.h"
 #include "MusicFolderInfo.h"
 
 #include <QHash>
@@ -10,7 +11,6 @@
 #include <functional>
 
 class LibraryManager;
-class QSqlQuery;
 
 // The music folders of referenced tracks: their rows, the cached map folder
 // id -> path, registering, merging and relocating folders and the tracks in
@@ -22,11 +22,7 @@ public:
     // The manager's error record, units of work and change signal.
     struct Hooks
     {
-        std::function<void(const QString &method, const QString &text, const QSqlQuery &query)>
-            recordSqlError;
-        std::function<bool(const QString &method, const char *name)> beginUnit;
-        std::function<bool(const QString &method, const char *name)> commitUnit;
-        std::function<void(const char *name)> rollbackUnit;
+        LibraryUnitHooks units;
         std::function<void()> foldersChanged;
     };
 
