@@ -8,6 +8,7 @@
 #include "LibraryWriteQueue.h"
 #include "MusicFolderStore.h"
 #include "Sha256.h"
+#include "TrackStoreFiles.h"
 #include "TrackStoreRegistry.h"
 #include "settings/SettingsManager.h"
 #include "sources/StreamUrl.h"
@@ -75,35 +76,6 @@ QVariant nullableText(const QString &text)
     return text.isNull() ? QVariant(QMetaType::fromType<QString>()) : QVariant(text);
 }
 
-// Compiled once, on first use from any thread, and only read afterwards.
-const QRegularExpression &storeFilePattern()
-{
-    static const QRegularExpression pattern = [] {
-        QRegularExpression re(
-            QStringLiteral("^([0-9a-f]{64})_(audio|img)\\.[A-Za-z0-9]{1,10}(\\.tmp)?$"));
-        re.optimize();
-        return re;
-    }();
-    return pattern;
-}
-
-const QRegularExpression &bucketFolderPattern()
-{
-    static const QRegularExpression pattern = [] {
-        QRegularExpression re(QStringLiteral("^[0-9a-f]{2}$"));
-        re.optimize();
-        return re;
-    }();
-    return pattern;
-}
-
-const QSet<QString> &supportedAudioSuffixes()
-{
-    static const QSet<QString> suffixes { "mp3", "flac", "wav", "aac", "ogg", "m4a", "opus", "wma",
-        "aiff", "aif", "alac", "ape", "wv" };
-    return suffixes;
-}
-
 // The name of the call a "...Now" step does the work of, as its messages give it.
 QString callerMethod(QString method)
 {
@@ -164,6 +136,7 @@ LibraryManager::LibraryManager()
 {
     connect(m_writeQueue, &LibraryWriteQueue::drained, this, [this] { settleWriteAheadLogSoon(); });
     m_coverStore = std::make_unique<LibraryCoverStore>(this, m_db);
+    m_trackStoreFiles = std::make_unique<TrackStoreFiles>(this, m_db);
     const LibraryUnitHooks units {
         [this](const QString &method, const QString &text, const QSqlQuery &query) {
             recordSqlError(method, text, query);
@@ -1460,55 +1433,22 @@ QList<CuePoint> LibraryManager::cuePoints(int uid, bool *ok)
 
 bool LibraryManager::matchesStoreLayout(const QString &path)
 {
-    const QFileInfo info(path);
-    const QRegularExpressionMatch match = storeFilePattern().match(info.fileName());
-    if (!match.hasMatch())
-        return false;
-    const QString folder = QFileInfo(info.path()).fileName();
-    return folder.size() == 2 && match.captured(1).startsWith(folder);
+    return TrackStoreFiles::matchesStoreLayout(path);
 }
 
 bool LibraryManager::isSupportedAudioFile(const QString &path)
 {
-    return supportedAudioSuffixes().contains(QFileInfo(path).suffix().toLower());
+    return TrackStoreFiles::isSupportedAudioFile(path);
 }
 
 QStringList LibraryManager::audioFilesFromUrls(const QList<QUrl> &urls)
 {
-    QStringList files;
-    for (const QUrl &url : urls) {
-        if (!url.isLocalFile())
-            continue;
-        const QString path = url.toLocalFile();
-        // One file that cannot be played refuses the whole drop.
-        if (!QFileInfo(path).isFile() || !isSupportedAudioFile(path))
-            return QStringList();
-        files.append(path);
-    }
-    return files;
+    return TrackStoreFiles::audioFilesFromUrls(urls);
 }
 
 bool LibraryManager::inspectLibraryFolder(const QString &path)
 {
-    const QFileInfo folder(path);
-    if (!folder.exists())
-        return true;
-    if (!folder.isDir())
-        return false;
-    const QFileInfoList entries
-        = QDir(path).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::NoSort);
-    for (const QFileInfo &entry : entries) {
-        const QString name = entry.fileName();
-        if (entry.isDir()) {
-            if (!bucketFolderPattern().match(name).hasMatch())
-                return false;
-        } else if (!name.startsWith(QLatin1String(DatabaseFileName))
-            && !(name.startsWith(QLatin1String("consolidate_"))
-                && name.endsWith(QLatin1String(".tmp")))) {
-            return false;
-        }
-    }
-    return true;
+    return TrackStoreFiles::inspectLibraryFolder(path);
 }
 
 // ---- Covers ------------------------------------------------------------------------------
@@ -1572,91 +1512,7 @@ void LibraryManager::workerFinished()
 
 bool LibraryManager::cleanUpTrackStore(int *removedFiles, qint64 *removedBytes, QString *reason)
 {
-    if (removedFiles)
-        *removedFiles = 0;
-    if (removedBytes)
-        *removedBytes = 0;
-    if (reason)
-        reason->clear();
-    if (!m_open || m_trackStorePath.isEmpty())
-        return false;
-    if (m_runningWorkers > 0) {
-        if (reason)
-            *reason = tr("Tracks are being added or copied; try again when that has finished.");
-        return false;
-    }
-    // Files another library made are not known here, so nothing may go.
-    const QStringList others
-        = TrackStoreRegistry::otherLibraries(m_trackStorePath, databaseFilePath());
-    if (!others.isEmpty()) {
-        const QString text = tr("The library folder %1 is also used by the library in %2. "
-                                "Nothing was deleted: that library's tracks may rely on the files.")
-                                 .arg(QDir::toNativeSeparators(m_trackStorePath),
-                                     QDir::toNativeSeparators(others.join(QStringLiteral(", "))));
-        setLastError(ORVIX_METHOD + text, 0, LOG_WARNING);
-        if (reason)
-            *reason = text;
-        return false;
-    }
-
-    QSet<QString> inUse;
-    {
-        QSqlQuery query(m_db);
-        query.setForwardOnly(true);
-        if (!query.exec(QStringLiteral(
-                "SELECT file_hash, extension, cover_extension, storage FROM tracks")))
-            return false;
-        while (query.next()) {
-            const QString hash = query.value(0).toString();
-            const QString extension = query.value(1).toString();
-            const QString coverExtension = query.value(2).toString();
-            if (hash.isEmpty())
-                continue;
-            if (query.value(3).toString() != ReferencedStorage && !extension.isEmpty())
-                inUse.insert(hash + QStringLiteral("_audio.") + extension);
-            if (!coverExtension.isEmpty())
-                inUse.insert(hash + QStringLiteral("_img.") + coverExtension);
-        }
-    }
-    const QDir root(m_trackStorePath);
-    if (!root.exists())
-        return true;
-
-    const QDateTime cutOff = QDateTime::currentDateTimeUtc().addSecs(-3600);
-    int files = 0;
-    qint64 bytes = 0;
-    const QFileInfoList buckets
-        = root.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
-    for (const QFileInfo &bucket : buckets) {
-        const QString folder = bucket.fileName();
-        if (!bucketFolderPattern().match(folder).hasMatch())
-            continue;
-        QDir dir(bucket.filePath());
-        const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::NoSymLinks);
-        for (const QFileInfo &entry : entries) {
-            const QString name = entry.fileName();
-            const QRegularExpressionMatch match = storeFilePattern().match(name);
-            if (!match.hasMatch() || !match.captured(1).startsWith(folder))
-                continue;
-            // A copy may still be in progress.
-            if (!match.captured(3).isEmpty() && entry.lastModified().toUTC() > cutOff)
-                continue;
-            if (inUse.contains(name))
-                continue;
-            const qint64 size = entry.size();
-            if (QFile::remove(entry.filePath())) {
-                ++files;
-                bytes += size;
-            }
-        }
-        if (dir.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
-            root.rmdir(folder);
-    }
-    if (removedFiles)
-        *removedFiles = files;
-    if (removedBytes)
-        *removedBytes = bytes;
-    return true;
+    return m_trackStoreFiles->cleanUpTrackStore(removedFiles, removedBytes, reason);
 }
 
 // ---- Cue storage -------------------------------------------------------------------------

@@ -24,6 +24,7 @@ class LibraryCoverStore;
 class LibraryCueStorage;
 class LibraryWriteQueue;
 class MusicFolderStore;
+class TrackStoreFiles;
 class QSqlError;
 class QSqlQuery;
 
@@ -255,6 +256,7 @@ private:
     QPair<quint64, quint64> m_openedLog { 0, 0 };
     LibraryWriteQueue *m_writeQueue = nullptr;
     std::unique_ptr<LibraryCoverStore> m_coverStore;
+    std::unique_ptr<TrackStoreFiles> m_trackStoreFiles;
     std::unique_ptr<LibraryColumnMigrations> m_columnMigrations;
     std::unique_ptr<MusicFolderStore> m_musicFolderStore;
     std::unique_ptr<LibraryCueStorage> m_cueStorage;
