@@ -31,8 +31,9 @@ class QSqlQuery;
 // The audio library: one SQLite file (tracks, tags, cue points, music folders,
 // metadata) and the track store beside it. Process-wide, made by instance() and
 // used on the GUI thread only; the workers reach the same file through
-// connections of their own. Owns the connection "orvix_library", the
-// music-folder map and the cover cache.
+// connections of their own. Owns the connection "orvix_library" and the
+// stores it hands its parts to: covers and their cache, the store's files,
+// the in-place upgrades, the music folders and their map, the cue points.
 class LibraryManager : public QObject, public LastError
 {
     Q_OBJECT
