@@ -1,12 +1,18 @@
 #include "LibraryManager.h"
 
+#include "LibraryColumnMigrations.h"
+#include "LibraryCoverStore.h"
+#include "LibraryCueStorage.h"
+#include "LibrarySchema.h"
+#include "LibraryTrackListReader.h"
 #include "LibraryWriteQueue.h"
+#include "MusicFolderStore.h"
 #include "Sha256.h"
+#include "TrackStoreFiles.h"
 #include "TrackStoreRegistry.h"
 #include "settings/SettingsManager.h"
 #include "sources/StreamUrl.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -14,11 +20,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QImageReader>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSet>
-#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -28,8 +31,6 @@
 
 #include <atomic>
 #include <tuple>
-
-#include <sqlite3.h>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -47,92 +48,18 @@ void destroyManager()
     g_manager.store(nullptr);
 }
 
-// The five flags of the in-place upgrades, in the order they run.
-const char *const MigrationFlags[] = {
-    "covers_downscaled",
-    "loudness_columns_added",
-    "cue_points_table_added",
-    "referenced_storage_added",
-    "cue_detection_columns_added",
-};
+// The schema's names as this file has always used them.
+const auto &MigrationFlags = LibrarySchema::MigrationFlags;
+const char *const CreateTracksTable = LibrarySchema::CreateTracksTable;
+const auto &TrackIndexes = LibrarySchema::TrackIndexes;
+const char *const CreateLibraryFoldersTable = LibrarySchema::CreateLibraryFoldersTable;
+const char *const CreateTagsTable = LibrarySchema::CreateTagsTable;
+const char *const CreateTrackTagsTable = LibrarySchema::CreateTrackTagsTable;
+const char *const CreateMetadataTable = LibrarySchema::CreateMetadataTable;
+const char *const CreateCuePointsTable = LibrarySchema::CreateCuePointsTable;
+const char *const CreateCuePointsIndex = LibrarySchema::CreateCuePointsIndex;
 
-const char *const CreateTracksTable = "CREATE TABLE IF NOT EXISTS tracks ("
-                                      "uid INTEGER PRIMARY KEY AUTOINCREMENT, "
-                                      "file_name TEXT NOT NULL, "
-                                      "source_path TEXT, "
-                                      "extension TEXT NOT NULL, "
-                                      "title TEXT, "
-                                      "artist TEXT, "
-                                      "album TEXT, "
-                                      "duration REAL DEFAULT 0.0, "
-                                      "has_cover INTEGER DEFAULT 0, "
-                                      "cover_extension TEXT, "
-                                      "volume REAL DEFAULT 1.0, "
-                                      "date_added TEXT, "
-                                      "file_size INTEGER DEFAULT 0, "
-                                      "sample_rate INTEGER DEFAULT 0, "
-                                      "channels INTEGER DEFAULT 0, "
-                                      "bit_depth INTEGER DEFAULT 0, "
-                                      "codec TEXT, "
-                                      "source_hash TEXT, "
-                                      "file_hash TEXT, "
-                                      "comment TEXT, "
-                                      "silence_start_end REAL DEFAULT 0.0, "
-                                      "silence_end_start REAL DEFAULT 0.0, "
-                                      "lufs_integrated REAL, "
-                                      "true_peak_dbtp REAL, "
-                                      "storage TEXT, "
-                                      "folder_id INTEGER, "
-                                      "rel_path TEXT, "
-                                      "source_mtime INTEGER)";
-
-const char *const TrackIndexes[] = {
-    "CREATE INDEX IF NOT EXISTS idx_tracks_title ON tracks(title)",
-    "CREATE INDEX IF NOT EXISTS idx_tracks_artist ON tracks(artist)",
-    "CREATE INDEX IF NOT EXISTS idx_tracks_source_hash ON tracks(source_hash)",
-    "CREATE INDEX IF NOT EXISTS idx_tracks_folder_rel_path ON tracks(folder_id, rel_path)",
-    "CREATE INDEX IF NOT EXISTS idx_tracks_source_path ON tracks(source_path)",
-};
-
-const char *const CreateLibraryFoldersTable = "CREATE TABLE IF NOT EXISTS library_folders ("
-                                              "id INTEGER PRIMARY KEY AUTOINCREMENT, "
-                                              "path TEXT NOT NULL UNIQUE)";
-
-const char *const CreateTagsTable = "CREATE TABLE IF NOT EXISTS tags ("
-                                    "uid INTEGER PRIMARY KEY AUTOINCREMENT, "
-                                    "name TEXT NOT NULL UNIQUE)";
-
-const char *const CreateTrackTagsTable
-    = "CREATE TABLE IF NOT EXISTS track_tags ("
-      "track_uid INTEGER NOT NULL REFERENCES tracks(uid) ON DELETE CASCADE, "
-      "tag_uid INTEGER NOT NULL REFERENCES tags(uid) ON DELETE CASCADE, "
-      "PRIMARY KEY (track_uid, tag_uid))";
-
-const char *const CreateMetadataTable = "CREATE TABLE IF NOT EXISTS metadata ("
-                                        "key TEXT PRIMARY KEY, "
-                                        "value TEXT)";
-
-const char *const CreateCuePointsTable
-    = "CREATE TABLE IF NOT EXISTS cue_points ("
-      "id INTEGER PRIMARY KEY AUTOINCREMENT, "
-      "track_uid INTEGER NOT NULL REFERENCES tracks(uid) ON DELETE CASCADE, "
-      "role TEXT NOT NULL, "
-      "label TEXT NOT NULL DEFAULT '', "
-      "position_seconds REAL NOT NULL, "
-      "color TEXT NOT NULL DEFAULT '', "
-      "sort_order INTEGER NOT NULL DEFAULT 0, "
-      "set_by_hand INTEGER, "
-      "detected_threshold_db REAL)";
-
-const char *const CreateCuePointsIndex
-    = "CREATE INDEX IF NOT EXISTS idx_cue_points_track_uid ON cue_points(track_uid)";
-
-// The 28 columns of a track record, in the order readTrackRow reads them.
-const char *const TrackColumns
-    = "uid, file_name, source_path, extension, title, artist, album, duration, has_cover, "
-      "cover_extension, volume, date_added, file_size, sample_rate, channels, bit_depth, codec, "
-      "source_hash, file_hash, comment, silence_start_end, silence_end_start, lufs_integrated, "
-      "true_peak_dbtp, storage, folder_id, rel_path, source_mtime";
+const char *const TrackColumns = LibraryTrackListReader::TrackColumns;
 
 QString sql(const char *text)
 {
@@ -147,78 +74,6 @@ QString newLibraryId()
 QVariant nullableText(const QString &text)
 {
     return text.isNull() ? QVariant(QMetaType::fromType<QString>()) : QVariant(text);
-}
-
-// Scaled down to fit the cover limit, aspect ratio kept, never below one pixel.
-QSize fittedCoverSize(const QSize &size)
-{
-    const int limit = LibraryManager::CoverSizeLimit;
-    if (size.width() <= limit && size.height() <= limit)
-        return size;
-    const QSize scaled = size.scaled(limit, limit, Qt::KeepAspectRatio);
-    return QSize(qMax(1, scaled.width()), qMax(1, scaled.height()));
-}
-
-QByteArray encodeCoverJpeg(const QImage &image)
-{
-    const QSize size = fittedCoverSize(image.size());
-    const QImage fitted = size == image.size()
-        ? image
-        : image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    if (!buffer.open(QIODevice::WriteOnly) || !fitted.save(&buffer, "JPG"))
-        return QByteArray();
-    return jpeg;
-}
-
-// Compiled once, on first use from any thread, and only read afterwards.
-const QRegularExpression &storeFilePattern()
-{
-    static const QRegularExpression pattern = [] {
-        QRegularExpression re(
-            QStringLiteral("^([0-9a-f]{64})_(audio|img)\\.[A-Za-z0-9]{1,10}(\\.tmp)?$"));
-        re.optimize();
-        return re;
-    }();
-    return pattern;
-}
-
-const QRegularExpression &bucketFolderPattern()
-{
-    static const QRegularExpression pattern = [] {
-        QRegularExpression re(QStringLiteral("^[0-9a-f]{2}$"));
-        re.optimize();
-        return re;
-    }();
-    return pattern;
-}
-
-const QSet<QString> &supportedAudioSuffixes()
-{
-    static const QSet<QString> suffixes { "mp3", "flac", "wav", "aac", "ogg", "m4a", "opus", "wma",
-        "aiff", "aif", "alac", "ape", "wv" };
-    return suffixes;
-}
-
-// set_by_hand of a cue as stored: only Start and End cues keep their origin.
-QVariant originColumn(const CuePoint &cue)
-{
-    if (!isStartOrEndCueRole(cue.role) || cue.origin == CueOrigin::Unset)
-        return QVariant(QMetaType::fromType<int>());
-    return cue.origin == CueOrigin::ByHand ? 1 : 0;
-}
-
-QVariant thresholdColumn(const CuePoint &cue)
-{
-    if (!isStartOrEndCueRole(cue.role) || !cue.detectedThresholdDb)
-        return QVariant(QMetaType::fromType<double>());
-    return *cue.detectedThresholdDb;
-}
-
-QString colorColumn(const QColor &color)
-{
-    return color.isValid() ? color.name() : QStringLiteral("");
 }
 
 // The name of the call a "...Now" step does the work of, as its messages give it.
@@ -270,228 +125,33 @@ CuePoint cueFromRow(const QSqlQuery &query, int first)
     return cue;
 }
 
-const char *const CueColumns
-    = "role, label, position_seconds, color, set_by_hand, detected_threshold_db";
-
-// The whole track list is read through SQLite itself: the Qt driver hands
-// every value over as a QVariant and every text through SQLite's own UTF-16
-// conversion, which took most of the list's time. The values below read as
-// QSqlQuery::value() would give them for the same column.
-sqlite3 *sqliteHandle(const QSqlDatabase &db)
-{
-    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(handle.constData());
-}
-
-class SqliteStatement
-{
-public:
-    SqliteStatement(sqlite3 *db, const char *text)
-        : m_db(db)
-    {
-        m_code = db ? sqlite3_prepare_v2(db, text, -1, &m_statement, nullptr) : SQLITE_MISUSE;
-    }
-    ~SqliteStatement() { sqlite3_finalize(m_statement); }
-    SqliteStatement(const SqliteStatement &) = delete;
-    SqliteStatement &operator=(const SqliteStatement &) = delete;
-
-    bool isValid() const { return m_statement && m_code == SQLITE_OK; }
-    // False at the end and on an error; failed() tells them apart.
-    bool next()
-    {
-        if (!isValid())
-            return false;
-        m_code = sqlite3_step(m_statement);
-        if (m_code == SQLITE_ROW) {
-            m_code = SQLITE_OK;
-            return true;
-        }
-        if (m_code == SQLITE_DONE)
-            m_code = SQLITE_OK;
-        return false;
-    }
-    bool failed() const { return m_code != SQLITE_OK || !m_statement; }
-    QSqlError error() const
-    {
-        const QString text = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db))
-                                  : QStringLiteral("no SQLite connection");
-        return QSqlError(QString(), text, QSqlError::StatementError,
-            QString::number(m_db ? sqlite3_extended_errcode(m_db) : m_code));
-    }
-
-    bool isNull(int column) const { return sqlite3_column_type(m_statement, column) == SQLITE_NULL; }
-    QString text(int column) const
-    {
-        switch (sqlite3_column_type(m_statement, column)) {
-        case SQLITE_TEXT: {
-            // An empty text stays an empty string, not a null one.
-            const auto *data
-                = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
-            return QString::fromUtf8(data ? data : "", sqlite3_column_bytes(m_statement, column));
-        }
-        case SQLITE_NULL:
-            return QString();
-        default:
-            return valueOf(column).toString();
-        }
-    }
-    qint64 integer(int column) const
-    {
-        switch (sqlite3_column_type(m_statement, column)) {
-        case SQLITE_INTEGER:
-            return sqlite3_column_int64(m_statement, column);
-        case SQLITE_NULL:
-            return 0;
-        default:
-            return valueOf(column).toLongLong();
-        }
-    }
-    int integer32(int column) const
-    {
-        switch (sqlite3_column_type(m_statement, column)) {
-        case SQLITE_INTEGER:
-            return int(sqlite3_column_int64(m_statement, column));
-        case SQLITE_NULL:
-            return 0;
-        default:
-            return valueOf(column).toInt();
-        }
-    }
-    double real(int column) const
-    {
-        switch (sqlite3_column_type(m_statement, column)) {
-        case SQLITE_INTEGER:
-            return double(sqlite3_column_int64(m_statement, column));
-        case SQLITE_FLOAT:
-            return sqlite3_column_double(m_statement, column);
-        case SQLITE_NULL:
-            return 0.0;
-        default:
-            return valueOf(column).toDouble();
-        }
-    }
-    bool textEquals(int column, QLatin1String expected) const
-    {
-        if (sqlite3_column_type(m_statement, column) != SQLITE_TEXT)
-            return text(column) == expected;
-        const auto *data = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
-        return data && QLatin1String(data, sqlite3_column_bytes(m_statement, column)) == expected;
-    }
-
-private:
-    // The rare value stored under another type than its column's: converted
-    // as the Qt driver's QVariant would be.
-    QVariant valueOf(int column) const
-    {
-        switch (sqlite3_column_type(m_statement, column)) {
-        case SQLITE_INTEGER:
-            return QVariant(qlonglong(sqlite3_column_int64(m_statement, column)));
-        case SQLITE_FLOAT:
-            return QVariant(sqlite3_column_double(m_statement, column));
-        case SQLITE_BLOB: {
-            const auto *data = static_cast<const char *>(sqlite3_column_blob(m_statement, column));
-            return QVariant(QByteArray(data, sqlite3_column_bytes(m_statement, column)));
-        }
-        case SQLITE_NULL:
-            return QVariant(QMetaType::fromType<QString>());
-        default: {
-            const auto *data
-                = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
-            return QVariant(
-                QString::fromUtf8(data ? data : "", sqlite3_column_bytes(m_statement, column)));
-        }
-        }
-    }
-
-    sqlite3 *m_db = nullptr;
-    sqlite3_stmt *m_statement = nullptr;
-    int m_code = SQLITE_OK;
-};
-
-void readTrackValues(const SqliteStatement &row, LibraryTrack &track)
-{
-    track.uid = row.integer32(0);
-    track.fileName = row.text(1);
-    track.sourcePath = row.text(2);
-    track.extension = row.text(3);
-    track.title = row.text(4);
-    track.artist = row.text(5);
-    track.album = row.text(6);
-    track.duration = row.real(7);
-    track.hasCover = row.integer32(8) != 0;
-    track.coverExtension = row.text(9);
-    track.volume = row.isNull(10) ? 1.0 : row.real(10);
-    track.dateAdded = row.text(11);
-    track.fileSize = row.integer(12);
-    track.sampleRate = row.integer32(13);
-    track.channels = row.integer32(14);
-    track.bitDepth = row.integer32(15);
-    track.codec = row.text(16);
-    track.sourceHash = row.text(17);
-    track.fileHash = row.text(18);
-    track.comment = row.text(19);
-    track.lufsIntegrated = row.real(22);
-    track.truePeakDbtp = row.real(23);
-    track.hasLoudness = !row.isNull(22);
-    track.isReferenced = row.textEquals(24, LibraryManager::ReferencedStorage);
-    track.folderId = row.integer32(25);
-    track.relPath = row.text(26);
-    track.sourceMtime = row.integer(27);
-}
-
-CuePoint cueFromRow(const SqliteStatement &row, int first)
-{
-    CuePoint cue;
-    cue.role = cuePointKindFromString(row.text(first));
-    cue.label = row.text(first + 1);
-    cue.positionSeconds = row.real(first + 2);
-    const QString color = row.text(first + 3);
-    if (!color.isEmpty())
-        cue.color = QColor::fromString(color);
-    if (row.isNull(first + 4))
-        cue.origin = CueOrigin::Unset;
-    else
-        cue.origin = row.integer32(first + 4) == 0 ? CueOrigin::Automatic : CueOrigin::ByHand;
-    if (!row.isNull(first + 5))
-        cue.detectedThresholdDb = row.real(first + 5);
-    return cue;
-}
-
-// Every list holds a Start and an End cue: the track's beginning and its end.
-void completeStartAndEnd(QList<CuePoint> &cues, double durationSeconds)
-{
-    const bool addStart = !findCuePoint(cues, CueRole::Start);
-    const bool addEnd = !findCuePoint(cues, CueRole::End);
-    if (!addStart && !addEnd)
-        return;
-    // Built in one allocation: the whole track list passes through here.
-    QList<CuePoint> complete;
-    complete.reserve(cues.size() + 2);
-    if (addStart) {
-        CuePoint &start = complete.emplaceBack();
-        start.role = CueRole::Start;
-    }
-    for (CuePoint &cue : cues)
-        complete.append(std::move(cue));
-    if (addEnd) {
-        CuePoint &end = complete.emplaceBack();
-        end.role = CueRole::End;
-        end.positionSeconds = durationSeconds;
-    }
-    cues = std::move(complete);
-}
+const char *const CueColumns = LibraryTrackListReader::CueColumns;
 
 } // namespace
 
 // ---- Object, folders and connection ------------------------------------------------------
 
 LibraryManager::LibraryManager()
-    : m_coverCache(CoverCacheCost)
-    , m_writeQueue(new LibraryWriteQueue(this))
+    : m_writeQueue(new LibraryWriteQueue(this))
 {
     connect(m_writeQueue, &LibraryWriteQueue::drained, this, [this] { settleWriteAheadLogSoon(); });
+    m_coverStore = std::make_unique<LibraryCoverStore>(this, m_db);
+    m_trackStoreFiles = std::make_unique<TrackStoreFiles>(this, m_db);
+    const LibraryUnitHooks units {
+        [this](const QString &method, const QString &text, const QSqlQuery &query) {
+            recordSqlError(method, text, query);
+        },
+        [this](const QString &method, const char *name) { return beginUnit(method, name); },
+        [this](const QString &method, const char *name) { return commitUnit(method, name); },
+        [this](const char *name) { rollbackUnit(name); },
+    };
+    m_columnMigrations = std::make_unique<LibraryColumnMigrations>(this, m_db,
+        LibraryColumnMigrations::Hooks { units.recordSqlError,
+            [this] { return createLibraryFoldersTable(); },
+            [this](int uid) { m_coverStore->forget(uid); } });
+    m_musicFolderStore = std::make_unique<MusicFolderStore>(
+        this, m_db, MusicFolderStore::Hooks { units, [this] { emit musicFoldersChanged(); } });
+    m_cueStorage = std::make_unique<LibraryCueStorage>(this, m_db, units);
 }
 
 LibraryManager::~LibraryManager()
@@ -633,7 +293,7 @@ bool LibraryManager::open()
     if (storeReady)
         TrackStoreRegistry::registerLibrary(m_trackStorePath, databaseFilePath());
     m_open = true;
-    runFlagMigrations();
+    m_columnMigrations->runFlagMigrations();
     loadMusicFolders();
     removeUnusedMusicFolders();
     settleWriteAheadLog();
@@ -692,7 +352,7 @@ bool LibraryManager::ensureConnection()
         return false;
     enableWriteAheadLog();
     m_connectionLost = false;
-    m_coverCache.clear();
+    m_coverStore->clear();
     loadMusicFolders();
     qInfo().noquote() << "Library database connection restored:" << databaseFilePath();
     emit connectionRestored();
@@ -720,11 +380,11 @@ void LibraryManager::close()
         m_db.close();
         m_open = false;
         m_connectionLost = false;
-        m_musicFolders.clear();
+        m_musicFolderStore->clear();
         // The transaction ended with the connection, and cached covers are keyed
         // by uids of this library: another library reuses the same uids.
         m_inTransaction = false;
-        m_coverCache.clear();
+        m_coverStore->clear();
         emit libraryClosed();
     }
     if (m_db.isOpen())
@@ -891,14 +551,14 @@ bool LibraryManager::upgradeUnversionedDatabase()
         m_db.rollback();
         return false;
     }
-    const QList<QPair<const char *, bool (LibraryManager::*)()>> columnMigrations {
-        { "loudness_columns_added", &LibraryManager::migrateAddLoudnessColumns },
-        { "referenced_storage_added", &LibraryManager::migrateAddReferencedStorage },
-        { "cue_detection_columns_added", &LibraryManager::migrateAddCueDetectionColumns },
+    const QList<QPair<const char *, bool (LibraryColumnMigrations::*)()>> columnMigrations {
+        { "loudness_columns_added", &LibraryColumnMigrations::migrateAddLoudnessColumns },
+        { "referenced_storage_added", &LibraryColumnMigrations::migrateAddReferencedStorage },
+        { "cue_detection_columns_added", &LibraryColumnMigrations::migrateAddCueDetectionColumns },
     };
     for (const auto &[flag, migration] : columnMigrations) {
         // A failed one is left to the flag-keyed run, at this and later openings.
-        if (!(this->*migration)()) {
+        if (!(m_columnMigrations.get()->*migration)()) {
             QSqlQuery clear(m_db);
             clear.prepare(QStringLiteral("DELETE FROM metadata WHERE key = ?"));
             clear.addBindValue(QString::fromLatin1(flag));
@@ -993,239 +653,6 @@ bool LibraryManager::setMetadataValue(const QString &key, const QString &value)
     return query.exec();
 }
 
-// ---- Column migrations -------------------------------------------------------------------
-
-bool LibraryManager::addMissingColumns(
-    const QString &method, const char *table, const QList<QPair<QString, QString>> &columns)
-{
-    const QString tableName = QString::fromLatin1(table);
-    QSqlQuery query(m_db);
-    // The table name is a constant of this file, never outside text.
-    if (!query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(tableName))) {
-        recordSqlError(
-            method, QStringLiteral("Failed to inspect %1 table: ").arg(tableName), query);
-        return false;
-    }
-    // SQLite compares column names without letter case: an old LUFS_INTEGRATED
-    // is the column, and adding lufs_integrated beside it would fail.
-    QSet<QString> present;
-    while (query.next())
-        present.insert(query.value(1).toString().toLower());
-    query.finish();
-
-    for (const auto &[name, type] : columns) {
-        if (present.contains(name.toLower()))
-            continue;
-        QSqlQuery alter(m_db);
-        if (!alter.exec(
-                QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(tableName, name, type))) {
-            setLastError(method
-                    + QStringLiteral("Failed to add column %1: %2")
-                          .arg(name, alter.lastError().text()),
-                0, LOG_CRITICAL);
-            return false;
-        }
-        qInfo().noquote() << "LibraryManager: added column" << name << "to" << tableName << "table";
-    }
-    return true;
-}
-
-bool LibraryManager::migrateAddLoudnessColumns()
-{
-    if (!m_db.isOpen())
-        return false;
-    return addMissingColumns(ORVIX_METHOD, "tracks",
-        { { QStringLiteral("lufs_integrated"), QStringLiteral("REAL") },
-            { QStringLiteral("true_peak_dbtp"), QStringLiteral("REAL") } });
-}
-
-bool LibraryManager::migrateAddReferencedStorage()
-{
-    if (!m_db.isOpen())
-        return false;
-    if (!createLibraryFoldersTable())
-        return false;
-    if (!addMissingColumns(ORVIX_METHOD, "tracks",
-            { { QStringLiteral("storage"), QStringLiteral("TEXT") },
-                { QStringLiteral("folder_id"), QStringLiteral("INTEGER") },
-                { QStringLiteral("rel_path"), QStringLiteral("TEXT") },
-                { QStringLiteral("source_mtime"), QStringLiteral("INTEGER") } }))
-        return false;
-    QSqlQuery query(m_db);
-    query.exec(sql(TrackIndexes[3]));
-    query.exec(sql(TrackIndexes[4]));
-    return true;
-}
-
-bool LibraryManager::migrateAddCueDetectionColumns()
-{
-    if (!m_db.isOpen())
-        return false;
-    return addMissingColumns(ORVIX_METHOD, "cue_points",
-        { { QStringLiteral("set_by_hand"), QStringLiteral("INTEGER") },
-            { QStringLiteral("detected_threshold_db"), QStringLiteral("REAL") } });
-}
-
-void LibraryManager::runFlagMigrations()
-{
-    const QList<QPair<const char *, bool (LibraryManager::*)()>> migrations {
-        { "covers_downscaled", &LibraryManager::migrateLargeCovers },
-        { "loudness_columns_added", &LibraryManager::migrateAddLoudnessColumns },
-        { "cue_points_table_added", &LibraryManager::migrateAddCuePointsTable },
-        { "referenced_storage_added", &LibraryManager::migrateAddReferencedStorage },
-        { "cue_detection_columns_added", &LibraryManager::migrateAddCueDetectionColumns },
-    };
-    for (const auto &[flag, migration] : migrations) {
-        const QString key = QString::fromLatin1(flag);
-        if (metadataValue(key) == QLatin1String("1"))
-            continue;
-        // Marked done only after it worked, so a failed upgrade is finished later.
-        if ((this->*migration)())
-            setMetadataValue(key, QStringLiteral("1"));
-    }
-}
-
-bool LibraryManager::migrateLargeCovers()
-{
-    if (m_trackStorePath.isEmpty() || !m_db.isOpen())
-        return false;
-    QList<std::tuple<int, QString, QString>> covers;
-    {
-        QSqlQuery query(m_db);
-        query.setForwardOnly(true);
-        if (!query.exec(QStringLiteral(
-                "SELECT uid, file_hash, cover_extension FROM tracks WHERE has_cover = 1")))
-            return false;
-        while (query.next())
-            covers.append(
-                { query.value(0).toInt(), query.value(1).toString(), query.value(2).toString() });
-    }
-    int migrated = 0;
-    bool ok = true;
-    for (const auto &[uid, hash, extension] : covers) {
-        if (hash.isEmpty() || extension.isEmpty())
-            continue;
-        const QString path = coverFilePath(hash, extension);
-        // Only the header is read for covers that are small enough already.
-        const QSize size = QImageReader(path).size();
-        if (size.width() < 0 || size.height() < 0
-            || (size.width() <= CoverSizeLimit && size.height() <= CoverSizeLimit))
-            continue;
-        // A cover that cannot be decoded or encoded is left as it is for good.
-        const QImage image(path);
-        if (image.isNull())
-            continue;
-        const QByteArray jpeg = encodeCoverJpeg(image);
-        if (jpeg.isEmpty())
-            continue;
-        const QString target = coverFilePath(hash, QStringLiteral("jpg"));
-        if (!writeFileAtomically(target, jpeg)) {
-            ok = false;
-            continue;
-        }
-        if (extension != QLatin1String("jpg")) {
-            // The row moves to the new file first; the old file goes only then,
-            // so no row ever names a deleted file.
-            QSqlQuery update(m_db);
-            update.prepare(
-                QStringLiteral("UPDATE tracks SET cover_extension = 'jpg' WHERE uid = ?"));
-            update.addBindValue(uid);
-            if (!update.exec()) {
-                recordSqlError(ORVIX_METHOD, QStringLiteral("Failed to update cover: "), update);
-                ok = false;
-                continue;
-            }
-            if (path != target)
-                QFile::remove(path);
-        }
-        m_coverCache.remove(uid);
-        ++migrated;
-    }
-    if (migrated > 0)
-        qInfo().noquote() << QStringLiteral(
-            "LibraryManager: migrated %1 oversized cover image(s) to %2px JPEG")
-                                 .arg(migrated)
-                                 .arg(CoverSizeLimit);
-    return ok;
-}
-
-bool LibraryManager::migrateAddCuePointsTable()
-{
-    if (!m_db.isOpen())
-        return false;
-    QSqlQuery query(m_db);
-    if (!query.exec(
-            QStringLiteral("CREATE TABLE IF NOT EXISTS cue_points ("
-                           "id INTEGER PRIMARY KEY AUTOINCREMENT, "
-                           "track_uid INTEGER NOT NULL REFERENCES tracks(uid) ON DELETE CASCADE, "
-                           "role TEXT NOT NULL, "
-                           "label TEXT NOT NULL DEFAULT '', "
-                           "position_seconds REAL NOT NULL, "
-                           "color TEXT NOT NULL DEFAULT '', "
-                           "sort_order INTEGER NOT NULL DEFAULT 0)"))) {
-        recordSqlError(ORVIX_METHOD, QStringLiteral("Failed to create cue_points table: "), query);
-        return false;
-    }
-    query.exec(sql(CreateCuePointsIndex));
-
-    QList<std::tuple<int, double, double>> legacy;
-    if (!query.exec(QStringLiteral("SELECT uid, silence_start_end, silence_end_start FROM tracks "
-                                   "WHERE silence_start_end > 0.0 OR silence_end_start > 0.0")))
-        return false;
-    while (query.next())
-        legacy.append(
-            { query.value(0).toInt(), query.value(1).toDouble(), query.value(2).toDouble() });
-    query.finish();
-    if (legacy.isEmpty())
-        return true;
-
-    // One transaction for speed; a savepoint per track, so a track gets both
-    // of its cues or neither and a later run can still fill it in.
-    if (!m_db.transaction()) {
-        setLastError(ORVIX_METHOD + QStringLiteral("Failed to begin transaction: ")
-                + m_db.lastError().text(),
-            0, LOG_CRITICAL);
-        return false;
-    }
-    int filled = 0;
-    bool ok = true;
-    for (const auto &[uid, start, end] : legacy) {
-        QSqlQuery count(m_db);
-        count.prepare(QStringLiteral(
-            "SELECT COUNT(*) FROM cue_points WHERE track_uid = ? AND role IN ('start', 'end')"));
-        count.addBindValue(uid);
-        if (count.exec() && count.next() && count.value(0).toInt() > 0)
-            continue;
-        count.finish();
-        QSqlQuery savepoint(m_db);
-        savepoint.exec(QStringLiteral("SAVEPOINT backfill_track"));
-        bool stored = true;
-        if (start > 0)
-            stored = setWellKnownCue(uid, CueRole::Start, start, QColor());
-        if (stored && end > 0)
-            stored = setWellKnownCue(uid, CueRole::End, end, QColor());
-        if (!stored) {
-            savepoint.exec(QStringLiteral("ROLLBACK TO backfill_track"));
-            ok = false;
-        } else {
-            ++filled;
-        }
-        savepoint.exec(QStringLiteral("RELEASE backfill_track"));
-    }
-    if (!m_db.commit()) {
-        setLastError(ORVIX_METHOD + QStringLiteral("Failed to commit transaction: ")
-                + m_db.lastError().text(),
-            0, LOG_CRITICAL);
-        m_db.rollback();
-        return false;
-    }
-    if (filled > 0)
-        qInfo().noquote() << QStringLiteral("LibraryManager: backfilled Start/End cue points for "
-                                            "%1 track(s) from legacy silence data")
-                                 .arg(filled);
-    return ok;
-}
-
 // ---- Units of work -----------------------------------------------------------------------
 
 bool LibraryManager::beginUnit(const QString &method, const char *name)
@@ -1300,332 +727,69 @@ void LibraryManager::recordSqlError(
 
 QString LibraryManager::cleanAbsolutePath(const QString &path)
 {
-    if (path.isEmpty())
-        return QString();
-    return QDir::cleanPath(QDir::current().absoluteFilePath(path));
+    return MusicFolderStore::cleanAbsolutePath(path);
 }
 
 bool LibraryManager::isPathInFolder(const QString &path, const QString &folder)
 {
-    // Exact, letter case included: the file systems here are case-sensitive.
-    if (path.isEmpty() || folder.isEmpty())
-        return false;
-    if (path == folder)
-        return true;
-    if (folder.endsWith(QLatin1Char('/')))
-        return path.startsWith(folder);
-    return path.size() > folder.size() && path.startsWith(folder)
-        && path.at(folder.size()) == QLatin1Char('/');
+    return MusicFolderStore::isPathInFolder(path, folder);
 }
 
 QString LibraryManager::relativePathInFolder(const QString &path, const QString &folder)
 {
-    if (!isPathInFolder(path, folder) || path.size() <= folder.size())
-        return QString();
-    return path.mid(folder.endsWith(QLatin1Char('/')) ? folder.size() : folder.size() + 1);
+    return MusicFolderStore::relativePathInFolder(path, folder);
 }
 
 void LibraryManager::loadMusicFolders()
 {
-    m_musicFolders.clear();
-    if (!m_db.isOpen())
-        return;
-    QSqlQuery query(m_db);
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT id, path FROM library_folders")))
-        return;
-    while (query.next())
-        m_musicFolders.insert(query.value(0).toInt(), query.value(1).toString());
+    m_musicFolderStore->loadMusicFolders();
 }
 
 void LibraryManager::removeUnusedMusicFolders()
 {
-    if (!m_db.isOpen())
-        return;
-    QList<int> unused;
-    {
-        QSqlQuery query(m_db);
-        query.setForwardOnly(true);
-        if (!query.exec(QStringLiteral(
-                "SELECT id FROM library_folders WHERE id NOT IN "
-                "(SELECT DISTINCT folder_id FROM tracks WHERE folder_id IS NOT NULL)")))
-            return;
-        while (query.next())
-            unused.append(query.value(0).toInt());
-    }
-    for (int id : unused) {
-        QSqlQuery remove(m_db);
-        remove.prepare(QStringLiteral("DELETE FROM library_folders WHERE id = ?"));
-        remove.addBindValue(id);
-        remove.exec();
-        m_musicFolders.remove(id);
-    }
-    if (!unused.isEmpty())
-        emit musicFoldersChanged();
+    m_musicFolderStore->removeUnusedMusicFolders();
 }
 
 QList<MusicFolderInfo> LibraryManager::musicFolders()
 {
-    QList<MusicFolderInfo> folders;
-    if (!m_open)
-        return folders;
-    QSqlQuery query(m_db);
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT f.id, f.path, COUNT(t.uid) FROM library_folders f "
-                                   "LEFT JOIN tracks t ON t.folder_id = f.id GROUP BY f.id "
-                                   "ORDER BY f.path COLLATE NOCASE")))
-        return folders;
-    while (query.next())
-        folders.append(
-            { query.value(0).toInt(), query.value(1).toString(), query.value(2).toInt() });
-    return folders;
+    return m_musicFolderStore->musicFolders();
 }
 
 QHash<int, QString> LibraryManager::musicFolderMap() const
 {
-    return m_musicFolders;
+    return m_musicFolderStore->musicFolderMap();
 }
 
 int LibraryManager::registerMusicFolder(const QString &path)
 {
-    if (m_open ? !ensureConnection() : !open())
-        return 0;
-    const QString folder = cleanAbsolutePath(path);
-    if (folder.isEmpty())
-        return 0;
-    for (auto it = m_musicFolders.cbegin(); it != m_musicFolders.cend(); ++it) {
-        if (isPathInFolder(folder, it.value()))
-            return it.key();
-    }
-
-    static constexpr const char *Unit = "register_music_folder";
-    if (!beginUnit(ORVIX_METHOD, Unit))
-        return 0;
-    QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("INSERT INTO library_folders (path) VALUES (?)"));
-    query.addBindValue(folder);
-    if (!query.exec()) {
-        recordSqlError(ORVIX_METHOD, QStringLiteral("Failed to add music folder: "), query);
-        rollbackUnit(Unit);
-        return 0;
-    }
-    const int newId = query.lastInsertId().toInt();
-
-    QList<int> merged;
-    for (auto it = m_musicFolders.cbegin(); it != m_musicFolders.cend(); ++it) {
-        if (!isPathInFolder(it.value(), folder))
-            continue;
-        QSqlQuery move(m_db);
-        move.prepare(
-            QStringLiteral("UPDATE tracks SET folder_id = ?, rel_path = ? || '/' || rel_path "
-                           "WHERE folder_id = ?"));
-        move.addBindValue(newId);
-        move.addBindValue(relativePathInFolder(it.value(), folder));
-        move.addBindValue(it.key());
-        if (!move.exec()) {
-            recordSqlError(ORVIX_METHOD, QStringLiteral("Failed to merge music folder: "), move);
-            rollbackUnit(Unit);
-            return 0;
-        }
-        QSqlQuery remove(m_db);
-        remove.prepare(QStringLiteral("DELETE FROM library_folders WHERE id = ?"));
-        remove.addBindValue(it.key());
-        remove.exec();
-        merged.append(it.key());
-    }
-
-    QList<QPair<int, QString>> adopted;
-    {
-        QSqlQuery loose(m_db);
-        loose.setForwardOnly(true);
-        if (loose.exec(
-                QStringLiteral("SELECT uid, source_path FROM tracks WHERE storage = 'referenced' "
-                               "AND (folder_id IS NULL OR folder_id = 0)"))) {
-            while (loose.next()) {
-                const QString source = loose.value(1).toString();
-                const QString rel = relativePathInFolder(source, folder);
-                if (!rel.isEmpty())
-                    adopted.append({ loose.value(0).toInt(), rel });
-            }
-        }
-    }
-    for (const auto &[uid, rel] : adopted) {
-        QSqlQuery adopt(m_db);
-        adopt.prepare(
-            QStringLiteral("UPDATE tracks SET folder_id = ?, rel_path = ? WHERE uid = ?"));
-        adopt.addBindValue(newId);
-        adopt.addBindValue(rel);
-        adopt.addBindValue(uid);
-        adopt.exec();
-    }
-
-    if (!commitUnit(ORVIX_METHOD, Unit))
-        return 0;
-    for (int id : merged)
-        m_musicFolders.remove(id);
-    m_musicFolders.insert(newId, folder);
-    emit musicFoldersChanged();
-    return newId;
+    return m_musicFolderStore->registerMusicFolder(path);
 }
 
 bool LibraryManager::relocateMusicFolder(int folderId, const QString &newPath, QString *errorText)
 {
-    const auto fail = [errorText](const QString &text) {
-        if (errorText)
-            *errorText = text;
-        return false;
-    };
-    if (!m_open || !m_musicFolders.contains(folderId))
-        return fail(tr("The music folder is not part of the library."));
-    const QString target = cleanAbsolutePath(newPath);
-    if (target.isEmpty())
-        return fail(tr("No folder selected."));
-    for (auto it = m_musicFolders.cbegin(); it != m_musicFolders.cend(); ++it) {
-        if (it.key() == folderId)
-            continue;
-        if (isPathInFolder(target, it.value()) || isPathInFolder(it.value(), target))
-            return fail(tr("The selected folder overlaps with the music folder %1.")
-                            .arg(QDir::toNativeSeparators(it.value())));
-    }
-    QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("UPDATE library_folders SET path = ? WHERE id = ?"));
-    query.addBindValue(target);
-    query.addBindValue(folderId);
-    if (!query.exec())
-        return fail(query.lastError().text());
-    m_musicFolders.insert(folderId, target);
-    emit musicFoldersChanged();
-    return true;
+    return m_musicFolderStore->relocateMusicFolder(folderId, newPath, errorText);
 }
 
 int LibraryManager::sampleFolderPaths(
     int folderId, const QString &candidateFolder, int limit, int *checkedCount)
 {
-    if (checkedCount)
-        *checkedCount = 0;
-    if (!m_open)
-        return 0;
-    QSqlQuery query(m_db);
-    query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT rel_path FROM tracks WHERE folder_id = ? LIMIT ?"));
-    query.addBindValue(folderId);
-    query.addBindValue(limit);
-    if (!query.exec())
-        return 0;
-    const QString base = cleanAbsolutePath(candidateFolder);
-    int checked = 0;
-    int found = 0;
-    while (query.next()) {
-        ++checked;
-        if (QFileInfo::exists(base + QLatin1Char('/') + query.value(0).toString()))
-            ++found;
-    }
-    if (checkedCount)
-        *checkedCount = checked;
-    return found;
+    return m_musicFolderStore->sampleFolderPaths(folderId, candidateFolder, limit, checkedCount);
 }
 
 QHash<int, QString> LibraryManager::findMovedTracks(
     const QHash<int, QString> &oldPaths, const QString &oldFolder, const QString &newFolder)
 {
-    QHash<int, QString> moved;
-    const QString from = cleanAbsolutePath(oldFolder);
-    const QString to = cleanAbsolutePath(newFolder);
-    for (auto it = oldPaths.cbegin(); it != oldPaths.cend(); ++it) {
-        const QString rel = relativePathInFolder(cleanAbsolutePath(it.value()), from);
-        if (rel.isEmpty())
-            continue;
-        const QString candidate = cleanAbsolutePath(to + QLatin1Char('/') + rel);
-        if (QFileInfo(candidate).isFile())
-            moved.insert(it.key(), candidate);
-    }
-    return moved;
+    return MusicFolderStore::findMovedTracks(oldPaths, oldFolder, newFolder);
 }
 
 QList<int> LibraryManager::relocateTracks(const QHash<int, QString> &newPaths, QString *errorText)
 {
-    QList<int> relocated;
-    if (!m_open || newPaths.isEmpty())
-        return relocated;
-
-    const QHash<int, QString> current = referencedTracks();
-    QSet<QString> inUse(current.cbegin(), current.cend());
-    const QString store = cleanAbsolutePath(m_trackStorePath);
-
-    static constexpr const char *Unit = "relocate_tracks";
-    if (!beginUnit(ORVIX_METHOD, Unit)) {
-        if (errorText)
-            *errorText = getLastErrorMessage();
-        return relocated;
-    }
-    for (auto it = newPaths.cbegin(); it != newPaths.cend(); ++it) {
-        const QString target = cleanAbsolutePath(it.value());
-        if (target.isEmpty() || inUse.contains(target) || isPathInFolder(target, store))
-            continue;
-        QVariant folderId(QMetaType::fromType<int>());
-        QVariant relPath(QMetaType::fromType<QString>());
-        for (auto folder = m_musicFolders.cbegin(); folder != m_musicFolders.cend(); ++folder) {
-            const QString rel = relativePathInFolder(target, folder.value());
-            if (!rel.isEmpty()) {
-                folderId = folder.key();
-                relPath = rel;
-                break;
-            }
-        }
-        const QFileInfo info(target);
-        QSqlQuery query(m_db);
-        query.prepare(QStringLiteral(
-            "UPDATE tracks SET folder_id = ?, rel_path = ?, source_path = ?, "
-            "source_mtime = ?, file_size = ? WHERE uid = ? AND storage = 'referenced'"));
-        query.addBindValue(folderId);
-        query.addBindValue(relPath);
-        query.addBindValue(target);
-        query.addBindValue(info.lastModified().toMSecsSinceEpoch());
-        query.addBindValue(info.size());
-        query.addBindValue(it.key());
-        if (!query.exec()) {
-            recordSqlError(ORVIX_METHOD, QStringLiteral("Failed to relocate track: "), query);
-            rollbackUnit(Unit);
-            if (errorText)
-                *errorText = query.lastError().text();
-            return {};
-        }
-        if (query.numRowsAffected() > 0) {
-            relocated.append(it.key());
-            inUse.insert(target);
-        }
-    }
-    if (!commitUnit(ORVIX_METHOD, Unit)) {
-        if (errorText)
-            *errorText = getLastErrorMessage();
-        return {};
-    }
-    if (!relocated.isEmpty()) {
-        removeUnusedMusicFolders();
-        emit musicFoldersChanged();
-    }
-    return relocated;
+    return m_musicFolderStore->relocateTracks(newPaths, errorText);
 }
 
 QHash<int, QString> LibraryManager::referencedTracks()
 {
-    QHash<int, QString> paths;
-    if (!m_open)
-        return paths;
-    QSqlQuery query(m_db);
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT uid, folder_id, rel_path, source_path FROM tracks "
-                                   "WHERE storage = 'referenced'")))
-        return paths;
-    while (query.next()) {
-        LibraryTrack track;
-        track.isReferenced = true;
-        track.folderId = query.value(1).toInt();
-        track.relPath = query.value(2).toString();
-        track.sourcePath = query.value(3).toString();
-        paths.insert(query.value(0).toInt(), filePathForTrack(track));
-    }
-    return paths;
+    return m_musicFolderStore->referencedTracks();
 }
 
 // ---- Tracks and tags ---------------------------------------------------------------------
@@ -1689,65 +853,12 @@ QList<LibraryTrack> LibraryManager::allTracks(bool *ok)
 {
     if (ok)
         *ok = false;
-    QList<LibraryTrack> tracks;
     if (!m_open)
-        return tracks;
-    sqlite3 *db = sqliteHandle(m_db);
-    {
-        const QByteArray text
-            = QByteArrayLiteral("SELECT ") + TrackColumns + " FROM tracks ORDER BY uid";
-        SqliteStatement rows(db, text.constData());
-        while (rows.next())
-            readTrackValues(rows, tracks.emplaceBack());
-        if (rows.failed()) {
-            recordSqlError(ORVIX_METHOD, QStringLiteral("Failed to read tracks: "), rows.error());
-            return {};
-        }
-    }
-    // Tags and cues in one read each, in track order as the list, so each
-    // lands on its track in one pass; within a track, in the order the
-    // per-track reads give.
-    {
-        SqliteStatement rows(db,
-            "SELECT tt.track_uid, t.name FROM tags t JOIN track_tags tt ON tt.tag_uid = t.uid "
-            "ORDER BY tt.track_uid, t.name COLLATE NOCASE");
-        qsizetype at = 0;
-        while (rows.next()) {
-            const int uid = rows.integer32(0);
-            while (at < tracks.size() && tracks.at(at).uid < uid)
-                ++at;
-            if (at < tracks.size() && tracks.at(at).uid == uid)
-                tracks[at].tags.append(rows.text(1));
-        }
-    }
-    bool cuesRead = true;
-    {
-        const QByteArray text = QByteArrayLiteral("SELECT track_uid, ") + CueColumns
-            + " FROM cue_points ORDER BY track_uid, sort_order, position_seconds";
-        SqliteStatement rows(db, text.constData());
-        qsizetype at = 0;
-        while (rows.next()) {
-            const int uid = rows.integer32(0);
-            while (at < tracks.size() && tracks.at(at).uid < uid)
-                ++at;
-            if (at < tracks.size() && tracks.at(at).uid == uid)
-                tracks[at].cuePoints.append(cueFromRow(rows, 1));
-        }
-        if (rows.failed()) {
-            recordSqlError(
-                ORVIX_METHOD, QStringLiteral("Failed to read cue points: "), rows.error());
-            cuesRead = false;
-        }
-    }
-    for (LibraryTrack &track : tracks) {
-        if (!cuesRead)
-            track.cuePoints.clear();
-        completeStartAndEnd(track.cuePoints, track.duration);
-        track.cuePointsUnreadable = !cuesRead;
-    }
-    if (ok)
-        *ok = true;
-    return tracks;
+        return {};
+    return LibraryTrackListReader::readAll(m_db, Q_FUNC_INFO, ok,
+        [this](const QString &method, const QString &text, const QSqlError &error) {
+            recordSqlError(method, text, error);
+        });
 }
 
 QString LibraryManager::filePathForTrack(const LibraryTrack &track) const
@@ -1757,7 +868,7 @@ QString LibraryManager::filePathForTrack(const LibraryTrack &track) const
     if (!track.isReferenced)
         return audioFilePath(track.fileHash, track.extension);
     if (track.folderId > 0 && !track.relPath.isEmpty()) {
-        const QString folder = m_musicFolders.value(track.folderId);
+        const QString folder = m_musicFolderStore->musicFolderMap().value(track.folderId);
         if (!folder.isEmpty())
             return folder + QLatin1Char('/') + track.relPath;
     }
@@ -2024,7 +1135,7 @@ bool LibraryManager::removeTrack(int uid)
         recordSqlError(ORVIX_METHOD, QStringLiteral("Failed to delete track: "), query);
         return false;
     }
-    m_coverCache.remove(uid);
+    m_coverStore->forget(uid);
     emit trackRemoved(uid);
     return true;
 }
@@ -2244,7 +1355,7 @@ void LibraryManager::onConsolidateFinished(const QList<int> &uids)
     if (m_open && QFileInfo(m_trackStorePath).isDir())
         TrackStoreRegistry::registerLibrary(m_trackStorePath, databaseFilePath());
     for (int uid : uids)
-        m_coverCache.remove(uid);
+        m_coverStore->forget(uid);
     removeUnusedMusicFolders();
     if (!uids.isEmpty())
         emit tracksConsolidated(uids);
@@ -2322,223 +1433,64 @@ QList<CuePoint> LibraryManager::cuePoints(int uid, bool *ok)
 
 bool LibraryManager::matchesStoreLayout(const QString &path)
 {
-    const QFileInfo info(path);
-    const QRegularExpressionMatch match = storeFilePattern().match(info.fileName());
-    if (!match.hasMatch())
-        return false;
-    const QString folder = QFileInfo(info.path()).fileName();
-    return folder.size() == 2 && match.captured(1).startsWith(folder);
+    return TrackStoreFiles::matchesStoreLayout(path);
 }
 
 bool LibraryManager::isSupportedAudioFile(const QString &path)
 {
-    return supportedAudioSuffixes().contains(QFileInfo(path).suffix().toLower());
+    return TrackStoreFiles::isSupportedAudioFile(path);
 }
 
 QStringList LibraryManager::audioFilesFromUrls(const QList<QUrl> &urls)
 {
-    QStringList files;
-    for (const QUrl &url : urls) {
-        if (!url.isLocalFile())
-            continue;
-        const QString path = url.toLocalFile();
-        // One file that cannot be played refuses the whole drop.
-        if (!QFileInfo(path).isFile() || !isSupportedAudioFile(path))
-            return QStringList();
-        files.append(path);
-    }
-    return files;
+    return TrackStoreFiles::audioFilesFromUrls(urls);
 }
 
 bool LibraryManager::inspectLibraryFolder(const QString &path)
 {
-    const QFileInfo folder(path);
-    if (!folder.exists())
-        return true;
-    if (!folder.isDir())
-        return false;
-    const QFileInfoList entries
-        = QDir(path).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::NoSort);
-    for (const QFileInfo &entry : entries) {
-        const QString name = entry.fileName();
-        if (entry.isDir()) {
-            if (!bucketFolderPattern().match(name).hasMatch())
-                return false;
-        } else if (!name.startsWith(QLatin1String(DatabaseFileName))
-            && !(name.startsWith(QLatin1String("consolidate_"))
-                && name.endsWith(QLatin1String(".tmp")))) {
-            return false;
-        }
-    }
-    return true;
+    return TrackStoreFiles::inspectLibraryFolder(path);
 }
 
 // ---- Covers ------------------------------------------------------------------------------
 
-void LibraryManager::cacheCover(int uid, const QPixmap &pixmap)
-{
-    const qint64 cost = qint64(pixmap.width()) * pixmap.height() * (pixmap.depth() / 8);
-    m_coverCache.insert(uid, new QPixmap(pixmap), qsizetype(qMax<qint64>(1, cost)));
-}
-
 QPixmap LibraryManager::coverPixmap(int uid)
 {
-    if (!m_open || uid <= 0)
-        return QPixmap();
-    if (const QPixmap *cached = m_coverCache.object(uid))
-        return *cached;
-
-    QString hash;
-    QString extension;
-    {
-        QSqlQuery query(m_db);
-        query.setForwardOnly(true);
-        query.prepare(QStringLiteral(
-            "SELECT file_hash, cover_extension, has_cover FROM tracks WHERE uid = ? LIMIT 1"));
-        query.addBindValue(uid);
-        if (!query.exec() || !query.next() || query.value(2).toInt() == 0)
-            return QPixmap();
-        hash = query.value(0).toString();
-        extension = query.value(1).toString();
-    }
-    if (hash.isEmpty())
-        return QPixmap();
-    const QString path = coverFilePath(hash, extension);
-    QImage image(path);
-    if (image.isNull())
-        return QPixmap();
-
-    if (image.width() > CoverSizeLimit || image.height() > CoverSizeLimit) {
-        image = image.scaled(
-            fittedCoverSize(image.size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        const QByteArray jpeg = encodeCoverJpeg(image);
-        const QString target = coverFilePath(hash, QStringLiteral("jpg"));
-        // Later loads read the small file; the old one goes only once the row names the new.
-        if (!jpeg.isEmpty() && writeFileAtomically(target, jpeg)
-            && extension != QLatin1String("jpg")) {
-            QSqlQuery update(m_db);
-            update.prepare(
-                QStringLiteral("UPDATE tracks SET cover_extension = 'jpg' WHERE uid = ?"));
-            update.addBindValue(uid);
-            if (update.exec() && path != target)
-                QFile::remove(path);
-        }
-    }
-    const QPixmap pixmap = QPixmap::fromImage(image);
-    cacheCover(uid, pixmap);
-    return pixmap;
+    return m_coverStore->coverPixmap(uid);
 }
 
 QString LibraryManager::coverFilePathForUid(int uid)
 {
-    if (!m_open)
-        return QString();
-    QSqlQuery query(m_db);
-    query.setForwardOnly(true);
-    query.prepare(
-        QStringLiteral("SELECT file_hash, cover_extension FROM tracks WHERE uid = ? LIMIT 1"));
-    query.addBindValue(uid);
-    if (!query.exec() || !query.next())
-        return QString();
-    return coverFilePath(query.value(0).toString(), query.value(1).toString());
+    return m_coverStore->coverFilePathForUid(uid);
 }
 
 QByteArray LibraryManager::normalizedCoverJpeg(const QByteArray &imageData)
 {
-    if (imageData.isEmpty())
-        return QByteArray();
-    QImage image;
-    {
-        QBuffer buffer;
-        buffer.setData(imageData);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer);
-        const QSize size = reader.size();
-        // Large pictures are decoded at the small size where the format allows it.
-        if (size.isValid() && (size.width() > CoverSizeLimit || size.height() > CoverSizeLimit))
-            reader.setScaledSize(fittedCoverSize(size));
-        image = reader.read();
-    }
-    if (image.isNull())
-        image = QImage::fromData(imageData);
-    if (image.isNull())
-        return QByteArray();
-    return encodeCoverJpeg(image);
+    return LibraryCoverStore::normalizedCoverJpeg(imageData);
 }
 
 bool LibraryManager::writeFileAtomically(const QString &path, const QByteArray &data)
 {
-    if (path.isEmpty() || data.isEmpty())
-        return false;
-    QDir().mkpath(QFileInfo(path).path());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(data) != data.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return LibraryCoverStore::writeFileAtomically(path, data);
 }
 
 bool LibraryManager::storeTrackCover(int uid, const QByteArray &jpegData)
 {
-    if (!m_open || jpegData.isEmpty())
-        return false;
-    const LibraryTrack current = track(uid);
-    if (current.fileHash.isEmpty())
-        return false;
-    const QString target = coverFilePath(current.fileHash, QStringLiteral("jpg"));
-    if (!writeFileAtomically(target, jpegData))
-        return false;
-    if (!setTrackCover(uid))
-        return false;
-    if (current.hasCover && !current.coverExtension.isEmpty()
-        && current.coverExtension != QLatin1String("jpg")) {
-        // Exact names: X_img.JPG is another file than X_img.jpg here.
-        const QString old = coverFilePath(current.fileHash, current.coverExtension);
-        if (old != target)
-            QFile::remove(old);
-    }
-    return true;
+    return m_coverStore->storeTrackCover(uid, jpegData);
 }
 
 bool LibraryManager::storeTrackCoverImage(int uid, const QByteArray &imageData)
 {
-    if (!m_open)
-        return false;
-    return storeTrackCover(uid, normalizedCoverJpeg(imageData));
+    return m_coverStore->storeTrackCoverImage(uid, imageData);
 }
 
 bool LibraryManager::setTrackCover(int uid)
 {
-    if (!m_open)
-        return false;
-    QSqlQuery query(m_db);
-    query.prepare(
-        QStringLiteral("UPDATE tracks SET has_cover = 1, cover_extension = 'jpg' WHERE uid = ?"));
-    query.addBindValue(uid);
-    if (!query.exec())
-        return false;
-    m_coverCache.remove(uid);
-    return true;
+    return m_coverStore->setTrackCover(uid);
 }
 
 QHash<int, QString> LibraryManager::tracksWithoutCover()
 {
-    QHash<int, QString> paths;
-    if (!m_open)
-        return paths;
-    QSqlQuery query(m_db);
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral(
-            "SELECT uid, file_hash FROM tracks WHERE (has_cover = 0 OR has_cover IS NULL) "
-            "AND file_hash IS NOT NULL AND file_hash <> ''")))
-        return paths;
-    while (query.next())
-        paths.insert(query.value(0).toInt(),
-            coverFilePath(query.value(1).toString(), QStringLiteral("jpg")));
-    return paths;
+    return m_coverStore->tracksWithoutCover();
 }
 
 // ---- Store clean-up ----------------------------------------------------------------------
@@ -2560,204 +1512,17 @@ void LibraryManager::workerFinished()
 
 bool LibraryManager::cleanUpTrackStore(int *removedFiles, qint64 *removedBytes, QString *reason)
 {
-    if (removedFiles)
-        *removedFiles = 0;
-    if (removedBytes)
-        *removedBytes = 0;
-    if (reason)
-        reason->clear();
-    if (!m_open || m_trackStorePath.isEmpty())
-        return false;
-    if (m_runningWorkers > 0) {
-        if (reason)
-            *reason = tr("Tracks are being added or copied; try again when that has finished.");
-        return false;
-    }
-    // Files another library made are not known here, so nothing may go.
-    const QStringList others
-        = TrackStoreRegistry::otherLibraries(m_trackStorePath, databaseFilePath());
-    if (!others.isEmpty()) {
-        const QString text = tr("The library folder %1 is also used by the library in %2. "
-                                "Nothing was deleted: that library's tracks may rely on the files.")
-                                 .arg(QDir::toNativeSeparators(m_trackStorePath),
-                                     QDir::toNativeSeparators(others.join(QStringLiteral(", "))));
-        setLastError(ORVIX_METHOD + text, 0, LOG_WARNING);
-        if (reason)
-            *reason = text;
-        return false;
-    }
-
-    QSet<QString> inUse;
-    {
-        QSqlQuery query(m_db);
-        query.setForwardOnly(true);
-        if (!query.exec(QStringLiteral(
-                "SELECT file_hash, extension, cover_extension, storage FROM tracks")))
-            return false;
-        while (query.next()) {
-            const QString hash = query.value(0).toString();
-            const QString extension = query.value(1).toString();
-            const QString coverExtension = query.value(2).toString();
-            if (hash.isEmpty())
-                continue;
-            if (query.value(3).toString() != ReferencedStorage && !extension.isEmpty())
-                inUse.insert(hash + QStringLiteral("_audio.") + extension);
-            if (!coverExtension.isEmpty())
-                inUse.insert(hash + QStringLiteral("_img.") + coverExtension);
-        }
-    }
-    const QDir root(m_trackStorePath);
-    if (!root.exists())
-        return true;
-
-    const QDateTime cutOff = QDateTime::currentDateTimeUtc().addSecs(-3600);
-    int files = 0;
-    qint64 bytes = 0;
-    const QFileInfoList buckets
-        = root.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
-    for (const QFileInfo &bucket : buckets) {
-        const QString folder = bucket.fileName();
-        if (!bucketFolderPattern().match(folder).hasMatch())
-            continue;
-        QDir dir(bucket.filePath());
-        const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::NoSymLinks);
-        for (const QFileInfo &entry : entries) {
-            const QString name = entry.fileName();
-            const QRegularExpressionMatch match = storeFilePattern().match(name);
-            if (!match.hasMatch() || !match.captured(1).startsWith(folder))
-                continue;
-            // A copy may still be in progress.
-            if (!match.captured(3).isEmpty() && entry.lastModified().toUTC() > cutOff)
-                continue;
-            if (inUse.contains(name))
-                continue;
-            const qint64 size = entry.size();
-            if (QFile::remove(entry.filePath())) {
-                ++files;
-                bytes += size;
-            }
-        }
-        if (dir.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
-            root.rmdir(folder);
-    }
-    if (removedFiles)
-        *removedFiles = files;
-    if (removedBytes)
-        *removedBytes = bytes;
-    return true;
+    return m_trackStoreFiles->cleanUpTrackStore(removedFiles, removedBytes, reason);
 }
 
 // ---- Cue storage -------------------------------------------------------------------------
-
-bool LibraryManager::cueRowId(const QString &method, int uid, CueRole role, int *id)
-{
-    *id = 0;
-    QSqlQuery query(m_db);
-    query.setForwardOnly(true);
-    query.prepare(QStringLiteral(
-        "SELECT id FROM cue_points WHERE track_uid = ? AND role = ? ORDER BY id LIMIT 1"));
-    query.addBindValue(uid);
-    query.addBindValue(cuePointKindToString(role));
-    if (!query.exec()) {
-        recordSqlError(method, QStringLiteral("Failed to query cue point: "), query);
-        return false;
-    }
-    if (query.next())
-        *id = query.value(0).toInt();
-    return true;
-}
 
 bool LibraryManager::setCuePoints(int uid, const QList<CuePoint> &cues)
 {
     if (!m_open)
         return false;
     return writeOrQueue(QStringLiteral("cue points of track %1").arg(uid),
-        [=, this] { return setCuePointsNow(uid, cues); });
-}
-
-bool LibraryManager::setCuePointsNow(int uid, const QList<CuePoint> &cues)
-{
-    if (!m_open)
-        return false;
-    static constexpr const char *Unit = "set_cue_points";
-    if (!beginUnit(callerMethod(ORVIX_METHOD), Unit))
-        return false;
-    QSqlQuery clear(m_db);
-    clear.prepare(QStringLiteral("DELETE FROM cue_points WHERE track_uid = ?"));
-    clear.addBindValue(uid);
-    if (!clear.exec()) {
-        recordSqlError(
-            callerMethod(ORVIX_METHOD), QStringLiteral("Failed to clear cue points: "), clear);
-        rollbackUnit(Unit);
-        return false;
-    }
-    for (qsizetype i = 0; i < cues.size(); ++i) {
-        const CuePoint &cue = cues.at(i);
-        QSqlQuery insert(m_db);
-        insert.prepare(QStringLiteral(
-            "INSERT INTO cue_points (track_uid, role, label, position_seconds, color, "
-            "sort_order, set_by_hand, detected_threshold_db) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
-        insert.addBindValue(uid);
-        insert.addBindValue(cuePointKindToString(cue.role));
-        insert.addBindValue(cue.label.isNull() ? QStringLiteral("") : cue.label);
-        insert.addBindValue(cue.positionSeconds);
-        insert.addBindValue(colorColumn(cue.color));
-        insert.addBindValue(int(i));
-        insert.addBindValue(originColumn(cue));
-        insert.addBindValue(thresholdColumn(cue));
-        if (!insert.exec()) {
-            recordSqlError(
-                callerMethod(ORVIX_METHOD), QStringLiteral("Failed to insert cue point: "), insert);
-            rollbackUnit(Unit);
-            return false;
-        }
-    }
-    return commitUnit(callerMethod(ORVIX_METHOD), Unit);
-}
-
-bool LibraryManager::setWellKnownCue(
-    int uid, CueRole role, double positionSeconds, const QColor &color)
-{
-    if (!m_open)
-        return false;
-    const int order = cueRoleInsertOrder(role);
-    if (order < 0)
-        return false;
-    int id = 0;
-    if (!cueRowId(ORVIX_METHOD, uid, role, &id))
-        return false;
-    QSqlQuery query(m_db);
-    if (id > 0) {
-        if (color.isValid()) {
-            query.prepare(QStringLiteral(
-                "UPDATE cue_points SET position_seconds = ?, color = ? WHERE id = ?"));
-            query.addBindValue(positionSeconds);
-            query.addBindValue(color.name());
-        } else {
-            query.prepare(
-                QStringLiteral("UPDATE cue_points SET position_seconds = ? WHERE id = ?"));
-            query.addBindValue(positionSeconds);
-        }
-        query.addBindValue(id);
-        if (!query.exec()) {
-            recordSqlError(ORVIX_METHOD, QStringLiteral("Failed to update cue point: "), query);
-            return false;
-        }
-        return true;
-    }
-    query.prepare(
-        QStringLiteral("INSERT INTO cue_points (track_uid, role, label, position_seconds, color, "
-                       "sort_order) VALUES (?, ?, '', ?, ?, ?)"));
-    query.addBindValue(uid);
-    query.addBindValue(cuePointKindToString(role));
-    query.addBindValue(positionSeconds);
-    query.addBindValue(colorColumn(color));
-    query.addBindValue(order);
-    if (!query.exec()) {
-        recordSqlError(ORVIX_METHOD, QStringLiteral("Failed to insert cue point: "), query);
-        return false;
-    }
-    return true;
+        [=, this] { return m_cueStorage->setCuePointsNow(uid, cues); });
 }
 
 bool LibraryManager::storeStartEndCue(int uid, const CuePoint &cue)
@@ -2766,42 +1531,7 @@ bool LibraryManager::storeStartEndCue(int uid, const CuePoint &cue)
         return false;
     return writeOrQueue(
         QStringLiteral("%1 cue of track %2").arg(cuePointKindToString(cue.role)).arg(uid),
-        [=, this] { return storeStartEndCueNow(uid, cue); });
-}
-
-bool LibraryManager::storeStartEndCueNow(int uid, const CuePoint &cue)
-{
-    if (!m_open)
-        return false;
-    int id = 0;
-    if (!cueRowId(callerMethod(ORVIX_METHOD), uid, cue.role, &id))
-        return false;
-    QSqlQuery query(m_db);
-    if (id > 0) {
-        query.prepare(QStringLiteral("UPDATE cue_points SET position_seconds = ?, set_by_hand = ?, "
-                                     "detected_threshold_db = ? WHERE id = ?"));
-        query.addBindValue(cue.positionSeconds);
-        query.addBindValue(originColumn(cue));
-        query.addBindValue(thresholdColumn(cue));
-        query.addBindValue(id);
-    } else {
-        query.prepare(QStringLiteral(
-            "INSERT INTO cue_points (track_uid, role, label, position_seconds, color, "
-            "sort_order, set_by_hand, detected_threshold_db) VALUES (?, ?, '', ?, ?, ?, ?, ?)"));
-        query.addBindValue(uid);
-        query.addBindValue(cuePointKindToString(cue.role));
-        query.addBindValue(cue.positionSeconds);
-        query.addBindValue(colorColumn(cue.color));
-        query.addBindValue(qMax(0, cueRoleInsertOrder(cue.role)));
-        query.addBindValue(originColumn(cue));
-        query.addBindValue(thresholdColumn(cue));
-    }
-    if (!query.exec()) {
-        recordSqlError(
-            callerMethod(ORVIX_METHOD), QStringLiteral("Failed to store cue point: "), query);
-        return false;
-    }
-    return true;
+        [=, this] { return m_cueStorage->storeStartEndCueNow(uid, cue); });
 }
 
 QList<CuePoint> LibraryManager::storeDetectedStartEndCues(
@@ -2811,55 +1541,17 @@ QList<CuePoint> LibraryManager::storeDetectedStartEndCues(
         return {};
     CuePoint start;
     CuePoint end;
-    if (!detectedStartEndPair(uid, startSeconds, endSeconds, thresholdDb, &start, &end))
+    if (!m_cueStorage->detectedStartEndPair(
+            uid, startSeconds, endSeconds, thresholdDb, &start, &end))
         return {};
     // Stored later the pair is worked out again: a cue set by hand meanwhile stays.
     if (!writeOrQueue(
             QStringLiteral("detected start and end cues of track %1").arg(uid), [=, this] {
-                return storeDetectedStartEndCuesNow(uid, startSeconds, endSeconds, thresholdDb);
+                return m_cueStorage->storeDetectedStartEndCuesNow(
+                    uid, startSeconds, endSeconds, thresholdDb);
             }))
         return {};
     return { start, end };
-}
-
-bool LibraryManager::detectedStartEndPair(int uid, double startSeconds, double endSeconds,
-    double thresholdDb, CuePoint *start, CuePoint *end)
-{
-    {
-        QSqlQuery exists(m_db);
-        exists.setForwardOnly(true);
-        exists.prepare(QStringLiteral("SELECT 1 FROM tracks WHERE uid = ?"));
-        exists.addBindValue(uid);
-        if (!exists.exec() || !exists.next())
-            return {};
-    }
-    // Cues that could not be read are not replaced by the supplied pair:
-    // that would overwrite the stored ones, those set by hand included.
-    bool read = false;
-    QList<CuePoint> cues = cuePoints(uid, &read);
-    if (!read)
-        return false;
-    applyDetectedStartEndCues(cues, startSeconds, endSeconds, thresholdDb);
-    *start = *findCuePoint(cues, CueRole::Start);
-    *end = *findCuePoint(cues, CueRole::End);
-    return true;
-}
-
-bool LibraryManager::storeDetectedStartEndCuesNow(
-    int uid, double startSeconds, double endSeconds, double thresholdDb)
-{
-    static constexpr const char *Unit = "store_detected_cues";
-    if (!beginUnit(callerMethod(ORVIX_METHOD), Unit))
-        return false;
-    // Read inside the unit: what is stored follows the cues as they are now.
-    CuePoint start;
-    CuePoint end;
-    if (!detectedStartEndPair(uid, startSeconds, endSeconds, thresholdDb, &start, &end)
-        || !storeStartEndCueNow(uid, start) || !storeStartEndCueNow(uid, end)) {
-        rollbackUnit(Unit);
-        return false;
-    }
-    return commitUnit(callerMethod(ORVIX_METHOD), Unit);
 }
 
 bool LibraryManager::storeMissingStartEndCues(int uid, const QList<CuePoint> &cues)
@@ -2867,43 +1559,16 @@ bool LibraryManager::storeMissingStartEndCues(int uid, const QList<CuePoint> &cu
     if (!m_open)
         return false;
     return writeOrQueue(QStringLiteral("start and end cues of track %1").arg(uid),
-        [=, this] { return storeMissingStartEndCuesNow(uid, cues); });
+        [=, this] { return m_cueStorage->storeMissingStartEndCuesNow(uid, cues); });
 }
 
-bool LibraryManager::storeMissingStartEndCuesNow(int uid, const QList<CuePoint> &cues)
+bool LibraryManager::setWellKnownCue(
+    int uid, CueRole role, double positionSeconds, const QColor &color)
 {
-    if (!m_open)
-        return false;
-    // Inside the caller's transaction this is a savepoint: a failure undoes
-    // only this call's part and leaves the transaction to its owner.
-    static constexpr const char *Unit = "store_missing_cues";
-    if (!beginUnit(callerMethod(ORVIX_METHOD), Unit))
-        return false;
-    for (CueRole role : { CueRole::Start, CueRole::End }) {
-        const CuePoint *cue = findCuePoint(cues, role);
-        if (!cue)
-            continue;
-        int id = 0;
-        if (!cueRowId(callerMethod(ORVIX_METHOD), uid, role, &id)
-            || (id == 0 && !storeStartEndCueNow(uid, *cue))) {
-            rollbackUnit(Unit);
-            return false;
-        }
-    }
-    return commitUnit(callerMethod(ORVIX_METHOD), Unit);
+    return m_cueStorage->setWellKnownCue(uid, role, positionSeconds, color);
 }
 
 bool LibraryManager::resetAllStartEndCuesToAutomatic()
 {
-    if (!m_open)
-        return false;
-    QSqlQuery query(m_db);
-    if (!query.exec(
-            QStringLiteral("UPDATE cue_points SET set_by_hand = 0, detected_threshold_db = NULL "
-                           "WHERE role IN ('start', 'end')"))) {
-        recordSqlError(
-            ORVIX_METHOD, QStringLiteral("Failed to reset Start/End cue points: "), query);
-        return false;
-    }
-    return true;
+    return m_cueStorage->resetAllStartEndCuesToAutomatic();
 }

@@ -5,7 +5,6 @@
 #include "MusicFolderInfo.h"
 #include "foundation/LastError.h"
 
-#include <QCache>
 #include <QHash>
 #include <QLatin1String>
 #include <QList>
@@ -18,16 +17,23 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 
+class LibraryColumnMigrations;
+class LibraryCoverStore;
+class LibraryCueStorage;
 class LibraryWriteQueue;
+class MusicFolderStore;
+class TrackStoreFiles;
 class QSqlError;
 class QSqlQuery;
 
 // The audio library: one SQLite file (tracks, tags, cue points, music folders,
 // metadata) and the track store beside it. Process-wide, made by instance() and
 // used on the GUI thread only; the workers reach the same file through
-// connections of their own. Owns the connection "orvix_library", the
-// music-folder map and the cover cache.
+// connections of their own. Owns the connection "orvix_library" and the
+// stores it hands its parts to: covers and their cache, the store's files,
+// the in-place upgrades, the music folders and their map, the cue points.
 class LibraryManager : public QObject, public LastError
 {
     Q_OBJECT
@@ -216,16 +222,6 @@ private:
     bool upgradeUnversionedDatabase();
     bool createSchema(bool markMigrationsDone = true);
     bool createLibraryFoldersTable();
-    bool migrateAddLoudnessColumns();
-    bool migrateAddReferencedStorage();
-    bool migrateAddCueDetectionColumns();
-    bool migrateLargeCovers();
-    bool migrateAddCuePointsTable();
-    void runFlagMigrations();
-    void cacheCover(int uid, const QPixmap &pixmap);
-    bool cueRowId(const QString &method, int uid, CueRole role, int *id);
-    bool addMissingColumns(
-        const QString &method, const char *table, const QList<QPair<QString, QString>> &columns);
 
     // A unit of work that is all or nothing: a transaction of its own, or a
     // savepoint inside the transaction a caller opened with beginTransaction().
@@ -247,13 +243,6 @@ private:
     bool updateTrackLoudnessNow(int uid, double lufsIntegrated, double truePeakDbtp);
     bool updateTrackVolumeNow(int uid, double volume);
     bool setTrackTagsNow(int uid, const QList<int> &tagUids);
-    bool setCuePointsNow(int uid, const QList<CuePoint> &cues);
-    bool storeStartEndCueNow(int uid, const CuePoint &cue);
-    bool storeMissingStartEndCuesNow(int uid, const QList<CuePoint> &cues);
-    bool detectedStartEndPair(int uid, double startSeconds, double endSeconds, double thresholdDb,
-        CuePoint *start, CuePoint *end);
-    bool storeDetectedStartEndCuesNow(
-        int uid, double startSeconds, double endSeconds, double thresholdDb);
 
     QString m_dbFolder;
     QString m_trackStorePath;
@@ -261,14 +250,17 @@ private:
     bool m_open = false;
     bool m_inTransaction = false;
     bool m_connectionLost = false;
-    QCache<int, QPixmap> m_coverCache;
-    QHash<int, QString> m_musicFolders;
     int m_runningWorkers = 0;
     bool m_writeAheadLog = true;
     // Device and inode of the file the connection opened.
     QPair<quint64, quint64> m_openedFile { 0, 0 };
     QPair<quint64, quint64> m_openedLog { 0, 0 };
     LibraryWriteQueue *m_writeQueue = nullptr;
+    std::unique_ptr<LibraryCoverStore> m_coverStore;
+    std::unique_ptr<TrackStoreFiles> m_trackStoreFiles;
+    std::unique_ptr<LibraryColumnMigrations> m_columnMigrations;
+    std::unique_ptr<MusicFolderStore> m_musicFolderStore;
+    std::unique_ptr<LibraryCueStorage> m_cueStorage;
     // While a write is tried for the queue: a lock error is noted, not recorded.
     bool m_holdBusyErrors = false;
     bool m_busyHit = false;
