@@ -13,8 +13,7 @@ PlayerChainHandover::PlayerChainHandover(DeckWidget *deckA, DeckWidget *deckB,
     , m_soundboard(soundboard)
     , m_crossfade(crossfade)
     , m_hooks(std::move(hooks))
-{
-}
+{ }
 
 void PlayerChainHandover::attachDeckNodes(APFileSourceNode *deckASource, APGainNode *deckAGain,
     APFileSourceNode *deckBSource, APGainNode *deckBGain, APSignalSinkNode *deckASink,

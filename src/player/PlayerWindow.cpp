@@ -1256,7 +1256,8 @@ void PlayerWindow::createShowParts()
     show.showEntryUid = [this](int row) { return showEntryUid(row); };
     show.showRowOfId = [this](int id) { return showRowOfId(id); };
     show.firstShowRowOfUid = [this](int uid) { return firstShowRowOfUid(uid); };
-    show.replaceShowEntries = [this](const QList<ShowEntry> &entries) { replaceShowEntries(entries); };
+    show.replaceShowEntries
+        = [this](const QList<ShowEntry> &entries) { replaceShowEntries(entries); };
     show.rebuildShowTable = [this] { rebuildShowTable(); };
     show.setLastChosenDeck = [this](DeckWidget *deck) { m_lastChosenDeck = deck; };
     show.setDeckShowRows = [this](int rowA, int rowB) {
@@ -1584,7 +1585,8 @@ QMenu *PlayerWindow::createShowRowMenu(int row)
     for (DeckWidget *deck : { m_deckA, m_deckB }) {
         QAction *load = menu->addAction(deck == m_deckA ? tr("Load to Deck A") : tr("Load to Deck B"),
             this, [loadTo, deck] { loadTo(deck); });
-        load->setEnabled(!(m_show->isShowPlaying() && deck == m_show->showCurrentDeck() && deck->hasTrack()));
+        load->setEnabled(
+            !(m_show->isShowPlaying() && deck == m_show->showCurrentDeck() && deck->hasTrack()));
     }
     menu->addSeparator();
     menu->addAction(tr("Play Show from Here"), this, [this, row] { playShowFromRow(row); });
@@ -1667,18 +1669,10 @@ bool PlayerWindow::startShowAtFirstPlayableRow(int row)
 }
 void PlayerWindow::playShowFromRow(int row) { m_show->playShowFromRow(row); }
 void PlayerWindow::stopShowPlayback() { m_show->stopShowPlayback(); }
-void PlayerWindow::advanceShow() { m_show->advanceShow(); }
-void PlayerWindow::cutToNextShowDeck() { m_show->cutToNextShowDeck(); }
 bool PlayerWindow::nextShowTrack() { return m_show->nextShowTrack(); }
 bool PlayerWindow::togglePauseAfterTrack() { return m_show->togglePauseAfterTrack(); }
 void PlayerWindow::deckTrackFinished(DeckWidget *deck) { m_show->deckTrackFinished(deck); }
-int PlayerWindow::nextPlayableShowRow() { return m_show->nextPlayableShowRow(); }
-int PlayerWindow::pickShuffleRow() { return m_show->pickShuffleRow(); }
-void PlayerWindow::prepareNextShowDeck() { m_show->prepareNextShowDeck(); }
-void PlayerWindow::moveShowOn() { m_show->moveShowOn(); }
 void PlayerWindow::updateDeckRowMarkers() { m_show->updateDeckRowMarkers(); }
-void PlayerWindow::updateDeckDropAcceptance() { m_show->updateDeckDropAcceptance(); }
-void PlayerWindow::resetShuffleHistory(int row) { m_show->resetShuffleHistory(row); }
 void PlayerWindow::adoptManualNextTrack() { m_show->adoptManualNextTrack(); }
 void PlayerWindow::applyShowEndActionToDecks() { m_show->applyShowEndActionToDecks(); }
 void PlayerWindow::maybeAutoCrossfadeOnPlay(DeckWidget *deck)
@@ -1689,7 +1683,6 @@ void PlayerWindow::startManualCrossfade(DeckWidget *outgoing, DeckWidget *incomi
 {
     m_show->startManualCrossfade(outgoing, incoming);
 }
-void PlayerWindow::finishCrossfadeNow() { m_show->finishCrossfadeNow(); }
 void PlayerWindow::remotePlayDeck(DeckWidget *deck) { m_show->remotePlayDeck(deck); }
 int PlayerWindow::crossfadeIntervalMs() const
 {
@@ -1903,7 +1896,9 @@ void PlayerWindow::createLibraryParts()
     c.showEntries = [this]() -> const QList<ShowEntry> & { return m_showEntries; };
     c.firstShowRowOfUid = [this](int uid) { return firstShowRowOfUid(uid); };
     c.isShowCurrentDeck
-        = [this](const DeckWidget *deck) { return m_show->isShowPlaying() && deck == m_show->showCurrentDeck(); };
+        = [this](const DeckWidget *deck) {
+              return m_show->isShowPlaying() && deck == m_show->showCurrentDeck();
+          };
     c.updateDeckRowMarkers = [this] { updateDeckRowMarkers(); };
     c.updateCrossfadeHints = [this] { updateCrossfadeHints(); };
     c.deckTitle = [this](DeckWidget *deck) -> QString & { return deckTitle(deck); };

@@ -365,24 +365,15 @@ public:
     DeckWidget *showNextDeck() const { return m_show->showNextDeck(); }
     bool startShowAtFirstPlayableRow(int row);
     void playShowFromRow(int row);
-    void advanceShow();
-    void cutToNextShowDeck();
     bool nextShowTrack();
     bool togglePauseAfterTrack();
     void deckTrackFinished(DeckWidget *deck);
-    int nextPlayableShowRow();
-    int pickShuffleRow();
-    void prepareNextShowDeck();
-    void moveShowOn();
     void updateDeckRowMarkers();
-    void updateDeckDropAcceptance();
-    void resetShuffleHistory(int row);
     void adoptManualNextTrack();
 
     // Timed crossfades.
     void maybeAutoCrossfadeOnPlay(DeckWidget *deck);
     void startManualCrossfade(DeckWidget *outgoing, DeckWidget *incoming);
-    void finishCrossfadeNow();
     void remotePlayDeck(DeckWidget *deck);
     int crossfadeIntervalMs() const;
 

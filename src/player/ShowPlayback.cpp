@@ -35,8 +35,7 @@ ShowPlayback::ShowPlayback(QWidget *dialogParent, DeckWidget *deckA, DeckWidget 
     , m_hooks(std::move(hooks))
     , m_showCurrentDeck(deckA)
     , m_showNextDeck(deckB)
-{
-}
+{ }
 
 DeckWidget *ShowPlayback::otherDeck(DeckWidget *deck) const
 {
@@ -78,12 +77,10 @@ void ShowPlayback::showOrderChanged(int index)
     }
 }
 
-
 void ShowPlayback::showEndActionChanged(int index)
 {
     m_showEndAction = (index == StopShow || index == StopAndDisconnect) ? index : RepeatShow;
 }
-
 
 void ShowPlayback::refreshShowControls(bool showDeckPlaying)
 {
@@ -93,7 +90,6 @@ void ShowPlayback::refreshShowControls(bool showDeckPlaying)
     m_showListWidget->setPauseAfterTrackState(m_showRunning, m_pauseAfterTrackArmed, m_showPaused);
     updateCrossfadeHints();
 }
-
 
 void ShowPlayback::maybeStartShowCrossfade(DeckWidget *deck, double positionSeconds)
 {
@@ -108,19 +104,16 @@ void ShowPlayback::maybeStartShowCrossfade(DeckWidget *deck, double positionSeco
         startShowCrossfade();
 }
 
-
 void ShowPlayback::updateCrossfadeHints()
 {
     const bool manualMode = m_crossfadeMode == ManualOnly || m_crossfadeMode == ShowAndManual;
     for (DeckWidget *deck : { m_deckA, m_deckB }) {
         DeckWidget *other = otherDeck(deck);
-        const bool hint = manualMode && !deck->isPlaying() && deck->hasTrack()
-            && other->isPlaying() && deck->isOnAir() && other->isOnAir()
-            && (!m_showRunning || deck == m_showNextDeck);
+        const bool hint = manualMode && !deck->isPlaying() && deck->hasTrack() && other->isPlaying()
+            && deck->isOnAir() && other->isOnAir() && (!m_showRunning || deck == m_showNextDeck);
         deck->setCrossfadeSource(hint, other == m_deckA ? tr("Deck A") : tr("Deck B"));
     }
 }
-
 
 ShowPlayback::ShowEditMark ShowPlayback::markShowEdit() const
 {
@@ -140,7 +133,6 @@ ShowPlayback::ShowEditMark ShowPlayback::markShowEdit() const
         mark.playedIds.append(m_hooks.showEntryId(row));
     return mark;
 }
-
 
 void ShowPlayback::finishShowEdit(const ShowEditMark &mark)
 {
@@ -169,7 +161,6 @@ void ShowPlayback::finishShowEdit(const ShowEditMark &mark)
     m_showFiles->setShowDirty(true);
     m_showFiles->autosaveShow();
 }
-
 
 void ShowPlayback::relocateShowRows(int formerCurrentId, int formerNextId)
 {
@@ -219,9 +210,9 @@ void ShowPlayback::startShowPlayback(const QString &path)
     QString keptNote;
     if (!path.isEmpty()) {
         if (!QFileInfo::exists(path)) {
-            qWarning().noquote()
-                << QStringLiteral("Show file %1 does not exist. Aborting scheduled show start.")
-                       .arg(path);
+            qWarning().noquote() << QStringLiteral(
+                "Show file %1 does not exist. Aborting scheduled show start.")
+                                        .arg(path);
             return;
         }
         QList<ShowEntry> entries;
@@ -229,12 +220,13 @@ void ShowPlayback::startShowPlayback(const QString &path)
         QString error;
         // An unreadable show never goes on air, neither empty nor the one before.
         if (!m_showFiles->parseShowFile(path, &entries, &differs, &error)) {
-            qWarning().noquote()
-                << QStringLiteral("Show file %1 could not be read (%2). Aborting scheduled show "
-                                  "start.")
-                       .arg(path, error);
-            m_hooks.showStatusMessage(tr("The scheduled show could not be started: %1 could not be read.")
-                                  .arg(QFileInfo(path).fileName()),
+            qWarning().noquote() << QStringLiteral(
+                "Show file %1 could not be read (%2). Aborting scheduled show "
+                "start.")
+                                        .arg(path, error);
+            m_hooks.showStatusMessage(
+                tr("The scheduled show could not be started: %1 could not be read.")
+                    .arg(QFileInfo(path).fileName()),
                 6000, QColor(Qt::red), true);
             return;
         }
@@ -264,8 +256,8 @@ void ShowPlayback::startShowPlayback(const QString &path)
     m_crossfader->crossfaderSlider()->setValue(0);
     startShowAtFirstPlayableRow(startRow);
     if (!keptNote.isEmpty())
-        m_hooks.showStatusMessage(m_hooks.currentStatusMessage() + QLatin1Char(' ') + keptNote, 10000,
-            QColor(Qt::red), true);
+        m_hooks.showStatusMessage(m_hooks.currentStatusMessage() + QLatin1Char(' ') + keptNote,
+            10000, QColor(Qt::red), true);
 }
 
 bool ShowPlayback::startShowAtFirstPlayableRow(int row)
@@ -294,11 +286,10 @@ bool ShowPlayback::startShowAtFirstPlayableRow(int row)
         updateDeckDropAcceptance();
         refreshShowControls(m_showCurrentDeck->isPlaying());
         if (i > 0) {
-            qWarning().noquote()
-                << QStringLiteral(
-                       "Show started at track %1: skipped %2 track(s) that could not be played.")
-                       .arg(candidate + 1)
-                       .arg(i);
+            qWarning().noquote() << QStringLiteral(
+                "Show started at track %1: skipped %2 track(s) that could not be played.")
+                                        .arg(candidate + 1)
+                                        .arg(i);
             m_hooks.showStatusMessage(
                 tr("Show started. Skipped %n track(s) that could not be played.", nullptr, i), 6000,
                 QColor(Qt::red), true);
@@ -314,7 +305,8 @@ bool ShowPlayback::startShowAtFirstPlayableRow(int row)
     updateCrossfadeHints();
     qWarning().noquote() << QStringLiteral(
         "None of the show tracks can be played. Aborting show start.");
-    m_hooks.showStatusMessage(tr("The show could not be started: none of its tracks can be played."), 6000,
+    m_hooks.showStatusMessage(
+        tr("The show could not be started: none of its tracks can be played."), 6000,
         QColor(Qt::red), true);
     return false;
 }
@@ -567,7 +559,8 @@ bool ShowPlayback::togglePauseAfterTrack()
         m_pauseAfterTrackArmed = true;
         refreshShowControls(m_showCurrentDeck->isPlaying());
         updateCrossfadeHints();
-        m_hooks.showStatusMessage(tr("Show will pause after the current track."), 4000, QColor(), true);
+        m_hooks.showStatusMessage(
+            tr("Show will pause after the current track."), 4000, QColor(), true);
     }
     return true;
 }
@@ -628,13 +621,15 @@ void ShowPlayback::showPlayStopClicked()
 void ShowPlayback::showNextClicked()
 {
     if (!nextShowTrack())
-        QMessageBox::information(m_dialogParent, tr("Next Track"), tr("This feature only works while a show is playing."));
+        QMessageBox::information(m_dialogParent, tr("Next Track"),
+            tr("This feature only works while a show is playing."));
 }
 
 void ShowPlayback::showPauseClicked()
 {
     if (!togglePauseAfterTrack())
-        QMessageBox::information(m_dialogParent, tr("Pause After Track"), tr("This feature only works while a show is playing."));
+        QMessageBox::information(m_dialogParent, tr("Pause After Track"),
+            tr("This feature only works while a show is playing."));
 }
 
 void ShowPlayback::applyShowEndActionToDecks()
@@ -694,7 +689,8 @@ void ShowPlayback::updateDeckRowMarkers()
                 return i;
         return -1;
     };
-    m_libraryWidget->setDeckRows(lastLibraryRow(m_hooks.loadedUidOf(m_deckA)), lastLibraryRow(m_hooks.loadedUidOf(m_deckB)));
+    m_libraryWidget->setDeckRows(
+        lastLibraryRow(m_hooks.loadedUidOf(m_deckA)), lastLibraryRow(m_hooks.loadedUidOf(m_deckB)));
 }
 
 void ShowPlayback::adoptManualNextTrack()
@@ -722,12 +718,14 @@ void ShowPlayback::adoptManualNextTrackAt(int preferredRow)
     const int currentId = m_hooks.showEntryId(m_currentShowRow);
     const int nextId = m_hooks.showEntryId(plannedNext);
     // The track already playing or already planned: the order stays.
-    if (m_hooks.showEntryUid(plannedNext) == u && (preferredRow < 0 || preferredRow == plannedNext)) {
+    if (m_hooks.showEntryUid(plannedNext) == u
+        && (preferredRow < 0 || preferredRow == plannedNext)) {
         m_nextShowRow = plannedNext;
         updateDeckRowMarkers();
         return;
     }
-    if (m_hooks.showEntryUid(m_currentShowRow) == u && (preferredRow < 0 || preferredRow == m_currentShowRow)) {
+    if (m_hooks.showEntryUid(m_currentShowRow) == u
+        && (preferredRow < 0 || preferredRow == m_currentShowRow)) {
         m_nextShowRow = m_currentShowRow;
         updateDeckRowMarkers();
         return;
@@ -855,9 +853,9 @@ void ShowPlayback::startManualCrossfade(DeckWidget *outgoing, DeckWidget *incomi
     }
     m_crossfade->begin(target, true, outgoing);
     m_hooks.showStatusMessage(tr("Crossfading %1 to %2 (%3 s) ...")
-                          .arg(outgoing == m_deckA ? tr("Deck A") : tr("Deck B"),
-                              incoming == m_deckA ? tr("Deck A") : tr("Deck B"),
-                              QString::number(m_crossfade->duration(), 'f', 1)),
+                                  .arg(outgoing == m_deckA ? tr("Deck A") : tr("Deck B"),
+                                      incoming == m_deckA ? tr("Deck A") : tr("Deck B"),
+                                      QString::number(m_crossfade->duration(), 'f', 1)),
         4000, QColor(), true);
 }
 
@@ -869,7 +867,6 @@ void ShowPlayback::remotePlayDeck(DeckWidget *deck)
         deck->play();
     maybeAutoCrossfadeOnPlay(deck);
 }
-
 
 // A removed track leaves its deck empty without an end of track: a running
 // show would stay silent. It moves on by its rules instead, or stops.
