@@ -30,6 +30,7 @@
 #include "player/PlayerRemoteBackend.h"
 #include "player/ShowFile.h"
 #include "player/ShowFiles.h"
+#include "player/ShowPlayback.h"
 #include "player/ShowShufflePicker.h"
 #include "player/StreamUrlEntries.h"
 #include "player/TrackPropertiesEditor.h"
@@ -165,8 +166,6 @@ PlayerWindow::PlayerWindow(QWidget *parent, WidgetClock *clock)
 
     m_deckA->setDeckIndex(0);
     m_deckB->setDeckIndex(1);
-    m_showCurrentDeck = m_deckA;
-    m_showNextDeck = m_deckB;
 
     m_crossfadeTimer = m_clock->createTimer(false, this);
     // The fade's steps are short; a coarse timer would make them uneven.
@@ -366,11 +365,11 @@ void PlayerWindow::connectDeck(DeckWidget *deck)
         });
     connect(deck, &DeckWidget::ejectRequested, this, [this, deck] {
         (deck == m_deckA ? m_deckALoadedUid : m_deckBLoadedUid) = 0;
-        if (m_showRunning && deck == m_showCurrentDeck)
+        if (m_show->isShowPlaying() && deck == m_show->showCurrentDeck())
             stopShowPlayback();
     });
     connect(deck, &DeckWidget::stopRequested, this, [this, deck] {
-        if (m_showRunning && deck == m_showCurrentDeck)
+        if (m_show->isShowPlaying() && deck == m_show->showCurrentDeck())
             stopShowPlayback();
     });
     const QString deckName = deck == m_deckA ? tr("Deck A") : tr("Deck B");
@@ -422,9 +421,11 @@ void PlayerWindow::connectShowList()
         &PlayerWindow::showEndActionChanged);
     connect(m_crossfader->autoCrossfadeComboBox(), &QComboBox::currentIndexChanged, this,
         [this](int index) {
-            m_crossfadeMode = (index >= ShowOnly && index <= ShowAndManual) ? index : CrossfadeOff;
-            if (m_crossfadeMode == CrossfadeOff && m_crossfade->isCrossfading())
-                m_crossfade->isManual() ? finishManualCrossfade() : finishShowCrossfade();
+            m_show->setAutoCrossfadeModeValue(
+                (index >= ShowOnly && index <= ShowAndManual) ? index : CrossfadeOff);
+            if (m_show->autoCrossfadeModeIndex() == CrossfadeOff && m_crossfade->isCrossfading())
+                m_crossfade->isManual() ? m_show->finishManualCrossfade()
+                                        : m_show->finishShowCrossfade();
             updateCrossfadeHints();
         });
     connect(m_crossfader->crossfadeDurationSpinBox(), &QDoubleSpinBox::valueChanged, this,
@@ -770,16 +771,17 @@ void PlayerWindow::applyPlayerSettings()
 {
     auto &p = m_settings->playerSettings;
     const int order = p.playbackMode == Shuffle ? Shuffle : Sequential;
-    m_showOrder = order;
+    m_show->setShowOrderValue(order);
     m_showListWidget->orderComboBox()->setCurrentIndex(order);
-    m_showEndAction = (p.showEndAction == StopShow || p.showEndAction == StopAndDisconnect)
-        ? p.showEndAction
-        : RepeatShow;
-    m_showListWidget->setShowEndIndexQuietly(m_showEndAction);
-    m_crossfadeMode = (p.crossfadeMode >= ShowOnly && p.crossfadeMode <= ShowAndManual)
-        ? p.crossfadeMode
-        : CrossfadeOff;
-    Util::setCurrentIndexQuietly(m_crossfader->autoCrossfadeComboBox(), m_crossfadeMode);
+    m_show->setShowEndActionValue(
+        (p.showEndAction == StopShow || p.showEndAction == StopAndDisconnect) ? p.showEndAction
+                                                                              : RepeatShow);
+    m_showListWidget->setShowEndIndexQuietly(m_show->showEndActionIndex());
+    m_show->setAutoCrossfadeModeValue(
+        (p.crossfadeMode >= ShowOnly && p.crossfadeMode <= ShowAndManual) ? p.crossfadeMode
+                                                                          : CrossfadeOff);
+    Util::setCurrentIndexQuietly(
+        m_crossfader->autoCrossfadeComboBox(), m_show->autoCrossfadeModeIndex());
     Util::setValueQuietly(m_crossfader->crossfadeDurationSpinBox(), p.crossfadeDuration);
     m_sortColumn = p.sortColumn;
     m_sortOrder = p.sortOrder == 1 ? 1 : 0;
@@ -846,9 +848,9 @@ void PlayerWindow::storePlayerSettings()
 {
     storeDockState();
     auto &p = m_settings->playerSettings;
-    p.playbackMode = m_showOrder;
-    p.showEndAction = m_showEndAction;
-    p.crossfadeMode = m_crossfadeMode;
+    p.playbackMode = m_show->showOrderIndex();
+    p.showEndAction = m_show->showEndActionIndex();
+    p.crossfadeMode = m_show->autoCrossfadeModeIndex();
     p.sortColumn = m_sortColumn;
     p.sortOrder = m_sortOrder;
     p.showSoundboardCoverArt = SoundboardButton::showCoverArt();
@@ -961,35 +963,6 @@ QString PlayerWindow::formatDuration(double seconds)
 
 // ---- Show List controls -----------------------------------------------------------------
 
-void PlayerWindow::showOrderChanged(int index)
-{
-    if (index == Shuffle) {
-        m_showOrder = Shuffle;
-        m_playedRows.clear();
-        m_shuffleHistory.clear();
-        if (m_currentShowRow >= 0) {
-            m_playedRows.insert(m_currentShowRow);
-            m_shuffleHistory.append(m_currentShowRow);
-        }
-    } else {
-        m_showOrder = Sequential;
-    }
-}
-
-void PlayerWindow::showEndActionChanged(int index)
-{
-    m_showEndAction = (index == StopShow || index == StopAndDisconnect) ? index : RepeatShow;
-}
-
-void PlayerWindow::refreshShowControls(bool showDeckPlaying)
-{
-    m_showListWidget->setShowPlaying(m_showRunning);
-    m_showListWidget->setPlayStopHighlighted(
-        m_showRunning && (showDeckPlaying || m_crossfade->isCrossfading()));
-    m_showListWidget->setPauseAfterTrackState(m_showRunning, m_pauseAfterTrackArmed, m_showPaused);
-    updateCrossfadeHints();
-}
-
 // ---- decks, on air and crossfade ---------------------------------------------------------
 
 DeckWidget *PlayerWindow::otherDeck(DeckWidget *deck) const
@@ -1027,7 +1000,7 @@ void PlayerWindow::deckOnAirChanged(DeckWidget *deck, bool on)
 
 void PlayerWindow::deckPlayStateChanged(DeckWidget *deck, bool playing)
 {
-    refreshShowControls(m_showCurrentDeck->isPlaying());
+    refreshShowControls(m_show->showCurrentDeck()->isPlaying());
     if (playing && deck->isOnAir()) {
         m_onAirTitle = deckTitle(deck);
         m_onAirArtist = deckArtist(deck);
@@ -1044,37 +1017,12 @@ void PlayerWindow::announceDeckOnAir(DeckWidget *deck)
     emit deckTrackStartedOnAir(m_onAirTitle, m_onAirArtist);
 }
 
-void PlayerWindow::maybeStartShowCrossfade(DeckWidget *deck, double positionSeconds)
-{
-    if (!m_showRunning || m_crossfade->isCrossfading() || deck != m_showCurrentDeck
-        || m_pauseAfterTrackArmed)
-        return;
-    if (m_crossfadeMode != ShowOnly && m_crossfadeMode != ShowAndManual)
-        return;
-    const double remaining = deck->endPositionSeconds() - positionSeconds;
-    if (remaining > 0.0 && positionSeconds > 2.0
-        && m_settings->playerSettings.crossfadeDuration >= remaining)
-        startShowCrossfade();
-}
-
 void PlayerWindow::beginTimedCrossfade(int target, bool manual, DeckWidget *deckToStop)
 {
     m_crossfade->begin(target, manual, deckToStop);
 }
 
 void PlayerWindow::crossfadeTick() { m_crossfade->tick(); }
-
-void PlayerWindow::updateCrossfadeHints()
-{
-    const bool manualMode = m_crossfadeMode == ManualOnly || m_crossfadeMode == ShowAndManual;
-    for (DeckWidget *deck : { m_deckA, m_deckB }) {
-        DeckWidget *other = otherDeck(deck);
-        const bool hint = manualMode && !deck->isPlaying() && deck->hasTrack()
-            && other->isPlaying() && deck->isOnAir() && other->isOnAir()
-            && (!m_showRunning || deck == m_showNextDeck);
-        deck->setCrossfadeSource(hint, other == m_deckA ? tr("Deck A") : tr("Deck B"));
-    }
-}
 
 bool PlayerWindow::eventFilter(QObject *watched, QEvent *event)
 {
@@ -1139,88 +1087,35 @@ void PlayerWindow::attachDeckNodes(APFileSourceNode *deckASource, APGainNode *de
     APSignalSinkNode *deckBSink, APGainNode *deckACrossfadeGain, APGainNode *deckBCrossfadeGain,
     APGainNode *deckANormalizationGain, APGainNode *deckBNormalizationGain)
 {
-    // A detach closes what the old source has open: the node is about to be
-    // deleted, and the restore after the rebuild re-opens it on the new one.
-    const struct
-    {
-        DeckWidget *deck;
-        APFileSourceNode *source;
-        APGainNode *gain;
-        APGainNode *normalization;
-        APSignalSinkNode *sink;
-    } decks[] = { { m_deckA, deckASource, deckAGain, deckANormalizationGain, deckASink },
-        { m_deckB, deckBSource, deckBGain, deckBNormalizationGain, deckBSink } };
-    for (const auto &d : decks) {
-        APFileSourceNode *old = d.deck->fileSourceNode();
-        if (d.source || !old)
-            continue;
-        if (d.deck->isPlaying())
-            d.deck->stop();
-        if (d.deck->isLoaded())
-            old->closeFile();
-    }
-    for (const auto &d : decks) {
-        d.deck->setFileSourceNode(d.source);
-        d.deck->setGainNode(d.gain);
-        d.deck->setNormalizationGainNode(d.normalization);
-        d.deck->setSignalSinkNode(d.sink);
-    }
-    m_deckNodes = { deckASource, deckAGain, deckBSource, deckBGain, deckASink, deckBSink,
-        deckACrossfadeGain, deckBCrossfadeGain, deckANormalizationGain, deckBNormalizationGain };
-    m_crossfade->setGainNodes(deckACrossfadeGain, deckBCrossfadeGain);
-    applyGainsFromSlider();
-    applyDeckNormalization();
+    m_chainHandover->attachDeckNodes(deckASource, deckAGain, deckBSource, deckBGain, deckASink,
+        deckBSink, deckACrossfadeGain, deckBCrossfadeGain, deckANormalizationGain,
+        deckBNormalizationGain);
 }
 
 void PlayerWindow::attachSoundboardNodes(APFileSourceNode *source, APGainNode *gain,
     APSignalSinkNode *sink, APGainNode *onAirGain, APGainNode *normalizationGain)
 {
-    if (!source)
-        m_soundboard->stop();
-    m_soundboard->setFileSourceNode(source);
-    m_soundboard->setGainNode(gain);
-    m_soundboard->setSignalSinkNode(sink);
-    m_soundboard->setNormalizationGainNode(normalizationGain);
-    m_soundboardNodes = { source, gain, sink, onAirGain, normalizationGain };
-    // A new node starts at 1.0: an off-air sound board would be on the air
-    // until its LIVE switch next changed.
-    m_soundboardOnAirGain = onAirGain;
-    if (onAirGain)
-        onAirGain->setLinearGain(m_soundboard->isOnAir() ? 1.0 : 0.0);
+    m_chainHandover->attachSoundboardNodes(source, gain, sink, onAirGain, normalizationGain);
 }
 
 void PlayerWindow::setPreviewNodes(APFileSourceNode *source, APGainNode *gain)
 {
-    m_previewSource = source;
-    m_previewGain = gain;
-    if (!source)
-        m_crossfade->dropPreviewCue();
+    m_chainHandover->setPreviewNodes(source, gain);
 }
 
 PlayerWindow::DeckStates PlayerWindow::captureDeckStates() const
 {
-    PlayerDeckStates states;
-    states.deckA = m_deckA->playbackSnapshot();
-    states.deckB = m_deckB->playbackSnapshot();
-    states.lastLoadedLibraryRow = m_lastLoadedLibraryRow;
-    return states;
+    return m_chainHandover->captureDeckStates();
 }
 
 void PlayerWindow::restoreDeckStates(const DeckStates &states)
 {
-    m_deckA->restorePlayback(states.deckA);
-    m_deckB->restorePlayback(states.deckB);
-    const int row = states.lastLoadedLibraryRow;
-    m_lastLoadedLibraryRow = (row >= 0 && row < m_libraryRows.size()) ? row : -1;
-    applyGainsFromSlider();
+    m_chainHandover->restoreDeckStates(states);
 }
 
 void PlayerWindow::setMonitorDeviceAvailable(bool available)
 {
-    m_monitorDeviceAvailable = available;
-    m_deckA->setCueAvailable(available);
-    m_deckB->setCueAvailable(available);
-    m_soundboard->setCueAvailable(available);
+    m_chainHandover->setMonitorDeviceAvailable(available);
 }
 
 // ---- crossfade law, pre-listen and on-air cover ----
@@ -1250,8 +1145,8 @@ QImage PlayerWindow::currentOnAirCover() const
         deck = m_deckA;
     else if (m_deckB->isOnAir() && m_deckB->isPlaying())
         deck = m_deckB;
-    else if (m_showRunning)
-        deck = m_showCurrentDeck;
+    else if (m_show->isShowPlaying())
+        deck = m_show->showCurrentDeck();
     if (!deck)
         return {};
     const QImage cover = deck->coverImage();
@@ -1274,10 +1169,10 @@ void PlayerWindow::connectLibraryTableAndLoading()
             if (uid > 0 && (row < 0 || row >= m_libraryRows.size()
                                || m_libraryRows.at(row).uid != uid))
                 row = indexOfLibraryUid(uid);
-            if (m_showRunning && deck == m_showCurrentDeck && deck->hasTrack())
+            if (m_show->isShowPlaying() && deck == m_show->showCurrentDeck() && deck->hasTrack())
                 return;
             loadLibraryRowOntoDeck(deck, row);
-            if (m_showRunning && deck == m_showNextDeck)
+            if (m_show->isShowPlaying() && deck == m_show->showNextDeck())
                 adoptManualNextTrack();
         });
         // After the frame's handler has forgotten the deck's uid.
@@ -1322,12 +1217,24 @@ void PlayerWindow::connectLibraryTableAndLoading()
 void PlayerWindow::createShowParts()
 {
     DeckCrossfade::Hooks crossfade;
-    crossfade.started = [this] { refreshShowControls(m_showCurrentDeck->isPlaying()); };
+    crossfade.started = [this] { refreshShowControls(m_show->showCurrentDeck()->isPlaying()); };
     crossfade.reachedTarget
-        = [this](bool manual) { manual ? finishManualCrossfade() : finishShowCrossfade(); };
+        = [this](bool manual) {
+              manual ? m_show->finishManualCrossfade() : m_show->finishShowCrossfade();
+          };
     crossfade.previewCueChanged = [this](bool on) { emit previewCueChanged(on); };
     m_crossfade = std::make_unique<DeckCrossfade>(m_deckA, m_deckB, m_crossfader, m_soundboard,
         m_settings, m_clock, m_crossfadeTimer, std::move(crossfade));
+
+    PlayerChainHandover::Hooks chain;
+    chain.applyGainsFromSlider = [this] { applyGainsFromSlider(); };
+    chain.applyDeckNormalization = [this] { applyDeckNormalization(); };
+    chain.setSoundboardOnAirGain = [this](APGainNode *node) { m_soundboardOnAirGain = node; };
+    chain.lastLoadedLibraryRow = [this] { return m_lastLoadedLibraryRow; };
+    chain.setLastLoadedLibraryRow = [this](int row) { m_lastLoadedLibraryRow = row; };
+    chain.libraryRowCount = [this] { return int(m_libraryRows.size()); };
+    m_chainHandover = std::make_unique<PlayerChainHandover>(
+        m_deckA, m_deckB, m_soundboard, m_crossfade.get(), std::move(chain));
 
     ShowFiles::Hooks files;
     files.entries = [this]() -> QList<ShowEntry> & { return m_showEntries; };
@@ -1343,6 +1250,38 @@ void PlayerWindow::createShowParts()
     files.keepNoticeForOpening = [this](const QString &notice) { m_noticeForOpening = notice; };
     m_showFiles = std::make_unique<ShowFiles>(this, m_settings, std::move(files));
 
+    ShowPlayback::Hooks show;
+    show.entries = [this]() -> QList<ShowEntry> & { return m_showEntries; };
+    show.showEntryId = [this](int row) { return showEntryId(row); };
+    show.showEntryUid = [this](int row) { return showEntryUid(row); };
+    show.showRowOfId = [this](int id) { return showRowOfId(id); };
+    show.firstShowRowOfUid = [this](int uid) { return firstShowRowOfUid(uid); };
+    show.replaceShowEntries
+        = [this](const QList<ShowEntry> &entries) { replaceShowEntries(entries); };
+    show.rebuildShowTable = [this] { rebuildShowTable(); };
+    show.setLastChosenDeck = [this](DeckWidget *deck) { m_lastChosenDeck = deck; };
+    show.setDeckShowRows = [this](int rowA, int rowB) {
+        m_deckAShowRow = rowA;
+        m_deckBShowRow = rowB;
+    };
+    show.keepUnsavedShowList = [this] { return keepUnsavedShowList(); };
+    show.libraryRows = [this]() -> const QList<LibraryRow> & { return m_libraryRows; };
+    show.indexOfLibraryUid = [this](int uid) { return indexOfLibraryUid(uid); };
+    show.isLibraryRowPlayable = [this](int row) { return isLibraryRowPlayable(row); };
+    show.loadLibraryRowOntoDeck
+        = [this](DeckWidget *deck, int row) { loadLibraryRowOntoDeck(deck, row); };
+    show.clearDeckTrackInfo = [this](DeckWidget *deck) { clearDeckTrackInfo(deck); };
+    show.loadedUidOf = [this](const DeckWidget *deck) { return loadedUidOf(deck); };
+    show.showStatusMessage = [this](const QString &message, int timeoutMs, const QColor &color,
+                                 bool announce) {
+        showStatusMessage(message, timeoutMs, color, announce);
+    };
+    show.currentStatusMessage = [this] { return statusBar()->currentMessage(); };
+    show.disconnectAllRequested = [this] { emit disconnectAllRequested(); };
+    m_show = std::make_unique<ShowPlayback>(this, m_deckA, m_deckB, m_crossfader,
+        m_showListWidget, m_libraryWidget, m_crossfade.get(), m_showFiles.get(), m_settings,
+        std::move(show));
+
     PlayerRemoteBackend::Hooks remote;
     remote.libraryRevision = [this] { return m_libraryRevision; };
     remote.showListRevision = [this] { return m_showListRevision; };
@@ -1357,9 +1296,9 @@ void PlayerWindow::createShowParts()
     remote.loadLibraryRowToPad
         = [this](int bank, int pad, int row) { loadLibraryRowToPad(bank, pad, row); };
     remote.deckLoadedUid = [this](const DeckWidget *deck) { return deckLoadedUid(deck); };
-    remote.isShowRunning = [this] { return m_showRunning; };
-    remote.showCurrentDeck = [this] { return m_showCurrentDeck; };
-    remote.showNextDeck = [this] { return m_showNextDeck; };
+    remote.isShowRunning = [this] { return m_show->isShowPlaying(); };
+    remote.showCurrentDeck = [this] { return m_show->showCurrentDeck(); };
+    remote.showNextDeck = [this] { return m_show->showNextDeck(); };
     remote.setLastChosenDeck = [this](DeckWidget *deck) { m_lastChosenDeck = deck; };
     remote.adoptManualNextTrack = [this] { adoptManualNextTrack(); };
     remote.addLibraryRowsToShow
@@ -1394,11 +1333,11 @@ void PlayerWindow::connectShowControls()
     connect(m_showListWidget, &ShowListWidget::rowContextMenuRequested, this,
         &PlayerWindow::showShowListContextMenu);
     connect(m_showListWidget->playStopButton(), &QPushButton::clicked, this,
-        &PlayerWindow::showPlayStopClicked);
+        [this] { m_show->showPlayStopClicked(); });
     connect(m_showListWidget->nextButton(), &QPushButton::clicked, this,
-        &PlayerWindow::showNextClicked);
+        [this] { m_show->showNextClicked(); });
     connect(m_showListWidget->pauseShowAfterTrackPushButton(), &QPushButton::clicked, this,
-        &PlayerWindow::showPauseClicked);
+        [this] { m_show->showPauseClicked(); });
     connect(m_showListWidget->removeSelectedButton(), &QPushButton::clicked, this,
         &PlayerWindow::removeSelectedShowRows);
     connect(m_libraryWidget->addToShowButton(), &QPushButton::clicked, this,
@@ -1408,7 +1347,7 @@ void PlayerWindow::connectShowControls()
         &PlayerWindow::applyShowEndActionToDecks);
     connect(m_crossfader->autoCrossfadeComboBox(), &QComboBox::currentIndexChanged, this,
         [this](int index) {
-            if (index == ShowOnly && !m_showRunning)
+            if (index == ShowOnly && !m_show->isShowPlaying())
                 showStatusMessage(
                     tr("Auto crossfade is enabled and will take effect once a show is playing."),
                     4000, QColor(), true);
@@ -1468,99 +1407,10 @@ void PlayerWindow::replaceShowEntries(const QList<ShowEntry> &entries)
         entry.id = m_nextShowEntryId++;
         m_showEntries.append(entry);
     }
-    m_currentShowRow = -1;
-    m_nextShowRow = -1;
-    m_showResumeRow = -1;
-    m_showRunning = false;
-    m_playedRows.clear();
-    m_shuffleHistory.clear();
+    m_show->resetForNewList();
     m_showFiles->markListSettled();
     m_showListWidget->showTable()->clearSelection();
     rebuildShowTable();
-}
-
-PlayerWindow::ShowEditMark PlayerWindow::markShowEdit() const
-{
-    ShowEditMark mark;
-    mark.currentId = showEntryId(m_currentShowRow);
-    mark.nextId = showEntryId(m_nextShowRow);
-    // Should the current entry itself go, sequential order goes on with the
-    // first of these that is left.
-    mark.resuming = m_currentShowRow < 0 && m_showResumeRow >= 0;
-    const int from = m_currentShowRow >= 0 ? m_currentShowRow + 1 : m_showResumeRow;
-    if (from >= 0)
-        for (int row = from; row < m_showEntries.size(); ++row)
-            mark.followingIds.append(showEntryId(row));
-    for (int row : m_shuffleHistory)
-        mark.historyIds.append(showEntryId(row));
-    for (int row : m_playedRows)
-        mark.playedIds.append(showEntryId(row));
-    return mark;
-}
-
-void PlayerWindow::finishShowEdit(const ShowEditMark &mark)
-{
-    m_showFiles->markListSettled();
-    rebuildShowTable();
-    // Played rows follow their entries; removed ones drop out.
-    m_shuffleHistory.clear();
-    for (int id : mark.historyIds)
-        if (const int row = showRowOfId(id); row >= 0)
-            m_shuffleHistory.append(row);
-    m_playedRows.clear();
-    for (int id : mark.playedIds)
-        if (const int row = showRowOfId(id); row >= 0)
-            m_playedRows.insert(row);
-    m_showResumeRow = -1;
-    if (mark.resuming || (mark.currentId != 0 && showRowOfId(mark.currentId) < 0)) {
-        m_showResumeRow = int(m_showEntries.size());
-        for (int id : mark.followingIds) {
-            if (const int row = showRowOfId(id); row >= 0) {
-                m_showResumeRow = row;
-                break;
-            }
-        }
-    }
-    relocateShowRows(mark.currentId, mark.nextId);
-    setShowDirty(true);
-    autosaveShow();
-}
-
-void PlayerWindow::relocateShowRows(int formerCurrentId, int formerNextId)
-{
-    m_currentShowRow = showRowOfId(formerCurrentId);
-    m_nextShowRow = showRowOfId(formerNextId);
-    if (m_currentShowRow >= 0)
-        m_showResumeRow = -1;
-    // A next deck still sounding (the crossfader taken over by hand) is never
-    // replaced under the listeners.
-    if (!m_showRunning || m_crossfade->isCrossfading() || m_manualNextOverride
-        || m_showNextDeck->isPlaying()) {
-        updateDeckRowMarkers();
-        return;
-    }
-    const int deckUid = m_showNextDeck->hasTrack() ? loadedUidOf(m_showNextDeck) : 0;
-    if (m_showOrder == Sequential) {
-        const int row = nextPlayableShowRow();
-        if (row >= 0 && deckUid != 0 && deckUid == showEntryUid(row)) {
-            m_nextShowRow = row;
-        } else if (row >= 0 || deckUid != 0) {
-            m_nextShowRow = -1;
-            prepareNextShowDeck();
-        }
-    } else {
-        const int lib = indexOfLibraryUid(deckUid);
-        const bool keep = deckUid != 0 && firstShowRowOfUid(deckUid) >= 0 && lib >= 0
-            && isLibraryRowPlayable(lib);
-        if (keep) {
-            if (m_nextShowRow < 0)
-                m_nextShowRow = firstShowRowOfUid(deckUid);
-        } else {
-            m_nextShowRow = -1;
-            prepareNextShowDeck();
-        }
-    }
-    updateDeckRowMarkers();
 }
 
 void PlayerWindow::rebuildShowTable()
@@ -1712,8 +1562,8 @@ void PlayerWindow::showTableRowActivated(int row)
         return;
     loadLibraryRowOntoDeck(deck, lib);
     m_lastChosenDeck = deck;
-    if (m_showRunning && deck == m_showNextDeck)
-        adoptManualNextTrackAt(row);
+    if (m_show->isShowPlaying() && deck == m_show->showNextDeck())
+        m_show->adoptManualNextTrackAt(row);
 }
 
 QMenu *PlayerWindow::createShowRowMenu(int row)
@@ -1729,13 +1579,14 @@ QMenu *PlayerWindow::createShowRowMenu(int row)
             return;
         loadLibraryRowOntoDeck(deck, lib);
         m_lastChosenDeck = deck;
-        if (m_showRunning && deck == m_showNextDeck)
-            adoptManualNextTrackAt(row);
+        if (m_show->isShowPlaying() && deck == m_show->showNextDeck())
+            m_show->adoptManualNextTrackAt(row);
     };
     for (DeckWidget *deck : { m_deckA, m_deckB }) {
         QAction *load = menu->addAction(deck == m_deckA ? tr("Load to Deck A") : tr("Load to Deck B"),
             this, [loadTo, deck] { loadTo(deck); });
-        load->setEnabled(!(m_showRunning && deck == m_showCurrentDeck && deck->hasTrack()));
+        load->setEnabled(
+            !(m_show->isShowPlaying() && deck == m_show->showCurrentDeck() && deck->hasTrack()));
     }
     menu->addSeparator();
     menu->addAction(tr("Play Show from Here"), this, [this, row] { playShowFromRow(row); });
@@ -1794,676 +1645,48 @@ void PlayerWindow::buildShowMenu()
 
 // ---- show playback ---------------------------------------------------------------
 
-bool PlayerWindow::isShowEntryPlayable(int row)
+void PlayerWindow::showOrderChanged(int index) { m_show->showOrderChanged(index); }
+void PlayerWindow::showEndActionChanged(int index) { m_show->showEndActionChanged(index); }
+void PlayerWindow::refreshShowControls(bool showDeckPlaying)
 {
-    const int lib = indexOfLibraryUid(showEntryUid(row));
-    return lib >= 0 && isLibraryRowPlayable(lib);
+    m_show->refreshShowControls(showDeckPlaying);
 }
-
-void PlayerWindow::startShowPlayback(const QString &path)
+void PlayerWindow::updateCrossfadeHints() { m_show->updateCrossfadeHints(); }
+void PlayerWindow::maybeStartShowCrossfade(DeckWidget *deck, double positionSeconds)
 {
-    QString keptNote;
-    if (!path.isEmpty()) {
-        if (!QFileInfo::exists(path)) {
-            qWarning().noquote()
-                << QStringLiteral("Show file %1 does not exist. Aborting scheduled show start.")
-                       .arg(path);
-            return;
-        }
-        QList<ShowEntry> entries;
-        bool differs = false;
-        QString error;
-        // An unreadable show never goes on air, neither empty nor the one before.
-        if (!m_showFiles->parseShowFile(path, &entries, &differs, &error)) {
-            qWarning().noquote()
-                << QStringLiteral("Show file %1 could not be read (%2). Aborting scheduled show "
-                                  "start.")
-                       .arg(path, error);
-            showStatusMessage(tr("The scheduled show could not be started: %1 could not be read.")
-                                  .arg(QFileInfo(path).fileName()),
-                6000, QColor(Qt::red), true);
-            return;
-        }
-        keptNote = keepUnsavedShowList();
-        stopShowPlayback();
-        replaceShowEntries(entries);
-        m_showFiles->setCurrentShowPath(QFileInfo(path).absoluteFilePath());
-        m_showFiles->setShowName(QString());
-        setShowDirty(false);
-        autosaveShow();
-    }
-    if (m_showEntries.isEmpty()) {
-        qWarning().noquote() << QStringLiteral("Show list is empty. Nothing to play.");
-        return;
-    }
-    finishCrossfadeNow();
-    int startRow = 0;
-    const QList<QTableWidgetItem *> selected = m_showListWidget->showTable()->selectedItems();
-    if (!selected.isEmpty() && selected.first()->row() >= 0
-        && selected.first()->row() < m_showEntries.size())
-        startRow = selected.first()->row();
-    m_showCurrentDeck = m_deckA;
-    m_showNextDeck = m_deckB;
-    m_manualNextOverride = false;
-    m_pauseAfterTrackArmed = false;
-    m_showPaused = false;
-    m_crossfader->crossfaderSlider()->setValue(0);
-    startShowAtFirstPlayableRow(startRow);
-    if (!keptNote.isEmpty())
-        showStatusMessage(statusBar()->currentMessage() + QLatin1Char(' ') + keptNote, 10000,
-            QColor(Qt::red), true);
+    m_show->maybeStartShowCrossfade(deck, positionSeconds);
 }
-
+PlayerWindow::ShowEditMark PlayerWindow::markShowEdit() const { return m_show->markShowEdit(); }
+void PlayerWindow::finishShowEdit(const ShowEditMark &mark) { m_show->finishShowEdit(mark); }
+void PlayerWindow::relocateShowRows(int formerCurrentId, int formerNextId)
+{
+    m_show->relocateShowRows(formerCurrentId, formerNextId);
+}
+void PlayerWindow::startShowPlayback(const QString &path) { m_show->startShowPlayback(path); }
 bool PlayerWindow::startShowAtFirstPlayableRow(int row)
 {
-    const int count = int(m_showEntries.size());
-    if (row < 0 || row >= count)
-        return false;
-    const int candidates = m_showEndAction == RepeatShow ? count : count - row;
-    for (int i = 0; i < candidates; ++i) {
-        const int candidate = (row + i) % count;
-        const int uid = showEntryUid(candidate);
-        const int lib = indexOfLibraryUid(uid);
-        if (lib < 0 || !isLibraryRowPlayable(lib))
-            continue;
-        m_showRunning = true;
-        m_currentShowRow = candidate;
-        m_showResumeRow = -1;
-        loadLibraryRowOntoDeck(m_showCurrentDeck, lib);
-        if (loadedUidOf(m_showCurrentDeck) != uid)
-            continue;
-        resetShuffleHistory(candidate);
-        m_showCurrentDeck->play();
-        m_nextShowRow = -1;
-        prepareNextShowDeck();
-        updateDeckRowMarkers();
-        updateDeckDropAcceptance();
-        refreshShowControls(m_showCurrentDeck->isPlaying());
-        if (i > 0) {
-            qWarning().noquote()
-                << QStringLiteral(
-                       "Show started at track %1: skipped %2 track(s) that could not be played.")
-                       .arg(candidate + 1)
-                       .arg(i);
-            showStatusMessage(
-                tr("Show started. Skipped %n track(s) that could not be played.", nullptr, i), 6000,
-                QColor(Qt::red), true);
-        } else {
-            showStatusMessage(tr("Show started."), 4000, QColor(), true);
-        }
-        return true;
-    }
-    m_showRunning = false;
-    m_currentShowRow = -1;
-    updateDeckRowMarkers();
-    refreshShowControls(m_showCurrentDeck->isPlaying());
-    updateCrossfadeHints();
-    qWarning().noquote() << QStringLiteral(
-        "None of the show tracks can be played. Aborting show start.");
-    showStatusMessage(tr("The show could not be started: none of its tracks can be played."), 6000,
-        QColor(Qt::red), true);
-    return false;
+    return m_show->startShowAtFirstPlayableRow(row);
 }
-
-void PlayerWindow::playShowFromRow(int row)
+void PlayerWindow::playShowFromRow(int row) { m_show->playShowFromRow(row); }
+void PlayerWindow::stopShowPlayback() { m_show->stopShowPlayback(); }
+bool PlayerWindow::nextShowTrack() { return m_show->nextShowTrack(); }
+bool PlayerWindow::togglePauseAfterTrack() { return m_show->togglePauseAfterTrack(); }
+void PlayerWindow::deckTrackFinished(DeckWidget *deck) { m_show->deckTrackFinished(deck); }
+void PlayerWindow::updateDeckRowMarkers() { m_show->updateDeckRowMarkers(); }
+void PlayerWindow::adoptManualNextTrack() { m_show->adoptManualNextTrack(); }
+void PlayerWindow::applyShowEndActionToDecks() { m_show->applyShowEndActionToDecks(); }
+void PlayerWindow::maybeAutoCrossfadeOnPlay(DeckWidget *deck)
 {
-    if (row < 0 || row >= m_showEntries.size())
-        return;
-    finishCrossfadeNow();
-    m_showCurrentDeck = m_deckA;
-    m_showNextDeck = m_deckB;
-    m_manualNextOverride = false;
-    m_crossfader->crossfaderSlider()->setValue(0);
-    if (startShowAtFirstPlayableRow(row))
-        m_lastChosenDeck = m_showCurrentDeck;
+    m_show->maybeAutoCrossfadeOnPlay(deck);
 }
-
-int PlayerWindow::nextPlayableShowRow()
+void PlayerWindow::startManualCrossfade(DeckWidget *outgoing, DeckWidget *incoming)
 {
-    return nextPlayableShowRowSkipping({});
+    m_show->startManualCrossfade(outgoing, incoming);
 }
-
-int PlayerWindow::nextPlayableShowRowSkipping(const QSet<int> &skippedIds)
-{
-    const int count = int(m_showEntries.size());
-    if (count == 0)
-        return -1;
-    if (m_showOrder == Shuffle)
-        return pickShuffleRowSkipping(skippedIds);
-    const bool repeat = m_showEndAction == RepeatShow;
-    int start = 0;
-    if (m_currentShowRow >= 0 && m_currentShowRow < count) {
-        start = m_currentShowRow + 1;
-    } else if (m_showResumeRow >= 0) {
-        start = m_showResumeRow;
-    }
-    if (start >= count) {
-        if (!repeat)
-            return -1;
-        start = 0;
-    }
-    int row = start;
-    for (;;) {
-        if (!skippedIds.contains(showEntryId(row)) && isShowEntryPlayable(row))
-            return row;
-        if (++row >= count) {
-            if (!repeat)
-                return -1;
-            row = 0;
-        }
-        if (row == start)
-            return -1;
-    }
-}
-
-int PlayerWindow::pickShuffleRow()
-{
-    return pickShuffleRowSkipping({});
-}
-
-int PlayerWindow::pickShuffleRowSkipping(const QSet<int> &skippedIds)
-{
-    ShowShufflePicker::Show show;
-    show.entryCount = int(m_showEntries.size());
-    show.uidOfRow = [this](int row) { return showEntryUid(row); };
-    show.isCandidate = [this, &skippedIds](int row) {
-        return !skippedIds.contains(showEntryId(row)) && isShowEntryPlayable(row);
-    };
-    show.currentRow = m_currentShowRow;
-    show.playingUid = m_showRunning ? loadedUidOf(m_showCurrentDeck) : 0;
-    show.repeat = m_showEndAction == RepeatShow;
-    return ShowShufflePicker::pick(show, m_playedRows, m_shuffleHistory);
-}
-
-void PlayerWindow::recordPlayedRow(int row)
-{
-    if (m_showOrder != Shuffle || row < 0)
-        return;
-    m_playedRows.insert(row);
-    m_shuffleHistory.append(row);
-}
-
-void PlayerWindow::resetShuffleHistory(int row)
-{
-    m_playedRows.clear();
-    m_shuffleHistory.clear();
-    recordPlayedRow(row);
-}
-
-void PlayerWindow::prepareNextShowDeck()
-{
-    if (m_manualNextOverride)
-        return;
-    QSet<int> failed;
-    for (;;) {
-        const int row = nextPlayableShowRowSkipping(failed);
-        if (row < 0) {
-            m_nextShowRow = -1;
-            if (m_showNextDeck->hasTrack()) {
-                m_showNextDeck->unload();
-                clearDeckTrackInfo(m_showNextDeck);
-            }
-            break;
-        }
-        const int uid = showEntryUid(row);
-        const int lib = indexOfLibraryUid(uid);
-        if (lib < 0)
-            return;
-        loadLibraryRowOntoDeck(m_showNextDeck, lib);
-        // A load that failed is no prepared track: the next playable row gets its turn.
-        if (loadedUidOf(m_showNextDeck) != uid || !m_showNextDeck->hasTrack()) {
-            failed.insert(showEntryId(row));
-            continue;
-        }
-        m_nextShowRow = row;
-        if (m_libraryRows.at(lib).isUrl())
-            m_showNextDeck->preloadStream();
-        break;
-    }
-    updateDeckRowMarkers();
-}
-
-bool PlayerWindow::nextDeckHoldsPreparedTrack() const
-{
-    if (!m_showNextDeck->hasTrack())
-        return false;
-    if (m_manualNextOverride || m_nextShowRow < 0)
-        return true;
-    return loadedUidOf(m_showNextDeck) == showEntryUid(m_nextShowRow);
-}
-
-void PlayerWindow::moveShowOn()
-{
-    if (m_nextShowRow != -1) {
-        m_currentShowRow = m_nextShowRow;
-        m_showResumeRow = -1;
-        recordPlayedRow(m_currentShowRow);
-        m_nextShowRow = -1;
-    }
-    m_manualNextOverride = false;
-    prepareNextShowDeck();
-    updateDeckRowMarkers();
-    updateDeckDropAcceptance();
-    refreshShowControls(m_showCurrentDeck->isPlaying());
-    updateCrossfadeHints();
-}
-
-void PlayerWindow::cutToNextShowDeck()
-{
-    m_showCurrentDeck->stop();
-    std::swap(m_showCurrentDeck, m_showNextDeck);
-    QSlider *slider = m_crossfader->crossfaderSlider();
-    slider->setValue(m_showCurrentDeck == m_deckA ? 0 : slider->maximum());
-    m_showCurrentDeck->play();
-    moveShowOn();
-}
-
-void PlayerWindow::endShowAtLastTrack()
-{
-    stopShowPlayback();
-    if (m_showEndAction == StopAndDisconnect)
-        emit disconnectAllRequested();
-}
-
-void PlayerWindow::advanceShow()
-{
-    if (m_showEntries.isEmpty())
-        return;
-    if (m_showNextDeck->hasTrack() && !nextDeckHoldsPreparedTrack()
-        && !m_showNextDeck->isPlaying()) {
-        m_nextShowRow = -1;
-        prepareNextShowDeck();
-    }
-    if (m_showNextDeck->hasTrack()) {
-        if (m_crossfadeMode == ShowOnly || m_crossfadeMode == ShowAndManual)
-            startShowCrossfade();
-        else
-            cutToNextShowDeck();
-        return;
-    }
-    QSet<int> failed;
-    for (;;) {
-        const int row = nextPlayableShowRowSkipping(failed);
-        if (row < 0) {
-            // Nothing loads: the current track plays to its end, then the end action applies.
-            if (!failed.isEmpty() && m_showCurrentDeck->isPlaying())
-                return;
-            endShowAtLastTrack();
-            return;
-        }
-        const int uid = showEntryUid(row);
-        const int lib = indexOfLibraryUid(uid);
-        if (lib < 0) {
-            stopShowPlayback();
-            return;
-        }
-        loadLibraryRowOntoDeck(m_showNextDeck, lib);
-        if (loadedUidOf(m_showNextDeck) != uid || !m_showNextDeck->hasTrack()) {
-            failed.insert(showEntryId(row));
-            continue;
-        }
-        m_currentShowRow = row;
-        m_showResumeRow = -1;
-        recordPlayedRow(row);
-        m_nextShowRow = -1;
-        cutToNextShowDeck();
-        return;
-    }
-}
-
-void PlayerWindow::deckTrackFinished(DeckWidget *deck)
-{
-    if (!m_showRunning || deck != m_showCurrentDeck)
-        return;
-    if (m_crossfade->isCrossfading()) {
-        finishShowCrossfade();
-        return;
-    }
-    if (m_pauseAfterTrackArmed) {
-        m_pauseAfterTrackArmed = false;
-        m_showPaused = true;
-        refreshShowControls(false);
-        updateCrossfadeHints();
-        showStatusMessage(
-            tr("Show paused after track. Click \"Continue show playback\" to resume."), 0, QColor(),
-            true);
-        return;
-    }
-    advanceShow();
-}
-
-bool PlayerWindow::togglePauseAfterTrack()
-{
-    if (!m_showRunning)
-        return false;
-    if (m_showPaused) {
-        m_pauseAfterTrackArmed = false;
-        m_showPaused = false;
-        refreshShowControls(m_showCurrentDeck->isPlaying());
-        updateCrossfadeHints();
-        advanceShow();
-        if (m_showRunning)
-            showStatusMessage(tr("Show playback resumed."), 4000, QColor(), true);
-    } else if (m_pauseAfterTrackArmed) {
-        m_pauseAfterTrackArmed = false;
-        refreshShowControls(m_showCurrentDeck->isPlaying());
-        updateCrossfadeHints();
-        showStatusMessage(tr("Pause after current track cancelled."), 4000, QColor(), true);
-    } else {
-        m_pauseAfterTrackArmed = true;
-        refreshShowControls(m_showCurrentDeck->isPlaying());
-        updateCrossfadeHints();
-        showStatusMessage(tr("Show will pause after the current track."), 4000, QColor(), true);
-    }
-    return true;
-}
-
-bool PlayerWindow::nextShowTrack()
-{
-    if (!m_showRunning)
-        return false;
-    // Next ends a pause: left set, the next pause toggle would cut the track it started.
-    if (m_showPaused) {
-        m_showPaused = false;
-        m_pauseAfterTrackArmed = false;
-        refreshShowControls(m_showCurrentDeck->isPlaying());
-        updateCrossfadeHints();
-    }
-    if (m_crossfade->isCrossfading())
-        finishShowCrossfade();
-    else
-        advanceShow();
-    return true;
-}
-
-void PlayerWindow::stopShowPlayback()
-{
-    if (!m_showRunning)
-        return;
-    if (m_crossfade->isCrossfading())
-        m_crossfade->cancel();
-    // Cleared first: a deck's stop must not find a show to stop again.
-    m_showRunning = false;
-    m_showCurrentDeck->stop();
-    m_showNextDeck->stop();
-    m_manualNextOverride = false;
-    m_pauseAfterTrackArmed = false;
-    m_showPaused = false;
-    m_showCurrentDeck = m_deckA;
-    m_showNextDeck = m_deckB;
-    m_crossfader->crossfaderSlider()->setValue(0);
-    m_deckA->setDropEnabled(true);
-    m_deckB->setDropEnabled(true);
-    refreshShowControls(false);
-    updateCrossfadeHints();
-    showStatusMessage(tr("Show stopped."), 4000, QColor(), true);
-}
-
-void PlayerWindow::showPlayStopClicked()
-{
-    if (m_showRunning) {
-        stopShowPlayback();
-    } else if (m_showEntries.isEmpty()) {
-        QMessageBox::information(this, tr("Play Show"),
-            tr("The Show List is empty. Add tracks from the library to the Show List first."));
-    } else {
-        startShowPlayback(QString());
-    }
-}
-
-void PlayerWindow::showNextClicked()
-{
-    if (!nextShowTrack())
-        QMessageBox::information(
-            this, tr("Next Track"), tr("This feature only works while a show is playing."));
-}
-
-void PlayerWindow::showPauseClicked()
-{
-    if (!togglePauseAfterTrack())
-        QMessageBox::information(
-            this, tr("Pause After Track"), tr("This feature only works while a show is playing."));
-}
-
-void PlayerWindow::applyShowEndActionToDecks()
-{
-    if (!m_showRunning || m_crossfade->isCrossfading() || m_manualNextOverride)
-        return;
-    if (m_showEndAction == StopShow || m_showEndAction == StopAndDisconnect) {
-        if (nextPlayableShowRow() < 0 && m_showNextDeck->hasTrack()
-            && !m_showNextDeck->isPlaying()) {
-            m_showNextDeck->unload();
-            clearDeckTrackInfo(m_showNextDeck);
-            m_nextShowRow = -1;
-        }
-    } else if (!m_showNextDeck->hasTrack()) {
-        prepareNextShowDeck();
-    }
-    updateDeckRowMarkers();
-}
-
-void PlayerWindow::updateDeckDropAcceptance()
-{
-    if (m_showRunning) {
-        m_showCurrentDeck->setDropEnabled(!m_showCurrentDeck->hasTrack());
-        m_showNextDeck->setDropEnabled(true);
-    } else {
-        m_deckA->setDropEnabled(true);
-        m_deckB->setDropEnabled(true);
-    }
-}
-
-void PlayerWindow::updateDeckRowMarkers()
-{
-    int rowA = -1;
-    int rowB = -1;
-    if (m_showRunning) {
-        const auto rowFor = [this](DeckWidget *deck, int planned) {
-            const int uid = loadedUidOf(deck);
-            if (planned >= 0 && uid != 0 && showEntryUid(planned) == uid)
-                return planned;
-            return firstShowRowOfUid(uid);
-        };
-        const int current = rowFor(m_showCurrentDeck, m_currentShowRow);
-        const int next = rowFor(m_showNextDeck, m_nextShowRow);
-        rowA = m_showCurrentDeck == m_deckA ? current : next;
-        rowB = m_showCurrentDeck == m_deckA ? next : current;
-    } else {
-        rowA = firstShowRowOfUid(m_deckALoadedUid);
-        rowB = firstShowRowOfUid(m_deckBLoadedUid);
-    }
-    m_deckAShowRow = rowA;
-    m_deckBShowRow = rowB;
-    m_showListWidget->setDeckRows(rowA, rowB);
-    const auto lastLibraryRow = [this](int uid) {
-        if (uid <= 0)
-            return -1;
-        for (int i = int(m_libraryRows.size()) - 1; i >= 0; --i)
-            if (m_libraryRows.at(i).uid == uid)
-                return i;
-        return -1;
-    };
-    m_libraryWidget->setDeckRows(lastLibraryRow(m_deckALoadedUid), lastLibraryRow(m_deckBLoadedUid));
-}
-
-void PlayerWindow::adoptManualNextTrack()
-{
-    adoptManualNextTrackAt(-1);
-}
-
-// The Show List side of a track the user put on the show's next deck. A row
-// given is the entry the user picked; it wins over an earlier copy of the track.
-void PlayerWindow::adoptManualNextTrackAt(int preferredRow)
-{
-    if (!m_showRunning)
-        return;
-    const int u = loadedUidOf(m_showNextDeck);
-    if (u == 0 || firstShowRowOfUid(u) < 0) {
-        m_manualNextOverride = true;
-        m_nextShowRow = -1;
-        updateDeckRowMarkers();
-        return;
-    }
-    m_manualNextOverride = false;
-    int plannedNext = m_nextShowRow;
-    if (plannedNext < 0)
-        plannedNext = nextPlayableShowRow();
-    const int currentId = showEntryId(m_currentShowRow);
-    const int nextId = showEntryId(plannedNext);
-    // The track already playing or already planned: the order stays.
-    if (showEntryUid(plannedNext) == u && (preferredRow < 0 || preferredRow == plannedNext)) {
-        m_nextShowRow = plannedNext;
-        updateDeckRowMarkers();
-        return;
-    }
-    if (showEntryUid(m_currentShowRow) == u && (preferredRow < 0 || preferredRow == m_currentShowRow)) {
-        m_nextShowRow = m_currentShowRow;
-        updateDeckRowMarkers();
-        return;
-    }
-    int from = preferredRow >= 0 && showEntryUid(preferredRow) == u ? preferredRow : -1;
-    for (int row = 0; from < 0 && row < m_showEntries.size(); ++row)
-        if (m_showEntries.at(row).uid == u && row != m_currentShowRow && row != plannedNext)
-            from = row;
-    if (from < 0) {
-        m_nextShowRow = plannedNext;
-        updateDeckRowMarkers();
-        return;
-    }
-    const ShowEditMark mark = markShowEdit();
-    const ShowEntry moved = m_showEntries.takeAt(from);
-    int at = showRowOfId(nextId);
-    if (at < 0) {
-        const int current = showRowOfId(currentId);
-        at = current >= 0 ? current + 1 : int(m_showEntries.size());
-    }
-    at = std::clamp(at, 0, int(m_showEntries.size()));
-    m_showEntries.insert(at, moved);
-    // The moved entry is the next one; the planned one follows it.
-    ShowEditMark adjusted = mark;
-    adjusted.nextId = moved.id;
-    const bool wasOverride = m_manualNextOverride;
-    m_manualNextOverride = true; // the deck already holds it: nothing to prepare
-    finishShowEdit(adjusted);
-    m_manualNextOverride = wasOverride;
-    updateDeckRowMarkers();
-}
-
-// ---- timed crossfades ----------------------------------------------------------------
-
+void PlayerWindow::remotePlayDeck(DeckWidget *deck) { m_show->remotePlayDeck(deck); }
 int PlayerWindow::crossfadeIntervalMs() const
 {
     return m_crossfade->intervalMs();
-}
-
-void PlayerWindow::startShowCrossfade()
-{
-    if (m_crossfade->isCrossfading())
-        return;
-    if (m_showNextDeck->hasTrack() && !nextDeckHoldsPreparedTrack()
-        && !m_showNextDeck->isPlaying()) {
-        m_nextShowRow = -1;
-        prepareNextShowDeck();
-    }
-    if (m_showNextDeck->hasTrack()) {
-        if (!m_showCurrentDeck->isPlaying()) {
-            cutToNextShowDeck();
-            return;
-        }
-        const int target
-            = m_showCurrentDeck == m_deckA ? m_crossfader->crossfaderSlider()->maximum() : 0;
-        m_showNextDeck->play();
-        beginTimedCrossfade(target, false, nullptr);
-        return;
-    }
-    if (nextPlayableShowRow() >= 0 || m_showEndAction == RepeatShow)
-        advanceShow();
-}
-
-void PlayerWindow::finishShowCrossfade()
-{
-    m_crossfade->stopTimer();
-    Util::setValueQuietly(
-        static_cast<QSlider *>(m_crossfader->crossfaderSlider()), m_crossfade->target());
-    applyGainsFromSlider();
-    if (!m_showRunning) {
-        refreshShowControls(m_showCurrentDeck->isPlaying());
-        return;
-    }
-    DeckWidget *former = m_showCurrentDeck;
-    m_showCurrentDeck = m_showNextDeck;
-    m_lastChosenDeck = m_showCurrentDeck;
-    m_showNextDeck = former;
-    if (former->isPlaying())
-        former->stop();
-    moveShowOn();
-}
-
-void PlayerWindow::finishManualCrossfade()
-{
-    m_crossfade->stopTimer();
-    m_crossfade->clearManual();
-    Util::setValueQuietly(
-        static_cast<QSlider *>(m_crossfader->crossfaderSlider()), m_crossfade->target());
-    applyGainsFromSlider();
-    if (DeckWidget *outgoing = m_crossfade->takeDeckToStop()) {
-        outgoing->stop();
-        m_showCurrentDeck = otherDeck(outgoing);
-        m_lastChosenDeck = m_showCurrentDeck;
-        m_showNextDeck = outgoing;
-    }
-    updateDeckDropAcceptance();
-    refreshShowControls(m_showCurrentDeck->isPlaying());
-}
-
-void PlayerWindow::finishCrossfadeNow()
-{
-    if (!m_crossfade->isCrossfading())
-        return;
-    if (m_crossfade->isManual())
-        finishManualCrossfade();
-    else
-        finishShowCrossfade();
-}
-
-void PlayerWindow::maybeAutoCrossfadeOnPlay(DeckWidget *deck)
-{
-    if (!deck || (m_crossfadeMode != ManualOnly && m_crossfadeMode != ShowAndManual))
-        return;
-    if (m_crossfade->isCrossfading() || !deck->hasTrack())
-        return;
-    DeckWidget *other = otherDeck(deck);
-    if (!other->isPlaying() || !deck->isOnAir() || !other->isOnAir())
-        return;
-    if (!m_showRunning)
-        startManualCrossfade(other, deck);
-    else if (deck == m_showNextDeck)
-        startShowCrossfade();
-}
-
-void PlayerWindow::startManualCrossfade(DeckWidget *outgoing, DeckWidget *incoming)
-{
-    QSlider *slider = m_crossfader->crossfaderSlider();
-    const int target = incoming == m_deckA ? 0 : slider->maximum();
-    if (slider->value() == target) {
-        outgoing->stop();
-        return;
-    }
-    beginTimedCrossfade(target, true, outgoing);
-    showStatusMessage(tr("Crossfading %1 to %2 (%3 s) ...")
-                          .arg(outgoing == m_deckA ? tr("Deck A") : tr("Deck B"),
-                              incoming == m_deckA ? tr("Deck A") : tr("Deck B"),
-                              QString::number(m_crossfade->duration(), 'f', 1)),
-        4000, QColor(), true);
-}
-
-void PlayerWindow::remotePlayDeck(DeckWidget *deck)
-{
-    if (!deck)
-        return;
-    if (!deck->isPlaying())
-        deck->play();
-    maybeAutoCrossfadeOnPlay(deck);
 }
 
 // ---- show files -------------------------------------------------------------------
@@ -2565,7 +1788,7 @@ void PlayerWindow::loadLibraryRowByHand(DeckWidget *deck, int row)
 {
     loadLibraryRowOntoDeck(deck, row);
     m_lastChosenDeck = deck;
-    if (m_showRunning && deck == m_showNextDeck)
+    if (m_show->isShowPlaying() && deck == m_show->showNextDeck())
         adoptManualNextTrack();
 }
 
@@ -2598,40 +1821,7 @@ void PlayerWindow::buildLibraryMenu()
     m_libraryWidget->libraryMenuButton()->setMenu(m_libraryMenu);
 }
 
-// A removed track leaves its deck empty without an end of track: a running
-// show would stay silent. It moves on by its rules instead, or stops.
-QString PlayerWindow::continueShowAfterRemoval()
-{
-    if (!m_showRunning || m_showPaused)
-        return {};
-    if (m_crossfade->isCrossfading() && !m_crossfade->isManual()) {
-        if (m_showNextDeck->hasTrack()) {
-            if (!m_showCurrentDeck->hasTrack())
-                finishShowCrossfade();
-            return {};
-        }
-        // The incoming track went: the current one keeps the air and fades to another.
-        m_crossfade->stopTimer();
-        QSlider *slider = m_crossfader->crossfaderSlider();
-        slider->setValue(m_showCurrentDeck == m_deckA ? 0 : slider->maximum());
-        applyGainsFromSlider();
-    }
-    if (m_showCurrentDeck->hasTrack()) {
-        if (!m_showNextDeck->hasTrack() && !m_manualNextOverride) {
-            m_nextShowRow = -1;
-            prepareNextShowDeck();
-            updateCrossfadeHints();
-        }
-        // Past its fade point the current track fades at its next position report.
-        return {};
-    }
-    qWarning().noquote() << "The show's current track was removed from the library; the show "
-                            "moves on.";
-    advanceShow();
-    if (!m_showRunning)
-        return tr("The show stopped: it has no other track to play.");
-    return tr("The show moved on to the next track.");
-}
+QString PlayerWindow::continueShowAfterRemoval() { return m_show->continueShowAfterRemoval(); }
 
 // ---- track properties ----
 
@@ -2706,7 +1896,9 @@ void PlayerWindow::createLibraryParts()
     c.showEntries = [this]() -> const QList<ShowEntry> & { return m_showEntries; };
     c.firstShowRowOfUid = [this](int uid) { return firstShowRowOfUid(uid); };
     c.isShowCurrentDeck
-        = [this](const DeckWidget *deck) { return m_showRunning && deck == m_showCurrentDeck; };
+        = [this](const DeckWidget *deck) {
+              return m_show->isShowPlaying() && deck == m_show->showCurrentDeck();
+          };
     c.updateDeckRowMarkers = [this] { updateDeckRowMarkers(); };
     c.updateCrossfadeHints = [this] { updateCrossfadeHints(); };
     c.deckTitle = [this](DeckWidget *deck) -> QString & { return deckTitle(deck); };
@@ -2771,16 +1963,13 @@ void PlayerWindow::createLibraryParts()
     c.trackPlaceholderIcon = [] { return trackPlaceholderIcon(); };
     c.importFiles = [this](const QStringList &files) { m_fileAdder->importFiles(files); };
     c.stopRunningShow = [this] {
-        if (m_showRunning)
+        if (m_show->isShowPlaying())
             stopShowPlayback();
     };
     c.clearShowWithLibrary = [this] {
         m_showEntries.clear();
-        m_currentShowRow = -1;
-        m_nextShowRow = -1;
-        m_showResumeRow = -1;
-        m_playedRows.clear();
-        m_shuffleHistory.clear();
+        m_show->clearRows();
+        m_show->clearPlayedRows();
         m_showFiles->setCurrentShowPath(QString());
         m_showFiles->setShowName(QString());
         setShowDirty(false);
@@ -2794,7 +1983,7 @@ void PlayerWindow::createLibraryParts()
     c.canRemoteLoadDeck = [this](const DeckWidget *deck) { return canRemoteLoadDeck(deck); };
     c.addLibraryRowsToShow
         = [this](const QList<int> &libraryIndices) { addLibraryRowsToShow(libraryIndices); };
-    c.previewSource = [this] { return m_previewSource; };
+    c.previewSource = [this] { return m_chainHandover->previewSource(); };
     c.setPreviewCueActive = [this](bool on) { setPreviewCueActive(on); };
     c.lastAddFilesFolder = [this] { return m_fileAdder->lastAddFilesFolder(); };
     c.consolidateTracks
@@ -2818,8 +2007,8 @@ void PlayerWindow::createLibraryParts()
         m_loudnessAnalysis->analyzeLoudnessAsync(uid, path, durationSeconds, {});
     };
     c.normalizationGainNode = [this](const DeckWidget *deck) {
-        return deck == m_deckA ? m_deckNodes.deckANormalizationGain
-                               : m_deckNodes.deckBNormalizationGain;
+        return deck == m_deckA ? m_chainHandover->deckNodes().deckANormalizationGain
+                               : m_chainHandover->deckNodes().deckBNormalizationGain;
     };
 
     m_fileAdder = new FileAdder(c);
@@ -3030,7 +2219,7 @@ void PlayerWindow::offerUnsavedShowBeforeSwitch()
 
 void PlayerWindow::onLibraryPathChangedSlot()
 {
-    if (m_showRunning)
+    if (m_show->isShowPlaying())
         stopShowPlayback();
     m_libraryMaintenance->stopMetadataScan();
     stopBulkLoudnessAnalysis();
@@ -3068,9 +2257,7 @@ void PlayerWindow::onLibraryPathChangedSlot()
     m_showEntries.clear();
     m_lastLoadedLibraryRow = -1;
     m_nextRowId = 1;
-    m_currentShowRow = -1;
-    m_nextShowRow = -1;
-    m_showResumeRow = -1;
+    m_show->clearRows();
     m_showFiles->setCurrentShowPath(QString());
     m_showFiles->setShowName(QString());
     m_showFiles->setShowDirtyQuietly(false);
@@ -3084,8 +2271,7 @@ void PlayerWindow::onLibraryPathChangedSlot()
     } else {
         m_soundboard->clearAllPads();
         m_padsRestored = true;
-        m_playedRows.clear();
-        m_shuffleHistory.clear();
+        m_show->clearPlayedRows();
         autosaveShow();
         refreshLibraryTable();
     }

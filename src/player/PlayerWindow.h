@@ -5,6 +5,8 @@
 #include "player/FileAdder.h"
 #include "player/LibraryRow.h"
 #include "player/ShowEntry.h"
+#include "player/ShowPlayback.h"
+#include "player/PlayerChainHandover.h"
 #include "player/PlayerDeckStates.h"
 
 #include <QColor>
@@ -81,14 +83,12 @@ class PlayerWindow : public QMainWindow, public LastError
     Q_OBJECT
 
 public:
-    enum ShowOrder : int { Sequential = 0, Shuffle = 1 };
-    enum ShowEndAction : int { RepeatShow = 0, StopShow = 1, StopAndDisconnect = 2 };
-    enum AutoCrossfadeMode : int {
-        CrossfadeOff = 0,
-        ShowOnly = 1,
-        ManualOnly = 2,
-        ShowAndManual = 3
-    };
+    using ShowOrder = ShowPlayback::ShowOrder;
+    using enum ShowPlayback::ShowOrder;
+    using ShowEndAction = ShowPlayback::ShowEndAction;
+    using enum ShowPlayback::ShowEndAction;
+    using AutoCrossfadeMode = ShowPlayback::AutoCrossfadeMode;
+    using enum ShowPlayback::AutoCrossfadeMode;
 
     // clock: the time of the crossfade; null for the system clock. It must
     // outlive the window.
@@ -136,29 +136,11 @@ public:
 
     // Audio chain hand-over: the nodes of the current audio graph; the chain
     // passes nulls before it deletes them and the new ones after a rebuild.
-    struct DeckNodes
-    {
-        APFileSourceNode *deckASource = nullptr;
-        APGainNode *deckAGain = nullptr;
-        APFileSourceNode *deckBSource = nullptr;
-        APGainNode *deckBGain = nullptr;
-        APSignalSinkNode *deckASink = nullptr;
-        APSignalSinkNode *deckBSink = nullptr;
-        APGainNode *deckACrossfadeGain = nullptr;
-        APGainNode *deckBCrossfadeGain = nullptr;
-        APGainNode *deckANormalizationGain = nullptr;
-        APGainNode *deckBNormalizationGain = nullptr;
-    };
-    struct SoundboardNodes
-    {
-        APFileSourceNode *source = nullptr;
-        APGainNode *gain = nullptr;
-        APSignalSinkNode *sink = nullptr;
-        APGainNode *onAirGain = nullptr;
-        APGainNode *normalizationGain = nullptr;
-    };
+    using DeckNodes = PlayerChainHandover::DeckNodes;
+    using SoundboardNodes = PlayerChainHandover::SoundboardNodes;
     // What survives a rebuild of the chain.
     using DeckStates = PlayerDeckStates;
+    PlayerChainHandover *chainHandover() const { return m_chainHandover.get(); }
     void attachDeckNodes(APFileSourceNode *deckASource, APGainNode *deckAGain,
         APFileSourceNode *deckBSource, APGainNode *deckBGain, APSignalSinkNode *deckASink,
         APSignalSinkNode *deckBSink, APGainNode *deckACrossfadeGain, APGainNode *deckBCrossfadeGain,
@@ -166,15 +148,15 @@ public:
     void attachSoundboardNodes(APFileSourceNode *source, APGainNode *gain, APSignalSinkNode *sink,
         APGainNode *onAirGain, APGainNode *normalizationGain);
     void setPreviewNodes(APFileSourceNode *source, APGainNode *gain);
-    const DeckNodes &deckNodes() const { return m_deckNodes; }
-    const SoundboardNodes &soundboardNodes() const { return m_soundboardNodes; }
-    APFileSourceNode *previewSource() const { return m_previewSource; }
-    APGainNode *previewGain() const { return m_previewGain; }
+    const DeckNodes &deckNodes() const { return m_chainHandover->deckNodes(); }
+    const SoundboardNodes &soundboardNodes() const { return m_chainHandover->soundboardNodes(); }
+    APFileSourceNode *previewSource() const { return m_chainHandover->previewSource(); }
+    APGainNode *previewGain() const { return m_chainHandover->previewGain(); }
     DeckStates captureDeckStates() const;
     void restoreDeckStates(const DeckStates &states);
     int libraryTrackCount() const { return int(m_libraryRows.size()); }
     void setMonitorDeviceAvailable(bool available);
-    bool isMonitorDeviceAvailable() const { return m_monitorDeviceAvailable; }
+    bool isMonitorDeviceAvailable() const { return m_chainHandover->isMonitorDeviceAvailable(); }
 
     // Layout.
     void resetLayout();
@@ -271,9 +253,6 @@ private:
     void deckPlayStateChanged(DeckWidget *deck, bool playing);
     void announceDeckOnAir(DeckWidget *deck);
     void maybeStartShowCrossfade(DeckWidget *deck, double positionSeconds);
-    void startShowCrossfade();
-    void finishManualCrossfade();
-    void finishShowCrossfade();
     void updateCrossfadeHints();
 
     // Library list (the least the frame needs: load, show, filter, sort).
@@ -320,20 +299,8 @@ private:
     bool m_firstShowDone = false;
     bool m_layoutReady = false;
 
-    // Show state.
-    bool m_showRunning = false;
-    DeckWidget *m_showCurrentDeck = nullptr;
-    DeckWidget *m_showNextDeck = nullptr;
-    int m_currentShowRow = -1;
-    int m_nextShowRow = -1;
-    QSet<int> m_playedRows;
-    QList<int> m_shuffleHistory;
-    int m_showOrder = Sequential;
-    int m_showEndAction = RepeatShow;
-    int m_crossfadeMode = CrossfadeOff;
-    bool m_manualNextOverride = false;
-    bool m_pauseAfterTrackArmed = false;
-    bool m_showPaused = false;
+    // The show on the decks.
+    std::unique_ptr<ShowPlayback> m_show;
 
     // Deck songs.
     int m_deckALoadedUid = 0;
@@ -354,11 +321,7 @@ private:
     int m_sortColumn = -1;
     int m_sortOrder = 0;
 
-    DeckNodes m_deckNodes;
-    SoundboardNodes m_soundboardNodes;
-    APFileSourceNode *m_previewSource = nullptr;
-    APGainNode *m_previewGain = nullptr;
-    bool m_monitorDeviceAvailable = false;
+    std::unique_ptr<PlayerChainHandover> m_chainHandover;
 
     bool m_padsRestored = true;
     QString m_appliedDbFolder;
@@ -392,33 +355,25 @@ public:
     DeckWidget *lastChosenDeck() const { return m_lastChosenDeck; }
 
     // Show playback.
-    bool isShowPlaying() const { return m_showRunning; }
-    bool isShowPaused() const { return m_showPaused; }
-    bool isPauseAfterTrackArmed() const { return m_pauseAfterTrackArmed; }
-    int currentShowRow() const { return m_currentShowRow; }
-    int nextShowRow() const { return m_nextShowRow; }
-    DeckWidget *showCurrentDeck() const { return m_showCurrentDeck; }
-    DeckWidget *showNextDeck() const { return m_showNextDeck; }
+    ShowPlayback *showPlayback() const { return m_show.get(); }
+    bool isShowPlaying() const { return m_show->isShowPlaying(); }
+    bool isShowPaused() const { return m_show->isShowPaused(); }
+    bool isPauseAfterTrackArmed() const { return m_show->isPauseAfterTrackArmed(); }
+    int currentShowRow() const { return m_show->currentShowRow(); }
+    int nextShowRow() const { return m_show->nextShowRow(); }
+    DeckWidget *showCurrentDeck() const { return m_show->showCurrentDeck(); }
+    DeckWidget *showNextDeck() const { return m_show->showNextDeck(); }
     bool startShowAtFirstPlayableRow(int row);
     void playShowFromRow(int row);
-    void advanceShow();
-    void cutToNextShowDeck();
     bool nextShowTrack();
     bool togglePauseAfterTrack();
     void deckTrackFinished(DeckWidget *deck);
-    int nextPlayableShowRow();
-    int pickShuffleRow();
-    void prepareNextShowDeck();
-    void moveShowOn();
     void updateDeckRowMarkers();
-    void updateDeckDropAcceptance();
-    void resetShuffleHistory(int row);
     void adoptManualNextTrack();
 
     // Timed crossfades.
     void maybeAutoCrossfadeOnPlay(DeckWidget *deck);
     void startManualCrossfade(DeckWidget *outgoing, DeckWidget *incoming);
-    void finishCrossfadeNow();
     void remotePlayDeck(DeckWidget *deck);
     int crossfadeIntervalMs() const;
 
@@ -431,16 +386,7 @@ public slots:
     void startShowPlayback(const QString &path = QString());
 
 private:
-    // Entry ids of the playback references taken before an edit of the list.
-    struct ShowEditMark
-    {
-        int currentId = 0;
-        int nextId = 0;
-        QList<int> followingIds;
-        QList<int> historyIds;
-        QList<int> playedIds;
-        bool resuming = false;
-    };
+    using ShowEditMark = ShowPlayback::ShowEditMark;
     ShowEditMark markShowEdit() const;
     void finishShowEdit(const ShowEditMark &mark);
     void replaceShowEntries(const QList<ShowEntry> &entries);
@@ -448,17 +394,7 @@ private:
     int showEntryUid(int row) const;
     int showRowOfId(int id) const;
     int firstShowRowOfUid(int uid) const;
-    bool isShowEntryPlayable(int row);
-    int nextPlayableShowRowSkipping(const QSet<int> &skippedIds);
-    int pickShuffleRowSkipping(const QSet<int> &skippedIds);
-    void recordPlayedRow(int row);
-    bool nextDeckHoldsPreparedTrack() const;
-    void endShowAtLastTrack();
-    void adoptManualNextTrackAt(int preferredRow);
     void applyShowEndActionToDecks();
-    void showPlayStopClicked();
-    void showNextClicked();
-    void showPauseClicked();
     void addSelectedLibraryRowsToShow();
     void connectShowControls();
     void createShowParts();
@@ -468,8 +404,6 @@ private:
     QList<ShowEntry> m_showEntries;
     int m_nextShowEntryId = 1;
     int m_showListRevision = 0;
-    // Where sequential order goes on after the current entry itself was removed.
-    int m_showResumeRow = -1;
     DeckWidget *m_lastChosenDeck = nullptr;
     QMenu *m_showMenu = nullptr;
     std::unique_ptr<ShowFiles> m_showFiles;
@@ -660,7 +594,7 @@ private:
 
     // ---- remote status reads ----
 public:
-    int showOrderIndex() const { return m_showOrder; }
-    int showEndActionIndex() const { return m_showEndAction; }
-    int autoCrossfadeModeIndex() const { return m_crossfadeMode; }
+    int showOrderIndex() const { return m_show->showOrderIndex(); }
+    int showEndActionIndex() const { return m_show->showEndActionIndex(); }
+    int autoCrossfadeModeIndex() const { return m_show->autoCrossfadeModeIndex(); }
 };

@@ -313,8 +313,8 @@ private slots:
         QVERIFY(w.currentOnAirCover().isNull()); // A plays off air, B is stopped, no show
 
         // The show's deck: the file's own picture, else the library's cover of its track.
-        w.m_showRunning = true;
-        w.m_showCurrentDeck = w.deckB();
+        w.m_show->m_showRunning = true;
+        w.m_show->m_showCurrentDeck = w.deckB();
         QVERIFY(isColour(w.currentOnAirCover(), 0, 255, 0));
         QVERIFY(w.deckB()->loadTrack(m_long, {}, {}, {}, {}, false, false, {}));
         QVERIFY(w.currentOnAirCover().isNull()); // no uid on the deck
@@ -322,7 +322,7 @@ private slots:
         QVERIFY(isColour(w.currentOnAirCover(), 0, 0, 255));
         w.m_deckBLoadedUid = 77; // no such row
         QVERIFY(w.currentOnAirCover().isNull());
-        w.m_showRunning = false;
+        w.m_show->m_showRunning = false;
         w.deckA()->stop();
         detachAll(w);
     }

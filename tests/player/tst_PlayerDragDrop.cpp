@@ -344,8 +344,8 @@ private slots:
         QWidget *viewport = table->viewport();
         const QList<int> ids = idsOf(w.showEntries());
         // Shuffle history and played rows name entry 2.
-        w.m_shuffleHistory = { 2, 0 };
-        w.m_playedRows = { 2, 0 };
+        w.m_show->m_shuffleHistory = { 2, 0 };
+        w.m_show->m_playedRows = { 2, 0 };
         auto moveData = [](int row) {
             auto *data = new QMimeData;
             data->setData(DragDropFormats::ShowListRowMimeType, QByteArray::number(row));
@@ -360,8 +360,8 @@ private slots:
         QList<int> moved = ids;
         moved.move(2, 5);
         QCOMPARE(idsOf(w.showEntries()), moved);
-        QCOMPARE(w.m_shuffleHistory, (QList<int> { 5, 0 }));
-        QCOMPARE(w.m_playedRows, (QSet<int> { 5, 0 }));
+        QCOMPARE(w.m_show->m_shuffleHistory, (QList<int> { 5, 0 }));
+        QCOMPARE(w.m_show->m_playedRows, (QSet<int> { 5, 0 }));
         QVERIFY(w.isShowModified());
         // A bad index is no move and is passed on.
         QVERIFY(!drop(&w, viewport, inRow(table, 1, true), moveData(6)));

@@ -107,11 +107,11 @@ class TestPlayerLibrary : public QObject
         // Each entry its own identity, as the Show List gives them.
         for (int uid : uids)
             w.m_showEntries.append({ uid, QString(), w.m_nextShowEntryId++ });
-        w.m_showRunning = true;
+        w.m_show->m_showRunning = true;
         // The show ends after its last entry: nothing wraps round to the top.
-        w.m_showEndAction = PlayerWindow::StopShow;
-        w.m_currentShowRow = current;
-        w.m_nextShowRow = next;
+        w.m_show->m_showEndAction = PlayerWindow::StopShow;
+        w.m_show->m_currentShowRow = current;
+        w.m_show->m_nextShowRow = next;
     }
     static QList<int> showUids(const PlayerWindow &w)
     {
@@ -810,9 +810,9 @@ private slots:
         w.deckA()->setOnAir(true);
         w.deckB()->setOnAir(true);
         if (show) {
-            w.m_showRunning = true;
-            w.m_showCurrentDeck = nextIsB ? w.deckA() : w.deckB();
-            w.m_showNextDeck = nextIsB ? w.deckB() : w.deckA();
+            w.m_show->m_showRunning = true;
+            w.m_show->m_showCurrentDeck = nextIsB ? w.deckA() : w.deckB();
+            w.m_show->m_showNextDeck = nextIsB ? w.deckB() : w.deckA();
         }
         w.deckA()->play();
         QTRY_VERIFY(w.deckA()->isPlaying());
@@ -825,7 +825,7 @@ private slots:
         w.deckB()->setOnAir(false);
         w.updateCrossfadeHints();
         QVERIFY(!w.deckB()->playPauseButton()->toolTip().contains(QLatin1String("crossfade")));
-        w.m_showRunning = false;
+        w.m_show->m_showRunning = false;
         w.deckA()->stop();
         w.attachDeckNodes(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
             nullptr, nullptr);
@@ -884,17 +884,17 @@ private slots:
             nullptr, nullptr);
         w.applyPlayerSettings();
         setShow(w, show, current, next);
-        w.m_showCurrentDeck = w.deckA();
-        w.m_showNextDeck = w.deckB();
+        w.m_show->m_showCurrentDeck = w.deckA();
+        w.m_show->m_showNextDeck = w.deckB();
         // The manual path: load onto the show's next deck, then adopt.
         w.loadLibraryRowOntoDeck(w.deckB(), loaded);
         QCOMPARE(w.deckLoadedUid(w.deckB()), loaded + 1);
         w.adoptManualNextTrack();
         QCOMPARE(showUids(w), after);
-        QCOMPARE(w.m_nextShowRow, nextAfter);
-        QCOMPARE(w.m_manualNextOverride, override);
+        QCOMPARE(w.m_show->m_nextShowRow, nextAfter);
+        QCOMPARE(w.m_show->m_manualNextOverride, override);
         QCOMPARE(w.isShowModified(), dirty);
-        w.m_showRunning = false;
+        w.m_show->m_showRunning = false;
         w.attachDeckNodes(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
             nullptr, nullptr);
     }

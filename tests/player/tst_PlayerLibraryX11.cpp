@@ -177,9 +177,9 @@ private slots:
         QTRY_COMPARE(uidOn(w.deckA()), w.libraryRows().at(3).uid);
 
         // While a show plays deck A, its entry is disabled; the pads list their titles.
-        w.m_showRunning = true;
-        w.m_showCurrentDeck = w.deckA();
-        w.m_showNextDeck = w.deckB();
+        w.m_show->m_showRunning = true;
+        w.m_show->m_showCurrentDeck = w.deckA();
+        w.m_show->m_showNextDeck = w.deckB();
         w.soundboard()->assignPad(1, 2, w.libraryRows().at(0).uid, m_files.at(0),
             QStringLiteral("Jingle"), 20.0);
         QStringList seen;
@@ -210,7 +210,7 @@ private slots:
             shown << message.first().toString();
         QVERIFY2(shown.contains(QStringLiteral("Loaded \"t1\" into Sound Board (Bank 2, Pad 4).")),
             qPrintable(shown.join(" | ")));
-        w.m_showRunning = false;
+        w.m_show->m_showRunning = false;
         w.deckA()->stop();
         w.deckB()->stop();
         w.attachDeckNodes(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,

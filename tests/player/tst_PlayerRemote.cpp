@@ -302,16 +302,16 @@ private slots:
         QCOMPARE(w.remoteLoadDeck(w.deckB(), 4), QString());
         QCOMPARE(w.loadedUidForDeck(w.deckB()), 4);
         // While a show runs its current deck with a track is refused, its next deck is not.
-        w.m_showRunning = true;
-        w.m_showCurrentDeck = w.deckA();
-        w.m_showNextDeck = w.deckB();
+        w.m_show->m_showRunning = true;
+        w.m_show->m_showCurrentDeck = w.deckA();
+        w.m_show->m_showNextDeck = w.deckB();
         QVERIFY(!w.canRemoteLoadDeck(w.deckA()));
         QVERIFY(w.canRemoteLoadDeck(w.deckB()));
         QCOMPARE(w.remoteLoadDeck(w.deckA(), 4), QStringLiteral("DECK IS PLAYING THE SHOW"));
         QCOMPARE(w.loadedUidForDeck(w.deckA()), 1);
         QCOMPARE(w.remoteLoadDeck(w.deckB(), 1), QString());
-        QVERIFY(w.m_manualNextOverride); // not in the (empty) Show List
-        w.m_showRunning = false;
+        QVERIFY(w.m_show->m_manualNextOverride); // not in the (empty) Show List
+        w.m_show->m_showRunning = false;
         // No notice box for the remote refusal.
         QApplication::processEvents();
         for (QWidget *top : QApplication::topLevelWidgets())
@@ -386,16 +386,16 @@ private slots:
         PlayerWindow w;
         w.setAutoCrossfadeMode(2);
         QCOMPARE(w.crossfader()->autoCrossfadeComboBox()->currentIndex(), 2);
-        QCOMPARE(w.m_crossfadeMode, int(PlayerWindow::ManualOnly));
+        QCOMPARE(w.m_show->m_crossfadeMode, int(PlayerWindow::ManualOnly));
         w.setCrossfadeDuration(12.5);
         QCOMPARE(w.crossfadeDuration(), 12.5);
         QCOMPARE(SettingsManager::instance()->playerSettings.crossfadeDuration, 12.5);
         QCOMPARE(w.crossfadeDurationMinimum(), 1.0);
         QCOMPARE(w.crossfadeDurationMaximum(), 30.0);
         w.setShowOrder(1);
-        QCOMPARE(w.m_showOrder, int(PlayerWindow::Shuffle));
+        QCOMPARE(w.m_show->m_showOrder, int(PlayerWindow::Shuffle));
         w.setShowEndAction(2);
-        QCOMPARE(w.m_showEndAction, int(PlayerWindow::StopAndDisconnect));
+        QCOMPARE(w.m_show->m_showEndAction, int(PlayerWindow::StopAndDisconnect));
         QCOMPARE(w.loadedUidForDeck(nullptr), 0);
         QVERIFY(!w.canRemoteLoadDeck(nullptr));
     }
@@ -480,9 +480,9 @@ private slots:
         w.applyPlayerSettings();
         emptyShow(w);
         w.addLibraryRowsToShow({ 0, 1, 2 });
-        w.m_currentShowRow = 1;
-        w.m_nextShowRow = 2;
-        w.m_shuffleHistory = { 0, 1 };
+        w.m_show->m_currentShowRow = 1;
+        w.m_show->m_nextShowRow = 2;
+        w.m_show->m_shuffleHistory = { 0, 1 };
         w.setShowDirty(false);
         const int revision = w.showListRevision();
         // Refusals in their order, changing nothing.
@@ -503,7 +503,7 @@ private slots:
         QCOMPARE(w.showEntries().at(0).uid, 4);
         QCOMPARE(w.currentShowRow(), 2);
         QCOMPARE(w.nextShowRow(), 3);
-        QCOMPARE(w.m_shuffleHistory, QList<int>({ 1, 2 }));
+        QCOMPARE(w.m_show->m_shuffleHistory, QList<int>({ 1, 2 }));
         QVERIFY(w.isShowModified());
         QVERIFY(w.showListRevision() > revision);
         QCOMPARE(w.remoteAddTracksToShow({ 3, 0, 3 }, 1, &refusal)
@@ -570,9 +570,9 @@ private slots:
         w.applyPlayerSettings();
         emptyShow(w);
         w.addLibraryRowsToShow({ 0, 1, 2, 3 });
-        w.m_currentShowRow = 1;
-        w.m_nextShowRow = 3;
-        w.m_shuffleHistory = { 2, 1 };
+        w.m_show->m_currentShowRow = 1;
+        w.m_show->m_nextShowRow = 3;
+        w.m_show->m_shuffleHistory = { 2, 1 };
         w.setShowDirty(false);
         const int revision = w.showListRevision();
         QCOMPARE(w.remoteRemoveFromShow(pairs), word);
@@ -588,7 +588,7 @@ private slots:
         QCOMPARE(uids, QList<int>({ 2, 4 }));
         QCOMPARE(w.currentShowRow(), 0);
         QCOMPARE(w.nextShowRow(), 1);
-        QCOMPARE(w.m_shuffleHistory, QList<int> { 0 });
+        QCOMPARE(w.m_show->m_shuffleHistory, QList<int> { 0 });
         QVERIFY(w.isShowModified());
         QCOMPARE(w.statusBar()->currentMessage(),
             QStringLiteral("Removed 2 track(s) from Show List."));
@@ -623,9 +623,9 @@ private slots:
         // Refusals in their order.
         QCOMPARE(w.remoteLoadShow(QStringLiteral("0123456789abcdef"), true),
             QStringLiteral("SHOW NOT FOUND"));
-        w.m_showRunning = true;
+        w.m_show->m_showRunning = true;
         QCOMPARE(w.remoteLoadShow(goodId, true), QStringLiteral("SHOW IS PLAYING"));
-        w.m_showRunning = false;
+        w.m_show->m_showRunning = false;
         QVERIFY(w.isShowModified());
         QCOMPARE(w.remoteLoadShow(goodId, false), QStringLiteral("UNSAVED CHANGES"));
         QCOMPARE(w.showEntries().size(), 2);

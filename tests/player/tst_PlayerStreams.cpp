@@ -348,9 +348,9 @@ private slots:
         // The show plays on deck A: deck A keeps its file, deck B takes the URL.
         QVERIFY(w.deckA()->loadTrack(
             m_wav, QStringLiteral("Tone"), {}, {}, {}, false, false, std::nullopt));
-        w.m_showRunning = true;
-        w.m_showCurrentDeck = w.deckA();
-        w.m_showNextDeck = w.deckB();
+        w.m_show->m_showRunning = true;
+        w.m_show->m_showCurrentDeck = w.deckA();
+        w.m_show->m_showNextDeck = w.deckB();
         emit w.deckA()->urlDropped(live);
         QCOMPARE(statusText(w),
             QStringLiteral("Cannot replace the active show deck. Load the URL on the other deck, "
@@ -361,7 +361,7 @@ private slots:
         QCOMPARE(statusText(w), QStringLiteral("Loaded URL on Deck B. Press Play to connect."));
         QCOMPARE(w.deckB()->trackLocation(), live);
         QCOMPARE(w.deckLoadedUid(w.deckB()), 0);
-        w.m_showRunning = false;
+        w.m_show->m_showRunning = false;
 
         // Connected and on air: the stream's own titles become the song.
         QSignalSpy onAir(&w, &PlayerWindow::deckTrackStartedOnAir);

@@ -86,8 +86,8 @@ class TestPlayerWindow : public QObject
 
     // Window internals the later player features drive; the tests set them
     // the way those features would.
-    static void setShowRunning(PlayerWindow &w, bool running) { w.m_showRunning = running; }
-    static void setPauseArmed(PlayerWindow &w, bool armed) { w.m_pauseAfterTrackArmed = armed; }
+    static void setShowRunning(PlayerWindow &w, bool running) { w.m_show->m_showRunning = running; }
+    static void setPauseArmed(PlayerWindow &w, bool armed) { w.m_show->m_pauseAfterTrackArmed = armed; }
     static void setDeckSong(PlayerWindow &w, DeckWidget *deck, const QString &t, const QString &a)
     {
         w.deckTitle(deck) = t;
@@ -916,13 +916,13 @@ private slots:
     void showOrderComboResetsShuffleHistory()
     {
         PlayerWindow w;
-        w.m_currentShowRow = 3;
-        w.m_playedRows = { 1, 2 };
+        w.m_show->m_currentShowRow = 3;
+        w.m_show->m_playedRows = { 1, 2 };
         w.showListWidget()->orderComboBox()->setCurrentIndex(1);
-        QCOMPARE(w.m_playedRows, QSet<int>({ 3 }));
-        QCOMPARE(w.m_shuffleHistory, QList<int>({ 3 }));
+        QCOMPARE(w.m_show->m_playedRows, QSet<int>({ 3 }));
+        QCOMPARE(w.m_show->m_shuffleHistory, QList<int>({ 3 }));
         w.showListWidget()->orderComboBox()->setCurrentIndex(0);
-        QCOMPARE(w.m_shuffleHistory, QList<int>({ 3 }));
+        QCOMPARE(w.m_show->m_shuffleHistory, QList<int>({ 3 }));
         w.storePlayerSettings();
         QCOMPARE(m_settings->playerSettings.playbackMode, 0);
         w.crossfader()->crossfadeDurationSpinBox()->setValue(12.5);

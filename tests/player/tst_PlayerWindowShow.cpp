@@ -162,14 +162,14 @@ class TestPlayerWindowShow : public QObject
     static QList<int> playedUids(const PlayerWindow &w)
     {
         QList<int> uids;
-        for (int row : w.m_shuffleHistory)
+        for (int row : w.m_show->m_shuffleHistory)
             uids << w.showEntryUid(row);
         return uids;
     }
     static QSet<int> playedSet(const PlayerWindow &w)
     {
         QSet<int> uids;
-        for (int row : w.m_playedRows)
+        for (int row : w.m_show->m_playedRows)
             uids << w.showEntryUid(row);
         return uids;
     }
