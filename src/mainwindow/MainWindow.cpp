@@ -3,6 +3,8 @@
 #include "LicensesWindow.h"
 #include "MainWindowCommandTarget.h"
 #include "QuitRequestFilter.h"
+#include "ConfigTransfer.h"
+#include "RestartPrompts.h"
 #include "broadcast/SendMail.h"
 #include "UpdateManager.h"
 #include "audio/APBufferSinkNode.h"
@@ -50,7 +52,6 @@
 #include "library/TrackStoreRegistry.h"
 #include "managers/EncoderWindow.h"
 #include "managers/ServerWindow.h"
-#include "platform/OwnerOnlyFileCreation.h"
 #include "platform/PlatformProcess.h"
 #include "platform/RDPSessionFilter.h"
 #include "player/PlayerWindow.h"
@@ -61,7 +62,6 @@
 #include "remote/NetworkCommandServer.h"
 #include "settings/PasswordDialog.h"
 #include "settings/SettingsManager.h"
-#include "settings/SettingsRecordFields.h"
 #include "settingswindow/SettingsWindow.h"
 #include "encoders/Encoder.h"
 #include "encoders/FLACEncoder.h"
@@ -130,14 +130,12 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSettings>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QSysInfo>
 #include <QSystemTrayIcon>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QToolBar>
 #include <QToolButton>
@@ -165,7 +163,6 @@ void nameToolBarButtons(QToolBar *bar)
 }
 
 constexpr qint64 kLogRestartSize = 5242880;
-constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 std::function<bool()> &shiftKeyProbe()
 {
@@ -236,15 +233,6 @@ private:
     QList<int> m_changed;
 };
 
-// The settings keys an imported file may not bring along: a pairing code is
-// used without asking at the next start (and a sign-up password with it).
-const QStringList &keysDroppedOnImport()
-{
-    static const QStringList keys = {QStringLiteral("WebRemoteSettings/cloudPairingCode"),
-                                     QStringLiteral("WebRemoteSettings/cloudSignupPassword")};
-    return keys;
-}
-
 } // namespace
 
 MainWindow::MainWindow(const CommandLineArgs &args, QWidget *parent)
@@ -257,9 +245,12 @@ MainWindow::MainWindow(const CommandLineArgs &args, QWidget *parent)
 {
     clearLastError();
     m_actionErrors.setDialogParent(this);
-    for (QTimer *timer : {&m_stationPollTimer, &m_uiScalePromptTimer,
-                          &m_themePromptTimer, &m_languagePromptTimer})
-        timer->stop();
+    m_stationPollTimer.stop();
+    m_restartPrompts = std::make_unique<RestartPrompts>(this, m_settings, [this] { relaunchApplication(); });
+    m_configTransfer = std::make_unique<ConfigTransfer>(
+        this, m_settings,
+        ConfigTransfer::Hooks{[this] { return m_isConnectingOrConnected || isRecording(); },
+                              [this] { relaunchApplication(); }});
     m_connectAllMidiButton = std::make_unique<QPushButton>();
     m_recordingMidiButton = std::make_unique<QPushButton>();
 
@@ -313,15 +304,8 @@ MainWindow::MainWindow(const CommandLineArgs &args, QWidget *parent)
     setupAudioProcessingChainSlot(m_settings->audioSettings, {});
     connectAudioChainHandlers();
 
-    m_uiScalePromptTimer.setSingleShot(true);
-    connect(&m_uiScalePromptTimer, &QTimer::timeout, this, &MainWindow::promptUiScaleRestart);
-    m_themePromptTimer.setSingleShot(true);
-    connect(&m_themePromptTimer, &QTimer::timeout, this, &MainWindow::promptThemeRestart);
-    m_languagePromptTimer.setSingleShot(true);
-    connect(&m_languagePromptTimer, &QTimer::timeout, this, &MainWindow::promptLanguageRestart);
-
-    connect(m_ui->exportConfigAction, &QAction::triggered, this, &MainWindow::exportConfigFile);
-    connect(m_ui->importConfigAction, &QAction::triggered, this, &MainWindow::importConfigFile);
+    connect(m_ui->exportConfigAction, &QAction::triggered, this, [this] { m_configTransfer->exportConfigFile(); });
+    connect(m_ui->importConfigAction, &QAction::triggered, this, [this] { m_configTransfer->importConfigFile(); });
     connect(m_ui->createInstanceDirectoryAction, &QAction::triggered, this,
             &MainWindow::createInstanceDirectory);
 
@@ -596,11 +580,11 @@ void MainWindow::connectToolWindows()
     connect(m_settingsWindow, &SettingsWindow::meterFillStyleSettingsChangedSignal, this,
             &MainWindow::onMeterFillStyleSettingsChanged);
     connect(m_settingsWindow, &SettingsWindow::uiScaleSettingsChangedSignal, this,
-            &MainWindow::onUiScaleSettingsChanged);
+            [this] { m_restartPrompts->onUiScaleSettingsChanged(); });
     connect(m_settingsWindow, &SettingsWindow::themeSettingsChangedSignal, this,
-            &MainWindow::onThemeSettingsChanged);
+            [this] { m_restartPrompts->onThemeSettingsChanged(); });
     connect(m_settingsWindow, &SettingsWindow::languageSettingsChangedSignal, this,
-            &MainWindow::onLanguageSettingsChanged);
+            [this] { m_restartPrompts->onLanguageSettingsChanged(); });
     connect(m_settingsWindow, &SettingsWindow::streamerWidgetRelatedSettingsChangedSignal, m_stations,
             &StationService::onStationDisplaySettingsChanged);
     connect(m_settingsWindow, &SettingsWindow::orvixLinkSettingsChangedSignal, m_stations->link(),
@@ -695,22 +679,6 @@ void MainWindow::onLogLevelSettingsChanged()
 void MainWindow::onMeterFillStyleSettingsChanged()
 {
     VUMeterWidget::setSegmentedBars(m_settings->miscSettings.meterFillStyle);
-}
-
-void MainWindow::onUiScaleSettingsChanged()
-{
-    // A burst of changes asks once, counted from the last one.
-    m_uiScalePromptTimer.start(1500);
-}
-
-void MainWindow::onThemeSettingsChanged()
-{
-    m_themePromptTimer.start(500);
-}
-
-void MainWindow::onLanguageSettingsChanged()
-{
-    m_languagePromptTimer.start(500);
 }
 
 void MainWindow::showLockedManager(QWidget *window, bool locked, const QString &warning)
@@ -892,9 +860,7 @@ void MainWindow::setupSettings()
     FileLogger::setLogLevel(LogLevel(std::clamp(store->miscSettings.logLevel, int(LOG_FATAL),
                                                 int(LOG_DEBUG))));
     VUMeterWidget::setSegmentedBars(store->miscSettings.meterFillStyle);
-    m_startupUiScale = store->miscSettings.uiScalePercent;
-    m_startupTheme = store->miscSettings.themeName;
-    m_startupLanguage = store->miscSettings.languageCode;
+    m_restartPrompts->rememberStartupValues();
 }
 
 void MainWindow::checkLibraryFolder()
@@ -1366,77 +1332,6 @@ void MainWindow::shutDownThreads()
 
 // ---- relaunch ---------------------------------------------------------------
 
-void MainWindow::askRelaunch(const QString &text, const std::function<void()> &onLater)
-{
-    m_restartPromptOpen = true;
-    const QString relaunchNow = tr("Relaunch now");
-    QPointer<MainWindow> self(this);
-    Util::multiButtonMessageBox(tr("Relaunch required"), text, {relaunchNow, tr("Later")},
-                                [self, relaunchNow, onLater](const QString &clicked) {
-                                    if (!self)
-                                        return;
-                                    if (clicked == relaunchNow)
-                                        self->relaunchApplication();
-                                    else
-                                        onLater();
-                                },
-                                nullptr);
-    if (self)
-        m_restartPromptOpen = false;
-}
-
-void MainWindow::promptUiScaleRestart()
-{
-    const int current = m_settings->miscSettings.uiScalePercent;
-    if (current == m_startupUiScale || current == m_dismissedUiScale)
-        return;
-    if (m_restartPromptOpen) {
-        m_uiScalePromptTimer.start(500);
-        return;
-    }
-    askRelaunch(tr("Changing the UI scale to %1% takes effect after relaunching ORVIX.\n\nRelaunch now?")
-                    .arg(current),
-                [this, current] { m_dismissedUiScale = current; });
-}
-
-void MainWindow::promptThemeRestart()
-{
-    const QString current = m_settings->miscSettings.themeName;
-    if (current == m_startupTheme || current == m_dismissedTheme)
-        return;
-    if (m_restartPromptOpen) {
-        m_themePromptTimer.start(500);
-        return;
-    }
-    QString name = tr("Dark");
-    if (current == QLatin1String("light"))
-        name = tr("Light");
-    else if (current == QLatin1String("system"))
-        name = tr("System");
-    askRelaunch(tr("Changing the theme to \"%1\" takes effect after relaunching ORVIX.\n\nRelaunch now?")
-                    .arg(name),
-                [this, current] { m_dismissedTheme = current; });
-}
-
-void MainWindow::promptLanguageRestart()
-{
-    const QString current = m_settings->miscSettings.languageCode;
-    if (current == m_startupLanguage || current == m_dismissedLanguage)
-        return;
-    if (m_restartPromptOpen) {
-        m_languagePromptTimer.start(500);
-        return;
-    }
-    QString name = tr("System");
-    for (const auto &language : Util::availableLanguages()) {
-        if (language.first == current)
-            name = language.second;
-    }
-    askRelaunch(tr("Changing the language to \"%1\" takes effect after relaunching ORVIX.\n\nRelaunch now?")
-                    .arg(name),
-                [this, current] { m_dismissedLanguage = current; });
-}
-
 QStringList MainWindow::relaunchArguments(const QStringList &programArguments)
 {
     QStringList arguments = programArguments.mid(1);
@@ -1490,271 +1385,6 @@ void MainWindow::relaunchApplication()
     closeWebRemoteSessions();
     m_confirmClose = false;
     close();
-}
-
-// ---- configuration export and import ----------------------------------------
-
-bool MainWindow::isPasswordKey(const QString &key)
-{
-    if (SettingsRecordFields::isSecretKey(key))
-        return true;
-    // Keys the store does not know (a file of another version): by their name.
-    const QString last = key.section(QLatin1Char('/'), -1);
-    return last.contains(QLatin1String("password"), Qt::CaseInsensitive)
-           || last == QLatin1String("bearerToken") || last == QLatin1String("rtmpStreamKey");
-}
-
-QString MainWindow::choosePath(bool save, const QString &caption, const QString &proposedName,
-                               const QString &filter)
-{
-    if (m_pathChooser)
-        return m_pathChooser(save, caption, proposedName, filter);
-    return save ? QFileDialog::getSaveFileName(this, caption, proposedName, filter)
-                : QFileDialog::getOpenFileName(this, caption, QString(), filter);
-}
-
-int MainWindow::writeExport(const QString &target, bool withPasswords)
-{
-    QFile source(m_settings->getPath());
-    if (!source.open(QIODevice::ReadOnly))
-        return ExportCopyFailed;
-    QByteArray content = source.readAll();
-    source.close();
-
-    if (withPasswords) {
-        // The settings file holds its secrets protected for this machine
-        // only: the export carries the values themselves, written through an
-        // owner-only scratch copy.
-        const OwnerOnlyFileCreation ownerOnly;
-        QTemporaryDir scratch;
-        if (!scratch.isValid())
-            return ExportCopyFailed;
-        const QString copyPath = scratch.filePath(QStringLiteral("export.ini"));
-        {
-            QFile copy(copyPath);
-            if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerOnly) || copy.write(content) != content.size())
-                return ExportCopyFailed;
-        }
-        if (!m_settings->carrySecretsInto(copyPath, SettingsManager::SecretCopy::Clear))
-            qWarning().noquote() << "Export: a password could not be read and is exported in its protected form";
-        QFile revealed(copyPath);
-        if (!revealed.open(QIODevice::ReadOnly))
-            return ExportCopyFailed;
-        content = revealed.readAll();
-    } else {
-        // The masking runs on a copy in an owner-only scratch folder, so no
-        // copy with secrets ever sits at the target.
-        const OwnerOnlyFileCreation ownerOnly;
-        QTemporaryDir scratch;
-        if (!scratch.isValid())
-            return ExportMaskingFailed;
-        const QString copyPath = scratch.filePath(QStringLiteral("export.ini"));
-        {
-            QFile copy(copyPath);
-            if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerOnly) || copy.write(content) != content.size())
-                return ExportMaskingFailed;
-        }
-        {
-            QSettings ini(copyPath, QSettings::IniFormat);
-            for (const QString &key : ini.allKeys()) {
-                if (isPasswordKey(key) && !ini.value(key).toString().isEmpty())
-                    ini.setValue(key, QLatin1String(kMaskedPasswordPlaceholder));
-            }
-            ini.sync();
-            if (ini.status() != QSettings::NoError)
-                return ExportMaskingFailed;
-        }
-        QFile masked(copyPath);
-        if (!masked.open(QIODevice::ReadOnly))
-            return ExportMaskingFailed;
-        content = masked.readAll();
-    }
-
-    const OwnerOnlyFileCreation ownerOnly;
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        return ExportCopyFailed;
-    out.setPermissions(kOwnerOnly);
-    if (out.write(content) != content.size())
-        return ExportCopyFailed;
-    return out.commit() ? ExportOk : ExportCopyFailed;
-}
-
-void MainWindow::exportConfigFile()
-{
-    const QString without = tr("Export without passwords");
-    const QString with = tr("Export with passwords");
-    const QString cancel = tr("Cancel");
-    QString choice;
-    Util::multiButtonMessageBox(tr("Export"),
-                                tr("Please select if you want to export the config file with or "
-                                   "without passwords."),
-                                {without, with, cancel},
-                                [&choice](const QString &clicked) { choice = clicked; }, nullptr);
-    if (choice.isEmpty() || choice == cancel)
-        return;
-    const QString target = choosePath(true, tr("Export Config"), QStringLiteral("ORVIX.ini"),
-                                      tr("Config files") + QStringLiteral("(*.ini)"));
-    if (target.isEmpty())
-        return;
-    const QString settingsPath = m_settings->getPath();
-    if (QFileInfo(target).absoluteFilePath() == QFileInfo(settingsPath).absoluteFilePath()
-        || (QFileInfo::exists(target)
-            && QFileInfo(target).canonicalFilePath() == QFileInfo(settingsPath).canonicalFilePath())) {
-        // Replacing the file in use by its masked copy would lose the secrets.
-        QMessageBox::warning(this, tr("Export"),
-                             tr("The selected file is the config file ORVIX is currently using."));
-        return;
-    }
-    m_settings->saveToFile();
-    const int result = writeExport(target, choice == with);
-    if (result != ExportOk) {
-        // The target is replaced only on success: an earlier file there stays.
-        QMessageBox::critical(this, tr("Error"),
-                              result == ExportMaskingFailed
-                                  ? tr("Failed to remove passwords from the exported config file. "
-                                       "Please check permissions.")
-                                  : tr("Failed to export config file. Please check permissions."));
-        return;
-    }
-    QMessageBox::information(this, tr("Success"),
-                             tr("Config file exported successfully to %1.").arg(Util::toDisplayPath(target)));
-    qDebug().noquote() << "Config file exported successfully to" << target;
-}
-
-bool MainWindow::replaceSettingsFile(const QString &source, const QString &settingsPath)
-{
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    QByteArray content = in.readAll();
-    in.close();
-
-    const OwnerOnlyFileCreation ownerOnly;
-    {
-        // The one change to the imported file: the keys that would act on
-        // their own at the next start are left out.
-        QTemporaryDir scratch;
-        if (!scratch.isValid())
-            return false;
-        const QString copyPath = scratch.filePath(QStringLiteral("import.ini"));
-        QFile copy(copyPath);
-        if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerOnly) || copy.write(content) != content.size())
-            return false;
-        copy.close();
-        QSettings ini(copyPath, QSettings::IniFormat);
-        bool dropped = false;
-        for (const QString &key : keysDroppedOnImport()) {
-            if (ini.contains(key)) {
-                ini.remove(key);
-                dropped = true;
-            }
-        }
-        if (dropped) {
-            ini.sync();
-            if (ini.status() != QSettings::NoError || !copy.open(QIODevice::ReadOnly))
-                return false;
-            content = copy.readAll();
-            qInfo() << "Import: the web remote pairing code and sign-up password were left out";
-        }
-    }
-
-    QSaveFile out(settingsPath);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    out.setPermissions(kOwnerOnly);
-    if (out.write(content) != content.size())
-        return false;
-    return out.commit();
-}
-
-void MainWindow::importConfigFile()
-{
-    if (!PasswordDialog::checkPassword(this))
-        return;
-    const QString chosen = choosePath(false, tr("Import Config"), QString(),
-                                      tr("Config files") + QStringLiteral("(*.ini)"));
-    if (chosen.isEmpty())
-        return;
-    const QString settingsPath = m_settings->getPath();
-    const QString chosenCanonical = QFileInfo(chosen).canonicalFilePath();
-    if (!chosenCanonical.isEmpty() && chosenCanonical == QFileInfo(settingsPath).canonicalFilePath()) {
-        QMessageBox::warning(this, tr("Import"),
-                             tr("The selected file is the config file ORVIX is currently using."));
-        return;
-    }
-
-    int version = 0;
-    bool masked = false;
-    {
-        QSettings ini(chosen, QSettings::IniFormat);
-        if (!QFileInfo(chosen).isFile() || ini.status() != QSettings::NoError
-            || !ini.contains(QStringLiteral("settingsVersion"))) {
-            QMessageBox::critical(this, tr("Error"), tr("%1 is not a valid ORVIX config file.").arg(chosen));
-            return;
-        }
-        version = ini.value(QStringLiteral("settingsVersion")).toString().toInt();
-        for (const QString &key : ini.allKeys()) {
-            const QString value = ini.value(key).toString();
-            if (value == QLatin1String(kMaskedPasswordPlaceholder)
-                || (value == QLatin1String(kMaskedPasswordStars) && isPasswordKey(key))) {
-                masked = true;
-                break;
-            }
-        }
-    }
-
-    const QString backupPath = m_settings->getConfigDirectory()
-                               + QStringLiteral("ORVIX_backup_%1.ini")
-                                     .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss")));
-    QString text = tr("The current configuration will be replaced with:\n%1\n\nA backup of the current "
-                      "configuration will be saved to:\n%2\n\nORVIX will relaunch to apply the imported "
-                      "configuration.")
-                       .arg(chosen, backupPath);
-    if (version >= 10)
-        text += QStringLiteral("\n\n") + tr("The file was created by a newer ORVIX version. Settings this "
-                                            "version does not know about will be ignored.");
-    if (masked)
-        text += QStringLiteral("\n\n") + tr("The file was exported without passwords. Passwords are imported "
-                                            "as \"%1\" and need to be updated after the import.")
-                                             .arg(QLatin1String(kMaskedPasswordPlaceholder));
-    if (m_isConnectingOrConnected || isRecording())
-        text += QStringLiteral("\n\n") + tr("Streaming and recording will be stopped.");
-
-    QMessageBox box(QMessageBox::Question, tr("Import"), text, QMessageBox::NoButton, this);
-    QPushButton *importButton = box.addButton(tr("Import and relaunch"), QMessageBox::AcceptRole);
-    box.addButton(QMessageBox::Cancel);
-    box.setDefaultButton(QMessageBox::Cancel);
-    box.exec();
-    if (box.clickedButton() != importButton)
-        return;
-
-    m_settings->saveToFile();
-    m_settings->setSavingBlocked(true);
-    bool backedUp = false;
-    {
-        const OwnerOnlyFileCreation ownerOnly;
-        backedUp = QFile::copy(settingsPath, backupPath)
-                   && QFile::setPermissions(backupPath, kOwnerOnly);
-    }
-    if (!backedUp) {
-        m_settings->setSavingBlocked(false);
-        QMessageBox::critical(this, tr("Error"),
-                              tr("Failed to create a backup of the current config file at %1. Please "
-                                 "check permissions.")
-                                  .arg(backupPath));
-        return;
-    }
-    if (!replaceSettingsFile(chosen, settingsPath)) {
-        m_settings->setSavingBlocked(false);
-        QMessageBox::critical(this, tr("Error"),
-                              tr("Failed to replace the config file at %1. Please check permissions.")
-                                  .arg(settingsPath));
-        return;
-    }
-    qInfo().noquote() << "Imported config file" << chosen << "to" << settingsPath << "- backup saved to"
-                      << backupPath;
-    relaunchApplication();
 }
 
 // ---- start-up components --------------------------------------------------
@@ -2308,7 +1938,7 @@ void MainWindow::openUrl(const QUrl &url)
 
 void MainWindow::exportLogFile()
 {
-    const QString name = choosePath(true, tr("Export Logfile"), QStringLiteral("ORVIX.log"),
+    const QString name = m_configTransfer->choosePath(true, tr("Export Logfile"), QStringLiteral("ORVIX.log"),
                                     tr("Logfiles") + QStringLiteral("(*.log)"));
     if (name.isEmpty())
         return;

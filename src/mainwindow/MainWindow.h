@@ -7,6 +7,8 @@
 #include "broadcast/SchedulerService.h"
 #include "encoders/EncoderBus.h"
 #include "foundation/ActionErrorReporter.h"
+#include "mainwindow/ConfigTransfer.h"
+#include "mainwindow/RestartPrompts.h"
 #include "foundation/CommandLineArgs.h"
 #include "foundation/LastError.h"
 #include "settings/SettingsManager.h"
@@ -113,15 +115,12 @@ class MainWindow : public QMainWindow, public LastError
 
 public:
     static constexpr const char *kVersion = "1.5.0";
-    static constexpr const char *kMaskedPasswordPlaceholder = "[ORVIX MASKED PASSWORD]";
-    static constexpr const char *kMaskedPasswordStars = "********";
     // How long the close handler waits for each thread before leaving it to
     // the process end.
     static constexpr int kThreadStopTimeoutMs = 5000;
 
     // Chooses a file for export (save true) or import; empty when cancelled.
-    using PathChooser = std::function<QString(bool save, const QString &caption,
-                                              const QString &proposedName, const QString &filter)>;
+    using PathChooser = ConfigTransfer::PathChooser;
 
     explicit MainWindow(const CommandLineArgs &args, QWidget *parent = nullptr);
     ~MainWindow() override;
@@ -145,8 +144,6 @@ public:
     // "logs" beside the per-user application-local data folder. Empty when
     // that folder cannot be resolved.
     static QString logFolder(const QString &instanceDirectory);
-    // A key of the INI file ("Group/1/key") that holds a secret.
-    static bool isPasswordKey(const QString &key);
     // Quits the thread and waits at most timeoutMs; false (and a warning)
     // when it did not finish.
     static bool stopThread(QThread *thread, int timeoutMs);
@@ -163,7 +160,7 @@ public:
     // The audio library the window's device wrapper talks to; null: the real one.
     static void setAudioBackend(AudioStreamBackend *backend);
 
-    void setPathChooser(PathChooser chooser) { m_pathChooser = std::move(chooser); }
+    void setPathChooser(PathChooser chooser) { m_configTransfer->setPathChooser(std::move(chooser)); }
     // The executable a relaunch starts; the program itself unless set.
     void setRelaunchProgram(const QString &program) { m_relaunchProgram = program; }
     void setThreadStopTimeout(int ms) { m_threadStopTimeoutMs = ms; }
@@ -182,14 +179,10 @@ public:
 
     // File menu: prepare an isolated instance directory from this configuration.
     void createInstanceDirectory();
-    void exportConfigFile();
     void updateWindowTitle();
     void measureToolBarMinimumWidth();
     void fitToolBarButtons();
     void relaunchApplication();
-    void promptUiScaleRestart();
-    void promptThemeRestart();
-    void promptLanguageRestart();
     // close() unless a close is running or done.
     void requestClose();
     void showNoServersMessageBox();
@@ -296,15 +289,14 @@ public:
     void onStayOnTopSettingsChanged();
     void onLogLevelSettingsChanged();
     void onMeterFillStyleSettingsChanged();
-    void onUiScaleSettingsChanged();
-    void onThemeSettingsChanged();
-    void onLanguageSettingsChanged();
 
     // ---- menu actions, player requests and settings reactions ------------
     // Opens web addresses (manual, video page); the desktop's handler unless set.
     using UrlOpener = std::function<bool(const QUrl &)>;
     void setUrlOpener(UrlOpener opener) { m_urlOpener = std::move(opener); }
     void exportLogFile();
+    ConfigTransfer *configTransfer() const { return m_configTransfer.get(); }
+    RestartPrompts *restartPrompts() const { return m_restartPrompts.get(); }
     bool isRecordingStopPending() const { return m_recording->isRecordingStopRequested(); }
 
 signals:
@@ -313,7 +305,6 @@ signals:
     void rtmpCoverArtChanged(const QImage &cover);
 
 public slots:
-    void importConfigFile();
     void setupAudioProcessingChainSlot(SettingsManager::AudioSettings audioSettings,
                                        std::function<void(bool)> callback);
     void networkCommandReceivedSlot(const QString &command, const QString &parameter);
@@ -358,12 +349,6 @@ private:
     QString adoptBoundPort(quint16 bound, int &configured, const QString &text);
     void runStartupActions();
     void showFront();
-    QString choosePath(bool save, const QString &caption, const QString &proposedName,
-                       const QString &filter);
-    enum ExportResult { ExportOk, ExportCopyFailed, ExportMaskingFailed };
-    int writeExport(const QString &target, bool withPasswords);
-    bool replaceSettingsFile(const QString &source, const QString &settingsPath);
-    void askRelaunch(const QString &text, const std::function<void()> &onLater);
     void shutDownThreads();
     // Tool windows: the settings, scheduler, station, server and encoder
     // managers before the player; the credits after the mixer.
@@ -433,17 +418,9 @@ private:
     EncoderWindow *m_encoderWindow = nullptr;
     LicensesWindow *m_licensesWindow = nullptr;
     QTimer m_stationPollTimer;
-    QTimer m_uiScalePromptTimer;
-    QTimer m_themePromptTimer;
-    QTimer m_languagePromptTimer;
+    std::unique_ptr<RestartPrompts> m_restartPrompts;
+    std::unique_ptr<ConfigTransfer> m_configTransfer;
 
-    int m_startupUiScale = 100;
-    int m_dismissedUiScale = -1;
-    QString m_startupTheme = QStringLiteral("dark");
-    QString m_dismissedTheme;
-    QString m_startupLanguage = QStringLiteral("system");
-    QString m_dismissedLanguage;
-    bool m_restartPromptOpen = false;
     bool m_relaunching = false;
     // The relaunch asked the player's question already; the close handler
     // must not ask it again.
@@ -458,7 +435,6 @@ private:
 
     ActionErrorReporter m_actionErrors;
 
-    PathChooser m_pathChooser;
     QString m_relaunchProgram;
 
     // ---- start-up components: song sources, HTTP, updates, MIDI, hub, session
