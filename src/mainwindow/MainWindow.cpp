@@ -5,6 +5,7 @@
 #include "QuitRequestFilter.h"
 #include "ConfigTransfer.h"
 #include "RestartPrompts.h"
+#include "ToolWindows.h"
 #include "broadcast/SendMail.h"
 #include "UpdateManager.h"
 #include "audio/APBufferSinkNode.h"
@@ -274,11 +275,18 @@ MainWindow::MainWindow(const CommandLineArgs &args, QWidget *parent)
     if (m_settings->miscSettings.rememberWindowGeometry)
         Util::setWindowGeometry(this, m_settings->miscSettings.windowGeometry);
 
-    createToolWindows();
+    m_toolWindows = std::make_unique<ToolWindows>(
+        this, m_settings,
+        ToolWindows::Hooks{[this] { return m_isConnectingOrConnected; }, [this] { return isRecording(); },
+                           [this] {
+                               if (m_webRemotePairing)
+                                   m_webRemotePairing->relayClient()->retryNow();
+                           }});
+    m_toolWindows->createManagers();
     m_playerWindow = new PlayerWindow();
     createEffectsAndMixerWindows();
     createAudioChain();
-    createCreditsWindow();
+    m_toolWindows->createCreditsWindow();
     createBroadcastServices();
     setupSongSources();
     setupTrayIcon();
@@ -441,155 +449,109 @@ void MainWindow::setupShortcuts()
 
 // ---- tool windows -----------------------------------------------------------
 
-void MainWindow::createToolWindows()
-{
-    m_settingsWindow = new SettingsWindow(this);
-    m_schedulerWindow = new SchedulerWindow(this);
-    m_streamerWindow = new StreamerWindow(this);
-    m_serverWindow = new ServerWindow(this);
-    m_encoderWindow = new EncoderWindow(this);
-}
-
-void MainWindow::createCreditsWindow()
-{
-    m_licensesWindow = new LicensesWindow(this);
-}
-
-bool MainWindow::showWindow(QWidget *window, bool askPassword)
-{
-    if (!window)
-        return false;
-    if (askPassword) {
-        // By class name: the effects and mixer windows are known here only so.
-        static const QList<QPair<const char *, SettingsManager::ProtectedWindow>> kinds = {
-            {"SettingsWindow", SettingsManager::ProtectSettings},
-            {"StreamerWindow", SettingsManager::ProtectStations},
-            {"ServerWindow", SettingsManager::ProtectServerManager},
-            {"EncoderWindow", SettingsManager::ProtectEncoderManager},
-            {"SchedulerWindow", SettingsManager::ProtectScheduler},
-            {"EffectsWindow", SettingsManager::ProtectEffects},
-            {"MixerWindow", SettingsManager::ProtectMixer},
-        };
-        for (const auto &kind : kinds) {
-            if (!window->inherits(kind.first))
-                continue;
-            if (m_settings->isProtected(kind.second) && !PasswordDialog::checkPassword(this))
-                return false;
-            break;
-        }
-    }
-    if (window == m_settingsWindow && m_webRemotePairing)
-        m_webRemotePairing->relayClient()->retryNow();
-    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-    window->show();
-    window->raise();
-    window->activateWindow();
-    return true;
-}
-
 void MainWindow::connectToolWindows()
 {
-    m_settingsWindow->setMIDICommandHandler(m_midiCommandHandler.get());
-    m_settingsWindow->setPortAudioWrapper(m_audioWrapper);
-    m_settingsWindow->setPortMIDIWrapper(m_midiWrapper);
-    m_settingsWindow->setSettingsWidgets();
+    settingsWindow()->setMIDICommandHandler(m_midiCommandHandler.get());
+    settingsWindow()->setPortAudioWrapper(m_audioWrapper);
+    settingsWindow()->setPortMIDIWrapper(m_midiWrapper);
+    settingsWindow()->setSettingsWidgets();
 
     connect(m_ui->mainSettingsAction, &QAction::triggered, this,
-            [this] { showWindow(m_settingsWindow, true); });
+            [this] { showWindow(settingsWindow(), true); });
     connect(m_ui->schedulerAction, &QAction::triggered, this,
-            [this] { showWindow(m_schedulerWindow, true); });
-    connect(m_ui->streamerManagerAction, &QAction::triggered, this, &MainWindow::openStationManager);
-    connect(m_ui->serverManagerAction, &QAction::triggered, this, &MainWindow::openServerManager);
-    connect(m_ui->encoderManagerAction, &QAction::triggered, this, &MainWindow::openEncoderManager);
+            [this] { showWindow(schedulerWindow(), true); });
+    connect(m_ui->streamerManagerAction, &QAction::triggered, this, [this] { m_toolWindows->openStationManager(); });
+    connect(m_ui->serverManagerAction, &QAction::triggered, this, [this] { m_toolWindows->openServerManager(); });
+    connect(m_ui->encoderManagerAction, &QAction::triggered, this, [this] { m_toolWindows->openEncoderManager(); });
     connect(m_ui->playerAction, &QAction::triggered, this,
             [this] { showWindow(m_playerWindow, false); });
     connect(m_playerWindow, &PlayerWindow::openPlayerSettingsRequested, this, [this] {
-        if (showWindow(m_settingsWindow, true))
-            m_settingsWindow->setCurrentPage(SettingsWindow::AudioPlayerPage);
+        if (showWindow(settingsWindow(), true))
+            settingsWindow()->setCurrentPage(SettingsWindow::AudioPlayerPage);
     });
     connect(m_playerWindow, &PlayerWindow::showMainWindowRequested, this,
             [this] { showWindow(this, false); });
     connect(m_ui->creditsAndLicensesAction, &QAction::triggered, this,
-            [this] { showWindow(m_licensesWindow, false); });
-    connect(m_settingsWindow, &SettingsWindow::customWindowTitleSettingsChangedSignal, this,
+            [this] { showWindow(licensesWindow(), false); });
+    connect(settingsWindow(), &SettingsWindow::customWindowTitleSettingsChangedSignal, this,
             &MainWindow::updateWindowTitle);
 
-    connect(m_streamerWindow, &StreamerWindow::streamerSettingsChangedSignal, this,
+    connect(streamerWindow(), &StreamerWindow::streamerSettingsChangedSignal, this,
             &MainWindow::onStreamerSettingsChanged);
-    connect(m_streamerWindow, &StreamerWindow::streamerSettingsChangedSignal, m_schedulerWindow,
+    connect(streamerWindow(), &StreamerWindow::streamerSettingsChangedSignal, schedulerWindow(),
             &SchedulerWindow::updateStreamerListSlot);
-    connect(m_streamerWindow, &StreamerWindow::openServerManagerButtonClicked, this,
-            &MainWindow::onOpenServerManagerRequested);
-    connect(m_streamerWindow, &StreamerWindow::openEncoderManagerButtonClicked, this,
-            &MainWindow::onOpenEncoderManagerRequested);
-    connect(m_serverWindow, &ServerWindow::serverSettingsChangedSignal, this,
+    connect(streamerWindow(), &StreamerWindow::openServerManagerButtonClicked, this,
+            [this](int index) { m_toolWindows->openServerManagerAt(index); });
+    connect(streamerWindow(), &StreamerWindow::openEncoderManagerButtonClicked, this,
+            [this](int index) { m_toolWindows->openEncoderManagerAt(index); });
+    connect(serverWindow(), &ServerWindow::serverSettingsChangedSignal, this,
             &MainWindow::onServerSettingsChanged);
-    connect(m_serverWindow, &ServerWindow::serversRenamedSignal, m_streamerWindow,
+    connect(serverWindow(), &ServerWindow::serversRenamedSignal, streamerWindow(),
             &StreamerWindow::serversRenamedSlot);
-    connect(m_serverWindow, &ServerWindow::serverSettingsChangedSignal, m_streamerWindow,
+    connect(serverWindow(), &ServerWindow::serverSettingsChangedSignal, streamerWindow(),
             &StreamerWindow::updateServerListSlot);
-    connect(m_encoderWindow, &EncoderWindow::encodersRenamedSignal, m_streamerWindow,
+    connect(encoderWindow(), &EncoderWindow::encodersRenamedSignal, streamerWindow(),
             &StreamerWindow::encodersRenamedSlot);
-    connect(m_encoderWindow, &EncoderWindow::encoderSettingsChangedSignal, m_streamerWindow,
+    connect(encoderWindow(), &EncoderWindow::encoderSettingsChangedSignal, streamerWindow(),
             &StreamerWindow::updateEncoderListSlot);
-    connect(m_schedulerWindow, &SchedulerWindow::schedulerSettingsChangedSignal, this,
+    connect(schedulerWindow(), &SchedulerWindow::schedulerSettingsChangedSignal, this,
             &MainWindow::onSchedulerSettingsChanged);
-    connect(m_encoderWindow, &EncoderWindow::encoderSettingsChangedSignal, this,
+    connect(encoderWindow(), &EncoderWindow::encoderSettingsChangedSignal, this,
             &MainWindow::onEncoderSettingsChanged);
-    connect(m_settingsWindow, &SettingsWindow::recordingFileSplitNowSignal, this,
+    connect(settingsWindow(), &SettingsWindow::recordingFileSplitNowSignal, this,
             &MainWindow::onRecordingFileSplitNow);
-    connect(m_settingsWindow, &SettingsWindow::runRecordingsCleanUpSignal, this,
+    connect(settingsWindow(), &SettingsWindow::runRecordingsCleanUpSignal, this,
             &MainWindow::onRunRecordingsCleanUp);
-    connect(m_encoderWindow, &EncoderWindow::encoderSettingsChangedSignal, m_settingsWindow,
+    connect(encoderWindow(), &EncoderWindow::encoderSettingsChangedSignal, settingsWindow(),
             &SettingsWindow::updateRecordEncoderList);
-    connect(m_settingsWindow, &SettingsWindow::editEncoderButtonClicked, this,
-            &MainWindow::onEditEncoderRequested);
+    connect(settingsWindow(), &SettingsWindow::editEncoderButtonClicked, this,
+            [this](int index) { m_toolWindows->openEncoderManagerAt(index); });
 
     // The library, loudness and cue requests between the settings and the player.
-    connect(m_settingsWindow, &SettingsWindow::libraryPathChangedSignal, m_playerWindow,
+    connect(settingsWindow(), &SettingsWindow::libraryPathChangedSignal, m_playerWindow,
             &PlayerWindow::onLibraryPathChangedSlot);
-    connect(m_settingsWindow, &SettingsWindow::cleanupLibraryRequestedSignal, m_playerWindow,
+    connect(settingsWindow(), &SettingsWindow::cleanupLibraryRequestedSignal, m_playerWindow,
             &PlayerWindow::onLibraryPathChangedSlot);
-    connect(m_settingsWindow, &SettingsWindow::settingsChanged, m_playerWindow,
+    connect(settingsWindow(), &SettingsWindow::settingsChanged, m_playerWindow,
             &PlayerWindow::onNormalizationSettingsChanged);
-    connect(m_settingsWindow, &SettingsWindow::settingsChanged, m_playerWindow,
+    connect(settingsWindow(), &SettingsWindow::settingsChanged, m_playerWindow,
             &PlayerWindow::onSilenceSkipSettingsChanged);
-    connect(m_settingsWindow, &SettingsWindow::analyzeAllLoudnessRequested, m_playerWindow,
+    connect(settingsWindow(), &SettingsWindow::analyzeAllLoudnessRequested, m_playerWindow,
             &PlayerWindow::startBulkLoudnessAnalysis);
-    connect(m_settingsWindow, &SettingsWindow::cancelAnalyzeAllLoudnessRequested, m_playerWindow,
+    connect(settingsWindow(), &SettingsWindow::cancelAnalyzeAllLoudnessRequested, m_playerWindow,
             &PlayerWindow::stopBulkLoudnessAnalysis);
-    connect(m_playerWindow, &PlayerWindow::bulkLoudnessProgress, m_settingsWindow,
+    connect(m_playerWindow, &PlayerWindow::bulkLoudnessProgress, settingsWindow(),
             &SettingsWindow::setLoudnessAnalysisProgress);
-    connect(m_settingsWindow, &SettingsWindow::updateLoadedTracksCuesRequested, m_playerWindow,
+    connect(settingsWindow(), &SettingsWindow::updateLoadedTracksCuesRequested, m_playerWindow,
             &PlayerWindow::updateLoadedTracksCues);
-    connect(m_settingsWindow, &SettingsWindow::resetAllStartEndCuesRequested, m_playerWindow,
+    connect(settingsWindow(), &SettingsWindow::resetAllStartEndCuesRequested, m_playerWindow,
             &PlayerWindow::resetAllStartEndCuesToAutomatic);
-    connect(m_playerWindow, &PlayerWindow::loadedTracksCueStateChanged, m_settingsWindow,
+    connect(m_playerWindow, &PlayerWindow::loadedTracksCueStateChanged, settingsWindow(),
             &SettingsWindow::setLoadedTracksNeedCueUpdate);
 
-    connect(m_settingsWindow, &SettingsWindow::audioSignalDetectionSettingsChangedSignal, this,
+    connect(settingsWindow(), &SettingsWindow::audioSignalDetectionSettingsChangedSignal, this,
             &MainWindow::onSignalDetectionSettingsChanged);
-    connect(m_settingsWindow, &SettingsWindow::vuMeterSettingsChangedSignal, this,
+    connect(settingsWindow(), &SettingsWindow::vuMeterSettingsChangedSignal, this,
             &MainWindow::onVuMeterSettingsChanged);
-    connect(m_settingsWindow, &SettingsWindow::securitySettingsChangedSignal, this,
+    connect(settingsWindow(), &SettingsWindow::securitySettingsChangedSignal, this,
             &MainWindow::onSecuritySettingsChanged);
-    connect(m_settingsWindow, &SettingsWindow::stayOnTopSettingsChangedSignal, this,
+    connect(settingsWindow(), &SettingsWindow::stayOnTopSettingsChangedSignal, this,
             &MainWindow::onStayOnTopSettingsChanged);
-    connect(m_settingsWindow, &SettingsWindow::logLevelSettingsChangedSignal, this,
+    connect(settingsWindow(), &SettingsWindow::logLevelSettingsChangedSignal, this,
             &MainWindow::onLogLevelSettingsChanged);
-    connect(m_settingsWindow, &SettingsWindow::meterFillStyleSettingsChangedSignal, this,
+    connect(settingsWindow(), &SettingsWindow::meterFillStyleSettingsChangedSignal, this,
             &MainWindow::onMeterFillStyleSettingsChanged);
-    connect(m_settingsWindow, &SettingsWindow::uiScaleSettingsChangedSignal, this,
+    connect(settingsWindow(), &SettingsWindow::uiScaleSettingsChangedSignal, this,
             [this] { m_restartPrompts->onUiScaleSettingsChanged(); });
-    connect(m_settingsWindow, &SettingsWindow::themeSettingsChangedSignal, this,
+    connect(settingsWindow(), &SettingsWindow::themeSettingsChangedSignal, this,
             [this] { m_restartPrompts->onThemeSettingsChanged(); });
-    connect(m_settingsWindow, &SettingsWindow::languageSettingsChangedSignal, this,
+    connect(settingsWindow(), &SettingsWindow::languageSettingsChangedSignal, this,
             [this] { m_restartPrompts->onLanguageSettingsChanged(); });
-    connect(m_settingsWindow, &SettingsWindow::streamerWidgetRelatedSettingsChangedSignal, m_stations,
+    connect(settingsWindow(), &SettingsWindow::streamerWidgetRelatedSettingsChangedSignal, m_stations,
             &StationService::onStationDisplaySettingsChanged);
-    connect(m_settingsWindow, &SettingsWindow::orvixLinkSettingsChangedSignal, m_stations->link(),
+    connect(settingsWindow(), &SettingsWindow::orvixLinkSettingsChangedSignal, m_stations->link(),
             &LinkServerService::onLinkSettingsChanged);
-    connect(m_settingsWindow, &SettingsWindow::loudnessAnalysisStateRequested, this,
+    connect(settingsWindow(), &SettingsWindow::loudnessAnalysisStateRequested, this,
             &MainWindow::onLoudnessAnalysisStateRequested);
     hookUpSettingsWindow();
 }
@@ -616,7 +578,7 @@ void MainWindow::onServerSettingsChanged()
                                   "going live.")
                                    .arg(station->name()),
                                tr("Open Station Manager"),
-                               [this] { showWindow(m_streamerWindow, true); });
+                               [this] { showWindow(streamerWindow(), true); });
     }
 }
 
@@ -679,55 +641,6 @@ void MainWindow::onLogLevelSettingsChanged()
 void MainWindow::onMeterFillStyleSettingsChanged()
 {
     VUMeterWidget::setSegmentedBars(m_settings->miscSettings.meterFillStyle);
-}
-
-void MainWindow::showLockedManager(QWidget *window, bool locked, const QString &warning)
-{
-    // The lock only takes Save away: the settings can still be looked at.
-    if (locked)
-        QMessageBox::warning(this, tr("Warning"), warning);
-    showWindow(window, true);
-}
-
-void MainWindow::openStationManager()
-{
-    const bool locked = m_isConnectingOrConnected;
-    m_streamerWindow->setSaveButtonEnabled(!locked);
-    showLockedManager(m_streamerWindow, locked,
-                      tr("Making changes to Station settings is not allowed while streaming."));
-}
-
-void MainWindow::openServerManager()
-{
-    const bool locked = m_isConnectingOrConnected;
-    m_serverWindow->setSaveButtonEnabled(!locked);
-    showLockedManager(m_serverWindow, locked,
-                      tr("Making changes to Server settings is not allowed while streaming."));
-}
-
-void MainWindow::openEncoderManager()
-{
-    const bool locked = m_isConnectingOrConnected || isRecording();
-    m_encoderWindow->setSaveButtonEnabled(!locked);
-    showLockedManager(m_encoderWindow, locked,
-                      tr("Making changes to Encoder settings is not allowed while streaming or "
-                         "recording."));
-}
-
-void MainWindow::onOpenServerManagerRequested(int serverIndex)
-{
-    if (showWindow(m_serverWindow, true))
-        m_serverWindow->selectServerSettings(serverIndex);
-}
-
-void MainWindow::onOpenEncoderManagerRequested(int encoderIndex)
-{
-    openEncoderManagerAt(encoderIndex);
-}
-
-void MainWindow::onEditEncoderRequested(int encoderIndex)
-{
-    openEncoderManagerAt(encoderIndex);
 }
 
 // ---- start-up ---------------------------------------------------------------
@@ -1044,8 +957,8 @@ void MainWindow::setupCommandServer()
     const int configured = network.port;
     applyPortFallback(m_commandServer->boundPort(), network.port, tr("Network Command Server"),
                       tr("Network command server bound to port %1 because the port %2 was busy."));
-    if (network.port != configured && m_settingsWindow)
-        m_settingsWindow->refreshRemoteAccessPortSlot();
+    if (network.port != configured && settingsWindow())
+        settingsWindow()->refreshRemoteAccessPortSlot();
 }
 
 void MainWindow::applyPortFallback(quint16 bound, int &configured, const QString &title,
@@ -1101,7 +1014,7 @@ void MainWindow::showNoServersMessageBox()
     }
     box.exec();
     if (box.clickedButton() == openButton)
-        showWindow(m_serverWindow, true);
+        showWindow(serverWindow(), true);
 }
 
 // ---- toolbar ----------------------------------------------------------------
@@ -1320,9 +1233,9 @@ void MainWindow::shutDownThreads()
     // Shuts the audio library down and closes the MIDI devices; only after
     // the audio thread has stopped. The settings window lives on until the
     // process ends and must not reach them afterwards.
-    if (m_settingsWindow) {
-        m_settingsWindow->setPortAudioWrapper(nullptr);
-        m_settingsWindow->setPortMIDIWrapper(nullptr);
+    if (settingsWindow()) {
+        settingsWindow()->setPortAudioWrapper(nullptr);
+        settingsWindow()->setPortMIDIWrapper(nullptr);
     }
     delete m_audioWrapper;
     m_audioWrapper = nullptr;
@@ -1506,8 +1419,8 @@ void MainWindow::updateSecuritySettings()
     songFromURL()->setCaFileAndDirectory(security.caCertFile, security.caCertFolder);
     songFromURL()->setIgnoreAllSSLErrors(security.ignoreAllSSLErrors);
     songFromURL()->setAllowedSslErrors(allowed);
-    if (m_settingsWindow)
-        m_settingsWindow->copySslSettings(m_webManager.get());
+    if (settingsWindow())
+        settingsWindow()->copySslSettings(m_webManager.get());
 }
 
 void MainWindow::closeWebRemoteSessions()
@@ -1586,25 +1499,25 @@ void MainWindow::createAudioChain()
     };
     // Connected once: the previous build's connection goes first.
     hooks.watchInputChannels = [this](int input) {
-        if (!m_settingsWindow)
+        if (!settingsWindow())
             return;
         AudioChainService *chain = m_audioChain.get();
         if (input == 1) {
-            disconnect(m_settingsWindow, &SettingsWindow::audioInput1ChannelChangedSignal, chain, nullptr);
-            connect(m_settingsWindow, &SettingsWindow::audioInput1ChannelChangedSignal, chain,
+            disconnect(settingsWindow(), &SettingsWindow::audioInput1ChannelChangedSignal, chain, nullptr);
+            connect(settingsWindow(), &SettingsWindow::audioInput1ChannelChangedSignal, chain,
                     &AudioChainService::applyInput1ChannelMapping);
         } else {
-            disconnect(m_settingsWindow, &SettingsWindow::audioInput2ChannelChangedSignal, chain, nullptr);
-            connect(m_settingsWindow, &SettingsWindow::audioInput2ChannelChangedSignal, chain,
+            disconnect(settingsWindow(), &SettingsWindow::audioInput2ChannelChangedSignal, chain, nullptr);
+            connect(settingsWindow(), &SettingsWindow::audioInput2ChannelChangedSignal, chain,
                     &AudioChainService::applyInput2ChannelMapping);
         }
     };
     hooks.watchMonitorChannels = [this] {
-        if (!m_settingsWindow)
+        if (!settingsWindow())
             return;
         AudioChainService *chain = m_audioChain.get();
-        disconnect(m_settingsWindow, &SettingsWindow::audioMonitorChannelChangedSignal, chain, nullptr);
-        connect(m_settingsWindow, &SettingsWindow::audioMonitorChannelChangedSignal, chain,
+        disconnect(settingsWindow(), &SettingsWindow::audioMonitorChannelChangedSignal, chain, nullptr);
+        connect(settingsWindow(), &SettingsWindow::audioMonitorChannelChangedSignal, chain,
                 &AudioChainService::applyMonitorChannelMapping);
     };
     hooks.connectMonitorAndCue = [this] { connectMonitorAndCueHandlers(); };
@@ -1738,8 +1651,8 @@ void MainWindow::showMixerWindow()
 
 void MainWindow::connectAudioChainHandlers()
 {
-    if (m_settingsWindow)
-        connect(m_settingsWindow, &SettingsWindow::audioDeviceSettingsChangedSignal, this,
+    if (settingsWindow())
+        connect(settingsWindow(), &SettingsWindow::audioDeviceSettingsChangedSignal, this,
                 &MainWindow::setupAudioProcessingChainSlot);
     connect(m_ui->mixerAction, &QAction::triggered, this, &MainWindow::showMixerWindow);
     connect(m_ui->effectsAction, &QAction::triggered, this,
@@ -1785,8 +1698,8 @@ void MainWindow::setupAudioProcessingChainSlot(
 
 void MainWindow::on_openRecordingSettingsButton_clicked()
 {
-    if (showWindow(m_settingsWindow, true))
-        m_settingsWindow->setCurrentPage(SettingsWindow::RecordPage);
+    if (showWindow(settingsWindow(), true))
+        settingsWindow()->setCurrentPage(SettingsWindow::RecordPage);
 }
 
 void MainWindow::reportActionError(const QString &error, const QString &title, const QString &message,
@@ -1889,41 +1802,41 @@ void MainWindow::connectActionsAndReactions()
             [this] { openUrl(QUrl(Util::websiteBaseUrl() + QStringLiteral("/videos/"))); });
     connect(m_ui->exportLogfileAction, &QAction::triggered, this, &MainWindow::exportLogFile);
 
-    connect(m_settingsWindow, &SettingsWindow::audioDuckingSettingsChangedSignal, m_audioChain.get(),
+    connect(settingsWindow(), &SettingsWindow::audioDuckingSettingsChangedSignal, m_audioChain.get(),
             &AudioChainService::onDuckingSettingsChanged);
-    connect(m_settingsWindow, &SettingsWindow::songFileSettingsChangedSignal, m_songTitles.get(),
+    connect(settingsWindow(), &SettingsWindow::songFileSettingsChangedSignal, m_songTitles.get(),
             &SongTitleService::onSongFileSettingsChanged);
-    connect(m_settingsWindow, &SettingsWindow::songAppSettingsChangedSignal, m_songTitles.get(),
+    connect(settingsWindow(), &SettingsWindow::songAppSettingsChangedSignal, m_songTitles.get(),
             &SongTitleService::onSongAppSettingsChanged);
-    connect(m_settingsWindow, &SettingsWindow::songURLSettingsChangedSignal, m_songTitles.get(),
+    connect(settingsWindow(), &SettingsWindow::songURLSettingsChangedSignal, m_songTitles.get(),
             &SongTitleService::onSongUrlSettingsChanged);
-    connect(m_settingsWindow, &SettingsWindow::songNetworkSettingsChangedSignal, m_songTitles.get(),
+    connect(settingsWindow(), &SettingsWindow::songNetworkSettingsChangedSignal, m_songTitles.get(),
             &SongTitleService::onSongNetworkSettingsChanged);
-    connect(m_settingsWindow, &SettingsWindow::songProtocolSettingsChangedSignal, m_songTitles.get(),
+    connect(settingsWindow(), &SettingsWindow::songProtocolSettingsChangedSignal, m_songTitles.get(),
             &SongTitleService::applySongProtocolSettings);
     connect(m_playerWindow, &PlayerWindow::bulkLoudnessStarted, this,
             &MainWindow::onBulkLoudnessStarted);
     connect(m_playerWindow, &PlayerWindow::bulkLoudnessFinished, this,
             &MainWindow::onBulkLoudnessFinished);
-    connect(m_settingsWindow, &SettingsWindow::cueDetectionStateRequested, this,
+    connect(settingsWindow(), &SettingsWindow::cueDetectionStateRequested, this,
             &MainWindow::onCueDetectionStateRequested);
-    connect(m_settingsWindow, &SettingsWindow::songOrvixPlayerSettingsChangedSignal, m_songTitles.get(),
+    connect(settingsWindow(), &SettingsWindow::songOrvixPlayerSettingsChangedSignal, m_songTitles.get(),
             &SongTitleService::onPlayerSongSettingsChanged);
-    connect(m_settingsWindow, &SettingsWindow::songWindowTitleSettingsChangedSignal, m_songTitles.get(),
+    connect(settingsWindow(), &SettingsWindow::songWindowTitleSettingsChangedSignal, m_songTitles.get(),
             &SongTitleService::onSongWindowTitleSettingsChanged);
-    connect(m_settingsWindow, &SettingsWindow::remoteAccessSettingsChangedSignal, this,
+    connect(settingsWindow(), &SettingsWindow::remoteAccessSettingsChangedSignal, this,
             &MainWindow::onRemoteAccessSettingsChanged);
-    connect(m_settingsWindow, &SettingsWindow::webRemotePairRequestedSignal, m_webRemotePairing,
+    connect(settingsWindow(), &SettingsWindow::webRemotePairRequestedSignal, m_webRemotePairing,
             &WebRemotePairing::pair);
-    connect(m_settingsWindow, &SettingsWindow::webRemoteOpenPageRequestedSignal, m_webRemotePairing,
+    connect(settingsWindow(), &SettingsWindow::webRemoteOpenPageRequestedSignal, m_webRemotePairing,
             &WebRemotePairing::openPage);
-    connect(m_settingsWindow, &SettingsWindow::webRemoteQrLoginRequestedSignal, m_webRemotePairing,
+    connect(settingsWindow(), &SettingsWindow::webRemoteQrLoginRequestedSignal, m_webRemotePairing,
             &WebRemotePairing::requestQrLogin);
-    connect(m_settingsWindow, &SettingsWindow::webRemoteQrLoginAnsweredSignal, m_webRemotePairing,
+    connect(settingsWindow(), &SettingsWindow::webRemoteQrLoginAnsweredSignal, m_webRemotePairing,
             &WebRemotePairing::answerQrLogin);
-    connect(m_settingsWindow, &SettingsWindow::webRemoteQrLoginCancelRequestedSignal, m_webRemotePairing,
+    connect(settingsWindow(), &SettingsWindow::webRemoteQrLoginCancelRequestedSignal, m_webRemotePairing,
             &WebRemotePairing::cancelQrLogin);
-    connect(m_settingsWindow, &SettingsWindow::webRemoteUnpairRequestedSignal, m_webRemotePairing,
+    connect(settingsWindow(), &SettingsWindow::webRemoteUnpairRequestedSignal, m_webRemotePairing,
             &WebRemotePairing::unpair);
 }
 
@@ -1958,21 +1871,21 @@ void MainWindow::onBulkLoudnessStarted(int total)
 {
     LibraryManager *library = LibraryManager::instance();
     const bool open = library->isOpen();
-    m_settingsWindow->setLoudnessAnalysisProgress(0, total, open ? library->measuredTrackCount() : 0,
+    settingsWindow()->setLoudnessAnalysisProgress(0, total, open ? library->measuredTrackCount() : 0,
                                                   open ? library->trackCount() : 0);
-    m_settingsWindow->setLoudnessAnalysisRunning(true);
+    settingsWindow()->setLoudnessAnalysisRunning(true);
 }
 
 void MainWindow::onBulkLoudnessFinished(int measuredTotal, int libraryTotal)
 {
-    m_settingsWindow->setLoudnessAnalysisProgress(libraryTotal, libraryTotal, measuredTotal,
+    settingsWindow()->setLoudnessAnalysisProgress(libraryTotal, libraryTotal, measuredTotal,
                                                   libraryTotal);
-    m_settingsWindow->setLoudnessAnalysisRunning(false);
+    settingsWindow()->setLoudnessAnalysisRunning(false);
 }
 
 void MainWindow::onCueDetectionStateRequested()
 {
-    m_settingsWindow->setLoadedTracksNeedCueUpdate(m_playerWindow->loadedTracksNeedCueUpdate());
+    settingsWindow()->setLoadedTracksNeedCueUpdate(m_playerWindow->loadedTracksNeedCueUpdate());
 }
 
 void MainWindow::onRemoteAccessSettingsChanged()
@@ -1997,7 +1910,7 @@ void MainWindow::onRemoteAccessSettingsChanged()
         tr("Network command server bound to port %1 because the port %2 was busy."));
     if (notice.isEmpty())
         return;
-    m_settingsWindow->refreshRemoteAccessPortSlot();
+    settingsWindow()->refreshRemoteAccessPortSlot();
     QMessageBox::information(this, tr("Network Command Server"), notice);
 }
 
@@ -2050,18 +1963,18 @@ void MainWindow::createBroadcastServices()
     recordingHooks.sendMail = [this](NotificationType type) { sendMailNotification(type); };
     recordingHooks.requestUrl = [this](NotificationType type) { requestURLNotification(type); };
     recordingHooks.lockSettings = [this] {
-        m_settingsWindow->lockAudioDeviceSettings();
-        m_settingsWindow->lockRecordSettings();
+        settingsWindow()->lockAudioDeviceSettings();
+        settingsWindow()->lockRecordSettings();
         if (effectsWindow())
             effectsWindow()->lockAudioChanges();
     };
     recordingHooks.unlockSettings = [this] {
         if (!m_isConnectingOrConnected) {
-            m_settingsWindow->unlockAudioDeviceSettings();
+            settingsWindow()->unlockAudioDeviceSettings();
             if (effectsWindow())
                 effectsWindow()->unlockAudioChanges();
         }
-        m_settingsWindow->unlockRecordSettings();
+        settingsWindow()->unlockRecordSettings();
     };
     m_recording = std::make_unique<RecordingService>(m_settings, &m_actionErrors, recordingWidgets,
                                                      std::move(recordingHooks));
@@ -2240,8 +2153,8 @@ void MainWindow::setupStations()
         return adoptBoundPort(bound, configured, text);
     };
     hooks.link.refreshPort = [this] {
-        if (m_settingsWindow)
-            m_settingsWindow->refreshOrvixLinkPortSlot();
+        if (settingsWindow())
+            settingsWindow()->refreshOrvixLinkPortSlot();
     };
     hooks.link.setLinkChannelVisible = [this](bool visible) {
         if (m_mixerWindow)
@@ -2265,13 +2178,13 @@ void MainWindow::setupStations()
         m_isConnectingOrConnected = onAir;
         m_ui->updateSongButton->setEnabled(onAir);
         if (onAir) {
-            if (m_settingsWindow)
-                m_settingsWindow->lockAudioDeviceSettings();
+            if (settingsWindow())
+                settingsWindow()->lockAudioDeviceSettings();
             if (m_effectsWindow)
                 m_effectsWindow->lockAudioChanges();
         } else if (recordingStatus() != 1) {
-            if (m_settingsWindow)
-                m_settingsWindow->unlockAudioDeviceSettings();
+            if (settingsWindow())
+                settingsWindow()->unlockAudioDeviceSettings();
             if (m_effectsWindow)
                 m_effectsWindow->unlockAudioChanges();
         }
@@ -2323,9 +2236,9 @@ void MainWindow::setupStations()
     hooks.dropPendingShowStations = [this](const QList<StreamerWidget *> &stations) {
         dropPendingShowStations(stations);
     };
-    hooks.showStationManager = [this] { showWindow(m_streamerWindow, true); };
-    hooks.showServerManager = [this] { showWindow(m_serverWindow, true); };
-    hooks.showEncoderManager = [this] { showWindow(m_encoderWindow, true); };
+    hooks.showStationManager = [this] { showWindow(streamerWindow(), true); };
+    hooks.showServerManager = [this] { showWindow(serverWindow(), true); };
+    hooks.showEncoderManager = [this] { showWindow(encoderWindow(), true); };
     hooks.showNoServersMessageBox = [this] { showNoServersMessageBox(); };
     hooks.askConfirmation = [this](const QString &title, const QString &text, const QString &confirmText,
                                    bool &askFlag) { return askConfirmation(title, text, confirmText, askFlag); };
@@ -2433,8 +2346,8 @@ bool MainWindow::askConfirmation(const QString &title, const QString &text, cons
     if (confirmed && dontAsk->isChecked()) {
         askFlag = false;
         m_settings->saveToFile();
-        if (m_settingsWindow)
-            m_settingsWindow->refreshConfirmationCheckBoxes();
+        if (settingsWindow())
+            settingsWindow()->refreshConfirmationCheckBoxes();
     }
     return confirmed;
 }
@@ -2525,23 +2438,23 @@ void MainWindow::hookUpSettingsWindow()
 
 void MainWindow::syncSettingsWindowLocks()
 {
-    if (!m_settingsWindow)
+    if (!settingsWindow())
         return;
     const bool recording = isRecording();
     const bool audioLocked = m_isConnectingOrConnected || recording;
     if (audioLocked != m_settingsAudioLocked) {
         m_settingsAudioLocked = audioLocked;
         if (audioLocked)
-            m_settingsWindow->lockAudioDeviceSettings();
+            settingsWindow()->lockAudioDeviceSettings();
         else
-            m_settingsWindow->unlockAudioDeviceSettings();
+            settingsWindow()->unlockAudioDeviceSettings();
     }
     if (recording != m_settingsRecordLocked) {
         m_settingsRecordLocked = recording;
         if (recording)
-            m_settingsWindow->lockRecordSettings();
+            settingsWindow()->lockRecordSettings();
         else
-            m_settingsWindow->unlockRecordSettings();
+            settingsWindow()->unlockRecordSettings();
     }
 }
 
@@ -2549,16 +2462,6 @@ void MainWindow::syncSettingsWindowLocks()
 
 // Whichever way the encoder manager opens (its own action, the station
 // manager, the Record page), Save follows the live state.
-void MainWindow::openEncoderManagerAt(int encoderIndex)
-{
-    const bool locked = m_isConnectingOrConnected || isRecording();
-    m_encoderWindow->setSaveButtonEnabled(!locked);
-    if (locked)
-        QMessageBox::warning(this, tr("Warning"), EncoderWindow::saveLockedText());
-    if (showWindow(m_encoderWindow, true))
-        m_encoderWindow->selectEncoderSettings(encoderIndex);
-}
-
 // ---- station display and link settings ----
 
 void MainWindow::onLoudnessAnalysisStateRequested()
@@ -2567,11 +2470,11 @@ void MainWindow::onLoudnessAnalysisStateRequested()
     if (running) {
         LibraryManager *library = LibraryManager::instance();
         const bool open = library->isOpen();
-        m_settingsWindow->setLoudnessAnalysisProgress(m_playerWindow->bulkLoudnessDone(),
+        settingsWindow()->setLoudnessAnalysisProgress(m_playerWindow->bulkLoudnessDone(),
             m_playerWindow->bulkLoudnessTotal(), open ? library->measuredTrackCount() : 0,
             open ? library->trackCount() : 0);
     }
-    m_settingsWindow->setLoudnessAnalysisRunning(running);
+    settingsWindow()->setLoudnessAnalysisRunning(running);
 }
 
 // ---- status documents, show, crossfade, library and waveform commands ----
@@ -2680,10 +2583,10 @@ void MainWindow::setupRelayClient()
 {
     WebRemotePairing::Hooks hooks;
     hooks.showView = [this](const WebRemotePairing::PageView &view) {
-        if (m_settingsWindow)
-            m_settingsWindow->setWebRemoteViewSlot(view);
+        if (settingsWindow())
+            settingsWindow()->setWebRemoteViewSlot(view);
     };
-    hooks.dialogParent = [this]() -> QWidget * { return m_settingsWindow; };
+    hooks.dialogParent = [this]() -> QWidget * { return settingsWindow(); };
     m_webRemotePairing = new WebRemotePairing(m_webRemote, m_settings, this, m_ui->mainVUMeter,
                                               QLatin1String(kVersion), std::move(hooks), this);
     m_webRemotePairing->start();

@@ -9,6 +9,7 @@
 #include "foundation/ActionErrorReporter.h"
 #include "mainwindow/ConfigTransfer.h"
 #include "mainwindow/RestartPrompts.h"
+#include "mainwindow/ToolWindows.h"
 #include "foundation/CommandLineArgs.h"
 #include "foundation/LastError.h"
 #include "settings/SettingsManager.h"
@@ -260,22 +261,14 @@ public:
     // Brings a tool window to the front; with askPassword, a window the
     // settings password protects opens only after the password. False when
     // it stays hidden.
-    bool showWindow(QWidget *window, bool askPassword);
-    SettingsWindow *settingsWindow() const { return m_settingsWindow; }
-    SchedulerWindow *schedulerWindow() const { return m_schedulerWindow; }
-    StreamerWindow *streamerWindow() const { return m_streamerWindow; }
-    ServerWindow *serverWindow() const { return m_serverWindow; }
-    EncoderWindow *encoderWindow() const { return m_encoderWindow; }
-    LicensesWindow *licensesWindow() const { return m_licensesWindow; }
-    // The station, server and encoder managers open locked for saving while
-    // on air (the encoder manager also while recording), after a warning.
-    void openStationManager();
-    void openServerManager();
-    void openEncoderManager();
-    void onOpenServerManagerRequested(int serverIndex);
-    void onOpenEncoderManagerRequested(int encoderIndex);
-    void onEditEncoderRequested(int encoderIndex);
-    void openEncoderManagerAt(int encoderIndex);
+    bool showWindow(QWidget *window, bool askPassword) { return m_toolWindows->showWindow(window, askPassword); }
+    ToolWindows *toolWindows() const { return m_toolWindows.get(); }
+    SettingsWindow *settingsWindow() const { return m_toolWindows->settingsWindow(); }
+    SchedulerWindow *schedulerWindow() const { return m_toolWindows->schedulerWindow(); }
+    StreamerWindow *streamerWindow() const { return m_toolWindows->streamerWindow(); }
+    ServerWindow *serverWindow() const { return m_toolWindows->serverWindow(); }
+    EncoderWindow *encoderWindow() const { return m_toolWindows->encoderWindow(); }
+    LicensesWindow *licensesWindow() const { return m_toolWindows->licensesWindow(); }
     // What the main window does when a tool window reports a change.
     void onStreamerSettingsChanged();
     void onServerSettingsChanged();
@@ -350,15 +343,9 @@ private:
     void runStartupActions();
     void showFront();
     void shutDownThreads();
-    // Tool windows: the settings, scheduler, station, server and encoder
-    // managers before the player; the credits after the mixer.
-    void createToolWindows();
-    void createCreditsWindow();
     // The settings window's devices and pages, and the connections between
     // the tool windows, the menu and the player window.
     void connectToolWindows();
-    // The warning of a manager opened while it is locked, then the window.
-    void showLockedManager(QWidget *window, bool locked, const QString &warning);
 
     // ---- start-up steps, least broadcast control, detection and session
     void setupSongSources();
@@ -411,12 +398,7 @@ private:
     QList<QShortcut *> m_shortcuts;
 
     // ---- tool windows (children of the window, made once, shown on demand) ----
-    SettingsWindow *m_settingsWindow = nullptr;
-    SchedulerWindow *m_schedulerWindow = nullptr;
-    StreamerWindow *m_streamerWindow = nullptr;
-    ServerWindow *m_serverWindow = nullptr;
-    EncoderWindow *m_encoderWindow = nullptr;
-    LicensesWindow *m_licensesWindow = nullptr;
+    std::unique_ptr<ToolWindows> m_toolWindows;
     QTimer m_stationPollTimer;
     std::unique_ptr<RestartPrompts> m_restartPrompts;
     std::unique_ptr<ConfigTransfer> m_configTransfer;
