@@ -7,7 +7,7 @@
 #include "RestartPrompts.h"
 #include "ToolWindows.h"
 #include "broadcast/SendMail.h"
-#include "UpdateManager.h"
+#include "streaming/UpdateManager.h"
 #include "audio/APBufferSinkNode.h"
 #include "audio/APBufferSourceNode.h"
 #include "audio/APChannelSelectorNode.h"
