@@ -3,8 +3,11 @@
 #include "LicensesWindow.h"
 #include "MainWindowCommandTarget.h"
 #include "QuitRequestFilter.h"
+#include "ConfigTransfer.h"
+#include "RestartPrompts.h"
+#include "ToolWindows.h"
 #include "broadcast/SendMail.h"
-#include "UpdateManager.h"
+#include "streaming/UpdateManager.h"
 #include "audio/APBufferSinkNode.h"
 #include "audio/APBufferSourceNode.h"
 #include "audio/APChannelSelectorNode.h"
@@ -50,7 +53,6 @@
 #include "library/TrackStoreRegistry.h"
 #include "managers/EncoderWindow.h"
 #include "managers/ServerWindow.h"
-#include "platform/OwnerOnlyFileCreation.h"
 #include "platform/PlatformProcess.h"
 #include "platform/RDPSessionFilter.h"
 #include "player/PlayerWindow.h"
@@ -61,7 +63,6 @@
 #include "remote/NetworkCommandServer.h"
 #include "settings/PasswordDialog.h"
 #include "settings/SettingsManager.h"
-#include "settings/SettingsRecordFields.h"
 #include "settingswindow/SettingsWindow.h"
 #include "encoders/Encoder.h"
 #include "encoders/FLACEncoder.h"
@@ -130,14 +131,12 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSettings>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QSysInfo>
 #include <QSystemTrayIcon>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QToolBar>
 #include <QToolButton>
@@ -165,7 +164,6 @@ void nameToolBarButtons(QToolBar *bar)
 }
 
 constexpr qint64 kLogRestartSize = 5242880;
-constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 std::function<bool()> &shiftKeyProbe()
 {
@@ -236,15 +234,6 @@ private:
     QList<int> m_changed;
 };
 
-// The settings keys an imported file may not bring along: a pairing code is
-// used without asking at the next start (and a sign-up password with it).
-const QStringList &keysDroppedOnImport()
-{
-    static const QStringList keys = {QStringLiteral("WebRemoteSettings/cloudPairingCode"),
-                                     QStringLiteral("WebRemoteSettings/cloudSignupPassword")};
-    return keys;
-}
-
 } // namespace
 
 MainWindow::MainWindow(const CommandLineArgs &args, QWidget *parent)
@@ -257,9 +246,12 @@ MainWindow::MainWindow(const CommandLineArgs &args, QWidget *parent)
 {
     clearLastError();
     m_actionErrors.setDialogParent(this);
-    for (QTimer *timer : {&m_stationPollTimer, &m_uiScalePromptTimer,
-                          &m_themePromptTimer, &m_languagePromptTimer})
-        timer->stop();
+    m_stationPollTimer.stop();
+    m_restartPrompts = std::make_unique<RestartPrompts>(this, m_settings, [this] { relaunchApplication(); });
+    m_configTransfer = std::make_unique<ConfigTransfer>(
+        this, m_settings,
+        ConfigTransfer::Hooks{[this] { return m_isConnectingOrConnected || isRecording(); },
+                              [this] { relaunchApplication(); }});
     m_connectAllMidiButton = std::make_unique<QPushButton>();
     m_recordingMidiButton = std::make_unique<QPushButton>();
 
@@ -283,11 +275,18 @@ MainWindow::MainWindow(const CommandLineArgs &args, QWidget *parent)
     if (m_settings->miscSettings.rememberWindowGeometry)
         Util::setWindowGeometry(this, m_settings->miscSettings.windowGeometry);
 
-    createToolWindows();
+    m_toolWindows = std::make_unique<ToolWindows>(
+        this, m_settings,
+        ToolWindows::Hooks{[this] { return m_isConnectingOrConnected; }, [this] { return isRecording(); },
+                           [this] {
+                               if (m_webRemotePairing)
+                                   m_webRemotePairing->relayClient()->retryNow();
+                           }});
+    m_toolWindows->createManagers();
     m_playerWindow = new PlayerWindow();
     createEffectsAndMixerWindows();
     createAudioChain();
-    createCreditsWindow();
+    m_toolWindows->createCreditsWindow();
     createBroadcastServices();
     setupSongSources();
     setupTrayIcon();
@@ -313,15 +312,8 @@ MainWindow::MainWindow(const CommandLineArgs &args, QWidget *parent)
     setupAudioProcessingChainSlot(m_settings->audioSettings, {});
     connectAudioChainHandlers();
 
-    m_uiScalePromptTimer.setSingleShot(true);
-    connect(&m_uiScalePromptTimer, &QTimer::timeout, this, &MainWindow::promptUiScaleRestart);
-    m_themePromptTimer.setSingleShot(true);
-    connect(&m_themePromptTimer, &QTimer::timeout, this, &MainWindow::promptThemeRestart);
-    m_languagePromptTimer.setSingleShot(true);
-    connect(&m_languagePromptTimer, &QTimer::timeout, this, &MainWindow::promptLanguageRestart);
-
-    connect(m_ui->exportConfigAction, &QAction::triggered, this, &MainWindow::exportConfigFile);
-    connect(m_ui->importConfigAction, &QAction::triggered, this, &MainWindow::importConfigFile);
+    connect(m_ui->exportConfigAction, &QAction::triggered, this, [this] { m_configTransfer->exportConfigFile(); });
+    connect(m_ui->importConfigAction, &QAction::triggered, this, [this] { m_configTransfer->importConfigFile(); });
     connect(m_ui->createInstanceDirectoryAction, &QAction::triggered, this,
             &MainWindow::createInstanceDirectory);
 
@@ -457,155 +449,109 @@ void MainWindow::setupShortcuts()
 
 // ---- tool windows -----------------------------------------------------------
 
-void MainWindow::createToolWindows()
-{
-    m_settingsWindow = new SettingsWindow(this);
-    m_schedulerWindow = new SchedulerWindow(this);
-    m_streamerWindow = new StreamerWindow(this);
-    m_serverWindow = new ServerWindow(this);
-    m_encoderWindow = new EncoderWindow(this);
-}
-
-void MainWindow::createCreditsWindow()
-{
-    m_licensesWindow = new LicensesWindow(this);
-}
-
-bool MainWindow::showWindow(QWidget *window, bool askPassword)
-{
-    if (!window)
-        return false;
-    if (askPassword) {
-        // By class name: the effects and mixer windows are known here only so.
-        static const QList<QPair<const char *, SettingsManager::ProtectedWindow>> kinds = {
-            {"SettingsWindow", SettingsManager::ProtectSettings},
-            {"StreamerWindow", SettingsManager::ProtectStations},
-            {"ServerWindow", SettingsManager::ProtectServerManager},
-            {"EncoderWindow", SettingsManager::ProtectEncoderManager},
-            {"SchedulerWindow", SettingsManager::ProtectScheduler},
-            {"EffectsWindow", SettingsManager::ProtectEffects},
-            {"MixerWindow", SettingsManager::ProtectMixer},
-        };
-        for (const auto &kind : kinds) {
-            if (!window->inherits(kind.first))
-                continue;
-            if (m_settings->isProtected(kind.second) && !PasswordDialog::checkPassword(this))
-                return false;
-            break;
-        }
-    }
-    if (window == m_settingsWindow && m_webRemotePairing)
-        m_webRemotePairing->relayClient()->retryNow();
-    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-    window->show();
-    window->raise();
-    window->activateWindow();
-    return true;
-}
-
 void MainWindow::connectToolWindows()
 {
-    m_settingsWindow->setMIDICommandHandler(m_midiCommandHandler.get());
-    m_settingsWindow->setPortAudioWrapper(m_audioWrapper);
-    m_settingsWindow->setPortMIDIWrapper(m_midiWrapper);
-    m_settingsWindow->setSettingsWidgets();
+    settingsWindow()->setMIDICommandHandler(m_midiCommandHandler.get());
+    settingsWindow()->setPortAudioWrapper(m_audioWrapper);
+    settingsWindow()->setPortMIDIWrapper(m_midiWrapper);
+    settingsWindow()->setSettingsWidgets();
 
     connect(m_ui->mainSettingsAction, &QAction::triggered, this,
-            [this] { showWindow(m_settingsWindow, true); });
+            [this] { showWindow(settingsWindow(), true); });
     connect(m_ui->schedulerAction, &QAction::triggered, this,
-            [this] { showWindow(m_schedulerWindow, true); });
-    connect(m_ui->streamerManagerAction, &QAction::triggered, this, &MainWindow::openStationManager);
-    connect(m_ui->serverManagerAction, &QAction::triggered, this, &MainWindow::openServerManager);
-    connect(m_ui->encoderManagerAction, &QAction::triggered, this, &MainWindow::openEncoderManager);
+            [this] { showWindow(schedulerWindow(), true); });
+    connect(m_ui->streamerManagerAction, &QAction::triggered, this, [this] { m_toolWindows->openStationManager(); });
+    connect(m_ui->serverManagerAction, &QAction::triggered, this, [this] { m_toolWindows->openServerManager(); });
+    connect(m_ui->encoderManagerAction, &QAction::triggered, this, [this] { m_toolWindows->openEncoderManager(); });
     connect(m_ui->playerAction, &QAction::triggered, this,
             [this] { showWindow(m_playerWindow, false); });
     connect(m_playerWindow, &PlayerWindow::openPlayerSettingsRequested, this, [this] {
-        if (showWindow(m_settingsWindow, true))
-            m_settingsWindow->setCurrentPage(SettingsWindow::AudioPlayerPage);
+        if (showWindow(settingsWindow(), true))
+            settingsWindow()->setCurrentPage(SettingsWindow::AudioPlayerPage);
     });
     connect(m_playerWindow, &PlayerWindow::showMainWindowRequested, this,
             [this] { showWindow(this, false); });
     connect(m_ui->creditsAndLicensesAction, &QAction::triggered, this,
-            [this] { showWindow(m_licensesWindow, false); });
-    connect(m_settingsWindow, &SettingsWindow::customWindowTitleSettingsChangedSignal, this,
+            [this] { showWindow(licensesWindow(), false); });
+    connect(settingsWindow(), &SettingsWindow::customWindowTitleSettingsChangedSignal, this,
             &MainWindow::updateWindowTitle);
 
-    connect(m_streamerWindow, &StreamerWindow::streamerSettingsChangedSignal, this,
+    connect(streamerWindow(), &StreamerWindow::streamerSettingsChangedSignal, this,
             &MainWindow::onStreamerSettingsChanged);
-    connect(m_streamerWindow, &StreamerWindow::streamerSettingsChangedSignal, m_schedulerWindow,
+    connect(streamerWindow(), &StreamerWindow::streamerSettingsChangedSignal, schedulerWindow(),
             &SchedulerWindow::updateStreamerListSlot);
-    connect(m_streamerWindow, &StreamerWindow::openServerManagerButtonClicked, this,
-            &MainWindow::onOpenServerManagerRequested);
-    connect(m_streamerWindow, &StreamerWindow::openEncoderManagerButtonClicked, this,
-            &MainWindow::onOpenEncoderManagerRequested);
-    connect(m_serverWindow, &ServerWindow::serverSettingsChangedSignal, this,
+    connect(streamerWindow(), &StreamerWindow::openServerManagerButtonClicked, this,
+            [this](int index) { m_toolWindows->openServerManagerAt(index); });
+    connect(streamerWindow(), &StreamerWindow::openEncoderManagerButtonClicked, this,
+            [this](int index) { m_toolWindows->openEncoderManagerAt(index); });
+    connect(serverWindow(), &ServerWindow::serverSettingsChangedSignal, this,
             &MainWindow::onServerSettingsChanged);
-    connect(m_serverWindow, &ServerWindow::serversRenamedSignal, m_streamerWindow,
+    connect(serverWindow(), &ServerWindow::serversRenamedSignal, streamerWindow(),
             &StreamerWindow::serversRenamedSlot);
-    connect(m_serverWindow, &ServerWindow::serverSettingsChangedSignal, m_streamerWindow,
+    connect(serverWindow(), &ServerWindow::serverSettingsChangedSignal, streamerWindow(),
             &StreamerWindow::updateServerListSlot);
-    connect(m_encoderWindow, &EncoderWindow::encodersRenamedSignal, m_streamerWindow,
+    connect(encoderWindow(), &EncoderWindow::encodersRenamedSignal, streamerWindow(),
             &StreamerWindow::encodersRenamedSlot);
-    connect(m_encoderWindow, &EncoderWindow::encoderSettingsChangedSignal, m_streamerWindow,
+    connect(encoderWindow(), &EncoderWindow::encoderSettingsChangedSignal, streamerWindow(),
             &StreamerWindow::updateEncoderListSlot);
-    connect(m_schedulerWindow, &SchedulerWindow::schedulerSettingsChangedSignal, this,
+    connect(schedulerWindow(), &SchedulerWindow::schedulerSettingsChangedSignal, this,
             &MainWindow::onSchedulerSettingsChanged);
-    connect(m_encoderWindow, &EncoderWindow::encoderSettingsChangedSignal, this,
+    connect(encoderWindow(), &EncoderWindow::encoderSettingsChangedSignal, this,
             &MainWindow::onEncoderSettingsChanged);
-    connect(m_settingsWindow, &SettingsWindow::recordingFileSplitNowSignal, this,
+    connect(settingsWindow(), &SettingsWindow::recordingFileSplitNowSignal, this,
             &MainWindow::onRecordingFileSplitNow);
-    connect(m_settingsWindow, &SettingsWindow::runRecordingsCleanUpSignal, this,
+    connect(settingsWindow(), &SettingsWindow::runRecordingsCleanUpSignal, this,
             &MainWindow::onRunRecordingsCleanUp);
-    connect(m_encoderWindow, &EncoderWindow::encoderSettingsChangedSignal, m_settingsWindow,
+    connect(encoderWindow(), &EncoderWindow::encoderSettingsChangedSignal, settingsWindow(),
             &SettingsWindow::updateRecordEncoderList);
-    connect(m_settingsWindow, &SettingsWindow::editEncoderButtonClicked, this,
-            &MainWindow::onEditEncoderRequested);
+    connect(settingsWindow(), &SettingsWindow::editEncoderButtonClicked, this,
+            [this](int index) { m_toolWindows->openEncoderManagerAt(index); });
 
     // The library, loudness and cue requests between the settings and the player.
-    connect(m_settingsWindow, &SettingsWindow::libraryPathChangedSignal, m_playerWindow,
+    connect(settingsWindow(), &SettingsWindow::libraryPathChangedSignal, m_playerWindow,
             &PlayerWindow::onLibraryPathChangedSlot);
-    connect(m_settingsWindow, &SettingsWindow::cleanupLibraryRequestedSignal, m_playerWindow,
+    connect(settingsWindow(), &SettingsWindow::cleanupLibraryRequestedSignal, m_playerWindow,
             &PlayerWindow::onLibraryPathChangedSlot);
-    connect(m_settingsWindow, &SettingsWindow::settingsChanged, m_playerWindow,
+    connect(settingsWindow(), &SettingsWindow::settingsChanged, m_playerWindow,
             &PlayerWindow::onNormalizationSettingsChanged);
-    connect(m_settingsWindow, &SettingsWindow::settingsChanged, m_playerWindow,
+    connect(settingsWindow(), &SettingsWindow::settingsChanged, m_playerWindow,
             &PlayerWindow::onSilenceSkipSettingsChanged);
-    connect(m_settingsWindow, &SettingsWindow::analyzeAllLoudnessRequested, m_playerWindow,
+    connect(settingsWindow(), &SettingsWindow::analyzeAllLoudnessRequested, m_playerWindow,
             &PlayerWindow::startBulkLoudnessAnalysis);
-    connect(m_settingsWindow, &SettingsWindow::cancelAnalyzeAllLoudnessRequested, m_playerWindow,
+    connect(settingsWindow(), &SettingsWindow::cancelAnalyzeAllLoudnessRequested, m_playerWindow,
             &PlayerWindow::stopBulkLoudnessAnalysis);
-    connect(m_playerWindow, &PlayerWindow::bulkLoudnessProgress, m_settingsWindow,
+    connect(m_playerWindow, &PlayerWindow::bulkLoudnessProgress, settingsWindow(),
             &SettingsWindow::setLoudnessAnalysisProgress);
-    connect(m_settingsWindow, &SettingsWindow::updateLoadedTracksCuesRequested, m_playerWindow,
+    connect(settingsWindow(), &SettingsWindow::updateLoadedTracksCuesRequested, m_playerWindow,
             &PlayerWindow::updateLoadedTracksCues);
-    connect(m_settingsWindow, &SettingsWindow::resetAllStartEndCuesRequested, m_playerWindow,
+    connect(settingsWindow(), &SettingsWindow::resetAllStartEndCuesRequested, m_playerWindow,
             &PlayerWindow::resetAllStartEndCuesToAutomatic);
-    connect(m_playerWindow, &PlayerWindow::loadedTracksCueStateChanged, m_settingsWindow,
+    connect(m_playerWindow, &PlayerWindow::loadedTracksCueStateChanged, settingsWindow(),
             &SettingsWindow::setLoadedTracksNeedCueUpdate);
 
-    connect(m_settingsWindow, &SettingsWindow::audioSignalDetectionSettingsChangedSignal, this,
+    connect(settingsWindow(), &SettingsWindow::audioSignalDetectionSettingsChangedSignal, this,
             &MainWindow::onSignalDetectionSettingsChanged);
-    connect(m_settingsWindow, &SettingsWindow::vuMeterSettingsChangedSignal, this,
+    connect(settingsWindow(), &SettingsWindow::vuMeterSettingsChangedSignal, this,
             &MainWindow::onVuMeterSettingsChanged);
-    connect(m_settingsWindow, &SettingsWindow::securitySettingsChangedSignal, this,
+    connect(settingsWindow(), &SettingsWindow::securitySettingsChangedSignal, this,
             &MainWindow::onSecuritySettingsChanged);
-    connect(m_settingsWindow, &SettingsWindow::stayOnTopSettingsChangedSignal, this,
+    connect(settingsWindow(), &SettingsWindow::stayOnTopSettingsChangedSignal, this,
             &MainWindow::onStayOnTopSettingsChanged);
-    connect(m_settingsWindow, &SettingsWindow::logLevelSettingsChangedSignal, this,
+    connect(settingsWindow(), &SettingsWindow::logLevelSettingsChangedSignal, this,
             &MainWindow::onLogLevelSettingsChanged);
-    connect(m_settingsWindow, &SettingsWindow::meterFillStyleSettingsChangedSignal, this,
+    connect(settingsWindow(), &SettingsWindow::meterFillStyleSettingsChangedSignal, this,
             &MainWindow::onMeterFillStyleSettingsChanged);
-    connect(m_settingsWindow, &SettingsWindow::uiScaleSettingsChangedSignal, this,
-            &MainWindow::onUiScaleSettingsChanged);
-    connect(m_settingsWindow, &SettingsWindow::themeSettingsChangedSignal, this,
-            &MainWindow::onThemeSettingsChanged);
-    connect(m_settingsWindow, &SettingsWindow::languageSettingsChangedSignal, this,
-            &MainWindow::onLanguageSettingsChanged);
-    connect(m_settingsWindow, &SettingsWindow::streamerWidgetRelatedSettingsChangedSignal, m_stations,
+    connect(settingsWindow(), &SettingsWindow::uiScaleSettingsChangedSignal, this,
+            [this] { m_restartPrompts->onUiScaleSettingsChanged(); });
+    connect(settingsWindow(), &SettingsWindow::themeSettingsChangedSignal, this,
+            [this] { m_restartPrompts->onThemeSettingsChanged(); });
+    connect(settingsWindow(), &SettingsWindow::languageSettingsChangedSignal, this,
+            [this] { m_restartPrompts->onLanguageSettingsChanged(); });
+    connect(settingsWindow(), &SettingsWindow::streamerWidgetRelatedSettingsChangedSignal, m_stations,
             &StationService::onStationDisplaySettingsChanged);
-    connect(m_settingsWindow, &SettingsWindow::orvixLinkSettingsChangedSignal, m_stations->link(),
+    connect(settingsWindow(), &SettingsWindow::orvixLinkSettingsChangedSignal, m_stations->link(),
             &LinkServerService::onLinkSettingsChanged);
-    connect(m_settingsWindow, &SettingsWindow::loudnessAnalysisStateRequested, this,
+    connect(settingsWindow(), &SettingsWindow::loudnessAnalysisStateRequested, this,
             &MainWindow::onLoudnessAnalysisStateRequested);
     hookUpSettingsWindow();
 }
@@ -632,7 +578,7 @@ void MainWindow::onServerSettingsChanged()
                                   "going live.")
                                    .arg(station->name()),
                                tr("Open Station Manager"),
-                               [this] { showWindow(m_streamerWindow, true); });
+                               [this] { showWindow(streamerWindow(), true); });
     }
 }
 
@@ -695,71 +641,6 @@ void MainWindow::onLogLevelSettingsChanged()
 void MainWindow::onMeterFillStyleSettingsChanged()
 {
     VUMeterWidget::setSegmentedBars(m_settings->miscSettings.meterFillStyle);
-}
-
-void MainWindow::onUiScaleSettingsChanged()
-{
-    // A burst of changes asks once, counted from the last one.
-    m_uiScalePromptTimer.start(1500);
-}
-
-void MainWindow::onThemeSettingsChanged()
-{
-    m_themePromptTimer.start(500);
-}
-
-void MainWindow::onLanguageSettingsChanged()
-{
-    m_languagePromptTimer.start(500);
-}
-
-void MainWindow::showLockedManager(QWidget *window, bool locked, const QString &warning)
-{
-    // The lock only takes Save away: the settings can still be looked at.
-    if (locked)
-        QMessageBox::warning(this, tr("Warning"), warning);
-    showWindow(window, true);
-}
-
-void MainWindow::openStationManager()
-{
-    const bool locked = m_isConnectingOrConnected;
-    m_streamerWindow->setSaveButtonEnabled(!locked);
-    showLockedManager(m_streamerWindow, locked,
-                      tr("Making changes to Station settings is not allowed while streaming."));
-}
-
-void MainWindow::openServerManager()
-{
-    const bool locked = m_isConnectingOrConnected;
-    m_serverWindow->setSaveButtonEnabled(!locked);
-    showLockedManager(m_serverWindow, locked,
-                      tr("Making changes to Server settings is not allowed while streaming."));
-}
-
-void MainWindow::openEncoderManager()
-{
-    const bool locked = m_isConnectingOrConnected || isRecording();
-    m_encoderWindow->setSaveButtonEnabled(!locked);
-    showLockedManager(m_encoderWindow, locked,
-                      tr("Making changes to Encoder settings is not allowed while streaming or "
-                         "recording."));
-}
-
-void MainWindow::onOpenServerManagerRequested(int serverIndex)
-{
-    if (showWindow(m_serverWindow, true))
-        m_serverWindow->selectServerSettings(serverIndex);
-}
-
-void MainWindow::onOpenEncoderManagerRequested(int encoderIndex)
-{
-    openEncoderManagerAt(encoderIndex);
-}
-
-void MainWindow::onEditEncoderRequested(int encoderIndex)
-{
-    openEncoderManagerAt(encoderIndex);
 }
 
 // ---- start-up ---------------------------------------------------------------
@@ -892,9 +773,7 @@ void MainWindow::setupSettings()
     FileLogger::setLogLevel(LogLevel(std::clamp(store->miscSettings.logLevel, int(LOG_FATAL),
                                                 int(LOG_DEBUG))));
     VUMeterWidget::setSegmentedBars(store->miscSettings.meterFillStyle);
-    m_startupUiScale = store->miscSettings.uiScalePercent;
-    m_startupTheme = store->miscSettings.themeName;
-    m_startupLanguage = store->miscSettings.languageCode;
+    m_restartPrompts->rememberStartupValues();
 }
 
 void MainWindow::checkLibraryFolder()
@@ -1078,8 +957,8 @@ void MainWindow::setupCommandServer()
     const int configured = network.port;
     applyPortFallback(m_commandServer->boundPort(), network.port, tr("Network Command Server"),
                       tr("Network command server bound to port %1 because the port %2 was busy."));
-    if (network.port != configured && m_settingsWindow)
-        m_settingsWindow->refreshRemoteAccessPortSlot();
+    if (network.port != configured && settingsWindow())
+        settingsWindow()->refreshRemoteAccessPortSlot();
 }
 
 void MainWindow::applyPortFallback(quint16 bound, int &configured, const QString &title,
@@ -1135,7 +1014,7 @@ void MainWindow::showNoServersMessageBox()
     }
     box.exec();
     if (box.clickedButton() == openButton)
-        showWindow(m_serverWindow, true);
+        showWindow(serverWindow(), true);
 }
 
 // ---- toolbar ----------------------------------------------------------------
@@ -1354,9 +1233,9 @@ void MainWindow::shutDownThreads()
     // Shuts the audio library down and closes the MIDI devices; only after
     // the audio thread has stopped. The settings window lives on until the
     // process ends and must not reach them afterwards.
-    if (m_settingsWindow) {
-        m_settingsWindow->setPortAudioWrapper(nullptr);
-        m_settingsWindow->setPortMIDIWrapper(nullptr);
+    if (settingsWindow()) {
+        settingsWindow()->setPortAudioWrapper(nullptr);
+        settingsWindow()->setPortMIDIWrapper(nullptr);
     }
     delete m_audioWrapper;
     m_audioWrapper = nullptr;
@@ -1365,77 +1244,6 @@ void MainWindow::shutDownThreads()
 }
 
 // ---- relaunch ---------------------------------------------------------------
-
-void MainWindow::askRelaunch(const QString &text, const std::function<void()> &onLater)
-{
-    m_restartPromptOpen = true;
-    const QString relaunchNow = tr("Relaunch now");
-    QPointer<MainWindow> self(this);
-    Util::multiButtonMessageBox(tr("Relaunch required"), text, {relaunchNow, tr("Later")},
-                                [self, relaunchNow, onLater](const QString &clicked) {
-                                    if (!self)
-                                        return;
-                                    if (clicked == relaunchNow)
-                                        self->relaunchApplication();
-                                    else
-                                        onLater();
-                                },
-                                nullptr);
-    if (self)
-        m_restartPromptOpen = false;
-}
-
-void MainWindow::promptUiScaleRestart()
-{
-    const int current = m_settings->miscSettings.uiScalePercent;
-    if (current == m_startupUiScale || current == m_dismissedUiScale)
-        return;
-    if (m_restartPromptOpen) {
-        m_uiScalePromptTimer.start(500);
-        return;
-    }
-    askRelaunch(tr("Changing the UI scale to %1% takes effect after relaunching ORVIX.\n\nRelaunch now?")
-                    .arg(current),
-                [this, current] { m_dismissedUiScale = current; });
-}
-
-void MainWindow::promptThemeRestart()
-{
-    const QString current = m_settings->miscSettings.themeName;
-    if (current == m_startupTheme || current == m_dismissedTheme)
-        return;
-    if (m_restartPromptOpen) {
-        m_themePromptTimer.start(500);
-        return;
-    }
-    QString name = tr("Dark");
-    if (current == QLatin1String("light"))
-        name = tr("Light");
-    else if (current == QLatin1String("system"))
-        name = tr("System");
-    askRelaunch(tr("Changing the theme to \"%1\" takes effect after relaunching ORVIX.\n\nRelaunch now?")
-                    .arg(name),
-                [this, current] { m_dismissedTheme = current; });
-}
-
-void MainWindow::promptLanguageRestart()
-{
-    const QString current = m_settings->miscSettings.languageCode;
-    if (current == m_startupLanguage || current == m_dismissedLanguage)
-        return;
-    if (m_restartPromptOpen) {
-        m_languagePromptTimer.start(500);
-        return;
-    }
-    QString name = tr("System");
-    for (const auto &language : Util::availableLanguages()) {
-        if (language.first == current)
-            name = language.second;
-    }
-    askRelaunch(tr("Changing the language to \"%1\" takes effect after relaunching ORVIX.\n\nRelaunch now?")
-                    .arg(name),
-                [this, current] { m_dismissedLanguage = current; });
-}
 
 QStringList MainWindow::relaunchArguments(const QStringList &programArguments)
 {
@@ -1490,271 +1298,6 @@ void MainWindow::relaunchApplication()
     closeWebRemoteSessions();
     m_confirmClose = false;
     close();
-}
-
-// ---- configuration export and import ----------------------------------------
-
-bool MainWindow::isPasswordKey(const QString &key)
-{
-    if (SettingsRecordFields::isSecretKey(key))
-        return true;
-    // Keys the store does not know (a file of another version): by their name.
-    const QString last = key.section(QLatin1Char('/'), -1);
-    return last.contains(QLatin1String("password"), Qt::CaseInsensitive)
-           || last == QLatin1String("bearerToken") || last == QLatin1String("rtmpStreamKey");
-}
-
-QString MainWindow::choosePath(bool save, const QString &caption, const QString &proposedName,
-                               const QString &filter)
-{
-    if (m_pathChooser)
-        return m_pathChooser(save, caption, proposedName, filter);
-    return save ? QFileDialog::getSaveFileName(this, caption, proposedName, filter)
-                : QFileDialog::getOpenFileName(this, caption, QString(), filter);
-}
-
-int MainWindow::writeExport(const QString &target, bool withPasswords)
-{
-    QFile source(m_settings->getPath());
-    if (!source.open(QIODevice::ReadOnly))
-        return ExportCopyFailed;
-    QByteArray content = source.readAll();
-    source.close();
-
-    if (withPasswords) {
-        // The settings file holds its secrets protected for this machine
-        // only: the export carries the values themselves, written through an
-        // owner-only scratch copy.
-        const OwnerOnlyFileCreation ownerOnly;
-        QTemporaryDir scratch;
-        if (!scratch.isValid())
-            return ExportCopyFailed;
-        const QString copyPath = scratch.filePath(QStringLiteral("export.ini"));
-        {
-            QFile copy(copyPath);
-            if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerOnly) || copy.write(content) != content.size())
-                return ExportCopyFailed;
-        }
-        if (!m_settings->carrySecretsInto(copyPath, SettingsManager::SecretCopy::Clear))
-            qWarning().noquote() << "Export: a password could not be read and is exported in its protected form";
-        QFile revealed(copyPath);
-        if (!revealed.open(QIODevice::ReadOnly))
-            return ExportCopyFailed;
-        content = revealed.readAll();
-    } else {
-        // The masking runs on a copy in an owner-only scratch folder, so no
-        // copy with secrets ever sits at the target.
-        const OwnerOnlyFileCreation ownerOnly;
-        QTemporaryDir scratch;
-        if (!scratch.isValid())
-            return ExportMaskingFailed;
-        const QString copyPath = scratch.filePath(QStringLiteral("export.ini"));
-        {
-            QFile copy(copyPath);
-            if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerOnly) || copy.write(content) != content.size())
-                return ExportMaskingFailed;
-        }
-        {
-            QSettings ini(copyPath, QSettings::IniFormat);
-            for (const QString &key : ini.allKeys()) {
-                if (isPasswordKey(key) && !ini.value(key).toString().isEmpty())
-                    ini.setValue(key, QLatin1String(kMaskedPasswordPlaceholder));
-            }
-            ini.sync();
-            if (ini.status() != QSettings::NoError)
-                return ExportMaskingFailed;
-        }
-        QFile masked(copyPath);
-        if (!masked.open(QIODevice::ReadOnly))
-            return ExportMaskingFailed;
-        content = masked.readAll();
-    }
-
-    const OwnerOnlyFileCreation ownerOnly;
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        return ExportCopyFailed;
-    out.setPermissions(kOwnerOnly);
-    if (out.write(content) != content.size())
-        return ExportCopyFailed;
-    return out.commit() ? ExportOk : ExportCopyFailed;
-}
-
-void MainWindow::exportConfigFile()
-{
-    const QString without = tr("Export without passwords");
-    const QString with = tr("Export with passwords");
-    const QString cancel = tr("Cancel");
-    QString choice;
-    Util::multiButtonMessageBox(tr("Export"),
-                                tr("Please select if you want to export the config file with or "
-                                   "without passwords."),
-                                {without, with, cancel},
-                                [&choice](const QString &clicked) { choice = clicked; }, nullptr);
-    if (choice.isEmpty() || choice == cancel)
-        return;
-    const QString target = choosePath(true, tr("Export Config"), QStringLiteral("ORVIX.ini"),
-                                      tr("Config files") + QStringLiteral("(*.ini)"));
-    if (target.isEmpty())
-        return;
-    const QString settingsPath = m_settings->getPath();
-    if (QFileInfo(target).absoluteFilePath() == QFileInfo(settingsPath).absoluteFilePath()
-        || (QFileInfo::exists(target)
-            && QFileInfo(target).canonicalFilePath() == QFileInfo(settingsPath).canonicalFilePath())) {
-        // Replacing the file in use by its masked copy would lose the secrets.
-        QMessageBox::warning(this, tr("Export"),
-                             tr("The selected file is the config file ORVIX is currently using."));
-        return;
-    }
-    m_settings->saveToFile();
-    const int result = writeExport(target, choice == with);
-    if (result != ExportOk) {
-        // The target is replaced only on success: an earlier file there stays.
-        QMessageBox::critical(this, tr("Error"),
-                              result == ExportMaskingFailed
-                                  ? tr("Failed to remove passwords from the exported config file. "
-                                       "Please check permissions.")
-                                  : tr("Failed to export config file. Please check permissions."));
-        return;
-    }
-    QMessageBox::information(this, tr("Success"),
-                             tr("Config file exported successfully to %1.").arg(Util::toDisplayPath(target)));
-    qDebug().noquote() << "Config file exported successfully to" << target;
-}
-
-bool MainWindow::replaceSettingsFile(const QString &source, const QString &settingsPath)
-{
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    QByteArray content = in.readAll();
-    in.close();
-
-    const OwnerOnlyFileCreation ownerOnly;
-    {
-        // The one change to the imported file: the keys that would act on
-        // their own at the next start are left out.
-        QTemporaryDir scratch;
-        if (!scratch.isValid())
-            return false;
-        const QString copyPath = scratch.filePath(QStringLiteral("import.ini"));
-        QFile copy(copyPath);
-        if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerOnly) || copy.write(content) != content.size())
-            return false;
-        copy.close();
-        QSettings ini(copyPath, QSettings::IniFormat);
-        bool dropped = false;
-        for (const QString &key : keysDroppedOnImport()) {
-            if (ini.contains(key)) {
-                ini.remove(key);
-                dropped = true;
-            }
-        }
-        if (dropped) {
-            ini.sync();
-            if (ini.status() != QSettings::NoError || !copy.open(QIODevice::ReadOnly))
-                return false;
-            content = copy.readAll();
-            qInfo() << "Import: the web remote pairing code and sign-up password were left out";
-        }
-    }
-
-    QSaveFile out(settingsPath);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    out.setPermissions(kOwnerOnly);
-    if (out.write(content) != content.size())
-        return false;
-    return out.commit();
-}
-
-void MainWindow::importConfigFile()
-{
-    if (!PasswordDialog::checkPassword(this))
-        return;
-    const QString chosen = choosePath(false, tr("Import Config"), QString(),
-                                      tr("Config files") + QStringLiteral("(*.ini)"));
-    if (chosen.isEmpty())
-        return;
-    const QString settingsPath = m_settings->getPath();
-    const QString chosenCanonical = QFileInfo(chosen).canonicalFilePath();
-    if (!chosenCanonical.isEmpty() && chosenCanonical == QFileInfo(settingsPath).canonicalFilePath()) {
-        QMessageBox::warning(this, tr("Import"),
-                             tr("The selected file is the config file ORVIX is currently using."));
-        return;
-    }
-
-    int version = 0;
-    bool masked = false;
-    {
-        QSettings ini(chosen, QSettings::IniFormat);
-        if (!QFileInfo(chosen).isFile() || ini.status() != QSettings::NoError
-            || !ini.contains(QStringLiteral("settingsVersion"))) {
-            QMessageBox::critical(this, tr("Error"), tr("%1 is not a valid ORVIX config file.").arg(chosen));
-            return;
-        }
-        version = ini.value(QStringLiteral("settingsVersion")).toString().toInt();
-        for (const QString &key : ini.allKeys()) {
-            const QString value = ini.value(key).toString();
-            if (value == QLatin1String(kMaskedPasswordPlaceholder)
-                || (value == QLatin1String(kMaskedPasswordStars) && isPasswordKey(key))) {
-                masked = true;
-                break;
-            }
-        }
-    }
-
-    const QString backupPath = m_settings->getConfigDirectory()
-                               + QStringLiteral("ORVIX_backup_%1.ini")
-                                     .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss")));
-    QString text = tr("The current configuration will be replaced with:\n%1\n\nA backup of the current "
-                      "configuration will be saved to:\n%2\n\nORVIX will relaunch to apply the imported "
-                      "configuration.")
-                       .arg(chosen, backupPath);
-    if (version >= 10)
-        text += QStringLiteral("\n\n") + tr("The file was created by a newer ORVIX version. Settings this "
-                                            "version does not know about will be ignored.");
-    if (masked)
-        text += QStringLiteral("\n\n") + tr("The file was exported without passwords. Passwords are imported "
-                                            "as \"%1\" and need to be updated after the import.")
-                                             .arg(QLatin1String(kMaskedPasswordPlaceholder));
-    if (m_isConnectingOrConnected || isRecording())
-        text += QStringLiteral("\n\n") + tr("Streaming and recording will be stopped.");
-
-    QMessageBox box(QMessageBox::Question, tr("Import"), text, QMessageBox::NoButton, this);
-    QPushButton *importButton = box.addButton(tr("Import and relaunch"), QMessageBox::AcceptRole);
-    box.addButton(QMessageBox::Cancel);
-    box.setDefaultButton(QMessageBox::Cancel);
-    box.exec();
-    if (box.clickedButton() != importButton)
-        return;
-
-    m_settings->saveToFile();
-    m_settings->setSavingBlocked(true);
-    bool backedUp = false;
-    {
-        const OwnerOnlyFileCreation ownerOnly;
-        backedUp = QFile::copy(settingsPath, backupPath)
-                   && QFile::setPermissions(backupPath, kOwnerOnly);
-    }
-    if (!backedUp) {
-        m_settings->setSavingBlocked(false);
-        QMessageBox::critical(this, tr("Error"),
-                              tr("Failed to create a backup of the current config file at %1. Please "
-                                 "check permissions.")
-                                  .arg(backupPath));
-        return;
-    }
-    if (!replaceSettingsFile(chosen, settingsPath)) {
-        m_settings->setSavingBlocked(false);
-        QMessageBox::critical(this, tr("Error"),
-                              tr("Failed to replace the config file at %1. Please check permissions.")
-                                  .arg(settingsPath));
-        return;
-    }
-    qInfo().noquote() << "Imported config file" << chosen << "to" << settingsPath << "- backup saved to"
-                      << backupPath;
-    relaunchApplication();
 }
 
 // ---- start-up components --------------------------------------------------
@@ -1876,8 +1419,8 @@ void MainWindow::updateSecuritySettings()
     songFromURL()->setCaFileAndDirectory(security.caCertFile, security.caCertFolder);
     songFromURL()->setIgnoreAllSSLErrors(security.ignoreAllSSLErrors);
     songFromURL()->setAllowedSslErrors(allowed);
-    if (m_settingsWindow)
-        m_settingsWindow->copySslSettings(m_webManager.get());
+    if (settingsWindow())
+        settingsWindow()->copySslSettings(m_webManager.get());
 }
 
 void MainWindow::closeWebRemoteSessions()
@@ -1956,25 +1499,25 @@ void MainWindow::createAudioChain()
     };
     // Connected once: the previous build's connection goes first.
     hooks.watchInputChannels = [this](int input) {
-        if (!m_settingsWindow)
+        if (!settingsWindow())
             return;
         AudioChainService *chain = m_audioChain.get();
         if (input == 1) {
-            disconnect(m_settingsWindow, &SettingsWindow::audioInput1ChannelChangedSignal, chain, nullptr);
-            connect(m_settingsWindow, &SettingsWindow::audioInput1ChannelChangedSignal, chain,
+            disconnect(settingsWindow(), &SettingsWindow::audioInput1ChannelChangedSignal, chain, nullptr);
+            connect(settingsWindow(), &SettingsWindow::audioInput1ChannelChangedSignal, chain,
                     &AudioChainService::applyInput1ChannelMapping);
         } else {
-            disconnect(m_settingsWindow, &SettingsWindow::audioInput2ChannelChangedSignal, chain, nullptr);
-            connect(m_settingsWindow, &SettingsWindow::audioInput2ChannelChangedSignal, chain,
+            disconnect(settingsWindow(), &SettingsWindow::audioInput2ChannelChangedSignal, chain, nullptr);
+            connect(settingsWindow(), &SettingsWindow::audioInput2ChannelChangedSignal, chain,
                     &AudioChainService::applyInput2ChannelMapping);
         }
     };
     hooks.watchMonitorChannels = [this] {
-        if (!m_settingsWindow)
+        if (!settingsWindow())
             return;
         AudioChainService *chain = m_audioChain.get();
-        disconnect(m_settingsWindow, &SettingsWindow::audioMonitorChannelChangedSignal, chain, nullptr);
-        connect(m_settingsWindow, &SettingsWindow::audioMonitorChannelChangedSignal, chain,
+        disconnect(settingsWindow(), &SettingsWindow::audioMonitorChannelChangedSignal, chain, nullptr);
+        connect(settingsWindow(), &SettingsWindow::audioMonitorChannelChangedSignal, chain,
                 &AudioChainService::applyMonitorChannelMapping);
     };
     hooks.connectMonitorAndCue = [this] { connectMonitorAndCueHandlers(); };
@@ -2108,8 +1651,8 @@ void MainWindow::showMixerWindow()
 
 void MainWindow::connectAudioChainHandlers()
 {
-    if (m_settingsWindow)
-        connect(m_settingsWindow, &SettingsWindow::audioDeviceSettingsChangedSignal, this,
+    if (settingsWindow())
+        connect(settingsWindow(), &SettingsWindow::audioDeviceSettingsChangedSignal, this,
                 &MainWindow::setupAudioProcessingChainSlot);
     connect(m_ui->mixerAction, &QAction::triggered, this, &MainWindow::showMixerWindow);
     connect(m_ui->effectsAction, &QAction::triggered, this,
@@ -2155,8 +1698,8 @@ void MainWindow::setupAudioProcessingChainSlot(
 
 void MainWindow::on_openRecordingSettingsButton_clicked()
 {
-    if (showWindow(m_settingsWindow, true))
-        m_settingsWindow->setCurrentPage(SettingsWindow::RecordPage);
+    if (showWindow(settingsWindow(), true))
+        settingsWindow()->setCurrentPage(SettingsWindow::RecordPage);
 }
 
 void MainWindow::reportActionError(const QString &error, const QString &title, const QString &message,
@@ -2259,41 +1802,41 @@ void MainWindow::connectActionsAndReactions()
             [this] { openUrl(QUrl(Util::websiteBaseUrl() + QStringLiteral("/videos/"))); });
     connect(m_ui->exportLogfileAction, &QAction::triggered, this, &MainWindow::exportLogFile);
 
-    connect(m_settingsWindow, &SettingsWindow::audioDuckingSettingsChangedSignal, m_audioChain.get(),
+    connect(settingsWindow(), &SettingsWindow::audioDuckingSettingsChangedSignal, m_audioChain.get(),
             &AudioChainService::onDuckingSettingsChanged);
-    connect(m_settingsWindow, &SettingsWindow::songFileSettingsChangedSignal, m_songTitles.get(),
+    connect(settingsWindow(), &SettingsWindow::songFileSettingsChangedSignal, m_songTitles.get(),
             &SongTitleService::onSongFileSettingsChanged);
-    connect(m_settingsWindow, &SettingsWindow::songAppSettingsChangedSignal, m_songTitles.get(),
+    connect(settingsWindow(), &SettingsWindow::songAppSettingsChangedSignal, m_songTitles.get(),
             &SongTitleService::onSongAppSettingsChanged);
-    connect(m_settingsWindow, &SettingsWindow::songURLSettingsChangedSignal, m_songTitles.get(),
+    connect(settingsWindow(), &SettingsWindow::songURLSettingsChangedSignal, m_songTitles.get(),
             &SongTitleService::onSongUrlSettingsChanged);
-    connect(m_settingsWindow, &SettingsWindow::songNetworkSettingsChangedSignal, m_songTitles.get(),
+    connect(settingsWindow(), &SettingsWindow::songNetworkSettingsChangedSignal, m_songTitles.get(),
             &SongTitleService::onSongNetworkSettingsChanged);
-    connect(m_settingsWindow, &SettingsWindow::songProtocolSettingsChangedSignal, m_songTitles.get(),
+    connect(settingsWindow(), &SettingsWindow::songProtocolSettingsChangedSignal, m_songTitles.get(),
             &SongTitleService::applySongProtocolSettings);
     connect(m_playerWindow, &PlayerWindow::bulkLoudnessStarted, this,
             &MainWindow::onBulkLoudnessStarted);
     connect(m_playerWindow, &PlayerWindow::bulkLoudnessFinished, this,
             &MainWindow::onBulkLoudnessFinished);
-    connect(m_settingsWindow, &SettingsWindow::cueDetectionStateRequested, this,
+    connect(settingsWindow(), &SettingsWindow::cueDetectionStateRequested, this,
             &MainWindow::onCueDetectionStateRequested);
-    connect(m_settingsWindow, &SettingsWindow::songOrvixPlayerSettingsChangedSignal, m_songTitles.get(),
+    connect(settingsWindow(), &SettingsWindow::songOrvixPlayerSettingsChangedSignal, m_songTitles.get(),
             &SongTitleService::onPlayerSongSettingsChanged);
-    connect(m_settingsWindow, &SettingsWindow::songWindowTitleSettingsChangedSignal, m_songTitles.get(),
+    connect(settingsWindow(), &SettingsWindow::songWindowTitleSettingsChangedSignal, m_songTitles.get(),
             &SongTitleService::onSongWindowTitleSettingsChanged);
-    connect(m_settingsWindow, &SettingsWindow::remoteAccessSettingsChangedSignal, this,
+    connect(settingsWindow(), &SettingsWindow::remoteAccessSettingsChangedSignal, this,
             &MainWindow::onRemoteAccessSettingsChanged);
-    connect(m_settingsWindow, &SettingsWindow::webRemotePairRequestedSignal, m_webRemotePairing,
+    connect(settingsWindow(), &SettingsWindow::webRemotePairRequestedSignal, m_webRemotePairing,
             &WebRemotePairing::pair);
-    connect(m_settingsWindow, &SettingsWindow::webRemoteOpenPageRequestedSignal, m_webRemotePairing,
+    connect(settingsWindow(), &SettingsWindow::webRemoteOpenPageRequestedSignal, m_webRemotePairing,
             &WebRemotePairing::openPage);
-    connect(m_settingsWindow, &SettingsWindow::webRemoteQrLoginRequestedSignal, m_webRemotePairing,
+    connect(settingsWindow(), &SettingsWindow::webRemoteQrLoginRequestedSignal, m_webRemotePairing,
             &WebRemotePairing::requestQrLogin);
-    connect(m_settingsWindow, &SettingsWindow::webRemoteQrLoginAnsweredSignal, m_webRemotePairing,
+    connect(settingsWindow(), &SettingsWindow::webRemoteQrLoginAnsweredSignal, m_webRemotePairing,
             &WebRemotePairing::answerQrLogin);
-    connect(m_settingsWindow, &SettingsWindow::webRemoteQrLoginCancelRequestedSignal, m_webRemotePairing,
+    connect(settingsWindow(), &SettingsWindow::webRemoteQrLoginCancelRequestedSignal, m_webRemotePairing,
             &WebRemotePairing::cancelQrLogin);
-    connect(m_settingsWindow, &SettingsWindow::webRemoteUnpairRequestedSignal, m_webRemotePairing,
+    connect(settingsWindow(), &SettingsWindow::webRemoteUnpairRequestedSignal, m_webRemotePairing,
             &WebRemotePairing::unpair);
 }
 
@@ -2308,7 +1851,7 @@ void MainWindow::openUrl(const QUrl &url)
 
 void MainWindow::exportLogFile()
 {
-    const QString name = choosePath(true, tr("Export Logfile"), QStringLiteral("ORVIX.log"),
+    const QString name = m_configTransfer->choosePath(true, tr("Export Logfile"), QStringLiteral("ORVIX.log"),
                                     tr("Logfiles") + QStringLiteral("(*.log)"));
     if (name.isEmpty())
         return;
@@ -2328,21 +1871,21 @@ void MainWindow::onBulkLoudnessStarted(int total)
 {
     LibraryManager *library = LibraryManager::instance();
     const bool open = library->isOpen();
-    m_settingsWindow->setLoudnessAnalysisProgress(0, total, open ? library->measuredTrackCount() : 0,
+    settingsWindow()->setLoudnessAnalysisProgress(0, total, open ? library->measuredTrackCount() : 0,
                                                   open ? library->trackCount() : 0);
-    m_settingsWindow->setLoudnessAnalysisRunning(true);
+    settingsWindow()->setLoudnessAnalysisRunning(true);
 }
 
 void MainWindow::onBulkLoudnessFinished(int measuredTotal, int libraryTotal)
 {
-    m_settingsWindow->setLoudnessAnalysisProgress(libraryTotal, libraryTotal, measuredTotal,
+    settingsWindow()->setLoudnessAnalysisProgress(libraryTotal, libraryTotal, measuredTotal,
                                                   libraryTotal);
-    m_settingsWindow->setLoudnessAnalysisRunning(false);
+    settingsWindow()->setLoudnessAnalysisRunning(false);
 }
 
 void MainWindow::onCueDetectionStateRequested()
 {
-    m_settingsWindow->setLoadedTracksNeedCueUpdate(m_playerWindow->loadedTracksNeedCueUpdate());
+    settingsWindow()->setLoadedTracksNeedCueUpdate(m_playerWindow->loadedTracksNeedCueUpdate());
 }
 
 void MainWindow::onRemoteAccessSettingsChanged()
@@ -2367,7 +1910,7 @@ void MainWindow::onRemoteAccessSettingsChanged()
         tr("Network command server bound to port %1 because the port %2 was busy."));
     if (notice.isEmpty())
         return;
-    m_settingsWindow->refreshRemoteAccessPortSlot();
+    settingsWindow()->refreshRemoteAccessPortSlot();
     QMessageBox::information(this, tr("Network Command Server"), notice);
 }
 
@@ -2420,18 +1963,18 @@ void MainWindow::createBroadcastServices()
     recordingHooks.sendMail = [this](NotificationType type) { sendMailNotification(type); };
     recordingHooks.requestUrl = [this](NotificationType type) { requestURLNotification(type); };
     recordingHooks.lockSettings = [this] {
-        m_settingsWindow->lockAudioDeviceSettings();
-        m_settingsWindow->lockRecordSettings();
+        settingsWindow()->lockAudioDeviceSettings();
+        settingsWindow()->lockRecordSettings();
         if (effectsWindow())
             effectsWindow()->lockAudioChanges();
     };
     recordingHooks.unlockSettings = [this] {
         if (!m_isConnectingOrConnected) {
-            m_settingsWindow->unlockAudioDeviceSettings();
+            settingsWindow()->unlockAudioDeviceSettings();
             if (effectsWindow())
                 effectsWindow()->unlockAudioChanges();
         }
-        m_settingsWindow->unlockRecordSettings();
+        settingsWindow()->unlockRecordSettings();
     };
     m_recording = std::make_unique<RecordingService>(m_settings, &m_actionErrors, recordingWidgets,
                                                      std::move(recordingHooks));
@@ -2610,8 +2153,8 @@ void MainWindow::setupStations()
         return adoptBoundPort(bound, configured, text);
     };
     hooks.link.refreshPort = [this] {
-        if (m_settingsWindow)
-            m_settingsWindow->refreshOrvixLinkPortSlot();
+        if (settingsWindow())
+            settingsWindow()->refreshOrvixLinkPortSlot();
     };
     hooks.link.setLinkChannelVisible = [this](bool visible) {
         if (m_mixerWindow)
@@ -2635,13 +2178,13 @@ void MainWindow::setupStations()
         m_isConnectingOrConnected = onAir;
         m_ui->updateSongButton->setEnabled(onAir);
         if (onAir) {
-            if (m_settingsWindow)
-                m_settingsWindow->lockAudioDeviceSettings();
+            if (settingsWindow())
+                settingsWindow()->lockAudioDeviceSettings();
             if (m_effectsWindow)
                 m_effectsWindow->lockAudioChanges();
         } else if (recordingStatus() != 1) {
-            if (m_settingsWindow)
-                m_settingsWindow->unlockAudioDeviceSettings();
+            if (settingsWindow())
+                settingsWindow()->unlockAudioDeviceSettings();
             if (m_effectsWindow)
                 m_effectsWindow->unlockAudioChanges();
         }
@@ -2693,9 +2236,9 @@ void MainWindow::setupStations()
     hooks.dropPendingShowStations = [this](const QList<StreamerWidget *> &stations) {
         dropPendingShowStations(stations);
     };
-    hooks.showStationManager = [this] { showWindow(m_streamerWindow, true); };
-    hooks.showServerManager = [this] { showWindow(m_serverWindow, true); };
-    hooks.showEncoderManager = [this] { showWindow(m_encoderWindow, true); };
+    hooks.showStationManager = [this] { showWindow(streamerWindow(), true); };
+    hooks.showServerManager = [this] { showWindow(serverWindow(), true); };
+    hooks.showEncoderManager = [this] { showWindow(encoderWindow(), true); };
     hooks.showNoServersMessageBox = [this] { showNoServersMessageBox(); };
     hooks.askConfirmation = [this](const QString &title, const QString &text, const QString &confirmText,
                                    bool &askFlag) { return askConfirmation(title, text, confirmText, askFlag); };
@@ -2803,8 +2346,8 @@ bool MainWindow::askConfirmation(const QString &title, const QString &text, cons
     if (confirmed && dontAsk->isChecked()) {
         askFlag = false;
         m_settings->saveToFile();
-        if (m_settingsWindow)
-            m_settingsWindow->refreshConfirmationCheckBoxes();
+        if (settingsWindow())
+            settingsWindow()->refreshConfirmationCheckBoxes();
     }
     return confirmed;
 }
@@ -2895,23 +2438,23 @@ void MainWindow::hookUpSettingsWindow()
 
 void MainWindow::syncSettingsWindowLocks()
 {
-    if (!m_settingsWindow)
+    if (!settingsWindow())
         return;
     const bool recording = isRecording();
     const bool audioLocked = m_isConnectingOrConnected || recording;
     if (audioLocked != m_settingsAudioLocked) {
         m_settingsAudioLocked = audioLocked;
         if (audioLocked)
-            m_settingsWindow->lockAudioDeviceSettings();
+            settingsWindow()->lockAudioDeviceSettings();
         else
-            m_settingsWindow->unlockAudioDeviceSettings();
+            settingsWindow()->unlockAudioDeviceSettings();
     }
     if (recording != m_settingsRecordLocked) {
         m_settingsRecordLocked = recording;
         if (recording)
-            m_settingsWindow->lockRecordSettings();
+            settingsWindow()->lockRecordSettings();
         else
-            m_settingsWindow->unlockRecordSettings();
+            settingsWindow()->unlockRecordSettings();
     }
 }
 
@@ -2919,16 +2462,6 @@ void MainWindow::syncSettingsWindowLocks()
 
 // Whichever way the encoder manager opens (its own action, the station
 // manager, the Record page), Save follows the live state.
-void MainWindow::openEncoderManagerAt(int encoderIndex)
-{
-    const bool locked = m_isConnectingOrConnected || isRecording();
-    m_encoderWindow->setSaveButtonEnabled(!locked);
-    if (locked)
-        QMessageBox::warning(this, tr("Warning"), EncoderWindow::saveLockedText());
-    if (showWindow(m_encoderWindow, true))
-        m_encoderWindow->selectEncoderSettings(encoderIndex);
-}
-
 // ---- station display and link settings ----
 
 void MainWindow::onLoudnessAnalysisStateRequested()
@@ -2937,11 +2470,11 @@ void MainWindow::onLoudnessAnalysisStateRequested()
     if (running) {
         LibraryManager *library = LibraryManager::instance();
         const bool open = library->isOpen();
-        m_settingsWindow->setLoudnessAnalysisProgress(m_playerWindow->bulkLoudnessDone(),
+        settingsWindow()->setLoudnessAnalysisProgress(m_playerWindow->bulkLoudnessDone(),
             m_playerWindow->bulkLoudnessTotal(), open ? library->measuredTrackCount() : 0,
             open ? library->trackCount() : 0);
     }
-    m_settingsWindow->setLoudnessAnalysisRunning(running);
+    settingsWindow()->setLoudnessAnalysisRunning(running);
 }
 
 // ---- status documents, show, crossfade, library and waveform commands ----
@@ -3050,10 +2583,10 @@ void MainWindow::setupRelayClient()
 {
     WebRemotePairing::Hooks hooks;
     hooks.showView = [this](const WebRemotePairing::PageView &view) {
-        if (m_settingsWindow)
-            m_settingsWindow->setWebRemoteViewSlot(view);
+        if (settingsWindow())
+            settingsWindow()->setWebRemoteViewSlot(view);
     };
-    hooks.dialogParent = [this]() -> QWidget * { return m_settingsWindow; };
+    hooks.dialogParent = [this]() -> QWidget * { return settingsWindow(); };
     m_webRemotePairing = new WebRemotePairing(m_webRemote, m_settings, this, m_ui->mainVUMeter,
                                               QLatin1String(kVersion), std::move(hooks), this);
     m_webRemotePairing->start();

@@ -7,6 +7,9 @@
 #include "broadcast/SchedulerService.h"
 #include "encoders/EncoderBus.h"
 #include "foundation/ActionErrorReporter.h"
+#include "mainwindow/ConfigTransfer.h"
+#include "mainwindow/RestartPrompts.h"
+#include "mainwindow/ToolWindows.h"
 #include "foundation/CommandLineArgs.h"
 #include "foundation/LastError.h"
 #include "settings/SettingsManager.h"
@@ -113,15 +116,12 @@ class MainWindow : public QMainWindow, public LastError
 
 public:
     static constexpr const char *kVersion = "1.5.0";
-    static constexpr const char *kMaskedPasswordPlaceholder = "[ORVIX MASKED PASSWORD]";
-    static constexpr const char *kMaskedPasswordStars = "********";
     // How long the close handler waits for each thread before leaving it to
     // the process end.
     static constexpr int kThreadStopTimeoutMs = 5000;
 
     // Chooses a file for export (save true) or import; empty when cancelled.
-    using PathChooser = std::function<QString(bool save, const QString &caption,
-                                              const QString &proposedName, const QString &filter)>;
+    using PathChooser = ConfigTransfer::PathChooser;
 
     explicit MainWindow(const CommandLineArgs &args, QWidget *parent = nullptr);
     ~MainWindow() override;
@@ -145,8 +145,6 @@ public:
     // "logs" beside the per-user application-local data folder. Empty when
     // that folder cannot be resolved.
     static QString logFolder(const QString &instanceDirectory);
-    // A key of the INI file ("Group/1/key") that holds a secret.
-    static bool isPasswordKey(const QString &key);
     // Quits the thread and waits at most timeoutMs; false (and a warning)
     // when it did not finish.
     static bool stopThread(QThread *thread, int timeoutMs);
@@ -163,7 +161,7 @@ public:
     // The audio library the window's device wrapper talks to; null: the real one.
     static void setAudioBackend(AudioStreamBackend *backend);
 
-    void setPathChooser(PathChooser chooser) { m_pathChooser = std::move(chooser); }
+    void setPathChooser(PathChooser chooser) { m_configTransfer->setPathChooser(std::move(chooser)); }
     // The executable a relaunch starts; the program itself unless set.
     void setRelaunchProgram(const QString &program) { m_relaunchProgram = program; }
     void setThreadStopTimeout(int ms) { m_threadStopTimeoutMs = ms; }
@@ -182,14 +180,10 @@ public:
 
     // File menu: prepare an isolated instance directory from this configuration.
     void createInstanceDirectory();
-    void exportConfigFile();
     void updateWindowTitle();
     void measureToolBarMinimumWidth();
     void fitToolBarButtons();
     void relaunchApplication();
-    void promptUiScaleRestart();
-    void promptThemeRestart();
-    void promptLanguageRestart();
     // close() unless a close is running or done.
     void requestClose();
     void showNoServersMessageBox();
@@ -267,22 +261,14 @@ public:
     // Brings a tool window to the front; with askPassword, a window the
     // settings password protects opens only after the password. False when
     // it stays hidden.
-    bool showWindow(QWidget *window, bool askPassword);
-    SettingsWindow *settingsWindow() const { return m_settingsWindow; }
-    SchedulerWindow *schedulerWindow() const { return m_schedulerWindow; }
-    StreamerWindow *streamerWindow() const { return m_streamerWindow; }
-    ServerWindow *serverWindow() const { return m_serverWindow; }
-    EncoderWindow *encoderWindow() const { return m_encoderWindow; }
-    LicensesWindow *licensesWindow() const { return m_licensesWindow; }
-    // The station, server and encoder managers open locked for saving while
-    // on air (the encoder manager also while recording), after a warning.
-    void openStationManager();
-    void openServerManager();
-    void openEncoderManager();
-    void onOpenServerManagerRequested(int serverIndex);
-    void onOpenEncoderManagerRequested(int encoderIndex);
-    void onEditEncoderRequested(int encoderIndex);
-    void openEncoderManagerAt(int encoderIndex);
+    bool showWindow(QWidget *window, bool askPassword) { return m_toolWindows->showWindow(window, askPassword); }
+    ToolWindows *toolWindows() const { return m_toolWindows.get(); }
+    SettingsWindow *settingsWindow() const { return m_toolWindows->settingsWindow(); }
+    SchedulerWindow *schedulerWindow() const { return m_toolWindows->schedulerWindow(); }
+    StreamerWindow *streamerWindow() const { return m_toolWindows->streamerWindow(); }
+    ServerWindow *serverWindow() const { return m_toolWindows->serverWindow(); }
+    EncoderWindow *encoderWindow() const { return m_toolWindows->encoderWindow(); }
+    LicensesWindow *licensesWindow() const { return m_toolWindows->licensesWindow(); }
     // What the main window does when a tool window reports a change.
     void onStreamerSettingsChanged();
     void onServerSettingsChanged();
@@ -296,15 +282,14 @@ public:
     void onStayOnTopSettingsChanged();
     void onLogLevelSettingsChanged();
     void onMeterFillStyleSettingsChanged();
-    void onUiScaleSettingsChanged();
-    void onThemeSettingsChanged();
-    void onLanguageSettingsChanged();
 
     // ---- menu actions, player requests and settings reactions ------------
     // Opens web addresses (manual, video page); the desktop's handler unless set.
     using UrlOpener = std::function<bool(const QUrl &)>;
     void setUrlOpener(UrlOpener opener) { m_urlOpener = std::move(opener); }
     void exportLogFile();
+    ConfigTransfer *configTransfer() const { return m_configTransfer.get(); }
+    RestartPrompts *restartPrompts() const { return m_restartPrompts.get(); }
     bool isRecordingStopPending() const { return m_recording->isRecordingStopRequested(); }
 
 signals:
@@ -313,7 +298,6 @@ signals:
     void rtmpCoverArtChanged(const QImage &cover);
 
 public slots:
-    void importConfigFile();
     void setupAudioProcessingChainSlot(SettingsManager::AudioSettings audioSettings,
                                        std::function<void(bool)> callback);
     void networkCommandReceivedSlot(const QString &command, const QString &parameter);
@@ -358,22 +342,10 @@ private:
     QString adoptBoundPort(quint16 bound, int &configured, const QString &text);
     void runStartupActions();
     void showFront();
-    QString choosePath(bool save, const QString &caption, const QString &proposedName,
-                       const QString &filter);
-    enum ExportResult { ExportOk, ExportCopyFailed, ExportMaskingFailed };
-    int writeExport(const QString &target, bool withPasswords);
-    bool replaceSettingsFile(const QString &source, const QString &settingsPath);
-    void askRelaunch(const QString &text, const std::function<void()> &onLater);
     void shutDownThreads();
-    // Tool windows: the settings, scheduler, station, server and encoder
-    // managers before the player; the credits after the mixer.
-    void createToolWindows();
-    void createCreditsWindow();
     // The settings window's devices and pages, and the connections between
     // the tool windows, the menu and the player window.
     void connectToolWindows();
-    // The warning of a manager opened while it is locked, then the window.
-    void showLockedManager(QWidget *window, bool locked, const QString &warning);
 
     // ---- start-up steps, least broadcast control, detection and session
     void setupSongSources();
@@ -426,24 +398,11 @@ private:
     QList<QShortcut *> m_shortcuts;
 
     // ---- tool windows (children of the window, made once, shown on demand) ----
-    SettingsWindow *m_settingsWindow = nullptr;
-    SchedulerWindow *m_schedulerWindow = nullptr;
-    StreamerWindow *m_streamerWindow = nullptr;
-    ServerWindow *m_serverWindow = nullptr;
-    EncoderWindow *m_encoderWindow = nullptr;
-    LicensesWindow *m_licensesWindow = nullptr;
+    std::unique_ptr<ToolWindows> m_toolWindows;
     QTimer m_stationPollTimer;
-    QTimer m_uiScalePromptTimer;
-    QTimer m_themePromptTimer;
-    QTimer m_languagePromptTimer;
+    std::unique_ptr<RestartPrompts> m_restartPrompts;
+    std::unique_ptr<ConfigTransfer> m_configTransfer;
 
-    int m_startupUiScale = 100;
-    int m_dismissedUiScale = -1;
-    QString m_startupTheme = QStringLiteral("dark");
-    QString m_dismissedTheme;
-    QString m_startupLanguage = QStringLiteral("system");
-    QString m_dismissedLanguage;
-    bool m_restartPromptOpen = false;
     bool m_relaunching = false;
     // The relaunch asked the player's question already; the close handler
     // must not ask it again.
@@ -458,7 +417,6 @@ private:
 
     ActionErrorReporter m_actionErrors;
 
-    PathChooser m_pathChooser;
     QString m_relaunchProgram;
 
     // ---- start-up components: song sources, HTTP, updates, MIDI, hub, session

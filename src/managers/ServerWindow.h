@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/LastError.h"
-#include "mainwindow/VelnImporter.h"
+#include "streaming/VelnImporter.h"
 #include "settings/SettingsManager.h"
 
 #include <QDialog>

@@ -1,7 +1,7 @@
 #include "MiscSettingsPage.h"
 
 #include "foundation/Util.h"
-#include "mainwindow/UpdateManager.h"
+#include "streaming/UpdateManager.h"
 #include "settings/SettingsManager.h"
 #include "ui_MiscSettingsPage.h"
 

@@ -14,7 +14,7 @@
 #include "StreamSettingsPage.h"
 #include "WebRemoteSettingsPage.h"
 
-#include "mainwindow/UpdateManager.h"
+#include "streaming/UpdateManager.h"
 #include "streaming/WebManager.h"
 #include "ui_SettingsWindow.h"
 

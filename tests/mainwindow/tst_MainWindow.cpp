@@ -539,23 +539,23 @@ private slots:
         window->setRelaunchProgram(m_dir->filePath("missing-program"));
         ModalAnswerer answerer({"Later", "Later", "Later"});
         store()->miscSettings.uiScalePercent = 125;
-        window->promptUiScaleRestart();
+        window->restartPrompts()->promptUiScaleRestart();
         QCOMPARE(answerer.texts.value(0),
                  QString("Changing the UI scale to 125% takes effect after relaunching ORVIX.\n\nRelaunch now?"));
-        window->promptUiScaleRestart();
+        window->restartPrompts()->promptUiScaleRestart();
         QCOMPARE(answerer.titles.size(), 1);
         store()->miscSettings.uiScalePercent = 100;
-        window->promptUiScaleRestart();
+        window->restartPrompts()->promptUiScaleRestart();
         QCOMPARE(answerer.titles.size(), 1);
         store()->miscSettings.uiScalePercent = 150;
-        window->promptUiScaleRestart();
+        window->restartPrompts()->promptUiScaleRestart();
         QCOMPARE(answerer.titles.size(), 2);
 
         // A language question while the theme question is open waits for it.
         store()->miscSettings.themeName = "something";
         store()->miscSettings.languageCode = "de_DE";
-        answerer.setWhileOpen([window](const QString &) { window->promptLanguageRestart(); });
-        window->promptThemeRestart();
+        answerer.setWhileOpen([window](const QString &) { window->restartPrompts()->promptLanguageRestart(); });
+        window->restartPrompts()->promptThemeRestart();
         answerer.setWhileOpen({});
         QCOMPARE(answerer.titles.size(), 3);
         QCOMPARE(answerer.texts.value(2),
@@ -584,7 +584,7 @@ private slots:
     {
         QFETCH(QString, key);
         QFETCH(bool, secret);
-        QCOMPARE(MainWindow::isPasswordKey(key), secret);
+        QCOMPARE(ConfigTransfer::isPasswordKey(key), secret);
     }
 
     void exportWithoutPasswordsMasksSecretsOwnerOnly()
@@ -602,7 +602,7 @@ private slots:
                        : QString();
         });
         ModalAnswerer answerer({"Export without passwords"});
-        window->exportConfigFile();
+        window->configTransfer()->exportConfigFile();
         QCOMPARE(answerer.titles, QStringList({"Export", "Success"}));
         QVERIFY(!readAll(target).contains("mail-secret"));
         QSettings ini(target, QSettings::IniFormat);
@@ -621,7 +621,7 @@ private slots:
         const QString target = m_dir->filePath("with.ini");
         window->setPathChooser([target](bool, const QString &, const QString &, const QString &) { return target; });
         ModalAnswerer answerer({"Export with passwords"});
-        window->exportConfigFile();
+        window->configTransfer()->exportConfigFile();
         QCOMPARE(answerer.titles.last(), QString("Success"));
         // The settings file keeps them protected; the export holds the values
         // themselves, usable on another machine, and otherwise what was saved.
@@ -660,7 +660,7 @@ private slots:
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
         window->setPathChooser([target](bool, const QString &, const QString &, const QString &) { return target; });
         ModalAnswerer answerer({"Export without passwords"});
-        window->exportConfigFile();
+        window->configTransfer()->exportConfigFile();
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         if (::geteuid() != 0) {
             QCOMPARE(answerer.titles.last(), QString("Error"));
@@ -674,7 +674,7 @@ private slots:
             return settingsPath;
         });
         answerer.setAnswers({"Export without passwords"});
-        window->exportConfigFile();
+        window->configTransfer()->exportConfigFile();
         QCOMPARE(answerer.texts.last(), QString("The selected file is the config file ORVIX is currently using."));
         QCOMPARE(readAll(settingsPath), before);
     }
@@ -693,11 +693,11 @@ private slots:
             return !save && caption == "Import Config" ? chosen : QString();
         });
         ModalAnswerer answerer;
-        window->importConfigFile();
+        window->configTransfer()->importConfigFile();
         QCOMPARE(answerer.texts.last(), notSettings + " is not a valid ORVIX config file.");
         // The file in use, reached through another path, is refused too.
         chosen = m_dir->path() + "/logs/../ORVIX.ini";
-        window->importConfigFile();
+        window->configTransfer()->importConfigFile();
         QCOMPARE(answerer.texts.last(), QString("The selected file is the config file ORVIX is currently using."));
         QVERIFY(!window->isClosed());
     }
@@ -739,7 +739,7 @@ private slots:
         window->setPathChooser([file](bool, const QString &, const QString &, const QString &) { return file; });
         const QByteArray before = readAll(store()->getPath());
         ModalAnswerer answerer({"Cancel"});
-        window->importConfigFile();
+        window->configTransfer()->importConfigFile();
         QCOMPARE(answerer.titles, QStringList({"Import"}));
         const QStringList paragraphs = answerer.texts.first().split("\n\n");
         QVERIFY(paragraphs.first().startsWith("The current configuration will be replaced with:\n" + file));
@@ -775,7 +775,7 @@ private slots:
         }
         window->setPathChooser([file](bool, const QString &, const QString &, const QString &) { return file; });
         ModalAnswerer answerer({"Import and relaunch"});
-        window->importConfigFile();
+        window->configTransfer()->importConfigFile();
         QCOMPARE(answerer.titles, QStringList({"Import"}));
         QVERIFY(window->isClosed());
         QVERIFY(window->isRelaunching());

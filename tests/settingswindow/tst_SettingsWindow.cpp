@@ -6,7 +6,7 @@
 #include "TestGuard.h"
 
 #include "broadcast/SendMail.h"
-#include "mainwindow/UpdateManager.h"
+#include "streaming/UpdateManager.h"
 #include "settings/PasswordDialog.h"
 #include "settings/SettingsManager.h"
 #include "settingswindow/SettingsWindow.h"

@@ -1,7 +1,7 @@
 #include "MessageCapture.h"
 #include "TestGuard.h"
 
-#include "mainwindow/VelnImporter.h"
+#include "streaming/VelnImporter.h"
 #include "streaming/ServerType.h"
 
 #include <QDir>

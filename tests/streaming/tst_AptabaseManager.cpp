@@ -2,7 +2,7 @@
 #include "RecordingHttpServer.h"
 #include "TestGuard.h"
 
-#include "mainwindow/AptabaseManager.h"
+#include "streaming/AptabaseManager.h"
 
 #include <QDateTime>
 #include <QJsonArray>

@@ -4,7 +4,7 @@
 #include "TestGuard.h"
 
 #include "foundation/Util.h"
-#include "mainwindow/UpdateManager.h"
+#include "streaming/UpdateManager.h"
 #include "streaming/WebManager.h"
 
 #include <QApplication>
