@@ -2,8 +2,8 @@
 // VELN program and the update check's version document from the web site.
 // Must never crash, hang or read out of bounds, whatever the bytes.
 
-#include "mainwindow/UpdateManager.h"
-#include "mainwindow/VelnImporter.h"
+#include "streaming/UpdateManager.h"
+#include "streaming/VelnImporter.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
