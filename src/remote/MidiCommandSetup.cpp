@@ -10,7 +10,9 @@ void MidiCommandSetup::registerCommands(MIDICommandHandler &handler,
                                         const QList<MIDICommand> &stored,
                                         const QList<QPair<QString, QWidget *>> &bindings)
 {
-    for (const auto &[name, widget] : bindings) {
+    for (const auto &binding : bindings) {
+        const QString &name = binding.first;
+        QWidget *widget = binding.second;
         auto it = std::find_if(stored.cbegin(), stored.cend(),
                                [&name](const MIDICommand &c) { return c.name == name; });
         if (it == stored.cend()) {
