@@ -2,6 +2,7 @@
 
 #include "WebRemoteHub.h"
 #include "library/CuePoint.h"
+#include "remote/RemoteStatusJson.h"
 #include "settings/SettingsManager.h"
 #include "sources/APFileSourceNode.h"
 #include "widgets/DeckWidget.h"
@@ -74,11 +75,6 @@ double WebRemoteService::rounded(double value, int scale)
     const double limit = double(std::numeric_limits<qint32>::max());
     const double shifted = std::clamp(scaled + (scaled < 0 ? -0.5 : 0.5), -limit, limit);
     return double(qint32(shifted)) / scale;
-}
-
-double WebRemoteService::tenth(double value)
-{
-    return std::isfinite(value) ? rounded(value, 10) : value;
 }
 
 double WebRemoteService::level(double db)
@@ -215,7 +211,7 @@ void WebRemoteService::addMixer(QJsonObject &snapshot, const QList<MixerChannel>
 {
     QJsonObject mixer = snapshot.value(QStringLiteral("mixer")).toObject();
     QJsonObject stream = mixer.value(QStringLiteral("stream")).toObject();
-    stream.insert(QStringLiteral("shortTermLUFS"), tenth(m_streamMeter->shortTermLufs()));
+    stream.insert(QStringLiteral("shortTermLUFS"), roundToTenth(m_streamMeter->shortTermLufs()));
     mixer.insert(QStringLiteral("stream"), stream);
     for (const MixerChannel &row : channels) {
         QJsonObject channel = mixer.value(row.key).toObject();
@@ -304,7 +300,7 @@ void WebRemoteService::addPlayer(QJsonObject &snapshot, const QList<MixerChannel
         QJsonObject library;
         library.insert(QStringLiteral("count"), state.libraryCount);
         library.insert(QStringLiteral("revision"), state.libraryRevision);
-        library.insert(QStringLiteral("seconds"), tenth(state.librarySeconds));
+        library.insert(QStringLiteral("seconds"), roundToTenth(state.librarySeconds));
         library.insert(QStringLiteral("batch"), state.libraryBatch);
         audioPlayer.insert(QStringLiteral("library"), library);
 

@@ -113,8 +113,6 @@ public:
     static void setHostNameProbe(std::function<QString()> probe);
 
 private:
-    // One decimal as the status documents give it; a non-number stays as it is.
-    static double tenth(double value);
     void addMixer(QJsonObject &snapshot, const QList<MixerChannel> &channels) const;
     void addPlayer(QJsonObject &snapshot, const QList<MixerChannel> &channels) const;
 
