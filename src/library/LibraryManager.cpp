@@ -7,6 +7,7 @@
 #include "LibraryTrackListReader.h"
 #include "LibraryWriteQueue.h"
 #include "MusicFolderStore.h"
+#include "LibraryTrackEdits.h"
 #include "Sha256.h"
 #include "TrackStoreFiles.h"
 #include "TrackStoreRegistry.h"
@@ -69,17 +70,6 @@ QString sql(const char *text)
 QString newLibraryId()
 {
     return QUuid::createUuid().toString(QUuid::WithoutBraces).toLower();
-}
-
-QVariant nullableText(const QString &text)
-{
-    return text.isNull() ? QVariant(QMetaType::fromType<QString>()) : QVariant(text);
-}
-
-// The name of the call a "...Now" step does the work of, as its messages give it.
-QString callerMethod(QString method)
-{
-    return method.replace(QStringLiteral("Now: "), QStringLiteral(": "));
 }
 
 // SQLITE_BUSY and SQLITE_LOCKED, with or without their extended codes.
@@ -152,6 +142,8 @@ LibraryManager::LibraryManager()
     m_musicFolderStore = std::make_unique<MusicFolderStore>(
         this, m_db, MusicFolderStore::Hooks { units, [this] { emit musicFoldersChanged(); } });
     m_cueStorage = std::make_unique<LibraryCueStorage>(this, m_db, units);
+    m_trackEdits = std::make_unique<LibraryTrackEdits>(
+        this, m_db, LibraryTrackEdits::Hooks { units, [this](int uid) { emit trackMetadataUpdated(uid); } });
 }
 
 LibraryManager::~LibraryManager()
@@ -1147,37 +1139,9 @@ bool LibraryManager::updateTrackMetadata(int uid, const QString &title, const QS
     if (!m_open)
         return false;
     return writeOrQueue(QStringLiteral("metadata of track %1").arg(uid), [=, this] {
-        return updateTrackMetadataNow(
+        return m_trackEdits->updateTrackMetadataNow(
             uid, title, artist, album, duration, sampleRate, channels, bitDepth, codec);
     });
-}
-
-bool LibraryManager::updateTrackMetadataNow(int uid, const QString &title, const QString &artist,
-    const QString &album, double duration, int sampleRate, int channels, int bitDepth,
-    const QString &codec)
-{
-    if (!m_open)
-        return false;
-    QSqlQuery query(m_db);
-    query.prepare(
-        QStringLiteral("UPDATE tracks SET title = ?, artist = ?, album = ?, duration = ?, "
-                       "sample_rate = ?, channels = ?, bit_depth = ?, codec = ? WHERE uid = ?"));
-    query.addBindValue(nullableText(title));
-    query.addBindValue(nullableText(artist));
-    query.addBindValue(nullableText(album));
-    query.addBindValue(duration);
-    query.addBindValue(sampleRate);
-    query.addBindValue(channels);
-    query.addBindValue(bitDepth);
-    query.addBindValue(nullableText(codec));
-    query.addBindValue(uid);
-    if (!query.exec()) {
-        recordSqlError(
-            callerMethod(ORVIX_METHOD), QStringLiteral("Failed to update metadata: "), query);
-        return false;
-    }
-    emit trackMetadataUpdated(uid);
-    return true;
 }
 
 bool LibraryManager::updateTrackComment(int uid, const QString &comment)
@@ -1185,24 +1149,7 @@ bool LibraryManager::updateTrackComment(int uid, const QString &comment)
     if (!m_open)
         return false;
     return writeOrQueue(QStringLiteral("comment of track %1").arg(uid),
-        [=, this] { return updateTrackCommentNow(uid, comment); });
-}
-
-bool LibraryManager::updateTrackCommentNow(int uid, const QString &comment)
-{
-    if (!m_open)
-        return false;
-    QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("UPDATE tracks SET comment = ? WHERE uid = ?"));
-    query.addBindValue(nullableText(comment));
-    query.addBindValue(uid);
-    if (!query.exec()) {
-        recordSqlError(
-            callerMethod(ORVIX_METHOD), QStringLiteral("Failed to update comment: "), query);
-        return false;
-    }
-    emit trackMetadataUpdated(uid);
-    return true;
+        [=, this] { return m_trackEdits->updateTrackCommentNow(uid, comment); });
 }
 
 bool LibraryManager::updateTrackLoudness(int uid, double lufsIntegrated, double truePeakDbtp)
@@ -1210,25 +1157,7 @@ bool LibraryManager::updateTrackLoudness(int uid, double lufsIntegrated, double 
     if (!m_open)
         return false;
     return writeOrQueue(QStringLiteral("loudness of track %1").arg(uid),
-        [=, this] { return updateTrackLoudnessNow(uid, lufsIntegrated, truePeakDbtp); });
-}
-
-bool LibraryManager::updateTrackLoudnessNow(int uid, double lufsIntegrated, double truePeakDbtp)
-{
-    if (!m_open)
-        return false;
-    QSqlQuery query(m_db);
-    query.prepare(
-        QStringLiteral("UPDATE tracks SET lufs_integrated = ?, true_peak_dbtp = ? WHERE uid = ?"));
-    query.addBindValue(lufsIntegrated);
-    query.addBindValue(truePeakDbtp);
-    query.addBindValue(uid);
-    if (!query.exec()) {
-        recordSqlError(
-            callerMethod(ORVIX_METHOD), QStringLiteral("Failed to update loudness: "), query);
-        return false;
-    }
-    return true;
+        [=, this] { return m_trackEdits->updateTrackLoudnessNow(uid, lufsIntegrated, truePeakDbtp); });
 }
 
 bool LibraryManager::updateTrackVolume(int uid, double volume)
@@ -1236,64 +1165,17 @@ bool LibraryManager::updateTrackVolume(int uid, double volume)
     if (!m_open)
         return false;
     return writeOrQueue(QStringLiteral("volume of track %1").arg(uid),
-        [=, this] { return updateTrackVolumeNow(uid, volume); });
-}
-
-bool LibraryManager::updateTrackVolumeNow(int uid, double volume)
-{
-    if (!m_open)
-        return false;
-    QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("UPDATE tracks SET volume = ? WHERE uid = ?"));
-    query.addBindValue(volume);
-    query.addBindValue(uid);
-    if (!query.exec()) {
-        recordSqlError(
-            callerMethod(ORVIX_METHOD), QStringLiteral("Failed to update volume: "), query);
-        return false;
-    }
-    return true;
+        [=, this] { return m_trackEdits->updateTrackVolumeNow(uid, volume); });
 }
 
 int LibraryManager::addTag(const QString &name)
 {
-    if (!m_open)
-        return -1;
-    const QString trimmed = name.trimmed();
-    if (trimmed.isEmpty())
-        return -1;
-    QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("INSERT OR IGNORE INTO tags (name) VALUES (?)"));
-    query.addBindValue(trimmed);
-    if (!query.exec()) {
-        recordSqlError(ORVIX_METHOD, QStringLiteral("Failed to add tag: "), query);
-        return -1;
-    }
-    // Only the row count tells a new tag from an ignored clash; the last
-    // insert id may belong to an earlier statement.
-    if (query.numRowsAffected() > 0)
-        return query.lastInsertId().toInt();
-    QSqlQuery lookup(m_db);
-    lookup.setForwardOnly(true);
-    lookup.prepare(QStringLiteral("SELECT uid FROM tags WHERE name = ?"));
-    lookup.addBindValue(trimmed);
-    if (!lookup.exec() || !lookup.next())
-        return -1;
-    return lookup.value(0).toInt();
+    return m_trackEdits->addTag(name);
 }
 
 bool LibraryManager::deleteTag(int tagUid)
 {
-    if (!m_open)
-        return false;
-    QSqlQuery links(m_db);
-    links.prepare(QStringLiteral("DELETE FROM track_tags WHERE tag_uid = ?"));
-    links.addBindValue(tagUid);
-    links.exec();
-    QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("DELETE FROM tags WHERE uid = ?"));
-    query.addBindValue(tagUid);
-    return query.exec();
+    return m_trackEdits->deleteTag(tagUid);
 }
 
 bool LibraryManager::setTrackTags(int uid, const QList<int> &tagUids)
@@ -1301,44 +1183,7 @@ bool LibraryManager::setTrackTags(int uid, const QList<int> &tagUids)
     if (!m_open)
         return false;
     return writeOrQueue(QStringLiteral("tags of track %1").arg(uid),
-        [=, this] { return setTrackTagsNow(uid, tagUids); });
-}
-
-bool LibraryManager::setTrackTagsNow(int uid, const QList<int> &tagUids)
-{
-    if (!m_open)
-        return false;
-    static constexpr const char *Unit = "set_track_tags";
-    if (!beginUnit(callerMethod(ORVIX_METHOD), Unit))
-        return false;
-    QSqlQuery clear(m_db);
-    clear.prepare(QStringLiteral("DELETE FROM track_tags WHERE track_uid = ?"));
-    clear.addBindValue(uid);
-    if (!clear.exec()) {
-        recordSqlError(callerMethod(ORVIX_METHOD), QStringLiteral("Failed to clear tags: "), clear);
-        rollbackUnit(Unit);
-        return false;
-    }
-    // A tag uid listed twice, an unknown tag or an unknown track inserts
-    // nothing; only a database error stops the call.
-    for (int tagUid : tagUids) {
-        QSqlQuery link(m_db);
-        link.prepare(QStringLiteral(
-            "INSERT OR IGNORE INTO track_tags (track_uid, tag_uid) "
-            "SELECT t.uid, g.uid FROM tracks t, tags g WHERE t.uid = ? AND g.uid = ?"));
-        link.addBindValue(uid);
-        link.addBindValue(tagUid);
-        if (!link.exec()) {
-            recordSqlError(
-                callerMethod(ORVIX_METHOD), QStringLiteral("Failed to add tag to track: "), link);
-            rollbackUnit(Unit);
-            return false;
-        }
-    }
-    if (!commitUnit(callerMethod(ORVIX_METHOD), Unit))
-        return false;
-    emit trackMetadataUpdated(uid);
-    return true;
+        [=, this] { return m_trackEdits->setTrackTagsNow(uid, tagUids); });
 }
 
 void LibraryManager::onImportFinished(int importedCount)

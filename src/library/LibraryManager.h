@@ -22,6 +22,7 @@
 class LibraryColumnMigrations;
 class LibraryCoverStore;
 class LibraryCueStorage;
+class LibraryTrackEdits;
 class LibraryWriteQueue;
 class MusicFolderStore;
 class TrackStoreFiles;
@@ -236,13 +237,6 @@ private:
     // Runs a write; one that meets another connection's lock (or finds
     // earlier ones waiting) is queued instead and counts as done.
     bool writeOrQueue(const QString &what, std::function<bool()> write);
-    bool updateTrackMetadataNow(int uid, const QString &title, const QString &artist,
-        const QString &album, double duration, int sampleRate, int channels, int bitDepth,
-        const QString &codec);
-    bool updateTrackCommentNow(int uid, const QString &comment);
-    bool updateTrackLoudnessNow(int uid, double lufsIntegrated, double truePeakDbtp);
-    bool updateTrackVolumeNow(int uid, double volume);
-    bool setTrackTagsNow(int uid, const QList<int> &tagUids);
 
     QString m_dbFolder;
     QString m_trackStorePath;
@@ -261,6 +255,7 @@ private:
     std::unique_ptr<LibraryColumnMigrations> m_columnMigrations;
     std::unique_ptr<MusicFolderStore> m_musicFolderStore;
     std::unique_ptr<LibraryCueStorage> m_cueStorage;
+    std::unique_ptr<LibraryTrackEdits> m_trackEdits;
     // While a write is tried for the queue: a lock error is noted, not recorded.
     bool m_holdBusyErrors = false;
     bool m_busyHit = false;

@@ -1,6 +1,9 @@
 #include "SettingsKeyMap.h"
 
+#include <QDebug>
 #include <QSettings>
+
+#include <algorithm>
 
 QString SettingsKeyMap::Level::text() const
 {
@@ -168,4 +171,32 @@ void SettingsKeyMap::endArray()
     const Level top = m_levels.takeLast();
     if (top.highest != -1)
         setValue(top.name + QStringLiteral("/size"), top.highest);
+}
+
+// Array elements the reader makes up from defaults when the size key claims
+// more elements than the file holds. Elements that are present are always read.
+constexpr int MaxMissingArrayElements = 1000;
+
+// beginReadArray with the claimed size bounded by the file's content, so a
+// forged size cannot make the reader build or rewrite millions of records.
+int SettingsKeyMap::beginBoundedReadArray(const QString &name)
+{
+    const int size = beginReadArray(name);
+    if (size <= MaxMissingArrayElements)
+        return size;
+    int highest = 0;
+    const QStringList groups = childGroups();
+    for (const QString &group : groups) {
+        bool ok = false;
+        const int number = group.toInt(&ok);
+        if (ok && number > highest && number <= size)
+            highest = number;
+    }
+    const int bounded = std::max(highest, MaxMissingArrayElements);
+    if (bounded < size)
+        qWarning().noquote() << QStringLiteral("Settings array %1 claims %2 elements, reading %3")
+                                    .arg(name)
+                                    .arg(size)
+                                    .arg(bounded);
+    return bounded;
 }

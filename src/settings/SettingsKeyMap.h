@@ -35,6 +35,9 @@ public:
     void beginGroup(const QString &prefix);
     void endGroup();
     int beginReadArray(const QString &prefix);
+    // beginReadArray with the claimed size bounded by the file's content, so a
+    // forged size cannot make the reader build or rewrite millions of records.
+    int beginBoundedReadArray(const QString &name);
     // Without a size the array's "size" key is written by endArray.
     void beginWriteArray(const QString &prefix, int size = -1);
     void setArrayIndex(int i);

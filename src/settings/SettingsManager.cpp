@@ -10,6 +10,7 @@
 #include "settings/Vst3StateFiles.h"
 #include "settings/SettingsField.h"
 #include "settings/SettingsRecordFields.h"
+#include "settings/SettingsUpgrade.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -68,34 +69,6 @@ int probeFileStatus(const QString &path)
         return QSettings::NoError;
     const QSettings probe(copy.fileName(), QSettings::IniFormat);
     return int(probe.status());
-}
-
-// Array elements the reader makes up from defaults when the size key claims
-// more elements than the file holds. Elements that are present are always read.
-constexpr int MaxMissingArrayElements = 1000;
-
-// beginReadArray with the claimed size bounded by the file's content, so a
-// forged size cannot make the reader build or rewrite millions of records.
-int beginBoundedReadArray(SettingsKeyMap &s, const QString &name)
-{
-    const int size = s.beginReadArray(name);
-    if (size <= MaxMissingArrayElements)
-        return size;
-    int highest = 0;
-    const QStringList groups = s.childGroups();
-    for (const QString &group : groups) {
-        bool ok = false;
-        const int number = group.toInt(&ok);
-        if (ok && number > highest && number <= size)
-            highest = number;
-    }
-    const int bounded = std::max(highest, MaxMissingArrayElements);
-    if (bounded < size)
-        qWarning().noquote() << QStringLiteral("Settings array %1 claims %2 elements, reading %3")
-                                    .arg(name)
-                                    .arg(size)
-                                    .arg(bounded);
-    return bounded;
 }
 
 struct MidiDefault
@@ -806,7 +779,7 @@ void SettingsManager::setProtectionFlag(ProtectedWindow window, bool on)
 void SettingsManager::readArrays(SettingsKeyMap &s)
 {
     serverSettingsList.clear();
-    int n = beginBoundedReadArray(s, QStringLiteral("StreamerServer"));
+    int n = s.beginBoundedReadArray(QStringLiteral("StreamerServer"));
     for (int i = 0; i < n; ++i) {
         s.setArrayIndex(i);
         ServerSettings r;
@@ -816,7 +789,7 @@ void SettingsManager::readArrays(SettingsKeyMap &s)
     s.endArray();
 
     encoderSettingsList.clear();
-    n = beginBoundedReadArray(s, QStringLiteral("Encoder"));
+    n = s.beginBoundedReadArray(QStringLiteral("Encoder"));
     for (int i = 0; i < n; ++i) {
         s.setArrayIndex(i);
         EncoderSettings e;
@@ -828,7 +801,7 @@ void SettingsManager::readArrays(SettingsKeyMap &s)
     s.endArray();
 
     stationSettingsList.clear();
-    n = beginBoundedReadArray(s, QStringLiteral("StreamerWidget"));
+    n = s.beginBoundedReadArray(QStringLiteral("StreamerWidget"));
     for (int i = 0; i < n; ++i) {
         s.setArrayIndex(i);
         StationSettings r;
@@ -838,7 +811,7 @@ void SettingsManager::readArrays(SettingsKeyMap &s)
     s.endArray();
 
     schedulerSettingsList.clear();
-    n = beginBoundedReadArray(s, QStringLiteral("Scheduler"));
+    n = s.beginBoundedReadArray(QStringLiteral("Scheduler"));
     for (int i = 0; i < n; ++i) {
         s.setArrayIndex(i);
         SchedulerSettings r;
@@ -874,7 +847,7 @@ void SettingsManager::readEffects(SettingsKeyMap &s)
     s.beginGroup(QStringLiteral("Vst3Fx"));
     readFields(s, vst3FxSettings, SettingsRecordFields::vst3Fx());
     vst3FxSettings.plugins.clear();
-    const int n = beginBoundedReadArray(s, QStringLiteral("plugins"));
+    const int n = s.beginBoundedReadArray(QStringLiteral("plugins"));
     for (int i = 0; i < n; ++i) {
         s.setArrayIndex(i);
         Vst3PluginSlot slot;
@@ -953,7 +926,7 @@ void SettingsManager::readPlayer(SettingsKeyMap &s)
             ? p.lastShowListDir
             : QString();
     p.soundboardPads.clear();
-    const int pads = beginBoundedReadArray(s, QStringLiteral("soundboardPads"));
+    const int pads = s.beginBoundedReadArray(QStringLiteral("soundboardPads"));
     for (int i = 0; i < pads; ++i) {
         s.setArrayIndex(i);
         p.soundboardPads.append(s.value(QStringLiteral("uid"), 0).toInt());
@@ -1017,7 +990,7 @@ void SettingsManager::readMidi(SettingsKeyMap &s)
     s.beginGroup(QStringLiteral("MIDIControlSettings"));
     readFields(s, midiControlSettings, SettingsRecordFields::midiControl());
     QList<MIDICommand> &commands = midiControlSettings.MIDICommands;
-    const int n = beginBoundedReadArray(s, QStringLiteral("MIDICommands"));
+    const int n = s.beginBoundedReadArray(QStringLiteral("MIDICommands"));
     for (int i = 0; i < n; ++i) {
         s.setArrayIndex(i);
         const QString name = s.value(QStringLiteral("commandName"), QString()).toString();
@@ -1244,128 +1217,8 @@ SettingsManager::ErrorCode SettingsManager::upgradeSettings(int from, int to)
             SettingsNotInitialized, LOG_CRITICAL);
         return SettingsNotInitialized;
     }
-    SettingsKeyMap &s = m_keys;
-    if (to != from + 1 || from < 1 || from > 8)
-        return SettingsOk; // a pair without a step changes nothing
-
-    switch (from) {
-    case 1:
-        for (const char *group : { "Equalizer", "Compressor", "Limiter" }) {
-            s.beginGroup(QLatin1String(group));
-            const bool streaming = s.value(QStringLiteral("isEnabledForStreaming"), false).toBool();
-            const bool recording = s.value(QStringLiteral("isEnabledForRecording"), false).toBool();
-            if (streaming || recording) {
-                s.setValue(QStringLiteral("isEnabled"), true);
-                s.setValue(QStringLiteral("routing"),
-                    streaming && recording ? QStringLiteral("in 1+2,out s+r")
-                        : streaming        ? QStringLiteral("in 1+2,out s")
-                                           : QStringLiteral("in 1+2,out r"));
-            }
-            s.remove(QStringLiteral("isEnabledForStreaming"));
-            s.remove(QStringLiteral("isEnabledForRecording"));
-            s.endGroup();
-        }
-        break;
-    case 2: {
-        const int n = beginBoundedReadArray(s, QStringLiteral("Scheduler"));
-        QList<QTime> times;
-        for (int i = 0; i < n; ++i) {
-            s.setArrayIndex(i);
-            times.append(s.value(QStringLiteral("time")).toTime());
-        }
-        s.endArray();
-        if (n > 0) {
-            s.beginWriteArray(QStringLiteral("Scheduler"), n);
-            for (int i = 0; i < n; ++i) {
-                s.setArrayIndex(i);
-                const QTime &t = times.at(i);
-                s.setValue(QStringLiteral("time"), QTime(t.hour(), t.minute()));
-            }
-            s.endArray();
-        }
-        break;
-    }
-    case 3:
-        s.setValue(QStringLiteral("AudioSettings/globalAudioBufferDuration"), 0.05);
-        break;
-    case 4: {
-        s.beginGroup(QStringLiteral("AudioSettings"));
-        bool mono = false;
-        migrateChannelModeKey(mono, QStringLiteral("input1ChannelModeIndex"),
-            QStringLiteral("input1LeftChannelIndex"), QStringLiteral("input1RightChannelIndex"),
-            QStringLiteral("input1SumLRToMono"));
-        migrateChannelModeKey(mono, QStringLiteral("input2ChannelModeIndex"),
-            QStringLiteral("input2LeftChannelIndex"), QStringLiteral("input2RightChannelIndex"),
-            QStringLiteral("input2SumLRToMono"));
-        if (mono) {
-            if (!s.contains(QStringLiteral("streamingChannelMode")))
-                s.setValue(QStringLiteral("streamingChannelMode"), 0);
-            if (!s.contains(QStringLiteral("recordingChannelMode")))
-                s.setValue(QStringLiteral("recordingChannelMode"), 0);
-        }
-        s.endGroup();
-        break;
-    }
-    case 5:
-        s.beginGroup(QStringLiteral("Vst3Fx"));
-        if (s.contains(QStringLiteral("isEnabled"))) {
-            if (!s.value(QStringLiteral("isEnabled")).toBool())
-                s.setValue(QStringLiteral("bypassAll"), true);
-            s.remove(QStringLiteral("isEnabled"));
-        }
-        s.endGroup();
-        break;
-    case 6: {
-        s.beginGroup(QStringLiteral("Player"));
-        if (s.contains(QStringLiteral("crossfadeEnabled"))) {
-            if (s.value(QStringLiteral("crossfadeEnabled")).toBool())
-                s.setValue(QStringLiteral("crossfadeMode"), 1);
-            s.remove(QStringLiteral("crossfadeEnabled"));
-        }
-        s.endGroup();
-        s.beginGroup(QStringLiteral("AudioSettings"));
-        const bool lufs = s.value(QStringLiteral("showShortTermLUFS"), false).toBool();
-        s.remove(QStringLiteral("showShortTermLUFS"));
-        s.endGroup();
-        s.setValue(QStringLiteral("MiscSettings/showShortTermLUFS"), lufs);
-        break;
-    }
-    case 7:
-        s.beginGroup(QStringLiteral("MiscSettings"));
-        if (s.contains(QStringLiteral("confirmOnClose"))) {
-            if (s.value(QStringLiteral("confirmOnClose")).toBool())
-                s.setValue(QStringLiteral("confirmOnCloseMode"), 2);
-            s.remove(QStringLiteral("confirmOnClose"));
-        }
-        s.endGroup();
-        break;
-    case 8:
-        if (!s.contains(QStringLiteral("Player/libraryImportMode")))
-            s.setValue(QStringLiteral("Player/libraryImportMode"), 0);
-        break;
-    default:
-        break;
-    }
-    s.setValue(QStringLiteral("settingsVersion"), to);
+    SettingsUpgrade::step(m_keys, from, to);
     return SettingsOk;
-}
-
-void SettingsManager::migrateChannelModeKey(bool &monoFlag, const QString &oldKey,
-    const QString &leftKey, const QString &rightKey, const QString &sumKey)
-{
-    SettingsKeyMap &s = m_keys;
-    if (!s.contains(oldKey))
-        return;
-    if (s.value(oldKey).toInt() != 0) {
-        s.remove(oldKey);
-        return;
-    }
-    monoFlag = true;
-    const int left = s.value(leftKey, 0).toInt();
-    const int right = s.value(rightKey, 1).toInt();
-    if (left != right)
-        s.setValue(sumKey, true);
-    s.remove(oldKey);
 }
 
 // ---- plug-in state files ----------------------------------------------------

@@ -533,8 +533,6 @@ public:
     void setDefaultSchedulers();
     void setDefaultMidiCommands();
     ErrorCode upgradeSettings(int from, int to);
-    void migrateChannelModeKey(bool &monoFlag, const QString &oldKey, const QString &leftKey,
-        const QString &rightKey, const QString &sumKey);
 
     QString getPath();
     QString getConfigDirectory();
