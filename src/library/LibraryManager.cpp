@@ -1039,11 +1039,11 @@ LibraryManager::AddUrlResult LibraryManager::addUrlTrack(
 {
     AddUrlResult result;
     if (m_open ? !ensureConnection() : !open()) {
-        result.error = QStringLiteral("Failed to open library");
+        result.error = tr("Failed to open library");
         return result;
     }
     if (url.trimmed().isEmpty()) {
-        result.error = QStringLiteral("URL is empty");
+        result.error = tr("URL is empty");
         return result;
     }
     // The URL exactly as given: a trailing blank makes another entry.
@@ -1052,7 +1052,7 @@ LibraryManager::AddUrlResult LibraryManager::addUrlTrack(
     if (const int existing = uidForSourceHash(digest); existing > 0) {
         result.duplicate = true;
         result.existingUid = existing;
-        result.error = QStringLiteral("URL already exists in library");
+        result.error = tr("URL already exists in library");
         return result;
     }
     // Without a title the entry is named by its address minus any user name and password.
@@ -1071,7 +1071,7 @@ LibraryManager::AddUrlResult LibraryManager::addUrlTrack(
     query.addBindValue(QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
     query.addBindValue(digest);
     if (!query.exec()) {
-        result.error = QStringLiteral("Failed to insert URL track: ") + query.lastError().text();
+        result.error = tr("Failed to insert URL track: ") + query.lastError().text();
         return result;
     }
     result.uid = query.lastInsertId().toInt();
