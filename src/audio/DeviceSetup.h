@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class AudioStreamBackend;
 class MidiInputBackend;
 class PortAudioWrapper;
@@ -12,10 +14,10 @@ class QWidget;
 class SettingsManager;
 
 // The audio and MIDI libraries' wrappers, opened at start with the configured
-// devices. A configured device that is missing is cleared in memory only and
-// named again in the file the close writes, so one start without it does not
-// lose the setting. GUI thread; owned by the main window, which frees the
-// wrappers after the audio thread has stopped.
+// devices after the microphone permission is checked. A configured device that is missing is
+// cleared in memory only and named again in the file the close writes, so one start without it does
+// not lose the setting. GUI thread; owned by the main window, which frees the wrappers after the
+// audio thread has stopped.
 class DeviceSetup
 {
     Q_DECLARE_TR_FUNCTIONS(DeviceSetup)
@@ -31,6 +33,12 @@ public:
     // The audio library the device wrapper talks to; null: the real one.
     static void setAudioBackend(AudioStreamBackend *backend);
 
+    // The platform's microphone permission status (0 undetermined, 1
+    // granted, 2 denied); null: the real one. Set before the window is built.
+    static void setMicrophoneStatusProbe(std::function<int()> probe);
+
+    // Logged; asked for when undetermined, a warning when denied.
+    void checkMicrophonePermission();
     void openAudioDevices();
     void openMidiDevice();
     // Before the close writes the settings.

@@ -12,10 +12,9 @@
 #include <QWidget>
 
 SignalDetectionActions::SignalDetectionActions(SettingsManager *settings,
-                                               ActionErrorReporter *actionErrors, VUMeterWidget *meter,
-                                               StationService *stations, RecordingService *recording,
-                                               NotificationService *notifications,
-                                               std::function<bool()> onAir, QWidget *parent)
+    ActionErrorReporter *actionErrors, VUMeterWidget *meter, StationService *stations,
+    RecordingService *recording, NotificationService *notifications, std::function<bool()> onAir,
+    QWidget *parent)
     : QObject(parent)
     , m_settings(settings)
     , m_actionErrors(actionErrors)
@@ -31,8 +30,10 @@ SignalDetectionActions::SignalDetectionActions(SettingsManager *settings,
     m_meter->setSilenceThresholdDb(audio.silenceThreshold);
     m_meter->setSignalDurationSeconds(audio.signalDuration);
     m_meter->setSilenceDurationSeconds(audio.silenceDuration);
-    connect(m_meter, &VUMeterWidget::signalDetected, this, &SignalDetectionActions::onSignalDetected);
-    connect(m_meter, &VUMeterWidget::silenceDetected, this, &SignalDetectionActions::onSilenceDetected);
+    connect(
+        m_meter, &VUMeterWidget::signalDetected, this, &SignalDetectionActions::onSignalDetected);
+    connect(
+        m_meter, &VUMeterWidget::silenceDetected, this, &SignalDetectionActions::onSilenceDetected);
 }
 
 void SignalDetectionActions::applySettings()

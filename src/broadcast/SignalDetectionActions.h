@@ -22,9 +22,8 @@ class SignalDetectionActions : public QObject
 public:
     // onAir: whether stations are connecting or connected.
     SignalDetectionActions(SettingsManager *settings, ActionErrorReporter *actionErrors,
-                           VUMeterWidget *meter, StationService *stations, RecordingService *recording,
-                           NotificationService *notifications, std::function<bool()> onAir,
-                           QWidget *parent);
+        VUMeterWidget *meter, StationService *stations, RecordingService *recording,
+        NotificationService *notifications, std::function<bool()> onAir, QWidget *parent);
 
     // The meter's thresholds and durations from the Audio settings; the
     // detection starts again.

@@ -2,6 +2,7 @@
 
 #include "LicensesWindow.h"
 #include "MainWindowCommandTarget.h"
+#include "MainWindowTray.h"
 #include "MixerDocking.h"
 #include "PlayerSettingsBridge.h"
 #include "QuitRequestFilter.h"
@@ -17,6 +18,7 @@
 #include "audio/DeviceSetup.h"
 #include "audio/AudioChainService.h"
 #include "audio/AudioProcessor.h"
+#include "audio/AudioProcessorHost.h"
 #include "audio/MonitorRouting.h"
 #include "effectswindow/AudioChainWindowBinder.h"
 #include "encoders/EncoderBusListeners.h"
@@ -32,7 +34,6 @@
 #include "foundation/DeferredWarning.h"
 #include "foundation/FileLogger.h"
 #include "foundation/InstanceDirectoryCreator.h"
-#include "foundation/MicrophonePermission.h"
 #include "foundation/UserMessage.h"
 #include "foundation/Util.h"
 #include "library/LibraryManager.h"
@@ -57,6 +58,7 @@
 #include "stations/StreamerWindow.h"
 #include "streaming/OrvixSourceServer.h"
 #include "streaming/SongFromURL.h"
+#include "streaming/WebAccess.h"
 #include "streaming/WebManager.h"
 #include "webremote/WebRemotePairing.h"
 #include "webremote/WebRemoteRelayClient.h"
@@ -100,8 +102,6 @@
 
 namespace {
 
-QString s_updateSiteUrl;
-std::function<int()> s_microphoneStatusProbe;
 
 // The relaunched instance gets none of this process's descriptors: while it
 // is started, every one above the standard streams is closed on exec; the
@@ -139,11 +139,12 @@ MainWindow::MainWindow(const CommandLineArgs &args, QWidget *parent)
     : QMainWindow(parent)
     , m_ui(std::make_unique<Ui::MainWindow>())
     , m_settings(SettingsManager::instance())
-    , m_debugRecorder(AudioDebugRecorder::instance())
     , m_args(args)
     , m_relaunchProgram(QCoreApplication::applicationFilePath())
 {
     clearLastError();
+    // Made here, in the GUI thread, before the first node looks it up.
+    AudioDebugRecorder::instance();
     m_actionErrors.setDialogParent(this);
     m_stationPollTimer.stop();
     m_restartPrompts = std::make_unique<RestartPrompts>(this, m_settings, [this] { relaunchApplication(); });
@@ -191,8 +192,8 @@ MainWindow::MainWindow(const CommandLineArgs &args, QWidget *parent)
     createAudioChain();
     m_toolWindows->createCreditsWindow();
     createBroadcastServices();
-    setupSongSources();
-    setupTrayIcon();
+    m_web = std::make_unique<WebAccess>(QLatin1String(kVersion));
+    m_tray = std::make_unique<MainWindowTray>(this, [this] { showFront(); });
     if (m_settings->miscSettings.stayOnTop) {
         setWindowFlag(Qt::WindowStaysOnTopHint, true);
         show();
@@ -209,13 +210,13 @@ MainWindow::MainWindow(const CommandLineArgs &args, QWidget *parent)
     setupWebRemoteHub();
     setupRelayClient();
     setupStations();
-    checkMicrophonePermission();
+    m_devices->checkMicrophonePermission();
     m_devices->openAudioDevices();
     m_devices->openMidiDevice();
     connectToolWindows();
     connectActionsAndReactions();
     connectStartupSignals();
-    setupAudioProcessor();
+    m_audioHost.start(m_settings->audioSettings.globalAudioBufferDuration);
     setupAudioProcessingChainSlot(m_settings->audioSettings, {});
     connectAudioChainHandlers();
 
@@ -238,7 +239,7 @@ MainWindow::MainWindow(const CommandLineArgs &args, QWidget *parent)
     });
     m_stationPollTimer.start(500);
     if (m_settings->miscSettings.checkForUpdates)
-        m_updateManager->checkForUpdates(false);
+        m_web->updateManager()->checkForUpdates(false);
     updateWindowTitle();
     m_scheduler->setupSchedulers();
     setupSessionFilter();
@@ -300,30 +301,8 @@ void MainWindow::updateWindowTitle()
 {
     const QString custom = m_settings->miscSettings.customWindowTitle;
     setWindowTitle(custom.isEmpty() ? QStringLiteral("ORVIX ") + QLatin1String(kVersion) : custom);
-    if (m_trayIcon)
-        m_trayIcon->setToolTip(windowTitle());
-}
-
-void MainWindow::setupTrayIcon()
-{
-    m_trayIcon = new QSystemTrayIcon(this);
-    m_trayIcon->setIcon(QIcon(QStringLiteral(":/images/images/orvix_icon.png")));
-    // Without a tray (offscreen, some desktops) the icon stays an object
-    // only: its tool tip and menu are kept for when one appears.
-    if (QSystemTrayIcon::isSystemTrayAvailable())
-        m_trayIcon->setVisible(true);
-    m_trayMenu = std::make_unique<QMenu>();
-    QAction *showAction = m_trayMenu->addAction(
-        tr("Show", "Tray menu: bring the main window to the front"));
-    QAction *quitAction = m_trayMenu->addAction(tr("Quit"));
-    connect(showAction, &QAction::triggered, this, &MainWindow::showFront);
-    connect(quitAction, &QAction::triggered, this, &QWidget::close);
-    m_trayIcon->setContextMenu(m_trayMenu.get());
-    connect(m_trayIcon, &QSystemTrayIcon::activated, this,
-            [this](QSystemTrayIcon::ActivationReason reason) {
-                if (reason == QSystemTrayIcon::DoubleClick)
-                    showFront();
-            });
+    if (m_tray)
+        m_tray->setToolTip(windowTitle());
 }
 
 void MainWindow::showFront()
@@ -347,7 +326,6 @@ void MainWindow::setupShortcuts()
         auto *shortcut = new QShortcut(entry.first, this);
         shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, entry.second.first);
-        m_shortcuts.append(shortcut);
         QPushButton *button = entry.second.second;
         if (!button)
             continue;
@@ -401,7 +379,8 @@ void MainWindow::connectToolWindows()
     connect(settings, &SettingsWindow::runRecordingsCleanUpSignal, this,
             [this] { m_recording->runRecordingsCleanUp(true); });
     m_toolWindows->connectManagers();
-    m_playerSettings = new PlayerSettingsBridge(m_playerWindow, settings, this);
+    // A child of the window, which owns both windows it connects.
+    new PlayerSettingsBridge(m_playerWindow, settings, this);
 
     connect(settings, &SettingsWindow::audioSignalDetectionSettingsChangedSignal, this, [this] {
         if (m_signalDetection)
@@ -461,15 +440,6 @@ void MainWindow::onServerSettingsChanged()
 }
 
 // ---- start-up ---------------------------------------------------------------
-
-void MainWindow::setupAudioProcessor()
-{
-    m_audioProcessorThread = new QThread();
-    m_audioProcessorThread->setObjectName(QStringLiteral("Audio Processor Thread"));
-    m_audioProcessor = new AudioProcessor(m_settings->audioSettings.globalAudioBufferDuration);
-    m_audioProcessor->moveToThread(m_audioProcessorThread);
-    m_audioProcessorThread->start(QThread::TimeCriticalPriority);
-}
 
 void MainWindow::runStartupActions()
 {
@@ -543,18 +513,6 @@ void MainWindow::requestClose()
 {
     if (!m_closing && !m_closed)
         close();
-}
-
-bool MainWindow::stopThread(QThread *thread, int timeoutMs)
-{
-    if (!thread)
-        return true;
-    thread->quit();
-    if (thread->wait(QDeadlineTimer(timeoutMs)))
-        return true;
-    qWarning().noquote() << "Thread" << thread->objectName() << "did not finish within" << timeoutMs
-                         << "ms; it is left to the end of the process";
-    return false;
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -648,27 +606,13 @@ void MainWindow::shutDownThreads()
 {
     // The decks and the sound board hold the chain's nodes: they let go
     // before the processor deletes them.
-    if (m_playerWindow && m_audioProcessor) {
+    if (m_playerWindow && m_audioHost.processor()) {
         m_playerWindow->attachDeckNodes(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
             nullptr, nullptr, nullptr, nullptr);
         m_playerWindow->attachSoundboardNodes(nullptr, nullptr, nullptr, nullptr, nullptr);
         m_playerWindow->setPreviewNodes(nullptr, nullptr);
     }
-    if (m_audioProcessorThread) {
-        // Freed on its own thread as that one finishes, so the nodes' timers
-        // are stopped where they run.
-        QPointer<AudioProcessor> processor = m_audioProcessor;
-        if (processor)
-            processor->deleteOnOwnThread();
-        if (stopThread(m_audioProcessorThread, m_threadStopTimeoutMs)) {
-            delete processor.data();
-            delete m_audioProcessorThread;
-        }
-        // A thread still running keeps its processor: deleting either under
-        // it would crash; the process end takes both.
-        m_audioProcessor = nullptr;
-        m_audioProcessorThread = nullptr;
-    }
+    m_audioHost.stop();
     // Shuts the audio library down and closes the MIDI devices; only after
     // the audio thread has stopped. The settings window lives on until the
     // process ends and must not reach them afterwards.
@@ -739,23 +683,7 @@ void MainWindow::relaunchApplication()
 
 // ---- start-up components --------------------------------------------------
 
-void MainWindow::setUpdateSiteUrl(const QString &url)
-{
-    s_updateSiteUrl = url;
-}
 
-void MainWindow::setMicrophoneStatusProbe(std::function<int()> probe)
-{
-    s_microphoneStatusProbe = std::move(probe);
-}
-
-void MainWindow::setupSongSources()
-{
-    m_webManager = std::make_unique<WebManager>();
-    m_webManager->setUserAgent(QLatin1String(kVersion));
-    m_updateManager = s_updateSiteUrl.isEmpty() ? std::make_unique<UpdateManager>()
-                                                : std::make_unique<UpdateManager>(s_updateSiteUrl);
-}
 
 void MainWindow::setupMidiCommands()
 {
@@ -767,23 +695,6 @@ void MainWindow::setupMidiCommands()
     m_midiCommandHandler = std::make_unique<MIDICommandHandler>();
     MidiCommandSetup::registerCommands(*m_midiCommandHandler,
         m_settings->midiControlSettings.MIDICommands, m_commandTarget->midiBindings());
-}
-
-void MainWindow::checkMicrophonePermission()
-{
-    const int status = s_microphoneStatusProbe ? s_microphoneStatusProbe() : microphonePermissionStatus();
-    static const char *const names[] = {"Undetermined", "Granted", "Denied"};
-    const QString text = s_microphoneStatusProbe
-                             ? QLatin1String(status >= 0 && status <= 2 ? names[status] : "Unknown")
-                             : microphonePermissionStatusText();
-    qInfo().noquote() << "Microphone Permission Status:" << text;
-    if (status == 0) {
-        requestMicrophonePermission();
-    } else if (status == 2) {
-        DeferredWarning::show(this, tr("Microphone Permission Required"),
-                            tr("ORVIX needs microphone permission to use audio devices.\n\nPlease grant "
-                               "microphone permission in the system settings to use the application."));
-    }
 }
 
 void MainWindow::connectStartupSignals()
@@ -802,7 +713,7 @@ void MainWindow::connectStartupSignals()
     connect(m_playerWindow, &PlayerWindow::connectAllRequested, this, &MainWindow::on_goLiveButton_clicked);
     connect(m_playerWindow, &PlayerWindow::disconnectAllRequested, this, &MainWindow::on_goOfflineButton_clicked);
     connect(m_ui->checkForUpdatesAction, &QAction::triggered, this,
-            [this] { m_updateManager->checkForUpdates(true); });
+            [this] { m_web->updateManager()->checkForUpdates(true); });
 
     m_ui->streamerTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_stations->table()->populateStreamerTable();
@@ -851,26 +762,24 @@ void MainWindow::updateSecuritySettings()
         allowed.append(QSslError::CertificateExpired);
     if (security.allowHostnameMismatch)
         allowed.append(QSslError::HostNameMismatch);
-    if (!m_webManager->setCaFileAndDirectory(security.caCertFile, security.caCertFolder))
+    if (!m_web->webManager()->setCaFileAndDirectory(security.caCertFile, security.caCertFolder))
         setLastError(ORVIX_METHOD + QStringLiteral("Failed to set CA file and directory"), 17, LOG_WARNING);
-    m_webManager->setIgnoreAllSSLErrors(security.ignoreAllSSLErrors);
-    m_webManager->setAllowedSslErrors(allowed);
+    m_web->webManager()->setIgnoreAllSSLErrors(security.ignoreAllSSLErrors);
+    m_web->webManager()->setAllowedSslErrors(allowed);
     m_songTitles->songFromURL()->setCaFileAndDirectory(security.caCertFile, security.caCertFolder);
     m_songTitles->songFromURL()->setIgnoreAllSSLErrors(security.ignoreAllSSLErrors);
     m_songTitles->songFromURL()->setAllowedSslErrors(allowed);
     if (m_toolWindows->settingsWindow())
-        m_toolWindows->settingsWindow()->copySslSettings(m_webManager.get());
+        m_toolWindows->settingsWindow()->copySslSettings(m_web->webManager());
 }
 
-// ---- song titles and notifications --------------------------------------------
+// ---- song titles ------------------------------------------------------------
 
 void MainWindow::on_updateSongButton_clicked()
 {
     qDebug().noquote() << "Update song button clicked";
     m_songTitles->updateSong(m_ui->currentSongLineEdit->text());
 }
-
-// ---- stations and recording (least: they log) ------------------------------
 
 // ---- audio chain: graph, device streams, effect points, windows, VST3 rack ---------------
 
@@ -993,7 +902,7 @@ void MainWindow::createAudioChain()
     rack.detachRack = [this] { m_chainWindows->detachRack(); };
     rack.refreshRack = [this] { m_chainWindows->refreshRack(); };
 
-    m_audioChain = std::make_unique<AudioChainService>(m_settings, m_audioProcessor, m_devices->audioWrapper(),
+    m_audioChain = std::make_unique<AudioChainService>(m_settings, m_audioHost.processor(), m_devices->audioWrapper(),
         &m_actionErrors, this, std::move(hooks), std::move(monitor), std::move(rack));
     m_busListeners = std::make_unique<EncoderBusListeners>(m_audioChain->nodes());
     AudioChainWindowBinder::Hooks windows;
@@ -1117,10 +1026,6 @@ void MainWindow::exportLogFile()
                              tr("Failed to export log file. Please check folder permissions."));
 }
 
-// ---- link server, relay client and station panels ----------------------------
-
-// ---- action errors, station encoder and server client ----------------------
-
 // ---- recording, schedules, notifications and song titles ----
 
 void MainWindow::createBroadcastServices()
@@ -1140,7 +1045,7 @@ void MainWindow::createBroadcastServices()
     notificationHooks.currentSong = [this] {
         return m_ui->currentSongLineEdit->property("songWithPrefixAndSuffix").toString();
     };
-    notificationHooks.webManager = [this] { return m_webManager.get(); };
+    notificationHooks.webManager = [this] { return m_web->webManager(); };
     notificationHooks.setLastError = [this](const QString &message, int code, LogLevel level) {
         setLastError(message, code, level);
     };
@@ -1258,7 +1163,6 @@ void MainWindow::oldRecordingShortcutPressed()
                                  .arg(native("Ctrl+R"), native("Ctrl+Shift+R"), native("Ctrl+Shift+S")));
 }
 
-
 // ---- stations on air ----------------------------------------------------------
 
 void MainWindow::setupStations()
@@ -1274,7 +1178,7 @@ void MainWindow::setupStations()
                              m_ui->openRecordingFolderButton,   m_ui->openRecordingSettingsButton,
                              m_ui->recordingInfoLabel};
     StationService::Hooks hooks;
-    hooks.clients.audioProcessor = [this] { return m_audioProcessor; };
+    hooks.clients.audioProcessor = [this] { return m_audioHost.processor(); };
     hooks.clients.announceOnAirCover = [this] {
         emit rtmpCoverArtChanged(m_playerWindow ? m_playerWindow->currentOnAirCover() : QImage());
     };
@@ -1422,19 +1326,6 @@ void MainWindow::connectMonitorAndCueHandlers()
                 [routing](bool on) { routing->onCueChanged(3, on); });
     }
 }
-
-// ---- remote commands ----
-
-// ---- settings window hook-up ----
-
-// ---- encoder and server managers hook-up ----
-
-// Whichever way the encoder manager opens (its own action, the station
-// manager, the Record page), Save follows the live state.
-// ---- station display and link settings ----
-
-// ---- status documents, show, crossfade, library and waveform commands ----
-
 
 // ---- web remote: its state and pushes, the relay client and pairing ----
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "audio/AudioChainNodes.h"
+#include "audio/AudioProcessorHost.h"
 #include "audio/DeviceSetup.h"
 #include "audio/MonitorSelection.h"
 #include "settings/NotificationType.h"
@@ -19,6 +20,7 @@
 #include "remote/NetworkControl.h"
 #include "stations/SessionJingleKind.h"
 #include "streaming/SongTitleService.h"
+#include "streaming/WebAccess.h"
 #include "stations/StationService.h"
 
 #include <QDateTime>
@@ -37,81 +39,40 @@
 #include <functional>
 #include <memory>
 
-class APBaseNode;
-class APBufferSinkNode;
-class APBufferSourceNode;
-class APChannelSelectorNode;
-class APCompressorNode;
-class APDuckerNode;
-class APEqualizerNode;
-class APFileSourceNode;
-class APGainNode;
-class APInterleaverNode;
-class APLimiterNode;
-class APMixerNode;
-class APMuxNode;
-class APResamplerNode;
-class APSignalSinkNode;
-class APSplitterNode;
-class APSrtSourceNode;
-class APStereoToMonoNode;
-class APVst3FxNode;
-class APWatchdogNode;
-class AudioDebugRecorder;
 class AudioChainService;
 class AudioChainWindowBinder;
-class AudioDevice;
 class DeviceSetup;
 class EffectsWindow;
-class Encoder;
 class EncoderBusListeners;
 class MixerWindow;
 class MixerDocking;
 class OrvixSourceServer;
-class Streamer;
 class StreamerWidget;
 class AudioProcessor;
 class CommandDispatcher;
 class CommandRouter;
 class AudioStreamBackend;
 class MidiInputBackend;
-class PortAudioWrapper;
-class PortMIDIWrapper;
 class NetworkCommandServer;
 class NetworkControl;
 class QPushButton;
-class QShortcut;
-class QSystemTrayIcon;
-class QMenu;
 class QThread;
-class PlayerSettingsBridge;
 class PlayerWindow;
 class QuitRequestFilter;
 class SettingsManager;
 class MIDICommandHandler;
 class MainWindowCommandTarget;
+class MainWindowTray;
 class RDPSessionFilter;
 class ToolBarFit;
-class UpdateManager;
 class WebManager;
 class WebRemotePairing;
 class WebRemoteService;
-class StreamerWidget;
-class SettingsWindow;
 class SignalDetectionActions;
 class StartupSequence;
-class SchedulerWindow;
-class StreamerWindow;
-class ServerWindow;
-class EncoderWindow;
-class LicensesWindow;
 class QUrl;
 class NotificationService;
-class RecordingSink;
-class DeckWidget;
-class SliderSpinBoxWidget;
 class QJsonObject;
-class VUMeterWidget;
 
 namespace Ui {
 class MainWindow;
@@ -127,9 +88,6 @@ class MainWindow : public QMainWindow, public LastError
 
 public:
     static constexpr const char *kVersion = "1.5.0";
-    // How long the close handler waits for each thread before leaving it to
-    // the process end.
-    static constexpr int kThreadStopTimeoutMs = 5000;
 
     // Chooses a file for export (save true) or import; empty when cancelled.
     using PathChooser = ConfigTransfer::PathChooser;
@@ -141,9 +99,8 @@ public:
     // The log file set up at construction; empty when there is none.
     QString logFilePath() const { return m_startup->logFilePath(); }
     Ui::MainWindow *form() const { return m_ui.get(); }
-    QSystemTrayIcon *trayIcon() const { return m_trayIcon; }
-    QMenu *trayMenu() const { return m_trayMenu.get(); }
-    QThread *audioProcessorThread() const { return m_audioProcessorThread; }
+    MainWindowTray *tray() const { return m_tray.get(); }
+    QThread *audioProcessorThread() const { return m_audioHost.thread(); }
     PlayerWindow *playerWindow() const { return m_playerWindow; }
     NetworkCommandServer *commandServer() const { return m_network->server(); }
     DeviceSetup *devices() const { return m_devices.get(); }
@@ -154,17 +111,12 @@ public:
     bool isRelaunching() const { return m_relaunching; }
     ToolBarFit *toolBarFit() const { return m_toolBarFit.get(); }
 
-    // Quits the thread and waits at most timeoutMs; false (and a warning)
-    // when it did not finish.
-    static bool stopThread(QThread *thread, int timeoutMs);
     // The arguments a relaunch passes: the program's own without the program
     // path, "-n" and "--new-config", with exactly one "--relaunch".
     static QStringList relaunchArguments(const QStringList &programArguments);
 
-
     // The executable a relaunch starts; the program itself unless set.
     void setRelaunchProgram(const QString &program) { m_relaunchProgram = program; }
-    void setThreadStopTimeout(int ms) { m_threadStopTimeoutMs = ms; }
     // Recording and on-air state as broadcast control keeps it.
     void setStationsActive(bool active)
     {
@@ -184,18 +136,11 @@ public:
     void requestClose();
     void showNoServersMessageBox();
 
-    WebManager *webManager() const { return m_webManager.get(); }
-    UpdateManager *updateManager() const { return m_updateManager.get(); }
+    WebManager *webManager() const { return m_web->webManager(); }
     MIDICommandHandler *midiCommandHandler() const { return m_midiCommandHandler.get(); }
     RDPSessionFilter *rdpSessionFilter() const { return m_rdpSessionFilter; }
     QPushButton *connectAllMidiTarget() const { return m_connectAllMidiButton.get(); }
     QPushButton *recordingMidiTarget() const { return m_recordingMidiButton.get(); }
-    // The site the update check asks; empty: the product's own. Set before
-    // the window is built.
-    static void setUpdateSiteUrl(const QString &url);
-    // The platform's microphone permission status (0 undetermined, 1
-    // granted, 2 denied); null: the real one. Set before the window is built.
-    static void setMicrophoneStatusProbe(std::function<int()> probe);
 
     using NotificationType = ::NotificationType;
     using enum ::NotificationType;
@@ -246,9 +191,7 @@ protected:
 
 private:
     void setupForm();
-    void setupTrayIcon();
     void setupShortcuts();
-    void setupAudioProcessor();
     void runStartupActions();
     void showFront();
     void shutDownThreads();
@@ -256,11 +199,9 @@ private:
     // the tool windows, the menu and the player window.
     void connectToolWindows();
 
-    // ---- start-up steps, least broadcast control, detection and session
-    void setupSongSources();
+    // ---- start-up steps: song sources, MIDI, web remote, session ----------
     void setupMidiCommands();
     void setupWebRemoteHub();
-    void checkMicrophonePermission();
     void connectStartupSignals();
     void setupSessionFilter();
 
@@ -272,21 +213,17 @@ private:
 
     std::unique_ptr<Ui::MainWindow> m_ui;
     SettingsManager *m_settings = nullptr;
-    AudioDebugRecorder *m_debugRecorder = nullptr;
     CommandLineArgs m_args;
     std::unique_ptr<StartupSequence> m_startup;
     std::unique_ptr<DeviceSetup> m_devices;
 
-    QSystemTrayIcon *m_trayIcon = nullptr;
-    std::unique_ptr<QMenu> m_trayMenu;
+    std::unique_ptr<MainWindowTray> m_tray;
     QuitRequestFilter *m_quitFilter = nullptr;
     PlayerWindow *m_playerWindow = nullptr;
-    QThread *m_audioProcessorThread = nullptr;
-    AudioProcessor *m_audioProcessor = nullptr;
+    AudioProcessorHost m_audioHost;
     std::unique_ptr<NetworkControl> m_network;
     std::unique_ptr<QPushButton> m_connectAllMidiButton;
     std::unique_ptr<QPushButton> m_recordingMidiButton;
-    QList<QShortcut *> m_shortcuts;
 
     // ---- tool windows (children of the window, made once, shown on demand) ----
     std::unique_ptr<ToolWindows> m_toolWindows;
@@ -304,33 +241,28 @@ private:
     bool m_closed = false;
     bool m_isConnectingOrConnected = false;
     std::unique_ptr<ToolBarFit> m_toolBarFit;
-    int m_threadStopTimeoutMs = kThreadStopTimeoutMs;
 
     ActionErrorReporter m_actionErrors;
 
     QString m_relaunchProgram;
 
-    // ---- start-up components: song sources, HTTP, updates, MIDI, hub, session
-    std::unique_ptr<WebManager> m_webManager;
-    std::unique_ptr<UpdateManager> m_updateManager;
+    // ---- start-up components: HTTP, updates, MIDI, session, detection ------
+    std::unique_ptr<WebAccess> m_web;
     std::unique_ptr<MIDICommandHandler> m_midiCommandHandler;
     RDPSessionFilter *m_rdpSessionFilter = nullptr;
     SignalDetectionActions *m_signalDetection = nullptr;
-    PlayerSettingsBridge *m_playerSettings = nullptr;
 
     // ---- audio chain: graph, device streams, effect points, windows, VST3 rack ----------
 public:
     using AudioChainNodes = ::AudioChainNodes;
 
-
-    AudioProcessor *audioProcessor() const { return m_audioProcessor; }
+    AudioProcessor *audioProcessor() const { return m_audioHost.processor(); }
     EffectsWindow *effectsWindow() const { return m_effectsWindow; }
     MixerWindow *mixerWindow() const { return m_mixerWindow; }
     MixerDocking *mixerDocking() const { return m_mixerDocking; }
     AudioChainService *audioChain() const { return m_audioChain.get(); }
     EncoderBusListeners *busListeners() const { return m_busListeners.get(); }
     const AudioChainNodes &audioChainNodes() const;
-
 
 private:
     void createEffectsAndMixerWindows();
@@ -347,9 +279,6 @@ private:
     std::unique_ptr<AudioChainService> m_audioChain;
     std::unique_ptr<EncoderBusListeners> m_busListeners;
     std::unique_ptr<AudioChainWindowBinder> m_chainWindows;
-
-    // ---- link server, relay client and station panels ----------------------
-    void setupRelayClient();
 
     // ---- recording, schedules, notifications and song titles ----
 public:
@@ -372,7 +301,6 @@ private:
     std::unique_ptr<RecordingService> m_recording;
     std::unique_ptr<SchedulerService> m_scheduler;
 
-
     // ---- remote commands ----
 public:
     CommandRouter *commandRouter() const { return m_network->router(); }
@@ -386,9 +314,9 @@ private:
     std::unique_ptr<MainWindowCommandTarget> m_commandTarget;
     std::unique_ptr<CommandDispatcher> m_commandDispatcher;
 
-private:
-    // ---- settings window hook-up ----
+    // ---- settings window locks ----
     std::unique_ptr<SettingsWindowLocks> m_settingsLocks;
+
     // ---- stations on air ----
 public:
     using ErrorCode = StationService::ErrorCode;
@@ -397,7 +325,6 @@ public:
     using enum ::MonitorSelection;
 
     bool isConnectingOrConnected() const { return m_isConnectingOrConnected; }
-
 
     // Asks with a "Do not ask again" box unless askFlag is off; ticking it
     // clears the flag and saves the settings.
@@ -410,18 +337,14 @@ private:
 
     StationService *m_stations = nullptr;
 
-    // ---- station display and link settings ----
-public:
-
-    // ---- status documents, show, crossfade, library and waveform commands ----
-public:
-
     // ---- web remote: its state and pushes, the relay client and pairing ----
 public:
     WebRemoteService *webRemote() const { return m_webRemote; }
     WebRemotePairing *webRemotePairing() const { return m_webRemotePairing; }
 
 private:
+    void setupRelayClient();
+
     WebRemoteService *m_webRemote = nullptr;
     // Deleted early in the destructor, before the hub it talks to.
     WebRemotePairing *m_webRemotePairing = nullptr;

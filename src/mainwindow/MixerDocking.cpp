@@ -11,15 +11,14 @@
 #include <QWidget>
 
 MixerDocking::MixerDocking(SettingsManager *settings, MixerWindow *mixer, PlayerWindow *player,
-                           ToolWindows *toolWindows, QWidget *dialogParent)
+    ToolWindows *toolWindows, QWidget *dialogParent)
     : QObject(dialogParent)
     , m_settings(settings)
     , m_mixerWindow(mixer)
     , m_playerWindow(player)
     , m_toolWindows(toolWindows)
     , m_dialogParent(dialogParent)
-{
-}
+{ }
 
 void MixerDocking::restoreDocking()
 {

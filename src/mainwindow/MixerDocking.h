@@ -17,7 +17,7 @@ class MixerDocking : public QObject
 
 public:
     MixerDocking(SettingsManager *settings, MixerWindow *mixer, PlayerWindow *player,
-                 ToolWindows *toolWindows, QWidget *dialogParent);
+        ToolWindows *toolWindows, QWidget *dialogParent);
 
     // Docks the mixer once the event loop runs when the settings say so.
     void restoreDocking();

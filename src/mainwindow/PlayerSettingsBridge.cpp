@@ -4,55 +4,55 @@
 #include "player/PlayerWindow.h"
 #include "settingswindow/SettingsWindow.h"
 
-PlayerSettingsBridge::PlayerSettingsBridge(PlayerWindow *player, SettingsWindow *settings,
-                                           QObject *parent)
+PlayerSettingsBridge::PlayerSettingsBridge(
+    PlayerWindow *player, SettingsWindow *settings, QObject *parent)
     : QObject(parent)
     , m_playerWindow(player)
     , m_settingsWindow(settings)
 {
     connect(settings, &SettingsWindow::libraryPathChangedSignal, player,
-            &PlayerWindow::onLibraryPathChangedSlot);
+        &PlayerWindow::onLibraryPathChangedSlot);
     connect(settings, &SettingsWindow::cleanupLibraryRequestedSignal, player,
-            &PlayerWindow::onLibraryPathChangedSlot);
+        &PlayerWindow::onLibraryPathChangedSlot);
     connect(settings, &SettingsWindow::settingsChanged, player,
-            &PlayerWindow::onNormalizationSettingsChanged);
+        &PlayerWindow::onNormalizationSettingsChanged);
     connect(settings, &SettingsWindow::settingsChanged, player,
-            &PlayerWindow::onSilenceSkipSettingsChanged);
+        &PlayerWindow::onSilenceSkipSettingsChanged);
     connect(settings, &SettingsWindow::analyzeAllLoudnessRequested, player,
-            &PlayerWindow::startBulkLoudnessAnalysis);
+        &PlayerWindow::startBulkLoudnessAnalysis);
     connect(settings, &SettingsWindow::cancelAnalyzeAllLoudnessRequested, player,
-            &PlayerWindow::stopBulkLoudnessAnalysis);
+        &PlayerWindow::stopBulkLoudnessAnalysis);
     connect(player, &PlayerWindow::bulkLoudnessProgress, settings,
-            &SettingsWindow::setLoudnessAnalysisProgress);
+        &SettingsWindow::setLoudnessAnalysisProgress);
     connect(settings, &SettingsWindow::updateLoadedTracksCuesRequested, player,
-            &PlayerWindow::updateLoadedTracksCues);
+        &PlayerWindow::updateLoadedTracksCues);
     connect(settings, &SettingsWindow::resetAllStartEndCuesRequested, player,
-            &PlayerWindow::resetAllStartEndCuesToAutomatic);
+        &PlayerWindow::resetAllStartEndCuesToAutomatic);
     connect(player, &PlayerWindow::loadedTracksCueStateChanged, settings,
-            &SettingsWindow::setLoadedTracksNeedCueUpdate);
+        &SettingsWindow::setLoadedTracksNeedCueUpdate);
     connect(settings, &SettingsWindow::loudnessAnalysisStateRequested, this,
-            &PlayerSettingsBridge::onLoudnessAnalysisStateRequested);
+        &PlayerSettingsBridge::onLoudnessAnalysisStateRequested);
     connect(player, &PlayerWindow::bulkLoudnessStarted, this,
-            &PlayerSettingsBridge::onBulkLoudnessStarted);
+        &PlayerSettingsBridge::onBulkLoudnessStarted);
     connect(player, &PlayerWindow::bulkLoudnessFinished, this,
-            &PlayerSettingsBridge::onBulkLoudnessFinished);
+        &PlayerSettingsBridge::onBulkLoudnessFinished);
     connect(settings, &SettingsWindow::cueDetectionStateRequested, this,
-            &PlayerSettingsBridge::onCueDetectionStateRequested);
+        &PlayerSettingsBridge::onCueDetectionStateRequested);
 }
 
 void PlayerSettingsBridge::onBulkLoudnessStarted(int total)
 {
     LibraryManager *library = LibraryManager::instance();
     const bool open = library->isOpen();
-    m_settingsWindow->setLoudnessAnalysisProgress(0, total, open ? library->measuredTrackCount() : 0,
-                                                  open ? library->trackCount() : 0);
+    m_settingsWindow->setLoudnessAnalysisProgress(
+        0, total, open ? library->measuredTrackCount() : 0, open ? library->trackCount() : 0);
     m_settingsWindow->setLoudnessAnalysisRunning(true);
 }
 
 void PlayerSettingsBridge::onBulkLoudnessFinished(int measuredTotal, int libraryTotal)
 {
-    m_settingsWindow->setLoudnessAnalysisProgress(libraryTotal, libraryTotal, measuredTotal,
-                                                  libraryTotal);
+    m_settingsWindow->setLoudnessAnalysisProgress(
+        libraryTotal, libraryTotal, measuredTotal, libraryTotal);
     m_settingsWindow->setLoudnessAnalysisRunning(false);
 }
 

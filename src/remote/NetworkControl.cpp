@@ -11,16 +11,16 @@
 #include <QWidget>
 
 NetworkControl::NetworkControl(QWidget *dialogParent, SettingsManager *settings,
-                               CommandDispatcher *dispatcher, std::function<void()> refreshPort)
+    CommandDispatcher *dispatcher, std::function<void()> refreshPort)
     : m_dialogParent(dialogParent)
     , m_settings(settings)
     , m_refreshPort(std::move(refreshPort))
 {
     m_router = new CommandRouter(dialogParent);
     QObject::connect(m_router, &CommandRouter::executeCommandSignal, dispatcher,
-                     &CommandDispatcher::networkCommandReceivedSlot, Qt::DirectConnection);
+        &CommandDispatcher::networkCommandReceivedSlot, Qt::DirectConnection);
     QObject::connect(dispatcher, &CommandDispatcher::networkCommandResponseSignal, m_router,
-                     &CommandRouter::commandResponseSlot, Qt::DirectConnection);
+        &CommandRouter::commandResponseSlot, Qt::DirectConnection);
     m_server = std::make_unique<NetworkCommandServer>();
     m_server->setCommandRouter(m_router);
     dispatcher->registerNetworkCommands(m_router);
@@ -49,8 +49,8 @@ void NetworkControl::restart()
     if (!listen(false))
         return;
     auto &network = m_settings->networkControlSettings;
-    const QString notice = PortFallback::adoptBoundPort(m_settings, m_server->boundPort(), network.port,
-        tr("Network command server bound to port %1 because the port %2 was busy."));
+    const QString notice = PortFallback::adoptBoundPort(m_settings, m_server->boundPort(),
+        network.port, tr("Network command server bound to port %1 because the port %2 was busy."));
     if (notice.isEmpty())
         return;
     if (m_refreshPort)

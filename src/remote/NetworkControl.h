@@ -24,7 +24,7 @@ class NetworkControl
 public:
     // refreshPort: the settings page shows the port the server really took.
     NetworkControl(QWidget *dialogParent, SettingsManager *settings, CommandDispatcher *dispatcher,
-                   std::function<void()> refreshPort);
+        std::function<void()> refreshPort);
     ~NetworkControl();
     NetworkControl(const NetworkControl &) = delete;
     NetworkControl &operator=(const NetworkControl &) = delete;

@@ -5,8 +5,8 @@
 
 #include <QDebug>
 
-QString PortFallback::adoptBoundPort(SettingsManager *settings, quint16 bound, int &configured,
-                                     const QString &text)
+QString PortFallback::adoptBoundPort(
+    SettingsManager *settings, quint16 bound, int &configured, const QString &text)
 {
     if (bound == 0 || int(bound) == configured)
         return {};
@@ -16,14 +16,15 @@ QString PortFallback::adoptBoundPort(SettingsManager *settings, quint16 bound, i
     // The server runs on the new port either way; the user must know the
     // file still names the old one.
     if (settings->saveToFile() != SettingsManager::SettingsOk) {
-        qWarning().noquote() << "The new port could not be saved:" << settings->getLastErrorMessage();
+        qWarning().noquote() << "The new port could not be saved:"
+                             << settings->getLastErrorMessage();
         notice += QLatin1String("\n\n") + tr("The settings could not be saved.");
     }
     return notice;
 }
 
-void PortFallback::applyPortFallback(QWidget *dialogParent, SettingsManager *settings, quint16 bound,
-                                     int &configured, const QString &title, const QString &text)
+void PortFallback::applyPortFallback(QWidget *dialogParent, SettingsManager *settings,
+    quint16 bound, int &configured, const QString &title, const QString &text)
 {
     const QString notice = adoptBoundPort(settings, bound, configured, text);
     if (!notice.isEmpty())

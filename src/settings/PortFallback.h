@@ -18,10 +18,10 @@ public:
 
     // Makes the port a server really took the configured one and saves it;
     // returns the notice (text with both ports), empty when nothing moved.
-    static QString adoptBoundPort(SettingsManager *settings, quint16 bound, int &configured,
-                                  const QString &text);
+    static QString adoptBoundPort(
+        SettingsManager *settings, quint16 bound, int &configured, const QString &text);
     // The same after a start on the configured port; the notice waits for the
     // event loop.
     static void applyPortFallback(QWidget *dialogParent, SettingsManager *settings, quint16 bound,
-                                  int &configured, const QString &title, const QString &text);
+        int &configured, const QString &title, const QString &text);
 };

@@ -27,9 +27,8 @@ constexpr qint64 kLogRestartSize = 5242880;
 
 std::function<bool()> &shiftKeyProbe()
 {
-    static std::function<bool()> probe = [] {
-        return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
-    };
+    static std::function<bool()> probe
+        = [] { return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier); };
     return probe;
 }
 
@@ -46,14 +45,13 @@ std::function<void(int)> &immediateExit()
 
 } // namespace
 
-StartupSequence::StartupSequence(QWidget *dialogParent, SettingsManager *settings, CommandLineArgs &args,
-                                 const QString &version)
+StartupSequence::StartupSequence(
+    QWidget *dialogParent, SettingsManager *settings, CommandLineArgs &args, const QString &version)
     : m_dialogParent(dialogParent)
     , m_settings(settings)
     , m_args(args)
     , m_version(version)
-{
-}
+{ }
 
 void StartupSequence::setShiftKeyProbe(std::function<bool()> probe)
 {
@@ -87,9 +85,11 @@ void StartupSequence::openLogFile()
     const QString folder = logFolder(m_args.instanceDirectory);
     const bool existed = !folder.isEmpty() && QFileInfo(folder).isDir();
     if (folder.isEmpty()) {
-        DeferredWarning::show(m_dialogParent, title, tr("Cannot resolve directory for storing logs."));
+        DeferredWarning::show(
+            m_dialogParent, title, tr("Cannot resolve directory for storing logs."));
     } else if (!existed && !QDir().mkpath(folder)) {
-        DeferredWarning::show(m_dialogParent, title, tr("Cannot create directory for storing logs."));
+        DeferredWarning::show(
+            m_dialogParent, title, tr("Cannot create directory for storing logs."));
     } else {
         // Logs name hosts, stations and files: a folder made here is the user's only.
         if (!existed)
@@ -97,7 +97,8 @@ void StartupSequence::openLogFile()
         path = folder + QStringLiteral("/ORVIX.log");
     }
     if (path.isEmpty()) {
-        DeferredWarning::show(m_dialogParent, title, tr("Log file path is empty. Log will not be saved."));
+        DeferredWarning::show(
+            m_dialogParent, title, tr("Log file path is empty. Log will not be saved."));
         return;
     }
 
@@ -108,9 +109,9 @@ void StartupSequence::openLogFile()
     const int result = FileLogger::init(path, append, LOG_DEBUG, true);
     if (result != FileLogger::InitOk) {
         DeferredWarning::show(m_dialogParent, title,
-                            tr("Cannot initialize log file %1. Log will not be saved (%2).")
-                                .arg(Util::toDisplayPath(path))
-                                .arg(result));
+            tr("Cannot initialize log file %1. Log will not be saved (%2).")
+                .arg(Util::toDisplayPath(path))
+                .arg(result));
         return;
     }
     m_logFilePath = path;
@@ -119,20 +120,22 @@ void StartupSequence::openLogFile()
 void StartupSequence::logStartLines()
 {
     qInfo().noquote() << "Starting" << QStringLiteral("ORVIX %1").arg(m_version) << "at"
-                      << QDateTime::currentDateTime().toString(QStringLiteral("dd-MM-yyyy hh:mm:ss"));
+                      << QDateTime::currentDateTime().toString(
+                             QStringLiteral("dd-MM-yyyy hh:mm:ss"));
     // The toolkit version this build was compiled against.
     qInfo().noquote() << QStringLiteral("Operating System: %1 (%2)")
                              .arg(QSysInfo::prettyProductName(), QSysInfo::currentCpuArchitecture())
-                      + QStringLiteral("Qt Version: %1").arg(QLatin1String(QT_VERSION_STR));
+            + QStringLiteral("Qt Version: %1").arg(QLatin1String(QT_VERSION_STR));
 }
 
 void StartupSequence::warnAboutCleanedPaths()
 {
     const QString config = Util::removeInvisibleCharacters(m_args.configFilePathRaw);
     if (config != m_args.configFilePathRaw) {
-        qWarning().noquote() << "Command line config path contained invisible formatting characters "
-                                "and was sanitized from"
-                             << m_args.configFilePathRaw << "to" << config;
+        qWarning().noquote()
+            << "Command line config path contained invisible formatting characters "
+               "and was sanitized from"
+            << m_args.configFilePathRaw << "to" << config;
     }
     const QString directory = Util::removeInvisibleCharacters(m_args.instanceDirectoryRaw);
     if (directory != m_args.instanceDirectoryRaw) {
@@ -154,15 +157,15 @@ void StartupSequence::loadSettings()
 
     if (shiftKeyProbe() && shiftKeyProbe()()) {
         Util::actionMessageBox(tr("Info"),
-                               tr("The Shift key was pressed during startup.\n\nDo you want to create "
-                                  "a new config file?\n\nThis will overwrite the existing config file!"),
-                               tr("Create New Config File"), [this] { m_args.newConfig = true; });
+            tr("The Shift key was pressed during startup.\n\nDo you want to create "
+               "a new config file?\n\nThis will overwrite the existing config file!"),
+            tr("Create New Config File"), [this] { m_args.newConfig = true; });
     }
 
     // An unusable location leaves the store without a file: it runs on its
     // defaults. A file that failed to parse (SettingsInitError) is still read.
-    const bool located = result == SettingsManager::SettingsOk
-                         || result == SettingsManager::SettingsInitError;
+    const bool located
+        = result == SettingsManager::SettingsOk || result == SettingsManager::SettingsInitError;
     if (located && m_args.newConfig) {
         qDebug().noquote() << "Creating new default config file";
         result = store->setDefaultSettings();
@@ -175,11 +178,10 @@ void StartupSequence::loadSettings()
         // The store keeps an unreadable file as it is; the user has to know why
         // changes are not being saved.
         DeferredWarning::show(m_dialogParent, tr("Warning"),
-                            tr("The settings could not be loaded or saved:\n%1")
-                                .arg(store->getLastErrorMessage()));
+            tr("The settings could not be loaded or saved:\n%1").arg(store->getLastErrorMessage()));
     }
-    FileLogger::setLogLevel(LogLevel(std::clamp(store->miscSettings.logLevel, int(LOG_FATAL),
-                                                int(LOG_DEBUG))));
+    FileLogger::setLogLevel(
+        LogLevel(std::clamp(store->miscSettings.logLevel, int(LOG_FATAL), int(LOG_DEBUG))));
 }
 
 void StartupSequence::checkLibraryFolder()
@@ -194,26 +196,28 @@ void StartupSequence::checkLibraryFolder()
     const QString startNew = tr("Start new library");
     const QString closeOrvix = tr("Close ORVIX");
     while (!QFileInfo(folder).isDir()) {
-        const QString text =
-            tr("The Audio Player library could not be found.\n\nThe configured library folder is not "
-               "available:\n\n%1\n\n")
-                .arg(QDir::toNativeSeparators(folder))
-            + (instance ? tr("If your library is on an external drive, connect it and choose \"Try "
-                             "again\" or \"Locate library\". You can also continue without it: tracks "
-                             "that were copied into the library cannot be played until the folder is "
-                             "available again.")
-                        : tr("If your library is on an external drive, connect it and choose \"Try "
-                             "again\" or \"Locate library\". You can also start a new, empty library "
-                             "in the default location."));
+        const QString text = tr("The Audio Player library could not be found.\n\nThe configured "
+                                "library folder is not "
+                                "available:\n\n%1\n\n")
+                                 .arg(QDir::toNativeSeparators(folder))
+            + (instance
+                    ? tr("If your library is on an external drive, connect it and choose \"Try "
+                         "again\" or \"Locate library\". You can also continue without it: tracks "
+                         "that were copied into the library cannot be played until the folder is "
+                         "available again.")
+                    : tr("If your library is on an external drive, connect it and choose \"Try "
+                         "again\" or \"Locate library\". You can also start a new, empty library "
+                         "in the default location."));
         QString answer;
-        Util::multiButtonMessageBox(tr("Audio Player library not found"), text,
-                                    {tryAgain, locate, instance ? continueWithout : startNew, closeOrvix},
-                                    [&answer](const QString &clicked) { answer = clicked; }, nullptr);
+        Util::multiButtonMessageBox(
+            tr("Audio Player library not found"), text,
+            { tryAgain, locate, instance ? continueWithout : startNew, closeOrvix },
+            [&answer](const QString &clicked) { answer = clicked; }, nullptr);
         if (answer == tryAgain)
             continue;
         if (answer == locate) {
-            const QString chosen = QFileDialog::getExistingDirectory(m_dialogParent, tr("Locate library folder"),
-                                                                     QString(), QFileDialog::ShowDirsOnly);
+            const QString chosen = QFileDialog::getExistingDirectory(
+                m_dialogParent, tr("Locate library folder"), QString(), QFileDialog::ShowDirsOnly);
             if (chosen.isEmpty())
                 continue;
             folder = QFileInfo(chosen).absoluteFilePath();
@@ -235,18 +239,21 @@ void StartupSequence::checkLibraryFolder()
 void StartupSequence::migrateLibraryDatabase()
 {
     const QString trackStore = m_settings->playerSettings.trackStorePath.isEmpty()
-                                   ? LibraryManager::defaultTrackStorePath()
-                                   : m_settings->playerSettings.trackStorePath;
-    const QString oldPath = QFileInfo(QDir(m_settings->getDefaultConfigDirectory())
-                                          .filePath(QLatin1String(LibraryManager::DatabaseFileName)))
-                                .absoluteFilePath();
-    const QString newPath =
-        QFileInfo(QDir(trackStore).filePath(QLatin1String(LibraryManager::DatabaseFileName))).absoluteFilePath();
+        ? LibraryManager::defaultTrackStorePath()
+        : m_settings->playerSettings.trackStorePath;
+    const QString oldPath
+        = QFileInfo(QDir(m_settings->getDefaultConfigDirectory())
+                        .filePath(QLatin1String(LibraryManager::DatabaseFileName)))
+              .absoluteFilePath();
+    const QString newPath
+        = QFileInfo(QDir(trackStore).filePath(QLatin1String(LibraryManager::DatabaseFileName)))
+              .absoluteFilePath();
     if (!QFileInfo::exists(oldPath) || oldPath == newPath || QFileInfo::exists(newPath))
         return;
     QDir().mkpath(trackStore);
     if (!QFile::copy(oldPath, newPath))
-        qWarning().noquote() << "Failed to copy library database from" << oldPath << "to" << newPath;
+        qWarning().noquote() << "Failed to copy library database from" << oldPath << "to"
+                             << newPath;
 }
 
 void StartupSequence::setupLibraryPaths()

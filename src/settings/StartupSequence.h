@@ -21,7 +21,7 @@ class StartupSequence
 public:
     // args is the window's own copy: the Shift key question may set newConfig.
     StartupSequence(QWidget *dialogParent, SettingsManager *settings, CommandLineArgs &args,
-                    const QString &version);
+        const QString &version);
 
     // The folder of the log file: "logs" in the instance directory, else
     // "logs" beside the per-user application-local data folder. Empty when

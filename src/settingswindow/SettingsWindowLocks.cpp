@@ -2,13 +2,12 @@
 
 #include "settingswindow/SettingsWindow.h"
 
-SettingsWindowLocks::SettingsWindowLocks(SettingsWindow *window, std::function<bool()> onAir,
-                                         std::function<bool()> recording)
+SettingsWindowLocks::SettingsWindowLocks(
+    SettingsWindow *window, std::function<bool()> onAir, std::function<bool()> recording)
     : m_window(window)
     , m_onAir(std::move(onAir))
     , m_recording(std::move(recording))
-{
-}
+{ }
 
 void SettingsWindowLocks::sync()
 {

@@ -12,8 +12,8 @@ class SettingsWindow;
 class SettingsWindowLocks
 {
 public:
-    SettingsWindowLocks(SettingsWindow *window, std::function<bool()> onAir,
-                        std::function<bool()> recording);
+    SettingsWindowLocks(
+        SettingsWindow *window, std::function<bool()> onAir, std::function<bool()> recording);
 
     void sync();
 

@@ -10,8 +10,7 @@
 ToolBarFit::ToolBarFit(QToolBar *bar, QWidget *window)
     : m_bar(bar)
     , m_window(window)
-{
-}
+{ }
 
 void ToolBarFit::nameButtons()
 {
@@ -70,5 +69,6 @@ void ToolBarFit::fitButtons()
     }
     const int n = int(buttons.size());
     for (int i = 0; i < n; ++i)
-        buttons[i]->setMinimumWidth(buttons[i]->sizeHint().width() + spare / n + (i < spare % n ? 1 : 0));
+        buttons[i]->setMinimumWidth(
+            buttons[i]->sizeHint().width() + spare / n + (i < spare % n ? 1 : 0));
 }

@@ -6,6 +6,8 @@
 #include "TestGuard.h"
 #include "foundation/AppLook.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/MainWindowTray.h"
+#include "audio/AudioProcessorHost.h"
 #include "widgets/ToolBarFit.h"
 #include "audio/DeviceSetup.h"
 #include "settings/StartupSequence.h"
@@ -284,12 +286,12 @@ private slots:
         MainWindow *window = makeWindow([](QSettings &ini) { ini.setValue("MiscSettings/customWindowTitle", "  "); });
         // Blanks only are used as they are.
         QCOMPARE(window->windowTitle(), QString("  "));
-        QCOMPARE(window->trayIcon()->toolTip(), QString("  "));
+        QCOMPARE(window->tray()->icon()->toolTip(), QString("  "));
         store()->miscSettings.customWindowTitle.clear();
         window->updateWindowTitle();
         QCOMPARE(window->windowTitle(), QString("ORVIX 1.5.0"));
-        QCOMPARE(window->trayIcon()->toolTip(), QString("ORVIX 1.5.0"));
-        const QStringList tray = entries(window->trayMenu());
+        QCOMPARE(window->tray()->icon()->toolTip(), QString("ORVIX 1.5.0"));
+        const QStringList tray = entries(window->tray()->menu());
         QCOMPARE(tray, QStringList({"Show", "Quit"}));
     }
 
@@ -407,10 +409,10 @@ private slots:
         QTRY_VERIFY(running);
         QElapsedTimer clock;
         clock.start();
-        QVERIFY(!MainWindow::stopThread(&stuck, 50));
+        QVERIFY(!AudioProcessorHost::stopThread(&stuck, 50));
         QVERIFY(clock.elapsed() < 2000);
         release = true;
-        QVERIFY(MainWindow::stopThread(&stuck, 5000));
+        QVERIFY(AudioProcessorHost::stopThread(&stuck, 5000));
         worker.moveToThread(QThread::currentThread());
     }
 

@@ -152,8 +152,8 @@ private slots:
         }
         m_window.reset();
         m_dir.reset();
-        MainWindow::setUpdateSiteUrl({});
-        MainWindow::setMicrophoneStatusProbe({});
+        WebAccess::setUpdateSiteUrl({});
+        DeviceSetup::setMicrophoneStatusProbe({});
         QCoreApplication::processEvents();
         QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
         QCoreApplication::exec();
@@ -260,7 +260,7 @@ private slots:
         QVERIFY(site.start());
         QVERIFY(site.writeFile(
             "currentVersion.json", R"({"versions":[{"version":"1.5.0","changes":[]}]})"));
-        MainWindow::setUpdateSiteUrl(site.url().chopped(1));
+        WebAccess::setUpdateSiteUrl(site.url().chopped(1));
         MainWindow *window = makeWindow(
             [enabled](QSettings &ini) { ini.setValue("MiscSettings/checkForUpdates", enabled); });
         if (enabled)
@@ -350,7 +350,7 @@ private slots:
     {
         QFETCH(int, status);
         QFETCH(bool, notice);
-        MainWindow::setMicrophoneStatusProbe([status] { return status; });
+        DeviceSetup::setMicrophoneStatusProbe([status] { return status; });
         StderrCapture err;
         MessageCapture log;
         makeWindow();
