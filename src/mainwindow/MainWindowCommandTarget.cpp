@@ -2,6 +2,8 @@
 
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/PlayerWindowCommandTarget.h"
+#include "audio/AudioChainService.h"
+#include "audio/MonitorRouting.h"
 #include "effectswindow/MixerWindow.h"
 #include "player/PlayerWindow.h"
 #include "remote/MIDICommandNames.h"
@@ -48,7 +50,7 @@ void MainWindowCommandTarget::quitWithoutAsking()
 
 const QList<StreamerWidget *> &MainWindowCommandTarget::stations() const
 {
-    return m_window->streamerWidgets();
+    return m_window->stations()->stations();
 }
 
 void MainWindowCommandTarget::connectAllStations()
@@ -78,12 +80,12 @@ void MainWindowCommandTarget::stopRecording()
 
 void MainWindowCommandTarget::splitRecording()
 {
-    emit m_window->settingsWindow()->recordingFileSplitNowSignal();
+    emit m_window->toolWindows()->settingsWindow()->recordingFileSplitNowSignal();
 }
 
 RecordingSink *MainWindowCommandTarget::recordingSink() const
 {
-    return m_window->recordingSink();
+    return m_window->recording()->recordingSink();
 }
 
 QString MainWindowCommandTarget::currentSong() const
@@ -93,30 +95,30 @@ QString MainWindowCommandTarget::currentSong() const
 
 void MainWindowCommandTarget::setSongTitle(const QString &song)
 {
-    m_window->updateSong(song);
+    m_window->songTitles()->updateSong(song);
 }
 
 bool MainWindowCommandTarget::isSchedulerWindowOpen() const
 {
-    const SchedulerWindow *window = m_window->schedulerWindow();
+    const SchedulerWindow *window = m_window->toolWindows()->schedulerWindow();
     return window && window->isVisible();
 }
 
 void MainWindowCommandTarget::reloadSchedules()
 {
-    if (SchedulerWindow *window = m_window->schedulerWindow())
+    if (SchedulerWindow *window = m_window->toolWindows()->schedulerWindow())
         window->reloadSchedulerSettings();
-    m_window->setupSchedulers();
+    m_window->scheduler()->setupSchedulers();
 }
 
 QJsonObject MainWindowCommandTarget::schedulersJson() const
 {
-    return m_window->schedulersJson();
+    return m_window->scheduler()->schedulersJson();
 }
 
 void MainWindowCommandTarget::cancelPendingShowStart(const QString &reason)
 {
-    m_window->cancelPendingShowStart(reason);
+    m_window->scheduler()->cancelPendingShowStart(reason);
 }
 
 // ---- mixer ----
@@ -167,7 +169,7 @@ QPushButton *MainWindowCommandTarget::monitorButtonForChannel(const QString &cha
 QPair<APGainNode *, QPushButton *> MainWindowCommandTarget::muteTargetForChannel(
     const QString &channel) const
 {
-    return m_window->muteTargetForChannel(channel);
+    return m_window->audioChain()->monitorRouting()->muteTargetForChannel(channel);
 }
 
 VUMeterWidget *MainWindowCommandTarget::meterForChannel(const QString &channel) const

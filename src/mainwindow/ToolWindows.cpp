@@ -32,6 +32,28 @@ void ToolWindows::createCreditsWindow()
     m_licensesWindow = new LicensesWindow(m_mainWindow);
 }
 
+void ToolWindows::connectManagers()
+{
+    QObject::connect(m_streamerWindow, &StreamerWindow::streamerSettingsChangedSignal, m_schedulerWindow,
+                     &SchedulerWindow::updateStreamerListSlot);
+    QObject::connect(m_streamerWindow, &StreamerWindow::openServerManagerButtonClicked, m_mainWindow,
+                     [this](int index) { openServerManagerAt(index); });
+    QObject::connect(m_streamerWindow, &StreamerWindow::openEncoderManagerButtonClicked, m_mainWindow,
+                     [this](int index) { openEncoderManagerAt(index); });
+    QObject::connect(m_serverWindow, &ServerWindow::serversRenamedSignal, m_streamerWindow,
+                     &StreamerWindow::serversRenamedSlot);
+    QObject::connect(m_serverWindow, &ServerWindow::serverSettingsChangedSignal, m_streamerWindow,
+                     &StreamerWindow::updateServerListSlot);
+    QObject::connect(m_encoderWindow, &EncoderWindow::encodersRenamedSignal, m_streamerWindow,
+                     &StreamerWindow::encodersRenamedSlot);
+    QObject::connect(m_encoderWindow, &EncoderWindow::encoderSettingsChangedSignal, m_streamerWindow,
+                     &StreamerWindow::updateEncoderListSlot);
+    QObject::connect(m_encoderWindow, &EncoderWindow::encoderSettingsChangedSignal, m_settingsWindow,
+                     &SettingsWindow::updateRecordEncoderList);
+    QObject::connect(m_settingsWindow, &SettingsWindow::editEncoderButtonClicked, m_mainWindow,
+                     [this](int index) { openEncoderManagerAt(index); });
+}
+
 bool ToolWindows::showWindow(QWidget *window, bool askPassword)
 {
     if (!window)

@@ -38,6 +38,10 @@ public:
     // credits come later, after the mixer.
     void createManagers();
     void createCreditsWindow();
+    // What one manager's change means for the others: renamed and changed
+    // servers and encoders reach the station manager and the Record page,
+    // changed stations the scheduler.
+    void connectManagers();
 
     // Brings a tool window to the front; with askPassword, a window the
     // settings password protects opens only after the password. False when

@@ -81,6 +81,38 @@ void SongTitleService::applySongProtocolSettings()
     m_songProtocolWriter->setDelimiter(protocol.delimiter);
 }
 
+void SongTitleService::startSongSources()
+{
+    runSongSources(true);
+}
+
+void SongTitleService::stopSongSources()
+{
+    runSongSources(false);
+}
+
+void SongTitleService::runSongSources(bool start)
+{
+    const auto &song = m_settings->songUpdateSettings;
+    const auto run = [start](auto *source) {
+        if (start)
+            source->start();
+        else
+            source->stop();
+    };
+    // The text file starts only when it can be read from.
+    if (song.updateFromTextFile && (!start || m_songFromFile->setFilePath(song.textFilePath) == 0))
+        run(m_songFromFile.get());
+    if (song.updateFromApplication)
+        run(m_songFromApp.get());
+    if (song.updateFromURL)
+        run(m_songFromURL.get());
+    if (song.updateFromNetwork)
+        run(m_songFromNetwork.get());
+    if (song.updateFromWindowTitle)
+        run(m_songFromWindowTitle.get());
+}
+
 void SongTitleService::updateSongUpdateSettings()
 {
     const auto &song = m_settings->songUpdateSettings;

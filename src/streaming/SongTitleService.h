@@ -55,6 +55,10 @@ public:
 
     void updateSong(const QString &song);
     void updateSongUpdateSettings();
+    // The sources the Song update settings switch on, as the stations go live
+    // and the last one goes offline.
+    void startSongSources();
+    void stopSongSources();
     void applySongProtocolSettings();
     void onDeckTrackStartedOnAir(const QString &title, const QString &artist);
     void onPlayerSongSettingsChanged();
@@ -65,6 +69,8 @@ public:
     void onSongWindowTitleSettingsChanged();
 
 private:
+    void runSongSources(bool start);
+
     SettingsManager *m_settings;
     Widgets m_widgets;
     Hooks m_hooks;

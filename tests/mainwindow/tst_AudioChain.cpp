@@ -17,6 +17,10 @@
 #include "foundation/BlockingCall.h"
 #include "foundation/AppLook.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/MixerDocking.h"
+#include "audio/DeviceSetup.h"
+#include "audio/AudioChainService.h"
+#include "encoders/EncoderBusListeners.h"
 #include "player/PlayerWindow.h"
 #include "settings/SettingsManager.h"
 #include "vst3/APVst3FxNode.h"
@@ -366,8 +370,8 @@ private slots:
         m_audio.addDevice("ALSA", "Old", 2, 0, { 44100 }, {}, 44100);
         m_audio.addDevice("ALSA", "Old Speakers", 0, 2, {}, { 44100 }, 44100);
         m_audio.addDevice("ALSA", "Speakers", 0, 2, {}, { 48000 });
-        MainWindow::setAudioBackend(&m_audio);
-        MainWindow::setMidiBackend(&m_midi);
+        DeviceSetup::setAudioBackend(&m_audio);
+        DeviceSetup::setMidiBackend(&m_midi);
         AppLook::loadFonts();
         makeWindow();
     }
@@ -550,7 +554,7 @@ private slots:
         QCOMPARE(m_window->mixerWindow()->isCrossFaderAvailable(), chain.input1 && chain.input2);
         QCOMPARE(m_window->mixerWindow()->getPlayerMonitorButton()->isEnabled(),
             chain.monitor != nullptr);
-        QVERIFY(!MainWindow::audioChainRebuilding().load());
+        QVERIFY(!AudioChainService::audioChainRebuilding().load());
     }
 
     void effectsGoToTheirInsertionPoint_data()
@@ -663,7 +667,7 @@ private slots:
         audio.input1.name = kMic;
         audio.input2.name = kMic2;
         QVERIFY(build(audio));
-        QVERIFY(m_window->isInputCrossFaderAvailable());
+        QVERIFY(m_window->audioChain()->isInputCrossFaderAvailable());
         // The mixer window drives the new nodes: a gain change reaches "input1 gain".
         MixerWindow *mw = m_window->mixerWindow();
         QSignalSpy gain(mw, &MixerWindow::input1GainChanged);
@@ -691,7 +695,7 @@ private slots:
                            "be initialized."));
         QVERIFY(m_window->audioChainNodes().input1);
         QVERIFY(!m_window->audioChainNodes().input1->isEnabled());
-        QVERIFY(!MainWindow::audioChainRebuilding().load());
+        QVERIFY(!AudioChainService::audioChainRebuilding().load());
         // A later build that works replaces everything.
         QVERIFY(build(audio));
         QVERIFY(m_window->audioChainNodes().input1->isEnabled());
@@ -710,7 +714,7 @@ private slots:
             1);
         m_audio.setStartError(paNoError);
         QCOMPARE(m_window->getLastErrorCode(), 8);
-        QVERIFY(!MainWindow::audioChainRebuilding().load());
+        QVERIFY(!AudioChainService::audioChainRebuilding().load());
     }
 
     void routingChangeInTheEffectsWindowRebuildsAndLockRefuses()
@@ -741,7 +745,7 @@ private slots:
     {
         QVERIFY(build(Audio()));
         auto station = std::make_unique<Encoder>(Encoder::Codec::WAV);
-        m_window->registerStreamingBusEncoder(station.get());
+        m_window->busListeners()->registerStreamingBusEncoder(station.get());
         Audio audio;
         QVERIFY(build(audio));
         APSignalSinkNode *sink = m_window->audioChainNodes().streamingSignalSink;
@@ -761,9 +765,9 @@ private slots:
             2);
         store()->audioSettings.streamingChannelMode = 1;
 
-        m_window->unregisterStreamingBusEncoder(station.get());
+        m_window->busListeners()->unregisterStreamingBusEncoder(station.get());
         auto recording = std::make_unique<Encoder>(Encoder::Codec::WAV);
-        m_window->setRecordingBusEncoder(recording.get());
+        m_window->busListeners()->setRecordingBusEncoder(recording.get());
         QVERIFY(build(Audio()));
         QVERIFY(QObject::disconnect(m_window->audioChainNodes().recordingSignalSink,
             &APSignalSinkNode::newAudioDataAvailableSignal, recording.get(), &Encoder::encodeSlot));
@@ -773,7 +777,7 @@ private slots:
                      QtWarningMsg, "The recording bus format cannot change while a recording runs"),
             1);
         store()->audioSettings.recordingChannelMode = 1;
-        m_window->setRecordingBusEncoder(nullptr);
+        m_window->busListeners()->setRecordingBusEncoder(nullptr);
         store()->audioSettings.recordingChannelMode = 0;
         QVERIFY(build(Audio()));
     }
@@ -784,13 +788,13 @@ private slots:
         audio.input1.name = kMic;
         audio.monitor.name = kSpeakers;
         QVERIFY(build(audio));
-        AudioDevice *mic = m_window->audioWrapper()->getDevice(kMic, 0);
+        AudioDevice *mic = m_window->devices()->audioWrapper()->getDevice(kMic, 0);
         QCOMPARE(int(mic->inputCallbacks().size()), 1);
         QVERIFY(build(Audio()));
         // Cleared, not refused: no entry of the deleted nodes is left behind.
         QCOMPARE(int(mic->inputCallbacks().size()), 0);
         QCOMPARE(
-            int(m_window->audioWrapper()->getDevice(kSpeakers, 1)->outputCallbacks().size()), 0);
+            int(m_window->devices()->audioWrapper()->getDevice(kSpeakers, 1)->outputCallbacks().size()), 0);
         QCOMPARE(openStreams(), QStringList());
     }
 
@@ -969,15 +973,15 @@ private slots:
     {
         MixerWindow *mixer = m_window->mixerWindow();
         PlayerWindow *player = m_window->playerWindow();
-        m_window->setMixerDocked(true);
+        m_window->mixerDocking()->setMixerDocked(true);
         QVERIFY(mixer->isDocked());
         QVERIFY(mixer->isCompactMode());
         QVERIFY(store()->playerSettings.mixerDocked);
         QVERIFY(player->isShowMixerChecked());
         // Asking again for what is already so changes nothing but the check.
-        m_window->setMixerDocked(true);
+        m_window->mixerDocking()->setMixerDocked(true);
         QVERIFY(mixer->isDocked());
-        m_window->setMixerDocked(false);
+        m_window->mixerDocking()->setMixerDocked(false);
         QVERIFY(!mixer->isDocked());
         QVERIFY(!mixer->isCompactMode());
         QVERIFY(!store()->playerSettings.mixerDocked);
@@ -1053,7 +1057,7 @@ private slots:
         audio.monitor.name = kSpeakers;
         store()->audioSettings = audio;
         QVERIFY(build(audio));
-        m_window->restartAudioStreams();
+        m_window->audioChain()->restartAudioStreams();
         QCOMPARE(openStreams(),
             (QStringList { "input " + kOld + "@44100", "output " + kSpeakers + "@48000" }));
         store()->audioSettings = Audio();

@@ -8,6 +8,8 @@
 #include "effectswindow/MixerWindow.h"
 #include "foundation/AppLook.h"
 #include "mainwindow/MainWindow.h"
+#include "audio/DeviceSetup.h"
+#include "audio/AudioChainService.h"
 #include "settings/SettingsManager.h"
 #include "sources/APFileSourceNode.h"
 #include "widgets/SliderSpinBoxWidget.h"
@@ -80,7 +82,7 @@ private slots:
         if (QStandardPaths::findExecutable("jackd").isEmpty())
             QSKIP("jackd is not installed");
         QVERIFY2(m_jack.start(), qPrintable(m_jack.output()));
-        MainWindow::setMidiBackend(&m_midi);
+        DeviceSetup::setMidiBackend(&m_midi);
         AppLook::loadFonts();
         m_dir = std::make_unique<QTemporaryDir>();
         {
@@ -198,7 +200,7 @@ private slots:
             });
             QCOMPARE(answers, 1);
             QVERIFY(ok);
-            QVERIFY(!MainWindow::audioChainRebuilding().load());
+            QVERIFY(!AudioChainService::audioChainRebuilding().load());
         }
         QVERIFY(m_jack.connectMetroToInput());
         PeakMeter input(m_window->audioChainNodes().input1SignalSink);
@@ -215,7 +217,7 @@ private slots:
         QSKIP("The library restart ends JACK's own threads, which the thread sanitizer cannot "
               "follow");
 #endif
-        m_window->restartAudioStreams();
+        m_window->audioChain()->restartAudioStreams();
         QVERIFY(m_jack.connectMetroToInput());
         PeakMeter input(m_window->audioChainNodes().input1SignalSink);
         QVERIFY(input.measure(1000) > 0.2f);
@@ -247,7 +249,7 @@ private slots:
         m_window->on_startRecordingButton_clicked();
         QVERIFY(m_window->isRecording());
         QTest::qWait(700);
-        m_window->onRecordingFileSplitNow();
+        m_window->recording()->requestFileSplit();
         QTRY_VERIFY(!m_window->recording()->isFileSplitRequested());
         QTest::qWait(700);
         m_window->on_stopRecordingButton_clicked();

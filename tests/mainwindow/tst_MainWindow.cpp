@@ -6,6 +6,11 @@
 #include "TestGuard.h"
 #include "foundation/AppLook.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/MainWindowTray.h"
+#include "audio/AudioProcessorHost.h"
+#include "widgets/ToolBarFit.h"
+#include "audio/DeviceSetup.h"
+#include "settings/StartupSequence.h"
 #include "player/PlayerWindow.h"
 #include "player/ShowFiles.h"
 #include "remote/NetworkCommandServer.h"
@@ -92,10 +97,10 @@ private slots:
     void initTestCase()
     {
         m_midi.addDevice("Pad", "ALSA", true, false);
-        MainWindow::setMidiBackend(&m_midi);
+        DeviceSetup::setMidiBackend(&m_midi);
         m_audio.addDevice("ALSA", "Mic", 2, 0, {44100, 48000}, {});
         m_audio.addDevice("ALSA", "Speakers", 0, 2, {}, {44100, 48000});
-        MainWindow::setAudioBackend(&m_audio);
+        DeviceSetup::setAudioBackend(&m_audio);
         AppLook::loadFonts();
         AppLook::applyColorScheme("dark");
     }
@@ -216,7 +221,7 @@ private slots:
             if (!action->isSeparator())
                 QCOMPARE(bar->widgetForAction(action)->font().pixelSize(), 11);
         }
-        QVERIFY(window->toolBarMinimumWidth() > 0);
+        QVERIFY(window->toolBarFit()->minimumWidth() > 0);
     }
 
     void centralWidgetsHoldTheirTextsAndStartStates()
@@ -281,12 +286,12 @@ private slots:
         MainWindow *window = makeWindow([](QSettings &ini) { ini.setValue("MiscSettings/customWindowTitle", "  "); });
         // Blanks only are used as they are.
         QCOMPARE(window->windowTitle(), QString("  "));
-        QCOMPARE(window->trayIcon()->toolTip(), QString("  "));
+        QCOMPARE(window->tray()->icon()->toolTip(), QString("  "));
         store()->miscSettings.customWindowTitle.clear();
         window->updateWindowTitle();
         QCOMPARE(window->windowTitle(), QString("ORVIX 1.5.0"));
-        QCOMPARE(window->trayIcon()->toolTip(), QString("ORVIX 1.5.0"));
-        const QStringList tray = entries(window->trayMenu());
+        QCOMPARE(window->tray()->icon()->toolTip(), QString("ORVIX 1.5.0"));
+        const QStringList tray = entries(window->tray()->menu());
         QCOMPARE(tray, QStringList({"Show", "Quit"}));
     }
 
@@ -404,10 +409,10 @@ private slots:
         QTRY_VERIFY(running);
         QElapsedTimer clock;
         clock.start();
-        QVERIFY(!MainWindow::stopThread(&stuck, 50));
+        QVERIFY(!AudioProcessorHost::stopThread(&stuck, 50));
         QVERIFY(clock.elapsed() < 2000);
         release = true;
-        QVERIFY(MainWindow::stopThread(&stuck, 5000));
+        QVERIFY(AudioProcessorHost::stopThread(&stuck, 5000));
         worker.moveToThread(QThread::currentThread());
     }
 
@@ -425,11 +430,11 @@ private slots:
             if (!action->isSeparator() && ++kept > 4)
                 bar->removeAction(action);
         }
-        window->measureToolBarMinimumWidth();
+        window->toolBarFit()->measureMinimumWidth();
         const int hint = bar->layout()->sizeHint().width();
         bar->setMinimumWidth(0);
         bar->resize(hint + 30, bar->height());
-        window->fitToolBarButtons();
+        window->toolBarFit()->fitButtons();
         int index = 0;
         for (QAction *action : bar->actions()) {
             if (action->isSeparator())
@@ -440,8 +445,8 @@ private slots:
         }
         QCOMPARE(index, 4);
         bar->resize(hint - 10, bar->height());
-        window->fitToolBarButtons();
-        QCOMPARE(bar->minimumWidth(), std::max(hint, window->toolBarMinimumWidth()));
+        window->toolBarFit()->fitButtons();
+        QCOMPARE(bar->minimumWidth(), std::max(hint, window->toolBarFit()->minimumWidth()));
     }
 
     void relaunchArgumentsDropNewConfigAndCarryOneRelaunch_data()
@@ -596,7 +601,7 @@ private slots:
         store()->notificationSettings.mailPassword = "mail-secret";
         const QString target = m_dir->filePath("out/export.ini");
         QDir().mkpath(m_dir->filePath("out"));
-        window->setPathChooser([target](bool save, const QString &caption, const QString &name, const QString &filter) {
+        window->configTransfer()->setPathChooser([target](bool save, const QString &caption, const QString &name, const QString &filter) {
             return save && caption == "Export Config" && name == "ORVIX.ini" && filter == "Config files(*.ini)"
                        ? target
                        : QString();
@@ -619,7 +624,7 @@ private slots:
         store()->notificationSettings.mailPassword = "kept-mail-secret";
         store()->orvixLinkSettings.serverPassword = "kept-link-secret";
         const QString target = m_dir->filePath("with.ini");
-        window->setPathChooser([target](bool, const QString &, const QString &, const QString &) { return target; });
+        window->configTransfer()->setPathChooser([target](bool, const QString &, const QString &, const QString &) { return target; });
         ModalAnswerer answerer({"Export with passwords"});
         window->configTransfer()->exportConfigFile();
         QCOMPARE(answerer.titles.last(), QString("Success"));
@@ -658,7 +663,7 @@ private slots:
             earlier.write("earlier");
         }
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
-        window->setPathChooser([target](bool, const QString &, const QString &, const QString &) { return target; });
+        window->configTransfer()->setPathChooser([target](bool, const QString &, const QString &, const QString &) { return target; });
         ModalAnswerer answerer({"Export without passwords"});
         window->configTransfer()->exportConfigFile();
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -670,7 +675,7 @@ private slots:
 
         const QString settingsPath = store()->getPath();
         const QByteArray before = readAll(settingsPath);
-        window->setPathChooser([settingsPath](bool, const QString &, const QString &, const QString &) {
+        window->configTransfer()->setPathChooser([settingsPath](bool, const QString &, const QString &, const QString &) {
             return settingsPath;
         });
         answerer.setAnswers({"Export without passwords"});
@@ -689,7 +694,7 @@ private slots:
             file.write("[General]\nname=x\n");
         }
         QString chosen = notSettings;
-        window->setPathChooser([&chosen](bool save, const QString &caption, const QString &, const QString &) {
+        window->configTransfer()->setPathChooser([&chosen](bool save, const QString &caption, const QString &, const QString &) {
             return !save && caption == "Import Config" ? chosen : QString();
         });
         ModalAnswerer answerer;
@@ -736,7 +741,7 @@ private slots:
             ini.setValue("settingsVersion", version);
             ini.setValue(key, value);
         }
-        window->setPathChooser([file](bool, const QString &, const QString &, const QString &) { return file; });
+        window->configTransfer()->setPathChooser([file](bool, const QString &, const QString &, const QString &) { return file; });
         const QByteArray before = readAll(store()->getPath());
         ModalAnswerer answerer({"Cancel"});
         window->configTransfer()->importConfigFile();
@@ -773,7 +778,7 @@ private slots:
             ini.setValue("WebRemoteSettings/cloudSignupPassword", "signup-secret");
             ini.setValue("WebRemoteSettings/cloudPassword", "kept-secret");
         }
-        window->setPathChooser([file](bool, const QString &, const QString &, const QString &) { return file; });
+        window->configTransfer()->setPathChooser([file](bool, const QString &, const QString &, const QString &) { return file; });
         ModalAnswerer answerer({"Import and relaunch"});
         window->configTransfer()->importConfigFile();
         QCOMPARE(answerer.titles, QStringList({"Import"}));
@@ -862,10 +867,10 @@ private slots:
     {
         QFETCH(QString, answer);
         QFETCH(QString, title);
-        MainWindow::setShiftKeyProbe([] { return true; });
+        StartupSequence::setShiftKeyProbe([] { return true; });
         ModalAnswerer answerer({answer});
         MainWindow *window = makeWindow([](QSettings &ini) { ini.setValue("MiscSettings/customWindowTitle", "mine"); });
-        MainWindow::setShiftKeyProbe([] { return false; });
+        StartupSequence::setShiftKeyProbe([] { return false; });
         QCOMPARE(answerer.titles.value(0), QString("Info"));
         QCOMPARE(store()->miscSettings.customWindowTitle, title);
         QCOMPARE(window->commandLineArgs().newConfig, title.isEmpty());
@@ -887,10 +892,10 @@ private slots:
         QFETCH(int, boxes);
         QFETCH(bool, exited);
         int exitCode = -1;
-        MainWindow::setImmediateExit([&exitCode](int code) { exitCode = code; });
+        StartupSequence::setImmediateExit([&exitCode](int code) { exitCode = code; });
         ModalAnswerer answerer(answers);
         makeWindow([](QSettings &ini) { ini.setValue("Player/trackStorePath", "/nonexistent/orvix-library"); });
-        MainWindow::setImmediateExit({});
+        StartupSequence::setImmediateExit({});
         QCOMPARE(answerer.titles.size(), boxes);
         QCOMPARE(answerer.titles.value(0), QString("Audio Player library not found"));
         // With an instance directory there is no "Start new library".
@@ -917,14 +922,14 @@ private slots:
         MainWindow *window = makeWindow([configured](QSettings &ini) { ini.setValue("MIDIControlSettings/deviceName", configured); });
         QCOMPARE(store()->midiControlSettings.deviceName, kept);
         QCOMPARE(m_midi.openInputs(), open);
-        QVERIFY(window->midiWrapper());
+        QVERIFY(window->devices()->midiWrapper());
         // Not saved: the file still names the configured device.
         QCOMPARE(QSettings(store()->getPath(), QSettings::IniFormat).value("MIDIControlSettings/deviceName").toString(),
                  configured);
         store()->miscSettings.confirmOnCloseMode = 0;
         window->close();
         QCOMPARE(m_midi.openInputs(), 0);
-        QVERIFY(!window->midiWrapper());
+        QVERIFY(!window->devices()->midiWrapper());
         // The close saves everything, but one start without the device does not lose it.
         QCOMPARE(QSettings(store()->getPath(), QSettings::IniFormat).value("MIDIControlSettings/deviceName").toString(),
                  configured);

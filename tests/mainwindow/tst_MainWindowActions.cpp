@@ -8,6 +8,7 @@
 
 #include "foundation/AppLook.h"
 #include "mainwindow/MainWindow.h"
+#include "audio/DeviceSetup.h"
 #include "player/PlayerWindow.h"
 #include "remote/NetworkCommandServer.h"
 #include "settings/PasswordDialog.h"
@@ -101,7 +102,7 @@ QtMessageHandler s_previousHandler = nullptr;
 void watchGoLive(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     if (s_watched && text == QLatin1String("Connect all stations"))
-        s_unattendedAtGoLive.append(s_watched->isUnattended());
+        s_unattendedAtGoLive.append(s_watched->actionErrorReporter()->isUnattended());
     if (s_previousHandler)
         s_previousHandler(type, context, text);
 }
@@ -148,9 +149,9 @@ private:
 
 void TestMainWindowActions::initTestCase()
 {
-    MainWindow::setMidiBackend(&m_midi);
+    DeviceSetup::setMidiBackend(&m_midi);
     m_audio.addDevice("ALSA", "Mic", 2, 0, { 44100, 48000 }, {});
-    MainWindow::setAudioBackend(&m_audio);
+    DeviceSetup::setAudioBackend(&m_audio);
     AppLook::loadFonts();
     AppLook::applyColorScheme("dark");
 }
@@ -253,7 +254,7 @@ void TestMainWindowActions::playerSongSettingsSendTheTrackOnAirAgain()
     settings.updateFromOrvixPlayer = false;
     // Nothing on air yet: switching on sends nothing.
     settings.updateFromOrvixPlayer = true;
-    emit window->settingsWindow()->songOrvixPlayerSettingsChangedSignal();
+    emit window->toolWindows()->settingsWindow()->songOrvixPlayerSettingsChangedSignal();
     QCOMPARE(song->text(), QString());
 
     settings.updateFromOrvixPlayer = false;
@@ -261,7 +262,7 @@ void TestMainWindowActions::playerSongSettingsSendTheTrackOnAirAgain()
     QCOMPARE(song->text(), QString());
     settings.updateFromOrvixPlayer = true;
     settings.orvixPlayerOutputFormat = QStringLiteral("%TITLE% by %ARTIST%");
-    emit window->settingsWindow()->songOrvixPlayerSettingsChangedSignal();
+    emit window->toolWindows()->settingsWindow()->songOrvixPlayerSettingsChangedSignal();
     QCOMPARE(song->text(), QStringLiteral("Song by Band"));
 }
 
@@ -284,7 +285,7 @@ void TestMainWindowActions::shortcutsOpenTheirWindows()
     QCOMPARE(main->findChild<QAction *>(action)->shortcut(), keys);
     QWidget *tool = window == QLatin1String("PlayerWindow")
         ? static_cast<QWidget *>(main->playerWindow())
-        : static_cast<QWidget *>(main->settingsWindow());
+        : static_cast<QWidget *>(main->toolWindows()->settingsWindow());
     main->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(main));
     QTest::keySequence(main, keys);
@@ -316,7 +317,7 @@ void TestMainWindowActions::logExportCopiesTheLogOrWarns()
     qInfo() << "A line for the exported log";
     QString target;
     QStringList captions;
-    window->setPathChooser([&](bool save, const QString &caption, const QString &proposed,
+    window->configTransfer()->setPathChooser([&](bool save, const QString &caption, const QString &proposed,
                                const QString &filter) {
         captions << caption;
         [&] {
@@ -357,13 +358,13 @@ void TestMainWindowActions::networkSongSourceStartsAtOnceAndStopsWhenSwitchedOff
     song.networkInputFormat = QStringLiteral("%ARTIST%:%TITLE%");
     song.networkOutputFormat = QStringLiteral("%ARTIST% - %TITLE%");
     // No station is on air: the source still starts at once.
-    emit window->settingsWindow()->songNetworkSettingsChangedSignal();
+    emit window->toolWindows()->settingsWindow()->songNetworkSettingsChangedSignal();
     QVERIFY(!udpPortIsFree(port));
     QVERIFY(sendDatagram(port, "Band:Song"));
     QTRY_COMPARE(window->form()->currentSongLineEdit->text(), QStringLiteral("Band - Song"));
 
     song.updateFromNetwork = false;
-    emit window->settingsWindow()->songNetworkSettingsChangedSignal();
+    emit window->toolWindows()->settingsWindow()->songNetworkSettingsChangedSignal();
     QVERIFY(udpPortIsFree(port));
 }
 
@@ -377,11 +378,11 @@ void TestMainWindowActions::networkSongSourceThatCannotStartShowsTheError()
     song.port = holder.port();
     song.protocol = QStringLiteral("UDP");
     ModalAnswerer answerer;
-    emit window->settingsWindow()->songNetworkSettingsChangedSignal();
+    emit window->toolWindows()->settingsWindow()->songNetworkSettingsChangedSignal();
     QCOMPARE(answerer.titles, QStringList { QStringLiteral("Error") });
     QVERIFY(answerer.texts.first().startsWith(
         QStringLiteral("Failed to start song update from network:\n\n")));
-    QVERIFY(answerer.texts.first().endsWith(window->songFromNetwork()->getLastErrorMessage()));
+    QVERIFY(answerer.texts.first().endsWith(window->songTitles()->songFromNetwork()->getLastErrorMessage()));
 }
 
 void TestMainWindowActions::commandPortChangeRestartsTheServer()
@@ -396,9 +397,9 @@ void TestMainWindowActions::commandPortChangeRestartsTheServer()
     network.allowFrom = QStringLiteral("Local only");
     network.port = freeUdpPort();
     const int first = network.port;
-    emit window->settingsWindow()->remoteAccessSettingsChangedSignal();
+    emit window->toolWindows()->settingsWindow()->remoteAccessSettingsChangedSignal();
     QCOMPARE(int(server->boundPort()), first);
-    emit window->settingsWindow()->remoteAccessSettingsChangedSignal();
+    emit window->toolWindows()->settingsWindow()->remoteAccessSettingsChangedSignal();
     QCOMPARE(int(server->boundPort()), first);
     QVERIFY(answerer.titles.isEmpty());
 
@@ -406,7 +407,7 @@ void TestMainWindowActions::commandPortChangeRestartsTheServer()
     PortHolder holder;
     QVERIFY(holder.start());
     network.port = holder.port();
-    emit window->settingsWindow()->remoteAccessSettingsChangedSignal();
+    emit window->toolWindows()->settingsWindow()->remoteAccessSettingsChangedSignal();
     QVERIFY(server->boundPort() > quint16(holder.port()));
     QCOMPARE(network.port, int(server->boundPort()));
     QCOMPARE(QSettings(m_dir->filePath("ORVIX.ini"), QSettings::IniFormat)
@@ -422,7 +423,7 @@ void TestMainWindowActions::commandPortChangeRestartsTheServer()
     QVERIFY(udpPortIsFree(first));
 
     network.allowFrom = QStringLiteral("Disabled");
-    emit window->settingsWindow()->remoteAccessSettingsChangedSignal();
+    emit window->toolWindows()->settingsWindow()->remoteAccessSettingsChangedSignal();
     QCOMPARE(server->boundPort(), quint16(0));
 }
 
@@ -440,24 +441,24 @@ void TestMainWindowActions::securityChangeLetsTheSongUrlTrustASelfSignedServer()
     song.URL = https.url("song");
     song.updateInterval = 1;
     store()->securitySettings.allowSelfSignedCertificates = false;
-    emit window->settingsWindow()->securitySettingsChangedSignal();
-    emit window->settingsWindow()->songURLSettingsChangedSignal();
+    emit window->toolWindows()->settingsWindow()->securitySettingsChangedSignal();
+    emit window->toolWindows()->settingsWindow()->songURLSettingsChangedSignal();
     QLineEdit *line = window->form()->currentSongLineEdit;
     // Refused: the self-signed certificate is not trusted yet.
-    QSignalSpy refused(&window->songFromURL()->webManager(), &WebManager::requestErrorOccurred);
+    QSignalSpy refused(&window->songTitles()->songFromURL()->webManager(), &WebManager::requestErrorOccurred);
     QTRY_VERIFY_WITH_TIMEOUT(!refused.isEmpty(), 10000);
     QCOMPARE(line->text(), QString());
 
     store()->securitySettings.allowSelfSignedCertificates = true;
-    emit window->settingsWindow()->securitySettingsChangedSignal();
+    emit window->toolWindows()->settingsWindow()->securitySettingsChangedSignal();
     QTRY_COMPARE_WITH_TIMEOUT(line->text(), QStringLiteral("Band - Song"), 10000);
     // The settings window's own client, which runs its tests, follows too.
-    QVERIFY(window->settingsWindow()->webManager()->getAllowedSslErrors().contains(
+    QVERIFY(window->toolWindows()->settingsWindow()->webManager()->getAllowedSslErrors().contains(
         QSslError::SelfSignedCertificate));
     QVERIFY(window->webManager()->getAllowedSslErrors().contains(QSslError::SelfSignedCertificate));
 
     song.updateFromURL = false;
-    emit window->settingsWindow()->songURLSettingsChangedSignal();
+    emit window->toolWindows()->settingsWindow()->songURLSettingsChangedSignal();
 }
 
 void TestMainWindowActions::threeThemeChangesGiveOneQuestion()
@@ -471,7 +472,7 @@ void TestMainWindowActions::threeThemeChangesGiveOneQuestion()
     for (int i = 0; i < 3; ++i) {
         if (i)
             QTest::qWait(200);
-        emit window->settingsWindow()->themeSettingsChangedSignal();
+        emit window->toolWindows()->settingsWindow()->themeSettingsChangedSignal();
         sinceLast.start();
     }
     QTRY_COMPARE_WITH_TIMEOUT(answerer.titles.size(), 1, 5000);
@@ -497,7 +498,7 @@ void TestMainWindowActions::signalDetectionActsUnattended()
     qInstallMessageHandler(s_previousHandler);
     s_watched = nullptr;
     QCOMPARE(s_unattendedAtGoLive, QList<bool>({ true, false }));
-    QVERIFY(!window->isUnattended());
+    QVERIFY(!window->actionErrorReporter()->isUnattended());
 }
 
 void TestMainWindowActions::silenceIsAnnouncedOnlyWhileSomethingGoesOut()
@@ -553,7 +554,7 @@ void TestMainWindowActions::midiTargetsToggleAndAPendingStopWaits()
     form->stopRecordingButton->setEnabled(true);
     window->setRecordingState(1);
     window->recordingMidiTarget()->click();
-    QVERIFY(window->isRecordingStopPending());
+    QVERIFY(window->recording()->isRecordingStopRequested());
     // A second request while the first is pending does nothing.
     window->recordingMidiTarget()->click();
     QCOMPARE(log.count(QtInfoMsg, QStringLiteral("Stop recording")), 1);
@@ -561,7 +562,7 @@ void TestMainWindowActions::midiTargetsToggleAndAPendingStopWaits()
 
     window->setRecordingState(0);
     emit window->recordingStoppedSignal();
-    QVERIFY(!window->isRecordingStopPending());
+    QVERIFY(!window->recording()->isRecordingStopRequested());
     // The finishing connection was made once: a later stop signal finds none.
     QCOMPARE(log.count(QtInfoMsg, QStringLiteral("Recording stopped")), 1);
     emit window->recordingStoppedSignal();
@@ -571,7 +572,7 @@ void TestMainWindowActions::midiTargetsToggleAndAPendingStopWaits()
 void TestMainWindowActions::loudnessAndCueStateReachTheSettingsWindow()
 {
     MainWindow *window = makeWindow();
-    SettingsWindow *settings = window->settingsWindow();
+    SettingsWindow *settings = window->toolWindows()->settingsWindow();
     auto *button = settings->findChild<QPushButton *>(QStringLiteral("loudnessAnalyzeAllButton"));
     auto *bar = settings->findChild<QProgressBar *>(QStringLiteral("loudnessAnalysisProgressBar"));
     auto *stats = settings->findChild<QLabel *>(QStringLiteral("loudnessAnalysisStatsLabel"));
@@ -611,7 +612,7 @@ void TestMainWindowActions::duckingChangeWithoutADuckerIsHarmless()
     MainWindow *window = makeWindow();
     QVERIFY(!window->audioChainNodes().ducker);
     store()->audioSettings.duckingIsEnabled = true;
-    emit window->settingsWindow()->audioDuckingSettingsChangedSignal();
+    emit window->toolWindows()->settingsWindow()->audioDuckingSettingsChangedSignal();
     QVERIFY(!window->audioChainNodes().ducker);
 }
 

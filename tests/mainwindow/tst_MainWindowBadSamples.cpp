@@ -7,6 +7,7 @@
 #include "TestGuard.h"
 
 #include "mainwindow/MainWindow.h"
+#include "audio/DeviceSetup.h"
 #include "stations/StationTable.h"
 #include "player/PlayerWindow.h"
 #include "settings/SettingsManager.h"
@@ -53,9 +54,9 @@ private:
 
 void TestMainWindowBadSamples::initTestCase()
 {
-    MainWindow::setMidiBackend(&m_midi);
+    DeviceSetup::setMidiBackend(&m_midi);
     m_audio.addDevice("ALSA", "Mic", 2, 0, { 44100, 48000 }, {});
-    MainWindow::setAudioBackend(&m_audio);
+    DeviceSetup::setAudioBackend(&m_audio);
 }
 
 void TestMainWindowBadSamples::cleanup()
@@ -65,7 +66,7 @@ void TestMainWindowBadSamples::cleanup()
             box->close();
     }
     if (m_window) {
-        for (StreamerWidget *station : m_window->streamerWidgets())
+        for (StreamerWidget *station : m_window->stations()->stations())
             m_window->stations()->stationDisconnected(station);
         if (!m_window->isClosed()) {
             store()->miscSettings.confirmOnCloseMode = 0;
@@ -135,11 +136,11 @@ void TestMainWindowBadSamples::badFloatFileKeepsEveryStationOnAir()
         stations.append(record);
     }
     m_window->stations()->table()->populateStreamerTable();
-    for (StreamerWidget *station : m_window->streamerWidgets())
+    for (StreamerWidget *station : m_window->stations()->stations())
         station->setStationEnabled(true);
 
     m_window->on_goLiveButton_clicked();
-    const auto widgets = m_window->streamerWidgets();
+    const auto widgets = m_window->stations()->stations();
     QCOMPARE(widgets.size(), mounts.size());
     QTRY_VERIFY_WITH_TIMEOUT(std::all_of(widgets.cbegin(), widgets.cend(),
                                  [](const StreamerWidget *s) { return s->isConnected(); }),

@@ -10,6 +10,7 @@
 #include "foundation/AppLook.h"
 #include "managers/ServerWindow.h"
 #include "mainwindow/MainWindow.h"
+#include "audio/DeviceSetup.h"
 #include "stations/StationTable.h"
 #include "settings/SettingsManager.h"
 #include "settingswindow/SettingsWindow.h"
@@ -112,8 +113,8 @@ private slots:
         }
         m_audio.addHostApi(QStringLiteral("ALSA"));
         m_audio.addDevice(QStringLiteral("ALSA"), QStringLiteral("Card"), 2, 2, { 48000 }, { 48000 });
-        MainWindow::setAudioBackend(&m_audio);
-        MainWindow::setMidiBackend(&m_midi);
+        DeviceSetup::setAudioBackend(&m_audio);
+        DeviceSetup::setMidiBackend(&m_midi);
         AppLook::loadFonts();
     }
 
@@ -122,8 +123,8 @@ private slots:
         if (m_window)
             m_window->close();
         m_window.reset();
-        MainWindow::setAudioBackend(nullptr);
-        MainWindow::setMidiBackend(nullptr);
+        DeviceSetup::setAudioBackend(nullptr);
+        DeviceSetup::setMidiBackend(nullptr);
     }
 
     void noServersBoxOpensTheServerManager()
@@ -152,9 +153,9 @@ private slots:
         buttons.sort();
         QCOMPARE(buttons, QStringList({ "Close", "Open Server Manager" }));
         QCOMPARE(icon, int(QMessageBox::Information));
-        QTRY_VERIFY_WITH_TIMEOUT(m_window->serverWindow()->isVisible(), 5000);
-        m_window->serverWindow()->close();
-        QTRY_VERIFY(!m_window->serverWindow()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->toolWindows()->serverWindow()->isVisible(), 5000);
+        m_window->toolWindows()->serverWindow()->close();
+        QTRY_VERIFY(!m_window->toolWindows()->serverWindow()->isVisible());
     }
 
     // A screen reader reads each toolbar button as one line ("Main Settings").
@@ -200,14 +201,14 @@ private slots:
             list.append(record);
         }
         m_window->stations()->table()->populateStreamerTable();
-        QTRY_COMPARE(m_window->streamerWidgets().size(), stations.size());
+        QTRY_COMPARE(m_window->stations()->stations().size(), stations.size());
         for (int i = 0; i < stations.size(); ++i)
-            QCOMPARE(m_window->streamerWidgets().at(i)->name(), stations.at(i));
+            QCOMPARE(m_window->stations()->stations().at(i)->name(), stations.at(i));
         m_window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
         // The window grows to show every panel whole.
-        QTRY_VERIFY_WITH_TIMEOUT(std::all_of(m_window->streamerWidgets().cbegin(),
-                                     m_window->streamerWidgets().cend(),
+        QTRY_VERIFY_WITH_TIMEOUT(std::all_of(m_window->stations()->stations().cbegin(),
+                                     m_window->stations()->stations().cend(),
                                      [](const StreamerWidget *station) {
                                          return station->isVisible()
                                              && station->parentWidget()->rect().contains(
@@ -219,7 +220,7 @@ private slots:
         // walk takes them in too, as they are once live.
         QList<QWidget *> greyed { m_window->findChild<QWidget *>(QStringLiteral("updateSongButton")),
             m_window->findChild<QWidget *>(QStringLiteral("stopRecordingButton")) };
-        for (StreamerWidget *station : m_window->streamerWidgets())
+        for (StreamerWidget *station : m_window->stations()->stations())
             greyed << station->findChild<QWidget *>(QStringLiteral("disconnectButton"));
         for (QWidget *w : greyed) {
             QVERIFY(w && !w->isEnabled());
@@ -253,7 +254,7 @@ private slots:
         }
         QCOMPARE(QApplication::focusWidget(), first);
         QCOMPARE(visited.size(), stops.size());
-        for (StreamerWidget *station : m_window->streamerWidgets()) {
+        for (StreamerWidget *station : m_window->stations()->stations()) {
             auto *connect = station->findChild<QWidget *>(QStringLiteral("connectButton"));
             QVERIFY2(visited.contains(connect), qPrintable(path.join(" > ")));
         }
@@ -279,7 +280,7 @@ private slots:
         QTRY_VERIFY(!m_window->isMinimized());
 
         // The option says why it has no effect here.
-        SettingsWindow *settings = m_window->settingsWindow();
+        SettingsWindow *settings = m_window->toolWindows()->settingsWindow();
         QVERIFY(settings);
         settings->setCurrentPage(SettingsWindow::MiscPage);
         settings->show();

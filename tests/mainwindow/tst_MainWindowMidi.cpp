@@ -7,6 +7,7 @@
 #include "audio/PortMIDIWrapper.h"
 #include "effectswindow/MixerWindow.h"
 #include "mainwindow/MainWindow.h"
+#include "audio/DeviceSetup.h"
 #include "player/PlayerWindow.h"
 #include "remote/MIDICommandHandler.h"
 #include "remote/MIDICommandNames.h"
@@ -93,9 +94,9 @@ private slots:
     void initTestCase()
     {
         m_midi.addDevice("Pad", "ALSA", true, false);
-        MainWindow::setMidiBackend(&m_midi);
+        DeviceSetup::setMidiBackend(&m_midi);
         m_audio.addDevice("ALSA", "Mic", 2, 0, {44100, 48000}, {});
-        MainWindow::setAudioBackend(&m_audio);
+        DeviceSetup::setAudioBackend(&m_audio);
     }
 
     void init()

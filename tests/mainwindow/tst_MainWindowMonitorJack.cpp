@@ -7,6 +7,9 @@
 #include "effectswindow/MixerWindow.h"
 #include "foundation/AppLook.h"
 #include "mainwindow/MainWindow.h"
+#include "audio/DeviceSetup.h"
+#include "audio/AudioChainService.h"
+#include "audio/MonitorRouting.h"
 #include "stations/SessionJingles.h"
 #include "settings/SettingsManager.h"
 #include "sources/APFileSourceNode.h"
@@ -81,7 +84,7 @@ private slots:
         if (QStandardPaths::findExecutable("jackd").isEmpty())
             QSKIP("jackd is not installed");
         QVERIFY2(m_jack.start(), qPrintable(m_jack.output()));
-        MainWindow::setMidiBackend(&m_midi);
+        DeviceSetup::setMidiBackend(&m_midi);
         AppLook::loadFonts();
         m_dir = std::make_unique<QTemporaryDir>();
         {
@@ -129,7 +132,7 @@ private slots:
         if (!mixer->getInput1MonitorButton()->isChecked())
             mixer->getInput1MonitorButton()->click();
         QCOMPARE(muxInput(), 1);
-        QCOMPARE(m_window->currentMonitorSelection(), MainWindow::MonitorInput1);
+        QCOMPARE(m_window->audioChain()->monitorRouting()->currentMonitorSelection(), MainWindow::MonitorInput1);
         QVERIFY(monitor.measure(500) > 0.2f);
         mixer->getPlayerMonitorButton()->click();
         QCOMPARE(muxInput(), 6);
@@ -183,13 +186,13 @@ private slots:
         mixer->getPlayerMonitorButton()->click();
         answer.stop();
         QVERIFY(asked.startsWith("The monitor channel is muted."));
-        QCOMPARE(m_window->currentMonitorSelection(), MainWindow::MonitorNone);
+        QCOMPARE(m_window->audioChain()->monitorRouting()->currentMonitorSelection(), MainWindow::MonitorNone);
         QCOMPARE(muxInput(), -1);
         QVERIFY(store()->mixerSettings.monitorMuted);
 
         MessageCapture messages;
         {
-            const MainWindow::UnattendedAction unattended(m_window.get());
+            const ActionErrorReporter::Scope unattended(m_window->actionErrorReporter());
             mixer->getInput1MonitorButton()->click();
         }
         QCOMPARE(messages.countContaining("Unmuting the monitor channel: it was muted when a command "
@@ -214,8 +217,8 @@ private slots:
         QVERIFY(m_window->stations()->jingles()->playSessionJingle(jingle, SessionJingleKind::Intro));
         const float during = streaming.measure(400);
         QVERIFY2(during < 0.01f, qPrintable(QString::number(during)));
-        QTRY_COMPARE_WITH_TIMEOUT(m_window->sessionJingleKind(), SessionJingleKind::None, 5000);
-        QVERIFY(!m_window->isOtherAudioMutedForJingle());
+        QTRY_COMPARE_WITH_TIMEOUT(m_window->stations()->jingles()->sessionJingleKind(), SessionJingleKind::None, 5000);
+        QVERIFY(!m_window->audioChain()->monitorRouting()->isOtherAudioMutedForJingle());
         QVERIFY(streaming.measure(400) > 0.2f);
     }
 };

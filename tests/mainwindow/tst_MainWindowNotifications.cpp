@@ -7,6 +7,8 @@
 #include "TestGuard.h"
 
 #include "mainwindow/MainWindow.h"
+#include "audio/DeviceSetup.h"
+#include "broadcast/NotificationService.h"
 #include "player/PlayerWindow.h"
 #include "settings/SettingsManager.h"
 #include "stations/StreamerWidget.h"
@@ -63,9 +65,9 @@ private:
 
 void TestMainWindowNotifications::initTestCase()
 {
-    MainWindow::setMidiBackend(&m_midi);
+    DeviceSetup::setMidiBackend(&m_midi);
     m_audio.addDevice("ALSA", "Mic", 2, 0, { 44100, 48000 }, {});
-    MainWindow::setAudioBackend(&m_audio);
+    DeviceSetup::setAudioBackend(&m_audio);
     QVERIFY2(m_smtp.start(), qPrintable(m_smtp.output()));
     QVERIFY(m_http.start());
     QVERIFY2(m_certs.make(), qPrintable(m_certs.errorText()));
@@ -166,7 +168,7 @@ void TestMainWindowNotifications::eachEventSendsOneMailAndOneRequest()
     configureMail(m_smtp);
     auto &n = store()->notificationSettings;
     store()->songUpdateSettings.songSuffix = "!";
-    m_window->updateSong("Band - Tune");
+    m_window->songTitles()->updateSong("Band - Tune");
     n.mailSubject = "%EVENT% on %STATION%";
     n.mailBody = "%EVENT%\n%DATE%\n%TIME%\n%SONG%\n%STATION%\n%SERVER%";
     const char *methods[] = { "GET", "POST", "PUT", "PATCH" };
@@ -181,8 +183,8 @@ void TestMainWindowNotifications::eachEventSendsOneMailAndOneRequest()
 
     const int before = m_smtp.messages().size();
     const QDateTime start = QDateTime::currentDateTime();
-    m_window->sendMailNotification(MainWindow::NotificationType(type), given);
-    m_window->requestURLNotification(MainWindow::NotificationType(type), given);
+    m_window->notifications()->sendMailNotification(MainWindow::NotificationType(type), given);
+    m_window->notifications()->requestURLNotification(MainWindow::NotificationType(type), given);
     QTRY_COMPARE_WITH_TIMEOUT(m_smtp.messages().size(), before + 1, 15000);
     QTRY_COMPARE(m_http.requests().size(), 1);
 
@@ -218,8 +220,8 @@ void TestMainWindowNotifications::insertedValuesArePercentEncodedInTheUrl()
     store()->songUpdateSettings.songPrefix.clear();
     store()->songUpdateSettings.songSuffix.clear();
     n.songUpdatedURL = m_http.url("song?t=%SONG%&keep=a%20b&s=%STATION%&load=100%");
-    m_window->updateSong(QString::fromUtf8("AC/DC Café"));
-    m_window->requestURLNotification(MainWindow::SongUpdated);
+    m_window->songTitles()->updateSong(QString::fromUtf8("AC/DC Café"));
+    m_window->notifications()->requestURLNotification(MainWindow::SongUpdated);
     QTRY_COMPARE(m_http.requests().size(), 1);
     QCOMPARE(m_http.requests().first().target,
         QByteArray("/song?t=AC%2FDC%20Caf%C3%A9&keep=a%20b&s=%25STATION%25&load=100%25"));
@@ -229,7 +231,7 @@ void TestMainWindowNotifications::insertedValuesArePercentEncodedInTheUrl()
     n.connectedURL = m_http.url("on?s=%STATION%&via=%SERVER%");
     StreamerWidget station("Rock & Roll", 0);
     station.setServerName("Main/1");
-    m_window->requestURLNotification(MainWindow::StationConnected, &station);
+    m_window->notifications()->requestURLNotification(MainWindow::StationConnected, &station);
     QTRY_COMPARE(m_http.requests().size(), 1);
     QCOMPARE(m_http.requests().first().target, QByteArray("/on?s=Rock%20%26%20Roll&via=Main%2F1"));
 }
@@ -261,16 +263,16 @@ void TestMainWindowNotifications::unknownTypesAndMethodsSendNothing()
     n.connectedURL = m_http.url("hook");
     const int before = m_smtp.messages().size();
     if (mail)
-        m_window->sendMailNotification(MainWindow::NotificationType(type));
+        m_window->notifications()->sendMailNotification(MainWindow::NotificationType(type));
     else
-        m_window->requestURLNotification(MainWindow::NotificationType(type));
+        m_window->notifications()->requestURLNotification(MainWindow::NotificationType(type));
     QCOMPARE(m_window->getLastErrorCode(), 16);
     QVERIFY2(m_window->getLastErrorMessage().endsWith(": " + message),
         qPrintable(m_window->getLastErrorMessage()));
     // A request or a mail would have reached its peer before this one.
     n.recordingStartedURL = m_http.url("marker");
     n.httpMethod = "GET";
-    m_window->requestURLNotification(MainWindow::RecordingStarted);
+    m_window->notifications()->requestURLNotification(MainWindow::RecordingStarted);
     QTRY_COMPARE(m_http.requests().size(), 1);
     QCOMPARE(m_http.requests().first().target, QByteArray("/marker"));
     QCOMPARE(m_smtp.messages().size(), before);
@@ -283,9 +285,9 @@ void TestMainWindowNotifications::aTitleCannotAddARecipient()
     auto &n = store()->notificationSettings;
     n.mailSubject = "Now: %SONG%";
     n.mailBody = "%EVENT%";
-    m_window->updateSong("Tune\r\nBcc: intruder@example.org");
+    m_window->songTitles()->updateSong("Tune\r\nBcc: intruder@example.org");
     const int before = m_smtp.messages().size();
-    m_window->sendMailNotification(MainWindow::SongUpdated);
+    m_window->notifications()->sendMailNotification(MainWindow::SongUpdated);
     QTRY_COMPARE_WITH_TIMEOUT(m_smtp.messages().size(), before + 1, 15000);
     const SmtpServer::Message mail = m_smtp.messages().last();
     QCOMPARE(mail.recipients, QList<QByteArray>({ "host@example.org" }));
@@ -302,7 +304,7 @@ void TestMainWindowNotifications::urlLoginIsNotLogged()
     url.setUserInfo("hooker:pa55word");
     n.silenceDetectedURL = url.toString();
     MessageCapture log;
-    m_window->requestURLNotification(MainWindow::SilenceDetected);
+    m_window->notifications()->requestURLNotification(MainWindow::SilenceDetected);
     QTRY_COMPARE(m_http.requests().size(), 1);
     QCOMPARE(log.countContaining("URL notification: POST"), 1);
     QCOMPARE(log.countContaining("pa55word"), 0);
@@ -349,7 +351,7 @@ void TestMainWindowNotifications::certificateAllowancesAdmitOnlyTheirOwnError()
     security.ignoreAllSSLErrors = allowance == "all";
     const int before = server->messages().size();
     MessageCapture log;
-    m_window->sendMailNotification(MainWindow::RecordingStopped);
+    m_window->notifications()->sendMailNotification(MainWindow::RecordingStopped);
     if (delivered) {
         QTRY_COMPARE_WITH_TIMEOUT(server->messages().size(), before + 1, 15000);
         QVERIFY(server->messages().last().tls);
@@ -364,11 +366,11 @@ void TestMainWindowNotifications::attendedErrorsWaitForAClickAndAreNotCollected(
     makeWindow();
     MessageCapture log;
     // Offscreen a box that waits is written out instead of shown.
-    m_window->reportActionError("NO SERVER", "Go live", "No server is set.");
-    QVERIFY(m_window->actionErrors().isEmpty());
+    m_window->actionErrorReporter()->report("NO SERVER", "Go live", "No server is set.");
+    QVERIFY(m_window->actionErrorReporter()->errors().isEmpty());
     QVERIFY(openNotices().isEmpty());
     QCOMPARE(log.countContaining("Nobody at the computer"), 0);
-    QCOMPARE(m_window->remoteCommandResult(), QString("OK"));
+    QCOMPARE(m_window->actionErrorReporter()->result(), QString("OK"));
 }
 
 void TestMainWindowNotifications::unattendedErrorsAreLoggedCollectedAndRaised()
@@ -377,15 +379,15 @@ void TestMainWindowNotifications::unattendedErrorsAreLoggedCollectedAndRaised()
     MessageCapture log;
     int clicked = 0;
     {
-        MainWindow::UnattendedAction action(m_window.get());
-        m_window->reportActionError("AUDIO NOT READY", "Error", "The audio is not ready.");
-        m_window->reportActionError("NO SERVER SELECTED FOR STATION A", "Error", "Station A has no server.",
+        ActionErrorReporter::Scope action(m_window->actionErrorReporter());
+        m_window->actionErrorReporter()->report("AUDIO NOT READY", "Error", "The audio is not ready.");
+        m_window->actionErrorReporter()->report("NO SERVER SELECTED FOR STATION A", "Error", "Station A has no server.",
             "Open Station Manager", [&clicked] { ++clicked; });
-        m_window->reportActionError("AUDIO NOT READY", "Error", "The audio is not ready.");
-        QCOMPARE(m_window->remoteCommandResult(),
+        m_window->actionErrorReporter()->report("AUDIO NOT READY", "Error", "The audio is not ready.");
+        QCOMPARE(m_window->actionErrorReporter()->result(),
             QString("ERROR: AUDIO NOT READY; NO SERVER SELECTED FOR STATION A"));
     }
-    QVERIFY(!m_window->isUnattended());
+    QVERIFY(!m_window->actionErrorReporter()->isUnattended());
     QCOMPARE(log.count(QtWarningMsg,
                  "AUDIO NOT READY. Nobody at the computer asked for this, so the message on the "
                  "screen does not wait for a click."),
@@ -396,31 +398,31 @@ void TestMainWindowNotifications::unattendedErrorsAreLoggedCollectedAndRaised()
     QCOMPARE(open, QStringList({ "Station A has no server.", "The audio is not ready." }));
     QCOMPARE(clicked, 0);
     // The list lasts until the next action begins.
-    QCOMPARE(m_window->remoteCommandResult(),
+    QCOMPARE(m_window->actionErrorReporter()->result(),
         QString("ERROR: AUDIO NOT READY; NO SERVER SELECTED FOR STATION A"));
-    MainWindow::UnattendedAction next(m_window.get());
-    QCOMPARE(m_window->remoteCommandResult(), QString("OK"));
+    ActionErrorReporter::Scope next(m_window->actionErrorReporter());
+    QCOMPARE(m_window->actionErrorReporter()->result(), QString("OK"));
 }
 
 void TestMainWindowNotifications::depthIsRestoredWhenAnActionThrows()
 {
     makeWindow();
     {
-        MainWindow::UnattendedAction outer(m_window.get());
-        m_window->reportActionError("FIRST", "Error", "First.");
+        ActionErrorReporter::Scope outer(m_window->actionErrorReporter());
+        m_window->actionErrorReporter()->report("FIRST", "Error", "First.");
         try {
-            MainWindow::UnattendedAction inner(m_window.get());
-            m_window->reportActionError("SECOND", "Error", "Second.");
+            ActionErrorReporter::Scope inner(m_window->actionErrorReporter());
+            m_window->actionErrorReporter()->report("SECOND", "Error", "Second.");
             throw std::runtime_error("action failed");
         } catch (const std::runtime_error &) {
         }
-        QVERIFY(m_window->isUnattended());
+        QVERIFY(m_window->actionErrorReporter()->isUnattended());
         // An inner action does not clear the outer one's codes.
-        QCOMPARE(m_window->remoteCommandResult(), QString("ERROR: FIRST; SECOND"));
+        QCOMPARE(m_window->actionErrorReporter()->result(), QString("ERROR: FIRST; SECOND"));
     }
-    QVERIFY(!m_window->isUnattended());
-    m_window->reportActionError("THIRD", "Error", "Third.");
-    QCOMPARE(m_window->remoteCommandResult(), QString("ERROR: FIRST; SECOND"));
+    QVERIFY(!m_window->actionErrorReporter()->isUnattended());
+    m_window->actionErrorReporter()->report("THIRD", "Error", "Third.");
+    QCOMPARE(m_window->actionErrorReporter()->result(), QString("ERROR: FIRST; SECOND"));
 }
 
 ORVIX_TEST_MAIN(TestMainWindowNotifications)

@@ -11,6 +11,7 @@
 #include "encoders/Encoder.h"
 #include "foundation/BlockingCall.h"
 #include "mainwindow/MainWindow.h"
+#include "audio/DeviceSetup.h"
 #include "player/PlayerWindow.h"
 #include "settings/SettingsManager.h"
 #include "settingswindow/SettingsWindow.h"
@@ -138,11 +139,11 @@ private:
 
 void TestMainWindowRecording::initTestCase()
 {
-    MainWindow::setMidiBackend(&m_midi);
+    DeviceSetup::setMidiBackend(&m_midi);
     // As in a real home: the trash goes below the data folder.
     QVERIFY(QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)));
     m_audio.addDevice("ALSA", "Mic", 2, 0, { 48000 }, {});
-    MainWindow::setAudioBackend(&m_audio);
+    DeviceSetup::setAudioBackend(&m_audio);
 }
 
 void TestMainWindowRecording::cleanup()
@@ -244,9 +245,9 @@ void TestMainWindowRecording::feed(int blocks)
 
 bool TestMainWindowRecording::feedUntilStopped(int maxBlocks)
 {
-    for (int i = 0; i < maxBlocks && m_window->recordingStatus() == 1; ++i)
+    for (int i = 0; i < maxBlocks && m_window->recording()->recordingStatus() == 1; ++i)
         feed(1);
-    return m_window->recordingStatus() != 1;
+    return m_window->recording()->recordingStatus() != 1;
 }
 
 bool TestMainWindowRecording::feedUntilSplit(int maxBlocks)
@@ -296,21 +297,21 @@ void TestMainWindowRecording::everyCodecSplitsIntoFilesThatDecode()
     useCodec(Encoder::Codec(codec), QStringLiteral("take.") + extension);
     store()->recordSettings.recordAsM4A = m4a;
     window->form()->startRecordingButton->click();
-    QCOMPARE(window->recordingStatus(), 1);
+    QCOMPARE(window->recording()->recordingStatus(), 1);
 
-    QStringList paths { window->recordingSink()->getFilePath() };
+    QStringList paths { window->recording()->recordingSink()->getFilePath() };
     for (int split = 0; split < 3; ++split) {
         feed(12);
-        emit window->settingsWindow()->recordingFileSplitNowSignal();
+        emit window->toolWindows()->settingsWindow()->recordingFileSplitNowSignal();
         QVERIFY(window->recording()->isFileSplitRequested());
         QVERIFY(feedUntilSplit());
-        paths.append(window->recordingSink()->getFilePath());
+        paths.append(window->recording()->recordingSink()->getFilePath());
         QVERIFY(window->form()->recordingPathLabel->text().endsWith(QFileInfo(paths.last()).fileName()));
     }
     feed(12);
     window->form()->stopRecordingButton->click();
     QVERIFY(feedUntilStopped());
-    QCOMPARE(window->recordingStatus(), 0);
+    QCOMPARE(window->recording()->recordingStatus(), 0);
 
     QCOMPARE(recordedFiles().size(), 4);
     QCOMPARE(QSet<QString>(paths.cbegin(), paths.cend()).size(), 4);
@@ -371,7 +372,7 @@ void TestMainWindowRecording::losslessPiecesJoinToTheUnsplitRecording()
         window->form()->startRecordingButton->click();
         for (int split = 0; split < 3; ++split) {
             feed(7 + split);
-            emit window->settingsWindow()->recordingFileSplitNowSignal();
+            emit window->toolWindows()->settingsWindow()->recordingFileSplitNowSignal();
             QVERIFY(feedUntilSplit());
         }
         feed(5);
@@ -410,7 +411,7 @@ void TestMainWindowRecording::wavHeaderDescribesTheFileAfterEveryBlock()
     MainWindow *window = makeWindow();
     useCodec(Encoder::WAV, QStringLiteral("live.wav"));
     window->form()->startRecordingButton->click();
-    const QString path = window->recordingSink()->getFilePath();
+    const QString path = window->recording()->recordingSink()->getFilePath();
     const QString snapshot = m_dir->filePath(QStringLiteral("snapshot.wav"));
     for (int block = 1; block <= 3; ++block) {
         feed(1);
@@ -502,7 +503,7 @@ void TestMainWindowRecording::timedSplitsRunInAbsoluteTime()
     record.syncFileSplitToFullHour = sync;
     record.fileSplitInterval = interval;
     window->form()->startRecordingButton->click();
-    QCOMPARE(window->recordingStatus(), 1);
+    QCOMPARE(window->recording()->recordingStatus(), 1);
     QCOMPARE(window->recording()->nextFileSplitTime(), QDateTime(day, firstDue));
     QCOMPARE(window->recording()->fileSplitTimerInterval(), int(QDateTime(day, start).msecsTo(QDateTime(day, firstDue))));
     QVERIFY(!window->recording()->isFileSplitRequested());
@@ -527,22 +528,22 @@ void TestMainWindowRecording::startFailuresChangeNothingAndUnattendedStartsFallB
 
     // A person at the computer gets the error; nothing changes.
     form->startRecordingButton->click();
-    QCOMPARE(window->recordingStatus(), 0);
+    QCOMPARE(window->recording()->recordingStatus(), 0);
     QVERIFY(form->startRecordingButton->isEnabled());
     QVERIFY(!form->stopRecordingButton->isEnabled());
-    QVERIFY(!window->recordingSink());
+    QVERIFY(!window->recording()->recordingSink());
     QVERIFY(!window->recording()->recordingEncoder());
 
     // Unattended, the default folder takes the recording, with a notice.
     MessageCapture log;
     {
-        MainWindow::UnattendedAction unattended(window);
+        ActionErrorReporter::Scope unattended(window->actionErrorReporter());
         window->on_startRecordingButton_clicked();
-        QCOMPARE(window->remoteCommandResult(), QStringLiteral("OK"));
+        QCOMPARE(window->actionErrorReporter()->result(), QStringLiteral("OK"));
     }
-    QCOMPARE(window->recordingStatus(), 1);
+    QCOMPARE(window->recording()->recordingStatus(), 1);
     const QString defaultFolder = store()->getDefaultRecordingsFolder();
-    QVERIFY(window->recordingSink()->getFilePath().startsWith(defaultFolder));
+    QVERIFY(window->recording()->recordingSink()->getFilePath().startsWith(defaultFolder));
     QCOMPARE(log.countContaining(QStringLiteral("Recording to the default folder instead")), 1);
     bool noticeShown = false;
     for (QMessageBox *box : window->findChildren<QMessageBox *>()) {
@@ -562,21 +563,21 @@ void TestMainWindowRecording::startFailuresChangeNothingAndUnattendedStartsFallB
     QVERIFY(defaultBlocker.open(QIODevice::WriteOnly));
     defaultBlocker.close();
     {
-        MainWindow::UnattendedAction unattended(window);
+        ActionErrorReporter::Scope unattended(window->actionErrorReporter());
         window->on_startRecordingButton_clicked();
-        QCOMPARE(window->remoteCommandResult(), QStringLiteral("ERROR: RECORDING FILE COULD NOT BE OPENED"));
+        QCOMPARE(window->actionErrorReporter()->result(), QStringLiteral("ERROR: RECORDING FILE COULD NOT BE OPENED"));
     }
-    QCOMPARE(window->recordingStatus(), 0);
+    QCOMPARE(window->recording()->recordingStatus(), 0);
 
     // A preset that does not exist.
     record.folder = recordFolder();
     record.encoderName = QStringLiteral("No such preset");
     {
-        MainWindow::UnattendedAction unattended(window);
+        ActionErrorReporter::Scope unattended(window->actionErrorReporter());
         window->on_startRecordingButton_clicked();
-        QCOMPARE(window->remoteCommandResult(), QStringLiteral("ERROR: RECORDING ENCODER SETUP FAILED"));
+        QCOMPARE(window->actionErrorReporter()->result(), QStringLiteral("ERROR: RECORDING ENCODER SETUP FAILED"));
     }
-    QCOMPARE(window->recordingStatus(), 0);
+    QCOMPARE(window->recording()->recordingStatus(), 0);
     QVERIFY(form->startRecordingButton->isEnabled());
 }
 
@@ -586,12 +587,12 @@ void TestMainWindowRecording::stopRunsOnceAndRequestsAreClearedBetweenRecordings
     MessageCapture log;
     store()->recordSettings.startRecordingOnSignalDetection = true;
     emit window->form()->mainVUMeter->signalDetected();
-    QCOMPARE(window->recordingStatus(), 1);
-    QVERIFY(window->isUnattended() == false);
+    QCOMPARE(window->recording()->recordingStatus(), 1);
+    QVERIFY(window->actionErrorReporter()->isUnattended() == false);
     feed(3);
     // A split and a stop together: the split comes first, the stop at the end
     // of the stream after it.
-    emit window->settingsWindow()->recordingFileSplitNowSignal();
+    emit window->toolWindows()->settingsWindow()->recordingFileSplitNowSignal();
     window->form()->stopRecordingButton->click();
     window->recordingMidiTarget()->click();
     window->on_stopRecordingButton_clicked();
@@ -607,17 +608,17 @@ void TestMainWindowRecording::stopRunsOnceAndRequestsAreClearedBetweenRecordings
 
     // A late block of the finished encoder is dropped, and the next recording
     // starts without left-over requests.
-    emit window->settingsWindow()->recordingFileSplitNowSignal();
+    emit window->toolWindows()->settingsWindow()->recordingFileSplitNowSignal();
     QVERIFY(!window->recording()->isFileSplitRequested());
     window->recordingMidiTarget()->click();
-    QCOMPARE(window->recordingStatus(), 1);
+    QCOMPARE(window->recording()->recordingStatus(), 1);
     QVERIFY(!window->recording()->isFileSplitRequested());
     QVERIFY(!window->recording()->isRecordingStopRequested());
     Encoder stranger(Encoder::MP3);
     int state = 4;
-    const qint64 before = window->recordingSink()->getFileSize();
+    const qint64 before = window->recording()->recordingSink()->getFileSize();
     window->recording()->encodedDataForRecordingAvailableSlot(QByteArray(100, 'x'), &stranger, &state);
-    QCOMPARE(window->recordingSink()->getFileSize(), before);
+    QCOMPARE(window->recording()->recordingSink()->getFileSize(), before);
 
     // Silence stops it as the stop button does.
     store()->recordSettings.stopRecordingOnSilenceDetection = true;
@@ -644,7 +645,7 @@ void TestMainWindowRecording::shortcutsAnnounceAskAndRemember()
     window->stopRecordingViaShortcut();
     QTRY_COMPARE(spoken(QStringLiteral("Not recording")), 1);
     window->startRecordingViaShortcut();
-    QCOMPARE(window->recordingStatus(), 1);
+    QCOMPARE(window->recording()->recordingStatus(), 1);
     window->startRecordingViaShortcut();
     QTRY_COMPARE(spoken(QStringLiteral("Already recording")), 1);
 
@@ -688,7 +689,7 @@ void TestMainWindowRecording::shortcutsAnnounceAskAndRemember()
         QCOMPARE(answerer.titles, QStringList { QStringLiteral("Recording Shortcut Changed") });
         QVERIFY(answerer.texts.constFirst().contains(QStringLiteral("no longer starts the recording")));
     }
-    QCOMPARE(window->recordingStatus(), 0);
+    QCOMPARE(window->recording()->recordingStatus(), 0);
     const QString tip = window->form()->startRecordingButton->toolTip();
     QVERIFY2(tip.endsWith(QStringLiteral("(%1)").arg(QKeySequence(QStringLiteral("Ctrl+Shift+R"))
                                                          .toString(QKeySequence::NativeText))),
@@ -719,7 +720,7 @@ void TestMainWindowRecording::closingWhileRecordingClosesTheFileComplete()
     QTimer pump;
     if (audioFlows) {
         connect(&pump, &QTimer::timeout, this, [this, &pump] {
-            if (m_window->recordingStatus() == 1)
+            if (m_window->recording()->recordingStatus() == 1)
                 feed(1);
             else
                 pump.stop();
@@ -765,7 +766,7 @@ void TestMainWindowRecording::chainRebuildKeepsTheRecordingFed()
     QVERIFY(window->audioChainNodes().recordingSignalSink != before);
     quietChain();
     feed(2);
-    QCOMPARE(window->recordingSink()->getFileSize(), 44 + qint64(4) * kBlockFrames * kChannels * 2);
+    QCOMPARE(window->recording()->recordingSink()->getFileSize(), 44 + qint64(4) * kBlockFrames * kChannels * 2);
 }
 
 void TestMainWindowRecording::inputThroughTheBuiltChainReachesTheFileWhole()
@@ -781,7 +782,7 @@ void TestMainWindowRecording::inputThroughTheBuiltChainReachesTheFileWhole()
     QVERIFY(stream && stream->started && stream->inputChannels > 0);
     useCodec(Encoder::WAV, QStringLiteral("chain.wav"));
     window->form()->startRecordingButton->click();
-    QCOMPARE(window->recordingStatus(), 1);
+    QCOMPARE(window->recording()->recordingStatus(), 1);
     // The device's blocks travel the whole graph, input to recording bus:
     // one block in the file for each the device delivered.
     constexpr int kBlocks = 40;
@@ -791,11 +792,11 @@ void TestMainWindowRecording::inputThroughTheBuiltChainReachesTheFileWhole()
     }
     const qint64 frames = qint64(kBlocks) * qint64(stream->framesPerBuffer);
     const qint64 expectedSize = 44 + frames * kChannels * 2;
-    QTRY_COMPARE(window->recordingSink()->getFileSize(), expectedSize);
-    const QString path = window->recordingSink()->getFilePath();
+    QTRY_COMPARE(window->recording()->recordingSink()->getFileSize(), expectedSize);
+    const QString path = window->recording()->recordingSink()->getFilePath();
     window->on_stopRecordingButton_clicked();
     QVERIFY(m_audio.deliverBlock(stream, 0.25f));
-    QTRY_COMPARE(window->recordingStatus(), 0);
+    QTRY_COMPARE(window->recording()->recordingStatus(), 0);
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray wav = file.readAll();
@@ -812,7 +813,7 @@ void TestMainWindowRecording::writeFailuresAreShownOnceAndCounted()
     });
     MessageCapture log;
     window->form()->startRecordingButton->click();
-    QCOMPARE(window->recordingStatus(), 1);
+    QCOMPARE(window->recording()->recordingStatus(), 1);
     feed(20);
     QVERIFY(window->recording()->recordingSinkFailures() >= 10);
     QCOMPARE(log.countContaining(QStringLiteral("Recording file write failed")), 1);
@@ -853,7 +854,7 @@ void TestMainWindowRecording::statusViewTextsColoursAndAnnouncements()
     form->startRecordingButton->click();
     QCOMPARE(form->recordingInfoLabel->styleSheet(), QStringLiteral("color: rgb(20, 202, 20);"));
     QVERIFY(form->recordingPathLabel->text().startsWith(QStringLiteral("Recording to: ")));
-    QCOMPARE(form->recordingPathLabel->toolTip(), QDir::toNativeSeparators(window->recordingSink()->getFilePath()));
+    QCOMPARE(form->recordingPathLabel->toolTip(), QDir::toNativeSeparators(window->recording()->recordingSink()->getFilePath()));
     feed(5);
     QTRY_COMPARE(form->recordingInfoDescriptionLabel->text(), QStringLiteral("Recording Time"));
     QTRY_VERIFY(form->recordingInfoLabel->text().startsWith(QStringLiteral("00:00:0")));
@@ -949,7 +950,7 @@ void TestMainWindowRecording::cleanUpMovesOnlyOldRecordingsToTheTrash()
     MessageCapture log;
     {
         ModalAnswerer answerer;
-        emit window->settingsWindow()->runRecordingsCleanUpSignal();
+        emit window->toolWindows()->settingsWindow()->runRecordingsCleanUpSignal();
         QVERIFY(answerer.titles.isEmpty());
     }
     QCOMPARE(log.countContaining(QStringLiteral("trash")) + log.countContaining(QStringLiteral("clean up")), 0);
@@ -957,7 +958,7 @@ void TestMainWindowRecording::cleanUpMovesOnlyOldRecordingsToTheTrash()
     record.deleteRecordingsOlderThanDaysEnabled = true;
     {
         ModalAnswerer answerer({ QStringLiteral("OK") });
-        emit window->settingsWindow()->runRecordingsCleanUpSignal();
+        emit window->toolWindows()->settingsWindow()->runRecordingsCleanUpSignal();
         QCOMPARE(answerer.titles, QStringList { QStringLiteral("Recordings Clean Up") });
         QCOMPARE(answerer.texts, QStringList { QStringLiteral("Moved 2 recording(s) to the trash.") });
     }
@@ -978,7 +979,7 @@ void TestMainWindowRecording::cleanUpMovesOnlyOldRecordingsToTheTrash()
     make(QStringLiteral("mysong.mp3"), old);
     {
         ModalAnswerer answerer({ QStringLiteral("OK") });
-        emit window->settingsWindow()->runRecordingsCleanUpSignal();
+        emit window->toolWindows()->settingsWindow()->runRecordingsCleanUpSignal();
         QCOMPARE(answerer.texts, QStringList { QStringLiteral("Moved 1 recording(s) to the trash.") });
     }
     QVERIFY(trash.exists(QStringLiteral("20250102.mp3")));
@@ -993,14 +994,14 @@ void TestMainWindowRecording::cleanUpMovesOnlyOldRecordingsToTheTrash()
         QFile file(path);
         return file.open(QIODevice::Append) && file.setFileTime(old, QFileDevice::FileModificationTime);
     };
-    QVERIFY(age(window->recordingSink()->getFilePath()));
+    QVERIFY(age(window->recording()->recordingSink()->getFilePath()));
     {
         ModalAnswerer answerer({ QStringLiteral("OK") });
-        emit window->settingsWindow()->runRecordingsCleanUpSignal();
+        emit window->toolWindows()->settingsWindow()->runRecordingsCleanUpSignal();
         QCOMPARE(answerer.texts, QStringList { QStringLiteral("No recordings older than 30 days found.") });
     }
-    QVERIFY(QFileInfo::exists(window->recordingSink()->getFilePath()));
-    const QString running = window->recordingSink()->getFilePath();
+    QVERIFY(QFileInfo::exists(window->recording()->recordingSink()->getFilePath()));
+    const QString running = window->recording()->recordingSink()->getFilePath();
     window->on_stopRecordingButton_clicked();
     QVERIFY(feedUntilStopped());
     QVERIFY(age(running));
@@ -1049,7 +1050,7 @@ void TestMainWindowRecording::cleanUpWithoutATrashLeavesTheFilesAndSaysSo()
     QStringList texts;
     {
         ModalAnswerer answerer({ QStringLiteral("OK") });
-        emit window->settingsWindow()->runRecordingsCleanUpSignal();
+        emit window->toolWindows()->settingsWindow()->runRecordingsCleanUpSignal();
         texts = answerer.texts;
     }
     QDir::setCurrent(previousDirectory);

@@ -14,6 +14,10 @@
 #include "effectswindow/MixerWindow.h"
 #include "foundation/AppLook.h"
 #include "mainwindow/MainWindow.h"
+#include "audio/DeviceSetup.h"
+#include "audio/AudioChainService.h"
+#include "audio/MonitorRouting.h"
+#include "mainwindow/MainWindowCommandTarget.h"
 #include "stations/StationTable.h"
 #include "player/PlayerWindow.h"
 #include "remote/CommandRouter.h"
@@ -70,7 +74,7 @@ void failRecordingStart(QtMsgType type, const QMessageLogContext &context, const
         s_previousHandler(type, context, text);
     if (s_recordingWindow
         && text == QLatin1String("Starting recording due to START RECORDING command"))
-        s_recordingWindow->reportActionError(QStringLiteral("RECORDING FILE COULD NOT BE OPENED"),
+        s_recordingWindow->actionErrorReporter()->report(QStringLiteral("RECORDING FILE COULD NOT BE OPENED"),
             QStringLiteral("Recording"), QStringLiteral("The file could not be opened."));
 }
 
@@ -154,10 +158,10 @@ private:
 
 void TestMainWindowRemoteCommands::initTestCase()
 {
-    MainWindow::setMidiBackend(&m_midi);
+    DeviceSetup::setMidiBackend(&m_midi);
     m_audio.addDevice("ALSA", "Mic", 2, 0, { 48000 }, {});
     m_audio.addDevice("ALSA", "Speakers", 0, 2, {}, { 48000 });
-    MainWindow::setAudioBackend(&m_audio);
+    DeviceSetup::setAudioBackend(&m_audio);
     AppLook::loadFonts();
     AppLook::applyColorScheme("dark");
     QVERIFY2(m_sender.start(), qPrintable(m_sender.errorOutput()));
@@ -414,8 +418,8 @@ void TestMainWindowRemoteCommands::everyWordOverUdpGetsOneReplyAndQuitClosesWhil
     QCOMPARE(answerer.titles, QStringList());
     // The settings window outlives the close until the process ends; it must
     // not reach the audio devices the close shut down (ASan reads freed memory).
-    window->settingsWindow()->unlockAudioDeviceSettings();
-    window->settingsWindow()->lockAudioDeviceSettings();
+    window->toolWindows()->settingsWindow()->unlockAudioDeviceSettings();
+    window->toolWindows()->settingsWindow()->lockAudioDeviceSettings();
 }
 
 void TestMainWindowRemoteCommands::randomDatagramsGetOneReplyEachAndTheProgramStaysUp()
@@ -450,13 +454,13 @@ void TestMainWindowRemoteCommands::serverThatCannotStartIsToldToTheUser()
     auto &network = store()->networkControlSettings;
     network.allowFrom = QStringLiteral("Local only");
     network.port = 70000;
-    emit window->settingsWindow()->remoteAccessSettingsChangedSignal();
+    emit window->toolWindows()->settingsWindow()->remoteAccessSettingsChangedSignal();
     QCOMPARE(answerer.titles, QStringList { "Network Command Server" });
     QVERIFY(answerer.texts.last().contains("70000"));
     QCOMPARE(window->commandServer()->boundPort(), quint16(0));
 
     network.port = m_port;
-    emit window->settingsWindow()->remoteAccessSettingsChangedSignal();
+    emit window->toolWindows()->settingsWindow()->remoteAccessSettingsChangedSignal();
     QCOMPARE(window->commandServer()->boundPort(), m_port);
     QCOMPARE(answerer.titles.size(), 1);
 }
@@ -475,7 +479,7 @@ void TestMainWindowRemoteCommands::receivedCommandsAreLoggedExceptStatusWords()
     QCOMPARE(
         capture.count(QtDebugMsg, "Network command received: STOP DECK with parameter:  a "), 1);
     // Every command is an unattended action, ended when it returns.
-    QVERIFY(!m_window->isUnattended());
+    QVERIFY(!m_window->actionErrorReporter()->isUnattended());
 }
 
 void TestMainWindowRemoteCommands::stationRecordingAndScheduleCommands_data()
@@ -489,7 +493,7 @@ void TestMainWindowRemoteCommands::stationRecordingAndScheduleCommands_data()
     const Setup none = [](MainWindow *) {};
     const auto state = [](int station, StationState s) {
         return Setup(
-            [station, s](MainWindow *w) { w->streamerWidgets().at(station)->setStationState(s); });
+            [station, s](MainWindow *w) { w->stations()->stations().at(station)->setStationState(s); });
     };
     const auto recording
         = [](int s) { return Setup([s](MainWindow *w) { w->setRecordingState(s); }); };
@@ -550,7 +554,7 @@ void TestMainWindowRemoteCommands::stationRecordingAndScheduleCommands_data()
         << "Only" << Setup([](MainWindow *w) {
                SettingsManager::instance()->stationSettingsList = { { "Only", "", "", true, 0 } };
                w->stations()->table()->populateStreamerTable();
-               w->streamerWidgets().first()->setStationEnabled(false);
+               w->stations()->stations().first()->setStationEnabled(false);
            })
         << "OK" << QStringList {};
     QTest::newRow("station view, lower case word")
@@ -619,11 +623,11 @@ void TestMainWindowRemoteCommands::stationRecordingAndScheduleCommands_data()
         << "one Morning show" << none << "ERROR: INVALID PARAMETER" << QStringList {};
     QTest::newRow("scheduler window open, schedule off")
         << "ENABLE SCHEDULER"
-        << "0 Morning show" << Setup([](MainWindow *w) { w->schedulerWindow()->show(); })
+        << "0 Morning show" << Setup([](MainWindow *w) { w->toolWindows()->schedulerWindow()->show(); })
         << "ERROR: SCHEDULER WINDOW OPEN" << QStringList {};
     QTest::newRow("scheduler window open, schedule already on")
         << "ENABLE SCHEDULER"
-        << "1 " + longName << Setup([](MainWindow *w) { w->schedulerWindow()->show(); }) << "OK"
+        << "1 " + longName << Setup([](MainWindow *w) { w->toolWindows()->schedulerWindow()->show(); }) << "OK"
         << QStringList {};
 }
 
@@ -644,20 +648,20 @@ void TestMainWindowRemoteCommands::stationRecordingAndScheduleCommands()
     marathon.isEnabled = true;
     store()->schedulerSettingsList = { morning, marathon };
     setup(window);
-    QSignalSpy splits(window->settingsWindow(), &SettingsWindow::recordingFileSplitNowSignal);
+    QSignalSpy splits(window->toolWindows()->settingsWindow(), &SettingsWindow::recordingFileSplitNowSignal);
 
     MessageCapture capture;
     QCOMPARE(run(command, parameter), reply);
     QCOMPARE(infoLines(capture), logged);
 
     if (command == QLatin1String("ENABLE STATION") && reply == QLatin1String("OK"))
-        QVERIFY(window->streamerWidgets()
+        QVERIFY(window->stations()->stations()
                     .at(parameter == QLatin1String("Solo") ? 1 : 0)
                     ->isStationEnabled());
     if (command == QLatin1String("DISABLE STATION") && parameter == QLatin1String("Morning"))
-        QCOMPARE(window->streamerWidgets().at(0)->isStationEnabled(), reply != QLatin1String("OK"));
+        QCOMPARE(window->stations()->stations().at(0)->isStationEnabled(), reply != QLatin1String("OK"));
     if (command == QLatin1String("SET STATION VIEW") && reply == QLatin1String("OK"))
-        QCOMPARE(window->streamerWidgets().at(2)->infoLabelType(), SettingsManager::InfoLabelTime);
+        QCOMPARE(window->stations()->stations().at(2)->infoLabelType(), SettingsManager::InfoLabelTime);
     if (command == QLatin1String("SET RECORDING VIEW"))
         QCOMPARE(store()->recordSettings.infoLabelType,
             reply == QLatin1String("OK") ? int(SettingsManager::InfoLabelData)
@@ -669,7 +673,7 @@ void TestMainWindowRemoteCommands::stationRecordingAndScheduleCommands()
             reply == QLatin1String("OK"));
     if (command.endsWith(QLatin1String("SCHEDULER")))
         QCOMPARE(store()->schedulerSettingsList.at(0).isEnabled, false);
-    window->schedulerWindow()->hide();
+    window->toolWindows()->schedulerWindow()->hide();
 }
 
 void TestMainWindowRemoteCommands::sameNamedStationsConnectTheFirstEnabledOne()
@@ -678,7 +682,7 @@ void TestMainWindowRemoteCommands::sameNamedStationsConnectTheFirstEnabledOne()
     setStations(
         { { "Twin", "", "", false, 0 }, { "Twin", "", "", true, 0 }, { "Twin", "", "", true, 0 } });
     store()->serverSettingsList.clear();
-    const QList<StreamerWidget *> &stations = window->streamerWidgets();
+    const QList<StreamerWidget *> &stations = window->stations()->stations();
     QSignalSpy disabledOne(stations.at(0), &StreamerWidget::connectClicked);
     QSignalSpy target(stations.at(1), &StreamerWidget::connectClicked);
     QSignalSpy third(stations.at(2), &StreamerWidget::connectClicked);
@@ -686,7 +690,7 @@ void TestMainWindowRemoteCommands::sameNamedStationsConnectTheFirstEnabledOne()
     MessageCapture capture;
     const QString reply = run("CONNECT STATION", "Twin");
     // The reply carries what the station's start reported meanwhile.
-    QCOMPARE(reply, window->remoteCommandResult());
+    QCOMPARE(reply, window->actionErrorReporter()->result());
     QCOMPARE(infoLines(capture).first(),
         QStringLiteral("Connecting to station Twin due to CONNECT STATION command"));
     QCOMPARE(disabledOne.size(), 0);
@@ -694,7 +698,7 @@ void TestMainWindowRemoteCommands::sameNamedStationsConnectTheFirstEnabledOne()
     QCOMPARE(third.size(), 0);
     capture.clear();
     const QString offline = run("DISCONNECT STATION", "Twin");
-    QCOMPARE(offline, window->remoteCommandResult());
+    QCOMPARE(offline, window->actionErrorReporter()->result());
     QCOMPARE(infoLines(capture).first(),
         QStringLiteral("Disconnecting from station Twin due to DISCONNECT STATION command"));
     QCOMPARE(disconnects.size(), 1);
@@ -706,26 +710,26 @@ void TestMainWindowRemoteCommands::schedulerSwitchSavesReloadsAndRebuilds()
     SettingsManager::SchedulerSettings morning;
     morning.name = QStringLiteral("Morning show");
     store()->schedulerSettingsList = { morning };
-    window->setupSchedulers();
-    QVERIFY(!window->isSchedulerActive());
+    window->scheduler()->setupSchedulers();
+    QVERIFY(!window->scheduler()->isSchedulerActive());
     MessageCapture capture;
     QCOMPARE(run("ENABLE SCHEDULER", "0 Morning show"), QStringLiteral("OK"));
     QCOMPARE(infoLines(capture),
         QStringList { "Scheduler Morning show was switched on by the Web Remote" });
     QVERIFY(store()->schedulerSettingsList.at(0).isEnabled);
-    QVERIFY(window->isSchedulerActive());
+    QVERIFY(window->scheduler()->isSchedulerActive());
     QSettings ini(m_dir->filePath("ORVIX.ini"), QSettings::IniFormat);
     QCOMPARE(ini.value("Scheduler/1/isEnabled").toBool(), true);
     // The index and name come from the schedules document.
     const QString document = run("GET SCHEDULERS", "");
     const QJsonObject sent = QJsonDocument::fromJson(document.toUtf8()).object();
-    QCOMPARE(sent.value("schedulers"), window->schedulersJson().value("schedulers"));
+    QCOMPARE(sent.value("schedulers"), window->scheduler()->schedulersJson().value("schedulers"));
     QVERIFY(!document.contains(QLatin1Char('\n')));
     capture.clear();
     QCOMPARE(run("DISABLE SCHEDULER", "0 Morning show"), QStringLiteral("OK"));
     QCOMPARE(infoLines(capture),
         QStringList { "Scheduler Morning show was switched off by the Web Remote" });
-    QVERIFY(!window->isSchedulerActive());
+    QVERIFY(!window->scheduler()->isSchedulerActive());
 }
 
 void TestMainWindowRemoteCommands::schedulerSwitchWhoseSaveFailsHoldsAndTellsTheUser()
@@ -741,7 +745,7 @@ void TestMainWindowRemoteCommands::schedulerSwitchWhoseSaveFailsHoldsAndTellsThe
     MessageCapture capture;
     QCOMPARE(run("ENABLE SCHEDULER", "0 Morning show"), QStringLiteral("OK"));
     QVERIFY(store()->schedulerSettingsList.at(0).isEnabled);
-    QVERIFY(window->isSchedulerActive());
+    QVERIFY(window->scheduler()->isSchedulerActive());
     QCOMPARE(capture.countContaining(
                  "The settings file could not be saved after ENABLE SCHEDULER command"),
         1);
@@ -764,14 +768,14 @@ void TestMainWindowRemoteCommands::mixerCommands_data()
     const Setup none = [](MainWindow *) {};
     const auto muted = [](const char *word) {
         return Setup([word](MainWindow *w) {
-            QPushButton *b = w->muteTargetForChannel(word).second;
+            QPushButton *b = w->audioChain()->monitorRouting()->muteTargetForChannel(word).second;
             if (!b->isChecked())
                 b->click();
         });
     };
     const auto monitor = [](const char *word, bool enabled) {
         return Setup([word, enabled](MainWindow *w) {
-            QPushButton *b = w->monitorButtonForChannel(word);
+            QPushButton *b = w->commandTarget()->monitorButtonForChannel(word);
             b->setEnabled(true);
             if (!b->isChecked())
                 b->click();
@@ -908,7 +912,7 @@ void TestMainWindowRemoteCommands::mixerCommands_data()
     QTest::newRow("monitor source, disabled button")
         << "SET MONITOR SOURCE"
         << "stream"
-        << Setup([](MainWindow *w) { w->monitorButtonForChannel("STREAM")->setEnabled(false); })
+        << Setup([](MainWindow *w) { w->commandTarget()->monitorButtonForChannel("STREAM")->setEnabled(false); })
         << "ERROR: NO MONITOR DEVICE" << QStringList {} << "";
     QTest::newRow("monitor NONE") << "SET MONITOR SOURCE"
                                   << "none" << monitor("INPUT1", true) << "OK"
@@ -948,15 +952,15 @@ void TestMainWindowRemoteCommands::mixerCommands()
     QFETCH(QStringList, logged);
     QFETCH(QString, check);
     MainWindow *window = makeWindow();
-    QVERIFY(window->muteTargetForChannel("INPUT1").first);
-    QVERIFY(!window->muteTargetForChannel("INPUT2").first);
+    QVERIFY(window->audioChain()->monitorRouting()->muteTargetForChannel("INPUT1").first);
+    QVERIFY(!window->audioChain()->monitorRouting()->muteTargetForChannel("INPUT2").first);
     setup(window);
     const auto fill = [window](QString text) {
         const QStringList words = text.split(' ');
         SliderSpinBoxWidget *slider
-            = words.isEmpty() ? nullptr : window->gainSliderForChannel(words.first());
+            = words.isEmpty() ? nullptr : window->commandTarget()->gainSliderForChannel(words.first());
         if (!slider)
-            slider = window->gainSliderForChannel("STREAM");
+            slider = window->commandTarget()->gainSliderForChannel("STREAM");
         if (text.contains("<max+0.001>"))
             text.replace("<max+0.001>", QString::number(slider->maximum() + 0.001, 'g', 12));
         text.replace("<max>", QString::number(slider->maximum(), 'g', 6));
@@ -971,10 +975,10 @@ void TestMainWindowRemoteCommands::mixerCommands()
     const auto mixerState = [&] {
         QList<double> state;
         for (const QString &c : channels) {
-            state << window->gainSliderForChannel(c)->value();
-            if (QPushButton *b = window->muteTargetForChannel(c).second)
+            state << window->commandTarget()->gainSliderForChannel(c)->value();
+            if (QPushButton *b = window->audioChain()->monitorRouting()->muteTargetForChannel(c).second)
                 state << double(b->isChecked());
-            if (QPushButton *b = window->monitorButtonForChannel(c))
+            if (QPushButton *b = window->commandTarget()->monitorButtonForChannel(c))
                 state << double(b->isChecked());
         }
         state << window->mixerWindow()->getCrossFaderSlider()->floatValue();
@@ -991,15 +995,15 @@ void TestMainWindowRemoteCommands::mixerCommands()
     const QStringList what = check.split(' ');
     if (check.endsWith(" muted") || check.endsWith(" open")) {
         QCOMPARE(
-            window->muteTargetForChannel(what.at(0)).second->isChecked(), what.at(1) == "muted");
+            window->audioChain()->monitorRouting()->muteTargetForChannel(what.at(0)).second->isChecked(), what.at(1) == "muted");
     } else if (what.first() == "monitor") {
         for (const char *word :
             { "INPUT1", "INPUT2", "PLAYER", "ORVIX-LINK", "STREAM", "RECORDING" })
-            QCOMPARE(window->monitorButtonForChannel(word)->isChecked(), what.at(1) == word);
+            QCOMPARE(window->commandTarget()->monitorButtonForChannel(word)->isChecked(), what.at(1) == word);
     } else if (what.first() == "crossfader" && reply == QLatin1String("OK")) {
         QCOMPARE(window->mixerWindow()->getCrossFaderSlider()->floatValue(), -100.0f);
     } else if (!check.isEmpty()) {
-        SliderSpinBoxWidget *slider = window->gainSliderForChannel(what.at(0));
+        SliderSpinBoxWidget *slider = window->commandTarget()->gainSliderForChannel(what.at(0));
         QCOMPARE(QString::number(slider->value(), 'g', 6), fill(check).section(' ', 1));
     }
 }
@@ -1220,12 +1224,12 @@ void TestMainWindowRemoteCommands::commandsReplyWithTheCodesTheirActionsReported
 {
     MainWindow *window = makeWindow();
     setStations({ { "Morning", "", "", true, 0 }, { "Late", "", "", true, 0 } });
-    StreamerWidget *morning = window->streamerWidgets().at(0);
+    StreamerWidget *morning = window->stations()->stations().at(0);
     QObject::connect(morning, &StreamerWidget::connectClicked, window, [window] {
-        window->reportActionError(
+        window->actionErrorReporter()->report(
             "NO SERVER SELECTED FOR STATION Morning", "Go live", "No server.");
-        window->reportActionError("AUDIO NOT READY", "Go live", "The audio is not ready.");
-        window->reportActionError(
+        window->actionErrorReporter()->report("AUDIO NOT READY", "Go live", "The audio is not ready.");
+        window->actionErrorReporter()->report(
             "NO SERVER SELECTED FOR STATION Morning", "Go live", "No server.");
     });
     ModalAnswerer answerer;
@@ -1239,8 +1243,8 @@ void TestMainWindowRemoteCommands::commandsReplyWithTheCodesTheirActionsReported
     // Unattended: notices, no box; the next command starts with no codes.
     QCOMPARE(answerer.titles, QStringList());
     QCOMPARE(run("STOP DECK", "A"), QStringLiteral("OK"));
-    QCOMPARE(window->remoteCommandResult(), QStringLiteral("OK"));
-    QVERIFY(!window->isUnattended());
+    QCOMPARE(window->actionErrorReporter()->result(), QStringLiteral("OK"));
+    QVERIFY(!window->actionErrorReporter()->isUnattended());
 
     s_recordingWindow = window;
     s_previousHandler = qInstallMessageHandler(failRecordingStart);
@@ -1275,7 +1279,7 @@ void TestMainWindowRemoteCommands::connectAllGoesLiveOnIcecast()
     store()->encoderSettingsList = { mp3 };
     setStations({ { "Station #1", "Ice", "MP3 Encoder (default)", true, 0 } });
     QCOMPARE(client(QStringLiteral("CONNECT ALL")), QStringLiteral("OK"));
-    StreamerWidget *station = window->streamerWidgets().first();
+    StreamerWidget *station = window->stations()->stations().first();
     if (station->stationState() == StationState::Offline)
         QSKIP("going live is not built in this tree yet");
     QTRY_VERIFY_WITH_TIMEOUT(!icecast.sourceStatus("/remote").isEmpty(), 15000);
@@ -1295,7 +1299,7 @@ void TestMainWindowRemoteCommands::connectAllNamesTheStationWithoutServer()
     setStations({ { "Station #1", "", "MP3 Encoder (default)", true, 0 } });
     const QString reply = client(QStringLiteral("CONNECT ALL"));
     if (reply == QLatin1String("OK")
-        && window->streamerWidgets().first()->stationState() == StationState::Offline)
+        && window->stations()->stations().first()->stationState() == StationState::Offline)
         QSKIP("going live is not built in this tree yet");
     QCOMPARE(reply, QStringLiteral("ERROR: NO SERVER SELECTED FOR STATION Station #1"));
 }

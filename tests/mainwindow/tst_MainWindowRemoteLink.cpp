@@ -8,6 +8,7 @@
 #include "WebSocketRelayPeer.h"
 #include "effectswindow/MixerWindow.h"
 #include "mainwindow/MainWindow.h"
+#include "audio/DeviceSetup.h"
 #include "stations/StationTable.h"
 #include "settings/SecretStore.h"
 #include "player/PlayerWindow.h"
@@ -164,9 +165,9 @@ private slots:
     void initTestCase()
     {
         m_midi.addDevice("Pad", "ALSA", true, false);
-        MainWindow::setMidiBackend(&m_midi);
+        DeviceSetup::setMidiBackend(&m_midi);
         m_audio.addDevice("ALSA", "Mic", 2, 0, { 44100, 48000 }, {});
-        MainWindow::setAudioBackend(&m_audio);
+        DeviceSetup::setAudioBackend(&m_audio);
     }
 
     void cleanup()
@@ -194,12 +195,12 @@ private slots:
         link.serverEnabled = true;
         link.listenPort = first;
         link.serverPassword = QStringLiteral("pw");
-        emit window->settingsWindow()->orvixLinkSettingsChangedSignal();
+        emit window->toolWindows()->settingsWindow()->orvixLinkSettingsChangedSignal();
         QVERIFY(server->isRunning());
         QCOMPARE(server->boundPort(), int(first));
         QVERIFY(!strip->isHidden());
         // The same settings again: stopped first, so its own port is free for it.
-        emit window->settingsWindow()->orvixLinkSettingsChangedSignal();
+        emit window->toolWindows()->settingsWindow()->orvixLinkSettingsChangedSignal();
         QCOMPARE(server->boundPort(), int(first));
         QVERIFY(answerer.titles.isEmpty());
 
@@ -215,7 +216,7 @@ private slots:
         const int holder = srt.startCapture(busy, SrtTools::freeUdpPort());
         QTRY_VERIFY_WITH_TIMEOUT(portHeld(busy), 5000);
         link.listenPort = busy;
-        emit window->settingsWindow()->orvixLinkSettingsChangedSignal();
+        emit window->toolWindows()->settingsWindow()->orvixLinkSettingsChangedSignal();
         QCOMPARE(server->boundPort(), busy + 1);
         QCOMPARE(link.listenPort, busy + 1);
         QCOMPARE(savedValue("OrvixLinkSettings/listenPort").toInt(), busy + 1);
@@ -229,7 +230,7 @@ private slots:
 
         // Switched off: stopped, and the strip goes with it.
         link.serverEnabled = false;
-        emit window->settingsWindow()->orvixLinkSettingsChangedSignal();
+        emit window->toolWindows()->settingsWindow()->orvixLinkSettingsChangedSignal();
         QVERIFY(!server->isRunning());
         QVERIFY(strip->isHidden());
         QTRY_VERIFY_WITH_TIMEOUT(!portHeld(busy + 1), 5000);
@@ -293,8 +294,8 @@ private slots:
     void stationDisplaySettingsReachEveryPanelAndItsClient()
     {
         MainWindow *window = makeWindow();
-        QVERIFY(!window->streamerWidgets().isEmpty());
-        StreamerWidget *station = window->streamerWidgets().first();
+        QVERIFY(!window->stations()->stations().isEmpty());
+        StreamerWidget *station = window->stations()->stations().first();
         auto *listeners = station->findChild<QLabel *>(QStringLiteral("listenersLabel"));
         QVERIFY(listeners);
         Streamer client(0, false);
@@ -304,7 +305,7 @@ private slots:
         stream.updateListenerCountInterval = 15;
         store()->songUpdateSettings.forceUTF8 = true;
         listeners->setText(QStringLiteral("7"));
-        emit window->settingsWindow()->streamerWidgetRelatedSettingsChangedSignal();
+        emit window->toolWindows()->settingsWindow()->streamerWidgetRelatedSettingsChangedSignal();
         QCOMPARE(client.getUpdateListenerCountInterval(), 15000);
         QVERIFY(client.getForceUTF8());
         // Not connected: the panel knows no count.
@@ -312,7 +313,7 @@ private slots:
 
         stream.showListenerCount = false;
         store()->songUpdateSettings.forceUTF8 = false;
-        emit window->settingsWindow()->streamerWidgetRelatedSettingsChangedSignal();
+        emit window->toolWindows()->settingsWindow()->streamerWidgetRelatedSettingsChangedSignal();
         QVERIFY(!client.getForceUTF8());
         QCOMPARE(listeners->text(), QStringLiteral("N/A"));
         station->streamer = nullptr;
@@ -450,9 +451,9 @@ private slots:
         WebRemoteRelayClient *client = window->webRemotePairing()->relayClient();
         QTRY_COMPARE_WITH_TIMEOUT(client->state(), int(WebRemoteRelayClient::Retrying), 10000);
         // Another window leaves the wait alone.
-        QVERIFY(window->showWindow(window->playerWindow(), false));
+        QVERIFY(window->toolWindows()->showWindow(window->playerWindow(), false));
         QCOMPARE(client->state(), int(WebRemoteRelayClient::Retrying));
-        QVERIFY(window->showWindow(window->settingsWindow(), true));
+        QVERIFY(window->toolWindows()->showWindow(window->toolWindows()->settingsWindow(), true));
         QVERIFY(client->state() != int(WebRemoteRelayClient::Retrying));
     }
 
@@ -478,11 +479,11 @@ private slots:
         });
         QTableWidget *table = window->form()->streamerTable;
         QCOMPARE(table->rowCount(), 2);
-        QCOMPARE(window->streamerWidgets().size(), 2);
+        QCOMPARE(window->stations()->stations().size(), 2);
         for (int row = 0; row < 2; ++row) {
             auto *panel = qobject_cast<StreamerWidget *>(table->cellWidget(row, 0));
             QVERIFY(panel);
-            QCOMPARE(panel, window->streamerWidgets().at(row));
+            QCOMPARE(panel, window->stations()->stations().at(row));
             QCOMPARE(panel->name(), QString("Station %1").arg(row + 1));
             QCOMPARE(panel->stationIndex(), row);
             QCOMPARE(panel->serverName(), QString("Local"));
@@ -490,7 +491,7 @@ private slots:
         }
 
         // A rebuild with one station replaces the panels; the old ones go.
-        QPointer<StreamerWidget> old = window->streamerWidgets().first();
+        QPointer<StreamerWidget> old = window->stations()->stations().first();
         store()->stationSettingsList.removeLast();
         store()->stationSettingsList[0].isEnabled = false;
         window->stations()->table()->populateStreamerTable();
@@ -498,19 +499,19 @@ private slots:
         QTRY_VERIFY(old.isNull());
         // The single station is always on.
         QVERIFY(store()->stationSettingsList.at(0).isEnabled);
-        QVERIFY(window->streamerWidgets().first()->isStationEnabled());
+        QVERIFY(window->stations()->stations().first()->isStationEnabled());
 
         MessageCapture log;
         // The station has no usable server: its set-up reports, the box is closed.
         ModalAnswerer answerer;
-        QMetaObject::invokeMethod(window->streamerWidgets().first(), "connectClicked");
+        QMetaObject::invokeMethod(window->stations()->stations().first(), "connectClicked");
         QCOMPARE(log.countContaining("Connect requested for station Station 1"), 1);
 
         // No station at all: a first one in memory.
         store()->stationSettingsList.clear();
         window->stations()->table()->populateStreamerTable();
         QCOMPARE(table->rowCount(), 1);
-        QCOMPARE(window->streamerWidgets().first()->name(), QString("Station #1"));
+        QCOMPARE(window->stations()->stations().first()->name(), QString("Station #1"));
         QCOMPARE(store()->stationSettingsList.size(), 1);
     }
 };

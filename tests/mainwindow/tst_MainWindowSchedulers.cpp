@@ -7,6 +7,7 @@
 
 #include "encoders/Encoder.h"
 #include "mainwindow/MainWindow.h"
+#include "audio/DeviceSetup.h"
 #include "stations/StationTable.h"
 #include "player/PlayerWindow.h"
 #include "settings/SettingsManager.h"
@@ -74,7 +75,7 @@ private:
     // With an input, the fake audio library's stream for it feeds the chain.
     MainWindow *makeWindow(int stations = 2, const QString &input = {});
     SettingsManager *store() { return SettingsManager::instance(); }
-    StreamerWidget *station(int i) const { return m_window->streamerWidgets().at(i); }
+    StreamerWidget *station(int i) const { return m_window->stations()->stations().at(i); }
     // The schedules become the stored list and are set up.
     void setSchedulers(const QList<Scheduler> &schedulers);
     void tickAt(const QString &localIso);
@@ -104,9 +105,9 @@ void TestMainWindowSchedulers::initTestCase()
     QVERIFY2(QDateTime(QDate(2025, 1, 15), QTime(12, 0)).offsetFromUtc() == 3600
             && QDateTime(QDate(2025, 7, 15), QTime(12, 0)).offsetFromUtc() == 7200,
         "the test needs TZ=Europe/Berlin");
-    MainWindow::setMidiBackend(&m_midi);
+    DeviceSetup::setMidiBackend(&m_midi);
     m_audio.addDevice("ALSA", "Mic", 2, 0, { 44100, 48000 }, {});
-    MainWindow::setAudioBackend(&m_audio);
+    DeviceSetup::setAudioBackend(&m_audio);
 }
 
 void TestMainWindowSchedulers::cleanup()
@@ -148,7 +149,7 @@ MainWindow *TestMainWindowSchedulers::makeWindow(int stations, const QString &in
         store()->stationSettingsList.append(record);
     }
     m_window->stations()->table()->populateStreamerTable();
-    for (StreamerWidget *panel : m_window->streamerWidgets())
+    for (StreamerWidget *panel : m_window->stations()->stations())
         panel->setStationEnabled(true);
     return m_window.get();
 }
@@ -156,7 +157,7 @@ MainWindow *TestMainWindowSchedulers::makeWindow(int stations, const QString &in
 void TestMainWindowSchedulers::setSchedulers(const QList<Scheduler> &schedulers)
 {
     store()->schedulerSettingsList = schedulers;
-    m_window->setupSchedulers();
+    m_window->scheduler()->setupSchedulers();
 }
 
 void TestMainWindowSchedulers::tickAt(const QString &localIso)
@@ -334,7 +335,7 @@ void TestMainWindowSchedulers::tickRunsEachActionAtItsTimes()
                 capture.count(QtInfoMsg, startLine) == (startExpected ? 1 : 0), qPrintable(tick));
             QVERIFY2(
                 capture.count(QtInfoMsg, stopLine) == (stopExpected ? 1 : 0), qPrintable(tick));
-            if (m_window->isRecordingStopPending())
+            if (m_window->recording()->isRecordingStopRequested())
                 emit m_window->recordingStoppedSignal();
         }
     }
@@ -357,7 +358,7 @@ void TestMainWindowSchedulers::comingStartsAreShownAndClearedAtOnce()
     Scheduler rec = schedule("Rec", 7, 0, QTime(9, 0), QTime(10, 0));
     Scheduler rec2 = schedule("Rec2", 2, 0, QTime(8, 30));
     setSchedulers({ later, earlier, show, rec, rec2 });
-    QVERIFY(m_window->isSchedulerActive());
+    QVERIFY(m_window->scheduler()->isSchedulerActive());
 
     tickAt("2025-06-10T06:00:00");
     for (int i = 0; i < 3; ++i)
@@ -392,8 +393,8 @@ void TestMainWindowSchedulers::comingStartsAreShownAndClearedAtOnce()
     // Disabling the last schedules clears stations and recording at once.
     for (Scheduler &s : store()->schedulerSettingsList)
         s.isEnabled = false;
-    m_window->setupSchedulers();
-    QVERIFY(!m_window->isSchedulerActive());
+    m_window->scheduler()->setupSchedulers();
+    QVERIFY(!m_window->scheduler()->isSchedulerActive());
     QCOMPARE(station(0)->stationState(), StationState::Offline);
     QCOMPARE(station(1)->stationState(), StationState::Connected);
     QCOMPARE(recordingLabelText(), QString("Not recording"));
@@ -450,23 +451,23 @@ void TestMainWindowSchedulers::startAndStopWithoutEnabledStationsDoesNothing()
 void TestMainWindowSchedulers::setupRaisesTheRevisionAndForgetsWhatFired()
 {
     makeWindow();
-    const int revision = m_window->schedulerRevision();
+    const int revision = m_window->scheduler()->schedulerRevision();
     QVERIFY(revision >= 1); // the constructor's own set-up
     setSchedulers({ schedule("Morning", 0, 0, QTime(8, 0)) });
-    QCOMPARE(m_window->schedulerRevision(), revision + 1);
+    QCOMPARE(m_window->scheduler()->schedulerRevision(), revision + 1);
     MessageCapture capture;
     tickAt("2025-06-10T08:00:00");
     tickAt("2025-06-10T08:00:00.500");
     QCOMPARE(capture.count(QtInfoMsg, "Starting streaming scheduled by scheduler Morning"), 1);
     // A set-up forgets what fired today: the second tick of the second fires again.
-    m_window->setupSchedulers();
-    QCOMPARE(m_window->schedulerRevision(), revision + 2);
+    m_window->scheduler()->setupSchedulers();
+    QCOMPARE(m_window->scheduler()->schedulerRevision(), revision + 2);
     station(0)->setStationState(StationState::Offline);
     tickAt("2025-06-10T08:00:00.900");
     QCOMPARE(capture.count(QtInfoMsg, "Starting streaming scheduled by scheduler Morning"), 2);
     // Saving in the scheduler window sets them up anew.
-    emit m_window->schedulerWindow()->schedulerSettingsChangedSignal();
-    QCOMPARE(m_window->schedulerRevision(), revision + 3);
+    emit m_window->toolWindows()->schedulerWindow()->schedulerSettingsChangedSignal();
+    QCOMPARE(m_window->scheduler()->schedulerRevision(), revision + 3);
     QVERIFY(m_window->scheduler()->markSchedulerFired(5, true, QDate(2025, 6, 10)));
     QVERIFY(!m_window->scheduler()->markSchedulerFired(5, true, QDate(2025, 6, 10)));
     QVERIFY(m_window->scheduler()->markSchedulerFired(5, false, QDate(2025, 6, 10)));
@@ -489,7 +490,7 @@ void TestMainWindowSchedulers::showStartsAtOnceWhenAStationIsOnAir()
     QCOMPARE(capture.count(QtInfoMsg, "Starting streaming scheduled by scheduler Show"), 0);
     // The player was asked: its show list is empty.
     QCOMPARE(capture.count(QtWarningMsg, "Show list is empty. Nothing to play."), 1);
-    QCOMPARE(m_window->pendingShowState(), MainWindow::PendingShowNone);
+    QCOMPARE(m_window->scheduler()->pendingShowState(), MainWindow::PendingShowNone);
 }
 
 void TestMainWindowSchedulers::showWaitsForConnectingStationsThenStarts()
@@ -507,26 +508,26 @@ void TestMainWindowSchedulers::showWaitsForConnectingStationsThenStarts()
     QCOMPARE(capture.count(
                  QtInfoMsg, "Show scheduled by scheduler Show is waiting for a station to connect"),
         1);
-    QCOMPARE(m_window->pendingShowState(), MainWindow::PendingShowWaiting);
+    QCOMPARE(m_window->scheduler()->pendingShowState(), MainWindow::PendingShowWaiting);
     QCOMPARE(m_window->scheduler()->pendingShowFile(), s.showFilePath);
 
     // Still connecting: waits on; the first one on air makes it ready.
-    m_window->updatePendingShowStart();
-    QCOMPARE(m_window->pendingShowState(), MainWindow::PendingShowWaiting);
+    m_window->scheduler()->updatePendingShowStart();
+    QCOMPARE(m_window->scheduler()->pendingShowState(), MainWindow::PendingShowWaiting);
     station(1)->setStationState(StationState::Connected);
-    m_window->updatePendingShowStart();
-    QCOMPARE(m_window->pendingShowState(), MainWindow::PendingShowReady);
+    m_window->scheduler()->updatePendingShowStart();
+    QCOMPARE(m_window->scheduler()->pendingShowState(), MainWindow::PendingShowReady);
     QCOMPARE(capture.count(QtInfoMsg, "Starting show scheduled by scheduler Show"), 0);
 
     // No intro, or the intro ended: the show starts with its file.
-    m_window->resolvePendingShowStart();
-    QCOMPARE(m_window->pendingShowState(), MainWindow::PendingShowNone);
+    m_window->scheduler()->resolvePendingShowStart();
+    QCOMPARE(m_window->scheduler()->pendingShowState(), MainWindow::PendingShowNone);
     QCOMPARE(capture.count(QtInfoMsg, "Starting show scheduled by scheduler Show"), 1);
     QCOMPARE(capture.count(QtWarningMsg,
                  QStringLiteral("Show file %1 does not exist. Aborting scheduled show start.")
                      .arg(s.showFilePath)),
         1);
-    m_window->resolvePendingShowStart();
+    m_window->scheduler()->resolvePendingShowStart();
     QCOMPARE(capture.count(QtInfoMsg, "Starting show scheduled by scheduler Show"), 1);
 }
 
@@ -539,16 +540,16 @@ void TestMainWindowSchedulers::showNotStartedWhenTheOnlyStationFails()
     setSchedulers({ s });
     MessageCapture capture;
     tickAt("2025-06-10T08:00:00");
-    QCOMPARE(m_window->pendingShowState(), MainWindow::PendingShowWaiting);
+    QCOMPARE(m_window->scheduler()->pendingShowState(), MainWindow::PendingShowWaiting);
     // The failure handler put the station back, then asks again.
     station(0)->setStationState(StationState::Offline);
-    m_window->updatePendingShowStart();
-    QCOMPARE(m_window->pendingShowState(), MainWindow::PendingShowNone);
+    m_window->scheduler()->updatePendingShowStart();
+    QCOMPARE(m_window->scheduler()->pendingShowState(), MainWindow::PendingShowNone);
     QCOMPARE(capture.count(QtWarningMsg,
                  "Show scheduled by scheduler Solo was not started: none of the stations could be "
                  "connected."),
         1);
-    m_window->resolvePendingShowStart();
+    m_window->scheduler()->resolvePendingShowStart();
     QCOMPARE(capture.count(QtInfoMsg, "Starting show scheduled by scheduler Solo"), 0);
 }
 
@@ -566,7 +567,7 @@ void TestMainWindowSchedulers::showStartsAnywayWithoutStations()
                  "Scheduler Empty could not connect any station. Starting the show anyway."),
         1);
     QCOMPARE(capture.count(QtInfoMsg, "Starting show scheduled by scheduler Empty"), 1);
-    QCOMPARE(m_window->pendingShowState(), MainWindow::PendingShowNone);
+    QCOMPARE(m_window->scheduler()->pendingShowState(), MainWindow::PendingShowNone);
 }
 
 void TestMainWindowSchedulers::readyShowAlreadyPlayingIsNotRestarted()
@@ -584,19 +585,19 @@ void TestMainWindowSchedulers::readyShowAlreadyPlayingIsNotRestarted()
     s.withStreaming = true;
     setSchedulers({ s });
     tickAt("2025-06-10T08:00:00");
-    QCOMPARE(m_window->pendingShowState(), MainWindow::PendingShowWaiting);
+    QCOMPARE(m_window->scheduler()->pendingShowState(), MainWindow::PendingShowWaiting);
     player->startShowPlayback(showFile);
     if (!player->isShowPlaying())
         QSKIP("the player plays no show from this stand-in show file");
     station(0)->setStationState(StationState::Connected);
-    m_window->updatePendingShowStart();
+    m_window->scheduler()->updatePendingShowStart();
     MessageCapture capture;
-    m_window->resolvePendingShowStart();
+    m_window->scheduler()->resolvePendingShowStart();
     QCOMPARE(capture.count(QtInfoMsg,
                  "Show scheduled by scheduler Twice is already playing. Not starting it again."),
         1);
     QCOMPARE(capture.count(QtInfoMsg, "Starting show scheduled by scheduler Twice"), 0);
-    QCOMPARE(m_window->pendingShowState(), MainWindow::PendingShowNone);
+    QCOMPARE(m_window->scheduler()->pendingShowState(), MainWindow::PendingShowNone);
     player->stopShowPlayback();
 }
 
@@ -610,9 +611,9 @@ void TestMainWindowSchedulers::stopTimeCancelsTheWaitingShow()
     setSchedulers({ s });
     MessageCapture capture;
     tickAt("2025-06-10T22:00:00");
-    QCOMPARE(m_window->pendingShowState(), MainWindow::PendingShowWaiting);
+    QCOMPARE(m_window->scheduler()->pendingShowState(), MainWindow::PendingShowWaiting);
     tickAt("2025-06-10T23:00:00");
-    QCOMPARE(m_window->pendingShowState(), MainWindow::PendingShowNone);
+    QCOMPARE(m_window->scheduler()->pendingShowState(), MainWindow::PendingShowNone);
     QCOMPARE(capture.count(QtInfoMsg, "Stopping show scheduled by scheduler Evening"), 1);
     QCOMPARE(capture.count(QtWarningMsg,
                  "Show scheduled by scheduler Evening was not started: the show was stopped "
@@ -634,18 +635,18 @@ void TestMainWindowSchedulers::disconnectingWaitingStations()
     setSchedulers({ s });
     MessageCapture capture;
     tickAt("2025-06-10T08:00:00");
-    QCOMPARE(m_window->pendingShowState(), MainWindow::PendingShowWaiting);
+    QCOMPARE(m_window->scheduler()->pendingShowState(), MainWindow::PendingShowWaiting);
 
     // A station outside the waiting list changes nothing.
-    m_window->dropPendingShowStations({ station(2) });
-    QCOMPARE(m_window->pendingShowState(), MainWindow::PendingShowWaiting);
+    m_window->scheduler()->dropPendingShowStations({ station(2) });
+    QCOMPARE(m_window->scheduler()->pendingShowState(), MainWindow::PendingShowWaiting);
     // Some of them: it waits for the rest.
-    m_window->dropPendingShowStations({ station(0) });
+    m_window->scheduler()->dropPendingShowStations({ station(0) });
     station(0)->setStationState(StationState::Offline);
-    QCOMPARE(m_window->pendingShowState(), MainWindow::PendingShowWaiting);
+    QCOMPARE(m_window->scheduler()->pendingShowState(), MainWindow::PendingShowWaiting);
     // The rest: it is cancelled.
-    m_window->dropPendingShowStations({ station(1) });
-    QCOMPARE(m_window->pendingShowState(), MainWindow::PendingShowNone);
+    m_window->scheduler()->dropPendingShowStations({ station(1) });
+    QCOMPARE(m_window->scheduler()->pendingShowState(), MainWindow::PendingShowNone);
     QCOMPARE(capture.count(QtWarningMsg,
                  "Show scheduled by scheduler Pair was not started: the stations were "
                  "disconnected before the show could start."),
@@ -660,7 +661,7 @@ void TestMainWindowSchedulers::deletedWaitingPanelCountsAsGone()
     s.withStreaming = true;
     setSchedulers({ s });
     tickAt("2025-06-10T08:00:00");
-    QCOMPARE(m_window->pendingShowState(), MainWindow::PendingShowWaiting);
+    QCOMPARE(m_window->scheduler()->pendingShowState(), MainWindow::PendingShowWaiting);
     QPointer<StreamerWidget> old = station(0);
     // The table is rebuilt only once no station is live.
     station(0)->setStationState(StationState::Offline);
@@ -668,8 +669,8 @@ void TestMainWindowSchedulers::deletedWaitingPanelCountsAsGone()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(old.isNull());
     MessageCapture capture;
-    m_window->updatePendingShowStart();
-    QCOMPARE(m_window->pendingShowState(), MainWindow::PendingShowNone);
+    m_window->scheduler()->updatePendingShowStart();
+    QCOMPARE(m_window->scheduler()->pendingShowState(), MainWindow::PendingShowNone);
     QCOMPARE(capture.count(QtWarningMsg,
                  "Show scheduled by scheduler Rebuilt was not started: none of the stations could "
                  "be connected."),
@@ -735,7 +736,7 @@ void TestMainWindowSchedulers::documentKeysFollowActionAndInterval()
     s.isEnabled = false;
     setSchedulers({ s });
     const QJsonObject entry
-        = m_window->schedulersJson().value("schedulers").toArray().at(0).toObject();
+        = m_window->scheduler()->schedulersJson().value("schedulers").toArray().at(0).toObject();
     QCOMPARE(entry.keys(), keys);
     QCOMPARE(entry.value("action").toString(), actionWord);
     QCOMPARE(entry.value("interval").toString(),
@@ -764,28 +765,28 @@ void TestMainWindowSchedulers::documentWithoutSchedules()
     makeWindow();
     setSchedulers({});
     m_now = local("2025-01-15T12:00:00.000");
-    QJsonObject document = m_window->schedulersJson();
+    QJsonObject document = m_window->scheduler()->schedulersJson();
     QCOMPARE(document.keys(), QStringList({ "now", "revision", "schedulers", "utcOffset" }));
     QCOMPARE(document.value("schedulers").toArray().size(), 0);
     QCOMPARE(document.value("now").toDouble(), double(m_now.toMSecsSinceEpoch()));
     QCOMPARE(document.value("utcOffset").toInt(), 60);
-    QCOMPARE(document.value("revision").toInt(), m_window->schedulerRevision());
+    QCOMPARE(document.value("revision").toInt(), m_window->scheduler()->schedulerRevision());
     m_now = local("2025-07-15T12:00:00.000");
-    document = m_window->schedulersJson();
+    document = m_window->scheduler()->schedulersJson();
     QCOMPARE(document.value("utcOffset").toInt(), 120);
     // Schedules of unknown action or interval are neither listed nor counted.
     Scheduler badAction = schedule("Bad", 9, 0, QTime(8, 0));
     Scheduler badInterval = schedule("Bad", 0, 4, QTime(8, 0));
     Scheduler good = schedule("Good", 0, 0, QTime(8, 0));
     setSchedulers({ badAction, badInterval, good });
-    const int revision = m_window->schedulerRevision();
-    document = m_window->schedulersJson();
+    const int revision = m_window->scheduler()->schedulerRevision();
+    document = m_window->scheduler()->schedulersJson();
     QCOMPARE(document.value("revision").toInt(), revision);
     QVERIFY(!document.contains("leftOut"));
     QCOMPARE(document.value("schedulers").toArray().size(), 1);
     QCOMPARE(document.value("schedulers").toArray().at(0).toObject().value("index").toInt(), 2);
-    m_window->setupSchedulers();
-    QCOMPARE(m_window->schedulersJson().value("revision").toInt(), revision + 1);
+    m_window->scheduler()->setupSchedulers();
+    QCOMPARE(m_window->scheduler()->schedulersJson().value("revision").toInt(), revision + 1);
 }
 
 void TestMainWindowSchedulers::nextOfAWindowThatCrossesMidnight_data()
@@ -813,7 +814,7 @@ void TestMainWindowSchedulers::nextOfAWindowThatCrossesMidnight()
     makeWindow();
     setSchedulers({ schedule("Night", 6, 0, QTime(22, 0), QTime(2, 0)) });
     m_now = local(now);
-    const QJsonObject next = m_window->schedulersJson()
+    const QJsonObject next = m_window->scheduler()->schedulersJson()
                                  .value("schedulers")
                                  .toArray()
                                  .at(0)
@@ -840,7 +841,7 @@ void TestMainWindowSchedulers::nextOfSingleTimes()
     monthly.dayOfMonth = 32;
     setSchedulers({ once, daily, weekly, monthly });
     auto nextStart = [this](int i) {
-        const QJsonValue next = m_window->schedulersJson()
+        const QJsonValue next = m_window->scheduler()->schedulersJson()
                                     .value("schedulers")
                                     .toArray()
                                     .at(i)
@@ -871,7 +872,7 @@ void TestMainWindowSchedulers::textsAreCutAndDayWordsDefault()
     Scheduler noShow = schedule("NoShow", 4, 0, QTime(8, 0));
     noShow.useSpecificShowFile = true;
     setSchedulers({ s, invalid, noShow });
-    const QJsonArray entries = m_window->schedulersJson().value("schedulers").toArray();
+    const QJsonArray entries = m_window->scheduler()->schedulersJson().value("schedulers").toArray();
     const QJsonObject entry = entries.at(0).toObject();
     QCOMPARE(entry.value("name").toString().size(), 300);
     QCOMPARE(entry.value("dayOfWeek").toString(), QString("monday"));
@@ -902,7 +903,7 @@ void TestMainWindowSchedulers::oversizedEntriesAreCountedNotSent()
     }
     list.append(schedule("Small", 1, 0, QTime(9, 0)));
     setSchedulers(list);
-    const QJsonObject document = m_window->schedulersJson();
+    const QJsonObject document = m_window->scheduler()->schedulersJson();
     const QJsonArray entries = document.value("schedulers").toArray();
     qsizetype used = 0;
     for (const QJsonValue &e : entries)
@@ -931,7 +932,7 @@ void TestMainWindowSchedulers::documentTextIsCanonicalJson()
     setSchedulers({ a, b, c });
     m_now = local("2025-03-30T06:59:59.250");
     const QByteArray text
-        = QJsonDocument(m_window->schedulersJson()).toJson(QJsonDocument::Compact);
+        = QJsonDocument(m_window->scheduler()->schedulersJson()).toJson(QJsonDocument::Compact);
 
     QProcess jq;
     jq.start("jq", { "-cS", "." });
@@ -1029,14 +1030,14 @@ void TestMainWindowSchedulers::streamingScheduleConnectsAndDisconnectsItsServers
         store()->stationSettingsList[i].encoderName = "MP3 Encoder (default)";
     }
     m_window->stations()->table()->populateStreamerTable();
-    for (StreamerWidget *panel : m_window->streamerWidgets())
+    for (StreamerWidget *panel : m_window->stations()->stations())
         panel->setStationEnabled(true);
     setSchedulers({ schedule("Live", 6, 0, QTime(8, 0), QTime(8, 30)) });
 
     tickAt("2025-06-10T08:00:00");
-    if (!station(0)->isActive() && !station(1)->isActive() && m_window->actionErrors().isEmpty())
+    if (!station(0)->isActive() && !station(1)->isActive() && m_window->actionErrorReporter()->errors().isEmpty())
         QSKIP("stations do not go live on this build yet (station start)");
-    QVERIFY2(m_window->actionErrors().isEmpty(), qPrintable(m_window->actionErrors().join("; ")));
+    QVERIFY2(m_window->actionErrorReporter()->errors().isEmpty(), qPrintable(m_window->actionErrorReporter()->errors().join("; ")));
     QTRY_VERIFY_WITH_TIMEOUT(
         (pumpAudio(),
             !icecast.sourceStatus("/one").isEmpty() && !icecast.sourceStatus("/two").isEmpty()),
@@ -1069,9 +1070,9 @@ void TestMainWindowSchedulers::recordingScheduleWritesAFileThatProbes()
     tickAt("2025-06-10T07:59:59");
     QCOMPARE(recordingLabelText(), QString("Scheduled"));
     tickAt("2025-06-10T08:00:00");
-    if (!m_window->isRecording() && m_window->actionErrors().isEmpty())
+    if (!m_window->isRecording() && m_window->actionErrorReporter()->errors().isEmpty())
         QSKIP("recordings do not start on this build yet (recording start)");
-    QVERIFY2(m_window->isRecording(), qPrintable(m_window->actionErrors().join("; ")));
+    QVERIFY2(m_window->isRecording(), qPrintable(m_window->actionErrorReporter()->errors().join("; ")));
     for (int i = 0; i < 200; ++i)
         pumpAudio();
     tickAt("2025-06-10T08:00:05");

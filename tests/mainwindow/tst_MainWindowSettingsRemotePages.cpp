@@ -7,6 +7,7 @@
 #include "SrtTools.h"
 #include "WebSocketRelayPeer.h"
 #include "mainwindow/MainWindow.h"
+#include "audio/DeviceSetup.h"
 #include "streaming/OrvixSourceServer.h"
 #include "player/PlayerWindow.h"
 #include "settings/SettingsManager.h"
@@ -122,7 +123,7 @@ private:
     }
     template <typename T> T *page(const char *name)
     {
-        return m_window->settingsWindow()->findChild<T *>(QLatin1String(name));
+        return m_window->toolWindows()->settingsWindow()->findChild<T *>(QLatin1String(name));
     }
     static QJsonObject received(WebSocketRelayPeer &relay, const QString &type)
     {
@@ -153,9 +154,9 @@ private slots:
     void initTestCase()
     {
         m_midi.addDevice("Pad", "ALSA", true, false);
-        MainWindow::setMidiBackend(&m_midi);
+        DeviceSetup::setMidiBackend(&m_midi);
         m_audio.addDevice("ALSA", "Mic", 2, 0, { 44100, 48000 }, {});
-        MainWindow::setAudioBackend(&m_audio);
+        DeviceSetup::setAudioBackend(&m_audio);
     }
 
     void cleanup()
@@ -181,7 +182,7 @@ private slots:
             || QStandardPaths::findExecutable(QStringLiteral("ss")).isEmpty())
             QSKIP("socat or ss is not installed");
         MainWindow *window = makeWindow();
-        SettingsWindow *settings = window->settingsWindow();
+        SettingsWindow *settings = window->toolWindows()->settingsWindow();
         QSignalSpy changed(settings, &SettingsWindow::settingsChanged);
         auto *scope = page<QComboBox>("remoteAccessComboBox");
         auto *port = page<QLineEdit>("remotePortLineEdit");
@@ -269,9 +270,9 @@ private slots:
         MessageCapture log;
         Announcer::instance()->setAssistiveTechnologyProbe([] { return true; });
         MainWindow *window = makeWindow();
-        SettingsWindow *settings = window->settingsWindow();
+        SettingsWindow *settings = window->toolWindows()->settingsWindow();
         WebRemoteRelayClient *client = window->webRemotePairing()->relayClient();
-        QVERIFY(window->showWindow(settings, false));
+        QVERIFY(window->toolWindows()->showWindow(settings, false));
         settings->setCurrentPage(SettingsWindow::WebRemotePage);
 
         page<QLineEdit>("webRemoteCodeLineEdit")->setText(QStringLiteral("  ") + kCode);

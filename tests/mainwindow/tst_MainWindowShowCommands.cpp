@@ -13,6 +13,7 @@
 #include "library/LibraryManager.h"
 #include "remote/RemoteStatusJson.h"
 #include "mainwindow/MainWindow.h"
+#include "audio/DeviceSetup.h"
 #include "player/PlayerWindow.h"
 #include "player/ShowFiles.h"
 #include "remote/CommandRouter.h"
@@ -92,10 +93,10 @@ private:
 
 void TestMainWindowShowCommands::initTestCase()
 {
-    MainWindow::setMidiBackend(&m_midi);
+    DeviceSetup::setMidiBackend(&m_midi);
     m_audio.addDevice("ALSA", "Mic", 2, 0, { 48000 }, {});
     m_audio.addDevice("ALSA", "Speakers", 0, 2, {}, { 48000 });
-    MainWindow::setAudioBackend(&m_audio);
+    DeviceSetup::setAudioBackend(&m_audio);
     AppLook::loadFonts();
     AppLook::applyColorScheme("dark");
 }
@@ -243,14 +244,14 @@ void TestMainWindowShowCommands::showCrossfadeAndLibraryCommands_data()
            });
     // A scheduled show start waiting for its station to come on air.
     const Setup waitingScheduledShow = [](MainWindow *w) {
-        w->streamerWidgets().first()->setStationState(StationState::Connecting);
+        w->stations()->stations().first()->setStationState(StationState::Connecting);
         SettingsManager::SchedulerSettings s;
         s.name = QStringLiteral("Morning");
         s.schedulerAction = MainWindow::ActionStartShow;
         s.withStreaming = true;
         s.allStreamers = true;
         w->scheduler()->startScheduledShow(s, true);
-        QCOMPARE(w->pendingShowState(), MainWindow::PendingShowWaiting);
+        QCOMPARE(w->scheduler()->pendingShowState(), MainWindow::PendingShowWaiting);
     };
     QTest::newRow("start show drops a waiting scheduled start")
         << "START SHOW"
@@ -258,14 +259,14 @@ void TestMainWindowShowCommands::showCrossfadeAndLibraryCommands_data()
         << "ERROR: NO PLAYABLE TRACK IN SHOW LIST"
         << QStringList { "Starting show playback due to START SHOW command" }
         << Check([](MainWindow *w, const QString &) {
-               QCOMPARE(w->pendingShowState(), MainWindow::PendingShowNone);
+               QCOMPARE(w->scheduler()->pendingShowState(), MainWindow::PendingShowNone);
            });
     QTest::newRow("stop show drops a waiting scheduled start")
         << "STOP SHOW"
         << "" << waitingScheduledShow
         << "OK" << QStringList { "Stopping show playback due to STOP SHOW command" }
         << Check([](MainWindow *w, const QString &) {
-               QCOMPARE(w->pendingShowState(), MainWindow::PendingShowNone);
+               QCOMPARE(w->scheduler()->pendingShowState(), MainWindow::PendingShowNone);
            });
     QTest::newRow("next track without a show")
         << "NEXT TRACK"

@@ -9,6 +9,9 @@
 #include "foundation/BlockingCall.h"
 #include "audio/AudioProcessor.h"
 #include "mainwindow/MainWindow.h"
+#include "audio/DeviceSetup.h"
+#include "stations/SessionJingles.h"
+#include "broadcast/NotificationService.h"
 #include "platform/RDPSessionFilter.h"
 #include "player/PlayerWindow.h"
 #include "remote/MIDICommandHandler.h"
@@ -135,9 +138,9 @@ private slots:
     void initTestCase()
     {
         m_midi.addDevice("Pad", "ALSA", true, false);
-        MainWindow::setMidiBackend(&m_midi);
+        DeviceSetup::setMidiBackend(&m_midi);
         m_audio.addDevice("ALSA", "Mic", 2, 0, { 44100, 48000 }, {});
-        MainWindow::setAudioBackend(&m_audio);
+        DeviceSetup::setAudioBackend(&m_audio);
     }
 
     void cleanup()
@@ -149,8 +152,8 @@ private slots:
         }
         m_window.reset();
         m_dir.reset();
-        MainWindow::setUpdateSiteUrl({});
-        MainWindow::setMicrophoneStatusProbe({});
+        WebAccess::setUpdateSiteUrl({});
+        DeviceSetup::setMicrophoneStatusProbe({});
         QCoreApplication::processEvents();
         QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
         QCoreApplication::exec();
@@ -177,22 +180,22 @@ private slots:
             ini.setValue("SongProtocolSettings/delimiter", ";");
         });
         QCOMPARE(window->webManager()->getUserAgent(), QString("1.5.0"));
-        SongProtocolWriter *protocol = window->songProtocolWriter();
+        SongProtocolWriter *protocol = window->songTitles()->songProtocolWriter();
         QVERIFY(protocol->isEnabled());
         QCOMPARE(protocol->delimiter(), QString(";"));
         // Configured, not started: no station is on air.
         QTest::qWait(50);
-        QCOMPARE(window->songFromFile()->currentSong(), QString());
+        QCOMPARE(window->songTitles()->songFromFile()->currentSong(), QString());
 
         QLineEdit *line = window->form()->currentSongLineEdit;
-        emit window->songFromFile()->songChangedSignal("Band - Song");
+        emit window->songTitles()->songFromFile()->songChangedSignal("Band - Song");
         QCOMPARE(line->text(), QString("On air: Band - Song *"));
         QCOMPARE(line->property("plainSong").toString(), QString("Band - Song"));
         const QString path = protocol->filePath();
         QVERIFY(readAll(path).contains("Band"));
         const QByteArray once = readAll(path);
         // A repeat is dropped: no second row.
-        emit window->songFromFile()->songChangedSignal("Band - Song");
+        emit window->songTitles()->songFromFile()->songChangedSignal("Band - Song");
         QCOMPARE(readAll(path), once);
         // The line edit's own title goes the same way, by button and by Return.
         line->setText("Other - Tune");
@@ -219,7 +222,7 @@ private slots:
             ini.setValue("SongUpdateSettings/URL", "http://127.0.0.1:9/title");
             ini.setValue("SongUpdateSettings/updateInterval", seconds);
         });
-        QCOMPARE(window->songFromURL()->updateInterval(), intervalMs);
+        QCOMPARE(window->songTitles()->songFromURL()->updateInterval(), intervalMs);
         store()->songUpdateSettings.updateFromURL = false;
     }
 
@@ -240,7 +243,7 @@ private slots:
         QVERIFY(text.contains("Invalid port number"));
         QVERIFY(text.contains("Error: Failed to set protocol for song from network:\n\n"));
         // The formats were still given.
-        QCOMPARE(window->songFromNetwork()->formatMessage("Song|Band"), QString("Song by Band"));
+        QCOMPARE(window->songTitles()->songFromNetwork()->formatMessage("Song|Band"), QString("Song by Band"));
         store()->songUpdateSettings.updateFromNetwork = false;
     }
 
@@ -257,7 +260,7 @@ private slots:
         QVERIFY(site.start());
         QVERIFY(site.writeFile(
             "currentVersion.json", R"({"versions":[{"version":"1.5.0","changes":[]}]})"));
-        MainWindow::setUpdateSiteUrl(site.url().chopped(1));
+        WebAccess::setUpdateSiteUrl(site.url().chopped(1));
         MainWindow *window = makeWindow(
             [enabled](QSettings &ini) { ini.setValue("MiscSettings/checkForUpdates", enabled); });
         if (enabled)
@@ -347,7 +350,7 @@ private slots:
     {
         QFETCH(int, status);
         QFETCH(bool, notice);
-        MainWindow::setMicrophoneStatusProbe([status] { return status; });
+        DeviceSetup::setMicrophoneStatusProbe([status] { return status; });
         StderrCapture err;
         MessageCapture log;
         makeWindow();
@@ -373,7 +376,7 @@ private slots:
         const QList<QSslError::SslError> allowed = { QSslError::SelfSignedCertificate,
             QSslError::CertificateExpired, QSslError::HostNameMismatch };
         QCOMPARE(window->webManager()->getAllowedSslErrors(), allowed);
-        QCOMPARE(window->songFromURL()->webManager().getAllowedSslErrors(), allowed);
+        QCOMPARE(window->songTitles()->songFromURL()->webManager().getAllowedSslErrors(), allowed);
         // A CA file that cannot be loaded is logged, not shown, and the rest still applies.
         QCOMPARE(window->getLastErrorCode(), 17);
         QVERIFY(window->getLastErrorMessage().endsWith("Failed to set CA file and directory"));
@@ -396,7 +399,7 @@ private slots:
             ini.setValue(
                 "NotificationSettings/mailBody", "Event %EVENT%, song %SONG%, date %DATE%.");
         });
-        window->updateSong("Band - Song");
+        window->songTitles()->updateSong("Band - Song");
         emit window->form()->mainVUMeter->signalDetected();
         QTRY_COMPARE_WITH_TIMEOUT(smtp.messages().size(), 1, 15000);
         const SmtpServer::Message mail = smtp.messages().first();
@@ -411,13 +414,13 @@ private slots:
         store()->notificationSettings.mailSubject = "%EVENT% (%SERVER%)";
         StreamerWidget station("Morning", 0);
         station.setServerName("Local");
-        window->sendMailNotification(MainWindow::StationConnected, &station);
+        window->notifications()->sendMailNotification(MainWindow::StationConnected, &station);
         QTRY_COMPARE_WITH_TIMEOUT(smtp.messages().size(), 2, 15000);
         QCOMPARE(smtp.messages().last().header("Subject"),
             QByteArray("Station Morning connected (Local)"));
 
         // An unknown event sends nothing and says why.
-        window->sendMailNotification(MainWindow::NotificationType(8));
+        window->notifications()->sendMailNotification(MainWindow::NotificationType(8));
         QCOMPARE(window->getLastErrorCode(), 16);
         QVERIFY(window->getLastErrorMessage().endsWith("Unknown notification type: 8"));
     }
@@ -433,7 +436,7 @@ private slots:
             ini.setValue("NotificationSettings/silenceDetectedURL",
                 hook.url("silence?song=%SONG%&station=%STATION%&load=100%&path=a%2Fb"));
         });
-        window->updateSong("A & B/C");
+        window->songTitles()->updateSong("A & B/C");
         emit window->form()->mainVUMeter->silenceDetected();
         QTRY_COMPARE(hook.requests().size(), 1);
         const RecordingHttpServer::Request request = hook.requests().first();
@@ -445,7 +448,7 @@ private slots:
                 "/silence?song=A%20%26%20B%2FC&station=%25STATION%25&load=100%25&path=a%2Fb"));
 
         store()->notificationSettings.httpMethod = "DELETE";
-        window->requestURLNotification(MainWindow::SilenceDetected);
+        window->notifications()->requestURLNotification(MainWindow::SilenceDetected);
         QCOMPARE(window->getLastErrorCode(), 16);
         QVERIFY(window->getLastErrorMessage().endsWith("Unknown HTTP method: DELETE"));
         store()->notificationSettings.openURLWhenSilenceDetected = false;
@@ -499,10 +502,10 @@ private slots:
         QVERIFY(panel);
         QCOMPARE(panel->name(), QString("Station #1"));
         QVERIFY(window->isStationPollActive());
-        QVERIFY(window->isSchedulerActive());
+        QVERIFY(window->scheduler()->isSchedulerActive());
         store()->schedulerSettingsList[0].isEnabled = false;
-        window->setupSchedulers();
-        QVERIFY(!window->isSchedulerActive());
+        window->scheduler()->setupSchedulers();
+        QVERIFY(!window->scheduler()->isSchedulerActive());
         QVERIFY(window->form()->recordingPathLabel->text().isEmpty());
         QCOMPARE(window->form()->recordingInfoLabel->accessibleName(),
             window->form()->recordingInfoDescriptionLabel->text());
@@ -564,23 +567,23 @@ private slots:
         };
         // Asked for by the person at the computer: a box that waits (offscreen: standard error).
         StderrCapture err;
-        window->reportActionError("NO SERVER", "Go live", "No server is set for the station.");
+        window->actionErrorReporter()->report("NO SERVER", "Go live", "No server is set for the station.");
         const QString shown = err.text();
         err.restore();
         QVERIFY(shown.contains("Go live: No server is set for the station."));
-        QVERIFY(window->actionErrors().isEmpty());
+        QVERIFY(window->actionErrorReporter()->errors().isEmpty());
         QVERIFY(notices().isEmpty());
 
         MessageCapture log;
-        window->enterUnattendedScope();
-        window->reportActionError("NO SERVER", "Go live", "No server is set for the station.");
-        window->enterUnattendedScope();
-        window->reportActionError("NO SERVER", "Go live", "No server is set for the station.");
-        window->reportActionError("NO ENCODER", "Recording", "No encoder is set for recording.");
-        window->leaveUnattendedScope();
-        window->leaveUnattendedScope();
-        QVERIFY(!window->isUnattended());
-        QCOMPARE(window->actionErrors(), QStringList({ "NO SERVER", "NO ENCODER" }));
+        window->actionErrorReporter()->enterUnattendedScope();
+        window->actionErrorReporter()->report("NO SERVER", "Go live", "No server is set for the station.");
+        window->actionErrorReporter()->enterUnattendedScope();
+        window->actionErrorReporter()->report("NO SERVER", "Go live", "No server is set for the station.");
+        window->actionErrorReporter()->report("NO ENCODER", "Recording", "No encoder is set for recording.");
+        window->actionErrorReporter()->leaveUnattendedScope();
+        window->actionErrorReporter()->leaveUnattendedScope();
+        QVERIFY(!window->actionErrorReporter()->isUnattended());
+        QCOMPARE(window->actionErrorReporter()->errors(), QStringList({ "NO SERVER", "NO ENCODER" }));
         QCOMPARE(log.count(QtWarningMsg,
                      "NO SERVER. Nobody at the computer asked for "
                      "this, so the message on the screen does not wait for a click."),
@@ -591,9 +594,9 @@ private slots:
             QStringList(
                 { "No encoder is set for recording.", "No server is set for the station." }));
         // The next unattended action starts with an empty list.
-        window->enterUnattendedScope();
-        QVERIFY(window->actionErrors().isEmpty());
-        window->leaveUnattendedScope();
+        window->actionErrorReporter()->enterUnattendedScope();
+        QVERIFY(window->actionErrorReporter()->errors().isEmpty());
+        window->actionErrorReporter()->leaveUnattendedScope();
 
         // A failed connection is told after the signal that reported it, then the go-live goes on.
         window->stations()->showConnectionFailedNotice(
@@ -601,7 +604,7 @@ private slots:
         QVERIFY(!notices().contains("The server refused the stream."));
         QTRY_VERIFY(notices().contains("The server refused the stream."));
         // The intro decision that follows finds nothing on air.
-        QCOMPARE(window->sessionJingleKind(), SessionJingleKind::None);
+        QCOMPARE(window->stations()->jingles()->sessionJingleKind(), SessionJingleKind::None);
     }
 
     void closeShutsDownInOrderAfterSavingAndEndsTheLoopWithZero()

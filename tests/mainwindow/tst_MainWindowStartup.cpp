@@ -4,6 +4,8 @@
 #include "foundation/FileLogger.h"
 #include "library/LibraryManager.h"
 #include "mainwindow/MainWindow.h"
+#include "audio/DeviceSetup.h"
+#include "settings/StartupSequence.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,10 +27,10 @@ class TestMainWindowStartup : public QObject
 private slots:
     void logFolderChoice()
     {
-        QCOMPARE(MainWindow::logFolder("/srv/inst"), QString("/srv/inst/logs"));
+        QCOMPARE(StartupSequence::logFolder("/srv/inst"), QString("/srv/inst/logs"));
         const QString local = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-        QCOMPARE(MainWindow::logFolder(QString()), QDir::cleanPath(local + "/../logs"));
-        QVERIFY(MainWindow::logFolder(QString()).startsWith(TestGuard::homeDir()));
+        QCOMPARE(StartupSequence::logFolder(QString()), QDir::cleanPath(local + "/../logs"));
+        QVERIFY(StartupSequence::logFolder(QString()).startsWith(TestGuard::homeDir()));
     }
 
     void warnsAboutCleanedPathsAndSetsUpTheLog()
@@ -78,8 +80,8 @@ private slots:
         // A window destroyed without a close event (the event loop ended some
         // other way) still stops its audio thread and frees the device wrappers.
         QPointer<QThread> thread = window->audioProcessorThread();
-        QPointer<QObject> audio = window->audioWrapper();
-        QPointer<QObject> midi = window->midiWrapper();
+        QPointer<QObject> audio = window->devices()->audioWrapper();
+        QPointer<QObject> midi = window->devices()->midiWrapper();
         QVERIFY(thread && thread->isRunning() && audio && midi);
         window.reset();
         QVERIFY(!thread);

@@ -4,6 +4,7 @@
 #include "TestGuard.h"
 
 #include "mainwindow/MainWindow.h"
+#include "audio/DeviceSetup.h"
 #include "managers/ServerWindow.h"
 #include "player/PlayerWindow.h"
 #include "remote/NetworkCommandServer.h"
@@ -74,16 +75,16 @@ private:
 
 void TestMainWindowStationRoad::initTestCase()
 {
-    MainWindow::setMidiBackend(&m_midi);
+    DeviceSetup::setMidiBackend(&m_midi);
     m_audio.addDevice("ALSA", "Mic", 2, 0, { 44100, 48000 }, {});
-    MainWindow::setAudioBackend(&m_audio);
+    DeviceSetup::setAudioBackend(&m_audio);
 }
 
 void TestMainWindowStationRoad::cleanup()
 {
     closeNotices();
     if (m_window) {
-        for (StreamerWidget *station : m_window->streamerWidgets())
+        for (StreamerWidget *station : m_window->stations()->stations())
             m_window->stations()->stationDisconnected(station);
     }
     if (m_window && !m_window->isClosed()) {
@@ -133,7 +134,7 @@ MainWindow *TestMainWindowStationRoad::makeWindow()
 
 StreamerWidget *TestMainWindowStationRoad::panelNamed(const QString &name) const
 {
-    for (StreamerWidget *station : m_window->streamerWidgets()) {
+    for (StreamerWidget *station : m_window->stations()->stations()) {
         if (station->name() == name)
             return station;
     }
@@ -168,10 +169,10 @@ void TestMainWindowStationRoad::newStationGoesOnAirFromItsPanelAndByItsNewName()
     server.password = m_icecast->sourcePassword();
     server.mountpoint = QStringLiteral("/road.mp3");
     store()->serverSettingsList = { server };
-    emit m_window->serverWindow()->serverSettingsChangedSignal();
+    emit m_window->toolWindows()->serverWindow()->serverSettingsChangedSignal();
 
     // The station manager: add, pick the server and the MP3 preset, Save.
-    StreamerWindow *manager = m_window->streamerWindow();
+    StreamerWindow *manager = m_window->toolWindows()->streamerWindow();
     manager->setSaveButtonEnabled(true);
     manager->show();
     auto *list = manager->findChild<QListWidget *>(QStringLiteral("streamerListWidget"));
@@ -186,7 +187,7 @@ void TestMainWindowStationRoad::newStationGoesOnAirFromItsPanelAndByItsNewName()
     encoders->setCurrentIndex(mp3);
     manager->findChild<QPushButton *>(QStringLiteral("saveButton"))->click();
     QVERIFY(!manager->isVisible());
-    QCOMPARE(m_window->streamerWidgets().size(), 2);
+    QCOMPARE(m_window->stations()->stations().size(), 2);
 
     StreamerWidget *panel = panelNamed(QStringLiteral("New Station"));
     QVERIFY(panel);

@@ -15,6 +15,8 @@
 #include "encoders/OPUSEncoder.h"
 #include "encoders/VorbisEncoder.h"
 #include "mainwindow/MainWindow.h"
+#include "audio/DeviceSetup.h"
+#include "stations/StationClientFactory.h"
 #include "player/PlayerWindow.h"
 #include "settings/SettingsManager.h"
 #include "streaming/Icecast.h"
@@ -73,9 +75,9 @@ private:
 
 void TestMainWindowStationSetup::initTestCase()
 {
-    MainWindow::setMidiBackend(&m_midi);
+    DeviceSetup::setMidiBackend(&m_midi);
     m_audio.addDevice("ALSA", "Mic", 2, 0, { 44100, 48000 }, {});
-    MainWindow::setAudioBackend(&m_audio);
+    DeviceSetup::setAudioBackend(&m_audio);
 }
 
 void TestMainWindowStationSetup::cleanup()
@@ -174,7 +176,7 @@ void TestMainWindowStationSetup::encoderFollowsThePresetAndTheBus()
     addBus("recording signal sink", 48000, type == 1 ? busChannels : 2);
     store()->setDefaultSettings();
 
-    std::unique_ptr<Encoder> encoder(m_window->setupEncoder(presetName, MainWindow::EncoderType(type)));
+    std::unique_ptr<Encoder> encoder(m_window->stations()->clients()->setupEncoder(presetName, MainWindow::EncoderType(type)));
     QVERIFY(encoder);
     const EncoderSettings *settings = nullptr;
     for (const auto &e : std::as_const(store()->encoderSettingsList)) {
@@ -228,7 +230,7 @@ void TestMainWindowStationSetup::encoderFollowsThePresetAndTheBus()
         break;
     }
     }
-    QCOMPARE(m_window->actionErrors(), QStringList());
+    QCOMPARE(m_window->actionErrorReporter()->errors(), QStringList());
 }
 
 void TestMainWindowStationSetup::presetValuesReachTheCodec()
@@ -251,7 +253,7 @@ void TestMainWindowStationSetup::presetValuesReachTheCodec()
     flac.flac.bitDepth = 1;
     store()->encoderSettingsList << mp3 << vorbis << opus << flac;
 
-    std::unique_ptr<Encoder> a(m_window->setupEncoder("Talk", MainWindow::StreamingEncoder));
+    std::unique_ptr<Encoder> a(m_window->stations()->clients()->setupEncoder("Talk", MainWindow::StreamingEncoder));
     QVERIFY(a);
     QCOMPARE(a->mp3Encoder()->config.bitRate, 96);
     QCOMPARE(a->mp3Encoder()->config.inputSampleRate, 44100);
@@ -260,24 +262,24 @@ void TestMainWindowStationSetup::presetValuesReachTheCodec()
     QCOMPARE(a->mp3Encoder()->config.lowpassFreq, 15.0f);
     QCOMPARE(a->init(), Encoder::NoError);
 
-    std::unique_ptr<Encoder> b(m_window->setupEncoder("Ogg", MainWindow::StreamingEncoder));
+    std::unique_ptr<Encoder> b(m_window->stations()->clients()->setupEncoder("Ogg", MainWindow::StreamingEncoder));
     QVERIFY(b);
     QCOMPARE(b->vorbisEncoder()->config.vbrQuality, 0.4f);
     QCOMPARE(b->vorbisEncoder()->config.softwareName, QByteArray("ORVIX 1.5.0"));
 
-    std::unique_ptr<Encoder> c(m_window->setupEncoder("Speech", MainWindow::StreamingEncoder));
+    std::unique_ptr<Encoder> c(m_window->stations()->clients()->setupEncoder("Speech", MainWindow::StreamingEncoder));
     QVERIFY(c);
     QCOMPARE(c->opusEncoder()->config.quality, 5);
     QCOMPARE(c->opusEncoder()->config.audioType, 1);
     QCOMPARE(c->opusEncoder()->config.inputSampleRate, 44100);
 
-    std::unique_ptr<Encoder> d(m_window->setupEncoder("Lossless", MainWindow::StreamingEncoder));
+    std::unique_ptr<Encoder> d(m_window->stations()->clients()->setupEncoder("Lossless", MainWindow::StreamingEncoder));
     QVERIFY(d);
     QCOMPARE(d->flacEncoder()->config.bitDepth, 24);
 
     // A depth index outside the table leaves the encoder's own.
     store()->encoderSettingsList[3].flac.bitDepth = 2;
-    std::unique_ptr<Encoder> e(m_window->setupEncoder("Lossless", MainWindow::StreamingEncoder));
+    std::unique_ptr<Encoder> e(m_window->stations()->clients()->setupEncoder("Lossless", MainWindow::StreamingEncoder));
     QVERIFY(e);
     QCOMPARE(e->flacEncoder()->config.bitDepth, FLACEncoder::Config().bitDepth);
 }
@@ -305,7 +307,7 @@ void TestMainWindowStationSetup::wavBitDepthOutsideTheTableWritesSixteenBits()
     wav.wav.bitDepth = stored;
     store()->encoderSettingsList = { wav };
     MessageCapture log;
-    std::unique_ptr<Encoder> encoder(m_window->setupEncoder("Archive", MainWindow::RecordingEncoder));
+    std::unique_ptr<Encoder> encoder(m_window->stations()->clients()->setupEncoder("Archive", MainWindow::RecordingEncoder));
     QVERIFY(encoder);
     int written = 0;
     QCOMPARE(encoder->getWAVBitDepth(written), Encoder::NoError);
@@ -324,20 +326,20 @@ void TestMainWindowStationSetup::firstPresetOfANameWinsAndMissingOnesAreNull()
     makeWindow();
     addBus("streaming signal sink", 48000, 2);
     store()->encoderSettingsList = { preset("Twin", Encoder::OPUS), preset("Twin", Encoder::MP3) };
-    std::unique_ptr<Encoder> encoder(m_window->setupEncoder("Twin", MainWindow::StreamingEncoder));
+    std::unique_ptr<Encoder> encoder(m_window->stations()->clients()->setupEncoder("Twin", MainWindow::StreamingEncoder));
     QVERIFY(encoder);
     QCOMPARE(encoder->codec(), Encoder::OPUS);
     // Names compare exactly; a missing preset is the caller's to report.
-    m_window->enterUnattendedScope();
-    QVERIFY(!m_window->setupEncoder("twin", MainWindow::StreamingEncoder));
-    QCOMPARE(m_window->remoteCommandResult(), QString("OK"));
+    m_window->actionErrorReporter()->enterUnattendedScope();
+    QVERIFY(!m_window->stations()->clients()->setupEncoder("twin", MainWindow::StreamingEncoder));
+    QCOMPARE(m_window->actionErrorReporter()->result(), QString("OK"));
 
     // A codec value the file should not hold.
     EncoderSettings odd = preset("Odd", Encoder::Codec(9));
     store()->encoderSettingsList << odd;
-    QVERIFY(!m_window->setupEncoder("Odd", MainWindow::StreamingEncoder));
-    QCOMPARE(m_window->remoteCommandResult(), QString("ERROR: ENCODER Odd HAS AN INVALID CODEC"));
-    m_window->leaveUnattendedScope();
+    QVERIFY(!m_window->stations()->clients()->setupEncoder("Odd", MainWindow::StreamingEncoder));
+    QCOMPARE(m_window->actionErrorReporter()->result(), QString("ERROR: ENCODER Odd HAS AN INVALID CODEC"));
+    m_window->actionErrorReporter()->leaveUnattendedScope();
 }
 
 void TestMainWindowStationSetup::busWithoutItsSinkIsAudioNotReady()
@@ -345,9 +347,9 @@ void TestMainWindowStationSetup::busWithoutItsSinkIsAudioNotReady()
     makeWindow();
     store()->setDefaultSettings();
     hideBus("streaming signal sink");
-    MainWindow::UnattendedAction unattended(m_window.get());
-    QVERIFY(!m_window->setupEncoder("MP3 Encoder (default)", MainWindow::StreamingEncoder));
-    QCOMPARE(m_window->remoteCommandResult(), QString("ERROR: AUDIO NOT READY"));
+    ActionErrorReporter::Scope unattended(m_window->actionErrorReporter());
+    QVERIFY(!m_window->stations()->clients()->setupEncoder("MP3 Encoder (default)", MainWindow::StreamingEncoder));
+    QCOMPARE(m_window->actionErrorReporter()->result(), QString("ERROR: AUDIO NOT READY"));
 }
 
 void TestMainWindowStationSetup::clientClassFollowsTheServerType_data()
@@ -372,7 +374,7 @@ void TestMainWindowStationSetup::clientClassFollowsTheServerType()
     store()->setDefaultSettings();
     store()->serverSettingsList = { server("Main", type) };
     std::unique_ptr<Encoder> encoder(
-        m_window->setupEncoder("MP3 Encoder (default)", MainWindow::StreamingEncoder));
+        m_window->stations()->clients()->setupEncoder("MP3 Encoder (default)", MainWindow::StreamingEncoder));
     QVERIFY(encoder);
     QCOMPARE(encoder->init(), Encoder::NoError);
     std::unique_ptr<Streamer> client(m_window->stations()->clients()->setupStreamerServer("Main", encoder.get()));
@@ -402,7 +404,7 @@ void TestMainWindowStationSetup::unusableRecordOfTheSameNameIsSkipped()
     icecast.mountpoint = "/second";
     store()->serverSettingsList = { server("Twin", 3), icecast, server("Twin", 2) };
     std::unique_ptr<Encoder> encoder(
-        m_window->setupEncoder("MP3 Encoder (default)", MainWindow::StreamingEncoder));
+        m_window->stations()->clients()->setupEncoder("MP3 Encoder (default)", MainWindow::StreamingEncoder));
     QVERIFY(encoder);
     QCOMPARE(encoder->init(), Encoder::NoError);
     std::unique_ptr<Streamer> client(m_window->stations()->clients()->setupStreamerServer("Twin", encoder.get()));
@@ -431,7 +433,7 @@ void TestMainWindowStationSetup::shoutcastStreamIdIsZeroUnlessItFits()
     record.streamID = stored;
     store()->serverSettingsList = { record };
     std::unique_ptr<Encoder> encoder(
-        m_window->setupEncoder("MP3 Encoder (default)", MainWindow::StreamingEncoder));
+        m_window->stations()->clients()->setupEncoder("MP3 Encoder (default)", MainWindow::StreamingEncoder));
     QCOMPARE(encoder->init(), Encoder::NoError);
     std::unique_ptr<Streamer> client(m_window->stations()->clients()->setupStreamerServer("SC", encoder.get()));
     auto *shoutcast = qobject_cast<Shoutcast *>(client.get());
@@ -449,7 +451,7 @@ void TestMainWindowStationSetup::listenerPollAndFlacBitRate()
     store()->streamSettings.updateListenerCountInterval = 20;
     store()->streamSettings.showListenerCount = true;
     std::unique_ptr<Encoder> mp3(
-        m_window->setupEncoder("MP3 Encoder (default)", MainWindow::StreamingEncoder));
+        m_window->stations()->clients()->setupEncoder("MP3 Encoder (default)", MainWindow::StreamingEncoder));
     QCOMPARE(mp3->init(), Encoder::NoError);
     std::unique_ptr<Streamer> polled(m_window->stations()->clients()->setupStreamerServer("Ice", mp3.get()));
     QCOMPARE(polled->getUpdateListenerCountInterval(), 20000);
@@ -464,7 +466,7 @@ void TestMainWindowStationSetup::listenerPollAndFlacBitRate()
 
     // FLAC has no bit rate: none is read, none set.
     std::unique_ptr<Encoder> flac(
-        m_window->setupEncoder("FLAC Encoder (default)", MainWindow::StreamingEncoder));
+        m_window->stations()->clients()->setupEncoder("FLAC Encoder (default)", MainWindow::StreamingEncoder));
     QCOMPARE(flac->init(), Encoder::NoError);
     int ignored = 0;
     QVERIFY(flac->getBitRate(ignored) != Encoder::NoError);
@@ -504,7 +506,7 @@ void TestMainWindowStationSetup::linkHelloCarriesTheCodecAndIsAccepted()
     record.password = "link-pass";
     store()->serverSettingsList = { record };
 
-    std::unique_ptr<Encoder> encoder(m_window->setupEncoder(presetName, MainWindow::StreamingEncoder));
+    std::unique_ptr<Encoder> encoder(m_window->stations()->clients()->setupEncoder(presetName, MainWindow::StreamingEncoder));
     QCOMPARE(encoder->init(), Encoder::NoError);
     std::unique_ptr<Streamer> client(m_window->stations()->clients()->setupStreamerServer("Studio B", encoder.get()));
     auto *link = qobject_cast<OrvixSrtStreamer *>(client.get());
@@ -536,7 +538,7 @@ void TestMainWindowStationSetup::rtmpClientGetsTheCoverAtEachEstablishment()
     record.rtmpVideoHeight = 360;
     store()->serverSettingsList = { record };
     std::unique_ptr<Encoder> encoder(
-        m_window->setupEncoder("AAC Encoder (default)", MainWindow::StreamingEncoder));
+        m_window->stations()->clients()->setupEncoder("AAC Encoder (default)", MainWindow::StreamingEncoder));
     QCOMPARE(encoder->init(), Encoder::NoError);
     std::unique_ptr<Streamer> client(m_window->stations()->clients()->setupStreamerServer("Video", encoder.get()));
     auto *rtmp = qobject_cast<RtmpStreamer *>(client.get());
@@ -571,7 +573,7 @@ void TestMainWindowStationSetup::icecastStationConnectsWithItsIcyValues()
     record.icyURL = "http://example.org/show";
     store()->serverSettingsList = { record };
     std::unique_ptr<Encoder> encoder(
-        m_window->setupEncoder("MP3 Encoder (default)", MainWindow::StreamingEncoder));
+        m_window->stations()->clients()->setupEncoder("MP3 Encoder (default)", MainWindow::StreamingEncoder));
     QCOMPARE(encoder->init(), Encoder::NoError);
     std::unique_ptr<Streamer> client(m_window->stations()->clients()->setupStreamerServer("Ice", encoder.get()));
     QVERIFY(client);

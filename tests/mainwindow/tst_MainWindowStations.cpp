@@ -11,6 +11,9 @@
 #include "effectswindow/MixerWindow.h"
 #include "encoders/Encoder.h"
 #include "mainwindow/MainWindow.h"
+#include "audio/DeviceSetup.h"
+#include "audio/AudioChainService.h"
+#include "audio/MonitorRouting.h"
 #include "stations/SessionJingles.h"
 #include "stations/StationTable.h"
 #include "player/PlayerWindow.h"
@@ -156,16 +159,16 @@ private:
 
 void TestMainWindowStations::initTestCase()
 {
-    MainWindow::setMidiBackend(&m_midi);
+    DeviceSetup::setMidiBackend(&m_midi);
     m_audio.addDevice("ALSA", "Mic", 2, 0, { 44100, 48000 }, {});
-    MainWindow::setAudioBackend(&m_audio);
+    DeviceSetup::setAudioBackend(&m_audio);
 }
 
 void TestMainWindowStations::cleanup()
 {
     closeNotices();
     if (m_window) {
-        for (StreamerWidget *station : m_window->streamerWidgets())
+        for (StreamerWidget *station : m_window->stations()->stations())
             m_window->stations()->stationDisconnected(station);
     }
     if (m_window && !m_window->isClosed()) {
@@ -231,13 +234,13 @@ void TestMainWindowStations::setStations(const QList<QPair<QString, QString>> &s
         stations.append(record);
     }
     m_window->stations()->table()->populateStreamerTable();
-    for (StreamerWidget *station : m_window->streamerWidgets())
+    for (StreamerWidget *station : m_window->stations()->stations())
         station->setStationEnabled(true);
 }
 
 bool TestMainWindowStations::allConnected() const
 {
-    const auto &stations = m_window->streamerWidgets();
+    const auto &stations = m_window->stations()->stations();
     return std::all_of(stations.cbegin(), stations.cend(),
                        [](const StreamerWidget *s) { return s->isConnected(); });
 }
@@ -293,11 +296,11 @@ void TestMainWindowStations::goLiveChecksReportTheirCodes()
         stations.append({servers.at(i), presets.at(i)});
     setStations(stations);
     {
-        const MainWindow::UnattendedAction unattended(m_window.get());
+        const ActionErrorReporter::Scope unattended(m_window->actionErrorReporter());
         m_window->on_goLiveButton_clicked();
-        QCOMPARE(m_window->actionErrors(), QStringList{code});
+        QCOMPARE(m_window->actionErrorReporter()->errors(), QStringList{code});
     }
-    for (StreamerWidget *station : m_window->streamerWidgets())
+    for (StreamerWidget *station : m_window->stations()->stations())
         QCOMPARE(station->stationState(), StationState::Offline);
 }
 
@@ -317,12 +320,12 @@ void TestMainWindowStations::threeStationsGoLiveEachWithItsCodecAndListeners()
                  {"Ice Broken", "Missing preset"}});
     {
         // The failing station is reported and leaves the others going.
-        const MainWindow::UnattendedAction unattended(m_window.get());
+        const ActionErrorReporter::Scope unattended(m_window->actionErrorReporter());
         m_window->on_goLiveButton_clicked();
-        QCOMPARE(m_window->actionErrors(),
+        QCOMPARE(m_window->actionErrorReporter()->errors(),
                  QStringList{"ENCODER SETUP FAILED FOR STATION Station 4"});
     }
-    const auto stations = m_window->streamerWidgets();
+    const auto stations = m_window->stations()->stations();
     QTRY_VERIFY_WITH_TIMEOUT(stations.at(0)->isConnected() && stations.at(1)->isConnected()
                                  && stations.at(2)->isConnected(),
                              15000);
@@ -368,7 +371,7 @@ void TestMainWindowStations::songTitleReachesEveryMountOnceAndOneProtocolRow()
     store()->songUpdateSettings.songPrefix = "Now: ";
     store()->songUpdateSettings.songSuffix = " (live)";
     store()->songUpdateSettings.updateDelay = 1;
-    SongProtocolWriter *protocol = m_window->songProtocolWriter();
+    SongProtocolWriter *protocol = m_window->songTitles()->songProtocolWriter();
     protocol->setEnabled(true);
     protocol->setFolder(m_dir->path() + "/");
     protocol->setFileName("songs.csv");
@@ -389,7 +392,7 @@ void TestMainWindowStations::songTitleReachesEveryMountOnceAndOneProtocolRow()
     QTest::qWait(500);
     QElapsedTimer clock;
     clock.start();
-    m_window->updateSong("Artist - Title");
+    m_window->songTitles()->updateSong("Artist - Title");
     QCOMPARE(m_window->findChild<QLineEdit *>("currentSongLineEdit")->text(),
              QString("Now: Artist - Title (live)"));
     // The server lists in-band Opus titles nowhere: that mount is checked
@@ -410,7 +413,7 @@ void TestMainWindowStations::songTitleReachesEveryMountOnceAndOneProtocolRow()
     opusCapture.waitForFinished();
     // Not before the delay.
     QVERIFY(clock.elapsed() >= 1000);
-    m_window->updateSong("Artist - Title");
+    m_window->songTitles()->updateSong("Artist - Title");
     QFile file(m_dir->filePath("songs.csv"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QStringList rows = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
@@ -433,9 +436,9 @@ void TestMainWindowStations::shoutcastV1StationGoesLiveWithItsTitle()
     store()->serverSettingsList = {record};
     setStations({{"SC1", "MP3 Encoder (default)"}});
     m_window->on_goLiveButton_clicked();
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->streamerWidgets().first()->isConnected(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->stations()->stations().first()->isConnected(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!m_icecast->sourceStatus("/sc.mp3").isEmpty(), 10000);
-    m_window->updateSong("New Record");
+    m_window->songTitles()->updateSong("New Record");
     QTRY_COMPARE_WITH_TIMEOUT(m_icecast->sourceStatus("/sc.mp3").value("title").toString(),
                               QString("New Record"), 10000);
 }
@@ -468,7 +471,7 @@ void TestMainWindowStations::connectionFailuresGiveTheirNotice()
     }
     store()->serverSettingsList = {record};
     setStations({{"Ice", "MP3 Encoder (default)"}});
-    StreamerWidget *station = m_window->streamerWidgets().first();
+    StreamerWidget *station = m_window->stations()->stations().first();
     for (int attempt = 0; attempt < 2; ++attempt) {
         m_window->on_goLiveButton_clicked();
         QTRY_COMPARE_WITH_TIMEOUT(station->stationState(), StationState::Offline, 10000);
@@ -504,8 +507,8 @@ void TestMainWindowStations::killedServerIsReconnectedOrGivenUp()
     store()->notificationSettings.disconnectedURL = "http://127.0.0.1:1/gone";
     store()->serverSettingsList = {icecastRecord("Ice", "/k.mp3")};
     setStations({{"Ice", "MP3 Encoder (default)"}});
-    StreamerWidget *station = m_window->streamerWidgets().first();
-    m_window->updateSong("Before The Crash");
+    StreamerWidget *station = m_window->stations()->stations().first();
+    m_window->songTitles()->updateSong("Before The Crash");
     m_window->on_goLiveButton_clicked();
     QTRY_VERIFY_WITH_TIMEOUT(station->isConnected(), 10000);
     QVERIFY(m_icecast->waitForMount("/k.mp3"));
@@ -539,7 +542,7 @@ void TestMainWindowStations::linkStationWaitsForTheHello()
     record.password = "link-pass";
     store()->serverSettingsList = {record};
     setStations({{"Link", "MP3 Encoder (default)"}});
-    StreamerWidget *station = m_window->streamerWidgets().first();
+    StreamerWidget *station = m_window->stations()->stations().first();
     QSignalSpy accepted(&receiver, &OrvixSourceServer::clientConnectedSignal);
     m_window->on_goLiveButton_clicked();
     QCOMPARE(station->stationState(), StationState::Connecting);
@@ -563,7 +566,7 @@ void TestMainWindowStations::tableRebuildWaitsWhileOnAir()
     makeWindow();
     store()->serverSettingsList = {icecastRecord("Ice", "/t.mp3")};
     setStations({{"Ice", "MP3 Encoder (default)"}});
-    QPointer<StreamerWidget> station = m_window->streamerWidgets().first();
+    QPointer<StreamerWidget> station = m_window->stations()->stations().first();
     m_window->on_goLiveButton_clicked();
     QTRY_VERIFY_WITH_TIMEOUT(station->isConnected(), 10000);
     QPointer<QThread> thread = station->encoderThread;
@@ -580,7 +583,7 @@ void TestMainWindowStations::tableRebuildWaitsWhileOnAir()
     QTRY_VERIFY_WITH_TIMEOUT(!m_window->stations()->table()->isStreamerTableRebuildPending(), 2000);
     QTRY_VERIFY(!station);
     QVERIFY(!thread);
-    QCOMPARE(m_window->streamerWidgets().first()->name(), QString("Renamed"));
+    QCOMPARE(m_window->stations()->stations().first()->name(), QString("Renamed"));
 }
 
 void TestMainWindowStations::chainRebuildKeepsStationsFed()
@@ -590,7 +593,7 @@ void TestMainWindowStations::chainRebuildKeepsStationsFed()
     makeWindow();
     store()->serverSettingsList = {icecastRecord("Ice", "/r.mp3")};
     setStations({{"Ice", "MP3 Encoder (default)"}});
-    StreamerWidget *station = m_window->streamerWidgets().first();
+    StreamerWidget *station = m_window->stations()->stations().first();
     m_window->on_goLiveButton_clicked();
     QTRY_VERIFY_WITH_TIMEOUT(station->isConnected(), 10000);
     QTest::qWait(500);
@@ -619,7 +622,7 @@ void TestMainWindowStations::pollEdgesRunOnce()
     }
     store()->songUpdateSettings.updateFromTextFile = true;
     store()->songUpdateSettings.textFilePath = songFile;
-    m_window->updateSongUpdateSettings();
+    m_window->songTitles()->updateSongUpdateSettings();
     store()->serverSettingsList = {icecastRecord("Ice", "/p.mp3")};
     setStations({{"Ice", "MP3 Encoder (default)"}});
     MessageCapture messages;
@@ -631,7 +634,7 @@ void TestMainWindowStations::pollEdgesRunOnce()
     QTRY_COMPARE_WITH_TIMEOUT(
         m_window->findChild<QLineEdit *>("currentSongLineEdit")->property("plainSong").toString(),
         QString("From The File"), 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->streamerWidgets().first()->isConnected(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->stations()->stations().first()->isConnected(), 10000);
     QTest::qWait(1100);
     QVERIFY(!m_window->findChild<QPushButton *>("goLiveButton")->isEnabled());
     QVERIFY(m_window->findChild<QPushButton *>("goOfflineButton")->isEnabled());
@@ -647,7 +650,7 @@ void TestMainWindowStations::pollCountsEnabledStationsAndKnownListeners()
 {
     makeWindow();
     setStations({{"A", "MP3 Encoder (default)"}, {"B", "MP3 Encoder (default)"}, {"C", "MP3 Encoder (default)"}});
-    const auto panels = m_window->streamerWidgets();
+    const auto panels = m_window->stations()->stations();
     panels.at(2)->setStationEnabled(false);
     panels.at(0)->setStationState(StationState::Connected);
     panels.at(1)->setStationState(StationState::Connected);
@@ -708,7 +711,7 @@ void TestMainWindowStations::jingleTransitions()
         list.append({name, "MP3 Encoder (default)"});
     }
     setStations(list);
-    const auto panels = m_window->streamerWidgets();
+    const auto panels = m_window->stations()->stations();
     const auto activeCount = [&panels] {
         return int(std::count_if(panels.cbegin(), panels.cend(), [](const StreamerWidget *s) { return s->isActive(); }));
     };
@@ -726,24 +729,24 @@ void TestMainWindowStations::jingleTransitions()
         if (step == "X") {
             QFile::remove(stream.disconnectAudioPath);
         } else if (step == "L") {
-            const MainWindow::UnattendedAction unattended(m_window.get());
+            const ActionErrorReporter::Scope unattended(m_window->actionErrorReporter());
             m_window->on_goLiveButton_clicked();
             QTRY_VERIFY_WITH_TIMEOUT(settled(), 10000);
             QTest::qWait(50);
         } else if (step == "l1") {
-            m_window->startConnectingStreamerWidget(panels.first());
+            m_window->stations()->startConnectingStreamerWidget(panels.first());
             QTRY_VERIFY_WITH_TIMEOUT(settled(), 10000);
         } else if (step == "O") {
             m_window->on_goOfflineButton_clicked();
         } else if (step == "o1") {
-            m_window->disconnectStreamerWidgets({panels.first()});
+            m_window->stations()->disconnectStreamerWidgets({panels.first()});
         } else if (step == "S") {
             QTest::qWait(600); // the poll keeps go-offline disabled during the outro
-            m_window->disconnectAllViaShortcut();
+            m_window->stations()->disconnectAllViaShortcut();
         } else if (step == "E") {
-            m_window->sessionJingleFinished();
+            m_window->stations()->jingles()->sessionJingleFinished();
         }
-        seen.append(QStringLiteral("%1/%2").arg(int(m_window->sessionJingleKind())).arg(activeCount()));
+        seen.append(QStringLiteral("%1/%2").arg(int(m_window->stations()->jingles()->sessionJingleKind())).arg(activeCount()));
     }
     QCOMPARE(seen.join(' '), expected);
     closeNotices();
@@ -770,9 +773,9 @@ void TestMainWindowStations::jingleSafetyTimeout()
              0);
     QVERIFY(m_window->stations()->jingles()->playSessionJingle(path, SessionJingleKind::Outro));
     QCOMPARE(m_window->stations()->jingles()->sessionJingleTimeout(), timeout);
-    m_window->stopSessionJingle();
+    m_window->stations()->jingles()->stopSessionJingle();
     QCOMPARE(m_window->stations()->jingles()->sessionJingleTimeout(), 0);
-    QCOMPARE(m_window->sessionJingleKind(), SessionJingleKind::None);
+    QCOMPARE(m_window->stations()->jingles()->sessionJingleKind(), SessionJingleKind::None);
 }
 
 void TestMainWindowStations::introToneIsStreamedOnceAfterConnect()
@@ -787,27 +790,27 @@ void TestMainWindowStations::introToneIsStreamedOnceAfterConnect()
     setStations({{"Ice", "MP3 Encoder (default)"}});
     SinkTap tap(m_window->audioChainNodes().streamingSignalSink);
     m_window->on_goLiveButton_clicked();
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->streamerWidgets().first()->isConnected(), 10000);
-    QCOMPARE(m_window->sessionJingleKind(), SessionJingleKind::Intro);
-    QCOMPARE(m_window->streamerWidgets().first()->sessionJingle(), SessionJingleKind::Intro);
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->stations()->stations().first()->isConnected(), 10000);
+    QCOMPARE(m_window->stations()->jingles()->sessionJingleKind(), SessionJingleKind::Intro);
+    QCOMPARE(m_window->stations()->stations().first()->sessionJingle(), SessionJingleKind::Intro);
     tap.take();
-    QTRY_COMPARE_WITH_TIMEOUT(m_window->sessionJingleKind(), SessionJingleKind::None, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->stations()->jingles()->sessionJingleKind(), SessionJingleKind::None, 5000);
     const QVector<float> during = tap.take();
     QVERIFY2(toneShare(during, 1000, 48000) > 0.5, qPrintable(QString::number(toneShare(during, 1000, 48000))));
     // A second connect in the same session plays no intro.
-    m_window->stations()->stationDisconnected(m_window->streamerWidgets().first());
+    m_window->stations()->stationDisconnected(m_window->stations()->stations().first());
     m_window->on_goLiveButton_clicked();
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->streamerWidgets().first()->isConnected(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->stations()->stations().first()->isConnected(), 10000);
     QTest::qWait(300);
-    QCOMPARE(m_window->sessionJingleKind(), SessionJingleKind::None);
+    QCOMPARE(m_window->stations()->jingles()->sessionJingleKind(), SessionJingleKind::None);
     QVERIFY(toneShare(tap.take(), 1000, 48000) < 0.1);
 
     // The outro plays while the station is still on air, then it leaves.
     stream.playAudioBeforeDisconnect = true;
     stream.disconnectAudioPath = toneFile("outro.wav", 1.0, 2000);
-    StreamerWidget *station = m_window->streamerWidgets().first();
+    StreamerWidget *station = m_window->stations()->stations().first();
     m_window->on_goOfflineButton_clicked();
-    QCOMPARE(m_window->sessionJingleKind(), SessionJingleKind::Outro);
+    QCOMPARE(m_window->stations()->jingles()->sessionJingleKind(), SessionJingleKind::Outro);
     QCOMPARE(station->sessionJingle(), SessionJingleKind::Outro);
     QVERIFY(station->isConnected());
     QTRY_COMPARE_WITH_TIMEOUT(station->stationState(), StationState::Offline, 5000);
@@ -831,7 +834,7 @@ void TestMainWindowStations::introToneReachesTheListenerOnce()
     QProcess listener;
     listener.start("curl", {"-s", "-o", capture, m_icecast->listenUrl("/l.mp3")});
     QVERIFY(listener.waitForStarted());
-    QTRY_COMPARE_WITH_TIMEOUT(m_window->sessionJingleKind(), SessionJingleKind::None, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->stations()->jingles()->sessionJingleKind(), SessionJingleKind::None, 10000);
     QTest::qWait(1500);
     listener.kill();
     listener.waitForFinished();
@@ -864,14 +867,14 @@ void TestMainWindowStations::jingleEndKeepsMutesTheMixerShows()
 {
     makeWindow();
     MixerWindow *mixer = m_window->mixerWindow();
-    const auto link = m_window->muteTargetForChannel("ORVIX-LINK");
+    const auto link = m_window->audioChain()->monitorRouting()->muteTargetForChannel("ORVIX-LINK");
     QVERIFY(link.first && link.second);
-    QCOMPARE(m_window->muteTargetForChannel("MASTER").first, nullptr);
-    QCOMPARE(m_window->muteTargetForChannel("input1").second, nullptr);
+    QCOMPARE(m_window->audioChain()->monitorRouting()->muteTargetForChannel("MASTER").first, nullptr);
+    QCOMPARE(m_window->audioChain()->monitorRouting()->muteTargetForChannel("input1").second, nullptr);
     QVERIFY(!link.first->isMuted());
     const auto &chain = m_window->audioChainNodes();
 
-    m_window->setOtherAudioMutedForJingle(true);
+    m_window->audioChain()->monitorRouting()->setOtherAudioMutedForJingle(true);
     QVERIFY(link.first->isMuted());
     QVERIFY(chain.deckACrossfadeGain->isMuted());
     QVERIFY(chain.soundboardOnAirGain->isMuted());
@@ -879,16 +882,16 @@ void TestMainWindowStations::jingleEndKeepsMutesTheMixerShows()
     // The user mutes the link while the jingle plays: it stays muted after.
     mixer->getOrvixLinkMuteButton()->click();
     QVERIFY(link.second->isChecked());
-    m_window->setOtherAudioMutedForJingle(false);
+    m_window->audioChain()->monitorRouting()->setOtherAudioMutedForJingle(false);
     QVERIFY(link.first->isMuted());
     QVERIFY(!chain.deckACrossfadeGain->isMuted());
     QVERIFY(!chain.soundboardOnAirGain->isMuted());
 
     // Unmuted during the jingle: open after it.
-    m_window->setOtherAudioMutedForJingle(true);
+    m_window->audioChain()->monitorRouting()->setOtherAudioMutedForJingle(true);
     mixer->getOrvixLinkMuteButton()->click();
     QVERIFY(link.first->isMuted());
-    m_window->setOtherAudioMutedForJingle(false);
+    m_window->audioChain()->monitorRouting()->setOtherAudioMutedForJingle(false);
     QVERIFY(!link.first->isMuted());
 }
 

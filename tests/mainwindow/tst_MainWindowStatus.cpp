@@ -20,6 +20,10 @@
 #include "foundation/AppLook.h"
 #include "foundation/BlockingCall.h"
 #include "mainwindow/MainWindow.h"
+#include "audio/DeviceSetup.h"
+#include "remote/CommandDispatcher.h"
+#include "remote/StatusDocuments.h"
+#include "mainwindow/MainWindowCommandTarget.h"
 #include "stations/StationTable.h"
 #include "player/PlayerWindow.h"
 #include "remote/CommandRouter.h"
@@ -126,10 +130,10 @@ private:
 
 void TestMainWindowStatus::initTestCase()
 {
-    MainWindow::setMidiBackend(&m_midi);
+    DeviceSetup::setMidiBackend(&m_midi);
     m_audio.addDevice("ALSA", "Mic", 2, 0, { 48000 }, {});
     m_audio.addDevice("ALSA", "Speakers", 0, 2, {}, { 48000 });
-    MainWindow::setAudioBackend(&m_audio);
+    DeviceSetup::setAudioBackend(&m_audio);
     AppLook::loadFonts();
     AppLook::applyColorScheme("dark");
     QVERIFY2(m_sender.start(), qPrintable(m_sender.errorOutput()));
@@ -222,7 +226,7 @@ void TestMainWindowStatus::statusDocumentsFollowTheState_data()
 
     const auto station = [](StationState state) {
         return Setup([state](MainWindow *w, const QString &) {
-            w->streamerWidgets().first()->setStationState(state);
+            w->stations()->stations().first()->setStationState(state);
         });
     };
     QTest::newRow("not recording, nothing playing")
@@ -394,12 +398,12 @@ void TestMainWindowStatus::recordingAfterTwoSplitsCountsOnAndRestartsTheFile()
     };
     window->form()->startRecordingButton->click();
     QVERIFY(recorder);
-    QCOMPARE(window->recordingStatus(), 1);
+    QCOMPARE(window->recording()->recordingStatus(), 1);
     feed(20);
     const QString first = recorder->getFilePath();
     for (int split = 1; split <= 2; ++split) {
         now = now.addSecs(65);
-        window->onRecordingFileSplitNow();
+        window->recording()->requestFileSplit();
         for (int i = 0; i < 50 && window->recording()->isFileSplitRequested(); ++i)
             feed(1);
         QVERIFY(!window->recording()->isFileSplitRequested());
@@ -425,7 +429,7 @@ void TestMainWindowStatus::recordingAfterTwoSplitsCountsOnAndRestartsTheFile()
 
     const QJsonObject snapshot = window->webRemote()->stateSnapshot();
     QCOMPARE(valueAt(snapshot, "recording.scheduled").toBool(), false);
-    QCOMPARE(window->isRecordingScheduled(), false);
+    QCOMPARE((window->recording()->recordingStatus() == 2), false);
     window->recording()->setRecordingSinkFactory({});
 }
 
@@ -450,7 +454,7 @@ void TestMainWindowStatus::stationsOnIcecastReportStateBytesAndListeners()
     // No listener polling: the count stays unknown.
     store()->streamSettings.showListenerCount = false;
     setStations({ { "On air", "Ice", "MP3 Encoder (default)", true, 0 } });
-    StreamerWidget *station = window->streamerWidgets().first();
+    StreamerWidget *station = window->stations()->stations().first();
     const auto stationJson = [this] {
         const QByteArray status = udp(QStringLiteral("GET STATUS"));
         checkDocument(status, kStatusInts);
@@ -516,17 +520,17 @@ void TestMainWindowStatus::snapshotAddsWhatTheWebRemoteNeeds()
         ini.setValue("MiscSettings/customWindowTitle", "Night Desk");
     });
     setStations({ { "One", "", "", true, 0 }, { "Two", "", "", true, 0 } });
-    StreamerWidget *two = window->streamerWidgets().at(1);
+    StreamerWidget *two = window->stations()->stations().at(1);
     two->setStationState(StationState::Scheduled);
-    window->streamerWidgets().at(0)->setStationState(StationState::Connecting);
-    window->streamerWidgets().at(0)->setSessionJingle(SessionJingleKind::Intro);
-    window->streamerWidgets().at(0)->setInfoLabelType(SettingsManager::InfoLabelData);
+    window->stations()->stations().at(0)->setStationState(StationState::Connecting);
+    window->stations()->stations().at(0)->setSessionJingle(SessionJingleKind::Intro);
+    window->stations()->stations().at(0)->setInfoLabelType(SettingsManager::InfoLabelData);
     store()->recordSettings.infoLabelType = SettingsManager::InfoLabelType(3);
     window->recording()->setRecordingStatus(2);
     PlayerWindow *player = window->playerWindow();
     player->setShowEndAction(PlayerWindow::StopAndDisconnect);
     player->setAutoCrossfadeMode(PlayerWindow::ManualOnly);
-    window->monitorButtonForChannel("INPUT2")->setEnabled(false);
+    window->commandTarget()->monitorButtonForChannel("INPUT2")->setEnabled(false);
 
     const QJsonObject snapshot = window->webRemote()->stateSnapshot();
     const QByteArray bytes = QJsonDocument(snapshot).toJson(QJsonDocument::Compact);
@@ -549,7 +553,7 @@ void TestMainWindowStatus::snapshotAddsWhatTheWebRemoteNeeds()
     QCOMPARE(RemoteJsonCheck::pythonProblems(bytes, ints, true), QString());
 
     // The GET STATUS document is its base; the stations take the longer form.
-    QJsonObject base = window->buildStatusJson();
+    QJsonObject base = window->commandDispatcher()->statusDocuments().buildStatusJson();
     for (const char *key : { "statusVersion", "song" })
         QCOMPARE(snapshot.value(key), base.value(key));
     QCOMPARE(text(valueAt(snapshot, "stations.0")),
@@ -569,7 +573,7 @@ void TestMainWindowStatus::snapshotAddsWhatTheWebRemoteNeeds()
     QCOMPARE(text(valueAt(snapshot, "recording.scheduled")), QStringLiteral("true"));
     QCOMPARE(text(valueAt(snapshot, "recording.view")), QStringLiteral("\"status\""));
     QCOMPARE(text(valueAt(snapshot, "recording.active")), QStringLiteral("false"));
-    QVERIFY(window->isRecordingScheduled());
+    QVERIFY((window->recording()->recordingStatus() == 2));
 
     // Mixer: availability per strip, monitor buttons only where there are any.
     for (const char *key : { "input1", "input2", "player", "orvixLink", "stream", "recording" })
@@ -577,7 +581,7 @@ void TestMainWindowStatus::snapshotAddsWhatTheWebRemoteNeeds()
             valueAt(snapshot, QStringLiteral("mixer.%1.monitorAvailable").arg(key)).isBool(), key);
     QCOMPARE(text(valueAt(snapshot, "mixer.input2.monitorAvailable")), QStringLiteral("false"));
     QCOMPARE(valueAt(snapshot, "mixer.input1.monitorAvailable").toBool(),
-        window->monitorButtonForChannel("INPUT1")->isEnabled());
+        window->commandTarget()->monitorButtonForChannel("INPUT1")->isEnabled());
     for (const char *key : { "monitor", "master" }) {
         QVERIFY(
             valueAt(snapshot, QStringLiteral("mixer.%1.monitorAvailable").arg(key)).isUndefined());
@@ -587,9 +591,9 @@ void TestMainWindowStatus::snapshotAddsWhatTheWebRemoteNeeds()
         text(valueAt(snapshot, "mixer.master.gain")), text(valueAt(base, "mixer.master.gain")));
     QCOMPARE(text(valueAt(snapshot, "mixer.stream.shortTermLUFS")), QStringLiteral("-70"));
     QCOMPARE(valueAt(snapshot, "mixer.gainMin").toDouble(),
-        window->gainSliderForChannel("STREAM")->minimum());
+        window->commandTarget()->gainSliderForChannel("STREAM")->minimum());
     QCOMPARE(valueAt(snapshot, "mixer.gainMax").toDouble(),
-        window->gainSliderForChannel("STREAM")->maximum());
+        window->commandTarget()->gainSliderForChannel("STREAM")->maximum());
     QCOMPARE(valueAt(snapshot, "mixer.crossFaderAvailable").toBool(),
         window->mixerWindow()->isCrossFaderAvailable());
     QCOMPARE(valueAt(snapshot, "mixer.input1.available").toBool(),
@@ -598,7 +602,7 @@ void TestMainWindowStatus::snapshotAddsWhatTheWebRemoteNeeds()
     // Player.
     QCOMPARE(text(valueAt(snapshot, "audioPlayer.available")), QStringLiteral("true"));
     QCOMPARE(valueAt(snapshot, "audioPlayer.preListenAvailable").toBool(),
-        window->monitorButtonForChannel("PLAYER")->isEnabled());
+        window->commandTarget()->monitorButtonForChannel("PLAYER")->isEnabled());
     QCOMPARE(text(valueAt(snapshot, "audioPlayer.show.end")), QStringLiteral("\"disconnect\""));
     QCOMPARE(text(valueAt(snapshot, "audioPlayer.show.order")), QStringLiteral("\"sequential\""));
     QCOMPARE(text(valueAt(snapshot, "audioPlayer.show.currentIndex")), QStringLiteral("-1"));
@@ -616,7 +620,7 @@ void TestMainWindowStatus::snapshotAddsWhatTheWebRemoteNeeds()
     QCOMPARE(text(snapshot.value("scheduler")),
         QStringLiteral(R"({"available":true,"count":%1,"revision":%2})")
             .arg(store()->schedulerSettingsList.size())
-            .arg(window->schedulerRevision()));
+            .arg(window->scheduler()->schedulerRevision()));
 }
 
 void TestMainWindowStatus::snapshotDecks()

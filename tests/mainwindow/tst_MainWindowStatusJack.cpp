@@ -12,6 +12,7 @@
 #include "effectswindow/MixerWindow.h"
 #include "foundation/AppLook.h"
 #include "mainwindow/MainWindow.h"
+#include "audio/DeviceSetup.h"
 #include "remote/CommandRouter.h"
 #include "remote/NetworkCommandServer.h"
 #include "settings/SettingsManager.h"
@@ -73,7 +74,7 @@ private slots:
             QSKIP("jackd is not installed");
         QVERIFY2(m_jack.start(), qPrintable(m_jack.output()));
         QVERIFY2(m_sender.start(), qPrintable(m_sender.errorOutput()));
-        MainWindow::setMidiBackend(&m_midi);
+        DeviceSetup::setMidiBackend(&m_midi);
         AppLook::loadFonts();
         m_dir = std::make_unique<QTemporaryDir>();
         QUdpSocket probe;

@@ -6,6 +6,7 @@
 #include "foundation/AppLook.h"
 #include "mainwindow/LicensesWindow.h"
 #include "mainwindow/MainWindow.h"
+#include "audio/DeviceSetup.h"
 #include "managers/EncoderWindow.h"
 #include "managers/ServerWindow.h"
 #include "player/PlayerWindow.h"
@@ -71,9 +72,9 @@ private:
 
 void TestMainWindowToolWindows::initTestCase()
 {
-    MainWindow::setMidiBackend(&m_midi);
+    DeviceSetup::setMidiBackend(&m_midi);
     m_audio.addDevice("ALSA", "Mic", 2, 0, { 44100, 48000 }, {});
-    MainWindow::setAudioBackend(&m_audio);
+    DeviceSetup::setAudioBackend(&m_audio);
     AppLook::loadFonts();
     AppLook::applyColorScheme("dark");
 }
@@ -132,8 +133,8 @@ void TestMainWindowToolWindows::toolWindowsAreMadeOnceAsHiddenChildrenInOrder()
 {
     MainWindow *window = makeWindow();
     const QList<QWidget *> ours
-        = { window->settingsWindow(), window->schedulerWindow(), window->streamerWindow(),
-              window->serverWindow(), window->encoderWindow(), window->licensesWindow() };
+        = { window->toolWindows()->settingsWindow(), window->toolWindows()->schedulerWindow(), window->toolWindows()->streamerWindow(),
+              window->toolWindows()->serverWindow(), window->toolWindows()->encoderWindow(), window->toolWindows()->licensesWindow() };
     for (QWidget *tool : ours) {
         QVERIFY(tool);
         QCOMPARE(tool->parentWidget(), window);
@@ -154,10 +155,10 @@ void TestMainWindowToolWindows::toolWindowsAreMadeOnceAsHiddenChildrenInOrder()
 void TestMainWindowToolWindows::showingBringsAMinimisedWindowBack()
 {
     MainWindow *window = makeWindow();
-    QVERIFY(!window->showWindow(nullptr, false));
-    QWidget *credits = window->licensesWindow();
+    QVERIFY(!window->toolWindows()->showWindow(nullptr, false));
+    QWidget *credits = window->toolWindows()->licensesWindow();
     credits->setWindowState(Qt::WindowMinimized);
-    QVERIFY(window->showWindow(credits, true));
+    QVERIFY(window->toolWindows()->showWindow(credits, true));
     QVERIFY(credits->isVisible());
     QVERIFY(!(credits->windowState() & Qt::WindowMinimized));
     credits->hide();
@@ -180,39 +181,39 @@ void TestMainWindowToolWindows::protectedWindowsOpenOnlyWithThePassword()
     QFETCH(int, kind);
     MainWindow *window = makeWindow();
     const QMap<QString, QWidget *> tools = {
-        { "settings", window->settingsWindow() },
-        { "stations", window->streamerWindow() },
-        { "servers", window->serverWindow() },
-        { "encoders", window->encoderWindow() },
-        { "scheduler", window->schedulerWindow() },
+        { "settings", window->toolWindows()->settingsWindow() },
+        { "stations", window->toolWindows()->streamerWindow() },
+        { "servers", window->toolWindows()->serverWindow() },
+        { "encoders", window->toolWindows()->encoderWindow() },
+        { "scheduler", window->toolWindows()->schedulerWindow() },
     };
     QWidget *tool = tools.value(which);
     QVERIFY(store()->setPassword(QStringLiteral("studio")));
     m_prompts = 0;
 
     answerPasswordPrompt(QString());
-    QVERIFY(!window->showWindow(tool, true));
+    QVERIFY(!window->toolWindows()->showWindow(tool, true));
     QCOMPARE(m_prompts, 1);
     QVERIFY(!tool->isVisible());
 
     answerPasswordPrompt(QStringLiteral("studio"));
-    QVERIFY(window->showWindow(tool, true));
+    QVERIFY(window->toolWindows()->showWindow(tool, true));
     QCOMPARE(m_prompts, 2);
     QVERIFY(tool->isVisible());
     tool->hide();
 
     // Without asking, and for a window its flag leaves open, no prompt.
-    QVERIFY(window->showWindow(tool, false));
+    QVERIFY(window->toolWindows()->showWindow(tool, false));
     tool->hide();
     store()->setProtectionFlag(SettingsManager::ProtectedWindow(kind), false);
     QVERIFY(store()->saveProtectionFlags());
-    QVERIFY(window->showWindow(tool, true));
+    QVERIFY(window->toolWindows()->showWindow(tool, true));
     tool->hide();
     QCOMPARE(m_prompts, 2);
     // The credits are never protected.
-    QVERIFY(window->showWindow(window->licensesWindow(), true));
+    QVERIFY(window->toolWindows()->showWindow(window->toolWindows()->licensesWindow(), true));
     QCOMPARE(m_prompts, 2);
-    window->licensesWindow()->hide();
+    window->toolWindows()->licensesWindow()->hide();
     QVERIFY(store()->removePassword());
 }
 
@@ -241,8 +242,8 @@ void TestMainWindowToolWindows::menuEntriesOpenTheirWindows()
     QFETCH(QString, action);
     QFETCH(QString, window);
     MainWindow *main = makeWindow();
-    const QList<QWidget *> tools = { main->settingsWindow(), main->schedulerWindow(),
-        main->streamerWindow(), main->serverWindow(), main->encoderWindow(), main->licensesWindow(),
+    const QList<QWidget *> tools = { main->toolWindows()->settingsWindow(), main->toolWindows()->schedulerWindow(),
+        main->toolWindows()->streamerWindow(), main->toolWindows()->serverWindow(), main->toolWindows()->encoderWindow(), main->toolWindows()->licensesWindow(),
         main->playerWindow() };
     ModalAnswerer answerer;
     main->findChild<QAction *>(action)->trigger();
@@ -281,9 +282,9 @@ void TestMainWindowToolWindows::managersOpenLockedWhileOnAir()
     QFETCH(QString, warning);
     MainWindow *main = makeWindow();
     QWidget *manager = action.startsWith("streamer")
-        ? static_cast<QWidget *>(main->streamerWindow())
-        : action.startsWith("server") ? static_cast<QWidget *>(main->serverWindow())
-                                      : static_cast<QWidget *>(main->encoderWindow());
+        ? static_cast<QWidget *>(main->toolWindows()->streamerWindow())
+        : action.startsWith("server") ? static_cast<QWidget *>(main->toolWindows()->serverWindow())
+                                      : static_cast<QWidget *>(main->toolWindows()->encoderWindow());
     main->setStationsActive(onAir);
     main->setRecordingState(recording ? 1 : 0);
     bool hiddenDuringWarning = false;
@@ -316,11 +317,11 @@ void TestMainWindowToolWindows::managersOpenAtTheEntryAskedFor()
     SettingsManager::ServerSettings b;
     b.name = QStringLiteral("B");
     store()->serverSettingsList = { a, b };
-    ServerWindow *servers = main->serverWindow();
+    ServerWindow *servers = main->toolWindows()->serverWindow();
     // The manager keeps its working copy: cancel takes a fresh one from the store.
     QMetaObject::invokeMethod(
         servers->findChild<QPushButton *>(QStringLiteral("cancelButton")), "click");
-    emit main->streamerWindow()->openServerManagerButtonClicked(1);
+    emit main->toolWindows()->streamerWindow()->openServerManagerButtonClicked(1);
     QVERIFY(servers->isVisible());
     QCOMPARE(servers->currentServerIndex(), 1);
     servers->hide();
@@ -332,14 +333,14 @@ void TestMainWindowToolWindows::managersOpenAtTheEntryAskedFor()
         store()->encoderSettingsList.append(preset);
     }
     QMetaObject::invokeMethod(
-        main->encoderWindow()->findChild<QPushButton *>(QStringLiteral("cancelButton")), "click");
-    emit main->settingsWindow()->editEncoderButtonClicked(2);
-    QVERIFY(main->encoderWindow()->isVisible());
-    QCOMPARE(main->encoderWindow()->currentEncoderIndex(), 2);
-    main->encoderWindow()->hide();
-    emit main->streamerWindow()->openEncoderManagerButtonClicked(3);
-    QCOMPARE(main->encoderWindow()->currentEncoderIndex(), 3);
-    main->encoderWindow()->hide();
+        main->toolWindows()->encoderWindow()->findChild<QPushButton *>(QStringLiteral("cancelButton")), "click");
+    emit main->toolWindows()->settingsWindow()->editEncoderButtonClicked(2);
+    QVERIFY(main->toolWindows()->encoderWindow()->isVisible());
+    QCOMPARE(main->toolWindows()->encoderWindow()->currentEncoderIndex(), 2);
+    main->toolWindows()->encoderWindow()->hide();
+    emit main->toolWindows()->streamerWindow()->openEncoderManagerButtonClicked(3);
+    QCOMPARE(main->toolWindows()->encoderWindow()->currentEncoderIndex(), 3);
+    main->toolWindows()->encoderWindow()->hide();
 }
 
 void TestMainWindowToolWindows::savesInOneManagerReachTheOthers()
@@ -349,27 +350,27 @@ void TestMainWindowToolWindows::savesInOneManagerReachTheOthers()
     station.name = QStringLiteral("Main");
     store()->stationSettingsList = { station };
     // A new server saved in the server manager is offered by the station manager.
-    main->serverWindow()->show();
-    main->serverWindow()->findChild<QPushButton *>(QStringLiteral("addServerButton"))->click();
+    main->toolWindows()->serverWindow()->show();
+    main->toolWindows()->serverWindow()->findChild<QPushButton *>(QStringLiteral("addServerButton"))->click();
     // Save checks the entry shown: a complete Icecast entry.
     const QPair<const char *, const char *> fields[] = { { "icecastAddressLineEdit", "127.0.0.1" },
         { "icecastPortLineEdit", "8000" }, { "icecastPasswordLineEdit", "hackme" },
         { "icecastMountpointLineEdit", "/live" }, { "icecastUsernameLineEdit", "source" } };
     for (const auto &field : fields)
-        main->serverWindow()->findChild<QLineEdit *>(QLatin1String(field.first))
+        main->toolWindows()->serverWindow()->findChild<QLineEdit *>(QLatin1String(field.first))
             ->setText(QLatin1String(field.second));
-    main->serverWindow()->findChild<QPushButton *>(QStringLiteral("saveButton"))->click();
+    main->toolWindows()->serverWindow()->findChild<QPushButton *>(QStringLiteral("saveButton"))->click();
     auto *servers
-        = main->streamerWindow()->findChild<QComboBox *>(QStringLiteral("serverComboBox"));
+        = main->toolWindows()->streamerWindow()->findChild<QComboBox *>(QStringLiteral("serverComboBox"));
     QCOMPARE(servers->findText(QStringLiteral("New Server")), 0);
 
     // A station saved in the station manager appears in the scheduler.
     QMetaObject::invokeMethod(
-        main->streamerWindow()->findChild<QPushButton *>(QStringLiteral("cancelButton")), "click");
-    main->streamerWindow()->show();
-    main->streamerWindow()->findChild<QPushButton *>(QStringLiteral("saveButton"))->click();
+        main->toolWindows()->streamerWindow()->findChild<QPushButton *>(QStringLiteral("cancelButton")), "click");
+    main->toolWindows()->streamerWindow()->show();
+    main->toolWindows()->streamerWindow()->findChild<QPushButton *>(QStringLiteral("saveButton"))->click();
     auto *stations
-        = main->schedulerWindow()->findChild<QListWidget *>(QStringLiteral("streamerListWidget"));
+        = main->toolWindows()->schedulerWindow()->findChild<QListWidget *>(QStringLiteral("streamerListWidget"));
     QCOMPARE(stations->count(), 1);
     QCOMPARE(stations->item(0)->text(), QStringLiteral("Main"));
 
@@ -377,20 +378,20 @@ void TestMainWindowToolWindows::savesInOneManagerReachTheOthers()
     EncoderSettings preset;
     preset.name = QStringLiteral("Late preset");
     store()->encoderSettingsList.append(preset);
-    main->encoderWindow()->show();
+    main->toolWindows()->encoderWindow()->show();
     QMetaObject::invokeMethod(
-        main->encoderWindow()->findChild<QPushButton *>(QStringLiteral("cancelButton")), "click");
-    main->encoderWindow()->show();
-    main->encoderWindow()->findChild<QPushButton *>(QStringLiteral("saveButton"))->click();
+        main->toolWindows()->encoderWindow()->findChild<QPushButton *>(QStringLiteral("cancelButton")), "click");
+    main->toolWindows()->encoderWindow()->show();
+    main->toolWindows()->encoderWindow()->findChild<QPushButton *>(QStringLiteral("saveButton"))->click();
     auto *record
-        = main->settingsWindow()->findChild<QComboBox *>(QStringLiteral("recordEncoderComboBox"));
+        = main->toolWindows()->settingsWindow()->findChild<QComboBox *>(QStringLiteral("recordEncoderComboBox"));
     QVERIFY(record->findText(QStringLiteral("Late preset")) >= 0);
 }
 
 void TestMainWindowToolWindows::playerSettingsRequestOpensTheAudioPlayerPage()
 {
     MainWindow *main = makeWindow();
-    SettingsWindow *settings = main->settingsWindow();
+    SettingsWindow *settings = main->toolWindows()->settingsWindow();
     QVERIFY(store()->setPassword(QStringLiteral("studio")));
     m_prompts = 0;
     answerPasswordPrompt(QString());
@@ -411,21 +412,21 @@ void TestMainWindowToolWindows::customTitleTypedInTheSettingsRenamesTheWindow()
 {
     MainWindow *main = makeWindow();
     QCOMPARE(main->windowTitle(), QStringLiteral("ORVIX 1.5.0"));
-    auto *title = main->settingsWindow()->findChild<QLineEdit *>(
+    auto *title = main->toolWindows()->settingsWindow()->findChild<QLineEdit *>(
         QStringLiteral("customWindowTitleLineEdit"));
-    main->settingsWindow()->show();
+    main->toolWindows()->settingsWindow()->show();
     QTest::keyClicks(title, QStringLiteral("Studio"));
     QCOMPARE(main->windowTitle(), QStringLiteral("Studio"));
     title->selectAll();
     QTest::keyClick(title, Qt::Key_Delete);
     QCOMPARE(main->windowTitle(), QStringLiteral("ORVIX 1.5.0"));
-    main->settingsWindow()->hide();
+    main->toolWindows()->settingsWindow()->hide();
 }
 
 void TestMainWindowToolWindows::settingsChangesReachTheMainWindow()
 {
     MainWindow *main = makeWindow();
-    SettingsWindow *settings = main->settingsWindow();
+    SettingsWindow *settings = main->toolWindows()->settingsWindow();
     // The window's own client took the main client's TLS settings at start.
     QCOMPARE(settings->webManager()->getTransferTimeout(), 2000);
     settings->findChild<QCheckBox *>(QStringLiteral("allowSelfSignedCertsCheckBox"))
@@ -447,22 +448,22 @@ void TestMainWindowToolWindows::settingsChangesReachTheMainWindow()
     settings->hide();
 
     // A saved, enabled schedule starts the schedule timer.
-    QVERIFY(!main->isSchedulerActive());
+    QVERIFY(!main->scheduler()->isSchedulerActive());
     SettingsManager::SchedulerSettings schedule;
     schedule.name = QStringLiteral("Morning");
     schedule.isEnabled = true;
     store()->schedulerSettingsList = { schedule };
     QMetaObject::invokeMethod(
-        main->schedulerWindow()->findChild<QPushButton *>(QStringLiteral("cancelButton")), "click");
-    main->schedulerWindow()->show();
-    main->schedulerWindow()->findChild<QPushButton *>(QStringLiteral("saveButton"))->click();
-    QVERIFY(main->isSchedulerActive());
+        main->toolWindows()->schedulerWindow()->findChild<QPushButton *>(QStringLiteral("cancelButton")), "click");
+    main->toolWindows()->schedulerWindow()->show();
+    main->toolWindows()->schedulerWindow()->findChild<QPushButton *>(QStringLiteral("saveButton"))->click();
+    QVERIFY(main->scheduler()->isSchedulerActive());
 }
 
 void TestMainWindowToolWindows::uiScaleChangedInTheSettingsAsksToRelaunch()
 {
     MainWindow *main = makeWindow();
-    auto *scale = main->settingsWindow()->findChild<QSpinBox *>(QStringLiteral("uiScaleSpinBox"));
+    auto *scale = main->toolWindows()->settingsWindow()->findChild<QSpinBox *>(QStringLiteral("uiScaleSpinBox"));
     ModalAnswerer answerer({ QStringLiteral("Later") });
     scale->setValue(110);
     scale->setValue(125);
@@ -475,7 +476,7 @@ void TestMainWindowToolWindows::uiScaleChangedInTheSettingsAsksToRelaunch()
 void TestMainWindowToolWindows::meterAndLogChoicesTakeEffectAtOnce()
 {
     MainWindow *main = makeWindow();
-    SettingsWindow *settings = main->settingsWindow();
+    SettingsWindow *settings = main->toolWindows()->settingsWindow();
     const LogLevel before = FileLogger::logLevel();
     auto restore = qScopeGuard([before] {
         FileLogger::setLogLevel(before);

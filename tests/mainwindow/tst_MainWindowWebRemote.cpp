@@ -7,6 +7,7 @@
 #include "WebSocketRelayPeer.h"
 #include "effectswindow/MixerWindow.h"
 #include "mainwindow/MainWindow.h"
+#include "audio/DeviceSetup.h"
 #include "settings/SecretStore.h"
 #include "player/PlayerWindow.h"
 #include "settings/SettingsManager.h"
@@ -134,15 +135,15 @@ private:
         const QFile::Permissions p = QFileInfo(path).permissions();
         return !(p & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther));
     }
-    const SettingsWindow::WebRemoteView &view() { return m_window->settingsWindow()->webRemoteView(); }
+    const SettingsWindow::WebRemoteView &view() { return m_window->toolWindows()->settingsWindow()->webRemoteView(); }
 
 private slots:
     void initTestCase()
     {
         m_midi.addDevice("Pad", "ALSA", true, false);
-        MainWindow::setMidiBackend(&m_midi);
+        DeviceSetup::setMidiBackend(&m_midi);
         m_audio.addDevice("ALSA", "Mic", 2, 0, {44100, 48000}, {});
-        MainWindow::setAudioBackend(&m_audio);
+        DeviceSetup::setAudioBackend(&m_audio);
         QDesktopServices::setUrlHandler("https", &m_browser, "open");
     }
 

@@ -7,6 +7,7 @@
 
 #include "effectswindow/MixerWindow.h"
 #include "mainwindow/MainWindow.h"
+#include "audio/DeviceSetup.h"
 #include "player/PlayerWindow.h"
 #include "settings/SettingsManager.h"
 #include "settingswindow/SettingsWindow.h"
@@ -86,7 +87,7 @@ private:
     SettingsManager *store() { return SettingsManager::instance(); }
     template <typename T> T *page(const char *name)
     {
-        return m_window->settingsWindow()->findChild<T *>(QLatin1String(name));
+        return m_window->toolWindows()->settingsWindow()->findChild<T *>(QLatin1String(name));
     }
 
     MainWindow *makeReceiver()
@@ -249,9 +250,9 @@ private slots:
         if (QStandardPaths::findExecutable(QStringLiteral("ss")).isEmpty())
             QSKIP("ss is not installed");
         m_midi.addDevice("Pad", "ALSA", true, false);
-        MainWindow::setMidiBackend(&m_midi);
+        DeviceSetup::setMidiBackend(&m_midi);
         m_audio.addDevice("ALSA", "Mic", 2, 0, { 44100, 48000 }, {});
-        MainWindow::setAudioBackend(&m_audio);
+        DeviceSetup::setAudioBackend(&m_audio);
     }
 
     void cleanup()

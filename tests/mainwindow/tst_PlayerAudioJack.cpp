@@ -7,6 +7,7 @@
 #include "audio/APSignalSinkNode.h"
 #include "foundation/AppLook.h"
 #include "mainwindow/MainWindow.h"
+#include "audio/DeviceSetup.h"
 #include "player/PlayerWindow.h"
 #include "settings/SettingsManager.h"
 #include "widgets/DeckWidget.h"
@@ -151,7 +152,7 @@ private slots:
             != 0)
             QSKIP("python3 with numpy is not installed");
         QVERIFY2(m_jack.start(), qPrintable(m_jack.output()));
-        MainWindow::setMidiBackend(&m_midi);
+        DeviceSetup::setMidiBackend(&m_midi);
         AppLook::loadFonts();
         m_dir = std::make_unique<QTemporaryDir>();
         {

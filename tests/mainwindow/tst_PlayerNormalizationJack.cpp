@@ -11,6 +11,7 @@
 #include "library/ImportWorker.h"
 #include "library/LibraryManager.h"
 #include "mainwindow/MainWindow.h"
+#include "audio/DeviceSetup.h"
 #include "player/PlayerWindow.h"
 #include "settings/SettingsManager.h"
 #include "widgets/DeckWidget.h"
@@ -49,7 +50,7 @@ private slots:
             QSKIP("jackd is not installed");
         QVERIFY(LoudnessReference::toolsPresent());
         QVERIFY2(m_jack.start(), qPrintable(m_jack.output()));
-        MainWindow::setMidiBackend(&m_midi);
+        DeviceSetup::setMidiBackend(&m_midi);
         AppLook::loadFonts();
         m_dir = std::make_unique<QTemporaryDir>();
         {

@@ -8,6 +8,7 @@
 #include "foundation/AppLook.h"
 #include "library/LibraryManager.h"
 #include "mainwindow/MainWindow.h"
+#include "audio/DeviceSetup.h"
 #include "player/PlayerWindow.h"
 #include "settings/SettingsManager.h"
 #include "sources/APFileSourceNode.h"
@@ -83,7 +84,7 @@ private slots:
         if (QStandardPaths::findExecutable("jackd").isEmpty())
             QSKIP("jackd is not installed");
         QVERIFY2(m_jack.start(), qPrintable(m_jack.output()));
-        MainWindow::setMidiBackend(&m_midi);
+        DeviceSetup::setMidiBackend(&m_midi);
         AppLook::loadFonts();
         m_dir = std::make_unique<QTemporaryDir>();
         {

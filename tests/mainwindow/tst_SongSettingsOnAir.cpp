@@ -8,6 +8,7 @@
 
 #include "foundation/CommandLineArgs.h"
 #include "mainwindow/MainWindow.h"
+#include "audio/DeviceSetup.h"
 #include "stations/StationTable.h"
 #include "player/PlayerWindow.h"
 #include "settings/SettingsManager.h"
@@ -52,7 +53,7 @@ private slots:
 private:
     template <typename T> T *page(const char *name)
     {
-        T *found = m_window->settingsWindow()->findChild<T *>(QLatin1String(name));
+        T *found = m_window->toolWindows()->settingsWindow()->findChild<T *>(QLatin1String(name));
         if (!found)
             qFatal("no child %s", name);
         return found;
@@ -105,9 +106,9 @@ private:
 
 void TestSongSettingsOnAir::initTestCase()
 {
-    MainWindow::setMidiBackend(&m_midi);
+    DeviceSetup::setMidiBackend(&m_midi);
     m_audio.addDevice("ALSA", "Mic", 2, 0, { 44100, 48000 }, {});
-    MainWindow::setAudioBackend(&m_audio);
+    DeviceSetup::setAudioBackend(&m_audio);
 }
 
 void TestSongSettingsOnAir::init()
@@ -150,11 +151,11 @@ void TestSongSettingsOnAir::init()
     station.isEnabled = true;
     store()->stationSettingsList = { station };
     m_window->stations()->table()->populateStreamerTable();
-    for (StreamerWidget *widget : m_window->streamerWidgets())
+    for (StreamerWidget *widget : m_window->stations()->stations())
         widget->setStationEnabled(true);
     m_window->on_goLiveButton_clicked();
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->streamerWidgets().value(0)
-            && m_window->streamerWidgets().value(0)->isConnected(),
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->stations()->stations().value(0)
+            && m_window->stations()->stations().value(0)->isConnected(),
         15000);
     QVERIFY(m_icecast->waitForMount("/s.mp3"));
 }
@@ -170,7 +171,7 @@ void TestSongSettingsOnAir::cleanup()
         for (const char *group : { "songFileGroupBox", "songURLGroupBox", "songNetworkGroupBox",
                  "songOrvixPlayerGroupBox" })
             setGroup(group, false);
-        for (StreamerWidget *station : m_window->streamerWidgets())
+        for (StreamerWidget *station : m_window->stations()->stations())
             m_window->stations()->stationDisconnected(station);
         if (!m_window->isClosed()) {
             store()->miscSettings.confirmOnCloseMode = 0;
@@ -306,13 +307,13 @@ void TestSongSettingsOnAir::protocolRowsAreReadBackByCsvReader()
     type("songProtocolFileNameLineEdit", "songs %Y.csv");
     type("songProtocolDelimiterLineEdit", "tab");
     setGroup("songProtocolGroupBox", true);
-    m_window->updateSong("Smith, John - Say \"Hi\"; now");
-    m_window->updateSong("Smith, John - Say \"Hi\"; now");
-    m_window->updateSong("Band - Tune");
+    m_window->songTitles()->updateSong("Smith, John - Say \"Hi\"; now");
+    m_window->songTitles()->updateSong("Smith, John - Say \"Hi\"; now");
+    m_window->songTitles()->updateSong("Band - Tune");
     type("songProtocolDelimiterLineEdit", ";");
-    m_window->updateSong("Semi;colon - Title; with; semicolons");
+    m_window->songTitles()->updateSong("Semi;colon - Title; with; semicolons");
     setGroup("songProtocolGroupBox", false);
-    m_window->updateSong("Not - Written");
+    m_window->songTitles()->updateSong("Not - Written");
 
     const QString path = m_dir->filePath(
         QStringLiteral("protocol/songs %1.csv").arg(QDate::currentDate().year()));

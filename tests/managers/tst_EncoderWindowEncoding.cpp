@@ -11,6 +11,8 @@
 #include "encoders/Encoder.h"
 #include "encoders/MP3Encoder.h"
 #include "mainwindow/MainWindow.h"
+#include "audio/DeviceSetup.h"
+#include "stations/StationClientFactory.h"
 #include "managers/EncoderWindow.h"
 #include "player/PlayerWindow.h"
 #include "settings/SettingsManager.h"
@@ -82,9 +84,9 @@ void TestEncoderWindowEncoding::initTestCase()
 {
     if (QStandardPaths::findExecutable("ffprobe").isEmpty())
         QSKIP("ffprobe is not installed");
-    MainWindow::setMidiBackend(&m_midi);
+    DeviceSetup::setMidiBackend(&m_midi);
     m_audio.addDevice("ALSA", "Mic", 2, 0, { 44100, 48000 }, {});
-    MainWindow::setAudioBackend(&m_audio);
+    DeviceSetup::setAudioBackend(&m_audio);
 }
 
 void TestEncoderWindowEncoding::cleanup()
@@ -136,7 +138,7 @@ void TestEncoderWindowEncoding::addBus(const QString &sinkName)
 void TestEncoderWindowEncoding::makePreset(const QString &name, const QString &codecButton,
                                            const QList<QPair<QString, QString>> &picks)
 {
-    EncoderWindow *manager = m_window->encoderWindow();
+    EncoderWindow *manager = m_window->toolWindows()->encoderWindow();
     manager->show();
     manager->findChild<QPushButton *>("addEncoderButton")->click();
     manager->findChild<QRadioButton *>(codecButton)->click();
@@ -156,7 +158,7 @@ void TestEncoderWindowEncoding::makePreset(const QString &name, const QString &c
 QByteArray TestEncoderWindowEncoding::encode(const QString &presetName, int type)
 {
     std::unique_ptr<Encoder> encoder(
-        m_window->setupEncoder(presetName, MainWindow::EncoderType(type)));
+        m_window->stations()->clients()->setupEncoder(presetName, MainWindow::EncoderType(type)));
     if (!encoder || encoder->init() != Encoder::NoError)
         return {};
     QByteArray bytes;
@@ -295,7 +297,7 @@ void TestEncoderWindowEncoding::reportedAdaptedRatesAreTheOnesEncoded()
     store()->audioSettings.sampleRate = 48000;
     makePreset("Tiny", "mp3RadioButton",
         { { "mp3BitRateComboBox", "8 kbps" }, { "mp3SampleRateComboBox", "48000 Hz" } });
-    EncoderWindow *manager = m_window->encoderWindow();
+    EncoderWindow *manager = m_window->toolWindows()->encoderWindow();
     manager->show();
     manager->selectEncoderSettings(int(store()->encoderSettingsList.size()) - 1);
     ModalAnswerer answerer;
@@ -328,12 +330,12 @@ void TestEncoderWindowEncoding::reportedAdaptedRatesAreTheOnesEncoded()
 void TestEncoderWindowEncoding::saveIsLockedOnEveryWayIn()
 {
     MainWindow *main = makeWindow();
-    EncoderWindow *manager = main->encoderWindow();
+    EncoderWindow *manager = main->toolWindows()->encoderWindow();
     auto *save = manager->findChild<QPushButton *>("saveButton");
     const std::function<void()> ways[] = {
         [main] { main->findChild<QAction *>("encoderManagerAction")->trigger(); },
-        [main] { emit main->settingsWindow()->editEncoderButtonClicked(1); },
-        [main] { emit main->streamerWindow()->openEncoderManagerButtonClicked(1); },
+        [main] { emit main->toolWindows()->settingsWindow()->editEncoderButtonClicked(1); },
+        [main] { emit main->toolWindows()->streamerWindow()->openEncoderManagerButtonClicked(1); },
     };
     for (const auto &way : ways) {
         main->setStationsActive(true);
@@ -375,7 +377,7 @@ void TestEncoderWindowEncoding::untickedFiltersAreLeftToTheLibrary()
     p.mp3.highPassFreq = 2;
     p.mp3.highPassFreqActive = true;
     store()->encoderSettingsList.append(p);
-    std::unique_ptr<Encoder> encoder(m_window->setupEncoder("Filtered", MainWindow::StreamingEncoder));
+    std::unique_ptr<Encoder> encoder(m_window->stations()->clients()->setupEncoder("Filtered", MainWindow::StreamingEncoder));
     QVERIFY(encoder && encoder->mp3Encoder());
     QCOMPARE(encoder->mp3Encoder()->config.lowpassFreq, 0.0f);
     QCOMPARE(encoder->mp3Encoder()->config.lowpassWidth, 0.0f);
@@ -385,7 +387,7 @@ void TestEncoderWindowEncoding::untickedFiltersAreLeftToTheLibrary()
 void TestEncoderWindowEncoding::recordPageListFollowsASave()
 {
     makeWindow();
-    auto *combo = m_window->settingsWindow()->findChild<QComboBox *>("recordEncoderComboBox");
+    auto *combo = m_window->toolWindows()->settingsWindow()->findChild<QComboBox *>("recordEncoderComboBox");
     QVERIFY(combo);
     QCOMPARE(combo->findText("For the recorder"), -1);
     makePreset("For the recorder", "flacRadioButton", {});

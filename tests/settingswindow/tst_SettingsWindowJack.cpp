@@ -6,6 +6,7 @@
 #include "audio/APBufferSourceNode.h"
 #include "foundation/AppLook.h"
 #include "mainwindow/MainWindow.h"
+#include "audio/DeviceSetup.h"
 #include "settings/SettingsManager.h"
 #include "settingswindow/SettingsWindow.h"
 #include "widgets/VUMeterWidget.h"
@@ -90,7 +91,7 @@ private slots:
         if (QStandardPaths::findExecutable("jackd").isEmpty())
             QSKIP("jackd is not installed");
         QVERIFY2(m_jack.start(), qPrintable(m_jack.output()));
-        MainWindow::setMidiBackend(&m_midi);
+        DeviceSetup::setMidiBackend(&m_midi);
         AppLook::loadFonts();
         m_dir = std::make_unique<QTemporaryDir>();
         {
@@ -106,7 +107,7 @@ private slots:
         CommandLineArgs args;
         args.instanceDirectory = args.instanceDirectoryRaw = m_dir->path();
         m_window = std::make_unique<MainWindow>(args);
-        m_settingsWindow = m_window->settingsWindow();
+        m_settingsWindow = m_window->toolWindows()->settingsWindow();
         QVERIFY(m_settingsWindow);
         QVERIFY(ourPorts().isEmpty());
     }

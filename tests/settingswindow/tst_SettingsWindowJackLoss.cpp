@@ -15,6 +15,7 @@
 #include "effectswindow/MixerWindow.h"
 #include "foundation/AppLook.h"
 #include "mainwindow/MainWindow.h"
+#include "audio/DeviceSetup.h"
 #include "settings/SettingsManager.h"
 #include "settingswindow/SettingsWindow.h"
 #include "widgets/VUMeterWidget.h"
@@ -89,7 +90,7 @@ private slots:
         JackServer jack;
         QVERIFY2(jack.start(), qPrintable(jack.output()));
         FakeMidiBackend midi;
-        MainWindow::setMidiBackend(&midi);
+        DeviceSetup::setMidiBackend(&midi);
         AppLook::loadFonts();
         QTemporaryDir dir;
         {
@@ -107,7 +108,7 @@ private slots:
         CommandLineArgs args;
         args.instanceDirectory = args.instanceDirectoryRaw = dir.path();
         auto window = std::make_unique<MainWindow>(args);
-        SettingsWindow *settingsWindow = window->settingsWindow();
+        SettingsWindow *settingsWindow = window->toolWindows()->settingsWindow();
         QVERIFY(settingsWindow);
         auto *input1 = settingsWindow->findChild<QComboBox *>("input1ComboBox");
         auto *monitor = settingsWindow->findChild<QComboBox *>("monitorComboBox");

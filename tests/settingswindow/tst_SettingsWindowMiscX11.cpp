@@ -8,6 +8,7 @@
 
 #include "foundation/AppLook.h"
 #include "mainwindow/MainWindow.h"
+#include "audio/DeviceSetup.h"
 #include "settings/SettingsManager.h"
 #include "settingswindow/SettingsWindow.h"
 #include "widgets/AccessibleFactory.h"
@@ -188,13 +189,13 @@ private slots:
         }
         m_audio.addHostApi(QStringLiteral("ALSA"));
         m_audio.addDevice(QStringLiteral("ALSA"), QStringLiteral("Card"), 2, 2, { 48000 }, { 48000 });
-        MainWindow::setAudioBackend(&m_audio);
-        MainWindow::setMidiBackend(&m_midi);
+        DeviceSetup::setAudioBackend(&m_audio);
+        DeviceSetup::setMidiBackend(&m_midi);
         AppLook::loadFonts();
         CommandLineArgs args;
         args.instanceDirectory = args.instanceDirectoryRaw = m_dir.path();
         m_window = std::make_unique<MainWindow>(args);
-        m_settingsWindow = m_window->settingsWindow();
+        m_settingsWindow = m_window->toolWindows()->settingsWindow();
         QVERIFY(m_settingsWindow);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -205,8 +206,8 @@ private slots:
         if (m_window)
             m_window->close();
         m_window.reset();
-        MainWindow::setAudioBackend(nullptr);
-        MainWindow::setMidiBackend(nullptr);
+        DeviceSetup::setAudioBackend(nullptr);
+        DeviceSetup::setMidiBackend(nullptr);
     }
 
     void customTitleRenamesTheMainWindowPerKeystroke()

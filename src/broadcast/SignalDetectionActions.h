@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+class ActionErrorReporter;
+class NotificationService;
+class QWidget;
+class RecordingService;
+class SettingsManager;
+class StationService;
+class VUMeterWidget;
+
+// What the main meter's signal and silence detection sets off: going live or
+// offline, starting or stopping the recording, mails and URL calls, as the
+// Audio and Notification settings ask. GUI thread; owned by the main window.
+class SignalDetectionActions : public QObject
+{
+    Q_OBJECT
+
+public:
+    // onAir: whether stations are connecting or connected.
+    SignalDetectionActions(SettingsManager *settings, ActionErrorReporter *actionErrors,
+        VUMeterWidget *meter, StationService *stations, RecordingService *recording,
+        NotificationService *notifications, std::function<bool()> onAir, QWidget *parent);
+
+    // The meter's thresholds and durations from the Audio settings; the
+    // detection starts again.
+    void applySettings();
+
+private:
+    void onSignalDetected();
+    void onSilenceDetected();
+
+    SettingsManager *m_settings;
+    ActionErrorReporter *m_actionErrors;
+    VUMeterWidget *m_meter;
+    StationService *m_stations;
+    RecordingService *m_recording;
+    NotificationService *m_notifications;
+    std::function<bool()> m_onAir;
+    QWidget *m_announceSource;
+};
