@@ -232,9 +232,10 @@ static void runCase(int frames)
     std::printf("CONVERTER cpu_us_per_block=%.2f load=%.5f frames=%d (libsamplerate alone: "
                 "2 medium-quality converters, %d-frame input blocks at 44100 Hz)\n",
                 converterPerBlock, converterPerBlock / blockUs, frames, frames2);
-    std::printf("graph_overhead_load=%.5f (%.3f %% of real time, mean %.3f %%) frames=%d%s\n",
+    std::printf("graph_overhead_load=%.5f (%.3f %% of real time, mean %.3f %%) frames=%d "
+                "goal<0.3%% %s\n",
                 overhead, overhead * 100.0, mean(differences) / blockUs * 100.0, frames,
-                frames == 1024 ? " target < 0.3 %" : "");
+                overhead < 0.003 ? "met" : "NOT MET");
     std::printf("ALLOC frames=%d allocations_per_block=%.2f (signal sinks with a held block: 3)\n",
                 frames, double(allocations) / blocks);
     p.stopProcessing();

@@ -4,7 +4,10 @@
 // prints one line per codec: CODEC [settings] ours_s=... ref_s=... ratio=... ref: COMMAND
 // The reference tool runs with the settings our encoder used on that row; AAC
 // compares with ffmpeg's libfdk_aac when this FFmpeg has it, else with
-// FFmpeg's own AAC encoder, and says which. WAV has no reference tool.
+// FFmpeg's own AAC encoder, and says which. WAV has no reference tool. Each
+// ratio is printed against its goal (at most 1.0). The run fails when a
+// reference fails, or when our file or the reference's does not decode to
+// the input's length (within 100 ms: MP3 and AAC carry their codec's padding).
 
 #include "encoders/AACEncoder.h"
 #include "encoders/Encoder.h"
@@ -22,6 +25,7 @@
 #include <QProcess>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -397,6 +401,23 @@ Timing encodeOurs(Encoder::Codec codec, const Pcm &pcm, const QString &outPath,
     return timing;
 }
 
+// The length ffmpeg decodes from a file, in seconds at its own rate; -1 when
+// it cannot.
+double decodedSeconds(const QString &path)
+{
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+        { "-nostdin", "-v", "error", "-i", path, "-ac", "1", "-ar", "48000", "-f", "s16le", "-" });
+    qint64 bytes = 0;
+    while (ffmpeg.state() != QProcess::NotRunning || ffmpeg.bytesAvailable() > 0) {
+        ffmpeg.waitForReadyRead(100);
+        bytes += ffmpeg.readAllStandardOutput().size();
+    }
+    if (ffmpeg.exitStatus() != QProcess::NormalExit || ffmpeg.exitCode() != 0)
+        return -1.0;
+    return double(bytes) / 2.0 / 48000.0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -496,11 +517,14 @@ int main(int argc, char **argv)
         if (ref.program.isEmpty()) {
             std::printf(" ref_s=n/a ratio=n/a");
         } else {
-            if (refFailed)
+            if (refFailed) {
                 std::printf(" ref_s=failed ratio=n/a");
-            else
-                std::printf(" ref_s=%.3f ref_cpu_s=%.3f ratio=%.2f", theirs.wall, theirs.cpu,
-                    ours.cpu / theirs.cpu);
+                ++failures;
+            } else {
+                const double ratio = ours.cpu / theirs.cpu;
+                std::printf(" ref_s=%.3f ref_cpu_s=%.3f ratio=%.2f goal<=1.00 %s", theirs.wall,
+                    theirs.cpu, ratio, ratio <= 1.0 ? "met" : "NOT MET");
+            }
             QStringList shown = ref.arguments;
             for (QString &a : shown)
                 if (a == input || a == out(row.refSuffix))
@@ -511,6 +535,19 @@ int main(int argc, char **argv)
             std::printf(" (%s)", qPrintable(ref.note));
         std::printf("\n");
         std::fflush(stdout);
+        const double inputSeconds
+            = double(pcm.floats.size()) / (pcm.channels * 4) / double(pcm.sampleRate);
+        QStringList made { out(row.suffix) };
+        if (!ref.program.isEmpty() && !refFailed)
+            made << out(row.refSuffix);
+        for (const QString &file : std::as_const(made)) {
+            const double got = decodedSeconds(file);
+            if (got < 0 || std::abs(got - inputSeconds) > 0.1) {
+                std::fprintf(stderr, "%s: %s decodes to %.3f s, the input is %.3f s\n", row.name,
+                    qPrintable(QFileInfo(file).fileName()), got, inputSeconds);
+                ++failures;
+            }
+        }
     }
     return failures == 0 ? 0 : 1;
 }

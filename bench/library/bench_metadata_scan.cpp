@@ -2,7 +2,10 @@
 // workers on threads of their own, jobs dealt in turn, batches of 25, as the
 // player window starts them. In the same run, ffprobe -show_format
 // -show_streams reads the same files with the same parallelism. Prints both
-// times and the largest difference between the two durations of a file.
+// times, their ratio against its goal (at most 1.0) and the largest
+// difference between the two durations of a file. The run fails when the
+// scan reports no duration, or one more than 50 ms and 0.5 % off ffprobe's,
+// for a file ffprobe gives a duration.
 //   bench_metadata_scan FOLDER [THREADS]
 #include "library/LibraryManager.h"
 #include "library/MetadataLoaderWorker.h"
@@ -144,13 +147,39 @@ int main(int argc, char **argv)
     const double refSeconds = seconds(timer);
 
     double maxDifferenceMs = 0.0;
+    int zero = 0;
+    int off = 0;
     for (auto i = reference.cbegin(); i != reference.cend(); ++i) {
+        if (i.value() <= 0.0)
+            continue;
         const double mine = ours.value(i.key(), 0.0);
-        if (mine > 0.0 && i.value() > 0.0)
-            maxDifferenceMs = std::max(maxDifferenceMs, std::abs(mine - i.value()) * 1000.0);
+        if (mine <= 0.0) {
+            ++zero;
+            if (zero <= 5)
+                std::fprintf(stderr, "no duration for %s (ffprobe: %.3f s)\n",
+                    qPrintable(files.at(i.key() - 1)), i.value());
+            continue;
+        }
+        const double differenceMs = std::abs(mine - i.value()) * 1000.0;
+        maxDifferenceMs = std::max(maxDifferenceMs, differenceMs);
+        if (differenceMs > 50.0 && differenceMs > i.value() * 5.0) {
+            ++off;
+            if (off <= 5)
+                std::fprintf(stderr, "%s: %.3f s, ffprobe %.3f s\n",
+                    qPrintable(files.at(i.key() - 1)), mine, i.value());
+        }
     }
-    std::printf("files=%lld threads=%d ours_s=%.3f ref_s=%.3f ratio=%.2f max_dduration_ms=%.1f\n",
-        static_cast<long long>(files.size()), threads, oursSeconds, refSeconds,
-        refSeconds > 0.0 ? oursSeconds / refSeconds : 0.0, maxDifferenceMs);
+    const double ratio = refSeconds > 0.0 ? oursSeconds / refSeconds : 0.0;
+    std::printf("files=%lld threads=%d ours_s=%.3f ref_s=%.3f ratio=%.2f goal<=1.00 %s "
+                "max_dduration_ms=%.1f\n",
+        static_cast<long long>(files.size()), threads, oursSeconds, refSeconds, ratio,
+        ratio <= 1.0 ? "met" : "NOT MET", maxDifferenceMs);
+    if (reference.isEmpty() || zero > 0 || off > 0) {
+        std::fprintf(stderr,
+            "bench_metadata_scan: %d file(s) without a duration, %d off ffprobe's, %lld "
+            "measured by ffprobe\n",
+            zero, off, static_cast<long long>(reference.size()));
+        return 1;
+    }
     return 0;
 }

@@ -6,7 +6,10 @@
 //   bench_waveform FILE
 //
 // Prints analyzer_s=... scan_s=... ref_s=... ratio=... (analyzer against
-// ffmpeg) and paint_us=... (mean of one redraw).
+// ffmpeg, goal at most 1.0) and paint_us=... (mean of one redraw). The run
+// fails when the analyzer's peaks do not cover the samples ffmpeg decodes
+// (one per 512, give or take two), or the scan finds no start and end inside
+// the file.
 
 #include "library/MonoFloatDecoder.h"
 #include "library/WaveformAnalyzer.h"
@@ -56,6 +59,22 @@ double ffmpegSeconds(const QString &path)
     if (!ffmpeg.waitForFinished(600000) || ffmpeg.exitCode() != 0)
         return -1.0;
     return t.nsecsElapsed() / 1e9;
+}
+
+// The number of mono samples ffmpeg decodes from the file; -1 on failure.
+qint64 ffmpegSamples(const QString &path)
+{
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+        { "-nostdin", "-v", "error", "-i", path, "-ac", "1", "-f", "f32le", "-" });
+    qint64 bytes = 0;
+    while (ffmpeg.state() != QProcess::NotRunning || ffmpeg.bytesAvailable() > 0) {
+        ffmpeg.waitForReadyRead(100);
+        bytes += ffmpeg.readAllStandardOutput().size();
+    }
+    if (ffmpeg.exitStatus() != QProcess::NormalExit || ffmpeg.exitCode() != 0)
+        return -1;
+    return bytes / 4;
 }
 
 double paintMicroseconds()
@@ -114,10 +133,27 @@ int main(int argc, char **argv)
     const double ref = ffmpegSeconds(path);
     const double paint = paintMicroseconds();
 
-    std::printf("analyzer_s=%.3f scan_s=%.3f ref_s=%.3f ratio=%.2f paint_us=%.0f\n", analyzer, scan,
-        ref, ref > 0.0 ? analyzer / ref : 0.0, paint);
+    const double ratio = ref > 0.0 ? analyzer / ref : 0.0;
+    std::printf("analyzer_s=%.3f scan_s=%.3f ref_s=%.3f ratio=%.2f goal<=1.00 %s paint_us=%.0f\n",
+        analyzer, scan, ref, ratio, ratio <= 1.0 ? "met" : "NOT MET", paint);
     if (scanned)
         std::printf("peaks=%lld start=%.4f end=%.4f\n", qlonglong(peaks), scanned->startEnd,
             scanned->endStart);
-    return 0;
+    int problems = 0;
+    const qint64 samples = ffmpegSamples(path);
+    const double expected = samples / 512.0;
+    if (ref < 0 || samples <= 0) {
+        std::fprintf(stderr, "bench_waveform: ffmpeg could not decode the file\n");
+        ++problems;
+    } else if (peaks <= 0 || std::abs(double(peaks) - expected) > 2.0) {
+        std::fprintf(stderr, "bench_waveform: %lld peaks for %lld samples (about %.0f expected)\n",
+            qlonglong(peaks), qlonglong(samples), expected);
+        ++problems;
+    }
+    if (!scanned || scanned->startEnd < 0.0 || scanned->endStart > duration + 0.5
+        || scanned->startEnd > scanned->endStart) {
+        std::fprintf(stderr, "bench_waveform: the start/end scan found no span inside the file\n");
+        ++problems;
+    }
+    return problems == 0 ? 0 : 1;
 }

@@ -123,15 +123,26 @@ int main(int argc, char **argv)
     const double refSeconds = double(timer.nsecsElapsed()) / 1e9;
 
     double maxDelta = 0.0;
+    int unmeasured = 0;
     for (int i = 0; i < files.size(); ++i) {
-        if (!ours.contains(i) || std::isnan(reference.at(size_t(i))))
+        if (!ours.contains(i) || std::isnan(reference.at(size_t(i)))) {
+            ++unmeasured;
             continue;
+        }
         maxDelta = std::max(maxDelta, std::abs(ours.value(i) - reference.at(size_t(i))));
     }
-    std::printf("files=%lld threads=%d ours_s=%.3f ref_s=%.3f ratio=%.2f max_dlufs=%.3f\n",
-        static_cast<long long>(files.size()), threads, oursSeconds, refSeconds,
-        refSeconds > 0.0 ? oursSeconds / refSeconds : 0.0, maxDelta);
+    const double ratio = refSeconds > 0.0 ? oursSeconds / refSeconds : 0.0;
+    std::printf("files=%lld threads=%d ours_s=%.3f ref_s=%.3f ratio=%.2f goal<=1.00 %s "
+                "max_dlufs=%.3f\n",
+        static_cast<long long>(files.size()), threads, oursSeconds, refSeconds, ratio,
+        ratio <= 1.0 ? "met" : "NOT MET", maxDelta);
     if (failed > 0)
         std::fprintf(stderr, "bench_bulk_loudness: %d file(s) could not be measured\n", failed);
-    return 0;
+    if (unmeasured > 0)
+        std::fprintf(stderr, "bench_bulk_loudness: %d file(s) lack a figure of one side\n",
+            unmeasured);
+    if (maxDelta > 0.1)
+        std::fprintf(stderr, "bench_bulk_loudness: ours and ffmpeg's differ by %.3f LU\n",
+            maxDelta);
+    return failed > 0 || unmeasured > 0 || maxDelta > 0.1 ? 1 : 0;
 }

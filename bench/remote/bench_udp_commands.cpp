@@ -2,9 +2,14 @@
 // server, against socat echoing the same datagrams in the same run:
 //   bench_udp_commands [--count N]
 // prints, per command,
-//   CMD ours_us=... ref_us=... ratio=...
-// with the mean round trip in microseconds. The reference is
-// "socat UDP4-LISTEN:PORT,bind=127.0.0.1 PIPE".
+//   CMD ours_us=... ref_us=... ratio=... ours_p50_us=... ours_p99_us=... goal...
+// with the mean round trip in microseconds, requests paced at 1,000 per
+// second. The reference is "socat UDP4-LISTEN:PORT,bind=127.0.0.1 PIPE". The
+// goal is a p99 under 500 us for the status documents (ratio at most 1.0 for
+// the rest is not asked: ours does work the echo does not). The run fails
+// when a reply is missing or wrong: a status that is no JSON object, a
+// command not answered "OK", an unknown word not refused, an echo that is
+// not the request.
 
 #include "FakeAudioBackend.h"
 #include "FakeMidiBackend.h"
@@ -12,16 +17,20 @@
 #include "remote/NetworkCommandServer.h"
 
 #include <QApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -56,22 +65,64 @@ int connectedSocket(int port)
     return fd;
 }
 
-// Mean microseconds of count request/reply exchanges; -1 when a reply is missing.
-double roundTrips(int fd, const QByteArray &request, int count)
+struct Trips
 {
-    char buffer[65536];
-    double total = 0.0;
+    double meanUs = -1.0;
+    double p50Us = 0.0;
+    double p99Us = 0.0;
+    QByteArray lastReply;
+};
+
+// count request/reply exchanges, one per millisecond; meanUs is -1 when a
+// reply is missing.
+Trips roundTrips(int fd, const QByteArray &request, int count)
+{
+    Trips trips;
+    std::vector<char> buffer(65536);
+    std::vector<double> each;
+    each.reserve(size_t(count));
+    auto slot = std::chrono::steady_clock::now();
     for (int i = 0; i < count; ++i) {
+        std::this_thread::sleep_until(slot);
+        slot += std::chrono::milliseconds(1);
         const auto start = std::chrono::steady_clock::now();
         if (send(fd, request.constData(), size_t(request.size()), 0) < 0)
-            return -1.0;
+            return trips;
         pollfd wait { fd, POLLIN, 0 };
-        if (poll(&wait, 1, 2000) != 1 || recv(fd, buffer, sizeof buffer, 0) < 0)
-            return -1.0;
-        total += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
-                     .count();
+        ssize_t got = -1;
+        if (poll(&wait, 1, 2000) != 1 || (got = recv(fd, buffer.data(), buffer.size(), 0)) < 0)
+            return trips;
+        each.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                .count());
+        if (i + 1 == count)
+            trips.lastReply = QByteArray(buffer.data(), qsizetype(got));
+        // A reply that came late puts off the next request, not the one after.
+        slot = std::max(slot, std::chrono::steady_clock::now());
     }
-    return total / count;
+    double total = 0.0;
+    for (double v : each)
+        total += v;
+    trips.meanUs = total / count;
+    std::sort(each.begin(), each.end());
+    trips.p50Us = each[each.size() / 2];
+    trips.p99Us = each[std::min(each.size() - 1, size_t(double(each.size()) * 0.99))];
+    return trips;
+}
+
+// Whether the reply is what the command asks for.
+bool replyFits(const char *command, const QByteArray &reply)
+{
+    const QByteArray word(command);
+    if (word.startsWith("GET STATUS")) {
+        QJsonParseError error {};
+        const QJsonDocument document = QJsonDocument::fromJson(reply.trimmed(), &error);
+        return error.error == QJsonParseError::NoError && document.isObject()
+            && !document.object().isEmpty();
+    }
+    if (word == "NO SUCH WORD")
+        return !reply.isEmpty() && !reply.startsWith("OK");
+    return reply.startsWith("OK");
 }
 
 } // namespace
@@ -130,19 +181,33 @@ int main(int argc, char **argv)
         // its exchanges, and its first echo tells that it listens.
         const int echo = connectedSocket(echoPort);
         const int mine = connectedSocket(ours);
-        for (int i = 0; i < 100 && roundTrips(echo, "ping", 1) < 0; ++i)
+        for (int i = 0; i < 100 && roundTrips(echo, "ping", 1).meanUs < 0; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        // The status documents are built anew for every request; the echo
-        // sends back only the request, so the ratio shows the building.
+        // The echo sends back only the request, so the ratio shows what
+        // answering a command costs.
         for (const char *command :
             { "MUTE STREAM", "UNMUTE STREAM", "NO SUCH WORD", "GET STATUS", "GET STATUS V1" }) {
             const QByteArray request(command);
-            const double oursUs = roundTrips(mine, request, count);
-            const double refUs = roundTrips(echo, request, count);
-            if (oursUs < 0 || refUs < 0)
+            const Trips oursTrips = roundTrips(mine, request, count);
+            const Trips refTrips = roundTrips(echo, request, count);
+            const double oursUs = oursTrips.meanUs;
+            const double refUs = refTrips.meanUs;
+            if (oursUs < 0 || refUs < 0) {
+                std::fprintf(stderr, "%s: a reply is missing\n", command);
                 rc = 1;
-            std::printf("%s ours_us=%.1f ref_us=%.1f ratio=%.2f\n", command, oursUs, refUs,
-                refUs > 0 ? oursUs / refUs : 0.0);
+            } else if (!replyFits(command, oursTrips.lastReply) || refTrips.lastReply != request) {
+                std::fprintf(stderr, "%s: a wrong reply: %s\n", command,
+                    oursTrips.lastReply.left(200).constData());
+                rc = 1;
+            }
+            const bool status = QByteArray(command).startsWith("GET STATUS");
+            std::printf("%s ours_us=%.1f ref_us=%.1f ratio=%.2f ours_p50_us=%.1f "
+                        "ours_p99_us=%.1f ref_p99_us=%.1f",
+                command, oursUs, refUs, refUs > 0 ? oursUs / refUs : 0.0, oursTrips.p50Us,
+                oursTrips.p99Us, refTrips.p99Us);
+            if (status)
+                std::printf(" goal_p99_us<500 %s", oursTrips.p99Us < 500.0 ? "met" : "NOT MET");
+            std::printf("\n");
             std::fflush(stdout);
         }
         close(echo);

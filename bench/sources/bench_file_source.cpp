@@ -1,6 +1,8 @@
 // Decodes a file through the file source node's decoding path (open, refill,
 // resample to 48 kHz stereo planar float, ring) as fast as it can, and times
-// ffmpeg's own decode of the same file to 48 kHz stereo float in the same run.
+// ffmpeg's own decode of the same file to 48 kHz stereo float in the same run;
+// prints the ratio against its goal (at most 1.0) and fails when the node's
+// length differs from ffmpeg's by more than 50 ms.
 //
 //   bench_file_source FILE [OUT.f32]
 //   bench_file_source --crafted
@@ -237,8 +239,16 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "ffmpeg failed\n");
         return 1;
     }
-    std::printf("frames=%lld ours_s=%.4f ref_s=%.4f ratio=%.3f peak_mb=%ld\n",
-        static_cast<long long>(ours.frames), ours.seconds, ref.seconds,
-        ref.seconds > 0.0 ? ours.seconds / ref.seconds : 0.0, peakMemoryMb());
+    const double ratio = ref.seconds > 0.0 ? ours.seconds / ref.seconds : 0.0;
+    std::printf("frames=%lld ours_s=%.4f ref_s=%.4f ratio=%.3f goal<=1.00 %s peak_mb=%ld\n",
+        static_cast<long long>(ours.frames), ours.seconds, ref.seconds, ratio,
+        ratio <= 1.0 ? "met" : "NOT MET", peakMemoryMb());
+    // Counted apart from the timed run, which writes nowhere.
+    const Decoded counted = decodeWithFfmpeg(path, true);
+    if (!counted.ok || std::abs(double(ours.frames - counted.frames)) > 0.05 * kRate) {
+        std::fprintf(stderr, "bench_file_source: %lld frames, ffmpeg decodes %lld\n",
+            static_cast<long long>(ours.frames), static_cast<long long>(counted.frames));
+        return 1;
+    }
     return 0;
 }

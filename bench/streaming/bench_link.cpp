@@ -1,9 +1,10 @@
 // Link throughput: the bytes of an MP3 file in encoder-sized chunks from an
 // OrvixSrtStreamer (GUI thread, blocking sends) to an OrvixSourceServer (its
 // own thread) over loopback, as fast as SRT takes them; then the same bytes
-// moved by srt-live-transmit in file mode, caller to listener, in the same
-// run. Prints ours_mb_s, gui_us_per_frame (time inside sendData per frame)
-// and ref_mb_s.
+// moved by srt-file-transmit, caller to listener, in the same
+// run. Prints ours_mb_s, gui_us_per_frame (time inside sendData per frame),
+// ref_mb_s and their ratio against its goal (at least the reference's rate);
+// fails when either side does not deliver every byte.
 //
 //   bench_link FILE.mp3 [CHUNK_BYTES]
 
@@ -13,11 +14,14 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QHostAddress>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QUdpSocket>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -42,53 +46,68 @@ qint64 serverBytes(OrvixSourceServer *server)
     return bytes;
 }
 
-// srt-live-transmit carrying the file from a caller (fed through a pipe: it
-// cannot poll a regular file) to a listener; bytes per second up to the last
-// byte that arrived, -1 on failure. Its caller does not always deliver the
-// tail of a stream at end of input, so the rate is of what arrived.
-double referenceRate(const QString &file, qint64 size)
+// srt-file-transmit carrying the file from a caller to a listener that
+// writes it into a folder of its own; bytes per second from the first byte
+// that arrived to the last, -1 when it did not deliver every byte unchanged
+// (srt-live-transmit, tried before, ends at its input's end with part of the
+// stream still unsent and gives no rate that can be trusted).
+double referenceRate(const QString &file, const QByteArray &bytes)
 {
+    const qint64 size = bytes.size();
+    QTemporaryDir into;
     const quint16 port = freeUdpPort();
     QProcess listener;
-    listener.setStandardErrorFile(QProcess::nullDevice());
-    listener.start(QStringLiteral("srt-live-transmit"),
-        { "-a", "no", QStringLiteral("srt://:%1?mode=listener&transtype=file").arg(port),
-            "file://con" });
-    if (!listener.waitForStarted(5000))
+    listener.setProcessChannelMode(QProcess::MergedChannels);
+    listener.start(QStringLiteral("srt-file-transmit"),
+        { QStringLiteral("srt://:%1?mode=listener").arg(port), into.path() + QLatin1Char('/') });
+    if (!listener.waitForStarted(5000)) {
+        std::fprintf(stderr, "srt-file-transmit did not start\n");
         return -1;
+    }
     QThread::msleep(300);
     QProcess caller;
-    caller.setStandardOutputFile(QProcess::nullDevice());
-    caller.setStandardErrorFile(QProcess::nullDevice());
-    QElapsedTimer clock;
-    clock.start();
-    caller.start(QStringLiteral("sh"),
-        { "-c", "cat \"$1\" | exec srt-live-transmit -a no file://con \"$2\"", "sh", file,
-            QStringLiteral("srt://127.0.0.1:%1?transtype=file").arg(port) });
+    caller.setProcessChannelMode(QProcess::MergedChannels);
+    caller.start(QStringLiteral("srt-file-transmit"),
+        { file, QStringLiteral("srt://127.0.0.1:%1").arg(port) });
     if (!caller.waitForStarted(5000))
         return -1;
+    const QString arrived = into.filePath(QFileInfo(file).fileName());
+    QElapsedTimer clock;
+    clock.start();
     qint64 received = 0;
-    qint64 lastByteNs = 0;
-    while (received < size && clock.nsecsElapsed() - lastByteNs < 1000000000LL
-        && clock.elapsed() < 120000) {
-        listener.waitForReadyRead(50);
-        const qint64 n = listener.readAll().size();
-        if (n > 0) {
-            received += n;
-            lastByteNs = clock.nsecsElapsed();
+    qint64 firstByteNs = -1;
+    qint64 lastByteNs = -1;
+    while (received < size && clock.elapsed() < 120000
+        && listener.state() != QProcess::NotRunning) {
+        const qint64 now = QFileInfo(arrived).size();
+        if (now > received) {
+            const qint64 at = clock.nsecsElapsed();
+            if (firstByteNs < 0)
+                firstByteNs = at;
+            lastByteNs = at;
+            received = now;
+        } else {
+            QThread::usleep(200);
         }
     }
+    // What arrived after the listener ended is counted too.
+    received = std::max(received, QFileInfo(arrived).size());
     for (QProcess *p : { &caller, &listener }) {
-        p->terminate();
-        if (!p->waitForFinished(2000)) {
+        if (!p->waitForFinished(10000)) {
             p->kill();
             p->waitForFinished(2000);
         }
     }
-    if (received < size)
-        std::fprintf(stderr, "srt-live-transmit delivered %lld of %lld bytes\n",
-            static_cast<long long>(received), static_cast<long long>(size));
-    return received > 0 && lastByteNs > 0 ? received / (lastByteNs / 1e9) : -1;
+    QFile copy(arrived);
+    const bool same = copy.open(QIODevice::ReadOnly) && copy.readAll() == bytes;
+    if (received != size || !same) {
+        std::fprintf(stderr, "srt-file-transmit delivered %lld of %lld bytes%s\n%s%s",
+            static_cast<long long>(received), static_cast<long long>(size),
+            received == size ? ", changed" : "", listener.readAll().constData(),
+            caller.readAll().constData());
+        return -1;
+    }
+    return lastByteNs > firstByteNs ? size / ((lastByteNs - firstByteNs) / 1e9) : -1;
 }
 
 } // namespace
@@ -179,9 +198,18 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    const double ref = referenceRate(file.fileName(), bytes.size());
+    const double ref = referenceRate(QFileInfo(file).absoluteFilePath(), bytes);
     const double mb = bytes.size() / 1e6;
-    std::printf("ours_mb_s=%.2f gui_us_per_frame=%.2f ref_mb_s=%.2f\n", mb / oursSeconds,
-        insideNs / 1e3 / double(frames), ref > 0 ? ref / 1e6 : -1.0);
+    const double ours = mb / oursSeconds;
+    if (ref <= 0) {
+        std::printf("ours_mb_s=%.2f gui_us_per_frame=%.2f ref_mb_s=none\n", ours,
+            insideNs / 1e3 / double(frames));
+        std::fprintf(stderr, "bench_link: the reference did not deliver its input\n");
+        return 1;
+    }
+    const double ratio = ours / (ref / 1e6);
+    std::printf("ours_mb_s=%.2f gui_us_per_frame=%.2f ref=srt-file-transmit ref_mb_s=%.2f "
+                "ratio=%.2f goal>=1.00 %s\n",
+        ours, insideNs / 1e3 / double(frames), ref / 1e6, ratio, ratio >= 1.0 ? "met" : "NOT MET");
     return 0;
 }

@@ -1,15 +1,20 @@
 // bench_rtmp_video IMAGE: the RTMP streamer's picture path (letterboxing, scaling
 // and H.264 encoding at 1280 x 720, 5 fps, 200 kbit/s, GOP 10) for 60 s of
 // stream time as fast as it goes into an FLV muxer that writes nowhere, against
-// ffmpeg -loop 1 on the same picture in the same run. CPU seconds of all threads
-// (ours: this process; the reference: the child). The picture path runs on the
-// GUI thread, so the time of one tick is printed too.
+// ffmpeg in the same run with the same x264 set-up (preset veryfast, tune
+// zerolatency, two threads, no B-frames) on the same letterboxed 1280 x 720
+// pixels, read raw and turned into YUV by swscale's bilinear scaler as ours are.
+// CPU seconds of all threads (ours: this process; the reference: the child).
+// The picture path runs on the GUI thread, so the time of one tick is printed
+// too. Fails when the two streams' sizes are more than 30 % apart.
 
 #include "streaming/RtmpStreamer.h"
 #include "streaming/RtmpVideoEncoder.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -19,6 +24,7 @@ extern "C" {
 #include <libavutil/mem.h>
 }
 
+#include <cmath>
 #include <cstdio>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -124,12 +130,22 @@ Ours runOurs(const QImage &source)
     return result;
 }
 
-double runReference(const QString &image, double *wallSeconds)
+// frameFile holds one BGRA picture of kWidth x kHeight.
+double runReference(const QString &frameFile, const QString &output, double *wallSeconds)
 {
-    const QByteArray path = image.toLocal8Bit();
-    const char *argv[] = { "ffmpeg", "-nostdin", "-v", "error", "-loop", "1", "-framerate", "5",
-        "-i", path.constData(), "-t", "60", "-c:v", "libx264", "-b:v", "200k", "-g", "10", "-bf",
-        "0", "-f", "flv", "-y", "/dev/null", nullptr };
+    const QByteArray path = frameFile.toLocal8Bit();
+    const QByteArray out = output.toLocal8Bit();
+    const QByteArray size = QStringLiteral("%1x%2").arg(kWidth).arg(kHeight).toLatin1();
+    const QByteArray loops = QByteArray::number(kSeconds * kFps - 1);
+    const QByteArray fps = QByteArray::number(kFps);
+    const QByteArray rate = QByteArray::number(kKbps) + "k";
+    const QByteArray gop = QByteArray::number(kGop);
+    const char *argv[] = { "ffmpeg", "-nostdin", "-v", "error", "-stream_loop", loops.constData(),
+        "-f", "rawvideo", "-pix_fmt", "bgra", "-s", size.constData(), "-framerate",
+        fps.constData(), "-i", path.constData(), "-sws_flags", "bilinear", "-pix_fmt", "yuv420p",
+        "-c:v", "libx264", "-preset", "veryfast", "-tune", "zerolatency", "-threads", "2", "-b:v",
+        rate.constData(), "-g", gop.constData(), "-bf", "0", "-f", "flv", "-y", out.constData(),
+        nullptr };
     QElapsedTimer wall;
     wall.start();
     pid_t pid = 0;
@@ -165,27 +181,49 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "bench_rtmp_video: cannot read %s\n", qPrintable(imagePath));
         return 2;
     }
-    if (image.size() != QSize(kWidth, kHeight))
-        std::fprintf(stderr,
-            "note: the picture is %dx%d; ffmpeg encodes it at that size, we at "
-            "%dx%d\n",
-            image.width(), image.height(), kWidth, kHeight);
-
     const Ours ours = runOurs(image);
     if (ours.cpu < 0) {
         std::fprintf(stderr, "bench_rtmp_video: our video path failed\n");
         return 1;
     }
+    if (ours.encoder != QLatin1String("libx264"))
+        std::fprintf(stderr, "note: ours encodes with %s, the reference with libx264\n",
+            qPrintable(ours.encoder));
+    // The reference gets the pixels ours encodes: the letterboxed picture.
+    const QImage boxed = RtmpStreamer::letterboxed(image, kWidth, kHeight)
+                             .convertToFormat(QImage::Format_ARGB32);
+    const QString frameFile = dir.filePath(QStringLiteral("frame.bgra"));
+    {
+        QFile frame(frameFile);
+        if (!frame.open(QIODevice::WriteOnly)) {
+            std::fprintf(stderr, "bench_rtmp_video: cannot write the reference's picture\n");
+            return 1;
+        }
+        for (int y = 0; y < boxed.height(); ++y)
+            frame.write(reinterpret_cast<const char *>(boxed.constScanLine(y)), qint64(kWidth) * 4);
+    }
+    const QString refOutput = dir.filePath(QStringLiteral("reference.flv"));
     double refWall = 0;
-    const double ref = runReference(imagePath, &refWall);
+    const double ref = runReference(frameFile, refOutput, &refWall);
     if (ref < 0) {
         std::fprintf(stderr, "bench_rtmp_video: the ffmpeg reference failed\n");
         return 1;
     }
+    const qint64 refBytes = QFileInfo(refOutput).size();
     std::printf("encoder=%s frames=%d bytes=%lld ours_wall_s=%.3f max_tick_ms=%.1f "
                 "ref_wall_s=%.3f\n",
         qPrintable(ours.encoder), kSeconds * kFps, static_cast<long long>(ours.bytes), ours.wall,
         ours.maxTickMs, refWall);
-    std::printf("ours_cpu_s=%.3f ref_cpu_s=%.3f ratio=%.3f\n", ours.cpu, ref, ours.cpu / ref);
+    const double ratio = ours.cpu / ref;
+    std::printf("ours_cpu_s=%.3f ref_cpu_s=%.3f ratio=%.3f goal<=1.00 %s\n", ours.cpu, ref, ratio,
+        ratio <= 1.0 ? "met" : "NOT MET");
+    // Ours counts the encoder's packets, the reference writes FLV: a little
+    // container on top, far inside the margin.
+    std::printf("ours_bytes=%lld ref_flv_bytes=%lld\n", static_cast<long long>(ours.bytes),
+        static_cast<long long>(refBytes));
+    if (refBytes <= 0 || ours.bytes <= 0 || std::abs(double(ours.bytes - refBytes)) > 0.3 * refBytes) {
+        std::fprintf(stderr, "bench_rtmp_video: the two streams' sizes disagree\n");
+        return 1;
+    }
     return 0;
 }

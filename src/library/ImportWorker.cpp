@@ -410,13 +410,41 @@ ImportWorker::Outcome ImportWorker::importFile(QSqlDatabase &db, int index, Impo
         return fail(QStringLiteral("No file extension for this format"));
     const QString fileName = info.fileName();
 
+    // A copy is written while the digest is taken, so the source is read once
+    // and the store holds the very bytes its name digests. Until committed
+    // it is a temporary file, removed on every other way out.
+    QString temporary;
+    struct Discard
+    {
+        QString *path;
+        ~Discard()
+        {
+            if (!path->isEmpty())
+                QFile::remove(*path);
+        }
+    } discard { &temporary };
     QString digest;
-    const Sha256::ReadResult read
-        = Sha256::digestDevice(*device, &m_cancelRequested, nullptr, &digest);
+    Sha256::ReadResult read = Sha256::ReadResult::Ok;
+    if (reference) {
+        read = Sha256::digestDevice(*device, &m_cancelRequested, nullptr, &digest);
+    } else {
+        if (!QDir().mkpath(m_trackStorePath))
+            return fail(QStringLiteral("Cannot create directory"));
+        temporary = temporaryPath();
+        QFile copy(temporary);
+        if (!copy.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return fail(QStringLiteral("Copy failed"));
+        read = Sha256::digestDevice(*device, &m_cancelRequested, &copy, &digest);
+        if (read == Sha256::ReadResult::Ok && !copy.flush())
+            read = Sha256::ReadResult::WriteFailed;
+        copy.close();
+    }
     device->close();
     device.reset();
     if (read == Sha256::ReadResult::Cancelled)
         return Outcome::Cancelled;
+    if (read == Sha256::ReadResult::WriteFailed)
+        return fail(QStringLiteral("Copy failed"));
     if (read != Sha256::ReadResult::Ok || digest.isEmpty())
         return fail(QStringLiteral("Cannot hash file"));
 
@@ -431,7 +459,8 @@ ImportWorker::Outcome ImportWorker::importFile(QSqlDatabase &db, int index, Impo
     }
 
     if (!reference) {
-        const QString copyMessage = copyIntoStore(path, digest, extension);
+        const QString copyMessage = commitIntoStore(temporary, digest, extension);
+        temporary.clear();
         if (!copyMessage.isEmpty())
             return fail(copyMessage);
     }
@@ -487,22 +516,25 @@ int ImportWorker::folderFor(const QString &path, QString *relPath) const
     return bestId;
 }
 
-QString ImportWorker::copyIntoStore(
-    const QString &sourcePath, const QString &hashHex, const QString &extension) const
+QString ImportWorker::temporaryPath() const
+{
+    // The one name besides the database that a store's top folder may hold
+    // (TrackStoreFiles::inspectLibraryFolder); the object's address keeps it
+    // apart from a consolidation's.
+    return m_trackStorePath + QStringLiteral("/consolidate_import_")
+        + QString::number(quintptr(this), 16) + QStringLiteral(".tmp");
+}
+
+QString ImportWorker::commitIntoStore(
+    const QString &temporary, const QString &hashHex, const QString &extension) const
 {
     const QString folder = m_trackStorePath + QLatin1Char('/') + hashHex.left(2);
-    if (!QDir().mkpath(folder))
+    if (!QDir().mkpath(folder)) {
+        QFile::remove(temporary);
         return QStringLiteral("Cannot create directory");
+    }
     const QString target
         = folder + QLatin1Char('/') + hashHex + QStringLiteral("_audio.") + extension;
-    if (QFileInfo::exists(target))
-        return QString();
-    const QString temporary = target + QStringLiteral(".tmp");
-    QFile::remove(temporary);
-    if (!QFile::copy(sourcePath, temporary)) {
-        QFile::remove(temporary);
-        return QStringLiteral("Copy failed");
-    }
     if (QFileInfo::exists(target)) {
         QFile::remove(temporary);
         return QString();

@@ -71,8 +71,12 @@ private:
     enum class Outcome { Imported, Duplicate, Failed, Cancelled };
 
     Outcome importFile(QSqlDatabase &db, int index, ImportedEntry &entry);
-    QString copyIntoStore(
-        const QString &sourcePath, const QString &hashHex, const QString &extension) const;
+    // Where a copy is written while it is digested, in the store's top folder.
+    QString temporaryPath() const;
+    // Moves the temporary copy to its name in the store (or drops it when the
+    // content is there already); an error text, empty on success.
+    QString commitIntoStore(
+        const QString &temporary, const QString &hashHex, const QString &extension) const;
     // The music folder that holds path (0 when none) and the path relative to it.
     int folderFor(const QString &path, QString *relPath) const;
 

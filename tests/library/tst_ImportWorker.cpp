@@ -7,7 +7,10 @@
 #include "WorkerThread.h"
 
 #include "library/ImportWorker.h"
+#include "library/TrackStoreFiles.h"
 
+#include <QBuffer>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
@@ -38,6 +41,7 @@ private slots:
     void unfittingSuffixGivesWayToTheContainersName_data();
     void unfittingSuffixGivesWayToTheContainersName();
     void contentStillInTheStoreIsNotCopiedAgain();
+    void storedCopyIsTheContentThatWasDigested();
     void referenceBatchNamesFoldersAndFindsDuplicates();
     void emptyListAndUnopenableDatabase_data();
     void emptyListAndUnopenableDatabase();
@@ -307,6 +311,60 @@ void TestImportWorker::unfittingSuffixGivesWayToTheContainersName()
     QCOMPARE(removed, 1);
     QVERIFY(!QFileInfo::exists(stored));
     QCOMPARE(QDir(rig.dir.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
+}
+
+void TestImportWorker::storedCopyIsTheContentThatWasDigested()
+{
+    LibraryTestRig rig;
+    QVERIFY(openLibrary(rig));
+    QTemporaryDir music;
+    const QString source = music.filePath("growing.flac");
+    QVERIFY(QFile::copy(fixture("tagged.flac"), source));
+    QFile original(source);
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    const QByteArray read = original.readAll();
+    original.close();
+    const QString readHash
+        = QString::fromLatin1(QCryptographicHash::hash(read, QCryptographicHash::Sha256).toHex());
+
+    // A file still being written: once read, it grows on the disk.
+    int opened = 0;
+    const auto growingOpener = [&](const QString &path) -> std::unique_ptr<QIODevice> {
+        ++opened;
+        auto device = std::make_unique<QBuffer>();
+        device->setData(read);
+        QFile grown(path);
+        if (!grown.open(QIODevice::Append) || grown.write(QByteArray(4096, 'x')) != 4096)
+            return nullptr;
+        grown.close();
+        if (!device->open(QIODevice::ReadOnly))
+            return nullptr;
+        return device;
+    };
+    {
+        ImportWorker worker(
+            rig.dir.path(), rig.dir.path(), { source }, ImportWorker::CopyIntoStore, {});
+        worker.setDeviceOpener(growingOpener);
+        QCOMPARE(runImport(worker).finished, QList<QVariant>({ 1, 0, 0 }));
+    }
+    QCOMPARE(opened, 1);
+    QCOMPARE(rig.value("SELECT file_hash FROM tracks"), readHash);
+    // The store file holds the bytes its name digests, not what lay on the
+    // disk after the digest was taken.
+    const QString stored = storeFile(rig, readHash, "flac");
+    QCOMPARE(SqliteShell::sha256sum(stored), readHash);
+
+    // The same content again is a duplicate, and leaves no copy behind.
+    {
+        ImportWorker worker(
+            rig.dir.path(), rig.dir.path(), { source }, ImportWorker::CopyIntoStore, {});
+        worker.setDeviceOpener(growingOpener);
+        QCOMPARE(runImport(worker).finished, QList<QVariant>({ 0, 1, 0 }));
+    }
+    QCOMPARE(QDir(rig.dir.path()).entryList({ "*.tmp" }, QDir::Files), QStringList());
+    QCOMPARE(QDir(QFileInfo(stored).path()).entryList(QDir::Files),
+        QStringList({ QFileInfo(stored).fileName() }));
+    QVERIFY(TrackStoreFiles::inspectLibraryFolder(rig.dir.path()));
 }
 
 void TestImportWorker::contentStillInTheStoreIsNotCopiedAgain()
