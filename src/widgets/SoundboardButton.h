@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SoundboardPadData.h"
+#include "SoundboardPadState.h"
 
 #include <QPoint>
 #include <QWidget>
@@ -43,17 +44,17 @@ public:
     bool holdsTrack() const { return !m_data.filePath.isEmpty(); }
 
     void setPlaying(bool playing);
-    bool isPlaying() const { return m_playing; }
+    bool isPlaying() const { return m_state.playing; }
     void setPlaybackProgress(double fraction, double remainingSeconds);
-    double playbackFraction() const { return m_fraction; }
-    double remainingSeconds() const { return m_remaining; }
+    double playbackFraction() const { return m_state.fraction; }
+    double remainingSeconds() const { return m_state.remaining; }
     // With a value: analysing, at that fraction; without: not analysing.
     void setAnalysisProgress(std::optional<double> fraction = std::nullopt);
-    bool isAnalysing() const { return m_analysing; }
-    double analysisProgress() const { return m_analysisProgress; }
+    bool isAnalysing() const { return m_state.analysing; }
+    double analysisProgress() const { return m_state.analysisProgress; }
     void setConnecting(bool connecting);
-    bool isConnecting() const { return m_connecting; }
-    bool isDropHover() const { return m_dropHover; }
+    bool isConnecting() const { return m_state.connecting; }
+    bool isDropHover() const { return m_state.dropHover; }
 
     // The small text at the bottom right: connecting, the time left while a
     // file plays, analysing, or the duration; empty for a playing stream.
@@ -103,21 +104,11 @@ protected:
 
 private:
     void updateAccessibleTexts();
-    void loadCover();
-    bool acceptsDrop(const QMimeData *data) const;
-    void startDrag();
     void showMultipleTracksWarning();
-    static QString streamUrlFromUrlsOrText(const QMimeData *data);
 
     SoundboardPadData m_data;
+    SoundboardPadState m_state;
     int m_padNumber = 0;
-    bool m_playing = false;
-    double m_fraction = 0.0;
-    double m_remaining = -1.0;
-    bool m_connecting = false;
-    bool m_analysing = false;
-    double m_analysisProgress = 0.0;
-    bool m_dropHover = false;
     QPoint m_pressPos;
     QString m_libraryId;
 

@@ -2,36 +2,22 @@
 
 #include "ui_SoundboardWidget.h"
 
-#include "Announcer.h"
 #include "SoundboardButton.h"
+#include "SoundboardOutput.h"
+#include "SoundboardPlayback.h"
 #include "SourceOpenRegistry.h"
 #include "VUMeterWidget.h"
 #include "VolumeSliderTooltip.h"
 #include "WidgetClock.h"
-#include "WidgetTimer.h"
-#include "audio/APGainNode.h"
-#include "audio/APSignalSinkNode.h"
-#include "foundation/PooledTask.h"
 #include "foundation/Util.h"
-#include "sources/APFileSourceNode.h"
 
-#include <QApplication>
-#include <QGridLayout>
 #include <QIcon>
-#include <QPointer>
-#include <QThreadPool>
-
-#include <algorithm>
-
-namespace {
-constexpr int kProgressIntervalMs = 50;
-constexpr int kGridSide = 4;
-} // namespace
+#include <QPushButton>
+#include <QSlider>
 
 SoundboardWidget::SoundboardWidget(QWidget *parent, WidgetClock *clock)
     : QWidget(parent)
     , m_ui(new Ui::SoundboardWidget)
-    , m_openGeneration(std::make_shared<std::atomic<int>>(0))
 {
     if (!clock)
         clock = WidgetClock::system();
@@ -42,38 +28,35 @@ SoundboardWidget::SoundboardWidget(QWidget *parent, WidgetClock *clock)
     setMinimumSize(250, 240);
     m_ui->cueButton->setIcon(QIcon(QStringLiteral("icons:headphone-white.png")));
 
-    const std::array<QWidget *, kBankCount> tabs { m_ui->bank1Tab, m_ui->bank2Tab, m_ui->bank3Tab,
-        m_ui->bank4Tab };
-    for (int bank = 0; bank < kBankCount; ++bank) {
-        auto *grid = new QGridLayout(tabs[bank]);
-        grid->setSpacing(2);
-        grid->setContentsMargins(2, 2, 2, 2);
-        for (int n = 0; n < kPadsPerBank; ++n) {
-            const int index = bank * kPadsPerBank + n;
-            auto *button = new SoundboardButton(tabs[bank]);
-            button->setPadNumber(n + 1);
-            grid->addWidget(button, n / kGridSide, n % kGridSide);
-            m_pads[index] = button;
-            connect(button, &SoundboardButton::clicked, this, [this, index] { padClicked(index); });
-            connect(button, &SoundboardButton::libraryRowDropped, this,
-                [this, index](int row, int uid) {
-                    emit padLibraryRowDropped(index / kPadsPerBank, index % kPadsPerBank, row, uid);
-                });
-            connect(button, &SoundboardButton::fileUrlDropped, this,
-                [this, index](const QString &path) {
-                    emit padAudioFileDropped(index / kPadsPerBank, index % kPadsPerBank, path);
-                });
-            connect(button, &SoundboardButton::audioUrlDropped, this,
-                [this, index](const QString &url) {
-                    emit padAudioUrlDropped(index / kPadsPerBank, index % kPadsPerBank, url);
-                });
-            connect(button, &SoundboardButton::padDataDropped, this,
-                [this, index](int uid, const QString &path, const QString &title, double duration) {
-                    padDataDropped(index, uid, path, title, duration);
-                });
-            connect(button, &SoundboardButton::draggedOut, this,
-                [this, index] { padDraggedOut(index); });
-        }
+    m_pads = std::make_unique<SoundboardPadGrid>(std::array<QWidget *, kBankCount> {
+        m_ui->bank1Tab, m_ui->bank2Tab, m_ui->bank3Tab, m_ui->bank4Tab });
+    for (int index = 0; index < kPadCount; ++index) {
+        SoundboardButton *button = m_pads->at(index);
+        connect(button, &SoundboardButton::clicked, this,
+            [this, index] { m_playback->click(index); });
+        connect(button, &SoundboardButton::libraryRowDropped, this,
+            [this, index](int row, int uid) {
+                emit padLibraryRowDropped(index / kPadsPerBank, index % kPadsPerBank, row, uid);
+            });
+        connect(button, &SoundboardButton::fileUrlDropped, this,
+            [this, index](const QString &path) {
+                emit padAudioFileDropped(index / kPadsPerBank, index % kPadsPerBank, path);
+            });
+        connect(button, &SoundboardButton::audioUrlDropped, this,
+            [this, index](const QString &url) {
+                emit padAudioUrlDropped(index / kPadsPerBank, index % kPadsPerBank, url);
+            });
+        connect(button, &SoundboardButton::padDataDropped, this,
+            [this, index, button](
+                int uid, const QString &path, const QString &title, double duration) {
+                m_playback->stopOrCancel(index);
+                button->setPadData(uid, path, title, duration);
+                m_pads->applyAnalysisProgress(button);
+            });
+        connect(button, &SoundboardButton::draggedOut, this, [this, index, button] {
+            m_playback->stopOrCancel(index);
+            button->clearPad();
+        });
     }
 
     m_meter = new VUMeterWidget(this, clock);
@@ -81,21 +64,21 @@ SoundboardWidget::SoundboardWidget(QWidget *parent, WidgetClock *clock)
     m_meter->setFloorDb(-36.0f);
     m_meter->setBackgroundColor(QColor(QStringLiteral("#222222")));
     m_ui->outerLayout->insertWidget(m_ui->outerLayout->indexOf(m_ui->volumeSlider), m_meter);
+    m_output = std::make_unique<SoundboardOutput>(m_ui->volumeSlider, m_meter);
 
-    connect(m_ui->volumeSlider, &QSlider::valueChanged, this, &SoundboardWidget::applyVolume);
+    connect(m_ui->volumeSlider, &QSlider::valueChanged, this, [this] { m_output->applyVolume(); });
     new VolumeSliderTooltip(m_ui->volumeSlider, 100);
     connect(m_ui->onAirButton, &QPushButton::toggled, this, &SoundboardWidget::onAirChanged);
     connect(m_ui->cueButton, &QPushButton::toggled, this, &SoundboardWidget::cueChanged);
-    m_progressTimer = clock->createTimer(false, this);
-    connect(m_progressTimer, &WidgetTimer::timeout, this, &SoundboardWidget::progressTick);
+    m_playback = std::make_unique<SoundboardPlayback>(m_pads.get(), clock);
+    connect(m_playback.get(), &SoundboardPlayback::padTriggered, this,
+        &SoundboardWidget::padTriggered);
 }
 
 SoundboardWidget::~SoundboardWidget()
 {
-    // A running open returns early; its result finds no board.
-    m_openGeneration->fetch_add(1);
-    if (m_connecting >= 0 && m_source)
-        m_source->abortIo();
+    // The playback first: a running open returns early and finds no board.
+    m_playback.reset();
     delete m_ui;
 }
 
@@ -103,50 +86,33 @@ SoundboardWidget::~SoundboardWidget()
 
 void SoundboardWidget::setFileSourceNode(APFileSourceNode *node)
 {
-    for (const QMetaObject::Connection &c : std::as_const(m_sourceConnections))
-        disconnect(c);
-    m_sourceConnections.clear();
-    if (node != m_source) {
-        // What ran on the old node is over for the board; the owner decides
-        // about the node itself.
-        cancelConnecting();
-        if (m_playing >= 0) {
-            padAt(m_playing)->setPlaying(false);
-            m_playing = -1;
-            m_progressTimer->stop();
-        }
-    }
-    m_source = node;
-    if (m_source)
-        m_sourceConnections.append(connect(m_source, &APFileSourceNode::playbackFinished, this,
-            &SoundboardWidget::sourceFinished));
+    m_playback->setSource(node);
+}
+
+APFileSourceNode *SoundboardWidget::fileSourceNode() const
+{
+    return m_playback->source();
 }
 
 void SoundboardWidget::setGainNode(APGainNode *node)
 {
-    m_gainNode = node;
-    applyVolume();
-}
-
-void SoundboardWidget::applyVolume()
-{
-    if (m_gainNode)
-        m_gainNode->setLinearGain(m_ui->volumeSlider->value() / 100.0);
+    m_output->setGainNode(node);
 }
 
 void SoundboardWidget::setNormalizationGainNode(APGainNode *node)
 {
-    m_normalizationGainNode = node;
-    if (m_normalizationGainNode)
-        m_normalizationGainNode->setLinearGain(m_normalizationGain);
+    m_output->setNormalizationGainNode(node);
 }
 
 void SoundboardWidget::setNormalizationGain(double linear)
 {
-    m_normalizationGain = linear;
-    if (m_normalizationGainNode)
-        m_normalizationGainNode->setLinearGain(linear);
+    m_output->setNormalizationGain(linear);
     m_ui->normGainLabel->hide();
+}
+
+double SoundboardWidget::normalizationGain() const
+{
+    return m_output->normalizationGain();
 }
 
 void SoundboardWidget::setNormalizationEnabled(bool)
@@ -156,14 +122,7 @@ void SoundboardWidget::setNormalizationEnabled(bool)
 
 void SoundboardWidget::setSignalSinkNode(APSignalSinkNode *sink)
 {
-    disconnect(m_meterConnection);
-    m_meterConnection = {};
-    m_sink = sink;
-    if (m_sink)
-        m_meterConnection = connect(m_sink, &APSignalSinkNode::newAudioDataAvailableSignal, m_meter,
-            &VUMeterWidget::updateVUMeterSlot);
-    else
-        m_meter->startFalloff();
+    m_output->setSignalSinkNode(sink);
 }
 
 // ---------------------------------------------------------------- switches
@@ -212,25 +171,15 @@ void SoundboardWidget::setCueAvailable(bool available)
 
 void SoundboardWidget::setLibraryId(const QString &libraryId)
 {
-    for (SoundboardButton *button : m_pads)
+    for (SoundboardButton *button : m_pads->pads())
         button->setLibraryId(libraryId);
 }
 
 // ---------------------------------------------------------------- pads
 
-bool SoundboardWidget::inRange(int bank, int pad)
-{
-    return bank >= 0 && bank < kBankCount && pad >= 0 && pad < kPadsPerBank;
-}
-
-SoundboardButton *SoundboardWidget::padAt(int index) const
-{
-    return m_pads[size_t(index)];
-}
-
 SoundboardButton *SoundboardWidget::pad(int bank, int pad) const
 {
-    return inRange(bank, pad) ? padAt(bank * kPadsPerBank + pad) : nullptr;
+    return m_pads->pad(bank, pad);
 }
 
 void SoundboardWidget::assignPad(
@@ -240,27 +189,19 @@ void SoundboardWidget::assignPad(
     if (!button)
         return;
     button->setPadData(uid, filePath, title, duration);
-    applyAnalysisProgress(button);
+    m_pads->applyAnalysisProgress(button);
     if (uid > 0 && !filePath.isEmpty())
         emit padFileAssigned(uid, filePath, duration);
 }
 
 QList<int> SoundboardWidget::assignedUids() const
 {
-    QList<int> uids;
-    for (SoundboardButton *button : m_pads)
-        if (button->uid() > 0 && !uids.contains(button->uid()))
-            uids.append(button->uid());
-    return uids;
+    return m_pads->assignedUids();
 }
 
 QList<int> SoundboardWidget::padUids() const
 {
-    QList<int> uids;
-    uids.reserve(kPadCount);
-    for (SoundboardButton *button : m_pads)
-        uids.append(button->uid());
-    return uids;
+    return m_pads->padUids();
 }
 
 QString SoundboardWidget::padTitle(int bank, int pad) const
@@ -295,57 +236,22 @@ bool SoundboardWidget::isPadAnalysing(int bank, int pad) const
 
 bool SoundboardWidget::updatePadMetadata(int uid, const QString &title, double duration)
 {
-    if (uid <= 0)
-        return false;
-    bool any = false;
-    for (SoundboardButton *button : m_pads) {
-        if (button->uid() == uid) {
-            button->updateMetadata(title, duration);
-            any = true;
-        }
-    }
-    return any;
-}
-
-void SoundboardWidget::applyAnalysisProgress(SoundboardButton *button)
-{
-    const auto it = m_analysisProgress.constFind(button->uid());
-    if (button->uid() > 0 && it != m_analysisProgress.constEnd())
-        button->setAnalysisProgress(it.value());
+    return m_pads->updateMetadata(uid, title, duration);
 }
 
 void SoundboardWidget::setAnalysisProgress(int uid, double fraction)
 {
-    if (uid <= 0)
-        return;
-    m_analysisProgress.insert(uid, fraction);
-    for (SoundboardButton *button : m_pads)
-        if (button->uid() == uid)
-            button->setAnalysisProgress(fraction);
+    m_pads->setAnalysisProgress(uid, fraction);
 }
 
 void SoundboardWidget::clearAnalysisProgress(int uid)
 {
-    if (!m_analysisProgress.remove(uid))
-        return;
-    for (SoundboardButton *button : m_pads)
-        if (button->uid() == uid)
-            button->setAnalysisProgress();
+    m_pads->clearAnalysisProgress(uid);
 }
 
 void SoundboardWidget::clearAllAnalysisProgress()
 {
-    const QList<int> uids = m_analysisProgress.keys();
-    for (int uid : uids)
-        clearAnalysisProgress(uid);
-}
-
-void SoundboardWidget::stopOrCancelPad(int index)
-{
-    if (m_playing == index)
-        stop();
-    if (m_connecting == index)
-        cancelConnecting();
+    m_pads->clearAllAnalysisProgress();
 }
 
 void SoundboardWidget::clearPadsWithUid(int uid)
@@ -354,251 +260,86 @@ void SoundboardWidget::clearPadsWithUid(int uid)
     if (uid <= 0)
         return;
     for (int index = 0; index < kPadCount; ++index) {
-        if (padAt(index)->uid() != uid)
+        if (m_pads->at(index)->uid() != uid)
             continue;
-        stopOrCancelPad(index);
-        padAt(index)->clearPad();
+        m_playback->stopOrCancel(index);
+        m_pads->at(index)->clearPad();
     }
 }
 
 void SoundboardWidget::clearAllPads()
 {
     stop();
-    cancelConnecting();
-    for (SoundboardButton *button : m_pads)
+    m_playback->cancelConnecting();
+    for (SoundboardButton *button : m_pads->pads())
         button->clearPad();
 }
 
 void SoundboardWidget::setShowCoverArt(bool show)
 {
     SoundboardButton::setShowCoverArt(show);
-    for (SoundboardButton *button : m_pads)
+    for (SoundboardButton *button : m_pads->pads())
         button->update();
-}
-
-void SoundboardWidget::padDataDropped(
-    int index, int uid, const QString &filePath, const QString &title, double duration)
-{
-    stopOrCancelPad(index);
-    SoundboardButton *button = padAt(index);
-    button->setPadData(uid, filePath, title, duration);
-    applyAnalysisProgress(button);
-}
-
-void SoundboardWidget::padDraggedOut(int index)
-{
-    stopOrCancelPad(index);
-    padAt(index)->clearPad();
 }
 
 // ---------------------------------------------------------------- playback
 
 void SoundboardWidget::setPlaybackRange(double startSeconds, double endSeconds)
 {
-    m_rangeStart = std::max(startSeconds, 0.0);
-    m_rangeEnd = std::max(endSeconds, 0.0);
+    m_playback->setRange(startSeconds, endSeconds);
+}
+
+double SoundboardWidget::playbackRangeStart() const
+{
+    return m_playback->rangeStart();
+}
+
+double SoundboardWidget::playbackRangeEnd() const
+{
+    return m_playback->rangeEnd();
 }
 
 bool SoundboardWidget::playbackProgress(double &fraction, double &remainingSeconds) const
 {
-    if (m_playing < 0 || !m_source)
-        return false;
-    const double position = m_source->getPosition();
-    const double duration = m_source->getDuration();
-    const double end = m_rangeEnd > 0.0 && m_rangeEnd < duration ? m_rangeEnd : duration;
-    const double span = end - m_rangeStart;
-    fraction = span > 0.0 ? std::clamp((position - m_rangeStart) / span, 0.0, 1.0) : 0.0;
-    remainingSeconds = std::max(end - position, 0.0);
-    return true;
+    return m_playback->progress(fraction, remainingSeconds);
 }
 
 int SoundboardWidget::currentPadUid() const
 {
-    return m_playing >= 0 ? padAt(m_playing)->uid() : 0;
+    const int playing = m_playback->playingIndex();
+    return playing >= 0 ? m_pads->at(playing)->uid() : 0;
 }
 
 int SoundboardWidget::triggerPad(int bank, int pad)
 {
-    if (!inRange(bank, pad))
+    if (!SoundboardPadGrid::inRange(bank, pad))
         return 1;
     m_ui->bankTabWidget->setCurrentIndex(bank);
     const int index = bank * kPadsPerBank + pad;
-    SoundboardButton *button = padAt(index);
+    SoundboardButton *button = m_pads->at(index);
     int code = 0;
     if (button->isEmpty())
         code = 1;
-    else if (button->isAnalysing() && m_playing != index && m_connecting != index)
+    else if (button->isAnalysing() && m_playback->playingIndex() != index
+        && m_playback->connectingIndex() != index)
         code = 2;
-    padClicked(index);
+    m_playback->click(index);
     return code;
-}
-
-void SoundboardWidget::announce(SoundboardButton *button, const QString &format, int politeness)
-{
-    announceForAccessibility(button, format.arg(button->accessibleName()), politeness);
 }
 
 void SoundboardWidget::stop()
 {
-    if (m_source) {
-        if (m_source->isActive())
-            m_source->stop();
-        if (m_source->isFileOpen())
-            m_source->closeFile();
-    }
-    if (m_playing >= 0)
-        padAt(m_playing)->setPlaying(false);
-    m_playing = -1;
-    m_progressTimer->stop();
+    m_playback->stop();
 }
 
-void SoundboardWidget::cancelConnecting()
+int SoundboardWidget::playingPadIndex() const
 {
-    if (m_connecting < 0)
-        return;
-    m_openGeneration->fetch_add(1);
-    if (m_source)
-        m_source->abortIo();
-    padAt(m_connecting)->setConnecting(false);
-    m_connecting = -1;
+    return m_playback->playingIndex();
 }
 
-void SoundboardWidget::padClicked(int index)
+int SoundboardWidget::connectingPadIndex() const
 {
-    SoundboardButton *button = padAt(index);
-    if (button->isEmpty())
-        return;
-    if (m_playing == index) {
-        stop();
-        announce(button, tr("%1, stopped"));
-        return;
-    }
-    if (m_connecting == index) {
-        cancelConnecting();
-        announce(button, tr("%1, cancelled"));
-        return;
-    }
-    if (button->isAnalysing()) {
-        announce(button, tr("%1, still analyzing"));
-        return;
-    }
-    stop();
-    cancelConnecting();
-    if (!m_source)
-        return;
-    if (m_source->isFileOpen())
-        m_source->closeFile();
-    const QString path = button->filePath();
-    if (APFileSourceNode::isNetworkUrl(path)) {
-        openStream(index, path);
-        return;
-    }
-    if (m_source->openFile(path, false) != APFileSourceNode::NoError) {
-        announce(button, tr("%1, could not be opened"), Announcer::Assertive);
-        return;
-    }
-    startPlayback(index);
-}
-
-void SoundboardWidget::openStream(int index, const QString &path)
-{
-    const int generation = m_openGeneration->fetch_add(1) + 1;
-    m_connecting = index;
-    padAt(index)->setConnecting(true);
-    announce(padAt(index), tr("%1, connecting"));
-
-    std::shared_ptr<std::atomic<int>> current = m_openGeneration;
-    QPointer<SoundboardWidget> self(this);
-    APFileSourceNode *node = m_source;
-    SourceOpenRegistry::registerOpen(node);
-    PooledTask::start(
-        QThreadPool::globalInstance(), [self, current, generation, node, path, index] {
-            // Asked under the node's open lock: a cancel before this point leaves
-            // the node alone (it may hold a file opened since), one after it
-            // aborts the running I/O.
-            const APFileSourceNode::FileSourceError result = node->openFile(
-                path, false, [&current, generation] { return current->load() == generation; });
-            const bool failed = result != APFileSourceNode::NoError;
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(),
-                [self, generation, failed, index] {
-                    if (self)
-                        self->finishStreamOpen(generation, failed, index);
-                },
-                Qt::QueuedConnection);
-            SourceOpenRegistry::unregisterOpen(node);
-        });
-}
-
-void SoundboardWidget::finishStreamOpen(int generation, bool failed, int index)
-{
-    if (generation != m_openGeneration->load() || m_connecting != index)
-        return;
-    m_connecting = -1;
-    SoundboardButton *button = padAt(index);
-    button->setConnecting(false);
-    if (failed || !m_source || !m_source->isFileOpen()) {
-        announce(button, tr("%1, could not be opened"), Announcer::Assertive);
-        return;
-    }
-    startPlayback(index);
-}
-
-void SoundboardWidget::startPlayback(int index)
-{
-    SoundboardButton *button = padAt(index);
-    m_rangeStart = 0.0;
-    m_rangeEnd = 0.0;
-    emit padTriggered(button->uid());
-    if (!m_source)
-        return;
-    if (m_rangeStart > 0.0)
-        m_source->seek(m_rangeStart);
-    m_playing = index;
-    button->setPlaying(true);
-    m_source->play();
-    m_progressTimer->start(kProgressIntervalMs);
-    announce(button, tr("%1, playing"));
-}
-
-void SoundboardWidget::progressTick()
-{
-    if (!m_source || m_playing < 0)
-        return;
-    const double position = m_source->getPosition();
-    const double duration = m_source->getDuration();
-    if (m_rangeEnd > 0.0 && position >= m_rangeEnd) {
-        m_source->stop();
-        finished();
-        return;
-    }
-    if (duration <= 0.0)
-        return;
-    const double end = m_rangeEnd > 0.0 && m_rangeEnd < duration ? m_rangeEnd : duration;
-    const double span = end - m_rangeStart;
-    const double fraction = span > 0.0 ? (position - m_rangeStart) / span : 1.0;
-    padAt(m_playing)->setPlaybackProgress(fraction, std::max(end - position, 0.0));
-}
-
-void SoundboardWidget::sourceFinished()
-{
-    // Queued from the audio thread: a pad started since then plays on.
-    if (m_source && m_source->isActive())
-        return;
-    finished();
-}
-
-void SoundboardWidget::finished()
-{
-    if (m_playing >= 0) {
-        SoundboardButton *button = padAt(m_playing);
-        button->setPlaying(false);
-        announce(button, tr("%1, finished"));
-    }
-    m_playing = -1;
-    m_progressTimer->stop();
-    if (m_source && m_source->isFileOpen())
-        m_source->closeFile();
+    return m_playback->connectingIndex();
 }
 
 // ---------------------------------------------------------------- form

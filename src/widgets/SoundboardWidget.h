@@ -1,13 +1,11 @@
 #pragma once
 
-#include <QHash>
+#include "SoundboardPadGrid.h"
+
 #include <QList>
-#include <QMetaObject>
 #include <QString>
 #include <QWidget>
 
-#include <array>
-#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -19,9 +17,10 @@ class QPushButton;
 class QSlider;
 class QTabWidget;
 class SoundboardButton;
+class SoundboardOutput;
+class SoundboardPlayback;
 class VUMeterWidget;
 class WidgetClock;
-class WidgetTimer;
 namespace Ui {
 class SoundboardWidget;
 }
@@ -38,9 +37,9 @@ class SoundboardWidget : public QWidget
     Q_OBJECT
 
 public:
-    static constexpr int kBankCount = 4;
-    static constexpr int kPadsPerBank = 16;
-    static constexpr int kPadCount = kBankCount * kPadsPerBank;
+    static constexpr int kBankCount = SoundboardPadGrid::kBankCount;
+    static constexpr int kPadsPerBank = SoundboardPadGrid::kPadsPerBank;
+    static constexpr int kPadCount = SoundboardPadGrid::kPadCount;
 
     // clock: the time of the progress timer; null for the system clock. It
     // must outlive the board.
@@ -49,11 +48,11 @@ public:
 
     // Audio attachments.
     void setFileSourceNode(APFileSourceNode *node);
-    APFileSourceNode *fileSourceNode() const { return m_source; }
+    APFileSourceNode *fileSourceNode() const;
     void setGainNode(APGainNode *node);
     void setNormalizationGainNode(APGainNode *node);
     void setNormalizationGain(double linear);
-    double normalizationGain() const { return m_normalizationGain; }
+    double normalizationGain() const;
     void setNormalizationEnabled(bool enabled);
     void setSignalSinkNode(APSignalSinkNode *sink);
 
@@ -88,8 +87,8 @@ public:
 
     // Playback.
     void setPlaybackRange(double startSeconds, double endSeconds);
-    double playbackRangeStart() const { return m_rangeStart; }
-    double playbackRangeEnd() const { return m_rangeEnd; }
+    double playbackRangeStart() const;
+    double playbackRangeEnd() const;
     bool playbackProgress(double &fraction, double &remainingSeconds) const;
     // 0 triggered, 1 out of range or empty pad, 2 still analysing.
     int triggerPad(int bank, int pad);
@@ -97,8 +96,8 @@ public:
     void stop();
     // The linear index (bank x 16 + pad) of the playing or connecting pad, -1
     // for none.
-    int playingPadIndex() const { return m_playing; }
-    int connectingPadIndex() const { return m_connecting; }
+    int playingPadIndex() const;
+    int connectingPadIndex() const;
 
     // Form and pads.
     SoundboardButton *pad(int bank, int pad) const;
@@ -125,41 +124,9 @@ signals:
     void padTriggered(int uid);
 
 private:
-    static bool inRange(int bank, int pad);
-    SoundboardButton *padAt(int index) const;
-    void padClicked(int index);
-    void padDataDropped(
-        int index, int uid, const QString &filePath, const QString &title, double duration);
-    void padDraggedOut(int index);
-    void stopOrCancelPad(int index);
-    void cancelConnecting();
-    void openStream(int index, const QString &path);
-    void finishStreamOpen(int generation, bool failed, int index);
-    void startPlayback(int index);
-    void progressTick();
-    void finished();
-    void sourceFinished();
-    void applyAnalysisProgress(SoundboardButton *button);
-    void applyVolume();
-    void announce(SoundboardButton *button, const QString &format, int politeness = 0);
-
     Ui::SoundboardWidget *m_ui;
-    std::array<SoundboardButton *, kPadCount> m_pads {};
+    std::unique_ptr<SoundboardPadGrid> m_pads;
     VUMeterWidget *m_meter = nullptr;
-    APFileSourceNode *m_source = nullptr;
-    APGainNode *m_gainNode = nullptr;
-    APGainNode *m_normalizationGainNode = nullptr;
-    double m_normalizationGain = 1.0;
-    APSignalSinkNode *m_sink = nullptr;
-    QMetaObject::Connection m_meterConnection;
-    QList<QMetaObject::Connection> m_sourceConnections;
-    int m_playing = -1;
-    int m_connecting = -1;
-    // Shared with the pool task, which checks it under the node's open lock:
-    // an open cancelled before it started never touches the node.
-    std::shared_ptr<std::atomic<int>> m_openGeneration;
-    double m_rangeStart = 0.0;
-    double m_rangeEnd = 0.0;
-    QHash<int, double> m_analysisProgress;
-    WidgetTimer *m_progressTimer = nullptr;
+    std::unique_ptr<SoundboardOutput> m_output;
+    std::unique_ptr<SoundboardPlayback> m_playback;
 };

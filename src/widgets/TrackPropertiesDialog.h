@@ -9,9 +9,12 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class APFileSourceNode;
-class WaveformAnalyzer;
+class TrackCueEditor;
+class TrackCuePreview;
+class TrackTagEditor;
 struct LoudnessMeasurement;
 
 namespace Ui {
@@ -72,7 +75,7 @@ public:
     void setLoudnessResultHandler(QObject *receiver, LoudnessResultHandler handler);
 
     QString displayName() const { return m_displayName; }
-    bool isPreviewActive() const { return m_previewActive; }
+    bool isPreviewActive() const;
 
     static QString durationText(double seconds);
     static QString fileSizeText(qint64 bytes);
@@ -96,49 +99,8 @@ signals:
     // can strip them from the rows it shows.
     void tagsDeletedFromLibrary(const QList<int> &tagUids, const QStringList &names);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
-    // Tags
-    void loadTags(const QStringList &trackTags);
-    void assignSelected();
-    void unassignSelected();
-    void updateTagButtons();
-    void newTag();
-    void deleteSelectedTags();
-
-    // Cue editor
-    void setUpCueEditor(const QList<CuePoint> &cues);
-    int sortCues(int carriedIndex);
-    void refreshCues();
-    void selectCue(int index);
-    void markSetByHand(int index);
-    void updateResetButton();
-    void updateCuePosition(int index, double seconds, bool pushToWaveform);
-    QString cueRowText(const CuePoint &cue) const;
-    void onCueMarkerMoved(int index, double seconds);
-    void onCueMarkerMoveFinished(int index, double seconds);
-    void onCueSpinBoxChanged(double seconds);
-    void changeCueColor();
-    void addCue();
-    void removeCue();
-    void resetStartEnd();
-    void updateZoomDisplay();
-    void showSkipHint();
-
-    // Preview
-    void onPreviewPlayToggled();
-    void stopPreview();
-    void onPreviewSeek(double seconds);
-    void setPlayIcon(bool paused);
-    void previewSourceGone();
-    void unbindPreviewSource();
-
-    // Loudness and silence analysis
     void showLoudness();
-    void startWaveformAnalysis();
-    void onSilenceDetected(double startEnd, double endStart);
     void onRemeasureFinished(const LoudnessMeasurement &result);
 
     Ui::TrackPropertiesDialog *m_ui;
@@ -151,19 +113,10 @@ private:
     bool m_hasLoudness = false;
     bool m_isUrl = false;
 
-    QList<CuePoint> m_cues;
-    int m_selectedCue = -1;
-    bool m_settingSpinBox = false;
-
-    WaveformAnalyzer *m_analyzer = nullptr;
-    bool m_hasDetection = false;
-    double m_detectedStartEnd = 0.0;
-    double m_detectedEndStart = 0.0;
-    double m_silenceThresholdDb = 0.0;
-
-    QPointer<APFileSourceNode> m_previewSource;
-    bool m_previewBound = false;
-    bool m_previewActive = false;
+    // Gone before the form's widgets, so that no signal of a dying widget reaches them.
+    std::unique_ptr<TrackTagEditor> m_tags;
+    std::unique_ptr<TrackCuePreview> m_preview;
+    std::unique_ptr<TrackCueEditor> m_cues;
 
     QPointer<QObject> m_loudnessReceiver;
     LoudnessResultHandler m_loudnessHandler;

@@ -1,12 +1,18 @@
 #pragma once
 
+#include "WaveformLiveSpectrum.h"
+#include "WaveformPainter.h"
+#include "WaveformTrack.h"
+#include "WaveformView.h"
 #include "library/CuePoint.h"
 
 #include <QColor>
 #include <QList>
-#include <QPixmap>
 #include <QWidget>
 
+#include <memory>
+
+class WaveformPointer;
 class WidgetClock;
 class WidgetTimer;
 
@@ -18,17 +24,20 @@ class WidgetTimer;
 // GUI thread; owned by its parent form. Everything but the time texts, the
 // markers and the frame is drawn into a cached pixmap at device resolution,
 // redrawn only when marked dirty or when the size or pixel ratio changes.
+// The widget assembles its parts: the track (peaks, cues), the view (zoom,
+// scroll, playhead), the live spectrum, the painter and the pointer input.
 class WaveformWidget : public QWidget
 {
     Q_OBJECT
 public:
-    enum ViewMode { Overview = 0, ZoomView = 1 };
+    using ViewMode = WaveformView::ViewMode;
+    using enum WaveformView::ViewMode;
 
     static constexpr int kTickMs = 16;
-    static constexpr int kRulerHeight = 16;
-    static constexpr int kMaxLiveSamples = 1024;
-    static constexpr double kMinZoomWindow = 2.0;
-    static constexpr double kMaxZoomWindow = 60.0;
+    static constexpr int kRulerHeight = WaveformPainter::kRulerHeight;
+    static constexpr int kMaxLiveSamples = WaveformLiveSpectrum::kMaxSamples;
+    static constexpr double kMinZoomWindow = WaveformView::kMinZoomWindow;
+    static constexpr double kMaxZoomWindow = WaveformView::kMaxZoomWindow;
 
     explicit WaveformWidget(QWidget *parent = nullptr, WidgetClock *clock = nullptr);
     ~WaveformWidget() override;
@@ -52,24 +61,24 @@ public:
     double visibleStart() const;
     bool isOverviewZoomed() const;
     void resetOverviewZoom();
-    int viewMode() const { return m_viewMode; }
-    double zoomWindowSeconds() const { return m_zoomWindow; }
+    int viewMode() const { return m_view.mode(); }
+    double zoomWindowSeconds() const { return m_view.zoomWindow(); }
 
     // The state as drawn, for owners and tests.
-    double duration() const { return m_duration; }
-    double displayedPosition() const { return m_displayed; }
-    int playheadColumn() const { return m_playheadColumn; }
-    bool isPlaying() const { return m_playing; }
-    bool isLiveMode() const { return m_liveMode; }
-    bool isTimeRulerVisible() const { return m_rulerVisible; }
-    bool isOverviewZoomEnabled() const { return m_overviewZoomEnabled; }
-    int selectedCueIndex() const { return m_selectedCue; }
-    float analysisProgress() const { return m_progress; }
-    QList<CuePoint> cuePoints() const { return m_cues; }
-    QList<float> liveSamples() const { return m_liveSamples; }
-    QList<float> spectrumLevels() const { return m_spectrum; }
+    double duration() const { return m_track.duration(); }
+    double displayedPosition() const { return m_view.displayed(); }
+    int playheadColumn() const { return m_view.playheadColumn(); }
+    bool isPlaying() const { return m_view.isPlaying(); }
+    bool isLiveMode() const { return m_live.isOn(); }
+    bool isTimeRulerVisible() const { return m_view.isRulerVisible(); }
+    bool isOverviewZoomEnabled() const { return m_view.isOverviewZoomEnabled(); }
+    int selectedCueIndex() const { return m_track.selectedCue(); }
+    float analysisProgress() const { return m_track.progress(); }
+    QList<CuePoint> cuePoints() const { return m_track.cues(); }
+    QList<float> liveSamples() const { return m_live.samples(); }
+    QList<float> spectrumLevels() const { return m_live.levels(); }
     // How often the cached picture was drawn.
-    int cacheRedrawCount() const { return m_cacheRedraws; }
+    int cacheRedrawCount() const { return m_painter.cacheRedrawCount(); }
 
     // Bars of the live spectrum for a width in logical pixels.
     static int spectrumBarCount(int width);
@@ -99,68 +108,13 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
-    enum class Drag { None, Seek, Scrub, Pan, Cue };
-
     void tick();
     void invalidate();
-    double pixelRatio() const;
-    int pixelWidth() const;
-    bool hasTrack() const;
-    int waveformHeight() const;
-    static int scaleFor(int waveformHeight);
-    double timeAtX(double x) const;
-    int xForTime(double seconds) const;
-    void recomputePlayheadColumn();
-    double estimatedPosition() const;
-    int cueAtX(int x) const;
-    void zoomOverview(double factor, double x);
 
-    void drawCache();
-    void drawOverview(QPainter &p, int waveHeight);
-    void drawZoomView(QPainter &p);
-    void drawLiveSpectrum(QPainter &p, int waveHeight);
-    void drawProgress(QPainter &p, int waveHeight);
-    void drawRulerStrip(QPainter &p);
-    void drawRulerTexts(QPainter &p);
-    void drawCueMarkers(QPainter &p, int waveHeight);
-
-    WidgetClock *m_clock;
     WidgetTimer *m_timer;
-
-    QList<float> m_minPeaks;
-    QList<float> m_maxPeaks;
-    double m_duration = 0.0;
-    double m_reported = 0.0;
-    qint64 m_reportedAtNs = 0;
-    double m_displayed = 0.0;
-    int m_playheadColumn = 0;
-    int m_viewMode = Overview;
-    double m_zoomWindow = 10.0;
-    bool m_rulerVisible = true;
-    bool m_playing = false;
-    bool m_liveMode = false;
-    QList<float> m_liveSamples;
-    QList<float> m_spectrum;
-    QList<CuePoint> m_cues;
-    int m_selectedCue = -1;
-    bool m_overviewZoomEnabled = false;
-    double m_zoomStart = 0.0;
-    double m_zoomSpan = 0.0;
-    float m_progress = -1.0f;
-
-    QColor m_playedColor { 0xA0, 0xA0, 0xA0 };
-    QColor m_unplayedColor { 0xA0, 0xA0, 0xA0 };
-    QColor m_progressColor { 0xA0, 0xA0, 0xA0 };
-
-    Drag m_drag = Drag::None;
-    int m_dragCue = -1;
-    int m_dragStartX = 0;
-    double m_dragStartPosition = 0.0;
-    double m_dragStartZoom = 0.0;
-    bool m_panMoved = false;
-    bool m_scrubWasPlaying = false;
-
-    QPixmap m_cache;
-    bool m_cacheDirty = true;
-    int m_cacheRedraws = 0;
+    WaveformTrack m_track;
+    WaveformView m_view;
+    WaveformLiveSpectrum m_live;
+    WaveformPainter m_painter;
+    std::unique_ptr<WaveformPointer> m_pointer;
 };
