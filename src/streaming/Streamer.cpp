@@ -14,24 +14,9 @@
 #include <cmath>
 #include <limits>
 
-namespace {
-
-QString withLeadingSlash(const QString &mountpoint)
-{
-    return mountpoint.startsWith(QLatin1Char('/')) ? mountpoint : QLatin1Char('/') + mountpoint;
-}
-
-bool isUtf8Continuation(char byte)
-{
-    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
-}
-
-} // namespace
-
 Streamer::Streamer(int serverType, bool useEncryption, QObject *parent)
     : QObject(parent)
-    , m_serverType(serverType)
-    , m_useEncryption(useEncryption)
+    , StreamerOptions(serverType, useEncryption)
 {
     if (m_useEncryption) {
         m_streamSsl = std::make_unique<SSLClient>();
@@ -111,180 +96,6 @@ void Streamer::wireSongConnection()
 
 // Setters
 
-Streamer::Error Streamer::setName(const QString &name)
-{
-    m_name = name;
-    return NoError;
-}
-
-Streamer::Error Streamer::setAddress(const QString &address)
-{
-    m_address = address;
-    return NoError;
-}
-
-Streamer::Error Streamer::setPort(uint16_t port)
-{
-    m_port = port;
-    return NoError;
-}
-
-Streamer::Error Streamer::setMountpoint(const QString &mountpoint)
-{
-    m_mountpoint = withLeadingSlash(mountpoint);
-    return NoError;
-}
-
-Streamer::Error Streamer::setUser(const QString &user)
-{
-    m_user = user;
-    return NoError;
-}
-
-Streamer::Error Streamer::setPassword(const QString &password)
-{
-    m_password = password;
-    return NoError;
-}
-
-Streamer::Error Streamer::setCodec(Encoder::Codec codec)
-{
-    QString contentType;
-    switch (int(codec)) {
-    case Encoder::MP3:
-        contentType = QStringLiteral("audio/mpeg");
-        break;
-    case Encoder::AAC:
-        contentType = QStringLiteral("audio/aac");
-        break;
-    case Encoder::VORBIS:
-    case Encoder::OPUS:
-    case Encoder::FLAC:
-        contentType = QStringLiteral("audio/ogg");
-        break;
-    default:
-        return CodecWithoutContentType;
-    }
-    m_codec = codec;
-    m_contentType = contentType;
-    return NoError;
-}
-
-Streamer::Error Streamer::setChannelCount(int channelCount)
-{
-    m_channelCount = channelCount;
-    return NoError;
-}
-
-Streamer::Error Streamer::setBitRate(int bitRate)
-{
-    m_bitRate = bitRate;
-    return NoError;
-}
-
-Streamer::Error Streamer::setSampleRate(int sampleRate)
-{
-    m_sampleRate = sampleRate;
-    return NoError;
-}
-
-Streamer::Error Streamer::setUserAgent(const QString &userAgent)
-{
-    m_userAgent = userAgent;
-    return NoError;
-}
-
-Streamer::Error Streamer::setReconnectDelay(float seconds)
-{
-    const double ms = std::round(double(seconds) * 1000.0);
-    // NaN fails the first test; a hand-edited huge value must not overflow.
-    if (!(ms >= kMinReconnectDelayMs))
-        m_reconnectDelay = kMinReconnectDelayMs;
-    else if (ms >= double(std::numeric_limits<int>::max()))
-        m_reconnectDelay = std::numeric_limits<int>::max();
-    else
-        m_reconnectDelay = int(ms);
-    return NoError;
-}
-
-Streamer::Error Streamer::setReconnectMode(ReconnectMode mode)
-{
-    m_reconnectMode = mode;
-    return NoError;
-}
-
-Streamer::Error Streamer::setForceUTF8(bool forceUTF8)
-{
-    m_forceUTF8 = forceUTF8;
-    return NoError;
-}
-
-Streamer::Error Streamer::setUseICYMetadata(bool useICYMetadata)
-{
-    m_useICYMetadata = useICYMetadata;
-    return NoError;
-}
-
-Streamer::Error Streamer::setCustomListenersURL(const QString &url)
-{
-    m_customListenersURL = url;
-    return NoError;
-}
-
-Streamer::Error Streamer::setCustomListenersMountpoint(const QString &mountpoint)
-{
-    m_customListenersMountpoint = withLeadingSlash(mountpoint);
-    return NoError;
-}
-
-Streamer::Error Streamer::setIcyName(const QString &value)
-{
-    m_icyName = value;
-    return NoError;
-}
-
-Streamer::Error Streamer::setIcyDescription(const QString &value)
-{
-    m_icyDescription = value;
-    return NoError;
-}
-
-Streamer::Error Streamer::setIcyURL(const QString &value)
-{
-    m_icyURL = value;
-    return NoError;
-}
-
-Streamer::Error Streamer::setIcyGenre(const QString &value)
-{
-    m_icyGenre = value;
-    return NoError;
-}
-
-Streamer::Error Streamer::setIcyIRC(const QString &value)
-{
-    m_icyIRC = value;
-    return NoError;
-}
-
-Streamer::Error Streamer::setIcyICQ(const QString &value)
-{
-    m_icyICQ = value;
-    return NoError;
-}
-
-Streamer::Error Streamer::setIcyAIM(const QString &value)
-{
-    m_icyAIM = value;
-    return NoError;
-}
-
-Streamer::Error Streamer::setIcyIsPublic(bool isPublic)
-{
-    m_icyIsPublic = isPublic;
-    return NoError;
-}
-
 Streamer::Error Streamer::setAllowedSslErrors(const QList<QSslError::SslError> &errors)
 {
     QList<int> codes;
@@ -358,16 +169,6 @@ Streamer::State Streamer::getState() const
     return m_state;
 }
 
-int Streamer::getServerType() const
-{
-    return m_serverType;
-}
-
-bool Streamer::getUseEncryption() const
-{
-    return m_useEncryption;
-}
-
 int Streamer::getListenerCount() const
 {
     return m_listenerCount;
@@ -386,101 +187,6 @@ bool Streamer::isReconnecting() const
 bool Streamer::isStopRequested() const
 {
     return m_stopRequested;
-}
-
-QString Streamer::getName() const
-{
-    return m_name;
-}
-
-QString Streamer::getAddress() const
-{
-    return m_address;
-}
-
-uint16_t Streamer::getPort() const
-{
-    return m_port;
-}
-
-QString Streamer::getMountpoint() const
-{
-    return m_mountpoint;
-}
-
-QString Streamer::getUser() const
-{
-    return m_user;
-}
-
-Encoder::Codec Streamer::getCodec() const
-{
-    return m_codec;
-}
-
-QString Streamer::getContentType() const
-{
-    return m_contentType;
-}
-
-int Streamer::getChannelCount() const
-{
-    return m_channelCount;
-}
-
-int Streamer::getBitRate() const
-{
-    return m_bitRate;
-}
-
-int Streamer::getSampleRate() const
-{
-    return m_sampleRate;
-}
-
-QString Streamer::getUserAgent() const
-{
-    return m_userAgent;
-}
-
-int Streamer::getReconnectDelay() const
-{
-    return m_reconnectDelay;
-}
-
-ReconnectMode Streamer::getReconnectMode() const
-{
-    return m_reconnectMode;
-}
-
-int Streamer::getConnectionTimeout() const
-{
-    return m_connectionTimeout;
-}
-
-int Streamer::getUpdateListenerCountInterval() const
-{
-    return m_updateListenerCountInterval;
-}
-
-bool Streamer::getForceUTF8() const
-{
-    return m_forceUTF8;
-}
-
-bool Streamer::getUseICYMetadata() const
-{
-    return m_useICYMetadata;
-}
-
-QString Streamer::getCustomListenersURL() const
-{
-    return m_customListenersURL;
-}
-
-QString Streamer::getCustomListenersMountpoint() const
-{
-    return m_customListenersMountpoint;
 }
 
 QString Streamer::getCurrentSong() const
@@ -517,11 +223,6 @@ QString Streamer::stateToString(State state)
 
 // Protected helpers
 
-QString Streamer::prefix() const
-{
-    return QStringLiteral("[%1] ").arg(m_name);
-}
-
 void Streamer::setState(State state)
 {
     m_state = state;
@@ -554,39 +255,27 @@ void Streamer::writeToSongConnection(const QByteArray &data)
         m_songTcp->write(data);
 }
 
-bool Streamer::isIPv6Literal(const QString &address)
-{
-    QHostAddress parsed;
-    return parsed.setAddress(address) && parsed.protocol() == QAbstractSocket::IPv6Protocol;
-}
-
-QString Streamer::hostHeaderValue() const
-{
-    const QString host
-        = isIPv6Literal(m_address) ? QLatin1Char('[') + m_address + QLatin1Char(']') : m_address;
-    return m_port == 80 ? host : QStringLiteral("%1:%2").arg(host).arg(m_port);
-}
-
-QString Streamer::statisticsBaseUrl() const
-{
-    const QString host
-        = isIPv6Literal(m_address) ? QLatin1Char('[') + m_address + QLatin1Char(']') : m_address;
-    return QStringLiteral("%1://%2:%3")
-        .arg(m_useEncryption ? QStringLiteral("https") : QStringLiteral("http"), host)
-        .arg(m_port);
-}
-
-QString Streamer::statisticsMountpoint() const
-{
-    return m_customListenersMountpoint.isEmpty() ? m_mountpoint : m_customListenersMountpoint;
-}
-
 void Streamer::reportRefusedLogin(
     const QString &message, const QString &statusCode, const QString &serverResponse)
 {
     // The signal carries the reason; the stored code must not read as success.
     setLastError(message, kRefusedLoginCode + int(m_failedReason), LOG_CRITICAL);
     emit serverResponseErrorSignal(m_failedReason, statusCode, serverResponse);
+}
+
+QByteArray Streamer::buildIcyMetadataBlock(const QString &title)
+{
+    return m_icyMetadata.buildBlock(title);
+}
+
+QByteArray Streamer::insertIcyMetadata(const QByteArray &data)
+{
+    return m_icyMetadata.insert(data);
+}
+
+QByteArray Streamer::icyStreamTitleText(const QString &title)
+{
+    return IcyMetadataInserter::streamTitleText(title);
 }
 
 bool Streamer::carriesIcyMetadata() const
@@ -607,8 +296,7 @@ Streamer::Error Streamer::startStream()
     m_streamAnswer.clear();
     m_unansweredPolls = 0;
     m_statisticsReceived = false;
-    m_bytesSinceMetadata = 0;
-    m_metadataPending = false;
+    m_icyMetadata.reset();
     m_icyMetaintAnnounced = false;
     // SHOUTcast v1 takes its sources one port above the listeners (16-bit wrap).
     const uint16_t port
@@ -687,7 +375,7 @@ void Streamer::sendData(const QByteArray &data)
                                  .arg(int(m_state));
         return;
     }
-    const QByteArray bytes = m_icyMetaintAnnounced ? insertIcyMetadata(data) : data;
+    const QByteArray bytes = m_icyMetaintAnnounced ? m_icyMetadata.insert(data) : data;
     const qint64 pending = pendingStreamOutput();
     if (pending + bytes.size() > pendingOutputCap()) {
         // The server stopped reading but keeps the connection: treat it as
@@ -715,7 +403,7 @@ Streamer::Error Streamer::updateSong(const QString &songTitle)
         ? m_icyMetaintAnnounced
         : carriesIcyMetadata();
     if (inBand) {
-        buildIcyMetadataBlock(songTitle);
+        m_icyMetadata.buildBlock(songTitle);
         return NoError;
     }
     ++m_songAttempt;
@@ -728,80 +416,6 @@ Streamer::Error Streamer::updateSong(const QString &songTitle)
     m_songAnswerWindowOpen = false;
     m_songAnswer.clear();
     return NoError;
-}
-
-QByteArray Streamer::icyStreamTitleText(const QString &title)
-{
-    // A quote followed by a semicolon ends the value for every reader, so a
-    // title holding "';" could append fields of its own (a StreamUrl, say).
-    QByteArray text = title.toUtf8();
-    for (qsizetype i = text.indexOf("';"); i >= 0; i = text.indexOf("';", i)) {
-        qsizetype end = i + 1;
-        while (end < text.size() && text.at(end) == ';')
-            ++end;
-        text.remove(i + 1, end - (i + 1));
-        ++i;
-    }
-    // The length byte counts at most 255 units of 16 bytes.
-    const qsizetype room = kMaxMetadataTextBytes - qsizetype(sizeof("StreamTitle='';") - 1);
-    if (text.size() > room) {
-        qsizetype cut = room;
-        while (cut > 0 && isUtf8Continuation(text.at(cut)))
-            --cut;
-        text.truncate(cut);
-    }
-    return text;
-}
-
-QByteArray Streamer::buildIcyMetadataBlock(const QString &title)
-{
-    const QByteArray text = "StreamTitle='" + icyStreamTitleText(title) + "';";
-    const int n = int(text.size());
-    const int units = (n + 15) / 16;
-    QByteArray block;
-    block.reserve(1 + units * 16);
-    block.append(char(static_cast<unsigned char>(units)));
-    block.append(text);
-    block.append(units * 16 - n, '\0');
-    m_pendingMetadata = block;
-    m_metadataPending = true;
-    return block;
-}
-
-QByteArray Streamer::insertIcyMetadata(const QByteArray &data)
-{
-    QByteArray output;
-    if (data.isEmpty())
-        return output;
-    // Room for a second slot too: one block can cross two slot boundaries.
-    output.reserve(data.size() + m_pendingMetadata.size() + 16 + (data.size() / kMetaInt + 1));
-    qsizetype position = 0;
-    while (position < data.size()) {
-        const int room = kMetaInt - m_bytesSinceMetadata;
-        const qsizetype remaining = data.size() - position;
-        if (remaining >= room) {
-            if (room > 0)
-                output.append(data.constData() + position, room);
-            position += room;
-            m_bytesSinceMetadata = 0;
-            if (m_metadataPending) {
-                output.append(m_pendingMetadata);
-                m_metadataPending = false;
-            } else {
-                output.append('\0');
-            }
-        } else {
-            output.append(data.constData() + position, remaining);
-            m_bytesSinceMetadata += int(remaining);
-            position = data.size();
-        }
-    }
-    return output;
-}
-
-bool Streamer::isOggCodec() const
-{
-    return m_codec == Encoder::VORBIS || m_codec == Encoder::OPUS || m_codec == Encoder::FLAC;
 }
 
 // Listener polling
