@@ -1,5 +1,6 @@
 #include "WebRemoteRelayClient.h"
 
+#include "RelayServerAddress.h"
 #include "WebRemoteHub.h"
 #include "WebSocketChannel.h"
 
@@ -12,16 +13,6 @@
 #include <QSslSocket>
 #include <QTcpSocket>
 #include <QUrl>
-
-#ifndef ORVIX_RELAY_URL
-#define ORVIX_RELAY_URL "https://relay.orvix.example"
-#endif
-#ifndef ORVIX_RELAY_PRODUCTION_URL
-#define ORVIX_RELAY_PRODUCTION_URL "https://relay.orvix.example"
-#endif
-#ifndef ORVIX_SUPPORT_ADDRESS
-#define ORVIX_SUPPORT_ADDRESS "support@orvix.example"
-#endif
 
 namespace {
 
@@ -78,9 +69,11 @@ WebRemoteRelayClient::WebRemoteRelayClient(WebRemoteHub *hub, QObject *parent)
     , m_stateText(notPairedText())
     , m_random(QRandomGenerator::global())
     , m_sslConfiguration(QSslConfiguration::defaultConfiguration())
+    , m_qrLogin({ [this](const QJsonObject &message) { sendMessage(message); },
+          [this](QTimer &timer, int ms) { startTimer(timer, ms); } })
 {
     for (QTimer *timer :
-        { &m_connectTimer, &m_addressTimer, &m_retryTimer, &m_stableTimer, &m_qrTimer })
+        { &m_connectTimer, &m_addressTimer, &m_retryTimer, &m_stableTimer })
         timer->setSingleShot(true);
     connect(&m_connectTimer, &QTimer::timeout, this, [this] { connectionFailed(noAnswerText()); });
     connect(&m_addressTimer, &QTimer::timeout, this, [this] {
@@ -93,7 +86,8 @@ WebRemoteRelayClient::WebRemoteRelayClient(WebRemoteHub *hub, QObject *parent)
     connect(&m_retryTimer, &QTimer::timeout, this, &WebRemoteRelayClient::connectNowSlot);
     connect(&m_watchdogTimer, &QTimer::timeout, this, &WebRemoteRelayClient::pingTimerSlot);
     connect(&m_stableTimer, &QTimer::timeout, this, [this] { m_retryDelayMs = 1000; });
-    connect(&m_qrTimer, &QTimer::timeout, this, &WebRemoteRelayClient::qrTimerSlot);
+    connect(&m_qrLogin, &RelayQrLogin::changedSignal, this,
+        &WebRemoteRelayClient::qrLoginChangedSignal);
     if (m_hub) {
         connect(m_hub, &WebRemoteHub::relayMessageSignal, this,
             &WebRemoteRelayClient::relayMessageSlot);
@@ -106,7 +100,7 @@ WebRemoteRelayClient::WebRemoteRelayClient(WebRemoteHub *hub, QObject *parent)
 WebRemoteRelayClient::~WebRemoteRelayClient()
 {
     m_active = false;
-    m_qrState = QrIdle;
+    m_qrLogin.forget();
     dropConnection();
 }
 
@@ -147,102 +141,48 @@ void WebRemoteRelayClient::startTimer(QTimer &timer, int ms, int leastMs)
 
 QString WebRemoteRelayClient::defaultServerUrl()
 {
-    return QStringLiteral(ORVIX_RELAY_URL);
+    return RelayServerAddress::defaultServerUrl();
 }
 
 bool WebRemoteRelayClient::isProductionServer()
 {
-    return defaultServerUrl() == QLatin1String(ORVIX_RELAY_PRODUCTION_URL);
+    return RelayServerAddress::isProductionServer();
 }
 
 QString WebRemoteRelayClient::supportAddress()
 {
-    return QStringLiteral(ORVIX_SUPPORT_ADDRESS);
+    return RelayServerAddress::supportAddress();
+}
+
+bool WebRemoteRelayClient::parseServerAddress(const QString &text, RelayEndpoint &out)
+{
+    QString error;
+    int code = 0;
+    if (RelayServerAddress::parse(text, out, error, code))
+        return true;
+    setLastError(error, code, LOG_INFO);
+    return false;
+}
+
+bool WebRemoteRelayClient::isRelayToken(const QString &text)
+{
+    return RelayServerAddress::isRelayToken(text);
+}
+
+QString WebRemoteRelayClient::sanitizeAccountName(const QString &text)
+{
+    return RelayServerAddress::sanitizeAccountName(text);
+}
+
+QString WebRemoteRelayClient::signupPageUrl(const QString &server, const QString &signupToken)
+{
+    return RelayServerAddress::signupPageUrl(server, signupToken);
 }
 
 bool WebRemoteRelayClient::isValidServerAddress(const QString &text)
 {
     RelayEndpoint scratch;
     return parseServerAddress(text, scratch);
-}
-
-bool WebRemoteRelayClient::parseServerAddress(const QString &text, RelayEndpoint &out)
-{
-    QString trimmed = text.trimmed();
-    if (trimmed.isEmpty()) {
-        setLastError(tr("The address of the server is empty."), 0, LOG_INFO);
-        return false;
-    }
-    if (!trimmed.contains(QLatin1String("://")))
-        trimmed.prepend(QLatin1String("https://"));
-    const QUrl url(trimmed, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    const QString host = url.host(QUrl::FullyDecoded);
-    static const QStringList schemes = { QStringLiteral("https"), QStringLiteral("http"),
-        QStringLiteral("wss"), QStringLiteral("ws") };
-    if (!url.isValid() || host.isEmpty() || !schemes.contains(scheme)) {
-        setLastError(tr("\"%1\" is not a valid server address.").arg(text), 0, LOG_INFO);
-        return false;
-    }
-    RelayEndpoint endpoint;
-    endpoint.secure = scheme == QLatin1String("https") || scheme == QLatin1String("wss");
-    endpoint.host = host;
-    if (!endpoint.secure && host != QLatin1String("localhost") && host != QLatin1String("127.0.0.1")
-        && host != QLatin1String("::1")) {
-        setLastError(tr("The server address has to start with https://"), 1, LOG_INFO);
-        return false;
-    }
-    const int defaultPort = endpoint.secure ? 443 : 80;
-    endpoint.port = quint16(url.port(defaultPort));
-    QString path = url.path(QUrl::FullyDecoded);
-    while (path.endsWith(QLatin1Char('/')))
-        path.chop(1);
-    endpoint.path = path + QLatin1String("/agent");
-    endpoint.hostHeader
-        = host.contains(QLatin1Char(':')) ? QLatin1Char('[') + host + QLatin1Char(']') : host;
-    if (endpoint.port != defaultPort)
-        endpoint.hostHeader = QStringLiteral("%1:%2").arg(endpoint.hostHeader).arg(endpoint.port);
-    out = endpoint;
-    return true;
-}
-
-bool WebRemoteRelayClient::isRelayToken(const QString &text)
-{
-    if (text.size() != 43)
-        return false;
-    for (const QChar c : text) {
-        const ushort u = c.unicode();
-        const bool ok = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9')
-            || u == '_' || u == '-';
-        if (!ok)
-            return false;
-    }
-    return true;
-}
-
-QString WebRemoteRelayClient::sanitizeAccountName(const QString &text)
-{
-    const QString cut = text.left(kMaxAccountLength);
-    QString clean;
-    clean.reserve(cut.size());
-    for (const QChar c : cut) {
-        if (c.unicode() >= 33 && c.unicode() <= 126)
-            clean.append(c);
-    }
-    return clean;
-}
-
-QString WebRemoteRelayClient::signupPageUrl(const QString &server, const QString &signupToken)
-{
-    QString base = server.trimmed();
-    if (!base.contains(QLatin1String("://")))
-        base.prepend(QLatin1String("https://"));
-    while (base.endsWith(QLatin1Char('/')))
-        base.chop(1);
-    base += QLatin1String("/#signup");
-    if (isRelayToken(signupToken))
-        base += QLatin1String("&t=") + signupToken;
-    return base;
 }
 
 // ---- Mode operations -----------------------------------------------------------------------
@@ -578,7 +518,7 @@ void WebRemoteRelayClient::pingTimerSlot()
 
 void WebRemoteRelayClient::dropConnection()
 {
-    finishQrLogin(tr("The connection to the server was lost."), false);
+    m_qrLogin.finish(tr("The connection to the server was lost."), false);
     m_connectTimer.stop();
     m_watchdogTimer.stop();
     m_stableTimer.stop();
@@ -857,152 +797,22 @@ bool WebRemoteRelayClient::requestQrLogin()
 {
     if (m_state != Ready || !m_handedOver || !m_channel)
         return false;
-    sendMessage(typed("qr_login"));
-    m_qrRows.clear();
-    m_qrNumber = 0;
-    m_qrMessage.clear();
-    m_qrOk = false;
-    m_qrState = QrRequested;
-    m_qrTimerMs = kQrRequestTimeoutMs;
-    startTimer(m_qrTimer, m_qrTimerMs);
-    emit qrLoginChangedSignal();
+    m_qrLogin.request();
     return true;
-}
-
-int WebRemoteRelayClient::qrExpiryMs(const QJsonObject &message) const
-{
-    const double raw = message.value(QLatin1String("expiresInMs")).toDouble();
-    const qint64 expires
-        = qBound(qint64(1000), qint64(qBound(-1.0, raw, 600000.0)), qint64(600000));
-    return int(expires + 5000);
 }
 
 void WebRemoteRelayClient::relayMessageSlot(const QJsonObject &message)
 {
-    if (!m_handedOver)
-        return;
-    const QString type = text(message, "type");
-    if (type == QLatin1String("qr_login_result")) {
-        if (m_qrState != QrRequested)
-            return;
-        if (!message.value(QLatin1String("ok")).toBool()) {
-            const QString code = text(message, "error");
-            if (code == QLatin1String("TOO MANY ATTEMPTS"))
-                finishQrLogin(tr("Too many QR codes. Please try again later."), false);
-            else
-                finishQrLogin(tr("No QR code could be made (%1).").arg(code.left(64)), false);
-            return;
-        }
-        const QJsonArray array = message.value(QLatin1String("qr")).toArray();
-        const QString address = text(message, "address");
-        const qsizetype marker = address.indexOf(QLatin1String("#login="));
-        const bool usable = array.size() >= kQrMinRows && array.size() <= kQrMaxRows
-            && address.size() <= kQrMaxAddressLength && marker >= 0
-            && isRelayToken(address.mid(marker + 7));
-        if (!usable) {
-            finishQrLogin(incompleteText(), false);
-            return;
-        }
-        QStringList rows;
-        rows.reserve(array.size());
-        for (const QJsonValue &row : array)
-            rows.append(row.toString());
-        m_qrRows = rows;
-        m_qrState = QrShown;
-        m_qrTimerMs = qrExpiryMs(message);
-        startTimer(m_qrTimer, m_qrTimerMs);
-        emit qrLoginChangedSignal();
-    } else if (type == QLatin1String("qr_login_request")) {
-        if (m_qrState != QrShown)
-            return;
-        const QJsonValue value = message.value(QLatin1String("number"));
-        const double number = value.toDouble();
-        if (!value.isDouble() || number != double(int(number)) || number < 10 || number > 99)
-            return;
-        m_qrNumber = int(number);
-        m_qrRows.clear();
-        m_qrState = QrAsked;
-        m_qrTimerMs = qrExpiryMs(message);
-        startTimer(m_qrTimer, m_qrTimerMs);
-        emit qrLoginChangedSignal();
-    } else if (type == QLatin1String("qr_login_end")) {
-        if (m_qrState < QrShown)
-            return;
-        const QString result = text(message, "result");
-        if (result == QLatin1String("done")) {
-            qInfo().noquote() << "Web Remote: a browser logged in with the QR code";
-            finishQrLogin(tr("Your mobile device is logged in."), true);
-        } else if (result == QLatin1String("already")) {
-            qInfo().noquote()
-                << "Web Remote: the QR code was opened by a browser that is logged in already";
-            finishQrLogin(tr("Your mobile device is logged in already."), true);
-        } else if (result == QLatin1String("cancelled")) {
-            finishQrLogin(tr("The login was cancelled on the device."), false);
-        } else if (m_qrState == QrAllowed) {
-            finishQrLogin(QString(), false);
-        } else if (m_qrState == QrAsked) {
-            finishQrLogin(tr("The time to allow the login is over."), false);
-        } else {
-            finishQrLogin(tr("The QR code has expired."), false);
-        }
-    }
+    if (m_handedOver)
+        m_qrLogin.handleMessage(message);
 }
 
 void WebRemoteRelayClient::answerQrLogin(bool allow)
 {
-    if (m_qrState != QrAsked)
-        return;
-    QJsonObject answer = typed("qr_login_answer");
-    answer.insert(QStringLiteral("allow"), allow);
-    sendMessage(answer);
-    qInfo().noquote() << "Web Remote: the login with the QR code was"
-                      << (allow ? "allowed" : "refused");
-    if (!allow) {
-        finishQrLogin(QString(), false);
-        return;
-    }
-    m_qrRows.clear();
-    m_qrState = QrAllowed;
-    m_qrTimerMs = kQrAllowedTimeoutMs;
-    startTimer(m_qrTimer, m_qrTimerMs);
-    emit qrLoginChangedSignal();
+    m_qrLogin.answer(allow);
 }
 
 void WebRemoteRelayClient::cancelQrLogin()
 {
-    if (m_qrState != QrRequested && m_qrState != QrShown && m_qrState != QrAsked)
-        return;
-    sendMessage(typed("qr_login_cancel"));
-    finishQrLogin(QString(), false);
-}
-
-void WebRemoteRelayClient::finishQrLogin(const QString &message, bool ok)
-{
-    if (m_qrState == QrIdle)
-        return;
-    m_qrRows.clear();
-    m_qrNumber = 0;
-    m_qrMessage = message;
-    m_qrOk = ok;
-    m_qrState = QrIdle;
-    m_qrTimer.stop();
-    emit qrLoginChangedSignal();
-}
-
-void WebRemoteRelayClient::qrTimerSlot()
-{
-    switch (m_qrState) {
-    case QrAllowed:
-        finishQrLogin(QString(), false);
-        break;
-    case QrRequested:
-        finishQrLogin(tr("The server did not answer."), false);
-        break;
-    case QrShown:
-    case QrAsked:
-        finishQrLogin(tr("The QR code has expired."), false);
-        break;
-    default:
-        break;
-    }
+    m_qrLogin.cancel();
 }
