@@ -17,26 +17,26 @@
 Streamer::Streamer(int serverType, bool useEncryption, QObject *parent)
     : QObject(parent)
     , StreamerOptions(serverType, useEncryption)
+    , m_songUpdate(useEncryption,
+          { [this] { return prefix(); }, [this] { return m_stopRequested; },
+              [this] { return m_codec != Encoder::OPUS && m_codec != Encoder::FLAC; },
+              [this] { updateSongConnectedSlot(); }, [this] { updateSongParseServerResponse(); },
+              [this](SSLClient &client, const QList<QSslError> &errors) {
+                  handleSSLErrors(client, errors, QStringLiteral("song update"));
+              },
+              [this](const QString &method, const QString &errorText) {
+                  setSocketError(method, errorText);
+              } })
+    , m_listenerPoll({ [this] { return m_updateListenerCountInterval; },
+          [this] { return m_state == Streaming; }, [this] { requestListenerStatistics(); } })
+    , m_stream(useEncryption)
 {
-    if (m_useEncryption) {
-        m_streamSsl = std::make_unique<SSLClient>();
-        m_songSsl = std::make_unique<SSLClient>();
-    } else {
-        m_streamTcp = std::make_unique<TCPClient>();
-        m_songTcp = std::make_unique<TCPClient>();
-    }
-    // The toolkit buffers whatever a peer sends without limit; a server that
-    // talks while we are not reading must not fill our memory.
-    streamSocket()->setReadBufferSize(kMaxAnswerBytes);
-    songSocket()->setReadBufferSize(kMaxAnswerBytes);
     wireStreamConnection();
-    wireSongConnection();
 
     m_webManager.setUserAgent(QStringLiteral("ORVIX 1.5.0 (Mozilla Compatible)"));
     m_reconnectTimer.setSingleShot(true);
     m_answerTimer.setSingleShot(true);
     connect(&m_answerTimer, &QTimer::timeout, this, &Streamer::streamAnswerTimeoutSlot);
-    connect(&m_listenerTimer, &QTimer::timeout, this, &Streamer::updateListenerCountTimerSlot);
     connect(&m_reconnectTimer, &QTimer::timeout, this, &Streamer::retryToConnect);
     connect(&m_webManager, &WebManager::dataAvailable, this, &Streamer::listenerDataAvailableSlot);
 }
@@ -44,14 +44,7 @@ Streamer::Streamer(int serverType, bool useEncryption, QObject *parent)
 Streamer::~Streamer()
 {
     // The clients go before the rest; none of their last signals may reach us.
-    if (m_streamTcp)
-        m_streamTcp->socket()->disconnect(this);
-    if (m_songTcp)
-        m_songTcp->socket()->disconnect(this);
-    if (m_streamSsl)
-        m_streamSsl->socket()->disconnect(this);
-    if (m_songSsl)
-        m_songSsl->socket()->disconnect(this);
+    m_stream.socket()->disconnect(this);
 }
 
 void Streamer::wireStreamConnection()
@@ -61,36 +54,17 @@ void Streamer::wireStreamConnection()
     connect(socket, &QTcpSocket::disconnected, this, &Streamer::streamDisconnectedSlot);
     connect(socket, &QTcpSocket::errorOccurred, this, &Streamer::streamErrorOccurredSlot);
     if (m_useEncryption) {
-        auto *ssl = m_streamSsl->socket();
-        connect(m_streamSsl.get(), &SSLClient::connectionTimeoutSignal, this,
+        auto *ssl = m_stream.ssl()->socket();
+        connect(m_stream.ssl(), &SSLClient::connectionTimeoutSignal, this,
             &Streamer::streamConnectionTimeoutSlot);
         connect(ssl, &QSslSocket::encrypted, this, &Streamer::streamAnswerWaitSlot);
         connect(ssl, &QSslSocket::encrypted, this, &Streamer::streamEncryptedSlot);
         connect(ssl, &QSslSocket::sslErrors, this, &Streamer::streamSSLErrorsSlot);
     } else {
-        connect(m_streamTcp.get(), &TCPClient::connectionTimeoutSignal, this,
+        connect(m_stream.tcp(), &TCPClient::connectionTimeoutSignal, this,
             &Streamer::streamConnectionTimeoutSlot);
         connect(socket, &QTcpSocket::connected, this, &Streamer::streamAnswerWaitSlot);
         connect(socket, &QTcpSocket::connected, this, &Streamer::streamConnectedSlot);
-    }
-}
-
-void Streamer::wireSongConnection()
-{
-    QTcpSocket *socket = songSocket();
-    connect(socket, &QTcpSocket::readyRead, this, &Streamer::updateSongReadyReadSlot);
-    connect(socket, &QTcpSocket::disconnected, this, &Streamer::updateSongDisconnectedSlot);
-    connect(socket, &QTcpSocket::errorOccurred, this, &Streamer::updateSongErrorOccurredSlot);
-    if (m_useEncryption) {
-        auto *ssl = m_songSsl->socket();
-        connect(m_songSsl.get(), &SSLClient::connectionTimeoutSignal, this,
-            &Streamer::updateSongConnectionTimeoutSlot);
-        connect(ssl, &QSslSocket::encrypted, this, &Streamer::updateSongEncryptedSlot);
-        connect(ssl, &QSslSocket::sslErrors, this, &Streamer::updateSongSSLErrorsSlot);
-    } else {
-        connect(m_songTcp.get(), &TCPClient::connectionTimeoutSignal, this,
-            &Streamer::updateSongConnectionTimeoutSlot);
-        connect(socket, &QTcpSocket::connected, this, &Streamer::updateSongConnectedSlot);
     }
 }
 
@@ -120,10 +94,8 @@ Streamer::Error Streamer::setCaFileAndDirectory(const QString &caFile, const QSt
     // Handed on even after a failure: what did load still counts.
     const QList<QSslCertificate> certificates = m_webManager.getCaCertificates();
     m_sslErrorPolicy.setCaCertificates(certificates);
-    if (m_streamSsl)
-        m_streamSsl->addCaCertificates(certificates);
-    if (m_songSsl)
-        m_songSsl->addCaCertificates(certificates);
+    m_stream.addCaCertificates(certificates);
+    m_songUpdate.addCaCertificates(certificates);
     if (!ok) {
         setLastError(ORVIX_METHOD + QStringLiteral("Failed to set CA file and directory"),
             kCaErrorCode, LOG_WARNING);
@@ -144,11 +116,7 @@ Streamer::Error Streamer::setUpdateListenerCountInterval(int ms)
     // 0 means no polling; anything shorter than a second would hammer the
     // server (a 0 ms timer would spin), whatever a hand-edited file says.
     m_updateListenerCountInterval = ms <= 0 ? 0 : qMax(ms, kMinListenerIntervalMs);
-    if (m_listenerTimer.isActive()) {
-        m_listenerTimer.stop();
-        if (m_updateListenerCountInterval > 0)
-            m_listenerTimer.start(m_updateListenerCountInterval);
-    }
+    m_listenerPoll.intervalChanged();
     return NoError;
 }
 
@@ -156,12 +124,12 @@ Streamer::Error Streamer::setUpdateListenerCountInterval(int ms)
 
 QTcpSocket *Streamer::streamSocket() const
 {
-    return m_streamSsl ? static_cast<QTcpSocket *>(m_streamSsl->socket()) : m_streamTcp->socket();
+    return m_stream.socket();
 }
 
 QTcpSocket *Streamer::songSocket() const
 {
-    return m_songSsl ? static_cast<QTcpSocket *>(m_songSsl->socket()) : m_songTcp->socket();
+    return m_songUpdate.socket();
 }
 
 Streamer::State Streamer::getState() const
@@ -235,24 +203,17 @@ void Streamer::startReconnectTimer()
 
 void Streamer::startFirstListenerPoll()
 {
-    if (m_updateListenerCountInterval > 0)
-        m_listenerTimer.start(kFirstListenerPollMs);
+    m_listenerPoll.startWhenEnabled();
 }
 
 void Streamer::writeToStreamConnection(const QByteArray &data)
 {
-    if (m_streamSsl)
-        m_streamSsl->write(data);
-    else
-        m_streamTcp->write(data);
+    m_stream.write(data);
 }
 
 void Streamer::writeToSongConnection(const QByteArray &data)
 {
-    if (m_songSsl)
-        m_songSsl->write(data);
-    else
-        m_songTcp->write(data);
+    m_songUpdate.write(data);
 }
 
 void Streamer::reportRefusedLogin(
@@ -294,17 +255,13 @@ Streamer::Error Streamer::startStream()
     m_state = Connecting;
     m_streamAnswerWindowOpen = false;
     m_streamAnswer.clear();
-    m_unansweredPolls = 0;
-    m_statisticsReceived = false;
+    m_listenerPoll.newConnection();
     m_icyMetadata.reset();
     m_icyMetaintAnnounced = false;
     // SHOUTcast v1 takes its sources one port above the listeners (16-bit wrap).
     const uint16_t port
         = m_serverType == int(ServerType::Shoutcast) ? uint16_t(m_port + 1) : m_port;
-    if (m_streamSsl)
-        m_streamSsl->connect(m_address, port, m_connectionTimeout, QAbstractSocket::AnyIPProtocol);
-    else
-        m_streamTcp->connect(m_address, port, m_connectionTimeout, QAbstractSocket::AnyIPProtocol);
+    m_stream.connectTo(m_address, port, m_connectionTimeout, QAbstractSocket::AnyIPProtocol);
     return NoError;
 }
 
@@ -313,7 +270,7 @@ Streamer::Error Streamer::stopStream()
     m_stopRequested = true;
     m_reconnecting = false;
     ++m_attempt;
-    m_listenerTimer.stop();
+    m_listenerPoll.stop();
     m_reconnectTimer.stop();
     m_answerTimer.stop();
     closeConnection();
@@ -323,10 +280,7 @@ Streamer::Error Streamer::stopStream()
 
 void Streamer::closeConnection()
 {
-    if (m_streamSsl)
-        m_streamSsl->disconnect();
-    else
-        m_streamTcp->disconnect();
+    m_stream.disconnect();
 }
 
 void Streamer::requestListenerStatistics()
@@ -350,14 +304,6 @@ void Streamer::listenerDataAvailableSlot(QString URL, QByteArray data)
     Q_UNUSED(data)
 }
 
-qint64 Streamer::pendingStreamOutput() const
-{
-    qint64 pending = streamSocket()->bytesToWrite();
-    if (m_streamSsl)
-        pending += m_streamSsl->socket()->encryptedBytesToWrite();
-    return pending;
-}
-
 qint64 Streamer::pendingOutputCap() const
 {
     // FLAC stations announce no bit rate: take a generous lossless rate.
@@ -376,7 +322,7 @@ void Streamer::sendData(const QByteArray &data)
         return;
     }
     const QByteArray bytes = m_icyMetaintAnnounced ? m_icyMetadata.insert(data) : data;
-    const qint64 pending = pendingStreamOutput();
+    const qint64 pending = m_stream.pendingOutput();
     if (pending + bytes.size() > pendingOutputCap()) {
         // The server stopped reading but keeps the connection: treat it as
         // lost rather than queue audio without end.
@@ -406,15 +352,7 @@ Streamer::Error Streamer::updateSong(const QString &songTitle)
         m_icyMetadata.buildBlock(songTitle);
         return NoError;
     }
-    ++m_songAttempt;
-    const QAbstractSocket::NetworkLayerProtocol protocol
-        = m_streamSsl ? m_streamSsl->networkProtocol() : m_streamTcp->networkProtocol();
-    if (m_songSsl)
-        m_songSsl->connect(m_address, m_port, m_connectionTimeout, protocol);
-    else
-        m_songTcp->connect(m_address, m_port, m_connectionTimeout, protocol);
-    m_songAnswerWindowOpen = false;
-    m_songAnswer.clear();
+    m_songUpdate.open(m_address, m_port, m_connectionTimeout, m_stream.networkProtocol());
     return NoError;
 }
 
@@ -424,35 +362,14 @@ Streamer::Error Streamer::startListenerCountUpdates()
 {
     if (m_state != Streaming)
         return NotStreaming;
-    m_unansweredPolls = 0;
-    m_listenerTimer.start(kFirstListenerPollMs);
+    m_listenerPoll.start();
     return NoError;
 }
 
 Streamer::Error Streamer::stopListenerCountUpdates()
 {
-    m_listenerTimer.stop();
+    m_listenerPoll.stop();
     return NoError;
-}
-
-void Streamer::updateListenerCountTimerSlot()
-{
-    if (m_updateListenerCountInterval <= 0) {
-        // Polling was switched off meanwhile; never a 0 ms timer.
-        m_listenerTimer.stop();
-        return;
-    }
-    if (m_listenerTimer.interval() != m_updateListenerCountInterval)
-        m_listenerTimer.setInterval(m_updateListenerCountInterval);
-    if (m_state != Streaming)
-        return;
-    if (m_unansweredPolls >= kMaxUnansweredPolls && !m_statisticsReceived) {
-        m_listenerTimer.stop();
-        return;
-    }
-    requestListenerStatistics();
-    if (!m_statisticsReceived)
-        ++m_unansweredPolls;
 }
 
 // Stream connection
@@ -465,7 +382,7 @@ void Streamer::streamEncryptedSlot()
 
 void Streamer::streamSSLErrorsSlot(const QList<QSslError> &errors)
 {
-    handleSSLErrors(*m_streamSsl, errors, QStringLiteral("stream"));
+    handleSSLErrors(*m_stream.ssl(), errors, QStringLiteral("stream"));
 }
 
 void Streamer::streamReadyReadSlot()
@@ -478,7 +395,7 @@ void Streamer::streamReadyReadSlot()
     if (m_state != Connected)
         return;
     qDebug().noquote() << QStringLiteral("Collecting response data");
-    const QByteArray data = m_streamSsl ? m_streamSsl->readAll() : m_streamTcp->readAll();
+    const QByteArray data = m_stream.readAll();
     m_streamAnswer.append(data.left(qMax<qsizetype>(0, kMaxAnswerBytes - m_streamAnswer.size())));
     if (m_streamAnswerWindowOpen)
         return;
@@ -625,52 +542,6 @@ void Streamer::retryToConnect()
 }
 
 // Song-update connection
-
-void Streamer::updateSongEncryptedSlot()
-{
-    qDebug().noquote() << prefix() + ORVIX_METHOD + QStringLiteral("Connection encrypted");
-    updateSongConnectedSlot();
-}
-
-void Streamer::updateSongSSLErrorsSlot(const QList<QSslError> &errors)
-{
-    handleSSLErrors(*m_songSsl, errors, QStringLiteral("song update"));
-}
-
-void Streamer::updateSongReadyReadSlot()
-{
-    qDebug().noquote() << prefix() + ORVIX_METHOD;
-    if (m_stopRequested || m_codec == Encoder::OPUS || m_codec == Encoder::FLAC)
-        return;
-    const QByteArray data = m_songSsl ? m_songSsl->readAll() : m_songTcp->readAll();
-    m_songAnswer.append(data.left(qMax<qsizetype>(0, kMaxAnswerBytes - m_songAnswer.size())));
-    if (m_songAnswerWindowOpen)
-        return;
-    m_songAnswerWindowOpen = true;
-    const quint64 songAttempt = m_songAttempt;
-    QTimer::singleShot(kAnswerWindowMs, this, [this, songAttempt] {
-        if (m_stopRequested || songAttempt != m_songAttempt)
-            return;
-        updateSongParseServerResponse();
-    });
-}
-
-void Streamer::updateSongDisconnectedSlot()
-{ }
-
-void Streamer::updateSongErrorOccurredSlot(QAbstractSocket::SocketError socketError)
-{
-    if (m_stopRequested || socketError == QAbstractSocket::RemoteHostClosedError)
-        return;
-    setSocketError(ORVIX_METHOD, songSocket()->errorString());
-}
-
-void Streamer::updateSongConnectionTimeoutSlot()
-{
-    if (m_stopRequested)
-        return;
-    qDebug().noquote() << prefix() + ORVIX_METHOD + QStringLiteral("Connection timeout");
-}
 
 // TLS
 

@@ -2,6 +2,8 @@
 
 #include "foundation/LastError.h"
 #include "streaming/IcyMetadataInserter.h"
+#include "streaming/ListenerCountPoller.h"
+#include "streaming/SongUpdateConnection.h"
 #include "streaming/SslErrorPolicy.h"
 #include "streaming/StreamerOptions.h"
 #include "streaming/WebManager.h"
@@ -65,13 +67,12 @@ public:
 
     static constexpr int kMetaInt = IcyMetadataInserter::kMetaInt;
     static constexpr int kMaxMetadataTextBytes = IcyMetadataInserter::kMaxMetadataTextBytes;
-    static constexpr int kAnswerWindowMs = 500;
+    static constexpr int kAnswerWindowMs = SongUpdateConnection::kAnswerWindowMs;
     static constexpr int kRestartDelayMs = 250;
-    static constexpr int kFirstListenerPollMs = 1000;
+    static constexpr int kFirstListenerPollMs = ListenerCountPoller::kFirstListenerPollMs;
     static constexpr int kMinListenerIntervalMs = 1000;
-    static constexpr int kMaxUnansweredPolls = 5;
-    // Login and title answers are a few hundred bytes; the rest is dropped.
-    static constexpr qsizetype kMaxAnswerBytes = 64 * 1024;
+    static constexpr int kMaxUnansweredPolls = ListenerCountPoller::kMaxUnansweredPolls;
+    static constexpr qsizetype kMaxAnswerBytes = StreamerSocket::kMaxAnswerBytes;
     // Audio queued for a server that stopped reading: about this many seconds
     // of the stream, at least kMinPendingOutputBytes.
     static constexpr int kPendingOutputSeconds = 30;
@@ -161,8 +162,6 @@ protected:
 
     // Listener statistics.
     int m_listenerCount = -1;
-    int m_unansweredPolls = 0;
-    bool m_statisticsReceived = false;
 
     // Song update.
     QString m_currentSong;
@@ -173,9 +172,7 @@ protected:
 
     // Answer collection.
     QByteArray m_streamAnswer;
-    QByteArray m_songAnswer;
     bool m_streamAnswerWindowOpen = false;
-    bool m_songAnswerWindowOpen = false;
 
     bool m_stopRequested = false;
     bool m_reconnecting = false;
@@ -183,8 +180,11 @@ protected:
     FailedReason m_failedReason = OtherRefusal;
 
     SslErrorPolicy m_sslErrorPolicy;
+    // The title connection, for the dialects' requests and their answers.
+    SongUpdateConnection m_songUpdate;
     WebManager m_webManager;
-    QTimer m_listenerTimer;
+    // The dialects mark each parsed statistics answer.
+    ListenerCountPoller m_listenerPoll;
     QTimer m_reconnectTimer;
     // Bounds the wait for the first answer bytes after the login was sent.
     QTimer m_answerTimer;
@@ -198,13 +198,6 @@ private slots:
     void streamAnswerTimeoutSlot();
     void streamEncryptedSlot();
     void streamSSLErrorsSlot(const QList<QSslError> &errors);
-    void updateSongReadyReadSlot();
-    void updateSongDisconnectedSlot();
-    void updateSongErrorOccurredSlot(QAbstractSocket::SocketError socketError);
-    void updateSongConnectionTimeoutSlot();
-    void updateSongEncryptedSlot();
-    void updateSongSSLErrorsSlot(const QList<QSslError> &errors);
-    void updateListenerCountTimerSlot();
     void retryToConnect();
     // Declared for tracing; nothing connects them.
     void hostFoundSlot();
@@ -215,23 +208,16 @@ private slots:
 
 private:
     void wireStreamConnection();
-    void wireSongConnection();
     // The body of the stream error slot; the pending-output guard enters it too.
     void handleStreamError(
         QAbstractSocket::SocketError socketError, const QString &errorText, const QString &method);
     void setSocketError(const QString &method, const QString &errorText);
     QString streamErrorText() const;
-    qint64 pendingStreamOutput() const;
     qint64 pendingOutputCap() const;
 
-    // Only the pair that useEncryption selects exists.
-    std::unique_ptr<TCPClient> m_streamTcp;
-    std::unique_ptr<TCPClient> m_songTcp;
-    std::unique_ptr<SSLClient> m_streamSsl;
-    std::unique_ptr<SSLClient> m_songSsl;
+    StreamerSocket m_stream;
     // Bumped by every start and stop: a deferred judgement or restart of an
     // earlier attempt never acts on a later one.
     quint64 m_attempt = 0;
-    quint64 m_songAttempt = 0;
     quint64 m_answerAttempt = 0;
 };
