@@ -68,21 +68,18 @@ WebRemoteRelayClient::WebRemoteRelayClient(WebRemoteHub *hub, QObject *parent)
     , m_hub(hub)
     , m_stateText(notPairedText())
     , m_random(QRandomGenerator::global())
-    , m_sslConfiguration(QSslConfiguration::defaultConfiguration())
+    , m_dialer(this,
+          { [this](const QString &host) { return m_hostLookup(host, this); },
+              [this](QTimer &timer, int ms, int leastMs) { startTimer(timer, ms, leastMs); },
+              [this] { closeChannelAndSocket(); },
+              [this](const QString &error) { connectionFailed(error); },
+              [this](QAbstractSocket *socket) { socketReadySlot(socket); } })
     , m_qrLogin({ [this](const QJsonObject &message) { sendMessage(message); },
           [this](QTimer &timer, int ms) { startTimer(timer, ms); } })
 {
-    for (QTimer *timer :
-        { &m_connectTimer, &m_addressTimer, &m_retryTimer, &m_stableTimer })
+    for (QTimer *timer : { &m_connectTimer, &m_retryTimer, &m_stableTimer })
         timer->setSingleShot(true);
     connect(&m_connectTimer, &QTimer::timeout, this, [this] { connectionFailed(noAnswerText()); });
-    connect(&m_addressTimer, &QTimer::timeout, this, [this] {
-        m_addressTimer.stop();
-        if (m_addresses.isEmpty())
-            connectionFailed(noAnswerText());
-        else
-            connectToNextAddress();
-    });
     connect(&m_retryTimer, &QTimer::timeout, this, &WebRemoteRelayClient::connectNowSlot);
     connect(&m_watchdogTimer, &QTimer::timeout, this, &WebRemoteRelayClient::pingTimerSlot);
     connect(&m_stableTimer, &QTimer::timeout, this, [this] { m_retryDelayMs = 1000; });
@@ -129,7 +126,7 @@ void WebRemoteRelayClient::setHostLookup(HostLookup lookup)
 
 void WebRemoteRelayClient::setSslConfiguration(const QSslConfiguration &configuration)
 {
-    m_sslConfiguration = configuration;
+    m_dialer.setSslConfiguration(configuration);
 }
 
 void WebRemoteRelayClient::startTimer(QTimer &timer, int ms, int leastMs)
@@ -149,11 +146,6 @@ bool WebRemoteRelayClient::isProductionServer()
     return RelayServerAddress::isProductionServer();
 }
 
-QString WebRemoteRelayClient::supportAddress()
-{
-    return RelayServerAddress::supportAddress();
-}
-
 bool WebRemoteRelayClient::parseServerAddress(const QString &text, RelayEndpoint &out)
 {
     QString error;
@@ -162,16 +154,6 @@ bool WebRemoteRelayClient::parseServerAddress(const QString &text, RelayEndpoint
         return true;
     setLastError(error, code, LOG_INFO);
     return false;
-}
-
-bool WebRemoteRelayClient::isRelayToken(const QString &text)
-{
-    return RelayServerAddress::isRelayToken(text);
-}
-
-QString WebRemoteRelayClient::sanitizeAccountName(const QString &text)
-{
-    return RelayServerAddress::sanitizeAccountName(text);
 }
 
 QString WebRemoteRelayClient::signupPageUrl(const QString &server, const QString &signupToken)
@@ -221,7 +203,8 @@ bool WebRemoteRelayClient::pair(
     if (!startAttempt(server))
         return false;
     m_pairingCode = pairingCode.trimmed();
-    m_pendingCancelClaim = isRelayToken(pendingClaim) ? pendingClaim : QString();
+    m_pendingCancelClaim
+        = RelayServerAddress::isRelayToken(pendingClaim) ? pendingClaim : QString();
     m_mode = ModePair;
     m_active = true;
     m_retryDelayMs = 1000;
@@ -233,7 +216,8 @@ bool WebRemoteRelayClient::requestSignupToken(const QString &server, const QStri
 {
     if (!startAttempt(server))
         return false;
-    m_pendingCancelClaim = isRelayToken(pendingClaim) ? pendingClaim : QString();
+    m_pendingCancelClaim
+        = RelayServerAddress::isRelayToken(pendingClaim) ? pendingClaim : QString();
     m_mode = ModeSignupToken;
     m_active = true;
     m_retryDelayMs = 1000;
@@ -245,7 +229,7 @@ bool WebRemoteRelayClient::checkSignupStatus(const QString &server, const QStrin
 {
     if (!startAttempt(server))
         return false;
-    if (!isRelayToken(claim)) {
+    if (!RelayServerAddress::isRelayToken(claim)) {
         setState(NotPaired, notPairedText());
         return false;
     }
@@ -327,83 +311,16 @@ void WebRemoteRelayClient::connectNowSlot()
         setState(Connecting, connectingText());
         startTimer(m_connectTimer, kConnectTimeoutMs, kLeastNetworkWaitMs);
     }
-    QHostAddress literal;
-    if (literal.setAddress(m_endpoint.host)) {
-        m_addresses = { literal };
-        connectToNextAddress();
-    } else {
-        m_lookupId = m_hostLookup(m_endpoint.host, this);
-    }
+    m_dialer.dial(m_endpoint);
 }
 
 void WebRemoteRelayClient::hostFoundSlot(const QHostInfo &hostInfo)
 {
-    if (hostInfo.lookupId() != m_lookupId || m_lookupId == -1)
-        return;
-    m_lookupId = -1;
-    if (hostInfo.error() != QHostInfo::NoError || hostInfo.addresses().isEmpty()) {
-        connectionFailed(tr("The server %1 was not found").arg(m_endpoint.host));
-        return;
-    }
-    m_addresses = hostInfo.addresses();
-    connectToNextAddress();
+    m_dialer.hostFound(hostInfo);
 }
 
-void WebRemoteRelayClient::connectToNextAddress()
+void WebRemoteRelayClient::socketReadySlot(QAbstractSocket *socket)
 {
-    closeChannelAndSocket();
-    if (m_addresses.isEmpty()) {
-        connectionFailed(noAnswerText());
-        return;
-    }
-    const QHostAddress address = m_addresses.takeFirst();
-    if (!m_addresses.isEmpty())
-        startTimer(m_addressTimer, kAddressTimeoutMs, kLeastNetworkWaitMs);
-    if (m_endpoint.secure) {
-        auto *socket = new QSslSocket(this);
-        m_socket = socket;
-        socket->setSslConfiguration(m_sslConfiguration);
-        connect(socket, &QSslSocket::encrypted, this, &WebRemoteRelayClient::socketReadySlot);
-        connect(socket, &QSslSocket::sslErrors, this, &WebRemoteRelayClient::sslErrorsSlot);
-        connect(
-            socket, &QAbstractSocket::errorOccurred, this, &WebRemoteRelayClient::socketErrorSlot);
-        socket->connectToHostEncrypted(address.toString(), m_endpoint.port, m_endpoint.host,
-            QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
-    } else {
-        auto *socket = new QTcpSocket(this);
-        m_socket = socket;
-        connect(socket, &QTcpSocket::connected, this, &WebRemoteRelayClient::socketReadySlot);
-        connect(
-            socket, &QAbstractSocket::errorOccurred, this, &WebRemoteRelayClient::socketErrorSlot);
-        socket->connectToHost(address, m_endpoint.port, QIODevice::ReadWrite);
-    }
-}
-
-void WebRemoteRelayClient::socketErrorSlot()
-{
-    if (!m_socket)
-        return;
-    m_addressTimer.stop();
-    if (!m_addresses.isEmpty())
-        connectToNextAddress();
-    else
-        connectionFailed(m_socket->errorString());
-}
-
-void WebRemoteRelayClient::sslErrorsSlot(const QList<QSslError> &errors)
-{
-    // Never ignored, and a certificate problem is no reason to try another address.
-    connectionFailed(errors.isEmpty() ? tr("The certificate of the server is not valid")
-                                      : errors.first().errorString());
-}
-
-void WebRemoteRelayClient::socketReadySlot()
-{
-    QAbstractSocket *socket = m_socket;
-    if (!socket)
-        return;
-    m_socket.clear();
-    socket->disconnect(this);
     auto *channel = new WebSocketChannel(socket, WebSocketChannel::Client, QByteArray(), this);
     m_channel = channel;
     connect(channel, &WebSocketChannel::textReceivedSignal, this,
@@ -412,8 +329,7 @@ void WebRemoteRelayClient::socketReadySlot()
         channel, &WebSocketChannel::closedSignal, this, &WebRemoteRelayClient::channelClosedSlot);
     connect(channel, &WebSocketChannel::openedSignal, this, [this] {
         m_channelOpen = true;
-        m_addressTimer.stop();
-        m_addresses.clear();
+        m_dialer.channelOpened();
     });
     channel->startClientHandshake(
         m_endpoint.hostHeader, m_endpoint.path, QStringLiteral("ORVIX/%1").arg(m_appVersion));
@@ -437,11 +353,7 @@ void WebRemoteRelayClient::channelClosedSlot(quint16 code, const QString &reason
         connectionFailed(message);
         return;
     }
-    m_addressTimer.stop();
-    if (!m_addresses.isEmpty())
-        connectToNextAddress();
-    else
-        connectionFailed(message);
+    m_dialer.nextAddressOr(message);
 }
 
 void WebRemoteRelayClient::connectionFailed(const QString &error)
@@ -522,12 +434,7 @@ void WebRemoteRelayClient::dropConnection()
     m_connectTimer.stop();
     m_watchdogTimer.stop();
     m_stableTimer.stop();
-    m_addressTimer.stop();
-    m_addresses.clear();
-    if (m_lookupId != -1) {
-        QHostInfo::abortHostLookup(m_lookupId);
-        m_lookupId = -1;
-    }
+    m_dialer.stop();
     closeChannelAndSocket();
 }
 
@@ -545,12 +452,7 @@ void WebRemoteRelayClient::closeChannelAndSocket()
         }
     }
     m_handedOver = false;
-    if (QAbstractSocket *socket = m_socket) {
-        m_socket.clear();
-        socket->disconnect(this);
-        socket->abort();
-        socket->deleteLater();
-    }
+    m_dialer.closeSocket();
 }
 
 void WebRemoteRelayClient::finishUnpair()
@@ -700,7 +602,7 @@ void WebRemoteRelayClient::takePairing(const QJsonObject &message)
     m_watchdogTimer.stop();
     startTimer(m_connectTimer, kConnectTimeoutMs, kLeastNetworkWaitMs);
     setState(Connecting, connectingText());
-    const QString account = sanitizeAccountName(text(message, "account"));
+    const QString account = RelayServerAddress::sanitizeAccountName(text(message, "account"));
     qInfo().noquote() << "Web Remote: paired with the server as device" << deviceId;
     // A receiver may reset the client; log in only when it did not.
     QPointer<WebRemoteRelayClient> self(this);
@@ -725,7 +627,7 @@ void WebRemoteRelayClient::handleLoginResult(const QJsonObject &message)
         m_silentPeriods = 0;
         startTimer(m_watchdogTimer, kWatchdogMs);
         qInfo().noquote() << "Web Remote: connected to the server" << m_endpoint.host;
-        const QString account = sanitizeAccountName(text(message, "account"));
+        const QString account = RelayServerAddress::sanitizeAccountName(text(message, "account"));
         if (!account.isEmpty())
             emit accountSignal(account);
         setState(Ready, readyText());
@@ -740,7 +642,8 @@ void WebRemoteRelayClient::handleLoginResult(const QJsonObject &message)
     m_lastLoginError = m_persistentLoginError ? code : QString();
     QString failure = code;
     if (code == QLatin1String("ACCOUNT BLOCKED"))
-        failure = tr("Your account is blocked. Please contact %1.").arg(supportAddress());
+        failure = tr("Your account is blocked. Please contact %1.")
+                      .arg(RelayServerAddress::supportAddress());
     else if (code == QLatin1String("UNKNOWN DEVICE"))
         failure = tr("ORVIX Remote does not know this ORVIX any more. If you removed it "
                      "on the website, press Unpair and pair it again. Otherwise ORVIX "
@@ -752,8 +655,8 @@ void WebRemoteRelayClient::handleSignupTokenResult(const QJsonObject &message)
 {
     const QString signupToken = text(message, "token");
     const QString claim = text(message, "claim");
-    if (message.value(QLatin1String("ok")).toBool() && isRelayToken(signupToken)
-        && isRelayToken(claim)) {
+    if (message.value(QLatin1String("ok")).toBool() && RelayServerAddress::isRelayToken(signupToken)
+        && RelayServerAddress::isRelayToken(claim)) {
         m_signupClaim = claim;
         m_mode = ModeSignupStatus;
         qInfo().noquote() << "Web Remote: the server gave a sign-up token, waiting for the account";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/LastError.h"
+#include "webremote/RelayDialer.h"
 #include "webremote/RelayQrLogin.h"
 #include "webremote/RelayServerAddress.h"
 
@@ -50,14 +51,12 @@ public:
     using enum RelayQrLogin::QrLoginState;
 
     static constexpr int kConnectTimeoutMs = 15000;
-    static constexpr int kLeastNetworkWaitMs = 1000;
+    static constexpr int kLeastNetworkWaitMs = RelayDialer::kLeastNetworkWaitMs;
     static constexpr int kUnpairTimeoutMs = 5000;
-    static constexpr int kAddressTimeoutMs = 4000;
     static constexpr int kWatchdogMs = 10000;
     static constexpr int kStableMs = 30000;
     static constexpr int kRetryCapMs = 30000;
     static constexpr int kPersistentRetryCapMs = 300000;
-    static constexpr int kMaxAccountLength = RelayServerAddress::kMaxAccountLength;
 
     // Starts a host lookup that ends in hostFoundSlot with a QHostInfo whose
     // lookupId() is the returned id. Tests give one that answers from a table.
@@ -70,12 +69,8 @@ public:
 
     static QString defaultServerUrl();
     static bool isProductionServer();
-    static QString supportAddress();
     bool isValidServerAddress(const QString &text);
     bool parseServerAddress(const QString &text, RelayEndpoint &out);
-    // Exactly 43 characters of A-Z, a-z, 0-9, '_' and '-'.
-    static bool isRelayToken(const QString &text);
-    static QString sanitizeAccountName(const QString &text);
     static QString signupPageUrl(const QString &server, const QString &signupToken);
 
     bool login(const QString &server, const QString &deviceId, const QString &token);
@@ -116,7 +111,7 @@ public:
     bool qrOk() const { return m_qrLogin.ok(); }
     // The QR timer's last interval, before any time scale.
     int qrTimerIntervalMs() const { return m_qrLogin.timerIntervalMs(); }
-    bool isAddressTimerActive() const { return m_addressTimer.isActive(); }
+    bool isAddressTimerActive() const { return m_dialer.isAddressTimerActive(); }
     bool isWatchdogActive() const { return m_watchdogTimer.isActive(); }
     WebSocketChannel *channel() const;
 
@@ -140,7 +135,6 @@ signals:
 public slots:
     void connectNowSlot();
     void hostFoundSlot(const QHostInfo &hostInfo);
-    void socketReadySlot();
     void textReceivedSlot(const QString &text);
     void channelClosedSlot(quint16 code, const QString &reason);
     void pingTimerSlot();
@@ -149,9 +143,8 @@ public slots:
 private:
     bool startAttempt(const QString &server);
     void setState(int state, const QString &text);
-    void connectToNextAddress();
-    void socketErrorSlot();
-    void sslErrorsSlot(const QList<QSslError> &errors);
+    // Builds the channel on the socket the dialer connected.
+    void socketReadySlot(QAbstractSocket *socket);
     void connectionFailed(const QString &error);
     void scheduleRetry();
     void dropConnection();
@@ -180,10 +173,7 @@ private:
     QString m_stateText;
     QString m_lastConnectionError;
     bool m_persistentLoginError = false;
-    QList<QHostAddress> m_addresses;
-    int m_lookupId = -1;
     bool m_channelOpen = false;
-    QPointer<QAbstractSocket> m_socket;
     QPointer<WebSocketChannel> m_channel;
     int m_silentPeriods = 0;
     int m_retryDelayMs = 1000;
@@ -197,7 +187,6 @@ private:
     QString m_lastLoginError;
 
     QTimer m_connectTimer;
-    QTimer m_addressTimer;
     QTimer m_retryTimer;
     QTimer m_watchdogTimer;
     QTimer m_stableTimer;
@@ -205,7 +194,7 @@ private:
     double m_timeScale = 1.0;
     QRandomGenerator *m_random = nullptr;
     HostLookup m_hostLookup;
-    QSslConfiguration m_sslConfiguration;
+    RelayDialer m_dialer;
     // After the timers and the seams it uses: built last, gone first.
     RelayQrLogin m_qrLogin;
 };
