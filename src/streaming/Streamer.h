@@ -16,11 +16,8 @@
 #include <QString>
 #include <QTimer>
 
-#include <memory>
-
 class QTcpSocket;
 class SSLClient;
-class TCPClient;
 
 // The client of one station's streaming server: owns the stream and song-update
 // connections, runs the connection state machine with its reconnect rules,
@@ -28,8 +25,9 @@ class TCPClient;
 // title current (own request or in-band metadata) and polls listener counts.
 // It speaks no protocol itself: Icecast, Shoutcast, the link and RTMP streamers
 // derive from it. GUI thread only; owned by the station code (or by the server
-// manager's connection test). What it streams where, and the options it
-// keeps, are its bases StreamTarget and StreamerOptions.
+// manager's connection test). What it streams where and the options it keeps
+// are its bases StreamTarget and StreamerOptions; the title connection, the
+// listener polls, the in-band titles and the server socket are its members.
 class Streamer : public QObject, public LastError, public StreamerOptions
 {
     Q_OBJECT
