@@ -25,7 +25,7 @@ struct ProbeStreamer : Streamer
     ProbeStreamer()
         : Streamer(1, false)
     { }
-    int bytesSinceSlot() const { return m_bytesSinceMetadata; }
+    int bytesSinceSlot() const { return m_icyMetadata.bytesSinceSlot(); }
 };
 } // namespace
 

@@ -5,6 +5,7 @@
 
 #include "remote/CommandRouter.h"
 #include "webremote/QrCodeWidget.h"
+#include "webremote/RelayServerAddress.h"
 #include "webremote/WebRemoteHub.h"
 #include "webremote/WebRemoteRelayClient.h"
 
@@ -51,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
         QObject::connect(&client, &WebRemoteRelayClient::pairedSignal,
             [](const QString &, const QString &, const QString &account) {
-                if (account.size() > WebRemoteRelayClient::kMaxAccountLength)
+                if (account.size() > RelayServerAddress::kMaxAccountLength)
                     std::abort();
             });
         // Each line is one message, so one input can walk a whole exchange.

@@ -205,7 +205,7 @@ bool Icecast::isSongUpdateRefused(const QString &answer)
 void Icecast::updateSongParseServerResponse()
 {
     const QString method = ORVIX_METHOD;
-    const QString answer = QString::fromUtf8(m_songAnswer);
+    const QString answer = QString::fromUtf8(m_songUpdate.answer());
     qDebug().noquote() << prefix() + method + QStringLiteral("Response:\n") + answer;
     if (isSongUpdateRefused(answer))
         setLastError(
@@ -316,6 +316,6 @@ void Icecast::listenerDataAvailableSlot(QString URL, QByteArray data)
             m_listenerStatsSource = 2;
     }
     if (m_listenerCount >= 0)
-        m_statisticsReceived = true;
+        m_listenerPoll.markAnswered();
     emit listenerCountAvailableSignal(m_listenerCount);
 }

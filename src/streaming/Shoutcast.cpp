@@ -135,7 +135,7 @@ bool Shoutcast::isSongUpdateRefused(const QString &answer)
 void Shoutcast::updateSongParseServerResponse()
 {
     const QString method = ORVIX_METHOD;
-    const QString answer = QString::fromUtf8(m_songAnswer);
+    const QString answer = QString::fromUtf8(m_songUpdate.answer());
     qDebug().noquote() << prefix() + method + QStringLiteral("Response:\n") + answer;
     if (isSongUpdateRefused(answer))
         setLastError(
@@ -222,6 +222,6 @@ void Shoutcast::listenerDataAvailableSlot(QString URL, QByteArray data)
             m_listenerStatsSource = 1;
     }
     if (m_listenerCount >= 0)
-        m_statisticsReceived = true;
+        m_listenerPoll.markAnswered();
     emit listenerCountAvailableSignal(m_listenerCount);
 }

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "encoders/Encoder.h"
 #include "foundation/LastError.h"
-#include "streaming/ReconnectMode.h"
+#include "streaming/IcyMetadataInserter.h"
+#include "streaming/ListenerCountPoller.h"
+#include "streaming/SongUpdateConnection.h"
 #include "streaming/SslErrorPolicy.h"
+#include "streaming/StreamerOptions.h"
 #include "streaming/WebManager.h"
 
 #include <QAbstractSocket>
@@ -14,12 +16,8 @@
 #include <QString>
 #include <QTimer>
 
-#include <cstdint>
-#include <memory>
-
 class QTcpSocket;
 class SSLClient;
-class TCPClient;
 
 // The client of one station's streaming server: owns the stream and song-update
 // connections, runs the connection state machine with its reconnect rules,
@@ -27,8 +25,10 @@ class TCPClient;
 // title current (own request or in-band metadata) and polls listener counts.
 // It speaks no protocol itself: Icecast, Shoutcast, the link and RTMP streamers
 // derive from it. GUI thread only; owned by the station code (or by the server
-// manager's connection test).
-class Streamer : public QObject, public LastError
+// manager's connection test). What it streams where and the options it keeps
+// are its bases StreamTarget and StreamerOptions; the title connection, the
+// listener polls, the in-band titles and the server socket are its members.
+class Streamer : public QObject, public LastError, public StreamerOptions
 {
     Q_OBJECT
 
@@ -56,19 +56,6 @@ public:
     };
     Q_ENUM(FailedReason)
 
-    // Results of the operations. 2, 4 and 6 are returned by the link and RTMP
-    // streamers' own startStream.
-    enum Error : int {
-        NoError = 0,
-        HostNotResolved = 2,
-        CodecWithoutContentType = 3,
-        SetupFailed = 4,
-        NotStreaming = 5,
-        SocketFailure = 6,
-        CaNotLoaded = 8,
-    };
-    Q_ENUM(Error)
-
     // LastError codes the base sets; the dialects add their own.
     static constexpr int kSocketErrorCode = 6;
     static constexpr int kCaErrorCode = 8;
@@ -76,17 +63,14 @@ public:
     // A refused login stores kRefusedLoginCode + FailedReason, never 0.
     static constexpr int kRefusedLoginCode = 1000;
 
-    static constexpr int kMetaInt = 4000;
-    // The length byte of a metadata block counts 16-byte units.
-    static constexpr int kMaxMetadataTextBytes = 255 * 16;
-    static constexpr int kAnswerWindowMs = 500;
+    static constexpr int kMetaInt = IcyMetadataInserter::kMetaInt;
+    static constexpr int kMaxMetadataTextBytes = IcyMetadataInserter::kMaxMetadataTextBytes;
+    static constexpr int kAnswerWindowMs = SongUpdateConnection::kAnswerWindowMs;
     static constexpr int kRestartDelayMs = 250;
-    static constexpr int kFirstListenerPollMs = 1000;
+    static constexpr int kFirstListenerPollMs = ListenerCountPoller::kFirstListenerPollMs;
     static constexpr int kMinListenerIntervalMs = 1000;
-    static constexpr int kMinReconnectDelayMs = 100;
-    static constexpr int kMaxUnansweredPolls = 5;
-    // Login and title answers are a few hundred bytes; the rest is dropped.
-    static constexpr qsizetype kMaxAnswerBytes = 64 * 1024;
+    static constexpr int kMaxUnansweredPolls = ListenerCountPoller::kMaxUnansweredPolls;
+    static constexpr qsizetype kMaxAnswerBytes = StreamerSocket::kMaxAnswerBytes;
     // Audio queued for a server that stopped reading: about this many seconds
     // of the stream, at least kMinPendingOutputBytes.
     static constexpr int kPendingOutputSeconds = 30;
@@ -97,32 +81,8 @@ public:
     Streamer(const Streamer &) = delete;
     Streamer &operator=(const Streamer &) = delete;
 
-    // Setters only store; no connection is touched.
-    Error setName(const QString &name);
-    Error setAddress(const QString &address);
-    Error setPort(uint16_t port);
-    Error setMountpoint(const QString &mountpoint);
-    Error setUser(const QString &user);
-    Error setPassword(const QString &password);
-    Error setCodec(Encoder::Codec codec);
-    Error setChannelCount(int channelCount);
-    Error setBitRate(int bitRate);
-    Error setSampleRate(int sampleRate);
-    Error setUserAgent(const QString &userAgent);
-    Error setReconnectDelay(float seconds);
-    Error setReconnectMode(ReconnectMode mode);
-    Error setForceUTF8(bool forceUTF8);
-    Error setUseICYMetadata(bool useICYMetadata);
-    Error setCustomListenersURL(const QString &url);
-    Error setCustomListenersMountpoint(const QString &mountpoint);
-    Error setIcyName(const QString &value);
-    Error setIcyDescription(const QString &value);
-    Error setIcyURL(const QString &value);
-    Error setIcyGenre(const QString &value);
-    Error setIcyIRC(const QString &value);
-    Error setIcyICQ(const QString &value);
-    Error setIcyAIM(const QString &value);
-    Error setIcyIsPublic(bool isPublic);
+    // These setters reach the clients, the statistics requests or the
+    // running listener timer too.
     Error setAllowedSslErrors(const QList<QSslError::SslError> &errors);
     Error setIgnoreAllSSLErrors(bool ignoreAll);
     Error setCaFileAndDirectory(const QString &caFile, const QString &caDirectory);
@@ -133,32 +93,10 @@ public:
     QTcpSocket *streamSocket() const;
     QTcpSocket *songSocket() const;
     State getState() const;
-    int getServerType() const;
-    bool getUseEncryption() const;
     int getListenerCount() const;
     FailedReason getFailedReason() const;
     bool isReconnecting() const;
     bool isStopRequested() const;
-
-    QString getName() const;
-    QString getAddress() const;
-    uint16_t getPort() const;
-    QString getMountpoint() const;
-    QString getUser() const;
-    Encoder::Codec getCodec() const;
-    QString getContentType() const;
-    int getChannelCount() const;
-    int getBitRate() const;
-    int getSampleRate() const;
-    QString getUserAgent() const;
-    int getReconnectDelay() const;
-    ReconnectMode getReconnectMode() const;
-    int getConnectionTimeout() const;
-    int getUpdateListenerCountInterval() const;
-    bool getForceUTF8() const;
-    bool getUseICYMetadata() const;
-    QString getCustomListenersURL() const;
-    QString getCustomListenersMountpoint() const;
     QString getCurrentSong() const;
     const SslErrorPolicy &sslErrorPolicy() const;
 
@@ -168,7 +106,6 @@ public:
     Error startListenerCountUpdates();
     Error stopListenerCountUpdates();
 
-    bool isOggCodec() const;
     // Builds the pending block "StreamTitle='...';" for the next metadata slot.
     QByteArray buildIcyMetadataBlock(const QString &title);
     // The data with a metadata slot after every kMetaInt bytes since the start.
@@ -206,8 +143,6 @@ protected:
     // current settings. Titles then travel in the audio stream.
     virtual bool carriesIcyMetadata() const;
 
-    // "[name] ", the prefix of every log line and error text.
-    QString prefix() const;
     void setState(State state);
     // Starts the single-shot reconnect timer with the reconnect delay;
     // retryToConnect follows.
@@ -218,76 +153,24 @@ protected:
     // Writes on the stream or song-update client of the selected pair.
     void writeToStreamConnection(const QByteArray &data);
     void writeToSongConnection(const QByteArray &data);
-    // The Host header value: the address (bracketed when it is an IPv6
-    // literal), with ":port" unless the port is 80.
-    QString hostHeaderValue() const;
-    // scheme://address:port of the statistics pages, the port always written.
-    QString statisticsBaseUrl() const;
-    // The mount point looked for in statistics: the custom one when set.
-    QString statisticsMountpoint() const;
     // Records a refused login (message, kRefusedLoginCode + reason, critical)
     // and emits serverResponseErrorSignal.
     void reportRefusedLogin(
         const QString &message, const QString &statusCode, const QString &serverResponse);
-    static bool isIPv6Literal(const QString &address);
-
-    // Identity and target.
-    const int m_serverType;
-    const bool m_useEncryption;
-    QString m_name;
-    QString m_address;
-    uint16_t m_port = 0;
-    QString m_mountpoint = QStringLiteral("/");
-    QString m_user;
-    QString m_password;
-
-    // Stream description.
-    Encoder::Codec m_codec = Encoder::MP3;
-    QString m_contentType = QStringLiteral("audio/mpeg");
-    int m_channelCount = 2;
-    int m_bitRate = 128;
-    int m_sampleRate = 44100;
-    QString m_userAgent;
-
-    // Station headers.
-    QString m_icyName;
-    QString m_icyDescription;
-    QString m_icyURL;
-    QString m_icyGenre;
-    QString m_icyIRC;
-    QString m_icyICQ;
-    QString m_icyAIM;
-    bool m_icyIsPublic = false;
 
     // Listener statistics.
-    QString m_customListenersURL;
-    QString m_customListenersMountpoint;
-    int m_updateListenerCountInterval = 0;
     int m_listenerCount = -1;
-    int m_unansweredPolls = 0;
-    bool m_statisticsReceived = false;
-
-    // Reconnect.
-    int m_reconnectDelay = 5000;
-    ReconnectMode m_reconnectMode = ReconnectMode::Normal;
-    int m_connectionTimeout = 0;
 
     // Song update.
     QString m_currentSong;
-    bool m_forceUTF8 = false;
-    bool m_useICYMetadata = false;
-    int m_bytesSinceMetadata = 0;
-    QByteArray m_pendingMetadata;
-    bool m_metadataPending = false;
+    IcyMetadataInserter m_icyMetadata;
     // Set by the dialect when this connection's login announced icy-metaint:
     // only then do metadata slots go into the audio.
     bool m_icyMetaintAnnounced = false;
 
     // Answer collection.
     QByteArray m_streamAnswer;
-    QByteArray m_songAnswer;
     bool m_streamAnswerWindowOpen = false;
-    bool m_songAnswerWindowOpen = false;
 
     bool m_stopRequested = false;
     bool m_reconnecting = false;
@@ -295,8 +178,11 @@ protected:
     FailedReason m_failedReason = OtherRefusal;
 
     SslErrorPolicy m_sslErrorPolicy;
+    // The title connection, for the dialects' requests and their answers.
+    SongUpdateConnection m_songUpdate;
     WebManager m_webManager;
-    QTimer m_listenerTimer;
+    // The dialects mark each parsed statistics answer.
+    ListenerCountPoller m_listenerPoll;
     QTimer m_reconnectTimer;
     // Bounds the wait for the first answer bytes after the login was sent.
     QTimer m_answerTimer;
@@ -310,13 +196,6 @@ private slots:
     void streamAnswerTimeoutSlot();
     void streamEncryptedSlot();
     void streamSSLErrorsSlot(const QList<QSslError> &errors);
-    void updateSongReadyReadSlot();
-    void updateSongDisconnectedSlot();
-    void updateSongErrorOccurredSlot(QAbstractSocket::SocketError socketError);
-    void updateSongConnectionTimeoutSlot();
-    void updateSongEncryptedSlot();
-    void updateSongSSLErrorsSlot(const QList<QSslError> &errors);
-    void updateListenerCountTimerSlot();
     void retryToConnect();
     // Declared for tracing; nothing connects them.
     void hostFoundSlot();
@@ -327,23 +206,16 @@ private slots:
 
 private:
     void wireStreamConnection();
-    void wireSongConnection();
     // The body of the stream error slot; the pending-output guard enters it too.
     void handleStreamError(
         QAbstractSocket::SocketError socketError, const QString &errorText, const QString &method);
     void setSocketError(const QString &method, const QString &errorText);
     QString streamErrorText() const;
-    qint64 pendingStreamOutput() const;
     qint64 pendingOutputCap() const;
 
-    // Only the pair that useEncryption selects exists.
-    std::unique_ptr<TCPClient> m_streamTcp;
-    std::unique_ptr<TCPClient> m_songTcp;
-    std::unique_ptr<SSLClient> m_streamSsl;
-    std::unique_ptr<SSLClient> m_songSsl;
+    StreamerSocket m_stream;
     // Bumped by every start and stop: a deferred judgement or restart of an
     // earlier attempt never acts on a later one.
     quint64 m_attempt = 0;
-    quint64 m_songAttempt = 0;
     quint64 m_answerAttempt = 0;
 };

@@ -1,5 +1,6 @@
 #include "WebRemoteRelayClient.h"
 
+#include "RelayServerAddress.h"
 #include "WebRemoteHub.h"
 #include "WebSocketChannel.h"
 
@@ -12,16 +13,6 @@
 #include <QSslSocket>
 #include <QTcpSocket>
 #include <QUrl>
-
-#ifndef ORVIX_RELAY_URL
-#define ORVIX_RELAY_URL "https://relay.orvix.example"
-#endif
-#ifndef ORVIX_RELAY_PRODUCTION_URL
-#define ORVIX_RELAY_PRODUCTION_URL "https://relay.orvix.example"
-#endif
-#ifndef ORVIX_SUPPORT_ADDRESS
-#define ORVIX_SUPPORT_ADDRESS "support@orvix.example"
-#endif
 
 namespace {
 
@@ -77,23 +68,23 @@ WebRemoteRelayClient::WebRemoteRelayClient(WebRemoteHub *hub, QObject *parent)
     , m_hub(hub)
     , m_stateText(notPairedText())
     , m_random(QRandomGenerator::global())
-    , m_sslConfiguration(QSslConfiguration::defaultConfiguration())
+    , m_dialer(this,
+          { [this](const QString &host) { return m_hostLookup(host, this); },
+              [this](QTimer &timer, int ms, int leastMs) { startTimer(timer, ms, leastMs); },
+              [this] { closeChannelAndSocket(); },
+              [this](const QString &error) { connectionFailed(error); },
+              [this](QAbstractSocket *socket) { socketReadySlot(socket); } })
+    , m_qrLogin({ [this](const QJsonObject &message) { sendMessage(message); },
+          [this](QTimer &timer, int ms) { startTimer(timer, ms); } })
 {
-    for (QTimer *timer :
-        { &m_connectTimer, &m_addressTimer, &m_retryTimer, &m_stableTimer, &m_qrTimer })
+    for (QTimer *timer : { &m_connectTimer, &m_retryTimer, &m_stableTimer })
         timer->setSingleShot(true);
     connect(&m_connectTimer, &QTimer::timeout, this, [this] { connectionFailed(noAnswerText()); });
-    connect(&m_addressTimer, &QTimer::timeout, this, [this] {
-        m_addressTimer.stop();
-        if (m_addresses.isEmpty())
-            connectionFailed(noAnswerText());
-        else
-            connectToNextAddress();
-    });
     connect(&m_retryTimer, &QTimer::timeout, this, &WebRemoteRelayClient::connectNowSlot);
     connect(&m_watchdogTimer, &QTimer::timeout, this, &WebRemoteRelayClient::pingTimerSlot);
     connect(&m_stableTimer, &QTimer::timeout, this, [this] { m_retryDelayMs = 1000; });
-    connect(&m_qrTimer, &QTimer::timeout, this, &WebRemoteRelayClient::qrTimerSlot);
+    connect(&m_qrLogin, &RelayQrLogin::changedSignal, this,
+        &WebRemoteRelayClient::qrLoginChangedSignal);
     if (m_hub) {
         connect(m_hub, &WebRemoteHub::relayMessageSignal, this,
             &WebRemoteRelayClient::relayMessageSlot);
@@ -106,7 +97,7 @@ WebRemoteRelayClient::WebRemoteRelayClient(WebRemoteHub *hub, QObject *parent)
 WebRemoteRelayClient::~WebRemoteRelayClient()
 {
     m_active = false;
-    m_qrState = QrIdle;
+    m_qrLogin.forget();
     dropConnection();
 }
 
@@ -135,7 +126,7 @@ void WebRemoteRelayClient::setHostLookup(HostLookup lookup)
 
 void WebRemoteRelayClient::setSslConfiguration(const QSslConfiguration &configuration)
 {
-    m_sslConfiguration = configuration;
+    m_dialer.setSslConfiguration(configuration);
 }
 
 void WebRemoteRelayClient::startTimer(QTimer &timer, int ms, int leastMs)
@@ -147,102 +138,33 @@ void WebRemoteRelayClient::startTimer(QTimer &timer, int ms, int leastMs)
 
 QString WebRemoteRelayClient::defaultServerUrl()
 {
-    return QStringLiteral(ORVIX_RELAY_URL);
+    return RelayServerAddress::defaultServerUrl();
 }
 
 bool WebRemoteRelayClient::isProductionServer()
 {
-    return defaultServerUrl() == QLatin1String(ORVIX_RELAY_PRODUCTION_URL);
+    return RelayServerAddress::isProductionServer();
 }
 
-QString WebRemoteRelayClient::supportAddress()
+bool WebRemoteRelayClient::parseServerAddress(const QString &text, RelayEndpoint &out)
 {
-    return QStringLiteral(ORVIX_SUPPORT_ADDRESS);
+    QString error;
+    int code = 0;
+    if (RelayServerAddress::parse(text, out, error, code))
+        return true;
+    setLastError(error, code, LOG_INFO);
+    return false;
+}
+
+QString WebRemoteRelayClient::signupPageUrl(const QString &server, const QString &signupToken)
+{
+    return RelayServerAddress::signupPageUrl(server, signupToken);
 }
 
 bool WebRemoteRelayClient::isValidServerAddress(const QString &text)
 {
     RelayEndpoint scratch;
     return parseServerAddress(text, scratch);
-}
-
-bool WebRemoteRelayClient::parseServerAddress(const QString &text, RelayEndpoint &out)
-{
-    QString trimmed = text.trimmed();
-    if (trimmed.isEmpty()) {
-        setLastError(tr("The address of the server is empty."), 0, LOG_INFO);
-        return false;
-    }
-    if (!trimmed.contains(QLatin1String("://")))
-        trimmed.prepend(QLatin1String("https://"));
-    const QUrl url(trimmed, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    const QString host = url.host(QUrl::FullyDecoded);
-    static const QStringList schemes = { QStringLiteral("https"), QStringLiteral("http"),
-        QStringLiteral("wss"), QStringLiteral("ws") };
-    if (!url.isValid() || host.isEmpty() || !schemes.contains(scheme)) {
-        setLastError(tr("\"%1\" is not a valid server address.").arg(text), 0, LOG_INFO);
-        return false;
-    }
-    RelayEndpoint endpoint;
-    endpoint.secure = scheme == QLatin1String("https") || scheme == QLatin1String("wss");
-    endpoint.host = host;
-    if (!endpoint.secure && host != QLatin1String("localhost") && host != QLatin1String("127.0.0.1")
-        && host != QLatin1String("::1")) {
-        setLastError(tr("The server address has to start with https://"), 1, LOG_INFO);
-        return false;
-    }
-    const int defaultPort = endpoint.secure ? 443 : 80;
-    endpoint.port = quint16(url.port(defaultPort));
-    QString path = url.path(QUrl::FullyDecoded);
-    while (path.endsWith(QLatin1Char('/')))
-        path.chop(1);
-    endpoint.path = path + QLatin1String("/agent");
-    endpoint.hostHeader
-        = host.contains(QLatin1Char(':')) ? QLatin1Char('[') + host + QLatin1Char(']') : host;
-    if (endpoint.port != defaultPort)
-        endpoint.hostHeader = QStringLiteral("%1:%2").arg(endpoint.hostHeader).arg(endpoint.port);
-    out = endpoint;
-    return true;
-}
-
-bool WebRemoteRelayClient::isRelayToken(const QString &text)
-{
-    if (text.size() != 43)
-        return false;
-    for (const QChar c : text) {
-        const ushort u = c.unicode();
-        const bool ok = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9')
-            || u == '_' || u == '-';
-        if (!ok)
-            return false;
-    }
-    return true;
-}
-
-QString WebRemoteRelayClient::sanitizeAccountName(const QString &text)
-{
-    const QString cut = text.left(kMaxAccountLength);
-    QString clean;
-    clean.reserve(cut.size());
-    for (const QChar c : cut) {
-        if (c.unicode() >= 33 && c.unicode() <= 126)
-            clean.append(c);
-    }
-    return clean;
-}
-
-QString WebRemoteRelayClient::signupPageUrl(const QString &server, const QString &signupToken)
-{
-    QString base = server.trimmed();
-    if (!base.contains(QLatin1String("://")))
-        base.prepend(QLatin1String("https://"));
-    while (base.endsWith(QLatin1Char('/')))
-        base.chop(1);
-    base += QLatin1String("/#signup");
-    if (isRelayToken(signupToken))
-        base += QLatin1String("&t=") + signupToken;
-    return base;
 }
 
 // ---- Mode operations -----------------------------------------------------------------------
@@ -281,7 +203,8 @@ bool WebRemoteRelayClient::pair(
     if (!startAttempt(server))
         return false;
     m_pairingCode = pairingCode.trimmed();
-    m_pendingCancelClaim = isRelayToken(pendingClaim) ? pendingClaim : QString();
+    m_pendingCancelClaim
+        = RelayServerAddress::isRelayToken(pendingClaim) ? pendingClaim : QString();
     m_mode = ModePair;
     m_active = true;
     m_retryDelayMs = 1000;
@@ -293,7 +216,8 @@ bool WebRemoteRelayClient::requestSignupToken(const QString &server, const QStri
 {
     if (!startAttempt(server))
         return false;
-    m_pendingCancelClaim = isRelayToken(pendingClaim) ? pendingClaim : QString();
+    m_pendingCancelClaim
+        = RelayServerAddress::isRelayToken(pendingClaim) ? pendingClaim : QString();
     m_mode = ModeSignupToken;
     m_active = true;
     m_retryDelayMs = 1000;
@@ -305,7 +229,7 @@ bool WebRemoteRelayClient::checkSignupStatus(const QString &server, const QStrin
 {
     if (!startAttempt(server))
         return false;
-    if (!isRelayToken(claim)) {
+    if (!RelayServerAddress::isRelayToken(claim)) {
         setState(NotPaired, notPairedText());
         return false;
     }
@@ -387,83 +311,16 @@ void WebRemoteRelayClient::connectNowSlot()
         setState(Connecting, connectingText());
         startTimer(m_connectTimer, kConnectTimeoutMs, kLeastNetworkWaitMs);
     }
-    QHostAddress literal;
-    if (literal.setAddress(m_endpoint.host)) {
-        m_addresses = { literal };
-        connectToNextAddress();
-    } else {
-        m_lookupId = m_hostLookup(m_endpoint.host, this);
-    }
+    m_dialer.dial(m_endpoint);
 }
 
 void WebRemoteRelayClient::hostFoundSlot(const QHostInfo &hostInfo)
 {
-    if (hostInfo.lookupId() != m_lookupId || m_lookupId == -1)
-        return;
-    m_lookupId = -1;
-    if (hostInfo.error() != QHostInfo::NoError || hostInfo.addresses().isEmpty()) {
-        connectionFailed(tr("The server %1 was not found").arg(m_endpoint.host));
-        return;
-    }
-    m_addresses = hostInfo.addresses();
-    connectToNextAddress();
+    m_dialer.hostFound(hostInfo);
 }
 
-void WebRemoteRelayClient::connectToNextAddress()
+void WebRemoteRelayClient::socketReadySlot(QAbstractSocket *socket)
 {
-    closeChannelAndSocket();
-    if (m_addresses.isEmpty()) {
-        connectionFailed(noAnswerText());
-        return;
-    }
-    const QHostAddress address = m_addresses.takeFirst();
-    if (!m_addresses.isEmpty())
-        startTimer(m_addressTimer, kAddressTimeoutMs, kLeastNetworkWaitMs);
-    if (m_endpoint.secure) {
-        auto *socket = new QSslSocket(this);
-        m_socket = socket;
-        socket->setSslConfiguration(m_sslConfiguration);
-        connect(socket, &QSslSocket::encrypted, this, &WebRemoteRelayClient::socketReadySlot);
-        connect(socket, &QSslSocket::sslErrors, this, &WebRemoteRelayClient::sslErrorsSlot);
-        connect(
-            socket, &QAbstractSocket::errorOccurred, this, &WebRemoteRelayClient::socketErrorSlot);
-        socket->connectToHostEncrypted(address.toString(), m_endpoint.port, m_endpoint.host,
-            QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
-    } else {
-        auto *socket = new QTcpSocket(this);
-        m_socket = socket;
-        connect(socket, &QTcpSocket::connected, this, &WebRemoteRelayClient::socketReadySlot);
-        connect(
-            socket, &QAbstractSocket::errorOccurred, this, &WebRemoteRelayClient::socketErrorSlot);
-        socket->connectToHost(address, m_endpoint.port, QIODevice::ReadWrite);
-    }
-}
-
-void WebRemoteRelayClient::socketErrorSlot()
-{
-    if (!m_socket)
-        return;
-    m_addressTimer.stop();
-    if (!m_addresses.isEmpty())
-        connectToNextAddress();
-    else
-        connectionFailed(m_socket->errorString());
-}
-
-void WebRemoteRelayClient::sslErrorsSlot(const QList<QSslError> &errors)
-{
-    // Never ignored, and a certificate problem is no reason to try another address.
-    connectionFailed(errors.isEmpty() ? tr("The certificate of the server is not valid")
-                                      : errors.first().errorString());
-}
-
-void WebRemoteRelayClient::socketReadySlot()
-{
-    QAbstractSocket *socket = m_socket;
-    if (!socket)
-        return;
-    m_socket.clear();
-    socket->disconnect(this);
     auto *channel = new WebSocketChannel(socket, WebSocketChannel::Client, QByteArray(), this);
     m_channel = channel;
     connect(channel, &WebSocketChannel::textReceivedSignal, this,
@@ -472,8 +329,7 @@ void WebRemoteRelayClient::socketReadySlot()
         channel, &WebSocketChannel::closedSignal, this, &WebRemoteRelayClient::channelClosedSlot);
     connect(channel, &WebSocketChannel::openedSignal, this, [this] {
         m_channelOpen = true;
-        m_addressTimer.stop();
-        m_addresses.clear();
+        m_dialer.channelOpened();
     });
     channel->startClientHandshake(
         m_endpoint.hostHeader, m_endpoint.path, QStringLiteral("ORVIX/%1").arg(m_appVersion));
@@ -497,11 +353,7 @@ void WebRemoteRelayClient::channelClosedSlot(quint16 code, const QString &reason
         connectionFailed(message);
         return;
     }
-    m_addressTimer.stop();
-    if (!m_addresses.isEmpty())
-        connectToNextAddress();
-    else
-        connectionFailed(message);
+    m_dialer.nextAddressOr(message);
 }
 
 void WebRemoteRelayClient::connectionFailed(const QString &error)
@@ -578,16 +430,11 @@ void WebRemoteRelayClient::pingTimerSlot()
 
 void WebRemoteRelayClient::dropConnection()
 {
-    finishQrLogin(tr("The connection to the server was lost."), false);
+    m_qrLogin.finish(tr("The connection to the server was lost."), false);
     m_connectTimer.stop();
     m_watchdogTimer.stop();
     m_stableTimer.stop();
-    m_addressTimer.stop();
-    m_addresses.clear();
-    if (m_lookupId != -1) {
-        QHostInfo::abortHostLookup(m_lookupId);
-        m_lookupId = -1;
-    }
+    m_dialer.stop();
     closeChannelAndSocket();
 }
 
@@ -605,12 +452,7 @@ void WebRemoteRelayClient::closeChannelAndSocket()
         }
     }
     m_handedOver = false;
-    if (QAbstractSocket *socket = m_socket) {
-        m_socket.clear();
-        socket->disconnect(this);
-        socket->abort();
-        socket->deleteLater();
-    }
+    m_dialer.closeSocket();
 }
 
 void WebRemoteRelayClient::finishUnpair()
@@ -760,7 +602,7 @@ void WebRemoteRelayClient::takePairing(const QJsonObject &message)
     m_watchdogTimer.stop();
     startTimer(m_connectTimer, kConnectTimeoutMs, kLeastNetworkWaitMs);
     setState(Connecting, connectingText());
-    const QString account = sanitizeAccountName(text(message, "account"));
+    const QString account = RelayServerAddress::sanitizeAccountName(text(message, "account"));
     qInfo().noquote() << "Web Remote: paired with the server as device" << deviceId;
     // A receiver may reset the client; log in only when it did not.
     QPointer<WebRemoteRelayClient> self(this);
@@ -785,7 +627,7 @@ void WebRemoteRelayClient::handleLoginResult(const QJsonObject &message)
         m_silentPeriods = 0;
         startTimer(m_watchdogTimer, kWatchdogMs);
         qInfo().noquote() << "Web Remote: connected to the server" << m_endpoint.host;
-        const QString account = sanitizeAccountName(text(message, "account"));
+        const QString account = RelayServerAddress::sanitizeAccountName(text(message, "account"));
         if (!account.isEmpty())
             emit accountSignal(account);
         setState(Ready, readyText());
@@ -800,7 +642,8 @@ void WebRemoteRelayClient::handleLoginResult(const QJsonObject &message)
     m_lastLoginError = m_persistentLoginError ? code : QString();
     QString failure = code;
     if (code == QLatin1String("ACCOUNT BLOCKED"))
-        failure = tr("Your account is blocked. Please contact %1.").arg(supportAddress());
+        failure = tr("Your account is blocked. Please contact %1.")
+                      .arg(RelayServerAddress::supportAddress());
     else if (code == QLatin1String("UNKNOWN DEVICE"))
         failure = tr("ORVIX Remote does not know this ORVIX any more. If you removed it "
                      "on the website, press Unpair and pair it again. Otherwise ORVIX "
@@ -812,8 +655,8 @@ void WebRemoteRelayClient::handleSignupTokenResult(const QJsonObject &message)
 {
     const QString signupToken = text(message, "token");
     const QString claim = text(message, "claim");
-    if (message.value(QLatin1String("ok")).toBool() && isRelayToken(signupToken)
-        && isRelayToken(claim)) {
+    if (message.value(QLatin1String("ok")).toBool() && RelayServerAddress::isRelayToken(signupToken)
+        && RelayServerAddress::isRelayToken(claim)) {
         m_signupClaim = claim;
         m_mode = ModeSignupStatus;
         qInfo().noquote() << "Web Remote: the server gave a sign-up token, waiting for the account";
@@ -857,152 +700,22 @@ bool WebRemoteRelayClient::requestQrLogin()
 {
     if (m_state != Ready || !m_handedOver || !m_channel)
         return false;
-    sendMessage(typed("qr_login"));
-    m_qrRows.clear();
-    m_qrNumber = 0;
-    m_qrMessage.clear();
-    m_qrOk = false;
-    m_qrState = QrRequested;
-    m_qrTimerMs = kQrRequestTimeoutMs;
-    startTimer(m_qrTimer, m_qrTimerMs);
-    emit qrLoginChangedSignal();
+    m_qrLogin.request();
     return true;
-}
-
-int WebRemoteRelayClient::qrExpiryMs(const QJsonObject &message) const
-{
-    const double raw = message.value(QLatin1String("expiresInMs")).toDouble();
-    const qint64 expires
-        = qBound(qint64(1000), qint64(qBound(-1.0, raw, 600000.0)), qint64(600000));
-    return int(expires + 5000);
 }
 
 void WebRemoteRelayClient::relayMessageSlot(const QJsonObject &message)
 {
-    if (!m_handedOver)
-        return;
-    const QString type = text(message, "type");
-    if (type == QLatin1String("qr_login_result")) {
-        if (m_qrState != QrRequested)
-            return;
-        if (!message.value(QLatin1String("ok")).toBool()) {
-            const QString code = text(message, "error");
-            if (code == QLatin1String("TOO MANY ATTEMPTS"))
-                finishQrLogin(tr("Too many QR codes. Please try again later."), false);
-            else
-                finishQrLogin(tr("No QR code could be made (%1).").arg(code.left(64)), false);
-            return;
-        }
-        const QJsonArray array = message.value(QLatin1String("qr")).toArray();
-        const QString address = text(message, "address");
-        const qsizetype marker = address.indexOf(QLatin1String("#login="));
-        const bool usable = array.size() >= kQrMinRows && array.size() <= kQrMaxRows
-            && address.size() <= kQrMaxAddressLength && marker >= 0
-            && isRelayToken(address.mid(marker + 7));
-        if (!usable) {
-            finishQrLogin(incompleteText(), false);
-            return;
-        }
-        QStringList rows;
-        rows.reserve(array.size());
-        for (const QJsonValue &row : array)
-            rows.append(row.toString());
-        m_qrRows = rows;
-        m_qrState = QrShown;
-        m_qrTimerMs = qrExpiryMs(message);
-        startTimer(m_qrTimer, m_qrTimerMs);
-        emit qrLoginChangedSignal();
-    } else if (type == QLatin1String("qr_login_request")) {
-        if (m_qrState != QrShown)
-            return;
-        const QJsonValue value = message.value(QLatin1String("number"));
-        const double number = value.toDouble();
-        if (!value.isDouble() || number != double(int(number)) || number < 10 || number > 99)
-            return;
-        m_qrNumber = int(number);
-        m_qrRows.clear();
-        m_qrState = QrAsked;
-        m_qrTimerMs = qrExpiryMs(message);
-        startTimer(m_qrTimer, m_qrTimerMs);
-        emit qrLoginChangedSignal();
-    } else if (type == QLatin1String("qr_login_end")) {
-        if (m_qrState < QrShown)
-            return;
-        const QString result = text(message, "result");
-        if (result == QLatin1String("done")) {
-            qInfo().noquote() << "Web Remote: a browser logged in with the QR code";
-            finishQrLogin(tr("Your mobile device is logged in."), true);
-        } else if (result == QLatin1String("already")) {
-            qInfo().noquote()
-                << "Web Remote: the QR code was opened by a browser that is logged in already";
-            finishQrLogin(tr("Your mobile device is logged in already."), true);
-        } else if (result == QLatin1String("cancelled")) {
-            finishQrLogin(tr("The login was cancelled on the device."), false);
-        } else if (m_qrState == QrAllowed) {
-            finishQrLogin(QString(), false);
-        } else if (m_qrState == QrAsked) {
-            finishQrLogin(tr("The time to allow the login is over."), false);
-        } else {
-            finishQrLogin(tr("The QR code has expired."), false);
-        }
-    }
+    if (m_handedOver)
+        m_qrLogin.handleMessage(message);
 }
 
 void WebRemoteRelayClient::answerQrLogin(bool allow)
 {
-    if (m_qrState != QrAsked)
-        return;
-    QJsonObject answer = typed("qr_login_answer");
-    answer.insert(QStringLiteral("allow"), allow);
-    sendMessage(answer);
-    qInfo().noquote() << "Web Remote: the login with the QR code was"
-                      << (allow ? "allowed" : "refused");
-    if (!allow) {
-        finishQrLogin(QString(), false);
-        return;
-    }
-    m_qrRows.clear();
-    m_qrState = QrAllowed;
-    m_qrTimerMs = kQrAllowedTimeoutMs;
-    startTimer(m_qrTimer, m_qrTimerMs);
-    emit qrLoginChangedSignal();
+    m_qrLogin.answer(allow);
 }
 
 void WebRemoteRelayClient::cancelQrLogin()
 {
-    if (m_qrState != QrRequested && m_qrState != QrShown && m_qrState != QrAsked)
-        return;
-    sendMessage(typed("qr_login_cancel"));
-    finishQrLogin(QString(), false);
-}
-
-void WebRemoteRelayClient::finishQrLogin(const QString &message, bool ok)
-{
-    if (m_qrState == QrIdle)
-        return;
-    m_qrRows.clear();
-    m_qrNumber = 0;
-    m_qrMessage = message;
-    m_qrOk = ok;
-    m_qrState = QrIdle;
-    m_qrTimer.stop();
-    emit qrLoginChangedSignal();
-}
-
-void WebRemoteRelayClient::qrTimerSlot()
-{
-    switch (m_qrState) {
-    case QrAllowed:
-        finishQrLogin(QString(), false);
-        break;
-    case QrRequested:
-        finishQrLogin(tr("The server did not answer."), false);
-        break;
-    case QrShown:
-    case QrAsked:
-        finishQrLogin(tr("The QR code has expired."), false);
-        break;
-    default:
-        break;
-    }
+    m_qrLogin.cancel();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "foundation/LastError.h"
+#include "webremote/RelayDialer.h"
+#include "webremote/RelayQrLogin.h"
+#include "webremote/RelayServerAddress.h"
 
 #include <QHostAddress>
 #include <QHostInfo>
@@ -20,16 +23,6 @@ class QRandomGenerator;
 class QSslError;
 class WebRemoteHub;
 class WebSocketChannel;
-
-// The parsed address of the relay server.
-struct RelayEndpoint
-{
-    bool secure = true;
-    QString host;
-    quint16 port = 443;
-    QString path;
-    QString hostHeader;
-};
 
 // The program's one outgoing connection to the relay server of the web remote:
 // address checks, lookup, TCP/TLS socket, WebSocket channel, back-off retries,
@@ -54,22 +47,16 @@ public:
         Retrying = 3,
         WaitingForAccount = 4
     };
-    enum QrLoginState { QrIdle = 0, QrRequested = 1, QrShown = 2, QrAsked = 3, QrAllowed = 4 };
+    using QrLoginState = RelayQrLogin::QrLoginState;
+    using enum RelayQrLogin::QrLoginState;
 
     static constexpr int kConnectTimeoutMs = 15000;
-    static constexpr int kLeastNetworkWaitMs = 1000;
+    static constexpr int kLeastNetworkWaitMs = RelayDialer::kLeastNetworkWaitMs;
     static constexpr int kUnpairTimeoutMs = 5000;
-    static constexpr int kAddressTimeoutMs = 4000;
     static constexpr int kWatchdogMs = 10000;
     static constexpr int kStableMs = 30000;
     static constexpr int kRetryCapMs = 30000;
     static constexpr int kPersistentRetryCapMs = 300000;
-    static constexpr int kQrRequestTimeoutMs = 15000;
-    static constexpr int kQrAllowedTimeoutMs = 360000;
-    static constexpr int kQrMinRows = 21;
-    static constexpr int kQrMaxRows = 177;
-    static constexpr int kQrMaxAddressLength = 512;
-    static constexpr int kMaxAccountLength = 254;
 
     // Starts a host lookup that ends in hostFoundSlot with a QHostInfo whose
     // lookupId() is the returned id. Tests give one that answers from a table.
@@ -82,12 +69,8 @@ public:
 
     static QString defaultServerUrl();
     static bool isProductionServer();
-    static QString supportAddress();
     bool isValidServerAddress(const QString &text);
     bool parseServerAddress(const QString &text, RelayEndpoint &out);
-    // Exactly 43 characters of A-Z, a-z, 0-9, '_' and '-'.
-    static bool isRelayToken(const QString &text);
-    static QString sanitizeAccountName(const QString &text);
     static QString signupPageUrl(const QString &server, const QString &signupToken);
 
     bool login(const QString &server, const QString &deviceId, const QString &token);
@@ -121,14 +104,14 @@ public:
     int retryDelayMs() const { return m_retryDelayMs; }
     // The wait the last scheduleRetry chose, before any time scale.
     int lastRetryWaitMs() const { return m_lastRetryWaitMs; }
-    int qrState() const { return m_qrState; }
-    QStringList qrRows() const { return m_qrRows; }
-    int qrNumber() const { return m_qrNumber; }
-    QString qrMessage() const { return m_qrMessage; }
-    bool qrOk() const { return m_qrOk; }
+    int qrState() const { return m_qrLogin.state(); }
+    QStringList qrRows() const { return m_qrLogin.rows(); }
+    int qrNumber() const { return m_qrLogin.number(); }
+    QString qrMessage() const { return m_qrLogin.message(); }
+    bool qrOk() const { return m_qrLogin.ok(); }
     // The QR timer's last interval, before any time scale.
-    int qrTimerIntervalMs() const { return m_qrTimerMs; }
-    bool isAddressTimerActive() const { return m_addressTimer.isActive(); }
+    int qrTimerIntervalMs() const { return m_qrLogin.timerIntervalMs(); }
+    bool isAddressTimerActive() const { return m_dialer.isAddressTimerActive(); }
     bool isWatchdogActive() const { return m_watchdogTimer.isActive(); }
     WebSocketChannel *channel() const;
 
@@ -152,7 +135,6 @@ signals:
 public slots:
     void connectNowSlot();
     void hostFoundSlot(const QHostInfo &hostInfo);
-    void socketReadySlot();
     void textReceivedSlot(const QString &text);
     void channelClosedSlot(quint16 code, const QString &reason);
     void pingTimerSlot();
@@ -161,9 +143,8 @@ public slots:
 private:
     bool startAttempt(const QString &server);
     void setState(int state, const QString &text);
-    void connectToNextAddress();
-    void socketErrorSlot();
-    void sslErrorsSlot(const QList<QSslError> &errors);
+    // Builds the channel on the socket the dialer connected.
+    void socketReadySlot(QAbstractSocket *socket);
     void connectionFailed(const QString &error);
     void scheduleRetry();
     void dropConnection();
@@ -176,9 +157,6 @@ private:
     void handleSignupStatusResult(const QJsonObject &message);
     void sendLogin();
     void sendModeMessage();
-    void finishQrLogin(const QString &message, bool ok);
-    void qrTimerSlot();
-    int qrExpiryMs(const QJsonObject &message) const;
     // The interval times the time scale, at least leastMs: a scaled-down
     // wait for the network (connect, next address, unpair) keeps a second,
     // which a busy machine may take even on loopback.
@@ -195,10 +173,7 @@ private:
     QString m_stateText;
     QString m_lastConnectionError;
     bool m_persistentLoginError = false;
-    QList<QHostAddress> m_addresses;
-    int m_lookupId = -1;
     bool m_channelOpen = false;
-    QPointer<QAbstractSocket> m_socket;
     QPointer<WebSocketChannel> m_channel;
     int m_silentPeriods = 0;
     int m_retryDelayMs = 1000;
@@ -210,22 +185,16 @@ private:
     QString m_signupClaim;
     QString m_pendingCancelClaim;
     QString m_lastLoginError;
-    int m_qrState = QrIdle;
-    QStringList m_qrRows;
-    int m_qrNumber = 0;
-    QString m_qrMessage;
-    bool m_qrOk = false;
-    int m_qrTimerMs = 0;
 
     QTimer m_connectTimer;
-    QTimer m_addressTimer;
     QTimer m_retryTimer;
     QTimer m_watchdogTimer;
     QTimer m_stableTimer;
-    QTimer m_qrTimer;
 
     double m_timeScale = 1.0;
     QRandomGenerator *m_random = nullptr;
     HostLookup m_hostLookup;
-    QSslConfiguration m_sslConfiguration;
+    RelayDialer m_dialer;
+    // After the timers and the seams it uses: built last, gone first.
+    RelayQrLogin m_qrLogin;
 };

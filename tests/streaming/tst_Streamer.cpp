@@ -1,3 +1,4 @@
+#include "LoopbackPort.h"
 #include "MessageCapture.h"
 #include "TestGuard.h"
 
@@ -37,6 +38,7 @@ private slots:
     void listenerUpdatesNeedAStream();
     void stopLeavesDisconnectedWithoutSignal();
     void caFileThatCannotBeReadIsReported();
+    void refusedTitleConnectionIsRecordedAndLeavesTheStream();
 };
 
 void TestStreamer::reconnectDelayIsRoundedAndNeverBelow100ms_data()
@@ -317,6 +319,26 @@ void TestStreamer::caFileThatCannotBeReadIsReported()
     QCOMPARE(streamer.getLastErrorCode(), Streamer::kCaErrorCode);
     QCOMPARE(streamer.getLastErrorMessage(),
         QStringLiteral("Streamer::setCaFileAndDirectory: Failed to set CA file and directory"));
+}
+
+// The title travels on a connection of its own: a server that refuses it is
+// recorded under the streamer's name and method, and the stream is left alone.
+void TestStreamer::refusedTitleConnectionIsRecordedAndLeavesTheStream()
+{
+    Streamer streamer(1, false);
+    QSignalSpy lost(&streamer, &Streamer::connectionLostSignal);
+    streamer.setName(QStringLiteral("Station A"));
+    streamer.setAddress(QStringLiteral("127.0.0.1"));
+    streamer.setPort(LoopbackPort::freeTcpPort());
+    QCOMPARE(streamer.updateSong(QStringLiteral("Artist - Title")), Streamer::NoError);
+    QCOMPARE(streamer.getCurrentSong(), QStringLiteral("Artist - Title"));
+    QTRY_COMPARE_WITH_TIMEOUT(streamer.getLastErrorCode(), Streamer::kSocketErrorCode, 10000);
+    QCOMPARE(streamer.getLastErrorMessage(),
+        QStringLiteral("[Station A] Streamer::updateSongErrorOccurredSlot: Socket error "
+                       "(Connection refused)"));
+    QCOMPARE(streamer.getState(), Streamer::Disconnected);
+    QVERIFY(!streamer.isReconnecting());
+    QCOMPARE(lost.size(), 0);
 }
 
 ORVIX_TEST_MAIN_APP(TestStreamer, QCoreApplication)

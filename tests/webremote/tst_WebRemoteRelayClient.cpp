@@ -6,6 +6,7 @@
 
 #include "remote/CommandRouter.h"
 #include "webremote/QrCodeWidget.h"
+#include "webremote/RelayServerAddress.h"
 #include "webremote/WebRemoteHub.h"
 #include "webremote/WebRemoteRelayClient.h"
 #include "webremote/WebRemoteSession.h"
@@ -279,17 +280,17 @@ void TestWebRemoteRelayClient::serverAddressRules()
 
 void TestWebRemoteRelayClient::tokensAccountsAndSignupPage()
 {
-    QVERIFY(WebRemoteRelayClient::isRelayToken(relayToken('a')));
-    QVERIFY(!WebRemoteRelayClient::isRelayToken(relayToken('a').left(42)));
-    QVERIFY(!WebRemoteRelayClient::isRelayToken(relayToken('a') + QLatin1Char('b')));
-    QVERIFY(!WebRemoteRelayClient::isRelayToken(QString(42, QLatin1Char('a')) + QLatin1Char('+')));
+    QVERIFY(RelayServerAddress::isRelayToken(relayToken('a')));
+    QVERIFY(!RelayServerAddress::isRelayToken(relayToken('a').left(42)));
+    QVERIFY(!RelayServerAddress::isRelayToken(relayToken('a') + QLatin1Char('b')));
+    QVERIFY(!RelayServerAddress::isRelayToken(QString(42, QLatin1Char('a')) + QLatin1Char('+')));
 
     const QString longName = QString(253, QLatin1Char('x')) + QStringLiteral(" yz");
-    QCOMPARE(WebRemoteRelayClient::sanitizeAccountName(longName + QString(45, QLatin1Char('q'))),
+    QCOMPARE(RelayServerAddress::sanitizeAccountName(longName + QString(45, QLatin1Char('q'))),
         QString(253, QLatin1Char('x')));
-    QCOMPARE(WebRemoteRelayClient::sanitizeAccountName(QStringLiteral(" dj é\t@x.org\n")),
+    QCOMPARE(RelayServerAddress::sanitizeAccountName(QStringLiteral(" dj é\t@x.org\n")),
         QStringLiteral("dj@x.org"));
-    QCOMPARE(WebRemoteRelayClient::sanitizeAccountName(QStringLiteral("   ")), QString());
+    QCOMPARE(RelayServerAddress::sanitizeAccountName(QStringLiteral("   ")), QString());
 
     QCOMPARE(
         WebRemoteRelayClient::signupPageUrl(QStringLiteral("https://relay.example//"), QString()),
@@ -448,7 +449,7 @@ void TestWebRemoteRelayClient::loginRefusalsRetryWithTheirTexts()
     rig.relay.answer(QStringLiteral("login"),
         { json({ { "type", "login_result" }, { "ok", false }, { "error", "ACCOUNT BLOCKED" } }) });
     const QString blocked = QStringLiteral("Your account is blocked. Please contact %1.")
-                                .arg(WebRemoteRelayClient::supportAddress());
+                                .arg(RelayServerAddress::supportAddress());
     QVERIFY(rig.waitFor([&] { return rig.client.stateText() == blocked; }));
     QCOMPARE(rig.client.state(), 3);
     QVERIFY(rig.client.isActive());
