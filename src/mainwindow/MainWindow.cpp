@@ -940,6 +940,7 @@ void MainWindow::setupCommandServer()
             m_commandRouter, &CommandRouter::commandResponseSlot, Qt::DirectConnection);
     m_commandServer = std::make_unique<NetworkCommandServer>();
     m_commandServer->setCommandRouter(m_commandRouter);
+    m_commandServer->setStatusPublisher(m_commandDispatcher->statusPublisher());
     m_commandDispatcher->registerNetworkCommands(m_commandRouter);
     auto &network = m_settings->networkControlSettings;
     if (network.allowFrom == QLatin1String("Disabled"))
