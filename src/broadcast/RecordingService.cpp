@@ -85,6 +85,9 @@ RecordingService::RecordingService(SettingsManager *settings, ActionErrorReporte
     , m_hooks(std::move(hooks))
 {
     m_fileSplitTimer.setTimerType(Qt::PreciseTimer);
+    // Its time and byte count change every second while recording.
+    if (m_widgets.infoLabel)
+        m_widgets.infoLabel->keepSteadySize();
     connect(&m_recordingInfoTimer, &QTimer::timeout, this, &RecordingService::recordingInfoTimerTick);
     connect(&m_fileSplitTimer, &QTimer::timeout, this, &RecordingService::fileSplitTimerTick);
 }

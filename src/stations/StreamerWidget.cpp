@@ -40,6 +40,8 @@ StreamerWidget::StreamerWidget(const QString &name, int stationIndex, QWidget *p
     Util::convertFontsToPixelSize(this);
     m_ui->streamerGroupBox->setTitle(m_name);
     m_ui->infoLabel->setNameLabel(m_ui->infoDescriptionLabel);
+    // Its time and byte count change every second on air.
+    m_ui->infoLabel->keepSteadySize();
     connect(m_ui->infoLabel, &ClickableLabel::clicked, this, &StreamerWidget::infoLabelClickedSlot);
     connect(&m_infoTimer, &QTimer::timeout, this, &StreamerWidget::infoTimerTimeoutSlot);
     if (!indexValid()) {
