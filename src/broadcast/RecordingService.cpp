@@ -64,6 +64,18 @@ constexpr qint64 kWavSplitSize = 4293918719LL;
 
 } // namespace
 
+namespace {
+
+// A style sheet set again re-polishes the label and its layout even when it
+// is the same; the info tick runs ten times a second.
+void restyle(QWidget *label, const QString &style)
+{
+    if (label->styleSheet() != style)
+        label->setStyleSheet(style);
+}
+
+} // namespace
+
 RecordingService::RecordingService(SettingsManager *settings, ActionErrorReporter *actionErrors,
                                    Widgets widgets, Hooks hooks, QObject *parent)
     : QObject(parent)
@@ -73,6 +85,9 @@ RecordingService::RecordingService(SettingsManager *settings, ActionErrorReporte
     , m_hooks(std::move(hooks))
 {
     m_fileSplitTimer.setTimerType(Qt::PreciseTimer);
+    // Its time and byte count change every second while recording.
+    if (m_widgets.infoLabel)
+        m_widgets.infoLabel->keepSteadySize();
     connect(&m_recordingInfoTimer, &QTimer::timeout, this, &RecordingService::recordingInfoTimerTick);
     connect(&m_fileSplitTimer, &QTimer::timeout, this, &RecordingService::fileSplitTimerTick);
 }
@@ -255,7 +270,7 @@ void RecordingService::finishRecordingStop()
     m_recordingStopRequested = false;
     m_recordingStreamEndRequested = false;
 
-    m_widgets.infoLabel->setStyleSheet(QStringLiteral("color: palette(window-text);"));
+    restyle(m_widgets.infoLabel, QStringLiteral("color: palette(window-text);"));
     m_widgets.infoLabel->setText(tr("Not recording"));
     m_widgets.pathLabel->setText(QString());
     m_widgets.pathLabel->setToolTip(QString());
@@ -625,18 +640,18 @@ void RecordingService::setRecordingStatus(int status)
     }
     switch (status) {
     case 0:
-        m_widgets.infoLabel->setStyleSheet(QStringLiteral("color: palette(window-text);"));
+        restyle(m_widgets.infoLabel, QStringLiteral("color: palette(window-text);"));
         m_widgets.descriptionLabel->setText(tr("Recording Status"));
         m_widgets.infoLabel->setText(tr("Not recording"));
         m_widgets.infoLabel->setToolTip(QString());
         break;
     case 1:
-        m_widgets.infoLabel->setStyleSheet(QStringLiteral("color: rgb(20, 202, 20);"));
+        restyle(m_widgets.infoLabel, QStringLiteral("color: rgb(20, 202, 20);"));
         m_widgets.infoLabel->setText(tr("Recording"));
         m_widgets.infoLabel->setToolTip(QString());
         break;
     case 2:
-        m_widgets.infoLabel->setStyleSheet(QStringLiteral("QLabel { color: rgb(0, 0, 255); }"));
+        restyle(m_widgets.infoLabel, QStringLiteral("QLabel { color: rgb(0, 0, 255); }"));
         m_widgets.infoLabel->setText(tr("Scheduled"));
         break;
     default:
@@ -664,7 +679,7 @@ void RecordingService::recordingInfoTimerTick()
                               : QStringLiteral("color: palette(window-text);");
     if (recording && m_recordingSinkFailures > 0)
         style = QStringLiteral("color: rgb(230, 60, 40);");
-    m_widgets.infoLabel->setStyleSheet(style);
+    restyle(m_widgets.infoLabel, style);
     switch (m_settings->recordSettings.infoLabelType) {
     case SettingsManager::InfoLabelData:
         m_widgets.descriptionLabel->setText(tr("Recording Data"));

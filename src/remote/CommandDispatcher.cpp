@@ -106,6 +106,8 @@ CommandDispatcher::CommandDispatcher(CommandTarget &target, SettingsManager *set
     : QObject(parent)
     , m_errors(errors)
     , m_status(target, settings)
+    , m_publisher([this] { return compactJson(m_status.buildStatusJson()).toUtf8(); },
+          [this] { return compactJson(m_status.buildStatusJsonV1()).toUtf8(); })
     , m_stationCommands(target, settings, errors, replyFunction())
     , m_mixerCommands(target, replyFunction())
     , m_playerCommands(target.player(), replyFunction())
@@ -135,6 +137,10 @@ void CommandDispatcher::networkCommandReceivedSlot(const QString &command, const
     const auto handler = m_handlers.constFind(command);
     if (handler != m_handlers.cend())
         (*handler)(command, parameter);
+    // What the command changed reaches the published status before the next
+    // request that the reader answers.
+    if (StatusPublisher::Shared::documentOf(command) < 0)
+        m_publisher.refreshWanted();
 }
 
 CommandReply CommandDispatcher::replyFunction()
@@ -144,12 +150,16 @@ CommandReply CommandDispatcher::replyFunction()
 
 void CommandDispatcher::replyToCommand(const QString &reply)
 {
+    // The command may have changed what the published status shows.
+    m_publisher.invalidate();
     emit networkCommandResponseSignal(reply);
 }
 
 void CommandDispatcher::commandGetStatus(const QString &command, const QString &)
 {
-    replyToCommand(compactJson(command == QLatin1String("GET STATUS V1")
-                                   ? m_status.buildStatusJsonV1()
-                                   : m_status.buildStatusJson()));
+    const bool v1 = command == QLatin1String("GET STATUS V1");
+    const QString text
+        = compactJson(v1 ? m_status.buildStatusJsonV1() : m_status.buildStatusJson());
+    m_publisher.publish(v1 ? StatusPublisher::StatusV1 : StatusPublisher::Status, text.toUtf8());
+    emit networkCommandResponseSignal(text);
 }

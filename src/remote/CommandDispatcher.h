@@ -6,6 +6,7 @@
 #include "remote/ShowCommands.h"
 #include "remote/StationCommands.h"
 #include "remote/StatusDocuments.h"
+#include "remote/StatusPublisher.h"
 
 #include <QObject>
 
@@ -31,6 +32,7 @@ public:
     // and whether only the web remote may send it.
     void registerNetworkCommands(CommandRouter *router) const;
     const StatusDocuments &statusDocuments() const { return m_status; }
+    StatusPublisher *statusPublisher() { return &m_publisher; }
 
 public slots:
     void networkCommandReceivedSlot(const QString &command, const QString &parameter);
@@ -45,6 +47,7 @@ private:
 
     ActionErrorReporter *m_errors;
     StatusDocuments m_status;
+    StatusPublisher m_publisher;
     StationCommands m_stationCommands;
     MixerCommands m_mixerCommands;
     PlayerCommands m_playerCommands;

@@ -103,6 +103,7 @@ void CommandRouter::dropRequester(QObject *requester)
 void CommandRouter::run(const Request &request)
 {
     m_busy = true;
+    m_busyShared->store(true);
     const quint64 run = ++m_runCounter;
     m_current = request;
     const QString command = request.command;
@@ -122,6 +123,9 @@ void CommandRouter::commandResponseSlot(const QString &response)
     m_busy = false;
     if (request.requester && request.reply)
         request.reply(response);
+    // Cleared once the reply is on its way, so nothing answered elsewhere
+    // overtakes it; the reply may have started the next command.
+    m_busyShared->store(m_busy);
     if (!m_queue.isEmpty())
         scheduleQueue();
 }

@@ -6,7 +6,9 @@
 #include <QPointer>
 #include <QString>
 
+#include <atomic>
 #include <functional>
+#include <memory>
 
 class QTimer;
 
@@ -48,6 +50,9 @@ public:
     bool isWebRemoteOnly(const QString &name) const;
     bool needsParameter(const QString &name) const;
     bool isBusy() const { return m_busy; }
+    // The busy state for a reader on another thread; it stays set until the
+    // reply of the running command has been handed on.
+    std::shared_ptr<const std::atomic<bool>> busyFlag() const { return m_busyShared; }
 
     bool tryRunNow(
         const QString &command, const QString &parameter, QObject *requester, ReplyFunction reply);
@@ -74,6 +79,7 @@ private:
     QList<Request> m_queue;
     Request m_current;
     bool m_busy = false;
+    std::shared_ptr<std::atomic<bool>> m_busyShared = std::make_shared<std::atomic<bool>>(false);
     quint64 m_runCounter = 0;
     QTimer *m_queueTimer = nullptr;
 };

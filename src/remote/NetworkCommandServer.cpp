@@ -1,49 +1,93 @@
 #include "NetworkCommandServer.h"
 
 #include "CommandRouter.h"
+#include "foundation/BlockingCall.h"
+#include "remote/StatusPublisher.h"
+#include "remote/UdpCommandReader.h"
 
 #include <QDebug>
 #include <QHostAddress>
-#include <QUdpSocket>
+#include <QThread>
 
 #include <algorithm>
 
-namespace {
+NetworkCommandServer::NetworkCommandServer(QObject *parent)
+    : QObject(parent)
+    , m_thread(std::make_unique<QThread>())
+    , m_reader(new UdpCommandReader)
+{
+    m_thread->setObjectName(QStringLiteral("UDP commands"));
+    m_reader->moveToThread(m_thread.get());
+    connect(m_reader, &UdpCommandReader::datagramReceived, this,
+        &NetworkCommandServer::handleDatagram, Qt::QueuedConnection);
+    connect(m_reader, &UdpCommandReader::oversizedDatagram, this,
+        &NetworkCommandServer::handleOversized, Qt::QueuedConnection);
+    connect(m_reader, &UdpCommandReader::statusRefreshWanted, this, [this] {
+        if (m_publisher)
+            m_publisher->startRefreshing();
+    }, Qt::QueuedConnection);
+    m_thread->start();
+}
 
-// One reply datagram; a reply too long for one datagram is logged and
-// replaced, so the sender still gets exactly one answer.
-void sendReply(QUdpSocket *socket, NetworkCommandServer *server, const QString &text,
-    const QHostAddress &host, quint16 port)
+NetworkCommandServer::~NetworkCommandServer()
+{
+    // The socket and its notifiers end on the thread that reads them; the
+    // reader itself once that thread has finished.
+    UdpCommandReader *reader = m_reader;
+    BlockingCall::run(reader, [reader] { reader->shutdown(); });
+    m_thread->quit();
+    m_thread->wait();
+    delete m_reader;
+}
+
+void NetworkCommandServer::setCommandRouter(CommandRouter *router)
+{
+    m_router = router;
+    shareStatus();
+}
+
+void NetworkCommandServer::setStatusPublisher(StatusPublisher *publisher)
+{
+    m_publisher = publisher;
+    shareStatus();
+}
+
+void NetworkCommandServer::shareStatus()
+{
+    UdpCommandReader *reader = m_reader;
+    std::shared_ptr<StatusPublisher::Shared> status
+        = m_publisher ? m_publisher->shared() : nullptr;
+    std::shared_ptr<const std::atomic<bool>> busy = m_router ? m_router->busyFlag() : nullptr;
+    BlockingCall::run(reader, [reader, status, busy] { reader->setStatus(status, busy); });
+}
+
+void NetworkCommandServer::setMaxDatagramSize(int bytes)
+{
+    UdpCommandReader *reader = m_reader;
+    BlockingCall::run(reader, [reader, bytes] { reader->setMaxDatagramSize(bytes); });
+}
+
+void NetworkCommandServer::sendReply(const QString &text, const QHostAddress &host, quint16 port)
 {
     QByteArray bytes = text.toUtf8();
-    if (bytes.size() > NetworkCommandServer::kMaxReplySize) {
-        server->setLastError(
+    if (bytes.size() > kMaxReplySize) {
+        setLastError(
             QStringLiteral(
                 "NetworkCommandServer::sendReply: reply of %1 bytes does not fit one datagram")
                 .arg(bytes.size()),
-            NetworkCommandServer::ReplyTooLarge, LOG_WARNING);
+            ReplyTooLarge, LOG_WARNING);
         bytes = QByteArrayLiteral("ERROR: REPLY TOO LARGE");
     }
-    if (socket->writeDatagram(bytes, host, port) < 0
-        && socket->error() == QAbstractSocket::DatagramTooLargeError)
-        socket->writeDatagram(QByteArrayLiteral("ERROR: REPLY TOO LARGE"), host, port);
+    UdpCommandReader *reader = m_reader;
+    reader->addPending();
+    QMetaObject::invokeMethod(
+        reader, [reader, bytes, host, port] { reader->sendPosted(bytes, host, port); },
+        Qt::QueuedConnection);
 }
-
-} // namespace
-
-NetworkCommandServer::NetworkCommandServer(QObject *parent)
-    : QObject(parent)
-    , m_socket(new QUdpSocket(this))
-{
-    connect(
-        m_socket, &QUdpSocket::readyRead, this, &NetworkCommandServer::processPendingDatagramsSlot);
-}
-
-NetworkCommandServer::~NetworkCommandServer() = default;
 
 bool NetworkCommandServer::start(quint16 port, const QString &allowFrom)
 {
-    if (m_socket->state() == QAbstractSocket::BoundState || m_boundPort != 0)
+    if (m_boundPort != 0)
         stop();
     QHostAddress address;
     if (allowFrom == QLatin1String("Local only")) {
@@ -57,11 +101,14 @@ bool NetworkCommandServer::start(quint16 port, const QString &allowFrom)
     }
     const int asked = port;
     const int last = std::min(asked + 99, 65535);
+    UdpCommandReader *reader = m_reader;
     for (int candidate = asked; candidate <= last; ++candidate) {
-        // No address reuse: a second instance must not share the port.
-        if (!m_socket->bind(address, quint16(candidate), QAbstractSocket::DontShareAddress))
+        quint16 bound = 0;
+        BlockingCall::run(reader,
+            [reader, address, candidate, &bound] { bound = reader->bind(address, quint16(candidate)); });
+        if (bound == 0)
             continue;
-        m_boundPort = m_socket->localPort();
+        m_boundPort = bound;
         if (m_boundPort != asked)
             qInfo().noquote() << "Network command server: port" << asked << "was busy, bound to"
                               << m_boundPort << "instead";
@@ -81,8 +128,8 @@ bool NetworkCommandServer::start(quint16 port, const QString &allowFrom)
 
 void NetworkCommandServer::stop()
 {
-    if (m_socket->state() != QAbstractSocket::UnconnectedState)
-        m_socket->close();
+    UdpCommandReader *reader = m_reader;
+    BlockingCall::run(reader, [reader] { reader->close(); });
     m_boundPort = 0;
     qInfo().noquote() << "Network command server stopped";
 }
@@ -101,98 +148,65 @@ void NetworkCommandServer::splitRequest(
     *parameter = colon < 0 ? QString() : text.mid(colon + 1);
 }
 
-void NetworkCommandServer::processPendingDatagramsSlot()
+void NetworkCommandServer::handleOversized(qint64 size, const QHostAddress &host, quint16 port)
 {
-    while (m_socket->hasPendingDatagrams()) {
-        QHostAddress host;
-        quint16 senderPort = 0;
-        // The size is known before the datagram is read: the cap comes first.
-        const qint64 size = m_socket->pendingDatagramSize();
-        if (size > m_maxDatagramSize) {
-            char discard = 0;
-            m_socket->readDatagram(&discard, 0, &host, &senderPort);
-            if (!m_router)
-                continue;
-            setLastError(ORVIX_METHOD + QStringLiteral("Refused a datagram of %1 bytes").arg(size),
-                DatagramTooLarge, LOG_WARNING);
-            sendReply(
-                m_socket, this, QStringLiteral("ERROR: DATAGRAM TOO LARGE"), host, senderPort);
-            continue;
-        }
-        Waiting waiting;
-        waiting.datagram = QByteArray(std::max<qint64>(size, 0), Qt::Uninitialized);
-        const qint64 got = m_socket->readDatagram(
-            waiting.datagram.data(), waiting.datagram.size(), &host, &senderPort);
-        if (got < 0)
-            break;
-        waiting.datagram.truncate(got);
-        if (!m_router)
-            continue;
-        if (m_router->isBusy() || m_waiting.size() >= kMaxWaiting) {
-            sendReply(m_socket, this, QStringLiteral("BUSY"), host, senderPort);
-            continue;
-        }
-        waiting.host = host;
-        waiting.port = senderPort;
-        m_waiting.append(std::move(waiting));
+    if (m_router) {
+        setLastError(ORVIX_METHOD + QStringLiteral("Refused a datagram of %1 bytes").arg(size),
+            DatagramTooLarge, LOG_WARNING);
+        sendReply(QStringLiteral("ERROR: DATAGRAM TOO LARGE"), host, port);
     }
-    // The commands run after this signal has returned: the socket does not
-    // signal again while its own signal is being delivered, so a command that
-    // runs a nested event loop from inside it would hold every later datagram
-    // back instead of answering it "BUSY".
-    if (!m_waiting.isEmpty() && !m_handlingScheduled) {
-        m_handlingScheduled = true;
-        QMetaObject::invokeMethod(
-            this, &NetworkCommandServer::handleWaitingDatagrams, Qt::QueuedConnection);
-    }
+    UdpCommandReader *reader = m_reader;
+    QMetaObject::invokeMethod(reader, [reader] { reader->donePosted(); }, Qt::QueuedConnection);
 }
 
-void NetworkCommandServer::handleWaitingDatagrams()
+void NetworkCommandServer::handleDatagram(
+    const QByteArray &datagram, const QHostAddress &host, quint16 port)
 {
-    m_handlingScheduled = false;
-    while (!m_waiting.isEmpty()) {
-        const Waiting waiting = m_waiting.takeFirst();
-        if (!m_router)
-            continue;
-        const QHostAddress &host = waiting.host;
-        const quint16 senderPort = waiting.port;
-        if (m_router->isBusy()) {
-            sendReply(m_socket, this, QStringLiteral("BUSY"), host, senderPort);
-            continue;
-        }
-        QString command;
-        QString parameter;
-        splitRequest(waiting.datagram, &command, &parameter);
-        // Refusals answer and go on: datagrams already waiting would otherwise
-        // wait for one more to arrive.
-        if (!m_router->isKnownCommand(command) || m_router->isWebRemoteOnly(command)) {
-            setLastError(ORVIX_METHOD + QStringLiteral("Received unknown command: ") + command,
-                UnknownCommand, LOG_WARNING);
-            sendReply(m_socket, this, QStringLiteral("UNKNOWN COMMAND"), host, senderPort);
-            continue;
-        }
-        const bool needsParameter = m_router->needsParameter(command);
-        if (needsParameter && parameter.isEmpty()) {
-            setLastError(ORVIX_METHOD
-                    + QStringLiteral("Command %1 requires parameter, but no parameter was supplied")
-                          .arg(command),
-                MissingParameter, LOG_WARNING);
-            sendReply(m_socket, this, QStringLiteral("MISSING PARAMETER"), host, senderPort);
-            continue;
-        }
-        if (!command.contains(QLatin1String("STATUS"))) {
-            if (needsParameter)
-                qDebug().noquote() << QStringLiteral("Executing command %1 with parameter %2")
-                                          .arg(command, parameter);
-            else
-                qDebug().noquote() << QStringLiteral("Executing command %1").arg(command);
-        }
-        QPointer<QUdpSocket> socket = m_socket;
-        QPointer<NetworkCommandServer> self = this;
-        m_router->tryRunNow(
-            command, parameter, this, [socket, self, host, senderPort](const QString &response) {
-                if (socket && self)
-                    sendReply(socket, self, response, host, senderPort);
-            });
+    handleDatagramNow(datagram, host, port);
+    // Posted after the replies it sent: the reader counts it done after them.
+    UdpCommandReader *reader = m_reader;
+    QMetaObject::invokeMethod(reader, [reader] { reader->donePosted(); }, Qt::QueuedConnection);
+}
+
+void NetworkCommandServer::handleDatagramNow(
+    const QByteArray &datagram, const QHostAddress &host, quint16 senderPort)
+{
+    if (!m_router)
+        return;
+    // A datagram that arrives while a command runs (also one that runs a
+    // nested event loop) is answered at once.
+    if (m_router->isBusy()) {
+        sendReply(QStringLiteral("BUSY"), host, senderPort);
+        return;
     }
+    QString command;
+    QString parameter;
+    splitRequest(datagram, &command, &parameter);
+    if (!m_router->isKnownCommand(command) || m_router->isWebRemoteOnly(command)) {
+        setLastError(ORVIX_METHOD + QStringLiteral("Received unknown command: ") + command,
+            UnknownCommand, LOG_WARNING);
+        sendReply(QStringLiteral("UNKNOWN COMMAND"), host, senderPort);
+        return;
+    }
+    const bool needsParameter = m_router->needsParameter(command);
+    if (needsParameter && parameter.isEmpty()) {
+        setLastError(ORVIX_METHOD
+                + QStringLiteral("Command %1 requires parameter, but no parameter was supplied")
+                      .arg(command),
+            MissingParameter, LOG_WARNING);
+        sendReply(QStringLiteral("MISSING PARAMETER"), host, senderPort);
+        return;
+    }
+    if (!command.contains(QLatin1String("STATUS"))) {
+        if (needsParameter)
+            qDebug().noquote()
+                << QStringLiteral("Executing command %1 with parameter %2").arg(command, parameter);
+        else
+            qDebug().noquote() << QStringLiteral("Executing command %1").arg(command);
+    }
+    QPointer<NetworkCommandServer> self = this;
+    m_router->tryRunNow(command, parameter, this, [self, host, senderPort](const QString &response) {
+        if (self)
+            self->sendReply(response, host, senderPort);
+    });
 }

@@ -4,17 +4,23 @@
 #include "foundation/LastError.h"
 
 #include <QHostAddress>
-#include <QList>
 #include <QObject>
 #include <QPointer>
 
-class QUdpSocket;
+#include <memory>
+
+class QThread;
+class StatusPublisher;
+class UdpCommandReader;
 
 // The UDP text command server: one datagram per command ("CMD" or
 // "CMD:PARAM"), exactly one reply datagram to its sender for every datagram it
 // takes. Binds the configured port or, when that is busy, one of the 99 after
 // it. The binding scope ("Local only" or "Network") is its only access
 // control. GUI thread; created without parent and owned by the main window.
+// Its socket is read on a thread of its own (UdpCommandReader), which answers
+// status requests from the published documents; everything else is decided
+// here.
 class NetworkCommandServer : public QObject, public LastError
 {
     Q_OBJECT
@@ -39,35 +45,35 @@ public:
     explicit NetworkCommandServer(QObject *parent = nullptr);
     ~NetworkCommandServer() override;
 
-    void setCommandRouter(CommandRouter *router) { m_router = router; }
+    void setCommandRouter(CommandRouter *router);
+    // Status requests are answered from its documents while they are young;
+    // null (the default) sends every request through the router.
+    void setStatusPublisher(StatusPublisher *publisher);
     // allowFrom "Local only" binds 127.0.0.1, "Network" every address.
     bool start(quint16 port, const QString &allowFrom);
     void stop();
     quint16 boundPort() const { return m_boundPort; }
 
     // Lowers the datagram cap (tests cannot send a UDP datagram above 64 KiB).
-    void setMaxDatagramSize(int bytes) { m_maxDatagramSize = bytes; }
+    void setMaxDatagramSize(int bytes);
 
     // Splits a request as the wire protocol says: trailing CR and LF removed,
     // the word before the first colon, the rest the parameter; nothing trimmed.
     static void splitRequest(const QByteArray &datagram, QString *command, QString *parameter);
 
-public slots:
-    void processPendingDatagramsSlot();
+    // One reply datagram; a reply too long for one datagram is logged and
+    // replaced, so the sender still gets exactly one answer.
+    void sendReply(const QString &text, const QHostAddress &host, quint16 port);
 
 private:
-    struct Waiting
-    {
-        QByteArray datagram;
-        QHostAddress host;
-        quint16 port = 0;
-    };
-    void handleWaitingDatagrams();
+    void handleDatagram(const QByteArray &datagram, const QHostAddress &host, quint16 port);
+    void handleOversized(qint64 size, const QHostAddress &host, quint16 port);
+    void handleDatagramNow(const QByteArray &datagram, const QHostAddress &host, quint16 port);
+    void shareStatus();
 
-    QUdpSocket *m_socket = nullptr;
-    QList<Waiting> m_waiting;
-    bool m_handlingScheduled = false;
+    std::unique_ptr<QThread> m_thread;
+    UdpCommandReader *m_reader = nullptr;
     QPointer<CommandRouter> m_router;
+    QPointer<StatusPublisher> m_publisher;
     quint16 m_boundPort = 0;
-    int m_maxDatagramSize = kMaxDatagramSize;
 };

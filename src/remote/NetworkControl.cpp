@@ -23,6 +23,7 @@ NetworkControl::NetworkControl(QWidget *dialogParent, SettingsManager *settings,
         &CommandRouter::commandResponseSlot, Qt::DirectConnection);
     m_server = std::make_unique<NetworkCommandServer>();
     m_server->setCommandRouter(m_router);
+    m_server->setStatusPublisher(dispatcher->statusPublisher());
     dispatcher->registerNetworkCommands(m_router);
 }
 

@@ -19,6 +19,14 @@ const QString kBlueStyle = QStringLiteral(
 
 constexpr int kInfoTickMs = 100;
 
+// A style sheet set again re-polishes the label and its layout even when it
+// is the same; the info tick runs ten times a second.
+void restyle(QWidget *label, const QString &style)
+{
+    if (label->styleSheet() != style)
+        label->setStyleSheet(style);
+}
+
 } // namespace
 
 StreamerWidget::StreamerWidget(const QString &name, int stationIndex, QWidget *parent)
@@ -32,6 +40,8 @@ StreamerWidget::StreamerWidget(const QString &name, int stationIndex, QWidget *p
     Util::convertFontsToPixelSize(this);
     m_ui->streamerGroupBox->setTitle(m_name);
     m_ui->infoLabel->setNameLabel(m_ui->infoDescriptionLabel);
+    // Its time and byte count change every second on air.
+    m_ui->infoLabel->keepSteadySize();
     connect(m_ui->infoLabel, &ClickableLabel::clicked, this, &StreamerWidget::infoLabelClickedSlot);
     connect(&m_infoTimer, &QTimer::timeout, this, &StreamerWidget::infoTimerTimeoutSlot);
     if (!indexValid()) {
@@ -80,7 +90,7 @@ void StreamerWidget::updateTitle()
 void StreamerWidget::setInfoValue(const QString &text, const QString &styleSheet)
 {
     m_ui->infoLabel->setText(text);
-    m_ui->infoLabel->setStyleSheet(styleSheet);
+    restyle(m_ui->infoLabel, styleSheet);
 }
 
 void StreamerWidget::setStationState(StationState state)
@@ -106,7 +116,7 @@ void StreamerWidget::setStationState(StationState state)
         break;
     case StationState::Connected:
         m_connectTime = now();
-        m_ui->infoLabel->setStyleSheet(kGreenStyle);
+        restyle(m_ui->infoLabel, kGreenStyle);
         m_infoTimer.start(kInfoTickMs);
         m_streamedKBytes = 0.0;
         Util::setEnabledMovingFocus(m_ui->disconnectButton, true, m_ui->connectButton, false);

@@ -18,6 +18,40 @@ void ClickableLabel::setNameLabel(QLabel *label)
     setAccessibleName(label ? label->text() : QString());
 }
 
+void ClickableLabel::keepSteadySize()
+{
+    if (m_steady)
+        return;
+    m_steady = true;
+    m_designMinimum = minimumSize();
+    m_designMaximum = maximumSize();
+}
+
+void ClickableLabel::fitSteadySize()
+{
+    // The layout has placed the label by its first paint; later only a text
+    // that does not fit changes its size.
+    QSize size = this->size();
+    if (m_steadyFixed)
+        size = size.expandedTo(QLabel::sizeHint());
+    else
+        size = size.expandedTo(QLabel::minimumSizeHint());
+    m_steadyFixed = true;
+    if (minimumSize() != size || maximumSize() != size)
+        setFixedSize(size);
+}
+
+void ClickableLabel::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    if (m_steadyFixed
+        && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)) {
+        m_steadyFixed = false;
+        setMinimumSize(m_designMinimum);
+        setMaximumSize(m_designMaximum);
+    }
+}
+
 void ClickableLabel::clickIfEnabled()
 {
     if (isEnabled())
@@ -62,6 +96,9 @@ void ClickableLabel::keyPressEvent(QKeyEvent *event)
 
 void ClickableLabel::paintEvent(QPaintEvent *event)
 {
+    if (m_steady && (!m_steadyFixed || QLabel::sizeHint().width() > width()
+            || QLabel::sizeHint().height() > height()))
+        fitSteadySize();
     QLabel::paintEvent(event);
     if (!hasFocus())
         return;

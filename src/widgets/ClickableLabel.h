@@ -22,6 +22,14 @@ public:
     // The accessible press action.
     void clickIfEnabled();
 
+    // For a label whose text changes all the time (a running time, a byte
+    // count): from its first paint on it keeps the size the layout gave it,
+    // growing only when a text needs more, so that a new number lays out
+    // nothing around it (a widget of fixed size does not invalidate its
+    // parent's layout). A change of font or style lets the layout size it
+    // again.
+    void keepSteadySize();
+
 signals:
     void clicked();
 
@@ -30,7 +38,14 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void fitSteadySize();
+
     QPointer<QLabel> m_nameLabel;
+    bool m_steady = false;
+    bool m_steadyFixed = false;
+    QSize m_designMinimum;
+    QSize m_designMaximum;
 };

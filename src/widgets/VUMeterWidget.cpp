@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLinearGradient>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -68,6 +69,33 @@ struct Lane
     }
 };
 
+// Both lanes of a stereo block in one pass, in the order of Lane::add; false
+// when a sample is not finite, and the caller then takes the careful path.
+bool analyseFiniteStereo(const char *data, qint64 frames, Lane lane[2])
+{
+    float peak[2] = { 0.0f, 0.0f };
+    float sum[2] = { 0.0f, 0.0f };
+    bool finite = true;
+    for (qint64 n = 0; n < frames; ++n) {
+        for (int c = 0; c < 2; ++c) {
+            const float v = sampleAt(data, 2 * n + c);
+            const float a = std::fabs(v);
+            // False for NaN and infinity alike.
+            finite &= a <= FLT_MAX;
+            peak[c] = a > peak[c] ? a : peak[c];
+            sum[c] += v * v;
+        }
+    }
+    if (!finite)
+        return false;
+    for (int c = 0; c < 2; ++c) {
+        lane[c].peak = peak[c];
+        lane[c].sum = sum[c];
+        lane[c].count = int(frames);
+    }
+    return true;
+}
+
 } // namespace
 
 VUMeterWidget::VUMeterWidget(QWidget *parent, WidgetClock *clock)
@@ -92,8 +120,7 @@ VUMeterWidget::VUMeterWidget(QWidget *parent, WidgetClock *clock)
     }
     m_idleTimer = m_clock->createTimer(true, this);
     m_falloffTimer = m_clock->createTimer(false, this);
-    connect(
-        m_idleTimer, &WidgetTimer::timeout, this, [this] { m_falloffTimer->start(kFalloffMs); });
+    connect(m_idleTimer, &WidgetTimer::timeout, this, &VUMeterWidget::idleTimeout);
     connect(m_falloffTimer, &WidgetTimer::timeout, this, &VUMeterWidget::falloffStep);
 
     s_meters.append(this);
@@ -297,7 +324,13 @@ void VUMeterWidget::updateVUMeterSlot(const QByteArray &pcmBuf, int channelCount
 
     const char *data = pcmBuf.constData();
     Lane lane[2];
-    if (channelCount == 2 && m_style != MonoWithScale && m_style != MonoBarOnly) {
+    const bool stereoLanes
+        = channelCount == 2 && m_style != MonoWithScale && m_style != MonoBarOnly;
+    if (stereoLanes && analyseFiniteStereo(data, frameCount, lane)) {
+        // Every sample was finite: the common case, without a test per sample.
+    } else if (stereoLanes) {
+        lane[0] = Lane();
+        lane[1] = Lane();
         for (qint64 n = 0; n < frameCount; ++n) {
             lane[0].add(sampleAt(data, 2 * n));
             lane[1].add(sampleAt(data, 2 * n + 1));
@@ -353,7 +386,8 @@ void VUMeterWidget::updateVUMeterSlot(const QByteArray &pcmBuf, int channelCount
 
     detect(double(std::max(peakDb[0], peakDb[1])));
 
-    m_idleTimer->start(m_idleMs);
+    m_lastBlockNs = m_clock->nowNs();
+    armOnce(m_idleTimer, m_idleMs);
 
     if (m_clock->elapsedMs(m_tickStartNs) < kTickMs)
         return;
@@ -421,7 +455,8 @@ void VUMeterWidget::displayTick()
             m_holdDb[c] = tickPeak[c];
             m_holdFalling[c] = false;
             m_holdFall[c] = 0.0f;
-            m_holdTimer[c]->start(m_peakHoldMs);
+            m_holdSinceNs[c] = m_clock->nowNs();
+            armOnce(m_holdTimer[c], m_peakHoldMs);
         } else if (m_holdFalling[c]) {
             m_holdFall[c] += m_holdFallStep;
             m_holdDb[c] -= m_holdFall[c];
@@ -441,13 +476,55 @@ void VUMeterWidget::displayTick()
         emit lufsUpdated(m_shortTermLufs);
     }
 
-    if (isVisible() && needsRepaint())
+    if (!isVisible())
+        return;
+    if (!m_paintedValid) {
         update();
+        return;
+    }
+    // Only the bar that moved is painted again; the scale and the other bar
+    // stay as they are.
+    const Painted now = paintedValues();
+    for (int c = 0; c < 2; ++c) {
+        if (!channelMoved(now, c))
+            continue;
+        const QRect bar = barRect(c);
+        if (bar.isEmpty())
+            update();
+        else
+            update(bar);
+    }
+}
+
+void VUMeterWidget::armOnce(WidgetTimer *timer, int ms)
+{
+    if (!timer->isActive())
+        timer->start(ms);
+}
+
+bool VUMeterWidget::rearmIfEarly(WidgetTimer *timer, qint64 sinceNs, int ms)
+{
+    const qint64 leftNs = qint64(ms) * 1000000 - (m_clock->nowNs() - sinceNs);
+    if (leftNs <= 0)
+        return false;
+    timer->start(int((leftNs + 999999) / 1000000));
+    return true;
 }
 
 void VUMeterWidget::holdTimeout(int channel)
 {
+    // A newer hold value came while the timer ran: it stays its full time.
+    if (rearmIfEarly(m_holdTimer[channel], m_holdSinceNs[channel], m_peakHoldMs))
+        return;
     m_holdFalling[channel] = true;
+}
+
+void VUMeterWidget::idleTimeout()
+{
+    // Blocks kept coming while the timer ran: the idle time counts from the last.
+    if (rearmIfEarly(m_idleTimer, m_lastBlockNs, m_idleMs))
+        return;
+    m_falloffTimer->start(kFalloffMs);
 }
 
 void VUMeterWidget::falloffStep()
@@ -477,18 +554,38 @@ VUMeterWidget::Painted VUMeterWidget::paintedValues() const
     return v;
 }
 
+bool VUMeterWidget::channelMoved(const Painted &now, int c) const
+{
+    return std::fabs(now.rms[c] - m_painted.rms[c]) > kRepaintStepDb
+        || std::fabs(now.peak[c] - m_painted.peak[c]) > kRepaintStepDb
+        || std::fabs(now.hold[c] - m_painted.hold[c]) > kRepaintStepDb;
+}
+
 bool VUMeterWidget::needsRepaint() const
 {
     if (!m_paintedValid)
         return true;
     const Painted now = paintedValues();
-    for (int c = 0; c < 2; ++c) {
-        if (std::fabs(now.rms[c] - m_painted.rms[c]) > kRepaintStepDb
-            || std::fabs(now.peak[c] - m_painted.peak[c]) > kRepaintStepDb
-            || std::fabs(now.hold[c] - m_painted.hold[c]) > kRepaintStepDb)
-            return true;
+    return channelMoved(now, 0) || channelMoved(now, 1);
+}
+
+QRect VUMeterWidget::barRect(int channel) const
+{
+    const int bw = int(m_barWidth);
+    const QRect left(0, 0, bw, height());
+    const QRect right(width() - bw, 0, bw, height());
+    switch (m_style) {
+    case StereoWithScale:
+    case StereoBarsOnly:
+        return channel == 0 ? left : right;
+    case MonoWithScale:
+        // Both channels hold the mono values and share the one bar.
+        return m_scaleSide == 0 ? right : (m_scaleSide == 1 ? left : QRect());
+    case MonoBarOnly:
+        return left;
+    default:
+        return QRect();
     }
-    return false;
 }
 
 bool VUMeterWidget::hasUsableScale() const
@@ -498,13 +595,24 @@ bool VUMeterWidget::hasUsableScale() const
     return width() > 0 && height() > 0 && std::isfinite(m_floorDb) && m_floorDb < 0.0f;
 }
 
-void VUMeterWidget::paintEvent(QPaintEvent *)
+void VUMeterWidget::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
     const QColor background = m_backgroundSet ? m_background : palette().color(QPalette::Window);
-    p.fillRect(rect(), background);
+    const QRect dirty = event->rect();
+    p.fillRect(dirty, background);
 
-    m_painted = paintedValues();
+    // A bar outside the repainted part keeps what it showed, and so its last
+    // painted values: it is painted again once it has moved far enough.
+    const Painted now = paintedValues();
+    for (int c = 0; c < 2; ++c) {
+        const QRect bar = barRect(c);
+        if (!m_paintedValid || bar.isEmpty() || bar.intersects(dirty)) {
+            m_painted.rms[c] = now.rms[c];
+            m_painted.peak[c] = now.peak[c];
+            m_painted.hold[c] = now.hold[c];
+        }
+    }
     m_paintedValid = true;
     if (!hasUsableScale())
         return;
@@ -528,10 +636,13 @@ void VUMeterWidget::paintEvent(QPaintEvent *)
     const int w = width();
     const int bw = int(m_barWidth);
     auto left = [&] {
-        drawBar(p, 0, bw - 1, m_rmsDb[0], m_peakDb[0], m_holdDb[0], trackFill, trackBorder);
+        if (QRect(0, 0, bw, height()).intersects(dirty))
+            drawBar(p, 0, bw - 1, m_rmsDb[0], m_peakDb[0], m_holdDb[0], trackFill, trackBorder);
     };
     auto right = [&] {
-        drawBar(p, w - bw, w - 1, m_rmsDb[1], m_peakDb[1], m_holdDb[1], trackFill, trackBorder);
+        if (QRect(w - bw, 0, bw, height()).intersects(dirty))
+            drawBar(
+                p, w - bw, w - 1, m_rmsDb[1], m_peakDb[1], m_holdDb[1], trackFill, trackBorder);
     };
     switch (m_style) {
     case StereoWithScale:

@@ -116,9 +116,18 @@ private:
     void detect(double blockPeakDb);
     void displayTick();
     void holdTimeout(int channel);
+    void idleTimeout();
     void falloffStep();
+    // Starts a timer that is due `ms` after `sinceNs` unless it already runs:
+    // restarting a timer per block costs more than the block's analysis, so a
+    // running timer is only checked when it fires.
+    void armOnce(WidgetTimer *timer, int ms);
+    bool rearmIfEarly(WidgetTimer *timer, qint64 sinceNs, int ms);
 
     Painted paintedValues() const;
+    bool channelMoved(const Painted &now, int channel) const;
+    // The rectangle that shows a channel; empty when no bar does.
+    QRect barRect(int channel) const;
     bool hasUsableScale() const;
     void drawBar(QPainter &p, int first, int last, float rms, float peak, float hold,
         const QColor &trackFill, const QColor &trackBorder);
@@ -175,6 +184,8 @@ private:
     qint64 m_silenceStartNs = 0;
     int m_lastDetection = 0;
     qint64 m_tickStartNs = 0;
+    qint64 m_lastBlockNs = 0;
+    qint64 m_holdSinceNs[2] = { 0, 0 };
 
     float m_momentaryLufs = -70.0f;
     float m_shortTermLufs = -70.0f;

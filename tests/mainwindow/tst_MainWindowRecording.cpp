@@ -32,9 +32,32 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
+
+// Calls a function for every event of one type that reaches a widget.
+class EventTap : public QObject
+{
+public:
+    EventTap(QWidget *widget, QEvent::Type type, std::function<void()> onEvent)
+        : m_type(type)
+        , m_onEvent(std::move(onEvent))
+    {
+        widget->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == m_type)
+            m_onEvent();
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    std::function<void()> m_onEvent;
+};
 
 constexpr int kRate = 48000;
 constexpr int kChannels = 2;
@@ -858,6 +881,17 @@ void TestMainWindowRecording::statusViewTextsColoursAndAnnouncements()
     feed(5);
     QTRY_COMPARE(form->recordingInfoDescriptionLabel->text(), QStringLiteral("Recording Time"));
     QTRY_VERIFY(form->recordingInfoLabel->text().startsWith(QStringLiteral("00:00:0")));
+    {
+        // The info tick runs ten times a second; its colour stays, so the
+        // label is not styled again (a style sheet set again re-polishes it).
+        ClickableLabel *info = form->recordingInfoLabel;
+        info->ensurePolished();
+        int restyles = 0;
+        EventTap tap(info, QEvent::StyleChange, [&restyles] { ++restyles; });
+        const QString shown = info->text();
+        QTRY_VERIFY(info->text() != shown);
+        QCOMPARE(restyles, 0);
+    }
     store()->recordSettings.infoLabelType = SettingsManager::InfoLabelData;
     QTRY_COMPARE(form->recordingInfoDescriptionLabel->text(), QStringLiteral("Recording Data"));
     QVERIFY(form->recordingInfoLabel->text().endsWith(QStringLiteral(" MB")));

@@ -4,6 +4,7 @@
 // answer (the router then replies for it).
 
 #include "remote/CommandDispatcher.h"
+#include "remote/StatusPublisher.h"
 
 #include "FakeCommandTarget.h"
 #include "TestGuard.h"
@@ -40,6 +41,7 @@ private slots:
     void commandsAnswerOnceThroughTheTarget_data();
     void commandsAnswerOnceThroughTheTarget();
     void errorsTheActionReportsMakeTheReply();
+    void publishedStatusFollowsTheState();
 };
 
 void TestCommandDispatcher::commandsAnswerOnceThroughTheTarget_data()
@@ -126,6 +128,43 @@ void TestCommandDispatcher::errorsTheActionReportsMakeTheReply()
     // The next command starts with no error of the last one.
     rig.dispatcher.networkCommandReceivedSlot(QStringLiteral("QUIT"), QString());
     QCOMPARE(rig.replies.last(), QStringLiteral("OK"));
+}
+
+// The documents the UDP reader answers with equal freshly built ones: built
+// when first asked for, again at the next refresh after a change, stale while
+// a command answers and built again once it has run.
+void TestCommandDispatcher::publishedStatusFollowsTheState()
+{
+    Rig rig;
+    const std::shared_ptr<StatusPublisher::Shared> shared
+        = rig.dispatcher.statusPublisher()->shared();
+    const auto published = [&shared](StatusPublisher::Document document) {
+        QByteArray text;
+        return shared->published(document, &text) ? text : QByteArray();
+    };
+    const auto fresh = [&rig] {
+        return compactJson(rig.dispatcher.statusDocuments().buildStatusJson()).toUtf8();
+    };
+    QVERIFY(published(StatusPublisher::Status).isEmpty());
+
+    rig.dispatcher.networkCommandReceivedSlot(QStringLiteral("GET STATUS"), QString());
+    QCOMPARE(rig.replies.size(), 1);
+    QCOMPARE(published(StatusPublisher::Status), rig.replies.last().toUtf8());
+    QCOMPARE(published(StatusPublisher::Status), fresh());
+
+    bool &muted = rig.settings.mixerSettings.input1Muted;
+    muted = !muted;
+    QVERIFY(published(StatusPublisher::Status) != fresh());
+    QTRY_COMPARE(published(StatusPublisher::Status), fresh());
+
+    bool staleWhileAnswering = false;
+    QObject::connect(&rig.dispatcher, &CommandDispatcher::networkCommandResponseSignal,
+        &rig.dispatcher, [&] { staleWhileAnswering = published(StatusPublisher::Status).isEmpty(); });
+    muted = !muted;
+    rig.dispatcher.networkCommandReceivedSlot(QStringLiteral("QUIT"), QString());
+    QCOMPARE(rig.replies.last(), QStringLiteral("OK"));
+    QVERIFY(staleWhileAnswering);
+    QCOMPARE(published(StatusPublisher::Status), fresh());
 }
 
 ORVIX_TEST_MAIN(TestCommandDispatcher)

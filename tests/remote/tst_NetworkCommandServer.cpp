@@ -4,6 +4,7 @@
 
 #include "remote/CommandRouter.h"
 #include "remote/NetworkCommandServer.h"
+#include "remote/StatusPublisher.h"
 
 #include "MessageCapture.h"
 #include "TestGuard.h"
@@ -13,6 +14,9 @@
 #include <QTimer>
 #include <QUdpSocket>
 #include <QtTest>
+
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -78,6 +82,7 @@ private slots:
     void refusalsStoreTheirErrorWithANonZeroCode();
     void oversizedDatagramAndReplyGetOneRefusal();
     void withoutRouterNothingIsAnswered();
+    void statusIsAnsweredWhileTheGuiThreadIsHeld();
     void localOnlyBindsLoopbackAndNetworkAnswersOnIpv6Too();
     void busyPortMovesToTheNextAndRestartLogsTheStop();
     void searchNearTheTopTriesUpTo65535AndNamesAskedPlus99();
@@ -234,6 +239,49 @@ void TestNetworkCommandServer::withoutRouterNothingIsAnswered()
     const QList<QStringList> replies = m_sender.exchange(
         QStringLiteral("127.0.0.1"), server.boundPort(), { "ECHO", "" }, 0, 400);
     QCOMPARE(replies, (QList<QStringList> { {}, {} }));
+}
+
+// A status request does not wait for the GUI thread (a long paint holds it
+// here): the published document answers. While a command runs the request
+// still takes the GUI thread's way and is answered "BUSY".
+void TestNetworkCommandServer::statusIsAnsweredWhileTheGuiThreadIsHeld()
+{
+    Rig rig;
+    int builds = 0;
+    StatusPublisher publisher([&builds] { return QByteArray::number(++builds); },
+        [] { return QByteArray("{\"v1\":true}"); });
+    rig.server.setStatusPublisher(&publisher);
+    QVERIFY(rig.server.start(quint16(freeUdpPort()), QStringLiteral("Local only")));
+    const quint16 port = rig.server.boundPort();
+    publisher.publish(StatusPublisher::Status, "{\"published\":1}");
+
+    using Clock = std::chrono::steady_clock;
+    QByteArray reply;
+    Clock::time_point answeredAt {};
+    std::thread client([&] {
+        QUdpSocket socket;
+        socket.bind(QHostAddress::LocalHost, 0);
+        socket.writeDatagram("GET STATUS\n", QHostAddress::LocalHost, port);
+        if (socket.waitForReadyRead(5000)) {
+            reply.resize(int(socket.pendingDatagramSize()));
+            socket.readDatagram(reply.data(), reply.size());
+            answeredAt = Clock::now();
+        }
+    });
+    // This thread runs no event loop meanwhile, as in a paint.
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    const Clock::time_point released = Clock::now();
+    client.join();
+    QCOMPARE(reply, QByteArray("{\"published\":1}"));
+    QVERIFY(answeredAt < released);
+    QVERIFY(rig.ran.isEmpty());
+
+    // A running command still makes the answer "BUSY", though the publisher
+    // keeps the document young meanwhile, as it is asked for.
+    const QList<QStringList> replies = m_sender.exchange(
+        QStringLiteral("127.0.0.1"), port, { "SLOW", "GET STATUS" }, 150);
+    QCOMPARE(replies, (QList<QStringList> { { "ran:SLOW|" }, { "BUSY" } }));
+    QVERIFY(builds > 0);
 }
 
 void TestNetworkCommandServer::localOnlyBindsLoopbackAndNetworkAnswersOnIpv6Too()

@@ -30,6 +30,7 @@ private slots:
     void dataViewSwitchesToGigabytesAtAMillionKilobytes();
     void timeViewCountsHoursPastTwoDigits_data();
     void timeViewCountsHoursPastTwoDigits();
+    void onAirTicksRestyleTheInfoLabelOnlyOnAChange();
     void outroDisablesDisconnectUntilTheNextState();
     void disablingIsRefusedUnlessOffline();
     void panelWithoutARecordKeepsTheFormAndReports();
@@ -213,6 +214,46 @@ void TestStreamerWidget::timeViewCountsHoursPastTwoDigits()
     panel.setStationState(StationState::Connected);
     panel.setInfoLabelType(SettingsManager::InfoLabelTime);
     QCOMPARE(label(panel, "infoLabel")->text(), QStringLiteral("00:00:00"));
+}
+
+// Counts the style changes a widget goes through.
+class StyleChangeCounter : public QObject
+{
+public:
+    explicit StyleChangeCounter(QWidget *w) { w->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::StyleChange)
+            ++count;
+        return false;
+    }
+    int count = 0;
+};
+
+// The info tick runs ten times a second on air: the time it shows changes,
+// its colour does not, and a style sheet set again would re-polish the label.
+void TestStreamerWidget::onAirTicksRestyleTheInfoLabelOnlyOnAChange()
+{
+    QDateTime now(QDate(2026, 3, 1), QTime(12, 0));
+    StreamerWidget panel(QStringLiteral("Main"), 0);
+    panel.setDateTimeSource([&now] { return now; });
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    panel.setStationState(StationState::Connected);
+    panel.setInfoLabelType(SettingsManager::InfoLabelTime);
+    QLabel *info = label(panel, "infoLabel");
+    const QString green = info->styleSheet();
+    StyleChangeCounter restyles(info);
+    for (int i = 1; i <= 5; ++i) {
+        now = now.addSecs(1);
+        QVERIFY(QMetaObject::invokeMethod(&panel, "infoTimerTimeoutSlot"));
+        QCOMPARE(info->text(), QStringLiteral("00:00:0%1").arg(i));
+    }
+    QCOMPARE(restyles.count, 0);
+    QCOMPARE(info->styleSheet(), green);
+    panel.setStationState(StationState::Connecting);
+    QVERIFY(restyles.count > 0);
+    QVERIFY(info->styleSheet() != green);
 }
 
 void TestStreamerWidget::outroDisablesDisconnectUntilTheNextState()

@@ -22,6 +22,7 @@ public:
         // Timers due at the same moment fire in the order they were started.
         m_order = ++m_clock->m_sequence;
         m_active = true;
+        ++m_clock->m_started;
     }
     void stop() override { m_active = false; }
     bool isActive() const override { return m_active; }

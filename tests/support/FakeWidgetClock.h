@@ -26,8 +26,9 @@ public:
     // Time of a number of audio frames at a sample rate, as a test feeds them.
     void advanceFrames(qint64 frames, int sampleRate);
 
-    // How often any timer of this clock has fired.
+    // How often any timer of this clock has fired, and been started.
     int firedCount() const { return m_fired; }
+    int startedCount() const { return m_started; }
 
 private:
     friend class FakeWidgetTimer;
@@ -38,4 +39,5 @@ private:
     qint64 m_frameRest = 0;
     qint64 m_sequence = 0;
     int m_fired = 0;
+    int m_started = 0;
 };

@@ -57,6 +57,55 @@ private slots:
         QCOMPARE(press.isAccepted(), accepted);
     }
 
+    // A steady label keeps the size it was laid out with: a new number no
+    // wider lays out nothing around it, a wider text grows it.
+    void steadyLabelLaysOutTheWindowOnlyWhenItGrows()
+    {
+        QWidget window;
+        auto *outer = new QVBoxLayout(&window);
+        auto *box = new QWidget(&window);
+        outer->addWidget(box);
+        outer->addWidget(new QLabel(QStringLiteral("below"), &window));
+        auto *inner = new QVBoxLayout(box);
+        auto *label = new ClickableLabel(box);
+        inner->addWidget(label);
+        label->keepSteadySize();
+        label->setText(QStringLiteral("Not recording"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // Fixed from its first paint on, at the size the layout gave it.
+        QTRY_COMPARE(label->minimumSize(), label->maximumSize());
+        // The layout requests that fixing the size sent run their course.
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        const QSize laidOut = label->size();
+
+        int layouts = 0;
+        struct Tap : QObject
+        {
+            int *count;
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                if (e->type() == QEvent::LayoutRequest)
+                    ++*count;
+                return false;
+            }
+        } tap;
+        tap.count = &layouts;
+        window.installEventFilter(&tap);
+        for (const char *text : { "00:00:01", "00:00:02", "1.25 MB", "Recording" }) {
+            label->setText(QLatin1String(text));
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(layouts, 0);
+        QCOMPARE(label->size(), laidOut);
+
+        label->setText(QStringLiteral("Not recording, and longer"));
+        QTRY_VERIFY(label->width() > laidOut.width());
+        QTRY_VERIFY(layouts > 0);
+        QVERIFY(label->width() >= label->sizeHint().width());
+    }
+
     void mousePressClicksAnyButtonButNotWhenDisabled()
     {
         QWidget window;

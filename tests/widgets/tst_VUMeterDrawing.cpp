@@ -100,18 +100,21 @@ struct DrawRig : Rig
     QImage image() { return meter.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 };
 
-// Counts paint events of the widget it watches.
+// Counts paint events of the widget it watches, and the parts they paint.
 class PaintCounter : public QObject
 {
 public:
     explicit PaintCounter(QWidget *w) { w->installEventFilter(this); }
     bool eventFilter(QObject *, QEvent *e) override
     {
-        if (e->type() == QEvent::Paint)
+        if (e->type() == QEvent::Paint) {
             ++count;
+            region += static_cast<QPaintEvent *>(e)->region();
+        }
         return false;
     }
     int count = 0;
+    QRegion region;
 };
 
 } // namespace
@@ -431,6 +434,48 @@ private slots:
         rig.level(-19.90);
         QCoreApplication::processEvents();
         QCOMPARE(paints.count, settled + 1);
+    }
+
+    // A level that moves on one channel repaints that bar only; the other bar
+    // is painted again once it moves itself, even when it moved in small
+    // steps while the first one was repainted.
+    void onlyTheMovedBarRepaints()
+    {
+        DrawRig rig(VUMeterWidget::StereoWithScale, 216);
+        PaintCounter paints(&rig.meter);
+        rig.meter.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&rig.meter));
+        rig.level(-20.0);
+        QCoreApplication::processEvents();
+        const int w = rig.meter.width();
+        const QRect left(0, 0, 8, 216);
+        const QRect right(w - 8, 0, 8, 216);
+
+        auto stereo = [&rig](float l, float r) {
+            QVector<float> samples(kBlockFrames * 2);
+            for (int n = 0; n < kBlockFrames; ++n) {
+                samples[2 * n] = l;
+                samples[2 * n + 1] = r;
+            }
+            rig.feed(QVector<float>(samples) + samples + samples + samples + samples, 2);
+        };
+        paints.region = QRegion();
+        stereo(float(std::pow(10.0, -20.0 / 20.0)), float(std::pow(10.0, -10.0 / 20.0)));
+        QCoreApplication::processEvents();
+        QVERIFY(!paints.region.isEmpty());
+        QCOMPARE(paints.region.boundingRect(), right);
+
+        // The left bar creeps up by 0.04 dB a feed while the right one
+        // repaints every time: the creeps add up to a repaint of the left.
+        const auto at = [](double db) { return float(std::pow(10.0, db / 20.0)); };
+        for (int i = 1; i <= 2; ++i) {
+            paints.region = QRegion();
+            stereo(at(-20.0 + 0.04 * i), at(-10.0 + i));
+            QCoreApplication::processEvents();
+            QVERIFY(paints.region.intersects(right));
+            QCOMPARE(paints.region.intersects(left), i == 2);
+        }
+        QVERIFY(!rig.meter.needsRepaint());
     }
 
     void segmentedModeRepaintsEveryMeter()

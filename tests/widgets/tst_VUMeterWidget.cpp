@@ -296,6 +296,39 @@ private slots:
         QCOMPARE(rig.meter.peakLeftDb(), expected);
     }
 
+    // A steady feed keeps the idle and hold timers running instead of starting
+    // them again per block or per tick, and they still count from the last
+    // block and the last new hold value.
+    void steadyFeedStartsTimersRarely()
+    {
+        Rig rig;
+        rig.meter.setLoudnessSampleRate(kRate);
+        rig.meter.setLufsEnabled(true); // lufsUpdated marks every display tick
+        // The clock time and the left hold at every display tick.
+        QVector<QPair<qint64, double>> ticks;
+        connect(&rig.meter, &VUMeterWidget::lufsUpdated, &rig.meter,
+            [&] { ticks.append({ rig.clock.nowNs(), rig.meter.holdLeftDb() }); });
+        const int started = rig.clock.startedCount();
+        rig.feedConstant(1.0f, 2, 2000);
+        // 94 blocks and 40 display ticks, each of which renews both holds:
+        // one start per timer period instead (idle 250 ms, holds 500 ms).
+        QVERIFY2(rig.clock.startedCount() - started <= 24,
+            qPrintable(QString::number(rig.clock.startedCount() - started)));
+
+        // The hold of the last loud tick stays 500 ms, then falls.
+        QVERIFY(!ticks.isEmpty());
+        const qint64 lastLoud = ticks.last().first;
+        const qsizetype loudTicks = ticks.size();
+        const QVector<float> quiet = constant(kBlockFrames, 2, 0.0f);
+        while (ticks.size() == loudTicks || ticks.last().second == 0.0) {
+            rig.block(quiet, 2);
+            QVERIFY(rig.clock.nowNs() - lastLoud < 2000000000LL);
+        }
+        const qint64 firstFall = ticks.last().first - lastLoud;
+        QVERIFY2(firstFall >= 500000000LL && firstFall < 560000000LL,
+            qPrintable(QString::number(firstFall)));
+    }
+
     void startFalloffLowersAtOnce()
     {
         Rig rig;

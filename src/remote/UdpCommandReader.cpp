@@ -1,0 +1,123 @@
+#include "remote/UdpCommandReader.h"
+
+#include "remote/NetworkCommandServer.h"
+
+#include <QUdpSocket>
+
+#include <algorithm>
+
+UdpCommandReader::UdpCommandReader(QObject *parent)
+    : QObject(parent)
+    , m_maxDatagramSize(NetworkCommandServer::kMaxDatagramSize)
+{
+}
+
+UdpCommandReader::~UdpCommandReader() = default;
+
+quint16 UdpCommandReader::bind(const QHostAddress &address, quint16 port)
+{
+    if (!m_socket) {
+        m_socket = new QUdpSocket(this);
+        connect(m_socket, &QUdpSocket::readyRead, this, &UdpCommandReader::readPending);
+    }
+    // No address reuse: a second instance must not share the port.
+    if (!m_socket->bind(address, port, QAbstractSocket::DontShareAddress))
+        return 0;
+    return m_socket->localPort();
+}
+
+bool UdpCommandReader::isBound() const
+{
+    return m_socket && m_socket->state() == QAbstractSocket::BoundState;
+}
+
+void UdpCommandReader::close()
+{
+    if (m_socket && m_socket->state() != QAbstractSocket::UnconnectedState)
+        m_socket->close();
+}
+
+void UdpCommandReader::shutdown()
+{
+    delete m_socket;
+    m_socket = nullptr;
+}
+
+void UdpCommandReader::setStatus(std::shared_ptr<StatusPublisher::Shared> status,
+    std::shared_ptr<const std::atomic<bool>> routerBusy)
+{
+    m_status = std::move(status);
+    m_routerBusy = std::move(routerBusy);
+}
+
+void UdpCommandReader::sendPosted(const QByteArray &bytes, const QHostAddress &host, quint16 port)
+{
+    send(bytes, host, port);
+    m_pending.fetch_sub(1);
+}
+
+void UdpCommandReader::send(const QByteArray &bytes, const QHostAddress &host, quint16 port)
+{
+    if (!m_socket)
+        return;
+    if (m_socket->writeDatagram(bytes, host, port) < 0
+        && m_socket->error() == QAbstractSocket::DatagramTooLargeError)
+        m_socket->writeDatagram(QByteArrayLiteral("ERROR: REPLY TOO LARGE"), host, port);
+}
+
+void UdpCommandReader::readPending()
+{
+    while (m_socket->hasPendingDatagrams()) {
+        QHostAddress host;
+        quint16 senderPort = 0;
+        // The size is known before the datagram is read: the cap comes first.
+        const qint64 size = m_socket->pendingDatagramSize();
+        if (size > m_maxDatagramSize) {
+            char discard = 0;
+            m_socket->readDatagram(&discard, 0, &host, &senderPort);
+            m_pending.fetch_add(1);
+            emit oversizedDatagram(size, host, senderPort);
+            continue;
+        }
+        QByteArray datagram(std::max<qint64>(size, 0), Qt::Uninitialized);
+        const qint64 got = m_socket->readDatagram(datagram.data(), datagram.size(), &host, &senderPort);
+        if (got < 0)
+            break;
+        datagram.truncate(got);
+        if (answeredFromPublished(datagram, host, senderPort))
+            continue;
+        // The GUI thread answers these "BUSY" while it has this many to do;
+        // the kernel's buffer no longer bounds them once they are read.
+        if (m_routerBusy && m_pending.load() >= NetworkCommandServer::kMaxWaiting) {
+            send(QByteArrayLiteral("BUSY"), host, senderPort);
+            continue;
+        }
+        m_pending.fetch_add(1);
+        emit datagramReceived(datagram, host, senderPort);
+    }
+}
+
+bool UdpCommandReader::answeredFromPublished(
+    const QByteArray &datagram, const QHostAddress &host, quint16 port)
+{
+    // Only when the answer is the one the GUI thread would give now: nothing
+    // read earlier still waits (its answer comes first), and no command runs
+    // (that is answered "BUSY").
+    if (!m_status || !m_routerBusy || m_pending.load() > 0 || m_routerBusy->load())
+        return false;
+    QString command;
+    QString parameter;
+    NetworkCommandServer::splitRequest(datagram, &command, &parameter);
+    const int document = StatusPublisher::Shared::documentOf(command);
+    if (document < 0 || !parameter.isEmpty())
+        return false;
+    QByteArray text;
+    const bool young = m_status->published(StatusPublisher::Document(document), &text);
+    if (m_status->claimRefreshStart())
+        emit statusRefreshWanted();
+    // A reply too long for a datagram is refused, and logged, on the GUI thread.
+    if (!young || text.size() > NetworkCommandServer::kMaxReplySize)
+        return false;
+    send(text, host, port);
+    return true;
+}
