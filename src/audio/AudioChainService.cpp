@@ -20,6 +20,7 @@
 #include "effects/APDuckerNode.h"
 #include "effects/APEqualizerNode.h"
 #include "effects/APLimiterNode.h"
+#include "foundation/QueuedHandOver.h"
 #include "foundation/UserMessage.h"
 #include "sources/APFileSourceNode.h"
 #include "sources/APSrtSourceNode.h"
@@ -27,8 +28,10 @@
 
 #include <QDebug>
 #include <QStringList>
+#include <QThread>
 
 #include <array>
+#include <functional>
 
 namespace {
 
@@ -691,15 +694,31 @@ void AudioChainService::applyInitialNodeSettings(const SettingsManager::AudioSet
     const auto &mixer = m_settings->mixerSettings;
     // The effects take their values on their own thread, where the blocks run,
     // in the order the effects window's later changes will follow. Only plain
-    // values travel: nothing shared is freed on the other thread. Each ends
-    // by publishing, so the next teardown's wait orders after it.
+    // values travel: nothing shared is freed on the other thread. Their
+    // queued hand-off is ordered where ThreadSanitizer sees it. Each ends by
+    // publishing, so the next teardown's wait orders after it.
+    const auto applyOnNodeThread = [](QObject *node, std::function<void()> apply) {
+        if (node->thread() == QThread::currentThread()) {
+            apply();
+            return;
+        }
+        QueuedHandOver::post([node, &apply] {
+            QMetaObject::invokeMethod(
+                node,
+                [apply = std::move(apply)] {
+                    QueuedHandOver::received();
+                    apply();
+                },
+                Qt::QueuedConnection);
+        });
+    };
     if (APDuckerNode *ducker = c.ducker) {
         const bool enabled = audio.duckingIsEnabled;
         const float threshold = float(audio.duckingThreshold);
         const float amount = float(audio.duckingAmount);
         const float attack = float(audio.duckingEnvelopeAttack);
         const float release = float(audio.duckingEnvelopeRelease);
-        QMetaObject::invokeMethod(ducker, [=] {
+        applyOnNodeThread(ducker, [=] {
             ducker->enable(enabled);
             ducker->setThreshold(threshold);
             ducker->setDuckAmount(amount);
@@ -714,7 +733,7 @@ void AudioChainService::applyInitialNodeSettings(const SettingsManager::AudioSet
     // A stored list shorter than ten bands leaves the missing bands flat.
     for (int band = 0; band < 10; ++band)
         bands[size_t(band)] = band < eq.bands.size() ? eq.bands[band] : 0.0;
-    QMetaObject::invokeMethod(equalizer, [equalizer, eqEnabled, bands] {
+    applyOnNodeThread(equalizer, [equalizer, eqEnabled, bands] {
         equalizer->enable(eqEnabled);
         for (int band = 0; band < 10; ++band)
             equalizer->setEQValue(band, bands[size_t(band)]);
@@ -728,7 +747,7 @@ void AudioChainService::applyInitialNodeSettings(const SettingsManager::AudioSet
         float threshold, ratio, attack, release, makeup;
     } cv = { comp.isEnabled, comp.modeIdx, comp.threshold, comp.ratio, comp.attack, comp.release,
         comp.makeupGainLog };
-    QMetaObject::invokeMethod(compressor, [compressor, cv] {
+    applyOnNodeThread(compressor, [compressor, cv] {
         compressor->enable(cv.enabled);
         compressor->setDetectionMode(APCompressorNode::DetectionMode(cv.mode));
         compressor->setTreshold(cv.threshold);
@@ -744,7 +763,7 @@ void AudioChainService::applyInitialNodeSettings(const SettingsManager::AudioSet
         bool enabled;
         float preGain, ceiling, attack, release;
     } lv = { lim.isEnabled, lim.preGainLog, lim.ceiling, lim.attack, lim.release };
-    QMetaObject::invokeMethod(limiter, [limiter, lv] {
+    applyOnNodeThread(limiter, [limiter, lv] {
         limiter->enable(lv.enabled);
         limiter->setPreGain(lv.preGain);
         limiter->setCeiling(lv.ceiling);

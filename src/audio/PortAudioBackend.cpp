@@ -79,6 +79,11 @@ PaError PortAudioBackend::initializeAfresh(bool enableASIO, QString *why)
     // AddressSanitizer cannot serve a second C library in a namespace of its own.
     return fail(QStringLiteral("a build with AddressSanitizer cannot start it afresh"));
 #endif
+#if defined(__SANITIZE_THREAD__)
+    // The copy's own C library starts its threads past ThreadSanitizer, which
+    // then meets our callbacks on threads it does not know.
+    return fail(QStringLiteral("a build with ThreadSanitizer cannot start it afresh"));
+#endif
     // A link-map namespace of its own gives the copy its own libjack and
     // PortAudio state; the stuck copy keeps its threads and streams.
     void *handle = dlmopen(LM_ID_NEWLM, "libportaudio.so.2", RTLD_NOW | RTLD_LOCAL);

@@ -1,6 +1,7 @@
 #include "MetadataLoaderWorker.h"
 
 #include "LibraryManager.h"
+#include "foundation/QueuedHandOver.h"
 #include "sources/APFileSourceNode.h"
 
 #include <algorithm>
@@ -65,13 +66,13 @@ void MetadataLoaderWorker::process()
                 results.append(result);
             }
             if (++batchCount >= m_batchSize) {
-                emit batchReady(results, batchCount);
+                QueuedHandOver::post([&] { emit batchReady(results, batchCount); });
                 results.clear();
                 batchCount = 0;
             }
         }
         if (batchCount > 0)
-            emit batchReady(results, batchCount);
+            QueuedHandOver::post([&] { emit batchReady(results, batchCount); });
     }
     m_registration.release();
     emit finished();

@@ -1,5 +1,6 @@
 #include "LibraryMaintenance.h"
 
+#include "foundation/QueuedHandOver.h"
 #include "library/LibraryManager.h"
 #include "library/MetadataLoaderWorker.h"
 #include "player/LoudnessAnalysisRun.h"
@@ -78,6 +79,7 @@ void LibraryMaintenance::startMetadataScan()
         connect(thread, &QThread::started, worker, &MetadataLoaderWorker::process);
         connect(worker, &MetadataLoaderWorker::batchReady, this,
             [this, generation](const QList<MetadataResult> &results, int filesProcessed) {
+                QueuedHandOver::received();
                 if (generation == m_metadataScanGeneration)
                     applyMetadataBatch(results, filesProcessed);
             });

@@ -7,6 +7,7 @@
 #include "encoders/Encoder.h"
 #include "foundation/ActionErrorReporter.h"
 #include "foundation/LastError.h"
+#include "foundation/QueuedHandOver.h"
 #include "foundation/Util.h"
 #include "settings/SettingsManager.h"
 #include "streaming/OrvixSrtStreamer.h"
@@ -277,8 +278,15 @@ void StationService::sendSongToStation(StreamerWidget *station)
             && (encoder->codec() == Encoder::VORBIS || encoder->codec() == Encoder::OPUS
                 || encoder->codec() == Encoder::FLAC)) {
             // Between two blocks, on the encoder's own thread.
-            QMetaObject::invokeMethod(
-                encoder, [encoder, text] { encoder->setNewSong(text); }, Qt::QueuedConnection);
+            QueuedHandOver::post([encoder, &text] {
+                QMetaObject::invokeMethod(
+                    encoder,
+                    [encoder, text] {
+                        QueuedHandOver::received();
+                        encoder->setNewSong(text);
+                    },
+                    Qt::QueuedConnection);
+            });
         }
         const auto &notification = m_settings->notificationSettings;
         if (notification.sendMailWhenSongUpdated)

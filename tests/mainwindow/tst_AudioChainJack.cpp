@@ -110,12 +110,6 @@ private slots:
 
     void cleanupTestCase()
     {
-#if defined(__SANITIZE_THREAD__)
-        // Closing ends the audio library and with it JACK's uninstrumented
-        // client thread, which the thread sanitizer reports as fatal; the
-        // process end takes the window instead.
-        (void)m_window.release();
-#endif
         if (m_window)
             m_window->close();
         m_window.reset();
@@ -211,12 +205,6 @@ private slots:
 
     void restartReopensTheStreamAtItsRate()
     {
-#if defined(__SANITIZE_THREAD__)
-        // Ending the audio library ends JACK's uninstrumented client threads
-        // inside ignored regions, which the thread sanitizer reports as fatal.
-        QSKIP("The library restart ends JACK's own threads, which the thread sanitizer cannot "
-              "follow");
-#endif
         m_window->audioChain()->restartAudioStreams();
         QVERIFY(m_jack.connectMetroToInput());
         PeakMeter input(m_window->audioChainNodes().input1SignalSink);

@@ -106,9 +106,6 @@ private slots:
 
     void cleanupTestCase()
     {
-#if defined(__SANITIZE_THREAD__)
-        (void)m_window.release();
-#endif
         if (m_window)
             m_window->close();
         m_window.reset();

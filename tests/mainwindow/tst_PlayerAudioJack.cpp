@@ -181,9 +181,6 @@ private slots:
 
     void cleanupTestCase()
     {
-#if defined(__SANITIZE_THREAD__)
-        (void)m_window.release();
-#endif
         if (m_window) {
             player()->deckA()->stop();
             player()->deckB()->stop();

@@ -92,12 +92,6 @@ private slots:
 
     void cleanupTestCase()
     {
-#if defined(__SANITIZE_THREAD__)
-        // Closing ends the audio library and with it JACK's uninstrumented
-        // client thread, which the thread sanitizer reports as fatal; the
-        // process end takes the window instead.
-        (void)m_window.release();
-#endif
         if (m_window) {
             player()->deckA()->stop();
             m_window->close();

@@ -104,9 +104,6 @@ private slots:
 
     void cleanupTestCase()
     {
-#if defined(__SANITIZE_THREAD__)
-        (void)m_window.release();
-#endif
         if (m_window) {
             m_window->playerWindow()->setShowModified(false);
             m_window->close();

@@ -61,6 +61,10 @@ private slots:
         if (scenario != QLatin1String("unused"))
             QSKIP("the server's return needs a fresh audio library, refused under AddressSanitizer");
 #endif
+#if defined(__SANITIZE_THREAD__)
+        if (scenario != QLatin1String("unused"))
+            QSKIP("the server's return needs a fresh audio library, refused under ThreadSanitizer");
+#endif
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QString::fromLatin1(kScenarioVariable), scenario);
