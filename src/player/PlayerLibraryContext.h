@@ -104,7 +104,6 @@ struct PlayerLibraryContext
     std::function<QString(const DeckWidget *deck)> deckDisplayName;
     std::function<void(const LibraryRow &row)> refreshLoadedTrack;
     std::function<qint64(const QString &root)> availableStorageBytes;
-    std::function<QString(double seconds)> formatDuration;
     std::function<QString(int row)> libraryRowDisplayName;
     std::function<void(int row, int column)> refreshLibraryTableCell;
     std::function<int(const DeckWidget *deck)> deckLoadedUid;

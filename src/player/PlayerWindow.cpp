@@ -30,6 +30,7 @@
 #include "player/PlayerRemoteBackend.h"
 #include "player/ShowFile.h"
 #include "player/ShowFiles.h"
+#include "player/ShowListController.h"
 #include "player/ShowPlayback.h"
 #include "player/ShowShufflePicker.h"
 #include "player/StreamUrlEntries.h"
@@ -196,8 +197,8 @@ PlayerWindow::PlayerWindow(QWidget *parent, WidgetClock *clock)
     connectLibrary();
     connectShowList();
     setupLibrarySorting();
-    connectShowControls();
-    buildShowMenu();
+    m_showList->connectWidgets();
+    m_showList->buildShowMenu();
     connectLibraryTableAndLoading();
     buildLibraryMenu();
     m_trackActions->connectWidgets();
@@ -947,20 +948,6 @@ QString PlayerWindow::audioFilesFilter()
               "*.ape *.wv);;All Files (*)");
 }
 
-QString PlayerWindow::formatDuration(double seconds)
-{
-    const qint64 total = std::llround(std::max(0.0, seconds));
-    const qint64 h = total / 3600;
-    const qint64 m = (total % 3600) / 60;
-    const qint64 s = total % 60;
-    if (h > 0)
-        return QStringLiteral("%1:%2:%3")
-            .arg(h)
-            .arg(m, 2, 10, QLatin1Char('0'))
-            .arg(s, 2, 10, QLatin1Char('0'));
-    return QStringLiteral("%1:%2").arg(m, 2, 10, QLatin1Char('0')).arg(s, 2, 10, QLatin1Char('0'));
-}
-
 // ---- Show List controls -----------------------------------------------------------------
 
 // ---- decks, on air and crossfade ---------------------------------------------------------
@@ -1237,8 +1224,9 @@ void PlayerWindow::createShowParts()
         m_deckA, m_deckB, m_soundboard, m_crossfade.get(), std::move(chain));
 
     ShowFiles::Hooks files;
-    files.entries = [this]() -> QList<ShowEntry> & { return m_showEntries; };
-    files.replaceEntries = [this](const QList<ShowEntry> &entries) { replaceShowEntries(entries); };
+    files.entries = [this]() -> QList<ShowEntry> & { return m_showList->entries(); };
+    files.replaceEntries
+        = [this](const QList<ShowEntry> &entries) { m_showList->replaceShowEntries(entries); };
     files.stopShowPlayback = [this] { stopShowPlayback(); };
     files.libraryRows = [this]() -> const QList<LibraryRow> & { return m_libraryRows; };
     files.indexOfLibraryUid = [this](int uid) { return indexOfLibraryUid(uid); };
@@ -1251,19 +1239,16 @@ void PlayerWindow::createShowParts()
     m_showFiles = std::make_unique<ShowFiles>(this, m_settings, std::move(files));
 
     ShowPlayback::Hooks show;
-    show.entries = [this]() -> QList<ShowEntry> & { return m_showEntries; };
-    show.showEntryId = [this](int row) { return showEntryId(row); };
-    show.showEntryUid = [this](int row) { return showEntryUid(row); };
-    show.showRowOfId = [this](int id) { return showRowOfId(id); };
-    show.firstShowRowOfUid = [this](int uid) { return firstShowRowOfUid(uid); };
+    show.entries = [this]() -> QList<ShowEntry> & { return m_showList->entries(); };
+    show.showEntryId = [this](int row) { return m_showList->showEntryId(row); };
+    show.showEntryUid = [this](int row) { return m_showList->showEntryUid(row); };
+    show.showRowOfId = [this](int id) { return m_showList->showRowOfId(id); };
+    show.firstShowRowOfUid = [this](int uid) { return m_showList->firstShowRowOfUid(uid); };
     show.replaceShowEntries
-        = [this](const QList<ShowEntry> &entries) { replaceShowEntries(entries); };
-    show.rebuildShowTable = [this] { rebuildShowTable(); };
-    show.setLastChosenDeck = [this](DeckWidget *deck) { m_lastChosenDeck = deck; };
-    show.setDeckShowRows = [this](int rowA, int rowB) {
-        m_deckAShowRow = rowA;
-        m_deckBShowRow = rowB;
-    };
+        = [this](const QList<ShowEntry> &entries) { m_showList->replaceShowEntries(entries); };
+    show.rebuildShowTable = [this] { m_showList->rebuildShowTable(); };
+    show.setLastChosenDeck = [this](DeckWidget *deck) { m_showList->setLastChosenDeck(deck); };
+    show.setDeckShowRows = [this](int rowA, int rowB) { m_showList->setDeckShowRows(rowA, rowB); };
     show.keepUnsavedShowList = [this] { return keepUnsavedShowList(); };
     show.libraryRows = [this]() -> const QList<LibraryRow> & { return m_libraryRows; };
     show.indexOfLibraryUid = [this](int uid) { return indexOfLibraryUid(uid); };
@@ -1282,9 +1267,25 @@ void PlayerWindow::createShowParts()
         m_showListWidget, m_libraryWidget, m_crossfade.get(), m_showFiles.get(), m_settings,
         std::move(show));
 
+    ShowListController::Hooks list;
+    list.indexOfLibraryUid = [this](int uid) { return indexOfLibraryUid(uid); };
+    list.loadLibraryRowOntoDeck
+        = [this](DeckWidget *deck, int row) { loadLibraryRowOntoDeck(deck, row); };
+    list.openTrackProperties = [this](int row) { openTrackProperties(row); };
+    list.showStatusMessage
+        = [this](const QString &message, int timeoutMs, const QColor &color, bool announce) {
+              showStatusMessage(message, timeoutMs, color, announce);
+          };
+    list.importPlaylistIntoShow
+        = [this](bool newShow) { m_fileAdder->importPlaylistIntoShow(newShow); };
+    m_showList = std::make_unique<ShowListController>(
+        ShowListController::Widgets {
+            this, m_deckA, m_deckB, m_crossfader, m_showListWidget, m_libraryWidget },
+        &m_libraryRows, m_show.get(), m_showFiles.get(), std::move(list));
+
     PlayerRemoteBackend::Hooks remote;
     remote.libraryRevision = [this] { return m_libraryRevision; };
-    remote.showListRevision = [this] { return m_showListRevision; };
+    remote.showListRevision = [this] { return m_showList->revision(); };
     remote.indexOfLibraryUid = [this](int uid) { return indexOfLibraryUid(uid); };
     remote.isLibraryRowPlayable = [this](int row) { return isLibraryRowPlayable(row); };
     remote.showStatusMessage = [this](const QString &message, int timeoutMs, const QColor &color,
@@ -1299,348 +1300,24 @@ void PlayerWindow::createShowParts()
     remote.isShowRunning = [this] { return m_show->isShowPlaying(); };
     remote.showCurrentDeck = [this] { return m_show->showCurrentDeck(); };
     remote.showNextDeck = [this] { return m_show->showNextDeck(); };
-    remote.setLastChosenDeck = [this](DeckWidget *deck) { m_lastChosenDeck = deck; };
+    remote.setLastChosenDeck = [this](DeckWidget *deck) { m_showList->setLastChosenDeck(deck); };
     remote.adoptManualNextTrack = [this] { adoptManualNextTrack(); };
-    remote.addLibraryRowsToShow
-        = [this](const QList<int> &libraryIndices) { addLibraryRowsToShow(libraryIndices); };
+    remote.addLibraryRowsToShow = [this](const QList<int> &libraryIndices) {
+        m_showList->addLibraryRowsToShow(libraryIndices);
+    };
     remote.insertLibraryRowsIntoShow = [this](const QList<int> &libraryIndices, int position) {
-        insertLibraryRowsIntoShow(libraryIndices, position);
+        m_showList->insertLibraryRowsIntoShow(libraryIndices, position);
     };
-    remote.removeShowRows = [this](const QList<int> &rows) {
-        const ShowEditMark mark = markShowEdit();
-        for (int row : rows)
-            m_showEntries.removeAt(row);
-        finishShowEdit(mark);
-    };
+    remote.removeShowRows = [this](const QList<int> &rows) { m_showList->removeShowRows(rows); };
     m_remote = std::make_unique<PlayerRemoteBackend>(
         PlayerRemoteBackend::Widgets {
             m_deckA, m_deckB, m_crossfader, m_soundboard, m_showListWidget },
-        m_settings, &m_libraryRows, &m_showEntries, m_showFiles.get(), std::move(remote));
-}
-
-void PlayerWindow::connectShowControls()
-{
-    QTableWidget *table = m_showListWidget->showTable();
-    connect(table, &QTableWidget::cellDoubleClicked, this,
-        [this](int row, int) { showTableRowActivated(row); });
-    connect(table, &QWidget::customContextMenuRequested, this, [this, table](const QPoint &pos) {
-        const int row = table->rowAt(pos.y());
-        if (row >= 0 && row < m_showEntries.size())
-            showShowListContextMenu(row, table->viewport()->mapToGlobal(pos));
-    });
-    connect(m_showListWidget, &ShowListWidget::rowActivated, this,
-        &PlayerWindow::showTableRowActivated);
-    connect(m_showListWidget, &ShowListWidget::rowContextMenuRequested, this,
-        &PlayerWindow::showShowListContextMenu);
-    connect(m_showListWidget->playStopButton(), &QPushButton::clicked, this,
-        [this] { m_show->showPlayStopClicked(); });
-    connect(m_showListWidget->nextButton(), &QPushButton::clicked, this,
-        [this] { m_show->showNextClicked(); });
-    connect(m_showListWidget->pauseShowAfterTrackPushButton(), &QPushButton::clicked, this,
-        [this] { m_show->showPauseClicked(); });
-    connect(m_showListWidget->removeSelectedButton(), &QPushButton::clicked, this,
-        &PlayerWindow::removeSelectedShowRows);
-    connect(m_libraryWidget->addToShowButton(), &QPushButton::clicked, this,
-        &PlayerWindow::addSelectedLibraryRowsToShow);
-    // After the frame's own handlers, which store the choice first.
-    connect(m_showListWidget->showEndComboBox(), &QComboBox::currentIndexChanged, this,
-        &PlayerWindow::applyShowEndActionToDecks);
-    connect(m_crossfader->autoCrossfadeComboBox(), &QComboBox::currentIndexChanged, this,
-        [this](int index) {
-            if (index == ShowOnly && !m_show->isShowPlaying())
-                showStatusMessage(
-                    tr("Auto crossfade is enabled and will take effect once a show is playing."),
-                    4000, QColor(), true);
-        });
-    for (DeckWidget *deck : { m_deckA, m_deckB }) {
-        connect(deck, &DeckWidget::trackFinished, this, [this, deck] { deckTrackFinished(deck); });
-        connect(deck, &DeckWidget::userPlayRequested, this,
-            [this, deck] { maybeAutoCrossfadeOnPlay(deck); });
-        connect(deck, &DeckWidget::ejectRequested, this, &PlayerWindow::updateDeckRowMarkers);
-    }
-}
-
-int PlayerWindow::showEntryId(int row) const
-{
-    return row >= 0 && row < m_showEntries.size() ? m_showEntries.at(row).id : 0;
-}
-
-int PlayerWindow::showEntryUid(int row) const
-{
-    return row >= 0 && row < m_showEntries.size() ? m_showEntries.at(row).uid : 0;
-}
-
-int PlayerWindow::showRowOfId(int id) const
-{
-    if (id <= 0)
-        return -1;
-    for (int i = 0; i < m_showEntries.size(); ++i)
-        if (m_showEntries.at(i).id == id)
-            return i;
-    return -1;
-}
-
-int PlayerWindow::firstShowRowOfUid(int uid) const
-{
-    if (uid == 0)
-        return -1;
-    for (int i = 0; i < m_showEntries.size(); ++i)
-        if (m_showEntries.at(i).uid == uid)
-            return i;
-    return -1;
-}
-
-int &PlayerWindow::loadedUid(DeckWidget *deck)
-{
-    return deck == m_deckA ? m_deckALoadedUid : m_deckBLoadedUid;
+        m_settings, &m_libraryRows, &m_showList->entries(), m_showFiles.get(), std::move(remote));
 }
 
 int PlayerWindow::loadedUidOf(const DeckWidget *deck) const
 {
     return deck == m_deckA ? m_deckALoadedUid : m_deckBLoadedUid;
-}
-
-void PlayerWindow::replaceShowEntries(const QList<ShowEntry> &entries)
-{
-    m_showEntries.clear();
-    for (ShowEntry entry : entries) {
-        entry.id = m_nextShowEntryId++;
-        m_showEntries.append(entry);
-    }
-    m_show->resetForNewList();
-    m_showFiles->markListSettled();
-    m_showListWidget->showTable()->clearSelection();
-    rebuildShowTable();
-}
-
-void PlayerWindow::rebuildShowTable()
-{
-    QTableWidget *table = m_showListWidget->showTable();
-    const int count = int(m_showEntries.size());
-    const int columns = table->columnCount();
-    table->setRowCount(count);
-    QAbstractItemModel *model = table->model();
-    const bool wasBlocked = model->blockSignals(true);
-    double total = 0.0;
-    for (int row = 0; row < count; ++row) {
-        const ShowEntry &entry = m_showEntries.at(row);
-        const int lib = indexOfLibraryUid(entry.uid);
-        const LibraryRow *track = lib >= 0 ? &m_libraryRows.at(lib) : nullptr;
-        if (track && track->duration > 0.0)
-            total += track->duration;
-        QStringList texts { QString::number(row + 1), QString(), QString() };
-        if (track) {
-            texts << (track->title.isEmpty() ? QFileInfo(track->filePath).fileName() : track->title)
-                  << track->artist << track->album
-                  << (track->duration > 0.0 ? formatDuration(track->duration) : QString())
-                  << track->tags.join(QStringLiteral(", "))
-                  << (track->hasLoudness ? QString::number(track->lufsIntegrated, 'f', 1)
-                                         : QString())
-                  << track->comment;
-        } else {
-            texts << tr("[Unresolved]") << QString() << QString() << QString() << QString()
-                  << QString() << QString();
-        }
-        const bool missing = !track || !track->fileExists;
-        for (int column = 0; column < columns && column < texts.size(); ++column) {
-            auto *item = new QTableWidgetItem(texts.at(column));
-            if (column == 0)
-                item->setTextAlignment(Qt::AlignCenter);
-            else if (column == 6 || column == 8)
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            if (column == 2) {
-                item->setData(Qt::UserRole, track ? track->uid : 0);
-                item->setData(Qt::UserRole + 1, track && track->hasCover);
-                item->setData(Qt::UserRole + 2, track && track->isUrl());
-            }
-            if (missing && column != 1)
-                item->setData(Qt::UserRole + 100, true);
-            table->setItem(row, column, item);
-        }
-    }
-    model->blockSignals(wasBlocked);
-    if (count > 0 && columns > 0)
-        emit model->dataChanged(model->index(0, 0), model->index(count - 1, columns - 1));
-    ++m_showListRevision;
-    m_showListWidget->showStatsLabel()->setText(
-        tr("%1 tracks | Total: %2").arg(count).arg(formatDuration(total)));
-    updateDeckRowMarkers();
-}
-
-void PlayerWindow::addLibraryRowsToShow(const QList<int> &libraryIndices)
-{
-    const ShowEditMark mark = markShowEdit();
-    QString name;
-    int added = 0;
-    for (int index : libraryIndices) {
-        if (index < 0 || index >= m_libraryRows.size())
-            continue;
-        const LibraryRow &row = m_libraryRows.at(index);
-        m_showEntries.append({ row.uid, row.sourceHash, m_nextShowEntryId++ });
-        name = row.title.isEmpty() ? QFileInfo(row.filePath).baseName() : row.title;
-        ++added;
-    }
-    // Nothing added is no change: the show stays as clean as it was.
-    if (added == 0)
-        return;
-    finishShowEdit(mark);
-    if (added == 1)
-        showStatusMessage(tr("Added \"%1\" to Show List.").arg(name), 4000, QColor(), true);
-    else
-        showStatusMessage(
-            tr("Added %n track(s) to Show List.", nullptr, added), 4000, QColor(), true);
-}
-
-void PlayerWindow::addSelectedLibraryRowsToShow()
-{
-    QList<int> rows;
-    for (const QModelIndex &index :
-        m_libraryWidget->libraryTable()->selectionModel()->selectedIndexes())
-        if (!rows.contains(index.row()))
-            rows.append(index.row());
-    std::sort(rows.begin(), rows.end());
-    addLibraryRowsToShow(rows);
-}
-
-void PlayerWindow::removeSelectedShowRows()
-{
-    QList<int> rows;
-    for (const QModelIndex &index :
-        m_showListWidget->showTable()->selectionModel()->selectedIndexes())
-        if (index.row() < m_showEntries.size() && !rows.contains(index.row()))
-            rows.append(index.row());
-    if (rows.isEmpty())
-        return;
-    const int n = int(rows.size());
-    if (QMessageBox::question(this, tr("Remove Tracks"),
-            tr("Do you really want to remove %n track(s) from the Show List?", nullptr, n),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-        != QMessageBox::Yes)
-        return;
-    const ShowEditMark mark = markShowEdit();
-    std::sort(rows.begin(), rows.end(), std::greater<int>());
-    for (int row : rows)
-        m_showEntries.removeAt(row);
-    finishShowEdit(mark);
-}
-
-DeckWidget *PlayerWindow::chooseActivationDeck()
-{
-    const bool aPlays = m_deckA->isPlaying();
-    const bool bPlays = m_deckB->isPlaying();
-    if (aPlays && bPlays) {
-        showStatusMessage(tr("Both decks are playing. Use the right-click menu to choose a deck."),
-            4000, QColor(Qt::red), true);
-        return nullptr;
-    }
-    if (aPlays)
-        return m_deckB;
-    if (bPlays)
-        return m_deckA;
-    const bool aEmpty = !m_deckA->hasTrack();
-    const bool bEmpty = !m_deckB->hasTrack();
-    if (aEmpty != bEmpty)
-        return aEmpty ? m_deckA : m_deckB;
-    if (aEmpty)
-        return m_deckA;
-    return m_lastChosenDeck == m_deckA ? m_deckB : m_deckA;
-}
-
-void PlayerWindow::showTableRowActivated(int row)
-{
-    if (row < 0 || row >= m_showEntries.size())
-        return;
-    const int lib = indexOfLibraryUid(m_showEntries.at(row).uid);
-    if (lib < 0)
-        return;
-    if (QGuiApplication::keyboardModifiers() & Qt::AltModifier) {
-        openTrackProperties(lib);
-        return;
-    }
-    DeckWidget *deck = chooseActivationDeck();
-    if (!deck)
-        return;
-    loadLibraryRowOntoDeck(deck, lib);
-    m_lastChosenDeck = deck;
-    if (m_show->isShowPlaying() && deck == m_show->showNextDeck())
-        m_show->adoptManualNextTrackAt(row);
-}
-
-QMenu *PlayerWindow::createShowRowMenu(int row)
-{
-    if (row < 0 || row >= m_showEntries.size())
-        return nullptr;
-    auto *menu = new QMenu(this);
-    const auto loadTo = [this, row](DeckWidget *deck) {
-        if (row >= m_showEntries.size())
-            return;
-        const int lib = indexOfLibraryUid(m_showEntries.at(row).uid);
-        if (lib < 0)
-            return;
-        loadLibraryRowOntoDeck(deck, lib);
-        m_lastChosenDeck = deck;
-        if (m_show->isShowPlaying() && deck == m_show->showNextDeck())
-            m_show->adoptManualNextTrackAt(row);
-    };
-    for (DeckWidget *deck : { m_deckA, m_deckB }) {
-        QAction *load = menu->addAction(deck == m_deckA ? tr("Load to Deck A") : tr("Load to Deck B"),
-            this, [loadTo, deck] { loadTo(deck); });
-        load->setEnabled(
-            !(m_show->isShowPlaying() && deck == m_show->showCurrentDeck() && deck->hasTrack()));
-    }
-    menu->addSeparator();
-    menu->addAction(tr("Play Show from Here"), this, [this, row] { playShowFromRow(row); });
-    menu->addSeparator();
-    menu->addAction(tr("Track Properties..."), this, [this, row] {
-        if (row < m_showEntries.size())
-            openTrackProperties(indexOfLibraryUid(m_showEntries.at(row).uid));
-    });
-    menu->addSeparator();
-    menu->addAction(tr("Remove from Show"), this, [this, row] {
-        QTableWidget *table = m_showListWidget->showTable();
-        bool selected = false;
-        for (const QModelIndex &index : table->selectionModel()->selectedIndexes())
-            selected = selected || index.row() == row;
-        if (!selected)
-            table->selectRow(row);
-        m_showListWidget->removeSelectedButton()->click();
-    });
-    return menu;
-}
-
-void PlayerWindow::showShowListContextMenu(int row, const QPoint &globalPos)
-{
-    QMenu *menu = createShowRowMenu(row);
-    if (!menu)
-        return;
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(globalPos);
-}
-
-void PlayerWindow::buildShowMenu()
-{
-    if (m_showMenu)
-        return;
-    m_showMenu = new QMenu(this);
-    const auto withShortcut = [this](const QString &text, QKeySequence::StandardKey key,
-                                  auto handler) {
-        QAction *action = m_showMenu->addAction(text, this, handler);
-        action->setShortcut(QKeySequence(key));
-        action->setShortcutContext(Qt::WindowShortcut);
-        addAction(action);
-        return action;
-    };
-    withShortcut(tr("New Show"), QKeySequence::New, [this] { m_showFiles->newShow(); });
-    m_showMenu->addAction(tr("New Show from Playlist (M3U)..."), this,
-        &PlayerWindow::newShowFromM3UAction_triggered);
-    m_showMenu->addAction(tr("Add Playlist (M3U) to Show..."), this,
-        &PlayerWindow::addM3UToShowAction_triggered);
-    m_showMenu->addSeparator();
-    withShortcut(tr("Load Show..."), QKeySequence::Open, [this] { m_showFiles->loadShowDialog(); });
-    withShortcut(tr("Save Show"), QKeySequence::Save, [this] { saveShow(); });
-    withShortcut(
-        tr("Save Show As..."), QKeySequence::SaveAs, [this] { m_showFiles->saveShowAs(); });
-    m_showListWidget->showListMenuButton()->setMenu(m_showMenu);
 }
 
 // ---- show playback ---------------------------------------------------------------
@@ -1656,12 +1333,6 @@ void PlayerWindow::maybeStartShowCrossfade(DeckWidget *deck, double positionSeco
 {
     m_show->maybeStartShowCrossfade(deck, positionSeconds);
 }
-PlayerWindow::ShowEditMark PlayerWindow::markShowEdit() const { return m_show->markShowEdit(); }
-void PlayerWindow::finishShowEdit(const ShowEditMark &mark) { m_show->finishShowEdit(mark); }
-void PlayerWindow::relocateShowRows(int formerCurrentId, int formerNextId)
-{
-    m_show->relocateShowRows(formerCurrentId, formerNextId);
-}
 void PlayerWindow::startShowPlayback(const QString &path) { m_show->startShowPlayback(path); }
 bool PlayerWindow::startShowAtFirstPlayableRow(int row)
 {
@@ -1674,7 +1345,6 @@ bool PlayerWindow::togglePauseAfterTrack() { return m_show->togglePauseAfterTrac
 void PlayerWindow::deckTrackFinished(DeckWidget *deck) { m_show->deckTrackFinished(deck); }
 void PlayerWindow::updateDeckRowMarkers() { m_show->updateDeckRowMarkers(); }
 void PlayerWindow::adoptManualNextTrack() { m_show->adoptManualNextTrack(); }
-void PlayerWindow::applyShowEndActionToDecks() { m_show->applyShowEndActionToDecks(); }
 void PlayerWindow::maybeAutoCrossfadeOnPlay(DeckWidget *deck)
 {
     m_show->maybeAutoCrossfadeOnPlay(deck);
@@ -1698,7 +1368,6 @@ bool PlayerWindow::confirmUnsavedShow() { return m_showFiles->confirmUnsavedShow
 bool PlayerWindow::isShowModified() const { return m_showFiles->isShowDirty(); }
 bool PlayerWindow::saveShow() { return m_showFiles->saveShow(); }
 QString PlayerWindow::currentShowName() const { return m_showFiles->currentShowName(); }
-void PlayerWindow::setShowDirty(bool dirty) { m_showFiles->setShowDirty(dirty); }
 QString PlayerWindow::keepUnsavedShowList() { return m_showFiles->keepUnsavedShowList(); }
 
 // ---- remote operations ----
@@ -1769,28 +1438,7 @@ double PlayerWindow::crossfadeDurationMaximum() const
 }
 void PlayerWindow::setCrossfadeDuration(double seconds) { m_remote->setCrossfadeDuration(seconds); }
 
-// Inserts rows at position by hand; the edit mark keeps the playing and next
-// entries and the shuffle history on their own entries.
-void PlayerWindow::insertLibraryRowsIntoShow(const QList<int> &libraryIndices, int position)
-{
-    const ShowEditMark mark = markShowEdit();
-    int at = position;
-    for (int index : libraryIndices) {
-        const LibraryRow &row = m_libraryRows.at(index);
-        m_showEntries.insert(at++, { row.uid, row.sourceHash, m_nextShowEntryId++ });
-    }
-    finishShowEdit(mark);
-}
-
 // ---- library row activation and row menu ----
-
-void PlayerWindow::loadLibraryRowByHand(DeckWidget *deck, int row)
-{
-    loadLibraryRowOntoDeck(deck, row);
-    m_lastChosenDeck = deck;
-    if (m_show->isShowPlaying() && deck == m_show->showNextDeck())
-        adoptManualNextTrack();
-}
 
 // ---- library track actions ----
 
@@ -1828,16 +1476,6 @@ QString PlayerWindow::continueShowAfterRemoval() { return m_show->continueShowAf
 // ---- adding files, M3U play-lists and drag and drop ----
 
 // ---- M3U play-lists
-
-void PlayerWindow::newShowFromM3UAction_triggered()
-{
-    m_fileAdder->importPlaylistIntoShow(true);
-}
-
-void PlayerWindow::addM3UToShowAction_triggered()
-{
-    m_fileAdder->importPlaylistIntoShow(false);
-}
 
 // ---- adding files to the library
 
@@ -1892,9 +1530,9 @@ void PlayerWindow::createLibraryParts()
         = [this](const QString &message, int timeoutMs, const QColor &color, bool announce) {
               showStatusMessage(message, timeoutMs, color, announce);
           };
-    c.rebuildShowTable = [this] { rebuildShowTable(); };
-    c.showEntries = [this]() -> const QList<ShowEntry> & { return m_showEntries; };
-    c.firstShowRowOfUid = [this](int uid) { return firstShowRowOfUid(uid); };
+    c.rebuildShowTable = [this] { m_showList->rebuildShowTable(); };
+    c.showEntries = [this]() -> const QList<ShowEntry> & { return m_showList->entries(); };
+    c.firstShowRowOfUid = [this](int uid) { return m_showList->firstShowRowOfUid(uid); };
     c.isShowCurrentDeck
         = [this](const DeckWidget *deck) {
               return m_show->isShowPlaying() && deck == m_show->showCurrentDeck();
@@ -1916,7 +1554,6 @@ void PlayerWindow::createLibraryParts()
         = [this](const LibraryRow &row) { m_trackLoader->refreshLoadedTrack(row); };
     c.availableStorageBytes
         = [this](const QString &root) { return m_fileAdder->availableStorageBytes(root); };
-    c.formatDuration = [](double seconds) { return formatDuration(seconds); };
     c.libraryRowDisplayName
         = [this](int row) { return m_libraryTable->libraryRowDisplayName(row); };
     c.refreshLibraryTableCell
@@ -1924,33 +1561,17 @@ void PlayerWindow::createLibraryParts()
     c.deckLoadedUid = [this](const DeckWidget *deck) { return deckLoadedUid(deck); };
     c.isLibraryRowPlayable = [this](int row) { return m_libraryTable->isLibraryRowPlayable(row); };
     c.padSilenceSkipEnabled = [this] { return padSilenceSkipEnabled(); };
-    c.showEntryUid = [this](int row) { return showEntryUid(row); };
+    c.showEntryUid = [this](int row) { return m_showList->showEntryUid(row); };
     c.confirmUnsavedShow = [this] { return confirmUnsavedShow(); };
     c.newShowFromEntries = [this](const QList<ShowEntry> &entries, const QString &name) {
-        stopShowPlayback();
-        replaceShowEntries(entries);
-        m_showFiles->setCurrentShowPath(QString());
-        m_showFiles->setShowName(name);
-        setShowDirty(true);
-        autosaveShow();
+        m_showList->newShowFromEntries(entries, name);
     };
-    c.appendShowEntries = [this](const QList<ShowEntry> &entries) {
-        const ShowEditMark mark = markShowEdit();
-        for (ShowEntry entry : entries) {
-            entry.id = m_nextShowEntryId++;
-            m_showEntries.append(entry);
-        }
-        finishShowEdit(mark);
-    };
+    c.appendShowEntries
+        = [this](const QList<ShowEntry> &entries) { m_showList->appendShowEntries(entries); };
     c.insertLibraryRowsIntoShow = [this](const QList<int> &libraryIndices, int position) {
-        insertLibraryRowsIntoShow(libraryIndices, position);
+        m_showList->insertLibraryRowsIntoShow(libraryIndices, position);
     };
-    c.moveShowEntry = [this](int from, int to) {
-        const ShowEditMark mark = markShowEdit();
-        const ShowEntry entry = m_showEntries.takeAt(from);
-        m_showEntries.insert(to, entry);
-        finishShowEdit(mark);
-    };
+    c.moveShowEntry = [this](int from, int to) { m_showList->moveShowEntry(from, to); };
     c.saveSettingsFile = [this] { return saveSettingsFile(); };
     c.loadLibraryRows = [this] { m_libraryTable->loadLibraryRows(); };
     c.loadLibraryRowToPad
@@ -1966,23 +1587,15 @@ void PlayerWindow::createLibraryParts()
         if (m_show->isShowPlaying())
             stopShowPlayback();
     };
-    c.clearShowWithLibrary = [this] {
-        m_showEntries.clear();
-        m_show->clearRows();
-        m_show->clearPlayedRows();
-        m_showFiles->setCurrentShowPath(QString());
-        m_showFiles->setShowName(QString());
-        setShowDirty(false);
-        const QString autosave = autosaveShowPath();
-        if (QFileInfo::exists(autosave) && !QFile::remove(autosave))
-            qWarning().noquote() << "The autosaved show could not be deleted:" << autosave;
-    };
+    c.clearShowWithLibrary = [this] { m_showList->clearWithLibrary(); };
     c.continueShowAfterRemoval = [this] { return continueShowAfterRemoval(); };
-    c.chooseActivationDeck = [this] { return chooseActivationDeck(); };
-    c.loadLibraryRowByHand = [this](DeckWidget *deck, int row) { loadLibraryRowByHand(deck, row); };
+    c.chooseActivationDeck = [this] { return m_showList->chooseActivationDeck(); };
+    c.loadLibraryRowByHand
+        = [this](DeckWidget *deck, int row) { m_showList->loadLibraryRowByHand(deck, row); };
     c.canRemoteLoadDeck = [this](const DeckWidget *deck) { return canRemoteLoadDeck(deck); };
-    c.addLibraryRowsToShow
-        = [this](const QList<int> &libraryIndices) { addLibraryRowsToShow(libraryIndices); };
+    c.addLibraryRowsToShow = [this](const QList<int> &libraryIndices) {
+        m_showList->addLibraryRowsToShow(libraryIndices);
+    };
     c.previewSource = [this] { return m_chainHandover->previewSource(); };
     c.setPreviewCueActive = [this](bool on) { setPreviewCueActive(on); };
     c.lastAddFilesFolder = [this] { return m_fileAdder->lastAddFilesFolder(); };
@@ -2205,7 +1818,7 @@ void PlayerWindow::onSilenceSkipSettingsChanged()
 
 void PlayerWindow::offerUnsavedShowBeforeSwitch()
 {
-    if (!isShowModified() || m_showEntries.isEmpty())
+    if (!isShowModified() || m_showList->entries().isEmpty())
         return;
     QMessageBox box(QMessageBox::Question, tr("Unsaved Show Changes"),
         tr("The library folder has changed. The show \"%1\" has unsaved changes that will be "
@@ -2254,7 +1867,7 @@ void PlayerWindow::onLibraryPathChangedSlot()
         offerUnsavedShowBeforeSwitch();
 
     m_libraryRows.clear();
-    m_showEntries.clear();
+    m_showList->entries().clear();
     m_lastLoadedLibraryRow = -1;
     m_nextRowId = 1;
     m_show->clearRows();
@@ -2264,7 +1877,7 @@ void PlayerWindow::onLibraryPathChangedSlot()
     updateShowListTitle();
     m_appliedDbFolder = dbFolder;
 
-    rebuildShowTable();
+    m_showList->rebuildShowTable();
     loadLibraryRows();
     if (sameLibrary) {
         restoreAutosavedShow();

@@ -5,6 +5,7 @@
 #include "player/FileAdder.h"
 #include "player/LibraryRow.h"
 #include "player/ShowEntry.h"
+#include "player/ShowListController.h"
 #include "player/ShowPlayback.h"
 #include "player/PlayerChainHandover.h"
 #include "player/PlayerDeckStates.h"
@@ -110,7 +111,6 @@ public:
     static void collectAudioFiles(const QString &folder, QStringList &paths);
     void registerFolderWhenReferencing(const QString &folder);
     static QString audioFilesFilter();
-    static QString formatDuration(double seconds);
 
     // The show's unsaved state; false only when the user cancels the question.
     bool confirmUnsavedShow();
@@ -335,24 +335,10 @@ public:
     ShowFiles *showFiles() const { return m_showFiles.get(); }
 
     // The Show List.
-    const QList<ShowEntry> &showEntries() const { return m_showEntries; }
-    int showListRevision() const { return m_showListRevision; }
+    ShowListController *showList() const { return m_showList.get(); }
+    const QList<ShowEntry> &showEntries() const { return m_showList->entries(); }
+    int showListRevision() const { return m_showList->revision(); }
     QString currentShowName() const;
-    void addLibraryRowsToShow(const QList<int> &libraryIndices);
-    void rebuildShowTable();
-    void relocateShowRows(int formerCurrentId, int formerNextId);
-    void setShowDirty(bool dirty);
-    void showTableRowActivated(int row);
-    void showShowListContextMenu(int row, const QPoint &globalPos);
-    // The row menu that showShowListContextMenu opens; the caller owns it.
-    QMenu *createShowRowMenu(int row);
-    void buildShowMenu();
-    QMenu *showMenu() const { return m_showMenu; }
-    void removeSelectedShowRows();
-    void newShowFromM3UAction_triggered();
-    void addM3UToShowAction_triggered();
-    DeckWidget *chooseActivationDeck();
-    DeckWidget *lastChosenDeck() const { return m_lastChosenDeck; }
 
     // Show playback.
     ShowPlayback *showPlayback() const { return m_show.get(); }
@@ -386,28 +372,12 @@ public slots:
     void startShowPlayback(const QString &path = QString());
 
 private:
-    using ShowEditMark = ShowPlayback::ShowEditMark;
-    ShowEditMark markShowEdit() const;
-    void finishShowEdit(const ShowEditMark &mark);
-    void replaceShowEntries(const QList<ShowEntry> &entries);
-    int showEntryId(int row) const;
-    int showEntryUid(int row) const;
-    int showRowOfId(int id) const;
-    int firstShowRowOfUid(int uid) const;
-    void applyShowEndActionToDecks();
-    void addSelectedLibraryRowsToShow();
-    void connectShowControls();
     void createShowParts();
-    int &loadedUid(DeckWidget *deck);
     int loadedUidOf(const DeckWidget *deck) const;
 
-    QList<ShowEntry> m_showEntries;
-    int m_nextShowEntryId = 1;
-    int m_showListRevision = 0;
-    DeckWidget *m_lastChosenDeck = nullptr;
-    QMenu *m_showMenu = nullptr;
     std::unique_ptr<ShowFiles> m_showFiles;
     std::unique_ptr<DeckCrossfade> m_crossfade;
+    std::unique_ptr<ShowListController> m_showList;
 
     // ---- track properties ----
 public:
@@ -472,8 +442,8 @@ public:
     // Each pair: a Show List row and the uid the client believes sits in it.
     QString remoteRemoveFromShow(const QList<QPair<int, int>> &pairs);
     QString remoteLoadShow(const QString &id, bool discardUnsaved);
-    int deckAShowRow() const { return m_deckAShowRow; }
-    int deckBShowRow() const { return m_deckBShowRow; }
+    int deckAShowRow() const { return m_showList->deckAShowRow(); }
+    int deckBShowRow() const { return m_showList->deckBShowRow(); }
     int loadedUidForDeck(const DeckWidget *deck) const;
     bool canRemoteLoadDeck(const DeckWidget *deck) const;
     int crossfaderPercent() const;
@@ -495,17 +465,11 @@ public:
 private:
     friend class TestPlayerRemote;
 
-    void insertLibraryRowsIntoShow(const QList<int> &libraryIndices, int position);
-
     std::unique_ptr<PlayerRemoteBackend> m_remote;
-    // The Show List rows last marked as loaded on each deck.
-    int m_deckAShowRow = -1;
-    int m_deckBShowRow = -1;
 
     // ---- library row activation and row menu ----
 private:
     friend class TestPlayerLibraryX11;
-    void loadLibraryRowByHand(DeckWidget *deck, int row);
 
     // ---- library track actions ----
 public:

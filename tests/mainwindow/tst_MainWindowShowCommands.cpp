@@ -205,10 +205,10 @@ void TestMainWindowShowCommands::showCrossfadeAndLibraryCommands_data()
         QList<int> rows;
         for (int i = 0; i < 120; ++i)
             rows << i % 3;
-        w->playerWindow()->addLibraryRowsToShow(rows);
+        w->playerWindow()->showList()->addLibraryRowsToShow(rows);
     };
     const Setup showOf3 = [](MainWindow *w) {
-        w->playerWindow()->addLibraryRowsToShow({ 0, 1, 2 });
+        w->playerWindow()->showList()->addLibraryRowsToShow({ 0, 1, 2 });
     };
     const auto crossfaderAt = [](int percent) {
         return Check([percent](MainWindow *w, const QString &) {
@@ -589,11 +589,11 @@ void TestMainWindowShowCommands::loadShowByItsIdentifier()
 {
     MainWindow *window = makeWindow();
     PlayerWindow *player = window->playerWindow();
-    player->addLibraryRowsToShow({ 3, 4 });
+    player->showList()->addLibraryRowsToShow({ 3, 4 });
     const QString path = m_dir->filePath("shows/Morning Show.orvixshow");
     QVERIFY(player->showFiles()->writeShowFile(path));
     const QString id = ShowFiles::showFileId(path);
-    player->addLibraryRowsToShow({ 0 });
+    player->showList()->addLibraryRowsToShow({ 0 });
     player->setShowModified(true);
 
     MessageCapture capture;

@@ -150,7 +150,7 @@ private slots:
         player->crossfader()->autoCrossfadeComboBox()->setCurrentIndex(PlayerWindow::ShowOnly);
         player->crossfader()->crossfadeDurationSpinBox()->setValue(kFade);
         player->showListWidget()->showEndComboBox()->setCurrentIndex(PlayerWindow::StopShow);
-        player->addLibraryRowsToShow({ 0, 1 });
+        player->showList()->addLibraryRowsToShow({ 0, 1 });
 
         QByteArray samples;
         QObject tap;

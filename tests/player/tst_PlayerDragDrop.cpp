@@ -155,12 +155,12 @@ private:
         w.resize(1200, 1400);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.replaceShowEntries({});
+        w.showList()->replaceShowEntries({});
         for (int row : showRows)
-            w.m_showEntries.append(
+            w.showList()->entries().append(
                 { w.libraryRows().at(row).uid, w.libraryRows().at(row).sourceHash,
-                    w.m_nextShowEntryId++ });
-        w.rebuildShowTable();
+                    w.showList()->takeEntryId() });
+        w.showList()->rebuildShowTable();
         QCoreApplication::processEvents();
     }
 
@@ -298,7 +298,7 @@ private slots:
         QCOMPARE(DragDropFormats::origin(entry.get()).uids, QList<int> { w.libraryRows().at(3).uid });
         QVERIFY(!w.dragDrop()->createShowListDragData(1));
         // An entry whose track left the library carries no row for decks and pads.
-        w.m_showEntries.append({ 99999, QString(), w.m_nextShowEntryId++ });
+        w.showList()->entries().append({ 99999, QString(), w.showList()->takeEntryId() });
         std::unique_ptr<QMimeData> lost(w.dragDrop()->createShowListDragData(1));
         QVERIFY(lost->hasFormat(DragDropFormats::ShowListRowMimeType));
         QVERIFY(!lost->hasFormat(DragDropFormats::LibraryRowMimeType));
@@ -368,8 +368,8 @@ private slots:
         QCOMPARE(idsOf(w.showEntries()), moved);
 
         // An entry whose track has left the library still moves.
-        w.m_showEntries[0].uid = 99999;
-        w.rebuildShowTable();
+        w.showList()->entries()[0].uid = 99999;
+        w.showList()->rebuildShowTable();
         QVERIFY(drop(&w, viewport, belowLast(table), moveData(0)));
         QCOMPARE(w.showEntries().last().uid, 99999);
     }

@@ -117,7 +117,7 @@ private slots:
         w.resize(1800, 1040);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.addLibraryRowsToShow({ 0, 1, 2 });
+        w.showList()->addLibraryRowsToShow({ 0, 1, 2 });
         QTest::qWait(300);
         QTableWidget *library = w.libraryWidget()->libraryTable();
         QTableWidget *show = w.showListWidget()->showTable();

@@ -591,9 +591,9 @@ private slots:
         // The metadata scan of the new track may report after the playlist.
         QSignalSpy shown(w.statusBar(), &QStatusBar::messageChanged);
         // An unsaved show is asked about first.
-        w.addLibraryRowsToShow({ 0 });
+        w.showList()->addLibraryRowsToShow({ 0 });
         QVERIFY(w.isShowModified());
-        w.newShowFromM3UAction_triggered();
+        w.fileAdder()->importPlaylistIntoShow(true);
         QCOMPARE(answers.titles.value(0), QStringLiteral("Unsaved Show Changes"));
         QVERIFY(waitForImport(w));
         const int two = rig.value(QStringLiteral("SELECT uid FROM tracks WHERE source_path = '%1';")
@@ -612,7 +612,7 @@ private slots:
         QVERIFY(wasShown(shown, QStringLiteral("New show from playlist: 4 track(s).")));
 
         // Appending keeps what is there.
-        w.addM3UToShowAction_triggered();
+        w.fileAdder()->importPlaylistIntoShow(false);
         QVERIFY(waitForImport(w));
         QCOMPARE(w.showEntries().size(), 8);
         QCOMPARE(w.showEntries().at(5).uid, one);

@@ -103,10 +103,10 @@ class TestPlayerLibrary : public QObject
     static QList<LibraryRow> &rows(PlayerWindow &w) { return w.m_libraryRows; }
     static void setShow(PlayerWindow &w, const QList<int> &uids, int current, int next)
     {
-        w.m_showEntries.clear();
+        w.showList()->entries().clear();
         // Each entry its own identity, as the Show List gives them.
         for (int uid : uids)
-            w.m_showEntries.append({ uid, QString(), w.m_nextShowEntryId++ });
+            w.showList()->entries().append({ uid, QString(), w.showList()->takeEntryId() });
         w.m_show->m_showRunning = true;
         // The show ends after its last entry: nothing wraps round to the top.
         w.m_show->m_showEndAction = PlayerWindow::StopShow;
@@ -116,7 +116,7 @@ class TestPlayerLibrary : public QObject
     static QList<int> showUids(const PlayerWindow &w)
     {
         QList<int> out;
-        for (const auto &entry : w.m_showEntries)
+        for (const auto &entry : w.showList()->entries())
             out << entry.uid;
         return out;
     }
@@ -449,7 +449,7 @@ private slots:
     {
         QFETCH(double, seconds);
         QFETCH(QString, text);
-        QCOMPARE(PlayerWindow::formatDuration(seconds), text);
+        QCOMPARE(LibraryTableController::formatDuration(seconds), text);
     }
 
     void statisticsLineWithAndWithoutScan()

@@ -321,7 +321,7 @@ private slots:
         QList<int> all;
         for (int i = 0; i < files.size(); ++i)
             all << i;
-        w.addLibraryRowsToShow(all);
+        w.showList()->addLibraryRowsToShow(all);
         QTableWidget *library = w.libraryWidget()->libraryTable();
         QTableWidget *show = w.showListWidget()->showTable();
         QSignalSpy libraryChanges(library->model(), &QAbstractItemModel::dataChanged);

@@ -9,6 +9,7 @@
 #include "player/LibraryMaintenance.h"
 #include "player/LibraryTableController.h"
 #include "player/PlayerWindow.h"
+#include "player/ShowFiles.h"
 #include "settings/SettingsManager.h"
 #include "widgets/AudioLibraryWidget.h"
 #include "widgets/SoundboardWidget.h"
@@ -225,10 +226,10 @@ private slots:
         // The Show List holds all three: one rebuild for the burst of batches.
         int showRevision = -1;
         w.applyPlayerSettings();
-        w.m_showEntries.clear();
+        w.showList()->entries().clear();
         for (int uid : uids)
-            w.m_showEntries.append({ uid, QString(), w.m_nextShowEntryId++ });
-        w.rebuildShowTable();
+            w.showList()->entries().append({ uid, QString(), w.showList()->takeEntryId() });
+        w.showList()->rebuildShowTable();
         showRevision = w.showListRevision();
         QTRY_COMPARE_WITH_TIMEOUT(
             shownCount(messages, QStringLiteral("Metadata scan complete.")), 1, 30000);
@@ -476,7 +477,7 @@ private slots:
         const QList<int> uids = importInto(rig.dir.path(), { a }, ImportWorker::CopyIntoStore);
         PlayerWindow w;
         w.applyPlayerSettings();
-        w.addLibraryRowsToShow({ 0 });
+        w.showList()->addLibraryRowsToShow({ 0 });
         w.soundboard()->assignPad(
             0, 3, uids.at(0), rows(w).at(0).audioPath(), QStringLiteral("A"), 2.0);
 
@@ -505,7 +506,7 @@ private slots:
         QTRY_VERIFY(thread->isRunning());
 
         // The show has unsaved changes: offered for saving before the list goes.
-        w.setShowDirty(true);
+        w.showFiles()->setShowDirty(true);
         rig.lib->close();
         rig.lib->setDbFolder(other.path());
         rig.lib->setTrackStorePath(other.path());

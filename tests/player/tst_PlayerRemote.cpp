@@ -297,7 +297,7 @@ private slots:
         QCOMPARE(w.loadedUidForDeck(w.deckA()), 0);
         QCOMPARE(w.remoteLoadDeck(w.deckA(), 1), QString());
         QCOMPARE(w.loadedUidForDeck(w.deckA()), 1);
-        QCOMPARE(w.m_lastChosenDeck, w.deckA());
+        QCOMPARE(w.showList()->lastChosenDeck(), w.deckA());
         // The stream entry needs no file check.
         QCOMPARE(w.remoteLoadDeck(w.deckB(), 4), QString());
         QCOMPARE(w.loadedUidForDeck(w.deckB()), 4);
@@ -405,8 +405,8 @@ private slots:
     // The autosaved show of an earlier window comes back: start from none.
     static void emptyShow(PlayerWindow &w)
     {
-        w.replaceShowEntries({});
-        w.setShowDirty(false);
+        w.showList()->replaceShowEntries({});
+        w.showFiles()->setShowDirty(false);
     }
 
     void showListPageMarksUnresolvedEntries()
@@ -479,11 +479,11 @@ private slots:
         PlayerWindow w;
         w.applyPlayerSettings();
         emptyShow(w);
-        w.addLibraryRowsToShow({ 0, 1, 2 });
+        w.showList()->addLibraryRowsToShow({ 0, 1, 2 });
         w.m_show->m_currentShowRow = 1;
         w.m_show->m_nextShowRow = 2;
         w.m_show->m_shuffleHistory = { 0, 1 };
-        w.setShowDirty(false);
+        w.showFiles()->setShowDirty(false);
         const int revision = w.showListRevision();
         // Refusals in their order, changing nothing.
         QCOMPARE(w.remoteAddToShow(0, 9), QStringLiteral("TRACK NOT FOUND"));
@@ -531,7 +531,7 @@ private slots:
         w.applyPlayerSettings();
         emptyShow(w);
         for (int i = 0; i < 4999; ++i)
-            w.m_showEntries.append({ 1, QString(), w.m_nextShowEntryId++ });
+            w.showList()->entries().append({ 1, QString(), w.showList()->takeEntryId() });
         QString refusal;
         QCOMPARE(w.remoteAddTracksToShow({ 1, 1 }, -1, &refusal), QJsonObject());
         QCOMPARE(refusal, QStringLiteral("SHOW LIST FULL"));
@@ -569,11 +569,11 @@ private slots:
         PlayerWindow w;
         w.applyPlayerSettings();
         emptyShow(w);
-        w.addLibraryRowsToShow({ 0, 1, 2, 3 });
+        w.showList()->addLibraryRowsToShow({ 0, 1, 2, 3 });
         w.m_show->m_currentShowRow = 1;
         w.m_show->m_nextShowRow = 3;
         w.m_show->m_shuffleHistory = { 2, 1 };
-        w.setShowDirty(false);
+        w.showFiles()->setShowDirty(false);
         const int revision = w.showListRevision();
         QCOMPARE(w.remoteRemoveFromShow(pairs), word);
         QList<int> uids;
@@ -606,7 +606,7 @@ private slots:
         PlayerWindow w;
         w.applyPlayerSettings();
         emptyShow(w);
-        w.addLibraryRowsToShow({ 0, 1 });
+        w.showList()->addLibraryRowsToShow({ 0, 1 });
         const QString good = folder + QStringLiteral("/b-good.ovs");
         QVERIFY(w.showFiles()->writeShowFile(good));
         const QString broken = folder + QStringLiteral("/a-broken.orvixshow");
@@ -678,7 +678,7 @@ private slots:
         emptyShow(w);
         QCOMPARE(w.deckAShowRow(), -1);
         QCOMPARE(w.deckBShowRow(), -1);
-        w.addLibraryRowsToShow({ 0, 1 });
+        w.showList()->addLibraryRowsToShow({ 0, 1 });
         QCOMPARE(w.remoteLoadDeck(w.deckB(), 2), QString());
         w.updateDeckRowMarkers();
         QCOMPARE(w.deckAShowRow(), -1);

@@ -278,7 +278,7 @@ private slots:
         QVERIFY(w.deckA()->hasTrack());
         w.loadLibraryRowToPad(0, 0, 1);
         w.loadLibraryRowToPad(2, 5, 1);
-        w.addLibraryRowsToShow({ 1, 2 });
+        w.showList()->addLibraryRowsToShow({ 1, 2 });
         const int removedUid = rows(w).at(1).uid;
 
         // The row menu on a row outside the selection selects that row, even
@@ -392,7 +392,7 @@ private slots:
         w.restoreAutosavedShow();
         w.loadLibraryRowOntoDeck(w.deckB(), 0);
         w.loadLibraryRowToPad(1, 1, 1);
-        w.addLibraryRowsToShow({ 0, 1 });
+        w.showList()->addLibraryRowsToShow({ 0, 1 });
         QVERIFY(QFileInfo::exists(autosavePath()));
 
         {
@@ -558,7 +558,7 @@ private slots:
         QVERIFY(rig.lib->setTrackTags(uids.at(1), { rock }));
         PlayerWindow w;
         w.applyPlayerSettings();
-        w.addLibraryRowsToShow({ 0, 1 });
+        w.showList()->addLibraryRowsToShow({ 0, 1 });
         const int first = rows(w).at(0).uid == uids.at(0) ? 0 : 1;
 
         ModalAnswerer answerer({ QStringLiteral("&Yes") });

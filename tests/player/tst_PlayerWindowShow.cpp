@@ -163,14 +163,14 @@ class TestPlayerWindowShow : public QObject
     {
         QList<int> uids;
         for (int row : w.m_show->m_shuffleHistory)
-            uids << w.showEntryUid(row);
+            uids << w.showList()->showEntryUid(row);
         return uids;
     }
     static QSet<int> playedSet(const PlayerWindow &w)
     {
         QSet<int> uids;
         for (int row : w.m_show->m_playedRows)
-            uids << w.showEntryUid(row);
+            uids << w.showList()->showEntryUid(row);
         return uids;
     }
     static QString status(PlayerWindow &w) { return w.statusBar()->currentMessage(); }
@@ -222,9 +222,9 @@ private slots:
         QTableWidget *table = w.showListWidget()->showTable();
         const int revision = w.showListRevision();
 
-        w.addLibraryRowsToShow(rig.rowsOf({ 1 }));
+        w.showList()->addLibraryRowsToShow(rig.rowsOf({ 1 }));
         QCOMPARE(status(w), QStringLiteral("Added \"Tone 1\" to Show List."));
-        w.addLibraryRowsToShow(rig.rowsOf({ 2, 1 }) + QList<int> { -1, 99 });
+        w.showList()->addLibraryRowsToShow(rig.rowsOf({ 2, 1 }) + QList<int> { -1, 99 });
         QCOMPARE(status(w), QStringLiteral("Added 2 track(s) to Show List."));
         QCOMPARE(w.showEntries().size(), 3);
         QCOMPARE(w.showListRevision(), revision + 2);
@@ -295,7 +295,7 @@ private slots:
     {
         Rig rig;
         PlayerWindow &w = rig.open();
-        QMenu *menu = w.showMenu();
+        QMenu *menu = w.showList()->showMenu();
         QVERIFY(menu);
         QCOMPARE(w.showListWidget()->showListMenuButton()->menu(), menu);
         QStringList entries;
@@ -336,29 +336,29 @@ private slots:
         Rig rig;
         QVERIFY(rig.addTracks(tones(2)));
         PlayerWindow &w = rig.open();
-        w.addLibraryRowsToShow(rig.rowsOf({ 1, 2 }));
-        w.showTableRowActivated(0); // both empty: deck A
+        w.showList()->addLibraryRowsToShow(rig.rowsOf({ 1, 2 }));
+        w.showList()->showTableRowActivated(0); // both empty: deck A
         QCOMPARE(rig.uidOn(w.deckA()), 1);
-        w.showTableRowActivated(1); // one empty: that one
+        w.showList()->showTableRowActivated(1); // one empty: that one
         QCOMPARE(rig.uidOn(w.deckB()), 2);
-        w.showTableRowActivated(0); // both loaded, idle: the other than the last chosen
+        w.showList()->showTableRowActivated(0); // both loaded, idle: the other than the last chosen
         QCOMPARE(rig.uidOn(w.deckA()), 1);
-        QCOMPARE(w.lastChosenDeck(), w.deckA());
-        w.showTableRowActivated(1);
-        QCOMPARE(w.lastChosenDeck(), w.deckB());
+        QCOMPARE(w.showList()->lastChosenDeck(), w.deckA());
+        w.showList()->showTableRowActivated(1);
+        QCOMPARE(w.showList()->lastChosenDeck(), w.deckB());
         w.deckA()->play();
         w.deckB()->play();
-        w.showTableRowActivated(0);
+        w.showList()->showTableRowActivated(0);
         QCOMPARE(status(w),
             QStringLiteral("Both decks are playing. Use the right-click menu to choose a deck."));
-        std::unique_ptr<QMenu> menu(w.createShowRowMenu(0));
+        std::unique_ptr<QMenu> menu(w.showList()->createShowRowMenu(0));
         QStringList entries;
         for (QAction *a : menu->actions())
             entries << (a->isSeparator() ? QStringLiteral("-") : a->text());
         QCOMPARE(entries,
             QStringList({ "Load to Deck A", "Load to Deck B", "-", "Play Show from Here", "-",
                 "Track Properties...", "-", "Remove from Show" }));
-        QVERIFY(!w.createShowRowMenu(2));
+        QVERIFY(!w.showList()->createShowRowMenu(2));
     }
 
     // ---- show playback -------------------------------------------------------------------
@@ -378,7 +378,7 @@ private slots:
         QVERIFY(rig.addTracks(tones(3)));
         PlayerWindow &w = rig.open();
         w.showListWidget()->showEndComboBox()->setCurrentIndex(endAction);
-        w.addLibraryRowsToShow(rig.rowsOf({ 1, 2, 3 }));
+        w.showList()->addLibraryRowsToShow(rig.rowsOf({ 1, 2, 3 }));
         QSignalSpy disconnect(&w, &PlayerWindow::disconnectAllRequested);
 
         w.showListWidget()->playStopButton()->click();
@@ -417,7 +417,7 @@ private slots:
         Rig rig;
         QVERIFY(rig.addTracks(tones(3)));
         PlayerWindow &w = rig.open();
-        w.addLibraryRowsToShow(rig.rowsOf({ 1, 2, 3 }));
+        w.showList()->addLibraryRowsToShow(rig.rowsOf({ 1, 2, 3 }));
         w.startShowPlayback();
         QVERIFY(w.nextShowTrack()); // a cut: deck B plays track 2
         QVERIFY(w.deckB()->isPlaying());
@@ -435,7 +435,7 @@ private slots:
         Rig rig;
         QVERIFY(rig.addTracks(tones(1)));
         PlayerWindow &w = rig.open();
-        w.addLibraryRowsToShow(rig.rowsOf({ 1 }));
+        w.showList()->addLibraryRowsToShow(rig.rowsOf({ 1 }));
         w.startShowPlayback();
         QList<DeckWidget *> decks;
         for (int i = 0; i < 4; ++i) {
@@ -502,7 +502,7 @@ private slots:
         QVERIFY(rig.addTracks(tones(2)));
         PlayerWindow &w = rig.open();
         w.crossfader()->autoCrossfadeComboBox()->setCurrentIndex(PlayerWindow::ShowOnly);
-        w.addLibraryRowsToShow(rig.rowsOf({ 1, 2 }));
+        w.showList()->addLibraryRowsToShow(rig.rowsOf({ 1, 2 }));
         QVERIFY(!w.togglePauseAfterTrack());
         w.startShowPlayback();
         QVERIFY(w.togglePauseAfterTrack());
@@ -539,7 +539,7 @@ private slots:
         PlayerWindow &w = rig.open();
         QCOMPARE(w.showListWidget()->orderComboBox()->currentIndex(), int(PlayerWindow::Shuffle));
         // The same track twice, and one that can never play.
-        w.addLibraryRowsToShow(rig.rowsOf({ 1, 2, 3, 4, 1 }));
+        w.showList()->addLibraryRowsToShow(rig.rowsOf({ 1, 2, 3, 4, 1 }));
         QVERIFY(rig.library.sql(QStringLiteral("DELETE FROM tracks WHERE uid = 4;")));
         w.applyPlayerSettings();
         w.startShowPlayback();
@@ -581,7 +581,7 @@ private slots:
         QList<int> uids;
         for (int i = 1; i <= entries; ++i)
             uids << i;
-        w.addLibraryRowsToShow(rig.rowsOf(uids));
+        w.showList()->addLibraryRowsToShow(rig.rowsOf(uids));
         w.startShowPlayback();
         QList<int> order;
         for (int change = 0; change < 3 * entries + 2; ++change) {
@@ -648,7 +648,7 @@ private slots:
         w->setCrossfaderGainNodes(&gainA, &gainB);
         w->crossfader()->autoCrossfadeComboBox()->setCurrentIndex(PlayerWindow::ShowOnly);
         w->showListWidget()->showEndComboBox()->setCurrentIndex(PlayerWindow::RepeatShow);
-        w->addLibraryRowsToShow({ 0, 1 });
+        w->showList()->addLibraryRowsToShow({ 0, 1 });
 
         // The air: each block of a deck, times its crossfader gain, at the place
         // in time it came out.
@@ -743,7 +743,7 @@ private slots:
         Rig rig;
         QVERIFY(rig.addTracks(tones(3)));
         PlayerWindow &w = rig.open();
-        w.addLibraryRowsToShow(rig.rowsOf({ 1, 2, 3 }));
+        w.showList()->addLibraryRowsToShow(rig.rowsOf({ 1, 2, 3 }));
         w.startShowPlayback();
         QVERIFY(w.togglePauseAfterTrack());
         rig.finish(w.deckA());
@@ -809,7 +809,7 @@ private slots:
         QList<int> uids;
         for (int i = 1; i <= entries; ++i)
             uids << i;
-        w.addLibraryRowsToShow(rig.rowsOf(uids));
+        w.showList()->addLibraryRowsToShow(rig.rowsOf(uids));
         w.startShowPlayback();
         if (duringFade) {
             emit w.deckA()->positionUpdate(2.5, 3.0);
@@ -843,7 +843,7 @@ private slots:
         PlayerWindow &w = rig.open();
         w.showListWidget()->showEndComboBox()->setCurrentIndex(PlayerWindow::StopShow);
         // Row 0 and row 2 are the same track.
-        w.addLibraryRowsToShow(rig.rowsOf({ 1, 2, 1, 3 }));
+        w.showList()->addLibraryRowsToShow(rig.rowsOf({ 1, 2, 1, 3 }));
         w.showListWidget()->showTable()->selectRow(2);
         w.startShowPlayback();
         QCOMPARE(w.currentShowRow(), 2);
@@ -858,7 +858,7 @@ private slots:
         QCOMPARE(w.currentShowRow(), 1);
         QCOMPARE(w.nextShowRow(), 2);
         // Removing the current entry itself: the entry after it still comes next.
-        w.addLibraryRowsToShow(rig.rowsOf({ 4 }));
+        w.showList()->addLibraryRowsToShow(rig.rowsOf({ 4 }));
         {
             ModalAnswerer answerer({ QStringLiteral("&Yes") });
             w.showListWidget()->showTable()->clearSelection();
@@ -888,12 +888,12 @@ private slots:
         w.showListWidget()->orderComboBox()->setCurrentIndex(PlayerWindow::Shuffle);
         w.showListWidget()->orderComboBox()->setCurrentIndex(PlayerWindow::Sequential);
         // Track 1 listed twice: row 0 and row 3.
-        w.addLibraryRowsToShow(rig.rowsOf({ 1, 2, 3, 1, 4 }));
-        w.setShowDirty(false);
+        w.showList()->addLibraryRowsToShow(rig.rowsOf({ 1, 2, 3, 1, 4 }));
+        w.showFiles()->setShowDirty(false);
         w.startShowPlayback();
         QCOMPARE(w.nextShowRow(), 1);
         // Row 4 (track 4) onto the next deck: it moves in front of the planned track 2.
-        w.createShowRowMenu(4)->actions().at(1)->trigger();
+        w.showList()->createShowRowMenu(4)->actions().at(1)->trigger();
         QCOMPARE(rig.uidOn(w.deckB()), 4);
         QList<int> uids;
         for (const ShowEntry &e : w.showEntries())
@@ -925,7 +925,7 @@ private slots:
         QVERIFY(rig.addTracks(tones(5)));
         m_settings->playerSettings.playbackMode = PlayerWindow::Shuffle;
         PlayerWindow &w = rig.open();
-        w.addLibraryRowsToShow(rig.rowsOf({ 1, 2, 3, 4 }));
+        w.showList()->addLibraryRowsToShow(rig.rowsOf({ 1, 2, 3, 4 }));
         w.startShowPlayback();
         rig.finish(w.showCurrentDeck());
         rig.finish(w.showCurrentDeck());
@@ -933,16 +933,16 @@ private slots:
         QCOMPARE(history.size(), 3);
         QCOMPARE(history.first(), 1);
         // An append and a move in front of the planned track keep the played entries.
-        w.addLibraryRowsToShow(rig.rowsOf({ 5 }));
+        w.showList()->addLibraryRowsToShow(rig.rowsOf({ 5 }));
         QCOMPARE(playedUids(w), history);
         const int unplayed = history.contains(2) ? (history.contains(3) ? 4 : 3) : 2;
         int row = -1;
         for (int i = 0; i < w.showEntries().size(); ++i)
             if (w.showEntries().at(i).uid == unplayed && i != w.nextShowRow())
                 row = i;
-        if (row >= 0 && w.showEntryUid(w.nextShowRow()) != unplayed) {
-            w.createShowRowMenu(row)->actions().at(w.showNextDeck() == w.deckA() ? 0 : 1)->trigger();
-            QCOMPARE(w.showEntryUid(w.nextShowRow()), unplayed);
+        if (row >= 0 && w.showList()->showEntryUid(w.nextShowRow()) != unplayed) {
+            w.showList()->createShowRowMenu(row)->actions().at(w.showNextDeck() == w.deckA() ? 0 : 1)->trigger();
+            QCOMPARE(w.showList()->showEntryUid(w.nextShowRow()), unplayed);
         }
         QCOMPARE(playedUids(w), history);
         QCOMPARE(playedSet(w), QSet<int>(history.begin(), history.end()));
@@ -961,7 +961,7 @@ private slots:
             { 2, m_broken, QStringLiteral("b") }, { 3, m_tones.at(2), QStringLiteral("c") } }));
         PlayerWindow &w = rig.open();
         w.showListWidget()->showEndComboBox()->setCurrentIndex(PlayerWindow::StopShow);
-        w.addLibraryRowsToShow(rig.rowsOf({ 1, 2, 3 }));
+        w.showList()->addLibraryRowsToShow(rig.rowsOf({ 1, 2, 3 }));
         w.startShowPlayback();
         // The broken file does not load: the row after it is prepared.
         QCOMPARE(rig.uidOn(w.deckB()), 3);
@@ -975,7 +975,7 @@ private slots:
         PlayerWindow &v = second.open();
         v.showListWidget()->showEndComboBox()->setCurrentIndex(PlayerWindow::StopShow);
         v.crossfader()->autoCrossfadeComboBox()->setCurrentIndex(PlayerWindow::ShowOnly);
-        v.addLibraryRowsToShow(second.rowsOf({ 1, 2 }));
+        v.showList()->addLibraryRowsToShow(second.rowsOf({ 1, 2 }));
         v.startShowPlayback();
         QVERIFY(!v.deckB()->hasTrack());
         QVERIFY(v.nextShowTrack());
@@ -1006,7 +1006,7 @@ private slots:
         PlayerWindow &w = rig.open();
         w.crossfader()->autoCrossfadeComboBox()->setCurrentIndex(PlayerWindow::ShowOnly);
         m_settings->playerSettings.crossfadeDuration = seconds;
-        w.addLibraryRowsToShow(rig.rowsOf({ 1, 2 }));
+        w.showList()->addLibraryRowsToShow(rig.rowsOf({ 1, 2 }));
         w.startShowPlayback();
         QVERIFY(w.nextShowTrack());
         QVERIFY(w.isCrossfading());
@@ -1026,7 +1026,7 @@ private slots:
         w.setCrossfaderGainNodes(&gainA, &gainB);
         w.crossfader()->autoCrossfadeComboBox()->setCurrentIndex(PlayerWindow::ShowOnly);
         m_settings->playerSettings.crossfadeDuration = 1.0;
-        w.addLibraryRowsToShow(rig.rowsOf({ 1, 2, 3 }));
+        w.showList()->addLibraryRowsToShow(rig.rowsOf({ 1, 2, 3 }));
         w.startShowPlayback();
         QCOMPARE(w.deckA()->endPositionSeconds(), 4.5);
         emit w.deckA()->positionUpdate(3.45, 5.0);
@@ -1086,7 +1086,7 @@ private slots:
                 { 2, m_tones.at(1), QStringLiteral("bb") }, { 3, m_tones.at(2), QString() } }));
             PlayerWindow &w = first.open();
             firstId = first.library.lib->libraryId();
-            w.addLibraryRowsToShow(first.rowsOf({ 1, 2, 3 }));
+            w.showList()->addLibraryRowsToShow(first.rowsOf({ 1, 2, 3 }));
             w.showFiles()->setShowFileChooser([&](bool save, const QString &, const QString &, const QString &) {
                 return save ? m_dir.filePath(QStringLiteral("across")) : QString();
             });
@@ -1209,9 +1209,9 @@ private slots:
             return file;
         });
         QVERIFY(w.confirmUnsavedShow()); // clean: no question
-        w.addLibraryRowsToShow(rig.rowsOf({ 1 }));
+        w.showList()->addLibraryRowsToShow(rig.rowsOf({ 1 }));
         QVERIFY(w.showFiles()->saveShowAs());
-        w.addLibraryRowsToShow(rig.rowsOf({ 2 }));
+        w.showList()->addLibraryRowsToShow(rig.rowsOf({ 2 }));
         ModalAnswerer answerer({ answer });
         QCOMPARE(w.confirmUnsavedShow(), result);
         QCOMPARE(answerer.titles, QStringList { QStringLiteral("Unsaved Show Changes") });
@@ -1237,9 +1237,9 @@ private slots:
         w.showFiles()->setShowFileChooser([&choice](bool, const QString &, const QString &, const QString &) {
             return choice;
         });
-        w.addLibraryRowsToShow(rig.rowsOf({ 1 }));
+        w.showList()->addLibraryRowsToShow(rig.rowsOf({ 1 }));
         QVERIFY(w.showFiles()->saveShowAs());
-        w.addLibraryRowsToShow(rig.rowsOf({ 1 }));
+        w.showList()->addLibraryRowsToShow(rig.rowsOf({ 1 }));
         choice = blocked;
         QVERIFY(!w.showFiles()->saveShowAs());
         QVERIFY(w.isShowModified());
@@ -1276,7 +1276,7 @@ private slots:
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), QByteArray("{ not json"));
         kept.remove();
-        w.addLibraryRowsToShow(rig.rowsOf({ 1 }));
+        w.showList()->addLibraryRowsToShow(rig.rowsOf({ 1 }));
         QCOMPARE(pythonShowSummary(autosavePath()), QStringLiteral("1 1:hash1 True"));
     }
 
@@ -1288,8 +1288,8 @@ private slots:
         // A folder where the autosave file should be: every write fails.
         QVERIFY(QDir().mkpath(autosavePath() + QStringLiteral("/blocker")));
         QSignalSpy messages(w.statusBar(), &QStatusBar::messageChanged);
-        w.addLibraryRowsToShow(rig.rowsOf({ 1 }));
-        w.addLibraryRowsToShow(rig.rowsOf({ 1 }));
+        w.showList()->addLibraryRowsToShow(rig.rowsOf({ 1 }));
+        w.showList()->addLibraryRowsToShow(rig.rowsOf({ 1 }));
         QStringList failures;
         for (const QList<QVariant> &m : messages)
             if (m.first().toString().startsWith(QStringLiteral("The show could not be autosaved")))
@@ -1303,7 +1303,7 @@ private slots:
         Rig rig;
         QVERIFY(rig.addTracks(tones(2)));
         PlayerWindow &w = rig.open();
-        w.addLibraryRowsToShow(rig.rowsOf({ 1, 2 }));
+        w.showList()->addLibraryRowsToShow(rig.rowsOf({ 1, 2 }));
         const QString bad = m_dir.filePath(QStringLiteral("bad.ovs"));
         QFile f(bad);
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -1325,7 +1325,7 @@ private slots:
             return good;
         });
         QVERIFY(w.showFiles()->saveShowAs());
-        w.addLibraryRowsToShow(rig.rowsOf({ 2 }));
+        w.showList()->addLibraryRowsToShow(rig.rowsOf({ 2 }));
         w.startShowPlayback(good);
         QVERIFY(w.isShowPlaying());
         QCOMPARE(w.showEntries().size(), 2);
