@@ -392,7 +392,7 @@ void FileAdder::startImport(const QStringList &files, const ImportCompletion &co
     ImportWorker *worker = m_importWorker;
     connect(m_importThread, &QThread::started, worker, &ImportWorker::process);
     const bool copyMode = run->copyMode;
-    // Received on the window, whose stopImportWorker disconnects them.
+    // Received on the window, from which stopImportWorker disconnects them.
     connect(worker, &ImportWorker::progress, m_window,
         [this, copyMode](int current, int total, const QString &currentFile) {
             importProgressStep(current, total, currentFile, copyMode);
@@ -409,6 +409,23 @@ void FileAdder::startImport(const QStringList &files, const ImportCompletion &co
             importEnded(run, imported, duplicates, failed);
         });
     m_importThread->start(QThread::InheritPriority);
+}
+
+void FileAdder::stopImportWorker()
+{
+    if (!m_importWorker)
+        return;
+    disconnect(m_importWorker, nullptr, m_window, nullptr);
+    m_importWorker->cancel();
+    if (m_importThread) {
+        m_importThread->quit();
+        m_importThread->wait();
+        delete m_importThread;
+        m_importThread = nullptr;
+    }
+    delete m_importWorker;
+    m_importWorker = nullptr;
+    qDebug() << "Player import stopped";
 }
 
 void FileAdder::importProgressStep(

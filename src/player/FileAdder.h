@@ -63,6 +63,8 @@ public:
     qint64 availableStorageBytes(const QString &root) const;
     // The folder "Add Files..." last used (also where the locate dialog starts).
     QString lastAddFilesFolder() const { return m_lastAddFilesFolder; }
+    // Cancels a running import and waits for its thread; nothing it sends arrives afterwards.
+    void stopImportWorker();
 
 private:
     friend class TestPlayerImport;

@@ -219,8 +219,8 @@ PlayerWindow::~PlayerWindow()
     m_crossfade->stopTimer();
     m_crossfade->setGainNodes(nullptr, nullptr);
 
-    stopImportWorker();
-    stopConsolidateWorker();
+    m_fileAdder->stopImportWorker();
+    m_consolidation->stopConsolidateWorker();
     m_libraryMaintenance->stopMetadataScan();
     // Nobody is left to hear of it: no message and no signal.
     m_loudnessAnalysis->cancelBulkLoudness(false);
@@ -1031,42 +1031,6 @@ bool PlayerWindow::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-// ---- background work ------------------------------------------------------------------
-
-void PlayerWindow::stopImportWorker()
-{
-    if (!m_importWorker)
-        return;
-    disconnect(m_importWorker, nullptr, this, nullptr);
-    m_importWorker->cancel();
-    if (m_importThread) {
-        m_importThread->quit();
-        m_importThread->wait();
-        delete m_importThread;
-        m_importThread = nullptr;
-    }
-    delete m_importWorker;
-    m_importWorker = nullptr;
-    qDebug() << "Player import stopped";
-}
-
-void PlayerWindow::stopConsolidateWorker()
-{
-    if (!m_consolidateWorker)
-        return;
-    disconnect(m_consolidateWorker, nullptr, this, nullptr);
-    m_consolidateWorker->cancel();
-    if (m_consolidateThread) {
-        m_consolidateThread->quit();
-        m_consolidateThread->wait();
-        delete m_consolidateThread;
-        m_consolidateThread = nullptr;
-    }
-    delete m_consolidateWorker;
-    m_consolidateWorker = nullptr;
-    qDebug() << "Player consolidation stopped";
-}
-
 // ---- audio chain hand-over ---------------------------------------------------------------
 
 void PlayerWindow::attachDeckNodes(APFileSourceNode *deckASource, APGainNode *deckAGain,
@@ -1840,14 +1804,14 @@ void PlayerWindow::onLibraryPathChangedSlot()
     m_soundboard->clearAllAnalysisProgress();
     // A running import is cancelled rather than left to finish against the
     // old library; nothing it sends arrives afterwards.
-    stopImportWorker();
+    m_fileAdder->stopImportWorker();
     // Its end never comes to take the dialog down, and Cancel no longer hides it.
     if (QProgressDialog *progress = m_fileAdder->importProgressDialog()) {
         progress->reset();
         progress->hide();
     }
     if (m_consolidateWorker)
-        m_consolidation->abandon([this] { stopConsolidateWorker(); });
+        m_consolidation->abandon();
 
     for (DeckWidget *deck : { m_deckA, m_deckB }) {
         deck->unload();

@@ -259,9 +259,6 @@ private:
     void loadLibraryRows();
     void refreshLibraryTable();
 
-    // Background work the destructor stops.
-    void stopImportWorker();
-    void stopConsolidateWorker();
     void autosaveShow();
 
     bool saveSettingsFile();
