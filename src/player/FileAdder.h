@@ -65,12 +65,12 @@ public:
     QString lastAddFilesFolder() const { return m_lastAddFilesFolder; }
     // Cancels a running import and waits for its thread; nothing it sends arrives afterwards.
     void stopImportWorker();
+    bool isImportRunning() const { return m_importThread || m_importWorker; }
 
 private:
     friend class TestPlayerImport;
 
     struct ImportRun;
-    bool isImportRunning() const { return m_importThread || m_importWorker; }
     bool confirmLargeCopy(const QStringList &files, const ImportCompletion &completion);
     void startImport(const QStringList &files, const ImportCompletion &completion);
     void importProgressStep(int current, int total, const QString &currentFile, bool copyMode);

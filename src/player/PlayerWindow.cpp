@@ -172,12 +172,12 @@ PlayerWindow::PlayerWindow(QWidget *parent, WidgetClock *clock)
     // The fade's steps are short; a coarse timer would make them uneven.
     if (auto *timer = m_crossfadeTimer->findChild<QTimer *>())
         timer->setTimerType(Qt::PreciseTimer);
-    connect(m_crossfadeTimer, &WidgetTimer::timeout, this, &PlayerWindow::crossfadeTick);
+    connect(m_crossfadeTimer, &WidgetTimer::timeout, this, [this] { m_crossfade->tick(); });
     createShowParts();
 
     m_libraryWidget->libraryTable()->viewport()->installEventFilter(this);
     connect(m_libraryWidget->filterLineEdit(), &QLineEdit::textChanged, this,
-        &PlayerWindow::filterLineEdit_textChanged);
+        [this](const QString &text) { m_libraryTable->filterLineEdit_textChanged(text); });
     connect(m_crossfader->crossfaderSlider(), &QSlider::valueChanged, this,
         &PlayerWindow::crossfaderSlider_valueChanged);
     m_crossfader->crossfaderSlider()->installEventFilter(this);
@@ -207,8 +207,8 @@ PlayerWindow::PlayerWindow(QWidget *parent, WidgetClock *clock)
     m_loudnessAnalysis->connectLoudness();
     m_cueDetection->connectCueDetection();
 
-    refreshShowControls(false);
-    updateCrossfadeHints();
+    m_show->refreshShowControls(false);
+    m_show->updateCrossfadeHints();
     m_fileAdder->connectWidgets();
 }
 
@@ -226,7 +226,7 @@ PlayerWindow::~PlayerWindow()
     m_loudnessAnalysis->cancelBulkLoudness(false);
     m_cueScanner->cancelAll(true);
     qDebug() << "Player cue scans stopped";
-    autosaveShow();
+    m_showFiles->autosaveShow();
 
     for (DeckWidget *deck : { m_deckA, m_deckB }) {
         deck->setSignalSinkNode(nullptr);
@@ -356,7 +356,7 @@ void PlayerWindow::connectDeck(DeckWidget *deck)
     connect(deck, &DeckWidget::playStateChanged, this,
         [this, deck](bool playing) { deckPlayStateChanged(deck, playing); });
     connect(deck, &DeckWidget::positionUpdate, this,
-        [this, deck](double position, double) { maybeStartShowCrossfade(deck, position); });
+        [this, deck](double position, double) { m_show->maybeStartShowCrossfade(deck, position); });
     connect(deck, &DeckWidget::trackMetadataChanged, this,
         [this, deck](const QString &title, const QString &artist) {
             // Tags come from the file: they become a station's title.
@@ -406,7 +406,7 @@ void PlayerWindow::connectLibrary()
 {
     m_libraryWidget->libraryTable()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_libraryWidget->selectAllButton(), &QPushButton::clicked, this,
-        &PlayerWindow::selectAllShownLibraryRows);
+        [this] { m_libraryTable->selectAllShownLibraryRows(); });
     connect(m_libraryWidget->deselectAllButton(), &QPushButton::clicked, this,
         [this] { m_libraryWidget->libraryTable()->clearSelection(); });
 }
@@ -417,9 +417,9 @@ void PlayerWindow::connectShowList()
     table->viewport()->installEventFilter(this);
     table->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_showListWidget->orderComboBox(), &QComboBox::currentIndexChanged, this,
-        &PlayerWindow::showOrderChanged);
+        [this](int index) { m_show->showOrderChanged(index); });
     connect(m_showListWidget->showEndComboBox(), &QComboBox::currentIndexChanged, this,
-        &PlayerWindow::showEndActionChanged);
+        [this](int index) { m_show->showEndActionChanged(index); });
     connect(m_crossfader->autoCrossfadeComboBox(), &QComboBox::currentIndexChanged, this,
         [this](int index) {
             m_show->setAutoCrossfadeModeValue(
@@ -427,7 +427,7 @@ void PlayerWindow::connectShowList()
             if (m_show->autoCrossfadeModeIndex() == CrossfadeOff && m_crossfade->isCrossfading())
                 m_crossfade->isManual() ? m_show->finishManualCrossfade()
                                         : m_show->finishShowCrossfade();
-            updateCrossfadeHints();
+            m_show->updateCrossfadeHints();
         });
     connect(m_crossfader->crossfadeDurationSpinBox(), &QDoubleSpinBox::valueChanged, this,
         [this](double seconds) { m_settings->playerSettings.crossfadeDuration = seconds; });
@@ -439,7 +439,8 @@ void PlayerWindow::setupLibrarySorting()
     header->setSectionsClickable(true);
     header->setSortIndicatorShown(true);
     header->setSortIndicator(-1, Qt::AscendingOrder);
-    connect(header, &QHeaderView::sectionClicked, this, &PlayerWindow::libraryHeaderClicked);
+    connect(header, &QHeaderView::sectionClicked, this,
+        [this](int section) { m_libraryTable->libraryHeaderClicked(section); });
 }
 
 QList<QDockWidget *> PlayerWindow::docks() const
@@ -718,7 +719,7 @@ FloatSlider *PlayerWindow::crossfaderSlider() const
 void PlayerWindow::setCrossfaderGainNodes(APGainNode *deckA, APGainNode *deckB)
 {
     m_crossfade->setGainNodes(deckA, deckB);
-    applyGainsFromSlider();
+    m_crossfade->applyGainsFromSlider();
 }
 
 void PlayerWindow::setSoundboardOnAirGainNode(APGainNode *node)
@@ -796,14 +797,14 @@ void PlayerWindow::applyPlayerSettings()
     m_libraryRows.clear();
     m_nextRowId = 1;
     m_lastLoadedLibraryRow = -1;
-    loadLibraryRows();
-    restoreAutosavedShow();
+    m_libraryTable->loadLibraryRows();
+    m_showFiles->restoreAutosavedShow();
     m_showFiles->setShowDirtyQuietly(p.showDirty);
     updateShowListTitle();
 
     QHeaderView *header = m_libraryWidget->libraryTable()->horizontalHeader();
     if (m_sortColumn >= 0) {
-        sortLibraryRows(m_sortColumn, m_sortOrder);
+        m_libraryTable->sortLibraryRows(m_sortColumn, m_sortOrder);
         header->setSortIndicator(
             m_sortColumn, m_sortOrder == 0 ? Qt::AscendingOrder : Qt::DescendingOrder);
     } else {
@@ -948,8 +949,6 @@ QString PlayerWindow::audioFilesFilter()
               "*.ape *.wv);;All Files (*)");
 }
 
-// ---- Show List controls -----------------------------------------------------------------
-
 // ---- decks, on air and crossfade ---------------------------------------------------------
 
 DeckWidget *PlayerWindow::otherDeck(DeckWidget *deck) const
@@ -967,17 +966,16 @@ QString &PlayerWindow::deckArtist(DeckWidget *deck)
     return deck == m_deckA ? m_deckAArtist : m_deckBArtist;
 }
 
-void PlayerWindow::applyGainsFromSlider() { m_crossfade->applyGainsFromSlider(); }
 
 void PlayerWindow::crossfaderSlider_valueChanged(int)
 {
-    applyGainsFromSlider();
+    m_crossfade->applyGainsFromSlider();
 }
 
 void PlayerWindow::deckOnAirChanged(DeckWidget *deck, bool on)
 {
-    applyGainsFromSlider();
-    updateCrossfadeHints();
+    m_crossfade->applyGainsFromSlider();
+    m_show->updateCrossfadeHints();
     if (on && deck->isPlaying()) {
         m_onAirTitle = deckTitle(deck);
         m_onAirArtist = deckArtist(deck);
@@ -987,7 +985,7 @@ void PlayerWindow::deckOnAirChanged(DeckWidget *deck, bool on)
 
 void PlayerWindow::deckPlayStateChanged(DeckWidget *deck, bool playing)
 {
-    refreshShowControls(m_show->showCurrentDeck()->isPlaying());
+    m_show->refreshShowControls(m_show->showCurrentDeck()->isPlaying());
     if (playing && deck->isOnAir()) {
         m_onAirTitle = deckTitle(deck);
         m_onAirArtist = deckArtist(deck);
@@ -1004,16 +1002,11 @@ void PlayerWindow::announceDeckOnAir(DeckWidget *deck)
     emit deckTrackStartedOnAir(m_onAirTitle, m_onAirArtist);
 }
 
-void PlayerWindow::beginTimedCrossfade(int target, bool manual, DeckWidget *deckToStop)
-{
-    m_crossfade->begin(target, manual, deckToStop);
-}
-
-void PlayerWindow::crossfadeTick() { m_crossfade->tick(); }
 
 bool PlayerWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (bool consumed = false; dragDropFilter(watched, event, &consumed) && consumed)
+    if (bool consumed = false;
+        m_dragDrop && m_dragDrop->dragDropFilter(watched, event, &consumed) && consumed)
         return true;
     if (m_crossfader && watched == m_crossfader->crossfaderSlider()) {
         if (event->type() == QEvent::MouseButtonPress && m_crossfade->isCrossfading()) {
@@ -1071,10 +1064,6 @@ void PlayerWindow::setMonitorDeviceAvailable(bool available)
 
 // ---- crossfade law, pre-listen and on-air cover ----
 
-void PlayerWindow::applyCrossfadeGains(double position)
-{
-    m_crossfade->applyCrossfadeGains(position);
-}
 void PlayerWindow::clearAllCues() { m_crossfade->clearAllCues(); }
 bool PlayerWindow::isAnyCueActive() const { return m_crossfade->isAnyCueActive(); }
 int PlayerWindow::activeCueCount() const { return m_crossfade->activeCueCount(); }
@@ -1086,8 +1075,6 @@ void PlayerWindow::setDeckCue(int deckIndex, bool on) { m_crossfade->setDeckCue(
 bool PlayerWindow::isSoundboardCueActive() const { return m_crossfade->isSoundboardCueActive(); }
 void PlayerWindow::setSoundboardCue(bool on) { m_crossfade->setSoundboardCue(on); }
 void PlayerWindow::setPreviewCueActive(bool on) { m_crossfade->setPreviewCueActive(on); }
-bool PlayerWindow::isPreviewCueActive() const { return m_crossfade->isPreviewCueActive(); }
-bool PlayerWindow::isCrossfading() const { return m_crossfade->isCrossfading(); }
 
 QImage PlayerWindow::currentOnAirCover() const
 {
@@ -1103,8 +1090,8 @@ QImage PlayerWindow::currentOnAirCover() const
     const QImage cover = deck->coverImage();
     if (!cover.isNull())
         return cover;
-    const int uid = deckLoadedUid(deck);
-    const int row = uid > 0 ? indexOfLibraryUid(uid) : -1;
+    const int uid = m_trackLoader->deckLoadedUid(deck);
+    const int row = uid > 0 ? m_libraryTable->indexOfLibraryUid(uid) : -1;
     if (row < 0 || !m_libraryRows.at(row).hasCover)
         return {};
     return LibraryManager::instance()->coverPixmap(uid).toImage();
@@ -1119,12 +1106,12 @@ void PlayerWindow::connectLibraryTableAndLoading()
             // The drag names its track; a list sorted since then finds it by uid.
             if (uid > 0 && (row < 0 || row >= m_libraryRows.size()
                                || m_libraryRows.at(row).uid != uid))
-                row = indexOfLibraryUid(uid);
+                row = m_libraryTable->indexOfLibraryUid(uid);
             if (m_show->isShowPlaying() && deck == m_show->showCurrentDeck() && deck->hasTrack())
                 return;
-            loadLibraryRowOntoDeck(deck, row);
+            m_trackLoader->loadLibraryRowOntoDeck(deck, row);
             if (m_show->isShowPlaying() && deck == m_show->showNextDeck())
-                adoptManualNextTrack();
+                m_show->adoptManualNextTrack();
         });
         // After the frame's handler has forgotten the deck's uid.
         connect(deck, &DeckWidget::ejectRequested, m_libraryTable,
@@ -1134,8 +1121,8 @@ void PlayerWindow::connectLibraryTableAndLoading()
         [this](int bank, int pad, int row, int uid) {
             if (uid > 0 && (row < 0 || row >= m_libraryRows.size()
                                || m_libraryRows.at(row).uid != uid))
-                row = indexOfLibraryUid(uid);
-            loadLibraryRowToPad(bank, pad, row);
+                row = m_libraryTable->indexOfLibraryUid(uid);
+            m_trackLoader->loadLibraryRowToPad(bank, pad, row);
         });
     connect(m_soundboard, &SoundboardWidget::padFileAssigned, m_trackLoader,
         &LibraryTrackLoader::onPadFileAssigned);
@@ -1168,7 +1155,7 @@ void PlayerWindow::connectLibraryTableAndLoading()
 void PlayerWindow::createShowParts()
 {
     DeckCrossfade::Hooks crossfade;
-    crossfade.started = [this] { refreshShowControls(m_show->showCurrentDeck()->isPlaying()); };
+    crossfade.started = [this] { m_show->refreshShowControls(m_show->showCurrentDeck()->isPlaying()); };
     crossfade.reachedTarget
         = [this](bool manual) {
               manual ? m_show->finishManualCrossfade() : m_show->finishShowCrossfade();
@@ -1178,8 +1165,8 @@ void PlayerWindow::createShowParts()
         m_settings, m_clock, m_crossfadeTimer, std::move(crossfade));
 
     PlayerChainHandover::Hooks chain;
-    chain.applyGainsFromSlider = [this] { applyGainsFromSlider(); };
-    chain.applyDeckNormalization = [this] { applyDeckNormalization(); };
+    chain.applyGainsFromSlider = [this] { m_crossfade->applyGainsFromSlider(); };
+    chain.applyDeckNormalization = [this] { m_loudnessAnalysis->applyDeckNormalization(); };
     chain.setSoundboardOnAirGain = [this](APGainNode *node) { m_soundboardOnAirGain = node; };
     chain.lastLoadedLibraryRow = [this] { return m_lastLoadedLibraryRow; };
     chain.setLastLoadedLibraryRow = [this](int row) { m_lastLoadedLibraryRow = row; };
@@ -1193,7 +1180,7 @@ void PlayerWindow::createShowParts()
         = [this](const QList<ShowEntry> &entries) { m_showList->replaceShowEntries(entries); };
     files.stopShowPlayback = [this] { stopShowPlayback(); };
     files.libraryRows = [this]() -> const QList<LibraryRow> & { return m_libraryRows; };
-    files.indexOfLibraryUid = [this](int uid) { return indexOfLibraryUid(uid); };
+    files.indexOfLibraryUid = [this](int uid) { return m_libraryTable->indexOfLibraryUid(uid); };
     files.showStatusMessage = [this](const QString &message, int timeoutMs, const QColor &color,
                                   bool announce) {
         showStatusMessage(message, timeoutMs, color, announce);
@@ -1213,13 +1200,13 @@ void PlayerWindow::createShowParts()
     show.rebuildShowTable = [this] { m_showList->rebuildShowTable(); };
     show.setLastChosenDeck = [this](DeckWidget *deck) { m_showList->setLastChosenDeck(deck); };
     show.setDeckShowRows = [this](int rowA, int rowB) { m_showList->setDeckShowRows(rowA, rowB); };
-    show.keepUnsavedShowList = [this] { return keepUnsavedShowList(); };
+    show.keepUnsavedShowList = [this] { return m_showFiles->keepUnsavedShowList(); };
     show.libraryRows = [this]() -> const QList<LibraryRow> & { return m_libraryRows; };
-    show.indexOfLibraryUid = [this](int uid) { return indexOfLibraryUid(uid); };
-    show.isLibraryRowPlayable = [this](int row) { return isLibraryRowPlayable(row); };
+    show.indexOfLibraryUid = [this](int uid) { return m_libraryTable->indexOfLibraryUid(uid); };
+    show.isLibraryRowPlayable = [this](int row) { return m_libraryTable->isLibraryRowPlayable(row); };
     show.loadLibraryRowOntoDeck
-        = [this](DeckWidget *deck, int row) { loadLibraryRowOntoDeck(deck, row); };
-    show.clearDeckTrackInfo = [this](DeckWidget *deck) { clearDeckTrackInfo(deck); };
+        = [this](DeckWidget *deck, int row) { m_trackLoader->loadLibraryRowOntoDeck(deck, row); };
+    show.clearDeckTrackInfo = [this](DeckWidget *deck) { m_trackLoader->clearDeckTrackInfo(deck); };
     show.loadedUidOf = [this](const DeckWidget *deck) { return loadedUidOf(deck); };
     show.showStatusMessage = [this](const QString &message, int timeoutMs, const QColor &color,
                                  bool announce) {
@@ -1232,10 +1219,10 @@ void PlayerWindow::createShowParts()
         std::move(show));
 
     ShowListController::Hooks list;
-    list.indexOfLibraryUid = [this](int uid) { return indexOfLibraryUid(uid); };
+    list.indexOfLibraryUid = [this](int uid) { return m_libraryTable->indexOfLibraryUid(uid); };
     list.loadLibraryRowOntoDeck
-        = [this](DeckWidget *deck, int row) { loadLibraryRowOntoDeck(deck, row); };
-    list.openTrackProperties = [this](int row) { openTrackProperties(row); };
+        = [this](DeckWidget *deck, int row) { m_trackLoader->loadLibraryRowOntoDeck(deck, row); };
+    list.openTrackProperties = [this](int row) { m_trackProperties->openTrackProperties(row); };
     list.showStatusMessage
         = [this](const QString &message, int timeoutMs, const QColor &color, bool announce) {
               showStatusMessage(message, timeoutMs, color, announce);
@@ -1250,22 +1237,22 @@ void PlayerWindow::createShowParts()
     PlayerRemoteBackend::Hooks remote;
     remote.libraryRevision = [this] { return m_libraryRevision; };
     remote.showListRevision = [this] { return m_showList->revision(); };
-    remote.indexOfLibraryUid = [this](int uid) { return indexOfLibraryUid(uid); };
-    remote.isLibraryRowPlayable = [this](int row) { return isLibraryRowPlayable(row); };
+    remote.indexOfLibraryUid = [this](int uid) { return m_libraryTable->indexOfLibraryUid(uid); };
+    remote.isLibraryRowPlayable = [this](int row) { return m_libraryTable->isLibraryRowPlayable(row); };
     remote.showStatusMessage = [this](const QString &message, int timeoutMs, const QColor &color,
                                    bool announce) {
         showStatusMessage(message, timeoutMs, color, announce);
     };
     remote.loadLibraryRowOntoDeck
-        = [this](DeckWidget *deck, int row) { loadLibraryRowOntoDeck(deck, row); };
+        = [this](DeckWidget *deck, int row) { m_trackLoader->loadLibraryRowOntoDeck(deck, row); };
     remote.loadLibraryRowToPad
-        = [this](int bank, int pad, int row) { loadLibraryRowToPad(bank, pad, row); };
-    remote.deckLoadedUid = [this](const DeckWidget *deck) { return deckLoadedUid(deck); };
+        = [this](int bank, int pad, int row) { m_trackLoader->loadLibraryRowToPad(bank, pad, row); };
+    remote.deckLoadedUid = [this](const DeckWidget *deck) { return m_trackLoader->deckLoadedUid(deck); };
     remote.isShowRunning = [this] { return m_show->isShowPlaying(); };
     remote.showCurrentDeck = [this] { return m_show->showCurrentDeck(); };
     remote.showNextDeck = [this] { return m_show->showNextDeck(); };
     remote.setLastChosenDeck = [this](DeckWidget *deck) { m_showList->setLastChosenDeck(deck); };
-    remote.adoptManualNextTrack = [this] { adoptManualNextTrack(); };
+    remote.adoptManualNextTrack = [this] { m_show->adoptManualNextTrack(); };
     remote.addLibraryRowsToShow = [this](const QList<int> &libraryIndices) {
         m_showList->addLibraryRowsToShow(libraryIndices);
     };
@@ -1286,53 +1273,13 @@ int PlayerWindow::loadedUidOf(const DeckWidget *deck) const
 
 // ---- show playback ---------------------------------------------------------------
 
-void PlayerWindow::showOrderChanged(int index) { m_show->showOrderChanged(index); }
-void PlayerWindow::showEndActionChanged(int index) { m_show->showEndActionChanged(index); }
-void PlayerWindow::refreshShowControls(bool showDeckPlaying)
-{
-    m_show->refreshShowControls(showDeckPlaying);
-}
-void PlayerWindow::updateCrossfadeHints() { m_show->updateCrossfadeHints(); }
-void PlayerWindow::maybeStartShowCrossfade(DeckWidget *deck, double positionSeconds)
-{
-    m_show->maybeStartShowCrossfade(deck, positionSeconds);
-}
 void PlayerWindow::startShowPlayback(const QString &path) { m_show->startShowPlayback(path); }
-bool PlayerWindow::startShowAtFirstPlayableRow(int row)
-{
-    return m_show->startShowAtFirstPlayableRow(row);
-}
-void PlayerWindow::playShowFromRow(int row) { m_show->playShowFromRow(row); }
 void PlayerWindow::stopShowPlayback() { m_show->stopShowPlayback(); }
-bool PlayerWindow::nextShowTrack() { return m_show->nextShowTrack(); }
-bool PlayerWindow::togglePauseAfterTrack() { return m_show->togglePauseAfterTrack(); }
-void PlayerWindow::deckTrackFinished(DeckWidget *deck) { m_show->deckTrackFinished(deck); }
-void PlayerWindow::updateDeckRowMarkers() { m_show->updateDeckRowMarkers(); }
-void PlayerWindow::adoptManualNextTrack() { m_show->adoptManualNextTrack(); }
-void PlayerWindow::maybeAutoCrossfadeOnPlay(DeckWidget *deck)
-{
-    m_show->maybeAutoCrossfadeOnPlay(deck);
-}
-void PlayerWindow::startManualCrossfade(DeckWidget *outgoing, DeckWidget *incoming)
-{
-    m_show->startManualCrossfade(outgoing, incoming);
-}
-void PlayerWindow::remotePlayDeck(DeckWidget *deck) { m_show->remotePlayDeck(deck); }
-int PlayerWindow::crossfadeIntervalMs() const
-{
-    return m_crossfade->intervalMs();
-}
-
 // ---- show files -------------------------------------------------------------------
 
-void PlayerWindow::autosaveShow() { m_showFiles->autosaveShow(); }
-QString PlayerWindow::autosaveShowPath() { return m_showFiles->autosaveShowPath(); }
-void PlayerWindow::restoreAutosavedShow() { m_showFiles->restoreAutosavedShow(); }
 bool PlayerWindow::confirmUnsavedShow() { return m_showFiles->confirmUnsavedShow(); }
 bool PlayerWindow::isShowModified() const { return m_showFiles->isShowDirty(); }
-bool PlayerWindow::saveShow() { return m_showFiles->saveShow(); }
 QString PlayerWindow::currentShowName() const { return m_showFiles->currentShowName(); }
-QString PlayerWindow::keepUnsavedShowList() { return m_showFiles->keepUnsavedShowList(); }
 
 // ---- remote operations ----
 
@@ -1341,38 +1288,7 @@ QJsonObject PlayerWindow::libraryPageJson(
 {
     return m_remote->libraryPageJson(offset, count, search, sortKey, descending);
 }
-QJsonObject PlayerWindow::showListPageJson(int offset, int count) const
-{
-    return m_remote->showListPageJson(offset, count);
-}
-QJsonObject PlayerWindow::soundboardJson() const { return m_remote->soundboardJson(); }
 int PlayerWindow::soundboardRevision() const { return m_remote->soundboardRevision(); }
-QJsonObject PlayerWindow::showsJson() const { return m_remote->showsJson(); }
-QString PlayerWindow::remoteLoadDeck(DeckWidget *deck, int uid)
-{
-    return m_remote->remoteLoadDeck(deck, uid);
-}
-QString PlayerWindow::remoteLoadPad(int bank, int pad, int uid)
-{
-    return m_remote->remoteLoadPad(bank, pad, uid);
-}
-QString PlayerWindow::remoteAddToShow(int uid, int position)
-{
-    return m_remote->remoteAddToShow(uid, position);
-}
-QJsonObject PlayerWindow::remoteAddTracksToShow(
-    const QList<int> &uids, int position, QString *refusal)
-{
-    return m_remote->remoteAddTracksToShow(uids, position, refusal);
-}
-QString PlayerWindow::remoteRemoveFromShow(const QList<QPair<int, int>> &pairs)
-{
-    return m_remote->remoteRemoveFromShow(pairs);
-}
-QString PlayerWindow::remoteLoadShow(const QString &id, bool discardUnsaved)
-{
-    return m_remote->remoteLoadShow(id, discardUnsaved);
-}
 int PlayerWindow::loadedUidForDeck(const DeckWidget *deck) const
 {
     return m_remote->loadedUidForDeck(deck);
@@ -1381,16 +1297,6 @@ bool PlayerWindow::canRemoteLoadDeck(const DeckWidget *deck) const
 {
     return m_remote->canRemoteLoadDeck(deck);
 }
-int PlayerWindow::crossfaderPercent() const { return m_remote->crossfaderPercent(); }
-void PlayerWindow::setCrossfaderPercent(int percent) { m_remote->setCrossfaderPercent(percent); }
-int PlayerWindow::playingPadUid() const { return m_remote->playingPadUid(); }
-int PlayerWindow::triggerPad(int bank, int pad) { return m_remote->triggerPad(bank, pad); }
-void PlayerWindow::stopSoundboard() { m_remote->stopSoundboard(); }
-void PlayerWindow::setSoundboardOnAir(bool on) { m_remote->setSoundboardOnAir(on); }
-bool PlayerWindow::isSoundboardOnAir() const { return m_remote->isSoundboardOnAir(); }
-void PlayerWindow::setAutoCrossfadeMode(int index) { m_remote->setAutoCrossfadeMode(index); }
-void PlayerWindow::setShowOrder(int index) { m_remote->setShowOrder(index); }
-void PlayerWindow::setShowEndAction(int index) { m_remote->setShowEndAction(index); }
 double PlayerWindow::crossfadeDuration() const { return m_remote->crossfadeDuration(); }
 double PlayerWindow::crossfadeDurationMinimum() const
 {
@@ -1400,9 +1306,6 @@ double PlayerWindow::crossfadeDurationMaximum() const
 {
     return m_remote->crossfadeDurationMaximum();
 }
-void PlayerWindow::setCrossfadeDuration(double seconds) { m_remote->setCrossfadeDuration(seconds); }
-
-// ---- library row activation and row menu ----
 
 // ---- library track actions ----
 
@@ -1424,7 +1327,7 @@ void PlayerWindow::buildLibraryMenu()
     QAction *copySeparator = m_libraryMenu->addSeparator();
     copySeparator->setVisible(false);
     QAction *copyAll = m_libraryMenu->addAction(tr("Copy All Files into Library..."), this,
-        [this] { consolidateTracks(LibraryManager::instance()->referencedTrackUids()); });
+        [this] { m_consolidation->consolidateTracks(LibraryManager::instance()->referencedTrackUids()); });
     copyAll->setObjectName(QStringLiteral("copyAllFilesAction"));
     copyAll->setVisible(false);
     m_libraryMenu->addSeparator();
@@ -1433,15 +1336,6 @@ void PlayerWindow::buildLibraryMenu()
     m_libraryWidget->libraryMenuButton()->setMenu(m_libraryMenu);
 }
 
-QString PlayerWindow::continueShowAfterRemoval() { return m_show->continueShowAfterRemoval(); }
-
-// ---- track properties ----
-
-// ---- adding files, M3U play-lists and drag and drop ----
-
-// ---- M3U play-lists
-
-// ---- adding files to the library
 
 // ---- drag and drop
 
@@ -1458,7 +1352,7 @@ void PlayerWindow::dropEvent(QDropEvent *event)
     const QStringList files = m_dragDrop->audioFilesFromDrop(event->mimeData()->urls());
     if (files.isEmpty())
         return;
-    QTimer::singleShot(0, this, [this, files] { importFiles(files); });
+    QTimer::singleShot(0, this, [this, files] { m_fileAdder->importFiles(files); });
     event->acceptProposedAction();
 }
 
@@ -1501,8 +1395,8 @@ void PlayerWindow::createLibraryParts()
         = [this](const DeckWidget *deck) {
               return m_show->isShowPlaying() && deck == m_show->showCurrentDeck();
           };
-    c.updateDeckRowMarkers = [this] { updateDeckRowMarkers(); };
-    c.updateCrossfadeHints = [this] { updateCrossfadeHints(); };
+    c.updateDeckRowMarkers = [this] { m_show->updateDeckRowMarkers(); };
+    c.updateCrossfadeHints = [this] { m_show->updateCrossfadeHints(); };
     c.deckTitle = [this](DeckWidget *deck) -> QString & { return deckTitle(deck); };
     c.deckArtist = [this](DeckWidget *deck) -> QString & { return deckArtist(deck); };
     c.refreshLibraryTable = [this] { m_libraryTable->refreshLibraryTable(); };
@@ -1511,7 +1405,7 @@ void PlayerWindow::createLibraryParts()
     c.updateMissingTracksBanner = [this] { m_libraryTable->updateMissingTracksBanner(); };
     c.updateLibraryDeckMarkers = [this] { m_libraryTable->updateLibraryDeckMarkers(); };
     c.indexOfLibraryUid = [this](int uid) { return m_libraryTable->indexOfLibraryUid(uid); };
-    c.clearDeckTrackInfo = [this](DeckWidget *deck) { clearDeckTrackInfo(deck); };
+    c.clearDeckTrackInfo = [this](DeckWidget *deck) { m_trackLoader->clearDeckTrackInfo(deck); };
     c.deckDisplayName
         = [this](const DeckWidget *deck) { return m_trackLoader->deckDisplayName(deck); };
     c.refreshLoadedTrack
@@ -1522,7 +1416,7 @@ void PlayerWindow::createLibraryParts()
         = [this](int row) { return m_libraryTable->libraryRowDisplayName(row); };
     c.refreshLibraryTableCell
         = [this](int row, int column) { m_libraryTable->refreshLibraryTableCell(row, column); };
-    c.deckLoadedUid = [this](const DeckWidget *deck) { return deckLoadedUid(deck); };
+    c.deckLoadedUid = [this](const DeckWidget *deck) { return m_trackLoader->deckLoadedUid(deck); };
     c.isLibraryRowPlayable = [this](int row) { return m_libraryTable->isLibraryRowPlayable(row); };
     c.padSilenceSkipEnabled = [this] { return padSilenceSkipEnabled(); };
     c.showEntryUid = [this](int row) { return m_showList->showEntryUid(row); };
@@ -1539,7 +1433,7 @@ void PlayerWindow::createLibraryParts()
     c.saveSettingsFile = [this] { return saveSettingsFile(); };
     c.loadLibraryRows = [this] { m_libraryTable->loadLibraryRows(); };
     c.loadLibraryRowToPad
-        = [this](int bank, int pad, int row) { loadLibraryRowToPad(bank, pad, row); };
+        = [this](int bank, int pad, int row) { m_trackLoader->loadLibraryRowToPad(bank, pad, row); };
     c.registerFolderWhenReferencing
         = [this](const QString &folder) { registerFolderWhenReferencing(folder); };
     c.collectAudioFiles
@@ -1552,7 +1446,7 @@ void PlayerWindow::createLibraryParts()
             stopShowPlayback();
     };
     c.clearShowWithLibrary = [this] { m_showList->clearWithLibrary(); };
-    c.continueShowAfterRemoval = [this] { return continueShowAfterRemoval(); };
+    c.continueShowAfterRemoval = [this] { return m_show->continueShowAfterRemoval(); };
     c.chooseActivationDeck = [this] { return m_showList->chooseActivationDeck(); };
     c.loadLibraryRowByHand
         = [this](DeckWidget *deck, int row) { m_showList->loadLibraryRowByHand(deck, row); };
@@ -1615,119 +1509,9 @@ void PlayerWindow::setPathChooser(FileAdder::PathChooser chooser)
     m_fileAdder->setPathChooser(std::move(chooser));
 }
 
-void PlayerWindow::setStorageQuery(FileAdder::StorageQuery query)
-{
-    m_fileAdder->setStorageQuery(std::move(query));
-}
-
-void PlayerWindow::importFiles(const QStringList &files, FileAdder::ImportCompletion completion)
-{
-    m_fileAdder->importFiles(files, std::move(completion));
-}
-
-QProgressDialog *PlayerWindow::importProgressDialog() const
-{
-    return m_fileAdder->importProgressDialog();
-}
-
-bool PlayerWindow::dragDropFilter(QObject *watched, QEvent *event, bool *consumed)
-{
-    return m_dragDrop ? m_dragDrop->dragDropFilter(watched, event, consumed) : (*consumed = false);
-}
-
-void PlayerWindow::loadLibraryRows()
-{
-    m_libraryTable->loadLibraryRows();
-}
-
-void PlayerWindow::refreshLibraryTable()
-{
-    m_libraryTable->refreshLibraryTable();
-}
-
-void PlayerWindow::filterLineEdit_textChanged(const QString &text)
-{
-    m_libraryTable->filterLineEdit_textChanged(text);
-}
-
-void PlayerWindow::sortLibraryRows(int column, int order)
-{
-    m_libraryTable->sortLibraryRows(column, order);
-}
-
-void PlayerWindow::libraryHeaderClicked(int section)
-{
-    m_libraryTable->libraryHeaderClicked(section);
-}
-
-void PlayerWindow::selectAllShownLibraryRows()
-{
-    m_libraryTable->selectAllShownLibraryRows();
-}
-
-bool PlayerWindow::isLibraryRowPlayable(int row)
-{
-    return m_libraryTable->isLibraryRowPlayable(row);
-}
-
 double PlayerWindow::libraryTotalDuration()
 {
     return m_libraryTable->libraryTotalDuration();
-}
-
-int PlayerWindow::indexOfLibraryUid(int uid) const
-{
-    return m_libraryTable->indexOfLibraryUid(uid);
-}
-
-void PlayerWindow::loadLibraryRowOntoDeck(DeckWidget *deck, int row)
-{
-    m_trackLoader->loadLibraryRowOntoDeck(deck, row);
-}
-
-void PlayerWindow::loadLibraryRowToPad(int bank, int pad, int row)
-{
-    m_trackLoader->loadLibraryRowToPad(bank, pad, row);
-}
-
-void PlayerWindow::onPadFileAssigned(int uid, const QString &filePath, double durationSeconds)
-{
-    m_trackLoader->onPadFileAssigned(uid, filePath, durationSeconds);
-}
-
-void PlayerWindow::onPadTriggered(int uid)
-{
-    m_trackLoader->onPadTriggered(uid);
-}
-
-void PlayerWindow::clearDeckTrackInfo(DeckWidget *deck)
-{
-    m_trackLoader->clearDeckTrackInfo(deck);
-}
-
-int PlayerWindow::deckLoadedUid(const DeckWidget *deck) const
-{
-    return m_trackLoader->deckLoadedUid(deck);
-}
-
-void PlayerWindow::removeLibraryRows(const QList<int> &libraryIndices)
-{
-    m_trackActions->removeLibraryRows(libraryIndices);
-}
-
-void PlayerWindow::openTrackProperties(int libIdx)
-{
-    m_trackProperties->openTrackProperties(libIdx);
-}
-
-void PlayerWindow::consolidateTracks(const QList<int> &uids)
-{
-    m_consolidation->consolidateTracks(uids);
-}
-
-void PlayerWindow::applyDeckNormalization()
-{
-    m_loudnessAnalysis->applyDeckNormalization();
 }
 
 bool PlayerWindow::isBulkLoudnessRunning() const
@@ -1791,7 +1575,7 @@ void PlayerWindow::offerUnsavedShowBeforeSwitch()
         QMessageBox::Save | QMessageBox::Discard, this);
     box.setDefaultButton(QMessageBox::Save);
     if (box.exec() == QMessageBox::Save)
-        saveShow();
+        m_showFiles->saveShow();
 }
 
 void PlayerWindow::onLibraryPathChangedSlot()
@@ -1815,7 +1599,7 @@ void PlayerWindow::onLibraryPathChangedSlot()
 
     for (DeckWidget *deck : { m_deckA, m_deckB }) {
         deck->unload();
-        clearDeckTrackInfo(deck);
+        m_trackLoader->clearDeckTrackInfo(deck);
     }
     QTableWidget *table = m_libraryWidget->libraryTable();
     table->clearSelection();
@@ -1842,15 +1626,15 @@ void PlayerWindow::onLibraryPathChangedSlot()
     m_appliedDbFolder = dbFolder;
 
     m_showList->rebuildShowTable();
-    loadLibraryRows();
+    m_libraryTable->loadLibraryRows();
     if (sameLibrary) {
-        restoreAutosavedShow();
+        m_showFiles->restoreAutosavedShow();
     } else {
         m_soundboard->clearAllPads();
         m_padsRestored = true;
         m_show->clearPlayedRows();
-        autosaveShow();
-        refreshLibraryTable();
+        m_showFiles->autosaveShow();
+        m_libraryTable->refreshLibraryTable();
     }
     m_libraryTable->updateLibraryDeckMarkers();
     m_libraryTable->updateLibraryStats();

@@ -104,8 +104,6 @@ public:
     void showStatusMessage(
         const QString &message, int timeoutMs, const QColor &color, bool announce);
     void updateShowListTitle();
-    void restoreAutosavedShow();
-    void sortLibraryRows(int column, int order);
     bool padSilenceSkipEnabled() const;
     static QIcon trackPlaceholderIcon();
     static void collectAudioFiles(const QString &folder, QStringList &paths);
@@ -141,6 +139,7 @@ public:
     // What survives a rebuild of the chain.
     using DeckStates = PlayerDeckStates;
     PlayerChainHandover *chainHandover() const { return m_chainHandover.get(); }
+    DeckCrossfade *crossfade() const { return m_crossfade.get(); }
     void attachDeckNodes(APFileSourceNode *deckASource, APGainNode *deckAGain,
         APFileSourceNode *deckBSource, APGainNode *deckBGain, APSignalSinkNode *deckASink,
         APSignalSinkNode *deckBSink, APGainNode *deckACrossfadeGain, APGainNode *deckBCrossfadeGain,
@@ -148,15 +147,12 @@ public:
     void attachSoundboardNodes(APFileSourceNode *source, APGainNode *gain, APSignalSinkNode *sink,
         APGainNode *onAirGain, APGainNode *normalizationGain);
     void setPreviewNodes(APFileSourceNode *source, APGainNode *gain);
-    const DeckNodes &deckNodes() const { return m_chainHandover->deckNodes(); }
-    const SoundboardNodes &soundboardNodes() const { return m_chainHandover->soundboardNodes(); }
     APFileSourceNode *previewSource() const { return m_chainHandover->previewSource(); }
     APGainNode *previewGain() const { return m_chainHandover->previewGain(); }
     DeckStates captureDeckStates() const;
     void restoreDeckStates(const DeckStates &states);
     int libraryTrackCount() const { return int(m_libraryRows.size()); }
     void setMonitorDeviceAvailable(bool available);
-    bool isMonitorDeviceAvailable() const { return m_chainHandover->isMonitorDeviceAvailable(); }
 
     // Layout.
     void resetLayout();
@@ -168,12 +164,8 @@ public:
     void ensureMixerDockPlaced();
 
     // Crossfade and show controls.
-    void crossfadeTick();
-    void refreshShowControls(bool showDeckPlaying);
     // The common start of a timed crossfade: from the slider's value to target
     // over Player/crossfadeDuration (held to the duration spin box's range).
-    void beginTimedCrossfade(int target, bool manual, DeckWidget *deckToStop);
-    bool isCrossfading() const;
 
     // Widgets, for the main window, remote commands and tests.
     DeckWidget *deckA() const { return m_deckA; }
@@ -217,7 +209,6 @@ public slots:
     void updateLoadedTracksCues();
     void resetAllStartEndCuesToAutomatic();
     QImage currentOnAirCover() const;
-    void filterLineEdit_textChanged(const QString &text);
     void crossfaderSlider_valueChanged(int value);
 
 protected:
@@ -239,27 +230,17 @@ private:
     void connectShowList();
     void setupLibrarySorting();
     void restoreSavedLayout();
-    void libraryHeaderClicked(int section);
-    void selectAllShownLibraryRows();
-    void showOrderChanged(int index);
-    void showEndActionChanged(int index);
 
     // Decks and crossfader gains.
     DeckWidget *otherDeck(DeckWidget *deck) const;
     QString &deckTitle(DeckWidget *deck);
     QString &deckArtist(DeckWidget *deck);
-    void applyGainsFromSlider();
     void deckOnAirChanged(DeckWidget *deck, bool on);
     void deckPlayStateChanged(DeckWidget *deck, bool playing);
     void announceDeckOnAir(DeckWidget *deck);
-    void maybeStartShowCrossfade(DeckWidget *deck, double positionSeconds);
-    void updateCrossfadeHints();
 
     // Library list (the least the frame needs: load, show, filter, sort).
-    void loadLibraryRows();
-    void refreshLibraryTable();
 
-    void autosaveShow();
 
     bool saveSettingsFile();
 
@@ -340,29 +321,10 @@ public:
     // Show playback.
     ShowPlayback *showPlayback() const { return m_show.get(); }
     bool isShowPlaying() const { return m_show->isShowPlaying(); }
-    bool isShowPaused() const { return m_show->isShowPaused(); }
-    bool isPauseAfterTrackArmed() const { return m_show->isPauseAfterTrackArmed(); }
-    int currentShowRow() const { return m_show->currentShowRow(); }
-    int nextShowRow() const { return m_show->nextShowRow(); }
-    DeckWidget *showCurrentDeck() const { return m_show->showCurrentDeck(); }
-    DeckWidget *showNextDeck() const { return m_show->showNextDeck(); }
-    bool startShowAtFirstPlayableRow(int row);
-    void playShowFromRow(int row);
-    bool nextShowTrack();
-    bool togglePauseAfterTrack();
-    void deckTrackFinished(DeckWidget *deck);
-    void updateDeckRowMarkers();
-    void adoptManualNextTrack();
 
     // Timed crossfades.
-    void maybeAutoCrossfadeOnPlay(DeckWidget *deck);
-    void startManualCrossfade(DeckWidget *outgoing, DeckWidget *incoming);
-    void remotePlayDeck(DeckWidget *deck);
-    int crossfadeIntervalMs() const;
 
     // Show files.
-    QString autosaveShowPath();
-    bool saveShow();
 
 public slots:
     // path empty: the current Show List.
@@ -379,7 +341,6 @@ private:
     // ---- track properties ----
 public:
     TrackPropertiesEditor *trackProperties() const { return m_trackProperties; }
-    void openTrackProperties(int libIdx);
 
 private:
     TrackPropertiesEditor *m_trackProperties = nullptr;
@@ -388,21 +349,13 @@ private:
 public:
     // Library table.
     LibraryTableController *libraryTable() const { return m_libraryTable; }
-    bool isLibraryRowPlayable(int row);
+    LibraryTrackLoader *trackLoader() const { return m_trackLoader; }
     double libraryTotalDuration();
-    int indexOfLibraryUid(int uid) const;
     int lastLoadedLibraryRow() const { return m_lastLoadedLibraryRow; }
 
     // Loading onto decks and pads.
-    void loadLibraryRowOntoDeck(DeckWidget *deck, int row);
-    void loadLibraryRowToPad(int bank, int pad, int row);
-    void onPadFileAssigned(int uid, const QString &filePath, double durationSeconds);
-    void onPadTriggered(int uid);
-    void clearDeckTrackInfo(DeckWidget *deck);
-    int deckLoadedUid(const DeckWidget *deck) const;
 
     // Crossfade law and pre-listen.
-    void applyCrossfadeGains(double position);
     void clearAllCues();
     bool isAnyCueActive() const;
     int activeCueCount() const;
@@ -411,7 +364,6 @@ public:
     bool isSoundboardCueActive() const;
     void setSoundboardCue(bool on);
     void setPreviewCueActive(bool on);
-    bool isPreviewCueActive() const;
 
 private:
     friend class TestPlayerLibrary;
@@ -427,36 +379,14 @@ private:
 public:
     QJsonObject libraryPageJson(
         int offset, int count, const QString &search, int sortKey, bool descending);
-    QJsonObject showListPageJson(int offset, int count) const;
-    QJsonObject soundboardJson() const;
     int soundboardRevision() const;
-    QJsonObject showsJson() const;
-    QString remoteLoadDeck(DeckWidget *deck, int uid);
-    QString remoteLoadPad(int bank, int pad, int uid);
-    QString remoteAddToShow(int uid, int position);
-    // refusal is set to the refusal word, empty on success.
-    QJsonObject remoteAddTracksToShow(const QList<int> &uids, int position, QString *refusal);
-    // Each pair: a Show List row and the uid the client believes sits in it.
-    QString remoteRemoveFromShow(const QList<QPair<int, int>> &pairs);
-    QString remoteLoadShow(const QString &id, bool discardUnsaved);
     int deckAShowRow() const { return m_showList->deckAShowRow(); }
     int deckBShowRow() const { return m_showList->deckBShowRow(); }
     int loadedUidForDeck(const DeckWidget *deck) const;
     bool canRemoteLoadDeck(const DeckWidget *deck) const;
-    int crossfaderPercent() const;
-    void setCrossfaderPercent(int percent);
-    int playingPadUid() const;
-    int triggerPad(int bank, int pad);
-    void stopSoundboard();
-    void setSoundboardOnAir(bool on);
-    bool isSoundboardOnAir() const;
-    void setAutoCrossfadeMode(int index);
-    void setShowOrder(int index);
-    void setShowEndAction(int index);
     double crossfadeDuration() const;
     double crossfadeDurationMinimum() const;
     double crossfadeDurationMaximum() const;
-    void setCrossfadeDuration(double seconds);
     PlayerRemoteBackend *remoteBackend() const { return m_remote.get(); }
 
 private:
@@ -464,7 +394,6 @@ private:
 
     std::unique_ptr<PlayerRemoteBackend> m_remote;
 
-    // ---- library row activation and row menu ----
 private:
     friend class TestPlayerLibraryX11;
 
@@ -473,9 +402,6 @@ public:
     LibraryTrackActions *trackActions() const { return m_trackActions; }
     void buildLibraryMenu();
     QMenu *libraryMenu() const { return m_libraryMenu; }
-    void removeLibraryRows(const QList<int> &libraryIndices);
-    QString continueShowAfterRemoval();
-    QString keepUnsavedShowList();
 
 private:
     friend class TestPlayerTrackActions;
@@ -486,7 +412,6 @@ private:
     // ---- loudness analysis and normalisation ----
 public:
     LoudnessAnalysisRun *loudnessAnalysis() const { return m_loudnessAnalysis; }
-    void applyDeckNormalization();
     bool isBulkLoudnessRunning() const;
     int bulkLoudnessDone() const;
     int bulkLoudnessTotal() const;
@@ -512,10 +437,6 @@ public:
     FileAdder *fileAdder() const { return m_fileAdder; }
     LibraryDragDrop *dragDrop() const { return m_dragDrop; }
     void setPathChooser(FileAdder::PathChooser chooser);
-    void setStorageQuery(FileAdder::StorageQuery query);
-    void importFiles(const QStringList &files, FileAdder::ImportCompletion completion = {});
-    bool isImportRunning() const { return m_importThread || m_importWorker; }
-    QProgressDialog *importProgressDialog() const;
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -525,7 +446,6 @@ private:
     friend class TestPlayerImport;
     friend class TestPlayerDragDrop;
 
-    bool dragDropFilter(QObject *watched, QEvent *event, bool *consumed);
 
     FileAdder *m_fileAdder = nullptr;
     LibraryDragDrop *m_dragDrop = nullptr;
@@ -540,7 +460,6 @@ public:
     bool isConsolidating() const { return m_consolidateWorker != nullptr; }
 
 public slots:
-    void consolidateTracks(const QList<int> &uids);
 
 private:
     friend class TestPlayerStreams;

@@ -15,6 +15,7 @@
 #include "foundation/AppLook.h"
 #include "mainwindow/MainWindow.h"
 #include "stations/StationTable.h"
+#include "player/PlayerRemoteBackend.h"
 #include "player/PlayerWindow.h"
 #include "remote/CommandRouter.h"
 #include "remote/NetworkCommandServer.h"
@@ -1190,7 +1191,7 @@ void TestMainWindowRemoteCommands::deckAndSoundboardCommands()
     PlayerWindow *player = window->playerWindow();
     QVERIFY(player->deckA() && player->deckB() && player->soundboard());
     const bool deckBWasOnAir = player->deckB()->isOnAir();
-    const bool padsWereOnAir = player->isSoundboardOnAir();
+    const bool padsWereOnAir = player->remoteBackend()->isSoundboardOnAir();
     for (QString &line : logged) {
         line.replace("<toggled B>", deckBWasOnAir ? "OFF" : "ON");
         line.replace("<toggled pads>", padsWereOnAir ? "OFF" : "ON");

@@ -11,8 +11,10 @@
 
 #include "foundation/AppLook.h"
 #include "library/LibraryManager.h"
+#include "player/DeckCrossfade.h"
 #include "remote/RemoteStatusJson.h"
 #include "mainwindow/MainWindow.h"
+#include "player/PlayerRemoteBackend.h"
 #include "player/PlayerWindow.h"
 #include "player/ShowFiles.h"
 #include "remote/CommandRouter.h"
@@ -212,7 +214,7 @@ void TestMainWindowShowCommands::showCrossfadeAndLibraryCommands_data()
     };
     const auto crossfaderAt = [](int percent) {
         return Check([percent](MainWindow *w, const QString &) {
-            QCOMPARE(w->playerWindow()->crossfaderPercent(), percent);
+            QCOMPARE(w->playerWindow()->remoteBackend()->crossfaderPercent(), percent);
         });
     };
     const auto showIs = [](QList<int> uids) {
@@ -274,7 +276,7 @@ void TestMainWindowShowCommands::showCrossfadeAndLibraryCommands_data()
         << "TOGGLE PAUSE AFTER TRACK"
         << "" << none << "ERROR: NO SHOW PLAYING" << QStringList {}
         << Check([](MainWindow *w, const QString &) {
-               QVERIFY(!w->playerWindow()->isPauseAfterTrackArmed());
+               QVERIFY(!w->playerWindow()->showPlayback()->isPauseAfterTrackArmed());
            });
 
     QTest::newRow("crossfader 100")
@@ -284,10 +286,10 @@ void TestMainWindowShowCommands::showCrossfadeAndLibraryCommands_data()
         << crossfaderAt(100);
     QTest::newRow("crossfader 0 with blanks")
         << "SET CROSSFADER"
-        << " 0 " << Setup([](MainWindow *w) { w->playerWindow()->setCrossfaderPercent(60); })
+        << " 0 " << Setup([](MainWindow *w) { w->playerWindow()->remoteBackend()->setCrossfaderPercent(60); })
         << "OK" << QStringList { "Setting crossfader to 0% due to SET CROSSFADER command" }
         << crossfaderAt(0);
-    const Setup at30 = [](MainWindow *w) { w->playerWindow()->setCrossfaderPercent(30); };
+    const Setup at30 = [](MainWindow *w) { w->playerWindow()->remoteBackend()->setCrossfaderPercent(30); };
     QTest::newRow("crossfader 101")
         << "SET CROSSFADER"
         << "101" << at30 << "ERROR: VALUE OUT OF RANGE" << QStringList {} << crossfaderAt(30);
@@ -565,12 +567,12 @@ void TestMainWindowShowCommands::showPlaysAdvancesPausesAndStopsByCommand()
     QCOMPARE(enqueue("START SHOW", ""), QStringLiteral("OK"));
     QVERIFY(player->isShowPlaying());
     QCOMPARE(enqueue("TOGGLE PAUSE AFTER TRACK", ""), QStringLiteral("OK"));
-    QVERIFY(player->isPauseAfterTrackArmed());
+    QVERIFY(player->showPlayback()->isPauseAfterTrackArmed());
     QCOMPARE(enqueue("TOGGLE PAUSE AFTER TRACK", ""), QStringLiteral("OK"));
-    QVERIFY(!player->isPauseAfterTrackArmed());
-    const int row = player->currentShowRow();
+    QVERIFY(!player->showPlayback()->isPauseAfterTrackArmed());
+    const int row = player->showPlayback()->currentShowRow();
     QCOMPARE(enqueue("NEXT TRACK", ""), QStringLiteral("OK"));
-    QTRY_VERIFY(player->currentShowRow() != row || player->isCrossfading());
+    QTRY_VERIFY(player->showPlayback()->currentShowRow() != row || player->crossfade()->isCrossfading());
     QCOMPARE(enqueue("LOAD SHOW", ShowFiles::showFileId(m_dir->filePath("shows/x.orvixshow"))),
         QStringLiteral("ERROR: SHOW NOT FOUND"));
     QCOMPARE(enqueue("STOP SHOW", ""), QStringLiteral("OK"));

@@ -8,6 +8,7 @@
 #include "foundation/AppLook.h"
 #include "library/LibraryManager.h"
 #include "mainwindow/MainWindow.h"
+#include "player/DeckCrossfade.h"
 #include "player/PlayerWindow.h"
 #include "settings/SettingsManager.h"
 #include "sources/APFileSourceNode.h"
@@ -162,9 +163,9 @@ private slots:
             });
         player->startShowPlayback();
         QVERIFY(player->isShowPlaying());
-        QTRY_VERIFY_WITH_TIMEOUT(player->isCrossfading(), 8000);
-        QTRY_VERIFY_WITH_TIMEOUT(!player->isCrossfading(), 8000);
-        QCOMPARE(player->showCurrentDeck(), player->deckB());
+        QTRY_VERIFY_WITH_TIMEOUT(player->crossfade()->isCrossfading(), 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(!player->crossfade()->isCrossfading(), 8000);
+        QCOMPARE(player->showPlayback()->showCurrentDeck(), player->deckB());
         QTest::qWait(400);
         disconnect(chain.playerSignalSink, nullptr, &tap, nullptr);
 
