@@ -553,7 +553,7 @@ void FileAdder::showImportFailures(
 void FileAdder::importFilesAction_triggered()
 {
     const QStringList files = choosePaths(
-        PathDialog::AudioFiles, tr("Add Files"), m_lastAddFilesFolder, m_ctx.audioFilesFilter());
+        PathDialog::AudioFiles, tr("Add Files"), m_lastAddFilesFolder, audioFilesFilter());
     if (files.isEmpty())
         return;
     m_lastAddFilesFolder = QFileInfo(files.first()).absolutePath();
@@ -572,8 +572,8 @@ void FileAdder::importFolderAction_triggered()
     for (const QString &folder : folders) {
         if (folder.isEmpty())
             continue;
-        m_ctx.registerFolderWhenReferencing(folder);
-        m_ctx.collectAudioFiles(folder, files);
+        registerFolderWhenReferencing(folder);
+        collectAudioFiles(folder, files);
     }
     if (files.isEmpty()) {
         // A folder registered just now that holds nothing to add goes again.
@@ -611,4 +611,10 @@ void FileAdder::addDroppedFile(const QString &path, std::function<void(int)> onA
             if (onAdded)
                 onAdded(index);
         });
+}
+
+QString FileAdder::audioFilesFilter()
+{
+    return tr("Audio Files (*.mp3 *.flac *.wav *.aac *.ogg *.m4a *.opus *.wma *.aiff *.aif *.alac "
+              "*.ape *.wv);;All Files (*)");
 }

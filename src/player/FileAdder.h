@@ -61,6 +61,8 @@ public:
     QProgressDialog *importProgressDialog() const;
     // Through the storage query when one is set.
     qint64 availableStorageBytes(const QString &root) const;
+    // The file dialog's filter of the audio files the library takes.
+    static QString audioFilesFilter();
     // The folder "Add Files..." last used (also where the locate dialog starts).
     QString lastAddFilesFolder() const { return m_lastAddFilesFolder; }
     // Cancels a running import and waits for its thread; nothing it sends arrives afterwards.

@@ -108,14 +108,9 @@ struct PlayerLibraryContext
     std::function<void(int row, int column)> refreshLibraryTableCell;
     std::function<int(const DeckWidget *deck)> deckLoadedUid;
     std::function<bool(int row)> isLibraryRowPlayable;
-    std::function<bool()> padSilenceSkipEnabled;
     std::function<bool()> saveSettingsFile;
     std::function<void()> loadLibraryRows;
     std::function<void(int bank, int pad, int row)> loadLibraryRowToPad;
-    std::function<void(const QString &folder)> registerFolderWhenReferencing;
-    std::function<void(const QString &folder, QStringList &paths)> collectAudioFiles;
-    std::function<QString()> audioFilesFilter;
-    std::function<QIcon()> trackPlaceholderIcon;
     std::function<void(const QStringList &files)> importFiles;
     // The player window's other library parts.
     std::function<QString()> lastAddFilesFolder;

@@ -27,6 +27,7 @@
 #include "player/LoudnessAnalysisRun.h"
 #include "player/M3UPlaylist.h"
 #include "player/PlayerDragPayload.h"
+#include "player/PlayerLibraryPart.h"
 #include "player/PlayerRemoteBackend.h"
 #include "player/ShowFile.h"
 #include "player/ShowFiles.h"
@@ -187,10 +188,10 @@ PlayerWindow::PlayerWindow(QWidget *parent, WidgetClock *clock)
 
     m_cueScanner = new CueScanQueue(this);
     connect(m_cueScanner, &CueScanQueue::progress, this, [this](int uid, float fraction) {
-        if (padSilenceSkipEnabled())
+        if (PlayerLibraryPart::padSilenceSkipEnabled(*m_settings))
             m_soundboard->setAnalysisProgress(uid, fraction);
     });
-    m_soundboardCueScanning = padSilenceSkipEnabled();
+    m_soundboardCueScanning = PlayerLibraryPart::padSilenceSkipEnabled(*m_settings);
     createLibraryParts();
 
     connectSoundboard();
@@ -897,58 +898,6 @@ void PlayerWindow::updateShowListTitle()
     m_showListDock->setWindowTitle(title);
 }
 
-bool PlayerWindow::padSilenceSkipEnabled() const
-{
-    const auto &p = m_settings->playerSettings;
-    return p.padSkipLeadingSilence || p.padSkipTrailingSilence;
-}
-
-QIcon PlayerWindow::trackPlaceholderIcon()
-{
-    static const QImage image = [] {
-        QImage img(32, 32, QImage::Format_ARGB32_Premultiplied);
-        img.fill(QColor(0x2A, 0x2A, 0x2A));
-        QPainter painter(&img);
-        painter.setPen(QColor(0x50, 0x50, 0x50));
-        QFont font(QStringLiteral("PT Sans"));
-        font.setPixelSize(18);
-        painter.setFont(font);
-        painter.drawText(img.rect(), Qt::AlignCenter, QString(QChar(0x266B)));
-        return img;
-    }();
-    return QIcon(QPixmap::fromImage(image.copy()));
-}
-
-void PlayerWindow::collectAudioFiles(const QString &folder, QStringList &paths)
-{
-    QStringList found;
-    QDirIterator it(
-        folder, QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QFileInfo info = it.fileInfo();
-        if (info.fileName().startsWith(QLatin1Char('.')))
-            continue;
-        if (LibraryManager::isSupportedAudioFile(path))
-            found.append(info.absoluteFilePath());
-    }
-    paths.append(found);
-    std::sort(paths.begin(), paths.end(),
-        [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-}
-
-void PlayerWindow::registerFolderWhenReferencing(const QString &folder)
-{
-    if (m_settings->playerSettings.libraryImportMode == 1)
-        LibraryManager::instance()->registerMusicFolder(folder);
-}
-
-QString PlayerWindow::audioFilesFilter()
-{
-    return tr("Audio Files (*.mp3 *.flac *.wav *.aac *.ogg *.m4a *.opus *.wma *.aiff *.aif *.alac "
-              "*.ape *.wv);;All Files (*)");
-}
-
 // ---- decks, on air and crossfade ---------------------------------------------------------
 
 DeckWidget *PlayerWindow::otherDeck(DeckWidget *deck) const
@@ -1418,7 +1367,6 @@ void PlayerWindow::createLibraryParts()
         = [this](int row, int column) { m_libraryTable->refreshLibraryTableCell(row, column); };
     c.deckLoadedUid = [this](const DeckWidget *deck) { return m_trackLoader->deckLoadedUid(deck); };
     c.isLibraryRowPlayable = [this](int row) { return m_libraryTable->isLibraryRowPlayable(row); };
-    c.padSilenceSkipEnabled = [this] { return padSilenceSkipEnabled(); };
     c.showEntryUid = [this](int row) { return m_showList->showEntryUid(row); };
     c.confirmUnsavedShow = [this] { return confirmUnsavedShow(); };
     c.newShowFromEntries = [this](const QList<ShowEntry> &entries, const QString &name) {
@@ -1434,12 +1382,6 @@ void PlayerWindow::createLibraryParts()
     c.loadLibraryRows = [this] { m_libraryTable->loadLibraryRows(); };
     c.loadLibraryRowToPad
         = [this](int bank, int pad, int row) { m_trackLoader->loadLibraryRowToPad(bank, pad, row); };
-    c.registerFolderWhenReferencing
-        = [this](const QString &folder) { registerFolderWhenReferencing(folder); };
-    c.collectAudioFiles
-        = [](const QString &folder, QStringList &paths) { collectAudioFiles(folder, paths); };
-    c.audioFilesFilter = [] { return audioFilesFilter(); };
-    c.trackPlaceholderIcon = [] { return trackPlaceholderIcon(); };
     c.importFiles = [this](const QStringList &files) { m_fileAdder->importFiles(files); };
     c.stopRunningShow = [this] {
         if (m_show->isShowPlaying())
@@ -1564,20 +1506,6 @@ void PlayerWindow::onSilenceSkipSettingsChanged()
     m_cueDetection->onSilenceSkipSettingsChanged();
 }
 
-void PlayerWindow::offerUnsavedShowBeforeSwitch()
-{
-    if (!isShowModified() || m_showList->entries().isEmpty())
-        return;
-    QMessageBox box(QMessageBox::Question, tr("Unsaved Show Changes"),
-        tr("The library folder has changed. The show \"%1\" has unsaved changes that will be "
-           "cleared from the Show List. Do you want to save them?")
-            .arg(currentShowName()),
-        QMessageBox::Save | QMessageBox::Discard, this);
-    box.setDefaultButton(QMessageBox::Save);
-    if (box.exec() == QMessageBox::Save)
-        m_showFiles->saveShow();
-}
-
 void PlayerWindow::onLibraryPathChangedSlot()
 {
     if (m_show->isShowPlaying())
@@ -1612,7 +1540,7 @@ void PlayerWindow::onLibraryPathChangedSlot()
     // The autosaved show comes back with the same library; with another one
     // the list is lost unless it is saved now.
     if (!sameLibrary)
-        offerUnsavedShowBeforeSwitch();
+        m_showFiles->offerSaveBeforeLibrarySwitch();
 
     m_libraryRows.clear();
     m_showList->entries().clear();

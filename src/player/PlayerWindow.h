@@ -104,11 +104,6 @@ public:
     void showStatusMessage(
         const QString &message, int timeoutMs, const QColor &color, bool announce);
     void updateShowListTitle();
-    bool padSilenceSkipEnabled() const;
-    static QIcon trackPlaceholderIcon();
-    static void collectAudioFiles(const QString &folder, QStringList &paths);
-    void registerFolderWhenReferencing(const QString &folder);
-    static QString audioFilesFilter();
 
     // The show's unsaved state; false only when the user cancels the question.
     bool confirmUnsavedShow();
@@ -466,7 +461,6 @@ private:
     friend class TestPlayerMaintenance;
 
     void createLibraryParts();
-    void offerUnsavedShowBeforeSwitch();
 
     StreamUrlEntries *m_streamUrls = nullptr;
     LibraryConsolidation *m_consolidation = nullptr;
