@@ -5,7 +5,6 @@
 #include "audio/APGainNode.h"
 #include "effects/LoudnessMeasurement.h"
 #include "foundation/PooledTask.h"
-#include "foundation/SongTitle.h"
 #include "foundation/Util.h"
 #include "library/ConsolidateWorker.h"
 #include "library/CueScanQueue.h"
@@ -16,6 +15,7 @@
 #include "platform/FileBrowser.h"
 #include "platform/FolderPicker.h"
 #include "player/DeckCrossfade.h"
+#include "player/DeckSongs.h"
 #include "player/CueDetectionRun.h"
 #include "player/FileAdder.h"
 #include "player/LibraryConsolidation.h"
@@ -180,9 +180,11 @@ PlayerWindow::PlayerWindow(QWidget *parent, WidgetClock *clock)
     connect(m_libraryWidget->filterLineEdit(), &QLineEdit::textChanged, this,
         [this](const QString &text) { m_libraryTable->filterLineEdit_textChanged(text); });
     connect(m_crossfader->crossfaderSlider(), &QSlider::valueChanged, this,
-        &PlayerWindow::crossfaderSlider_valueChanged);
+        [this] { m_crossfade->applyGainsFromSlider(); });
     m_crossfader->crossfaderSlider()->installEventFilter(this);
 
+    m_deckSongs = new DeckSongs(m_deckA, m_deckB, this);
+    connect(m_deckSongs, &DeckSongs::trackStartedOnAir, this, &PlayerWindow::deckTrackStartedOnAir);
     connectDeck(m_deckA);
     connectDeck(m_deckB);
 
@@ -350,20 +352,22 @@ void PlayerWindow::setupViewActions()
 
 void PlayerWindow::connectDeck(DeckWidget *deck)
 {
-    connect(deck, &DeckWidget::onAirChanged, this,
-        [this, deck](bool on) { deckOnAirChanged(deck, on); });
+    connect(deck, &DeckWidget::onAirChanged, this, [this, deck](bool on) {
+        m_crossfade->applyGainsFromSlider();
+        m_show->updateCrossfadeHints();
+        m_deckSongs->deckOnAirChanged(deck, on);
+    });
     connect(deck, &DeckWidget::cueChanged, this,
         [this, deck](bool on) { emit deckCueChanged(deck == m_deckA ? 0 : 1, on); });
-    connect(deck, &DeckWidget::playStateChanged, this,
-        [this, deck](bool playing) { deckPlayStateChanged(deck, playing); });
+    connect(deck, &DeckWidget::playStateChanged, this, [this, deck](bool playing) {
+        m_show->refreshShowControls(m_show->showCurrentDeck()->isPlaying());
+        m_deckSongs->deckPlayStateChanged(deck, playing);
+    });
     connect(deck, &DeckWidget::positionUpdate, this,
         [this, deck](double position, double) { m_show->maybeStartShowCrossfade(deck, position); });
     connect(deck, &DeckWidget::trackMetadataChanged, this,
         [this, deck](const QString &title, const QString &artist) {
-            // Tags come from the file: they become a station's title.
-            deckTitle(deck) = SongTitle::bounded(title);
-            deckArtist(deck) = SongTitle::bounded(artist);
-            announceDeckOnAir(deck);
+            m_deckSongs->takeTags(deck, title, artist);
         });
     connect(deck, &DeckWidget::ejectRequested, this, [this, deck] {
         (deck == m_deckA ? m_deckALoadedUid : m_deckBLoadedUid) = 0;
@@ -900,57 +904,6 @@ void PlayerWindow::updateShowListTitle()
 
 // ---- decks, on air and crossfade ---------------------------------------------------------
 
-DeckWidget *PlayerWindow::otherDeck(DeckWidget *deck) const
-{
-    return deck == m_deckA ? m_deckB : m_deckA;
-}
-
-QString &PlayerWindow::deckTitle(DeckWidget *deck)
-{
-    return deck == m_deckA ? m_deckATitle : m_deckBTitle;
-}
-
-QString &PlayerWindow::deckArtist(DeckWidget *deck)
-{
-    return deck == m_deckA ? m_deckAArtist : m_deckBArtist;
-}
-
-
-void PlayerWindow::crossfaderSlider_valueChanged(int)
-{
-    m_crossfade->applyGainsFromSlider();
-}
-
-void PlayerWindow::deckOnAirChanged(DeckWidget *deck, bool on)
-{
-    m_crossfade->applyGainsFromSlider();
-    m_show->updateCrossfadeHints();
-    if (on && deck->isPlaying()) {
-        m_onAirTitle = deckTitle(deck);
-        m_onAirArtist = deckArtist(deck);
-        emit deckTrackStartedOnAir(m_onAirTitle, m_onAirArtist);
-    }
-}
-
-void PlayerWindow::deckPlayStateChanged(DeckWidget *deck, bool playing)
-{
-    m_show->refreshShowControls(m_show->showCurrentDeck()->isPlaying());
-    if (playing && deck->isOnAir()) {
-        m_onAirTitle = deckTitle(deck);
-        m_onAirArtist = deckArtist(deck);
-        emit deckTrackStartedOnAir(m_onAirTitle, m_onAirArtist);
-    }
-}
-
-void PlayerWindow::announceDeckOnAir(DeckWidget *deck)
-{
-    if (!deck->isOnAir() || !deck->isPlaying())
-        return;
-    m_onAirTitle = deckTitle(deck);
-    m_onAirArtist = deckArtist(deck);
-    emit deckTrackStartedOnAir(m_onAirTitle, m_onAirArtist);
-}
-
 
 bool PlayerWindow::eventFilter(QObject *watched, QEvent *event)
 {
@@ -1346,8 +1299,8 @@ void PlayerWindow::createLibraryParts()
           };
     c.updateDeckRowMarkers = [this] { m_show->updateDeckRowMarkers(); };
     c.updateCrossfadeHints = [this] { m_show->updateCrossfadeHints(); };
-    c.deckTitle = [this](DeckWidget *deck) -> QString & { return deckTitle(deck); };
-    c.deckArtist = [this](DeckWidget *deck) -> QString & { return deckArtist(deck); };
+    c.deckTitle = [this](DeckWidget *deck) -> QString & { return m_deckSongs->title(deck); };
+    c.deckArtist = [this](DeckWidget *deck) -> QString & { return m_deckSongs->artist(deck); };
     c.refreshLibraryTable = [this] { m_libraryTable->refreshLibraryTable(); };
     c.refreshFileAvailability = [this] { m_libraryTable->refreshFileAvailability(); };
     c.updateLibraryStats = [this] { m_libraryTable->updateLibraryStats(); };

@@ -36,6 +36,7 @@ class CrossfaderWidget;
 class CueDetectionRun;
 class CueScanQueue;
 class DeckCrossfade;
+class DeckSongs;
 class DeckWidget;
 class FloatSlider;
 class ImportWorker;
@@ -166,6 +167,7 @@ public:
     DeckWidget *deckA() const { return m_deckA; }
     DeckWidget *deckB() const { return m_deckB; }
     CrossfaderWidget *crossfader() const { return m_crossfader; }
+    DeckSongs *deckSongs() const { return m_deckSongs; }
     AudioLibraryWidget *libraryWidget() const { return m_libraryWidget; }
     ShowListWidget *showListWidget() const { return m_showListWidget; }
     SoundboardWidget *soundboard() const { return m_soundboard; }
@@ -204,7 +206,6 @@ public slots:
     void updateLoadedTracksCues();
     void resetAllStartEndCuesToAutomatic();
     QImage currentOnAirCover() const;
-    void crossfaderSlider_valueChanged(int value);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -227,12 +228,6 @@ private:
     void restoreSavedLayout();
 
     // Decks and crossfader gains.
-    DeckWidget *otherDeck(DeckWidget *deck) const;
-    QString &deckTitle(DeckWidget *deck);
-    QString &deckArtist(DeckWidget *deck);
-    void deckOnAirChanged(DeckWidget *deck, bool on);
-    void deckPlayStateChanged(DeckWidget *deck, bool playing);
-    void announceDeckOnAir(DeckWidget *deck);
 
     // Library list (the least the frame needs: load, show, filter, sort).
 
@@ -261,6 +256,7 @@ private:
     QShortcut *m_closeShortcut = nullptr;
     WidgetTimer *m_crossfadeTimer = nullptr;
     CueScanQueue *m_cueScanner = nullptr;
+    DeckSongs *m_deckSongs = nullptr;
 
     QThread *m_importThread = nullptr;
     ImportWorker *m_importWorker = nullptr;
@@ -278,12 +274,6 @@ private:
     // Deck songs.
     int m_deckALoadedUid = 0;
     int m_deckBLoadedUid = 0;
-    QString m_deckATitle;
-    QString m_deckAArtist;
-    QString m_deckBTitle;
-    QString m_deckBArtist;
-    QString m_onAirTitle;
-    QString m_onAirArtist;
     bool m_soundboardCueScanning = false;
 
     // Library list.

@@ -8,6 +8,7 @@
 #include "TestGuard.h"
 #include "WorkerThread.h"
 #include "library/ImportWorker.h"
+#include "player/DeckSongs.h"
 #include "player/LibraryConsolidation.h"
 #include "player/LibraryMaintenance.h"
 #include "player/LibraryTableController.h"
@@ -389,7 +390,7 @@ private slots:
         w.deckB()->setOnAir(false);
         onAir.clear();
         QVERIFY(m_icecast.updateMetadata(m_mount, "Fixture Band - Second Song"));
-        QTRY_COMPARE_WITH_TIMEOUT(w.m_deckBTitle, QStringLiteral("Second Song"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(w.deckSongs()->title(w.deckB()), QStringLiteral("Second Song"), 30000);
         QCOMPARE(onAir.count(), 0);
         w.deckB()->stop();
 

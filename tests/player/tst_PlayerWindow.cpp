@@ -10,6 +10,7 @@
 #include "library/CueScanQueue.h"
 #include "library/ImportWorker.h"
 #include "player/DeckCrossfade.h"
+#include "player/DeckSongs.h"
 #include "player/PlayerWindow.h"
 #include "player/ShowFiles.h"
 #include "settings/SettingsManager.h"
@@ -91,8 +92,8 @@ class TestPlayerWindow : public QObject
     static void setPauseArmed(PlayerWindow &w, bool armed) { w.m_show->m_pauseAfterTrackArmed = armed; }
     static void setDeckSong(PlayerWindow &w, DeckWidget *deck, const QString &t, const QString &a)
     {
-        w.deckTitle(deck) = t;
-        w.deckArtist(deck) = a;
+        w.deckSongs()->title(deck) = t;
+        w.deckSongs()->artist(deck) = a;
     }
     static void positionUpdate(PlayerWindow &w, DeckWidget *deck, double position)
     {
