@@ -12,6 +12,7 @@
 #include "widgets/DragDropFormats.h"
 #include "widgets/TrackCellPainter.h"
 #include "widgets/FloatSlider.h"
+#include "widgets/SourceOpenRegistry.h"
 #include "widgets/VUMeterWidget.h"
 #include "widgets/VolumeSliderTooltip.h"
 #include "widgets/WaveformWidget.h"
@@ -25,7 +26,6 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QMutex>
 #include <QPointer>
 #include <QThreadPool>
 #include <QUrl>
@@ -39,46 +39,6 @@ constexpr int kSamplesPerPeak = 512;
 constexpr int kReconnectDelayMs = 2000;
 constexpr int kCoverSide = 80;
 constexpr const char *kBaseAccessibleName = "baseAccessibleName";
-
-// Opens in flight per node, and the deletions their owners deferred. Touched by
-// the GUI thread and the pool tasks, hence the lock.
-struct OpenRegistry
-{
-    QMutex mutex;
-    QHash<const APFileSourceNode *, int> running;
-    QHash<const APFileSourceNode *, QList<std::function<void()>>> deferred;
-};
-
-OpenRegistry &openRegistry()
-{
-    static OpenRegistry registry;
-    return registry;
-}
-
-void registerOpen(const APFileSourceNode *node)
-{
-    OpenRegistry &r = openRegistry();
-    QMutexLocker lock(&r.mutex);
-    ++r.running[node];
-}
-
-void unregisterOpen(const APFileSourceNode *node)
-{
-    OpenRegistry &r = openRegistry();
-    QList<std::function<void()>> deleters;
-    {
-        QMutexLocker lock(&r.mutex);
-        auto it = r.running.find(node);
-        if (it == r.running.end())
-            return;
-        if (--it.value() > 0)
-            return;
-        r.running.erase(it);
-        deleters = r.deferred.take(node);
-    }
-    for (auto &deleter : deleters)
-        QMetaObject::invokeMethod(qApp, std::move(deleter), Qt::QueuedConnection);
-}
 
 QPixmap scaledCover(const QPixmap &cover)
 {
@@ -229,29 +189,6 @@ void DeckWidget::setSignalSinkNode(APSignalSinkNode *sink)
     } else {
         m_vuMeter->startFalloff();
     }
-}
-
-bool DeckWidget::isOpenInFlight(const APFileSourceNode *node)
-{
-    OpenRegistry &r = openRegistry();
-    QMutexLocker lock(&r.mutex);
-    return r.running.value(node) > 0;
-}
-
-void DeckWidget::deleteNodeWhenIdle(APFileSourceNode *node, std::function<void()> deleter)
-{
-    if (!deleter)
-        return;
-    if (node) {
-        OpenRegistry &r = openRegistry();
-        QMutexLocker lock(&r.mutex);
-        if (r.running.value(node) > 0) {
-            node->abortIo();
-            r.deferred[node].append(std::move(deleter));
-            return;
-        }
-    }
-    deleter();
 }
 
 // ---------------------------------------------------------------- derived state
@@ -1027,7 +964,7 @@ void DeckWidget::openUrlAsync(const QString &location, const QString &title, con
     std::shared_ptr<std::atomic<int>> current = m_openGeneration;
     QPointer<DeckWidget> self(this);
     APFileSourceNode *node = m_source;
-    registerOpen(node);
+    SourceOpenRegistry::registerOpen(node);
     PooledTask::start(QThreadPool::globalInstance(), [self, current, generation, node, url] {
         // Asked under the node's open lock: an open cancelled before it got
         // there leaves the node alone, it may hold the file loaded since.
@@ -1040,7 +977,7 @@ void DeckWidget::openUrlAsync(const QString &location, const QString &title, con
                     self->finishUrlOpen(generation, result, url);
             },
             Qt::QueuedConnection);
-        unregisterOpen(node);
+        SourceOpenRegistry::unregisterOpen(node);
     });
 }
 

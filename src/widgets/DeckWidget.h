@@ -152,13 +152,6 @@ public:
     static bool canAcceptDrop(const QMimeData *data);
     static QString streamUrlFromMimeData(const QMimeData *data);
 
-    // Whether an open started by any deck is still running on node. The owner
-    // of a replaced node defers its deletion with deleteNodeWhenIdle.
-    static bool isOpenInFlight(const APFileSourceNode *node);
-    // Runs deleter now, or on the GUI thread once the last open running on
-    // node has returned (its I/O is aborted first, so that is quick).
-    static void deleteNodeWhenIdle(APFileSourceNode *node, std::function<void()> deleter);
-
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     // ---- remote status reads ----
