@@ -2,9 +2,9 @@
 
 #include "library/CuePoint.h"
 #include "sources/APFileSourceNode.h"
+#include "widgets/DeckCuePoints.h"
 
 #include <QColor>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QList>
 #include <QPixmap>
@@ -235,12 +235,9 @@ private:
     void dropPeaks();
     void showPosition(double position);
     void seekAndShow(double position);
-    double startPosition() const;
-    double effectiveEndCuePosition() const;
     double currentPosition() const;
     void setDetectedCuePosition(CueRole role, double seconds);
     void jumpToStartCueIfAhead();
-    void refreshAwaitingStartCue();
     void updateNextCueInfo(double position);
     void setDropHighlight(bool on);
     void cancelSilenceWait();
@@ -282,16 +279,8 @@ private:
     QList<float> m_maxPeaks;
     int m_peaksRevision = 0;
     float m_analysisProgress = -1.0f;
-    QList<CuePoint> m_cues;
-    bool m_silenceAnalysisPending = false;
-    double m_silenceThresholdDb = 0.0;
-    bool m_awaitingStartCue = false;
-    std::optional<double> m_pendingEndSeconds;
-    bool m_useStartCue = false;
-    bool m_useEndCue = false;
+    DeckCuePoints m_cuePoints;
     bool m_lastPlayState = false;
-    QElapsedTimer m_prevCueTimer;
-    double m_lastPrevCueTarget = -1.0;
     QString m_crossfadeSource;
     bool m_dropEnabled = true;
     QString m_libraryId;
