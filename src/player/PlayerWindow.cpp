@@ -1091,35 +1091,6 @@ void PlayerWindow::createShowParts()
     files.keepNoticeForOpening = [this](const QString &notice) { m_noticeForOpening = notice; };
     m_showFiles = std::make_unique<ShowFiles>(this, m_settings, std::move(files));
 
-    ShowPlayback::Hooks show;
-    show.entries = [this]() -> QList<ShowEntry> & { return m_showList->entries(); };
-    show.showEntryId = [this](int row) { return m_showList->showEntryId(row); };
-    show.showEntryUid = [this](int row) { return m_showList->showEntryUid(row); };
-    show.showRowOfId = [this](int id) { return m_showList->showRowOfId(id); };
-    show.firstShowRowOfUid = [this](int uid) { return m_showList->firstShowRowOfUid(uid); };
-    show.replaceShowEntries
-        = [this](const QList<ShowEntry> &entries) { m_showList->replaceShowEntries(entries); };
-    show.rebuildShowTable = [this] { m_showList->rebuildShowTable(); };
-    show.setLastChosenDeck = [this](DeckWidget *deck) { m_showList->setLastChosenDeck(deck); };
-    show.setDeckShowRows = [this](int rowA, int rowB) { m_showList->setDeckShowRows(rowA, rowB); };
-    show.keepUnsavedShowList = [this] { return m_showFiles->keepUnsavedShowList(); };
-    show.libraryRows = [this]() -> const QList<LibraryRow> & { return m_libraryRows; };
-    show.indexOfLibraryUid = [this](int uid) { return m_libraryTable->indexOfLibraryUid(uid); };
-    show.isLibraryRowPlayable = [this](int row) { return m_libraryTable->isLibraryRowPlayable(row); };
-    show.loadLibraryRowOntoDeck
-        = [this](DeckWidget *deck, int row) { m_trackLoader->loadLibraryRowOntoDeck(deck, row); };
-    show.clearDeckTrackInfo = [this](DeckWidget *deck) { m_trackLoader->clearDeckTrackInfo(deck); };
-    show.loadedUidOf = [this](const DeckWidget *deck) { return loadedUidOf(deck); };
-    show.showStatusMessage = [this](const QString &message, int timeoutMs, const QColor &color,
-                                 bool announce) {
-        showStatusMessage(message, timeoutMs, color, announce);
-    };
-    show.currentStatusMessage = [this] { return statusBar()->currentMessage(); };
-    show.disconnectAllRequested = [this] { emit disconnectAllRequested(); };
-    m_show = std::make_unique<ShowPlayback>(this, m_deckA, m_deckB, m_crossfader,
-        m_showListWidget, m_libraryWidget, m_crossfade.get(), m_showFiles.get(), m_settings,
-        std::move(show));
-
     ShowListController::Hooks list;
     list.indexOfLibraryUid = [this](int uid) { return m_libraryTable->indexOfLibraryUid(uid); };
     list.loadLibraryRowOntoDeck
@@ -1134,11 +1105,29 @@ void PlayerWindow::createShowParts()
     m_showList = std::make_unique<ShowListController>(
         ShowListController::Widgets {
             this, m_deckA, m_deckB, m_crossfader, m_showListWidget, m_libraryWidget },
-        &m_libraryRows, m_show.get(), m_showFiles.get(), std::move(list));
+        &m_libraryRows, m_showFiles.get(), std::move(list));
+
+    ShowPlayback::Hooks show;
+    show.libraryRows = [this]() -> const QList<LibraryRow> & { return m_libraryRows; };
+    show.indexOfLibraryUid = [this](int uid) { return m_libraryTable->indexOfLibraryUid(uid); };
+    show.isLibraryRowPlayable = [this](int row) { return m_libraryTable->isLibraryRowPlayable(row); };
+    show.loadLibraryRowOntoDeck
+        = [this](DeckWidget *deck, int row) { m_trackLoader->loadLibraryRowOntoDeck(deck, row); };
+    show.clearDeckTrackInfo = [this](DeckWidget *deck) { m_trackLoader->clearDeckTrackInfo(deck); };
+    show.loadedUidOf = [this](const DeckWidget *deck) { return loadedUidOf(deck); };
+    show.showStatusMessage = [this](const QString &message, int timeoutMs, const QColor &color,
+                                 bool announce) {
+        showStatusMessage(message, timeoutMs, color, announce);
+    };
+    show.currentStatusMessage = [this] { return statusBar()->currentMessage(); };
+    show.disconnectAllRequested = [this] { emit disconnectAllRequested(); };
+    m_show = std::make_unique<ShowPlayback>(this, m_deckA, m_deckB, m_crossfader,
+        m_showListWidget, m_libraryWidget, m_crossfade.get(), m_showFiles.get(), m_showList.get(),
+        m_settings, std::move(show));
+    m_showList->setShowPlayback(m_show.get());
 
     PlayerRemoteBackend::Hooks remote;
     remote.libraryRevision = [this] { return m_libraryRevision; };
-    remote.showListRevision = [this] { return m_showList->revision(); };
     remote.indexOfLibraryUid = [this](int uid) { return m_libraryTable->indexOfLibraryUid(uid); };
     remote.isLibraryRowPlayable = [this](int row) { return m_libraryTable->isLibraryRowPlayable(row); };
     remote.showStatusMessage = [this](const QString &message, int timeoutMs, const QColor &color,
@@ -1150,22 +1139,11 @@ void PlayerWindow::createShowParts()
     remote.loadLibraryRowToPad
         = [this](int bank, int pad, int row) { m_trackLoader->loadLibraryRowToPad(bank, pad, row); };
     remote.deckLoadedUid = [this](const DeckWidget *deck) { return m_trackLoader->deckLoadedUid(deck); };
-    remote.isShowRunning = [this] { return m_show->isShowPlaying(); };
-    remote.showCurrentDeck = [this] { return m_show->showCurrentDeck(); };
-    remote.showNextDeck = [this] { return m_show->showNextDeck(); };
-    remote.setLastChosenDeck = [this](DeckWidget *deck) { m_showList->setLastChosenDeck(deck); };
-    remote.adoptManualNextTrack = [this] { m_show->adoptManualNextTrack(); };
-    remote.addLibraryRowsToShow = [this](const QList<int> &libraryIndices) {
-        m_showList->addLibraryRowsToShow(libraryIndices);
-    };
-    remote.insertLibraryRowsIntoShow = [this](const QList<int> &libraryIndices, int position) {
-        m_showList->insertLibraryRowsIntoShow(libraryIndices, position);
-    };
-    remote.removeShowRows = [this](const QList<int> &rows) { m_showList->removeShowRows(rows); };
     m_remote = std::make_unique<PlayerRemoteBackend>(
         PlayerRemoteBackend::Widgets {
             m_deckA, m_deckB, m_crossfader, m_soundboard, m_showListWidget },
-        m_settings, &m_libraryRows, &m_showList->entries(), m_showFiles.get(), std::move(remote));
+        m_settings, &m_libraryRows, m_showList.get(), m_show.get(), m_showFiles.get(),
+        std::move(remote));
 }
 
 int PlayerWindow::loadedUidOf(const DeckWidget *deck) const

@@ -26,10 +26,9 @@
 #include <functional>
 
 ShowListController::ShowListController(const Widgets &widgets, const QList<LibraryRow> *libraryRows,
-    ShowPlayback *show, ShowFiles *showFiles, Hooks hooks)
+    ShowFiles *showFiles, Hooks hooks)
     : m_widgets(widgets)
     , m_libraryRows(*libraryRows)
-    , m_show(show)
     , m_showFiles(showFiles)
     , m_hooks(std::move(hooks))
 { }

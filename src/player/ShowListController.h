@@ -53,9 +53,11 @@ public:
         std::function<void(bool newShow)> importPlaylistIntoShow;
     };
 
-    // Everything behind the pointers outlives this.
+    // Everything behind the pointers outlives this. The show playback, built
+    // with this list, is handed in by setShowPlayback before any other call.
     ShowListController(const Widgets &widgets, const QList<LibraryRow> *libraryRows,
-        ShowPlayback *show, ShowFiles *showFiles, Hooks hooks);
+        ShowFiles *showFiles, Hooks hooks);
+    void setShowPlayback(ShowPlayback *show) { m_show = show; }
 
     void connectWidgets();
 
@@ -107,7 +109,7 @@ private:
 
     const Widgets m_widgets;
     const QList<LibraryRow> &m_libraryRows;
-    ShowPlayback *const m_show;
+    ShowPlayback *m_show = nullptr;
     ShowFiles *const m_showFiles;
     const Hooks m_hooks;
 
