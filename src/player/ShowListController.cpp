@@ -25,8 +25,8 @@
 #include <algorithm>
 #include <functional>
 
-ShowListController::ShowListController(const Widgets &widgets, const QList<LibraryRow> *libraryRows,
-    ShowFiles *showFiles, Hooks hooks)
+ShowListController::ShowListController(
+    const Widgets &widgets, const QList<LibraryRow> *libraryRows, ShowFiles *showFiles, Hooks hooks)
     : m_widgets(widgets)
     , m_libraryRows(*libraryRows)
     , m_showFiles(showFiles)
