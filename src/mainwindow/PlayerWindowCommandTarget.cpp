@@ -1,6 +1,7 @@
 #include "mainwindow/PlayerWindowCommandTarget.h"
 
 #include "mainwindow/MainWindow.h"
+#include "player/PlayerRemoteBackend.h"
 #include "player/PlayerWindow.h"
 
 PlayerWindowCommandTarget::PlayerWindowCommandTarget(MainWindow *window) : m_window(window) {}
@@ -29,7 +30,7 @@ SoundboardWidget *PlayerWindowCommandTarget::soundboard() const
 
 void PlayerWindowCommandTarget::playDeck(DeckWidget *deck)
 {
-    player()->remotePlayDeck(deck);
+    player()->showPlayback()->remotePlayDeck(deck);
 }
 
 bool PlayerWindowCommandTarget::isDeckCueActive(int deckIndex) const
@@ -44,32 +45,32 @@ void PlayerWindowCommandTarget::setDeckCue(int deckIndex, bool on)
 
 QString PlayerWindowCommandTarget::loadDeck(DeckWidget *deck, int uid)
 {
-    return player()->remoteLoadDeck(deck, uid);
+    return player()->remoteBackend()->remoteLoadDeck(deck, uid);
 }
 
 QString PlayerWindowCommandTarget::loadPad(int bank, int pad, int uid)
 {
-    return player()->remoteLoadPad(bank, pad, uid);
+    return player()->remoteBackend()->remoteLoadPad(bank, pad, uid);
 }
 
 int PlayerWindowCommandTarget::triggerPad(int bank, int pad)
 {
-    return player()->triggerPad(bank, pad);
+    return player()->remoteBackend()->triggerPad(bank, pad);
 }
 
 void PlayerWindowCommandTarget::stopSoundboard()
 {
-    player()->stopSoundboard();
+    player()->remoteBackend()->stopSoundboard();
 }
 
 bool PlayerWindowCommandTarget::isSoundboardOnAir() const
 {
-    return player() && player()->isSoundboardOnAir();
+    return player() && player()->remoteBackend()->isSoundboardOnAir();
 }
 
 void PlayerWindowCommandTarget::setSoundboardOnAir(bool on)
 {
-    player()->setSoundboardOnAir(on);
+    player()->remoteBackend()->setSoundboardOnAir(on);
 }
 
 bool PlayerWindowCommandTarget::isSoundboardCueActive() const
@@ -84,7 +85,7 @@ void PlayerWindowCommandTarget::setSoundboardCue(bool on)
 
 int PlayerWindowCommandTarget::playingPadUid() const
 {
-    return player() ? player()->playingPadUid() : 0;
+    return player() ? player()->remoteBackend()->playingPadUid() : 0;
 }
 
 // ---- show, crossfade and library ----
@@ -106,17 +107,17 @@ bool PlayerWindowCommandTarget::isShowPlaying() const
 
 bool PlayerWindowCommandTarget::isShowPaused() const
 {
-    return player() && player()->isShowPaused();
+    return player() && player()->showPlayback()->isShowPaused();
 }
 
 bool PlayerWindowCommandTarget::isPauseAfterTrackArmed() const
 {
-    return player() && player()->isPauseAfterTrackArmed();
+    return player() && player()->showPlayback()->isPauseAfterTrackArmed();
 }
 
 int PlayerWindowCommandTarget::currentShowRow() const
 {
-    return player() ? player()->currentShowRow() : -1;
+    return player() ? player()->showPlayback()->currentShowRow() : -1;
 }
 
 QString PlayerWindowCommandTarget::currentShowName() const
@@ -126,27 +127,27 @@ QString PlayerWindowCommandTarget::currentShowName() const
 
 bool PlayerWindowCommandTarget::nextShowTrack()
 {
-    return player()->nextShowTrack();
+    return player()->showPlayback()->nextShowTrack();
 }
 
 bool PlayerWindowCommandTarget::togglePauseAfterTrack()
 {
-    return player()->togglePauseAfterTrack();
+    return player()->showPlayback()->togglePauseAfterTrack();
 }
 
 int PlayerWindowCommandTarget::crossfaderPercent() const
 {
-    return player() ? player()->crossfaderPercent() : 0;
+    return player() ? player()->remoteBackend()->crossfaderPercent() : 0;
 }
 
 void PlayerWindowCommandTarget::setCrossfaderPercent(int percent)
 {
-    player()->setCrossfaderPercent(percent);
+    player()->remoteBackend()->setCrossfaderPercent(percent);
 }
 
 void PlayerWindowCommandTarget::setAutoCrossfadeMode(int index)
 {
-    player()->setAutoCrossfadeMode(index);
+    player()->remoteBackend()->setAutoCrossfadeMode(index);
 }
 
 double PlayerWindowCommandTarget::crossfadeDurationMinimum() const
@@ -161,27 +162,27 @@ double PlayerWindowCommandTarget::crossfadeDurationMaximum() const
 
 void PlayerWindowCommandTarget::setCrossfadeDuration(double seconds)
 {
-    player()->setCrossfadeDuration(seconds);
+    player()->remoteBackend()->setCrossfadeDuration(seconds);
 }
 
 void PlayerWindowCommandTarget::setShowOrder(int index)
 {
-    player()->setShowOrder(index);
+    player()->remoteBackend()->setShowOrder(index);
 }
 
 void PlayerWindowCommandTarget::setShowEndAction(int index)
 {
-    player()->setShowEndAction(index);
+    player()->remoteBackend()->setShowEndAction(index);
 }
 
 QJsonObject PlayerWindowCommandTarget::showListPageJson(int offset, int count) const
 {
-    return player()->showListPageJson(offset, count);
+    return player()->remoteBackend()->showListPageJson(offset, count);
 }
 
 QJsonObject PlayerWindowCommandTarget::soundboardJson() const
 {
-    return player()->soundboardJson();
+    return player()->remoteBackend()->soundboardJson();
 }
 
 QJsonObject PlayerWindowCommandTarget::libraryPageJson(
@@ -192,26 +193,26 @@ QJsonObject PlayerWindowCommandTarget::libraryPageJson(
 
 QJsonObject PlayerWindowCommandTarget::showsJson() const
 {
-    return player()->showsJson();
+    return player()->remoteBackend()->showsJson();
 }
 
 QString PlayerWindowCommandTarget::addToShow(int uid, int position)
 {
-    return player()->remoteAddToShow(uid, position);
+    return player()->remoteBackend()->remoteAddToShow(uid, position);
 }
 
 QJsonObject PlayerWindowCommandTarget::addTracksToShow(
     const QList<int> &uids, int position, QString *refusal)
 {
-    return player()->remoteAddTracksToShow(uids, position, refusal);
+    return player()->remoteBackend()->remoteAddTracksToShow(uids, position, refusal);
 }
 
 QString PlayerWindowCommandTarget::removeFromShow(const QList<QPair<int, int>> &pairs)
 {
-    return player()->remoteRemoveFromShow(pairs);
+    return player()->remoteBackend()->remoteRemoveFromShow(pairs);
 }
 
 QString PlayerWindowCommandTarget::loadShow(const QString &id, bool discardUnsaved)
 {
-    return player()->remoteLoadShow(id, discardUnsaved);
+    return player()->remoteBackend()->remoteLoadShow(id, discardUnsaved);
 }

@@ -392,7 +392,7 @@ void FileAdder::startImport(const QStringList &files, const ImportCompletion &co
     ImportWorker *worker = m_importWorker;
     connect(m_importThread, &QThread::started, worker, &ImportWorker::process);
     const bool copyMode = run->copyMode;
-    // Received on the window, whose stopImportWorker disconnects them.
+    // Received on the window, from which stopImportWorker disconnects them.
     connect(worker, &ImportWorker::progress, m_window,
         [this, copyMode](int current, int total, const QString &currentFile) {
             importProgressStep(current, total, currentFile, copyMode);
@@ -409,6 +409,23 @@ void FileAdder::startImport(const QStringList &files, const ImportCompletion &co
             importEnded(run, imported, duplicates, failed);
         });
     m_importThread->start(QThread::InheritPriority);
+}
+
+void FileAdder::stopImportWorker()
+{
+    if (!m_importWorker)
+        return;
+    disconnect(m_importWorker, nullptr, m_window, nullptr);
+    m_importWorker->cancel();
+    if (m_importThread) {
+        m_importThread->quit();
+        m_importThread->wait();
+        delete m_importThread;
+        m_importThread = nullptr;
+    }
+    delete m_importWorker;
+    m_importWorker = nullptr;
+    qDebug() << "Player import stopped";
 }
 
 void FileAdder::importProgressStep(
@@ -536,7 +553,7 @@ void FileAdder::showImportFailures(
 void FileAdder::importFilesAction_triggered()
 {
     const QStringList files = choosePaths(
-        PathDialog::AudioFiles, tr("Add Files"), m_lastAddFilesFolder, m_ctx.audioFilesFilter());
+        PathDialog::AudioFiles, tr("Add Files"), m_lastAddFilesFolder, audioFilesFilter());
     if (files.isEmpty())
         return;
     m_lastAddFilesFolder = QFileInfo(files.first()).absolutePath();
@@ -555,8 +572,8 @@ void FileAdder::importFolderAction_triggered()
     for (const QString &folder : folders) {
         if (folder.isEmpty())
             continue;
-        m_ctx.registerFolderWhenReferencing(folder);
-        m_ctx.collectAudioFiles(folder, files);
+        registerFolderWhenReferencing(folder);
+        collectAudioFiles(folder, files);
     }
     if (files.isEmpty()) {
         // A folder registered just now that holds nothing to add goes again.
@@ -594,4 +611,10 @@ void FileAdder::addDroppedFile(const QString &path, std::function<void(int)> onA
             if (onAdded)
                 onAdded(index);
         });
+}
+
+QString FileAdder::audioFilesFilter()
+{
+    return tr("Audio Files (*.mp3 *.flac *.wav *.aac *.ogg *.m4a *.opus *.wma *.aiff *.aif *.alac "
+              "*.ape *.wv);;All Files (*)");
 }

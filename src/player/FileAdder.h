@@ -61,14 +61,18 @@ public:
     QProgressDialog *importProgressDialog() const;
     // Through the storage query when one is set.
     qint64 availableStorageBytes(const QString &root) const;
+    // The file dialog's filter of the audio files the library takes.
+    static QString audioFilesFilter();
     // The folder "Add Files..." last used (also where the locate dialog starts).
     QString lastAddFilesFolder() const { return m_lastAddFilesFolder; }
+    // Cancels a running import and waits for its thread; nothing it sends arrives afterwards.
+    void stopImportWorker();
+    bool isImportRunning() const { return m_importThread || m_importWorker; }
 
 private:
     friend class TestPlayerImport;
 
     struct ImportRun;
-    bool isImportRunning() const { return m_importThread || m_importWorker; }
     bool confirmLargeCopy(const QStringList &files, const ImportCompletion &completion);
     void startImport(const QStringList &files, const ImportCompletion &completion);
     void importProgressStep(int current, int total, const QString &currentFile, bool copyMode);

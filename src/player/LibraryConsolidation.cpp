@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressDialog>
+#include <QDebug>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
@@ -26,15 +27,32 @@ LibraryConsolidation::LibraryConsolidation(const PlayerLibraryContext &context)
     : PlayerLibraryPart(context)
 { }
 
-void LibraryConsolidation::abandon(const std::function<void()> &stopWorker)
+void LibraryConsolidation::abandon()
 {
     ++m_consolidateRun;
-    stopWorker();
+    stopConsolidateWorker();
     if (m_consolidateDialog) {
         m_consolidateDialog->reset();
         m_consolidateDialog->hide();
     }
     m_consolidatedUids.clear();
+}
+
+void LibraryConsolidation::stopConsolidateWorker()
+{
+    if (!m_consolidateWorker)
+        return;
+    disconnect(m_consolidateWorker, nullptr, m_window, nullptr);
+    m_consolidateWorker->cancel();
+    if (m_consolidateThread) {
+        m_consolidateThread->quit();
+        m_consolidateThread->wait();
+        delete m_consolidateThread;
+        m_consolidateThread = nullptr;
+    }
+    delete m_consolidateWorker;
+    m_consolidateWorker = nullptr;
+    qDebug() << "Player consolidation stopped";
 }
 
 void LibraryConsolidation::consolidateTracks(const QList<int> &uids)
@@ -99,7 +117,7 @@ void LibraryConsolidation::consolidateTracks(const QList<int> &uids)
     ConsolidateWorker *worker = m_consolidateWorker;
     worker->moveToThread(m_consolidateThread);
     connect(m_consolidateThread, &QThread::started, worker, &ConsolidateWorker::process);
-    // Received on the window, whose stopConsolidateWorker disconnects them.
+    // Received on the window, from which stopConsolidateWorker disconnects them.
     connect(worker, &ConsolidateWorker::progress, m_window,
         [this, run](int current, int total, const QString &currentFile) {
             if (run != m_consolidateRun || !m_consolidateDialog)

@@ -15,7 +15,10 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QFont>
 #include <QIcon>
+#include <QImage>
+#include <QPainter>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -29,6 +32,23 @@
 namespace {
 
 constexpr int kDragPictureSize = 44;
+
+// A note on dark grey: the picture of a track without a cover.
+QIcon trackPlaceholderIcon()
+{
+    static const QImage image = [] {
+        QImage img(32, 32, QImage::Format_ARGB32_Premultiplied);
+        img.fill(QColor(0x2A, 0x2A, 0x2A));
+        QPainter painter(&img);
+        painter.setPen(QColor(0x50, 0x50, 0x50));
+        QFont font(QStringLiteral("PT Sans"));
+        font.setPixelSize(18);
+        painter.setFont(font);
+        painter.drawText(img.rect(), Qt::AlignCenter, QString(QChar(0x266B)));
+        return img;
+    }();
+    return QIcon(QPixmap::fromImage(image.copy()));
+}
 
 } // namespace
 
@@ -92,7 +112,7 @@ QPixmap LibraryDragDrop::dragPictureForLibraryRow(int libraryIndex)
         && m_libraryRows.at(libraryIndex).hasCover)
         cover = LibraryManager::instance()->coverPixmap(m_libraryRows.at(libraryIndex).uid);
     if (cover.isNull())
-        return m_ctx.trackPlaceholderIcon().pixmap(kDragPictureSize, kDragPictureSize);
+        return trackPlaceholderIcon().pixmap(kDragPictureSize, kDragPictureSize);
     return cover.scaled(
         kDragPictureSize, kDragPictureSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
@@ -194,8 +214,8 @@ QStringList LibraryDragDrop::audioFilesFromDrop(const QList<QUrl> &urls)
                 files.append(info.absoluteFilePath());
         } else if (info.isDir()) {
             registered = registered || m_settings->playerSettings.libraryImportMode == 1;
-            m_ctx.registerFolderWhenReferencing(info.absoluteFilePath());
-            m_ctx.collectAudioFiles(info.absoluteFilePath(), files);
+            registerFolderWhenReferencing(info.absoluteFilePath());
+            collectAudioFiles(info.absoluteFilePath(), files);
         }
     }
     if (files.isEmpty() && registered)

@@ -3,6 +3,7 @@
 #include "foundation/QueuedHandOver.h"
 #include "library/LibraryManager.h"
 #include "library/MetadataLoaderWorker.h"
+#include "player/LibraryTableController.h"
 #include "player/LoudnessAnalysisRun.h"
 #include "widgets/AudioLibraryWidget.h"
 #include "widgets/TrackItemRoles.h"
@@ -188,7 +189,7 @@ void LibraryMaintenance::applyMetadataBatch(
         if (result.duration > 0.0 && row.duration <= 0.0) {
             row.duration = result.duration;
             if (QTableWidgetItem *item = table->item(index, 6)) {
-                item->setText(m_ctx.formatDuration(row.duration));
+                item->setText(LibraryTableController::formatDuration(row.duration));
                 item->setData(Qt::UserRole, row.duration);
             }
             durationFilled = true;

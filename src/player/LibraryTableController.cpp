@@ -24,6 +24,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 LibraryTableController::LibraryTableController(
     const PlayerLibraryContext &context, LibraryMaintenance *maintenance)
@@ -264,7 +265,7 @@ void LibraryTableController::refreshLibraryTableCell(int i, int column)
         item->setText(row.album);
         break;
     case 6:
-        item->setText(row.duration > 0 ? m_ctx.formatDuration(row.duration) : QString());
+        item->setText(row.duration > 0 ? formatDuration(row.duration) : QString());
         item->setData(Qt::UserRole, row.duration);
         break;
     case 7:
@@ -334,7 +335,7 @@ void LibraryTableController::updateLibraryStats()
 {
     QLabel *label = m_libraryWidget->libraryStatsLabel();
     QProgressBar *bar = m_libraryWidget->metadataScanProgressBar();
-    const QString total = m_ctx.formatDuration(libraryTotalDuration());
+    const QString total = formatDuration(libraryTotalDuration());
     QString text = tr("%1 tracks | Total: %2").arg(m_libraryRows.size()).arg(total);
     const int scanTotal = m_libraryMaintenance->metadataScanTotal();
     if (scanTotal >= 1) {
@@ -508,4 +509,18 @@ void LibraryTableController::onMusicFoldersChanged()
     refreshFileAvailability();
     rebuildShowTable();
     m_libraryMaintenance->startMetadataScan();
+}
+
+QString LibraryTableController::formatDuration(double seconds)
+{
+    const qint64 total = std::llround(std::max(0.0, seconds));
+    const qint64 h = total / 3600;
+    const qint64 m = (total % 3600) / 60;
+    const qint64 s = total % 60;
+    if (h > 0)
+        return QStringLiteral("%1:%2:%3")
+            .arg(h)
+            .arg(m, 2, 10, QLatin1Char('0'))
+            .arg(s, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1:%2").arg(m, 2, 10, QLatin1Char('0')).arg(s, 2, 10, QLatin1Char('0'));
 }

@@ -38,6 +38,8 @@ public:
     void reportMissingFile(int row);
     void updateLibraryDeckMarkers();
     QString libraryRowDisplayName(int row) const;
+    // h:mm:ss, or mm:ss under an hour; seconds rounded half away from zero.
+    static QString formatDuration(double seconds);
     QStringList missingReferencedTrackFolders(int *count) const;
     void onTracksConsolidated(const QList<int> &uids);
     void onMusicFoldersChanged();

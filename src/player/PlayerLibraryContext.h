@@ -104,19 +104,13 @@ struct PlayerLibraryContext
     std::function<QString(const DeckWidget *deck)> deckDisplayName;
     std::function<void(const LibraryRow &row)> refreshLoadedTrack;
     std::function<qint64(const QString &root)> availableStorageBytes;
-    std::function<QString(double seconds)> formatDuration;
     std::function<QString(int row)> libraryRowDisplayName;
     std::function<void(int row, int column)> refreshLibraryTableCell;
     std::function<int(const DeckWidget *deck)> deckLoadedUid;
     std::function<bool(int row)> isLibraryRowPlayable;
-    std::function<bool()> padSilenceSkipEnabled;
     std::function<bool()> saveSettingsFile;
     std::function<void()> loadLibraryRows;
     std::function<void(int bank, int pad, int row)> loadLibraryRowToPad;
-    std::function<void(const QString &folder)> registerFolderWhenReferencing;
-    std::function<void(const QString &folder, QStringList &paths)> collectAudioFiles;
-    std::function<QString()> audioFilesFilter;
-    std::function<QIcon()> trackPlaceholderIcon;
     std::function<void(const QStringList &files)> importFiles;
     // The player window's other library parts.
     std::function<QString()> lastAddFilesFolder;

@@ -1,6 +1,14 @@
 #include "PlayerLibraryPart.h"
 
+#include "library/LibraryManager.h"
+#include "settings/SettingsManager.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QWidget>
+
+#include <algorithm>
 
 PlayerLibraryPart::PlayerLibraryPart(const PlayerLibraryContext &context)
     : QObject(context.window)
@@ -26,3 +34,33 @@ PlayerLibraryPart::PlayerLibraryPart(const PlayerLibraryContext &context)
     , m_consolidateThread(*context.consolidateThread)
     , m_consolidateWorker(*context.consolidateWorker)
 { }
+
+bool PlayerLibraryPart::padSilenceSkipEnabled(const SettingsManager &settings)
+{
+    const auto &p = settings.playerSettings;
+    return p.padSkipLeadingSilence || p.padSkipTrailingSilence;
+}
+
+void PlayerLibraryPart::collectAudioFiles(const QString &folder, QStringList &paths)
+{
+    QStringList found;
+    QDirIterator it(
+        folder, QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info = it.fileInfo();
+        if (info.fileName().startsWith(QLatin1Char('.')))
+            continue;
+        if (LibraryManager::isSupportedAudioFile(path))
+            found.append(info.absoluteFilePath());
+    }
+    paths.append(found);
+    std::sort(paths.begin(), paths.end(),
+        [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+}
+
+void PlayerLibraryPart::registerFolderWhenReferencing(const QString &folder) const
+{
+    if (m_settings->playerSettings.libraryImportMode == 1)
+        LibraryManager::instance()->registerMusicFolder(folder);
+}

@@ -13,6 +13,9 @@ class PlayerLibraryPart : public QObject
 public:
     explicit PlayerLibraryPart(const PlayerLibraryContext &context);
 
+    // Whether the pads skip a leading or trailing silence, as the Player settings say.
+    static bool padSilenceSkipEnabled(const SettingsManager &settings);
+
 protected:
     void showStatusMessage(
         const QString &message, int timeoutMs, const QColor &color, bool announce) const
@@ -42,7 +45,11 @@ protected:
     }
     int deckLoadedUid(const DeckWidget *deck) const { return m_ctx.deckLoadedUid(deck); }
     bool isLibraryRowPlayable(int row) const { return m_ctx.isLibraryRowPlayable(row); }
-    bool padSilenceSkipEnabled() const { return m_ctx.padSilenceSkipEnabled(); }
+    bool padSilenceSkipEnabled() const { return padSilenceSkipEnabled(*m_settings); }
+    // The audio files below folder added to paths, which ends sorted without regard to case.
+    static void collectAudioFiles(const QString &folder, QStringList &paths);
+    // A folder added while the library references files in place becomes a music folder.
+    void registerFolderWhenReferencing(const QString &folder) const;
     qint64 availableStorageBytes(const QString &root) const
     {
         return m_ctx.availableStorageBytes(root);

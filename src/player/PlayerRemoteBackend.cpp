@@ -2,6 +2,8 @@
 
 #include "foundation/Util.h"
 #include "player/ShowFiles.h"
+#include "player/ShowListController.h"
+#include "player/ShowPlayback.h"
 #include "settings/SettingsManager.h"
 #include "widgets/CrossfaderWidget.h"
 #include "widgets/DeckWidget.h"
@@ -52,8 +54,8 @@ void combineRevision(quint64 &h, size_t value)
 } // namespace
 
 PlayerRemoteBackend::PlayerRemoteBackend(const Widgets &widgets, SettingsManager *settings,
-    const QList<LibraryRow> *libraryRows, const QList<ShowEntry> *showEntries, ShowFiles *showFiles,
-    Hooks hooks)
+    const QList<LibraryRow> *libraryRows, ShowListController *showList, ShowPlayback *show,
+    ShowFiles *showFiles, Hooks hooks)
     : m_deckA(widgets.deckA)
     , m_deckB(widgets.deckB)
     , m_crossfader(widgets.crossfader)
@@ -61,7 +63,9 @@ PlayerRemoteBackend::PlayerRemoteBackend(const Widgets &widgets, SettingsManager
     , m_showListWidget(widgets.showList)
     , m_settings(settings)
     , m_libraryRows(libraryRows)
-    , m_showEntries(showEntries)
+    , m_showEntries(&showList->entries())
+    , m_showList(showList)
+    , m_show(show)
     , m_showFiles(showFiles)
     , m_hooks(std::move(hooks))
 { }
@@ -253,7 +257,7 @@ QJsonObject PlayerRemoteBackend::showListPageJson(int offset, int count) const
     QJsonObject page;
     page.insert(QStringLiteral("name"), m_showFiles->currentShowName());
     page.insert(QStringLiteral("offset"), start);
-    page.insert(QStringLiteral("revision"), m_hooks.showListRevision());
+    page.insert(QStringLiteral("revision"), m_showList->revision());
     page.insert(QStringLiteral("total"), total);
     page.insert(QStringLiteral("tracks"), tracks);
     return page;
@@ -298,9 +302,9 @@ QString PlayerRemoteBackend::remoteLoadDeck(DeckWidget *deck, int uid)
     m_hooks.loadLibraryRowOntoDeck(deck, row);
     if (m_hooks.deckLoadedUid(deck) != uid)
         return QStringLiteral("COULD NOT LOAD TRACK");
-    m_hooks.setLastChosenDeck(deck);
-    if (m_hooks.isShowRunning() && deck == m_hooks.showNextDeck())
-        m_hooks.adoptManualNextTrack();
+    m_showList->setLastChosenDeck(deck);
+    if (m_show->isShowPlaying() && deck == m_show->showNextDeck())
+        m_show->adoptManualNextTrack();
     return {};
 }
 
@@ -335,10 +339,10 @@ QString PlayerRemoteBackend::remoteAddToShow(int uid, int position)
     if (count >= kShowListCapacity)
         return QStringLiteral("SHOW LIST FULL");
     if (position == -1 || position == count) {
-        m_hooks.addLibraryRowsToShow({ row });
+        m_showList->addLibraryRowsToShow({ row });
         return {};
     }
-    m_hooks.insertLibraryRowsIntoShow({ row }, position);
+    m_showList->insertLibraryRowsIntoShow({ row }, position);
     const LibraryRow &track = m_libraryRows->at(row);
     const QString name
         = track.title.isEmpty() ? QFileInfo(track.audioPath()).completeBaseName() : track.title;
@@ -373,9 +377,9 @@ QJsonObject PlayerRemoteBackend::remoteAddTracksToShow(
         return refuse("SHOW LIST FULL");
     if (!rows.isEmpty()) {
         if (position == -1 || position == count) {
-            m_hooks.addLibraryRowsToShow(rows);
+            m_showList->addLibraryRowsToShow(rows);
         } else {
-            m_hooks.insertLibraryRowsIntoShow(rows, position);
+            m_showList->insertLibraryRowsIntoShow(rows, position);
             m_hooks.showStatusMessage(
                 tr("Added %n track(s) to Show List.", nullptr, int(rows.size())), 4000, QColor(),
                 true);
@@ -405,7 +409,7 @@ QString PlayerRemoteBackend::remoteRemoveFromShow(const QList<QPair<int, int>> &
         return QStringLiteral("INVALID PARAMETER");
     QList<int> rows(seen.begin(), seen.end());
     std::sort(rows.begin(), rows.end(), std::greater<int>());
-    m_hooks.removeShowRows(rows);
+    m_showList->removeShowRows(rows);
     m_hooks.showStatusMessage(tr("Removed %n track(s) from Show List.", nullptr, int(pairs.size())),
         4000, QColor(), true);
     return {};
@@ -422,7 +426,7 @@ QString PlayerRemoteBackend::remoteLoadShow(const QString &id, bool discardUnsav
     }
     if (id.isEmpty() || path.isEmpty())
         return QStringLiteral("SHOW NOT FOUND");
-    if (m_hooks.isShowRunning())
+    if (m_show->isShowPlaying())
         return QStringLiteral("SHOW IS PLAYING");
     if (m_showFiles->isShowDirty()) {
         const bool allowed = m_showEntries->isEmpty()
@@ -445,7 +449,7 @@ bool PlayerRemoteBackend::canRemoteLoadDeck(const DeckWidget *deck) const
 {
     if (!deck)
         return false;
-    return !(m_hooks.isShowRunning() && deck == m_hooks.showCurrentDeck() && deck->hasTrack());
+    return !(m_show->isShowPlaying() && deck == m_show->showCurrentDeck() && deck->hasTrack());
 }
 
 int PlayerRemoteBackend::crossfaderPercent() const

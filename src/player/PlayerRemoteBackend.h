@@ -16,6 +16,8 @@ class DeckWidget;
 class QColor;
 class SettingsManager;
 class ShowFiles;
+class ShowListController;
+class ShowPlayback;
 class ShowListWidget;
 class SoundboardWidget;
 
@@ -40,7 +42,6 @@ public:
     struct Hooks
     {
         std::function<int()> libraryRevision;
-        std::function<int()> showListRevision;
         std::function<int(int uid)> indexOfLibraryUid;
         std::function<bool(int row)> isLibraryRowPlayable;
         std::function<void(
@@ -49,21 +50,11 @@ public:
         std::function<void(DeckWidget *deck, int row)> loadLibraryRowOntoDeck;
         std::function<void(int bank, int pad, int row)> loadLibraryRowToPad;
         std::function<int(const DeckWidget *deck)> deckLoadedUid;
-        std::function<bool()> isShowRunning;
-        std::function<DeckWidget *()> showCurrentDeck;
-        std::function<DeckWidget *()> showNextDeck;
-        std::function<void(DeckWidget *deck)> setLastChosenDeck;
-        std::function<void()> adoptManualNextTrack;
-        std::function<void(const QList<int> &libraryIndices)> addLibraryRowsToShow;
-        std::function<void(const QList<int> &libraryIndices, int position)>
-            insertLibraryRowsIntoShow;
-        // Rows in falling order, removed as one edit of the list.
-        std::function<void(const QList<int> &rows)> removeShowRows;
     };
 
     // The lists and everything behind the pointers outlive this.
     PlayerRemoteBackend(const Widgets &widgets, SettingsManager *settings,
-        const QList<LibraryRow> *libraryRows, const QList<ShowEntry> *showEntries,
+        const QList<LibraryRow> *libraryRows, ShowListController *showList, ShowPlayback *show,
         ShowFiles *showFiles, Hooks hooks);
 
     QJsonObject libraryPageJson(
@@ -123,6 +114,8 @@ private:
     SettingsManager *m_settings = nullptr;
     const QList<LibraryRow> *m_libraryRows = nullptr;
     const QList<ShowEntry> *m_showEntries = nullptr;
+    ShowListController *m_showList = nullptr;
+    ShowPlayback *m_show = nullptr;
     ShowFiles *m_showFiles = nullptr;
     Hooks m_hooks;
 

@@ -5,7 +5,6 @@
 #include "audio/APGainNode.h"
 #include "effects/LoudnessMeasurement.h"
 #include "foundation/PooledTask.h"
-#include "foundation/SongTitle.h"
 #include "foundation/Util.h"
 #include "library/ConsolidateWorker.h"
 #include "library/CueScanQueue.h"
@@ -16,6 +15,7 @@
 #include "platform/FileBrowser.h"
 #include "platform/FolderPicker.h"
 #include "player/DeckCrossfade.h"
+#include "player/DeckSongs.h"
 #include "player/CueDetectionRun.h"
 #include "player/FileAdder.h"
 #include "player/LibraryConsolidation.h"
@@ -27,9 +27,11 @@
 #include "player/LoudnessAnalysisRun.h"
 #include "player/M3UPlaylist.h"
 #include "player/PlayerDragPayload.h"
+#include "player/PlayerLibraryPart.h"
 #include "player/PlayerRemoteBackend.h"
 #include "player/ShowFile.h"
 #include "player/ShowFiles.h"
+#include "player/ShowListController.h"
 #include "player/ShowPlayback.h"
 #include "player/ShowShufflePicker.h"
 #include "player/StreamUrlEntries.h"
@@ -171,33 +173,35 @@ PlayerWindow::PlayerWindow(QWidget *parent, WidgetClock *clock)
     // The fade's steps are short; a coarse timer would make them uneven.
     if (auto *timer = m_crossfadeTimer->findChild<QTimer *>())
         timer->setTimerType(Qt::PreciseTimer);
-    connect(m_crossfadeTimer, &WidgetTimer::timeout, this, &PlayerWindow::crossfadeTick);
+    connect(m_crossfadeTimer, &WidgetTimer::timeout, this, [this] { m_crossfade->tick(); });
     createShowParts();
 
     m_libraryWidget->libraryTable()->viewport()->installEventFilter(this);
     connect(m_libraryWidget->filterLineEdit(), &QLineEdit::textChanged, this,
-        &PlayerWindow::filterLineEdit_textChanged);
+        [this](const QString &text) { m_libraryTable->filterLineEdit_textChanged(text); });
     connect(m_crossfader->crossfaderSlider(), &QSlider::valueChanged, this,
-        &PlayerWindow::crossfaderSlider_valueChanged);
+        [this] { m_crossfade->applyGainsFromSlider(); });
     m_crossfader->crossfaderSlider()->installEventFilter(this);
 
+    m_deckSongs = new DeckSongs(m_deckA, m_deckB, this);
+    connect(m_deckSongs, &DeckSongs::trackStartedOnAir, this, &PlayerWindow::deckTrackStartedOnAir);
     connectDeck(m_deckA);
     connectDeck(m_deckB);
 
     m_cueScanner = new CueScanQueue(this);
     connect(m_cueScanner, &CueScanQueue::progress, this, [this](int uid, float fraction) {
-        if (padSilenceSkipEnabled())
+        if (PlayerLibraryPart::padSilenceSkipEnabled(*m_settings))
             m_soundboard->setAnalysisProgress(uid, fraction);
     });
-    m_soundboardCueScanning = padSilenceSkipEnabled();
+    m_soundboardCueScanning = PlayerLibraryPart::padSilenceSkipEnabled(*m_settings);
     createLibraryParts();
 
     connectSoundboard();
     connectLibrary();
     connectShowList();
     setupLibrarySorting();
-    connectShowControls();
-    buildShowMenu();
+    m_showList->connectWidgets();
+    m_showList->buildShowMenu();
     connectLibraryTableAndLoading();
     buildLibraryMenu();
     m_trackActions->connectWidgets();
@@ -206,8 +210,8 @@ PlayerWindow::PlayerWindow(QWidget *parent, WidgetClock *clock)
     m_loudnessAnalysis->connectLoudness();
     m_cueDetection->connectCueDetection();
 
-    refreshShowControls(false);
-    updateCrossfadeHints();
+    m_show->refreshShowControls(false);
+    m_show->updateCrossfadeHints();
     m_fileAdder->connectWidgets();
 }
 
@@ -218,14 +222,14 @@ PlayerWindow::~PlayerWindow()
     m_crossfade->stopTimer();
     m_crossfade->setGainNodes(nullptr, nullptr);
 
-    stopImportWorker();
-    stopConsolidateWorker();
+    m_fileAdder->stopImportWorker();
+    m_consolidation->stopConsolidateWorker();
     m_libraryMaintenance->stopMetadataScan();
     // Nobody is left to hear of it: no message and no signal.
     m_loudnessAnalysis->cancelBulkLoudness(false);
     m_cueScanner->cancelAll(true);
     qDebug() << "Player cue scans stopped";
-    autosaveShow();
+    m_showFiles->autosaveShow();
 
     for (DeckWidget *deck : { m_deckA, m_deckB }) {
         deck->setSignalSinkNode(nullptr);
@@ -348,20 +352,22 @@ void PlayerWindow::setupViewActions()
 
 void PlayerWindow::connectDeck(DeckWidget *deck)
 {
-    connect(deck, &DeckWidget::onAirChanged, this,
-        [this, deck](bool on) { deckOnAirChanged(deck, on); });
+    connect(deck, &DeckWidget::onAirChanged, this, [this, deck](bool on) {
+        m_crossfade->applyGainsFromSlider();
+        m_show->updateCrossfadeHints();
+        m_deckSongs->deckOnAirChanged(deck, on);
+    });
     connect(deck, &DeckWidget::cueChanged, this,
         [this, deck](bool on) { emit deckCueChanged(deck == m_deckA ? 0 : 1, on); });
-    connect(deck, &DeckWidget::playStateChanged, this,
-        [this, deck](bool playing) { deckPlayStateChanged(deck, playing); });
+    connect(deck, &DeckWidget::playStateChanged, this, [this, deck](bool playing) {
+        m_show->refreshShowControls(m_show->showCurrentDeck()->isPlaying());
+        m_deckSongs->deckPlayStateChanged(deck, playing);
+    });
     connect(deck, &DeckWidget::positionUpdate, this,
-        [this, deck](double position, double) { maybeStartShowCrossfade(deck, position); });
+        [this, deck](double position, double) { m_show->maybeStartShowCrossfade(deck, position); });
     connect(deck, &DeckWidget::trackMetadataChanged, this,
         [this, deck](const QString &title, const QString &artist) {
-            // Tags come from the file: they become a station's title.
-            deckTitle(deck) = SongTitle::bounded(title);
-            deckArtist(deck) = SongTitle::bounded(artist);
-            announceDeckOnAir(deck);
+            m_deckSongs->takeTags(deck, title, artist);
         });
     connect(deck, &DeckWidget::ejectRequested, this, [this, deck] {
         (deck == m_deckA ? m_deckALoadedUid : m_deckBLoadedUid) = 0;
@@ -405,7 +411,7 @@ void PlayerWindow::connectLibrary()
 {
     m_libraryWidget->libraryTable()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_libraryWidget->selectAllButton(), &QPushButton::clicked, this,
-        &PlayerWindow::selectAllShownLibraryRows);
+        [this] { m_libraryTable->selectAllShownLibraryRows(); });
     connect(m_libraryWidget->deselectAllButton(), &QPushButton::clicked, this,
         [this] { m_libraryWidget->libraryTable()->clearSelection(); });
 }
@@ -416,9 +422,9 @@ void PlayerWindow::connectShowList()
     table->viewport()->installEventFilter(this);
     table->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_showListWidget->orderComboBox(), &QComboBox::currentIndexChanged, this,
-        &PlayerWindow::showOrderChanged);
+        [this](int index) { m_show->showOrderChanged(index); });
     connect(m_showListWidget->showEndComboBox(), &QComboBox::currentIndexChanged, this,
-        &PlayerWindow::showEndActionChanged);
+        [this](int index) { m_show->showEndActionChanged(index); });
     connect(m_crossfader->autoCrossfadeComboBox(), &QComboBox::currentIndexChanged, this,
         [this](int index) {
             m_show->setAutoCrossfadeModeValue(
@@ -426,7 +432,7 @@ void PlayerWindow::connectShowList()
             if (m_show->autoCrossfadeModeIndex() == CrossfadeOff && m_crossfade->isCrossfading())
                 m_crossfade->isManual() ? m_show->finishManualCrossfade()
                                         : m_show->finishShowCrossfade();
-            updateCrossfadeHints();
+            m_show->updateCrossfadeHints();
         });
     connect(m_crossfader->crossfadeDurationSpinBox(), &QDoubleSpinBox::valueChanged, this,
         [this](double seconds) { m_settings->playerSettings.crossfadeDuration = seconds; });
@@ -438,7 +444,8 @@ void PlayerWindow::setupLibrarySorting()
     header->setSectionsClickable(true);
     header->setSortIndicatorShown(true);
     header->setSortIndicator(-1, Qt::AscendingOrder);
-    connect(header, &QHeaderView::sectionClicked, this, &PlayerWindow::libraryHeaderClicked);
+    connect(header, &QHeaderView::sectionClicked, this,
+        [this](int section) { m_libraryTable->libraryHeaderClicked(section); });
 }
 
 QList<QDockWidget *> PlayerWindow::docks() const
@@ -717,7 +724,7 @@ FloatSlider *PlayerWindow::crossfaderSlider() const
 void PlayerWindow::setCrossfaderGainNodes(APGainNode *deckA, APGainNode *deckB)
 {
     m_crossfade->setGainNodes(deckA, deckB);
-    applyGainsFromSlider();
+    m_crossfade->applyGainsFromSlider();
 }
 
 void PlayerWindow::setSoundboardOnAirGainNode(APGainNode *node)
@@ -795,14 +802,14 @@ void PlayerWindow::applyPlayerSettings()
     m_libraryRows.clear();
     m_nextRowId = 1;
     m_lastLoadedLibraryRow = -1;
-    loadLibraryRows();
-    restoreAutosavedShow();
+    m_libraryTable->loadLibraryRows();
+    m_showFiles->restoreAutosavedShow();
     m_showFiles->setShowDirtyQuietly(p.showDirty);
     updateShowListTitle();
 
     QHeaderView *header = m_libraryWidget->libraryTable()->horizontalHeader();
     if (m_sortColumn >= 0) {
-        sortLibraryRows(m_sortColumn, m_sortOrder);
+        m_libraryTable->sortLibraryRows(m_sortColumn, m_sortOrder);
         header->setSortIndicator(
             m_sortColumn, m_sortOrder == 0 ? Qt::AscendingOrder : Qt::DescendingOrder);
     } else {
@@ -895,138 +902,13 @@ void PlayerWindow::updateShowListTitle()
     m_showListDock->setWindowTitle(title);
 }
 
-bool PlayerWindow::padSilenceSkipEnabled() const
-{
-    const auto &p = m_settings->playerSettings;
-    return p.padSkipLeadingSilence || p.padSkipTrailingSilence;
-}
-
-QIcon PlayerWindow::trackPlaceholderIcon()
-{
-    static const QImage image = [] {
-        QImage img(32, 32, QImage::Format_ARGB32_Premultiplied);
-        img.fill(QColor(0x2A, 0x2A, 0x2A));
-        QPainter painter(&img);
-        painter.setPen(QColor(0x50, 0x50, 0x50));
-        QFont font(QStringLiteral("PT Sans"));
-        font.setPixelSize(18);
-        painter.setFont(font);
-        painter.drawText(img.rect(), Qt::AlignCenter, QString(QChar(0x266B)));
-        return img;
-    }();
-    return QIcon(QPixmap::fromImage(image.copy()));
-}
-
-void PlayerWindow::collectAudioFiles(const QString &folder, QStringList &paths)
-{
-    QStringList found;
-    QDirIterator it(
-        folder, QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QFileInfo info = it.fileInfo();
-        if (info.fileName().startsWith(QLatin1Char('.')))
-            continue;
-        if (LibraryManager::isSupportedAudioFile(path))
-            found.append(info.absoluteFilePath());
-    }
-    paths.append(found);
-    std::sort(paths.begin(), paths.end(),
-        [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-}
-
-void PlayerWindow::registerFolderWhenReferencing(const QString &folder)
-{
-    if (m_settings->playerSettings.libraryImportMode == 1)
-        LibraryManager::instance()->registerMusicFolder(folder);
-}
-
-QString PlayerWindow::audioFilesFilter()
-{
-    return tr("Audio Files (*.mp3 *.flac *.wav *.aac *.ogg *.m4a *.opus *.wma *.aiff *.aif *.alac "
-              "*.ape *.wv);;All Files (*)");
-}
-
-QString PlayerWindow::formatDuration(double seconds)
-{
-    const qint64 total = std::llround(std::max(0.0, seconds));
-    const qint64 h = total / 3600;
-    const qint64 m = (total % 3600) / 60;
-    const qint64 s = total % 60;
-    if (h > 0)
-        return QStringLiteral("%1:%2:%3")
-            .arg(h)
-            .arg(m, 2, 10, QLatin1Char('0'))
-            .arg(s, 2, 10, QLatin1Char('0'));
-    return QStringLiteral("%1:%2").arg(m, 2, 10, QLatin1Char('0')).arg(s, 2, 10, QLatin1Char('0'));
-}
-
-// ---- Show List controls -----------------------------------------------------------------
-
 // ---- decks, on air and crossfade ---------------------------------------------------------
 
-DeckWidget *PlayerWindow::otherDeck(DeckWidget *deck) const
-{
-    return deck == m_deckA ? m_deckB : m_deckA;
-}
-
-QString &PlayerWindow::deckTitle(DeckWidget *deck)
-{
-    return deck == m_deckA ? m_deckATitle : m_deckBTitle;
-}
-
-QString &PlayerWindow::deckArtist(DeckWidget *deck)
-{
-    return deck == m_deckA ? m_deckAArtist : m_deckBArtist;
-}
-
-void PlayerWindow::applyGainsFromSlider() { m_crossfade->applyGainsFromSlider(); }
-
-void PlayerWindow::crossfaderSlider_valueChanged(int)
-{
-    applyGainsFromSlider();
-}
-
-void PlayerWindow::deckOnAirChanged(DeckWidget *deck, bool on)
-{
-    applyGainsFromSlider();
-    updateCrossfadeHints();
-    if (on && deck->isPlaying()) {
-        m_onAirTitle = deckTitle(deck);
-        m_onAirArtist = deckArtist(deck);
-        emit deckTrackStartedOnAir(m_onAirTitle, m_onAirArtist);
-    }
-}
-
-void PlayerWindow::deckPlayStateChanged(DeckWidget *deck, bool playing)
-{
-    refreshShowControls(m_show->showCurrentDeck()->isPlaying());
-    if (playing && deck->isOnAir()) {
-        m_onAirTitle = deckTitle(deck);
-        m_onAirArtist = deckArtist(deck);
-        emit deckTrackStartedOnAir(m_onAirTitle, m_onAirArtist);
-    }
-}
-
-void PlayerWindow::announceDeckOnAir(DeckWidget *deck)
-{
-    if (!deck->isOnAir() || !deck->isPlaying())
-        return;
-    m_onAirTitle = deckTitle(deck);
-    m_onAirArtist = deckArtist(deck);
-    emit deckTrackStartedOnAir(m_onAirTitle, m_onAirArtist);
-}
-
-void PlayerWindow::beginTimedCrossfade(int target, bool manual, DeckWidget *deckToStop)
-{
-    m_crossfade->begin(target, manual, deckToStop);
-}
-
-void PlayerWindow::crossfadeTick() { m_crossfade->tick(); }
 
 bool PlayerWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (bool consumed = false; dragDropFilter(watched, event, &consumed) && consumed)
+    if (bool consumed = false;
+        m_dragDrop && m_dragDrop->dragDropFilter(watched, event, &consumed) && consumed)
         return true;
     if (m_crossfader && watched == m_crossfader->crossfaderSlider()) {
         if (event->type() == QEvent::MouseButtonPress && m_crossfade->isCrossfading()) {
@@ -1042,42 +924,6 @@ bool PlayerWindow::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QMainWindow::eventFilter(watched, event);
-}
-
-// ---- background work ------------------------------------------------------------------
-
-void PlayerWindow::stopImportWorker()
-{
-    if (!m_importWorker)
-        return;
-    disconnect(m_importWorker, nullptr, this, nullptr);
-    m_importWorker->cancel();
-    if (m_importThread) {
-        m_importThread->quit();
-        m_importThread->wait();
-        delete m_importThread;
-        m_importThread = nullptr;
-    }
-    delete m_importWorker;
-    m_importWorker = nullptr;
-    qDebug() << "Player import stopped";
-}
-
-void PlayerWindow::stopConsolidateWorker()
-{
-    if (!m_consolidateWorker)
-        return;
-    disconnect(m_consolidateWorker, nullptr, this, nullptr);
-    m_consolidateWorker->cancel();
-    if (m_consolidateThread) {
-        m_consolidateThread->quit();
-        m_consolidateThread->wait();
-        delete m_consolidateThread;
-        m_consolidateThread = nullptr;
-    }
-    delete m_consolidateWorker;
-    m_consolidateWorker = nullptr;
-    qDebug() << "Player consolidation stopped";
 }
 
 // ---- audio chain hand-over ---------------------------------------------------------------
@@ -1120,10 +966,6 @@ void PlayerWindow::setMonitorDeviceAvailable(bool available)
 
 // ---- crossfade law, pre-listen and on-air cover ----
 
-void PlayerWindow::applyCrossfadeGains(double position)
-{
-    m_crossfade->applyCrossfadeGains(position);
-}
 void PlayerWindow::clearAllCues() { m_crossfade->clearAllCues(); }
 bool PlayerWindow::isAnyCueActive() const { return m_crossfade->isAnyCueActive(); }
 int PlayerWindow::activeCueCount() const { return m_crossfade->activeCueCount(); }
@@ -1135,8 +977,6 @@ void PlayerWindow::setDeckCue(int deckIndex, bool on) { m_crossfade->setDeckCue(
 bool PlayerWindow::isSoundboardCueActive() const { return m_crossfade->isSoundboardCueActive(); }
 void PlayerWindow::setSoundboardCue(bool on) { m_crossfade->setSoundboardCue(on); }
 void PlayerWindow::setPreviewCueActive(bool on) { m_crossfade->setPreviewCueActive(on); }
-bool PlayerWindow::isPreviewCueActive() const { return m_crossfade->isPreviewCueActive(); }
-bool PlayerWindow::isCrossfading() const { return m_crossfade->isCrossfading(); }
 
 QImage PlayerWindow::currentOnAirCover() const
 {
@@ -1152,8 +992,8 @@ QImage PlayerWindow::currentOnAirCover() const
     const QImage cover = deck->coverImage();
     if (!cover.isNull())
         return cover;
-    const int uid = deckLoadedUid(deck);
-    const int row = uid > 0 ? indexOfLibraryUid(uid) : -1;
+    const int uid = m_trackLoader->deckLoadedUid(deck);
+    const int row = uid > 0 ? m_libraryTable->indexOfLibraryUid(uid) : -1;
     if (row < 0 || !m_libraryRows.at(row).hasCover)
         return {};
     return LibraryManager::instance()->coverPixmap(uid).toImage();
@@ -1168,12 +1008,12 @@ void PlayerWindow::connectLibraryTableAndLoading()
             // The drag names its track; a list sorted since then finds it by uid.
             if (uid > 0 && (row < 0 || row >= m_libraryRows.size()
                                || m_libraryRows.at(row).uid != uid))
-                row = indexOfLibraryUid(uid);
+                row = m_libraryTable->indexOfLibraryUid(uid);
             if (m_show->isShowPlaying() && deck == m_show->showCurrentDeck() && deck->hasTrack())
                 return;
-            loadLibraryRowOntoDeck(deck, row);
+            m_trackLoader->loadLibraryRowOntoDeck(deck, row);
             if (m_show->isShowPlaying() && deck == m_show->showNextDeck())
-                adoptManualNextTrack();
+                m_show->adoptManualNextTrack();
         });
         // After the frame's handler has forgotten the deck's uid.
         connect(deck, &DeckWidget::ejectRequested, m_libraryTable,
@@ -1183,8 +1023,8 @@ void PlayerWindow::connectLibraryTableAndLoading()
         [this](int bank, int pad, int row, int uid) {
             if (uid > 0 && (row < 0 || row >= m_libraryRows.size()
                                || m_libraryRows.at(row).uid != uid))
-                row = indexOfLibraryUid(uid);
-            loadLibraryRowToPad(bank, pad, row);
+                row = m_libraryTable->indexOfLibraryUid(uid);
+            m_trackLoader->loadLibraryRowToPad(bank, pad, row);
         });
     connect(m_soundboard, &SoundboardWidget::padFileAssigned, m_trackLoader,
         &LibraryTrackLoader::onPadFileAssigned);
@@ -1217,7 +1057,7 @@ void PlayerWindow::connectLibraryTableAndLoading()
 void PlayerWindow::createShowParts()
 {
     DeckCrossfade::Hooks crossfade;
-    crossfade.started = [this] { refreshShowControls(m_show->showCurrentDeck()->isPlaying()); };
+    crossfade.started = [this] { m_show->refreshShowControls(m_show->showCurrentDeck()->isPlaying()); };
     crossfade.reachedTarget
         = [this](bool manual) {
               manual ? m_show->finishManualCrossfade() : m_show->finishShowCrossfade();
@@ -1227,8 +1067,8 @@ void PlayerWindow::createShowParts()
         m_settings, m_clock, m_crossfadeTimer, std::move(crossfade));
 
     PlayerChainHandover::Hooks chain;
-    chain.applyGainsFromSlider = [this] { applyGainsFromSlider(); };
-    chain.applyDeckNormalization = [this] { applyDeckNormalization(); };
+    chain.applyGainsFromSlider = [this] { m_crossfade->applyGainsFromSlider(); };
+    chain.applyDeckNormalization = [this] { m_loudnessAnalysis->applyDeckNormalization(); };
     chain.setSoundboardOnAirGain = [this](APGainNode *node) { m_soundboardOnAirGain = node; };
     chain.lastLoadedLibraryRow = [this] { return m_lastLoadedLibraryRow; };
     chain.setLastLoadedLibraryRow = [this](int row) { m_lastLoadedLibraryRow = row; };
@@ -1237,11 +1077,12 @@ void PlayerWindow::createShowParts()
         m_deckA, m_deckB, m_soundboard, m_crossfade.get(), std::move(chain));
 
     ShowFiles::Hooks files;
-    files.entries = [this]() -> QList<ShowEntry> & { return m_showEntries; };
-    files.replaceEntries = [this](const QList<ShowEntry> &entries) { replaceShowEntries(entries); };
+    files.entries = [this]() -> QList<ShowEntry> & { return m_showList->entries(); };
+    files.replaceEntries
+        = [this](const QList<ShowEntry> &entries) { m_showList->replaceShowEntries(entries); };
     files.stopShowPlayback = [this] { stopShowPlayback(); };
     files.libraryRows = [this]() -> const QList<LibraryRow> & { return m_libraryRows; };
-    files.indexOfLibraryUid = [this](int uid) { return indexOfLibraryUid(uid); };
+    files.indexOfLibraryUid = [this](int uid) { return m_libraryTable->indexOfLibraryUid(uid); };
     files.showStatusMessage = [this](const QString &message, int timeoutMs, const QColor &color,
                                   bool announce) {
         showStatusMessage(message, timeoutMs, color, announce);
@@ -1250,27 +1091,29 @@ void PlayerWindow::createShowParts()
     files.keepNoticeForOpening = [this](const QString &notice) { m_noticeForOpening = notice; };
     m_showFiles = std::make_unique<ShowFiles>(this, m_settings, std::move(files));
 
+    ShowListController::Hooks list;
+    list.indexOfLibraryUid = [this](int uid) { return m_libraryTable->indexOfLibraryUid(uid); };
+    list.loadLibraryRowOntoDeck
+        = [this](DeckWidget *deck, int row) { m_trackLoader->loadLibraryRowOntoDeck(deck, row); };
+    list.openTrackProperties = [this](int row) { m_trackProperties->openTrackProperties(row); };
+    list.showStatusMessage
+        = [this](const QString &message, int timeoutMs, const QColor &color, bool announce) {
+              showStatusMessage(message, timeoutMs, color, announce);
+          };
+    list.importPlaylistIntoShow
+        = [this](bool newShow) { m_fileAdder->importPlaylistIntoShow(newShow); };
+    m_showList = std::make_unique<ShowListController>(
+        ShowListController::Widgets {
+            this, m_deckA, m_deckB, m_crossfader, m_showListWidget, m_libraryWidget },
+        &m_libraryRows, m_showFiles.get(), std::move(list));
+
     ShowPlayback::Hooks show;
-    show.entries = [this]() -> QList<ShowEntry> & { return m_showEntries; };
-    show.showEntryId = [this](int row) { return showEntryId(row); };
-    show.showEntryUid = [this](int row) { return showEntryUid(row); };
-    show.showRowOfId = [this](int id) { return showRowOfId(id); };
-    show.firstShowRowOfUid = [this](int uid) { return firstShowRowOfUid(uid); };
-    show.replaceShowEntries
-        = [this](const QList<ShowEntry> &entries) { replaceShowEntries(entries); };
-    show.rebuildShowTable = [this] { rebuildShowTable(); };
-    show.setLastChosenDeck = [this](DeckWidget *deck) { m_lastChosenDeck = deck; };
-    show.setDeckShowRows = [this](int rowA, int rowB) {
-        m_deckAShowRow = rowA;
-        m_deckBShowRow = rowB;
-    };
-    show.keepUnsavedShowList = [this] { return keepUnsavedShowList(); };
     show.libraryRows = [this]() -> const QList<LibraryRow> & { return m_libraryRows; };
-    show.indexOfLibraryUid = [this](int uid) { return indexOfLibraryUid(uid); };
-    show.isLibraryRowPlayable = [this](int row) { return isLibraryRowPlayable(row); };
+    show.indexOfLibraryUid = [this](int uid) { return m_libraryTable->indexOfLibraryUid(uid); };
+    show.isLibraryRowPlayable = [this](int row) { return m_libraryTable->isLibraryRowPlayable(row); };
     show.loadLibraryRowOntoDeck
-        = [this](DeckWidget *deck, int row) { loadLibraryRowOntoDeck(deck, row); };
-    show.clearDeckTrackInfo = [this](DeckWidget *deck) { clearDeckTrackInfo(deck); };
+        = [this](DeckWidget *deck, int row) { m_trackLoader->loadLibraryRowOntoDeck(deck, row); };
+    show.clearDeckTrackInfo = [this](DeckWidget *deck) { m_trackLoader->clearDeckTrackInfo(deck); };
     show.loadedUidOf = [this](const DeckWidget *deck) { return loadedUidOf(deck); };
     show.showStatusMessage = [this](const QString &message, int timeoutMs, const QColor &color,
                                  bool announce) {
@@ -1279,120 +1122,28 @@ void PlayerWindow::createShowParts()
     show.currentStatusMessage = [this] { return statusBar()->currentMessage(); };
     show.disconnectAllRequested = [this] { emit disconnectAllRequested(); };
     m_show = std::make_unique<ShowPlayback>(this, m_deckA, m_deckB, m_crossfader,
-        m_showListWidget, m_libraryWidget, m_crossfade.get(), m_showFiles.get(), m_settings,
-        std::move(show));
+        m_showListWidget, m_libraryWidget, m_crossfade.get(), m_showFiles.get(), m_showList.get(),
+        m_settings, std::move(show));
+    m_showList->setShowPlayback(m_show.get());
 
     PlayerRemoteBackend::Hooks remote;
     remote.libraryRevision = [this] { return m_libraryRevision; };
-    remote.showListRevision = [this] { return m_showListRevision; };
-    remote.indexOfLibraryUid = [this](int uid) { return indexOfLibraryUid(uid); };
-    remote.isLibraryRowPlayable = [this](int row) { return isLibraryRowPlayable(row); };
+    remote.indexOfLibraryUid = [this](int uid) { return m_libraryTable->indexOfLibraryUid(uid); };
+    remote.isLibraryRowPlayable = [this](int row) { return m_libraryTable->isLibraryRowPlayable(row); };
     remote.showStatusMessage = [this](const QString &message, int timeoutMs, const QColor &color,
                                    bool announce) {
         showStatusMessage(message, timeoutMs, color, announce);
     };
     remote.loadLibraryRowOntoDeck
-        = [this](DeckWidget *deck, int row) { loadLibraryRowOntoDeck(deck, row); };
+        = [this](DeckWidget *deck, int row) { m_trackLoader->loadLibraryRowOntoDeck(deck, row); };
     remote.loadLibraryRowToPad
-        = [this](int bank, int pad, int row) { loadLibraryRowToPad(bank, pad, row); };
-    remote.deckLoadedUid = [this](const DeckWidget *deck) { return deckLoadedUid(deck); };
-    remote.isShowRunning = [this] { return m_show->isShowPlaying(); };
-    remote.showCurrentDeck = [this] { return m_show->showCurrentDeck(); };
-    remote.showNextDeck = [this] { return m_show->showNextDeck(); };
-    remote.setLastChosenDeck = [this](DeckWidget *deck) { m_lastChosenDeck = deck; };
-    remote.adoptManualNextTrack = [this] { adoptManualNextTrack(); };
-    remote.addLibraryRowsToShow
-        = [this](const QList<int> &libraryIndices) { addLibraryRowsToShow(libraryIndices); };
-    remote.insertLibraryRowsIntoShow = [this](const QList<int> &libraryIndices, int position) {
-        insertLibraryRowsIntoShow(libraryIndices, position);
-    };
-    remote.removeShowRows = [this](const QList<int> &rows) {
-        const ShowEditMark mark = markShowEdit();
-        for (int row : rows)
-            m_showEntries.removeAt(row);
-        finishShowEdit(mark);
-    };
+        = [this](int bank, int pad, int row) { m_trackLoader->loadLibraryRowToPad(bank, pad, row); };
+    remote.deckLoadedUid = [this](const DeckWidget *deck) { return m_trackLoader->deckLoadedUid(deck); };
     m_remote = std::make_unique<PlayerRemoteBackend>(
         PlayerRemoteBackend::Widgets {
             m_deckA, m_deckB, m_crossfader, m_soundboard, m_showListWidget },
-        m_settings, &m_libraryRows, &m_showEntries, m_showFiles.get(), std::move(remote));
-}
-
-void PlayerWindow::connectShowControls()
-{
-    QTableWidget *table = m_showListWidget->showTable();
-    connect(table, &QTableWidget::cellDoubleClicked, this,
-        [this](int row, int) { showTableRowActivated(row); });
-    connect(table, &QWidget::customContextMenuRequested, this, [this, table](const QPoint &pos) {
-        const int row = table->rowAt(pos.y());
-        if (row >= 0 && row < m_showEntries.size())
-            showShowListContextMenu(row, table->viewport()->mapToGlobal(pos));
-    });
-    connect(m_showListWidget, &ShowListWidget::rowActivated, this,
-        &PlayerWindow::showTableRowActivated);
-    connect(m_showListWidget, &ShowListWidget::rowContextMenuRequested, this,
-        &PlayerWindow::showShowListContextMenu);
-    connect(m_showListWidget->playStopButton(), &QPushButton::clicked, this,
-        [this] { m_show->showPlayStopClicked(); });
-    connect(m_showListWidget->nextButton(), &QPushButton::clicked, this,
-        [this] { m_show->showNextClicked(); });
-    connect(m_showListWidget->pauseShowAfterTrackPushButton(), &QPushButton::clicked, this,
-        [this] { m_show->showPauseClicked(); });
-    connect(m_showListWidget->removeSelectedButton(), &QPushButton::clicked, this,
-        &PlayerWindow::removeSelectedShowRows);
-    connect(m_libraryWidget->addToShowButton(), &QPushButton::clicked, this,
-        &PlayerWindow::addSelectedLibraryRowsToShow);
-    // After the frame's own handlers, which store the choice first.
-    connect(m_showListWidget->showEndComboBox(), &QComboBox::currentIndexChanged, this,
-        &PlayerWindow::applyShowEndActionToDecks);
-    connect(m_crossfader->autoCrossfadeComboBox(), &QComboBox::currentIndexChanged, this,
-        [this](int index) {
-            if (index == ShowOnly && !m_show->isShowPlaying())
-                showStatusMessage(
-                    tr("Auto crossfade is enabled and will take effect once a show is playing."),
-                    4000, QColor(), true);
-        });
-    for (DeckWidget *deck : { m_deckA, m_deckB }) {
-        connect(deck, &DeckWidget::trackFinished, this, [this, deck] { deckTrackFinished(deck); });
-        connect(deck, &DeckWidget::userPlayRequested, this,
-            [this, deck] { maybeAutoCrossfadeOnPlay(deck); });
-        connect(deck, &DeckWidget::ejectRequested, this, &PlayerWindow::updateDeckRowMarkers);
-    }
-}
-
-int PlayerWindow::showEntryId(int row) const
-{
-    return row >= 0 && row < m_showEntries.size() ? m_showEntries.at(row).id : 0;
-}
-
-int PlayerWindow::showEntryUid(int row) const
-{
-    return row >= 0 && row < m_showEntries.size() ? m_showEntries.at(row).uid : 0;
-}
-
-int PlayerWindow::showRowOfId(int id) const
-{
-    if (id <= 0)
-        return -1;
-    for (int i = 0; i < m_showEntries.size(); ++i)
-        if (m_showEntries.at(i).id == id)
-            return i;
-    return -1;
-}
-
-int PlayerWindow::firstShowRowOfUid(int uid) const
-{
-    if (uid == 0)
-        return -1;
-    for (int i = 0; i < m_showEntries.size(); ++i)
-        if (m_showEntries.at(i).uid == uid)
-            return i;
-    return -1;
-}
-
-int &PlayerWindow::loadedUid(DeckWidget *deck)
-{
-    return deck == m_deckA ? m_deckALoadedUid : m_deckBLoadedUid;
+        m_settings, &m_libraryRows, m_showList.get(), m_show.get(), m_showFiles.get(),
+        std::move(remote));
 }
 
 int PlayerWindow::loadedUidOf(const DeckWidget *deck) const
@@ -1400,306 +1151,15 @@ int PlayerWindow::loadedUidOf(const DeckWidget *deck) const
     return deck == m_deckA ? m_deckALoadedUid : m_deckBLoadedUid;
 }
 
-void PlayerWindow::replaceShowEntries(const QList<ShowEntry> &entries)
-{
-    m_showEntries.clear();
-    for (ShowEntry entry : entries) {
-        entry.id = m_nextShowEntryId++;
-        m_showEntries.append(entry);
-    }
-    m_show->resetForNewList();
-    m_showFiles->markListSettled();
-    m_showListWidget->showTable()->clearSelection();
-    rebuildShowTable();
-}
-
-void PlayerWindow::rebuildShowTable()
-{
-    QTableWidget *table = m_showListWidget->showTable();
-    const int count = int(m_showEntries.size());
-    const int columns = table->columnCount();
-    table->setRowCount(count);
-    QAbstractItemModel *model = table->model();
-    const bool wasBlocked = model->blockSignals(true);
-    double total = 0.0;
-    for (int row = 0; row < count; ++row) {
-        const ShowEntry &entry = m_showEntries.at(row);
-        const int lib = indexOfLibraryUid(entry.uid);
-        const LibraryRow *track = lib >= 0 ? &m_libraryRows.at(lib) : nullptr;
-        if (track && track->duration > 0.0)
-            total += track->duration;
-        QStringList texts { QString::number(row + 1), QString(), QString() };
-        if (track) {
-            texts << (track->title.isEmpty() ? QFileInfo(track->filePath).fileName() : track->title)
-                  << track->artist << track->album
-                  << (track->duration > 0.0 ? formatDuration(track->duration) : QString())
-                  << track->tags.join(QStringLiteral(", "))
-                  << (track->hasLoudness ? QString::number(track->lufsIntegrated, 'f', 1)
-                                         : QString())
-                  << track->comment;
-        } else {
-            texts << tr("[Unresolved]") << QString() << QString() << QString() << QString()
-                  << QString() << QString();
-        }
-        const bool missing = !track || !track->fileExists;
-        for (int column = 0; column < columns && column < texts.size(); ++column) {
-            auto *item = new QTableWidgetItem(texts.at(column));
-            if (column == 0)
-                item->setTextAlignment(Qt::AlignCenter);
-            else if (column == 6 || column == 8)
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            if (column == 2) {
-                item->setData(Qt::UserRole, track ? track->uid : 0);
-                item->setData(Qt::UserRole + 1, track && track->hasCover);
-                item->setData(Qt::UserRole + 2, track && track->isUrl());
-            }
-            if (missing && column != 1)
-                item->setData(Qt::UserRole + 100, true);
-            table->setItem(row, column, item);
-        }
-    }
-    model->blockSignals(wasBlocked);
-    if (count > 0 && columns > 0)
-        emit model->dataChanged(model->index(0, 0), model->index(count - 1, columns - 1));
-    ++m_showListRevision;
-    m_showListWidget->showStatsLabel()->setText(
-        tr("%1 tracks | Total: %2").arg(count).arg(formatDuration(total)));
-    updateDeckRowMarkers();
-}
-
-void PlayerWindow::addLibraryRowsToShow(const QList<int> &libraryIndices)
-{
-    const ShowEditMark mark = markShowEdit();
-    QString name;
-    int added = 0;
-    for (int index : libraryIndices) {
-        if (index < 0 || index >= m_libraryRows.size())
-            continue;
-        const LibraryRow &row = m_libraryRows.at(index);
-        m_showEntries.append({ row.uid, row.sourceHash, m_nextShowEntryId++ });
-        name = row.title.isEmpty() ? QFileInfo(row.filePath).baseName() : row.title;
-        ++added;
-    }
-    // Nothing added is no change: the show stays as clean as it was.
-    if (added == 0)
-        return;
-    finishShowEdit(mark);
-    if (added == 1)
-        showStatusMessage(tr("Added \"%1\" to Show List.").arg(name), 4000, QColor(), true);
-    else
-        showStatusMessage(
-            tr("Added %n track(s) to Show List.", nullptr, added), 4000, QColor(), true);
-}
-
-void PlayerWindow::addSelectedLibraryRowsToShow()
-{
-    QList<int> rows;
-    for (const QModelIndex &index :
-        m_libraryWidget->libraryTable()->selectionModel()->selectedIndexes())
-        if (!rows.contains(index.row()))
-            rows.append(index.row());
-    std::sort(rows.begin(), rows.end());
-    addLibraryRowsToShow(rows);
-}
-
-void PlayerWindow::removeSelectedShowRows()
-{
-    QList<int> rows;
-    for (const QModelIndex &index :
-        m_showListWidget->showTable()->selectionModel()->selectedIndexes())
-        if (index.row() < m_showEntries.size() && !rows.contains(index.row()))
-            rows.append(index.row());
-    if (rows.isEmpty())
-        return;
-    const int n = int(rows.size());
-    if (QMessageBox::question(this, tr("Remove Tracks"),
-            tr("Do you really want to remove %n track(s) from the Show List?", nullptr, n),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-        != QMessageBox::Yes)
-        return;
-    const ShowEditMark mark = markShowEdit();
-    std::sort(rows.begin(), rows.end(), std::greater<int>());
-    for (int row : rows)
-        m_showEntries.removeAt(row);
-    finishShowEdit(mark);
-}
-
-DeckWidget *PlayerWindow::chooseActivationDeck()
-{
-    const bool aPlays = m_deckA->isPlaying();
-    const bool bPlays = m_deckB->isPlaying();
-    if (aPlays && bPlays) {
-        showStatusMessage(tr("Both decks are playing. Use the right-click menu to choose a deck."),
-            4000, QColor(Qt::red), true);
-        return nullptr;
-    }
-    if (aPlays)
-        return m_deckB;
-    if (bPlays)
-        return m_deckA;
-    const bool aEmpty = !m_deckA->hasTrack();
-    const bool bEmpty = !m_deckB->hasTrack();
-    if (aEmpty != bEmpty)
-        return aEmpty ? m_deckA : m_deckB;
-    if (aEmpty)
-        return m_deckA;
-    return m_lastChosenDeck == m_deckA ? m_deckB : m_deckA;
-}
-
-void PlayerWindow::showTableRowActivated(int row)
-{
-    if (row < 0 || row >= m_showEntries.size())
-        return;
-    const int lib = indexOfLibraryUid(m_showEntries.at(row).uid);
-    if (lib < 0)
-        return;
-    if (QGuiApplication::keyboardModifiers() & Qt::AltModifier) {
-        openTrackProperties(lib);
-        return;
-    }
-    DeckWidget *deck = chooseActivationDeck();
-    if (!deck)
-        return;
-    loadLibraryRowOntoDeck(deck, lib);
-    m_lastChosenDeck = deck;
-    if (m_show->isShowPlaying() && deck == m_show->showNextDeck())
-        m_show->adoptManualNextTrackAt(row);
-}
-
-QMenu *PlayerWindow::createShowRowMenu(int row)
-{
-    if (row < 0 || row >= m_showEntries.size())
-        return nullptr;
-    auto *menu = new QMenu(this);
-    const auto loadTo = [this, row](DeckWidget *deck) {
-        if (row >= m_showEntries.size())
-            return;
-        const int lib = indexOfLibraryUid(m_showEntries.at(row).uid);
-        if (lib < 0)
-            return;
-        loadLibraryRowOntoDeck(deck, lib);
-        m_lastChosenDeck = deck;
-        if (m_show->isShowPlaying() && deck == m_show->showNextDeck())
-            m_show->adoptManualNextTrackAt(row);
-    };
-    for (DeckWidget *deck : { m_deckA, m_deckB }) {
-        QAction *load = menu->addAction(deck == m_deckA ? tr("Load to Deck A") : tr("Load to Deck B"),
-            this, [loadTo, deck] { loadTo(deck); });
-        load->setEnabled(
-            !(m_show->isShowPlaying() && deck == m_show->showCurrentDeck() && deck->hasTrack()));
-    }
-    menu->addSeparator();
-    menu->addAction(tr("Play Show from Here"), this, [this, row] { playShowFromRow(row); });
-    menu->addSeparator();
-    menu->addAction(tr("Track Properties..."), this, [this, row] {
-        if (row < m_showEntries.size())
-            openTrackProperties(indexOfLibraryUid(m_showEntries.at(row).uid));
-    });
-    menu->addSeparator();
-    menu->addAction(tr("Remove from Show"), this, [this, row] {
-        QTableWidget *table = m_showListWidget->showTable();
-        bool selected = false;
-        for (const QModelIndex &index : table->selectionModel()->selectedIndexes())
-            selected = selected || index.row() == row;
-        if (!selected)
-            table->selectRow(row);
-        m_showListWidget->removeSelectedButton()->click();
-    });
-    return menu;
-}
-
-void PlayerWindow::showShowListContextMenu(int row, const QPoint &globalPos)
-{
-    QMenu *menu = createShowRowMenu(row);
-    if (!menu)
-        return;
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(globalPos);
-}
-
-void PlayerWindow::buildShowMenu()
-{
-    if (m_showMenu)
-        return;
-    m_showMenu = new QMenu(this);
-    const auto withShortcut = [this](const QString &text, QKeySequence::StandardKey key,
-                                  auto handler) {
-        QAction *action = m_showMenu->addAction(text, this, handler);
-        action->setShortcut(QKeySequence(key));
-        action->setShortcutContext(Qt::WindowShortcut);
-        addAction(action);
-        return action;
-    };
-    withShortcut(tr("New Show"), QKeySequence::New, [this] { m_showFiles->newShow(); });
-    m_showMenu->addAction(tr("New Show from Playlist (M3U)..."), this,
-        &PlayerWindow::newShowFromM3UAction_triggered);
-    m_showMenu->addAction(tr("Add Playlist (M3U) to Show..."), this,
-        &PlayerWindow::addM3UToShowAction_triggered);
-    m_showMenu->addSeparator();
-    withShortcut(tr("Load Show..."), QKeySequence::Open, [this] { m_showFiles->loadShowDialog(); });
-    withShortcut(tr("Save Show"), QKeySequence::Save, [this] { saveShow(); });
-    withShortcut(
-        tr("Save Show As..."), QKeySequence::SaveAs, [this] { m_showFiles->saveShowAs(); });
-    m_showListWidget->showListMenuButton()->setMenu(m_showMenu);
-}
-
 // ---- show playback ---------------------------------------------------------------
 
-void PlayerWindow::showOrderChanged(int index) { m_show->showOrderChanged(index); }
-void PlayerWindow::showEndActionChanged(int index) { m_show->showEndActionChanged(index); }
-void PlayerWindow::refreshShowControls(bool showDeckPlaying)
-{
-    m_show->refreshShowControls(showDeckPlaying);
-}
-void PlayerWindow::updateCrossfadeHints() { m_show->updateCrossfadeHints(); }
-void PlayerWindow::maybeStartShowCrossfade(DeckWidget *deck, double positionSeconds)
-{
-    m_show->maybeStartShowCrossfade(deck, positionSeconds);
-}
-PlayerWindow::ShowEditMark PlayerWindow::markShowEdit() const { return m_show->markShowEdit(); }
-void PlayerWindow::finishShowEdit(const ShowEditMark &mark) { m_show->finishShowEdit(mark); }
-void PlayerWindow::relocateShowRows(int formerCurrentId, int formerNextId)
-{
-    m_show->relocateShowRows(formerCurrentId, formerNextId);
-}
 void PlayerWindow::startShowPlayback(const QString &path) { m_show->startShowPlayback(path); }
-bool PlayerWindow::startShowAtFirstPlayableRow(int row)
-{
-    return m_show->startShowAtFirstPlayableRow(row);
-}
-void PlayerWindow::playShowFromRow(int row) { m_show->playShowFromRow(row); }
 void PlayerWindow::stopShowPlayback() { m_show->stopShowPlayback(); }
-bool PlayerWindow::nextShowTrack() { return m_show->nextShowTrack(); }
-bool PlayerWindow::togglePauseAfterTrack() { return m_show->togglePauseAfterTrack(); }
-void PlayerWindow::deckTrackFinished(DeckWidget *deck) { m_show->deckTrackFinished(deck); }
-void PlayerWindow::updateDeckRowMarkers() { m_show->updateDeckRowMarkers(); }
-void PlayerWindow::adoptManualNextTrack() { m_show->adoptManualNextTrack(); }
-void PlayerWindow::applyShowEndActionToDecks() { m_show->applyShowEndActionToDecks(); }
-void PlayerWindow::maybeAutoCrossfadeOnPlay(DeckWidget *deck)
-{
-    m_show->maybeAutoCrossfadeOnPlay(deck);
-}
-void PlayerWindow::startManualCrossfade(DeckWidget *outgoing, DeckWidget *incoming)
-{
-    m_show->startManualCrossfade(outgoing, incoming);
-}
-void PlayerWindow::remotePlayDeck(DeckWidget *deck) { m_show->remotePlayDeck(deck); }
-int PlayerWindow::crossfadeIntervalMs() const
-{
-    return m_crossfade->intervalMs();
-}
-
 // ---- show files -------------------------------------------------------------------
 
-void PlayerWindow::autosaveShow() { m_showFiles->autosaveShow(); }
-QString PlayerWindow::autosaveShowPath() { return m_showFiles->autosaveShowPath(); }
-void PlayerWindow::restoreAutosavedShow() { m_showFiles->restoreAutosavedShow(); }
 bool PlayerWindow::confirmUnsavedShow() { return m_showFiles->confirmUnsavedShow(); }
 bool PlayerWindow::isShowModified() const { return m_showFiles->isShowDirty(); }
-bool PlayerWindow::saveShow() { return m_showFiles->saveShow(); }
 QString PlayerWindow::currentShowName() const { return m_showFiles->currentShowName(); }
-void PlayerWindow::setShowDirty(bool dirty) { m_showFiles->setShowDirty(dirty); }
-QString PlayerWindow::keepUnsavedShowList() { return m_showFiles->keepUnsavedShowList(); }
 
 // ---- remote operations ----
 
@@ -1708,38 +1168,7 @@ QJsonObject PlayerWindow::libraryPageJson(
 {
     return m_remote->libraryPageJson(offset, count, search, sortKey, descending);
 }
-QJsonObject PlayerWindow::showListPageJson(int offset, int count) const
-{
-    return m_remote->showListPageJson(offset, count);
-}
-QJsonObject PlayerWindow::soundboardJson() const { return m_remote->soundboardJson(); }
 int PlayerWindow::soundboardRevision() const { return m_remote->soundboardRevision(); }
-QJsonObject PlayerWindow::showsJson() const { return m_remote->showsJson(); }
-QString PlayerWindow::remoteLoadDeck(DeckWidget *deck, int uid)
-{
-    return m_remote->remoteLoadDeck(deck, uid);
-}
-QString PlayerWindow::remoteLoadPad(int bank, int pad, int uid)
-{
-    return m_remote->remoteLoadPad(bank, pad, uid);
-}
-QString PlayerWindow::remoteAddToShow(int uid, int position)
-{
-    return m_remote->remoteAddToShow(uid, position);
-}
-QJsonObject PlayerWindow::remoteAddTracksToShow(
-    const QList<int> &uids, int position, QString *refusal)
-{
-    return m_remote->remoteAddTracksToShow(uids, position, refusal);
-}
-QString PlayerWindow::remoteRemoveFromShow(const QList<QPair<int, int>> &pairs)
-{
-    return m_remote->remoteRemoveFromShow(pairs);
-}
-QString PlayerWindow::remoteLoadShow(const QString &id, bool discardUnsaved)
-{
-    return m_remote->remoteLoadShow(id, discardUnsaved);
-}
 int PlayerWindow::loadedUidForDeck(const DeckWidget *deck) const
 {
     return m_remote->loadedUidForDeck(deck);
@@ -1748,16 +1177,6 @@ bool PlayerWindow::canRemoteLoadDeck(const DeckWidget *deck) const
 {
     return m_remote->canRemoteLoadDeck(deck);
 }
-int PlayerWindow::crossfaderPercent() const { return m_remote->crossfaderPercent(); }
-void PlayerWindow::setCrossfaderPercent(int percent) { m_remote->setCrossfaderPercent(percent); }
-int PlayerWindow::playingPadUid() const { return m_remote->playingPadUid(); }
-int PlayerWindow::triggerPad(int bank, int pad) { return m_remote->triggerPad(bank, pad); }
-void PlayerWindow::stopSoundboard() { m_remote->stopSoundboard(); }
-void PlayerWindow::setSoundboardOnAir(bool on) { m_remote->setSoundboardOnAir(on); }
-bool PlayerWindow::isSoundboardOnAir() const { return m_remote->isSoundboardOnAir(); }
-void PlayerWindow::setAutoCrossfadeMode(int index) { m_remote->setAutoCrossfadeMode(index); }
-void PlayerWindow::setShowOrder(int index) { m_remote->setShowOrder(index); }
-void PlayerWindow::setShowEndAction(int index) { m_remote->setShowEndAction(index); }
 double PlayerWindow::crossfadeDuration() const { return m_remote->crossfadeDuration(); }
 double PlayerWindow::crossfadeDurationMinimum() const
 {
@@ -1766,30 +1185,6 @@ double PlayerWindow::crossfadeDurationMinimum() const
 double PlayerWindow::crossfadeDurationMaximum() const
 {
     return m_remote->crossfadeDurationMaximum();
-}
-void PlayerWindow::setCrossfadeDuration(double seconds) { m_remote->setCrossfadeDuration(seconds); }
-
-// Inserts rows at position by hand; the edit mark keeps the playing and next
-// entries and the shuffle history on their own entries.
-void PlayerWindow::insertLibraryRowsIntoShow(const QList<int> &libraryIndices, int position)
-{
-    const ShowEditMark mark = markShowEdit();
-    int at = position;
-    for (int index : libraryIndices) {
-        const LibraryRow &row = m_libraryRows.at(index);
-        m_showEntries.insert(at++, { row.uid, row.sourceHash, m_nextShowEntryId++ });
-    }
-    finishShowEdit(mark);
-}
-
-// ---- library row activation and row menu ----
-
-void PlayerWindow::loadLibraryRowByHand(DeckWidget *deck, int row)
-{
-    loadLibraryRowOntoDeck(deck, row);
-    m_lastChosenDeck = deck;
-    if (m_show->isShowPlaying() && deck == m_show->showNextDeck())
-        adoptManualNextTrack();
 }
 
 // ---- library track actions ----
@@ -1812,7 +1207,7 @@ void PlayerWindow::buildLibraryMenu()
     QAction *copySeparator = m_libraryMenu->addSeparator();
     copySeparator->setVisible(false);
     QAction *copyAll = m_libraryMenu->addAction(tr("Copy All Files into Library..."), this,
-        [this] { consolidateTracks(LibraryManager::instance()->referencedTrackUids()); });
+        [this] { m_consolidation->consolidateTracks(LibraryManager::instance()->referencedTrackUids()); });
     copyAll->setObjectName(QStringLiteral("copyAllFilesAction"));
     copyAll->setVisible(false);
     m_libraryMenu->addSeparator();
@@ -1821,25 +1216,6 @@ void PlayerWindow::buildLibraryMenu()
     m_libraryWidget->libraryMenuButton()->setMenu(m_libraryMenu);
 }
 
-QString PlayerWindow::continueShowAfterRemoval() { return m_show->continueShowAfterRemoval(); }
-
-// ---- track properties ----
-
-// ---- adding files, M3U play-lists and drag and drop ----
-
-// ---- M3U play-lists
-
-void PlayerWindow::newShowFromM3UAction_triggered()
-{
-    m_fileAdder->importPlaylistIntoShow(true);
-}
-
-void PlayerWindow::addM3UToShowAction_triggered()
-{
-    m_fileAdder->importPlaylistIntoShow(false);
-}
-
-// ---- adding files to the library
 
 // ---- drag and drop
 
@@ -1856,7 +1232,7 @@ void PlayerWindow::dropEvent(QDropEvent *event)
     const QStringList files = m_dragDrop->audioFilesFromDrop(event->mimeData()->urls());
     if (files.isEmpty())
         return;
-    QTimer::singleShot(0, this, [this, files] { importFiles(files); });
+    QTimer::singleShot(0, this, [this, files] { m_fileAdder->importFiles(files); });
     event->acceptProposedAction();
 }
 
@@ -1892,97 +1268,65 @@ void PlayerWindow::createLibraryParts()
         = [this](const QString &message, int timeoutMs, const QColor &color, bool announce) {
               showStatusMessage(message, timeoutMs, color, announce);
           };
-    c.rebuildShowTable = [this] { rebuildShowTable(); };
-    c.showEntries = [this]() -> const QList<ShowEntry> & { return m_showEntries; };
-    c.firstShowRowOfUid = [this](int uid) { return firstShowRowOfUid(uid); };
+    c.rebuildShowTable = [this] { m_showList->rebuildShowTable(); };
+    c.showEntries = [this]() -> const QList<ShowEntry> & { return m_showList->entries(); };
+    c.firstShowRowOfUid = [this](int uid) { return m_showList->firstShowRowOfUid(uid); };
     c.isShowCurrentDeck
         = [this](const DeckWidget *deck) {
               return m_show->isShowPlaying() && deck == m_show->showCurrentDeck();
           };
-    c.updateDeckRowMarkers = [this] { updateDeckRowMarkers(); };
-    c.updateCrossfadeHints = [this] { updateCrossfadeHints(); };
-    c.deckTitle = [this](DeckWidget *deck) -> QString & { return deckTitle(deck); };
-    c.deckArtist = [this](DeckWidget *deck) -> QString & { return deckArtist(deck); };
+    c.updateDeckRowMarkers = [this] { m_show->updateDeckRowMarkers(); };
+    c.updateCrossfadeHints = [this] { m_show->updateCrossfadeHints(); };
+    c.deckTitle = [this](DeckWidget *deck) -> QString & { return m_deckSongs->title(deck); };
+    c.deckArtist = [this](DeckWidget *deck) -> QString & { return m_deckSongs->artist(deck); };
     c.refreshLibraryTable = [this] { m_libraryTable->refreshLibraryTable(); };
     c.refreshFileAvailability = [this] { m_libraryTable->refreshFileAvailability(); };
     c.updateLibraryStats = [this] { m_libraryTable->updateLibraryStats(); };
     c.updateMissingTracksBanner = [this] { m_libraryTable->updateMissingTracksBanner(); };
     c.updateLibraryDeckMarkers = [this] { m_libraryTable->updateLibraryDeckMarkers(); };
     c.indexOfLibraryUid = [this](int uid) { return m_libraryTable->indexOfLibraryUid(uid); };
-    c.clearDeckTrackInfo = [this](DeckWidget *deck) { clearDeckTrackInfo(deck); };
+    c.clearDeckTrackInfo = [this](DeckWidget *deck) { m_trackLoader->clearDeckTrackInfo(deck); };
     c.deckDisplayName
         = [this](const DeckWidget *deck) { return m_trackLoader->deckDisplayName(deck); };
     c.refreshLoadedTrack
         = [this](const LibraryRow &row) { m_trackLoader->refreshLoadedTrack(row); };
     c.availableStorageBytes
         = [this](const QString &root) { return m_fileAdder->availableStorageBytes(root); };
-    c.formatDuration = [](double seconds) { return formatDuration(seconds); };
     c.libraryRowDisplayName
         = [this](int row) { return m_libraryTable->libraryRowDisplayName(row); };
     c.refreshLibraryTableCell
         = [this](int row, int column) { m_libraryTable->refreshLibraryTableCell(row, column); };
-    c.deckLoadedUid = [this](const DeckWidget *deck) { return deckLoadedUid(deck); };
+    c.deckLoadedUid = [this](const DeckWidget *deck) { return m_trackLoader->deckLoadedUid(deck); };
     c.isLibraryRowPlayable = [this](int row) { return m_libraryTable->isLibraryRowPlayable(row); };
-    c.padSilenceSkipEnabled = [this] { return padSilenceSkipEnabled(); };
-    c.showEntryUid = [this](int row) { return showEntryUid(row); };
+    c.showEntryUid = [this](int row) { return m_showList->showEntryUid(row); };
     c.confirmUnsavedShow = [this] { return confirmUnsavedShow(); };
     c.newShowFromEntries = [this](const QList<ShowEntry> &entries, const QString &name) {
-        stopShowPlayback();
-        replaceShowEntries(entries);
-        m_showFiles->setCurrentShowPath(QString());
-        m_showFiles->setShowName(name);
-        setShowDirty(true);
-        autosaveShow();
+        m_showList->newShowFromEntries(entries, name);
     };
-    c.appendShowEntries = [this](const QList<ShowEntry> &entries) {
-        const ShowEditMark mark = markShowEdit();
-        for (ShowEntry entry : entries) {
-            entry.id = m_nextShowEntryId++;
-            m_showEntries.append(entry);
-        }
-        finishShowEdit(mark);
-    };
+    c.appendShowEntries
+        = [this](const QList<ShowEntry> &entries) { m_showList->appendShowEntries(entries); };
     c.insertLibraryRowsIntoShow = [this](const QList<int> &libraryIndices, int position) {
-        insertLibraryRowsIntoShow(libraryIndices, position);
+        m_showList->insertLibraryRowsIntoShow(libraryIndices, position);
     };
-    c.moveShowEntry = [this](int from, int to) {
-        const ShowEditMark mark = markShowEdit();
-        const ShowEntry entry = m_showEntries.takeAt(from);
-        m_showEntries.insert(to, entry);
-        finishShowEdit(mark);
-    };
+    c.moveShowEntry = [this](int from, int to) { m_showList->moveShowEntry(from, to); };
     c.saveSettingsFile = [this] { return saveSettingsFile(); };
     c.loadLibraryRows = [this] { m_libraryTable->loadLibraryRows(); };
     c.loadLibraryRowToPad
-        = [this](int bank, int pad, int row) { loadLibraryRowToPad(bank, pad, row); };
-    c.registerFolderWhenReferencing
-        = [this](const QString &folder) { registerFolderWhenReferencing(folder); };
-    c.collectAudioFiles
-        = [](const QString &folder, QStringList &paths) { collectAudioFiles(folder, paths); };
-    c.audioFilesFilter = [] { return audioFilesFilter(); };
-    c.trackPlaceholderIcon = [] { return trackPlaceholderIcon(); };
+        = [this](int bank, int pad, int row) { m_trackLoader->loadLibraryRowToPad(bank, pad, row); };
     c.importFiles = [this](const QStringList &files) { m_fileAdder->importFiles(files); };
     c.stopRunningShow = [this] {
         if (m_show->isShowPlaying())
             stopShowPlayback();
     };
-    c.clearShowWithLibrary = [this] {
-        m_showEntries.clear();
-        m_show->clearRows();
-        m_show->clearPlayedRows();
-        m_showFiles->setCurrentShowPath(QString());
-        m_showFiles->setShowName(QString());
-        setShowDirty(false);
-        const QString autosave = autosaveShowPath();
-        if (QFileInfo::exists(autosave) && !QFile::remove(autosave))
-            qWarning().noquote() << "The autosaved show could not be deleted:" << autosave;
-    };
-    c.continueShowAfterRemoval = [this] { return continueShowAfterRemoval(); };
-    c.chooseActivationDeck = [this] { return chooseActivationDeck(); };
-    c.loadLibraryRowByHand = [this](DeckWidget *deck, int row) { loadLibraryRowByHand(deck, row); };
+    c.clearShowWithLibrary = [this] { m_showList->clearWithLibrary(); };
+    c.continueShowAfterRemoval = [this] { return m_show->continueShowAfterRemoval(); };
+    c.chooseActivationDeck = [this] { return m_showList->chooseActivationDeck(); };
+    c.loadLibraryRowByHand
+        = [this](DeckWidget *deck, int row) { m_showList->loadLibraryRowByHand(deck, row); };
     c.canRemoteLoadDeck = [this](const DeckWidget *deck) { return canRemoteLoadDeck(deck); };
-    c.addLibraryRowsToShow
-        = [this](const QList<int> &libraryIndices) { addLibraryRowsToShow(libraryIndices); };
+    c.addLibraryRowsToShow = [this](const QList<int> &libraryIndices) {
+        m_showList->addLibraryRowsToShow(libraryIndices);
+    };
     c.previewSource = [this] { return m_chainHandover->previewSource(); };
     c.setPreviewCueActive = [this](bool on) { setPreviewCueActive(on); };
     c.lastAddFilesFolder = [this] { return m_fileAdder->lastAddFilesFolder(); };
@@ -2038,119 +1382,9 @@ void PlayerWindow::setPathChooser(FileAdder::PathChooser chooser)
     m_fileAdder->setPathChooser(std::move(chooser));
 }
 
-void PlayerWindow::setStorageQuery(FileAdder::StorageQuery query)
-{
-    m_fileAdder->setStorageQuery(std::move(query));
-}
-
-void PlayerWindow::importFiles(const QStringList &files, FileAdder::ImportCompletion completion)
-{
-    m_fileAdder->importFiles(files, std::move(completion));
-}
-
-QProgressDialog *PlayerWindow::importProgressDialog() const
-{
-    return m_fileAdder->importProgressDialog();
-}
-
-bool PlayerWindow::dragDropFilter(QObject *watched, QEvent *event, bool *consumed)
-{
-    return m_dragDrop ? m_dragDrop->dragDropFilter(watched, event, consumed) : (*consumed = false);
-}
-
-void PlayerWindow::loadLibraryRows()
-{
-    m_libraryTable->loadLibraryRows();
-}
-
-void PlayerWindow::refreshLibraryTable()
-{
-    m_libraryTable->refreshLibraryTable();
-}
-
-void PlayerWindow::filterLineEdit_textChanged(const QString &text)
-{
-    m_libraryTable->filterLineEdit_textChanged(text);
-}
-
-void PlayerWindow::sortLibraryRows(int column, int order)
-{
-    m_libraryTable->sortLibraryRows(column, order);
-}
-
-void PlayerWindow::libraryHeaderClicked(int section)
-{
-    m_libraryTable->libraryHeaderClicked(section);
-}
-
-void PlayerWindow::selectAllShownLibraryRows()
-{
-    m_libraryTable->selectAllShownLibraryRows();
-}
-
-bool PlayerWindow::isLibraryRowPlayable(int row)
-{
-    return m_libraryTable->isLibraryRowPlayable(row);
-}
-
 double PlayerWindow::libraryTotalDuration()
 {
     return m_libraryTable->libraryTotalDuration();
-}
-
-int PlayerWindow::indexOfLibraryUid(int uid) const
-{
-    return m_libraryTable->indexOfLibraryUid(uid);
-}
-
-void PlayerWindow::loadLibraryRowOntoDeck(DeckWidget *deck, int row)
-{
-    m_trackLoader->loadLibraryRowOntoDeck(deck, row);
-}
-
-void PlayerWindow::loadLibraryRowToPad(int bank, int pad, int row)
-{
-    m_trackLoader->loadLibraryRowToPad(bank, pad, row);
-}
-
-void PlayerWindow::onPadFileAssigned(int uid, const QString &filePath, double durationSeconds)
-{
-    m_trackLoader->onPadFileAssigned(uid, filePath, durationSeconds);
-}
-
-void PlayerWindow::onPadTriggered(int uid)
-{
-    m_trackLoader->onPadTriggered(uid);
-}
-
-void PlayerWindow::clearDeckTrackInfo(DeckWidget *deck)
-{
-    m_trackLoader->clearDeckTrackInfo(deck);
-}
-
-int PlayerWindow::deckLoadedUid(const DeckWidget *deck) const
-{
-    return m_trackLoader->deckLoadedUid(deck);
-}
-
-void PlayerWindow::removeLibraryRows(const QList<int> &libraryIndices)
-{
-    m_trackActions->removeLibraryRows(libraryIndices);
-}
-
-void PlayerWindow::openTrackProperties(int libIdx)
-{
-    m_trackProperties->openTrackProperties(libIdx);
-}
-
-void PlayerWindow::consolidateTracks(const QList<int> &uids)
-{
-    m_consolidation->consolidateTracks(uids);
-}
-
-void PlayerWindow::applyDeckNormalization()
-{
-    m_loudnessAnalysis->applyDeckNormalization();
 }
 
 bool PlayerWindow::isBulkLoudnessRunning() const
@@ -2203,20 +1437,6 @@ void PlayerWindow::onSilenceSkipSettingsChanged()
     m_cueDetection->onSilenceSkipSettingsChanged();
 }
 
-void PlayerWindow::offerUnsavedShowBeforeSwitch()
-{
-    if (!isShowModified() || m_showEntries.isEmpty())
-        return;
-    QMessageBox box(QMessageBox::Question, tr("Unsaved Show Changes"),
-        tr("The library folder has changed. The show \"%1\" has unsaved changes that will be "
-           "cleared from the Show List. Do you want to save them?")
-            .arg(currentShowName()),
-        QMessageBox::Save | QMessageBox::Discard, this);
-    box.setDefaultButton(QMessageBox::Save);
-    if (box.exec() == QMessageBox::Save)
-        saveShow();
-}
-
 void PlayerWindow::onLibraryPathChangedSlot()
 {
     if (m_show->isShowPlaying())
@@ -2227,18 +1447,18 @@ void PlayerWindow::onLibraryPathChangedSlot()
     m_soundboard->clearAllAnalysisProgress();
     // A running import is cancelled rather than left to finish against the
     // old library; nothing it sends arrives afterwards.
-    stopImportWorker();
+    m_fileAdder->stopImportWorker();
     // Its end never comes to take the dialog down, and Cancel no longer hides it.
     if (QProgressDialog *progress = m_fileAdder->importProgressDialog()) {
         progress->reset();
         progress->hide();
     }
     if (m_consolidateWorker)
-        m_consolidation->abandon([this] { stopConsolidateWorker(); });
+        m_consolidation->abandon();
 
     for (DeckWidget *deck : { m_deckA, m_deckB }) {
         deck->unload();
-        clearDeckTrackInfo(deck);
+        m_trackLoader->clearDeckTrackInfo(deck);
     }
     QTableWidget *table = m_libraryWidget->libraryTable();
     table->clearSelection();
@@ -2251,10 +1471,10 @@ void PlayerWindow::onLibraryPathChangedSlot()
     // The autosaved show comes back with the same library; with another one
     // the list is lost unless it is saved now.
     if (!sameLibrary)
-        offerUnsavedShowBeforeSwitch();
+        m_showFiles->offerSaveBeforeLibrarySwitch();
 
     m_libraryRows.clear();
-    m_showEntries.clear();
+    m_showList->entries().clear();
     m_lastLoadedLibraryRow = -1;
     m_nextRowId = 1;
     m_show->clearRows();
@@ -2264,16 +1484,16 @@ void PlayerWindow::onLibraryPathChangedSlot()
     updateShowListTitle();
     m_appliedDbFolder = dbFolder;
 
-    rebuildShowTable();
-    loadLibraryRows();
+    m_showList->rebuildShowTable();
+    m_libraryTable->loadLibraryRows();
     if (sameLibrary) {
-        restoreAutosavedShow();
+        m_showFiles->restoreAutosavedShow();
     } else {
         m_soundboard->clearAllPads();
         m_padsRestored = true;
         m_show->clearPlayedRows();
-        autosaveShow();
-        refreshLibraryTable();
+        m_showFiles->autosaveShow();
+        m_libraryTable->refreshLibraryTable();
     }
     m_libraryTable->updateLibraryDeckMarkers();
     m_libraryTable->updateLibraryStats();

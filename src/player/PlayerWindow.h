@@ -5,6 +5,7 @@
 #include "player/FileAdder.h"
 #include "player/LibraryRow.h"
 #include "player/ShowEntry.h"
+#include "player/ShowListController.h"
 #include "player/ShowPlayback.h"
 #include "player/PlayerChainHandover.h"
 #include "player/PlayerDeckStates.h"
@@ -35,6 +36,7 @@ class CrossfaderWidget;
 class CueDetectionRun;
 class CueScanQueue;
 class DeckCrossfade;
+class DeckSongs;
 class DeckWidget;
 class FloatSlider;
 class ImportWorker;
@@ -103,14 +105,6 @@ public:
     void showStatusMessage(
         const QString &message, int timeoutMs, const QColor &color, bool announce);
     void updateShowListTitle();
-    void restoreAutosavedShow();
-    void sortLibraryRows(int column, int order);
-    bool padSilenceSkipEnabled() const;
-    static QIcon trackPlaceholderIcon();
-    static void collectAudioFiles(const QString &folder, QStringList &paths);
-    void registerFolderWhenReferencing(const QString &folder);
-    static QString audioFilesFilter();
-    static QString formatDuration(double seconds);
 
     // The show's unsaved state; false only when the user cancels the question.
     bool confirmUnsavedShow();
@@ -141,6 +135,7 @@ public:
     // What survives a rebuild of the chain.
     using DeckStates = PlayerDeckStates;
     PlayerChainHandover *chainHandover() const { return m_chainHandover.get(); }
+    DeckCrossfade *crossfade() const { return m_crossfade.get(); }
     void attachDeckNodes(APFileSourceNode *deckASource, APGainNode *deckAGain,
         APFileSourceNode *deckBSource, APGainNode *deckBGain, APSignalSinkNode *deckASink,
         APSignalSinkNode *deckBSink, APGainNode *deckACrossfadeGain, APGainNode *deckBCrossfadeGain,
@@ -148,15 +143,12 @@ public:
     void attachSoundboardNodes(APFileSourceNode *source, APGainNode *gain, APSignalSinkNode *sink,
         APGainNode *onAirGain, APGainNode *normalizationGain);
     void setPreviewNodes(APFileSourceNode *source, APGainNode *gain);
-    const DeckNodes &deckNodes() const { return m_chainHandover->deckNodes(); }
-    const SoundboardNodes &soundboardNodes() const { return m_chainHandover->soundboardNodes(); }
     APFileSourceNode *previewSource() const { return m_chainHandover->previewSource(); }
     APGainNode *previewGain() const { return m_chainHandover->previewGain(); }
     DeckStates captureDeckStates() const;
     void restoreDeckStates(const DeckStates &states);
     int libraryTrackCount() const { return int(m_libraryRows.size()); }
     void setMonitorDeviceAvailable(bool available);
-    bool isMonitorDeviceAvailable() const { return m_chainHandover->isMonitorDeviceAvailable(); }
 
     // Layout.
     void resetLayout();
@@ -168,17 +160,14 @@ public:
     void ensureMixerDockPlaced();
 
     // Crossfade and show controls.
-    void crossfadeTick();
-    void refreshShowControls(bool showDeckPlaying);
     // The common start of a timed crossfade: from the slider's value to target
     // over Player/crossfadeDuration (held to the duration spin box's range).
-    void beginTimedCrossfade(int target, bool manual, DeckWidget *deckToStop);
-    bool isCrossfading() const;
 
     // Widgets, for the main window, remote commands and tests.
     DeckWidget *deckA() const { return m_deckA; }
     DeckWidget *deckB() const { return m_deckB; }
     CrossfaderWidget *crossfader() const { return m_crossfader; }
+    DeckSongs *deckSongs() const { return m_deckSongs; }
     AudioLibraryWidget *libraryWidget() const { return m_libraryWidget; }
     ShowListWidget *showListWidget() const { return m_showListWidget; }
     SoundboardWidget *soundboard() const { return m_soundboard; }
@@ -217,8 +206,6 @@ public slots:
     void updateLoadedTracksCues();
     void resetAllStartEndCuesToAutomatic();
     QImage currentOnAirCover() const;
-    void filterLineEdit_textChanged(const QString &text);
-    void crossfaderSlider_valueChanged(int value);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -239,30 +226,11 @@ private:
     void connectShowList();
     void setupLibrarySorting();
     void restoreSavedLayout();
-    void libraryHeaderClicked(int section);
-    void selectAllShownLibraryRows();
-    void showOrderChanged(int index);
-    void showEndActionChanged(int index);
 
     // Decks and crossfader gains.
-    DeckWidget *otherDeck(DeckWidget *deck) const;
-    QString &deckTitle(DeckWidget *deck);
-    QString &deckArtist(DeckWidget *deck);
-    void applyGainsFromSlider();
-    void deckOnAirChanged(DeckWidget *deck, bool on);
-    void deckPlayStateChanged(DeckWidget *deck, bool playing);
-    void announceDeckOnAir(DeckWidget *deck);
-    void maybeStartShowCrossfade(DeckWidget *deck, double positionSeconds);
-    void updateCrossfadeHints();
 
     // Library list (the least the frame needs: load, show, filter, sort).
-    void loadLibraryRows();
-    void refreshLibraryTable();
 
-    // Background work the destructor stops.
-    void stopImportWorker();
-    void stopConsolidateWorker();
-    void autosaveShow();
 
     bool saveSettingsFile();
 
@@ -288,6 +256,7 @@ private:
     QShortcut *m_closeShortcut = nullptr;
     WidgetTimer *m_crossfadeTimer = nullptr;
     CueScanQueue *m_cueScanner = nullptr;
+    DeckSongs *m_deckSongs = nullptr;
 
     QThread *m_importThread = nullptr;
     ImportWorker *m_importWorker = nullptr;
@@ -305,12 +274,6 @@ private:
     // Deck songs.
     int m_deckALoadedUid = 0;
     int m_deckBLoadedUid = 0;
-    QString m_deckATitle;
-    QString m_deckAArtist;
-    QString m_deckBTitle;
-    QString m_deckBArtist;
-    QString m_onAirTitle;
-    QString m_onAirArtist;
     bool m_soundboardCueScanning = false;
 
     // Library list.
@@ -335,84 +298,34 @@ public:
     ShowFiles *showFiles() const { return m_showFiles.get(); }
 
     // The Show List.
-    const QList<ShowEntry> &showEntries() const { return m_showEntries; }
-    int showListRevision() const { return m_showListRevision; }
+    ShowListController *showList() const { return m_showList.get(); }
+    const QList<ShowEntry> &showEntries() const { return m_showList->entries(); }
+    int showListRevision() const { return m_showList->revision(); }
     QString currentShowName() const;
-    void addLibraryRowsToShow(const QList<int> &libraryIndices);
-    void rebuildShowTable();
-    void relocateShowRows(int formerCurrentId, int formerNextId);
-    void setShowDirty(bool dirty);
-    void showTableRowActivated(int row);
-    void showShowListContextMenu(int row, const QPoint &globalPos);
-    // The row menu that showShowListContextMenu opens; the caller owns it.
-    QMenu *createShowRowMenu(int row);
-    void buildShowMenu();
-    QMenu *showMenu() const { return m_showMenu; }
-    void removeSelectedShowRows();
-    void newShowFromM3UAction_triggered();
-    void addM3UToShowAction_triggered();
-    DeckWidget *chooseActivationDeck();
-    DeckWidget *lastChosenDeck() const { return m_lastChosenDeck; }
 
     // Show playback.
     ShowPlayback *showPlayback() const { return m_show.get(); }
     bool isShowPlaying() const { return m_show->isShowPlaying(); }
-    bool isShowPaused() const { return m_show->isShowPaused(); }
-    bool isPauseAfterTrackArmed() const { return m_show->isPauseAfterTrackArmed(); }
-    int currentShowRow() const { return m_show->currentShowRow(); }
-    int nextShowRow() const { return m_show->nextShowRow(); }
-    DeckWidget *showCurrentDeck() const { return m_show->showCurrentDeck(); }
-    DeckWidget *showNextDeck() const { return m_show->showNextDeck(); }
-    bool startShowAtFirstPlayableRow(int row);
-    void playShowFromRow(int row);
-    bool nextShowTrack();
-    bool togglePauseAfterTrack();
-    void deckTrackFinished(DeckWidget *deck);
-    void updateDeckRowMarkers();
-    void adoptManualNextTrack();
 
     // Timed crossfades.
-    void maybeAutoCrossfadeOnPlay(DeckWidget *deck);
-    void startManualCrossfade(DeckWidget *outgoing, DeckWidget *incoming);
-    void remotePlayDeck(DeckWidget *deck);
-    int crossfadeIntervalMs() const;
 
     // Show files.
-    QString autosaveShowPath();
-    bool saveShow();
 
 public slots:
     // path empty: the current Show List.
     void startShowPlayback(const QString &path = QString());
 
 private:
-    using ShowEditMark = ShowPlayback::ShowEditMark;
-    ShowEditMark markShowEdit() const;
-    void finishShowEdit(const ShowEditMark &mark);
-    void replaceShowEntries(const QList<ShowEntry> &entries);
-    int showEntryId(int row) const;
-    int showEntryUid(int row) const;
-    int showRowOfId(int id) const;
-    int firstShowRowOfUid(int uid) const;
-    void applyShowEndActionToDecks();
-    void addSelectedLibraryRowsToShow();
-    void connectShowControls();
     void createShowParts();
-    int &loadedUid(DeckWidget *deck);
     int loadedUidOf(const DeckWidget *deck) const;
 
-    QList<ShowEntry> m_showEntries;
-    int m_nextShowEntryId = 1;
-    int m_showListRevision = 0;
-    DeckWidget *m_lastChosenDeck = nullptr;
-    QMenu *m_showMenu = nullptr;
     std::unique_ptr<ShowFiles> m_showFiles;
     std::unique_ptr<DeckCrossfade> m_crossfade;
+    std::unique_ptr<ShowListController> m_showList;
 
     // ---- track properties ----
 public:
     TrackPropertiesEditor *trackProperties() const { return m_trackProperties; }
-    void openTrackProperties(int libIdx);
 
 private:
     TrackPropertiesEditor *m_trackProperties = nullptr;
@@ -421,21 +334,13 @@ private:
 public:
     // Library table.
     LibraryTableController *libraryTable() const { return m_libraryTable; }
-    bool isLibraryRowPlayable(int row);
+    LibraryTrackLoader *trackLoader() const { return m_trackLoader; }
     double libraryTotalDuration();
-    int indexOfLibraryUid(int uid) const;
     int lastLoadedLibraryRow() const { return m_lastLoadedLibraryRow; }
 
     // Loading onto decks and pads.
-    void loadLibraryRowOntoDeck(DeckWidget *deck, int row);
-    void loadLibraryRowToPad(int bank, int pad, int row);
-    void onPadFileAssigned(int uid, const QString &filePath, double durationSeconds);
-    void onPadTriggered(int uid);
-    void clearDeckTrackInfo(DeckWidget *deck);
-    int deckLoadedUid(const DeckWidget *deck) const;
 
     // Crossfade law and pre-listen.
-    void applyCrossfadeGains(double position);
     void clearAllCues();
     bool isAnyCueActive() const;
     int activeCueCount() const;
@@ -444,7 +349,6 @@ public:
     bool isSoundboardCueActive() const;
     void setSoundboardCue(bool on);
     void setPreviewCueActive(bool on);
-    bool isPreviewCueActive() const;
 
 private:
     friend class TestPlayerLibrary;
@@ -460,61 +364,29 @@ private:
 public:
     QJsonObject libraryPageJson(
         int offset, int count, const QString &search, int sortKey, bool descending);
-    QJsonObject showListPageJson(int offset, int count) const;
-    QJsonObject soundboardJson() const;
     int soundboardRevision() const;
-    QJsonObject showsJson() const;
-    QString remoteLoadDeck(DeckWidget *deck, int uid);
-    QString remoteLoadPad(int bank, int pad, int uid);
-    QString remoteAddToShow(int uid, int position);
-    // refusal is set to the refusal word, empty on success.
-    QJsonObject remoteAddTracksToShow(const QList<int> &uids, int position, QString *refusal);
-    // Each pair: a Show List row and the uid the client believes sits in it.
-    QString remoteRemoveFromShow(const QList<QPair<int, int>> &pairs);
-    QString remoteLoadShow(const QString &id, bool discardUnsaved);
-    int deckAShowRow() const { return m_deckAShowRow; }
-    int deckBShowRow() const { return m_deckBShowRow; }
+    int deckAShowRow() const { return m_showList->deckAShowRow(); }
+    int deckBShowRow() const { return m_showList->deckBShowRow(); }
     int loadedUidForDeck(const DeckWidget *deck) const;
     bool canRemoteLoadDeck(const DeckWidget *deck) const;
-    int crossfaderPercent() const;
-    void setCrossfaderPercent(int percent);
-    int playingPadUid() const;
-    int triggerPad(int bank, int pad);
-    void stopSoundboard();
-    void setSoundboardOnAir(bool on);
-    bool isSoundboardOnAir() const;
-    void setAutoCrossfadeMode(int index);
-    void setShowOrder(int index);
-    void setShowEndAction(int index);
     double crossfadeDuration() const;
     double crossfadeDurationMinimum() const;
     double crossfadeDurationMaximum() const;
-    void setCrossfadeDuration(double seconds);
     PlayerRemoteBackend *remoteBackend() const { return m_remote.get(); }
 
 private:
     friend class TestPlayerRemote;
 
-    void insertLibraryRowsIntoShow(const QList<int> &libraryIndices, int position);
-
     std::unique_ptr<PlayerRemoteBackend> m_remote;
-    // The Show List rows last marked as loaded on each deck.
-    int m_deckAShowRow = -1;
-    int m_deckBShowRow = -1;
 
-    // ---- library row activation and row menu ----
 private:
     friend class TestPlayerLibraryX11;
-    void loadLibraryRowByHand(DeckWidget *deck, int row);
 
     // ---- library track actions ----
 public:
     LibraryTrackActions *trackActions() const { return m_trackActions; }
     void buildLibraryMenu();
     QMenu *libraryMenu() const { return m_libraryMenu; }
-    void removeLibraryRows(const QList<int> &libraryIndices);
-    QString continueShowAfterRemoval();
-    QString keepUnsavedShowList();
 
 private:
     friend class TestPlayerTrackActions;
@@ -525,7 +397,6 @@ private:
     // ---- loudness analysis and normalisation ----
 public:
     LoudnessAnalysisRun *loudnessAnalysis() const { return m_loudnessAnalysis; }
-    void applyDeckNormalization();
     bool isBulkLoudnessRunning() const;
     int bulkLoudnessDone() const;
     int bulkLoudnessTotal() const;
@@ -551,10 +422,6 @@ public:
     FileAdder *fileAdder() const { return m_fileAdder; }
     LibraryDragDrop *dragDrop() const { return m_dragDrop; }
     void setPathChooser(FileAdder::PathChooser chooser);
-    void setStorageQuery(FileAdder::StorageQuery query);
-    void importFiles(const QStringList &files, FileAdder::ImportCompletion completion = {});
-    bool isImportRunning() const { return m_importThread || m_importWorker; }
-    QProgressDialog *importProgressDialog() const;
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -564,7 +431,6 @@ private:
     friend class TestPlayerImport;
     friend class TestPlayerDragDrop;
 
-    bool dragDropFilter(QObject *watched, QEvent *event, bool *consumed);
 
     FileAdder *m_fileAdder = nullptr;
     LibraryDragDrop *m_dragDrop = nullptr;
@@ -579,14 +445,12 @@ public:
     bool isConsolidating() const { return m_consolidateWorker != nullptr; }
 
 public slots:
-    void consolidateTracks(const QList<int> &uids);
 
 private:
     friend class TestPlayerStreams;
     friend class TestPlayerMaintenance;
 
     void createLibraryParts();
-    void offerUnsavedShowBeforeSwitch();
 
     StreamUrlEntries *m_streamUrls = nullptr;
     LibraryConsolidation *m_consolidation = nullptr;

@@ -259,6 +259,20 @@ QString ShowFiles::chooseShowFile(
                 : QFileDialog::getOpenFileName(m_window, title, startPath, filter);
 }
 
+void ShowFiles::offerSaveBeforeLibrarySwitch()
+{
+    if (!m_dirty || m_hooks.entries().isEmpty())
+        return;
+    QMessageBox box(QMessageBox::Question, tr("Unsaved Show Changes"),
+        tr("The library folder has changed. The show \"%1\" has unsaved changes that will be "
+           "cleared from the Show List. Do you want to save them?")
+            .arg(currentShowName()),
+        QMessageBox::Save | QMessageBox::Discard, m_window);
+    box.setDefaultButton(QMessageBox::Save);
+    if (box.exec() == QMessageBox::Save)
+        saveShow();
+}
+
 bool ShowFiles::confirmUnsavedShow()
 {
     if (!m_dirty || (m_currentShowPath.isEmpty() && m_hooks.entries().isEmpty()))

@@ -85,6 +85,8 @@ public:
 
     // The show menu's operations; false only when the user cancels the question.
     bool confirmUnsavedShow();
+    // The library folder changed: unsaved changes of a list that is not empty may be saved first.
+    void offerSaveBeforeLibrarySwitch();
     void newShow();
     bool saveShow();
     bool saveShowAs();

@@ -3,6 +3,7 @@
 #include "foundation/Util.h"
 #include "player/DeckCrossfade.h"
 #include "player/ShowFiles.h"
+#include "player/ShowListController.h"
 #include "player/ShowShufflePicker.h"
 #include "settings/SettingsManager.h"
 #include "widgets/AudioLibraryWidget.h"
@@ -22,7 +23,8 @@
 
 ShowPlayback::ShowPlayback(QWidget *dialogParent, DeckWidget *deckA, DeckWidget *deckB,
     CrossfaderWidget *crossfader, ShowListWidget *showList, AudioLibraryWidget *library,
-    DeckCrossfade *crossfade, ShowFiles *showFiles, SettingsManager *settings, Hooks hooks)
+    DeckCrossfade *crossfade, ShowFiles *showFiles, ShowListController *list,
+    SettingsManager *settings, Hooks hooks)
     : m_dialogParent(dialogParent)
     , m_deckA(deckA)
     , m_deckB(deckB)
@@ -31,11 +33,17 @@ ShowPlayback::ShowPlayback(QWidget *dialogParent, DeckWidget *deckA, DeckWidget 
     , m_libraryWidget(library)
     , m_crossfade(crossfade)
     , m_showFiles(showFiles)
+    , m_showList(list)
     , m_settings(settings)
     , m_hooks(std::move(hooks))
     , m_showCurrentDeck(deckA)
     , m_showNextDeck(deckB)
 { }
+
+QList<ShowEntry> &ShowPlayback::entries() const
+{
+    return m_showList->entries();
+}
 
 DeckWidget *ShowPlayback::otherDeck(DeckWidget *deck) const
 {
@@ -118,40 +126,40 @@ void ShowPlayback::updateCrossfadeHints()
 ShowPlayback::ShowEditMark ShowPlayback::markShowEdit() const
 {
     ShowEditMark mark;
-    mark.currentId = m_hooks.showEntryId(m_currentShowRow);
-    mark.nextId = m_hooks.showEntryId(m_nextShowRow);
+    mark.currentId = m_showList->showEntryId(m_currentShowRow);
+    mark.nextId = m_showList->showEntryId(m_nextShowRow);
     // Should the current entry itself go, sequential order goes on with the
     // first of these that is left.
     mark.resuming = m_currentShowRow < 0 && m_showResumeRow >= 0;
     const int from = m_currentShowRow >= 0 ? m_currentShowRow + 1 : m_showResumeRow;
     if (from >= 0)
         for (int row = from; row < entries().size(); ++row)
-            mark.followingIds.append(m_hooks.showEntryId(row));
+            mark.followingIds.append(m_showList->showEntryId(row));
     for (int row : m_shuffleHistory)
-        mark.historyIds.append(m_hooks.showEntryId(row));
+        mark.historyIds.append(m_showList->showEntryId(row));
     for (int row : m_playedRows)
-        mark.playedIds.append(m_hooks.showEntryId(row));
+        mark.playedIds.append(m_showList->showEntryId(row));
     return mark;
 }
 
 void ShowPlayback::finishShowEdit(const ShowEditMark &mark)
 {
     m_showFiles->markListSettled();
-    m_hooks.rebuildShowTable();
+    m_showList->rebuildShowTable();
     // Played rows follow their entries; removed ones drop out.
     m_shuffleHistory.clear();
     for (int id : mark.historyIds)
-        if (const int row = m_hooks.showRowOfId(id); row >= 0)
+        if (const int row = m_showList->showRowOfId(id); row >= 0)
             m_shuffleHistory.append(row);
     m_playedRows.clear();
     for (int id : mark.playedIds)
-        if (const int row = m_hooks.showRowOfId(id); row >= 0)
+        if (const int row = m_showList->showRowOfId(id); row >= 0)
             m_playedRows.insert(row);
     m_showResumeRow = -1;
-    if (mark.resuming || (mark.currentId != 0 && m_hooks.showRowOfId(mark.currentId) < 0)) {
+    if (mark.resuming || (mark.currentId != 0 && m_showList->showRowOfId(mark.currentId) < 0)) {
         m_showResumeRow = int(entries().size());
         for (int id : mark.followingIds) {
-            if (const int row = m_hooks.showRowOfId(id); row >= 0) {
+            if (const int row = m_showList->showRowOfId(id); row >= 0) {
                 m_showResumeRow = row;
                 break;
             }
@@ -164,8 +172,8 @@ void ShowPlayback::finishShowEdit(const ShowEditMark &mark)
 
 void ShowPlayback::relocateShowRows(int formerCurrentId, int formerNextId)
 {
-    m_currentShowRow = m_hooks.showRowOfId(formerCurrentId);
-    m_nextShowRow = m_hooks.showRowOfId(formerNextId);
+    m_currentShowRow = m_showList->showRowOfId(formerCurrentId);
+    m_nextShowRow = m_showList->showRowOfId(formerNextId);
     if (m_currentShowRow >= 0)
         m_showResumeRow = -1;
     // A next deck still sounding (the crossfader taken over by hand) is never
@@ -178,7 +186,7 @@ void ShowPlayback::relocateShowRows(int formerCurrentId, int formerNextId)
     const int deckUid = m_showNextDeck->hasTrack() ? m_hooks.loadedUidOf(m_showNextDeck) : 0;
     if (m_showOrder == Sequential) {
         const int row = nextPlayableShowRow();
-        if (row >= 0 && deckUid != 0 && deckUid == m_hooks.showEntryUid(row)) {
+        if (row >= 0 && deckUid != 0 && deckUid == m_showList->showEntryUid(row)) {
             m_nextShowRow = row;
         } else if (row >= 0 || deckUid != 0) {
             m_nextShowRow = -1;
@@ -186,11 +194,11 @@ void ShowPlayback::relocateShowRows(int formerCurrentId, int formerNextId)
         }
     } else {
         const int lib = m_hooks.indexOfLibraryUid(deckUid);
-        const bool keep = deckUid != 0 && m_hooks.firstShowRowOfUid(deckUid) >= 0 && lib >= 0
+        const bool keep = deckUid != 0 && m_showList->firstShowRowOfUid(deckUid) >= 0 && lib >= 0
             && m_hooks.isLibraryRowPlayable(lib);
         if (keep) {
             if (m_nextShowRow < 0)
-                m_nextShowRow = m_hooks.firstShowRowOfUid(deckUid);
+                m_nextShowRow = m_showList->firstShowRowOfUid(deckUid);
         } else {
             m_nextShowRow = -1;
             prepareNextShowDeck();
@@ -201,7 +209,7 @@ void ShowPlayback::relocateShowRows(int formerCurrentId, int formerNextId)
 
 bool ShowPlayback::isShowEntryPlayable(int row)
 {
-    const int lib = m_hooks.indexOfLibraryUid(m_hooks.showEntryUid(row));
+    const int lib = m_hooks.indexOfLibraryUid(m_showList->showEntryUid(row));
     return lib >= 0 && m_hooks.isLibraryRowPlayable(lib);
 }
 
@@ -230,9 +238,9 @@ void ShowPlayback::startShowPlayback(const QString &path)
                 6000, QColor(Qt::red), true);
             return;
         }
-        keptNote = m_hooks.keepUnsavedShowList();
+        keptNote = m_showFiles->keepUnsavedShowList();
         stopShowPlayback();
-        m_hooks.replaceShowEntries(entries);
+        m_showList->replaceShowEntries(entries);
         m_showFiles->setCurrentShowPath(QFileInfo(path).absoluteFilePath());
         m_showFiles->setShowName(QString());
         m_showFiles->setShowDirty(false);
@@ -268,7 +276,7 @@ bool ShowPlayback::startShowAtFirstPlayableRow(int row)
     const int candidates = m_showEndAction == RepeatShow ? count : count - row;
     for (int i = 0; i < candidates; ++i) {
         const int candidate = (row + i) % count;
-        const int uid = m_hooks.showEntryUid(candidate);
+        const int uid = m_showList->showEntryUid(candidate);
         const int lib = m_hooks.indexOfLibraryUid(uid);
         if (lib < 0 || !m_hooks.isLibraryRowPlayable(lib))
             continue;
@@ -321,7 +329,7 @@ void ShowPlayback::playShowFromRow(int row)
     m_manualNextOverride = false;
     m_crossfader->crossfaderSlider()->setValue(0);
     if (startShowAtFirstPlayableRow(row))
-        m_hooks.setLastChosenDeck(m_showCurrentDeck);
+        m_showList->setLastChosenDeck(m_showCurrentDeck);
 }
 
 int ShowPlayback::nextPlayableShowRow()
@@ -350,7 +358,7 @@ int ShowPlayback::nextPlayableShowRowSkipping(const QSet<int> &skippedIds)
     }
     int row = start;
     for (;;) {
-        if (!skippedIds.contains(m_hooks.showEntryId(row)) && isShowEntryPlayable(row))
+        if (!skippedIds.contains(m_showList->showEntryId(row)) && isShowEntryPlayable(row))
             return row;
         if (++row >= count) {
             if (!repeat)
@@ -371,9 +379,9 @@ int ShowPlayback::pickShuffleRowSkipping(const QSet<int> &skippedIds)
 {
     ShowShufflePicker::Show show;
     show.entryCount = int(entries().size());
-    show.uidOfRow = [this](int row) { return m_hooks.showEntryUid(row); };
+    show.uidOfRow = [this](int row) { return m_showList->showEntryUid(row); };
     show.isCandidate = [this, &skippedIds](int row) {
-        return !skippedIds.contains(m_hooks.showEntryId(row)) && isShowEntryPlayable(row);
+        return !skippedIds.contains(m_showList->showEntryId(row)) && isShowEntryPlayable(row);
     };
     show.currentRow = m_currentShowRow;
     show.playingUid = m_showRunning ? m_hooks.loadedUidOf(m_showCurrentDeck) : 0;
@@ -411,14 +419,14 @@ void ShowPlayback::prepareNextShowDeck()
             }
             break;
         }
-        const int uid = m_hooks.showEntryUid(row);
+        const int uid = m_showList->showEntryUid(row);
         const int lib = m_hooks.indexOfLibraryUid(uid);
         if (lib < 0)
             return;
         m_hooks.loadLibraryRowOntoDeck(m_showNextDeck, lib);
         // A load that failed is no prepared track: the next playable row gets its turn.
         if (m_hooks.loadedUidOf(m_showNextDeck) != uid || !m_showNextDeck->hasTrack()) {
-            failed.insert(m_hooks.showEntryId(row));
+            failed.insert(m_showList->showEntryId(row));
             continue;
         }
         m_nextShowRow = row;
@@ -435,7 +443,7 @@ bool ShowPlayback::nextDeckHoldsPreparedTrack() const
         return false;
     if (m_manualNextOverride || m_nextShowRow < 0)
         return true;
-    return m_hooks.loadedUidOf(m_showNextDeck) == m_hooks.showEntryUid(m_nextShowRow);
+    return m_hooks.loadedUidOf(m_showNextDeck) == m_showList->showEntryUid(m_nextShowRow);
 }
 
 void ShowPlayback::moveShowOn()
@@ -497,7 +505,7 @@ void ShowPlayback::advanceShow()
             endShowAtLastTrack();
             return;
         }
-        const int uid = m_hooks.showEntryUid(row);
+        const int uid = m_showList->showEntryUid(row);
         const int lib = m_hooks.indexOfLibraryUid(uid);
         if (lib < 0) {
             stopShowPlayback();
@@ -505,7 +513,7 @@ void ShowPlayback::advanceShow()
         }
         m_hooks.loadLibraryRowOntoDeck(m_showNextDeck, lib);
         if (m_hooks.loadedUidOf(m_showNextDeck) != uid || !m_showNextDeck->hasTrack()) {
-            failed.insert(m_hooks.showEntryId(row));
+            failed.insert(m_showList->showEntryId(row));
             continue;
         }
         m_currentShowRow = row;
@@ -667,19 +675,19 @@ void ShowPlayback::updateDeckRowMarkers()
     if (m_showRunning) {
         const auto rowFor = [this](DeckWidget *deck, int planned) {
             const int uid = m_hooks.loadedUidOf(deck);
-            if (planned >= 0 && uid != 0 && m_hooks.showEntryUid(planned) == uid)
+            if (planned >= 0 && uid != 0 && m_showList->showEntryUid(planned) == uid)
                 return planned;
-            return m_hooks.firstShowRowOfUid(uid);
+            return m_showList->firstShowRowOfUid(uid);
         };
         const int current = rowFor(m_showCurrentDeck, m_currentShowRow);
         const int next = rowFor(m_showNextDeck, m_nextShowRow);
         rowA = m_showCurrentDeck == m_deckA ? current : next;
         rowB = m_showCurrentDeck == m_deckA ? next : current;
     } else {
-        rowA = m_hooks.firstShowRowOfUid(m_hooks.loadedUidOf(m_deckA));
-        rowB = m_hooks.firstShowRowOfUid(m_hooks.loadedUidOf(m_deckB));
+        rowA = m_showList->firstShowRowOfUid(m_hooks.loadedUidOf(m_deckA));
+        rowB = m_showList->firstShowRowOfUid(m_hooks.loadedUidOf(m_deckB));
     }
-    m_hooks.setDeckShowRows(rowA, rowB);
+    m_showList->setDeckShowRows(rowA, rowB);
     m_showListWidget->setDeckRows(rowA, rowB);
     const auto lastLibraryRow = [this](int uid) {
         if (uid <= 0)
@@ -705,7 +713,7 @@ void ShowPlayback::adoptManualNextTrackAt(int preferredRow)
     if (!m_showRunning)
         return;
     const int u = m_hooks.loadedUidOf(m_showNextDeck);
-    if (u == 0 || m_hooks.firstShowRowOfUid(u) < 0) {
+    if (u == 0 || m_showList->firstShowRowOfUid(u) < 0) {
         m_manualNextOverride = true;
         m_nextShowRow = -1;
         updateDeckRowMarkers();
@@ -715,22 +723,22 @@ void ShowPlayback::adoptManualNextTrackAt(int preferredRow)
     int plannedNext = m_nextShowRow;
     if (plannedNext < 0)
         plannedNext = nextPlayableShowRow();
-    const int currentId = m_hooks.showEntryId(m_currentShowRow);
-    const int nextId = m_hooks.showEntryId(plannedNext);
+    const int currentId = m_showList->showEntryId(m_currentShowRow);
+    const int nextId = m_showList->showEntryId(plannedNext);
     // The track already playing or already planned: the order stays.
-    if (m_hooks.showEntryUid(plannedNext) == u
+    if (m_showList->showEntryUid(plannedNext) == u
         && (preferredRow < 0 || preferredRow == plannedNext)) {
         m_nextShowRow = plannedNext;
         updateDeckRowMarkers();
         return;
     }
-    if (m_hooks.showEntryUid(m_currentShowRow) == u
+    if (m_showList->showEntryUid(m_currentShowRow) == u
         && (preferredRow < 0 || preferredRow == m_currentShowRow)) {
         m_nextShowRow = m_currentShowRow;
         updateDeckRowMarkers();
         return;
     }
-    int from = preferredRow >= 0 && m_hooks.showEntryUid(preferredRow) == u ? preferredRow : -1;
+    int from = preferredRow >= 0 && m_showList->showEntryUid(preferredRow) == u ? preferredRow : -1;
     for (int row = 0; from < 0 && row < entries().size(); ++row)
         if (entries().at(row).uid == u && row != m_currentShowRow && row != plannedNext)
             from = row;
@@ -741,9 +749,9 @@ void ShowPlayback::adoptManualNextTrackAt(int preferredRow)
     }
     const ShowEditMark mark = markShowEdit();
     const ShowEntry moved = entries().takeAt(from);
-    int at = m_hooks.showRowOfId(nextId);
+    int at = m_showList->showRowOfId(nextId);
     if (at < 0) {
-        const int current = m_hooks.showRowOfId(currentId);
+        const int current = m_showList->showRowOfId(currentId);
         at = current >= 0 ? current + 1 : int(entries().size());
     }
     at = std::clamp(at, 0, int(entries().size()));
@@ -794,7 +802,7 @@ void ShowPlayback::finishShowCrossfade()
     }
     DeckWidget *former = m_showCurrentDeck;
     m_showCurrentDeck = m_showNextDeck;
-    m_hooks.setLastChosenDeck(m_showCurrentDeck);
+    m_showList->setLastChosenDeck(m_showCurrentDeck);
     m_showNextDeck = former;
     if (former->isPlaying())
         former->stop();
@@ -811,7 +819,7 @@ void ShowPlayback::finishManualCrossfade()
     if (DeckWidget *outgoing = m_crossfade->takeDeckToStop()) {
         outgoing->stop();
         m_showCurrentDeck = otherDeck(outgoing);
-        m_hooks.setLastChosenDeck(m_showCurrentDeck);
+        m_showList->setLastChosenDeck(m_showCurrentDeck);
         m_showNextDeck = outgoing;
     }
     updateDeckDropAcceptance();

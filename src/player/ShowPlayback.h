@@ -18,6 +18,7 @@ class QColor;
 class QWidget;
 class SettingsManager;
 class ShowFiles;
+class ShowListController;
 class ShowListWidget;
 
 // The show on the decks: starting, stopping, the pause after a track, the next
@@ -41,17 +42,6 @@ public:
 
     struct Hooks
     {
-        // The Show List and its rows.
-        std::function<QList<ShowEntry> &()> entries;
-        std::function<int(int row)> showEntryId;
-        std::function<int(int row)> showEntryUid;
-        std::function<int(int id)> showRowOfId;
-        std::function<int(int uid)> firstShowRowOfUid;
-        std::function<void(const QList<ShowEntry> &)> replaceShowEntries;
-        std::function<void()> rebuildShowTable;
-        std::function<void(DeckWidget *)> setLastChosenDeck;
-        std::function<void(int rowA, int rowB)> setDeckShowRows;
-        std::function<QString()> keepUnsavedShowList;
         // The library and the decks' tracks.
         std::function<const QList<LibraryRow> &()> libraryRows;
         std::function<int(int uid)> indexOfLibraryUid;
@@ -80,7 +70,8 @@ public:
     // Everything behind the pointers outlives this; dialogParent parents its message boxes.
     ShowPlayback(QWidget *dialogParent, DeckWidget *deckA, DeckWidget *deckB,
         CrossfaderWidget *crossfader, ShowListWidget *showList, AudioLibraryWidget *library,
-        DeckCrossfade *crossfade, ShowFiles *showFiles, SettingsManager *settings, Hooks hooks);
+        DeckCrossfade *crossfade, ShowFiles *showFiles, ShowListController *list,
+        SettingsManager *settings, Hooks hooks);
 
     bool isShowPlaying() const { return m_showRunning; }
     bool isShowPaused() const { return m_showPaused; }
@@ -166,7 +157,7 @@ private:
     friend class TestPlayerStreams;
     friend class TestPlayerAudioHookup;
 
-    QList<ShowEntry> &entries() const { return m_hooks.entries(); }
+    QList<ShowEntry> &entries() const;
     DeckWidget *otherDeck(DeckWidget *deck) const;
 
     QWidget *m_dialogParent;
@@ -177,6 +168,7 @@ private:
     AudioLibraryWidget *m_libraryWidget;
     DeckCrossfade *m_crossfade;
     ShowFiles *m_showFiles;
+    ShowListController *m_showList;
     SettingsManager *m_settings;
     Hooks m_hooks;
 

@@ -12,6 +12,7 @@
 #include "widgets/DragDropFormats.h"
 #include "widgets/TrackCellPainter.h"
 #include "widgets/FloatSlider.h"
+#include "widgets/SourceOpenRegistry.h"
 #include "widgets/VUMeterWidget.h"
 #include "widgets/VolumeSliderTooltip.h"
 #include "widgets/WaveformWidget.h"
@@ -25,7 +26,6 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QMutex>
 #include <QPointer>
 #include <QThreadPool>
 #include <QUrl>
@@ -39,46 +39,6 @@ constexpr int kSamplesPerPeak = 512;
 constexpr int kReconnectDelayMs = 2000;
 constexpr int kCoverSide = 80;
 constexpr const char *kBaseAccessibleName = "baseAccessibleName";
-
-// Opens in flight per node, and the deletions their owners deferred. Touched by
-// the GUI thread and the pool tasks, hence the lock.
-struct OpenRegistry
-{
-    QMutex mutex;
-    QHash<const APFileSourceNode *, int> running;
-    QHash<const APFileSourceNode *, QList<std::function<void()>>> deferred;
-};
-
-OpenRegistry &openRegistry()
-{
-    static OpenRegistry registry;
-    return registry;
-}
-
-void registerOpen(const APFileSourceNode *node)
-{
-    OpenRegistry &r = openRegistry();
-    QMutexLocker lock(&r.mutex);
-    ++r.running[node];
-}
-
-void unregisterOpen(const APFileSourceNode *node)
-{
-    OpenRegistry &r = openRegistry();
-    QList<std::function<void()>> deleters;
-    {
-        QMutexLocker lock(&r.mutex);
-        auto it = r.running.find(node);
-        if (it == r.running.end())
-            return;
-        if (--it.value() > 0)
-            return;
-        r.running.erase(it);
-        deleters = r.deferred.take(node);
-    }
-    for (auto &deleter : deleters)
-        QMetaObject::invokeMethod(qApp, std::move(deleter), Qt::QueuedConnection);
-}
 
 QPixmap scaledCover(const QPixmap &cover)
 {
@@ -231,29 +191,6 @@ void DeckWidget::setSignalSinkNode(APSignalSinkNode *sink)
     }
 }
 
-bool DeckWidget::isOpenInFlight(const APFileSourceNode *node)
-{
-    OpenRegistry &r = openRegistry();
-    QMutexLocker lock(&r.mutex);
-    return r.running.value(node) > 0;
-}
-
-void DeckWidget::deleteNodeWhenIdle(APFileSourceNode *node, std::function<void()> deleter)
-{
-    if (!deleter)
-        return;
-    if (node) {
-        OpenRegistry &r = openRegistry();
-        QMutexLocker lock(&r.mutex);
-        if (r.running.value(node) > 0) {
-            node->abortIo();
-            r.deferred[node].append(std::move(deleter));
-            return;
-        }
-    }
-    deleter();
-}
-
 // ---------------------------------------------------------------- derived state
 
 bool DeckWidget::hasIdleStreamUrl() const
@@ -265,7 +202,7 @@ bool DeckWidget::hasIdleStreamUrl() const
 DeckState DeckWidget::deckState() const
 {
     const bool active = m_source && m_source->isActive();
-    const bool findingStart = m_source && m_awaitingStartCue && m_useStartCue && !active;
+    const bool findingStart = m_source && m_cuePoints.findsStartCue() && !active;
     if (findingStart && !m_connecting)
         return DeckState::FindingStartCue;
     if (m_connecting && !m_reconnecting)
@@ -288,7 +225,7 @@ void DeckWidget::updateTransportState()
     const bool idleUrl = hasIdleStreamUrl();
     const bool stream = idleUrl || (m_source && m_source->isNetworkStream());
     const bool playable = (open || idleUrl) && !m_connecting;
-    const bool findingStart = m_source && m_awaitingStartCue && m_useStartCue && !active;
+    const bool findingStart = m_source && m_cuePoints.findsStartCue() && !active;
 
     QPushButton *play = m_ui->playPauseButton;
     {
@@ -340,20 +277,6 @@ double DeckWidget::currentPosition() const
     return m_source && m_source->isFileOpen() ? m_source->getPosition() : 0.0;
 }
 
-double DeckWidget::startPosition() const
-{
-    const double s = cuePointPosition(m_cues, CueRole::Start, 0.0);
-    return m_useStartCue && s > 0.0 ? s : 0.0;
-}
-
-double DeckWidget::effectiveEndCuePosition() const
-{
-    const double end = cuePointPosition(m_cues, CueRole::End, m_durationSeconds);
-    if (m_pendingEndSeconds && *m_pendingEndSeconds > end && end <= currentPosition())
-        return *m_pendingEndSeconds;
-    return end;
-}
-
 // ---------------------------------------------------------------- transport
 
 void DeckWidget::play()
@@ -364,7 +287,7 @@ void DeckWidget::play()
         if (!m_source->isFinished()) {
             startPlayback();
         } else if (!m_source->isNetworkStream()) {
-            seekAndShow(startPosition());
+            seekAndShow(m_cuePoints.startPosition());
             startPlayback();
         } else {
             reconnectNow();
@@ -377,9 +300,8 @@ void DeckWidget::play()
 
 void DeckWidget::startPlayback()
 {
-    const double s = cuePointPosition(m_cues, CueRole::Start, 0.0);
-    if (s > 0.0 && m_useStartCue && s > m_source->getPosition())
-        m_source->seek(s);
+    if (const std::optional<double> s = m_cuePoints.startCueAhead(m_source->getPosition()))
+        m_source->seek(*s);
     m_source->play();
     m_ui->overviewWaveform->setPlaying(true);
     m_ui->zoomWaveform->setPlaying(true);
@@ -414,8 +336,8 @@ void DeckWidget::stop()
         m_ui->overviewWaveform->setPlaying(false);
         m_ui->zoomWaveform->setPlaying(false);
         updateTransportState();
-        m_pendingEndSeconds.reset();
-        seekAndShow(startPosition());
+        m_cuePoints.dropKeptEnd();
+        seekAndShow(m_cuePoints.startPosition());
     } else if (m_source && m_source->isFileOpen()) {
         enterStreamIdle(
             m_location, m_keptTitle, m_keptArtist, m_coverPixmap, urlDisplayName(m_location));
@@ -430,8 +352,7 @@ void DeckWidget::unload()
     cancelReconnect();
     cancelPendingOpen();
     m_analyzer->cancel();
-    m_silenceAnalysisPending = false;
-    m_awaitingStartCue = false;
+    m_cuePoints.endSilenceWait();
     if (m_source) {
         if (m_source->isActive())
             m_source->stop();
@@ -444,8 +365,7 @@ void DeckWidget::unload()
     m_artist.clear();
     m_durationSeconds = 0.0;
     m_coverImage = QImage();
-    m_cues.clear();
-    m_pendingEndSeconds.reset();
+    m_cuePoints.clearCues();
     m_ui->trackInfoLabel->setText(tr("No track loaded"));
     showPlaceholderCover();
     m_ui->coverArtLabel->unsetCursor();
@@ -498,13 +418,12 @@ void DeckWidget::positionChangedSlot(double p)
 {
     m_ui->overviewWaveform->setPosition(p);
     m_ui->zoomWaveform->setPosition(p);
-    if (m_pendingEndSeconds && cuePointPosition(m_cues, CueRole::End, m_durationSeconds) > p)
-        m_pendingEndSeconds.reset();
-    const double e = effectiveEndCuePosition();
-    if (p >= e && e > 0.0 && m_useEndCue) {
+    m_cuePoints.dropKeptEndBefore(m_durationSeconds, p);
+    const double e = m_cuePoints.effectiveEnd(m_durationSeconds, currentPosition());
+    if (p >= e && e > 0.0 && m_cuePoints.usesEndCue()) {
         if (isRepeat()) {
             if (m_source && m_source->isFileOpen() && m_durationSeconds > 0.0)
-                seekAndShow(startPosition());
+                seekAndShow(m_cuePoints.startPosition());
         } else {
             stop();
             emit trackFinished();
@@ -517,7 +436,7 @@ void DeckWidget::positionChangedSlot(double p)
 
 void DeckWidget::playbackFinishedSlot()
 {
-    m_pendingEndSeconds.reset();
+    m_cuePoints.dropKeptEnd();
     if (!m_source)
         return;
     if (m_source->isLive()) {
@@ -526,7 +445,7 @@ void DeckWidget::playbackFinishedSlot()
     }
     if (isRepeat()) {
         if (m_source->isFileOpen() && m_durationSeconds > 0.0)
-            seekAndShow(startPosition());
+            seekAndShow(m_cuePoints.startPosition());
         play();
         return;
     }
@@ -569,8 +488,7 @@ void DeckWidget::updateTimeLabels(double p)
         m_ui->elapsedTimeLabel->setText(QStringLiteral("--:--"));
         m_ui->remainingTimeLabel->setText(QStringLiteral("--:--"));
     } else {
-        const double e = effectiveEndCuePosition();
-        const double limit = m_useEndCue && e > 0.0 ? e : m_durationSeconds;
+        const double limit = m_cuePoints.playEnd(m_durationSeconds, currentPosition());
         m_ui->elapsedTimeLabel->setText(formatTime(int(p)));
         m_ui->remainingTimeLabel->setText(
             QStringLiteral("-") + formatTime(std::max(0, int(limit) - int(p))));
@@ -724,8 +642,7 @@ double DeckWidget::endPositionSeconds() const
 {
     if (!m_source)
         return m_durationSeconds;
-    const double e = effectiveEndCuePosition();
-    return m_useEndCue && e > 0.0 ? e : m_durationSeconds;
+    return m_cuePoints.playEnd(m_durationSeconds, currentPosition());
 }
 
 bool DeckWidget::isPlayPauseEnabled() const
@@ -846,11 +763,10 @@ bool DeckWidget::loadTrack(const QString &location, const QString &title, const 
     const QPixmap &cover, const QList<CuePoint> &cues, bool useStartCue, bool useEndCue,
     std::optional<double> silenceThresholdDb)
 {
-    m_lastPrevCueTarget = -1.0;
+    m_cuePoints.forgetPreviousTarget();
     if (!m_source)
         return false;
-    m_silenceAnalysisPending = false;
-    m_awaitingStartCue = false;
+    m_cuePoints.endSilenceWait();
     if (APFileSourceNode::isNetworkUrl(location)) {
         keepStreamUrl(location, title, artist, cover);
         return true;
@@ -875,13 +791,10 @@ bool DeckWidget::loadTrack(const QString &location, const QString &title, const 
     m_location = location;
     m_artist = artist;
     m_durationSeconds = m_source->getDuration();
-    m_cues = cues;
-    m_pendingEndSeconds.reset();
-    m_useStartCue = useStartCue;
-    m_useEndCue = useEndCue;
-    const double start = cuePointPosition(m_cues, CueRole::Start, 0.0);
-    if (start > 0.0 && m_useStartCue)
-        m_source->seek(start);
+    m_cuePoints.set(cues, useStartCue, useEndCue);
+    m_cuePoints.dropKeptEnd();
+    if (const std::optional<double> start = m_cuePoints.startCueAhead(0.0))
+        m_source->seek(*start);
     m_title = title.isEmpty() ? QFileInfo(location).baseName() : title;
 
     updateTrackInfoLabel();
@@ -899,23 +812,21 @@ bool DeckWidget::loadTrack(const QString &location, const QString &title, const 
     m_ui->overviewWaveform->clear();
     m_ui->zoomWaveform->clear();
     dropPeaks();
-    const QList<CuePoint> active = activeCuePoints();
+    const QList<CuePoint> active = m_cuePoints.active();
     m_ui->overviewWaveform->setCuePoints(active);
     m_ui->zoomWaveform->setCuePoints(active);
     m_ui->overviewWaveform->setAnalysisProgress(0.0f);
     m_analysisProgress = 0.0f;
 
     if (silenceThresholdDb && m_durationSeconds > 0.0) {
-        m_silenceAnalysisPending = true;
-        m_silenceThresholdDb = *silenceThresholdDb;
-        refreshAwaitingStartCue();
+        m_cuePoints.beginSilenceWait(*silenceThresholdDb);
         m_analyzer->start(location, m_durationSeconds, *silenceThresholdDb, kSamplesPerPeak);
     } else {
         m_analyzer->start(location, kSamplesPerPeak);
     }
     emit waveformAnalysisStarted(m_title);
 
-    showPosition(startPosition());
+    showPosition(m_cuePoints.startPosition());
     updateTransportState();
     return true;
 }
@@ -939,8 +850,7 @@ void DeckWidget::enterStreamIdle(const QString &location, const QString &title,
     const QString &artist, const QPixmap &cover, const QString &fallbackTitle)
 {
     m_analyzer->cancel();
-    m_silenceAnalysisPending = false;
-    m_awaitingStartCue = false;
+    m_cuePoints.endSilenceWait();
     if (m_source) {
         if (m_source->isActive())
             m_source->stop();
@@ -962,10 +872,8 @@ void DeckWidget::enterStreamIdle(const QString &location, const QString &title,
     m_streamTitle.clear();
     m_streamArtist.clear();
     m_durationSeconds = 0.0;
-    m_cues.clear();
+    m_cuePoints.clearAll();
     m_coverImage = QImage();
-    m_useStartCue = false;
-    m_useEndCue = false;
     m_ui->dropHintLabel->hide();
     updateTrackInfoLabel();
     if (newCover.isNull())
@@ -1027,7 +935,7 @@ void DeckWidget::openUrlAsync(const QString &location, const QString &title, con
     std::shared_ptr<std::atomic<int>> current = m_openGeneration;
     QPointer<DeckWidget> self(this);
     APFileSourceNode *node = m_source;
-    registerOpen(node);
+    SourceOpenRegistry::registerOpen(node);
     PooledTask::start(QThreadPool::globalInstance(), [self, current, generation, node, url] {
         // Asked under the node's open lock: an open cancelled before it got
         // there leaves the node alone, it may hold the file loaded since.
@@ -1040,7 +948,7 @@ void DeckWidget::openUrlAsync(const QString &location, const QString &title, con
                     self->finishUrlOpen(generation, result, url);
             },
             Qt::QueuedConnection);
-        unregisterOpen(node);
+        SourceOpenRegistry::unregisterOpen(node);
     });
 }
 
@@ -1144,8 +1052,9 @@ void DeckWidget::updateTrackMetadata(const QString &title, const QString &artist
     if (!cover.isNull())
         showCover(cover);
     setCuePoints(cues, useStartCue, useEndCue);
-    const double s = cuePointPosition(m_cues, CueRole::Start, 0.0);
-    if (s > 0.0 && m_useStartCue && m_source && m_source->isFileOpen() && !m_source->isActive()
+    const double s = m_cuePoints.startCue();
+    if (s > 0.0 && m_cuePoints.usesStartCue() && m_source && m_source->isFileOpen()
+        && !m_source->isActive()
         && m_source->getPosition() <= 0.0 && m_durationSeconds > 0.0)
         seekAndShow(s);
 }
@@ -1221,79 +1130,62 @@ QString DeckWidget::deckName() const
 
 QList<CuePoint> DeckWidget::activeCuePoints() const
 {
-    QList<CuePoint> result;
-    for (const CuePoint &cue : m_cues) {
-        if (cue.role == CueRole::Start && !m_useStartCue)
-            continue;
-        if (cue.role == CueRole::End && !m_useEndCue)
-            continue;
-        result.append(cue);
-    }
-    return result;
+    return m_cuePoints.active();
 }
 
 void DeckWidget::setCuePoints(const QList<CuePoint> &cues, bool useStartCue, bool useEndCue)
 {
-    m_cues = cues;
-    m_useStartCue = useStartCue;
-    m_useEndCue = useEndCue;
-    const QList<CuePoint> active = activeCuePoints();
+    m_cuePoints.set(cues, useStartCue, useEndCue);
+    const QList<CuePoint> active = m_cuePoints.active();
     m_ui->overviewWaveform->setCuePoints(active);
     m_ui->zoomWaveform->setCuePoints(active);
     updateTimeLabels(currentPosition());
-    if (m_silenceAnalysisPending)
-        refreshAwaitingStartCue();
+    if (m_cuePoints.isSilenceWaitPending())
+        m_cuePoints.refreshAwaitingStartCue();
     updateTransportState();
 }
 
 void DeckWidget::applyDetectedCuePoints(
     const QList<CuePoint> &cues, bool useStartCue, bool useEndCue)
 {
-    const double oldStart = cuePointPosition(m_cues, CueRole::Start, 0.0);
-    const double oldEnd = effectiveEndCuePosition();
+    const double oldStart = m_cuePoints.startCue();
+    const double oldEnd = m_cuePoints.effectiveEnd(m_durationSeconds, currentPosition());
     const double p = currentPosition();
     const bool atStart
         = !m_source || (!m_source->isActive() && (p <= 0.0 || std::fabs(p - oldStart) < 0.01));
     setCuePoints(cues, useStartCue, useEndCue);
-    const double newEnd = cuePointPosition(m_cues, CueRole::End, m_durationSeconds);
-    if (p >= newEnd && newEnd > 0.0 && m_useEndCue && oldEnd > p) {
-        m_pendingEndSeconds = oldEnd;
+    const double newEnd = m_cuePoints.endCue(m_durationSeconds);
+    if (p >= newEnd && newEnd > 0.0 && m_cuePoints.usesEndCue() && oldEnd > p) {
+        m_cuePoints.keepEnd(oldEnd);
         updateTimeLabels(p);
     }
-    if (atStart && m_useStartCue) {
-        const double newStart = cuePointPosition(m_cues, CueRole::Start, 0.0);
+    if (atStart && m_cuePoints.usesStartCue()) {
+        const double newStart = m_cuePoints.startCue();
         if (m_source && m_source->isFileOpen() && m_durationSeconds > 0.0)
             seekAndShow(std::max(newStart, 0.0));
     }
 }
 
-void DeckWidget::refreshAwaitingStartCue()
-{
-    m_awaitingStartCue = isCuePointAutomatic(m_cues, CueRole::Start)
-        && cuePointNeedsDetection(m_cues, CueRole::Start, m_silenceThresholdDb);
-}
-
 void DeckWidget::setDetectedCuePosition(CueRole role, double seconds)
 {
-    setCuePointPosition(m_cues, role, seconds);
-    const QList<CuePoint> active = activeCuePoints();
+    m_cuePoints.setDetectedPosition(role, seconds);
+    const QList<CuePoint> active = m_cuePoints.active();
     m_ui->overviewWaveform->setCuePoints(active);
     m_ui->zoomWaveform->setCuePoints(active);
 }
 
 void DeckWidget::jumpToStartCueIfAhead()
 {
-    const double s = cuePointPosition(m_cues, CueRole::Start, 0.0);
-    if (s > 0.0 && m_useStartCue && s > currentPosition() && m_source && m_source->isFileOpen()
-        && m_durationSeconds > 0.0)
-        seekAndShow(s);
+    const std::optional<double> s = m_cuePoints.startCueAhead(currentPosition());
+    if (s && m_source && m_source->isFileOpen() && m_durationSeconds > 0.0)
+        seekAndShow(*s);
 }
 
 void DeckWidget::silenceStartDetectedSlot(double startEnd)
 {
-    if (!m_silenceAnalysisPending || !m_awaitingStartCue)
+    if (!m_cuePoints.isSilenceWaitPending() || !m_cuePoints.isAwaitingStartCue())
         return;
-    m_awaitingStartCue = false;
+    m_cuePoints.stopAwaitingStartCue();
     setDetectedCuePosition(CueRole::Start, startEnd);
     jumpToStartCueIfAhead();
     updateTimeLabels(currentPosition());
@@ -1303,28 +1195,26 @@ void DeckWidget::silenceStartDetectedSlot(double startEnd)
 
 void DeckWidget::silenceDetectedSlot(double startEnd, double endStart)
 {
-    if (!m_silenceAnalysisPending)
+    if (!m_cuePoints.isSilenceWaitPending())
         return;
-    const bool wasAwaiting = m_awaitingStartCue;
-    m_silenceAnalysisPending = false;
-    m_awaitingStartCue = false;
-    if (isCuePointAutomatic(m_cues, CueRole::Start))
+    const bool wasAwaiting = m_cuePoints.isAwaitingStartCue();
+    m_cuePoints.endSilenceWait();
+    if (m_cuePoints.isAutomatic(CueRole::Start))
         setDetectedCuePosition(CueRole::Start, startEnd);
-    if (isCuePointAutomatic(m_cues, CueRole::End))
+    if (m_cuePoints.isAutomatic(CueRole::End))
         setDetectedCuePosition(CueRole::End, endStart);
     if (wasAwaiting)
         jumpToStartCueIfAhead();
     updateTimeLabels(currentPosition());
     updateTransportState();
-    emit silenceCuesDetected(startEnd, endStart, m_silenceThresholdDb);
+    emit silenceCuesDetected(startEnd, endStart, m_cuePoints.silenceThresholdDb());
 }
 
 void DeckWidget::cancelSilenceWait()
 {
-    if (!m_silenceAnalysisPending)
+    if (!m_cuePoints.isSilenceWaitPending())
         return;
-    m_silenceAnalysisPending = false;
-    m_awaitingStartCue = false;
+    m_cuePoints.endSilenceWait();
     updateTransportState();
 }
 
@@ -1358,12 +1248,8 @@ void DeckWidget::waveformAnalysisFailedSlot(const QString &)
 
 void DeckWidget::updateNextCueInfo(double p)
 {
-    if (m_durationSeconds <= 0.0) {
-        m_ui->nextCueInfoLabel->clear();
-        return;
-    }
-    const QList<CuePoint> active = activeCuePoints();
-    const CuePoint *cue = nextCuePointAfter(active, p, 0.05);
+    const std::optional<CuePoint> cue
+        = m_durationSeconds > 0.0 ? m_cuePoints.nextAfter(p) : std::nullopt;
     if (!cue) {
         m_ui->nextCueInfoLabel->clear();
         return;
@@ -1377,24 +1263,11 @@ bool DeckWidget::previousCue()
 {
     if (!m_source || !m_source->isFileOpen())
         return false;
-    const bool repeated
-        = m_lastPrevCueTarget >= 0.0 && m_prevCueTimer.isValid() && m_prevCueTimer.elapsed() < 500;
-    const double reference = repeated ? m_lastPrevCueTarget : m_source->getPosition();
-    const QList<CuePoint> active = activeCuePoints();
-    const CuePoint *cue = previousCuePointBefore(active, reference, 0.05);
-    double target = 0.0;
-    if (cue) {
-        target = cue->positionSeconds;
-    } else if (repeated) {
-        target = m_lastPrevCueTarget;
-    } else {
-        m_lastPrevCueTarget = -1.0;
+    const std::optional<double> target = m_cuePoints.previousTarget(m_source->getPosition());
+    if (!target)
         return false;
-    }
-    m_lastPrevCueTarget = target;
-    m_prevCueTimer.start();
     if (m_durationSeconds > 0.0)
-        seekAndShow(target);
+        seekAndShow(*target);
     return true;
 }
 
@@ -1402,12 +1275,11 @@ bool DeckWidget::nextCue()
 {
     if (!m_source || !m_source->isFileOpen())
         return false;
-    const QList<CuePoint> active = activeCuePoints();
-    const CuePoint *cue = nextCuePointAfter(active, m_source->getPosition(), 0.05);
-    if (!cue)
+    const std::optional<double> target = m_cuePoints.nextTarget(m_source->getPosition());
+    if (!target)
         return false;
     if (m_durationSeconds > 0.0)
-        seekAndShow(cue->positionSeconds);
+        seekAndShow(*target);
     return true;
 }
 

@@ -2,9 +2,9 @@
 
 #include "library/CuePoint.h"
 #include "sources/APFileSourceNode.h"
+#include "widgets/DeckCuePoints.h"
 
 #include <QColor>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QList>
 #include <QPixmap>
@@ -152,13 +152,6 @@ public:
     static bool canAcceptDrop(const QMimeData *data);
     static QString streamUrlFromMimeData(const QMimeData *data);
 
-    // Whether an open started by any deck is still running on node. The owner
-    // of a replaced node defers its deletion with deleteNodeWhenIdle.
-    static bool isOpenInFlight(const APFileSourceNode *node);
-    // Runs deleter now, or on the GUI thread once the last open running on
-    // node has returned (its I/O is aborted first, so that is quick).
-    static void deleteNodeWhenIdle(APFileSourceNode *node, std::function<void()> deleter);
-
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     // ---- remote status reads ----
@@ -242,12 +235,9 @@ private:
     void dropPeaks();
     void showPosition(double position);
     void seekAndShow(double position);
-    double startPosition() const;
-    double effectiveEndCuePosition() const;
     double currentPosition() const;
     void setDetectedCuePosition(CueRole role, double seconds);
     void jumpToStartCueIfAhead();
-    void refreshAwaitingStartCue();
     void updateNextCueInfo(double position);
     void setDropHighlight(bool on);
     void cancelSilenceWait();
@@ -289,16 +279,8 @@ private:
     QList<float> m_maxPeaks;
     int m_peaksRevision = 0;
     float m_analysisProgress = -1.0f;
-    QList<CuePoint> m_cues;
-    bool m_silenceAnalysisPending = false;
-    double m_silenceThresholdDb = 0.0;
-    bool m_awaitingStartCue = false;
-    std::optional<double> m_pendingEndSeconds;
-    bool m_useStartCue = false;
-    bool m_useEndCue = false;
+    DeckCuePoints m_cuePoints;
     bool m_lastPlayState = false;
-    QElapsedTimer m_prevCueTimer;
-    double m_lastPrevCueTarget = -1.0;
     QString m_crossfadeSource;
     bool m_dropEnabled = true;
     QString m_libraryId;

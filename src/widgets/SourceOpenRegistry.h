@@ -6,7 +6,7 @@ class APFileSourceNode;
 
 // Which file source nodes a background stream open is still running on, and
 // the deletions their owners deferred until it returns, so that a node is
-// never deleted under an open. Used by the soundboard's opens; any thread (the
+// never deleted under an open. Used by the soundboard's and the decks' opens; any thread (the
 // pool task registers and unregisters, the GUI thread asks and defers);
 // process-wide, guarded by its own lock.
 class SourceOpenRegistry

@@ -546,9 +546,9 @@ private slots:
                 QVERIFY(source->isEnabled());
         }
         QCOMPARE(m_window->effectsWindow()->vst3RackNode(), chain.vst3Rack);
-        QCOMPARE(m_window->playerWindow()->deckNodes().deckASource, chain.deckASource);
+        QCOMPARE(m_window->playerWindow()->chainHandover()->deckNodes().deckASource, chain.deckASource);
         QCOMPARE(m_window->playerWindow()->previewSource(), chain.previewSource);
-        QCOMPARE(m_window->playerWindow()->isMonitorDeviceAvailable(), chain.monitor != nullptr);
+        QCOMPARE(m_window->playerWindow()->chainHandover()->isMonitorDeviceAvailable(), chain.monitor != nullptr);
         QCOMPARE(m_window->mixerWindow()->isChannelAvailable("INPUT1"), chain.input1 != nullptr);
         QCOMPARE(m_window->mixerWindow()->isChannelAvailable("MONITOR"), chain.monitor != nullptr);
         QCOMPARE(m_window->mixerWindow()->isCrossFaderAvailable(), chain.input1 && chain.input2);

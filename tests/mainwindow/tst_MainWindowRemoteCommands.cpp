@@ -19,6 +19,7 @@
 #include "audio/MonitorRouting.h"
 #include "mainwindow/MainWindowCommandTarget.h"
 #include "stations/StationTable.h"
+#include "player/PlayerRemoteBackend.h"
 #include "player/PlayerWindow.h"
 #include "remote/CommandRouter.h"
 #include "remote/NetworkCommandServer.h"
@@ -1194,7 +1195,7 @@ void TestMainWindowRemoteCommands::deckAndSoundboardCommands()
     PlayerWindow *player = window->playerWindow();
     QVERIFY(player->deckA() && player->deckB() && player->soundboard());
     const bool deckBWasOnAir = player->deckB()->isOnAir();
-    const bool padsWereOnAir = player->isSoundboardOnAir();
+    const bool padsWereOnAir = player->remoteBackend()->isSoundboardOnAir();
     for (QString &line : logged) {
         line.replace("<toggled B>", deckBWasOnAir ? "OFF" : "ON");
         line.replace("<toggled pads>", padsWereOnAir ? "OFF" : "ON");

@@ -11,9 +11,11 @@
 
 #include "foundation/AppLook.h"
 #include "library/LibraryManager.h"
+#include "player/DeckCrossfade.h"
 #include "remote/RemoteStatusJson.h"
 #include "mainwindow/MainWindow.h"
 #include "audio/DeviceSetup.h"
+#include "player/PlayerRemoteBackend.h"
 #include "player/PlayerWindow.h"
 #include "player/ShowFiles.h"
 #include "remote/CommandRouter.h"
@@ -206,14 +208,14 @@ void TestMainWindowShowCommands::showCrossfadeAndLibraryCommands_data()
         QList<int> rows;
         for (int i = 0; i < 120; ++i)
             rows << i % 3;
-        w->playerWindow()->addLibraryRowsToShow(rows);
+        w->playerWindow()->showList()->addLibraryRowsToShow(rows);
     };
     const Setup showOf3 = [](MainWindow *w) {
-        w->playerWindow()->addLibraryRowsToShow({ 0, 1, 2 });
+        w->playerWindow()->showList()->addLibraryRowsToShow({ 0, 1, 2 });
     };
     const auto crossfaderAt = [](int percent) {
         return Check([percent](MainWindow *w, const QString &) {
-            QCOMPARE(w->playerWindow()->crossfaderPercent(), percent);
+            QCOMPARE(w->playerWindow()->remoteBackend()->crossfaderPercent(), percent);
         });
     };
     const auto showIs = [](QList<int> uids) {
@@ -275,7 +277,7 @@ void TestMainWindowShowCommands::showCrossfadeAndLibraryCommands_data()
         << "TOGGLE PAUSE AFTER TRACK"
         << "" << none << "ERROR: NO SHOW PLAYING" << QStringList {}
         << Check([](MainWindow *w, const QString &) {
-               QVERIFY(!w->playerWindow()->isPauseAfterTrackArmed());
+               QVERIFY(!w->playerWindow()->showPlayback()->isPauseAfterTrackArmed());
            });
 
     QTest::newRow("crossfader 100")
@@ -285,10 +287,10 @@ void TestMainWindowShowCommands::showCrossfadeAndLibraryCommands_data()
         << crossfaderAt(100);
     QTest::newRow("crossfader 0 with blanks")
         << "SET CROSSFADER"
-        << " 0 " << Setup([](MainWindow *w) { w->playerWindow()->setCrossfaderPercent(60); })
+        << " 0 " << Setup([](MainWindow *w) { w->playerWindow()->remoteBackend()->setCrossfaderPercent(60); })
         << "OK" << QStringList { "Setting crossfader to 0% due to SET CROSSFADER command" }
         << crossfaderAt(0);
-    const Setup at30 = [](MainWindow *w) { w->playerWindow()->setCrossfaderPercent(30); };
+    const Setup at30 = [](MainWindow *w) { w->playerWindow()->remoteBackend()->setCrossfaderPercent(30); };
     QTest::newRow("crossfader 101")
         << "SET CROSSFADER"
         << "101" << at30 << "ERROR: VALUE OUT OF RANGE" << QStringList {} << crossfaderAt(30);
@@ -566,12 +568,12 @@ void TestMainWindowShowCommands::showPlaysAdvancesPausesAndStopsByCommand()
     QCOMPARE(enqueue("START SHOW", ""), QStringLiteral("OK"));
     QVERIFY(player->isShowPlaying());
     QCOMPARE(enqueue("TOGGLE PAUSE AFTER TRACK", ""), QStringLiteral("OK"));
-    QVERIFY(player->isPauseAfterTrackArmed());
+    QVERIFY(player->showPlayback()->isPauseAfterTrackArmed());
     QCOMPARE(enqueue("TOGGLE PAUSE AFTER TRACK", ""), QStringLiteral("OK"));
-    QVERIFY(!player->isPauseAfterTrackArmed());
-    const int row = player->currentShowRow();
+    QVERIFY(!player->showPlayback()->isPauseAfterTrackArmed());
+    const int row = player->showPlayback()->currentShowRow();
     QCOMPARE(enqueue("NEXT TRACK", ""), QStringLiteral("OK"));
-    QTRY_VERIFY(player->currentShowRow() != row || player->isCrossfading());
+    QTRY_VERIFY(player->showPlayback()->currentShowRow() != row || player->crossfade()->isCrossfading());
     QCOMPARE(enqueue("LOAD SHOW", ShowFiles::showFileId(m_dir->filePath("shows/x.orvixshow"))),
         QStringLiteral("ERROR: SHOW NOT FOUND"));
     QCOMPARE(enqueue("STOP SHOW", ""), QStringLiteral("OK"));
@@ -590,11 +592,11 @@ void TestMainWindowShowCommands::loadShowByItsIdentifier()
 {
     MainWindow *window = makeWindow();
     PlayerWindow *player = window->playerWindow();
-    player->addLibraryRowsToShow({ 3, 4 });
+    player->showList()->addLibraryRowsToShow({ 3, 4 });
     const QString path = m_dir->filePath("shows/Morning Show.orvixshow");
     QVERIFY(player->showFiles()->writeShowFile(path));
     const QString id = ShowFiles::showFileId(path);
-    player->addLibraryRowsToShow({ 0 });
+    player->showList()->addLibraryRowsToShow({ 0 });
     player->setShowModified(true);
 
     MessageCapture capture;

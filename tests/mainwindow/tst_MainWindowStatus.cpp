@@ -25,6 +25,7 @@
 #include "remote/StatusDocuments.h"
 #include "mainwindow/MainWindowCommandTarget.h"
 #include "stations/StationTable.h"
+#include "player/PlayerRemoteBackend.h"
 #include "player/PlayerWindow.h"
 #include "remote/CommandRouter.h"
 #include "remote/NetworkCommandServer.h"
@@ -263,7 +264,7 @@ void TestMainWindowStatus::statusDocumentsFollowTheState_data()
                m.input1Muted = true;
                m.masterGain = 2.25;
                m.crossFader = -40.5f;
-               w->playerWindow()->setCrossfaderPercent(25);
+               w->playerWindow()->remoteBackend()->setCrossfaderPercent(25);
            })
         << QStringList {
                "mixer.orvixLink.gain=-7.5",
@@ -306,7 +307,7 @@ void TestMainWindowStatus::statusDocumentsFollowTheState_data()
     QTest::newRow("sound board volume and LIVE")
         << Setup([](MainWindow *w, const QString &) {
                w->playerWindow()->soundboard()->setVolume(120);
-               w->playerWindow()->setSoundboardOnAir(true);
+               w->playerWindow()->remoteBackend()->setSoundboardOnAir(true);
            })
         << QStringList { R"(audioPlayer.soundboard={"live":true,"monitor":false,)"
                          R"("playingPadUid":0,"volume":120})" };
@@ -528,8 +529,8 @@ void TestMainWindowStatus::snapshotAddsWhatTheWebRemoteNeeds()
     store()->recordSettings.infoLabelType = SettingsManager::InfoLabelType(3);
     window->recording()->setRecordingStatus(2);
     PlayerWindow *player = window->playerWindow();
-    player->setShowEndAction(PlayerWindow::StopAndDisconnect);
-    player->setAutoCrossfadeMode(PlayerWindow::ManualOnly);
+    player->remoteBackend()->setShowEndAction(PlayerWindow::StopAndDisconnect);
+    player->remoteBackend()->setAutoCrossfadeMode(PlayerWindow::ManualOnly);
     window->commandTarget()->monitorButtonForChannel("INPUT2")->setEnabled(false);
 
     const QJsonObject snapshot = window->webRemote()->stateSnapshot();

@@ -176,7 +176,7 @@ private slots:
         args.instanceDirectory = args.instanceDirectoryRaw = m_dir->path();
         m_window = std::make_unique<MainWindow>(args);
         QVERIFY(m_window->audioChainNodes().deckACrossfadeGain);
-        QVERIFY(player()->isMonitorDeviceAvailable());
+        QVERIFY(player()->chainHandover()->isMonitorDeviceAvailable());
     }
 
     void cleanupTestCase()

@@ -12,6 +12,7 @@
 #include "library/LibraryManager.h"
 #include "mainwindow/MainWindow.h"
 #include "audio/DeviceSetup.h"
+#include "player/LibraryTrackLoader.h"
 #include "player/PlayerWindow.h"
 #include "settings/SettingsManager.h"
 #include "widgets/DeckWidget.h"
@@ -106,7 +107,7 @@ private slots:
         DeckWidget *a = w->deckA();
         const auto &chain = m_window->audioChainNodes();
         QVERIFY(!w->libraryRows().at(0).hasLoudness);
-        w->loadLibraryRowOntoDeck(a, 0);
+        w->trackLoader()->loadLibraryRowOntoDeck(a, 0);
         // Measured on loading; the gain follows the result.
         QTRY_VERIFY_WITH_TIMEOUT(w->libraryRows().at(0).hasLoudness, 30000);
         const LibraryRow &row = w->libraryRows().at(0);

@@ -9,6 +9,7 @@
 #include "library/LibraryManager.h"
 #include "mainwindow/MainWindow.h"
 #include "audio/DeviceSetup.h"
+#include "player/DeckCrossfade.h"
 #include "player/PlayerWindow.h"
 #include "settings/SettingsManager.h"
 #include "sources/APFileSourceNode.h"
@@ -148,7 +149,7 @@ private slots:
         player->crossfader()->autoCrossfadeComboBox()->setCurrentIndex(PlayerWindow::ShowOnly);
         player->crossfader()->crossfadeDurationSpinBox()->setValue(kFade);
         player->showListWidget()->showEndComboBox()->setCurrentIndex(PlayerWindow::StopShow);
-        player->addLibraryRowsToShow({ 0, 1 });
+        player->showList()->addLibraryRowsToShow({ 0, 1 });
 
         QByteArray samples;
         QObject tap;
@@ -160,9 +161,9 @@ private slots:
             });
         player->startShowPlayback();
         QVERIFY(player->isShowPlaying());
-        QTRY_VERIFY_WITH_TIMEOUT(player->isCrossfading(), 8000);
-        QTRY_VERIFY_WITH_TIMEOUT(!player->isCrossfading(), 8000);
-        QCOMPARE(player->showCurrentDeck(), player->deckB());
+        QTRY_VERIFY_WITH_TIMEOUT(player->crossfade()->isCrossfading(), 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(!player->crossfade()->isCrossfading(), 8000);
+        QCOMPARE(player->showPlayback()->showCurrentDeck(), player->deckB());
         QTest::qWait(400);
         disconnect(chain.playerSignalSink, nullptr, &tap, nullptr);
 

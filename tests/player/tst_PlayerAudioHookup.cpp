@@ -4,6 +4,7 @@
 #include "WorkerThread.h"
 #include "audio/APGainNode.h"
 #include "library/ImportWorker.h"
+#include "player/DeckCrossfade.h"
 #include "player/PlayerWindow.h"
 #include "settings/SettingsManager.h"
 #include "sources/APFileSourceNode.h"
@@ -84,7 +85,7 @@ private slots:
         w.deckB()->setOnAir(bOnAir);
         w.attachDeckNodes(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &a, &b, nullptr,
             nullptr);
-        w.applyCrossfadeGains(position);
+        w.crossfade()->applyCrossfadeGains(position);
         QCOMPARE(a.linearGain(), gainA);
         QCOMPARE(b.linearGain(), gainB);
         if (position == 1.0 && aOnAir)
@@ -129,7 +130,7 @@ private slots:
         w.setSoundboardCue(true);
         QCOMPARE(w.activeCueCount(), 2);
         w.setMonitorDeviceAvailable(false);
-        QVERIFY(!w.isMonitorDeviceAvailable());
+        QVERIFY(!w.chainHandover()->isMonitorDeviceAvailable());
         for (QPushButton *cue :
             { w.deckA()->findChild<QPushButton *>(QStringLiteral("cueButton")),
                 w.deckB()->findChild<QPushButton *>(QStringLiteral("cueButton")),
@@ -177,9 +178,9 @@ private slots:
         APFileSourceNode preview(48000, 2, 0.05f);
         APGainNode previewGain;
         w.setPreviewNodes(&preview, &previewGain);
-        QVERIFY(w.isPreviewCueActive());
+        QVERIFY(w.crossfade()->isPreviewCueActive());
         w.setPreviewNodes(nullptr, nullptr);
-        QVERIFY(!w.isPreviewCueActive());
+        QVERIFY(!w.crossfade()->isPreviewCueActive());
         QCOMPARE(previewCues.count(), 1);
         QVERIFY(!w.isAnyCueActive());
     }
@@ -212,7 +213,7 @@ private slots:
         QVERIFY(!w.deckA()->isPlaying());
         QVERIFY(!oldA.isFileOpen()); // the old source closed before it goes
         QCOMPARE(w.deckA()->fileSourceNode(), nullptr);
-        QCOMPARE(w.deckNodes().deckACrossfadeGain, nullptr);
+        QCOMPARE(w.chainHandover()->deckNodes().deckACrossfadeGain, nullptr);
 
         w.attachDeckNodes(&newA, nullptr, nullptr, nullptr, nullptr, nullptr, &fadeA, &fadeB,
             nullptr, nullptr);

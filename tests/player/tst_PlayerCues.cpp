@@ -5,6 +5,7 @@
 #include "library/CueScanQueue.h"
 #include "library/ImportWorker.h"
 #include "player/CueDetectionRun.h"
+#include "player/LibraryTrackLoader.h"
 #include "player/PlayerWindow.h"
 #include "settings/SettingsManager.h"
 #include "sources/APFileSourceNode.h"
@@ -144,8 +145,8 @@ private slots:
         w.attachDeckNodes(&sourceA, nullptr, &sourceB, nullptr, nullptr, nullptr, nullptr, nullptr,
             nullptr, nullptr);
         w.applyPlayerSettings();
-        w.loadLibraryRowOntoDeck(w.deckA(), 0);
-        w.loadLibraryRowOntoDeck(w.deckB(), 0);
+        w.trackLoader()->loadLibraryRowOntoDeck(w.deckA(), 0);
+        w.trackLoader()->loadLibraryRowOntoDeck(w.deckB(), 0);
         QCOMPARE(deckCue(w.deckB(), CueRole::Start), 0.2);
 
         m_settings->playerSettings.silenceThresholdDb = -40.0;
@@ -227,7 +228,7 @@ private slots:
             nullptr, nullptr);
         w.applyPlayerSettings();
         QSignalSpy flag(&w, &PlayerWindow::loadedTracksCueStateChanged);
-        w.loadLibraryRowOntoDeck(w.deckA(), 0);
+        w.trackLoader()->loadLibraryRowOntoDeck(w.deckA(), 0);
         QVERIFY(!w.loadedTracksNeedCueUpdate());
         QCOMPARE(flag.count(), 0);
         m_settings->playerSettings.silenceThresholdDb = -45.0;
@@ -262,8 +263,8 @@ private slots:
         w.attachDeckNodes(&sourceA, nullptr, &sourceB, nullptr, nullptr, nullptr, nullptr, nullptr,
             nullptr, nullptr);
         w.applyPlayerSettings();
-        w.loadLibraryRowOntoDeck(w.deckA(), 0);
-        w.loadLibraryRowOntoDeck(w.deckB(), 0);
+        w.trackLoader()->loadLibraryRowOntoDeck(w.deckA(), 0);
+        w.trackLoader()->loadLibraryRowOntoDeck(w.deckB(), 0);
         rig.lib->close();
         const QStringList before = storedCues(rig, uids.at(0));
         // The deck's early Start moves the automatic cue in the list only.
@@ -311,8 +312,8 @@ private slots:
         w.attachDeckNodes(&sourceA, nullptr, &sourceB, nullptr, nullptr, nullptr, nullptr, nullptr,
             nullptr, nullptr);
         w.applyPlayerSettings();
-        w.loadLibraryRowOntoDeck(w.deckA(), 0);
-        w.loadLibraryRowOntoDeck(w.deckB(), 1);
+        w.trackLoader()->loadLibraryRowOntoDeck(w.deckA(), 0);
+        w.trackLoader()->loadLibraryRowOntoDeck(w.deckB(), 1);
         QSignalSpy flag(&w, &PlayerWindow::loadedTracksCueStateChanged);
         QSignalSpy finished(w.cueScanner(), &CueScanQueue::finished);
         m_settings->playerSettings.silenceThresholdDb = -45.0;
@@ -359,10 +360,10 @@ private slots:
         w.applyPlayerSettings();
         QCOMPARE(w.libraryTrackCount(), 3);
         QVERIFY(!w.isPadCueScanningActive());
-        w.loadLibraryRowToPad(0, 0, 0);
-        w.loadLibraryRowToPad(0, 1, 1);
-        w.loadLibraryRowToPad(1, 0, 2); // the stream entry
-        w.loadLibraryRowToPad(2, 5, 0); // the first track again
+        w.trackLoader()->loadLibraryRowToPad(0, 0, 0);
+        w.trackLoader()->loadLibraryRowToPad(0, 1, 1);
+        w.trackLoader()->loadLibraryRowToPad(1, 0, 2); // the stream entry
+        w.trackLoader()->loadLibraryRowToPad(2, 5, 0); // the first track again
         QVERIFY(!w.cueScanner()->contains(uids.at(0)));
         QSignalSpy flag(&w, &PlayerWindow::loadedTracksCueStateChanged);
         SoundboardWidget *board = w.soundboard();
@@ -399,14 +400,14 @@ private slots:
         w.applyPlayerSettings();
         QVERIFY(w.isPadCueScanningActive());
         QSignalSpy finished(w.cueScanner(), &CueScanQueue::finished);
-        w.loadLibraryRowToPad(3, 15, 0);
+        w.trackLoader()->loadLibraryRowToPad(3, 15, 0);
         QVERIFY(w.cueScanner()->contains(uids.at(0)));
         QVERIFY(w.soundboard()->pad(3, 15)->isAnalysing());
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
         QVERIFY(!w.soundboard()->pad(3, 15)->isAnalysing());
         const auto reference = SoundFixtures::silenceDetect(m_padded, -50.0);
         QVERIFY(reference);
-        w.onPadTriggered(uids.at(0));
+        w.trackLoader()->onPadTriggered(uids.at(0));
         QVERIFY(std::abs(w.soundboard()->playbackRangeEnd() - reference->soundEnd) <= 0.02);
         QCOMPARE(w.soundboard()->playbackRangeStart(), 0.0);
     }

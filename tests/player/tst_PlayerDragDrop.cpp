@@ -4,6 +4,7 @@
 #include "TestGuard.h"
 #include "WorkerThread.h"
 #include "library/ImportWorker.h"
+#include "player/LibraryTrackLoader.h"
 #include "player/PlayerDragPayload.h"
 #include "player/PlayerWindow.h"
 #include "player/LibraryDragDrop.h"
@@ -138,11 +139,11 @@ private:
     {
         QElapsedTimer timer;
         timer.start();
-        while (w.isImportRunning() && timer.elapsed() < 30000)
+        while (w.fileAdder()->isImportRunning() && timer.elapsed() < 30000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         for (int i = 0; i < 5; ++i)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        return !w.isImportRunning();
+        return !w.fileAdder()->isImportRunning();
     }
     // A shown window over the library and a Show List of the given library rows.
     void open(PlayerWindow &w, const QList<int> &showRows = {}, bool showListOnly = false)
@@ -155,12 +156,12 @@ private:
         w.resize(1200, 1400);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.replaceShowEntries({});
+        w.showList()->replaceShowEntries({});
         for (int row : showRows)
-            w.m_showEntries.append(
+            w.showList()->entries().append(
                 { w.libraryRows().at(row).uid, w.libraryRows().at(row).sourceHash,
-                    w.m_nextShowEntryId++ });
-        w.rebuildShowTable();
+                    w.showList()->takeEntryId() });
+        w.showList()->rebuildShowTable();
         QCoreApplication::processEvents();
     }
 
@@ -298,7 +299,7 @@ private slots:
         QCOMPARE(DragDropFormats::origin(entry.get()).uids, QList<int> { w.libraryRows().at(3).uid });
         QVERIFY(!w.dragDrop()->createShowListDragData(1));
         // An entry whose track left the library carries no row for decks and pads.
-        w.m_showEntries.append({ 99999, QString(), w.m_nextShowEntryId++ });
+        w.showList()->entries().append({ 99999, QString(), w.showList()->takeEntryId() });
         std::unique_ptr<QMimeData> lost(w.dragDrop()->createShowListDragData(1));
         QVERIFY(lost->hasFormat(DragDropFormats::ShowListRowMimeType));
         QVERIFY(!lost->hasFormat(DragDropFormats::LibraryRowMimeType));
@@ -368,8 +369,8 @@ private slots:
         QCOMPARE(idsOf(w.showEntries()), moved);
 
         // An entry whose track has left the library still moves.
-        w.m_showEntries[0].uid = 99999;
-        w.rebuildShowTable();
+        w.showList()->entries()[0].uid = 99999;
+        w.showList()->rebuildShowTable();
         QVERIFY(drop(&w, viewport, belowLast(table), moveData(0)));
         QCOMPARE(w.showEntries().last().uid, 99999);
     }
@@ -446,15 +447,15 @@ private slots:
             nullptr, nullptr);
         open(w, { 2 });
         QVERIFY(drop(&w, w.deckA(), QPoint(10, 10), w.dragDrop()->createLibraryDragData({ 4 })));
-        QCOMPARE(w.deckLoadedUid(w.deckA()), m_uids.at(4));
+        QCOMPARE(w.trackLoader()->deckLoadedUid(w.deckA()), m_uids.at(4));
         // A Show List entry onto deck B.
         QVERIFY(drop(&w, w.deckB(), QPoint(10, 10), w.dragDrop()->createShowListDragData(0)));
-        QCOMPARE(w.deckLoadedUid(w.deckB()), m_uids.at(2));
+        QCOMPARE(w.trackLoader()->deckLoadedUid(w.deckB()), m_uids.at(2));
         // Several rows onto a deck: refused with the warning.
         ModalAnswerer answers;
         QVERIFY(!drop(&w, w.deckA(), QPoint(10, 10), w.dragDrop()->createLibraryDragData({ 0, 1 })));
         QCOMPARE(answers.titles, QStringList { QStringLiteral("Cannot Load Multiple Tracks") });
-        QCOMPARE(w.deckLoadedUid(w.deckA()), m_uids.at(4));
+        QCOMPARE(w.trackLoader()->deckLoadedUid(w.deckA()), m_uids.at(4));
         // A pad.
         auto *pad = w.soundboard()->findChildren<SoundboardButton *>().value(5);
         QVERIFY(pad);
@@ -486,7 +487,7 @@ private slots:
         {
             PlayerWindow w;
             open(w);
-            w.setStorageQuery([](const QString &) { return qint64(1) << 40; });
+            w.fileAdder()->setStorageQuery([](const QString &) { return qint64(1) << 40; });
             QVERIFY(drop(&w, libraryTable(w)->viewport(), QPoint(10, 10), filesData({ folder })));
             QCOMPARE(rig.value(QStringLiteral("SELECT COUNT(*) FROM library_folders;")),
                 QStringLiteral("0"));
@@ -503,7 +504,7 @@ private slots:
             QVERIFY(drop(&w, libraryTable(w)->viewport(), QPoint(10, 10), filesData({ folder, text })));
             QCOMPARE(rig.lines(QStringLiteral("SELECT path FROM library_folders;")),
                 QStringList { folder });
-            QVERIFY(!w.isImportRunning());
+            QVERIFY(!w.fileAdder()->isImportRunning());
             QCoreApplication::processEvents();
             QVERIFY(waitForImport(w));
             QCOMPARE(rig.value(QStringLiteral("SELECT rel_path FROM tracks;")),
@@ -513,7 +514,7 @@ private slots:
             QVERIFY(!drop(&w, libraryTable(w)->viewport(), QPoint(10, 10), filesData({ text })));
             QVERIFY(!drop(&w, &w, QPoint(5, 5), filesData({ text })));
             QCoreApplication::processEvents();
-            QVERIFY(!w.isImportRunning());
+            QVERIFY(!w.fileAdder()->isImportRunning());
             // A file dropped on the window itself is added.
             QVERIFY(drop(&w, &w, QPoint(5, 5), filesData({ m_tones.at(1) })));
             QCoreApplication::processEvents();

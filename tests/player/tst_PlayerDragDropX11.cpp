@@ -6,6 +6,7 @@
 #include "WorkerThread.h"
 #include "XvfbServer.h"
 #include "library/ImportWorker.h"
+#include "player/LibraryTrackLoader.h"
 #include "player/PlayerWindow.h"
 #include "settings/SettingsManager.h"
 #include "sources/APFileSourceNode.h"
@@ -117,7 +118,7 @@ private slots:
         w.resize(1800, 1040);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.addLibraryRowsToShow({ 0, 1, 2 });
+        w.showList()->addLibraryRowsToShow({ 0, 1, 2 });
         QTest::qWait(300);
         QTableWidget *library = w.libraryWidget()->libraryTable();
         QTableWidget *show = w.showListWidget()->showTable();
@@ -133,7 +134,7 @@ private slots:
         // A library row onto deck A.
         const QPoint deckA = w.deckA()->mapToGlobal(w.deckA()->rect().center());
         QVERIFY(xdotool(dragFromTo(inRow(library, 2, false), deckA)));
-        QTRY_COMPARE(w.deckLoadedUid(w.deckA()), lib[2]);
+        QTRY_COMPARE(w.trackLoader()->deckLoadedUid(w.deckA()), lib[2]);
         // Two selected rows onto deck B: refused with the warning.
         ModalAnswerer answers;
         library->clearSelection();
@@ -144,7 +145,7 @@ private slots:
         const QPoint deckB = w.deckB()->mapToGlobal(w.deckB()->rect().center());
         QVERIFY(xdotool(dragFromTo(inRow(library, 1, false), deckB)));
         QTRY_COMPARE(answers.titles, QStringList { QStringLiteral("Cannot Load Multiple Tracks") });
-        QCOMPARE(w.deckLoadedUid(w.deckB()), 0);
+        QCOMPARE(w.trackLoader()->deckLoadedUid(w.deckB()), 0);
 
         w.deckA()->stop();
         w.attachDeckNodes(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,

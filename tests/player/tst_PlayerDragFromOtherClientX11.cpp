@@ -3,6 +3,7 @@
 #include "TestGuard.h"
 #include "XdoTool.h"
 #include "XvfbServer.h"
+#include "player/LibraryTrackLoader.h"
 #include "player/PlayerWindow.h"
 #include "sources/APFileSourceNode.h"
 #include "settings/SettingsManager.h"
@@ -127,14 +128,14 @@ class TestPlayerDragFromOtherClientX11 : public QObject
     {
         QElapsedTimer timer;
         timer.start();
-        while ((w.libraryTrackCount() != rows || w.isImportRunning()) && timer.elapsed() < 30000)
+        while ((w.libraryTrackCount() != rows || w.fileAdder()->isImportRunning()) && timer.elapsed() < 30000)
             QTest::qWait(20);
-        return w.libraryTrackCount() == rows && !w.isImportRunning();
+        return w.libraryTrackCount() == rows && !w.fileAdder()->isImportRunning();
     }
     static void open(PlayerWindow &w)
     {
         w.applyPlayerSettings();
-        w.setStorageQuery([](const QString &) { return qint64(1) << 40; });
+        w.fileAdder()->setStorageQuery([](const QString &) { return qint64(1) << 40; });
         w.move(0, 0);
         w.resize(1500, 1000);
         w.show();
@@ -260,7 +261,7 @@ private slots:
         QCOMPARE(m_recorder.targets, QList<QObject *> { table->viewport() });
         QCOMPARE(m_recorder.uriList.trimmed(), QUrl::fromLocalFile(m_notes).toEncoded());
         QTest::qWait(100);
-        QVERIFY(!w.isImportRunning());
+        QVERIFY(!w.fileAdder()->isImportRunning());
         QCOMPARE(rig.value(QStringLiteral("SELECT COUNT(*) FROM tracks;")), QStringLiteral("0"));
     }
 
@@ -290,7 +291,7 @@ private slots:
         const int uid = rig.value(QStringLiteral("SELECT uid FROM tracks WHERE source_path = '%1';")
                                       .arg(m_tone)).toInt();
         QVERIFY(uid > 0);
-        QTRY_COMPARE(w.deckLoadedUid(w.deckA()), uid);
+        QTRY_COMPARE(w.trackLoader()->deckLoadedUid(w.deckA()), uid);
 
         QCOMPARE(dragFromSource(source, centreOf(pad)), 1);
         QCOMPARE(m_recorder.targets, QList<QObject *> { pad });

@@ -4,6 +4,7 @@
 #include "ModalAnswerer.h"
 #include "TestGuard.h"
 #include "library/ImportWorker.h"
+#include "player/LibraryTrackLoader.h"
 #include "player/PlayerWindow.h"
 #include "player/FileAdder.h"
 #include "settings/SettingsManager.h"
@@ -71,13 +72,13 @@ class TestPlayerImport : public QObject
         timer.start();
         while (timer.elapsed() < ms) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            if (!w.isImportRunning())
+            if (!w.fileAdder()->isImportRunning())
                 break;
         }
         // The reports are posted after the end.
         for (int i = 0; i < 5; ++i)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        return !w.isImportRunning();
+        return !w.fileAdder()->isImportRunning();
     }
     static QString status(PlayerWindow &w) { return w.statusBar()->currentMessage(); }
     static bool wasShown(const QSignalSpy &shown, const QString &text)
@@ -144,10 +145,10 @@ private slots:
         ModalAnswerer answers;
         // A consolidation is running: only the copying message.
         w.m_consolidateThread = new QThread;
-        w.importFiles({ tone(0) });
+        w.fileAdder()->importFiles({ tone(0) });
         delete w.m_consolidateThread;
         w.m_consolidateThread = nullptr;
-        QVERIFY(!w.isImportRunning());
+        QVERIFY(!w.fileAdder()->isImportRunning());
         QCOMPARE(answers.titles, QStringList { QStringLiteral("Adding Files") });
         QCOMPARE(answers.texts.value(0),
             QStringLiteral("Tracks are being copied into the library. Please wait for that to "
@@ -158,10 +159,10 @@ private slots:
         m_settings->playerSettings.libraryImportMode = 1;
         FifoFeeder pipe(m_dir.filePath(QStringLiteral("held.wav")));
         QVERIFY(pipe.isValid());
-        w.importFiles({ pipe.path() });
-        QVERIFY(w.isImportRunning());
-        QVERIFY(w.importProgressDialog() && w.importProgressDialog()->isVisible());
-        w.importFiles({ tone(1) });
+        w.fileAdder()->importFiles({ pipe.path() });
+        QVERIFY(w.fileAdder()->isImportRunning());
+        QVERIFY(w.fileAdder()->importProgressDialog() && w.fileAdder()->importProgressDialog()->isVisible());
+        w.fileAdder()->importFiles({ tone(1) });
         QCOMPARE(answers.texts.value(1),
             QStringLiteral("Files are already being added. Please wait for that to finish (or "
                            "cancel it) before adding more."));
@@ -180,8 +181,8 @@ private slots:
         rig.lib->setDbFolder(blocker + QStringLiteral("/db"));
         PlayerWindow w;
         ModalAnswerer answers;
-        w.importFiles({ tone(0) });
-        QVERIFY(!w.isImportRunning());
+        w.fileAdder()->importFiles({ tone(0) });
+        QVERIFY(!w.fileAdder()->isImportRunning());
         QCOMPARE(answers.texts, QStringList { QStringLiteral("Failed to open the audio library.") });
     }
 
@@ -194,8 +195,8 @@ private slots:
         m_settings->playerSettings.libraryImportMode = 0;
         PlayerWindow w;
         w.applyPlayerSettings();
-        w.setStorageQuery([](const QString &) { return qint64(1) << 40; });
-        w.importFiles({ tone(0), tone(1), tone(2) });
+        w.fileAdder()->setStorageQuery([](const QString &) { return qint64(1) << 40; });
+        w.fileAdder()->importFiles({ tone(0), tone(1), tone(2) });
         QVERIFY(waitForImport(w));
         QCOMPARE(status(w), QStringLiteral("3 track(s) added, copied into the library."));
         QCOMPARE(w.libraryTrackCount(), 3);
@@ -210,11 +211,11 @@ private slots:
                 line.section(QLatin1Char('|'), 1, 1));
         QVERIFY(QFileInfo::exists(storeFiles.first()));
         w.statusBar()->clearMessage();
-        w.importFiles(storeFiles);
-        QVERIFY(!w.isImportRunning());
+        w.fileAdder()->importFiles(storeFiles);
+        QVERIFY(!w.fileAdder()->isImportRunning());
         QVERIFY(status(w).isEmpty());
 
-        w.importFiles({ tone(0), tone(1), tone(2) });
+        w.fileAdder()->importFiles({ tone(0), tone(1), tone(2) });
         QVERIFY(waitForImport(w));
         QCOMPARE(status(w), QStringLiteral("No new tracks added. 3 duplicate(s) skipped."));
         QCOMPARE(rig.value(QStringLiteral("SELECT COUNT(*) FROM tracks;")), QStringLiteral("3"));
@@ -246,8 +247,8 @@ private slots:
         QVERIFY(QDir().mkpath(QFileInfo(inStore).absolutePath()));
         QVERIFY(QFile::copy(tone(3), inStore));
         w.statusBar()->clearMessage();
-        w.importFiles({ inStore });
-        QVERIFY(!w.isImportRunning());
+        w.fileAdder()->importFiles({ inStore });
+        QVERIFY(!w.fileAdder()->isImportRunning());
         QVERIFY(status(w).isEmpty());
         QCOMPARE(rig.value(QStringLiteral("SELECT COUNT(*) FROM tracks;")), QStringLiteral("3"));
     }
@@ -267,7 +268,7 @@ private slots:
         // One that is gone before the worker reaches it.
         files << m_dir.filePath(QStringLiteral("broken/removed.mp3"));
         ModalAnswerer answers;
-        w.importFiles(files);
+        w.fileAdder()->importFiles(files);
         QVERIFY(waitForImport(w));
         QTRY_COMPARE(answers.texts.size(), 1);
         // No summary: nothing was added; only the failure.
@@ -292,9 +293,9 @@ private slots:
         m_settings->playerSettings.libraryImportMode = 0;
         PlayerWindow w;
         w.applyPlayerSettings();
-        w.setStorageQuery([](const QString &) { return qint64(-1); });
+        w.fileAdder()->setStorageQuery([](const QString &) { return qint64(-1); });
         ModalAnswerer answers;
-        w.importFiles({ tone(0) });
+        w.fileAdder()->importFiles({ tone(0) });
         QVERIFY(waitForImport(w));
         QTRY_COMPARE(answers.texts.size(), 1);
         QCOMPARE(answers.texts.first(),
@@ -327,7 +328,7 @@ private slots:
         PlayerWindow w;
         w.applyPlayerSettings();
         qint64 free = qint64(1) << 50;
-        w.setStorageQuery([&free](const QString &) { return free; });
+        w.fileAdder()->setStorageQuery([&free](const QString &) { return free; });
         // 5 GiB without the disk space: a sparse file.
         const QString big = m_dir.filePath(QStringLiteral("big/five gib.wav"));
         QVERIFY(QDir().mkpath(QFileInfo(big).absolutePath()));
@@ -338,14 +339,14 @@ private slots:
         }
         ModalAnswerer answers({ QStringLiteral("Cancel") });
         Completion done;
-        w.importFiles({ big }, done.callback());
+        w.fileAdder()->importFiles({ big }, done.callback());
         QTRY_COMPARE(answers.texts.size(), 1);
         QCOMPARE(answers.titles.first(), QStringLiteral("Copy Files into Library"));
         QVERIFY(answers.texts.first().startsWith(QStringLiteral("This will copy about 5")));
         QVERIFY(answers.texts.first().contains(QLatin1String("GiB into the library folder.")));
         QVERIFY(answers.informativeTexts.first().endsWith(
             QStringLiteral("\n\nThis message is only shown once.")));
-        QVERIFY(!w.isImportRunning());
+        QVERIFY(!w.fileAdder()->isImportRunning());
         QVERIFY(!done.called);
         // Set before the answer, and stored.
         QVERIFY(m_settings->playerSettings.largeCopyNoticeShown);
@@ -356,18 +357,18 @@ private slots:
         // Short of space: each time, and again after "Copy Files".
         free = 100;
         answers.setAnswers({ QStringLiteral("Copy Files"), QStringLiteral("Cancel") });
-        w.importFiles({ tone(0) }, done.callback());
+        w.fileAdder()->importFiles({ tone(0) }, done.callback());
         QTRY_COMPARE(answers.texts.size(), 3);
         QCOMPARE(answers.texts.at(1), answers.texts.at(2));
         QVERIFY(answers.texts.at(1).contains(QStringLiteral("\nOnly 100 bytes of free space is "
                                                             "available there.")));
         QVERIFY(!answers.informativeTexts.at(1).contains(QLatin1String("only shown once")));
-        QVERIFY(!w.isImportRunning());
+        QVERIFY(!w.fileAdder()->isImportRunning());
         QVERIFY(!done.called);
         // With space again the same list starts at once.
         free = qint64(1) << 40;
-        w.importFiles({ tone(0) }, done.callback());
-        QVERIFY(w.isImportRunning());
+        w.fileAdder()->importFiles({ tone(0) }, done.callback());
+        QVERIFY(w.fileAdder()->isImportRunning());
         QVERIFY(waitForImport(w));
         QVERIFY(done.called);
         QCOMPARE(answers.texts.size(), 3);
@@ -385,8 +386,8 @@ private slots:
         FifoFeeder pipe(m_dir.filePath(QStringLiteral("label.wav")));
         // The held file fails in the end; its report is answered.
         ModalAnswerer answers;
-        w.importFiles({ pipe.path() });
-        QProgressDialog *dialog = w.importProgressDialog();
+        w.fileAdder()->importFiles({ pipe.path() });
+        QProgressDialog *dialog = w.fileAdder()->importProgressDialog();
         QVERIFY(dialog);
         QCOMPARE(dialog->width(), 560);
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Adding Files"));
@@ -418,15 +419,15 @@ private slots:
         w.applyPlayerSettings();
         FifoFeeder pipe(m_dir.filePath(QStringLiteral("cancel.wav")));
         Completion done;
-        w.importFiles({ pipe.path(), tone(0), tone(1) }, done.callback());
+        w.fileAdder()->importFiles({ pipe.path(), tone(0), tone(1) }, done.callback());
         QVERIFY(pipe.waitForReaders(1, 10000));
-        QProgressDialog *dialog = w.importProgressDialog();
+        QProgressDialog *dialog = w.fileAdder()->importProgressDialog();
         emit dialog->canceled();
         for (int i = 0; i < 10; ++i)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         // Still up while the worker is held.
         QVERIFY(dialog->isVisible());
-        QVERIFY(w.isImportRunning());
+        QVERIFY(w.fileAdder()->isImportRunning());
         QVERIFY(!done.called);
         pipe.close();
         QVERIFY(waitForImport(w));
@@ -443,15 +444,15 @@ private slots:
         PlayerWindow w;
         w.applyPlayerSettings();
         // Switched before the worker's end can be delivered.
-        w.importFiles({ tone(0) });
-        QProgressDialog *dialog = w.importProgressDialog();
+        w.fileAdder()->importFiles({ tone(0) });
+        QProgressDialog *dialog = w.fileAdder()->importProgressDialog();
         QVERIFY(dialog && dialog->isVisible());
         QTemporaryDir other;
         rig.lib->close();
         rig.lib->setDbFolder(other.path());
         rig.lib->setTrackStorePath(other.path());
         w.onLibraryPathChangedSlot();
-        QVERIFY(!w.isImportRunning());
+        QVERIFY(!w.fileAdder()->isImportRunning());
         QVERIFY(!dialog->isVisible());
     }
 
@@ -467,7 +468,7 @@ private slots:
         w.attachDeckNodes(&nodeA, nullptr, &nodeB, nullptr, nullptr, nullptr, nullptr, nullptr,
             nullptr, nullptr);
         w.applyPlayerSettings();
-        w.importFiles({ tone(0), tone(1) });
+        w.fileAdder()->importFiles({ tone(0), tone(1) });
         QVERIFY(waitForImport(w));
         const int uid = rig.value(QStringLiteral("SELECT uid FROM tracks WHERE source_path = '%1';")
                                       .arg(tone(1)))
@@ -482,7 +483,7 @@ private slots:
         // Dropped on a deck: the existing row is loaded there.
         emit w.deckB()->audioFileDropped(tone(1));
         QVERIFY(waitForImport(w));
-        QTRY_COMPARE(w.deckLoadedUid(w.deckB()), uid);
+        QTRY_COMPARE(w.trackLoader()->deckLoadedUid(w.deckB()), uid);
         // Dropped on a pad.
         emit w.soundboard()->padAudioFileDropped(1, 2, tone(0));
         QVERIFY(waitForImport(w));
@@ -567,7 +568,7 @@ private slots:
         const qsizetype boxes = answers.texts.size();
         w.fileAdder()->importM3UAction_triggered();
         QCOMPARE(answers.texts.size(), boxes);
-        QVERIFY(!w.isImportRunning());
+        QVERIFY(!w.fileAdder()->isImportRunning());
     }
 
     void playlistsBuildAndExtendTheShow()
@@ -578,7 +579,7 @@ private slots:
         PlayerWindow w;
         w.applyPlayerSettings();
         // tone 1 is in the library already.
-        w.importFiles({ tone(1) });
+        w.fileAdder()->importFiles({ tone(1) });
         QVERIFY(waitForImport(w));
         const QString lists = m_dir.filePath(QStringLiteral("showlists"));
         const QString list = lists + QStringLiteral("/Friday Night.m3u");
@@ -591,9 +592,9 @@ private slots:
         // The metadata scan of the new track may report after the playlist.
         QSignalSpy shown(w.statusBar(), &QStatusBar::messageChanged);
         // An unsaved show is asked about first.
-        w.addLibraryRowsToShow({ 0 });
+        w.showList()->addLibraryRowsToShow({ 0 });
         QVERIFY(w.isShowModified());
-        w.newShowFromM3UAction_triggered();
+        w.fileAdder()->importPlaylistIntoShow(true);
         QCOMPARE(answers.titles.value(0), QStringLiteral("Unsaved Show Changes"));
         QVERIFY(waitForImport(w));
         const int two = rig.value(QStringLiteral("SELECT uid FROM tracks WHERE source_path = '%1';")
@@ -612,7 +613,7 @@ private slots:
         QVERIFY(wasShown(shown, QStringLiteral("New show from playlist: 4 track(s).")));
 
         // Appending keeps what is there.
-        w.addM3UToShowAction_triggered();
+        w.fileAdder()->importPlaylistIntoShow(false);
         QVERIFY(waitForImport(w));
         QCOMPARE(w.showEntries().size(), 8);
         QCOMPARE(w.showEntries().at(5).uid, one);

@@ -7,6 +7,7 @@
 #include "library/ImportWorker.h"
 #include "player/LibraryMaintenance.h"
 #include "player/LibraryTableController.h"
+#include "player/LibraryTrackLoader.h"
 #include "player/PlayerWindow.h"
 #include "settings/SettingsManager.h"
 #include "sources/APFileSourceNode.h"
@@ -103,10 +104,10 @@ class TestPlayerLibrary : public QObject
     static QList<LibraryRow> &rows(PlayerWindow &w) { return w.m_libraryRows; }
     static void setShow(PlayerWindow &w, const QList<int> &uids, int current, int next)
     {
-        w.m_showEntries.clear();
+        w.showList()->entries().clear();
         // Each entry its own identity, as the Show List gives them.
         for (int uid : uids)
-            w.m_showEntries.append({ uid, QString(), w.m_nextShowEntryId++ });
+            w.showList()->entries().append({ uid, QString(), w.showList()->takeEntryId() });
         w.m_show->m_showRunning = true;
         // The show ends after its last entry: nothing wraps round to the top.
         w.m_show->m_showEndAction = PlayerWindow::StopShow;
@@ -116,7 +117,7 @@ class TestPlayerLibrary : public QObject
     static QList<int> showUids(const PlayerWindow &w)
     {
         QList<int> out;
-        for (const auto &entry : w.m_showEntries)
+        for (const auto &entry : w.showList()->entries())
             out << entry.uid;
         return out;
     }
@@ -342,7 +343,7 @@ private slots:
         QVERIFY(w.libraryWidget()->libraryStatsLabel()->text().startsWith(
             QStringLiteral("3 tracks")));
         // A rebuild applies the filter again.
-        w.refreshLibraryTable();
+        w.libraryTable()->refreshLibraryTable();
         for (int r = 0; r < table->rowCount(); ++r)
             QCOMPARE(table->isRowHidden(r), !shown.contains(r));
         w.libraryWidget()->filterLineEdit()->clear();
@@ -396,7 +397,7 @@ private slots:
         PlayerWindow w;
         w.applyPlayerSettings();
         QCOMPARE(uidsInRowOrder(w).join(QLatin1Char(',')), QStringLiteral("1,2,3,4"));
-        w.sortLibraryRows(column, order);
+        w.libraryTable()->sortLibraryRows(column, order);
         QCOMPARE(uidsInRowOrder(w).join(QLatin1Char(',')), uids);
         // The table shows the list row for row.
         QTableWidget *table = w.libraryWidget()->libraryTable();
@@ -420,12 +421,12 @@ private slots:
                                        "-999, true_peak_dbtp = 0 WHERE uid = 3;")));
         PlayerWindow w;
         w.applyPlayerSettings();
-        w.sortLibraryRows(9, 0);
+        w.libraryTable()->sortLibraryRows(9, 0);
         const QStringList asc = uidsInRowOrder(w);
         QCOMPARE(QSet<QString>(asc.begin(), asc.begin() + 2),
             QSet<QString>({ QStringLiteral("1"), QStringLiteral("4") }));
         QCOMPARE(asc.mid(2), QStringList({ QStringLiteral("3"), QStringLiteral("2") }));
-        w.sortLibraryRows(9, 1);
+        w.libraryTable()->sortLibraryRows(9, 1);
         const QStringList desc = uidsInRowOrder(w);
         QCOMPARE(desc.mid(0, 2), QStringList({ QStringLiteral("2"), QStringLiteral("3") }));
         QCOMPARE(QSet<QString>(desc.begin() + 2, desc.end()),
@@ -449,7 +450,7 @@ private slots:
     {
         QFETCH(double, seconds);
         QFETCH(QString, text);
-        QCOMPARE(PlayerWindow::formatDuration(seconds), text);
+        QCOMPARE(LibraryTableController::formatDuration(seconds), text);
     }
 
     void statisticsLineWithAndWithoutScan()
@@ -551,7 +552,7 @@ private slots:
         QVERIFY(copied.audioPath() != newFolder + QStringLiteral("/two.wav"));
         QVERIFY(QFileInfo::exists(copied.audioPath()));
         QVERIFY(QFile::remove(newFolder + QStringLiteral("/two.wav")));
-        QVERIFY(w.isLibraryRowPlayable(1)); // the original may go now
+        QVERIFY(w.libraryTable()->isLibraryRowPlayable(1)); // the original may go now
     }
 
     // ---- availability -----------------------------------------------------------------------
@@ -572,8 +573,8 @@ private slots:
         QVERIFY(QFile::remove(one));
         QVERIFY(QFile::remove(two));
         const int revision = w.libraryRevision();
-        QVERIFY(!w.isLibraryRowPlayable(0));
-        QVERIFY(!w.isLibraryRowPlayable(1));
+        QVERIFY(!w.libraryTable()->isLibraryRowPlayable(0));
+        QVERIFY(!w.libraryTable()->isLibraryRowPlayable(1));
         QVERIFY(w.libraryTable()->isLibraryRefreshPending());
         QCOMPARE(w.libraryRevision(), revision); // deferred
         QTRY_VERIFY(!w.libraryTable()->isLibraryRefreshPending());
@@ -583,8 +584,8 @@ private slots:
         QVERIFY(w.libraryWidget()->libraryTable()->item(0, 3)->data(TrackItemRoles::MissingRole)
                     .toBool());
         // A row out of the list and a URL entry need no file.
-        QVERIFY(!w.isLibraryRowPlayable(7));
-        QVERIFY(!w.isLibraryRowPlayable(-1));
+        QVERIFY(!w.libraryTable()->isLibraryRowPlayable(7));
+        QVERIFY(!w.libraryTable()->isLibraryRowPlayable(-1));
     }
 
     void missingFileIsReportedAndNothingLoaded()
@@ -601,12 +602,12 @@ private slots:
         w.applyPlayerSettings();
         QVERIFY(QFile::remove(file));
         QSignalSpy changed(&w, &PlayerWindow::trackChanged);
-        w.loadLibraryRowOntoDeck(w.deckA(), 0);
+        w.trackLoader()->loadLibraryRowOntoDeck(w.deckA(), 0);
         QCOMPARE(w.statusBar()->currentMessage(),
             QStringLiteral("File not found: %1").arg(QDir::toNativeSeparators(file)));
         QVERIFY(w.statusBar()->styleSheet().contains(QStringLiteral("#ff0000")));
         QVERIFY(!w.deckA()->hasTrack());
-        QCOMPARE(w.deckLoadedUid(w.deckA()), 0);
+        QCOMPARE(w.trackLoader()->deckLoadedUid(w.deckA()), 0);
         QCOMPARE(changed.count(), 0);
         QMessageBox *notice = nullptr;
         QTRY_VERIFY((notice = [] {
@@ -621,7 +622,7 @@ private slots:
             QStringLiteral("The file could not be found:\n%1").arg(QDir::toNativeSeparators(file)));
         notice->close();
         // The pad refuses it the same way.
-        w.loadLibraryRowToPad(0, 0, 0);
+        w.trackLoader()->loadLibraryRowToPad(0, 0, 0);
         QVERIFY(w.soundboard()->isPadEmpty(0, 0));
         w.attachDeckNodes(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
             nullptr, nullptr);
@@ -654,14 +655,14 @@ private slots:
         QSignalSpy changed(&w, &PlayerWindow::trackChanged);
         const int revision = w.libraryRevision();
         QSignalSpy messages(w.statusBar(), &QStatusBar::messageChanged);
-        w.loadLibraryRowOntoDeck(w.deckB(), 0);
+        w.trackLoader()->loadLibraryRowOntoDeck(w.deckB(), 0);
         // The deck's waveform analysis reports right after it.
         QVERIFY(!messages.isEmpty());
         QCOMPARE(messages.first().at(0).toString(), QStringLiteral("Loaded \"song\" into Deck B."));
         QVERIFY(announced().contains(QStringLiteral("Loaded \"song\" into Deck B.")));
         QVERIFY(w.deckB()->hasTrack());
-        QCOMPARE(w.deckLoadedUid(w.deckB()), uids.at(0));
-        QCOMPARE(w.deckLoadedUid(w.deckA()), 0);
+        QCOMPARE(w.trackLoader()->deckLoadedUid(w.deckB()), uids.at(0));
+        QCOMPARE(w.trackLoader()->deckLoadedUid(w.deckA()), 0);
         QCOMPARE(w.lastLoadedLibraryRow(), 0);
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.at(0).at(0).toString(), QString()); // no title of its own
@@ -681,7 +682,7 @@ private slots:
                      .toDouble(),
             0.0);
         // A second load of a row that now has a duration leaves the revision alone.
-        w.loadLibraryRowOntoDeck(w.deckA(), 0);
+        w.trackLoader()->loadLibraryRowOntoDeck(w.deckA(), 0);
         QCOMPARE(w.libraryRevision(), revision + 1);
         w.attachDeckNodes(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
             nullptr, nullptr);
@@ -708,12 +709,12 @@ private slots:
         w.applyPlayerSettings();
         QCOMPARE(w.libraryTrackCount(), 1);
         QSignalSpy messages(w.statusBar(), &QStatusBar::messageChanged);
-        w.loadLibraryRowOntoDeck(w.deckA(), 0);
+        w.trackLoader()->loadLibraryRowOntoDeck(w.deckA(), 0);
         QCOMPARE(messages.first().at(0).toString(), QStringLiteral("Loaded \"Spoilt\" into Deck A."));
         QCOMPARE(w.statusBar()->currentMessage(),
             QStringLiteral("Could not load \"Spoilt\" into Deck A."));
         QVERIFY(w.statusBar()->styleSheet().contains(QStringLiteral("#ff0000")));
-        QCOMPARE(w.deckLoadedUid(w.deckA()), 0);
+        QCOMPARE(w.trackLoader()->deckLoadedUid(w.deckA()), 0);
         QCOMPARE(w.lastLoadedLibraryRow(), -1);
         w.attachDeckNodes(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
             nullptr, nullptr);
@@ -759,24 +760,24 @@ private slots:
         p.normalizationTargetLufs = -16;
         PlayerWindow w;
         w.applyPlayerSettings();
-        w.loadLibraryRowToPad(1, 4, 0);
+        w.trackLoader()->loadLibraryRowToPad(1, 4, 0);
         QCOMPARE(w.soundboard()->padUid(1, 4), uids.at(0));
         QCOMPARE(w.statusBar()->currentMessage(),
             QStringLiteral("Loaded \"Jingle\" into Sound Board (Bank 2, Pad 5)."));
-        w.onPadTriggered(uids.at(0));
+        w.trackLoader()->onPadTriggered(uids.at(0));
         QCOMPARE(w.soundboard()->playbackRangeStart(), rangeStart);
         QCOMPARE(w.soundboard()->playbackRangeEnd(), rangeEnd);
         // -20 LUFS to -16: 4 dB up.
         QVERIFY(std::abs(w.soundboard()->normalizationGain() - std::pow(10.0, 4.0 / 20.0)) < 1e-6);
         // Unknown uid: unnormalised, whole file.
-        w.onPadTriggered(9999);
+        w.trackLoader()->onPadTriggered(9999);
         QCOMPARE(w.soundboard()->normalizationGain(), 1.0);
         QCOMPARE(w.soundboard()->playbackRangeStart(), 0.0);
         QCOMPARE(w.soundboard()->playbackRangeEnd(), 0.0);
         // Outside the grid: nothing assigned, no message.
         w.statusBar()->clearMessage();
-        w.loadLibraryRowToPad(4, 0, 0);
-        w.loadLibraryRowToPad(0, 16, 0);
+        w.trackLoader()->loadLibraryRowToPad(4, 0, 0);
+        w.trackLoader()->loadLibraryRowToPad(0, 16, 0);
         QVERIFY(w.statusBar()->currentMessage().isEmpty());
     }
 
@@ -816,14 +817,14 @@ private slots:
         }
         w.deckA()->play();
         QTRY_VERIFY(w.deckA()->isPlaying());
-        w.updateCrossfadeHints();
+        w.showPlayback()->updateCrossfadeHints();
         QCOMPARE(w.deckB()->playPauseButton()->toolTip(),
             hint ? QStringLiteral("Play (crossfade from Deck A)") : QStringLiteral("Play"));
         // The playing deck never offers one.
         QVERIFY(!w.deckA()->playPauseButton()->toolTip().contains(QLatin1String("crossfade")));
         // Off air, no hint.
         w.deckB()->setOnAir(false);
-        w.updateCrossfadeHints();
+        w.showPlayback()->updateCrossfadeHints();
         QVERIFY(!w.deckB()->playPauseButton()->toolTip().contains(QLatin1String("crossfade")));
         w.m_show->m_showRunning = false;
         w.deckA()->stop();
@@ -887,9 +888,9 @@ private slots:
         w.m_show->m_showCurrentDeck = w.deckA();
         w.m_show->m_showNextDeck = w.deckB();
         // The manual path: load onto the show's next deck, then adopt.
-        w.loadLibraryRowOntoDeck(w.deckB(), loaded);
-        QCOMPARE(w.deckLoadedUid(w.deckB()), loaded + 1);
-        w.adoptManualNextTrack();
+        w.trackLoader()->loadLibraryRowOntoDeck(w.deckB(), loaded);
+        QCOMPARE(w.trackLoader()->deckLoadedUid(w.deckB()), loaded + 1);
+        w.showPlayback()->adoptManualNextTrack();
         QCOMPARE(showUids(w), after);
         QCOMPARE(w.m_show->m_nextShowRow, nextAfter);
         QCOMPARE(w.m_show->m_manualNextOverride, override);

@@ -5,6 +5,7 @@
 #include "WorkerThread.h"
 #include "XvfbServer.h"
 #include "library/ImportWorker.h"
+#include "player/LibraryTrackLoader.h"
 #include "player/PlayerWindow.h"
 #include "settings/SettingsManager.h"
 #include "sources/APFileSourceNode.h"
@@ -134,7 +135,7 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QTest::qWait(300);
-        auto uidOn = [&w](DeckWidget *deck) { return w.deckLoadedUid(deck); };
+        auto uidOn = [&w](DeckWidget *deck) { return w.trackLoader()->deckLoadedUid(deck); };
 
         // Both empty: A; then the empty one; then, both loaded and stopped, the other
         // than the last chosen.

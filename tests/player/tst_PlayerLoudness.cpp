@@ -7,6 +7,8 @@
 #include "effects/LoudnessMeasurement.h"
 #include "library/ImportWorker.h"
 #include "library/LoudnessAnalysisWorker.h"
+#include "player/LibraryTableController.h"
+#include "player/LibraryTrackLoader.h"
 #include "player/LoudnessAnalysisRun.h"
 #include "player/PlayerWindow.h"
 #include "settings/SettingsManager.h"
@@ -148,13 +150,13 @@ private slots:
         attachDeckGains(w, &sourceA, &sourceB, &normA, &normB);
         w.applyPlayerSettings();
         w.onNormalizationSettingsChanged();
-        w.loadLibraryRowOntoDeck(w.deckB(), 0);
+        w.trackLoader()->loadLibraryRowOntoDeck(w.deckB(), 0);
         QVERIFY(std::abs(normB.linearGain() - gain) < kGainTolerance);
         QCOMPARE(normA.linearGain(), 1.0);
         // Measured already: nothing is measured again.
         QCOMPARE(pendingWatchers(w), 0);
-        w.loadLibraryRowToPad(0, 0, 0);
-        w.onPadTriggered(uids.at(0));
+        w.trackLoader()->loadLibraryRowToPad(0, 0, 0);
+        w.trackLoader()->onPadTriggered(uids.at(0));
         QVERIFY(std::abs(w.soundboard()->normalizationGain() - gain) < kGainTolerance);
         // Switching normalisation over re-applies deck and the playing pad.
         m_settings->playerSettings.normalizationEnabled = !enabled;
@@ -178,7 +180,7 @@ private slots:
         attachDeckGains(w, &sourceA, nullptr, &normA, nullptr);
         w.applyPlayerSettings();
         QSignalSpy messages(w.statusBar(), &QStatusBar::messageChanged);
-        w.loadLibraryRowOntoDeck(w.deckA(), 0);
+        w.trackLoader()->loadLibraryRowOntoDeck(w.deckA(), 0);
         QVERIFY(messages.contains({ QStringLiteral("Analyzing loudness of \"quiet\"...") }));
         QTRY_VERIFY_WITH_TIMEOUT(w.libraryRows().at(0).hasLoudness, 20000);
         QTRY_COMPARE(pendingWatchers(w), 0);
@@ -220,9 +222,9 @@ private slots:
         PlayerWindow w;
         attachDeckGains(w, &sourceA, nullptr, &normA, nullptr);
         w.applyPlayerSettings();
-        w.loadLibraryRowOntoDeck(w.deckA(), 0); // unmeasured: measured in the background
+        w.trackLoader()->loadLibraryRowOntoDeck(w.deckA(), 0); // unmeasured: measured in the background
         QCOMPARE(pendingWatchers(w), 1);
-        w.loadLibraryRowOntoDeck(w.deckA(), 1);
+        w.trackLoader()->loadLibraryRowOntoDeck(w.deckA(), 1);
         QTRY_COMPARE_WITH_TIMEOUT(pendingWatchers(w), 0, 20000);
         QVERIFY(w.libraryRows().at(0).hasLoudness);
         QVERIFY(std::abs(normA.linearGain() - 1.2589254) < kGainTolerance);
@@ -245,14 +247,14 @@ private slots:
         PlayerWindow w;
         w.applyPlayerSettings();
         QSignalSpy messages(w.statusBar(), &QStatusBar::messageChanged);
-        w.loadLibraryRowToPad(0, 1, 0);
+        w.trackLoader()->loadLibraryRowToPad(0, 1, 0);
         QTRY_COMPARE_WITH_TIMEOUT(pendingWatchers(w), 0, 20000);
         QVERIFY(messages.contains({ QStringLiteral("Loudness analysis of \"spoilt\" failed.") }));
         QVERIFY(!w.libraryRows().at(0).hasLoudness);
         QCOMPARE(rig.value(QStringLiteral("SELECT lufs_integrated IS NULL FROM tracks WHERE uid = %1;")
                                .arg(uids.at(0))),
             QStringLiteral("1"));
-        w.loadLibraryRowToPad(0, 2, 1);
+        w.trackLoader()->loadLibraryRowToPad(0, 2, 1);
         QTRY_VERIFY_WITH_TIMEOUT(w.libraryRows().at(1).hasLoudness, 20000);
         QVERIFY(!rig.value(QStringLiteral("SELECT lufs_integrated FROM tracks WHERE uid = %1;")
                                .arg(uids.at(1)))
@@ -321,7 +323,7 @@ private slots:
         QList<int> all;
         for (int i = 0; i < files.size(); ++i)
             all << i;
-        w.addLibraryRowsToShow(all);
+        w.showList()->addLibraryRowsToShow(all);
         QTableWidget *library = w.libraryWidget()->libraryTable();
         QTableWidget *show = w.showListWidget()->showTable();
         QSignalSpy libraryChanges(library->model(), &QAbstractItemModel::dataChanged);
@@ -410,7 +412,7 @@ private slots:
         w.loudnessAnalysis()->setIdealThreadCountOverride(1);
         QSignalSpy finished(&w, &PlayerWindow::bulkLoudnessFinished);
         w.startBulkLoudnessAnalysis();
-        w.loadLibraryRowOntoDeck(w.deckA(), 1);
+        w.trackLoader()->loadLibraryRowOntoDeck(w.deckA(), 1);
         QCOMPARE(pendingWatchers(w), 0);
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 30000);
         const LibraryRow &row = w.libraryRows().at(1);

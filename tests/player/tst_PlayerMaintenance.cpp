@@ -9,6 +9,7 @@
 #include "player/LibraryMaintenance.h"
 #include "player/LibraryTableController.h"
 #include "player/PlayerWindow.h"
+#include "player/ShowFiles.h"
 #include "settings/SettingsManager.h"
 #include "widgets/AudioLibraryWidget.h"
 #include "widgets/SoundboardWidget.h"
@@ -137,7 +138,7 @@ private slots:
         gone.filePath = m_dir.filePath(QStringLiteral("gone.wav"));
         gone.fileExists = false;
         rows(w).append(gone);
-        w.refreshLibraryTable();
+        w.libraryTable()->refreshLibraryTable();
         w.libraryMaintenance()->setMetadataIdealThreadCount(4);
         QAbstractItemModel *model = w.libraryWidget()->libraryTable()->model();
         QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
@@ -225,10 +226,10 @@ private slots:
         // The Show List holds all three: one rebuild for the burst of batches.
         int showRevision = -1;
         w.applyPlayerSettings();
-        w.m_showEntries.clear();
+        w.showList()->entries().clear();
         for (int uid : uids)
-            w.m_showEntries.append({ uid, QString(), w.m_nextShowEntryId++ });
-        w.rebuildShowTable();
+            w.showList()->entries().append({ uid, QString(), w.showList()->takeEntryId() });
+        w.showList()->rebuildShowTable();
         showRevision = w.showListRevision();
         QTRY_COMPARE_WITH_TIMEOUT(
             shownCount(messages, QStringLiteral("Metadata scan complete.")), 1, 30000);
@@ -266,16 +267,16 @@ private slots:
                 QStringLiteral("SELECT has_cover FROM tracks WHERE uid = %1;").arg(uids.at(2))),
             QStringLiteral("1"));
         QVERIFY(QFileInfo::exists(rig.lib->coverFilePathForUid(uids.at(2))));
-        const LibraryRow &mp3 = rows(w).at(w.indexOfLibraryUid(uids.at(2)));
+        const LibraryRow &mp3 = rows(w).at(w.libraryTable()->indexOfLibraryUid(uids.at(2)));
         QVERIFY(mp3.hasCover);
         QCOMPARE(mp3.title, QStringLiteral("Covered"));
 
         // A result without title or duration changes neither.
         MetadataResult empty;
         empty.uid = uids.at(1);
-        const LibraryRow before = rows(w).at(w.indexOfLibraryUid(uids.at(1)));
+        const LibraryRow before = rows(w).at(w.libraryTable()->indexOfLibraryUid(uids.at(1)));
         w.libraryMaintenance()->applyMetadataBatch({ empty }, 1);
-        const LibraryRow &after = rows(w).at(w.indexOfLibraryUid(uids.at(1)));
+        const LibraryRow &after = rows(w).at(w.libraryTable()->indexOfLibraryUid(uids.at(1)));
         QCOMPARE(after.title, before.title);
         QCOMPARE(after.duration, before.duration);
         QCOMPARE(after.cuePoints, before.cuePoints);
@@ -439,7 +440,7 @@ private slots:
         // A single moved track outside music folders.
         QVERIFY(QDir().rename(loose, loose + "2"));
         w.libraryMaintenance()->onApplicationStateChanged(Qt::ApplicationActive);
-        QVERIFY(!w.isLibraryRowPlayable(w.indexOfLibraryUid(rows(w).at(3).uid)));
+        QVERIFY(!w.libraryTable()->isLibraryRowPlayable(w.libraryTable()->indexOfLibraryUid(rows(w).at(3).uid)));
         QTRY_VERIFY(!w.libraryTable()->isLibraryRefreshPending());
         QCOMPARE(w.libraryMaintenance()->missingReferencedTracks().size(), 1);
         picks = QStringList { loose + "2" };
@@ -450,11 +451,11 @@ private slots:
         QCOMPARE(skipOffered, QList<bool> { false });
         QCOMPARE(w.statusBar()->currentMessage(), QStringLiteral("1 track(s) located."));
         QVERIFY(w.libraryMaintenance()->missingReferencedTracks().isEmpty());
-        QCOMPARE(rows(w).at(w.indexOfLibraryUid(rows(w).at(3).uid)).filePath, loose + "2/4.wav");
+        QCOMPARE(rows(w).at(w.libraryTable()->indexOfLibraryUid(rows(w).at(3).uid)).filePath, loose + "2/4.wav");
 
         // Reappeared files are picked up when the window becomes active.
         QVERIFY(QDir().rename(loose + "2", loose + "3"));
-        QVERIFY(!w.isLibraryRowPlayable(3));
+        QVERIFY(!w.libraryTable()->isLibraryRowPlayable(3));
         QTRY_VERIFY(!w.libraryTable()->isLibraryRefreshPending());
         QCOMPARE(w.libraryMaintenance()->missingReferencedTracks().size(), 1);
         QVERIFY(QDir().rename(loose + "3", loose + "2"));
@@ -476,7 +477,7 @@ private slots:
         const QList<int> uids = importInto(rig.dir.path(), { a }, ImportWorker::CopyIntoStore);
         PlayerWindow w;
         w.applyPlayerSettings();
-        w.addLibraryRowsToShow({ 0 });
+        w.showList()->addLibraryRowsToShow({ 0 });
         w.soundboard()->assignPad(
             0, 3, uids.at(0), rows(w).at(0).audioPath(), QStringLiteral("A"), 2.0);
 
@@ -505,7 +506,7 @@ private slots:
         QTRY_VERIFY(thread->isRunning());
 
         // The show has unsaved changes: offered for saving before the list goes.
-        w.setShowDirty(true);
+        w.showFiles()->setShowDirty(true);
         rig.lib->close();
         rig.lib->setDbFolder(other.path());
         rig.lib->setTrackStorePath(other.path());
@@ -523,7 +524,7 @@ private slots:
             = SqliteShell::value(rig.file(), QStringLiteral("SELECT COUNT(*) FROM tracks;"))
                   .toInt();
         QVERIFY2(imported < 1 + big.size(), qPrintable(QString::number(imported)));
-        QFile autosave(w.autosaveShowPath());
+        QFile autosave(w.showFiles()->autosaveShowPath());
         QVERIFY(autosave.open(QIODevice::ReadOnly));
         const QJsonObject saved = QJsonDocument::fromJson(autosave.readAll()).object();
         QVERIFY(saved.contains(QStringLiteral("tracks")));

@@ -4,6 +4,7 @@
 #include "WorkerThread.h"
 #include "audio/APGainNode.h"
 #include "library/ImportWorker.h"
+#include "player/LibraryTableController.h"
 #include "player/PlayerRemoteBackend.h"
 #include "player/PlayerWindow.h"
 #include "player/ShowFiles.h"
@@ -216,7 +217,7 @@ private slots:
         QCOMPARE(w.remoteBackend()->libraryIndexCacheHits(), hits + 2);
         // A rebuild raises the revision and bypasses the cache.
         const int revision = first.value(QStringLiteral("revision")).toInt();
-        w.refreshLibraryTable();
+        w.libraryTable()->refreshLibraryTable();
         const QJsonObject after = w.libraryPageJson(0, 10, QStringLiteral("o"), 1, false);
         QCOMPARE(after.value(QStringLiteral("revision")).toInt(), revision + 1);
         QCOMPARE(w.remoteBackend()->libraryIndexCacheHits(), hits + 2);
@@ -226,7 +227,7 @@ private slots:
     {
         LibraryTestRig rig;
         PlayerWindow w;
-        const QJsonObject empty = w.soundboardJson();
+        const QJsonObject empty = w.remoteBackend()->soundboardJson();
         const QJsonArray banks = empty.value(QStringLiteral("banks")).toArray();
         QCOMPARE(banks.size(), 4);
         int nulls = 0;
@@ -242,7 +243,7 @@ private slots:
         QCOMPARE(before, w.soundboardRevision());
         QVERIFY(before >= 0);
         w.soundboard()->assignPad(2, 7, 5, m_wav, QStringLiteral("Jingle"), 20.0);
-        const QJsonObject one = w.soundboardJson();
+        const QJsonObject one = w.remoteBackend()->soundboardJson();
         QVERIFY(one.value(QStringLiteral("revision")).toInt() != before);
         const QJsonObject pad = one.value(QStringLiteral("banks"))
                                     .toArray()
@@ -285,21 +286,21 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
             f.write(QByteArray(2048, 'z'));
         }
-        QCOMPARE(w.remoteLoadDeck(nullptr, 1), QStringLiteral("INVALID DECK"));
-        QCOMPARE(w.remoteLoadDeck(w.deckA(), 0), QStringLiteral("TRACK NOT FOUND"));
-        QCOMPARE(w.remoteLoadDeck(w.deckA(), 999), QStringLiteral("TRACK NOT FOUND"));
-        QCOMPARE(w.remoteLoadDeck(w.deckA(), 2), QStringLiteral("FILE NOT FOUND"));
+        QCOMPARE(w.remoteBackend()->remoteLoadDeck(nullptr, 1), QStringLiteral("INVALID DECK"));
+        QCOMPARE(w.remoteBackend()->remoteLoadDeck(w.deckA(), 0), QStringLiteral("TRACK NOT FOUND"));
+        QCOMPARE(w.remoteBackend()->remoteLoadDeck(w.deckA(), 999), QStringLiteral("TRACK NOT FOUND"));
+        QCOMPARE(w.remoteBackend()->remoteLoadDeck(w.deckA(), 2), QStringLiteral("FILE NOT FOUND"));
         QCOMPARE(w.statusBar()->currentMessage(),
             QStringLiteral("File not found: %1").arg(QDir::toNativeSeparators(gone)));
         QVERIFY(w.statusBar()->styleSheet().contains(QStringLiteral("#ff0000")));
         QVERIFY(!w.deckA()->hasTrack());
-        QCOMPARE(w.remoteLoadDeck(w.deckA(), 3), QStringLiteral("COULD NOT LOAD TRACK"));
+        QCOMPARE(w.remoteBackend()->remoteLoadDeck(w.deckA(), 3), QStringLiteral("COULD NOT LOAD TRACK"));
         QCOMPARE(w.loadedUidForDeck(w.deckA()), 0);
-        QCOMPARE(w.remoteLoadDeck(w.deckA(), 1), QString());
+        QCOMPARE(w.remoteBackend()->remoteLoadDeck(w.deckA(), 1), QString());
         QCOMPARE(w.loadedUidForDeck(w.deckA()), 1);
-        QCOMPARE(w.m_lastChosenDeck, w.deckA());
+        QCOMPARE(w.showList()->lastChosenDeck(), w.deckA());
         // The stream entry needs no file check.
-        QCOMPARE(w.remoteLoadDeck(w.deckB(), 4), QString());
+        QCOMPARE(w.remoteBackend()->remoteLoadDeck(w.deckB(), 4), QString());
         QCOMPARE(w.loadedUidForDeck(w.deckB()), 4);
         // While a show runs its current deck with a track is refused, its next deck is not.
         w.m_show->m_showRunning = true;
@@ -307,9 +308,9 @@ private slots:
         w.m_show->m_showNextDeck = w.deckB();
         QVERIFY(!w.canRemoteLoadDeck(w.deckA()));
         QVERIFY(w.canRemoteLoadDeck(w.deckB()));
-        QCOMPARE(w.remoteLoadDeck(w.deckA(), 4), QStringLiteral("DECK IS PLAYING THE SHOW"));
+        QCOMPARE(w.remoteBackend()->remoteLoadDeck(w.deckA(), 4), QStringLiteral("DECK IS PLAYING THE SHOW"));
         QCOMPARE(w.loadedUidForDeck(w.deckA()), 1);
-        QCOMPARE(w.remoteLoadDeck(w.deckB(), 1), QString());
+        QCOMPARE(w.remoteBackend()->remoteLoadDeck(w.deckB(), 1), QString());
         QVERIFY(w.m_show->m_manualNextOverride); // not in the (empty) Show List
         w.m_show->m_showRunning = false;
         // No notice box for the remote refusal.
@@ -332,25 +333,25 @@ private slots:
         w.attachSoundboardNodes(&board, nullptr, nullptr, nullptr, nullptr);
         w.applyPlayerSettings();
         QVERIFY(QFile::remove(gone));
-        QCOMPARE(w.remoteLoadPad(4, 0, 1), QStringLiteral("VALUE OUT OF RANGE"));
-        QCOMPARE(w.remoteLoadPad(0, 16, 1), QStringLiteral("VALUE OUT OF RANGE"));
-        QCOMPARE(w.remoteLoadPad(-1, 0, 1), QStringLiteral("VALUE OUT OF RANGE"));
-        QCOMPARE(w.remoteLoadPad(0, 0, 77), QStringLiteral("TRACK NOT FOUND"));
-        QCOMPARE(w.remoteLoadPad(0, 0, 1), QString());
-        QCOMPARE(w.triggerPad(0, 0), 0);
-        QTRY_COMPARE(w.playingPadUid(), 1);
-        QCOMPARE(w.remoteLoadPad(0, 0, 1), QStringLiteral("PAD IS PLAYING"));
-        QCOMPARE(w.remoteLoadPad(0, 1, 2), QStringLiteral("FILE NOT FOUND"));
+        QCOMPARE(w.remoteBackend()->remoteLoadPad(4, 0, 1), QStringLiteral("VALUE OUT OF RANGE"));
+        QCOMPARE(w.remoteBackend()->remoteLoadPad(0, 16, 1), QStringLiteral("VALUE OUT OF RANGE"));
+        QCOMPARE(w.remoteBackend()->remoteLoadPad(-1, 0, 1), QStringLiteral("VALUE OUT OF RANGE"));
+        QCOMPARE(w.remoteBackend()->remoteLoadPad(0, 0, 77), QStringLiteral("TRACK NOT FOUND"));
+        QCOMPARE(w.remoteBackend()->remoteLoadPad(0, 0, 1), QString());
+        QCOMPARE(w.remoteBackend()->triggerPad(0, 0), 0);
+        QTRY_COMPARE(w.remoteBackend()->playingPadUid(), 1);
+        QCOMPARE(w.remoteBackend()->remoteLoadPad(0, 0, 1), QStringLiteral("PAD IS PLAYING"));
+        QCOMPARE(w.remoteBackend()->remoteLoadPad(0, 1, 2), QStringLiteral("FILE NOT FOUND"));
         QVERIFY(w.soundboard()->isPadEmpty(0, 1));
-        QCOMPARE(w.remoteLoadPad(0, 1, 1), QString()); // another pad while one plays
+        QCOMPARE(w.remoteBackend()->remoteLoadPad(0, 1, 1), QString()); // another pad while one plays
         QCOMPARE(w.soundboard()->padUid(0, 1), 1);
-        QCOMPARE(w.triggerPad(3, 15), 1); // empty
-        w.stopSoundboard();
-        QCOMPARE(w.playingPadUid(), 0);
-        w.setSoundboardOnAir(false);
-        QVERIFY(!w.isSoundboardOnAir());
-        w.setSoundboardOnAir(true);
-        QVERIFY(w.isSoundboardOnAir());
+        QCOMPARE(w.remoteBackend()->triggerPad(3, 15), 1); // empty
+        w.remoteBackend()->stopSoundboard();
+        QCOMPARE(w.remoteBackend()->playingPadUid(), 0);
+        w.remoteBackend()->setSoundboardOnAir(false);
+        QVERIFY(!w.remoteBackend()->isSoundboardOnAir());
+        w.remoteBackend()->setSoundboardOnAir(true);
+        QVERIFY(w.remoteBackend()->isSoundboardOnAir());
         w.attachSoundboardNodes(nullptr, nullptr, nullptr, nullptr, nullptr);
     }
 
@@ -363,20 +364,20 @@ private slots:
         w.attachDeckNodes(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &a, &b, nullptr,
             nullptr);
         FloatSlider *slider = w.crossfaderSlider();
-        w.setCrossfaderPercent(33);
+        w.remoteBackend()->setCrossfaderPercent(33);
         QCOMPARE(slider->value(), slider->maximum() * 33 / 100);
-        QCOMPARE(w.crossfaderPercent(), 33);
+        QCOMPARE(w.remoteBackend()->crossfaderPercent(), 33);
         const double x = double(slider->value()) / slider->maximum();
         QCOMPARE(a.linearGain(), std::cos(x * M_PI / 2));
         QCOMPARE(b.linearGain(), std::sin(x * M_PI / 2));
         slider->setValue(slider->maximum() * 34 / 100 - 1);
-        QCOMPARE(w.crossfaderPercent(), 33); // truncated, not rounded
-        w.setCrossfaderPercent(150);
+        QCOMPARE(w.remoteBackend()->crossfaderPercent(), 33); // truncated, not rounded
+        w.remoteBackend()->setCrossfaderPercent(150);
         QCOMPARE(slider->value(), slider->maximum());
         QCOMPARE(b.linearGain(), 1.0);
-        w.setCrossfaderPercent(-5);
+        w.remoteBackend()->setCrossfaderPercent(-5);
         QCOMPARE(slider->value(), slider->minimum());
-        QCOMPARE(w.crossfaderPercent(), 0);
+        QCOMPARE(w.remoteBackend()->crossfaderPercent(), 0);
         w.attachDeckNodes(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
             nullptr, nullptr);
     }
@@ -384,17 +385,17 @@ private slots:
     void settersGoThroughTheControls()
     {
         PlayerWindow w;
-        w.setAutoCrossfadeMode(2);
+        w.remoteBackend()->setAutoCrossfadeMode(2);
         QCOMPARE(w.crossfader()->autoCrossfadeComboBox()->currentIndex(), 2);
         QCOMPARE(w.m_show->m_crossfadeMode, int(PlayerWindow::ManualOnly));
-        w.setCrossfadeDuration(12.5);
+        w.remoteBackend()->setCrossfadeDuration(12.5);
         QCOMPARE(w.crossfadeDuration(), 12.5);
         QCOMPARE(SettingsManager::instance()->playerSettings.crossfadeDuration, 12.5);
         QCOMPARE(w.crossfadeDurationMinimum(), 1.0);
         QCOMPARE(w.crossfadeDurationMaximum(), 30.0);
-        w.setShowOrder(1);
+        w.remoteBackend()->setShowOrder(1);
         QCOMPARE(w.m_show->m_showOrder, int(PlayerWindow::Shuffle));
-        w.setShowEndAction(2);
+        w.remoteBackend()->setShowEndAction(2);
         QCOMPARE(w.m_show->m_showEndAction, int(PlayerWindow::StopAndDisconnect));
         QCOMPARE(w.loadedUidForDeck(nullptr), 0);
         QVERIFY(!w.canRemoteLoadDeck(nullptr));
@@ -405,8 +406,8 @@ private slots:
     // The autosaved show of an earlier window comes back: start from none.
     static void emptyShow(PlayerWindow &w)
     {
-        w.replaceShowEntries({});
-        w.setShowDirty(false);
+        w.showList()->replaceShowEntries({});
+        w.showFiles()->setShowDirty(false);
     }
 
     void showListPageMarksUnresolvedEntries()
@@ -427,15 +428,15 @@ private slots:
         w.applyPlayerSettings();
         emptyShow(w);
         QString refusal = QStringLiteral("x");
-        const QJsonObject added = w.remoteAddTracksToShow({ 3, 3, 999 }, -1, &refusal);
+        const QJsonObject added = w.remoteBackend()->remoteAddTracksToShow({ 3, 3, 999 }, -1, &refusal);
         QCOMPARE(refusal, QString());
         QCOMPARE(added.value(QStringLiteral("added")).toInt(), 2);
         QCOMPARE(added.value(QStringLiteral("notFound")).toInt(), 1);
         QCOMPARE(added.value(QStringLiteral("count")).toInt(), 2);
-        QCOMPARE(w.showListPageJson(0, 10).value(QStringLiteral("name")).toString(),
+        QCOMPARE(w.remoteBackend()->showListPageJson(0, 10).value(QStringLiteral("name")).toString(),
             QStringLiteral("Untitled"));
-        QCOMPARE(w.remoteLoadShow(ShowFiles::showFileId(path), true), QString());
-        const QJsonObject page = w.showListPageJson(0, 10);
+        QCOMPARE(w.remoteBackend()->remoteLoadShow(ShowFiles::showFileId(path), true), QString());
+        const QJsonObject page = w.remoteBackend()->showListPageJson(0, 10);
         QCOMPARE(page.value(QStringLiteral("name")).toString(), QStringLiteral("Evening"));
         QCOMPARE(page.value(QStringLiteral("total")).toInt(), 2);
         QCOMPARE(page.value(QStringLiteral("revision")).toInt(), w.showListRevision());
@@ -450,19 +451,19 @@ private slots:
             QCOMPARE(t.value(QStringLiteral("url")).toBool(), false);
         }
         // A resolved entry carries the library row's fields; offsets clamp.
-        QVERIFY(w.remoteAddToShow(1, 0).isEmpty());
-        const QJsonObject first = w.showListPageJson(-4, 1);
+        QVERIFY(w.remoteBackend()->remoteAddToShow(1, 0).isEmpty());
+        const QJsonObject first = w.remoteBackend()->showListPageJson(-4, 1);
         QCOMPARE(first.value(QStringLiteral("offset")).toInt(), 0);
         QCOMPARE(pageUids(first), QList<int> { 1 });
         const QJsonObject resolved
             = first.value(QStringLiteral("tracks")).toArray().at(0).toObject();
         QCOMPARE(resolved.value(QStringLiteral("title")).toString(), QStringLiteral("One"));
         QCOMPARE(resolved.value(QStringLiteral("url")).toBool(), true);
-        const QJsonObject past = w.showListPageJson(9, 10);
+        const QJsonObject past = w.remoteBackend()->showListPageJson(9, 10);
         QCOMPARE(past.value(QStringLiteral("offset")).toInt(), 3);
         QVERIFY(past.value(QStringLiteral("tracks")).toArray().isEmpty());
         // The compact document as a client reads it.
-        QVERIFY2(pythonAccepts(w.showListPageJson(0, 10),
+        QVERIFY2(pythonAccepts(w.remoteBackend()->showListPageJson(0, 10),
                      "assert sorted(d) == ['name', 'offset', 'revision', 'total', 'tracks']\n"
                      "keys = ['album', 'artist', 'comment', 'duration', 'missing', 'tags', "
                      "'title', 'uid', 'url']\n"
@@ -479,34 +480,34 @@ private slots:
         PlayerWindow w;
         w.applyPlayerSettings();
         emptyShow(w);
-        w.addLibraryRowsToShow({ 0, 1, 2 });
+        w.showList()->addLibraryRowsToShow({ 0, 1, 2 });
         w.m_show->m_currentShowRow = 1;
         w.m_show->m_nextShowRow = 2;
         w.m_show->m_shuffleHistory = { 0, 1 };
-        w.setShowDirty(false);
+        w.showFiles()->setShowDirty(false);
         const int revision = w.showListRevision();
         // Refusals in their order, changing nothing.
-        QCOMPARE(w.remoteAddToShow(0, 9), QStringLiteral("TRACK NOT FOUND"));
-        QCOMPARE(w.remoteAddToShow(999, 0), QStringLiteral("TRACK NOT FOUND"));
-        QCOMPARE(w.remoteAddToShow(1, -2), QStringLiteral("VALUE OUT OF RANGE"));
-        QCOMPARE(w.remoteAddToShow(1, 4), QStringLiteral("VALUE OUT OF RANGE"));
+        QCOMPARE(w.remoteBackend()->remoteAddToShow(0, 9), QStringLiteral("TRACK NOT FOUND"));
+        QCOMPARE(w.remoteBackend()->remoteAddToShow(999, 0), QStringLiteral("TRACK NOT FOUND"));
+        QCOMPARE(w.remoteBackend()->remoteAddToShow(1, -2), QStringLiteral("VALUE OUT OF RANGE"));
+        QCOMPARE(w.remoteBackend()->remoteAddToShow(1, 4), QStringLiteral("VALUE OUT OF RANGE"));
         QString refusal;
-        QCOMPARE(w.remoteAddTracksToShow({ 1 }, 4, &refusal), QJsonObject());
+        QCOMPARE(w.remoteBackend()->remoteAddTracksToShow({ 1 }, 4, &refusal), QJsonObject());
         QCOMPARE(refusal, QStringLiteral("VALUE OUT OF RANGE"));
         QCOMPARE(w.showEntries().size(), 3);
         QCOMPARE(w.showListRevision(), revision);
         QVERIFY(!w.isShowModified());
         // Inserting ahead of the current entry moves the references with it.
-        QCOMPARE(w.remoteAddToShow(4, 0), QString());
+        QCOMPARE(w.remoteBackend()->remoteAddToShow(4, 0), QString());
         QCOMPARE(w.statusBar()->currentMessage(),
             QStringLiteral("Added \"Delta\" to Show List."));
         QCOMPARE(w.showEntries().at(0).uid, 4);
-        QCOMPARE(w.currentShowRow(), 2);
-        QCOMPARE(w.nextShowRow(), 3);
+        QCOMPARE(w.showPlayback()->currentShowRow(), 2);
+        QCOMPARE(w.showPlayback()->nextShowRow(), 3);
         QCOMPARE(w.m_show->m_shuffleHistory, QList<int>({ 1, 2 }));
         QVERIFY(w.isShowModified());
         QVERIFY(w.showListRevision() > revision);
-        QCOMPARE(w.remoteAddTracksToShow({ 3, 0, 3 }, 1, &refusal)
+        QCOMPARE(w.remoteBackend()->remoteAddTracksToShow({ 3, 0, 3 }, 1, &refusal)
                      .value(QStringLiteral("added"))
                      .toInt(),
             2);
@@ -516,10 +517,10 @@ private slots:
         for (const ShowEntry &entry : w.showEntries())
             uids << entry.uid;
         QCOMPARE(uids, QList<int>({ 4, 3, 3, 1, 2, 3 }));
-        QCOMPARE(w.currentShowRow(), 4);
-        QCOMPARE(w.nextShowRow(), 5);
+        QCOMPARE(w.showPlayback()->currentShowRow(), 4);
+        QCOMPARE(w.showPlayback()->nextShowRow(), 5);
         // Appending at the end position.
-        QCOMPARE(w.remoteAddToShow(2, 6), QString());
+        QCOMPARE(w.remoteBackend()->remoteAddToShow(2, 6), QString());
         QCOMPARE(w.showEntries().last().uid, 2);
     }
 
@@ -531,16 +532,16 @@ private slots:
         w.applyPlayerSettings();
         emptyShow(w);
         for (int i = 0; i < 4999; ++i)
-            w.m_showEntries.append({ 1, QString(), w.m_nextShowEntryId++ });
+            w.showList()->entries().append({ 1, QString(), w.showList()->takeEntryId() });
         QString refusal;
-        QCOMPARE(w.remoteAddTracksToShow({ 1, 1 }, -1, &refusal), QJsonObject());
+        QCOMPARE(w.remoteBackend()->remoteAddTracksToShow({ 1, 1 }, -1, &refusal), QJsonObject());
         QCOMPARE(refusal, QStringLiteral("SHOW LIST FULL"));
         QCOMPARE(w.showEntries().size(), 4999);
-        QCOMPARE(w.remoteAddToShow(1, -1), QString());
+        QCOMPARE(w.remoteBackend()->remoteAddToShow(1, -1), QString());
         QCOMPARE(w.showEntries().size(), 5000);
-        QCOMPARE(w.remoteAddToShow(1, -1), QStringLiteral("SHOW LIST FULL"));
-        QCOMPARE(w.remoteAddToShow(1, 5000), QStringLiteral("SHOW LIST FULL"));
-        QCOMPARE(w.remoteAddToShow(1, 0), QStringLiteral("SHOW LIST FULL"));
+        QCOMPARE(w.remoteBackend()->remoteAddToShow(1, -1), QStringLiteral("SHOW LIST FULL"));
+        QCOMPARE(w.remoteBackend()->remoteAddToShow(1, 5000), QStringLiteral("SHOW LIST FULL"));
+        QCOMPARE(w.remoteBackend()->remoteAddToShow(1, 0), QStringLiteral("SHOW LIST FULL"));
         QCOMPARE(w.showEntries().size(), 5000);
     }
 
@@ -569,13 +570,13 @@ private slots:
         PlayerWindow w;
         w.applyPlayerSettings();
         emptyShow(w);
-        w.addLibraryRowsToShow({ 0, 1, 2, 3 });
+        w.showList()->addLibraryRowsToShow({ 0, 1, 2, 3 });
         w.m_show->m_currentShowRow = 1;
         w.m_show->m_nextShowRow = 3;
         w.m_show->m_shuffleHistory = { 2, 1 };
-        w.setShowDirty(false);
+        w.showFiles()->setShowDirty(false);
         const int revision = w.showListRevision();
-        QCOMPARE(w.remoteRemoveFromShow(pairs), word);
+        QCOMPARE(w.remoteBackend()->remoteRemoveFromShow(pairs), word);
         QList<int> uids;
         for (const ShowEntry &entry : w.showEntries())
             uids << entry.uid;
@@ -586,8 +587,8 @@ private slots:
             return;
         }
         QCOMPARE(uids, QList<int>({ 2, 4 }));
-        QCOMPARE(w.currentShowRow(), 0);
-        QCOMPARE(w.nextShowRow(), 1);
+        QCOMPARE(w.showPlayback()->currentShowRow(), 0);
+        QCOMPARE(w.showPlayback()->nextShowRow(), 1);
         QCOMPARE(w.m_show->m_shuffleHistory, QList<int> { 0 });
         QVERIFY(w.isShowModified());
         QCOMPARE(w.statusBar()->currentMessage(),
@@ -606,7 +607,7 @@ private slots:
         PlayerWindow w;
         w.applyPlayerSettings();
         emptyShow(w);
-        w.addLibraryRowsToShow({ 0, 1 });
+        w.showList()->addLibraryRowsToShow({ 0, 1 });
         const QString good = folder + QStringLiteral("/b-good.ovs");
         QVERIFY(w.showFiles()->writeShowFile(good));
         const QString broken = folder + QStringLiteral("/a-broken.orvixshow");
@@ -621,29 +622,29 @@ private slots:
         QFile::copy(good, folder + QStringLiteral("/ignored.txt"));
         const QString goodId = ShowFiles::showFileId(good);
         // Refusals in their order.
-        QCOMPARE(w.remoteLoadShow(QStringLiteral("0123456789abcdef"), true),
+        QCOMPARE(w.remoteBackend()->remoteLoadShow(QStringLiteral("0123456789abcdef"), true),
             QStringLiteral("SHOW NOT FOUND"));
         w.m_show->m_showRunning = true;
-        QCOMPARE(w.remoteLoadShow(goodId, true), QStringLiteral("SHOW IS PLAYING"));
+        QCOMPARE(w.remoteBackend()->remoteLoadShow(goodId, true), QStringLiteral("SHOW IS PLAYING"));
         w.m_show->m_showRunning = false;
         QVERIFY(w.isShowModified());
-        QCOMPARE(w.remoteLoadShow(goodId, false), QStringLiteral("UNSAVED CHANGES"));
+        QCOMPARE(w.remoteBackend()->remoteLoadShow(goodId, false), QStringLiteral("UNSAVED CHANGES"));
         QCOMPARE(w.showEntries().size(), 2);
-        QCOMPARE(w.remoteLoadShow(ShowFiles::showFileId(broken), true),
+        QCOMPARE(w.remoteBackend()->remoteLoadShow(ShowFiles::showFileId(broken), true),
             QStringLiteral("COULD NOT LOAD SHOW"));
         QCOMPARE(w.showEntries().size(), 2);
         // An untitled, dirty but empty list is replaced without DISCARD.
-        QCOMPARE(w.remoteRemoveFromShow({ { 0, 1 }, { 1, 2 } }), QString());
+        QCOMPARE(w.remoteBackend()->remoteRemoveFromShow({ { 0, 1 }, { 1, 2 } }), QString());
         QVERIFY(w.isShowModified());
         QVERIFY(w.showFiles()->currentShowPath().isEmpty());
-        QCOMPARE(w.remoteLoadShow(goodId, false), QString());
+        QCOMPARE(w.remoteBackend()->remoteLoadShow(goodId, false), QString());
         QCOMPARE(w.showEntries().size(), 2);
         QVERIFY(!w.isShowModified());
         // Emptied with a show file behind it: that one still asks.
-        QCOMPARE(w.remoteRemoveFromShow({ { 0, 1 }, { 1, 2 } }), QString());
-        QCOMPARE(w.remoteLoadShow(goodId, false), QStringLiteral("UNSAVED CHANGES"));
-        QCOMPARE(w.remoteLoadShow(goodId, true), QString());
-        const QJsonObject list = w.showsJson();
+        QCOMPARE(w.remoteBackend()->remoteRemoveFromShow({ { 0, 1 }, { 1, 2 } }), QString());
+        QCOMPARE(w.remoteBackend()->remoteLoadShow(goodId, false), QStringLiteral("UNSAVED CHANGES"));
+        QCOMPARE(w.remoteBackend()->remoteLoadShow(goodId, true), QString());
+        const QJsonObject list = w.remoteBackend()->showsJson();
         QCOMPARE(list.value(QStringLiteral("folder")).toString(), QStringLiteral("My Shows"));
         const QJsonArray entries = list.value(QStringLiteral("shows")).toArray();
         QCOMPARE(entries.size(), 3);
@@ -663,7 +664,7 @@ private slots:
         // At most 200 listed.
         for (int i = 0; i < 200; ++i)
             QVERIFY(QFile::copy(good, folder + QStringLiteral("/c%1.ovs").arg(i, 3, 10, QChar('0'))));
-        QCOMPARE(w.showsJson().value(QStringLiteral("shows")).toArray().size(), 200);
+        QCOMPARE(w.remoteBackend()->showsJson().value(QStringLiteral("shows")).toArray().size(), 200);
     }
 
     void deckShowRowsFollowTheMarkers()
@@ -678,9 +679,9 @@ private slots:
         emptyShow(w);
         QCOMPARE(w.deckAShowRow(), -1);
         QCOMPARE(w.deckBShowRow(), -1);
-        w.addLibraryRowsToShow({ 0, 1 });
-        QCOMPARE(w.remoteLoadDeck(w.deckB(), 2), QString());
-        w.updateDeckRowMarkers();
+        w.showList()->addLibraryRowsToShow({ 0, 1 });
+        QCOMPARE(w.remoteBackend()->remoteLoadDeck(w.deckB(), 2), QString());
+        w.showPlayback()->updateDeckRowMarkers();
         QCOMPARE(w.deckAShowRow(), -1);
         QCOMPARE(w.deckBShowRow(), 1);
         w.attachDeckNodes(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,

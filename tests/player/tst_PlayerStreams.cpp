@@ -8,7 +8,11 @@
 #include "TestGuard.h"
 #include "WorkerThread.h"
 #include "library/ImportWorker.h"
+#include "player/DeckSongs.h"
+#include "player/LibraryConsolidation.h"
 #include "player/LibraryMaintenance.h"
+#include "player/LibraryTableController.h"
+#include "player/LibraryTrackLoader.h"
 #include "player/PlayerWindow.h"
 #include "player/StreamUrlEntries.h"
 #include "settings/SettingsManager.h"
@@ -360,7 +364,7 @@ private slots:
         emit w.deckB()->urlDropped(live);
         QCOMPARE(statusText(w), QStringLiteral("Loaded URL on Deck B. Press Play to connect."));
         QCOMPARE(w.deckB()->trackLocation(), live);
-        QCOMPARE(w.deckLoadedUid(w.deckB()), 0);
+        QCOMPARE(w.trackLoader()->deckLoadedUid(w.deckB()), 0);
         w.m_show->m_showRunning = false;
 
         // Connected and on air: the stream's own titles become the song.
@@ -386,7 +390,7 @@ private slots:
         w.deckB()->setOnAir(false);
         onAir.clear();
         QVERIFY(m_icecast.updateMetadata(m_mount, "Fixture Band - Second Song"));
-        QTRY_COMPARE_WITH_TIMEOUT(w.m_deckBTitle, QStringLiteral("Second Song"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(w.deckSongs()->title(w.deckB()), QStringLiteral("Second Song"), 30000);
         QCOMPARE(onAir.count(), 0);
         w.deckB()->stop();
 
@@ -399,7 +403,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(
             statusText(w), QStringLiteral("Could not open the URL on Deck A."), 25000);
         QVERIFY(statusIsRed(w));
-        QCOMPARE(w.deckLoadedUid(w.deckA()), 0);
+        QCOMPARE(w.trackLoader()->deckLoadedUid(w.deckA()), 0);
         QTRY_VERIFY([] {
             int notices = 0;
             for (QWidget *top : QApplication::topLevelWidgets()) {
@@ -438,12 +442,12 @@ private slots:
         const QList<int> uids { rows(w).at(0).uid };
 
         ModalAnswerer answerer;
-        w.consolidateTracks({});
+        w.consolidation()->consolidateTracks({});
         QCOMPARE(answerer.titles.size(), 0);
 
         QThread idle;
         w.m_importThread = &idle;
-        w.consolidateTracks(uids);
+        w.consolidation()->consolidateTracks(uids);
         w.m_importThread = nullptr;
         QCOMPARE(answerer.texts,
             QStringList { QStringLiteral("Files are already being added or copied. Please wait for "
@@ -451,8 +455,8 @@ private slots:
 
         answerer.texts.clear();
         answerer.titles.clear();
-        w.setStorageQuery([](const QString &) { return qint64(1000); });
-        w.consolidateTracks(uids);
+        w.fileAdder()->setStorageQuery([](const QString &) { return qint64(1000); });
+        w.consolidation()->consolidateTracks(uids);
         QCOMPARE(answerer.titles, QStringList { QStringLiteral("Copy into Library") });
         QVERIFY2(answerer.texts.value(0).startsWith(
                      QLatin1String("There is not enough free space for the library folder.\n\n"
@@ -464,9 +468,9 @@ private slots:
 
         // Space enough, the answer No: nothing runs, no dialog.
         answerer.texts.clear();
-        w.setStorageQuery([](const QString &) { return qint64(-1); });
+        w.fileAdder()->setStorageQuery([](const QString &) { return qint64(-1); });
         answerer.setAnswers({ QStringLiteral("&No") });
-        w.consolidateTracks(uids);
+        w.consolidation()->consolidateTracks(uids);
         QVERIFY2(answerer.texts.value(0).startsWith(QLatin1String("Copy 1 track(s) (")),
             qPrintable(answerer.texts.value(0)));
         QVERIFY(!w.isConsolidating());
@@ -502,7 +506,7 @@ private slots:
 
         QSignalSpy shown(w.statusBar(), &QStatusBar::messageChanged);
         ModalAnswerer answerer({ QStringLiteral("&Yes") });
-        w.consolidateTracks(uids.mid(0, 2));
+        w.consolidation()->consolidateTracks(uids.mid(0, 2));
         QVERIFY(w.isConsolidating());
         auto *dialog = w.findChild<QProgressDialog *>(QStringLiteral("consolidateProgressDialog"));
         QVERIFY(dialog);
@@ -510,7 +514,7 @@ private slots:
         QVERIFY(!dialog->isVisible());
         QVERIFY(shown.contains({ QStringLiteral("2 track(s) copied into the library.") }));
         for (int i = 0; i < 2; ++i) {
-            const LibraryRow &row = rows(w).at(w.indexOfLibraryUid(uids.at(i)));
+            const LibraryRow &row = rows(w).at(w.libraryTable()->indexOfLibraryUid(uids.at(i)));
             QVERIFY(!row.isReferenced);
             QVERIFY(row.audioPath() != files.at(i));
             QVERIFY(QFileInfo::exists(row.audioPath()));
@@ -519,7 +523,7 @@ private slots:
                               .arg(uids.at(i))));
         }
         QCOMPARE(w.soundboard()->padUid(0, 0), uids.at(0));
-        QCOMPARE(rows(w).at(w.indexOfLibraryUid(uids.at(0))).audioPath(),
+        QCOMPARE(rows(w).at(w.libraryTable()->indexOfLibraryUid(uids.at(0))).audioPath(),
             LibraryManager::instance()->filePathForUid(uids.at(0)));
 
         // The third file went away: the report is a warning with both lines.
@@ -527,7 +531,7 @@ private slots:
         answerer.texts.clear();
         answerer.setAnswers({ QStringLiteral("&Yes"), QStringLiteral("OK") });
         QVERIFY(QFile::remove(files.at(2)));
-        w.consolidateTracks({ uids.at(2) });
+        w.consolidation()->consolidateTracks({ uids.at(2) });
         QTRY_VERIFY_WITH_TIMEOUT(!w.isConsolidating(), 20000);
         QTRY_COMPARE(answerer.titles.size(), 2);
         QCOMPARE(answerer.texts.at(1),
@@ -559,7 +563,7 @@ private slots:
         QCOMPARE(uids.size(), 4);
         QSignalSpy shown(w.statusBar(), &QStatusBar::messageChanged);
         ModalAnswerer answerer({ QStringLiteral("&Yes"), QStringLiteral("OK") });
-        w.consolidateTracks(uids);
+        w.consolidation()->consolidateTracks(uids);
         auto *dialog = w.findChild<QProgressDialog *>(QStringLiteral("consolidateProgressDialog"));
         QVERIFY(dialog);
         QTRY_VERIFY_WITH_TIMEOUT(dialog->labelText().startsWith(QLatin1String("Copying ")), 20000);

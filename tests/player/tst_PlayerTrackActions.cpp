@@ -6,9 +6,12 @@
 #include "TestGuard.h"
 #include "WorkerThread.h"
 #include "library/ImportWorker.h"
+#include "player/DeckCrossfade.h"
 #include "player/LibraryTableController.h"
+#include "player/LibraryTrackLoader.h"
 #include "player/PlayerWindow.h"
 #include "player/LibraryTrackActions.h"
+#include "player/ShowFiles.h"
 #include "player/TrackPropertiesEditor.h"
 #include "settings/SettingsManager.h"
 #include "sources/APFileSourceNode.h"
@@ -274,11 +277,11 @@ private slots:
             nullptr, nullptr);
         w.applyPlayerSettings();
         QCOMPARE(w.libraryTrackCount(), 3);
-        w.loadLibraryRowOntoDeck(w.deckA(), 1);
+        w.trackLoader()->loadLibraryRowOntoDeck(w.deckA(), 1);
         QVERIFY(w.deckA()->hasTrack());
-        w.loadLibraryRowToPad(0, 0, 1);
-        w.loadLibraryRowToPad(2, 5, 1);
-        w.addLibraryRowsToShow({ 1, 2 });
+        w.trackLoader()->loadLibraryRowToPad(0, 0, 1);
+        w.trackLoader()->loadLibraryRowToPad(2, 5, 1);
+        w.showList()->addLibraryRowsToShow({ 1, 2 });
         const int removedUid = rows(w).at(1).uid;
 
         // The row menu on a row outside the selection selects that row, even
@@ -304,7 +307,7 @@ private slots:
         QCOMPARE(w.statusBar()->currentMessage(), QStringLiteral("Removed 1 track(s) from library."));
         QVERIFY(!statusIsRed(w));
         QVERIFY(!w.deckA()->hasTrack());
-        QCOMPARE(w.deckLoadedUid(w.deckA()), 0);
+        QCOMPARE(w.trackLoader()->deckLoadedUid(w.deckA()), 0);
         QVERIFY(w.soundboard()->isPadEmpty(0, 0));
         QVERIFY(w.soundboard()->isPadEmpty(2, 5));
         // Its Show List entry stays, unresolved.
@@ -323,7 +326,7 @@ private slots:
         QVERIFY(LibraryManager::instance()->open());
         SqliteLockHolder reader;
         QVERIFY(reader.hold(rig.file(), QStringLiteral("BEGIN; SELECT count(*) FROM tracks;")));
-        w.removeLibraryRows({ 0, 1 });
+        w.trackActions()->removeLibraryRows({ 0, 1 });
         reader.release();
         QCOMPARE(w.libraryTrackCount(), 2);
         QVERIFY(statusIsRed(w));
@@ -334,7 +337,7 @@ private slots:
         // A track the library no longer has leaves the window without a failure.
         QVERIFY(rig.sql(
             QStringLiteral("DELETE FROM tracks WHERE uid = %1;").arg(rows(w).at(0).uid)));
-        w.removeLibraryRows({ 0 });
+        w.trackActions()->removeLibraryRows({ 0 });
         QCOMPARE(w.libraryTrackCount(), 1);
         QVERIFY(!statusIsRed(w));
         QCOMPARE(w.statusBar()->currentMessage(), QStringLiteral("Removed 1 track(s) from library."));
@@ -389,10 +392,10 @@ private slots:
         w.attachDeckNodes(&nodeA, nullptr, &nodeB, nullptr, nullptr, nullptr, nullptr, nullptr,
             nullptr, nullptr);
         w.applyPlayerSettings();
-        w.restoreAutosavedShow();
-        w.loadLibraryRowOntoDeck(w.deckB(), 0);
-        w.loadLibraryRowToPad(1, 1, 1);
-        w.addLibraryRowsToShow({ 0, 1 });
+        w.showFiles()->restoreAutosavedShow();
+        w.trackLoader()->loadLibraryRowOntoDeck(w.deckB(), 0);
+        w.trackLoader()->loadLibraryRowToPad(1, 1, 1);
+        w.showList()->addLibraryRowsToShow({ 0, 1 });
         QVERIFY(QFileInfo::exists(autosavePath()));
 
         {
@@ -485,7 +488,7 @@ private slots:
             }
             okButton(dialog)->click();
         });
-        w.openTrackProperties(0);
+        w.trackProperties()->openTrackProperties(0);
         QVERIFY(!w.trackProperties()->trackPropertiesDialog());
 
         QCOMPARE(rows(w).at(0).tags, QStringList { "Rock" });
@@ -522,7 +525,7 @@ private slots:
                 dialog->findChild<QPlainTextEdit *>(QStringLiteral("commentEdit"))->setPlainText(text);
                 okButton(dialog)->click();
             });
-            w.openTrackProperties(0);
+            w.trackProperties()->openTrackProperties(0);
         };
         // A library only held by another writer (an import) keeps the edit
         // and stores it once the lock is free.
@@ -558,7 +561,7 @@ private slots:
         QVERIFY(rig.lib->setTrackTags(uids.at(1), { rock }));
         PlayerWindow w;
         w.applyPlayerSettings();
-        w.addLibraryRowsToShow({ 0, 1 });
+        w.showList()->addLibraryRowsToShow({ 0, 1 });
         const int first = rows(w).at(0).uid == uids.at(0) ? 0 : 1;
 
         ModalAnswerer answerer({ QStringLiteral("&Yes") });
@@ -569,7 +572,7 @@ private slots:
             dialog->findChild<QPushButton *>(QStringLiteral("deleteTagButton"))->click();
             dialog->reject();
         });
-        w.openTrackProperties(first);
+        w.trackProperties()->openTrackProperties(first);
         QCOMPARE(answerer.titles, QStringList { "Delete Tags from Library" });
         QCOMPARE(rows(w).at(first).tags, QStringList { "Jazz" });
         QCOMPARE(rows(w).at(1 - first).tags, QStringList());
@@ -612,7 +615,7 @@ private slots:
                 },
                 20000);
         });
-        w.openTrackProperties(0);
+        w.trackProperties()->openTrackProperties(0);
         QVERIFY(detected);
         QTRY_VERIFY_WITH_TIMEOUT(rows(w).at(0).hasLoudness, 20000);
         QVERIFY(rows(w).at(0).lufsIntegrated > -70.0);
@@ -651,12 +654,12 @@ private slots:
             play->click();
             play->click(); // paused
             play->click(); // playing again
-            activeWhileOpen = w.isPreviewCueActive();
+            activeWhileOpen = w.crossfade()->isPreviewCueActive();
             dialog->reject();
         });
-        w.openTrackProperties(0);
+        w.trackProperties()->openTrackProperties(0);
         QVERIFY(activeWhileOpen);
-        QVERIFY(!w.isPreviewCueActive());
+        QVERIFY(!w.crossfade()->isPreviewCueActive());
         QCOMPARE(changed.size(), 2);
         QCOMPARE(changed.at(0).at(0).toBool(), true);
         QCOMPARE(changed.at(1).at(0).toBool(), false);

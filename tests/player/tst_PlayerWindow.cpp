@@ -9,6 +9,8 @@
 #include "library/ConsolidateWorker.h"
 #include "library/CueScanQueue.h"
 #include "library/ImportWorker.h"
+#include "player/DeckCrossfade.h"
+#include "player/DeckSongs.h"
 #include "player/PlayerWindow.h"
 #include "player/ShowFiles.h"
 #include "settings/SettingsManager.h"
@@ -90,12 +92,12 @@ class TestPlayerWindow : public QObject
     static void setPauseArmed(PlayerWindow &w, bool armed) { w.m_show->m_pauseAfterTrackArmed = armed; }
     static void setDeckSong(PlayerWindow &w, DeckWidget *deck, const QString &t, const QString &a)
     {
-        w.deckTitle(deck) = t;
-        w.deckArtist(deck) = a;
+        w.deckSongs()->title(deck) = t;
+        w.deckSongs()->artist(deck) = a;
     }
     static void positionUpdate(PlayerWindow &w, DeckWidget *deck, double position)
     {
-        w.maybeStartShowCrossfade(deck, position);
+        w.showPlayback()->maybeStartShowCrossfade(deck, position);
     }
 
 private slots:
@@ -767,11 +769,11 @@ private slots:
             ? std::clamp(duration, w.crossfader()->crossfadeDurationSpinBox()->minimum(),
                 w.crossfader()->crossfadeDurationSpinBox()->maximum())
             : w.crossfader()->crossfadeDurationSpinBox()->value();
-        w.beginTimedCrossfade(max, true, nullptr);
-        QVERIFY(w.isCrossfading());
+        w.crossfade()->begin(max, true, nullptr);
+        QVERIFY(w.crossfade()->isCrossfading());
         const qint64 endMs = qint64(std::llround(expected * 1000.0));
         clock.advanceMs(double(endMs / 2));
-        QVERIFY(w.isCrossfading());
+        QVERIFY(w.crossfade()->isCrossfading());
         const double p = double(endMs / 2) / double(endMs);
         QVERIFY(std::abs(slider->value() - p * max) <= 1.0);
         QVERIFY(std::abs(gainA.linearGain() - std::cos(p * M_PI / 2)) < 0.02);
@@ -780,10 +782,10 @@ private slots:
         else
             QCOMPARE(gainB.linearGain(), 0.0);
         clock.advanceMs(double(endMs - endMs / 2 - 1));
-        QVERIFY(w.isCrossfading());
+        QVERIFY(w.crossfade()->isCrossfading());
         QVERIFY(slider->value() < max);
         clock.advanceMs(60);
-        QVERIFY(!w.isCrossfading());
+        QVERIFY(!w.crossfade()->isCrossfading());
         QCOMPARE(slider->value(), max);
         QVERIFY(std::abs(gainA.linearGain()) < 1e-9);
         QCOMPARE(gainB.linearGain(), deckBOnAir ? 1.0 : 0.0);
@@ -802,22 +804,22 @@ private slots:
         w.setCrossfaderGainNodes(&gainA, &gainB);
         FloatSlider *slider = w.crossfaderSlider();
         m_settings->playerSettings.crossfadeDuration = 4.0;
-        w.beginTimedCrossfade(slider->maximum(), true, w.deckA());
+        w.crossfade()->begin(slider->maximum(), true, w.deckA());
         clock.advanceMs(1000);
         const int at = slider->value();
         QVERIFY(at > 0);
         QTest::mousePress(slider, Qt::LeftButton, {}, QPoint(1, 1));
-        QVERIFY(!w.isCrossfading());
+        QVERIFY(!w.crossfade()->isCrossfading());
         QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(1, 1));
         const int after = slider->value();
         clock.advanceMs(4000);
         QCOMPARE(slider->value(), after);
-        QVERIFY(!w.isCrossfading());
+        QVERIFY(!w.crossfade()->isCrossfading());
 
-        w.beginTimedCrossfade(0, true, nullptr);
+        w.crossfade()->begin(0, true, nullptr);
         clock.advanceMs(500);
         QTest::mouseDClick(slider, Qt::LeftButton, {}, QPoint(1, 1));
-        QVERIFY(!w.isCrossfading());
+        QVERIFY(!w.crossfade()->isCrossfading());
         QCOMPARE(slider->value(), slider->maximum() / 2);
         QVERIFY(std::abs(gainA.linearGain() - std::cos(M_PI / 4)) < 1e-3);
         // Without a fade the double-click still centres.
@@ -903,9 +905,9 @@ private slots:
         w.deckA()->play();
         QTRY_VERIFY(w.deckA()->isPlaying());
         positionUpdate(w, w.deckB(), position); // never the next deck
-        QVERIFY(!w.isCrossfading());
+        QVERIFY(!w.crossfade()->isCrossfading());
         positionUpdate(w, w.deckA(), position);
-        QCOMPARE(w.isCrossfading(), starts);
+        QCOMPARE(w.crossfade()->isCrossfading(), starts);
         QCOMPARE(w.deckB()->isPlaying(), starts);
         for (DeckWidget *deck : { w.deckA(), w.deckB() }) {
             deck->stop();

@@ -4,6 +4,10 @@
 #include "SoundFixtures.h"
 #include "TestGuard.h"
 #include "audio/APGainNode.h"
+#include "player/DeckCrossfade.h"
+#include "player/LibraryTableController.h"
+#include "player/LibraryTrackActions.h"
+#include "player/LibraryTrackLoader.h"
 #include "player/PlayerWindow.h"
 #include "player/ShowFiles.h"
 #include "player/ShowFile.h"
@@ -163,14 +167,14 @@ class TestPlayerWindowShow : public QObject
     {
         QList<int> uids;
         for (int row : w.m_show->m_shuffleHistory)
-            uids << w.showEntryUid(row);
+            uids << w.showList()->showEntryUid(row);
         return uids;
     }
     static QSet<int> playedSet(const PlayerWindow &w)
     {
         QSet<int> uids;
         for (int row : w.m_show->m_playedRows)
-            uids << w.showEntryUid(row);
+            uids << w.showList()->showEntryUid(row);
         return uids;
     }
     static QString status(PlayerWindow &w) { return w.statusBar()->currentMessage(); }
@@ -222,9 +226,9 @@ private slots:
         QTableWidget *table = w.showListWidget()->showTable();
         const int revision = w.showListRevision();
 
-        w.addLibraryRowsToShow(rig.rowsOf({ 1 }));
+        w.showList()->addLibraryRowsToShow(rig.rowsOf({ 1 }));
         QCOMPARE(status(w), QStringLiteral("Added \"Tone 1\" to Show List."));
-        w.addLibraryRowsToShow(rig.rowsOf({ 2, 1 }) + QList<int> { -1, 99 });
+        w.showList()->addLibraryRowsToShow(rig.rowsOf({ 2, 1 }) + QList<int> { -1, 99 });
         QCOMPARE(status(w), QStringLiteral("Added 2 track(s) to Show List."));
         QCOMPARE(w.showEntries().size(), 3);
         QCOMPARE(w.showListRevision(), revision + 2);
@@ -295,7 +299,7 @@ private slots:
     {
         Rig rig;
         PlayerWindow &w = rig.open();
-        QMenu *menu = w.showMenu();
+        QMenu *menu = w.showList()->showMenu();
         QVERIFY(menu);
         QCOMPARE(w.showListWidget()->showListMenuButton()->menu(), menu);
         QStringList entries;
@@ -336,29 +340,29 @@ private slots:
         Rig rig;
         QVERIFY(rig.addTracks(tones(2)));
         PlayerWindow &w = rig.open();
-        w.addLibraryRowsToShow(rig.rowsOf({ 1, 2 }));
-        w.showTableRowActivated(0); // both empty: deck A
+        w.showList()->addLibraryRowsToShow(rig.rowsOf({ 1, 2 }));
+        w.showList()->showTableRowActivated(0); // both empty: deck A
         QCOMPARE(rig.uidOn(w.deckA()), 1);
-        w.showTableRowActivated(1); // one empty: that one
+        w.showList()->showTableRowActivated(1); // one empty: that one
         QCOMPARE(rig.uidOn(w.deckB()), 2);
-        w.showTableRowActivated(0); // both loaded, idle: the other than the last chosen
+        w.showList()->showTableRowActivated(0); // both loaded, idle: the other than the last chosen
         QCOMPARE(rig.uidOn(w.deckA()), 1);
-        QCOMPARE(w.lastChosenDeck(), w.deckA());
-        w.showTableRowActivated(1);
-        QCOMPARE(w.lastChosenDeck(), w.deckB());
+        QCOMPARE(w.showList()->lastChosenDeck(), w.deckA());
+        w.showList()->showTableRowActivated(1);
+        QCOMPARE(w.showList()->lastChosenDeck(), w.deckB());
         w.deckA()->play();
         w.deckB()->play();
-        w.showTableRowActivated(0);
+        w.showList()->showTableRowActivated(0);
         QCOMPARE(status(w),
             QStringLiteral("Both decks are playing. Use the right-click menu to choose a deck."));
-        std::unique_ptr<QMenu> menu(w.createShowRowMenu(0));
+        std::unique_ptr<QMenu> menu(w.showList()->createShowRowMenu(0));
         QStringList entries;
         for (QAction *a : menu->actions())
             entries << (a->isSeparator() ? QStringLiteral("-") : a->text());
         QCOMPARE(entries,
             QStringList({ "Load to Deck A", "Load to Deck B", "-", "Play Show from Here", "-",
                 "Track Properties...", "-", "Remove from Show" }));
-        QVERIFY(!w.createShowRowMenu(2));
+        QVERIFY(!w.showList()->createShowRowMenu(2));
     }
 
     // ---- show playback -------------------------------------------------------------------
@@ -378,7 +382,7 @@ private slots:
         QVERIFY(rig.addTracks(tones(3)));
         PlayerWindow &w = rig.open();
         w.showListWidget()->showEndComboBox()->setCurrentIndex(endAction);
-        w.addLibraryRowsToShow(rig.rowsOf({ 1, 2, 3 }));
+        w.showList()->addLibraryRowsToShow(rig.rowsOf({ 1, 2, 3 }));
         QSignalSpy disconnect(&w, &PlayerWindow::disconnectAllRequested);
 
         w.showListWidget()->playStopButton()->click();
@@ -388,22 +392,22 @@ private slots:
         QVERIFY(w.deckA()->isPlaying());
         QCOMPARE(rig.uidOn(w.deckA()), 1);
         QCOMPARE(rig.uidOn(w.deckB()), 2);
-        QCOMPARE(w.currentShowRow(), 0);
-        QCOMPARE(w.nextShowRow(), 1);
+        QCOMPARE(w.showPlayback()->currentShowRow(), 0);
+        QCOMPARE(w.showPlayback()->nextShowRow(), 1);
         QVERIFY(!w.deckA()->isDropEnabled());
 
         rig.finish(w.deckA()); // mode Off: a cut
-        QCOMPARE(w.showCurrentDeck(), w.deckB());
+        QCOMPARE(w.showPlayback()->showCurrentDeck(), w.deckB());
         QVERIFY(w.deckB()->isPlaying());
         QCOMPARE(w.crossfaderSlider()->value(), w.crossfaderSlider()->maximum());
-        QCOMPARE(w.currentShowRow(), 1);
+        QCOMPARE(w.showPlayback()->currentShowRow(), 1);
         QCOMPARE(rig.uidOn(w.deckA()), 3);
 
         rig.finish(w.deckB());
-        QCOMPARE(w.currentShowRow(), 2);
+        QCOMPARE(w.showPlayback()->currentShowRow(), 2);
         // On the last track the idle next deck is emptied.
         QVERIFY(!w.deckB()->hasTrack());
-        QCOMPARE(w.nextShowRow(), -1);
+        QCOMPARE(w.showPlayback()->nextShowRow(), -1);
         rig.finish(w.deckA());
         QVERIFY(!w.isShowPlaying());
         QCOMPARE(status(w), QStringLiteral("Show stopped."));
@@ -417,12 +421,12 @@ private slots:
         Rig rig;
         QVERIFY(rig.addTracks(tones(3)));
         PlayerWindow &w = rig.open();
-        w.addLibraryRowsToShow(rig.rowsOf({ 1, 2, 3 }));
+        w.showList()->addLibraryRowsToShow(rig.rowsOf({ 1, 2, 3 }));
         w.startShowPlayback();
-        QVERIFY(w.nextShowTrack()); // a cut: deck B plays track 2
+        QVERIFY(w.showPlayback()->nextShowTrack()); // a cut: deck B plays track 2
         QVERIFY(w.deckB()->isPlaying());
         w.startShowPlayback();
-        QCOMPARE(w.showCurrentDeck(), w.deckA());
+        QCOMPARE(w.showPlayback()->showCurrentDeck(), w.deckA());
         QVERIFY(w.deckA()->isPlaying());
         QVERIFY(!w.deckB()->isPlaying());
         QCOMPARE(rig.uidOn(w.deckA()), 1);
@@ -435,14 +439,14 @@ private slots:
         Rig rig;
         QVERIFY(rig.addTracks(tones(1)));
         PlayerWindow &w = rig.open();
-        w.addLibraryRowsToShow(rig.rowsOf({ 1 }));
+        w.showList()->addLibraryRowsToShow(rig.rowsOf({ 1 }));
         w.startShowPlayback();
         QList<DeckWidget *> decks;
         for (int i = 0; i < 4; ++i) {
-            decks << w.showCurrentDeck();
-            QVERIFY(w.showCurrentDeck()->isPlaying());
-            QCOMPARE(rig.uidOn(w.showNextDeck()), 1);
-            rig.finish(w.showCurrentDeck());
+            decks << w.showPlayback()->showCurrentDeck();
+            QVERIFY(w.showPlayback()->showCurrentDeck()->isPlaying());
+            QCOMPARE(rig.uidOn(w.showPlayback()->showNextDeck()), 1);
+            rig.finish(w.showPlayback()->showCurrentDeck());
             QVERIFY(w.isShowPlaying());
         }
         QCOMPARE(decks, QList<DeckWidget *>({ w.deckA(), w.deckB(), w.deckA(), w.deckB() }));
@@ -502,33 +506,33 @@ private slots:
         QVERIFY(rig.addTracks(tones(2)));
         PlayerWindow &w = rig.open();
         w.crossfader()->autoCrossfadeComboBox()->setCurrentIndex(PlayerWindow::ShowOnly);
-        w.addLibraryRowsToShow(rig.rowsOf({ 1, 2 }));
-        QVERIFY(!w.togglePauseAfterTrack());
+        w.showList()->addLibraryRowsToShow(rig.rowsOf({ 1, 2 }));
+        QVERIFY(!w.showPlayback()->togglePauseAfterTrack());
         w.startShowPlayback();
-        QVERIFY(w.togglePauseAfterTrack());
+        QVERIFY(w.showPlayback()->togglePauseAfterTrack());
         QCOMPARE(status(w), QStringLiteral("Show will pause after the current track."));
         // Armed: no show fade near the end.
         emit w.deckA()->positionUpdate(2.5, 3.0);
-        QVERIFY(!w.isCrossfading());
+        QVERIFY(!w.crossfade()->isCrossfading());
         rig.finish(w.deckA());
         QVERIFY(w.isShowPlaying());
-        QVERIFY(w.isShowPaused());
+        QVERIFY(w.showPlayback()->isShowPaused());
         QVERIFY(!w.deckA()->isPlaying() && !w.deckB()->isPlaying());
         QCOMPARE(status(w),
             QStringLiteral("Show paused after track. Click \"Continue show playback\" to resume."));
         QCOMPARE(w.showListWidget()->pauseShowAfterTrackPushButton()->toolTip(),
             QStringLiteral("Continue show playback"));
-        QVERIFY(w.togglePauseAfterTrack());
+        QVERIFY(w.showPlayback()->togglePauseAfterTrack());
         // Continuing cuts to the next deck at once.
-        QVERIFY(!w.isCrossfading());
+        QVERIFY(!w.crossfade()->isCrossfading());
         QVERIFY(w.deckB()->isPlaying());
-        QCOMPARE(w.currentShowRow(), 1);
+        QCOMPARE(w.showPlayback()->currentShowRow(), 1);
         QCOMPARE(status(w), QStringLiteral("Show playback resumed."));
-        QVERIFY(w.togglePauseAfterTrack());
-        QVERIFY(w.togglePauseAfterTrack());
+        QVERIFY(w.showPlayback()->togglePauseAfterTrack());
+        QVERIFY(w.showPlayback()->togglePauseAfterTrack());
         QCOMPARE(status(w), QStringLiteral("Pause after current track cancelled."));
         w.stopShowPlayback();
-        QVERIFY(!w.nextShowTrack());
+        QVERIFY(!w.showPlayback()->nextShowTrack());
     }
 
     void shuffleNeverRepeatsWhatIsOnTheDecks()
@@ -539,18 +543,18 @@ private slots:
         PlayerWindow &w = rig.open();
         QCOMPARE(w.showListWidget()->orderComboBox()->currentIndex(), int(PlayerWindow::Shuffle));
         // The same track twice, and one that can never play.
-        w.addLibraryRowsToShow(rig.rowsOf({ 1, 2, 3, 4, 1 }));
+        w.showList()->addLibraryRowsToShow(rig.rowsOf({ 1, 2, 3, 4, 1 }));
         QVERIFY(rig.library.sql(QStringLiteral("DELETE FROM tracks WHERE uid = 4;")));
         w.applyPlayerSettings();
         w.startShowPlayback();
         QList<int> order;
         for (int i = 0; i < 9; ++i) {
-            const int current = rig.uidOn(w.showCurrentDeck());
-            const int next = rig.uidOn(w.showNextDeck());
+            const int current = rig.uidOn(w.showPlayback()->showCurrentDeck());
+            const int next = rig.uidOn(w.showPlayback()->showNextDeck());
             QVERIFY2(next != current && next != 0, qPrintable(QString::number(i)));
             QVERIFY(next != 4);
             order << current;
-            rig.finish(w.showCurrentDeck());
+            rig.finish(w.showPlayback()->showCurrentDeck());
             // The unresolved entry never fills the played rows: a repeating show goes on.
             QVERIFY2(w.isShowPlaying(), qPrintable(QString::number(i)));
         }
@@ -581,13 +585,13 @@ private slots:
         QList<int> uids;
         for (int i = 1; i <= entries; ++i)
             uids << i;
-        w.addLibraryRowsToShow(rig.rowsOf(uids));
+        w.showList()->addLibraryRowsToShow(rig.rowsOf(uids));
         w.startShowPlayback();
         QList<int> order;
         for (int change = 0; change < 3 * entries + 2; ++change) {
             const QString at = QStringLiteral("change %1").arg(change);
-            DeckWidget *outgoing = w.showCurrentDeck();
-            DeckWidget *incoming = w.showNextDeck();
+            DeckWidget *outgoing = w.showPlayback()->showCurrentDeck();
+            DeckWidget *incoming = w.showPlayback()->showNextDeck();
             QVERIFY2(outgoing->isPlaying(), qPrintable(at));
             const int playing = rig.uidOn(outgoing);
             order << playing;
@@ -598,12 +602,12 @@ private slots:
             const double end = outgoing->endPositionSeconds();
             QVERIFY2(end > 2.5, qPrintable(at));
             emit outgoing->positionUpdate(end - 0.5, end);
-            QVERIFY2(w.isCrossfading(), qPrintable(at));
+            QVERIFY2(w.crossfade()->isCrossfading(), qPrintable(at));
             QVERIFY2(outgoing->isPlaying() && incoming->isPlaying(), qPrintable(at));
             rig.clock.advanceMs(1100);
-            QVERIFY2(!w.isCrossfading(), qPrintable(at));
+            QVERIFY2(!w.crossfade()->isCrossfading(), qPrintable(at));
             QVERIFY2(w.isShowPlaying(), qPrintable(at));
-            QCOMPARE(w.showCurrentDeck(), incoming);
+            QCOMPARE(w.showPlayback()->showCurrentDeck(), incoming);
             QCOMPARE(rig.uidOn(incoming), next);
             QVERIFY2(!outgoing->isPlaying(), qPrintable(at));
         }
@@ -648,7 +652,7 @@ private slots:
         w->setCrossfaderGainNodes(&gainA, &gainB);
         w->crossfader()->autoCrossfadeComboBox()->setCurrentIndex(PlayerWindow::ShowOnly);
         w->showListWidget()->showEndComboBox()->setCurrentIndex(PlayerWindow::RepeatShow);
-        w->addLibraryRowsToShow({ 0, 1 });
+        w->showList()->addLibraryRowsToShow({ 0, 1 });
 
         // The air: each block of a deck, times its crossfader gain, at the place
         // in time it came out.
@@ -743,24 +747,24 @@ private slots:
         Rig rig;
         QVERIFY(rig.addTracks(tones(3)));
         PlayerWindow &w = rig.open();
-        w.addLibraryRowsToShow(rig.rowsOf({ 1, 2, 3 }));
+        w.showList()->addLibraryRowsToShow(rig.rowsOf({ 1, 2, 3 }));
         w.startShowPlayback();
-        QVERIFY(w.togglePauseAfterTrack());
+        QVERIFY(w.showPlayback()->togglePauseAfterTrack());
         rig.finish(w.deckA());
-        QVERIFY(w.isShowPaused());
-        QVERIFY(w.nextShowTrack());
+        QVERIFY(w.showPlayback()->isShowPaused());
+        QVERIFY(w.showPlayback()->nextShowTrack());
         QVERIFY(w.deckB()->isPlaying());
-        QCOMPARE(w.currentShowRow(), 1);
-        QVERIFY(!w.isShowPaused());
+        QCOMPARE(w.showPlayback()->currentShowRow(), 1);
+        QVERIFY(!w.showPlayback()->isShowPaused());
         QCOMPARE(w.showListWidget()->pauseShowAfterTrackPushButton()->toolTip(),
             QStringLiteral("Pause show after current track"));
-        QVERIFY(w.togglePauseAfterTrack());
+        QVERIFY(w.showPlayback()->togglePauseAfterTrack());
         QCOMPARE(status(w), QStringLiteral("Show will pause after the current track."));
         QVERIFY(w.deckB()->isPlaying());
-        QCOMPARE(w.showCurrentDeck(), w.deckB());
-        QCOMPARE(w.currentShowRow(), 1);
+        QCOMPARE(w.showPlayback()->showCurrentDeck(), w.deckB());
+        QCOMPARE(w.showPlayback()->currentShowRow(), 1);
         rig.finish(w.deckB());
-        QVERIFY(w.isShowPaused());
+        QVERIFY(w.showPlayback()->isShowPaused());
         QVERIFY(!w.deckA()->isPlaying() && !w.deckB()->isPlaying());
     }
 
@@ -809,31 +813,31 @@ private slots:
         QList<int> uids;
         for (int i = 1; i <= entries; ++i)
             uids << i;
-        w.addLibraryRowsToShow(rig.rowsOf(uids));
+        w.showList()->addLibraryRowsToShow(rig.rowsOf(uids));
         w.startShowPlayback();
         if (duringFade) {
             emit w.deckA()->positionUpdate(2.5, 3.0);
-            QVERIFY(w.isCrossfading());
+            QVERIFY(w.crossfade()->isCrossfading());
         }
-        w.removeLibraryRows(rig.rowsOf({ removedUid }));
+        w.trackActions()->removeLibraryRows(rig.rowsOf({ removedUid }));
         QCOMPARE(status(w), message);
         QCOMPARE(w.isShowPlaying(), playingUid != 0);
         if (!playingUid)
             return;
-        QVERIFY(!w.isCrossfading());
-        DeckWidget *current = w.showCurrentDeck();
+        QVERIFY(!w.crossfade()->isCrossfading());
+        DeckWidget *current = w.showPlayback()->showCurrentDeck();
         QVERIFY(current->isPlaying());
         QCOMPARE(rig.uidOn(current), playingUid);
-        QVERIFY(!w.showNextDeck()->isPlaying());
+        QVERIFY(!w.showPlayback()->showNextDeck()->isPlaying());
         QCOMPARE(w.crossfaderSlider()->value(),
             current == w.deckA() ? 0 : w.crossfaderSlider()->maximum());
         // The show goes on from there: the next deck holds a track that still exists.
-        const int next = rig.uidOn(w.showNextDeck());
+        const int next = rig.uidOn(w.showPlayback()->showNextDeck());
         QVERIFY(next != 0 && next != removedUid);
         rig.finish(current);
         QVERIFY(w.isShowPlaying());
         if (mode == int(PlayerWindow::CrossfadeOff))
-            QCOMPARE(rig.uidOn(w.showCurrentDeck()), next);
+            QCOMPARE(rig.uidOn(w.showPlayback()->showCurrentDeck()), next);
     }
 
     void editsKeepThePlaybackEntries()
@@ -843,10 +847,10 @@ private slots:
         PlayerWindow &w = rig.open();
         w.showListWidget()->showEndComboBox()->setCurrentIndex(PlayerWindow::StopShow);
         // Row 0 and row 2 are the same track.
-        w.addLibraryRowsToShow(rig.rowsOf({ 1, 2, 1, 3 }));
+        w.showList()->addLibraryRowsToShow(rig.rowsOf({ 1, 2, 1, 3 }));
         w.showListWidget()->showTable()->selectRow(2);
         w.startShowPlayback();
-        QCOMPARE(w.currentShowRow(), 2);
+        QCOMPARE(w.showPlayback()->currentShowRow(), 2);
         QCOMPARE(rig.uidOn(w.deckB()), 3);
         // Removing the earlier copy keeps the show on its own entry.
         {
@@ -855,18 +859,18 @@ private slots:
             w.showListWidget()->showTable()->selectRow(0);
             w.showListWidget()->removeSelectedButton()->click();
         }
-        QCOMPARE(w.currentShowRow(), 1);
-        QCOMPARE(w.nextShowRow(), 2);
+        QCOMPARE(w.showPlayback()->currentShowRow(), 1);
+        QCOMPARE(w.showPlayback()->nextShowRow(), 2);
         // Removing the current entry itself: the entry after it still comes next.
-        w.addLibraryRowsToShow(rig.rowsOf({ 4 }));
+        w.showList()->addLibraryRowsToShow(rig.rowsOf({ 4 }));
         {
             ModalAnswerer answerer({ QStringLiteral("&Yes") });
             w.showListWidget()->showTable()->clearSelection();
             w.showListWidget()->showTable()->selectRow(1);
             w.showListWidget()->removeSelectedButton()->click();
         }
-        QCOMPARE(w.currentShowRow(), -1);
-        QCOMPARE(w.nextShowRow(), 1);
+        QCOMPARE(w.showPlayback()->currentShowRow(), -1);
+        QCOMPARE(w.showPlayback()->nextShowRow(), 1);
         // A further edit keeps that place.
         {
             ModalAnswerer answerer({ QStringLiteral("&Yes") });
@@ -874,10 +878,10 @@ private slots:
             w.showListWidget()->showTable()->selectRow(0);
             w.showListWidget()->removeSelectedButton()->click();
         }
-        QCOMPARE(w.nextShowRow(), 0);
+        QCOMPARE(w.showPlayback()->nextShowRow(), 0);
         rig.finish(w.deckA());
-        QCOMPARE(rig.uidOn(w.showCurrentDeck()), 3);
-        QCOMPARE(rig.uidOn(w.showNextDeck()), 4);
+        QCOMPARE(rig.uidOn(w.showPlayback()->showCurrentDeck()), 3);
+        QCOMPARE(rig.uidOn(w.showPlayback()->showNextDeck()), 4);
     }
 
     void trackPutOnTheNextDeckByHandIsAdopted()
@@ -888,35 +892,35 @@ private slots:
         w.showListWidget()->orderComboBox()->setCurrentIndex(PlayerWindow::Shuffle);
         w.showListWidget()->orderComboBox()->setCurrentIndex(PlayerWindow::Sequential);
         // Track 1 listed twice: row 0 and row 3.
-        w.addLibraryRowsToShow(rig.rowsOf({ 1, 2, 3, 1, 4 }));
-        w.setShowDirty(false);
+        w.showList()->addLibraryRowsToShow(rig.rowsOf({ 1, 2, 3, 1, 4 }));
+        w.showFiles()->setShowDirty(false);
         w.startShowPlayback();
-        QCOMPARE(w.nextShowRow(), 1);
+        QCOMPARE(w.showPlayback()->nextShowRow(), 1);
         // Row 4 (track 4) onto the next deck: it moves in front of the planned track 2.
-        w.createShowRowMenu(4)->actions().at(1)->trigger();
+        w.showList()->createShowRowMenu(4)->actions().at(1)->trigger();
         QCOMPARE(rig.uidOn(w.deckB()), 4);
         QList<int> uids;
         for (const ShowEntry &e : w.showEntries())
             uids << e.uid;
         QCOMPARE(uids, QList<int>({ 1, 4, 2, 3, 1 }));
-        QCOMPARE(w.currentShowRow(), 0);
-        QCOMPARE(w.nextShowRow(), 1);
+        QCOMPARE(w.showPlayback()->currentShowRow(), 0);
+        QCOMPARE(w.showPlayback()->nextShowRow(), 1);
         QVERIFY(w.isShowModified());
         QCOMPARE(pythonShowSummary(autosavePath()),
             QStringLiteral("1 1:hash1,4:hash4,2:hash2,3:hash3,1:hash1 True"));
         // Playing on: 4, 2, 3, then the second copy of 1 and never back to row 0.
         QList<int> rows;
         for (int i = 0; i < 4; ++i) {
-            rig.finish(w.showCurrentDeck());
-            rows << w.currentShowRow();
+            rig.finish(w.showPlayback()->showCurrentDeck());
+            rows << w.showPlayback()->currentShowRow();
         }
         QCOMPARE(rows, QList<int>({ 1, 2, 3, 4 }));
         // A track that is not in the Show List: the override, no next row.
-        w.loadLibraryRowOntoDeck(w.showNextDeck(), rig.rowsOf({ 5 }).first());
-        w.adoptManualNextTrack();
-        QCOMPARE(w.nextShowRow(), -1);
-        rig.finish(w.showCurrentDeck());
-        QCOMPARE(rig.uidOn(w.showCurrentDeck()), 5);
+        w.trackLoader()->loadLibraryRowOntoDeck(w.showPlayback()->showNextDeck(), rig.rowsOf({ 5 }).first());
+        w.showPlayback()->adoptManualNextTrack();
+        QCOMPARE(w.showPlayback()->nextShowRow(), -1);
+        rig.finish(w.showPlayback()->showCurrentDeck());
+        QCOMPARE(rig.uidOn(w.showPlayback()->showCurrentDeck()), 5);
     }
 
     void shuffleHistoryFollowsEveryEdit()
@@ -925,24 +929,24 @@ private slots:
         QVERIFY(rig.addTracks(tones(5)));
         m_settings->playerSettings.playbackMode = PlayerWindow::Shuffle;
         PlayerWindow &w = rig.open();
-        w.addLibraryRowsToShow(rig.rowsOf({ 1, 2, 3, 4 }));
+        w.showList()->addLibraryRowsToShow(rig.rowsOf({ 1, 2, 3, 4 }));
         w.startShowPlayback();
-        rig.finish(w.showCurrentDeck());
-        rig.finish(w.showCurrentDeck());
+        rig.finish(w.showPlayback()->showCurrentDeck());
+        rig.finish(w.showPlayback()->showCurrentDeck());
         const QList<int> history = playedUids(w);
         QCOMPARE(history.size(), 3);
         QCOMPARE(history.first(), 1);
         // An append and a move in front of the planned track keep the played entries.
-        w.addLibraryRowsToShow(rig.rowsOf({ 5 }));
+        w.showList()->addLibraryRowsToShow(rig.rowsOf({ 5 }));
         QCOMPARE(playedUids(w), history);
         const int unplayed = history.contains(2) ? (history.contains(3) ? 4 : 3) : 2;
         int row = -1;
         for (int i = 0; i < w.showEntries().size(); ++i)
-            if (w.showEntries().at(i).uid == unplayed && i != w.nextShowRow())
+            if (w.showEntries().at(i).uid == unplayed && i != w.showPlayback()->nextShowRow())
                 row = i;
-        if (row >= 0 && w.showEntryUid(w.nextShowRow()) != unplayed) {
-            w.createShowRowMenu(row)->actions().at(w.showNextDeck() == w.deckA() ? 0 : 1)->trigger();
-            QCOMPARE(w.showEntryUid(w.nextShowRow()), unplayed);
+        if (row >= 0 && w.showList()->showEntryUid(w.showPlayback()->nextShowRow()) != unplayed) {
+            w.showList()->createShowRowMenu(row)->actions().at(w.showPlayback()->showNextDeck() == w.deckA() ? 0 : 1)->trigger();
+            QCOMPARE(w.showList()->showEntryUid(w.showPlayback()->nextShowRow()), unplayed);
         }
         QCOMPARE(playedUids(w), history);
         QCOMPARE(playedSet(w), QSet<int>(history.begin(), history.end()));
@@ -961,11 +965,11 @@ private slots:
             { 2, m_broken, QStringLiteral("b") }, { 3, m_tones.at(2), QStringLiteral("c") } }));
         PlayerWindow &w = rig.open();
         w.showListWidget()->showEndComboBox()->setCurrentIndex(PlayerWindow::StopShow);
-        w.addLibraryRowsToShow(rig.rowsOf({ 1, 2, 3 }));
+        w.showList()->addLibraryRowsToShow(rig.rowsOf({ 1, 2, 3 }));
         w.startShowPlayback();
         // The broken file does not load: the row after it is prepared.
         QCOMPARE(rig.uidOn(w.deckB()), 3);
-        QCOMPARE(w.nextShowRow(), 2);
+        QCOMPARE(w.showPlayback()->nextShowRow(), 2);
 
         // With nothing left that loads, the track plays out and the show ends.
         Rig second;
@@ -975,10 +979,10 @@ private slots:
         PlayerWindow &v = second.open();
         v.showListWidget()->showEndComboBox()->setCurrentIndex(PlayerWindow::StopShow);
         v.crossfader()->autoCrossfadeComboBox()->setCurrentIndex(PlayerWindow::ShowOnly);
-        v.addLibraryRowsToShow(second.rowsOf({ 1, 2 }));
+        v.showList()->addLibraryRowsToShow(second.rowsOf({ 1, 2 }));
         v.startShowPlayback();
         QVERIFY(!v.deckB()->hasTrack());
-        QVERIFY(v.nextShowTrack());
+        QVERIFY(v.showPlayback()->nextShowTrack());
         QVERIFY(v.isShowPlaying());
         QVERIFY(v.deckA()->isPlaying());
         second.finish(v.deckA());
@@ -1006,11 +1010,11 @@ private slots:
         PlayerWindow &w = rig.open();
         w.crossfader()->autoCrossfadeComboBox()->setCurrentIndex(PlayerWindow::ShowOnly);
         m_settings->playerSettings.crossfadeDuration = seconds;
-        w.addLibraryRowsToShow(rig.rowsOf({ 1, 2 }));
+        w.showList()->addLibraryRowsToShow(rig.rowsOf({ 1, 2 }));
         w.startShowPlayback();
-        QVERIFY(w.nextShowTrack());
-        QVERIFY(w.isCrossfading());
-        QCOMPARE(w.crossfadeIntervalMs(), interval);
+        QVERIFY(w.showPlayback()->nextShowTrack());
+        QVERIFY(w.crossfade()->isCrossfading());
+        QCOMPARE(w.crossfade()->intervalMs(), interval);
     }
 
     void showFadeStartsBeforeTheEndCueAndSwapsTheDecks()
@@ -1026,23 +1030,23 @@ private slots:
         w.setCrossfaderGainNodes(&gainA, &gainB);
         w.crossfader()->autoCrossfadeComboBox()->setCurrentIndex(PlayerWindow::ShowOnly);
         m_settings->playerSettings.crossfadeDuration = 1.0;
-        w.addLibraryRowsToShow(rig.rowsOf({ 1, 2, 3 }));
+        w.showList()->addLibraryRowsToShow(rig.rowsOf({ 1, 2, 3 }));
         w.startShowPlayback();
         QCOMPARE(w.deckA()->endPositionSeconds(), 4.5);
         emit w.deckA()->positionUpdate(3.45, 5.0);
-        QVERIFY(!w.isCrossfading());
+        QVERIFY(!w.crossfade()->isCrossfading());
         emit w.deckA()->positionUpdate(3.5, 5.0);
-        QVERIFY(w.isCrossfading());
+        QVERIFY(w.crossfade()->isCrossfading());
         QVERIFY(w.deckB()->isPlaying());
         rig.clock.advanceMs(500);
         QVERIFY(std::abs(gainA.linearGain() - std::cos(0.25 * M_PI)) < 0.02);
         QVERIFY(std::abs(gainB.linearGain() - std::sin(0.25 * M_PI)) < 0.02);
         // Mode Off finishes the running fade at once: decks swapped, rows moved on.
         w.crossfader()->autoCrossfadeComboBox()->setCurrentIndex(PlayerWindow::CrossfadeOff);
-        QVERIFY(!w.isCrossfading());
-        QCOMPARE(w.showCurrentDeck(), w.deckB());
+        QVERIFY(!w.crossfade()->isCrossfading());
+        QCOMPARE(w.showPlayback()->showCurrentDeck(), w.deckB());
         QVERIFY(!w.deckA()->isPlaying());
-        QCOMPARE(w.currentShowRow(), 1);
+        QCOMPARE(w.showPlayback()->currentShowRow(), 1);
         QCOMPARE(rig.uidOn(w.deckA()), 3);
         QCOMPARE(w.crossfaderSlider()->value(), w.crossfaderSlider()->maximum());
         QCOMPARE(gainB.linearGain(), 1.0);
@@ -1055,21 +1059,21 @@ private slots:
         PlayerWindow &w = rig.open();
         w.crossfader()->autoCrossfadeComboBox()->setCurrentIndex(PlayerWindow::ManualOnly);
         m_settings->playerSettings.crossfadeDuration = 2.0;
-        w.loadLibraryRowOntoDeck(w.deckA(), rig.rowsOf({ 1 }).first());
-        w.loadLibraryRowOntoDeck(w.deckB(), rig.rowsOf({ 2 }).first());
+        w.trackLoader()->loadLibraryRowOntoDeck(w.deckA(), rig.rowsOf({ 1 }).first());
+        w.trackLoader()->loadLibraryRowOntoDeck(w.deckB(), rig.rowsOf({ 2 }).first());
         w.deckA()->play();
         // The slider already stands on deck B's side: deck A stops at once.
         w.crossfaderSlider()->setValue(w.crossfaderSlider()->maximum());
-        w.remotePlayDeck(w.deckB());
-        QVERIFY(!w.isCrossfading());
+        w.showPlayback()->remotePlayDeck(w.deckB());
+        QVERIFY(!w.crossfade()->isCrossfading());
         QVERIFY(!w.deckA()->isPlaying());
         QVERIFY(w.deckB()->isPlaying());
         // Back to deck A with a fade.
-        w.remotePlayDeck(w.deckA());
-        QVERIFY(w.isCrossfading());
+        w.showPlayback()->remotePlayDeck(w.deckA());
+        QVERIFY(w.crossfade()->isCrossfading());
         QCOMPARE(status(w), QStringLiteral("Crossfading Deck B to Deck A (2.0 s) ..."));
         rig.clock.advanceMs(2050);
-        QVERIFY(!w.isCrossfading());
+        QVERIFY(!w.crossfade()->isCrossfading());
         QVERIFY(!w.deckB()->isPlaying());
         QCOMPARE(w.crossfaderSlider()->value(), 0);
     }
@@ -1086,7 +1090,7 @@ private slots:
                 { 2, m_tones.at(1), QStringLiteral("bb") }, { 3, m_tones.at(2), QString() } }));
             PlayerWindow &w = first.open();
             firstId = first.library.lib->libraryId();
-            w.addLibraryRowsToShow(first.rowsOf({ 1, 2, 3 }));
+            w.showList()->addLibraryRowsToShow(first.rowsOf({ 1, 2, 3 }));
             w.showFiles()->setShowFileChooser([&](bool save, const QString &, const QString &, const QString &) {
                 return save ? m_dir.filePath(QStringLiteral("across")) : QString();
             });
@@ -1209,9 +1213,9 @@ private slots:
             return file;
         });
         QVERIFY(w.confirmUnsavedShow()); // clean: no question
-        w.addLibraryRowsToShow(rig.rowsOf({ 1 }));
+        w.showList()->addLibraryRowsToShow(rig.rowsOf({ 1 }));
         QVERIFY(w.showFiles()->saveShowAs());
-        w.addLibraryRowsToShow(rig.rowsOf({ 2 }));
+        w.showList()->addLibraryRowsToShow(rig.rowsOf({ 2 }));
         ModalAnswerer answerer({ answer });
         QCOMPARE(w.confirmUnsavedShow(), result);
         QCOMPARE(answerer.titles, QStringList { QStringLiteral("Unsaved Show Changes") });
@@ -1237,9 +1241,9 @@ private slots:
         w.showFiles()->setShowFileChooser([&choice](bool, const QString &, const QString &, const QString &) {
             return choice;
         });
-        w.addLibraryRowsToShow(rig.rowsOf({ 1 }));
+        w.showList()->addLibraryRowsToShow(rig.rowsOf({ 1 }));
         QVERIFY(w.showFiles()->saveShowAs());
-        w.addLibraryRowsToShow(rig.rowsOf({ 1 }));
+        w.showList()->addLibraryRowsToShow(rig.rowsOf({ 1 }));
         choice = blocked;
         QVERIFY(!w.showFiles()->saveShowAs());
         QVERIFY(w.isShowModified());
@@ -1247,7 +1251,7 @@ private slots:
         QVERIFY(status(w).startsWith(QStringLiteral("The show could not be saved to inner.ovs")));
         QVERIFY(w.statusBar()->styleSheet().contains(QStringLiteral("#ff0000")));
         // Saving to the old path still works.
-        QVERIFY(w.saveShow());
+        QVERIFY(w.showFiles()->saveShow());
         QCOMPARE(pythonShowSummary(good), QStringLiteral("1 1:hash1,1:hash1 True"));
     }
 
@@ -1276,7 +1280,7 @@ private slots:
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), QByteArray("{ not json"));
         kept.remove();
-        w.addLibraryRowsToShow(rig.rowsOf({ 1 }));
+        w.showList()->addLibraryRowsToShow(rig.rowsOf({ 1 }));
         QCOMPARE(pythonShowSummary(autosavePath()), QStringLiteral("1 1:hash1 True"));
     }
 
@@ -1288,8 +1292,8 @@ private slots:
         // A folder where the autosave file should be: every write fails.
         QVERIFY(QDir().mkpath(autosavePath() + QStringLiteral("/blocker")));
         QSignalSpy messages(w.statusBar(), &QStatusBar::messageChanged);
-        w.addLibraryRowsToShow(rig.rowsOf({ 1 }));
-        w.addLibraryRowsToShow(rig.rowsOf({ 1 }));
+        w.showList()->addLibraryRowsToShow(rig.rowsOf({ 1 }));
+        w.showList()->addLibraryRowsToShow(rig.rowsOf({ 1 }));
         QStringList failures;
         for (const QList<QVariant> &m : messages)
             if (m.first().toString().startsWith(QStringLiteral("The show could not be autosaved")))
@@ -1303,7 +1307,7 @@ private slots:
         Rig rig;
         QVERIFY(rig.addTracks(tones(2)));
         PlayerWindow &w = rig.open();
-        w.addLibraryRowsToShow(rig.rowsOf({ 1, 2 }));
+        w.showList()->addLibraryRowsToShow(rig.rowsOf({ 1, 2 }));
         const QString bad = m_dir.filePath(QStringLiteral("bad.ovs"));
         QFile f(bad);
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -1325,12 +1329,12 @@ private slots:
             return good;
         });
         QVERIFY(w.showFiles()->saveShowAs());
-        w.addLibraryRowsToShow(rig.rowsOf({ 2 }));
+        w.showList()->addLibraryRowsToShow(rig.rowsOf({ 2 }));
         w.startShowPlayback(good);
         QVERIFY(w.isShowPlaying());
         QCOMPARE(w.showEntries().size(), 2);
         QVERIFY(!w.isShowModified());
-        QCOMPARE(w.currentShowRow(), 0);
+        QCOMPARE(w.showPlayback()->currentShowRow(), 0);
         // The unsaved list it replaced is kept beside the autosave, and the user told where.
         const QDir folder = QFileInfo(autosavePath()).absoluteDir();
         const QStringList kept = folder.entryList({ QStringLiteral("replaced-*.orvixshow") });

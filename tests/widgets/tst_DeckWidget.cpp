@@ -15,6 +15,7 @@
 #include "widgets/DeckWidget.h"
 #include "widgets/DragDropFormats.h"
 #include "widgets/FloatSlider.h"
+#include "widgets/SourceOpenRegistry.h"
 
 #include <QApplication>
 #include <QDir>
@@ -650,13 +651,13 @@ private slots:
         QCOMPARE(deck->deckState(), DeckState::Reconnecting);
         QCOMPARE(deck->playPauseButton()->toolTip(), QStringLiteral("Reconnecting…"));
         QTest::qWait(200);
-        QVERIFY(DeckWidget::isOpenInFlight(node.get()));
+        QVERIFY(SourceOpenRegistry::isOpenInFlight(node.get()));
         QElapsedTimer timer;
         timer.start();
         deck->stop();
         QVERIFY(timer.elapsed() < 100);
         QCOMPARE(deck->deckState(), DeckState::StreamIdle);
-        QTRY_VERIFY_WITH_TIMEOUT(!DeckWidget::isOpenInFlight(node.get()), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!SourceOpenRegistry::isOpenInFlight(node.get()), 5000);
         QTest::qWait(50);
         QCOMPARE(finished.count(), 0);
         QCOMPARE(failed.count(), 0);
@@ -676,7 +677,7 @@ private slots:
         QTest::qWait(100);
         deck.reset();
         bool deleted = false;
-        DeckWidget::deleteNodeWhenIdle(node, [node, &deleted] {
+        SourceOpenRegistry::deleteNodeWhenIdle(node, [node, &deleted] {
             delete node;
             deleted = true;
         });
@@ -699,7 +700,7 @@ private slots:
         deck.preloadStream();
         QVERIFY(deck.loadTrack(m_file200, {}, {}, {}, {}, false, false, std::nullopt));
         gate.release(workers);
-        QTRY_VERIFY_WITH_TIMEOUT(!DeckWidget::isOpenInFlight(node.get()), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!SourceOpenRegistry::isOpenInFlight(node.get()), 5000);
         QTest::qWait(50);
         QVERIFY(deck.isLoaded());
         QCOMPARE(node->getFilePath(), m_file200);
@@ -752,7 +753,7 @@ private slots:
             pipe.close();
         }
         holder.join();
-        QTRY_VERIFY_WITH_TIMEOUT(!DeckWidget::isOpenInFlight(raw), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!SourceOpenRegistry::isOpenInFlight(raw), 5000);
         QTest::qWait(50);
         QCOMPARE(finished.count(), 0);
         QCOMPARE(failed.count(), 0);
@@ -780,12 +781,12 @@ private slots:
         QSignalSpy failed(&deck, &DeckWidget::urlLoadFailed);
         deck.preloadStream();
         QTest::qWait(100);
-        QVERIFY(DeckWidget::isOpenInFlight(old));
+        QVERIFY(SourceOpenRegistry::isOpenInFlight(old));
         QElapsedTimer timer;
         timer.start();
         deck.setFileSourceNode(fresh.get());
         bool deleted = false;
-        DeckWidget::deleteNodeWhenIdle(old, [old, &deleted] {
+        SourceOpenRegistry::deleteNodeWhenIdle(old, [old, &deleted] {
             delete old;
             deleted = true;
         });
@@ -998,7 +999,7 @@ private slots:
         messages.clear();
         QTest::qWait(2500);
         QCOMPARE(messages.countContaining(retry), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(!DeckWidget::isOpenInFlight(second.get()), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!SourceOpenRegistry::isOpenInFlight(second.get()), 5000);
     }
 };
 
