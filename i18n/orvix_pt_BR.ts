@@ -2,6 +2,5822 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
+    <name>AudioChainService</name>
+    <message>
+        <source>Device %1 could not be initialized.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to start audio device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to start audio input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to start audio output</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AudioLibraryWidget</name>
+    <message>
+        <source>Filter library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search audio library...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Artist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Album</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUFS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio library actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio library menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select all visible tracks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deselect all tracks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add selected tracks to the show list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Selected to Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 tracks | Total: 00:00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metadata scan progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove selected tracks from audio library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locate...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove from Library...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n track(s) can&apos;t be found.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your library is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag music files or folders here, or use Audio Library ▸ Add Files... / Add Folder...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loaded on Deck A and Deck B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loaded on Deck A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loaded on Deck B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>loaded on Deck A and Deck B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>loaded on Deck A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>loaded on Deck B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>file missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AudioSettingsPage</name>
+    <message>
+        <source>Audio Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buffer Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8000 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>11025 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16000 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>22050 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>24000 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>32000 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>44100 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>48000 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>88200 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>96000 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>15 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>20 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>25 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>50 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update device lists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search the audio devices again (hold Shift to probe every device anew)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left Ch.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right Ch.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input 1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select input device 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input 1 device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select left channel number for input device 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input 1 left channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select right channel number for input device 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input 1 right channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum left and right channels of input device 1 to mono</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input 1 mono</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input 2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select input device 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input 2 device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select left channel number for input device 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input 2 left channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select right channel number for input device 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input 2 right channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum left and right channels of input device 2 to mono</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input 2 mono</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select monitor device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select left channel number for monitor device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor left channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select right channel number for monitor device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor right channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable ASIO support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use the ASIO host API for audio devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel mode (Mono/Stereo) for the streaming and recording encoders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Streaming output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select whether the streaming encoders should produce a Mono or Stereo signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select whether the recording encoder should produce a Mono or Stereo signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable/Disable auto ducking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Auto Ducking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select which signal Input device 2 should duck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input Device 2 ducks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input Device 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ducking Threshold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ducking Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the dB level that the audio signal of input 2 must exceed to start ducking the selected destination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> dB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Define how many dBs the selected destination should be attenuated when input 2 exceeds the Ducking Threshold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Define how fast the ducking should start when the Ducking Threshold is exceeded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ducking attack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Define how fast the ducking should fade out when the signal falls below the Ducking Threshold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ducking release</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signal/Silence detection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signal threshold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Silence threshold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the dB level at which the application detects that an audio signal is present</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the dB level below which the application detects that the audio signal has stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signal duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Silence duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Define how long the signal must be above the threshold until a signal is detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Define how long the signal must be below the threshold until silence is detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PortAudio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable Dithering</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable/Disable dithering of the PortAudio library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Developer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Audio Debug</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Records raw audio of the input path into debug files. Enable it only when support asks for it: the files grow quickly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Debug Files Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When its audio server runs again, press &quot;%1&quot; and choose it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The audio library cannot be started afresh (%1): restart ORVIX to use it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Device Lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 stopped answering (its audio server may have gone away) and is set to None.
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buffer Size Restricted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A buffer size lower than 50 ms is not supported with DirectSound devices.
+ORVIX has changed the buffer size to 50 ms.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected device could not be found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to start audio device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected device could not be initialized.
+Switching back to previous device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected sample rate could not be initialized.
+Switching back to previous sample rate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buffer Size Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Using a buffer size of less than 50 ms may cause audio distortion on the monitor output.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to apply buffer size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected buffer size could not be applied.
+Switching back to previous buffer size.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to update sum-to-mono</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sum-to-mono mode could not be initialized.
+Switching back to previous setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to update streaming channel mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected streaming channel mode could not be applied.
+Reverting to previous setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to update recording channel mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected recording channel mode could not be applied.
+Reverting to previous setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use as input 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use as input 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use as monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Audio Device Found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new audio device has been found?
+
+%1
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enabling ASIO support may cause ORVIX to interact with other audio applications during startup or when audio settings are changed.
+
+For example, Spotify may stop playback of the current track.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable ASIO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Audio Debug</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The audio debug files could not be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The audio debug files could not be opened.
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CrossfaderWidget</name>
+    <message>
+        <source>DECK A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crossfader</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DECK B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Crossfade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off: never crossfade automatically.
+Show: crossfade when a playing show advances to its next track.
+Manual: crossfade when you manually start one deck while the other one is playing.
+Show + Manual: crossfade in both of the above situations.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto crossfade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show + Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration of the automatic crossfade, both when a show advances to its next track and when you start one deck while the other one is playing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto crossfade duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CueDetectionRun</name>
+    <message>
+        <source>Could not detect the Start and End cue points of &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Detecting the Start and End cue points of %n loaded track(s) ...</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Could not reset the Start and End cue points.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Start and End cue points of every track are detected again the next time the track is loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CuePoint</name>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intro Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intro End</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outro Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outro End</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DeckWidget</name>
+    <message>
+        <source>DECK A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eject track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loudness normalization gain currently applied to this deck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop track here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No track loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Track overview waveform</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoomed waveform</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jump to previous cue point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous cue point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cue points info bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jump to next cue point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next cue point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play / Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable to include this Deck in the mix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LIVE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deck Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop track or URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Track is playing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The track is currently playing. Do you want to unload it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finding the Start cue…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reconnecting…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play (crossfade from %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No monitor device selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Track Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening URL...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not open URL.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cue: %1 in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DECK B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deck B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deck A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot Load Multiple Tracks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A deck can only hold one track at a time. Please drag a single track.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EffectsWindow</name>
+    <message>
+        <source>ORVIX Audio Effects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Effects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Built-in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Effects order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Equalizer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Routing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select for which input and output the effect should be effective</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Equalizer routing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select an EQ preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EQ preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load default EQ settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> dB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>32 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>64 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>125 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>250 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>500 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 kHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 kHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 kHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8 kHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16 kHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compressor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compressor routing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compressor mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RMS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load default compressor settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compressor threshold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>:1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compressor ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compressor attack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compressor release</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compressor make-up gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gain Reduction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compressor gain reduction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limiter routing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load default limiter settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limiter pre-gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limiter ceiling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limiter attack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limiter release</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limiter gain reduction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VST3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VST3 Plugins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select for which input and output the vst effects should be effective</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VST3 plugin routing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bypass all plugins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Bypass active - all plugins are passing audio through unprocessed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loaded Plugins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hover a row to see the plugin path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VST3 plugin chain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a plugin to the chain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add plugin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove the selected plugin from the chain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove plugin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the selected plugin earlier in the chain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move plugin up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the selected plugin later in the chain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move plugin down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show or hide the editor of the selected plugin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plugin editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remember Plugin Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manage...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manage plugin settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plugin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle a plugin to switch it on or off. Use the buttons next to the list to move or remove the selected plugin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changing the effects order is not allowed while streaming or recording.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to update effects order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected effects order could not be updated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changing the routing is not allowed while streaming or recording.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected routing is not valid because no device is selected for input 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected routing is not valid because no device is selected for input 2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid Routing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to update equalizer routing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected equalizer routing could not be updated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to update compressor routing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected compressor routing could not be updated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to update limiter routing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected limiter routing could not be updated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to update VST3 routing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected VST3 routing could not be updated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EQ preset %1 not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The effect settings could not be written to the settings file. They stay in force until ORVIX is closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select VST3 Plugin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Not Found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid VST3 Plugin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Sub-Plugin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This plugin contains multiple effects.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select the one you want to load:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plugin Failed to Load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The plugin &quot;%1&quot; could not be loaded and was added in a disabled state. You can remove it from the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (not loaded: it crashed ORVIX)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (not loaded)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (file not found)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This plugin does not provide a graphical editor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manage Saved Plugin Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vendor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These saved plugin settings could not be deleted:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete all saved plugin settings?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Makeup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre Gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ceiling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In 1+2+Player → %1 → Stream + Recording (default)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In 1+2+Player → %1 → Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In 1+2+Player → %1 → Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In 1 → %1 → Stream + Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In 2 → %1 → Stream + Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player → %1 → Stream + Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Equalizer → Compressor → Limiter (default)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Equalizer → Limiter → Compressor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compressor → Equalizer → Limiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compressor → Limiter → Equalizer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limiter → Equalizer → Compressor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limiter → Compressor → Equalizer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EncoderWindow</name>
+    <message>
+        <source>ORVIX Encoder Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoder List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort by name (A-Z)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort encoders by name (A-Z)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort by name (Z-A)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort encoders by name (Z-A)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add new encoder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add encoder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate the selected encoder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate encoder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete selected encoder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete encoder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoder Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Codec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MP3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AAC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorbis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FLAC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WAV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Codec settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bit Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoding Sample Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoding Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CBR (default)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VBR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ABR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoding Quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 (best)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 (default)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9 (worst)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stereo Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto (default)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Joint Stereo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VBR quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 (default)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min . Bit Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8 kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16 kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>24 kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>32 kbps (default)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>40 kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>48 kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>56 kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>64 kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>80 kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>96 kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>112 kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>128 kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>160 kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>192 kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>224 kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>256 kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>320 kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strictly enforce minimum bit rate (-F option of the lame encoder)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Force minimum VBR bit rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Force</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max . Bit Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>32 kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>320 kbps (default)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lowpass (kHz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable lowpass frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lowpass frequency in kHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable lowpass width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lowpass width in kHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highpass (kHz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable highpass frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highpass frequency in kHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable highpass width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highpass width in kHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoding mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Afterburner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On (default)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AAC-LC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HE-AACv1 (AAC+)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HE-AACv2 (eAAC+)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual Bandwidth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual bandwidth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CBR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VBR (default)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 (worst)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10 (best, default)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimized for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Music (default)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speech</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max. Bandwidth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 kHz (worst)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6 kHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8 kHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>12 kHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>20 kHz (best, default)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VBR Quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1.0 (best, default)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0.9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0.8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0.7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0.6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0.5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0.4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0.3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0.2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0.1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0.0 (worst)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ABR Min. Bit Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>500 kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ABR Max. Bit Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bit Depth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16 bit (default)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>24 bit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>32 bit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note: WAV encoders are only available for recording.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Validate settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Validate Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Save &amp;&amp; Close</source>
+        <translation>Salvar &amp;&amp; Fechar</translation>
+    </message>
+    <message>
+        <source>Making changes to Encoder settings is not allowed while streaming or recording.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoder cannot be renamed or deleted because it is used for Station %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoder cannot be renamed or deleted because it is used for recording.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoder name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoder name %1 already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At least one Encoder is required.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 deleted. Selected: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>This will restore the default encoders. Are you sure you want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The encoder settings could not be saved:
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a valid value between 0.001 kHz and 50 kHz for the MP3 low pass frequency or disable the setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a valid value between 0.001 kHz and 16 kHz for the MP3 low pass width or disable the setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a valid value between 0.001 kHz and 50 kHz for the MP3 high pass frequency or disable the setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a valid value between 0.001 kHz and 16 kHz for the MP3 high pass width or disable the setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The bandwidth must be less than half of the sample rate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The AAC library detects the optimal bandwidth automatically.
+
+Only experts should set the bandwidth manually.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error while setting up %1 encoder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to initialize %1 encoder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Validation result
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Issue %1:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The encoder library did not report the sample rate it will use.
+%1
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected sample rate is not compatible with the current codec settings. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As a result, the encoder library will use %1 Hz instead of the selected %2 Hz.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choosing a higher bit rate may resolve this.
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choosing a lower bit rate may resolve this.
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The encoder library did not report the bit rate it will use.
+%1
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected bit rate is not compatible with the current codec settings. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As a result, the encoder library will use %1 kbps instead of the selected %2 kbps.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choosing a higher encoding sample rate may resolve this.
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choosing a lower encoding sample rate may resolve this.
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please note:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected encoding sample rate (%1 Hz) differs from the audio device sample rate (%2 Hz) (Settings-&gt;Audio-&gt;Sample Rate).
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is not a problem, but you&apos;ll get the best performance and audio quality when the encoding sample rate matches the audio device sample rate.
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected ABR min bit rate is greater than the selected ABR max bit rate.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected bit rate should range between the selected ABR min and max bit rates.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All settings are valid.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Validation result</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileAdder</name>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not open M3U file:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M3U Files (*.m3u *.m3u8);;All Files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n remote URL(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n missing file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n non-audio item(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipping %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The M3U file contains no local audio files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Playlist (M3U)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Show from Playlist (M3U)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Playlist (M3U) to Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adding the playlist was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None of the files in the playlist could be added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>New show from playlist: %n track(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n track(s) to Show List.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Adding Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tracks are being copied into the library. Please wait for that to finish (or cancel it) before adding more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files are already being added. Please wait for that to finish (or cancel it) before adding more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The audio library is not available at the moment:
+%1
+
+If it is on an external drive, connect the drive and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to open the audio library.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This will copy about %1 into the library folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only %1 of free space is available there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you do not want to copy your files, choose Cancel and select &quot;Play files from their original location&quot; in the Settings under Audio Player, Adding Files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This message is only shown once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Files into Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preparing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copying into the library: %1 (%2 of %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adding from original location: %1 (%2 of %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n track(s) added, copied into the library.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n track(s) added, playing from original location.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No new tracks added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> %1 duplicate(s) skipped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> %1 failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be added to the library.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Files could not be copied into the library folder. Check that the folder is available and has enough free space:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not add %1 to the library: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The audio library is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InstanceDirectoryCreator</name>
+    <message>
+        <source>Audio Player library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How should the new instance start its Audio Player library?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can give the new instance a copy of your current library, or let it start with an empty one.
+
+If you copy it, the new instance begins with all the tracks you have now, but from then on the two libraries are independent - adding, editing or removing tracks in one no longer affects the other.
+
+A copy uses the audio files where your current library keeps them, so making a copy does not duplicate your audio and does not use extra disk space. An empty library keeps the files it copies in the new instance&apos;s folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy current library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start with empty library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create instance directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The chosen folder is ORVIX&apos;s own configuration folder. Pick a different (preferably empty) folder so the new instance has its own isolated files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already contains a ORVIX.ini file.
+
+Continue and overwrite it with a copy of the current configuration?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to copy %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some passwords could not be copied to the new instance. Enter them again there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some VST3 plugin state files could not be copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings password file %1 could not be copied. The new instance starts without password protection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Audio Player library database could not be copied. The new instance will start with an empty library.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The instance files were copied to:
+
+%1
+
+but the launcher could not be written there. Start ORVIX with -d and this folder instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instance directory created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new ORVIX instance was prepared in:
+
+%1
+
+Double-click &quot;%2&quot; inside that folder to start ORVIX using the new instance.
+
+Tip: you can keep the original ORVIX running at the same time - the new instance keeps its own configuration, logs and database in this folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InstanceLock</name>
+    <message>
+        <source>ORVIX is already running.
+
+You can&apos;t start a second copy from the same folder - running two copies on the same configuration and library leads to inconsistent behaviour.
+
+To run more than one ORVIX at the same time, open the running ORVIX and choose File -&gt; Create instance directory... to set up a separate instance, then launch that.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another ORVIX instance is already using:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not acquire instance lock at:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LibraryConsolidation</name>
+    <message>
+        <source>Copy into Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files are already being added or copied. Please wait for that to finish (or cancel it) first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to open the audio library.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is not enough free space for the library folder.
+
+Needed: %1
+Available: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Copy %n track(s) (%1) into the library folder?
+
+Afterwards they no longer depend on the original files, which are left untouched.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Preparing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copying %1 of %2
+%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n track(s) copied into the library.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n track(s) skipped because the file was not found.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n track(s) could not be copied.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>LibraryDragDrop</name>
+    <message>
+        <source>These tracks belong to another library and cannot be added here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added &quot;%1&quot; to Show List.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n track(s) to Show List.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>LibraryItemDelegate</name>
+    <message>
+        <source>Loaded on Deck A and Deck B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loaded on Deck A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loaded on Deck B</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LibraryMaintenance</name>
+    <message numerus="yes">
+        <source>Scanning metadata for %n track(s)...</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Metadata scan complete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locate Missing Tracks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n track(s) can&apos;t be found in:
+%1
+
+Where is this folder now?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Choose Folder...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locate folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None of the checked tracks were found in
+%1
+
+This does not look like the folder you are looking for. Use it anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Music folder relocated to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None of the missing tracks were found in
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n track(s) located.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The audio library is available again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LibraryManager</name>
+    <message>
+        <source>The music folder is not part of the library.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No folder selected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected folder overlaps with the music folder %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tracks are being added or copied; try again when that has finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The library folder %1 is also used by the library in %2. Nothing was deleted: that library&apos;s tracks may rely on the files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LibraryTableController</name>
+    <message numerus="yes">
+        <source>%n result(s) found.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 tracks | Total: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scanning metadata: %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Not Found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file could not be found:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LibraryTrackActions</name>
+    <message>
+        <source>Load to Deck A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load to Deck B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load to Sound Board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bank %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pad %1 (empty)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pad %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add to Show List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Track Properties...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy into Library...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the files of tracks played from their original location into the library folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show in Explorer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locate File...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove from Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Tracks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Do you really want to remove %n track(s) from the library?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Could not remove %n track(s) from the library.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Removed %n track(s) from library.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove the %n track(s) that can&apos;t be found from the library?
+
+If they are on a drive that is not connected, connect it instead: removed tracks lose their cue points and tags. Soundboard pads using these tracks are cleared, and their Show List entries become unavailable.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clear Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear the entire library?
+
+The show list and all soundboard pads will also be cleared.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The library cannot be reached. Nothing was cleared.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The library could not be cleared. Nothing was removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Library cleared (%n track(s) removed). Show list and soundboards cleared.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Locate %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Files (*.mp3 *.flac *.wav *.aac *.ogg *.m4a *.opus *.wma *.aiff *.aif *.alac *.ape *.wv);;All Files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locate File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not an audio file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: it is already in the library or inside the library folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Also found %n other missing file(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Located %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LibraryTrackLoader</name>
+    <message>
+        <source>Deck A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deck B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loaded &quot;%1&quot; into %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not load &quot;%1&quot; into %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loaded &quot;%1&quot; into Sound Board (Bank %2, Pad %3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LicensesWindow</name>
+    <message>
+        <source>Licenses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+a { color:#3a8fd9; text-decoration:none; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot;font-family:&apos;PT Sans&apos;; font-size:10.5pt;&quot;&gt;
+&lt;h1 style=&quot;margin-top:0px; margin-bottom:10px; font-size:16pt; font-weight:700;&quot;&gt;Open-Source Licenses&lt;/h1&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;This application uses open-source components. The items below are grouped by license. Components under the LGPL may be replaced by the user with a compatible version of the library. Source locations are given where applicable.&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;You find every license in the supplied licenses folder.&lt;/p&gt;
+&lt;h2 style=&quot;margin-top:14px; margin-bottom:6px; font-size:x-large; font-weight:700;&quot;&gt;LGPL v3&lt;/h2&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;Qt 6&lt;br /&gt;Source: &lt;a href=&quot;https://download.qt.io/archive/qt/&quot;&gt;https://download.qt.io/archive/qt/&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;libidn2&lt;br /&gt;Source: &lt;a href=&quot;https://gitlab.com/libidn/libidn2&quot;&gt;https://gitlab.com/libidn/libidn2&lt;/a&gt;&lt;/p&gt;
+&lt;h2 style=&quot;margin-top:14px; margin-bottom:6px; font-size:x-large; font-weight:700;&quot;&gt;LGPL v2.1 (or later)&lt;/h2&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;GLib&lt;br /&gt;Source: &lt;a href=&quot;https://gitlab.gnome.org/GNOME/glib&quot;&gt;https://gitlab.gnome.org/GNOME/glib&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;GNU libintl (gettext runtime)&lt;br /&gt;Source: &lt;a href=&quot;https://ftp.gnu.org/pub/gnu/gettext/&quot;&gt;https://ftp.gnu.org/pub/gnu/gettext/&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;GNU libiconv&lt;br /&gt;Source: &lt;a href=&quot;https://ftp.gnu.org/pub/gnu/libiconv/&quot;&gt;https://ftp.gnu.org/pub/gnu/libiconv/&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;LAME (libmp3lame)&lt;br /&gt;Source: &lt;a href=&quot;https://sourceforge.net/projects/lame/files/lame/&quot;&gt;https://sourceforge.net/projects/lame/files/lame/&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;libunistring&lt;br /&gt;Source: &lt;a href=&quot;https://ftp.gnu.org/pub/gnu/libunistring/&quot;&gt;https://ftp.gnu.org/pub/gnu/libunistring/&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;Graphite2&lt;br /&gt;Source: &lt;a href=&quot;https://github.com/silnrsi/graphite&quot;&gt;https://github.com/silnrsi/graphite&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;FFmpeg (libavformat, libavcodec, libavutil, libswresample, libswscale)&lt;br /&gt;Source: &lt;a href=&quot;https://ffmpeg.org/download.html&quot;&gt;https://ffmpeg.org/download.html&lt;/a&gt;&lt;/p&gt;
+&lt;h2 style=&quot;margin-top:14px; margin-bottom:6px; font-size:x-large; font-weight:700;&quot;&gt;MIT (or similar permissive)&lt;/h2&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;winpthreads&lt;br /&gt;Source: &lt;a href=&quot;https://sourceforge.net/projects/mingw-w64/&quot;&gt;https://sourceforge.net/projects/mingw-w64/&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;HarfBuzz&lt;br /&gt;Source: &lt;a href=&quot;https://github.com/harfbuzz/harfbuzz&quot;&gt;https://github.com/harfbuzz/harfbuzz&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;nghttp2 / nghttp3&lt;br /&gt;Sources: &lt;a href=&quot;https://github.com/nghttp2/nghttp2&quot;&gt;https://github.com/nghttp2/nghttp2&lt;/a&gt;, &lt;a href=&quot;https://github.com/ngtcp2/nghttp3&quot;&gt;https://github.com/ngtcp2/nghttp3&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;Brotli&lt;br /&gt;Source: &lt;a href=&quot;https://github.com/google/brotli&quot;&gt;https://github.com/google/brotli&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;MD4C&lt;br /&gt;Source: &lt;a href=&quot;https://github.com/mity/md4c&quot;&gt;https://github.com/mity/md4c&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;libpsl&lt;br /&gt;Source: &lt;a href=&quot;https://github.com/rockdaboot/libpsl&quot;&gt;https://github.com/rockdaboot/libpsl&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;libcurl&lt;br /&gt;License: curl license (MIT-like)&lt;br /&gt;Source: &lt;a href=&quot;https://curl.se/download.html&quot;&gt;https://curl.se/download.html&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;PortAudio&lt;br /&gt;Source: &lt;a href=&quot;https://github.com/PortAudio/portaudio&quot;&gt;https://github.com/PortAudio/portaudio&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;PortMidi&lt;br /&gt;Source: &lt;a href=&quot;https://github.com/PortMidi/portmidi&quot;&gt;https://github.com/PortMidi/portmidi&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;VST3&lt;br /&gt;Source: &lt;a href=&quot;https://github.com/steinbergmedia/vst3sdk&quot;&gt;https://github.com/steinbergmedia/vst3sdk&lt;/a&gt;&lt;/p&gt;
+&lt;h2 style=&quot;margin-top:14px; margin-bottom:6px; font-size:x-large; font-weight:700;&quot;&gt;BSD (2- or 3-clause)&lt;/h2&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;PCRE2&lt;br /&gt;Source: &lt;a href=&quot;https://github.com/PCRE2Project/pcre2&quot;&gt;https://github.com/PCRE2Project/pcre2&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;double-conversion&lt;br /&gt;Source: &lt;a href=&quot;https://github.com/google/double-conversion&quot;&gt;https://github.com/google/double-conversion&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;FLAC / FLAC++&lt;br /&gt;Source: &lt;a href=&quot;https://github.com/xiph/flac&quot;&gt;https://github.com/xiph/flac&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;libogg&lt;br /&gt;Source: &lt;a href=&quot;https://github.com/xiph/ogg&quot;&gt;https://github.com/xiph/ogg&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;libvorbis&lt;br /&gt;Source: &lt;a href=&quot;https://github.com/xiph/vorbis&quot;&gt;https://github.com/xiph/vorbis&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;libopus&lt;br /&gt;Source: &lt;a href=&quot;https://github.com/xiph/opus&quot;&gt;https://github.com/xiph/opus&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;libsamplerate&lt;br /&gt;Source: &lt;a href=&quot;https://github.com/libsndfile/libsamplerate&quot;&gt;https://github.com/libsndfile/libsamplerate&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;Zstandard (zstd)&lt;br /&gt;Source: &lt;a href=&quot;https://github.com/facebook/zstd&quot;&gt;https://github.com/facebook/zstd&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;libssh2&lt;br /&gt;Source: &lt;a href=&quot;https://github.com/libssh2/libssh2&quot;&gt;https://github.com/libssh2/libssh2&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;zlib&lt;br /&gt;Source: &lt;a href=&quot;https://zlib.net/&quot;&gt;https://zlib.net/&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;libpng&lt;br /&gt;Source: &lt;a href=&quot;https://github.com/pnggroup/libpng&quot;&gt;https://github.com/pnggroup/libpng&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;ICU&lt;br /&gt;Source: &lt;a href=&quot;https://github.com/unicode-org/icu&quot;&gt;https://github.com/unicode-org/icu&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;FreeType&lt;br /&gt;Source: &lt;a href=&quot;https://gitlab.freedesktop.org/freetype/freetype&quot;&gt;https://gitlab.freedesktop.org/freetype/freetype&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;bzip2&lt;br /&gt;Source: &lt;a href=&quot;https://sourceware.org/bzip2/&quot;&gt;https://sourceware.org/bzip2/&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;libsrt&lt;br /&gt;Source: &lt;a href=&quot;https://github.com/Haivision/srt&quot;&gt;https://github.com/Haivision/srt&lt;/a&gt;&lt;/p&gt;
+&lt;h2 style=&quot;margin-top:14px; margin-bottom:6px; font-size:x-large; font-weight:700;&quot;&gt;Apache-2.0&lt;/h2&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;OpenSSL 3&lt;br /&gt;Source: &lt;a href=&quot;https://github.com/openssl/openssl&quot;&gt;https://github.com/openssl/openssl&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;LLVM libc++&lt;br /&gt;Source: &lt;a href=&quot;https://github.com/llvm/llvm-project&quot;&gt;https://github.com/llvm/llvm-project&lt;/a&gt;&lt;/p&gt;
+&lt;h2 style=&quot;margin-top:14px; margin-bottom:6px; font-size:x-large; font-weight:700;&quot;&gt;Custom permissive&lt;/h2&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;Fraunhofer FDK-AAC&lt;br /&gt;License: Fraunhofer FDK-AAC license&lt;br /&gt;Source: &lt;a href=&quot;https://github.com/mstorsjo/fdk-aac&quot;&gt;https://github.com/mstorsjo/fdk-aac&lt;/a&gt;&lt;/p&gt;
+&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LinkServerService</name>
+    <message>
+        <source>ORVIX Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ORVIX Link server bound to port %1 because the port %2 was busy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LinkSettingsPage</name>
+    <message>
+        <source>ORVIX Link Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable ORVIX Link server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listen port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show/Hide password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A password is required to enable the ORVIX Link server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide password</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LoudnessAnalysisRun</name>
+    <message>
+        <source>Analyzing loudness of &quot;%1&quot;...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loudness analysis of &quot;%1&quot; complete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loudness analysis of &quot;%1&quot; failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Analyzing loudness of %n track(s)...</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Loudness analysis complete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loudness analysis cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>ORVIX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Streaming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect all Stations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect all stations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Connect all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnect all Stations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnect all stations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Disconnect all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QTableWidget#streamerTable { border-image: url(:/images/images/streamerList_placeholder.png) 0 0 0 0 stretch stretch; }</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Song</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listeners</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current song</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manually update the song name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update song name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>256</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open recording folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open recordings folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open recording settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording to:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Short Term LUFS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-20 LUFS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream level meter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>#mainVUMeter { border-image: url(:/images/images/vumeter_placeholder.png) 0 0 0 0 stretch stretch; }</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>toolBar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QToolButton { border: none; padding: 4px 6px; }
+QToolButton:hover { background-color: rgba(0, 172, 87, 30); border-radius: 4px; }
+QToolButton:pressed, QToolButton:checked { background-color: rgba(0, 172, 87, 40); border-radius: 4px; }</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import config file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export config file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create instance directory...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main
+Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+,</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server
+Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Server Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoder Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoder
+Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Encoder Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Station Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Station
+Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Station Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Effects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio
+Effects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Audio Effects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+E</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Mixer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio
+Mixer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Audio Mixer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio
+Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open File Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Tutorials</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for updates...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scheduler Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scheduler
+Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Scheduler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export log file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Source Licenses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export without passwords</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export with passwords</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select if you want to export the config file with or without passwords.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Config files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected file is the config file ORVIX is currently using.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to remove passwords from the exported config file. Please check permissions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to export config file. Please check permissions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Config file exported successfully to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a valid ORVIX config file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current configuration will be replaced with:
+%1
+
+A backup of the current configuration will be saved to:
+%2
+
+ORVIX will relaunch to apply the imported configuration.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file was created by a newer ORVIX version. Settings this version does not know about will be ignored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file was exported without passwords. Passwords are imported as &quot;%1&quot; and need to be updated after the import.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Streaming and recording will be stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import and relaunch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to create a backup of the current config file at %1. Please check permissions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to replace the config file at %1. Please check permissions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <comment>Tray menu: bring the main window to the front</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No server selected for station %1.
+Please select a server before going live.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot resolve directory for storing logs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create directory for storing logs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log file path is empty. Log will not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot initialize log file %1. Log will not be saved (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Shift key was pressed during startup.
+
+Do you want to create a new config file?
+
+This will overwrite the existing config file!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create New Config File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings could not be loaded or saved:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locate library...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue without it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start new library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close ORVIX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Audio Player library could not be found.
+
+The configured library folder is not available:
+
+%1
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If your library is on an external drive, connect it and choose &quot;Try again&quot; or &quot;Locate library&quot;. You can also continue without it: tracks that were copied into the library cannot be played until the folder is available again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If your library is on an external drive, connect it and choose &quot;Try again&quot; or &quot;Locate library&quot;. You can also start a new, empty library in the default location.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Player library not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locate library folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio device %1 for audio input 1 could not be found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio device %1 for audio input 2 could not be found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio device %1 for monitor output could not be found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MIDI device %1 could not be found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The port %1 is not a valid port number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Command Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network command server bound to port %1 because the port %2 was busy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No servers configured</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In order to go live you need to add a server in the Server Manager first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Streaming is still active. Do you really want to close ORVIX?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording is still active. Do you really want to close ORVIX?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you really want to close ORVIX?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No, keep ORVIX running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes, close ORVIX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ORVIX could not restart automatically.
+
+Please quit and start it again to apply the changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Microphone Permission Required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ORVIX needs microphone permission to use audio devices.
+
+Please grant microphone permission in the system settings to use the application.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mixer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Mixer is currently docked inside the Audio Player window.
+
+To use it as a separate window instead, uncheck &quot;Show Mixer&quot; in the Audio Player&apos;s View menu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Silence detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Logfile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logfiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to export log file. Please check folder permissions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording folder is not set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording folder %1 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Already recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you really want to stop the recording?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording Shortcut Changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 no longer starts the recording.
+
+Start the recording with %2 and stop it with %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not ask again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The network command server could not be started.
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relaunch now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relaunch required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changing the UI scale to %1% takes effect after relaunching ORVIX.
+
+Relaunch now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changing the theme to &quot;%1&quot; takes effect after relaunching ORVIX.
+
+Relaunch now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changing the language to &quot;%1&quot; takes effect after relaunching ORVIX.
+
+Relaunch now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Making changes to Station settings is not allowed while streaming.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Making changes to Server settings is not allowed while streaming.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Making changes to Encoder settings is not allowed while streaming or recording.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings not saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The schedule &quot;%1&quot; was switched %2, but the settings file could not be saved. The change holds until ORVIX is closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MidiSettingsPage</name>
+    <message>
+        <source>MIDI Control Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MIDI device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update device list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MIDI command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable/Disable the selected command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Learn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Learn the command parameters from your MIDI device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Learn command parameters from your MIDI device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Any</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>13</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CC mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relative (Twos Complement)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relative (Binary Offset)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relative (Sign Magnitude)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soft takeover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prevents jumping values when controlling a slider in absolute mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CC/Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset MIDI settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to open MIDI device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected MIDI device could not be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MIDI Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a MIDI device before enabling commands.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid CC/Note Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CC/Note number must be between 0 and 127.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a MIDI device before learning a command.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for MIDI signal... (Abort)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The used input control is already assigned to command %1. Please try another input control.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command %1 does not support NOTE ON messages, please use CC messages instead</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset all MIDI settings?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MiscSettingsPage</name>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatically check for updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable to check for updates at startup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GUI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stay always on top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Force ORVIX main window to stay always on top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimize to system tray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimize ORVIX to the system tray when the window is minimized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remember window geometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm before closing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When ORVIX should ask for confirmation before it closes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UI scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale the whole user interface (fonts, controls, icons and spacing)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale the whole user interface (fonts, controls, icons and spacing). 100% is the native size. Takes effect after relaunching ORVIX.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Requires relaunch)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color theme for the whole application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color theme for the whole application. &quot;System&quot; follows the OS light/dark setting. Takes effect after relaunching ORVIX.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language of the user interface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language of the user interface. &quot;System&quot; follows the language of the operating system and falls back to English. Takes effect after relaunching ORVIX.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom Window Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set a custom window title for the main window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VU-Meter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show short-term LUFS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the short-term LUFS value on the VU meters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meter fill style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How the RMS/peak level bars of every VU meter are filled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segmented</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select log level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fatal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Critical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No system tray is available on this desktop.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only while streaming or recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always when closed manually</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MixerWindow</name>
+    <message>
+        <source>ORVIX Mixer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Mixer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Short Term LUFS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input 1 volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> dB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input 1 level meter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute/Unmute Input 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute Input 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor Input 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input 2 volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input 2 level meter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute/Unmute Input 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute Input 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor Input 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Player volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Player level meter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute/Unmute Audio Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute Audio Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor Audio Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ORVIX Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ORVIX Link volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ORVIX Link level meter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute/Unmute ORVIX Link source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute ORVIX Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor ORVIX Link source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor ORVIX Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Streaming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Streaming volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Streaming level meter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute/Unmute Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute Streaming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor Streaming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording level meter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute/Unmute Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor level meter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute/Unmute Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Master Gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Master volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Master level meter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crossfader</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crossfader between input 1 and 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ORVIX Link: waiting for a connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ORVIX Link connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> · %1 kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ch</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MonitorRouting</name>
+    <message>
+        <source>Monitor muted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The monitor channel is muted.
+
+Unmute the monitor channel now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NetworkControlSettingsPage</name>
+    <message>
+        <source>Network Control Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow control from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control port (UDP)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3128</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port must be between 1 and 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NotificationService</name>
+    <message>
+        <source>Station %1 connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Station connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Station %1 disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Station disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording file split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Silence detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signal detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Song updated to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NotificationSettingsPage</name>
+    <message>
+        <source>Notification Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The following variables are supported for subject, message and URL:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%EVENT% %STATION% %SERVER% %DATE% %TIME% %SONG%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mail server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use SSL/TLS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User (optional)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password (optional)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Send Test Mail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send test mail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send Email when...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>station connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send email when station connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>station disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send email when station disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>recording started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send email when recording started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>recording stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send email when recording stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>recording file split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send email when recording file split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>song updated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send email when song updated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>signal detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send email when signal detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>silence detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send email when silence detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>URL settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTTP method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GET</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>POST</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PUT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PATCH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open a URL when...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open URL when station connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>URL for station connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Test URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test URL for station connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open URL when station disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>URL for station disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test URL for station disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open URL when recording started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>URL for recording started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test URL for recording started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open URL when recording stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>URL for recording stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test URL for recording stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open URL when recording file split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>URL for recording file split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test URL for recording file split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open URL when song updated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>URL for song updated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test URL for song updated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open URL when silence detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>URL for silence detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test URL for silence detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open URL when signal detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>URL for signal detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test URL for signal detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open URL when %1 is enabled but no URL is set.
+Please enter a valid URL or disable the feature.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A test URL request is already in progress.
+Please wait for it to complete before sending another request.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Testing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test URL request sent successfully.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test URL request failed.
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing Mail Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a Mail server address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing From Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a sender (From) email address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing To Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a recipient (To) email address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port must be between 1 and 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid email address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send Test Mail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Success!
+
+Email sent successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email sending failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed!
+
+Email sending failed:
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PasswordDialog</name>
+    <message>
+        <source>The password file cannot be read, so no password can be accepted. Please check the permissions for:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password Required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unlock settings:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Time Only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For 5 Minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Until App Restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Incorrect password. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlayerSettingsPage</name>
+    <message>
+        <source>Audio Player Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Library folder:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Library folder path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default library folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QLineEdit { background: transparent; }</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose another library folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change library folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open library folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset to Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset the library folder to the default location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clean Up...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the files ORVIX copied into the library folder that the library no longer uses. Other files in the folder are not touched.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No library loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adding Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy added files into the library folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play files from their original location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>font-size:10px;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows folder:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows folder path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose another shows folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change shows folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open shows folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset the shows folder to the default location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset shows folder to default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Load Show&quot; and &quot;Save Show As&quot; open in this folder. ORVIX Remote offers the shows that are saved in it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loudness Normalization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normalize playback loudness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play every track at a consistent perceived loudness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target loudness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> LUFS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target integrated loudness in LUFS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>True-peak ceiling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> dBTP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The boosted signal&apos;s true-peak level is never allowed to exceed this ceiling, so normalization never introduces clipping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum boost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> dB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sanity cap on how much gain normalization may add to a very quiet track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress of the ongoing bulk loudness analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loudness analysis progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analyze tracks now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measure every unmeasured track&apos;s loudness now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 of 0 tracks analyzed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Silence Skipping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start deck playback at Start cue point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable to start deck playback at the automatically detected Start Cue Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop deck playback at End cue point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable to stop deck playback at the automatically detected End Cue Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start sound board pads at Start cue point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable to start the sound board pads at the automatically detected Start Cue Point. A pad cannot be played while its cue points are being detected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop sound board pads at End cue point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable to stop the sound board pads at the automatically detected End Cue Point. A pad cannot be played while its cue points are being detected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detection threshold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> dBFS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Used for every track loaded from now on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Loaded Tracks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detect the Start and End cue points of the tracks on the decks and sound board pads again with this threshold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset All Start / End Cue Points to Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Let ORVIX detect the Start and End cue points of every track in the library again, including the ones you moved by hand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Stream Metadata</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Legacy metadata encoding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoding used to decode a network stream&apos;s metadata (e.g. the current song title) when it is not valid UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Most stations send stream titles as UTF-8 and are unaffected by this setting. It is only used as a fallback when a station&apos;s metadata is not valid UTF-8 - pick the encoding matching the station&apos;s language if you see garbled text (e.g. question marks) in the title.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Western European (Windows-1252)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyrillic (Windows-1251)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Greek (Windows-1253)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Central European (Windows-1250)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turkish (Windows-1254)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baltic (Windows-1257)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arabic (Windows-1256)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hebrew (Windows-1255)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thai (Windows-874)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analyze Loudness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All tracks are already analyzed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset All Start / End Cue Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your library is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Start and End cue points of every track in your library will be detected again the next time the track is loaded, with the current detection threshold. This includes the Start and End cue points you moved by hand, so those changes will be lost.
+
+This cannot be undone. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>%1 of %2 tracks analyzed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added files stay where they are and are played from there, using no extra disk space. They must stay available, e.g. their drive must be connected. If files move, the audio library shows a notice where you can locate them. Tracks already in the library are not changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added files are copied into the library folder. Moving, renaming or deleting the original files does not affect the library, but the copies use additional disk space. Tracks already in the library are not changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 tracks. Copied files: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 tracks, %2 of them played from their original location. Copied files: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No library created yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ORVIX will switch to the library in:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ORVIX will start a new, empty library in:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your current library is not changed. To return to it, select its folder again:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ORVIX will copy added files into:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This instance keeps its library database in its instance folder:
+%1
+Only the folder of the copied files changes; files already copied stay in:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Show List and the Sound Board pads belong to the current library and will be emptied. Save your show first if you want to keep it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Library Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Library Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 already contains other files.
+
+The library folder is ORVIX&apos;s own folder, it should not be your music collection. To play your music from where it is, select &quot;Play files from their original location&quot; and add it with Audio Library &gt; Add Folder... instead.
+
+Use this folder as library folder anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clean Up Library Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This will delete the files ORVIX copied into the library folder that the current library no longer uses. Other files in the folder are not touched.
+
+If another ORVIX library uses the same library folder, nothing is deleted: its tracks may rely on these files.
+
+Delete files?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not open the library database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleanup failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> KB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> GB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Removed %n orphaned file(s), freed %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select Shows Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analyze Loudness Now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normalization needs each track&apos;s loudness measured first.
+Analyze all tracks now, or measure them as they are loaded?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analyze Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measure When Loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlayerWindow</name>
+    <message>
+        <source>ORVIX Audio Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock Layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Player Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+,</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Main Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show/hide the Main Control bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Mixer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the Audio Mixer as a dock inside the Audio Player. Uncheck to use the mixer as a separate window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Unresolved]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added &quot;%1&quot; to Show List.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n track(s) to Show List.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Removed %n track(s) from Show List.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Deck A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deck B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crossfader</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound Board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mixer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analyzing waveform for &quot;%1&quot; (%2) ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waveform analysis for &quot;%1&quot; (%2) ... completed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waveform analysis for &quot;%1&quot; (%2) ... failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show List — %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Files (*.mp3 *.flac *.wav *.aac *.ogg *.m4a *.opus *.wma *.aiff *.aif *.alac *.ape *.wv);;All Files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto crossfade is enabled and will take effect once a show is playing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 tracks | Total: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Tracks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Do you really want to remove %n track(s) from the Show List?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Both decks are playing. Use the right-click menu to choose a deck.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load to Deck A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load to Deck B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Show from Here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Track Properties...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove from Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Show from Playlist (M3U)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Playlist (M3U) to Show...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Show...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Show As...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Files...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Folder...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Playlist (M3U)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add URL...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy All Files into Library...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsaved Show Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The library folder has changed. The show &quot;%1&quot; has unsaved changes that will be cleared from the Show List. Do you want to save them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The unsaved Show List could not be kept: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The unsaved Show List was kept as %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is too large to be a show.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The show could not be autosaved: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the autosave file could not be read and is kept as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The autosaved show could not be read. It was kept as %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The autosaved show could not be read. It is left untouched.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The show could not be loaded: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Show list loaded: %n track(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The show &quot;%1&quot; has unsaved changes. Do you want to save them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The show could not be saved to %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show list saved to: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Show List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ORVIX Show Files (*.ovs)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New show created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Show List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ORVIX Show Files (*.ovs *.orvixshow)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The show could not be loaded:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Cancel</source>
@@ -19,12 +5835,4036 @@
         <source>Do you want to save your changes before closing?</source>
         <translation>Deseja salvar as alterações antes de fechar?</translation>
     </message>
-</context>
-<context>
-    <name>MainWindow</name>
+    <message>
+        <source>Could not resolve directory for storing debug files.</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>Warning</source>
         <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Set Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current password is incorrect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passwords do not match.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This VST3 plugin is 32-bit. Please use a 64-bit version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This VST3 plugin is ARM64-bit. Please use a x86_64-bit version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown plugin architecture (machine type: 0x%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This VST3 plugin is 32-bit only. Please use a 64-bit version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No valid plugin binary found in the VST3 bundle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open plugin file for validation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid plugin file format (too small).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid plugin file format (not a valid Windows executable).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid plugin file format (cannot read PE header).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid plugin file format (PE header too small).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid plugin file format (invalid PE signature).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QrCodeWidget</name>
+    <message>
+        <source>QR code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan it with the camera of your mobile device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecordSettingsPage</name>
+    <message>
+        <source>Record Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select encoder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording encoder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Encoder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit selected encoder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit the selected encoder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recordings folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose recordings folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as m4a</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When enabled, AAC recordings are muxed into an M4A (MP4) container instead of a raw .aac file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File split interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync file split to full hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overwrite existing files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatically start recording on app launch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatically start recording when connecting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatically start recording when connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatically stop recording when disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start recording when a signal is detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop recording when silence is detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask before stopping recording with the keyboard shortcut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When enabled, the stop recording keyboard shortcut asks for confirmation before stopping.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatically delete recordings older than</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum recording age in days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clean up now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing Record Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No record folder is set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing Record File Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No record file name is set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask before stopping recording with %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recording encoder &quot;%1&quot; does not exist any more. Please choose an encoder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Record Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecordingService</name>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to setup encoder %1 for recording.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to initialize encoder %1 for recording.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recording could not be written to the folder %1.
+
+ORVIX records to %2 instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording could not be started
+Reason:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing the recording failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing the recording to %1 failed.
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording scheduled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scheduled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording to:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recordings Clean Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RtmpStreamer</name>
+    <message>
+        <source>The video size %1 x %2 is not supported: width and height must be even and from %3 to %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The station&apos;s audio (%1 Hz, %2 channels) cannot be sent over RTMP.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not allocate the FLV output context.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No H.264 video encoder (%1) is available in this build.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not create the video stream.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not open the %1 video encoder (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not create the audio stream.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The aac_adtstoasc bitstream filter is not available in this build.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not start the aac_adtstoasc bitstream filter (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not reach the server (connection refused, timed out, or host/port unreachable).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server rejected the connection: the stream key (or password) appears to be wrong.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server rejected the connection: this stream key is already being used by another active stream.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server rejected the connection. If this server does not support RTMPS (TLS), try the plain rtmp:// address/port instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server rejected the connection for an unspecified reason. Double-check the server URL and stream key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate was rejected (%1). Check Settings &gt; Security.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server message: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the list of trusted certificates could not be written (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no AAC configuration arrived; the station must use the AAC encoder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the %1 encoder gave no parameter sets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No FLV header after %1 s of media: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SchedulerService</name>
+    <message>
+        <source>Scheduled for: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SchedulerWindow</name>
+    <message>
+        <source>ORVIX Scheduler Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scheduler List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort by name (A-Z)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort schedulers by name (A-Z)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort by name (Z-A)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort schedulers by name (Z-A)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schedulers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add new Scheduler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add scheduler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate Scheduler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate scheduler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete selected Scheduler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete scheduler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scheduler Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable scheduler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start streaming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop streaming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start/Stop streaming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start/Stop recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start/Stop show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day of Week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day of Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>h:mm:ss AP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M/d/yy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop will happen on the next day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play currently loaded show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play specific show file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show file path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse for a show file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start streaming on the selected stations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop streaming on the selected stations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate for all stations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate for selected stations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stations controlled by this scheduler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select all stations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deselect all stations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deselect all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Save &amp;&amp; Close</source>
+        <translation>Salvar &amp;&amp; Fechar</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At least one Scheduler is required.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 deleted. Selected: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scheduler name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scheduler name %1 already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The schedules could not be written to the settings file.
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Start time and stop time cannot be the same for scheduler %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No stations selected for scheduler %1. The scheduler will not be executed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No show file selected for scheduler %1. The currently loaded show will be played instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show file for scheduler %1 does not exist:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Show File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ORVIX Show Files (*.ovs *.orvixshow)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Station %1 is disabled. Therefore it cannot be added to the scheduler.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SecuritySettingsPage</name>
+    <message>
+        <source>Security Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CA certificate file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose CA certificate file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CA certificate folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose CA certificate folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SSL/TLS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow self signed certificates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow expired certificates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow host name mismatch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignore all SSL/TLS errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password Protection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protected features:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Station Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scheduler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Effects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoder Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mixer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password is set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No password set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password file could not be removed.
+It may be read-only or write-protected.
+Please ask your system administrator to remove the file:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Certificate File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Certificate Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ServerWindow</name>
+    <message>
+        <source>ORVIX Server Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import from VELN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import servers from a VELN configuration file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import from VELN config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort by name (A-Z)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort servers by name (A-Z)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort by name (Z-A)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort servers by name (Z-A)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Servers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add new server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate the selected server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete selected server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Icecast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shoutcast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WebRTC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RTMP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream audio + still image to an RTMP(S) video server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ORVIX Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add New Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Test Connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mountpoint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show/Hide password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate this if you want to use the older SOURCE protocol instead of the newer PUT protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use legacy icecast protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This feature is not supported by every server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable encryption (SSL/TLS)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send song updates as ICY inline metadata within the audio stream instead of using the HTTP admin API</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use inline ICY metadata</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Revoke certificate trust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom Listeners URL (optional)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom Listeners Mountpoint (optional)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ICY Metadata (optional)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Station name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Genre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make station public</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DJ / User ID (optional)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream ID (optional)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IRC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ICQ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AIM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WebRTC (WHIP) URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ICE Server (optional)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bearer token (optional)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use rtmps:// instead of rtmp:// for a TLS-encrypted connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show/Hide stream key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show stream key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video image (ORVIX is audio-only)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Still image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Still image file path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Path to image file (PNG/JPG)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse for still image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use current track cover art</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black image only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note: RTMP only supports the AAC codec. Pair this server with an AAC encoder preset in the Station Manager.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Save &amp;&amp; Close</source>
+        <translation>Salvar &amp;&amp; Fechar</translation>
+    </message>
+    <message>
+        <source>Making changes to Server settings is not allowed while streaming.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please note that encryption is not fully supported in Icecast 2.4.x.
+
+After a disconnect, the server may not close the connection properly, which can cause the next connection attempt to fail until the server is restarted or several minutes have passed.
+
+If you are using Icecast 2.4.x, please consider upgrading to Icecast 2.5.x or Icecast-kh.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The legacy icecast protocol cannot be used while ICY metadata for song updates is enabled.
+
+Please disable ICY metadata to use the legacy protocol.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ICY metadata for song updates is not available when using the legacy icecast protocol.
+
+Please disable the legacy protocol to use this feature.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stream key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No image selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not load image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select still image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.bmp)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No server URL specified.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The RTMP server URL must start with rtmp:// (or rtmps:// for an encrypted, TLS connection).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The RTMP server URL must not contain spaces.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The RTMP server URL is invalid.
+Expected format: rtmp://host[:port]/app (or rtmps://... for TLS).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No servers available.
+Please add at least one server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The port of server %1 must be in the range of 1 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No server address for server %1 specified.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No password for server %1 specified.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No mountpoint specified for server %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No username specified for server %1.
+Try user name &quot;source&quot; if you don&apos;t know what to use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The custom listeners URL must start with http:// or https://.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The custom listeners URL must end with /status-json.xsl or
+ /status2.xsl.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The stream ID of server %1 must be either empty or a number higher than 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The custom listeners URL must end with /7.html (Shoutcast V1) or contain /stats?sid (Shoutcast V2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No WHIP URL for server %1 specified.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No port for server %1 specified.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A password is required for server %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No stream key for server %1 specified.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server %1 is set to use a still image for the video track, but no image file is selected.
+Choose an image file, or select &quot;Use current track cover art&quot; or &quot;Black image only&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server cannot be renamed or deleted because it is used for Station %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 deleted. The server list is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 deleted. Selected: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server name %1 already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid server type selected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Success!
+
+Connection to ORVIX Link server established and authenticated.
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed!
+
+Server rejected the connection:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Success!
+
+Connection to server established.
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed!
+
+Connection to server failed.
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reason:
+Wrong password or username supplied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mount point is already in use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server returned an unexpected answer. See below message for details
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed!
+
+Could not establish a connection to server.
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please check the server address and port settings.
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note: RTMPS often uses a different port than plain RTMP (commonly 443 instead of 1935). Verify the port with your streaming provider.
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed!
+
+A connection could be established but the server closed the connection without sending a response.
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This can happen if you are trying to connect to a SSL/TLS server but encryption is disabled.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enable TLS/SSL encryption and try again.
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This can happen if you are trying to connect to a Shoutcast 1 server which is already in use.
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error details:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed!
+
+Connection to server timed out.
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This can happen if you have SSL/TLS encryption enabled but the server does not support it.
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please disable TLS/SSL encryption and try again.
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Testing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed!
+
+The connection test could not be started.
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed!
+
+The server did not answer in time.
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No new servers found to import. All servers from the VELN configuration already exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select VELN Configuration File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not read servers from the selected file.
+
+Please make sure the file is a valid VELN configuration.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import from Default Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Config File...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A VELN configuration was found at the default location.
+How would you like to import servers?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>The server settings could not be written to the settings file:
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsManager</name>
+    <message>
+        <source>Connect all Stations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnect all Stations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect/Disconnect all Stations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start/Stop recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input 1 gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input 2 gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Player gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ORVIX Link gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Streaming gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Master gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mixer Crossfader</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute/Unmute input 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute/Unmute input 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute/Unmute Audio Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute/Unmute ORVIX Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute/Unmute Streaming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute/Unmute Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute/Unmute Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deck A Play/Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deck A Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deck A Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deck A Live</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deck B Play/Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deck B Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deck B Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deck B Live</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start/Stop Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Player Crossfader</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password settings cannot be changed because the file or its folder is not writable.
+
+Please check the permissions for:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPage</name>
+    <message>
+        <source>Invalid URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a valid URL.
+Please enter a valid URL.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>ORVIX Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Song update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Song protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ORVIX Remote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MIDI Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ORVIX Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Misc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificate Files (*.pem *.crt *.cer)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings Not Saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings could not be written to the settings file.
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShowFile</name>
+    <message>
+        <source>The file is too large to be a show.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file holds no show.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShowListItemDelegate</name>
+    <message>
+        <source>Loaded on Deck A and Deck B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loaded on Deck A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loaded on Deck B</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShowListWidget</name>
+    <message>
+        <source>Show list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Artist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Album</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUFS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show list actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show list menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play / stop show list playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playback order for show list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playback order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sequential</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What happens after the last track of the show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End of show action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop and disconnect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip to next track in show list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause show after current track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 tracks | Total: 00:00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove selected tracks from show list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove selected tracks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop show list playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play show list playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue show playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show is paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show pauses after the current track</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShowPlayback</name>
+    <message>
+        <source>Deck A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deck B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The scheduled show could not be started: %1 could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Show started. Skipped %n track(s) that could not be played.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Show started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The show could not be started: none of its tracks can be played.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show paused after track. Click &quot;Continue show playback&quot; to resume.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show playback resumed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause after current track cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show will pause after the current track.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Show List is empty. Add tracks from the library to the Show List first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This feature only works while a show is playing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause After Track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crossfading %1 to %2 (%3 s) ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The show stopped: it has no other track to play.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The show moved on to the next track.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SongProtocolSettingsPage</name>
+    <message>
+        <source>Song Protocol Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write song protocol file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ORVIX appends a line to the protocol file every time the song is updated. The folder and file name may contain strftime placeholders (e.g. %Y for the year, %m for the month)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protocol folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destination folder for the song protocol file. You may use strftime placeholders (e.g. %Y for the year).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose protocol folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press to choose the song protocol folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name of the song protocol file. You may use strftime placeholders (e.g. %Y for the year, %m for the month).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Song format (used to extract Artist and Title from the stream song string)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the format used to extract Artist and Title from the song string</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV delimiter (a single character, or type TAB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>,</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the single character used to separate the columns in the protocol file. Type TAB for a tab delimiter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Song Protocol Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid Delimiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The double quote cannot be the delimiter: the protocol file uses it to quote cells.
+Please choose another character.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SongTitleService</name>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to set port for song from network:
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to set protocol for song from network:
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to start song update from network:
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SongUpdateSettingsPage</name>
+    <message>
+        <source>Song Update Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update song from text file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Path to song text file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose song text file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First two lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update song from window title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Available Applications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update list of window titles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove text from title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update song from application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update song from ORVIX player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update song from URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update interval:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update song from network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UDP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TCP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Describe the format of the input string</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Describe how the song should be formatted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Misc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Song prefix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Song suffix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter how many seconds to wait before updatingi the song</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Force UTF-8 encoding (Icecast only)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate to tell the Icecast server that the song is UTF8 encoded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing Text File Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update song from text file is enabled but no text file path is set.
+Please select a valid text file or disable the feature.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update song from URL is enabled but no URL is set.
+Please enter a valid URL or disable the feature.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format must contain %ARTIST%, %TITLE% or both.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only %TITLE% and %ARTIST% placeholders are supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accessibility Permission Required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please grant accessibility permission to the application to update the song from window titles.
+
+ After granting the permission, please click on the Update List button.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Song File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port must be between 1 and 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SoundboardButton</name>
+    <message>
+        <source>Pad %1, empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pad %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analyzing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Pad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot Load Multiple Tracks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A soundboard pad can only hold one track at a time. Please drag a single track.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SoundboardWidget</name>
+    <message>
+        <source>Sound Board banks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loudness normalization gain applied to the last triggered pad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable to include the Sound Board in the live mix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound Board live</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LIVE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound Board monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound Board volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No monitor device selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, still analyzing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, could not be opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, connecting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, playing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StationClientFactory</name>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ORVIX went into an unrecoverable state and will shutdown now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoder %1 contains invalid codec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoder %1 could not be initialized</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StationService</name>
+    <message>
+        <source>Station: %1
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Station found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server %1 is used by multiple Stations.
+Please assure that each Station has a different server assigned in the Station Manager.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All stations are already connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No station is enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The audio processing chain is not ready. Please open the Audio Settings and apply a valid audio configuration.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No servers configured</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In order to go live you need to add a server in the Server Manager first.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Server Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No encoders available.
+Please add an encoder first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Encoder Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No server selected for station %1.
+Please select a server before going live.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Station Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The encoder &quot;%1&quot; uses the WAV codec which can only be used for recording, not for streaming.
+Please select a different encoder for station %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RTMP requires the AAC encoder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RTMP streaming only supports the AAC codec, but the encoder &quot;%1&quot; uses a different codec.
+MP3, Ogg Vorbis, Opus and FLAC are not supported.
+
+Please pair station %2 with an AAC encoder preset (open the Encoder Manager and create one if needed).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to setup encoder %1 for Station %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to initialize encoder %1 for Station %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to setup server %1 for Station %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ORVIX Link server rejected the connection:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection to server %1 failed.
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reason:
+Wrong password or username supplied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mount point is already in use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server returned an unexpected answer. See below message for details
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection to server %1 timed out.
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed!
+
+A connection could be established but the server closed the connection without sending a response.
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This can happen if you are trying to connect to a SSL/TLS server but encryption is disabled.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enable TLS/SSL encryption and try again.
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This can happen if you are trying to connect to a Shoutcast 1 server which is already in use.
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error details:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not establish a connection to server %1.
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please check the server address and port settings.
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note: RTMPS often uses a different port than plain RTMP (commonly 443 instead of 1935). Verify the port with your streaming provider.
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playing outro, disconnecting afterwards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No station is connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnect All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you really want to disconnect all stations?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StationStatusWidget</name>
+    <message>
+        <source>Bring the Main Window to the front</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show main window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect all enabled stations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnect all stations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnect All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overall station status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of connected stations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stations: 0 / 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total number of listeners</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listeners: N/A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bring the Audio Mixer to the front</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show mixer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Audio Player Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Player settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stations: %1 / %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stations: none active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listeners: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some stations connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All stations connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Station status: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StationTable</name>
+    <message>
+        <source>Stations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The station list was saved. It takes effect once all stations are offline.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StreamSettingsPage</name>
+    <message>
+        <source>Stream Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Streaming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatically start streaming on app launch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start streaming when a signal is detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop streaming when silence is detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show listener stats if available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listener stats update interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reconnect delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reconnect Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reconnect mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask before disconnecting all stations with the keyboard shortcut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When enabled, the Disconnect All keyboard shortcut asks for confirmation before disconnecting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On-air audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play intro file after connecting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intro file path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose intro file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play outro file before disconnecting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outro file path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose outro file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute all other audio sources while playing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask before disconnecting all stations with %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select audio file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Files (*.mp3 *.flac *.wav *.aac *.ogg *.m4a *.opus *.wma *.aiff *.aif *.alac *.ape *.wv);;All Files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StreamUrlEntries</name>
+    <message>
+        <source>Add URL to Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Title identifies this station.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The URL can be an audio stream, a music file, or a station playlist (.m3u / .pls).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio URL:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a valid http:// or https:// audio URL.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking URL...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not open this URL as an audio stream. Please check it and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add URL Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That URL is already in the library.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added URL &quot;%1&quot; to the library.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to open the audio library.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot replace the active show deck. Load the URL on the other deck, or stop the show first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loaded URL on %1. Press Play to connect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not add URL to the library: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loaded URL &quot;%1&quot; into Sound Board (Bank %2, Pad %3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected to the URL on %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not open the URL on %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could Not Open URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StreamerWidget</name>
+    <message>
+        <source>Stream Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scheduled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: connection lost, reconnecting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On Air</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Station is not offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please disconnect the Station before disabling it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StreamerWindow</name>
+    <message>
+        <source>ORVIX Station Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Station List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort by name (A-Z)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort stations by name (A-Z)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort by name (Z-A)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort stations by name (Z-A)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add new Station</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add station</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate Station</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate station</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete selected Station</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete station</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Station Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Server Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select encoder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Encoder Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RTMP requires the AAC encoder. The selected encoder is not AAC — please choose an AAC encoder preset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Save &amp;&amp; Close</source>
+        <translation>Salvar &amp;&amp; Fechar</translation>
+    </message>
+    <message>
+        <source>Station %1: the server &quot;%2&quot; no longer exists; it now uses &quot;%3&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Station %1: the encoder preset &quot;%2&quot; no longer exists; it now uses &quot;%3&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Check the station before you save.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Station</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At least one Station is required.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 deleted. Selected: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Station name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Station name %1 already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Making changes to Station settings is not allowed while streaming.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The station settings could not be written to the settings file:
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TrackPropertiesDialog</name>
+    <message>
+        <source>Track Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Track properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Artist:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Album:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Codec:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample Rate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channels:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bit Depth:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date Added:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storage:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tags &amp;&amp; Comment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All library tags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Tag...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete from Library...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>→</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assign selected tags to this track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assign selected tag to this track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>←</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unassign selected tags from this track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove selected tag from this track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This track&apos;s tags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cue Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cue point waveform</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview always plays on the monitor output only, never on air.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>color:#888888;font-size:10px;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play / Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QPushButton{background:#2d2d2d;border:1px solid #444444;border-radius:4px;color:#cccccc;}QPushButton:hover:!checked{background:#3d3d3d;border:1px solid #555555;}QPushButton:pressed{background:#1a1a1a;}QPushButton:checked{background:rgb(0,180,0);color:white;}QPushButton:disabled{color:#484848;border:1px solid #303030;background:#222222;}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QPushButton{background:#2d2d2d;border:1px solid #444444;border-radius:4px;color:#cccccc;}QPushButton:hover{background:#3d3d3d;border:1px solid #555555;}QPushButton:pressed{background:#1a1a1a;}QPushButton:disabled{color:#484848;border:1px solid #303030;background:#222222;}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom: 100%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset the waveform zoom to show the whole track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>color:#cc9944;font-size:10px;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cue points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cue position:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cue position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cue color:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change color…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Cue…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Cue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove cue point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Start / End to Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Let ORVIX detect the Start and End cue points again instead of keeping the positions you set by hand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loudness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Integrated:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>True-peak:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re-measure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re-measure loudness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save &amp;&amp; Close</source>
+        <translation>Salvar &amp;&amp; Fechar</translation>
+    </message>
+    <message>
+        <source>Web URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Played from original location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied into the library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not measured</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Silent (-70 LUFS)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Silent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to create tag.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permanently delete the tag &quot;%1&quot; from the library?
+This will remove it from all tracks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Permanently delete %n selected tag(s) from the library?
+This will remove them from all tracks.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete Tags from Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Failed to delete %n tag(s) from the library: %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cue Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom Cue...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Custom Cue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cue name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom Cue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Start and End cue points cannot be deleted. Drag the marker or use the position field above to move them instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom: %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning:
+The Start and End cue points are ignored during deck playback because &quot;Start deck playback at Start cue point&quot; and &quot;Stop deck playback at End cue point&quot; are disabled in Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning:
+The End cue point is ignored during deck playback because &quot;Stop deck playback at End cue point&quot; is disabled in Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning:
+The Start cue point is ignored during deck playback because &quot;Start deck playback at Start cue point&quot; is disabled in Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview Unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview playback requires a monitor device to be selected in the audio settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measuring...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measurement failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TrackPropertiesEditor</name>
+    <message>
+        <source>Analyzing Track &quot;%1&quot; ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analyzing Track &quot;%1&quot; ... completed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>comment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cue points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not store the %1 of &quot;%2&quot; in the library.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UpdateManager</name>
+    <message>
+        <source>No Update Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are using the latest version of %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new version of %1 is available!
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your version: %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New version: %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Would you like to download the update?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vst3EditorWindow</name>
+    <message>
+        <source> - ORVIX VST3 Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vst3RackService</name>
+    <message>
+        <source>VST3 plugin not loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ORVIX crashed while it loaded the VST3 plugin &quot;%1&quot; the last time.
+
+The plugin stays in the plugin list of the Audio Effects window but is not loaded any more. To try it again, remove it from the list and add it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WebRemotePairing</name>
+    <message>
+        <source>Not connected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for you to create your account in the browser. ORVIX is then paired by itself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ORVIX could not reach the server (%1). Create your account in the browser and enter the pairing code shown there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ORVIX was not paired because no account was created in time. Press the button again or enter a pairing code.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ORVIX Remote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ORVIX could not be paired.
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The web remote settings could not be saved. The pairing may be lost at the next start.
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WebRemoteRelayClient</name>
+    <message>
+        <source>Not paired</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting to the ORVIX Remote server...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready. ORVIX can be controlled with ORVIX Remote.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for your account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server did not answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server sent an incomplete answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many attempts. Please try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The address of the server is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid server address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server address has to start with https://</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server %1 was not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The certificate of the server is not valid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection was lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server closed the connection (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not connected. %1. ORVIX keeps trying.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the server was lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pairing code is not valid or has expired.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This account has reached its number of ORVIX instances. Remove one first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your account is blocked. Please contact %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ORVIX Remote does not know this ORVIX any more. If you removed it on the website, press Unpair and pair it again. Otherwise ORVIX keeps trying.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server is busy at the moment. Please try again in a few minutes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many QR codes. Please try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No QR code could be made (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your mobile device is logged in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your mobile device is logged in already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The login was cancelled on the device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time to allow the login is over.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The QR code has expired.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server did not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WebRemoteSettingsPage</name>
+    <message>
+        <source>ORVIX Remote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control ORVIX from anywhere with your phone, tablet or computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Or enter a pairing code from your account:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pairing code of ORVIX Remote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paired with your account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>●</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open ORVIX Remote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens ORVIX Remote in your browser.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unpair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log in on a mobile device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan a QR code with your mobile device to log in to ORVIX Remote there, without typing your password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show QR code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows a QR code. Scan it with your mobile device to log in to ORVIX Remote there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>
+
+Test build: the server is %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paired with the account %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One moment...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan the QR code with the camera of your mobile device. ORVIX then asks you to allow the login.
+
+The code is valid for 2 minutes. Do not show it on a shared screen or in a video.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A device scanned the QR code and wants to log in to your account.
+
+Allow the login only if your mobile device shows the number %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A device scanned the QR code and wants to log in to the account %1.
+
+Allow the login only if your mobile device shows the number %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allowed. Continue on your mobile device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log in another device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a pairing code from your account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unpair ORVIX?
+
+It can no longer be controlled remotely until it is paired again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The QR code is shown. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Could not create instance directory:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>streamerWidget</name>
+    <message>
+        <source>Streamer Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect this Station</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect this station</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnect this Station</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnect this station</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listeners</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2102400 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>256</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
