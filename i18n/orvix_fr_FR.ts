@@ -205,70 +205,6 @@
         <translation>Taille du tampon</translation>
     </message>
     <message>
-        <source>8000 Hz</source>
-        <translation>8000 Hz</translation>
-    </message>
-    <message>
-        <source>11025 Hz</source>
-        <translation>11025 Hz</translation>
-    </message>
-    <message>
-        <source>16000 Hz</source>
-        <translation>16000 Hz</translation>
-    </message>
-    <message>
-        <source>22050 Hz</source>
-        <translation>22050 Hz</translation>
-    </message>
-    <message>
-        <source>24000 Hz</source>
-        <translation>24000 Hz</translation>
-    </message>
-    <message>
-        <source>32000 Hz</source>
-        <translation>32000 Hz</translation>
-    </message>
-    <message>
-        <source>44100 Hz</source>
-        <translation>44100 Hz</translation>
-    </message>
-    <message>
-        <source>48000 Hz</source>
-        <translation>48000 Hz</translation>
-    </message>
-    <message>
-        <source>88200 Hz</source>
-        <translation>88200 Hz</translation>
-    </message>
-    <message>
-        <source>96000 Hz</source>
-        <translation>96000 Hz</translation>
-    </message>
-    <message>
-        <source>10 ms</source>
-        <translation>10 ms</translation>
-    </message>
-    <message>
-        <source>15 ms</source>
-        <translation>15 ms</translation>
-    </message>
-    <message>
-        <source>20 ms</source>
-        <translation>20 ms</translation>
-    </message>
-    <message>
-        <source>25 ms</source>
-        <translation>25 ms</translation>
-    </message>
-    <message>
-        <source>30 ms</source>
-        <translation>30 ms</translation>
-    </message>
-    <message>
-        <source>50 ms</source>
-        <translation>50 ms</translation>
-    </message>
-    <message>
         <source>Update device lists</source>
         <translation>Actualiser les listes de périphériques</translation>
     </message>
@@ -1580,6 +1516,98 @@ Manuel&#xa0;: fondu enchaîné lorsque vous lancez manuellement une platine pend
         <source>Limiter → Compressor → Equalizer</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acoustic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bass Booster</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bass Reducer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Classical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electronic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HipHop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jazz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loudness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lounge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Piano</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RnB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Small Speakers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speech</source>
+        <translation>Parole</translation>
+    </message>
+    <message>
+        <source>Treble Booster</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Treble Reducer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vocal Booster</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EncoderWindow</name>
@@ -1788,72 +1816,8 @@ Manuel&#xa0;: fondu enchaîné lorsque vous lancez manuellement une platine pend
         <translation>Débit min.</translation>
     </message>
     <message>
-        <source>8 kbps</source>
-        <translation>8 kbps</translation>
-    </message>
-    <message>
-        <source>16 kbps</source>
-        <translation>16 kbps</translation>
-    </message>
-    <message>
-        <source>24 kbps</source>
-        <translation>24 kbps</translation>
-    </message>
-    <message>
         <source>32 kbps (default)</source>
         <translation>32 kbps (par défaut)</translation>
-    </message>
-    <message>
-        <source>40 kbps</source>
-        <translation>40 kbps</translation>
-    </message>
-    <message>
-        <source>48 kbps</source>
-        <translation>48 kbps</translation>
-    </message>
-    <message>
-        <source>56 kbps</source>
-        <translation>56 kbps</translation>
-    </message>
-    <message>
-        <source>64 kbps</source>
-        <translation>64 kbps</translation>
-    </message>
-    <message>
-        <source>80 kbps</source>
-        <translation>80 kbps</translation>
-    </message>
-    <message>
-        <source>96 kbps</source>
-        <translation>96 kbps</translation>
-    </message>
-    <message>
-        <source>112 kbps</source>
-        <translation>112 kbps</translation>
-    </message>
-    <message>
-        <source>128 kbps</source>
-        <translation>128 kbps</translation>
-    </message>
-    <message>
-        <source>160 kbps</source>
-        <translation>160 kbps</translation>
-    </message>
-    <message>
-        <source>192 kbps</source>
-        <translation>192 kbps</translation>
-    </message>
-    <message>
-        <source>224 kbps</source>
-        <translation>224 kbps</translation>
-    </message>
-    <message>
-        <source>256 kbps</source>
-        <translation>256 kbps</translation>
-    </message>
-    <message>
-        <source>320 kbps</source>
-        <translation>320 kbps</translation>
     </message>
     <message>
         <source>Strictly enforce minimum bit rate (-F option of the lame encoder)</source>
@@ -1870,10 +1834,6 @@ Manuel&#xa0;: fondu enchaîné lorsque vous lancez manuellement une platine pend
     <message>
         <source>Max . Bit Rate</source>
         <translation>Débit max.</translation>
-    </message>
-    <message>
-        <source>32 kbps</source>
-        <translation>32 kbps</translation>
     </message>
     <message>
         <source>320 kbps (default)</source>
@@ -2012,18 +1972,6 @@ Manuel&#xa0;: fondu enchaîné lorsque vous lancez manuellement une platine pend
         <translation>4 kHz (pire)</translation>
     </message>
     <message>
-        <source>6 kHz</source>
-        <translation>6 kHz</translation>
-    </message>
-    <message>
-        <source>8 kHz</source>
-        <translation>8 kHz</translation>
-    </message>
-    <message>
-        <source>12 kHz</source>
-        <translation>12 kHz</translation>
-    </message>
-    <message>
         <source>20 kHz (best, default)</source>
         <translation>20 kHz (meilleure, par défaut)</translation>
     </message>
@@ -2078,10 +2026,6 @@ Manuel&#xa0;: fondu enchaîné lorsque vous lancez manuellement une platine pend
     <message>
         <source>ABR Min. Bit Rate</source>
         <translation>Débit min. ABR</translation>
-    </message>
-    <message>
-        <source>500 kbps</source>
-        <translation>500 kbps</translation>
     </message>
     <message>
         <source>ABR Max. Bit Rate</source>
@@ -2317,6 +2261,10 @@ Seuls les experts devraient régler la bande passante manuellement.</translation
     </message>
     <message>
         <source>Validation result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Encoder</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8158,14 +8106,6 @@ Please choose another character.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>UDP</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>TCP</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Input format</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8381,6 +8321,29 @@ Please enter a valid URL or disable the feature.</source>
     </message>
     <message>
         <source>%1, finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SslErrorPolicy</name>
+    <message>
+        <source>certificate is not yet valid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>certificate has expired</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>self-signed certificate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>certificate is not trusted (unknown or untrusted CA)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>host name does not match the certificate</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9530,6 +9493,10 @@ The Start cue point is ignored during deck playback because &quot;Start deck pla
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Version %1:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -205,70 +205,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>8000 Hz</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>11025 Hz</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>16000 Hz</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>22050 Hz</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>24000 Hz</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>32000 Hz</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>44100 Hz</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>48000 Hz</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>88200 Hz</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>96000 Hz</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>10 ms</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>15 ms</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>20 ms</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>25 ms</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>30 ms</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>50 ms</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Update device lists</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1559,6 +1495,98 @@ Show + Manual: crossfade in both of the above situations.</source>
         <source>Limiter → Compressor → Equalizer</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acoustic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bass Booster</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bass Reducer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Classical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electronic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HipHop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jazz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loudness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lounge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Piano</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RnB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Small Speakers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speech</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Treble Booster</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Treble Reducer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vocal Booster</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EncoderWindow</name>
@@ -1767,71 +1795,7 @@ Show + Manual: crossfade in both of the above situations.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>8 kbps</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>16 kbps</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>24 kbps</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>32 kbps (default)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>40 kbps</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>48 kbps</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>56 kbps</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>64 kbps</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>80 kbps</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>96 kbps</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>112 kbps</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>128 kbps</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>160 kbps</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>192 kbps</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>224 kbps</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>256 kbps</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>320 kbps</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1848,10 +1812,6 @@ Show + Manual: crossfade in both of the above situations.</source>
     </message>
     <message>
         <source>Max . Bit Rate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>32 kbps</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1991,18 +1951,6 @@ Show + Manual: crossfade in both of the above situations.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>6 kHz</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>8 kHz</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>12 kHz</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>20 kHz (best, default)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2056,10 +2004,6 @@ Show + Manual: crossfade in both of the above situations.</source>
     </message>
     <message>
         <source>ABR Min. Bit Rate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>500 kbps</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2290,6 +2234,10 @@ Only experts should set the bandwidth manually.</source>
     </message>
     <message>
         <source>Validation result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Encoder</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8131,14 +8079,6 @@ Please choose another character.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>UDP</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>TCP</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Input format</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8354,6 +8294,29 @@ Please enter a valid URL or disable the feature.</source>
     </message>
     <message>
         <source>%1, finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SslErrorPolicy</name>
+    <message>
+        <source>certificate is not yet valid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>certificate has expired</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>self-signed certificate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>certificate is not trusted (unknown or untrusted CA)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>host name does not match the certificate</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9502,6 +9465,10 @@ The Start cue point is ignored during deck playback because &quot;Start deck pla
     </message>
     <message>
         <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

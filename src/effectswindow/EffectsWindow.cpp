@@ -113,9 +113,9 @@ EffectsWindow::EffectsWindow(QWidget *parent)
 
     const auto &eq = m_settings->equalizerSettings;
     for (const QString &name : APEqualizerNode::getPresetNames())
-        Util::addItemQuietly(m_ui->EQPresetsComboBox, name);
+        Util::addItemQuietly(m_ui->EQPresetsComboBox, tr(name.toUtf8().constData()), name);
     Util::setCurrentIndexQuietly(
-        m_ui->EQPresetsComboBox, std::max(0, m_ui->EQPresetsComboBox->findText(eq.presetName)));
+        m_ui->EQPresetsComboBox, std::max(0, m_ui->EQPresetsComboBox->findData(eq.presetName)));
     selectKey(m_ui->EQRoutingComboBox, eq.routing);
     Util::setCheckedQuietly(m_ui->EQGroupBox, eq.isEnabled);
     const QList<SliderSpinBoxWidget *> bandSliders = this->bandSliders();
@@ -418,7 +418,7 @@ void EffectsWindow::setBandValue(int band, double value)
 
 void EffectsWindow::on_EQPresetsComboBox_currentIndexChanged(int index)
 {
-    const QString name = m_ui->EQPresetsComboBox->currentText();
+    const QString name = m_ui->EQPresetsComboBox->currentData().toString();
     const QList<double> bands = APEqualizerNode::getEQBandsFromPreset(name);
     if (bands.isEmpty()) {
         QMessageBox::warning(this, tr("Error"), tr("EQ preset %1 not found").arg(name));

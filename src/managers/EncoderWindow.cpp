@@ -299,7 +299,7 @@ void EncoderWindow::on_addEncoderButton_clicked()
 {
     if (!validateCodecWidgets())
         return;
-    const QString name = validateEncoderName(QStringLiteral("New Encoder"));
+    const QString name = validateEncoderName(tr("New Encoder"));
     appendRow(name);
     EncoderSettings preset;
     preset.name = name;
