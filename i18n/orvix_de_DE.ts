@@ -218,11 +218,11 @@
     </message>
     <message>
         <source>Left Ch.</source>
-        <translation>Linker K.</translation>
+        <translation>Kanal L</translation>
     </message>
     <message>
         <source>Right Ch.</source>
-        <translation>Rechter K.</translation>
+        <translation>Kanal R</translation>
     </message>
     <message>
         <source>Input 1:</source>
@@ -514,7 +514,7 @@
     </message>
     <message>
         <source>The audio library cannot be started afresh (%1): restart ORVIX to use it again.</source>
-        <translation>Die Audiobibliothek kann nicht neu gestartet werden (%1): Starten Sie ORVIX neu, um sie wieder zu verwenden.</translation>
+        <translation>Die Audio-Programmbibliothek (PortAudio) kann nicht neu gestartet werden (%1): Starten Sie ORVIX neu, um sie wieder zu verwenden.</translation>
     </message>
     <message>
         <source>Audio Device Lost</source>
@@ -897,11 +897,11 @@ Show + Manuell: in beiden Fällen überblenden.</translation>
     </message>
     <message>
         <source>Connecting…</source>
-        <translation>Verbinden…</translation>
+        <translation>Wird verbunden…</translation>
     </message>
     <message>
         <source>Reconnecting…</source>
-        <translation>Neu verbinden…</translation>
+        <translation>Wird neu verbunden…</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -1212,7 +1212,7 @@ Show + Manuell: in beiden Fällen überblenden.</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation>Hoch</translation>
+        <translation>Nach oben</translation>
     </message>
     <message>
         <source>Move the selected plugin earlier in the chain</source>
@@ -1224,7 +1224,7 @@ Show + Manuell: in beiden Fällen überblenden.</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation>Runter</translation>
+        <translation>Nach unten</translation>
     </message>
     <message>
         <source>Move the selected plugin later in the chain</source>
@@ -1442,11 +1442,11 @@ Show + Manuell: in beiden Fällen überblenden.</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwellwert</translation>
     </message>
     <message>
         <source>Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Ratio</translation>
     </message>
     <message>
         <source>Attack</source>
@@ -1458,139 +1458,139 @@ Show + Manuell: in beiden Fällen überblenden.</translation>
     </message>
     <message>
         <source>Makeup</source>
-        <translation type="unfinished"></translation>
+        <translation>Make-up</translation>
     </message>
     <message>
         <source>Pre Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorverstärkung</translation>
     </message>
     <message>
         <source>Ceiling</source>
-        <translation type="unfinished"></translation>
+        <translation>Ceiling</translation>
     </message>
     <message>
         <source>In 1+2+Player → %1 → Stream + Recording (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eing. 1+2+Player → %1 → Stream + Aufnahme (Standard)</translation>
     </message>
     <message>
         <source>In 1+2+Player → %1 → Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Eing. 1+2+Player → %1 → Stream</translation>
     </message>
     <message>
         <source>In 1+2+Player → %1 → Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Eing. 1+2+Player → %1 → Aufnahme</translation>
     </message>
     <message>
         <source>In 1 → %1 → Stream + Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Eing. 1 → %1 → Stream + Aufnahme</translation>
     </message>
     <message>
         <source>In 2 → %1 → Stream + Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Eing. 2 → %1 → Stream + Aufnahme</translation>
     </message>
     <message>
         <source>Player → %1 → Stream + Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Player → %1 → Stream + Aufnahme</translation>
     </message>
     <message>
         <source>Equalizer → Compressor → Limiter (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Equalizer → Kompressor → Limiter (Standard)</translation>
     </message>
     <message>
         <source>Equalizer → Limiter → Compressor</source>
-        <translation type="unfinished"></translation>
+        <translation>Equalizer → Limiter → Kompressor</translation>
     </message>
     <message>
         <source>Compressor → Equalizer → Limiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompressor → Equalizer → Limiter</translation>
     </message>
     <message>
         <source>Compressor → Limiter → Equalizer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompressor → Limiter → Equalizer</translation>
     </message>
     <message>
         <source>Limiter → Equalizer → Compressor</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiter → Equalizer → Kompressor</translation>
     </message>
     <message>
         <source>Limiter → Compressor → Equalizer</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiter → Kompressor → Equalizer</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuell</translation>
     </message>
     <message>
         <source>Acoustic</source>
-        <translation type="unfinished"></translation>
+        <translation>Akustik</translation>
     </message>
     <message>
         <source>Bass Booster</source>
-        <translation type="unfinished"></translation>
+        <translation>Bass-Verstärkung</translation>
     </message>
     <message>
         <source>Bass Reducer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bass-Absenkung</translation>
     </message>
     <message>
         <source>Classical</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassik</translation>
     </message>
     <message>
         <source>Dance</source>
-        <translation type="unfinished"></translation>
+        <translation>Dance</translation>
     </message>
     <message>
         <source>Deep</source>
-        <translation type="unfinished"></translation>
+        <translation>Deep</translation>
     </message>
     <message>
         <source>Electronic</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektronisch</translation>
     </message>
     <message>
         <source>Flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Linear</translation>
     </message>
     <message>
         <source>HipHop</source>
-        <translation type="unfinished"></translation>
+        <translation>HipHop</translation>
     </message>
     <message>
         <source>Jazz</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazz</translation>
     </message>
     <message>
         <source>Latin</source>
-        <translation type="unfinished"></translation>
+        <translation>Latin</translation>
     </message>
     <message>
         <source>Loudness</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautheit</translation>
     </message>
     <message>
         <source>Lounge</source>
-        <translation type="unfinished"></translation>
+        <translation>Lounge</translation>
     </message>
     <message>
         <source>Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Klavier</translation>
     </message>
     <message>
         <source>Pop</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop</translation>
     </message>
     <message>
         <source>RnB</source>
-        <translation type="unfinished"></translation>
+        <translation>RnB</translation>
     </message>
     <message>
         <source>Rock</source>
-        <translation type="unfinished"></translation>
+        <translation>Rock</translation>
     </message>
     <message>
         <source>Small Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleine Lautsprecher</translation>
     </message>
     <message>
         <source>Speech</source>
@@ -1598,15 +1598,15 @@ Show + Manuell: in beiden Fällen überblenden.</translation>
     </message>
     <message>
         <source>Treble Booster</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhen-Verstärkung</translation>
     </message>
     <message>
         <source>Treble Reducer</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhen-Absenkung</translation>
     </message>
     <message>
         <source>Vocal Booster</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimmen-Verstärkung</translation>
     </message>
 </context>
 <context>
@@ -1737,43 +1737,15 @@ Show + Manuell: in beiden Fällen überblenden.</translation>
     </message>
     <message>
         <source>Encoding Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoding-Qualität</translation>
     </message>
     <message>
         <source>0 (best)</source>
         <translation>0 (beste)</translation>
     </message>
     <message>
-        <source>1</source>
-        <translation>1</translation>
-    </message>
-    <message>
-        <source>2</source>
-        <translation>2</translation>
-    </message>
-    <message>
         <source>3 (default)</source>
         <translation>3 (Standard)</translation>
-    </message>
-    <message>
-        <source>4</source>
-        <translation>4</translation>
-    </message>
-    <message>
-        <source>5</source>
-        <translation>5</translation>
-    </message>
-    <message>
-        <source>6</source>
-        <translation>6</translation>
-    </message>
-    <message>
-        <source>7</source>
-        <translation>7</translation>
-    </message>
-    <message>
-        <source>8</source>
-        <translation>8</translation>
     </message>
     <message>
         <source>9 (worst)</source>
@@ -1802,10 +1774,6 @@ Show + Manuell: in beiden Fällen überblenden.</translation>
     <message>
         <source>VBR quality</source>
         <translation>VBR-Qualität</translation>
-    </message>
-    <message>
-        <source>3</source>
-        <translation>3</translation>
     </message>
     <message>
         <source>4 (default)</source>
@@ -1944,10 +1912,6 @@ Show + Manuell: in beiden Fällen überblenden.</translation>
         <translation>0 (schlechteste)</translation>
     </message>
     <message>
-        <source>9</source>
-        <translation>9</translation>
-    </message>
-    <message>
         <source>10 (best, default)</source>
         <translation>10 (beste, Standard)</translation>
     </message>
@@ -1982,42 +1946,6 @@ Show + Manuell: in beiden Fällen überblenden.</translation>
     <message>
         <source>1.0 (best, default)</source>
         <translation>1.0 (beste, Standard)</translation>
-    </message>
-    <message>
-        <source>0.9</source>
-        <translation>0.9</translation>
-    </message>
-    <message>
-        <source>0.8</source>
-        <translation>0.8</translation>
-    </message>
-    <message>
-        <source>0.7</source>
-        <translation>0.7</translation>
-    </message>
-    <message>
-        <source>0.6</source>
-        <translation>0.6</translation>
-    </message>
-    <message>
-        <source>0.5</source>
-        <translation>0.5</translation>
-    </message>
-    <message>
-        <source>0.4</source>
-        <translation>0.4</translation>
-    </message>
-    <message>
-        <source>0.3</source>
-        <translation>0.3</translation>
-    </message>
-    <message>
-        <source>0.2</source>
-        <translation>0.2</translation>
-    </message>
-    <message>
-        <source>0.1</source>
-        <translation>0.1</translation>
     </message>
     <message>
         <source>0.0 (worst)</source>
@@ -2121,19 +2049,19 @@ Show + Manuell: in beiden Fällen überblenden.</translation>
     </message>
     <message>
         <source>Please enter a valid value between 0.001 kHz and 50 kHz for the MP3 low pass frequency or disable the setting.</source>
-        <translation>Bitte geben Sie für die MP3-Tiefpassfrequenz einen gültigen Wert zwischen 0.001 kHz und 50 kHz ein oder deaktivieren Sie die Einstellung.</translation>
+        <translation>Bitte geben Sie für die MP3-Tiefpassfrequenz einen gültigen Wert zwischen 0,001 kHz und 50 kHz ein oder deaktivieren Sie die Einstellung.</translation>
     </message>
     <message>
         <source>Please enter a valid value between 0.001 kHz and 16 kHz for the MP3 low pass width or disable the setting.</source>
-        <translation>Bitte geben Sie für die MP3-Tiefpassbreite einen gültigen Wert zwischen 0.001 kHz und 16 kHz ein oder deaktivieren Sie die Einstellung.</translation>
+        <translation>Bitte geben Sie für die MP3-Tiefpassbreite einen gültigen Wert zwischen 0,001 kHz und 16 kHz ein oder deaktivieren Sie die Einstellung.</translation>
     </message>
     <message>
         <source>Please enter a valid value between 0.001 kHz and 50 kHz for the MP3 high pass frequency or disable the setting.</source>
-        <translation>Bitte geben Sie für die MP3-Hochpassfrequenz einen gültigen Wert zwischen 0.001 kHz und 50 kHz ein oder deaktivieren Sie die Einstellung.</translation>
+        <translation>Bitte geben Sie für die MP3-Hochpassfrequenz einen gültigen Wert zwischen 0,001 kHz und 50 kHz ein oder deaktivieren Sie die Einstellung.</translation>
     </message>
     <message>
         <source>Please enter a valid value between 0.001 kHz and 16 kHz for the MP3 high pass width or disable the setting.</source>
-        <translation>Bitte geben Sie für die MP3-Hochpassbreite einen gültigen Wert zwischen 0.001 kHz und 16 kHz ein oder deaktivieren Sie die Einstellung.</translation>
+        <translation>Bitte geben Sie für die MP3-Hochpassbreite einen gültigen Wert zwischen 0,001 kHz und 16 kHz ein oder deaktivieren Sie die Einstellung.</translation>
     </message>
     <message>
         <source>The bandwidth must be less than half of the sample rate.</source>
@@ -2170,102 +2098,126 @@ Nur Experten sollten die Bandbreite manuell einstellen.</translation>
     <message>
         <source>Issue %1:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Problem %1:
+</translation>
     </message>
     <message>
         <source>The encoder library did not report the sample rate it will use.
 %1
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Encoder-Bibliothek hat nicht gemeldet, welche Abtastrate sie verwendet.
+%1
+
+</translation>
     </message>
     <message>
         <source>The selected sample rate is not compatible with the current codec settings. </source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Abtastrate ist mit den aktuellen Codec-Einstellungen nicht kompatibel. </translation>
     </message>
     <message>
         <source>As a result, the encoder library will use %1 Hz instead of the selected %2 Hz.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Daher verwendet die Encoder-Bibliothek %1 Hz statt der gewählten %2 Hz.
+</translation>
     </message>
     <message>
         <source>Choosing a higher bit rate may resolve this.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Eine höhere Bitrate kann das Problem beheben.
+
+</translation>
     </message>
     <message>
         <source>Choosing a lower bit rate may resolve this.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Eine niedrigere Bitrate kann das Problem beheben.
+
+</translation>
     </message>
     <message>
         <source>The encoder library did not report the bit rate it will use.
 %1
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Encoder-Bibliothek hat nicht gemeldet, welche Bitrate sie verwendet.
+%1
+
+</translation>
     </message>
     <message>
         <source>The selected bit rate is not compatible with the current codec settings. </source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Bitrate ist mit den aktuellen Codec-Einstellungen nicht kompatibel. </translation>
     </message>
     <message>
         <source>As a result, the encoder library will use %1 kbps instead of the selected %2 kbps.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Daher verwendet die Encoder-Bibliothek %1 kbps statt der gewählten %2 kbps.
+</translation>
     </message>
     <message>
         <source>Choosing a higher encoding sample rate may resolve this.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Eine höhere Encoding-Abtastrate kann das Problem beheben.
+
+</translation>
     </message>
     <message>
         <source>Choosing a lower encoding sample rate may resolve this.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Eine niedrigere Encoding-Abtastrate kann das Problem beheben.
+
+</translation>
     </message>
     <message>
         <source>Please note:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis:
+</translation>
     </message>
     <message>
         <source>The selected encoding sample rate (%1 Hz) differs from the audio device sample rate (%2 Hz) (Settings-&gt;Audio-&gt;Sample Rate).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Encoding-Abtastrate (%1 Hz) weicht von der Abtastrate des Audiogeräts (%2 Hz) ab (Einstellungen-&gt;Audio-&gt;Abtastrate).
+</translation>
     </message>
     <message>
         <source>This is not a problem, but you&apos;ll get the best performance and audio quality when the encoding sample rate matches the audio device sample rate.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist kein Problem, aber die beste Leistung und Audioqualität erhalten Sie, wenn die Encoding-Abtastrate der Abtastrate des Audiogeräts entspricht.
+
+</translation>
     </message>
     <message>
         <source>The selected ABR min bit rate is greater than the selected ABR max bit rate.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte ABR-Mindestbitrate ist größer als die gewählte ABR-Höchstbitrate.
+</translation>
     </message>
     <message>
         <source>The selected bit rate should range between the selected ABR min and max bit rates.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Bitrate sollte zwischen der gewählten ABR-Mindest- und -Höchstbitrate liegen.
+</translation>
     </message>
     <message>
         <source>All settings are valid.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Einstellungen sind gültig.
+</translation>
     </message>
     <message>
         <source>Validation result</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfergebnis</translation>
     </message>
     <message>
         <source>New Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Encoder</translation>
     </message>
 </context>
 <context>
@@ -2277,213 +2229,218 @@ Nur Experten sollten die Bandbreite manuell einstellen.</translation>
     <message>
         <source>Could not open M3U file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>M3U-Datei konnte nicht geöffnet werden:
+%1</translation>
     </message>
     <message>
         <source>M3U Files (*.m3u *.m3u8);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>M3U-Dateien (*.m3u *.m3u8);;Alle Dateien (*)</translation>
     </message>
     <message numerus="yes">
         <source>%n remote URL(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Remote-URL</numerusform>
+            <numerusform>%n Remote-URLs</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n missing file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fehlende Datei</numerusform>
+            <numerusform>%n fehlende Dateien</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n non-audio item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Nicht-Audio-Element</numerusform>
+            <numerusform>%n Nicht-Audio-Elemente</numerusform>
         </translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>Skipping %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersprungen werden: %1.</translation>
     </message>
     <message>
         <source>The M3U file contains no local audio files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die M3U-Datei enthält keine lokalen Audiodateien.</translation>
     </message>
     <message>
         <source>Skipped: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersprungen: %1.</translation>
     </message>
     <message>
         <source>Add Playlist (M3U)</source>
-        <translation type="unfinished"></translation>
+        <translation>Playlist (M3U) hinzufügen</translation>
     </message>
     <message>
         <source>New Show from Playlist (M3U)</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Show aus Playlist (M3U)</translation>
     </message>
     <message>
         <source>Add Playlist (M3U) to Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Playlist (M3U) zur Show hinzufügen</translation>
     </message>
     <message>
         <source>Adding the playlist was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Hinzufügen der Playlist wurde abgebrochen.</translation>
     </message>
     <message>
         <source>None of the files in the playlist could be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine der Dateien in der Playlist konnte hinzugefügt werden.</translation>
     </message>
     <message numerus="yes">
         <source>New show from playlist: %n track(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Neue Show aus Playlist: %n Track.</numerusform>
+            <numerusform>Neue Show aus Playlist: %n Tracks.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Added %n track(s) to Show List.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Track zur Showliste hinzugefügt.</numerusform>
+            <numerusform>%n Tracks zur Showliste hinzugefügt.</numerusform>
         </translation>
     </message>
     <message>
         <source>Adding Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien hinzufügen</translation>
     </message>
     <message>
         <source>Tracks are being copied into the library. Please wait for that to finish (or cancel it) before adding more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracks werden gerade in die Bibliothek kopiert. Bitte warten Sie, bis dies abgeschlossen ist (oder brechen Sie es ab), bevor Sie weitere hinzufügen.</translation>
     </message>
     <message>
         <source>Files are already being added. Please wait for that to finish (or cancel it) before adding more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es werden bereits Dateien hinzugefügt. Bitte warten Sie, bis dies abgeschlossen ist (oder brechen Sie es ab), bevor Sie weitere hinzufügen.</translation>
     </message>
     <message>
         <source>The audio library is not available at the moment:
 %1
 
 If it is on an external drive, connect the drive and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Audiobibliothek ist derzeit nicht verfügbar:
+%1
+
+Wenn sie auf einem externen Laufwerk liegt, schließen Sie das Laufwerk an und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Failed to open the audio library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Audiobibliothek konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>This will copy about %1 into the library folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dadurch werden etwa %1 in den Bibliotheksordner kopiert.</translation>
     </message>
     <message>
         <source>Only %1 of free space is available there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dort sind nur %1 frei.</translation>
     </message>
     <message>
         <source>If you do not want to copy your files, choose Cancel and select &quot;Play files from their original location&quot; in the Settings under Audio Player, Adding Files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie Ihre Dateien nicht kopieren möchten, wählen Sie „Abbrechen“ und aktivieren Sie in den Einstellungen unter „Audioplayer“, „Dateien hinzufügen“ die Option „Dateien vom ursprünglichen Speicherort abspielen“.</translation>
     </message>
     <message>
         <source>This message is only shown once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Meldung wird nur einmal angezeigt.</translation>
     </message>
     <message>
         <source>Copy Files into Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien in die Bibliothek kopieren</translation>
     </message>
     <message>
         <source>Copy Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien kopieren</translation>
     </message>
     <message>
         <source>Preparing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorbereitung...</translation>
     </message>
     <message>
         <source>Copying into the library: %1 (%2 of %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird in die Bibliothek kopiert: %1 (%2 von %3)</translation>
     </message>
     <message>
         <source>Adding from original location: %1 (%2 of %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird vom ursprünglichen Speicherort hinzugefügt: %1 (%2 von %3)</translation>
     </message>
     <message numerus="yes">
         <source>%n track(s) added, copied into the library.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Track hinzugefügt, in die Bibliothek kopiert.</numerusform>
+            <numerusform>%n Tracks hinzugefügt, in die Bibliothek kopiert.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n track(s) added, playing from original location.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Track hinzugefügt, wird vom ursprünglichen Speicherort abgespielt.</numerusform>
+            <numerusform>%n Tracks hinzugefügt, werden vom ursprünglichen Speicherort abgespielt.</numerusform>
         </translation>
     </message>
     <message>
         <source>No new tracks added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine neuen Tracks hinzugefügt.</translation>
     </message>
     <message>
         <source> %1 duplicate(s) skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation> %1 Duplikat(e) übersprungen.</translation>
     </message>
     <message>
         <source> %1 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation> %1 fehlgeschlagen.</translation>
     </message>
     <message numerus="yes">
         <source>... and %n more.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... und %n weiterer.</numerusform>
+            <numerusform>... und %n weitere.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) could not be added to the library.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Datei konnte nicht zur Bibliothek hinzugefügt werden.</numerusform>
+            <numerusform>%n Dateien konnten nicht zur Bibliothek hinzugefügt werden.</numerusform>
         </translation>
     </message>
     <message>
         <source>Files could not be copied into the library folder. Check that the folder is available and has enough free space:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien konnten nicht in den Bibliotheksordner kopiert werden. Prüfen Sie, ob der Ordner verfügbar ist und genug freien Speicherplatz hat:
+%1</translation>
     </message>
     <message>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien hinzufügen</translation>
     </message>
     <message>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner hinzufügen</translation>
     </message>
     <message>
         <source>Could not add %1 to the library: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht zur Bibliothek hinzugefügt werden: %2</translation>
     </message>
     <message>
         <source>The audio library is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Audiobibliothek ist nicht verfügbar.</translation>
     </message>
 </context>
 <context>
     <name>InstanceDirectoryCreator</name>
     <message>
         <source>Audio Player library</source>
-        <translation type="unfinished"></translation>
+        <translation>Audioplayer-Bibliothek</translation>
     </message>
     <message>
         <source>How should the new instance start its Audio Player library?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie soll die neue Instanz ihre Audioplayer-Bibliothek beginnen?</translation>
     </message>
     <message>
         <source>You can give the new instance a copy of your current library, or let it start with an empty one.
@@ -2491,49 +2448,55 @@ If it is on an external drive, connect the drive and try again.</source>
 If you copy it, the new instance begins with all the tracks you have now, but from then on the two libraries are independent - adding, editing or removing tracks in one no longer affects the other.
 
 A copy uses the audio files where your current library keeps them, so making a copy does not duplicate your audio and does not use extra disk space. An empty library keeps the files it copies in the new instance&apos;s folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können der neuen Instanz eine Kopie Ihrer aktuellen Bibliothek geben oder sie mit einer leeren Bibliothek starten lassen.
+
+Bei einer Kopie beginnt die neue Instanz mit allen Tracks, die Sie jetzt haben, aber danach sind die beiden Bibliotheken unabhängig – Hinzufügen, Bearbeiten oder Entfernen von Tracks in der einen wirkt sich nicht mehr auf die andere aus.
+
+Eine Kopie verwendet die Audiodateien dort, wo Ihre aktuelle Bibliothek sie aufbewahrt. Die Kopie dupliziert also Ihr Audio nicht und belegt keinen zusätzlichen Speicherplatz. Eine leere Bibliothek legt die Dateien, die sie kopiert, im Ordner der neuen Instanz ab.</translation>
     </message>
     <message>
         <source>Copy current library</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Bibliothek kopieren</translation>
     </message>
     <message>
         <source>Start with empty library</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit leerer Bibliothek beginnen</translation>
     </message>
     <message>
         <source>Create instance directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Instanzverzeichnis erstellen</translation>
     </message>
     <message>
         <source>The chosen folder is ORVIX&apos;s own configuration folder. Pick a different (preferably empty) folder so the new instance has its own isolated files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der gewählte Ordner ist der eigene Konfigurationsordner von ORVIX. Wählen Sie einen anderen (möglichst leeren) Ordner, damit die neue Instanz eigene, getrennte Dateien hat.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; already contains a ORVIX.ini file.
 
 Continue and overwrite it with a copy of the current configuration?</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ enthält bereits eine Datei ORVIX.ini.
+
+Fortfahren und sie mit einer Kopie der aktuellen Konfiguration überschreiben?</translation>
     </message>
     <message>
         <source>Failed to copy %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht nach %2 kopiert werden.</translation>
     </message>
     <message>
         <source>Some passwords could not be copied to the new instance. Enter them again there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Passwörter konnten nicht in die neue Instanz kopiert werden. Geben Sie sie dort erneut ein.</translation>
     </message>
     <message>
         <source>Some VST3 plugin state files could not be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Statusdateien von VST3-Plug-ins konnten nicht kopiert werden.</translation>
     </message>
     <message>
         <source>The settings password file %1 could not be copied. The new instance starts without password protection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Passwortdatei der Einstellungen %1 konnte nicht kopiert werden. Die neue Instanz startet ohne Passwortschutz.</translation>
     </message>
     <message>
         <source>The Audio Player library database could not be copied. The new instance will start with an empty library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank der Audioplayer-Bibliothek konnte nicht kopiert werden. Die neue Instanz startet mit einer leeren Bibliothek.</translation>
     </message>
     <message>
         <source>The instance files were copied to:
@@ -2541,11 +2504,15 @@ Continue and overwrite it with a copy of the current configuration?</source>
 %1
 
 but the launcher could not be written there. Start ORVIX with -d and this folder instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Instanzdateien wurden kopiert nach:
+
+%1
+
+der Starter konnte dort aber nicht geschrieben werden. Starten Sie ORVIX stattdessen mit -d und diesem Ordner.</translation>
     </message>
     <message>
         <source>Instance directory created</source>
-        <translation type="unfinished"></translation>
+        <translation>Instanzverzeichnis erstellt</translation>
     </message>
     <message>
         <source>A new ORVIX instance was prepared in:
@@ -2555,7 +2522,13 @@ but the launcher could not be written there. Start ORVIX with -d and this folder
 Double-click &quot;%2&quot; inside that folder to start ORVIX using the new instance.
 
 Tip: you can keep the original ORVIX running at the same time - the new instance keeps its own configuration, logs and database in this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue ORVIX-Instanz wurde vorbereitet in:
+
+%1
+
+Doppelklicken Sie in diesem Ordner auf „%2“, um ORVIX mit der neuen Instanz zu starten.
+
+Tipp: Das ursprüngliche ORVIX kann gleichzeitig weiterlaufen – die neue Instanz hat ihre eigene Konfiguration, Protokolle und Datenbank in diesem Ordner.</translation>
     </message>
 </context>
 <context>
@@ -2566,77 +2539,91 @@ Tip: you can keep the original ORVIX running at the same time - the new instance
 You can&apos;t start a second copy from the same folder - running two copies on the same configuration and library leads to inconsistent behaviour.
 
 To run more than one ORVIX at the same time, open the running ORVIX and choose File -&gt; Create instance directory... to set up a separate instance, then launch that.</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVIX läuft bereits.
+
+Sie können keine zweite Kopie aus demselben Ordner starten – zwei Kopien mit derselben Konfiguration und Bibliothek führen zu inkonsistentem Verhalten.
+
+Um mehrere ORVIX gleichzeitig zu betreiben, öffnen Sie das laufende ORVIX und wählen Sie Datei -&gt; Instanzverzeichnis erstellen..., um eine separate Instanz einzurichten, und starten Sie dann diese.</translation>
     </message>
     <message>
         <source>Another ORVIX instance is already using:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine andere ORVIX-Instanz verwendet bereits:
+%1</translation>
     </message>
     <message>
         <source>Could not acquire instance lock at:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instanzsperre konnte nicht gesetzt werden in:
+%1</translation>
     </message>
 </context>
 <context>
     <name>LibraryConsolidation</name>
     <message>
         <source>Copy into Library</source>
-        <translation type="unfinished"></translation>
+        <translation>In die Bibliothek kopieren</translation>
     </message>
     <message>
         <source>Files are already being added or copied. Please wait for that to finish (or cancel it) first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es werden bereits Dateien hinzugefügt oder kopiert. Bitte warten Sie zuerst, bis dies abgeschlossen ist (oder brechen Sie es ab).</translation>
     </message>
     <message>
         <source>Failed to open the audio library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Audiobibliothek konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>There is not enough free space for the library folder.
 
 Needed: %1
 Available: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Für den Bibliotheksordner ist nicht genug freier Speicherplatz vorhanden.
+
+Benötigt: %1
+Verfügbar: %2</translation>
     </message>
     <message numerus="yes">
         <source>Copy %n track(s) (%1) into the library folder?
 
 Afterwards they no longer depend on the original files, which are left untouched.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Track (%1) in den Bibliotheksordner kopieren?
+
+Danach hängt er nicht mehr von der Originaldatei ab, die unverändert bleibt.</numerusform>
+            <numerusform>%n Tracks (%1) in den Bibliotheksordner kopieren?
+
+Danach hängen sie nicht mehr von den Originaldateien ab, die unverändert bleiben.</numerusform>
         </translation>
     </message>
     <message>
         <source>Preparing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorbereitung...</translation>
     </message>
     <message>
         <source>Copying %1 of %2
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 wird kopiert
+%3</translation>
     </message>
     <message numerus="yes">
         <source>%n track(s) copied into the library.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Track in die Bibliothek kopiert.</numerusform>
+            <numerusform>%n Tracks in die Bibliothek kopiert.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n track(s) skipped because the file was not found.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Track übersprungen, da die Datei nicht gefunden wurde.</numerusform>
+            <numerusform>%n Tracks übersprungen, da die Datei nicht gefunden wurde.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n track(s) could not be copied.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Track konnte nicht kopiert werden.</numerusform>
+            <numerusform>%n Tracks konnten nicht kopiert werden.</numerusform>
         </translation>
     </message>
 </context>
@@ -2644,17 +2631,17 @@ Afterwards they no longer depend on the original files, which are left untouched
     <name>LibraryDragDrop</name>
     <message>
         <source>These tracks belong to another library and cannot be added here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Tracks gehören zu einer anderen Bibliothek und können hier nicht hinzugefügt werden.</translation>
     </message>
     <message>
         <source>Added &quot;%1&quot; to Show List.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ zur Showliste hinzugefügt.</translation>
     </message>
     <message numerus="yes">
         <source>Added %n track(s) to Show List.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Track zur Showliste hinzugefügt.</numerusform>
+            <numerusform>%n Tracks zur Showliste hinzugefügt.</numerusform>
         </translation>
     </message>
 </context>
@@ -2677,112 +2664,122 @@ Afterwards they no longer depend on the original files, which are left untouched
     <name>LibraryMaintenance</name>
     <message numerus="yes">
         <source>Scanning metadata for %n track(s)...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Metadaten von %n Track werden gescannt...</numerusform>
+            <numerusform>Metadaten von %n Tracks werden gescannt...</numerusform>
         </translation>
     </message>
     <message>
         <source>Metadata scan complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadaten-Scan abgeschlossen.</translation>
     </message>
     <message>
         <source>Locate Missing Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlende Tracks suchen</translation>
     </message>
     <message numerus="yes">
         <source>%n track(s) can&apos;t be found in:
 %1
 
 Where is this folder now?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Track wird nicht gefunden in:
+%1
+
+Wo befindet sich dieser Ordner jetzt?</numerusform>
+            <numerusform>%n Tracks werden nicht gefunden in:
+%1
+
+Wo befindet sich dieser Ordner jetzt?</numerusform>
         </translation>
     </message>
     <message>
         <source>Choose Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner wählen...</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Überspringen</translation>
     </message>
     <message>
         <source>Locate folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner %1 suchen</translation>
     </message>
     <message>
         <source>None of the checked tracks were found in
 %1
 
 This does not look like the folder you are looking for. Use it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Keiner der geprüften Tracks wurde gefunden in
+%1
+
+Dies scheint nicht der gesuchte Ordner zu sein. Trotzdem verwenden?</translation>
     </message>
     <message>
         <source>Music folder relocated to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Musikordner nach %1 verschoben.</translation>
     </message>
     <message>
         <source>None of the missing tracks were found in
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Keiner der fehlenden Tracks wurde gefunden in
+%1</translation>
     </message>
     <message numerus="yes">
         <source>%n track(s) located.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Track gefunden.</numerusform>
+            <numerusform>%n Tracks gefunden.</numerusform>
         </translation>
     </message>
     <message>
         <source>The audio library is available again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Audiobibliothek ist wieder verfügbar.</translation>
     </message>
 </context>
 <context>
     <name>LibraryManager</name>
     <message>
         <source>The music folder is not part of the library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Musikordner gehört nicht zur Bibliothek.</translation>
     </message>
     <message>
         <source>No folder selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Ordner ausgewählt.</translation>
     </message>
     <message>
         <source>The selected folder overlaps with the music folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der gewählte Ordner überschneidet sich mit dem Musikordner %1.</translation>
     </message>
     <message>
         <source>Tracks are being added or copied; try again when that has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es werden gerade Tracks hinzugefügt oder kopiert; versuchen Sie es erneut, wenn dies abgeschlossen ist.</translation>
     </message>
     <message>
         <source>The library folder %1 is also used by the library in %2. Nothing was deleted: that library&apos;s tracks may rely on the files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bibliotheksordner %1 wird auch von der Bibliothek in %2 verwendet. Es wurde nichts gelöscht: Die Tracks dieser Bibliothek könnten auf die Dateien angewiesen sein.</translation>
     </message>
 </context>
 <context>
     <name>LibraryTableController</name>
     <message numerus="yes">
         <source>%n result(s) found.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Ergebnis gefunden.</numerusform>
+            <numerusform>%n Ergebnisse gefunden.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 tracks | Total: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Tracks | Gesamt: %2</translation>
     </message>
     <message>
         <source>Scanning metadata: %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadaten-Scan: %1 von %2</translation>
     </message>
     <message>
         <source>File not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei nicht gefunden: %1</translation>
     </message>
     <message>
         <source>File Not Found</source>
@@ -2791,152 +2788,159 @@ This does not look like the folder you are looking for. Use it anyway?</source>
     <message>
         <source>The file could not be found:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei wurde nicht gefunden:
+%1</translation>
     </message>
 </context>
 <context>
     <name>LibraryTrackActions</name>
     <message>
         <source>Load to Deck A</source>
-        <translation type="unfinished"></translation>
+        <translation>In Deck A laden</translation>
     </message>
     <message>
         <source>Load to Deck B</source>
-        <translation type="unfinished"></translation>
+        <translation>In Deck B laden</translation>
     </message>
     <message>
         <source>Load to Sound Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Ins Soundboard laden</translation>
     </message>
     <message>
         <source>Bank %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bank %1</translation>
     </message>
     <message>
         <source>Pad %1 (empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad %1 (leer)</translation>
     </message>
     <message>
         <source>Pad %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad %1: %2</translation>
     </message>
     <message>
         <source>Add to Show List</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur Showliste hinzufügen</translation>
     </message>
     <message>
         <source>Track Properties...</source>
-        <translation type="unfinished"></translation>
+        <translation>Track-Eigenschaften...</translation>
     </message>
     <message>
         <source>Copy into Library...</source>
-        <translation type="unfinished"></translation>
+        <translation>In die Bibliothek kopieren...</translation>
     </message>
     <message>
         <source>Copy the files of tracks played from their original location into the library folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dateien der vom ursprünglichen Speicherort abgespielten Tracks in den Bibliotheksordner kopieren</translation>
     </message>
     <message>
         <source>Show in Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Dateimanager anzeigen</translation>
     </message>
     <message>
         <source>Locate File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei suchen...</translation>
     </message>
     <message>
         <source>Remove from Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Bibliothek entfernen</translation>
     </message>
     <message>
         <source>Remove Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracks entfernen</translation>
     </message>
     <message numerus="yes">
         <source>Do you really want to remove %n track(s) from the library?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Möchten Sie %n Track wirklich aus der Bibliothek entfernen?</numerusform>
+            <numerusform>Möchten Sie %n Tracks wirklich aus der Bibliothek entfernen?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Could not remove %n track(s) from the library.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Track konnte nicht aus der Bibliothek entfernt werden.</numerusform>
+            <numerusform>%n Tracks konnten nicht aus der Bibliothek entfernt werden.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Removed %n track(s) from library.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Track aus der Bibliothek entfernt.</numerusform>
+            <numerusform>%n Tracks aus der Bibliothek entfernt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Remove the %n track(s) that can&apos;t be found from the library?
 
 If they are on a drive that is not connected, connect it instead: removed tracks lose their cue points and tags. Soundboard pads using these tracks are cleared, and their Show List entries become unavailable.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nicht auffindbaren Track aus der Bibliothek entfernen?
+
+Wenn er auf einem nicht angeschlossenen Laufwerk liegt, schließen Sie es stattdessen an: Entfernte Tracks verlieren ihre Cue-Punkte und Tags. Soundboard-Pads mit diesen Tracks werden geleert, und ihre Einträge in der Showliste sind nicht mehr verfügbar.</numerusform>
+            <numerusform>%n nicht auffindbare Tracks aus der Bibliothek entfernen?
+
+Wenn sie auf einem nicht angeschlossenen Laufwerk liegen, schließen Sie es stattdessen an: Entfernte Tracks verlieren ihre Cue-Punkte und Tags. Soundboard-Pads mit diesen Tracks werden geleert, und ihre Einträge in der Showliste sind nicht mehr verfügbar.</numerusform>
         </translation>
     </message>
     <message>
         <source>Clear Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothek leeren</translation>
     </message>
     <message>
         <source>Are you sure you want to clear the entire library?
 
 The show list and all soundboard pads will also be cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich die gesamte Bibliothek leeren?
+
+Die Showliste und alle Soundboard-Pads werden ebenfalls geleert.</translation>
     </message>
     <message>
         <source>The library cannot be reached. Nothing was cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bibliothek ist nicht erreichbar. Es wurde nichts geleert.</translation>
     </message>
     <message>
         <source>The library could not be cleared. Nothing was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bibliothek konnte nicht geleert werden. Es wurde nichts entfernt.</translation>
     </message>
     <message numerus="yes">
         <source>Library cleared (%n track(s) removed). Show list and soundboards cleared.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Bibliothek geleert (%n Track entfernt). Showliste und Soundboards geleert.</numerusform>
+            <numerusform>Bibliothek geleert (%n Tracks entfernt). Showliste und Soundboards geleert.</numerusform>
         </translation>
     </message>
     <message>
         <source>Locate %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 suchen</translation>
     </message>
     <message>
         <source>Audio Files (*.mp3 *.flac *.wav *.aac *.ogg *.m4a *.opus *.wma *.aiff *.aif *.alac *.ape *.wv);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiodateien (*.mp3 *.flac *.wav *.aac *.ogg *.m4a *.opus *.wma *.aiff *.aif *.alac *.ape *.wv);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Locate File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei suchen</translation>
     </message>
     <message>
         <source>%1 is not an audio file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Audiodatei.</translation>
     </message>
     <message>
         <source>%1 cannot be used: it is already in the library or inside the library folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht verwendet werden: Die Datei ist bereits in der Bibliothek oder liegt im Bibliotheksordner.</translation>
     </message>
     <message numerus="yes">
         <source>Also found %n other missing file(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Außerdem wurde %n weitere fehlende Datei gefunden.</numerusform>
+            <numerusform>Außerdem wurden %n weitere fehlende Dateien gefunden.</numerusform>
         </translation>
     </message>
     <message>
         <source>Located %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gefunden.</translation>
     </message>
 </context>
 <context>
@@ -2951,22 +2955,22 @@ The show list and all soundboard pads will also be cleared.</source>
     </message>
     <message>
         <source>Loaded &quot;%1&quot; into %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ in %2 geladen.</translation>
     </message>
     <message>
         <source>Could not load &quot;%1&quot; into %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ konnte nicht in %2 geladen werden.</translation>
     </message>
     <message>
         <source>Loaded &quot;%1&quot; into Sound Board (Bank %2, Pad %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ins Soundboard geladen (Bank %2, Pad %3).</translation>
     </message>
 </context>
 <context>
     <name>LicensesWindow</name>
     <message>
         <source>Licenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Lizenzen</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
@@ -3019,7 +3023,56 @@ a { color:#3a8fd9; text-decoration:none; }
 &lt;h2 style=&quot;margin-top:14px; margin-bottom:6px; font-size:x-large; font-weight:700;&quot;&gt;Custom permissive&lt;/h2&gt;
 &lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;Fraunhofer FDK-AAC&lt;br /&gt;License: Fraunhofer FDK-AAC license&lt;br /&gt;Source: &lt;a href=&quot;https://github.com/mstorsjo/fdk-aac&quot;&gt;https://github.com/mstorsjo/fdk-aac&lt;/a&gt;&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+a { color:#3a8fd9; text-decoration:none; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot;font-family:&apos;PT Sans&apos;; font-size:10.5pt;&quot;&gt;
+&lt;h1 style=&quot;margin-top:0px; margin-bottom:10px; font-size:16pt; font-weight:700;&quot;&gt;Open-Source-Lizenzen&lt;/h1&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;Diese Anwendung verwendet Open-Source-Komponenten. Die folgenden Einträge sind nach Lizenz gruppiert. Komponenten unter der LGPL können vom Benutzer durch eine kompatible Version der Bibliothek ersetzt werden. Quellen sind angegeben, wo zutreffend.&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;Alle Lizenzen finden Sie im mitgelieferten Lizenzordner.&lt;/p&gt;
+&lt;h2 style=&quot;margin-top:14px; margin-bottom:6px; font-size:x-large; font-weight:700;&quot;&gt;LGPL v3&lt;/h2&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;Qt 6&lt;br /&gt;Quelle: &lt;a href=&quot;https://download.qt.io/archive/qt/&quot;&gt;https://download.qt.io/archive/qt/&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;libidn2&lt;br /&gt;Quelle: &lt;a href=&quot;https://gitlab.com/libidn/libidn2&quot;&gt;https://gitlab.com/libidn/libidn2&lt;/a&gt;&lt;/p&gt;
+&lt;h2 style=&quot;margin-top:14px; margin-bottom:6px; font-size:x-large; font-weight:700;&quot;&gt;LGPL v2.1 (oder später)&lt;/h2&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;GLib&lt;br /&gt;Quelle: &lt;a href=&quot;https://gitlab.gnome.org/GNOME/glib&quot;&gt;https://gitlab.gnome.org/GNOME/glib&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;GNU libintl (gettext runtime)&lt;br /&gt;Quelle: &lt;a href=&quot;https://ftp.gnu.org/pub/gnu/gettext/&quot;&gt;https://ftp.gnu.org/pub/gnu/gettext/&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;GNU libiconv&lt;br /&gt;Quelle: &lt;a href=&quot;https://ftp.gnu.org/pub/gnu/libiconv/&quot;&gt;https://ftp.gnu.org/pub/gnu/libiconv/&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;LAME (libmp3lame)&lt;br /&gt;Quelle: &lt;a href=&quot;https://sourceforge.net/projects/lame/files/lame/&quot;&gt;https://sourceforge.net/projects/lame/files/lame/&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;libunistring&lt;br /&gt;Quelle: &lt;a href=&quot;https://ftp.gnu.org/pub/gnu/libunistring/&quot;&gt;https://ftp.gnu.org/pub/gnu/libunistring/&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;Graphite2&lt;br /&gt;Quelle: &lt;a href=&quot;https://github.com/silnrsi/graphite&quot;&gt;https://github.com/silnrsi/graphite&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;FFmpeg (libavformat, libavcodec, libavutil, libswresample, libswscale)&lt;br /&gt;Quelle: &lt;a href=&quot;https://ffmpeg.org/download.html&quot;&gt;https://ffmpeg.org/download.html&lt;/a&gt;&lt;/p&gt;
+&lt;h2 style=&quot;margin-top:14px; margin-bottom:6px; font-size:x-large; font-weight:700;&quot;&gt;MIT (oder ähnlich freizügig)&lt;/h2&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;winpthreads&lt;br /&gt;Quelle: &lt;a href=&quot;https://sourceforge.net/projects/mingw-w64/&quot;&gt;https://sourceforge.net/projects/mingw-w64/&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;HarfBuzz&lt;br /&gt;Quelle: &lt;a href=&quot;https://github.com/harfbuzz/harfbuzz&quot;&gt;https://github.com/harfbuzz/harfbuzz&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;nghttp2 / nghttp3&lt;br /&gt;Quellen: &lt;a href=&quot;https://github.com/nghttp2/nghttp2&quot;&gt;https://github.com/nghttp2/nghttp2&lt;/a&gt;, &lt;a href=&quot;https://github.com/ngtcp2/nghttp3&quot;&gt;https://github.com/ngtcp2/nghttp3&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;Brotli&lt;br /&gt;Quelle: &lt;a href=&quot;https://github.com/google/brotli&quot;&gt;https://github.com/google/brotli&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;MD4C&lt;br /&gt;Quelle: &lt;a href=&quot;https://github.com/mity/md4c&quot;&gt;https://github.com/mity/md4c&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;libpsl&lt;br /&gt;Quelle: &lt;a href=&quot;https://github.com/rockdaboot/libpsl&quot;&gt;https://github.com/rockdaboot/libpsl&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;libcurl&lt;br /&gt;Lizenz: curl-Lizenz (MIT-ähnlich)&lt;br /&gt;Quelle: &lt;a href=&quot;https://curl.se/download.html&quot;&gt;https://curl.se/download.html&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;PortAudio&lt;br /&gt;Quelle: &lt;a href=&quot;https://github.com/PortAudio/portaudio&quot;&gt;https://github.com/PortAudio/portaudio&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;PortMidi&lt;br /&gt;Quelle: &lt;a href=&quot;https://github.com/PortMidi/portmidi&quot;&gt;https://github.com/PortMidi/portmidi&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;VST3&lt;br /&gt;Quelle: &lt;a href=&quot;https://github.com/steinbergmedia/vst3sdk&quot;&gt;https://github.com/steinbergmedia/vst3sdk&lt;/a&gt;&lt;/p&gt;
+&lt;h2 style=&quot;margin-top:14px; margin-bottom:6px; font-size:x-large; font-weight:700;&quot;&gt;BSD (2- oder 3-Klausel)&lt;/h2&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;PCRE2&lt;br /&gt;Quelle: &lt;a href=&quot;https://github.com/PCRE2Project/pcre2&quot;&gt;https://github.com/PCRE2Project/pcre2&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;double-conversion&lt;br /&gt;Quelle: &lt;a href=&quot;https://github.com/google/double-conversion&quot;&gt;https://github.com/google/double-conversion&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;FLAC / FLAC++&lt;br /&gt;Quelle: &lt;a href=&quot;https://github.com/xiph/flac&quot;&gt;https://github.com/xiph/flac&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;libogg&lt;br /&gt;Quelle: &lt;a href=&quot;https://github.com/xiph/ogg&quot;&gt;https://github.com/xiph/ogg&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;libvorbis&lt;br /&gt;Quelle: &lt;a href=&quot;https://github.com/xiph/vorbis&quot;&gt;https://github.com/xiph/vorbis&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;libopus&lt;br /&gt;Quelle: &lt;a href=&quot;https://github.com/xiph/opus&quot;&gt;https://github.com/xiph/opus&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;libsamplerate&lt;br /&gt;Quelle: &lt;a href=&quot;https://github.com/libsndfile/libsamplerate&quot;&gt;https://github.com/libsndfile/libsamplerate&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;Zstandard (zstd)&lt;br /&gt;Quelle: &lt;a href=&quot;https://github.com/facebook/zstd&quot;&gt;https://github.com/facebook/zstd&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;libssh2&lt;br /&gt;Quelle: &lt;a href=&quot;https://github.com/libssh2/libssh2&quot;&gt;https://github.com/libssh2/libssh2&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;zlib&lt;br /&gt;Quelle: &lt;a href=&quot;https://zlib.net/&quot;&gt;https://zlib.net/&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;libpng&lt;br /&gt;Quelle: &lt;a href=&quot;https://github.com/pnggroup/libpng&quot;&gt;https://github.com/pnggroup/libpng&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;ICU&lt;br /&gt;Quelle: &lt;a href=&quot;https://github.com/unicode-org/icu&quot;&gt;https://github.com/unicode-org/icu&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;FreeType&lt;br /&gt;Quelle: &lt;a href=&quot;https://gitlab.freedesktop.org/freetype/freetype&quot;&gt;https://gitlab.freedesktop.org/freetype/freetype&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;bzip2&lt;br /&gt;Quelle: &lt;a href=&quot;https://sourceware.org/bzip2/&quot;&gt;https://sourceware.org/bzip2/&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;libsrt&lt;br /&gt;Quelle: &lt;a href=&quot;https://github.com/Haivision/srt&quot;&gt;https://github.com/Haivision/srt&lt;/a&gt;&lt;/p&gt;
+&lt;h2 style=&quot;margin-top:14px; margin-bottom:6px; font-size:x-large; font-weight:700;&quot;&gt;Apache-2.0&lt;/h2&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;OpenSSL 3&lt;br /&gt;Quelle: &lt;a href=&quot;https://github.com/openssl/openssl&quot;&gt;https://github.com/openssl/openssl&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;LLVM libc++&lt;br /&gt;Quelle: &lt;a href=&quot;https://github.com/llvm/llvm-project&quot;&gt;https://github.com/llvm/llvm-project&lt;/a&gt;&lt;/p&gt;
+&lt;h2 style=&quot;margin-top:14px; margin-bottom:6px; font-size:x-large; font-weight:700;&quot;&gt;Eigene freizügige Lizenz&lt;/h2&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;Fraunhofer FDK-AAC&lt;br /&gt;Lizenz: Fraunhofer-FDK-AAC-Lizenz&lt;br /&gt;Quelle: &lt;a href=&quot;https://github.com/mstorsjo/fdk-aac&quot;&gt;https://github.com/mstorsjo/fdk-aac&lt;/a&gt;&lt;/p&gt;
+&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Close</source>
@@ -3030,34 +3083,34 @@ a { color:#3a8fd9; text-decoration:none; }
     <name>LinkServerService</name>
     <message>
         <source>ORVIX Link</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVIX Link</translation>
     </message>
     <message>
         <source>ORVIX Link server bound to port %1 because the port %2 was busy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der ORVIX Link-Server verwendet Port %1, da Port %2 belegt war.</translation>
     </message>
 </context>
 <context>
     <name>LinkSettingsPage</name>
     <message>
         <source>ORVIX Link Server</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVIX Link-Server</translation>
     </message>
     <message>
         <source>Enable server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server aktivieren</translation>
     </message>
     <message>
         <source>Enable ORVIX Link server</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVIX Link-Server aktivieren</translation>
     </message>
     <message>
         <source>Listen port</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfangsport</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>Show</source>
@@ -3065,11 +3118,11 @@ a { color:#3a8fd9; text-decoration:none; }
     </message>
     <message>
         <source>Show/Hide password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort ein-/ausblenden</translation>
     </message>
     <message>
         <source>Show password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort anzeigen</translation>
     </message>
     <message>
         <source>Error</source>
@@ -3077,7 +3130,7 @@ a { color:#3a8fd9; text-decoration:none; }
     </message>
     <message>
         <source>A password is required to enable the ORVIX Link server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Aktivieren des ORVIX Link-Servers ist ein Passwort erforderlich.</translation>
     </message>
     <message>
         <source>Hide</source>
@@ -3085,37 +3138,37 @@ a { color:#3a8fd9; text-decoration:none; }
     </message>
     <message>
         <source>Hide password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort ausblenden</translation>
     </message>
 </context>
 <context>
     <name>LoudnessAnalysisRun</name>
     <message>
         <source>Analyzing loudness of &quot;%1&quot;...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautheit von „%1“ wird analysiert...</translation>
     </message>
     <message>
         <source>Loudness analysis of &quot;%1&quot; complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautheitsanalyse von „%1“ abgeschlossen.</translation>
     </message>
     <message>
         <source>Loudness analysis of &quot;%1&quot; failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautheitsanalyse von „%1“ fehlgeschlagen.</translation>
     </message>
     <message numerus="yes">
         <source>Analyzing loudness of %n track(s)...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Lautheit von %n Track wird analysiert...</numerusform>
+            <numerusform>Lautheit von %n Tracks wird analysiert...</numerusform>
         </translation>
     </message>
     <message>
         <source>Loudness analysis complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautheitsanalyse abgeschlossen.</translation>
     </message>
     <message>
         <source>Loudness analysis cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautheitsanalyse abgebrochen.</translation>
     </message>
 </context>
 <context>
@@ -3126,255 +3179,239 @@ a { color:#3a8fd9; text-decoration:none; }
     </message>
     <message>
         <source>ORVIX</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVIX</translation>
     </message>
     <message>
         <source>Streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Streaming</translation>
     </message>
     <message>
         <source>Connect all Stations</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Stationen verbinden</translation>
     </message>
     <message>
         <source>Connect all stations</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Stationen verbinden</translation>
     </message>
     <message>
         <source>  Connect all</source>
-        <translation type="unfinished"></translation>
+        <translation>  Alle verbinden</translation>
     </message>
     <message>
         <source>Disconnect all Stations</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Stationen trennen</translation>
     </message>
     <message>
         <source>Disconnect all stations</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Stationen trennen</translation>
     </message>
     <message>
         <source>  Disconnect all</source>
-        <translation type="unfinished"></translation>
+        <translation>  Alle trennen</translation>
     </message>
     <message>
         <source>Stations</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>QTableWidget#streamerTable { border-image: url(:/images/images/streamerList_placeholder.png) 0 0 0 0 stretch stretch; }</source>
-        <translation type="unfinished"></translation>
+        <translation>Stationen</translation>
     </message>
     <message>
         <source>Current Song</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Song</translation>
     </message>
     <message>
         <source>Listeners</source>
-        <translation type="unfinished"></translation>
+        <translation>Hörer</translation>
     </message>
     <message>
         <source>Current song</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Song</translation>
     </message>
     <message>
         <source>Manually update the song name</source>
-        <translation type="unfinished"></translation>
+        <translation>Songnamen manuell aktualisieren</translation>
     </message>
     <message>
         <source>Update song name</source>
-        <translation type="unfinished"></translation>
+        <translation>Songnamen aktualisieren</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>256</source>
-        <translation type="unfinished">256</translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme</translation>
     </message>
     <message>
         <source>Start recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme starten</translation>
     </message>
     <message>
         <source>Stop recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme stoppen</translation>
     </message>
     <message>
         <source>Open recording folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmeordner öffnen</translation>
     </message>
     <message>
         <source>Open recordings folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmeordner öffnen</translation>
     </message>
     <message>
         <source>Open recording settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmeeinstellungen öffnen</translation>
     </message>
     <message>
         <source>Recording Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmestatus</translation>
     </message>
     <message>
         <source>Not recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Aufnahme</translation>
     </message>
     <message>
         <source>Recording to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme nach:</translation>
     </message>
     <message>
         <source>Stream Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Stream-Lautstärke</translation>
     </message>
     <message>
         <source>Short Term LUFS</source>
-        <translation type="unfinished"></translation>
+        <translation>Short-Term-LUFS</translation>
     </message>
     <message>
         <source>-20 LUFS</source>
-        <translation type="unfinished"></translation>
+        <translation>-20 LUFS</translation>
     </message>
     <message>
         <source>Stream level meter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>#mainVUMeter { border-image: url(:/images/images/vumeter_placeholder.png) 0 0 0 0 stretch stretch; }</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegelanzeige des Streams</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeuge</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>toolBar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>QToolButton { border: none; padding: 4px 6px; }
-QToolButton:hover { background-color: rgba(0, 172, 87, 30); border-radius: 4px; }
-QToolButton:pressed, QToolButton:checked { background-color: rgba(0, 172, 87, 40); border-radius: 4px; }</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Import config file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurationsdatei importieren...</translation>
     </message>
     <message>
         <source>Export config file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurationsdatei exportieren...</translation>
     </message>
     <message>
         <source>Create instance directory...</source>
-        <translation type="unfinished"></translation>
+        <translation>Instanzverzeichnis erstellen...</translation>
     </message>
     <message>
         <source>Main Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Haupteinstellungen</translation>
     </message>
     <message>
         <source>Main
 Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Haupt-
+Einstellungen</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen öffnen</translation>
     </message>
     <message>
         <source>Ctrl+,</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+,</translation>
     </message>
     <message>
         <source>Server Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Server-Manager</translation>
     </message>
     <message>
         <source>Server
 Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Server-
+Manager</translation>
     </message>
     <message>
         <source>Open Server Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Server-Manager öffnen</translation>
     </message>
     <message>
         <source>Encoder Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoder-Manager</translation>
     </message>
     <message>
         <source>Encoder
 Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoder-
+Manager</translation>
     </message>
     <message>
         <source>Open Encoder Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoder-Manager öffnen</translation>
     </message>
     <message>
         <source>Station Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Stations-Manager</translation>
     </message>
     <message>
         <source>Station
 Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Stations-
+Manager</translation>
     </message>
     <message>
         <source>Open Station Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Stations-Manager öffnen</translation>
     </message>
     <message>
         <source>Audio Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Audioeffekte</translation>
     </message>
     <message>
         <source>Audio
 Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio-
+Effekte</translation>
     </message>
     <message>
         <source>Open Audio Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Audioeffekte öffnen</translation>
     </message>
     <message>
         <source>Ctrl+E</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+E</translation>
     </message>
     <message>
         <source>Audio Mixer</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiomixer</translation>
     </message>
     <message>
         <source>Audio
 Mixer</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio-
+Mixer</translation>
     </message>
     <message>
         <source>Open Audio Mixer</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiomixer öffnen</translation>
     </message>
     <message>
         <source>Ctrl+M</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+M</translation>
     </message>
     <message>
         <source>Audio Player</source>
@@ -3383,56 +3420,58 @@ Mixer</source>
     <message>
         <source>Audio
 Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio-
+Player</translation>
     </message>
     <message>
         <source>Open File Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiplayer öffnen</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>Open Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Handbuch öffnen</translation>
     </message>
     <message>
         <source>Video Tutorials</source>
-        <translation type="unfinished"></translation>
+        <translation>Video-Tutorials</translation>
     </message>
     <message>
         <source>Check for updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Updates suchen...</translation>
     </message>
     <message>
         <source>Scheduler Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplaner-Manager</translation>
     </message>
     <message>
         <source>Scheduler
 Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplaner-
+Manager</translation>
     </message>
     <message>
         <source>Open Scheduler</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplaner öffnen</translation>
     </message>
     <message>
         <source>Export log file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokolldatei exportieren...</translation>
     </message>
     <message>
         <source>Open Source Licenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Open-Source-Lizenzen</translation>
     </message>
     <message>
         <source>Export without passwords</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Passwörter exportieren</translation>
     </message>
     <message>
         <source>Export with passwords</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Passwörtern exportieren</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3440,23 +3479,23 @@ Manager</source>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Please select if you want to export the config file with or without passwords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie, ob die Konfigurationsdatei mit oder ohne Passwörter exportiert werden soll.</translation>
     </message>
     <message>
         <source>Export Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration exportieren</translation>
     </message>
     <message>
         <source>Config files</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurationsdateien</translation>
     </message>
     <message>
         <source>The selected file is the config file ORVIX is currently using.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Datei ist die Konfigurationsdatei, die ORVIX gerade verwendet.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -3464,31 +3503,31 @@ Manager</source>
     </message>
     <message>
         <source>Failed to remove passwords from the exported config file. Please check permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwörter konnten nicht aus der exportierten Konfigurationsdatei entfernt werden. Bitte prüfen Sie die Berechtigungen.</translation>
     </message>
     <message>
         <source>Failed to export config file. Please check permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurationsdatei konnte nicht exportiert werden. Bitte prüfen Sie die Berechtigungen.</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfolg</translation>
     </message>
     <message>
         <source>Config file exported successfully to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurationsdatei erfolgreich nach %1 exportiert.</translation>
     </message>
     <message>
         <source>Import Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration importieren</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>%1 is not a valid ORVIX config file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine gültige ORVIX-Konfigurationsdatei.</translation>
     </message>
     <message>
         <source>The current configuration will be replaced with:
@@ -3498,61 +3537,68 @@ A backup of the current configuration will be saved to:
 %2
 
 ORVIX will relaunch to apply the imported configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuelle Konfiguration wird ersetzt durch:
+%1
+
+Eine Sicherung der aktuellen Konfiguration wird gespeichert unter:
+%2
+
+ORVIX startet neu, um die importierte Konfiguration zu übernehmen.</translation>
     </message>
     <message>
         <source>The file was created by a newer ORVIX version. Settings this version does not know about will be ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei wurde mit einer neueren ORVIX-Version erstellt. Einstellungen, die diese Version nicht kennt, werden ignoriert.</translation>
     </message>
     <message>
         <source>The file was exported without passwords. Passwords are imported as &quot;%1&quot; and need to be updated after the import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei wurde ohne Passwörter exportiert. Passwörter werden als „%1“ importiert und müssen nach dem Import aktualisiert werden.</translation>
     </message>
     <message>
         <source>Streaming and recording will be stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Streaming und Aufnahme werden gestoppt.</translation>
     </message>
     <message>
         <source>Import and relaunch</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren und neu starten</translation>
     </message>
     <message>
         <source>Failed to create a backup of the current config file at %1. Please check permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung der aktuellen Konfigurationsdatei unter %1 konnte nicht erstellt werden. Bitte prüfen Sie die Berechtigungen.</translation>
     </message>
     <message>
         <source>Failed to replace the config file at %1. Please check permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurationsdatei unter %1 konnte nicht ersetzt werden. Bitte prüfen Sie die Berechtigungen.</translation>
     </message>
     <message>
         <source>Show</source>
         <comment>Tray menu: bring the main window to the front</comment>
-        <translation type="unfinished">Anzeigen</translation>
+        <translation>Anzeigen</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>No server selected for station %1.
 Please select a server before going live.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für Station %1 ist kein Server ausgewählt.
+Bitte wählen Sie einen Server, bevor Sie auf Sendung gehen.</translation>
     </message>
     <message>
         <source>Cannot resolve directory for storing logs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzeichnis für Protokolldateien kann nicht ermittelt werden.</translation>
     </message>
     <message>
         <source>Cannot create directory for storing logs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzeichnis für Protokolldateien kann nicht erstellt werden.</translation>
     </message>
     <message>
         <source>Log file path is empty. Log will not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad der Protokolldatei ist leer. Das Protokoll wird nicht gespeichert.</translation>
     </message>
     <message>
         <source>Cannot initialize log file %1. Log will not be saved (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokolldatei %1 kann nicht initialisiert werden. Das Protokoll wird nicht gespeichert (%2).</translation>
     </message>
     <message>
         <source>Info</source>
@@ -3564,36 +3610,41 @@ Please select a server before going live.</source>
 Do you want to create a new config file?
 
 This will overwrite the existing config file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Start wurde die Umschalttaste gedrückt.
+
+Möchten Sie eine neue Konfigurationsdatei erstellen?
+
+Dadurch wird die vorhandene Konfigurationsdatei überschrieben!</translation>
     </message>
     <message>
         <source>Create New Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Konfigurationsdatei erstellen</translation>
     </message>
     <message>
         <source>The settings could not be loaded or saved:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen konnten nicht geladen oder gespeichert werden:
+%1</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut versuchen</translation>
     </message>
     <message>
         <source>Locate library...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothek suchen...</translation>
     </message>
     <message>
         <source>Continue without it</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne sie fortfahren</translation>
     </message>
     <message>
         <source>Start new library</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Bibliothek beginnen</translation>
     </message>
     <message>
         <source>Close ORVIX</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVIX schließen</translation>
     </message>
     <message>
         <source>The Audio Player library could not be found.
@@ -3603,63 +3654,69 @@ The configured library folder is not available:
 %1
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Audioplayer-Bibliothek wurde nicht gefunden.
+
+Der eingestellte Bibliotheksordner ist nicht verfügbar:
+
+%1
+
+</translation>
     </message>
     <message>
         <source>If your library is on an external drive, connect it and choose &quot;Try again&quot; or &quot;Locate library&quot;. You can also continue without it: tracks that were copied into the library cannot be played until the folder is available again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Ihre Bibliothek auf einem externen Laufwerk liegt, schließen Sie es an und wählen Sie „Erneut versuchen“ oder „Bibliothek suchen“. Sie können auch ohne sie fortfahren: In die Bibliothek kopierte Tracks können erst wieder abgespielt werden, wenn der Ordner verfügbar ist.</translation>
     </message>
     <message>
         <source>If your library is on an external drive, connect it and choose &quot;Try again&quot; or &quot;Locate library&quot;. You can also start a new, empty library in the default location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Ihre Bibliothek auf einem externen Laufwerk liegt, schließen Sie es an und wählen Sie „Erneut versuchen“ oder „Bibliothek suchen“. Sie können auch eine neue, leere Bibliothek am Standardort beginnen.</translation>
     </message>
     <message>
         <source>Audio Player library not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Audioplayer-Bibliothek nicht gefunden</translation>
     </message>
     <message>
         <source>Locate library folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliotheksordner suchen</translation>
     </message>
     <message>
         <source>Audio device %1 for audio input 1 could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiogerät %1 für Audioeingang 1 wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>Audio device %1 for audio input 2 could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiogerät %1 für Audioeingang 2 wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>Audio device %1 for monitor output could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiogerät %1 für den Monitorausgang wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>MIDI device %1 could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI-Gerät %1 wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>The port %1 is not a valid port number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Port %1 ist keine gültige Portnummer.</translation>
     </message>
     <message>
         <source>Network Command Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk-Befehlsserver</translation>
     </message>
     <message>
         <source>Network command server bound to port %1 because the port %2 was busy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Netzwerk-Befehlsserver verwendet Port %1, da Port %2 belegt war.</translation>
     </message>
     <message>
         <source>The settings could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen konnten nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>No servers configured</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Server eingerichtet</translation>
     </message>
     <message>
         <source>In order to go live you need to add a server in the Server Manager first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um auf Sendung zu gehen, müssen Sie zuerst im Server-Manager einen Server hinzufügen.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -3667,163 +3724,179 @@ The configured library folder is not available:
     </message>
     <message>
         <source>Streaming is still active. Do you really want to close ORVIX?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Streaming ist noch aktiv. Möchten Sie ORVIX wirklich schließen?</translation>
     </message>
     <message>
         <source>Recording is still active. Do you really want to close ORVIX?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme ist noch aktiv. Möchten Sie ORVIX wirklich schließen?</translation>
     </message>
     <message>
         <source>Do you really want to close ORVIX?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie ORVIX wirklich schließen?</translation>
     </message>
     <message>
         <source>No, keep ORVIX running</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein, ORVIX weiterlaufen lassen</translation>
     </message>
     <message>
         <source>Yes, close ORVIX</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja, ORVIX schließen</translation>
     </message>
     <message>
         <source>Restart required</source>
-        <translation type="unfinished"></translation>
+        <translation>Neustart erforderlich</translation>
     </message>
     <message>
         <source>ORVIX could not restart automatically.
 
 Please quit and start it again to apply the changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVIX konnte nicht automatisch neu starten.
+
+Bitte beenden und starten Sie es erneut, um die Änderungen zu übernehmen.</translation>
     </message>
     <message>
         <source>Microphone Permission Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofonberechtigung erforderlich</translation>
     </message>
     <message>
         <source>ORVIX needs microphone permission to use audio devices.
 
 Please grant microphone permission in the system settings to use the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVIX benötigt die Mikrofonberechtigung, um Audiogeräte zu verwenden.
+
+Bitte erteilen Sie in den Systemeinstellungen die Mikrofonberechtigung, um die Anwendung zu verwenden.</translation>
     </message>
     <message>
         <source>Mixer</source>
-        <translation type="unfinished"></translation>
+        <translation>Mixer</translation>
     </message>
     <message>
         <source>The Mixer is currently docked inside the Audio Player window.
 
 To use it as a separate window instead, uncheck &quot;Show Mixer&quot; in the Audio Player&apos;s View menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Mixer ist derzeit im Fenster des Audioplayers angedockt.
+
+Um ihn stattdessen als separates Fenster zu verwenden, deaktivieren Sie „Mixer anzeigen“ im Menü „Ansicht“ des Audioplayers.</translation>
     </message>
     <message>
         <source>Silence detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Stille erkannt</translation>
     </message>
     <message>
         <source>Export Logfile</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokolldatei exportieren</translation>
     </message>
     <message>
         <source>Logfiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokolldateien</translation>
     </message>
     <message>
         <source>Failed to export log file. Please check folder permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokolldatei konnte nicht exportiert werden. Bitte prüfen Sie die Ordnerberechtigungen.</translation>
     </message>
     <message>
         <source>Recording folder is not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmeordner ist nicht festgelegt</translation>
     </message>
     <message>
         <source>Recording folder %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmeordner %1 existiert nicht.</translation>
     </message>
     <message>
         <source>Already recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme läuft bereits</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme stoppen</translation>
     </message>
     <message>
         <source>Do you really want to stop the recording?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Aufnahme wirklich stoppen?</translation>
     </message>
     <message>
         <source>Recording Shortcut Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme-Tastenkürzel geändert</translation>
     </message>
     <message>
         <source>%1 no longer starts the recording.
 
 Start the recording with %2 and stop it with %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 startet die Aufnahme nicht mehr.
+
+Starten Sie die Aufnahme mit %2 und stoppen Sie sie mit %3.</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Do not ask again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht mehr fragen</translation>
     </message>
     <message>
         <source>The network command server could not be started.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Netzwerk-Befehlsserver konnte nicht gestartet werden.
+
+%1</translation>
     </message>
     <message>
         <source>Relaunch now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt neu starten</translation>
     </message>
     <message>
         <source>Relaunch required</source>
-        <translation type="unfinished"></translation>
+        <translation>Neustart erforderlich</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Später</translation>
     </message>
     <message>
         <source>Changing the UI scale to %1% takes effect after relaunching ORVIX.
 
 Relaunch now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderung der UI-Skalierung auf %1% wird nach einem Neustart von ORVIX wirksam.
+
+Jetzt neu starten?</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkel</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Hell</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>Changing the theme to &quot;%1&quot; takes effect after relaunching ORVIX.
 
 Relaunch now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderung des Designs zu „%1“ wird nach einem Neustart von ORVIX wirksam.
+
+Jetzt neu starten?</translation>
     </message>
     <message>
         <source>Changing the language to &quot;%1&quot; takes effect after relaunching ORVIX.
 
 Relaunch now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderung der Sprache zu „%1“ wird nach einem Neustart von ORVIX wirksam.
+
+Jetzt neu starten?</translation>
     </message>
     <message>
         <source>Making changes to Station settings is not allowed while streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stationseinstellungen können beim Streamen nicht geändert werden.</translation>
     </message>
     <message>
         <source>Making changes to Server settings is not allowed while streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Servereinstellungen können beim Streamen nicht geändert werden.</translation>
     </message>
     <message>
         <source>Making changes to Encoder settings is not allowed while streaming or recording.</source>
@@ -3831,166 +3904,102 @@ Relaunch now?</source>
     </message>
     <message>
         <source>Settings not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen nicht gespeichert</translation>
     </message>
     <message>
         <source>The schedule &quot;%1&quot; was switched %2, but the settings file could not be saved. The change holds until ORVIX is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zeitplan „%1“ wurde %2, aber die Einstellungsdatei konnte nicht gespeichert werden. Die Änderung gilt, bis ORVIX geschlossen wird.</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>eingeschaltet</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>ausgeschaltet</translation>
     </message>
 </context>
 <context>
     <name>MidiSettingsPage</name>
     <message>
         <source>MIDI Control Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen der MIDI-Steuerung</translation>
     </message>
     <message>
         <source>MIDI device</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI-Gerät</translation>
     </message>
     <message>
         <source>Update device list</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräteliste aktualisieren</translation>
     </message>
     <message>
         <source>MIDI command</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI-Befehl</translation>
     </message>
     <message>
         <source>Enable command</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehl aktivieren</translation>
     </message>
     <message>
         <source>Enable/Disable the selected command</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählten Befehl aktivieren/deaktivieren</translation>
     </message>
     <message>
         <source>Learn</source>
-        <translation type="unfinished"></translation>
+        <translation>Lernen</translation>
     </message>
     <message>
         <source>Learn the command parameters from your MIDI device</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehlsparameter von Ihrem MIDI-Gerät lernen</translation>
     </message>
     <message>
         <source>Learn command parameters from your MIDI device</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehlsparameter von Ihrem MIDI-Gerät lernen</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal</translation>
     </message>
     <message>
         <source>Any</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1</source>
-        <translation>1</translation>
-    </message>
-    <message>
-        <source>2</source>
-        <translation>2</translation>
-    </message>
-    <message>
-        <source>3</source>
-        <translation>3</translation>
-    </message>
-    <message>
-        <source>4</source>
-        <translation>4</translation>
-    </message>
-    <message>
-        <source>5</source>
-        <translation>5</translation>
-    </message>
-    <message>
-        <source>6</source>
-        <translation>6</translation>
-    </message>
-    <message>
-        <source>7</source>
-        <translation>7</translation>
-    </message>
-    <message>
-        <source>8</source>
-        <translation>8</translation>
-    </message>
-    <message>
-        <source>9</source>
-        <translation>9</translation>
-    </message>
-    <message>
-        <source>10</source>
-        <translation type="unfinished">10</translation>
-    </message>
-    <message>
-        <source>11</source>
-        <translation type="unfinished">11</translation>
-    </message>
-    <message>
-        <source>12</source>
-        <translation type="unfinished">12</translation>
-    </message>
-    <message>
-        <source>13</source>
-        <translation type="unfinished">13</translation>
-    </message>
-    <message>
-        <source>14</source>
-        <translation type="unfinished">14</translation>
-    </message>
-    <message>
-        <source>15</source>
-        <translation type="unfinished">15</translation>
-    </message>
-    <message>
-        <source>16</source>
-        <translation type="unfinished">16</translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>CC mode</source>
-        <translation type="unfinished"></translation>
+        <translation>CC-Modus</translation>
     </message>
     <message>
         <source>Absolute</source>
-        <translation type="unfinished"></translation>
+        <translation>Absolut</translation>
     </message>
     <message>
         <source>Relative (Twos Complement)</source>
-        <translation type="unfinished"></translation>
+        <translation>Relativ (Zweierkomplement)</translation>
     </message>
     <message>
         <source>Relative (Binary Offset)</source>
-        <translation type="unfinished"></translation>
+        <translation>Relativ (Binär-Offset)</translation>
     </message>
     <message>
         <source>Relative (Sign Magnitude)</source>
-        <translation type="unfinished"></translation>
+        <translation>Relativ (Vorzeichen und Betrag)</translation>
     </message>
     <message>
         <source>Soft takeover</source>
-        <translation type="unfinished"></translation>
+        <translation>Soft-Takeover</translation>
     </message>
     <message>
         <source>Prevents jumping values when controlling a slider in absolute mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Verhindert springende Werte, wenn ein Schieberegler im absoluten Modus gesteuert wird</translation>
     </message>
     <message>
         <source>CC/Note</source>
-        <translation type="unfinished"></translation>
+        <translation>CC/Note</translation>
     </message>
     <message>
         <source>Reset MIDI settings</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI-Einstellungen zurücksetzen</translation>
     </message>
     <message>
         <source>None</source>
@@ -3998,11 +4007,11 @@ Relaunch now?</source>
     </message>
     <message>
         <source>Failed to open MIDI device</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI-Gerät konnte nicht geöffnet werden</translation>
     </message>
     <message>
         <source>The selected MIDI device could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ausgewählte MIDI-Gerät konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>Searching...</source>
@@ -4010,35 +4019,35 @@ Relaunch now?</source>
     </message>
     <message>
         <source>MIDI Control</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI-Steuerung</translation>
     </message>
     <message>
         <source>Please select a MIDI device before enabling commands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie ein MIDI-Gerät, bevor Sie Befehle aktivieren.</translation>
     </message>
     <message>
         <source>Invalid CC/Note Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige CC-/Notennummer</translation>
     </message>
     <message>
         <source>CC/Note number must be between 0 and 127.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die CC-/Notennummer muss zwischen 0 und 127 liegen.</translation>
     </message>
     <message>
         <source>Please select a MIDI device before learning a command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie ein MIDI-Gerät, bevor Sie einen Befehl lernen.</translation>
     </message>
     <message>
         <source>Waiting for MIDI signal... (Abort)</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf MIDI-Signal... (Abbrechen)</translation>
     </message>
     <message>
         <source>The used input control is already assigned to command %1. Please try another input control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das verwendete Bedienelement ist bereits Befehl %1 zugewiesen. Bitte versuchen Sie ein anderes Bedienelement.</translation>
     </message>
     <message>
         <source>Command %1 does not support NOTE ON messages, please use CC messages instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehl %1 unterstützt keine NOTE-ON-Nachrichten, bitte verwenden Sie stattdessen CC-Nachrichten</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -4046,158 +4055,158 @@ Relaunch now?</source>
     </message>
     <message>
         <source>Are you sure you want to reset all MIDI settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich alle MIDI-Einstellungen zurücksetzen?</translation>
     </message>
 </context>
 <context>
     <name>MiscSettingsPage</name>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Updates</translation>
     </message>
     <message>
         <source>Automatically check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch nach Updates suchen</translation>
     </message>
     <message>
         <source>Enable to check for updates at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivieren, um beim Start nach Updates zu suchen</translation>
     </message>
     <message>
         <source>Check now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt prüfen</translation>
     </message>
     <message>
         <source>GUI</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberfläche</translation>
     </message>
     <message>
         <source>Stay always on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer im Vordergrund</translation>
     </message>
     <message>
         <source>Force ORVIX main window to stay always on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ORVIX-Hauptfenster immer im Vordergrund halten</translation>
     </message>
     <message>
         <source>Minimize to system tray</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Infobereich minimieren</translation>
     </message>
     <message>
         <source>Minimize ORVIX to the system tray when the window is minimized</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVIX beim Minimieren des Fensters in den Infobereich minimieren</translation>
     </message>
     <message>
         <source>Remember window geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenstergröße und -position merken</translation>
     </message>
     <message>
         <source>Confirm before closing</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem Schließen bestätigen</translation>
     </message>
     <message>
         <source>When ORVIX should ask for confirmation before it closes</source>
-        <translation type="unfinished"></translation>
+        <translation>Wann ORVIX vor dem Schließen um Bestätigung bitten soll</translation>
     </message>
     <message>
         <source>UI scale</source>
-        <translation type="unfinished"></translation>
+        <translation>UI-Skalierung</translation>
     </message>
     <message>
         <source>Scale the whole user interface (fonts, controls, icons and spacing)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gesamte Benutzeroberfläche skalieren (Schriften, Bedienelemente, Symbole und Abstände)</translation>
     </message>
     <message>
         <source> %</source>
-        <translation type="unfinished"></translation>
+        <translation> %</translation>
     </message>
     <message>
         <source>Scale the whole user interface (fonts, controls, icons and spacing). 100% is the native size. Takes effect after relaunching ORVIX.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gesamte Benutzeroberfläche skalieren (Schriften, Bedienelemente, Symbole und Abstände). 100% ist die native Größe. Wird nach einem Neustart von ORVIX wirksam.</translation>
     </message>
     <message>
         <source>(Requires relaunch)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Neustart erforderlich)</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Design</translation>
     </message>
     <message>
         <source>Color theme for the whole application</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbschema der gesamten Anwendung</translation>
     </message>
     <message>
         <source>Color theme for the whole application. &quot;System&quot; follows the OS light/dark setting. Takes effect after relaunching ORVIX.</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbschema der gesamten Anwendung. „System“ folgt der Hell-/Dunkel-Einstellung des Betriebssystems. Wird nach einem Neustart von ORVIX wirksam.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Language of the user interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache der Benutzeroberfläche</translation>
     </message>
     <message>
         <source>Language of the user interface. &quot;System&quot; follows the language of the operating system and falls back to English. Takes effect after relaunching ORVIX.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache der Benutzeroberfläche. „System“ folgt der Sprache des Betriebssystems und verwendet ersatzweise Englisch. Wird nach einem Neustart von ORVIX wirksam.</translation>
     </message>
     <message>
         <source>Custom Window Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigener Fenstertitel</translation>
     </message>
     <message>
         <source>Set a custom window title for the main window</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenen Fenstertitel für das Hauptfenster festlegen</translation>
     </message>
     <message>
         <source>VU-Meter</source>
-        <translation type="unfinished"></translation>
+        <translation>VU-Meter</translation>
     </message>
     <message>
         <source>Show short-term LUFS</source>
-        <translation type="unfinished"></translation>
+        <translation>Short-Term-LUFS anzeigen</translation>
     </message>
     <message>
         <source>Show the short-term LUFS value on the VU meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Short-Term-LUFS-Wert auf den VU-Metern anzeigen</translation>
     </message>
     <message>
         <source>Meter fill style</source>
-        <translation type="unfinished"></translation>
+        <translation>Füllstil der Anzeige</translation>
     </message>
     <message>
         <source>How the RMS/peak level bars of every VU meter are filled</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie die RMS-/Spitzenpegelbalken aller VU-Meter gefüllt werden</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchgehend</translation>
     </message>
     <message>
         <source>Segmented</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentiert</translation>
     </message>
     <message>
         <source>Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokollierung</translation>
     </message>
     <message>
         <source>Select log level</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokollstufe auswählen</translation>
     </message>
     <message>
         <source>Log level</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokollstufe</translation>
     </message>
     <message>
         <source>Fatal</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatal</translation>
     </message>
     <message>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritisch</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -4209,58 +4218,58 @@ Relaunch now?</source>
     </message>
     <message>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Debug</translation>
     </message>
     <message>
         <source>No system tray is available on this desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Desktop ist kein Infobereich verfügbar.</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkel</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Hell</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <source>Only while streaming or recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur beim Streamen oder Aufnehmen</translation>
     </message>
     <message>
         <source>Always when closed manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer bei manuellem Schließen</translation>
     </message>
 </context>
 <context>
     <name>MixerWindow</name>
     <message>
         <source>ORVIX Mixer</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVIX Mixer</translation>
     </message>
     <message>
         <source>Audio Mixer</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiomixer</translation>
     </message>
     <message>
         <source>Input 1</source>
-        <translation type="unfinished">Eingang 2: {1?}</translation>
+        <translation>Eingang 1</translation>
     </message>
     <message>
         <source>Short Term LUFS</source>
-        <translation type="unfinished"></translation>
+        <translation>Short-Term-LUFS</translation>
     </message>
     <message>
         <source>Input 1 volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke Eingang 1</translation>
     </message>
     <message>
         <source> dB</source>
@@ -4268,47 +4277,47 @@ Relaunch now?</source>
     </message>
     <message>
         <source>Input 1 level meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegelanzeige Eingang 1</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>Mute/Unmute Input 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingang 1 stummschalten/einschalten</translation>
     </message>
     <message>
         <source>Mute Input 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingang 1 stummschalten</translation>
     </message>
     <message>
         <source>Monitor Input 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingang 1 abhören</translation>
     </message>
     <message>
         <source>Input 2</source>
-        <translation type="unfinished">Eingang 2: {2?}</translation>
+        <translation>Eingang 2</translation>
     </message>
     <message>
         <source>Input 2 volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke Eingang 2</translation>
     </message>
     <message>
         <source>Input 2 level meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegelanzeige Eingang 2</translation>
     </message>
     <message>
         <source>Mute/Unmute Input 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingang 2 stummschalten/einschalten</translation>
     </message>
     <message>
         <source>Mute Input 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingang 2 stummschalten</translation>
     </message>
     <message>
         <source>Monitor Input 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingang 2 abhören</translation>
     </message>
     <message>
         <source>Audio Player</source>
@@ -4316,103 +4325,103 @@ Relaunch now?</source>
     </message>
     <message>
         <source>Audio Player volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke Audioplayer</translation>
     </message>
     <message>
         <source>Audio Player level meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegelanzeige Audioplayer</translation>
     </message>
     <message>
         <source>Mute/Unmute Audio Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Audioplayer stummschalten/einschalten</translation>
     </message>
     <message>
         <source>Mute Audio Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Audioplayer stummschalten</translation>
     </message>
     <message>
         <source>Monitor Audio Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Audioplayer abhören</translation>
     </message>
     <message>
         <source>ORVIX Link</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVIX Link</translation>
     </message>
     <message>
         <source>ORVIX Link volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke ORVIX Link</translation>
     </message>
     <message>
         <source>ORVIX Link level meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegelanzeige ORVIX Link</translation>
     </message>
     <message>
         <source>Mute/Unmute ORVIX Link source</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVIX Link-Quelle stummschalten/einschalten</translation>
     </message>
     <message>
         <source>Mute ORVIX Link</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVIX Link stummschalten</translation>
     </message>
     <message>
         <source>Monitor ORVIX Link source</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVIX Link-Quelle abhören</translation>
     </message>
     <message>
         <source>Monitor ORVIX Link</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVIX Link abhören</translation>
     </message>
     <message>
         <source>Streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Streaming</translation>
     </message>
     <message>
         <source>Streaming volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Streaming-Lautstärke</translation>
     </message>
     <message>
         <source>Streaming level meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Streaming-Pegelanzeige</translation>
     </message>
     <message>
         <source>Mute/Unmute Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Stream stummschalten/einschalten</translation>
     </message>
     <message>
         <source>Mute Streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Streaming stummschalten</translation>
     </message>
     <message>
         <source>Monitor Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Stream abhören</translation>
     </message>
     <message>
         <source>Monitor Streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Streaming abhören</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme</translation>
     </message>
     <message>
         <source>Recording volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme-Lautstärke</translation>
     </message>
     <message>
         <source>Recording level meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme-Pegelanzeige</translation>
     </message>
     <message>
         <source>Mute/Unmute Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme stummschalten/einschalten</translation>
     </message>
     <message>
         <source>Mute Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme stummschalten</translation>
     </message>
     <message>
         <source>Monitor Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme abhören</translation>
     </message>
     <message>
         <source>Monitor</source>
@@ -4420,31 +4429,31 @@ Relaunch now?</source>
     </message>
     <message>
         <source>Monitor volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor-Lautstärke</translation>
     </message>
     <message>
         <source>Monitor level meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor-Pegelanzeige</translation>
     </message>
     <message>
         <source>Mute/Unmute Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor stummschalten/einschalten</translation>
     </message>
     <message>
         <source>Mute Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor stummschalten</translation>
     </message>
     <message>
         <source>Master Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Master-Gain</translation>
     </message>
     <message>
         <source>Master volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Master-Lautstärke</translation>
     </message>
     <message>
         <source>Master level meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Master-Pegelanzeige</translation>
     </message>
     <message>
         <source>Crossfader</source>
@@ -4452,504 +4461,489 @@ Relaunch now?</source>
     </message>
     <message>
         <source>Crossfader between input 1 and 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Crossfader zwischen Eingang 1 und 2</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>ORVIX Link: waiting for a connection</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVIX Link: Warten auf Verbindung</translation>
     </message>
     <message>
         <source>ORVIX Link connected</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVIX Link verbunden</translation>
     </message>
     <message>
         <source> · %1 kbps</source>
-        <translation type="unfinished"></translation>
+        <translation> · %1 kbps</translation>
     </message>
     <message>
         <source>%1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hz</translation>
     </message>
     <message>
         <source>%1 ch</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 K.</translation>
     </message>
 </context>
 <context>
     <name>MonitorRouting</name>
     <message>
         <source>Monitor muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor stummgeschaltet</translation>
     </message>
     <message>
         <source>The monitor channel is muted.
 
 Unmute the monitor channel now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Monitorkanal ist stummgeschaltet.
+
+Stummschaltung des Monitorkanals jetzt aufheben?</translation>
     </message>
 </context>
 <context>
     <name>NetworkControlSettingsPage</name>
     <message>
         <source>Network Control Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen der Netzwerksteuerung</translation>
     </message>
     <message>
         <source>Allow control from</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuerung erlauben von</translation>
     </message>
     <message>
         <source>Control port (UDP)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>3128</source>
-        <translation type="unfinished">3128</translation>
+        <translation>Steuerport (UDP)</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Deaktiviert</translation>
     </message>
     <message>
         <source>Local only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur lokal</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk</translation>
     </message>
     <message>
         <source>Invalid Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Port</translation>
     </message>
     <message>
         <source>Port must be between 1 and 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Port muss zwischen 1 und 65535 liegen.</translation>
     </message>
 </context>
 <context>
     <name>NotificationService</name>
     <message>
         <source>Station %1 connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Station %1 verbunden</translation>
     </message>
     <message>
         <source>Station connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Station verbunden</translation>
     </message>
     <message>
         <source>Station %1 disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Station %1 getrennt</translation>
     </message>
     <message>
         <source>Station disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Station getrennt</translation>
     </message>
     <message>
         <source>Recording started</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme gestartet</translation>
     </message>
     <message>
         <source>Recording stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme gestoppt</translation>
     </message>
     <message>
         <source>Recording file split</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmedatei geteilt</translation>
     </message>
     <message>
         <source>Silence detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Stille erkannt</translation>
     </message>
     <message>
         <source>Signal detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal erkannt</translation>
     </message>
     <message>
         <source>Song updated to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Song aktualisiert auf %1</translation>
     </message>
 </context>
 <context>
     <name>NotificationSettingsPage</name>
     <message>
         <source>Notification Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen für Benachrichtigungen</translation>
     </message>
     <message>
         <source>The following variables are supported for subject, message and URL:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%EVENT% %STATION% %SERVER% %DATE% %TIME% %SONG%</source>
-        <translation type="unfinished"></translation>
+        <translation>Folgende Variablen werden für Betreff, Nachricht und URL unterstützt:</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungen</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail</translation>
     </message>
     <message>
         <source>Email Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail-Einstellungen</translation>
     </message>
     <message>
         <source>Mail server</source>
-        <translation type="unfinished"></translation>
+        <translation>Mailserver</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Use SSL/TLS</source>
-        <translation type="unfinished"></translation>
+        <translation>SSL/TLS verwenden</translation>
     </message>
     <message>
         <source>User (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer (optional)</translation>
     </message>
     <message>
         <source>Password (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort (optional)</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Von</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>An</translation>
     </message>
     <message>
         <source> Send Test Mail</source>
-        <translation type="unfinished"></translation>
+        <translation> Testmail senden</translation>
     </message>
     <message>
         <source>Send test mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Testmail senden</translation>
     </message>
     <message>
         <source>Email text</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail-Text</translation>
     </message>
     <message>
         <source>Subject</source>
-        <translation type="unfinished"></translation>
+        <translation>Betreff</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht</translation>
     </message>
     <message>
         <source>Send Email when...</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail senden, wenn...</translation>
     </message>
     <message>
         <source>station connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Station verbunden</translation>
     </message>
     <message>
         <source>Send email when station connected</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail senden, wenn die Station verbunden ist</translation>
     </message>
     <message>
         <source>station disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Station getrennt</translation>
     </message>
     <message>
         <source>Send email when station disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail senden, wenn die Station getrennt ist</translation>
     </message>
     <message>
         <source>recording started</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme gestartet</translation>
     </message>
     <message>
         <source>Send email when recording started</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail senden, wenn die Aufnahme gestartet ist</translation>
     </message>
     <message>
         <source>recording stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme gestoppt</translation>
     </message>
     <message>
         <source>Send email when recording stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail senden, wenn die Aufnahme gestoppt ist</translation>
     </message>
     <message>
         <source>recording file split</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmedatei geteilt</translation>
     </message>
     <message>
         <source>Send email when recording file split</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail senden, wenn die Aufnahmedatei geteilt wurde</translation>
     </message>
     <message>
         <source>song updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Song aktualisiert</translation>
     </message>
     <message>
         <source>Send email when song updated</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail senden, wenn der Song aktualisiert wurde</translation>
     </message>
     <message>
         <source>signal detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal erkannt</translation>
     </message>
     <message>
         <source>Send email when signal detected</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail senden, wenn ein Signal erkannt wurde</translation>
     </message>
     <message>
         <source>silence detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Stille erkannt</translation>
     </message>
     <message>
         <source>Send email when silence detected</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail senden, wenn Stille erkannt wurde</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>URL settings</source>
-        <translation type="unfinished"></translation>
+        <translation>URL-Einstellungen</translation>
     </message>
     <message>
         <source>HTTP method</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>GET</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>POST</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PUT</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PATCH</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP-Methode</translation>
     </message>
     <message>
         <source>Open a URL when...</source>
-        <translation type="unfinished"></translation>
+        <translation>URL aufrufen, wenn...</translation>
     </message>
     <message>
         <source>Open URL when station connected</source>
-        <translation type="unfinished"></translation>
+        <translation>URL aufrufen, wenn die Station verbunden ist</translation>
     </message>
     <message>
         <source>URL for station connected</source>
-        <translation type="unfinished"></translation>
+        <translation>URL für „Station verbunden“</translation>
     </message>
     <message>
         <source> Test URL</source>
-        <translation type="unfinished"></translation>
+        <translation> URL testen</translation>
     </message>
     <message>
         <source>Test URL for station connected</source>
-        <translation type="unfinished"></translation>
+        <translation>URL für „Station verbunden“ testen</translation>
     </message>
     <message>
         <source>Open URL when station disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>URL aufrufen, wenn die Station getrennt ist</translation>
     </message>
     <message>
         <source>URL for station disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>URL für „Station getrennt“</translation>
     </message>
     <message>
         <source>Test URL for station disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>URL für „Station getrennt“ testen</translation>
     </message>
     <message>
         <source>Open URL when recording started</source>
-        <translation type="unfinished"></translation>
+        <translation>URL aufrufen, wenn die Aufnahme gestartet ist</translation>
     </message>
     <message>
         <source>URL for recording started</source>
-        <translation type="unfinished"></translation>
+        <translation>URL für „Aufnahme gestartet“</translation>
     </message>
     <message>
         <source>Test URL for recording started</source>
-        <translation type="unfinished"></translation>
+        <translation>URL für „Aufnahme gestartet“ testen</translation>
     </message>
     <message>
         <source>Open URL when recording stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>URL aufrufen, wenn die Aufnahme gestoppt ist</translation>
     </message>
     <message>
         <source>URL for recording stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>URL für „Aufnahme gestoppt“</translation>
     </message>
     <message>
         <source>Test URL for recording stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>URL für „Aufnahme gestoppt“ testen</translation>
     </message>
     <message>
         <source>Open URL when recording file split</source>
-        <translation type="unfinished"></translation>
+        <translation>URL aufrufen, wenn die Aufnahmedatei geteilt wurde</translation>
     </message>
     <message>
         <source>URL for recording file split</source>
-        <translation type="unfinished"></translation>
+        <translation>URL für „Aufnahmedatei geteilt“</translation>
     </message>
     <message>
         <source>Test URL for recording file split</source>
-        <translation type="unfinished"></translation>
+        <translation>URL für „Aufnahmedatei geteilt“ testen</translation>
     </message>
     <message>
         <source>Open URL when song updated</source>
-        <translation type="unfinished"></translation>
+        <translation>URL aufrufen, wenn der Song aktualisiert wurde</translation>
     </message>
     <message>
         <source>URL for song updated</source>
-        <translation type="unfinished"></translation>
+        <translation>URL für „Song aktualisiert“</translation>
     </message>
     <message>
         <source>Test URL for song updated</source>
-        <translation type="unfinished"></translation>
+        <translation>URL für „Song aktualisiert“ testen</translation>
     </message>
     <message>
         <source>Open URL when silence detected</source>
-        <translation type="unfinished"></translation>
+        <translation>URL aufrufen, wenn Stille erkannt wurde</translation>
     </message>
     <message>
         <source>URL for silence detected</source>
-        <translation type="unfinished"></translation>
+        <translation>URL für „Stille erkannt“</translation>
     </message>
     <message>
         <source>Test URL for silence detected</source>
-        <translation type="unfinished"></translation>
+        <translation>URL für „Stille erkannt“ testen</translation>
     </message>
     <message>
         <source>Open URL when signal detected</source>
-        <translation type="unfinished"></translation>
+        <translation>URL aufrufen, wenn ein Signal erkannt wurde</translation>
     </message>
     <message>
         <source>URL for signal detected</source>
-        <translation type="unfinished"></translation>
+        <translation>URL für „Signal erkannt“</translation>
     </message>
     <message>
         <source>Test URL for signal detected</source>
-        <translation type="unfinished"></translation>
+        <translation>URL für „Signal erkannt“ testen</translation>
     </message>
     <message>
         <source>Open URL when %1 is enabled but no URL is set.
 Please enter a valid URL or disable the feature.</source>
-        <translation type="unfinished"></translation>
+        <translation>„URL aufrufen, wenn %1“ ist aktiviert, aber keine URL ist festgelegt.
+Bitte geben Sie eine gültige URL ein oder deaktivieren Sie die Funktion.</translation>
     </message>
     <message>
         <source>connected</source>
-        <translation type="unfinished"></translation>
+        <translation>verbunden</translation>
     </message>
     <message>
         <source>disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>getrennt</translation>
     </message>
     <message>
         <source>Missing URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL fehlt</translation>
     </message>
     <message>
         <source>Test URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL testen</translation>
     </message>
     <message>
         <source>A test URL request is already in progress.
 Please wait for it to complete before sending another request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Test-URL-Anfrage läuft bereits.
+Bitte warten Sie, bis sie abgeschlossen ist, bevor Sie eine weitere Anfrage senden.</translation>
     </message>
     <message>
         <source>Testing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Test läuft...</translation>
     </message>
     <message>
         <source>Test URL request sent successfully.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Test-URL-Anfrage erfolgreich gesendet.
+</translation>
     </message>
     <message>
         <source>Test URL request failed.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Test-URL-Anfrage fehlgeschlagen.
+
+%1</translation>
     </message>
     <message>
         <source>Missing Mail Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Mailserver fehlt</translation>
     </message>
     <message>
         <source>Please enter a Mail server address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie die Adresse eines Mailservers ein.</translation>
     </message>
     <message>
         <source>Missing From Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Absenderadresse fehlt</translation>
     </message>
     <message>
         <source>Please enter a sender (From) email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie eine Absender-E-Mail-Adresse (Von) ein.</translation>
     </message>
     <message>
         <source>Missing To Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfängeradresse fehlt</translation>
     </message>
     <message>
         <source>Please enter a recipient (To) email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie eine Empfänger-E-Mail-Adresse (An) ein.</translation>
     </message>
     <message>
         <source>Invalid Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Port</translation>
     </message>
     <message>
         <source>Port must be between 1 and 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Port muss zwischen 1 und 65535 liegen.</translation>
     </message>
     <message>
         <source>Invalid email address</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige E-Mail-Adresse</translation>
     </message>
     <message>
         <source>Please enter a valid email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie eine gültige E-Mail-Adresse ein.</translation>
     </message>
     <message>
         <source>Send Test Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Testmail senden</translation>
     </message>
     <message>
         <source>Sending...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gesendet...</translation>
     </message>
     <message>
         <source>Email sent</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail gesendet</translation>
     </message>
     <message>
         <source>Success!
 
 Email sent successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfolg!
+
+E-Mail erfolgreich gesendet.</translation>
     </message>
     <message>
         <source>Email sending failed</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail-Versand fehlgeschlagen</translation>
     </message>
     <message>
         <source>Failed!
@@ -4957,7 +4951,11 @@ Email sent successfully.</source>
 Email sending failed:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlgeschlagen!
+
+E-Mail-Versand fehlgeschlagen:
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -4965,35 +4963,36 @@ Email sending failed:
     <message>
         <source>The password file cannot be read, so no password can be accepted. Please check the permissions for:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Passwortdatei kann nicht gelesen werden, daher kann kein Passwort akzeptiert werden. Bitte prüfen Sie die Berechtigungen für:
+%1</translation>
     </message>
     <message>
         <source>Password Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort erforderlich</translation>
     </message>
     <message>
         <source>Enter password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort eingeben:</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>Unlock settings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen entsperren:</translation>
     </message>
     <message>
         <source>This Time Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur dieses Mal</translation>
     </message>
     <message>
         <source>For 5 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Für 5 Minuten</translation>
     </message>
     <message>
         <source>Until App Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis zum Neustart der App</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -5001,170 +5000,162 @@ Email sending failed:
     </message>
     <message>
         <source>Incorrect password. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsches Passwort. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Incorrect password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsches Passwort.</translation>
     </message>
 </context>
 <context>
     <name>PlayerSettingsPage</name>
     <message>
         <source>Audio Player Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen des Audioplayers</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothek</translation>
     </message>
     <message>
         <source>Library folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliotheksordner:</translation>
     </message>
     <message>
         <source>Library folder path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad des Bibliotheksordners</translation>
     </message>
     <message>
         <source>Default library folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>QLineEdit { background: transparent; }</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-Bibliotheksordner</translation>
     </message>
     <message>
         <source>Change...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern...</translation>
     </message>
     <message>
         <source>Choose another library folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Anderen Bibliotheksordner wählen</translation>
     </message>
     <message>
         <source>Change library folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliotheksordner ändern</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Open library folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliotheksordner öffnen</translation>
     </message>
     <message>
         <source>Reset to Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Standard zurücksetzen</translation>
     </message>
     <message>
         <source>Reset the library folder to the default location</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliotheksordner auf den Standardort zurücksetzen</translation>
     </message>
     <message>
         <source>Clean Up...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufräumen...</translation>
     </message>
     <message>
         <source>Delete the files ORVIX copied into the library folder that the library no longer uses. Other files in the folder are not touched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien löschen, die ORVIX in den Bibliotheksordner kopiert hat und die die Bibliothek nicht mehr verwendet. Andere Dateien im Ordner bleiben unberührt.</translation>
     </message>
     <message>
         <source>No library loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Bibliothek geladen</translation>
     </message>
     <message>
         <source>Adding Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien hinzufügen</translation>
     </message>
     <message>
         <source>Copy added files into the library folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzugefügte Dateien in den Bibliotheksordner kopieren</translation>
     </message>
     <message>
         <source>Play files from their original location</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>font-size:10px;</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien vom ursprünglichen Speicherort abspielen</translation>
     </message>
     <message>
         <source>Shows</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows</translation>
     </message>
     <message>
         <source>Shows folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Show-Ordner:</translation>
     </message>
     <message>
         <source>Shows folder path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad des Show-Ordners</translation>
     </message>
     <message>
         <source>Choose another shows folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Anderen Show-Ordner wählen</translation>
     </message>
     <message>
         <source>Change shows folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Show-Ordner ändern</translation>
     </message>
     <message>
         <source>Open shows folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Show-Ordner öffnen</translation>
     </message>
     <message>
         <source>Reset the shows folder to the default location</source>
-        <translation type="unfinished"></translation>
+        <translation>Show-Ordner auf den Standardort zurücksetzen</translation>
     </message>
     <message>
         <source>Reset shows folder to default</source>
-        <translation type="unfinished"></translation>
+        <translation>Show-Ordner auf Standard zurücksetzen</translation>
     </message>
     <message>
         <source>&quot;Load Show&quot; and &quot;Save Show As&quot; open in this folder. ORVIX Remote offers the shows that are saved in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Show laden“ und „Show speichern unter“ öffnen diesen Ordner. ORVIX Remote bietet die darin gespeicherten Shows an.</translation>
     </message>
     <message>
         <source>Loudness Normalization</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautheitsnormalisierung</translation>
     </message>
     <message>
         <source>Normalize playback loudness</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabelautheit normalisieren</translation>
     </message>
     <message>
         <source>Play every track at a consistent perceived loudness</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden Track mit gleichbleibender wahrgenommener Lautheit abspielen</translation>
     </message>
     <message>
         <source>Target loudness</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziellautheit</translation>
     </message>
     <message>
         <source> LUFS</source>
-        <translation type="unfinished"></translation>
+        <translation> LUFS</translation>
     </message>
     <message>
         <source>Target integrated loudness in LUFS</source>
-        <translation type="unfinished"></translation>
+        <translation>Integrierte Ziellautheit in LUFS</translation>
     </message>
     <message>
         <source>True-peak ceiling</source>
-        <translation type="unfinished"></translation>
+        <translation>True-Peak-Obergrenze</translation>
     </message>
     <message>
         <source> dBTP</source>
-        <translation type="unfinished"></translation>
+        <translation> dBTP</translation>
     </message>
     <message>
         <source>The boosted signal&apos;s true-peak level is never allowed to exceed this ceiling, so normalization never introduces clipping</source>
-        <translation type="unfinished"></translation>
+        <translation>Der True-Peak-Pegel des angehobenen Signals darf diese Obergrenze nie überschreiten, sodass die Normalisierung nie Clipping verursacht</translation>
     </message>
     <message>
         <source>Maximum boost</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale Anhebung</translation>
     </message>
     <message>
         <source> dB</source>
@@ -5172,155 +5163,155 @@ Email sending failed:
     </message>
     <message>
         <source>Sanity cap on how much gain normalization may add to a very quiet track</source>
-        <translation type="unfinished"></translation>
+        <translation>Obergrenze, wie viel Gain die Normalisierung einem sehr leisen Track hinzufügen darf</translation>
     </message>
     <message>
         <source>Progress of the ongoing bulk loudness analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt der laufenden Lautheitsanalyse aller Tracks</translation>
     </message>
     <message>
         <source>Loudness analysis progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt der Lautheitsanalyse</translation>
     </message>
     <message>
         <source>Analyze tracks now</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracks jetzt analysieren</translation>
     </message>
     <message>
         <source>Measure every unmeasured track&apos;s loudness now</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautheit aller noch nicht gemessenen Tracks jetzt messen</translation>
     </message>
     <message>
         <source>0 of 0 tracks analyzed</source>
-        <translation type="unfinished"></translation>
+        <translation>0 von 0 Tracks analysiert</translation>
     </message>
     <message>
         <source>Silence Skipping</source>
-        <translation type="unfinished"></translation>
+        <translation>Stille überspringen</translation>
     </message>
     <message>
         <source>Start deck playback at Start cue point</source>
-        <translation type="unfinished"></translation>
+        <translation>Deck-Wiedergabe am Start-Cue-Punkt beginnen</translation>
     </message>
     <message>
         <source>Enable to start deck playback at the automatically detected Start Cue Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivieren, um die Deck-Wiedergabe am automatisch erkannten Start-Cue-Punkt zu beginnen</translation>
     </message>
     <message>
         <source>Stop deck playback at End cue point</source>
-        <translation type="unfinished"></translation>
+        <translation>Deck-Wiedergabe am End-Cue-Punkt stoppen</translation>
     </message>
     <message>
         <source>Enable to stop deck playback at the automatically detected End Cue Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivieren, um die Deck-Wiedergabe am automatisch erkannten End-Cue-Punkt zu stoppen</translation>
     </message>
     <message>
         <source>Start sound board pads at Start cue point</source>
-        <translation type="unfinished"></translation>
+        <translation>Soundboard-Pads am Start-Cue-Punkt starten</translation>
     </message>
     <message>
         <source>Enable to start the sound board pads at the automatically detected Start Cue Point. A pad cannot be played while its cue points are being detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivieren, um die Soundboard-Pads am automatisch erkannten Start-Cue-Punkt zu starten. Ein Pad kann nicht abgespielt werden, während seine Cue-Punkte erkannt werden.</translation>
     </message>
     <message>
         <source>Stop sound board pads at End cue point</source>
-        <translation type="unfinished"></translation>
+        <translation>Soundboard-Pads am End-Cue-Punkt stoppen</translation>
     </message>
     <message>
         <source>Enable to stop the sound board pads at the automatically detected End Cue Point. A pad cannot be played while its cue points are being detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivieren, um die Soundboard-Pads am automatisch erkannten End-Cue-Punkt zu stoppen. Ein Pad kann nicht abgespielt werden, während seine Cue-Punkte erkannt werden.</translation>
     </message>
     <message>
         <source>Detection threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Erkennungsschwelle</translation>
     </message>
     <message>
         <source> dBFS</source>
-        <translation type="unfinished"></translation>
+        <translation> dBFS</translation>
     </message>
     <message>
         <source>Used for every track loaded from now on</source>
-        <translation type="unfinished"></translation>
+        <translation>Gilt für jeden ab jetzt geladenen Track</translation>
     </message>
     <message>
         <source>Update Loaded Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Geladene Tracks aktualisieren</translation>
     </message>
     <message>
         <source>Detect the Start and End cue points of the tracks on the decks and sound board pads again with this threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Start- und End-Cue-Punkte der Tracks auf den Decks und Soundboard-Pads mit diesem Schwellwert erneut erkennen</translation>
     </message>
     <message>
         <source>Reset All Start / End Cue Points to Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Start-/End-Cue-Punkte auf automatisch zurücksetzen</translation>
     </message>
     <message>
         <source>Let ORVIX detect the Start and End cue points of every track in the library again, including the ones you moved by hand</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVIX die Start- und End-Cue-Punkte aller Tracks der Bibliothek erneut erkennen lassen, einschließlich der von Hand verschobenen</translation>
     </message>
     <message>
         <source>Network Stream Metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadaten von Netzwerkstreams</translation>
     </message>
     <message>
         <source>Legacy metadata encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodierung für ältere Metadaten</translation>
     </message>
     <message>
         <source>Encoding used to decode a network stream&apos;s metadata (e.g. the current song title) when it is not valid UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodierung zum Dekodieren der Metadaten eines Netzwerkstreams (z. B. des aktuellen Songtitels), wenn sie kein gültiges UTF-8 sind</translation>
     </message>
     <message>
         <source>Most stations send stream titles as UTF-8 and are unaffected by this setting. It is only used as a fallback when a station&apos;s metadata is not valid UTF-8 - pick the encoding matching the station&apos;s language if you see garbled text (e.g. question marks) in the title.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die meisten Stationen senden Streamtitel als UTF-8 und sind von dieser Einstellung nicht betroffen. Sie dient nur als Ausweichlösung, wenn die Metadaten einer Station kein gültiges UTF-8 sind – wählen Sie die zur Sprache der Station passende Kodierung, wenn Sie im Titel verstümmelten Text (z. B. Fragezeichen) sehen.</translation>
     </message>
     <message>
         <source>Western European (Windows-1252)</source>
-        <translation type="unfinished"></translation>
+        <translation>Westeuropäisch (Windows-1252)</translation>
     </message>
     <message>
         <source>Cyrillic (Windows-1251)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kyrillisch (Windows-1251)</translation>
     </message>
     <message>
         <source>Greek (Windows-1253)</source>
-        <translation type="unfinished"></translation>
+        <translation>Griechisch (Windows-1253)</translation>
     </message>
     <message>
         <source>Central European (Windows-1250)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitteleuropäisch (Windows-1250)</translation>
     </message>
     <message>
         <source>Turkish (Windows-1254)</source>
-        <translation type="unfinished"></translation>
+        <translation>Türkisch (Windows-1254)</translation>
     </message>
     <message>
         <source>Baltic (Windows-1257)</source>
-        <translation type="unfinished"></translation>
+        <translation>Baltisch (Windows-1257)</translation>
     </message>
     <message>
         <source>Arabic (Windows-1256)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arabisch (Windows-1256)</translation>
     </message>
     <message>
         <source>Hebrew (Windows-1255)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hebräisch (Windows-1255)</translation>
     </message>
     <message>
         <source>Thai (Windows-874)</source>
-        <translation type="unfinished"></translation>
+        <translation>Thai (Windows-874)</translation>
     </message>
     <message>
         <source>Analyze Loudness</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautheit analysieren</translation>
     </message>
     <message>
         <source>All tracks are already analyzed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Tracks sind bereits analysiert.</translation>
     </message>
     <message>
         <source>Reset All Start / End Cue Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Start-/End-Cue-Punkte zurücksetzen</translation>
     </message>
     <message>
         <source>Your library is empty.</source>
@@ -5330,7 +5321,9 @@ Email sending failed:
         <source>The Start and End cue points of every track in your library will be detected again the next time the track is loaded, with the current detection threshold. This includes the Start and End cue points you moved by hand, so those changes will be lost.
 
 This cannot be undone. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Start- und End-Cue-Punkte jedes Tracks Ihrer Bibliothek werden beim nächsten Laden des Tracks mit dem aktuellen Erkennungsschwellwert neu erkannt. Das betrifft auch die von Hand verschobenen Start- und End-Cue-Punkte, diese Änderungen gehen also verloren.
+
+Dies kann nicht rückgängig gemacht werden. Fortfahren?</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -5338,78 +5331,85 @@ This cannot be undone. Continue?</source>
     </message>
     <message>
         <source>%1 of %2 tracks analyzed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Tracks analysiert</translation>
     </message>
     <message>
         <source>Added files stay where they are and are played from there, using no extra disk space. They must stay available, e.g. their drive must be connected. If files move, the audio library shows a notice where you can locate them. Tracks already in the library are not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzugefügte Dateien bleiben, wo sie sind, und werden von dort abgespielt; das belegt keinen zusätzlichen Speicherplatz. Sie müssen verfügbar bleiben, z. B. muss ihr Laufwerk angeschlossen sein. Wenn Dateien verschoben werden, zeigt die Audiobibliothek einen Hinweis, über den Sie sie suchen können. Tracks, die bereits in der Bibliothek sind, werden nicht geändert.</translation>
     </message>
     <message>
         <source>Added files are copied into the library folder. Moving, renaming or deleting the original files does not affect the library, but the copies use additional disk space. Tracks already in the library are not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzugefügte Dateien werden in den Bibliotheksordner kopiert. Verschieben, Umbenennen oder Löschen der Originaldateien wirkt sich nicht auf die Bibliothek aus, aber die Kopien belegen zusätzlichen Speicherplatz. Tracks, die bereits in der Bibliothek sind, werden nicht geändert.</translation>
     </message>
     <message>
         <source>KB</source>
-        <translation type="unfinished"></translation>
+        <translation>KB</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <source>%1 tracks. Copied files: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Tracks. Kopierte Dateien: %2</translation>
     </message>
     <message>
         <source>%1 tracks, %2 of them played from their original location. Copied files: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Tracks, davon %2 vom ursprünglichen Speicherort abgespielt. Kopierte Dateien: %3</translation>
     </message>
     <message>
         <source>No library created yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Bibliothek erstellt</translation>
     </message>
     <message>
         <source>ORVIX will switch to the library in:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVIX wechselt zur Bibliothek in:
+%1</translation>
     </message>
     <message>
         <source>ORVIX will start a new, empty library in:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVIX beginnt eine neue, leere Bibliothek in:
+%1</translation>
     </message>
     <message>
         <source>Your current library is not changed. To return to it, select its folder again:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre aktuelle Bibliothek wird nicht geändert. Um zu ihr zurückzukehren, wählen Sie ihren Ordner erneut:
+%1</translation>
     </message>
     <message>
         <source>ORVIX will copy added files into:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVIX kopiert hinzugefügte Dateien nach:
+%1</translation>
     </message>
     <message>
         <source>This instance keeps its library database in its instance folder:
 %1
 Only the folder of the copied files changes; files already copied stay in:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Instanz hält ihre Bibliotheksdatenbank in ihrem Instanzordner:
+%1
+Nur der Ordner der kopierten Dateien ändert sich; bereits kopierte Dateien bleiben in:
+%2</translation>
     </message>
     <message>
         <source>The Show List and the Sound Board pads belong to the current library and will be emptied. Save your show first if you want to keep it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Showliste und die Soundboard-Pads gehören zur aktuellen Bibliothek und werden geleert. Speichern Sie zuerst Ihre Show, wenn Sie sie behalten möchten.</translation>
     </message>
     <message>
         <source>Change Library Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliotheksordner ändern</translation>
     </message>
     <message>
         <source>Select Library Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliotheksordner wählen</translation>
     </message>
     <message>
         <source>%1 already contains other files.
@@ -5417,11 +5417,15 @@ Only the folder of the copied files changes; files already copied stay in:
 The library folder is ORVIX&apos;s own folder, it should not be your music collection. To play your music from where it is, select &quot;Play files from their original location&quot; and add it with Audio Library &gt; Add Folder... instead.
 
 Use this folder as library folder anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält bereits andere Dateien.
+
+Der Bibliotheksordner ist ORVIX&apos; eigener Ordner und sollte nicht Ihre Musiksammlung sein. Um Ihre Musik von ihrem Speicherort abzuspielen, wählen Sie „Dateien vom ursprünglichen Speicherort abspielen“ und fügen Sie sie stattdessen über Audiobibliothek &gt; Ordner hinzufügen... hinzu.
+
+Diesen Ordner trotzdem als Bibliotheksordner verwenden?</translation>
     </message>
     <message>
         <source>Clean Up Library Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliotheksordner aufräumen</translation>
     </message>
     <message>
         <source>This will delete the files ORVIX copied into the library folder that the current library no longer uses. Other files in the folder are not touched.
@@ -5429,131 +5433,136 @@ Use this folder as library folder anyway?</source>
 If another ORVIX library uses the same library folder, nothing is deleted: its tracks may rely on these files.
 
 Delete files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dadurch werden die Dateien gelöscht, die ORVIX in den Bibliotheksordner kopiert hat und die die aktuelle Bibliothek nicht mehr verwendet. Andere Dateien im Ordner bleiben unberührt.
+
+Wenn eine andere ORVIX-Bibliothek denselben Bibliotheksordner verwendet, wird nichts gelöscht: Ihre Tracks könnten auf diese Dateien angewiesen sein.
+
+Dateien löschen?</translation>
     </message>
     <message>
         <source>Could not open the library database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bibliotheksdatenbank konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>Cleanup failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufräumen fehlgeschlagen.</translation>
     </message>
     <message>
         <source> KB</source>
-        <translation type="unfinished"></translation>
+        <translation> KB</translation>
     </message>
     <message>
         <source> MB</source>
-        <translation type="unfinished"></translation>
+        <translation> MB</translation>
     </message>
     <message>
         <source> GB</source>
-        <translation type="unfinished"></translation>
+        <translation> GB</translation>
     </message>
     <message numerus="yes">
         <source>Removed %n orphaned file(s), freed %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n verwaiste Datei entfernt, %1 freigegeben.</numerusform>
+            <numerusform>%n verwaiste Dateien entfernt, %1 freigegeben.</numerusform>
         </translation>
     </message>
     <message>
         <source>Select Shows Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Show-Ordner wählen</translation>
     </message>
     <message>
         <source>Analyze Loudness Now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautheit jetzt analysieren?</translation>
     </message>
     <message>
         <source>Normalization needs each track&apos;s loudness measured first.
 Analyze all tracks now, or measure them as they are loaded?</source>
-        <translation type="unfinished"></translation>
+        <translation>Für die Normalisierung muss zuerst die Lautheit jedes Tracks gemessen werden.
+Alle Tracks jetzt analysieren oder beim Laden messen?</translation>
     </message>
     <message>
         <source>Analyze Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt analysieren</translation>
     </message>
     <message>
         <source>Measure When Loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Laden messen</translation>
     </message>
 </context>
 <context>
     <name>PlayerWindow</name>
     <message>
         <source>ORVIX Audio Player</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVIX Audioplayer</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>Lock Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout sperren</translation>
     </message>
     <message>
         <source>Reset Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout zurücksetzen</translation>
     </message>
     <message>
         <source>Player settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Player-Einstellungen</translation>
     </message>
     <message>
         <source>Open Player Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Player-Einstellungen öffnen</translation>
     </message>
     <message>
         <source>Ctrl+,</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+,</translation>
     </message>
     <message>
         <source>Show Main Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptsteuerung anzeigen</translation>
     </message>
     <message>
         <source>Show/hide the Main Control bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Leiste der Hauptsteuerung ein-/ausblenden</translation>
     </message>
     <message>
         <source>Show Mixer</source>
-        <translation type="unfinished"></translation>
+        <translation>Mixer anzeigen</translation>
     </message>
     <message>
         <source>Show the Audio Mixer as a dock inside the Audio Player. Uncheck to use the mixer as a separate window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Audiomixer als angedocktes Fenster im Audioplayer anzeigen. Deaktivieren, um den Mixer als separates Fenster zu verwenden.</translation>
     </message>
     <message>
         <source>[Unresolved]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Nicht aufgelöst]</translation>
     </message>
     <message>
         <source>File not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei nicht gefunden: %1</translation>
     </message>
     <message>
         <source>Added &quot;%1&quot; to Show List.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ zur Showliste hinzugefügt.</translation>
     </message>
     <message numerus="yes">
         <source>Added %n track(s) to Show List.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Track zur Showliste hinzugefügt.</numerusform>
+            <numerusform>%n Tracks zur Showliste hinzugefügt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Removed %n track(s) from Show List.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Track aus der Showliste entfernt.</numerusform>
+            <numerusform>%n Tracks aus der Showliste entfernt.</numerusform>
         </translation>
     </message>
     <message>
@@ -5574,222 +5583,306 @@ Analyze all tracks now, or measure them as they are loaded?</source>
     </message>
     <message>
         <source>Show List</source>
-        <translation type="unfinished"></translation>
+        <translation>Showliste</translation>
     </message>
     <message>
         <source>Sound Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Soundboard</translation>
     </message>
     <message>
         <source>Main Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptsteuerung</translation>
     </message>
     <message>
         <source>Mixer</source>
-        <translation type="unfinished"></translation>
+        <translation>Mixer</translation>
     </message>
     <message>
         <source>Analyzing waveform for &quot;%1&quot; (%2) ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wellenform von „%1“ (%2) wird analysiert ...</translation>
     </message>
     <message>
         <source>Waveform analysis for &quot;%1&quot; (%2) ... completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wellenformanalyse von „%1“ (%2) ... abgeschlossen.</translation>
     </message>
     <message>
         <source>Waveform analysis for &quot;%1&quot; (%2) ... failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wellenformanalyse von „%1“ (%2) ... fehlgeschlagen.</translation>
     </message>
     <message>
         <source>The settings could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen konnten nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Show List — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Showliste – %1</translation>
     </message>
     <message>
         <source>Audio Files (*.mp3 *.flac *.wav *.aac *.ogg *.m4a *.opus *.wma *.aiff *.aif *.alac *.ape *.wv);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiodateien (*.mp3 *.flac *.wav *.aac *.ogg *.m4a *.opus *.wma *.aiff *.aif *.alac *.ape *.wv);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Auto crossfade is enabled and will take effect once a show is playing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Auto-Überblendung ist aktiviert und wirkt, sobald eine Show läuft.</translation>
     </message>
     <message>
         <source>%1 tracks | Total: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Tracks | Gesamt: %2</translation>
     </message>
     <message>
         <source>Remove Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracks entfernen</translation>
     </message>
     <message numerus="yes">
         <source>Do you really want to remove %n track(s) from the Show List?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Möchten Sie %n Track wirklich aus der Showliste entfernen?</numerusform>
+            <numerusform>Möchten Sie %n Tracks wirklich aus der Showliste entfernen?</numerusform>
         </translation>
     </message>
     <message>
         <source>Both decks are playing. Use the right-click menu to choose a deck.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide Decks spielen. Wählen Sie über das Rechtsklickmenü ein Deck.</translation>
     </message>
     <message>
         <source>Load to Deck A</source>
-        <translation type="unfinished"></translation>
+        <translation>In Deck A laden</translation>
     </message>
     <message>
         <source>Load to Deck B</source>
-        <translation type="unfinished"></translation>
+        <translation>In Deck B laden</translation>
     </message>
     <message>
         <source>Play Show from Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Show ab hier abspielen</translation>
     </message>
     <message>
         <source>Track Properties...</source>
-        <translation type="unfinished"></translation>
+        <translation>Track-Eigenschaften...</translation>
     </message>
     <message>
         <source>Remove from Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Show entfernen</translation>
     </message>
     <message>
         <source>New Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Show</translation>
     </message>
     <message>
         <source>New Show from Playlist (M3U)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Show aus Playlist (M3U)...</translation>
     </message>
     <message>
         <source>Add Playlist (M3U) to Show...</source>
-        <translation type="unfinished"></translation>
+        <translation>Playlist (M3U) zur Show hinzufügen...</translation>
     </message>
     <message>
         <source>Load Show...</source>
-        <translation type="unfinished"></translation>
+        <translation>Show laden...</translation>
     </message>
     <message>
         <source>Save Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Show speichern</translation>
     </message>
     <message>
         <source>Save Show As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Show speichern unter...</translation>
     </message>
     <message>
         <source>Add Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien hinzufügen...</translation>
     </message>
     <message>
         <source>Add Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner hinzufügen...</translation>
     </message>
     <message>
         <source>Add Playlist (M3U)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Playlist (M3U) hinzufügen...</translation>
     </message>
     <message>
         <source>Add URL...</source>
-        <translation type="unfinished"></translation>
+        <translation>URL hinzufügen...</translation>
     </message>
     <message>
         <source>Copy All Files into Library...</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien in die Bibliothek kopieren...</translation>
     </message>
     <message>
         <source>Clear Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothek leeren</translation>
     </message>
     <message>
         <source>Unsaved Show Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungespeicherte Änderungen der Show</translation>
     </message>
     <message>
         <source>The library folder has changed. The show &quot;%1&quot; has unsaved changes that will be cleared from the Show List. Do you want to save them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bibliotheksordner hat sich geändert. Die Show „%1“ hat ungespeicherte Änderungen, die aus der Showliste entfernt werden. Möchten Sie sie speichern?</translation>
     </message>
     <message>
         <source>The unsaved Show List could not be kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ungespeicherte Showliste konnte nicht behalten werden: %1</translation>
     </message>
     <message>
         <source>The unsaved Show List was kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ungespeicherte Showliste wurde als %1 behalten.</translation>
     </message>
     <message>
         <source>The file is too large to be a show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist zu groß für eine Show.</translation>
     </message>
     <message>
         <source>The show could not be autosaved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Show konnte nicht automatisch gespeichert werden: %1</translation>
     </message>
     <message>
         <source>the autosave file could not be read and is kept as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei der automatischen Speicherung konnte nicht gelesen werden und bleibt unverändert.</translation>
     </message>
     <message>
         <source>The autosaved show could not be read. It was kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die automatisch gespeicherte Show konnte nicht gelesen werden. Sie wurde als %1 behalten.</translation>
     </message>
     <message>
         <source>The autosaved show could not be read. It is left untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die automatisch gespeicherte Show konnte nicht gelesen werden. Sie bleibt unverändert.</translation>
     </message>
     <message>
         <source>The show could not be loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Show konnte nicht geladen werden: %1</translation>
     </message>
     <message numerus="yes">
         <source>Show list loaded: %n track(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Showliste geladen: %n Track.</numerusform>
+            <numerusform>Showliste geladen: %n Tracks.</numerusform>
         </translation>
     </message>
     <message>
         <source>The show &quot;%1&quot; has unsaved changes. Do you want to save them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Show „%1“ hat ungespeicherte Änderungen. Möchten Sie sie speichern?</translation>
     </message>
     <message>
         <source>The show could not be saved to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Show konnte nicht unter %1 gespeichert werden: %2</translation>
     </message>
     <message>
         <source>Show list saved to: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Showliste gespeichert unter: %1</translation>
     </message>
     <message>
         <source>Save Show List</source>
-        <translation type="unfinished"></translation>
+        <translation>Showliste speichern</translation>
     </message>
     <message>
         <source>ORVIX Show Files (*.ovs)</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVIX-Show-Dateien (*.ovs)</translation>
     </message>
     <message>
         <source>New show created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Show erstellt.</translation>
     </message>
     <message>
         <source>Load Show List</source>
-        <translation type="unfinished"></translation>
+        <translation>Showliste laden</translation>
     </message>
     <message>
         <source>ORVIX Show Files (*.ovs *.orvixshow)</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVIX-Show-Dateien (*.ovs *.orvixshow)</translation>
     </message>
     <message>
         <source>The show could not be loaded:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Show konnte nicht geladen werden:
+%1</translation>
     </message>
     <message>
         <source>Untitled</source>
         <translation>Ohne Titel</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractSpinBox</name>
+    <message>
+        <source>&amp;Select All</source>
+        <translation>&amp;Alles auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Step up</source>
+        <translation>&amp;Inkrementieren</translation>
+    </message>
+    <message>
+        <source>Step &amp;down</source>
+        <translation>&amp;Dekrementieren</translation>
+    </message>
+</context>
+<context>
+    <name>QDialogButtonBox</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>QDockWidget</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Float</source>
+        <translation>Lösen</translation>
+    </message>
+    <message>
+        <source>Closes the dock widget</source>
+        <translation>Schließt das Dock-Widget</translation>
+    </message>
+    <message>
+        <source>Undocks and re-attaches the dock widget</source>
+        <translation>Löst das Dock-Widget und verankert es wieder</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Wieder&amp;herstellen</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Einf&amp;ügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>QMessageBox</name>
+    <message>
+        <source>Show Details...</source>
+        <translation>Details einblenden...</translation>
+    </message>
+    <message>
+        <source>Hide Details...</source>
+        <translation>Details ausblenden...</translation>
     </message>
 </context>
 <context>
@@ -5812,7 +5905,7 @@ Analyze all tracks now, or measure them as they are loaded?</source>
     </message>
     <message>
         <source>Could not resolve directory for storing debug files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzeichnis für Debug-Dateien konnte nicht ermittelt werden.</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -5820,265 +5913,386 @@ Analyze all tracks now, or measure them as they are loaded?</source>
     </message>
     <message>
         <source>Set Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort festlegen</translation>
     </message>
     <message>
         <source>Current password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles Passwort:</translation>
     </message>
     <message>
         <source>Current password</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles Passwort</translation>
     </message>
     <message>
         <source>New password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Passwort:</translation>
     </message>
     <message>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Passwort</translation>
     </message>
     <message>
         <source>Confirm password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort bestätigen:</translation>
     </message>
     <message>
         <source>Confirm password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort bestätigen</translation>
     </message>
     <message>
         <source>Current password is incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das aktuelle Passwort ist falsch.</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort darf nicht leer sein.</translation>
     </message>
     <message>
         <source>Passwords do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Passwörter stimmen nicht überein.</translation>
     </message>
     <message>
         <source>This VST3 plugin is 32-bit. Please use a 64-bit version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses VST3-Plug-in ist 32-Bit. Bitte verwenden Sie eine 64-Bit-Version.</translation>
     </message>
     <message>
         <source>This VST3 plugin is ARM64-bit. Please use a x86_64-bit version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses VST3-Plug-in ist für ARM64. Bitte verwenden Sie eine x86_64-Version.</translation>
     </message>
     <message>
         <source>Unknown plugin architecture (machine type: 0x%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Plug-in-Architektur (Maschinentyp: 0x%1).</translation>
     </message>
     <message>
         <source>This VST3 plugin is 32-bit only. Please use a 64-bit version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses VST3-Plug-in gibt es nur als 32-Bit. Bitte verwenden Sie eine 64-Bit-Version.</translation>
     </message>
     <message>
         <source>No valid plugin binary found in the VST3 bundle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im VST3-Bundle wurde keine gültige Plug-in-Binärdatei gefunden.</translation>
     </message>
     <message>
         <source>Cannot open plugin file for validation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plug-in-Datei kann nicht zur Prüfung geöffnet werden.</translation>
     </message>
     <message>
         <source>Invalid plugin file format (too small).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Plug-in-Dateiformat (zu klein).</translation>
     </message>
     <message>
         <source>Invalid plugin file format (not a valid Windows executable).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Plug-in-Dateiformat (keine gültige Windows-Programmdatei).</translation>
     </message>
     <message>
         <source>Invalid plugin file format (cannot read PE header).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Plug-in-Dateiformat (PE-Header nicht lesbar).</translation>
     </message>
     <message>
         <source>Invalid plugin file format (PE header too small).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Plug-in-Dateiformat (PE-Header zu klein).</translation>
     </message>
     <message>
         <source>Invalid plugin file format (invalid PE signature).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Plug-in-Dateiformat (ungültige PE-Signatur).</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Alles speichern</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>Yes to &amp;All</source>
+        <translation>Ja, &amp;alle</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <source>N&amp;o to All</source>
+        <translation>N&amp;ein, keine</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Voreinstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>QTabBar</name>
+    <message>
+        <source>Scroll Left</source>
+        <translation>Nach links scrollen</translation>
+    </message>
+    <message>
+        <source>Scroll Right</source>
+        <translation>Nach rechts scrollen</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Wieder&amp;herstellen</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Einf&amp;ügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Link Location</source>
+        <translation>&amp;Link-Adresse kopieren</translation>
     </message>
 </context>
 <context>
     <name>QrCodeWidget</name>
     <message>
         <source>QR code</source>
-        <translation type="unfinished"></translation>
+        <translation>QR-Code</translation>
     </message>
     <message>
         <source>Scan it with the camera of your mobile device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scannen Sie ihn mit der Kamera Ihres Mobilgeräts.</translation>
     </message>
 </context>
 <context>
     <name>RecordSettingsPage</name>
     <message>
         <source>Record Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmeeinstellungen</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoder</translation>
     </message>
     <message>
         <source>Select encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoder auswählen</translation>
     </message>
     <message>
         <source>Recording encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme-Encoder</translation>
     </message>
     <message>
         <source>Select Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoder auswählen</translation>
     </message>
     <message>
         <source>Edit selected encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählten Encoder bearbeiten</translation>
     </message>
     <message>
         <source>Edit the selected encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Den ausgewählten Encoder bearbeiten</translation>
     </message>
     <message>
         <source>Recordings folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmeordner</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen</translation>
     </message>
     <message>
         <source>Choose recordings folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmeordner wählen</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname</translation>
     </message>
     <message>
         <source>Save as m4a</source>
-        <translation type="unfinished"></translation>
+        <translation>Als m4a speichern</translation>
     </message>
     <message>
         <source>When enabled, AAC recordings are muxed into an M4A (MP4) container instead of a raw .aac file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn aktiviert, werden AAC-Aufnahmen in einen M4A-Container (MP4) statt in eine rohe .aac-Datei geschrieben.</translation>
     </message>
     <message>
         <source>Preview: </source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau: </translation>
     </message>
     <message>
         <source>File split interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervall der Dateiteilung</translation>
     </message>
     <message>
         <source> min</source>
-        <translation type="unfinished"></translation>
+        <translation> min</translation>
     </message>
     <message>
         <source>Split now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt teilen</translation>
     </message>
     <message>
         <source>Sync file split to full hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiteilung zur vollen Stunde</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme</translation>
     </message>
     <message>
         <source>Overwrite existing files</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorhandene Dateien überschreiben</translation>
     </message>
     <message>
         <source>Automatically start recording on app launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme beim Programmstart automatisch starten</translation>
     </message>
     <message>
         <source>Automatically start recording when connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme beim Verbinden automatisch starten</translation>
     </message>
     <message>
         <source>Automatically start recording when connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme automatisch starten, wenn verbunden</translation>
     </message>
     <message>
         <source>Automatically stop recording when disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme automatisch stoppen, wenn getrennt</translation>
     </message>
     <message>
         <source>Start recording when a signal is detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme starten, wenn ein Signal erkannt wird</translation>
     </message>
     <message>
         <source>Stop recording when silence is detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme stoppen, wenn Stille erkannt wird</translation>
     </message>
     <message>
         <source>Ask before stopping recording with the keyboard shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem Stoppen der Aufnahme per Tastenkürzel nachfragen</translation>
     </message>
     <message>
         <source>When enabled, the stop recording keyboard shortcut asks for confirmation before stopping.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn aktiviert, fragt das Tastenkürzel zum Stoppen der Aufnahme vor dem Stoppen nach einer Bestätigung.</translation>
     </message>
     <message>
         <source>File Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiverwaltung</translation>
     </message>
     <message>
         <source>Automatically delete recordings older than</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmen automatisch löschen, wenn älter als</translation>
     </message>
     <message>
         <source>Maximum recording age in days</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximales Alter der Aufnahmen in Tagen</translation>
     </message>
     <message>
         <source> days</source>
-        <translation type="unfinished"></translation>
+        <translation> Tage</translation>
     </message>
     <message>
         <source>Clean up now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt aufräumen</translation>
     </message>
     <message>
         <source>Missing Record Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmeordner fehlt</translation>
     </message>
     <message>
         <source>No record folder is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Aufnahmeordner festgelegt.</translation>
     </message>
     <message>
         <source>Missing Record File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname der Aufnahme fehlt</translation>
     </message>
     <message>
         <source>No record file name is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Dateiname für die Aufnahme festgelegt.</translation>
     </message>
     <message>
         <source>Ask before stopping recording with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem Stoppen der Aufnahme mit %1 nachfragen</translation>
     </message>
     <message>
         <source>The recording encoder &quot;%1&quot; does not exist any more. Please choose an encoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Aufnahme-Encoder „%1“ existiert nicht mehr. Bitte wählen Sie einen Encoder.</translation>
     </message>
     <message>
         <source>Select Record Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmeordner wählen</translation>
     </message>
 </context>
 <context>
@@ -6089,178 +6303,184 @@ Analyze all tracks now, or measure them as they are loaded?</source>
     </message>
     <message>
         <source>Failed to setup encoder %1 for recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoder %1 konnte nicht für die Aufnahme eingerichtet werden.</translation>
     </message>
     <message>
         <source>Failed to initialize encoder %1 for recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoder %1 konnte nicht für die Aufnahme initialisiert werden.</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme</translation>
     </message>
     <message>
         <source>The recording could not be written to the folder %1.
 
 ORVIX records to %2 instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme konnte nicht in den Ordner %1 geschrieben werden.
+
+ORVIX nimmt stattdessen in %2 auf.</translation>
     </message>
     <message>
         <source>Recording could not be started
 Reason:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme konnte nicht gestartet werden
+Grund:
+%1</translation>
     </message>
     <message>
         <source>Not recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Aufnahme</translation>
     </message>
     <message>
         <source>Writing the recording failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben der Aufnahme fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>Writing the recording to %1 failed.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben der Aufnahme nach %1 fehlgeschlagen.
+
+%2</translation>
     </message>
     <message>
         <source>Recording scheduled</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme geplant</translation>
     </message>
     <message>
         <source>Recording started</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme gestartet</translation>
     </message>
     <message>
         <source>Recording stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme gestoppt</translation>
     </message>
     <message>
         <source>Recording Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmestatus</translation>
     </message>
     <message>
         <source>Scheduled</source>
-        <translation type="unfinished"></translation>
+        <translation>Geplant</translation>
     </message>
     <message>
         <source>Recording to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme nach:</translation>
     </message>
     <message>
         <source>Recording Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmedaten</translation>
     </message>
     <message>
         <source>Recording Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmezeit</translation>
     </message>
     <message>
         <source>Recordings Clean Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufräumen der Aufnahmen</translation>
     </message>
 </context>
 <context>
     <name>RtmpStreamer</name>
     <message>
         <source>The video size %1 x %2 is not supported: width and height must be even and from %3 to %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Videogröße %1 x %2 wird nicht unterstützt: Breite und Höhe müssen gerade sein und zwischen %3 und %4 liegen.</translation>
     </message>
     <message>
         <source>The station&apos;s audio (%1 Hz, %2 channels) cannot be sent over RTMP.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Audio der Station (%1 Hz, %2 Kanäle) kann nicht über RTMP gesendet werden.</translation>
     </message>
     <message>
         <source>Could not allocate the FLV output context.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der FLV-Ausgabekontext konnte nicht angelegt werden.</translation>
     </message>
     <message>
         <source>No H.264 video encoder (%1) is available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>In diesem Build ist kein H.264-Videoencoder (%1) verfügbar.</translation>
     </message>
     <message>
         <source>Could not create the video stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Videostream konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <source>Could not open the %1 video encoder (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Videoencoder %1 konnte nicht geöffnet werden (%2).</translation>
     </message>
     <message>
         <source>Could not create the audio stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Audiostream konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <source>The aac_adtstoasc bitstream filter is not available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bitstream-Filter aac_adtstoasc ist in diesem Build nicht verfügbar.</translation>
     </message>
     <message>
         <source>Could not start the aac_adtstoasc bitstream filter (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bitstream-Filter aac_adtstoasc konnte nicht gestartet werden (%1).</translation>
     </message>
     <message>
         <source>Could not reach the server (connection refused, timed out, or host/port unreachable).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server ist nicht erreichbar (Verbindung abgelehnt, Zeitüberschreitung oder Host/Port nicht erreichbar).</translation>
     </message>
     <message>
         <source>The server rejected the connection: the stream key (or password) appears to be wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat die Verbindung abgelehnt: Der Stream-Key (oder das Passwort) scheint falsch zu sein.</translation>
     </message>
     <message>
         <source>The server rejected the connection: this stream key is already being used by another active stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat die Verbindung abgelehnt: Dieser Stream-Key wird bereits von einem anderen aktiven Stream verwendet.</translation>
     </message>
     <message>
         <source>The server rejected the connection. If this server does not support RTMPS (TLS), try the plain rtmp:// address/port instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat die Verbindung abgelehnt. Wenn dieser Server kein RTMPS (TLS) unterstützt, versuchen Sie stattdessen die einfache rtmp://-Adresse bzw. den Port.</translation>
     </message>
     <message>
         <source>The server rejected the connection for an unspecified reason. Double-check the server URL and stream key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat die Verbindung ohne Angabe von Gründen abgelehnt. Prüfen Sie Server-URL und Stream-Key.</translation>
     </message>
     <message>
         <source>The server&apos;s certificate was rejected (%1). Check Settings &gt; Security.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Zertifikat des Servers wurde abgelehnt (%1). Prüfen Sie Einstellungen &gt; Sicherheit.</translation>
     </message>
     <message>
         <source>Server message: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Servermeldung: %1</translation>
     </message>
     <message>
         <source>the list of trusted certificates could not be written (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Liste vertrauenswürdiger Zertifikate konnte nicht geschrieben werden (%1)</translation>
     </message>
     <message>
         <source>no AAC configuration arrived; the station must use the AAC encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>keine AAC-Konfiguration erhalten; die Station muss den AAC-Encoder verwenden</translation>
     </message>
     <message>
         <source>the %1 encoder gave no parameter sets</source>
-        <translation type="unfinished"></translation>
+        <translation>der %1-Encoder lieferte keine Parametersätze</translation>
     </message>
     <message>
         <source>No FLV header after %1 s of media: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein FLV-Header nach %1 s Medien: %2.</translation>
     </message>
 </context>
 <context>
     <name>SchedulerService</name>
     <message>
         <source>Scheduled for: </source>
-        <translation type="unfinished"></translation>
+        <translation>Geplant für: </translation>
     </message>
 </context>
 <context>
     <name>SchedulerWindow</name>
     <message>
         <source>ORVIX Scheduler Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVIX Zeitplaner-Manager</translation>
     </message>
     <message>
         <source>Scheduler List</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplaner-Liste</translation>
     </message>
     <message>
         <source>Sort by name (A-Z)</source>
@@ -6268,7 +6488,7 @@ Reason:
     </message>
     <message>
         <source>Sort schedulers by name (A-Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplaner nach Name sortieren (A–Z)</translation>
     </message>
     <message>
         <source>Sort by name (Z-A)</source>
@@ -6276,231 +6496,231 @@ Reason:
     </message>
     <message>
         <source>Sort schedulers by name (Z-A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplaner nach Name sortieren (Z–A)</translation>
     </message>
     <message>
         <source>Schedulers</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplaner</translation>
     </message>
     <message>
         <source>Add new Scheduler</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Zeitplaner hinzufügen</translation>
     </message>
     <message>
         <source>Add scheduler</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplaner hinzufügen</translation>
     </message>
     <message>
         <source>Duplicate Scheduler</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplaner duplizieren</translation>
     </message>
     <message>
         <source>Duplicate scheduler</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplaner duplizieren</translation>
     </message>
     <message>
         <source>Delete selected Scheduler</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählten Zeitplaner löschen</translation>
     </message>
     <message>
         <source>Delete scheduler</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplaner löschen</translation>
     </message>
     <message>
         <source>Scheduler Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Zeitplaners</translation>
     </message>
     <message>
         <source>Enable scheduler</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplaner aktivieren</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivieren</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervall</translation>
     </message>
     <message>
         <source>Start streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Streaming starten</translation>
     </message>
     <message>
         <source>Stop streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Streaming stoppen</translation>
     </message>
     <message>
         <source>Start recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme starten</translation>
     </message>
     <message>
         <source>Stop recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme stoppen</translation>
     </message>
     <message>
         <source>Start show</source>
-        <translation type="unfinished"></translation>
+        <translation>Show starten</translation>
     </message>
     <message>
         <source>Stop show</source>
-        <translation type="unfinished"></translation>
+        <translation>Show stoppen</translation>
     </message>
     <message>
         <source>Start/Stop streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Streaming starten/stoppen</translation>
     </message>
     <message>
         <source>Start/Stop recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme starten/stoppen</translation>
     </message>
     <message>
         <source>Start/Stop show</source>
-        <translation type="unfinished"></translation>
+        <translation>Show starten/stoppen</translation>
     </message>
     <message>
         <source>Daily</source>
-        <translation type="unfinished"></translation>
+        <translation>Täglich</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Wöchentlich</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Monatlich</translation>
     </message>
     <message>
         <source>Once</source>
-        <translation type="unfinished"></translation>
+        <translation>Einmalig</translation>
     </message>
     <message>
         <source>Day of Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Wochentag</translation>
     </message>
     <message>
         <source>Day of Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag des Monats</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Montag</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Dienstag</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittwoch</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Donnerstag</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Freitag</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Samstag</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonntag</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>h:mm:ss AP</source>
-        <translation type="unfinished"></translation>
+        <translation>HH:mm:ss</translation>
     </message>
     <message>
         <source>M/d/yy</source>
-        <translation type="unfinished"></translation>
+        <translation>dd.MM.yy</translation>
     </message>
     <message>
         <source>Stop time</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppzeit</translation>
     </message>
     <message>
         <source>Stop will happen on the next day</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Stopp erfolgt am nächsten Tag</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation>Anzeigen</translation>
+        <translation>Show</translation>
     </message>
     <message>
         <source>Play currently loaded show</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuell geladene Show abspielen</translation>
     </message>
     <message>
         <source>Play specific show file</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestimmte Show-Datei abspielen</translation>
     </message>
     <message>
         <source>Show file path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad der Show-Datei</translation>
     </message>
     <message>
         <source>Browse for a show file</source>
-        <translation type="unfinished"></translation>
+        <translation>Show-Datei suchen</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsuchen...</translation>
     </message>
     <message>
         <source>Stream Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Stream-Steuerung</translation>
     </message>
     <message>
         <source>Start streaming on the selected stations</source>
-        <translation type="unfinished"></translation>
+        <translation>Streaming auf den ausgewählten Stationen starten</translation>
     </message>
     <message>
         <source>Stop streaming on the selected stations</source>
-        <translation type="unfinished"></translation>
+        <translation>Streaming auf den ausgewählten Stationen stoppen</translation>
     </message>
     <message>
         <source>Activate for all stations</source>
-        <translation type="unfinished"></translation>
+        <translation>Für alle Stationen aktivieren</translation>
     </message>
     <message>
         <source>Activate for selected stations</source>
-        <translation type="unfinished"></translation>
+        <translation>Für ausgewählte Stationen aktivieren</translation>
     </message>
     <message>
         <source>Stations controlled by this scheduler</source>
-        <translation type="unfinished"></translation>
+        <translation>Von diesem Zeitplaner gesteuerte Stationen</translation>
     </message>
     <message>
         <source>Select all stations</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Stationen auswählen</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle auswählen</translation>
     </message>
     <message>
         <source>Deselect all stations</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl aller Stationen aufheben</translation>
     </message>
     <message>
         <source>Deselect all</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl aufheben</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -6516,7 +6736,7 @@ Reason:
     </message>
     <message>
         <source>At least one Scheduler is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestens ein Zeitplaner ist erforderlich.</translation>
     </message>
     <message>
         <source>%1 deleted. Selected: %2</source>
@@ -6524,20 +6744,21 @@ Reason:
     </message>
     <message>
         <source>Scheduler name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name des Zeitplaners darf nicht leer sein.</translation>
     </message>
     <message>
         <source>Scheduler name %1 already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zeitplaner-Name %1 existiert bereits.</translation>
     </message>
     <message>
         <source>The schedules could not be written to the settings file.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeitpläne konnten nicht in die Einstellungsdatei geschrieben werden.
+%1</translation>
     </message>
     <message>
         <source>Start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Startzeit</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -6545,28 +6766,29 @@ Reason:
     </message>
     <message>
         <source>Start time and stop time cannot be the same for scheduler %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Start- und Stoppzeit dürfen für Zeitplaner %1 nicht gleich sein.</translation>
     </message>
     <message>
         <source>No stations selected for scheduler %1. The scheduler will not be executed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für Zeitplaner %1 sind keine Stationen ausgewählt. Der Zeitplaner wird nicht ausgeführt.</translation>
     </message>
     <message>
         <source>No show file selected for scheduler %1. The currently loaded show will be played instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für Zeitplaner %1 ist keine Show-Datei ausgewählt. Stattdessen wird die aktuell geladene Show abgespielt.</translation>
     </message>
     <message>
         <source>Show file for scheduler %1 does not exist:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Show-Datei für Zeitplaner %1 existiert nicht:
+%2</translation>
     </message>
     <message>
         <source>Select Show File</source>
-        <translation type="unfinished"></translation>
+        <translation>Show-Datei auswählen</translation>
     </message>
     <message>
         <source>ORVIX Show Files (*.ovs *.orvixshow)</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVIX-Show-Dateien (*.ovs *.orvixshow)</translation>
     </message>
     <message>
         <source>Info</source>
@@ -6574,90 +6796,90 @@ Reason:
     </message>
     <message>
         <source>Station %1 is disabled. Therefore it cannot be added to the scheduler.</source>
-        <translation type="unfinished"></translation>
+        <translation>Station %1 ist deaktiviert und kann daher nicht zum Zeitplaner hinzugefügt werden.</translation>
     </message>
 </context>
 <context>
     <name>SecuritySettingsPage</name>
     <message>
         <source>Security Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherheitseinstellungen</translation>
     </message>
     <message>
         <source>Certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>Zertifikate</translation>
     </message>
     <message>
         <source>CA certificate file</source>
-        <translation type="unfinished"></translation>
+        <translation>CA-Zertifikatsdatei</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen</translation>
     </message>
     <message>
         <source>Choose CA certificate file</source>
-        <translation type="unfinished"></translation>
+        <translation>CA-Zertifikatsdatei wählen</translation>
     </message>
     <message>
         <source>CA certificate folder</source>
-        <translation type="unfinished"></translation>
+        <translation>CA-Zertifikatsordner</translation>
     </message>
     <message>
         <source>Choose CA certificate folder</source>
-        <translation type="unfinished"></translation>
+        <translation>CA-Zertifikatsordner wählen</translation>
     </message>
     <message>
         <source>SSL/TLS</source>
-        <translation type="unfinished"></translation>
+        <translation>SSL/TLS</translation>
     </message>
     <message>
         <source>Allow self signed certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>Selbstsignierte Zertifikate erlauben</translation>
     </message>
     <message>
         <source>Allow expired certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgelaufene Zertifikate erlauben</translation>
     </message>
     <message>
         <source>Allow host name mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Abweichenden Hostnamen erlauben</translation>
     </message>
     <message>
         <source>Ignore all SSL/TLS errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle SSL/TLS-Fehler ignorieren</translation>
     </message>
     <message>
         <source>Password Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwortschutz</translation>
     </message>
     <message>
         <source>Set Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort festlegen</translation>
     </message>
     <message>
         <source>Remove Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort entfernen</translation>
     </message>
     <message>
         <source>Protected features:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschützte Funktionen:</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Station Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Stations-Manager</translation>
     </message>
     <message>
         <source>Scheduler</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplaner</translation>
     </message>
     <message>
         <source>Server Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Server-Manager</translation>
     </message>
     <message>
         <source>Effects</source>
@@ -6665,23 +6887,23 @@ Reason:
     </message>
     <message>
         <source>Encoder Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoder-Manager</translation>
     </message>
     <message>
         <source>Mixer</source>
-        <translation type="unfinished"></translation>
+        <translation>Mixer</translation>
     </message>
     <message>
         <source>Password is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort ist festgelegt.</translation>
     </message>
     <message>
         <source>No password set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Passwort festgelegt.</translation>
     </message>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort ändern</translation>
     </message>
     <message>
         <source>Error</source>
@@ -6692,38 +6914,41 @@ Reason:
 It may be read-only or write-protected.
 Please ask your system administrator to remove the file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Passwortdatei konnte nicht entfernt werden.
+Sie ist möglicherweise schreibgeschützt.
+Bitte bitten Sie Ihren Systemadministrator, die Datei zu entfernen:
+%1</translation>
     </message>
     <message>
         <source>Open Certificate File</source>
-        <translation type="unfinished"></translation>
+        <translation>Zertifikatsdatei öffnen</translation>
     </message>
     <message>
         <source>Open Certificate Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Zertifikatsordner öffnen</translation>
     </message>
 </context>
 <context>
     <name>ServerWindow</name>
     <message>
         <source>ORVIX Server Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVIX Server-Manager</translation>
     </message>
     <message>
         <source>Server List</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverliste</translation>
     </message>
     <message>
         <source>Import from VELN</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus VELN importieren</translation>
     </message>
     <message>
         <source>Import servers from a VELN configuration file</source>
-        <translation type="unfinished"></translation>
+        <translation>Server aus einer VELN-Konfigurationsdatei importieren</translation>
     </message>
     <message>
         <source>Import from VELN config</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus VELN-Konfiguration importieren</translation>
     </message>
     <message>
         <source>Sort by name (A-Z)</source>
@@ -6731,7 +6956,7 @@ Please ask your system administrator to remove the file:
     </message>
     <message>
         <source>Sort servers by name (A-Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Server nach Name sortieren (A–Z)</translation>
     </message>
     <message>
         <source>Sort by name (Z-A)</source>
@@ -6739,11 +6964,11 @@ Please ask your system administrator to remove the file:
     </message>
     <message>
         <source>Sort servers by name (Z-A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Server nach Name sortieren (Z–A)</translation>
     </message>
     <message>
         <source>Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <source>+</source>
@@ -6751,19 +6976,19 @@ Please ask your system administrator to remove the file:
     </message>
     <message>
         <source>Add new server</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Server hinzufügen</translation>
     </message>
     <message>
         <source>Add server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server hinzufügen</translation>
     </message>
     <message>
         <source>Duplicate the selected server</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählten Server duplizieren</translation>
     </message>
     <message>
         <source>Duplicate server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server duplizieren</translation>
     </message>
     <message>
         <source>-</source>
@@ -6771,87 +6996,87 @@ Please ask your system administrator to remove the file:
     </message>
     <message>
         <source>Delete selected server</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählten Server löschen</translation>
     </message>
     <message>
         <source>Delete server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server löschen</translation>
     </message>
     <message>
         <source>Server Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Servername</translation>
     </message>
     <message>
         <source>Server Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Servertyp</translation>
     </message>
     <message>
         <source>Icecast</source>
-        <translation type="unfinished"></translation>
+        <translation>Icecast</translation>
     </message>
     <message>
         <source>Shoutcast</source>
-        <translation type="unfinished"></translation>
+        <translation>Shoutcast</translation>
     </message>
     <message>
         <source>WebRTC</source>
-        <translation type="unfinished"></translation>
+        <translation>WebRTC</translation>
     </message>
     <message>
         <source>RTMP</source>
-        <translation type="unfinished"></translation>
+        <translation>RTMP</translation>
     </message>
     <message>
         <source>Stream audio + still image to an RTMP(S) video server</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio + Standbild an einen RTMP(S)-Videoserver streamen</translation>
     </message>
     <message>
         <source>ORVIX Link</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVIX Link</translation>
     </message>
     <message>
         <source>Add New Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Server hinzufügen</translation>
     </message>
     <message>
         <source> Test Connection</source>
-        <translation type="unfinished"></translation>
+        <translation> Verbindung testen</translation>
     </message>
     <message>
         <source>Test connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung testen</translation>
     </message>
     <message>
         <source>Server Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverinformationen</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername</translation>
     </message>
     <message>
         <source>Mountpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Mountpoint</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>Show/Hide password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort ein-/ausblenden</translation>
     </message>
     <message>
         <source>Show password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort anzeigen</translation>
     </message>
     <message>
         <source>Show</source>
@@ -6859,163 +7084,159 @@ Please ask your system administrator to remove the file:
     </message>
     <message>
         <source>Activate this if you want to use the older SOURCE protocol instead of the newer PUT protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivieren, um das ältere SOURCE-Protokoll statt des neueren PUT-Protokolls zu verwenden</translation>
     </message>
     <message>
         <source>Use legacy icecast protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Altes Icecast-Protokoll verwenden</translation>
     </message>
     <message>
         <source>This feature is not supported by every server</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Funktion wird nicht von jedem Server unterstützt</translation>
     </message>
     <message>
         <source>Enable encryption (SSL/TLS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschlüsselung aktivieren (SSL/TLS)</translation>
     </message>
     <message>
         <source>Send song updates as ICY inline metadata within the audio stream instead of using the HTTP admin API</source>
-        <translation type="unfinished"></translation>
+        <translation>Songaktualisierungen als ICY-Inline-Metadaten im Audiostream senden statt über die HTTP-Admin-API</translation>
     </message>
     <message>
         <source>Use inline ICY metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>ICY-Inline-Metadaten verwenden</translation>
     </message>
     <message>
         <source>Revoke certificate trust</source>
-        <translation type="unfinished"></translation>
+        <translation>Zertifikatsvertrauen widerrufen</translation>
     </message>
     <message>
         <source>Custom Listeners URL (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Hörer-URL (optional)</translation>
     </message>
     <message>
         <source>Custom Listeners Mountpoint (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigener Hörer-Mountpoint (optional)</translation>
     </message>
     <message>
         <source>ICY Metadata (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>ICY-Metadaten (optional)</translation>
     </message>
     <message>
         <source>Station name</source>
-        <translation type="unfinished"></translation>
+        <translation>Stationsname</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>Genre</source>
-        <translation type="unfinished"></translation>
+        <translation>Genre</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Make station public</source>
-        <translation type="unfinished"></translation>
+        <translation>Station öffentlich machen</translation>
     </message>
     <message>
         <source>DJ / User ID (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>DJ-/Benutzer-ID (optional)</translation>
     </message>
     <message>
         <source>Stream ID (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stream-ID (optional)</translation>
     </message>
     <message>
         <source>IRC</source>
-        <translation type="unfinished"></translation>
+        <translation>IRC</translation>
     </message>
     <message>
         <source>ICQ</source>
-        <translation type="unfinished"></translation>
+        <translation>ICQ</translation>
     </message>
     <message>
         <source>AIM</source>
-        <translation type="unfinished"></translation>
+        <translation>AIM</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <source>WebRTC (WHIP) URL</source>
-        <translation type="unfinished"></translation>
+        <translation>WebRTC-URL (WHIP)</translation>
     </message>
     <message>
         <source>ICE Server (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>ICE-Server (optional)</translation>
     </message>
     <message>
         <source>Bearer token (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearer-Token (optional)</translation>
     </message>
     <message>
         <source>Server address</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>9000</source>
-        <translation type="unfinished">9000</translation>
+        <translation>Serveradresse</translation>
     </message>
     <message>
         <source>Server URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Server-URL</translation>
     </message>
     <message>
         <source>Use rtmps:// instead of rtmp:// for a TLS-encrypted connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>rtmps:// statt rtmp:// für eine TLS-verschlüsselte Verbindung verwenden.</translation>
     </message>
     <message>
         <source>Stream key</source>
-        <translation type="unfinished"></translation>
+        <translation>Stream-Key</translation>
     </message>
     <message>
         <source>Show/Hide stream key</source>
-        <translation type="unfinished"></translation>
+        <translation>Stream-Key ein-/ausblenden</translation>
     </message>
     <message>
         <source>Show stream key</source>
-        <translation type="unfinished"></translation>
+        <translation>Stream-Key anzeigen</translation>
     </message>
     <message>
         <source>Video image (ORVIX is audio-only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Videobild (ORVIX überträgt nur Audio)</translation>
     </message>
     <message>
         <source>Still image</source>
-        <translation type="unfinished"></translation>
+        <translation>Standbild</translation>
     </message>
     <message>
         <source>Still image file path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad der Standbilddatei</translation>
     </message>
     <message>
         <source>Path to image file (PNG/JPG)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad zur Bilddatei (PNG/JPG)</translation>
     </message>
     <message>
         <source>Browse for still image</source>
-        <translation type="unfinished"></translation>
+        <translation>Standbild suchen</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsuchen...</translation>
     </message>
     <message>
         <source>Use current track cover art</source>
-        <translation type="unfinished"></translation>
+        <translation>Cover des aktuellen Tracks verwenden</translation>
     </message>
     <message>
         <source>Black image only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur schwarzes Bild</translation>
     </message>
     <message>
         <source>Note: RTMP only supports the AAC codec. Pair this server with an AAC encoder preset in the Station Manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis: RTMP unterstützt nur den AAC-Codec. Kombinieren Sie diesen Server im Stations-Manager mit einem AAC-Encoder-Preset.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -7027,7 +7248,7 @@ Please ask your system administrator to remove the file:
     </message>
     <message>
         <source>Making changes to Server settings is not allowed while streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Servereinstellungen können beim Streamen nicht geändert werden.</translation>
     </message>
     <message>
         <source>Information</source>
@@ -7039,19 +7260,27 @@ Please ask your system administrator to remove the file:
 After a disconnect, the server may not close the connection properly, which can cause the next connection attempt to fail until the server is restarted or several minutes have passed.
 
 If you are using Icecast 2.4.x, please consider upgrading to Icecast 2.5.x or Icecast-kh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte beachten Sie, dass Verschlüsselung in Icecast 2.4.x nicht vollständig unterstützt wird.
+
+Nach einer Trennung schließt der Server die Verbindung möglicherweise nicht richtig, sodass der nächste Verbindungsversuch fehlschlagen kann, bis der Server neu gestartet wird oder einige Minuten vergangen sind.
+
+Wenn Sie Icecast 2.4.x verwenden, sollten Sie ein Upgrade auf Icecast 2.5.x oder Icecast-kh erwägen.</translation>
     </message>
     <message>
         <source>The legacy icecast protocol cannot be used while ICY metadata for song updates is enabled.
 
 Please disable ICY metadata to use the legacy protocol.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das alte Icecast-Protokoll kann nicht verwendet werden, solange ICY-Metadaten für Songaktualisierungen aktiviert sind.
+
+Bitte deaktivieren Sie die ICY-Metadaten, um das alte Protokoll zu verwenden.</translation>
     </message>
     <message>
         <source>ICY metadata for song updates is not available when using the legacy icecast protocol.
 
 Please disable the legacy protocol to use this feature.</source>
-        <translation type="unfinished"></translation>
+        <translation>ICY-Metadaten für Songaktualisierungen sind mit dem alten Icecast-Protokoll nicht verfügbar.
+
+Bitte deaktivieren Sie das alte Protokoll, um diese Funktion zu verwenden.</translation>
     </message>
     <message>
         <source>Hide</source>
@@ -7059,52 +7288,53 @@ Please disable the legacy protocol to use this feature.</source>
     </message>
     <message>
         <source>Hide %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ausblenden</translation>
     </message>
     <message>
         <source>Show %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 anzeigen</translation>
     </message>
     <message>
         <source>password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>stream key</source>
-        <translation type="unfinished"></translation>
+        <translation>Stream-Key</translation>
     </message>
     <message>
         <source>No image selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Bild ausgewählt</translation>
     </message>
     <message>
         <source>Could not load image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild konnte nicht geladen werden</translation>
     </message>
     <message>
         <source>Select still image</source>
-        <translation type="unfinished"></translation>
+        <translation>Standbild auswählen</translation>
     </message>
     <message>
         <source>Images (*.png *.jpg *.jpeg *.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder (*.png *.jpg *.jpeg *.bmp)</translation>
     </message>
     <message>
         <source>No server URL specified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Server-URL angegeben.</translation>
     </message>
     <message>
         <source>The RTMP server URL must start with rtmp:// (or rtmps:// for an encrypted, TLS connection).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die RTMP-Server-URL muss mit rtmp:// beginnen (oder rtmps:// für eine verschlüsselte TLS-Verbindung).</translation>
     </message>
     <message>
         <source>The RTMP server URL must not contain spaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die RTMP-Server-URL darf keine Leerzeichen enthalten.</translation>
     </message>
     <message>
         <source>The RTMP server URL is invalid.
 Expected format: rtmp://host[:port]/app (or rtmps://... for TLS).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die RTMP-Server-URL ist ungültig.
+Erwartetes Format: rtmp://host[:port]/app (oder rtmps://... für TLS).</translation>
     </message>
     <message>
         <source>Error</source>
@@ -7113,82 +7343,86 @@ Expected format: rtmp://host[:port]/app (or rtmps://... for TLS).</source>
     <message>
         <source>No servers available.
 Please add at least one server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Server verfügbar.
+Bitte fügen Sie mindestens einen Server hinzu.</translation>
     </message>
     <message>
         <source>The port of server %1 must be in the range of 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Port von Server %1 muss im Bereich von 1 bis 65535 liegen.</translation>
     </message>
     <message>
         <source>No server address for server %1 specified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Serveradresse für Server %1 angegeben.</translation>
     </message>
     <message>
         <source>No password for server %1 specified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Passwort für Server %1 angegeben.</translation>
     </message>
     <message>
         <source>No mountpoint specified for server %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Mountpoint für Server %1 angegeben.</translation>
     </message>
     <message>
         <source>No username specified for server %1.
 Try user name &quot;source&quot; if you don&apos;t know what to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Benutzername für Server %1 angegeben.
+Versuchen Sie den Benutzernamen „source“, wenn Sie nicht wissen, was Sie verwenden sollen.</translation>
     </message>
     <message>
         <source>The custom listeners URL must start with http:// or https://.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die eigene Hörer-URL muss mit http:// oder https:// beginnen.</translation>
     </message>
     <message>
         <source>The custom listeners URL must end with /status-json.xsl or
  /status2.xsl.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die eigene Hörer-URL muss auf /status-json.xsl oder
+ /status2.xsl enden.</translation>
     </message>
     <message>
         <source>The stream ID of server %1 must be either empty or a number higher than 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stream-ID von Server %1 muss entweder leer oder eine Zahl größer als 0 sein.</translation>
     </message>
     <message>
         <source>The custom listeners URL must end with /7.html (Shoutcast V1) or contain /stats?sid (Shoutcast V2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die eigene Hörer-URL muss auf /7.html enden (Shoutcast V1) oder /stats?sid enthalten (Shoutcast V2).</translation>
     </message>
     <message>
         <source>No WHIP URL for server %1 specified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine WHIP-URL für Server %1 angegeben.</translation>
     </message>
     <message>
         <source>No port for server %1 specified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Port für Server %1 angegeben.</translation>
     </message>
     <message>
         <source>A password is required for server %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für Server %1 ist ein Passwort erforderlich.</translation>
     </message>
     <message>
         <source>Server %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Server %1: %2</translation>
     </message>
     <message>
         <source>No stream key for server %1 specified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Stream-Key für Server %1 angegeben.</translation>
     </message>
     <message>
         <source>Server %1 is set to use a still image for the video track, but no image file is selected.
 Choose an image file, or select &quot;Use current track cover art&quot; or &quot;Black image only&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server %1 soll ein Standbild für die Videospur verwenden, aber es ist keine Bilddatei ausgewählt.
+Wählen Sie eine Bilddatei oder „Cover des aktuellen Tracks verwenden“ bzw. „Nur schwarzes Bild“.</translation>
     </message>
     <message>
         <source>Server cannot be renamed or deleted because it is used for Station %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server kann nicht umbenannt oder gelöscht werden, da er für Station %1 verwendet wird.</translation>
     </message>
     <message>
         <source>New Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Server</translation>
     </message>
     <message>
         <source>%1 deleted. The server list is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gelöscht. Die Serverliste ist leer.</translation>
     </message>
     <message>
         <source>%1 deleted. Selected: %2</source>
@@ -7196,19 +7430,19 @@ Choose an image file, or select &quot;Use current track cover art&quot; or &quot
     </message>
     <message>
         <source>Server name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Servername darf nicht leer sein.</translation>
     </message>
     <message>
         <source>Server name %1 already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Servername %1 existiert bereits.</translation>
     </message>
     <message>
         <source>Invalid server type selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Servertyp ausgewählt.</translation>
     </message>
     <message>
         <source>Connection successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung erfolgreich</translation>
     </message>
     <message>
         <source>Success!
@@ -7216,18 +7450,25 @@ Choose an image file, or select &quot;Use current track cover art&quot; or &quot
 Connection to ORVIX Link server established and authenticated.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Erfolg!
+
+Verbindung zum ORVIX Link-Server hergestellt und authentifiziert.
+
+</translation>
     </message>
     <message>
         <source>Connection failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung fehlgeschlagen</translation>
     </message>
     <message>
         <source>Failed!
 
 Server rejected the connection:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlgeschlagen!
+
+Der Server hat die Verbindung abgelehnt:
+%1</translation>
     </message>
     <message>
         <source>Success!
@@ -7235,7 +7476,11 @@ Server rejected the connection:
 Connection to server established.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Erfolg!
+
+Verbindung zum Server hergestellt.
+
+</translation>
     </message>
     <message>
         <source>Failed!
@@ -7243,22 +7488,29 @@ Connection to server established.
 Connection to server failed.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlgeschlagen!
+
+Verbindung zum Server fehlgeschlagen.
+
+</translation>
     </message>
     <message>
         <source>Reason:
 Wrong password or username supplied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grund:
+Falsches Passwort oder falscher Benutzername angegeben.</translation>
     </message>
     <message>
         <source>Mount point is already in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Mountpoint wird bereits verwendet.</translation>
     </message>
     <message>
         <source>The server returned an unexpected answer. See below message for details
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat eine unerwartete Antwort gesendet. Details siehe Meldung unten
+
+</translation>
     </message>
     <message>
         <source>Failed!
@@ -7266,19 +7518,27 @@ Wrong password or username supplied.</source>
 Could not establish a connection to server.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlgeschlagen!
+
+Es konnte keine Verbindung zum Server hergestellt werden.
+
+</translation>
     </message>
     <message>
         <source>Please check the server address and port settings.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte prüfen Sie die Einstellungen für Serveradresse und Port.
+
+</translation>
     </message>
     <message>
         <source>Note: RTMPS often uses a different port than plain RTMP (commonly 443 instead of 1935). Verify the port with your streaming provider.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis: RTMPS verwendet oft einen anderen Port als einfaches RTMP (meist 443 statt 1935). Prüfen Sie den Port bei Ihrem Streaming-Anbieter.
+
+</translation>
     </message>
     <message>
         <source>Failed!
@@ -7286,29 +7546,39 @@ Could not establish a connection to server.
 A connection could be established but the server closed the connection without sending a response.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlgeschlagen!
+
+Es konnte eine Verbindung hergestellt werden, aber der Server hat sie ohne Antwort geschlossen.
+
+</translation>
     </message>
     <message>
         <source>This can happen if you are trying to connect to a SSL/TLS server but encryption is disabled.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Das kann passieren, wenn Sie sich mit einem SSL/TLS-Server verbinden, die Verschlüsselung aber deaktiviert ist.
+</translation>
     </message>
     <message>
         <source>Please enable TLS/SSL encryption and try again.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte aktivieren Sie die TLS/SSL-Verschlüsselung und versuchen Sie es erneut.
+
+</translation>
     </message>
     <message>
         <source>This can happen if you are trying to connect to a Shoutcast 1 server which is already in use.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Das kann passieren, wenn Sie sich mit einem Shoutcast-1-Server verbinden, der bereits belegt ist.
+
+</translation>
     </message>
     <message>
         <source>Error details:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerdetails:
+%1</translation>
     </message>
     <message>
         <source>Failed!
@@ -7316,23 +7586,31 @@ A connection could be established but the server closed the connection without s
 Connection to server timed out.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlgeschlagen!
+
+Zeitüberschreitung bei der Verbindung zum Server.
+
+</translation>
     </message>
     <message>
         <source>This can happen if you have SSL/TLS encryption enabled but the server does not support it.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Das kann passieren, wenn Sie SSL/TLS-Verschlüsselung aktiviert haben, der Server sie aber nicht unterstützt.
+
+</translation>
     </message>
     <message>
         <source>Please disable TLS/SSL encryption and try again.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte deaktivieren Sie die TLS/SSL-Verschlüsselung und versuchen Sie es erneut.
+
+</translation>
     </message>
     <message>
         <source>Testing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Test läuft...</translation>
     </message>
     <message>
         <source>Failed!
@@ -7340,7 +7618,11 @@ Connection to server timed out.
 The connection test could not be started.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlgeschlagen!
+
+Der Verbindungstest konnte nicht gestartet werden.
+
+</translation>
     </message>
     <message>
         <source>Failed!
@@ -7348,46 +7630,53 @@ The connection test could not be started.
 The server did not answer in time.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlgeschlagen!
+
+Der Server hat nicht rechtzeitig geantwortet.
+
+</translation>
     </message>
     <message>
         <source>Test Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung testen</translation>
     </message>
     <message>
         <source>No new servers found to import. All servers from the VELN configuration already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine neuen Server zum Importieren gefunden. Alle Server aus der VELN-Konfiguration existieren bereits.</translation>
     </message>
     <message>
         <source>Select VELN Configuration File</source>
-        <translation type="unfinished"></translation>
+        <translation>VELN-Konfigurationsdatei auswählen</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Import Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Importfehler</translation>
     </message>
     <message>
         <source>Could not read servers from the selected file.
 
 Please make sure the file is a valid VELN configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus der gewählten Datei konnten keine Server gelesen werden.
+
+Bitte stellen Sie sicher, dass die Datei eine gültige VELN-Konfiguration ist.</translation>
     </message>
     <message>
         <source>Import from Default Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Standardort importieren</translation>
     </message>
     <message>
         <source>Select Config File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurationsdatei wählen...</translation>
     </message>
     <message>
         <source>A VELN configuration was found at the default location.
 How would you like to import servers?</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Standardort wurde eine VELN-Konfiguration gefunden.
+Wie möchten Sie die Server importieren?</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -7397,138 +7686,140 @@ How would you like to import servers?</source>
         <source>The server settings could not be written to the settings file:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Servereinstellungen konnten nicht in die Einstellungsdatei geschrieben werden:
+
+%1</translation>
     </message>
 </context>
 <context>
     <name>SettingsManager</name>
     <message>
         <source>Connect all Stations</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Stationen verbinden</translation>
     </message>
     <message>
         <source>Disconnect all Stations</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Stationen trennen</translation>
     </message>
     <message>
         <source>Connect/Disconnect all Stations</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Stationen verbinden/trennen</translation>
     </message>
     <message>
         <source>Start recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme starten</translation>
     </message>
     <message>
         <source>Stop recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme stoppen</translation>
     </message>
     <message>
         <source>Start/Stop recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme starten/stoppen</translation>
     </message>
     <message>
         <source>Input 1 gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Gain Eingang 1</translation>
     </message>
     <message>
         <source>Input 2 gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Gain Eingang 2</translation>
     </message>
     <message>
         <source>Audio Player gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Gain Audioplayer</translation>
     </message>
     <message>
         <source>ORVIX Link gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Gain ORVIX Link</translation>
     </message>
     <message>
         <source>Streaming gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Streaming-Gain</translation>
     </message>
     <message>
         <source>Recording gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme-Gain</translation>
     </message>
     <message>
         <source>Monitor gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor-Gain</translation>
     </message>
     <message>
         <source>Master gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Master-Gain</translation>
     </message>
     <message>
         <source>Mixer Crossfader</source>
-        <translation type="unfinished"></translation>
+        <translation>Mixer-Crossfader</translation>
     </message>
     <message>
         <source>Mute/Unmute input 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingang 1 stummschalten/einschalten</translation>
     </message>
     <message>
         <source>Mute/Unmute input 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingang 2 stummschalten/einschalten</translation>
     </message>
     <message>
         <source>Mute/Unmute Audio Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Audioplayer stummschalten/einschalten</translation>
     </message>
     <message>
         <source>Mute/Unmute ORVIX Link</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVIX Link stummschalten/einschalten</translation>
     </message>
     <message>
         <source>Mute/Unmute Streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Streaming stummschalten/einschalten</translation>
     </message>
     <message>
         <source>Mute/Unmute Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme stummschalten/einschalten</translation>
     </message>
     <message>
         <source>Mute/Unmute Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor stummschalten/einschalten</translation>
     </message>
     <message>
         <source>Deck A Play/Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Deck A Wiedergabe/Pause</translation>
     </message>
     <message>
         <source>Deck A Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Deck A Stopp</translation>
     </message>
     <message>
         <source>Deck A Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Deck A Lautstärke</translation>
     </message>
     <message>
         <source>Deck A Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Deck A Live</translation>
     </message>
     <message>
         <source>Deck B Play/Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Deck B Wiedergabe/Pause</translation>
     </message>
     <message>
         <source>Deck B Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Deck B Stopp</translation>
     </message>
     <message>
         <source>Deck B Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Deck B Lautstärke</translation>
     </message>
     <message>
         <source>Deck B Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Deck B Live</translation>
     </message>
     <message>
         <source>Start/Stop Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Show starten/stoppen</translation>
     </message>
     <message>
         <source>Audio Player Crossfader</source>
-        <translation type="unfinished"></translation>
+        <translation>Audioplayer-Crossfader</translation>
     </message>
     <message>
         <source>Error</source>
@@ -7539,50 +7830,54 @@ How would you like to import servers?</source>
 
 Please check the permissions for:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Passworteinstellungen können nicht geändert werden, da die Datei oder ihr Ordner nicht beschreibbar ist.
+
+Bitte prüfen Sie die Berechtigungen für:
+%1</translation>
     </message>
 </context>
 <context>
     <name>SettingsPage</name>
     <message>
         <source>Invalid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige URL</translation>
     </message>
     <message>
         <source>%1 is not a valid URL.
 Please enter a valid URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine gültige URL.
+Bitte geben Sie eine gültige URL ein.</translation>
     </message>
 </context>
 <context>
     <name>SettingsWindow</name>
     <message>
         <source>ORVIX Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVIX Einstellungen</translation>
     </message>
     <message>
         <source>Settings pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungsseiten</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Stream</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme</translation>
     </message>
     <message>
         <source>Song update</source>
-        <translation type="unfinished"></translation>
+        <translation>Songaktualisierung</translation>
     </message>
     <message>
         <source>Song protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Songprotokoll</translation>
     </message>
     <message>
         <source>Audio Player</source>
@@ -7590,60 +7885,62 @@ Please enter a valid URL.</source>
     </message>
     <message>
         <source>Network Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerksteuerung</translation>
     </message>
     <message>
         <source>ORVIX Remote</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVIX Remote</translation>
     </message>
     <message>
         <source>MIDI Control</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI-Steuerung</translation>
     </message>
     <message>
         <source>ORVIX Link</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVIX Link</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungen</translation>
     </message>
     <message>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherheit</translation>
     </message>
     <message>
         <source>Misc</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonstiges</translation>
     </message>
     <message>
         <source>Settings page</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungsseite</translation>
     </message>
     <message>
         <source>Certificate Files (*.pem *.crt *.cer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zertifikatsdateien (*.pem *.crt *.cer)</translation>
     </message>
     <message>
         <source>Settings Not Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen nicht gespeichert</translation>
     </message>
     <message>
         <source>The settings could not be written to the settings file.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen konnten nicht in die Einstellungsdatei geschrieben werden.
+
+%1</translation>
     </message>
 </context>
 <context>
     <name>ShowFile</name>
     <message>
         <source>The file is too large to be a show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist zu groß für eine Show.</translation>
     </message>
     <message>
         <source>The file holds no show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält keine Show.</translation>
     </message>
 </context>
 <context>
@@ -7665,7 +7962,7 @@ Please enter a valid URL.</source>
     <name>ShowListWidget</name>
     <message>
         <source>Show list</source>
-        <translation type="unfinished"></translation>
+        <translation>Showliste</translation>
     </message>
     <message>
         <source>#</source>
@@ -7677,7 +7974,7 @@ Please enter a valid URL.</source>
     </message>
     <message>
         <source>Cover</source>
-        <translation type="unfinished"></translation>
+        <translation>Cover</translation>
     </message>
     <message>
         <source>Title</source>
@@ -7709,71 +8006,71 @@ Please enter a valid URL.</source>
     </message>
     <message>
         <source>Show list actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktionen der Showliste</translation>
     </message>
     <message>
         <source>Show list menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü der Showliste</translation>
     </message>
     <message>
         <source>Show List</source>
-        <translation type="unfinished"></translation>
+        <translation>Showliste</translation>
     </message>
     <message>
         <source>Play / stop show list playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe der Showliste starten/stoppen</translation>
     </message>
     <message>
         <source>Play Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Show abspielen</translation>
     </message>
     <message>
         <source>Playback order for show list</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabereihenfolge der Showliste</translation>
     </message>
     <message>
         <source>Playback order</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabereihenfolge</translation>
     </message>
     <message>
         <source>Sequential</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Reihe nach</translation>
     </message>
     <message>
         <source>Shuffle</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufällig</translation>
     </message>
     <message>
         <source>What happens after the last track of the show</source>
-        <translation type="unfinished"></translation>
+        <translation>Was nach dem letzten Track der Show passiert</translation>
     </message>
     <message>
         <source>End of show action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion am Showende</translation>
     </message>
     <message>
         <source>Repeat show</source>
-        <translation type="unfinished"></translation>
+        <translation>Show wiederholen</translation>
     </message>
     <message>
         <source>Stop show</source>
-        <translation type="unfinished"></translation>
+        <translation>Show stoppen</translation>
     </message>
     <message>
         <source>Stop and disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppen und trennen</translation>
     </message>
     <message>
         <source>Skip to next track in show list</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum nächsten Track der Showliste springen</translation>
     </message>
     <message>
         <source>Next track</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Track</translation>
     </message>
     <message>
         <source>Pause show after current track</source>
-        <translation type="unfinished"></translation>
+        <translation>Show nach dem aktuellen Track pausieren</translation>
     </message>
     <message>
         <source>0 tracks | Total: 00:00</source>
@@ -7781,35 +8078,35 @@ Please enter a valid URL.</source>
     </message>
     <message>
         <source>Remove selected tracks from show list</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Tracks aus der Showliste entfernen</translation>
     </message>
     <message>
         <source>Remove selected tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Tracks entfernen</translation>
     </message>
     <message>
         <source>Stop Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Show stoppen</translation>
     </message>
     <message>
         <source>Stop show list playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe der Showliste stoppen</translation>
     </message>
     <message>
         <source>Play show list playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe der Showliste starten</translation>
     </message>
     <message>
         <source>Continue show playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Show-Wiedergabe fortsetzen</translation>
     </message>
     <message>
         <source>Show is paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Show ist pausiert</translation>
     </message>
     <message>
         <source>Show pauses after the current track</source>
-        <translation type="unfinished"></translation>
+        <translation>Show pausiert nach dem aktuellen Track</translation>
     </message>
 </context>
 <context>
@@ -7824,154 +8121,151 @@ Please enter a valid URL.</source>
     </message>
     <message>
         <source>The scheduled show could not be started: %1 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die geplante Show konnte nicht gestartet werden: %1 konnte nicht gelesen werden.</translation>
     </message>
     <message numerus="yes">
         <source>Show started. Skipped %n track(s) that could not be played.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Show gestartet. %n nicht abspielbarer Track übersprungen.</numerusform>
+            <numerusform>Show gestartet. %n nicht abspielbare Tracks übersprungen.</numerusform>
         </translation>
     </message>
     <message>
         <source>Show started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Show gestartet.</translation>
     </message>
     <message>
         <source>The show could not be started: none of its tracks can be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Show konnte nicht gestartet werden: Keiner ihrer Tracks kann abgespielt werden.</translation>
     </message>
     <message>
         <source>Show paused after track. Click &quot;Continue show playback&quot; to resume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Show nach dem Track pausiert. Klicken Sie auf „Show-Wiedergabe fortsetzen“, um fortzufahren.</translation>
     </message>
     <message>
         <source>Show playback resumed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Show-Wiedergabe fortgesetzt.</translation>
     </message>
     <message>
         <source>Pause after current track cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause nach dem aktuellen Track abgebrochen.</translation>
     </message>
     <message>
         <source>Show will pause after the current track.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Show pausiert nach dem aktuellen Track.</translation>
     </message>
     <message>
         <source>Show stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Show gestoppt.</translation>
     </message>
     <message>
         <source>Play Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Show abspielen</translation>
     </message>
     <message>
         <source>The Show List is empty. Add tracks from the library to the Show List first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Showliste ist leer. Fügen Sie zuerst Tracks aus der Bibliothek zur Showliste hinzu.</translation>
     </message>
     <message>
         <source>Next Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Track</translation>
     </message>
     <message>
         <source>This feature only works while a show is playing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Funktion ist nur verfügbar, während eine Show läuft.</translation>
     </message>
     <message>
         <source>Pause After Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause nach Track</translation>
     </message>
     <message>
         <source>Crossfading %1 to %2 (%3 s) ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Überblendung von %1 zu %2 (%3 s) ...</translation>
     </message>
     <message>
         <source>The show stopped: it has no other track to play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Show wurde gestoppt: Sie hat keinen weiteren Track zum Abspielen.</translation>
     </message>
     <message>
         <source>The show moved on to the next track.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Show ist zum nächsten Track gewechselt.</translation>
     </message>
 </context>
 <context>
     <name>SongProtocolSettingsPage</name>
     <message>
         <source>Song Protocol Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen des Songprotokolls</translation>
     </message>
     <message>
         <source>Write song protocol file</source>
-        <translation type="unfinished"></translation>
+        <translation>Songprotokolldatei schreiben</translation>
     </message>
     <message>
         <source>ORVIX appends a line to the protocol file every time the song is updated. The folder and file name may contain strftime placeholders (e.g. %Y for the year, %m for the month)</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVIX hängt bei jeder Songaktualisierung eine Zeile an die Protokolldatei an. Ordner und Dateiname dürfen strftime-Platzhalter enthalten (z. B. %Y für das Jahr, %m für den Monat)</translation>
     </message>
     <message>
         <source>Protocol folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokollordner</translation>
     </message>
     <message>
         <source>Destination folder for the song protocol file. You may use strftime placeholders (e.g. %Y for the year).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielordner für die Songprotokolldatei. Sie können strftime-Platzhalter verwenden (z. B. %Y für das Jahr).</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen</translation>
     </message>
     <message>
         <source>Choose protocol folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokollordner wählen</translation>
     </message>
     <message>
         <source>Press to choose the song protocol folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, um den Ordner des Songprotokolls zu wählen</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname</translation>
     </message>
     <message>
         <source>Name of the song protocol file. You may use strftime placeholders (e.g. %Y for the year, %m for the month).</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der Songprotokolldatei. Sie können strftime-Platzhalter verwenden (z. B. %Y für das Jahr, %m für den Monat).</translation>
     </message>
     <message>
         <source>Preview: </source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau: </translation>
     </message>
     <message>
         <source>Song format (used to extract Artist and Title from the stream song string)</source>
-        <translation type="unfinished"></translation>
+        <translation>Songformat (zum Extrahieren von Interpret und Titel aus dem Song-Text des Streams)</translation>
     </message>
     <message>
         <source>Set the format used to extract Artist and Title from the song string</source>
-        <translation type="unfinished"></translation>
+        <translation>Format zum Extrahieren von Interpret und Titel aus dem Song-Text festlegen</translation>
     </message>
     <message>
         <source>CSV delimiter (a single character, or type TAB)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>,</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Trennzeichen (ein einzelnes Zeichen oder TAB eingeben)</translation>
     </message>
     <message>
         <source>Set the single character used to separate the columns in the protocol file. Type TAB for a tab delimiter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das einzelne Zeichen festlegen, das die Spalten in der Protokolldatei trennt. TAB für ein Tabulator-Trennzeichen eingeben.</translation>
     </message>
     <message>
         <source>Select Song Protocol Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner des Songprotokolls wählen</translation>
     </message>
     <message>
         <source>Invalid Delimiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Trennzeichen</translation>
     </message>
     <message>
         <source>The double quote cannot be the delimiter: the protocol file uses it to quote cells.
 Please choose another character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das doppelte Anführungszeichen kann nicht das Trennzeichen sein: Die Protokolldatei setzt damit Zellen in Anführungszeichen.
+Bitte wählen Sie ein anderes Zeichen.</translation>
     </message>
 </context>
 <context>
@@ -7984,110 +8278,116 @@ Please choose another character.</source>
         <source>Failed to set port for song from network:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Port für Song aus dem Netzwerk konnte nicht festgelegt werden:
+
+%1</translation>
     </message>
     <message>
         <source>Failed to set protocol for song from network:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll für Song aus dem Netzwerk konnte nicht festgelegt werden:
+
+%1</translation>
     </message>
     <message>
         <source>Failed to start song update from network:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Songaktualisierung aus dem Netzwerk konnte nicht gestartet werden:
+
+%1</translation>
     </message>
 </context>
 <context>
     <name>SongUpdateSettingsPage</name>
     <message>
         <source>Song Update Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen der Songaktualisierung</translation>
     </message>
     <message>
         <source>Update song from text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Song aus Textdatei aktualisieren</translation>
     </message>
     <message>
         <source>Path to song text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad zur Song-Textdatei</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen</translation>
     </message>
     <message>
         <source>Choose song text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Song-Textdatei wählen</translation>
     </message>
     <message>
         <source>Read Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesemodus</translation>
     </message>
     <message>
         <source>First line</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Zeile</translation>
     </message>
     <message>
         <source>First two lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste zwei Zeilen</translation>
     </message>
     <message>
         <source>Last line</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Zeile</translation>
     </message>
     <message>
         <source>Output format</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabeformat</translation>
     </message>
     <message>
         <source>Update song from window title</source>
-        <translation type="unfinished"></translation>
+        <translation>Song aus Fenstertitel aktualisieren</translation>
     </message>
     <message>
         <source>Available Applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfügbare Anwendungen</translation>
     </message>
     <message>
         <source>Selected: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählt: </translation>
     </message>
     <message>
         <source>Update List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste aktualisieren</translation>
     </message>
     <message>
         <source>Update list of window titles</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste der Fenstertitel aktualisieren</translation>
     </message>
     <message>
         <source>Remove text from title</source>
-        <translation type="unfinished"></translation>
+        <translation>Text aus dem Titel entfernen</translation>
     </message>
     <message>
         <source>Update song from application</source>
-        <translation type="unfinished"></translation>
+        <translation>Song aus Anwendung aktualisieren</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendung</translation>
     </message>
     <message>
         <source>Update song from ORVIX player</source>
-        <translation type="unfinished"></translation>
+        <translation>Song aus ORVIX-Player aktualisieren</translation>
     </message>
     <message>
         <source>Update song from URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Song aus URL aktualisieren</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Update interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierungsintervall:</translation>
     </message>
     <message>
         <source> s</source>
@@ -8095,73 +8395,75 @@ Please choose another character.</source>
     </message>
     <message>
         <source>Update song from network</source>
-        <translation type="unfinished"></translation>
+        <translation>Song aus Netzwerk aktualisieren</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll</translation>
     </message>
     <message>
         <source>Input format</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabeformat</translation>
     </message>
     <message>
         <source>Describe the format of the input string</source>
-        <translation type="unfinished"></translation>
+        <translation>Format der Eingabezeichenfolge beschreiben</translation>
     </message>
     <message>
         <source>Describe how the song should be formatted</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreiben, wie der Song formatiert werden soll</translation>
     </message>
     <message>
         <source>Misc</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonstiges</translation>
     </message>
     <message>
         <source>Song prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Song-Präfix</translation>
     </message>
     <message>
         <source>Song suffix</source>
-        <translation type="unfinished"></translation>
+        <translation>Song-Suffix</translation>
     </message>
     <message>
         <source>Update delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerung</translation>
     </message>
     <message>
         <source>Enter how many seconds to wait before updatingi the song</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Sekunden vor dem Aktualisieren des Songs gewartet werden soll</translation>
     </message>
     <message>
         <source>Force UTF-8 encoding (Icecast only)</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-8-Kodierung erzwingen (nur Icecast)</translation>
     </message>
     <message>
         <source>Activate to tell the Icecast server that the song is UTF8 encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivieren, um dem Icecast-Server mitzuteilen, dass der Song UTF-8-kodiert ist</translation>
     </message>
     <message>
         <source>Missing Text File Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad der Textdatei fehlt</translation>
     </message>
     <message>
         <source>Update song from text file is enabled but no text file path is set.
 Please select a valid text file or disable the feature.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Song aus Textdatei aktualisieren“ ist aktiviert, aber kein Pfad zur Textdatei ist festgelegt.
+Bitte wählen Sie eine gültige Textdatei oder deaktivieren Sie die Funktion.</translation>
     </message>
     <message>
         <source>Missing URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL fehlt</translation>
     </message>
     <message>
         <source>Update song from URL is enabled but no URL is set.
 Please enter a valid URL or disable the feature.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Song aus URL aktualisieren“ ist aktiviert, aber keine URL ist festgelegt.
+Bitte geben Sie eine gültige URL ein oder deaktivieren Sie die Funktion.</translation>
     </message>
     <message>
         <source>None</source>
@@ -8169,68 +8471,70 @@ Please enter a valid URL or disable the feature.</source>
     </message>
     <message>
         <source>Invalid Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Format</translation>
     </message>
     <message>
         <source>Format must contain %ARTIST%, %TITLE% or both.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Format muss %ARTIST%, %TITLE% oder beides enthalten.</translation>
     </message>
     <message>
         <source>Only %TITLE% and %ARTIST% placeholders are supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur die Platzhalter %TITLE% und %ARTIST% werden unterstützt.</translation>
     </message>
     <message>
         <source>Accessibility Permission Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedienungshilfen-Berechtigung erforderlich</translation>
     </message>
     <message>
         <source>Please grant accessibility permission to the application to update the song from window titles.
 
  After granting the permission, please click on the Update List button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte erteilen Sie der Anwendung die Bedienungshilfen-Berechtigung, um den Song aus Fenstertiteln zu aktualisieren.
+
+Klicken Sie nach dem Erteilen der Berechtigung auf die Schaltfläche „Liste aktualisieren“.</translation>
     </message>
     <message>
         <source>Select Song File</source>
-        <translation type="unfinished"></translation>
+        <translation>Song-Datei wählen</translation>
     </message>
     <message>
         <source>Invalid Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Port</translation>
     </message>
     <message>
         <source>Port must be between 1 and 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Port muss zwischen 1 und 65535 liegen.</translation>
     </message>
 </context>
 <context>
     <name>SoundboardButton</name>
     <message>
         <source>Pad %1, empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad %1, leer</translation>
     </message>
     <message>
         <source>Pad %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad %1: %2</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird verbunden...</translation>
     </message>
     <message>
         <source>Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielt</translation>
     </message>
     <message>
         <source>Analyzing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird analysiert...</translation>
     </message>
     <message>
         <source>Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Stream</translation>
     </message>
     <message>
         <source>Clear Pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad leeren</translation>
     </message>
     <message>
         <source>Cannot Load Multiple Tracks</source>
@@ -8238,14 +8542,14 @@ Please enter a valid URL or disable the feature.</source>
     </message>
     <message>
         <source>A soundboard pad can only hold one track at a time. Please drag a single track.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Soundboard-Pad kann nur einen Track gleichzeitig aufnehmen. Bitte ziehen Sie einen einzelnen Track.</translation>
     </message>
 </context>
 <context>
     <name>SoundboardWidget</name>
     <message>
         <source>Sound Board banks</source>
-        <translation type="unfinished"></translation>
+        <translation>Soundboard-Bänke</translation>
     </message>
     <message>
         <source>1</source>
@@ -8265,15 +8569,15 @@ Please enter a valid URL or disable the feature.</source>
     </message>
     <message>
         <source>Loudness normalization gain applied to the last triggered pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Gain der Lautheitsnormalisierung, angewendet auf das zuletzt ausgelöste Pad</translation>
     </message>
     <message>
         <source>Enable to include the Sound Board in the live mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivieren, um das Soundboard in den Live-Mix aufzunehmen</translation>
     </message>
     <message>
         <source>Sound Board live</source>
-        <translation type="unfinished"></translation>
+        <translation>Soundboard live</translation>
     </message>
     <message>
         <source>LIVE</source>
@@ -8285,11 +8589,11 @@ Please enter a valid URL or disable the feature.</source>
     </message>
     <message>
         <source>Sound Board monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Soundboard-Monitor</translation>
     </message>
     <message>
         <source>Sound Board volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Soundboard-Lautstärke</translation>
     </message>
     <message>
         <source>No monitor device selected</source>
@@ -8297,54 +8601,54 @@ Please enter a valid URL or disable the feature.</source>
     </message>
     <message>
         <source>%1, stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, gestoppt</translation>
     </message>
     <message>
         <source>%1, cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, abgebrochen</translation>
     </message>
     <message>
         <source>%1, still analyzing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, wird noch analysiert</translation>
     </message>
     <message>
         <source>%1, could not be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, konnte nicht geöffnet werden</translation>
     </message>
     <message>
         <source>%1, connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, wird verbunden</translation>
     </message>
     <message>
         <source>%1, playing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, spielt</translation>
     </message>
     <message>
         <source>%1, finished</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, beendet</translation>
     </message>
 </context>
 <context>
     <name>SslErrorPolicy</name>
     <message>
         <source>certificate is not yet valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Zertifikat ist noch nicht gültig</translation>
     </message>
     <message>
         <source>certificate has expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Zertifikat ist abgelaufen</translation>
     </message>
     <message>
         <source>self-signed certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>selbstsigniertes Zertifikat</translation>
     </message>
     <message>
         <source>certificate is not trusted (unknown or untrusted CA)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zertifikat ist nicht vertrauenswürdig (unbekannte oder nicht vertrauenswürdige Zertifizierungsstelle)</translation>
     </message>
     <message>
         <source>host name does not match the certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostname passt nicht zum Zertifikat</translation>
     </message>
 </context>
 <context>
@@ -8355,15 +8659,15 @@ Please enter a valid URL or disable the feature.</source>
     </message>
     <message>
         <source>ORVIX went into an unrecoverable state and will shutdown now.</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVIX ist in einen nicht behebbaren Zustand geraten und wird jetzt beendet.</translation>
     </message>
     <message>
         <source>Encoder %1 contains invalid codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoder %1 enthält einen ungültigen Codec</translation>
     </message>
     <message>
         <source>Encoder %1 could not be initialized</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoder %1 konnte nicht initialisiert werden</translation>
     </message>
 </context>
 <context>
@@ -8372,11 +8676,13 @@ Please enter a valid URL or disable the feature.</source>
         <source>Station: %1
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Station: %1
+
+</translation>
     </message>
     <message>
         <source>Connection failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung fehlgeschlagen</translation>
     </message>
     <message>
         <source>Error</source>
@@ -8384,115 +8690,131 @@ Please enter a valid URL or disable the feature.</source>
     </message>
     <message>
         <source>No Station found</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Station gefunden</translation>
     </message>
     <message>
         <source>Server %1 is used by multiple Stations.
 Please assure that each Station has a different server assigned in the Station Manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server %1 wird von mehreren Stationen verwendet.
+Bitte stellen Sie sicher, dass jeder Station im Stations-Manager ein anderer Server zugewiesen ist.</translation>
     </message>
     <message>
         <source>All stations are already connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Stationen sind bereits verbunden</translation>
     </message>
     <message>
         <source>No station is enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Station ist aktiviert</translation>
     </message>
     <message>
         <source>The audio processing chain is not ready. Please open the Audio Settings and apply a valid audio configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Audioverarbeitungskette ist nicht bereit. Bitte öffnen Sie die Audioeinstellungen und übernehmen Sie eine gültige Audiokonfiguration.</translation>
     </message>
     <message>
         <source>No servers configured</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Server eingerichtet</translation>
     </message>
     <message>
         <source>In order to go live you need to add a server in the Server Manager first.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Um auf Sendung zu gehen, müssen Sie zuerst im Server-Manager einen Server hinzufügen.
+</translation>
     </message>
     <message>
         <source>Open Server Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Server-Manager öffnen</translation>
     </message>
     <message>
         <source>No encoders available.
 Please add an encoder first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Encoder verfügbar.
+Bitte fügen Sie zuerst einen Encoder hinzu.</translation>
     </message>
     <message>
         <source>Open Encoder Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoder-Manager öffnen</translation>
     </message>
     <message>
         <source>No server selected for station %1.
 Please select a server before going live.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für Station %1 ist kein Server ausgewählt.
+Bitte wählen Sie einen Server, bevor Sie auf Sendung gehen.</translation>
     </message>
     <message>
         <source>Open Station Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Stations-Manager öffnen</translation>
     </message>
     <message>
         <source>The encoder &quot;%1&quot; uses the WAV codec which can only be used for recording, not for streaming.
 Please select a different encoder for station %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Encoder „%1“ verwendet den WAV-Codec, der nur für Aufnahmen, nicht für Streaming verwendet werden kann.
+Bitte wählen Sie einen anderen Encoder für Station %2.</translation>
     </message>
     <message>
         <source>RTMP requires the AAC encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>RTMP erfordert den AAC-Encoder</translation>
     </message>
     <message>
         <source>RTMP streaming only supports the AAC codec, but the encoder &quot;%1&quot; uses a different codec.
 MP3, Ogg Vorbis, Opus and FLAC are not supported.
 
 Please pair station %2 with an AAC encoder preset (open the Encoder Manager and create one if needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>RTMP-Streaming unterstützt nur den AAC-Codec, aber der Encoder „%1“ verwendet einen anderen Codec.
+MP3, Ogg Vorbis, Opus und FLAC werden nicht unterstützt.
+
+Bitte kombinieren Sie Station %2 mit einem AAC-Encoder-Preset (öffnen Sie den Encoder-Manager und erstellen Sie bei Bedarf eines).</translation>
     </message>
     <message>
         <source>Failed to setup encoder %1 for Station %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoder %1 konnte für Station %2 nicht eingerichtet werden.</translation>
     </message>
     <message>
         <source>Failed to initialize encoder %1 for Station %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoder %1 konnte für Station %2 nicht initialisiert werden.</translation>
     </message>
     <message>
         <source>Failed to setup server %1 for Station %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Server %1 konnte für Station %2 nicht eingerichtet werden</translation>
     </message>
     <message>
         <source>ORVIX Link server rejected the connection:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der ORVIX Link-Server hat die Verbindung abgelehnt:
+%1</translation>
     </message>
     <message>
         <source>Connection to server %1 failed.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung zu Server %1 fehlgeschlagen.
+
+</translation>
     </message>
     <message>
         <source>Reason:
 Wrong password or username supplied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grund:
+Falsches Passwort oder falscher Benutzername angegeben.</translation>
     </message>
     <message>
         <source>Mount point is already in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Mountpoint wird bereits verwendet.</translation>
     </message>
     <message>
         <source>The server returned an unexpected answer. See below message for details
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat eine unerwartete Antwort gesendet. Details siehe Meldung unten
+
+</translation>
     </message>
     <message>
         <source>Connection to server %1 timed out.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung bei der Verbindung zu Server %1.
+
+</translation>
     </message>
     <message>
         <source>Failed!
@@ -8500,200 +8822,216 @@ Wrong password or username supplied.</source>
 A connection could be established but the server closed the connection without sending a response.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlgeschlagen!
+
+Es konnte eine Verbindung hergestellt werden, aber der Server hat sie ohne Antwort geschlossen.
+
+</translation>
     </message>
     <message>
         <source>This can happen if you are trying to connect to a SSL/TLS server but encryption is disabled.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Das kann passieren, wenn Sie sich mit einem SSL/TLS-Server verbinden, die Verschlüsselung aber deaktiviert ist.
+</translation>
     </message>
     <message>
         <source>Please enable TLS/SSL encryption and try again.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte aktivieren Sie die TLS/SSL-Verschlüsselung und versuchen Sie es erneut.
+
+</translation>
     </message>
     <message>
         <source>This can happen if you are trying to connect to a Shoutcast 1 server which is already in use.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Das kann passieren, wenn Sie sich mit einem Shoutcast-1-Server verbinden, der bereits belegt ist.
+
+</translation>
     </message>
     <message>
         <source>Error details:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerdetails:
+%1</translation>
     </message>
     <message>
         <source>Could not establish a connection to server %1.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Es konnte keine Verbindung zu Server %1 hergestellt werden.
+
+</translation>
     </message>
     <message>
         <source>Please check the server address and port settings.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte prüfen Sie die Einstellungen für Serveradresse und Port.
+
+</translation>
     </message>
     <message>
         <source>Note: RTMPS often uses a different port than plain RTMP (commonly 443 instead of 1935). Verify the port with your streaming provider.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis: RTMPS verwendet oft einen anderen Port als einfaches RTMP (meist 443 statt 1935). Prüfen Sie den Port bei Ihrem Streaming-Anbieter.
+
+</translation>
     </message>
     <message>
         <source>Playing outro, disconnecting afterwards</source>
-        <translation type="unfinished"></translation>
+        <translation>Outro läuft, danach wird getrennt</translation>
     </message>
     <message>
         <source>No station is connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Station ist verbunden</translation>
     </message>
     <message>
         <source>Disconnect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle trennen</translation>
     </message>
     <message>
         <source>Do you really want to disconnect all stations?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich alle Stationen trennen?</translation>
     </message>
 </context>
 <context>
     <name>StationStatusWidget</name>
     <message>
         <source>Bring the Main Window to the front</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptfenster in den Vordergrund holen</translation>
     </message>
     <message>
         <source>Show main window</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptfenster anzeigen</translation>
     </message>
     <message>
         <source>Connect all enabled stations</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle aktivierten Stationen verbinden</translation>
     </message>
     <message>
         <source>Connect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle verbinden</translation>
     </message>
     <message>
         <source>Disconnect all stations</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Stationen trennen</translation>
     </message>
     <message>
         <source>Disconnect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle trennen</translation>
     </message>
     <message>
         <source>Overall station status</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtstatus der Stationen</translation>
     </message>
     <message>
         <source>Number of connected stations</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl verbundener Stationen</translation>
     </message>
     <message>
         <source>Stations: 0 / 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Stationen: 0 / 0</translation>
     </message>
     <message>
         <source>Total number of listeners</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtzahl der Hörer</translation>
     </message>
     <message>
         <source>Listeners: N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>Hörer: k. A.</translation>
     </message>
     <message>
         <source>Bring the Audio Mixer to the front</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiomixer in den Vordergrund holen</translation>
     </message>
     <message>
         <source>Show mixer</source>
-        <translation type="unfinished"></translation>
+        <translation>Mixer anzeigen</translation>
     </message>
     <message>
         <source>Open Audio Player Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Audioplayer-Einstellungen öffnen</translation>
     </message>
     <message>
         <source>Audio Player settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Audioplayer-Einstellungen</translation>
     </message>
     <message>
         <source>Stations: %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Stationen: %1 / %2</translation>
     </message>
     <message>
         <source>Stations: none active</source>
-        <translation type="unfinished"></translation>
+        <translation>Stationen: keine aktiv</translation>
     </message>
     <message>
         <source>Listeners: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hörer: %1</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird verbunden...</translation>
     </message>
     <message>
         <source>Some stations connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Stationen verbunden</translation>
     </message>
     <message>
         <source>All stations connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Stationen verbunden</translation>
     </message>
     <message>
         <source>Station status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stationsstatus: %1</translation>
     </message>
 </context>
 <context>
     <name>StationTable</name>
     <message>
         <source>Stations</source>
-        <translation type="unfinished"></translation>
+        <translation>Stationen</translation>
     </message>
     <message>
         <source>The station list was saved. It takes effect once all stations are offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stationsliste wurde gespeichert. Sie wird wirksam, sobald alle Stationen offline sind.</translation>
     </message>
 </context>
 <context>
     <name>StreamSettingsPage</name>
     <message>
         <source>Stream Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Stream-Einstellungen</translation>
     </message>
     <message>
         <source>Streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Streaming</translation>
     </message>
     <message>
         <source>Automatically start streaming on app launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Streaming beim Programmstart automatisch starten</translation>
     </message>
     <message>
         <source>Start streaming when a signal is detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Streaming starten, wenn ein Signal erkannt wird</translation>
     </message>
     <message>
         <source>Stop streaming when silence is detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Streaming stoppen, wenn Stille erkannt wird</translation>
     </message>
     <message>
         <source>Show listener stats if available</source>
-        <translation type="unfinished"></translation>
+        <translation>Hörerstatistik anzeigen, falls verfügbar</translation>
     </message>
     <message>
         <source>Listener stats update interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierungsintervall der Hörerstatistik</translation>
     </message>
     <message>
         <source> s</source>
@@ -8701,232 +9039,232 @@ A connection could be established but the server closed the connection without s
     </message>
     <message>
         <source>Reconnect delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederverbindungsverzögerung</translation>
     </message>
     <message>
         <source>Reconnect Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederverbindungsmodus</translation>
     </message>
     <message>
         <source>Reconnect mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederverbindungsmodus</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Always</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer</translation>
     </message>
     <message>
         <source>Ask before disconnecting all stations with the keyboard shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem Trennen aller Stationen per Tastenkürzel nachfragen</translation>
     </message>
     <message>
         <source>When enabled, the Disconnect All keyboard shortcut asks for confirmation before disconnecting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn aktiviert, fragt das Tastenkürzel „Alle trennen“ vor dem Trennen nach einer Bestätigung.</translation>
     </message>
     <message>
         <source>On-air audio</source>
-        <translation type="unfinished"></translation>
+        <translation>On-Air-Audio</translation>
     </message>
     <message>
         <source>Play intro file after connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Intro-Datei nach dem Verbinden abspielen</translation>
     </message>
     <message>
         <source>Intro file path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad der Intro-Datei</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen</translation>
     </message>
     <message>
         <source>Choose intro file</source>
-        <translation type="unfinished"></translation>
+        <translation>Intro-Datei wählen</translation>
     </message>
     <message>
         <source>Play outro file before disconnecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Outro-Datei vor dem Trennen abspielen</translation>
     </message>
     <message>
         <source>Outro file path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad der Outro-Datei</translation>
     </message>
     <message>
         <source>Choose outro file</source>
-        <translation type="unfinished"></translation>
+        <translation>Outro-Datei wählen</translation>
     </message>
     <message>
         <source>Mute all other audio sources while playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle anderen Audioquellen während der Wiedergabe stummschalten</translation>
     </message>
     <message>
         <source>Ask before disconnecting all stations with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem Trennen aller Stationen mit %1 nachfragen</translation>
     </message>
     <message>
         <source>Select audio file</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiodatei auswählen</translation>
     </message>
     <message>
         <source>Audio Files (*.mp3 *.flac *.wav *.aac *.ogg *.m4a *.opus *.wma *.aiff *.aif *.alac *.ape *.wv);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiodateien (*.mp3 *.flac *.wav *.aac *.ogg *.m4a *.opus *.wma *.aiff *.aif *.alac *.ape *.wv);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
     <name>StreamUrlEntries</name>
     <message>
         <source>Add URL to Library</source>
-        <translation type="unfinished"></translation>
+        <translation>URL zur Bibliothek hinzufügen</translation>
     </message>
     <message>
         <source>The Title identifies this station.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Titel kennzeichnet diese Station.</translation>
     </message>
     <message>
         <source>The URL can be an audio stream, a music file, or a station playlist (.m3u / .pls).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die URL kann ein Audiostream, eine Musikdatei oder eine Playlist der Station (.m3u / .pls) sein.</translation>
     </message>
     <message>
         <source>Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel:</translation>
     </message>
     <message>
         <source>Audio URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio-URL:</translation>
     </message>
     <message>
         <source>Please enter a valid http:// or https:// audio URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie eine gültige http://- oder https://-Audio-URL ein.</translation>
     </message>
     <message>
         <source>Checking URL...</source>
-        <translation type="unfinished"></translation>
+        <translation>URL wird geprüft...</translation>
     </message>
     <message>
         <source>Could not open this URL as an audio stream. Please check it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese URL konnte nicht als Audiostream geöffnet werden. Bitte prüfen Sie sie und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Add URL Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>URL konnte nicht hinzugefügt werden</translation>
     </message>
     <message>
         <source>That URL is already in the library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese URL ist bereits in der Bibliothek.</translation>
     </message>
     <message>
         <source>Added URL &quot;%1&quot; to the library.</source>
-        <translation type="unfinished"></translation>
+        <translation>URL „%1“ zur Bibliothek hinzugefügt.</translation>
     </message>
     <message>
         <source>Failed to open the audio library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Audiobibliothek konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>Cannot replace the active show deck. Load the URL on the other deck, or stop the show first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das aktive Show-Deck kann nicht ersetzt werden. Laden Sie die URL in das andere Deck oder stoppen Sie zuerst die Show.</translation>
     </message>
     <message>
         <source>Loaded URL on %1. Press Play to connect.</source>
-        <translation type="unfinished"></translation>
+        <translation>URL in %1 geladen. Zum Verbinden „Wiedergabe“ drücken.</translation>
     </message>
     <message>
         <source>Could not add URL to the library: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>URL konnte nicht zur Bibliothek hinzugefügt werden: %1</translation>
     </message>
     <message>
         <source>Loaded URL &quot;%1&quot; into Sound Board (Bank %2, Pad %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>URL „%1“ ins Soundboard geladen (Bank %2, Pad %3).</translation>
     </message>
     <message>
         <source>Connected to the URL on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit der URL in %1 verbunden.</translation>
     </message>
     <message>
         <source>Could not open the URL on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die URL in %1 konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>Could Not Open URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL konnte nicht geöffnet werden</translation>
     </message>
 </context>
 <context>
     <name>StreamerWidget</name>
     <message>
         <source>Stream Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stream-Status</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird verbunden</translation>
     </message>
     <message>
         <source>Scheduled</source>
-        <translation type="unfinished"></translation>
+        <translation>Geplant</translation>
     </message>
     <message>
         <source>%1: connected</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: verbunden</translation>
     </message>
     <message>
         <source>%1: connection lost, reconnecting</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Verbindung verloren, wird neu verbunden</translation>
     </message>
     <message>
         <source>%1: disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: getrennt</translation>
     </message>
     <message>
         <source>Intro</source>
-        <translation type="unfinished"></translation>
+        <translation>Intro</translation>
     </message>
     <message>
         <source>Outro</source>
-        <translation type="unfinished"></translation>
+        <translation>Outro</translation>
     </message>
     <message>
         <source>On Air</source>
-        <translation type="unfinished"></translation>
+        <translation>On Air</translation>
     </message>
     <message>
         <source>Stream Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendezeit</translation>
     </message>
     <message>
         <source>Stream Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Stream-Daten</translation>
     </message>
     <message>
         <source>Station is not offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Station ist nicht offline</translation>
     </message>
     <message>
         <source>Please disconnect the Station before disabling it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte trennen Sie die Station, bevor Sie sie deaktivieren.</translation>
     </message>
 </context>
 <context>
     <name>StreamerWindow</name>
     <message>
         <source>ORVIX Station Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVIX Stations-Manager</translation>
     </message>
     <message>
         <source>Station List</source>
-        <translation type="unfinished"></translation>
+        <translation>Stationsliste</translation>
     </message>
     <message>
         <source>Sort by name (A-Z)</source>
@@ -8934,7 +9272,7 @@ A connection could be established but the server closed the connection without s
     </message>
     <message>
         <source>Sort stations by name (A-Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stationen nach Name sortieren (A–Z)</translation>
     </message>
     <message>
         <source>Sort by name (Z-A)</source>
@@ -8942,11 +9280,11 @@ A connection could be established but the server closed the connection without s
     </message>
     <message>
         <source>Sort stations by name (Z-A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stationen nach Name sortieren (Z–A)</translation>
     </message>
     <message>
         <source>Stations</source>
-        <translation type="unfinished"></translation>
+        <translation>Stationen</translation>
     </message>
     <message>
         <source>+</source>
@@ -8954,19 +9292,19 @@ A connection could be established but the server closed the connection without s
     </message>
     <message>
         <source>Add new Station</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Station hinzufügen</translation>
     </message>
     <message>
         <source>Add station</source>
-        <translation type="unfinished"></translation>
+        <translation>Station hinzufügen</translation>
     </message>
     <message>
         <source>Duplicate Station</source>
-        <translation type="unfinished"></translation>
+        <translation>Station duplizieren</translation>
     </message>
     <message>
         <source>Duplicate station</source>
-        <translation type="unfinished"></translation>
+        <translation>Station duplizieren</translation>
     </message>
     <message>
         <source>-</source>
@@ -8974,43 +9312,43 @@ A connection could be established but the server closed the connection without s
     </message>
     <message>
         <source>Delete selected Station</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Station löschen</translation>
     </message>
     <message>
         <source>Delete station</source>
-        <translation type="unfinished"></translation>
+        <translation>Station löschen</translation>
     </message>
     <message>
         <source>Station Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Stationsname</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <source>Select server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server auswählen</translation>
     </message>
     <message>
         <source>Open Server Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Server-Manager öffnen</translation>
     </message>
     <message>
         <source>Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoder</translation>
     </message>
     <message>
         <source>Select encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoder auswählen</translation>
     </message>
     <message>
         <source>Open Encoder Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoder-Manager öffnen</translation>
     </message>
     <message>
         <source>RTMP requires the AAC encoder. The selected encoder is not AAC — please choose an AAC encoder preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>RTMP erfordert den AAC-Encoder. Der ausgewählte Encoder ist kein AAC-Encoder – bitte wählen Sie ein AAC-Encoder-Preset.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -9022,11 +9360,11 @@ A connection could be established but the server closed the connection without s
     </message>
     <message>
         <source>Station %1: the server &quot;%2&quot; no longer exists; it now uses &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Station %1: Der Server „%2“ existiert nicht mehr; sie verwendet jetzt „%3“.</translation>
     </message>
     <message>
         <source>Station %1: the encoder preset &quot;%2&quot; no longer exists; it now uses &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Station %1: Das Encoder-Preset „%2“ existiert nicht mehr; sie verwendet jetzt „%3“.</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -9034,11 +9372,11 @@ A connection could be established but the server closed the connection without s
     </message>
     <message>
         <source>Check the station before you save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen Sie die Station vor dem Speichern.</translation>
     </message>
     <message>
         <source>New Station</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Station</translation>
     </message>
     <message>
         <source>Error</source>
@@ -9046,7 +9384,7 @@ A connection could be established but the server closed the connection without s
     </message>
     <message>
         <source>At least one Station is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestens eine Station ist erforderlich.</translation>
     </message>
     <message>
         <source>%1 deleted. Selected: %2</source>
@@ -9054,32 +9392,34 @@ A connection could be established but the server closed the connection without s
     </message>
     <message>
         <source>Station name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Stationsname darf nicht leer sein.</translation>
     </message>
     <message>
         <source>Station name %1 already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Stationsname %1 existiert bereits.</translation>
     </message>
     <message>
         <source>Making changes to Station settings is not allowed while streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stationseinstellungen können beim Streamen nicht geändert werden.</translation>
     </message>
     <message>
         <source>The station settings could not be written to the settings file:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stationseinstellungen konnten nicht in die Einstellungsdatei geschrieben werden:
+
+%1</translation>
     </message>
 </context>
 <context>
     <name>TrackPropertiesDialog</name>
     <message>
         <source>Track Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Track-Eigenschaften</translation>
     </message>
     <message>
         <source>Track properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Track-Eigenschaften</translation>
     </message>
     <message>
         <source>Info</source>
@@ -9087,207 +9427,191 @@ A connection could be established but the server closed the connection without s
     </message>
     <message>
         <source>Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel:</translation>
     </message>
     <message>
         <source>Artist:</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpret:</translation>
     </message>
     <message>
         <source>Album:</source>
-        <translation type="unfinished"></translation>
+        <translation>Album:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer:</translation>
     </message>
     <message>
         <source>Codec:</source>
-        <translation type="unfinished"></translation>
+        <translation>Codec:</translation>
     </message>
     <message>
         <source>Sample Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Abtastrate:</translation>
     </message>
     <message>
         <source>Channels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanäle:</translation>
     </message>
     <message>
         <source>Bit Depth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bittiefe:</translation>
     </message>
     <message>
         <source>File Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateigröße:</translation>
     </message>
     <message>
         <source>Date Added:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzugefügt am:</translation>
     </message>
     <message>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad:</translation>
     </message>
     <message>
         <source>Storage:</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherort:</translation>
     </message>
     <message>
         <source>Tags &amp;&amp; Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Tags &amp;&amp; Kommentar</translation>
     </message>
     <message>
         <source>All library tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Tags der Bibliothek</translation>
     </message>
     <message>
         <source>New Tag...</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Tag...</translation>
     </message>
     <message>
         <source>Delete from Library...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Bibliothek löschen...</translation>
     </message>
     <message>
         <source>→</source>
-        <translation type="unfinished"></translation>
+        <translation>→</translation>
     </message>
     <message>
         <source>Assign selected tags to this track</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Tags diesem Track zuweisen</translation>
     </message>
     <message>
         <source>Assign selected tag to this track</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewähltes Tag diesem Track zuweisen</translation>
     </message>
     <message>
         <source>←</source>
-        <translation type="unfinished"></translation>
+        <translation>←</translation>
     </message>
     <message>
         <source>Unassign selected tags from this track</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuweisung der ausgewählten Tags zu diesem Track aufheben</translation>
     </message>
     <message>
         <source>Remove selected tag from this track</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewähltes Tag von diesem Track entfernen</translation>
     </message>
     <message>
         <source>This track&apos;s tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Tags dieses Tracks</translation>
     </message>
     <message>
         <source>Comment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar:</translation>
     </message>
     <message>
         <source>Cue Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Cue-Punkte</translation>
     </message>
     <message>
         <source>Cue point waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>Wellenform der Cue-Punkte</translation>
     </message>
     <message>
         <source>Preview always plays on the monitor output only, never on air.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>color:#888888;font-size:10px;</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorschau spielt immer nur auf dem Monitorausgang, nie auf Sendung.</translation>
     </message>
     <message>
         <source>Play / Pause</source>
         <translation>Wiedergabe / Pause</translation>
     </message>
     <message>
-        <source>QPushButton{background:#2d2d2d;border:1px solid #444444;border-radius:4px;color:#cccccc;}QPushButton:hover:!checked{background:#3d3d3d;border:1px solid #555555;}QPushButton:pressed{background:#1a1a1a;}QPushButton:checked{background:rgb(0,180,0);color:white;}QPushButton:disabled{color:#484848;border:1px solid #303030;background:#222222;}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Stop</source>
         <translation>Stopp</translation>
     </message>
     <message>
-        <source>QPushButton{background:#2d2d2d;border:1px solid #444444;border-radius:4px;color:#cccccc;}QPushButton:hover{background:#3d3d3d;border:1px solid #555555;}QPushButton:pressed{background:#1a1a1a;}QPushButton:disabled{color:#484848;border:1px solid #303030;background:#222222;}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Zoom: 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom: 100%</translation>
     </message>
     <message>
         <source>Reset Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom zurücksetzen</translation>
     </message>
     <message>
         <source>Reset the waveform zoom to show the whole track</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>color:#cc9944;font-size:10px;</source>
-        <translation type="unfinished"></translation>
+        <translation>Wellenform-Zoom zurücksetzen, um den ganzen Track anzuzeigen</translation>
     </message>
     <message>
         <source>Cue points</source>
-        <translation type="unfinished"></translation>
+        <translation>Cue-Punkte</translation>
     </message>
     <message>
         <source>Cue position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cue-Position:</translation>
     </message>
     <message>
         <source>Cue position</source>
-        <translation type="unfinished"></translation>
+        <translation>Cue-Position</translation>
     </message>
     <message>
         <source>Cue color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cue-Farbe:</translation>
     </message>
     <message>
         <source>Change color…</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe ändern…</translation>
     </message>
     <message>
         <source>Add Cue…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cue hinzufügen…</translation>
     </message>
     <message>
         <source>Remove Cue</source>
-        <translation type="unfinished"></translation>
+        <translation>Cue entfernen</translation>
     </message>
     <message>
         <source>Remove cue point</source>
-        <translation type="unfinished"></translation>
+        <translation>Cue-Punkt entfernen</translation>
     </message>
     <message>
         <source>Reset Start / End to Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Start/Ende auf automatisch zurücksetzen</translation>
     </message>
     <message>
         <source>Let ORVIX detect the Start and End cue points again instead of keeping the positions you set by hand</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVIX die Start- und End-Cue-Punkte erneut erkennen lassen, statt die von Hand gesetzten Positionen zu behalten</translation>
     </message>
     <message>
         <source>Loudness</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautheit</translation>
     </message>
     <message>
         <source>Integrated:</source>
-        <translation type="unfinished"></translation>
+        <translation>Integriert:</translation>
     </message>
     <message>
         <source>True-peak:</source>
-        <translation type="unfinished"></translation>
+        <translation>True Peak:</translation>
     </message>
     <message>
         <source>Re-measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu messen</translation>
     </message>
     <message>
         <source>Re-measure loudness</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautheit neu messen</translation>
     </message>
     <message>
         <source>Save &amp;&amp; Close</source>
@@ -9295,35 +9619,35 @@ A connection could be established but the server closed the connection without s
     </message>
     <message>
         <source>Web URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Web-URL</translation>
     </message>
     <message>
         <source>Played from original location</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom ursprünglichen Speicherort abgespielt</translation>
     </message>
     <message>
         <source>Copied into the library</source>
-        <translation type="unfinished"></translation>
+        <translation>In die Bibliothek kopiert</translation>
     </message>
     <message>
         <source>Not measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gemessen</translation>
     </message>
     <message>
         <source>Silent (-70 LUFS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Still (-70 LUFS)</translation>
     </message>
     <message>
         <source>Silent</source>
-        <translation type="unfinished"></translation>
+        <translation>Still</translation>
     </message>
     <message>
         <source>New Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Tag</translation>
     </message>
     <message>
         <source>Tag name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag-Name:</translation>
     </message>
     <message>
         <source>Error</source>
@@ -9331,164 +9655,174 @@ A connection could be established but the server closed the connection without s
     </message>
     <message>
         <source>Failed to create tag.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <source>Permanently delete the tag &quot;%1&quot; from the library?
 This will remove it from all tracks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Tag „%1“ endgültig aus der Bibliothek löschen?
+Es wird von allen Tracks entfernt.</translation>
     </message>
     <message numerus="yes">
         <source>Permanently delete %n selected tag(s) from the library?
 This will remove them from all tracks.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ausgewähltes Tag endgültig aus der Bibliothek löschen?
+Es wird von allen Tracks entfernt.</numerusform>
+            <numerusform>%n ausgewählte Tags endgültig aus der Bibliothek löschen?
+Sie werden von allen Tracks entfernt.</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete Tags from Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Tags aus der Bibliothek löschen</translation>
     </message>
     <message numerus="yes">
         <source>Failed to delete %n tag(s) from the library: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Tag konnte nicht aus der Bibliothek gelöscht werden: %1</numerusform>
+            <numerusform>%n Tags konnten nicht aus der Bibliothek gelöscht werden: %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Cue Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cue-Farbe</translation>
     </message>
     <message>
         <source>Custom Cue...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigener Cue...</translation>
     </message>
     <message>
         <source>New Custom Cue</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer eigener Cue</translation>
     </message>
     <message>
         <source>Cue name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cue-Name:</translation>
     </message>
     <message>
         <source>Custom Cue</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigener Cue</translation>
     </message>
     <message>
         <source>Cannot Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen nicht möglich</translation>
     </message>
     <message>
         <source>The Start and End cue points cannot be deleted. Drag the marker or use the position field above to move them instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Start- und End-Cue-Punkt können nicht gelöscht werden. Ziehen Sie stattdessen die Markierung oder verwenden Sie das Positionsfeld oben, um sie zu verschieben.</translation>
     </message>
     <message>
         <source>Zoom: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom: %1%</translation>
     </message>
     <message>
         <source>Warning:
 The Start and End cue points are ignored during deck playback because &quot;Start deck playback at Start cue point&quot; and &quot;Stop deck playback at End cue point&quot; are disabled in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung:
+Start- und End-Cue-Punkt werden bei der Deck-Wiedergabe ignoriert, da „Deck-Wiedergabe am Start-Cue-Punkt beginnen“ und „Deck-Wiedergabe am End-Cue-Punkt stoppen“ in den Einstellungen deaktiviert sind.</translation>
     </message>
     <message>
         <source>Warning:
 The End cue point is ignored during deck playback because &quot;Stop deck playback at End cue point&quot; is disabled in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung:
+Der End-Cue-Punkt wird bei der Deck-Wiedergabe ignoriert, da „Deck-Wiedergabe am End-Cue-Punkt stoppen“ in den Einstellungen deaktiviert ist.</translation>
     </message>
     <message>
         <source>Warning:
 The Start cue point is ignored during deck playback because &quot;Start deck playback at Start cue point&quot; is disabled in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung:
+Der Start-Cue-Punkt wird bei der Deck-Wiedergabe ignoriert, da „Deck-Wiedergabe am Start-Cue-Punkt beginnen“ in den Einstellungen deaktiviert ist.</translation>
     </message>
     <message>
         <source>Preview Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau nicht verfügbar</translation>
     </message>
     <message>
         <source>Preview playback requires a monitor device to be selected in the audio settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für die Vorschau muss in den Audioeinstellungen ein Monitorgerät ausgewählt sein.</translation>
     </message>
     <message>
         <source>Measuring...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gemessen...</translation>
     </message>
     <message>
         <source>Measurement failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung fehlgeschlagen</translation>
     </message>
 </context>
 <context>
     <name>TrackPropertiesEditor</name>
     <message>
         <source>Analyzing Track &quot;%1&quot; ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Track „%1“ wird analysiert ...</translation>
     </message>
     <message>
         <source>Analyzing Track &quot;%1&quot; ... completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Track „%1“ wird analysiert ... abgeschlossen.</translation>
     </message>
     <message>
         <source>tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Tags</translation>
     </message>
     <message>
         <source>comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar</translation>
     </message>
     <message>
         <source>cue points</source>
-        <translation type="unfinished"></translation>
+        <translation>Cue-Punkte</translation>
     </message>
     <message>
         <source>Could not store the %1 of &quot;%2&quot; in the library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern von %1 für „%2“ in der Bibliothek fehlgeschlagen.</translation>
     </message>
 </context>
 <context>
     <name>UpdateManager</name>
     <message>
         <source>No Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Update verfügbar</translation>
     </message>
     <message>
         <source>You are using the latest version of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie verwenden die neueste Version von %1.</translation>
     </message>
     <message>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Update verfügbar</translation>
     </message>
     <message>
         <source>A new version of %1 is available!
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Version von %1 ist verfügbar!
+
+</translation>
     </message>
     <message>
         <source>Your version: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Version: %1
+</translation>
     </message>
     <message>
         <source>New version: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Version: %1
+</translation>
     </message>
     <message>
         <source>Changes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen:</translation>
     </message>
     <message>
         <source>Would you like to download the update?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie das Update herunterladen?</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen</translation>
     </message>
     <message>
         <source>Close</source>
@@ -9496,244 +9830,250 @@ The Start cue point is ignored during deck playback because &quot;Start deck pla
     </message>
     <message>
         <source>Version %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1:</translation>
     </message>
 </context>
 <context>
     <name>Vst3EditorWindow</name>
     <message>
         <source> - ORVIX VST3 Editor</source>
-        <translation type="unfinished"></translation>
+        <translation> - ORVIX VST3-Editor</translation>
     </message>
 </context>
 <context>
     <name>Vst3RackService</name>
     <message>
         <source>VST3 plugin not loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>VST3-Plug-in nicht geladen</translation>
     </message>
     <message>
         <source>ORVIX crashed while it loaded the VST3 plugin &quot;%1&quot; the last time.
 
 The plugin stays in the plugin list of the Audio Effects window but is not loaded any more. To try it again, remove it from the list and add it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVIX ist beim letzten Laden des VST3-Plug-ins „%1“ abgestürzt.
+
+Das Plug-in bleibt in der Plug-in-Liste des Fensters „Audioeffekte“, wird aber nicht mehr geladen. Um es erneut zu versuchen, entfernen Sie es aus der Liste und fügen Sie es wieder hinzu.</translation>
     </message>
 </context>
 <context>
     <name>WebRemotePairing</name>
     <message>
         <source>Not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verbunden.</translation>
     </message>
     <message>
         <source>Waiting for you to create your account in the browser. ORVIX is then paired by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wird darauf gewartet, dass Sie Ihr Konto im Browser erstellen. ORVIX wird dann selbst gekoppelt.</translation>
     </message>
     <message>
         <source>ORVIX could not reach the server (%1). Create your account in the browser and enter the pairing code shown there.</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVIX konnte den Server nicht erreichen (%1). Erstellen Sie Ihr Konto im Browser und geben Sie den dort angezeigten Kopplungscode ein.</translation>
     </message>
     <message>
         <source>ORVIX was not paired because no account was created in time. Press the button again or enter a pairing code.</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVIX wurde nicht gekoppelt, weil nicht rechtzeitig ein Konto erstellt wurde. Drücken Sie die Schaltfläche erneut oder geben Sie einen Kopplungscode ein.</translation>
     </message>
     <message>
         <source>ORVIX Remote</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVIX Remote</translation>
     </message>
     <message>
         <source>ORVIX could not be paired.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVIX konnte nicht gekoppelt werden.
+
+%1</translation>
     </message>
     <message>
         <source>The web remote settings could not be saved. The pairing may be lost at the next start.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen von ORVIX Remote konnten nicht gespeichert werden. Die Kopplung geht beim nächsten Start möglicherweise verloren.
+
+%1</translation>
     </message>
 </context>
 <context>
     <name>WebRemoteRelayClient</name>
     <message>
         <source>Not paired</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gekoppelt</translation>
     </message>
     <message>
         <source>Connecting to the ORVIX Remote server...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung mit dem ORVIX Remote-Server wird hergestellt...</translation>
     </message>
     <message>
         <source>Ready. ORVIX can be controlled with ORVIX Remote.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit. ORVIX kann mit ORVIX Remote gesteuert werden.</translation>
     </message>
     <message>
         <source>Waiting for your account</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf Ihr Konto</translation>
     </message>
     <message>
         <source>The server did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat nicht geantwortet</translation>
     </message>
     <message>
         <source>The server sent an incomplete answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat eine unvollständige Antwort gesendet</translation>
     </message>
     <message>
         <source>Too many attempts. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele Versuche. Bitte versuchen Sie es später erneut.</translation>
     </message>
     <message>
         <source>The address of the server is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Adresse des Servers ist leer.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a valid server address.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine gültige Serveradresse.</translation>
     </message>
     <message>
         <source>The server address has to start with https://</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Serveradresse muss mit https:// beginnen</translation>
     </message>
     <message>
         <source>The server %1 was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server %1 wurde nicht gefunden</translation>
     </message>
     <message>
         <source>The certificate of the server is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Zertifikat des Servers ist ungültig</translation>
     </message>
     <message>
         <source>The connection was lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung wurde unterbrochen</translation>
     </message>
     <message>
         <source>The server closed the connection (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat die Verbindung geschlossen (%1)</translation>
     </message>
     <message>
         <source>Not connected. %1. ORVIX keeps trying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verbunden. %1. ORVIX versucht es weiter.</translation>
     </message>
     <message>
         <source>The connection to the server was lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zum Server wurde unterbrochen.</translation>
     </message>
     <message>
         <source>The pairing code is not valid or has expired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kopplungscode ist ungültig oder abgelaufen.</translation>
     </message>
     <message>
         <source>This account has reached its number of ORVIX instances. Remove one first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Konto hat seine Anzahl an ORVIX-Instanzen erreicht. Entfernen Sie zuerst eine.</translation>
     </message>
     <message>
         <source>Your account is blocked. Please contact %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Konto ist gesperrt. Bitte wenden Sie sich an %1.</translation>
     </message>
     <message>
         <source>ORVIX Remote does not know this ORVIX any more. If you removed it on the website, press Unpair and pair it again. Otherwise ORVIX keeps trying.</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVIX Remote kennt dieses ORVIX nicht mehr. Wenn Sie es auf der Website entfernt haben, drücken Sie „Entkoppeln“ und koppeln Sie es erneut. Andernfalls versucht ORVIX es weiter.</translation>
     </message>
     <message>
         <source>The server is busy at the moment. Please try again in a few minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server ist gerade ausgelastet. Bitte versuchen Sie es in einigen Minuten erneut.</translation>
     </message>
     <message>
         <source>Too many QR codes. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele QR-Codes. Bitte versuchen Sie es später erneut.</translation>
     </message>
     <message>
         <source>No QR code could be made (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Es konnte kein QR-Code erstellt werden (%1).</translation>
     </message>
     <message>
         <source>Your mobile device is logged in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Mobilgerät ist angemeldet.</translation>
     </message>
     <message>
         <source>Your mobile device is logged in already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Mobilgerät ist bereits angemeldet.</translation>
     </message>
     <message>
         <source>The login was cancelled on the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anmeldung wurde auf dem Gerät abgebrochen.</translation>
     </message>
     <message>
         <source>The time to allow the login is over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeit zum Erlauben der Anmeldung ist abgelaufen.</translation>
     </message>
     <message>
         <source>The QR code has expired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der QR-Code ist abgelaufen.</translation>
     </message>
     <message>
         <source>The server did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat nicht geantwortet.</translation>
     </message>
 </context>
 <context>
     <name>WebRemoteSettingsPage</name>
     <message>
         <source>ORVIX Remote</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVIX Remote</translation>
     </message>
     <message>
         <source>Control ORVIX from anywhere with your phone, tablet or computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuern Sie ORVIX von überall mit Ihrem Telefon, Tablet oder Computer.</translation>
     </message>
     <message>
         <source>Or enter a pairing code from your account:</source>
-        <translation type="unfinished"></translation>
+        <translation>Oder geben Sie einen Kopplungscode aus Ihrem Konto ein:</translation>
     </message>
     <message>
         <source>Pairing code of ORVIX Remote</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopplungscode von ORVIX Remote</translation>
     </message>
     <message>
         <source>Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Koppeln</translation>
     </message>
     <message>
         <source>Paired with your account</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Ihrem Konto gekoppelt</translation>
     </message>
     <message>
         <source>●</source>
-        <translation type="unfinished"></translation>
+        <translation>●</translation>
     </message>
     <message>
         <source>Open ORVIX Remote</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVIX Remote öffnen</translation>
     </message>
     <message>
         <source>Opens ORVIX Remote in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet ORVIX Remote in Ihrem Browser.</translation>
     </message>
     <message>
         <source>Unpair</source>
-        <translation type="unfinished"></translation>
+        <translation>Entkoppeln</translation>
     </message>
     <message>
         <source>Log in on a mobile device</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf einem Mobilgerät anmelden</translation>
     </message>
     <message>
         <source>Scan a QR code with your mobile device to log in to ORVIX Remote there, without typing your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scannen Sie einen QR-Code mit Ihrem Mobilgerät, um sich dort bei ORVIX Remote anzumelden, ohne Ihr Passwort einzugeben.</translation>
     </message>
     <message>
         <source>Show QR code</source>
-        <translation type="unfinished"></translation>
+        <translation>QR-Code anzeigen</translation>
     </message>
     <message>
         <source>Shows a QR code. Scan it with your mobile device to log in to ORVIX Remote there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt einen QR-Code an. Scannen Sie ihn mit Ihrem Mobilgerät, um sich dort bei ORVIX Remote anzumelden.</translation>
     </message>
     <message>
         <source>Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>Erlauben</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -9743,67 +10083,77 @@ The plugin stays in the plugin list of the Audio Effects window but is not loade
         <source>
 
 Test build: the server is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Test-Build: Der Server ist %1</translation>
     </message>
     <message>
         <source>Paired with the account %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekoppelt mit dem Konto %1</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verbunden</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird verbunden</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit</translation>
     </message>
     <message>
         <source>One moment...</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Moment...</translation>
     </message>
     <message>
         <source>Scan the QR code with the camera of your mobile device. ORVIX then asks you to allow the login.
 
 The code is valid for 2 minutes. Do not show it on a shared screen or in a video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scannen Sie den QR-Code mit der Kamera Ihres Mobilgeräts. ORVIX bittet Sie dann, die Anmeldung zu erlauben.
+
+Der Code ist 2 Minuten gültig. Zeigen Sie ihn nicht auf einem geteilten Bildschirm oder in einem Video.</translation>
     </message>
     <message>
         <source>A device scanned the QR code and wants to log in to your account.
 
 Allow the login only if your mobile device shows the number %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Gerät hat den QR-Code gescannt und möchte sich bei Ihrem Konto anmelden.
+
+Erlauben Sie die Anmeldung nur, wenn Ihr Mobilgerät die Zahl %1 anzeigt.</translation>
     </message>
     <message>
         <source>A device scanned the QR code and wants to log in to the account %1.
 
 Allow the login only if your mobile device shows the number %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Gerät hat den QR-Code gescannt und möchte sich beim Konto %1 anmelden.
+
+Erlauben Sie die Anmeldung nur, wenn Ihr Mobilgerät die Zahl %2 anzeigt.</translation>
     </message>
     <message>
         <source>Allowed. Continue on your mobile device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erlaubt. Fahren Sie auf Ihrem Mobilgerät fort.</translation>
     </message>
     <message>
         <source>Log in another device</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiteres Gerät anmelden</translation>
     </message>
     <message>
         <source>Please enter a pairing code from your account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie einen Kopplungscode aus Ihrem Konto ein.</translation>
     </message>
     <message>
         <source>Unpair ORVIX?
 
 It can no longer be controlled remotely until it is paired again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVIX entkoppeln?
+
+Es kann dann nicht mehr aus der Ferne gesteuert werden, bis es erneut gekoppelt wird.</translation>
     </message>
     <message>
         <source>The QR code is shown. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der QR-Code wird angezeigt. %1</translation>
     </message>
 </context>
 <context>
@@ -9811,54 +10161,55 @@ It can no longer be controlled remotely until it is paired again.</source>
     <message>
         <source>Could not create instance directory:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instanzverzeichnis konnte nicht erstellt werden:
+%1</translation>
     </message>
 </context>
 <context>
     <name>streamerWidget</name>
     <message>
         <source>Streamer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Streamer-Name</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden</translation>
     </message>
     <message>
         <source>Connect this Station</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Station verbinden</translation>
     </message>
     <message>
         <source>Connect this station</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Station verbinden</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennen</translation>
     </message>
     <message>
         <source>Disconnect this Station</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Station trennen</translation>
     </message>
     <message>
         <source>Disconnect this station</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Station trennen</translation>
     </message>
     <message>
         <source>Stream Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendezeit</translation>
     </message>
     <message>
         <source>Listeners</source>
-        <translation type="unfinished"></translation>
+        <translation>Hörer</translation>
     </message>
     <message>
         <source>2102400 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>2102400 MB</translation>
     </message>
     <message>
         <source>256</source>
-        <translation type="unfinished">256</translation>
+        <translation>256</translation>
     </message>
 </context>
 </TS>

@@ -5,625 +5,634 @@
     <name>AudioChainService</name>
     <message>
         <source>Device %1 could not be initialized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η προετοιμασία της συσκευής %1.</translation>
     </message>
     <message>
         <source>Failed to start audio device</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία εκκίνησης συσκευής ήχου</translation>
     </message>
     <message>
         <source>Failed to start audio input</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία εκκίνησης εισόδου ήχου</translation>
     </message>
     <message>
         <source>Failed to start audio output</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία εκκίνησης εξόδου ήχου</translation>
     </message>
 </context>
 <context>
     <name>AudioLibraryWidget</name>
     <message>
         <source>Filter library</source>
-        <translation type="unfinished"></translation>
+        <translation>Φιλτράρισμα βιβλιοθήκης</translation>
     </message>
     <message>
         <source>Search audio library...</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναζήτηση στη βιβλιοθήκη ήχου...</translation>
     </message>
     <message>
         <source>Audio library</source>
-        <translation type="unfinished"></translation>
+        <translation>Βιβλιοθήκη ήχου</translation>
     </message>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>#</translation>
     </message>
     <message>
         <source>Deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Deck</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Τίτλος</translation>
     </message>
     <message>
         <source>Artist</source>
-        <translation type="unfinished"></translation>
+        <translation>Καλλιτέχνης</translation>
     </message>
     <message>
         <source>Album</source>
-        <translation type="unfinished"></translation>
+        <translation>Άλμπουμ</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Διάρκεια</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαδρομή</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Ετικέτες</translation>
     </message>
     <message>
         <source>LUFS</source>
-        <translation type="unfinished"></translation>
+        <translation>LUFS</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Σχόλιο</translation>
     </message>
     <message>
         <source>Audio library actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενέργειες βιβλιοθήκης ήχου</translation>
     </message>
     <message>
         <source>Audio library menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Μενού βιβλιοθήκης ήχου</translation>
     </message>
     <message>
         <source>Audio Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Βιβλιοθήκη ήχου</translation>
     </message>
     <message>
         <source>Select all visible tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή όλων των ορατών κομματιών</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή όλων</translation>
     </message>
     <message>
         <source>Deselect all tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποεπιλογή όλων των κομματιών</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποεπιλογή όλων</translation>
     </message>
     <message>
         <source>Add selected tracks to the show list</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη των επιλεγμένων κομματιών στη λίστα εκπομπής</translation>
     </message>
     <message>
         <source>Add Selected to Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη επιλεγμένων στην εκπομπή</translation>
     </message>
     <message>
         <source>0 tracks | Total: 00:00</source>
-        <translation type="unfinished"></translation>
+        <translation>0 κομμάτια | Σύνολο: 00:00</translation>
     </message>
     <message>
         <source>Metadata scan progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Πρόοδος σάρωσης μεταδεδομένων</translation>
     </message>
     <message>
         <source>Remove selected tracks from audio library</source>
-        <translation type="unfinished"></translation>
+        <translation>Αφαίρεση των επιλεγμένων κομματιών από τη βιβλιοθήκη ήχου</translation>
     </message>
     <message>
         <source>Locate...</source>
-        <translation type="unfinished"></translation>
+        <translation>Εντοπισμός...</translation>
     </message>
     <message>
         <source>Remove from Library...</source>
-        <translation type="unfinished"></translation>
+        <translation>Αφαίρεση από τη βιβλιοθήκη...</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλείσιμο</translation>
     </message>
     <message numerus="yes">
         <source>%n track(s) can&apos;t be found.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Δεν βρέθηκε %n κομμάτι.</numerusform>
+            <numerusform>Δεν βρέθηκαν %n κομμάτια.</numerusform>
         </translation>
     </message>
     <message>
         <source>Your library is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η βιβλιοθήκη σας είναι κενή.</translation>
     </message>
     <message>
         <source>Drag music files or folders here, or use Audio Library ▸ Add Files... / Add Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύρετε εδώ αρχεία μουσικής ή φακέλους ή χρησιμοποιήστε Βιβλιοθήκη ήχου ▸ Προσθήκη αρχείων... / Προσθήκη φακέλου...</translation>
     </message>
     <message>
         <source>Loaded on Deck A and Deck B</source>
-        <translation type="unfinished"></translation>
+        <translation>Φορτωμένο στο Deck A και στο Deck B</translation>
     </message>
     <message>
         <source>Loaded on Deck A</source>
-        <translation type="unfinished"></translation>
+        <translation>Φορτωμένο στο Deck A</translation>
     </message>
     <message>
         <source>Loaded on Deck B</source>
-        <translation type="unfinished"></translation>
+        <translation>Φορτωμένο στο Deck B</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Χωρίς τίτλο</translation>
     </message>
     <message>
         <source>%1 by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 από %2</translation>
     </message>
     <message>
         <source>loaded on Deck A and Deck B</source>
-        <translation type="unfinished"></translation>
+        <translation>φορτωμένο στο Deck A και στο Deck B</translation>
     </message>
     <message>
         <source>loaded on Deck A</source>
-        <translation type="unfinished"></translation>
+        <translation>φορτωμένο στο Deck A</translation>
     </message>
     <message>
         <source>loaded on Deck B</source>
-        <translation type="unfinished"></translation>
+        <translation>φορτωμένο στο Deck B</translation>
     </message>
     <message>
         <source>file missing</source>
-        <translation type="unfinished"></translation>
+        <translation>λείπει το αρχείο</translation>
     </message>
 </context>
 <context>
     <name>AudioSettingsPage</name>
     <message>
         <source>Audio Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις ήχου</translation>
     </message>
     <message>
         <source>Audio Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Συσκευές ήχου</translation>
     </message>
     <message>
         <source>Sample Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμός δειγματοληψίας</translation>
     </message>
     <message>
         <source>Buffer Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Μέγεθος buffer</translation>
     </message>
     <message>
         <source>Update device lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενημέρωση λιστών συσκευών</translation>
     </message>
     <message>
         <source>Search the audio devices again (hold Shift to probe every device anew)</source>
-        <translation type="unfinished"></translation>
+        <translation>Νέα αναζήτηση συσκευών ήχου (κρατήστε πατημένο το Shift για νέο έλεγχο κάθε συσκευής)</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα συσκευής</translation>
     </message>
     <message>
         <source>Left Ch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αριστ. κανάλι</translation>
     </message>
     <message>
         <source>Right Ch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεξ. κανάλι</translation>
     </message>
     <message>
         <source>Input 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Είσοδος 1:</translation>
     </message>
     <message>
         <source>Select input device 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή συσκευής εισόδου 1</translation>
     </message>
     <message>
         <source>Input 1 device</source>
-        <translation type="unfinished"></translation>
+        <translation>Συσκευή εισόδου 1</translation>
     </message>
     <message>
         <source>Select left channel number for input device 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή αριθμού αριστερού καναλιού για τη συσκευή εισόδου 1</translation>
     </message>
     <message>
         <source>Input 1 left channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Αριστερό κανάλι εισόδου 1</translation>
     </message>
     <message>
         <source>Select right channel number for input device 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή αριθμού δεξιού καναλιού για τη συσκευή εισόδου 1</translation>
     </message>
     <message>
         <source>Input 1 right channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεξί κανάλι εισόδου 1</translation>
     </message>
     <message>
         <source>Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>Μονοφωνικό</translation>
     </message>
     <message>
         <source>Sum left and right channels of input device 1 to mono</source>
-        <translation type="unfinished"></translation>
+        <translation>Άθροιση αριστερού και δεξιού καναλιού της συσκευής εισόδου 1 σε μονοφωνικό</translation>
     </message>
     <message>
         <source>Input 1 mono</source>
-        <translation type="unfinished"></translation>
+        <translation>Είσοδος 1 μονοφωνική</translation>
     </message>
     <message>
         <source>Input 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Είσοδος 2:</translation>
     </message>
     <message>
         <source>Select input device 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή συσκευής εισόδου 2</translation>
     </message>
     <message>
         <source>Input 2 device</source>
-        <translation type="unfinished"></translation>
+        <translation>Συσκευή εισόδου 2</translation>
     </message>
     <message>
         <source>Select left channel number for input device 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή αριθμού αριστερού καναλιού για τη συσκευή εισόδου 2</translation>
     </message>
     <message>
         <source>Input 2 left channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Αριστερό κανάλι εισόδου 2</translation>
     </message>
     <message>
         <source>Select right channel number for input device 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή αριθμού δεξιού καναλιού για τη συσκευή εισόδου 2</translation>
     </message>
     <message>
         <source>Input 2 right channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεξί κανάλι εισόδου 2</translation>
     </message>
     <message>
         <source>Sum left and right channels of input device 2 to mono</source>
-        <translation type="unfinished"></translation>
+        <translation>Άθροιση αριστερού και δεξιού καναλιού της συσκευής εισόδου 2 σε μονοφωνικό</translation>
     </message>
     <message>
         <source>Input 2 mono</source>
-        <translation type="unfinished"></translation>
+        <translation>Είσοδος 2 μονοφωνική</translation>
     </message>
     <message>
         <source>Monitor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Παρακολούθηση:</translation>
     </message>
     <message>
         <source>Select monitor device</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή συσκευής παρακολούθησης</translation>
     </message>
     <message>
         <source>Monitor device</source>
-        <translation type="unfinished"></translation>
+        <translation>Συσκευή παρακολούθησης</translation>
     </message>
     <message>
         <source>Select left channel number for monitor device</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή αριθμού αριστερού καναλιού για τη συσκευή παρακολούθησης</translation>
     </message>
     <message>
         <source>Monitor left channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Αριστερό κανάλι παρακολούθησης</translation>
     </message>
     <message>
         <source>Select right channel number for monitor device</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή αριθμού δεξιού καναλιού για τη συσκευή παρακολούθησης</translation>
     </message>
     <message>
         <source>Monitor right channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεξί κανάλι παρακολούθησης</translation>
     </message>
     <message>
         <source>Enable ASIO support</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση υποστήριξης ASIO</translation>
     </message>
     <message>
         <source>Use the ASIO host API for audio devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρήση του ASIO host API για τις συσκευές ήχου</translation>
     </message>
     <message>
         <source>Channel mode (Mono/Stereo) for the streaming and recording encoders</source>
-        <translation type="unfinished"></translation>
+        <translation>Λειτουργία καναλιών (μονοφωνικό/στερεοφωνικό) για τους κωδικοποιητές μετάδοσης και εγγραφής</translation>
     </message>
     <message>
         <source>Channel Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Λειτουργία καναλιών</translation>
     </message>
     <message>
         <source>Streaming output</source>
-        <translation type="unfinished"></translation>
+        <translation>Έξοδος μετάδοσης</translation>
     </message>
     <message>
         <source>Recording output</source>
-        <translation type="unfinished"></translation>
+        <translation>Έξοδος εγγραφής</translation>
     </message>
     <message>
         <source>Select whether the streaming encoders should produce a Mono or Stereo signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε αν οι κωδικοποιητές μετάδοσης θα παράγουν μονοφωνικό ή στερεοφωνικό σήμα</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Στερεοφωνικό</translation>
     </message>
     <message>
         <source>Select whether the recording encoder should produce a Mono or Stereo signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε αν ο κωδικοποιητής εγγραφής θα παράγει μονοφωνικό ή στερεοφωνικό σήμα</translation>
     </message>
     <message>
         <source>Enable/Disable auto ducking</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση/απενεργοποίηση αυτόματης εξασθένησης</translation>
     </message>
     <message>
         <source>Enable Auto Ducking</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτόματη εξασθένηση (ducking)</translation>
     </message>
     <message>
         <source>Select which signal Input device 2 should duck</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε ποιο σήμα εξασθενεί η συσκευή εισόδου 2</translation>
     </message>
     <message>
         <source>Input Device 2 ducks</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συσκευή εισόδου 2 εξασθενεί</translation>
     </message>
     <message>
         <source>Input Device 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Συσκευή εισόδου 1</translation>
     </message>
     <message>
         <source>Audio Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναπαραγωγέας ήχου</translation>
     </message>
     <message>
         <source>Ducking Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατώφλι εξασθένησης</translation>
     </message>
     <message>
         <source>Ducking Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Ποσό εξασθένησης</translation>
     </message>
     <message>
         <source>Set the dB level that the audio signal of input 2 must exceed to start ducking the selected destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Ορίστε τη στάθμη σε dB που πρέπει να ξεπεράσει το σήμα της εισόδου 2 για να αρχίσει η εξασθένηση του επιλεγμένου προορισμού</translation>
     </message>
     <message>
         <source> dB</source>
-        <translation type="unfinished"></translation>
+        <translation> dB</translation>
     </message>
     <message>
         <source>Define how many dBs the selected destination should be attenuated when input 2 exceeds the Ducking Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Ορίστε πόσα dB θα εξασθενεί ο επιλεγμένος προορισμός όταν η είσοδος 2 ξεπερνά το κατώφλι εξασθένησης</translation>
     </message>
     <message>
         <source>Attack</source>
-        <translation type="unfinished"></translation>
+        <translation>Επίθεση</translation>
     </message>
     <message>
         <source>Release</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποδέσμευση</translation>
     </message>
     <message>
         <source>Define how fast the ducking should start when the Ducking Threshold is exceeded</source>
-        <translation type="unfinished"></translation>
+        <translation>Ορίστε πόσο γρήγορα θα ξεκινά η εξασθένηση όταν ξεπεραστεί το κατώφλι εξασθένησης</translation>
     </message>
     <message>
         <source>Ducking attack</source>
-        <translation type="unfinished"></translation>
+        <translation>Επίθεση εξασθένησης</translation>
     </message>
     <message>
         <source> ms</source>
-        <translation type="unfinished"></translation>
+        <translation> ms</translation>
     </message>
     <message>
         <source>Define how fast the ducking should fade out when the signal falls below the Ducking Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Ορίστε πόσο γρήγορα θα σβήνει η εξασθένηση όταν το σήμα πέσει κάτω από το κατώφλι εξασθένησης</translation>
     </message>
     <message>
         <source>Ducking release</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποδέσμευση εξασθένησης</translation>
     </message>
     <message>
         <source>Signal/Silence detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανίχνευση σήματος/σιωπής</translation>
     </message>
     <message>
         <source>Signal threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατώφλι σήματος</translation>
     </message>
     <message>
         <source>Silence threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατώφλι σιωπής</translation>
     </message>
     <message>
         <source>Set the dB level at which the application detects that an audio signal is present</source>
-        <translation type="unfinished"></translation>
+        <translation>Ορίστε τη στάθμη σε dB από την οποία η εφαρμογή ανιχνεύει ότι υπάρχει σήμα ήχου</translation>
     </message>
     <message>
         <source>Set the dB level below which the application detects that the audio signal has stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Ορίστε τη στάθμη σε dB κάτω από την οποία η εφαρμογή ανιχνεύει ότι το σήμα ήχου σταμάτησε</translation>
     </message>
     <message>
         <source>Signal duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Διάρκεια σήματος</translation>
     </message>
     <message>
         <source>Silence duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Διάρκεια σιωπής</translation>
     </message>
     <message>
         <source>Define how long the signal must be above the threshold until a signal is detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ορίστε πόσο διάστημα πρέπει το σήμα να είναι πάνω από το κατώφλι για να ανιχνευθεί σήμα</translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
     <message>
         <source>Define how long the signal must be below the threshold until silence is detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ορίστε πόσο διάστημα πρέπει το σήμα να είναι κάτω από το κατώφλι για να ανιχνευθεί σιωπή</translation>
     </message>
     <message>
         <source>PortAudio</source>
-        <translation type="unfinished"></translation>
+        <translation>PortAudio</translation>
     </message>
     <message>
         <source>Disable Dithering</source>
-        <translation type="unfinished"></translation>
+        <translation>Απενεργοποίηση dithering</translation>
     </message>
     <message>
         <source>Enable/Disable dithering of the PortAudio library</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση/απενεργοποίηση του dithering της βιβλιοθήκης PortAudio</translation>
     </message>
     <message>
         <source>Developer</source>
-        <translation type="unfinished"></translation>
+        <translation>Προγραμματιστής</translation>
     </message>
     <message>
         <source>Enable Audio Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποσφαλμάτωση ήχου</translation>
     </message>
     <message>
         <source>Records raw audio of the input path into debug files. Enable it only when support asks for it: the files grow quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Καταγράφει τον ανεπεξέργαστο ήχο της διαδρομής εισόδου σε αρχεία αποσφαλμάτωσης. Ενεργοποιήστε το μόνο όταν το ζητήσει η υποστήριξη: τα αρχεία μεγαλώνουν γρήγορα.</translation>
     </message>
     <message>
         <source>Open Debug Files Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα θέσης αρχείων αποσφαλμάτωσης</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Καμία</translation>
     </message>
     <message>
         <source>When its audio server runs again, press &quot;%1&quot; and choose it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Όταν ο διακομιστής ήχου της λειτουργήσει ξανά, πατήστε «%1» και επιλέξτε την ξανά.</translation>
     </message>
     <message>
         <source>The audio library cannot be started afresh (%1): restart ORVIX to use it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η βιβλιοθήκη λογισμικού ήχου (PortAudio) δεν μπορεί να ξεκινήσει από την αρχή (%1): επανεκκινήστε το ORVIX για να τη χρησιμοποιήσετε ξανά.</translation>
     </message>
     <message>
         <source>Audio Device Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συσκευή ήχου χάθηκε</translation>
     </message>
     <message>
         <source>%1 stopped answering (its audio server may have gone away) and is set to None.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Η %1 σταμάτησε να αποκρίνεται (ο διακομιστής ήχου της ίσως δεν υπάρχει πια) και ορίστηκε σε «Καμία».
+
+</translation>
     </message>
     <message>
         <source>Buffer Size Restricted</source>
-        <translation type="unfinished"></translation>
+        <translation>Περιορισμός μεγέθους buffer</translation>
     </message>
     <message>
         <source>A buffer size lower than 50 ms is not supported with DirectSound devices.
 ORVIX has changed the buffer size to 50 ms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μέγεθος buffer μικρότερο από 50 ms δεν υποστηρίζεται με συσκευές DirectSound.
+Το ORVIX άλλαξε το μέγεθος buffer σε 50 ms.</translation>
     </message>
     <message>
         <source>Invalid Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρη συσκευή</translation>
     </message>
     <message>
         <source>The selected device could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η επιλεγμένη συσκευή δεν βρέθηκε.</translation>
     </message>
     <message>
         <source>Failed to start audio device</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία εκκίνησης συσκευής ήχου</translation>
     </message>
     <message>
         <source>The selected device could not be initialized.
 Switching back to previous device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η προετοιμασία της επιλεγμένης συσκευής.
+Επιστροφή στην προηγούμενη συσκευή.</translation>
     </message>
     <message>
         <source>The selected sample rate could not be initialized.
 Switching back to previous sample rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η προετοιμασία του επιλεγμένου ρυθμού δειγματοληψίας.
+Επιστροφή στον προηγούμενο ρυθμό δειγματοληψίας.</translation>
     </message>
     <message>
         <source>Buffer Size Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Προειδοποίηση μεγέθους buffer</translation>
     </message>
     <message>
         <source>Using a buffer size of less than 50 ms may cause audio distortion on the monitor output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μέγεθος buffer μικρότερο από 50 ms μπορεί να προκαλέσει παραμόρφωση ήχου στην έξοδο παρακολούθησης.</translation>
     </message>
     <message>
         <source>Failed to apply buffer size</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία εφαρμογής μεγέθους buffer</translation>
     </message>
     <message>
         <source>The selected buffer size could not be applied.
 Switching back to previous buffer size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η εφαρμογή του επιλεγμένου μεγέθους buffer.
+Επιστροφή στο προηγούμενο μέγεθος buffer.</translation>
     </message>
     <message>
         <source>Failed to update sum-to-mono</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία ενημέρωσης άθροισης σε μονοφωνικό</translation>
     </message>
     <message>
         <source>The sum-to-mono mode could not be initialized.
 Switching back to previous setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η προετοιμασία της λειτουργίας άθροισης σε μονοφωνικό.
+Επιστροφή στην προηγούμενη ρύθμιση.</translation>
     </message>
     <message>
         <source>Failed to update streaming channel mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία ενημέρωσης λειτουργίας καναλιών μετάδοσης</translation>
     </message>
     <message>
         <source>The selected streaming channel mode could not be applied.
 Reverting to previous setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η εφαρμογή της επιλεγμένης λειτουργίας καναλιών μετάδοσης.
+Επαναφορά της προηγούμενης ρύθμισης.</translation>
     </message>
     <message>
         <source>Failed to update recording channel mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία ενημέρωσης λειτουργίας καναλιών εγγραφής</translation>
     </message>
     <message>
         <source>The selected recording channel mode could not be applied.
 Reverting to previous setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η εφαρμογή της επιλεγμένης λειτουργίας καναλιών εγγραφής.
+Επαναφορά της προηγούμενης ρύθμισης.</translation>
     </message>
     <message>
         <source>Searching...</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναζήτηση...</translation>
     </message>
     <message>
         <source>Use as input 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρήση ως είσοδος 1</translation>
     </message>
     <message>
         <source>Use as input 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρήση ως είσοδος 2</translation>
     </message>
     <message>
         <source>Use as monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρήση για παρακολούθηση</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλείσιμο</translation>
     </message>
     <message>
         <source>New Audio Device Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Βρέθηκε νέα συσκευή ήχου</translation>
     </message>
     <message>
         <source>A new audio device has been found?
@@ -631,1452 +640,1392 @@ Reverting to previous setting.</source>
 %1
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Βρέθηκε νέα συσκευή ήχου:
+
+%1
+
+</translation>
     </message>
     <message>
         <source>Enabling ASIO support may cause ORVIX to interact with other audio applications during startup or when audio settings are changed.
 
 For example, Spotify may stop playback of the current track.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ενεργοποίηση της υποστήριξης ASIO μπορεί να κάνει το ORVIX να επηρεάζει άλλες εφαρμογές ήχου κατά την εκκίνηση ή όταν αλλάζουν οι ρυθμίσεις ήχου.
+
+Για παράδειγμα, το Spotify μπορεί να σταματήσει την αναπαραγωγή του τρέχοντος κομματιού.</translation>
     </message>
     <message>
         <source>Enable ASIO</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση ASIO</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Ακύρωση</translation>
+        <translation>Άκυρο</translation>
     </message>
     <message>
         <source>Audio Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποσφαλμάτωση ήχου</translation>
     </message>
     <message>
         <source>The audio debug files could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατό το άνοιγμα των αρχείων αποσφαλμάτωσης ήχου.</translation>
     </message>
     <message>
         <source>The audio debug files could not be opened.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατό το άνοιγμα των αρχείων αποσφαλμάτωσης ήχου.
+
+%1</translation>
     </message>
 </context>
 <context>
     <name>CrossfaderWidget</name>
     <message>
         <source>DECK A</source>
-        <translation type="unfinished"></translation>
+        <translation>DECK A</translation>
     </message>
     <message>
         <source>Crossfader</source>
-        <translation type="unfinished"></translation>
+        <translation>Crossfader</translation>
     </message>
     <message>
         <source>DECK B</source>
-        <translation type="unfinished"></translation>
+        <translation>DECK B</translation>
     </message>
     <message>
         <source>Auto Crossfade</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτόματη διασταύρωση</translation>
     </message>
     <message>
         <source>Off: never crossfade automatically.
 Show: crossfade when a playing show advances to its next track.
 Manual: crossfade when you manually start one deck while the other one is playing.
 Show + Manual: crossfade in both of the above situations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανενεργή: ποτέ αυτόματη διασταύρωση.
+Εκπομπή: διασταύρωση όταν μια εκπομπή που παίζει περνά στο επόμενο κομμάτι.
+Χειροκίνητα: διασταύρωση όταν ξεκινάτε χειροκίνητα ένα deck ενώ το άλλο παίζει.
+Εκπομπή + Χειροκίνητα: διασταύρωση και στις δύο παραπάνω περιπτώσεις.</translation>
     </message>
     <message>
         <source>Auto crossfade</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτόματη διασταύρωση</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανενεργό</translation>
     </message>
     <message>
         <source>Show only</source>
-        <translation type="unfinished"></translation>
+        <translation>Μόνο εκπομπή</translation>
     </message>
     <message>
         <source>Manual only</source>
-        <translation type="unfinished"></translation>
+        <translation>Μόνο χειροκίνητα</translation>
     </message>
     <message>
         <source>Show + Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκπομπή + Χειροκίνητα</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Διάρκεια</translation>
     </message>
     <message>
         <source>Duration of the automatic crossfade, both when a show advances to its next track and when you start one deck while the other one is playing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Διάρκεια της αυτόματης διασταύρωσης, τόσο όταν μια εκπομπή περνά στο επόμενο κομμάτι όσο και όταν ξεκινάτε ένα deck ενώ το άλλο παίζει.</translation>
     </message>
     <message>
         <source>Auto crossfade duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Διάρκεια αυτόματης διασταύρωσης</translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
 </context>
 <context>
     <name>CueDetectionRun</name>
     <message>
         <source>Could not detect the Start and End cue points of &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η ανίχνευση των σημείων cue έναρξης και τέλους του «%1».</translation>
     </message>
     <message numerus="yes">
         <source>Detecting the Start and End cue points of %n loaded track(s) ...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ανίχνευση των σημείων cue έναρξης και τέλους σε %n φορτωμένο κομμάτι ...</numerusform>
+            <numerusform>Ανίχνευση των σημείων cue έναρξης και τέλους σε %n φορτωμένα κομμάτια ...</numerusform>
         </translation>
     </message>
     <message>
         <source>Could not reset the Start and End cue points.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η επαναφορά των σημείων cue έναρξης και τέλους.</translation>
     </message>
     <message>
         <source>The Start and End cue points of every track are detected again the next time the track is loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Τα σημεία cue έναρξης και τέλους κάθε κομματιού θα ανιχνευθούν ξανά την επόμενη φορά που θα φορτωθεί το κομμάτι.</translation>
     </message>
 </context>
 <context>
     <name>CuePoint</name>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη</translation>
     </message>
     <message>
         <source>Intro Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη εισαγωγής</translation>
     </message>
     <message>
         <source>Intro End</source>
-        <translation type="unfinished"></translation>
+        <translation>Τέλος εισαγωγής</translation>
     </message>
     <message>
         <source>Outro Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη κλεισίματος</translation>
     </message>
     <message>
         <source>Outro End</source>
-        <translation type="unfinished"></translation>
+        <translation>Τέλος κλεισίματος</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Τέλος</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσαρμοσμένο</translation>
     </message>
 </context>
 <context>
     <name>DeckWidget</name>
     <message>
         <source>DECK A</source>
-        <translation type="unfinished"></translation>
+        <translation>DECK A</translation>
     </message>
     <message>
         <source>Eject track</source>
-        <translation type="unfinished"></translation>
+        <translation>Εξαγωγή κομματιού</translation>
     </message>
     <message>
         <source>Loudness normalization gain currently applied to this deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενίσχυση κανονικοποίησης ακουστότητας που εφαρμόζεται τώρα σε αυτό το deck</translation>
     </message>
     <message>
         <source>Drop track here</source>
-        <translation type="unfinished"></translation>
+        <translation>Αφήστε εδώ ένα κομμάτι</translation>
     </message>
     <message>
         <source>No track loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχει φορτωθεί κομμάτι</translation>
     </message>
     <message>
         <source>Track overview waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>Κυματομορφή επισκόπησης κομματιού</translation>
     </message>
     <message>
         <source>Zoomed waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>Μεγεθυμένη κυματομορφή</translation>
     </message>
     <message>
         <source>Jump to previous cue point</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετάβαση στο προηγούμενο σημείο cue</translation>
     </message>
     <message>
         <source>Previous cue point</source>
-        <translation type="unfinished"></translation>
+        <translation>Προηγούμενο σημείο cue</translation>
     </message>
     <message>
         <source>Cue points info bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Γραμμή πληροφοριών σημείων cue</translation>
     </message>
     <message>
         <source>Jump to next cue point</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετάβαση στο επόμενο σημείο cue</translation>
     </message>
     <message>
         <source>Next cue point</source>
-        <translation type="unfinished"></translation>
+        <translation>Επόμενο σημείο cue</translation>
     </message>
     <message>
         <source>Play / Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναπαραγωγή / Παύση</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή</translation>
     </message>
     <message>
         <source>Repeat track</source>
-        <translation type="unfinished"></translation>
+        <translation>Επανάληψη κομματιού</translation>
     </message>
     <message>
         <source>Enable to include this Deck in the mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποιήστε για να συμπεριληφθεί αυτό το deck στη μίξη</translation>
     </message>
     <message>
         <source>Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Ζωντανά</translation>
     </message>
     <message>
         <source>LIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>LIVE</translation>
     </message>
     <message>
         <source>Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Παρακολούθηση</translation>
     </message>
     <message>
         <source>Deck Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Ένταση deck</translation>
     </message>
     <message>
         <source>Drop track or URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Αφήστε κομμάτι ή URL</translation>
     </message>
     <message>
         <source>Track is playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Το κομμάτι παίζει</translation>
     </message>
     <message>
         <source>The track is currently playing. Do you want to unload it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Το κομμάτι παίζει αυτή τη στιγμή. Θέλετε να το αφαιρέσετε από το deck;</translation>
     </message>
     <message>
         <source>Finding the Start cue…</source>
-        <translation type="unfinished"></translation>
+        <translation>Εύρεση του cue έναρξης…</translation>
     </message>
     <message>
         <source>Connecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύνδεση…</translation>
     </message>
     <message>
         <source>Reconnecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Επανασύνδεση…</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Παύση</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναπαραγωγή</translation>
     </message>
     <message>
         <source>Play (crossfade from %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναπαραγωγή (διασταύρωση από %1)</translation>
     </message>
     <message>
         <source>No monitor device selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχει επιλεγεί συσκευή παρακολούθησης</translation>
     </message>
     <message>
         <source>Open Track Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα ιδιοτήτων κομματιού</translation>
     </message>
     <message>
         <source>Opening URL...</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα URL...</translation>
     </message>
     <message>
         <source>Could not open URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατό το άνοιγμα του URL.</translation>
     </message>
     <message>
         <source>Cue: %1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cue: %1 σε %2</translation>
     </message>
     <message>
         <source>DECK B</source>
-        <translation type="unfinished"></translation>
+        <translation>DECK B</translation>
     </message>
     <message>
         <source>Deck B</source>
-        <translation type="unfinished"></translation>
+        <translation>Deck B</translation>
     </message>
     <message>
         <source>Deck A</source>
-        <translation type="unfinished"></translation>
+        <translation>Deck A</translation>
     </message>
     <message>
         <source>Cannot Load Multiple Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν φορτώνονται πολλά κομμάτια</translation>
     </message>
     <message>
         <source>A deck can only hold one track at a time. Please drag a single track.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ένα deck μπορεί να έχει μόνο ένα κομμάτι τη φορά. Σύρετε ένα μόνο κομμάτι.</translation>
     </message>
 </context>
 <context>
     <name>EffectsWindow</name>
     <message>
         <source>ORVIX Audio Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVIX Εφέ ήχου</translation>
     </message>
     <message>
         <source>Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Εφέ</translation>
     </message>
     <message>
         <source>Built-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενσωματωμένα</translation>
     </message>
     <message>
         <source>Effects order</source>
-        <translation type="unfinished"></translation>
+        <translation>Σειρά εφέ</translation>
     </message>
     <message>
         <source>Equalizer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ισοσταθμιστής</translation>
     </message>
     <message>
         <source>Routing</source>
-        <translation type="unfinished"></translation>
+        <translation>Δρομολόγηση</translation>
     </message>
     <message>
         <source>Select for which input and output the effect should be effective</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε σε ποια είσοδο και έξοδο θα ισχύει το εφέ</translation>
     </message>
     <message>
         <source>Equalizer routing</source>
-        <translation type="unfinished"></translation>
+        <translation>Δρομολόγηση ισοσταθμιστή</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Προρρύθμιση</translation>
     </message>
     <message>
         <source>Select an EQ preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή προρρύθμισης EQ</translation>
     </message>
     <message>
         <source>EQ preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Προρρύθμιση EQ</translation>
     </message>
     <message>
         <source>Load default EQ settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Φόρτωση προεπιλεγμένων ρυθμίσεων EQ</translation>
     </message>
     <message>
         <source> dB</source>
-        <translation type="unfinished"></translation>
+        <translation> dB</translation>
     </message>
     <message>
         <source>32 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>32 Hz</translation>
     </message>
     <message>
         <source>64 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>64 Hz</translation>
     </message>
     <message>
         <source>125 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>125 Hz</translation>
     </message>
     <message>
         <source>250 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>250 Hz</translation>
     </message>
     <message>
         <source>500 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>500 Hz</translation>
     </message>
     <message>
         <source>1 kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>1 kHz</translation>
     </message>
     <message>
         <source>2 kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>2 kHz</translation>
     </message>
     <message>
         <source>4 kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>4 kHz</translation>
     </message>
     <message>
         <source>8 kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>8 kHz</translation>
     </message>
     <message>
         <source>16 kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>16 kHz</translation>
     </message>
     <message>
         <source>Compressor</source>
-        <translation type="unfinished"></translation>
+        <translation>Συμπιεστής</translation>
     </message>
     <message>
         <source>Compressor routing</source>
-        <translation type="unfinished"></translation>
+        <translation>Δρομολόγηση συμπιεστή</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Λειτουργία</translation>
     </message>
     <message>
         <source>Compressor mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Λειτουργία συμπιεστή</translation>
     </message>
     <message>
         <source>RMS</source>
-        <translation type="unfinished"></translation>
+        <translation>RMS</translation>
     </message>
     <message>
         <source>Peak</source>
-        <translation type="unfinished"></translation>
+        <translation>Κορυφή</translation>
     </message>
     <message>
         <source>Load default compressor settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Φόρτωση προεπιλεγμένων ρυθμίσεων συμπιεστή</translation>
     </message>
     <message>
         <source>Compressor threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατώφλι συμπιεστή</translation>
     </message>
     <message>
         <source>:1</source>
-        <translation type="unfinished"></translation>
+        <translation>:1</translation>
     </message>
     <message>
         <source>Compressor ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Λόγος συμπίεσης</translation>
     </message>
     <message>
         <source> ms</source>
-        <translation type="unfinished"></translation>
+        <translation> ms</translation>
     </message>
     <message>
         <source>Compressor attack</source>
-        <translation type="unfinished"></translation>
+        <translation>Επίθεση συμπιεστή</translation>
     </message>
     <message>
         <source>Compressor release</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποδέσμευση συμπιεστή</translation>
     </message>
     <message>
         <source>Compressor make-up gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενίσχυση αντιστάθμισης συμπιεστή</translation>
     </message>
     <message>
         <source>GR</source>
-        <translation type="unfinished"></translation>
+        <translation>GR</translation>
     </message>
     <message>
         <source>Gain Reduction</source>
-        <translation type="unfinished"></translation>
+        <translation>Μείωση ενίσχυσης</translation>
     </message>
     <message>
         <source>Compressor gain reduction</source>
-        <translation type="unfinished"></translation>
+        <translation>Μείωση ενίσχυσης συμπιεστή</translation>
     </message>
     <message>
         <source>Limiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Περιοριστής</translation>
     </message>
     <message>
         <source>Limiter routing</source>
-        <translation type="unfinished"></translation>
+        <translation>Δρομολόγηση περιοριστή</translation>
     </message>
     <message>
         <source>Load default limiter settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Φόρτωση προεπιλεγμένων ρυθμίσεων περιοριστή</translation>
     </message>
     <message>
         <source>Limiter pre-gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Προενίσχυση περιοριστή</translation>
     </message>
     <message>
         <source>Limiter ceiling</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανώτατο όριο περιοριστή</translation>
     </message>
     <message>
         <source>Limiter attack</source>
-        <translation type="unfinished"></translation>
+        <translation>Επίθεση περιοριστή</translation>
     </message>
     <message>
         <source>Limiter release</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποδέσμευση περιοριστή</translation>
     </message>
     <message>
         <source>Limiter gain reduction</source>
-        <translation type="unfinished"></translation>
+        <translation>Μείωση ενίσχυσης περιοριστή</translation>
     </message>
     <message>
         <source>VST3</source>
-        <translation type="unfinished"></translation>
+        <translation>VST3</translation>
     </message>
     <message>
         <source>VST3 Plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>Πρόσθετα VST3</translation>
     </message>
     <message>
         <source>Select for which input and output the vst effects should be effective</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε σε ποια είσοδο και έξοδο θα ισχύουν τα εφέ VST</translation>
     </message>
     <message>
         <source>VST3 plugin routing</source>
-        <translation type="unfinished"></translation>
+        <translation>Δρομολόγηση πρόσθετων VST3</translation>
     </message>
     <message>
         <source>Bypass all plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>Παράκαμψη όλων των πρόσθετων</translation>
     </message>
     <message>
         <source>(Bypass active - all plugins are passing audio through unprocessed)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Ενεργή παράκαμψη - όλα τα πρόσθετα περνούν τον ήχο χωρίς επεξεργασία)</translation>
     </message>
     <message>
         <source>Loaded Plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>Φορτωμένα πρόσθετα</translation>
     </message>
     <message>
         <source>Hover a row to see the plugin path</source>
-        <translation type="unfinished"></translation>
+        <translation>Περάστε τον δείκτη πάνω από μια γραμμή για να δείτε τη διαδρομή του πρόσθετου</translation>
     </message>
     <message>
         <source>VST3 plugin chain</source>
-        <translation type="unfinished"></translation>
+        <translation>Αλυσίδα πρόσθετων VST3</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Add a plugin to the chain</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη πρόσθετου στην αλυσίδα</translation>
     </message>
     <message>
         <source>Add plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη πρόσθετου</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>Remove the selected plugin from the chain</source>
-        <translation type="unfinished"></translation>
+        <translation>Αφαίρεση του επιλεγμένου πρόσθετου από την αλυσίδα</translation>
     </message>
     <message>
         <source>Remove plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Αφαίρεση πρόσθετου</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Πάνω</translation>
     </message>
     <message>
         <source>Move the selected plugin earlier in the chain</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετακίνηση του επιλεγμένου πρόσθετου νωρίτερα στην αλυσίδα</translation>
     </message>
     <message>
         <source>Move plugin up</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετακίνηση πρόσθετου πάνω</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Κάτω</translation>
     </message>
     <message>
         <source>Move the selected plugin later in the chain</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετακίνηση του επιλεγμένου πρόσθετου αργότερα στην αλυσίδα</translation>
     </message>
     <message>
         <source>Move plugin down</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετακίνηση πρόσθετου κάτω</translation>
     </message>
     <message>
         <source>Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Επεξεργαστής</translation>
     </message>
     <message>
         <source>Show or hide the editor of the selected plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση ή απόκρυψη του επεξεργαστή του επιλεγμένου πρόσθετου</translation>
     </message>
     <message>
         <source>Plugin editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Επεξεργαστής πρόσθετου</translation>
     </message>
     <message>
         <source>Remember Plugin Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομνημόνευση ρυθμίσεων πρόσθετων</translation>
     </message>
     <message>
         <source>Manage...</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαχείριση...</translation>
     </message>
     <message>
         <source>Manage plugin settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαχείριση ρυθμίσεων πρόσθετων</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργό</translation>
     </message>
     <message>
         <source>Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Πρόσθετο</translation>
     </message>
     <message>
         <source>Toggle a plugin to switch it on or off. Use the buttons next to the list to move or remove the selected plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε ένα πρόσθετο για να το ενεργοποιήσετε ή να το απενεργοποιήσετε. Με τα κουμπιά δίπλα στη λίστα μετακινείτε ή αφαιρείτε το επιλεγμένο πρόσθετο.</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληροφορίες</translation>
     </message>
     <message>
         <source>Changing the effects order is not allowed while streaming or recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν επιτρέπεται η αλλαγή της σειράς των εφέ κατά τη μετάδοση ή την εγγραφή.</translation>
     </message>
     <message>
         <source>Failed to update effects order</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία ενημέρωσης σειράς εφέ</translation>
     </message>
     <message>
         <source>The selected effects order could not be updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η ενημέρωση της επιλεγμένης σειράς εφέ.</translation>
     </message>
     <message>
         <source>Changing the routing is not allowed while streaming or recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν επιτρέπεται η αλλαγή της δρομολόγησης κατά τη μετάδοση ή την εγγραφή.</translation>
     </message>
     <message>
         <source>The selected routing is not valid because no device is selected for input 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η επιλεγμένη δρομολόγηση δεν είναι έγκυρη, επειδή δεν έχει επιλεγεί συσκευή για την είσοδο 1.</translation>
     </message>
     <message>
         <source>The selected routing is not valid because no device is selected for input 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η επιλεγμένη δρομολόγηση δεν είναι έγκυρη, επειδή δεν έχει επιλεγεί συσκευή για την είσοδο 2.</translation>
     </message>
     <message>
         <source>Invalid Routing</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρη δρομολόγηση</translation>
     </message>
     <message>
         <source>Failed to update equalizer routing</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία ενημέρωσης δρομολόγησης ισοσταθμιστή</translation>
     </message>
     <message>
         <source>The selected equalizer routing could not be updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η ενημέρωση της επιλεγμένης δρομολόγησης ισοσταθμιστή.</translation>
     </message>
     <message>
         <source>Failed to update compressor routing</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία ενημέρωσης δρομολόγησης συμπιεστή</translation>
     </message>
     <message>
         <source>The selected compressor routing could not be updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η ενημέρωση της επιλεγμένης δρομολόγησης συμπιεστή.</translation>
     </message>
     <message>
         <source>Failed to update limiter routing</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία ενημέρωσης δρομολόγησης περιοριστή</translation>
     </message>
     <message>
         <source>The selected limiter routing could not be updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η ενημέρωση της επιλεγμένης δρομολόγησης περιοριστή.</translation>
     </message>
     <message>
         <source>Failed to update VST3 routing</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία ενημέρωσης δρομολόγησης VST3</translation>
     </message>
     <message>
         <source>The selected VST3 routing could not be updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η ενημέρωση της επιλεγμένης δρομολόγησης VST3.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα</translation>
     </message>
     <message>
         <source>EQ preset %1 not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Η προρρύθμιση EQ %1 δεν βρέθηκε</translation>
     </message>
     <message>
         <source>The effect settings could not be written to the settings file. They stay in force until ORVIX is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η εγγραφή των ρυθμίσεων εφέ στο αρχείο ρυθμίσεων. Ισχύουν μέχρι να κλείσει το ORVIX.</translation>
     </message>
     <message>
         <source>Select VST3 Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή πρόσθετου VST3</translation>
     </message>
     <message>
         <source>File Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο δεν βρέθηκε</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο «%1» δεν υπάρχει.</translation>
     </message>
     <message>
         <source>Invalid VST3 Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρο πρόσθετο VST3</translation>
     </message>
     <message>
         <source>Select Sub-Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή υπο-πρόσθετου</translation>
     </message>
     <message>
         <source>This plugin contains multiple effects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτό το πρόσθετο περιέχει πολλά εφέ.</translation>
     </message>
     <message>
         <source>Please select the one you want to load:</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε αυτό που θέλετε να φορτώσετε:</translation>
     </message>
     <message>
         <source>Plugin Failed to Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία φόρτωσης πρόσθετου</translation>
     </message>
     <message>
         <source>The plugin &quot;%1&quot; could not be loaded and was added in a disabled state. You can remove it from the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η φόρτωση του πρόσθετου «%1» και προστέθηκε απενεργοποιημένο. Μπορείτε να το αφαιρέσετε από τη λίστα.</translation>
     </message>
     <message>
         <source>%1 (not loaded: it crashed ORVIX)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (δεν φορτώθηκε: προκάλεσε κατάρρευση του ORVIX)</translation>
     </message>
     <message>
         <source>%1 (not loaded)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (δεν φορτώθηκε)</translation>
     </message>
     <message>
         <source>%1 (file not found)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (το αρχείο δεν βρέθηκε)</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Απόκρυψη</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση</translation>
     </message>
     <message>
         <source>No Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Χωρίς επεξεργαστή</translation>
     </message>
     <message>
         <source>This plugin does not provide a graphical editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτό το πρόσθετο δεν διαθέτει γραφικό επεξεργαστή.</translation>
     </message>
     <message>
         <source>Manage Saved Plugin Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαχείριση αποθηκευμένων ρυθμίσεων πρόσθετων</translation>
     </message>
     <message>
         <source>Vendor</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατασκευαστής</translation>
     </message>
     <message>
         <source>Delete Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή επιλεγμένων</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή όλων</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλείσιμο</translation>
     </message>
     <message>
         <source>These saved plugin settings could not be deleted:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η διαγραφή αυτών των αποθηκευμένων ρυθμίσεων πρόσθετων:
+%1</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all saved plugin settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε σίγουρα να διαγράψετε όλες τις αποθηκευμένες ρυθμίσεις πρόσθετων;</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατώφλι</translation>
     </message>
     <message>
         <source>Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Λόγος</translation>
     </message>
     <message>
         <source>Attack</source>
-        <translation type="unfinished"></translation>
+        <translation>Επίθεση</translation>
     </message>
     <message>
         <source>Release</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποδέσμευση</translation>
     </message>
     <message>
         <source>Makeup</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντιστάθμιση</translation>
     </message>
     <message>
         <source>Pre Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Προενίσχυση</translation>
     </message>
     <message>
         <source>Ceiling</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανώτατο όριο</translation>
     </message>
     <message>
         <source>In 1+2+Player → %1 → Stream + Recording (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Είσ. 1+2+Αναπαραγωγέας → %1 → Ροή + Εγγραφή (προεπιλογή)</translation>
     </message>
     <message>
         <source>In 1+2+Player → %1 → Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Είσ. 1+2+Αναπαραγωγέας → %1 → Ροή</translation>
     </message>
     <message>
         <source>In 1+2+Player → %1 → Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Είσ. 1+2+Αναπαραγωγέας → %1 → Εγγραφή</translation>
     </message>
     <message>
         <source>In 1 → %1 → Stream + Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Είσ. 1 → %1 → Ροή + Εγγραφή</translation>
     </message>
     <message>
         <source>In 2 → %1 → Stream + Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Είσ. 2 → %1 → Ροή + Εγγραφή</translation>
     </message>
     <message>
         <source>Player → %1 → Stream + Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναπαραγωγέας → %1 → Ροή + Εγγραφή</translation>
     </message>
     <message>
         <source>Equalizer → Compressor → Limiter (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ισοσταθμιστής → Συμπιεστής → Περιοριστής (προεπιλογή)</translation>
     </message>
     <message>
         <source>Equalizer → Limiter → Compressor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ισοσταθμιστής → Περιοριστής → Συμπιεστής</translation>
     </message>
     <message>
         <source>Compressor → Equalizer → Limiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Συμπιεστής → Ισοσταθμιστής → Περιοριστής</translation>
     </message>
     <message>
         <source>Compressor → Limiter → Equalizer</source>
-        <translation type="unfinished"></translation>
+        <translation>Συμπιεστής → Περιοριστής → Ισοσταθμιστής</translation>
     </message>
     <message>
         <source>Limiter → Equalizer → Compressor</source>
-        <translation type="unfinished"></translation>
+        <translation>Περιοριστής → Ισοσταθμιστής → Συμπιεστής</translation>
     </message>
     <message>
         <source>Limiter → Compressor → Equalizer</source>
-        <translation type="unfinished"></translation>
+        <translation>Περιοριστής → Συμπιεστής → Ισοσταθμιστής</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Χειροκίνητο</translation>
     </message>
     <message>
         <source>Acoustic</source>
-        <translation type="unfinished"></translation>
+        <translation>Ακουστικό</translation>
     </message>
     <message>
         <source>Bass Booster</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενίσχυση μπάσων</translation>
     </message>
     <message>
         <source>Bass Reducer</source>
-        <translation type="unfinished"></translation>
+        <translation>Μείωση μπάσων</translation>
     </message>
     <message>
         <source>Classical</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλασική</translation>
     </message>
     <message>
         <source>Dance</source>
-        <translation type="unfinished"></translation>
+        <translation>Dance</translation>
     </message>
     <message>
         <source>Deep</source>
-        <translation type="unfinished"></translation>
+        <translation>Βαθύ</translation>
     </message>
     <message>
         <source>Electronic</source>
-        <translation type="unfinished"></translation>
+        <translation>Ηλεκτρονική</translation>
     </message>
     <message>
         <source>Flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Επίπεδο</translation>
     </message>
     <message>
         <source>HipHop</source>
-        <translation type="unfinished"></translation>
+        <translation>HipHop</translation>
     </message>
     <message>
         <source>Jazz</source>
-        <translation type="unfinished"></translation>
+        <translation>Τζαζ</translation>
     </message>
     <message>
         <source>Latin</source>
-        <translation type="unfinished"></translation>
+        <translation>Λάτιν</translation>
     </message>
     <message>
         <source>Loudness</source>
-        <translation type="unfinished"></translation>
+        <translation>Ακουστότητα</translation>
     </message>
     <message>
         <source>Lounge</source>
-        <translation type="unfinished"></translation>
+        <translation>Lounge</translation>
     </message>
     <message>
         <source>Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Πιάνο</translation>
     </message>
     <message>
         <source>Pop</source>
-        <translation type="unfinished"></translation>
+        <translation>Ποπ</translation>
     </message>
     <message>
         <source>RnB</source>
-        <translation type="unfinished"></translation>
+        <translation>RnB</translation>
     </message>
     <message>
         <source>Rock</source>
-        <translation type="unfinished"></translation>
+        <translation>Ροκ</translation>
     </message>
     <message>
         <source>Small Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Μικρά ηχεία</translation>
     </message>
     <message>
         <source>Speech</source>
-        <translation type="unfinished"></translation>
+        <translation>Ομιλία</translation>
     </message>
     <message>
         <source>Treble Booster</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενίσχυση πρίμων</translation>
     </message>
     <message>
         <source>Treble Reducer</source>
-        <translation type="unfinished"></translation>
+        <translation>Μείωση πρίμων</translation>
     </message>
     <message>
         <source>Vocal Booster</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενίσχυση φωνής</translation>
     </message>
 </context>
 <context>
     <name>EncoderWindow</name>
     <message>
         <source>ORVIX Encoder Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVIX Διαχείριση κωδικοποιητών</translation>
     </message>
     <message>
         <source>Encoder List</source>
-        <translation type="unfinished"></translation>
+        <translation>Λίστα κωδικοποιητών</translation>
     </message>
     <message>
         <source>Sort by name (A-Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ταξινόμηση κατά όνομα (Α-Ω)</translation>
     </message>
     <message>
         <source>Sort encoders by name (A-Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ταξινόμηση κωδικοποιητών κατά όνομα (Α-Ω)</translation>
     </message>
     <message>
         <source>Sort by name (Z-A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ταξινόμηση κατά όνομα (Ω-Α)</translation>
     </message>
     <message>
         <source>Sort encoders by name (Z-A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ταξινόμηση κωδικοποιητών κατά όνομα (Ω-Α)</translation>
     </message>
     <message>
         <source>Encoders</source>
-        <translation type="unfinished"></translation>
+        <translation>Κωδικοποιητές</translation>
     </message>
     <message>
         <source>Add new encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη νέου κωδικοποιητή</translation>
     </message>
     <message>
         <source>Add encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη κωδικοποιητή</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Duplicate the selected encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντιγραφή του επιλεγμένου κωδικοποιητή</translation>
     </message>
     <message>
         <source>Duplicate encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντιγραφή κωδικοποιητή</translation>
     </message>
     <message>
         <source>Delete selected encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή επιλεγμένου κωδικοποιητή</translation>
     </message>
     <message>
         <source>Delete encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή κωδικοποιητή</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Επαναφορά προεπιλογών</translation>
     </message>
     <message>
         <source>Encoder Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις κωδικοποιητή</translation>
     </message>
     <message>
         <source>Codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Codec</translation>
     </message>
     <message>
         <source>MP3</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3</translation>
     </message>
     <message>
         <source>AAC</source>
-        <translation type="unfinished"></translation>
+        <translation>AAC</translation>
     </message>
     <message>
         <source>Opus</source>
-        <translation type="unfinished"></translation>
+        <translation>Opus</translation>
     </message>
     <message>
         <source>Vorbis</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorbis</translation>
     </message>
     <message>
         <source>FLAC</source>
-        <translation type="unfinished"></translation>
+        <translation>FLAC</translation>
     </message>
     <message>
         <source>WAV</source>
-        <translation type="unfinished"></translation>
+        <translation>WAV</translation>
     </message>
     <message>
         <source>Codec settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις codec</translation>
     </message>
     <message>
         <source>Bit Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμός bit</translation>
     </message>
     <message>
         <source>Encoding Sample Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμός δειγματοληψίας κωδικοποίησης</translation>
     </message>
     <message>
         <source>Encoding Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Λειτουργία κωδικοποίησης</translation>
     </message>
     <message>
         <source>CBR (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>CBR (προεπιλογή)</translation>
     </message>
     <message>
         <source>VBR</source>
-        <translation type="unfinished"></translation>
+        <translation>VBR</translation>
     </message>
     <message>
         <source>ABR</source>
-        <translation type="unfinished"></translation>
+        <translation>ABR</translation>
     </message>
     <message>
         <source>Encoding Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Ποιότητα κωδικοποίησης</translation>
     </message>
     <message>
         <source>0 (best)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>0 (καλύτερη)</translation>
     </message>
     <message>
         <source>3 (default)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>6</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>7</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>8</source>
-        <translation type="unfinished"></translation>
+        <translation>3 (προεπιλογή)</translation>
     </message>
     <message>
         <source>9 (worst)</source>
-        <translation type="unfinished"></translation>
+        <translation>9 (χειρότερη)</translation>
     </message>
     <message>
         <source>Stereo Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Λειτουργία στερεοφωνίας</translation>
     </message>
     <message>
         <source>Auto (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτόματα (προεπιλογή)</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Στερεοφωνικό</translation>
     </message>
     <message>
         <source>Joint Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Joint Stereo</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Ποιότητα</translation>
     </message>
     <message>
         <source>VBR quality</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ποιότητα VBR</translation>
     </message>
     <message>
         <source>4 (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>4 (προεπιλογή)</translation>
     </message>
     <message>
         <source>Min . Bit Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ελάχ. ρυθμός bit</translation>
     </message>
     <message>
         <source>32 kbps (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>32 kbps (προεπιλογή)</translation>
     </message>
     <message>
         <source>Strictly enforce minimum bit rate (-F option of the lame encoder)</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυστηρή τήρηση του ελάχιστου ρυθμού bit (επιλογή -F του κωδικοποιητή LAME)</translation>
     </message>
     <message>
         <source>Force minimum VBR bit rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιβολή ελάχιστου ρυθμού bit VBR</translation>
     </message>
     <message>
         <source>Force</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιβολή</translation>
     </message>
     <message>
         <source>Max . Bit Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Μέγ. ρυθμός bit</translation>
     </message>
     <message>
         <source>320 kbps (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>320 kbps (προεπιλογή)</translation>
     </message>
     <message>
         <source>Lowpass (kHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Βαθυπερατό (kHz)</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Συχνότητα</translation>
     </message>
     <message>
         <source>Enable lowpass frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση συχνότητας βαθυπερατού</translation>
     </message>
     <message>
         <source>Lowpass frequency in kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>Συχνότητα βαθυπερατού σε kHz</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Εύρος</translation>
     </message>
     <message>
         <source>Enable lowpass width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση εύρους βαθυπερατού</translation>
     </message>
     <message>
         <source>Lowpass width in kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>Εύρος βαθυπερατού σε kHz</translation>
     </message>
     <message>
         <source>Highpass (kHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Υψιπερατό (kHz)</translation>
     </message>
     <message>
         <source>Enable highpass frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση συχνότητας υψιπερατού</translation>
     </message>
     <message>
         <source>Highpass frequency in kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>Συχνότητα υψιπερατού σε kHz</translation>
     </message>
     <message>
         <source>Enable highpass width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση εύρους υψιπερατού</translation>
     </message>
     <message>
         <source>Highpass width in kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>Εύρος υψιπερατού σε kHz</translation>
     </message>
     <message>
         <source>Encoding mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Λειτουργία κωδικοποίησης</translation>
     </message>
     <message>
         <source>Afterburner</source>
-        <translation type="unfinished"></translation>
+        <translation>Afterburner</translation>
     </message>
     <message>
         <source>On (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργό (προεπιλογή)</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανενεργό</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Προφίλ</translation>
     </message>
     <message>
         <source>AAC-LC</source>
-        <translation type="unfinished"></translation>
+        <translation>AAC-LC</translation>
     </message>
     <message>
         <source>HE-AACv1 (AAC+)</source>
-        <translation type="unfinished"></translation>
+        <translation>HE-AACv1 (AAC+)</translation>
     </message>
     <message>
         <source>HE-AACv2 (eAAC+)</source>
-        <translation type="unfinished"></translation>
+        <translation>HE-AACv2 (eAAC+)</translation>
     </message>
     <message>
         <source>Manual Bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>Χειροκίνητο εύρος ζώνης</translation>
     </message>
     <message>
         <source>Manual bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>Χειροκίνητο εύρος ζώνης</translation>
     </message>
     <message>
         <source> Hz</source>
-        <translation type="unfinished"></translation>
+        <translation> Hz</translation>
     </message>
     <message>
         <source>CBR</source>
-        <translation type="unfinished"></translation>
+        <translation>CBR</translation>
     </message>
     <message>
         <source>VBR (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>VBR (προεπιλογή)</translation>
     </message>
     <message>
         <source>0 (worst)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>9</source>
-        <translation type="unfinished"></translation>
+        <translation>0 (χειρότερη)</translation>
     </message>
     <message>
         <source>10 (best, default)</source>
-        <translation type="unfinished"></translation>
+        <translation>10 (καλύτερη, προεπιλογή)</translation>
     </message>
     <message>
         <source>Optimized for</source>
-        <translation type="unfinished"></translation>
+        <translation>Βελτιστοποίηση για</translation>
     </message>
     <message>
         <source>Music (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Μουσική (προεπιλογή)</translation>
     </message>
     <message>
         <source>Speech</source>
-        <translation type="unfinished"></translation>
+        <translation>Ομιλία</translation>
     </message>
     <message>
         <source>Max. Bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>Μέγ. εύρος ζώνης</translation>
     </message>
     <message>
         <source>4 kHz (worst)</source>
-        <translation type="unfinished"></translation>
+        <translation>4 kHz (χειρότερη)</translation>
     </message>
     <message>
         <source>20 kHz (best, default)</source>
-        <translation type="unfinished"></translation>
+        <translation>20 kHz (καλύτερη, προεπιλογή)</translation>
     </message>
     <message>
         <source>VBR Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Ποιότητα VBR</translation>
     </message>
     <message>
         <source>1.0 (best, default)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>0.9</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>0.8</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>0.7</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>0.6</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>0.5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>0.4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>0.3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>0.2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>0.1</source>
-        <translation type="unfinished"></translation>
+        <translation>1.0 (καλύτερη, προεπιλογή)</translation>
     </message>
     <message>
         <source>0.0 (worst)</source>
-        <translation type="unfinished"></translation>
+        <translation>0.0 (χειρότερη)</translation>
     </message>
     <message>
         <source>ABR Min. Bit Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ελάχ. ρυθμός bit ABR</translation>
     </message>
     <message>
         <source>ABR Max. Bit Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Μέγ. ρυθμός bit ABR</translation>
     </message>
     <message>
         <source>Bit Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Βάθος bit</translation>
     </message>
     <message>
         <source>16 bit (default)</source>
-        <translation type="unfinished"></translation>
+        <translation>16 bit (προεπιλογή)</translation>
     </message>
     <message>
         <source>24 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>24 bit</translation>
     </message>
     <message>
         <source>32 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>32 bit</translation>
     </message>
     <message>
         <source>Note: WAV encoders are only available for recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Σημείωση: οι κωδικοποιητές WAV είναι διαθέσιμοι μόνο για εγγραφή.</translation>
     </message>
     <message>
         <source>Validate settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Έλεγχος ρυθμίσεων</translation>
     </message>
     <message>
         <source>Validate Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Έλεγχος ρυθμίσεων</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Ακύρωση</translation>
+        <translation>Άκυρο</translation>
     </message>
     <message>
         <source>Save &amp;&amp; Close</source>
-        <translation>Αποθήκευση &amp;&amp; Κλείσιμο</translation>
+        <translation>Αποθήκευση &amp;&amp; κλείσιμο</translation>
     </message>
     <message>
         <source>Making changes to Encoder settings is not allowed while streaming or recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν επιτρέπονται αλλαγές στις ρυθμίσεις κωδικοποιητή κατά τη μετάδοση ή την εγγραφή.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα</translation>
     </message>
     <message>
         <source>Encoder cannot be renamed or deleted because it is used for Station %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο κωδικοποιητής δεν μπορεί να μετονομαστεί ή να διαγραφεί, επειδή χρησιμοποιείται για τον σταθμό %1.</translation>
     </message>
     <message>
         <source>Encoder cannot be renamed or deleted because it is used for recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο κωδικοποιητής δεν μπορεί να μετονομαστεί ή να διαγραφεί, επειδή χρησιμοποιείται για την εγγραφή.</translation>
     </message>
     <message>
         <source>Encoder name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα του κωδικοποιητή δεν μπορεί να είναι κενό.</translation>
     </message>
     <message>
         <source>Encoder name %1 already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα κωδικοποιητή %1 υπάρχει ήδη.</translation>
     </message>
     <message>
         <source>At least one Encoder is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Απαιτείται τουλάχιστον ένας κωδικοποιητής.</translation>
     </message>
     <message>
         <source>%1 deleted. Selected: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγράφηκε: %1. Επιλεγμένο: %2</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -2084,379 +2033,414 @@ Show + Manual: crossfade in both of the above situations.</source>
     </message>
     <message>
         <source>This will restore the default encoders. Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θα γίνει επαναφορά των προεπιλεγμένων κωδικοποιητών. Θέλετε σίγουρα να συνεχίσετε;</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ναι</translation>
     </message>
     <message>
         <source>The encoder settings could not be saved:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η αποθήκευση των ρυθμίσεων κωδικοποιητή:
+
+%1</translation>
     </message>
     <message>
         <source>Please enter a valid value between 0.001 kHz and 50 kHz for the MP3 low pass frequency or disable the setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγάγετε μια έγκυρη τιμή μεταξύ 0,001 kHz και 50 kHz για τη συχνότητα βαθυπερατού MP3 ή απενεργοποιήστε τη ρύθμιση.</translation>
     </message>
     <message>
         <source>Please enter a valid value between 0.001 kHz and 16 kHz for the MP3 low pass width or disable the setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγάγετε μια έγκυρη τιμή μεταξύ 0,001 kHz και 16 kHz για το εύρος βαθυπερατού MP3 ή απενεργοποιήστε τη ρύθμιση.</translation>
     </message>
     <message>
         <source>Please enter a valid value between 0.001 kHz and 50 kHz for the MP3 high pass frequency or disable the setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγάγετε μια έγκυρη τιμή μεταξύ 0,001 kHz και 50 kHz για τη συχνότητα υψιπερατού MP3 ή απενεργοποιήστε τη ρύθμιση.</translation>
     </message>
     <message>
         <source>Please enter a valid value between 0.001 kHz and 16 kHz for the MP3 high pass width or disable the setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγάγετε μια έγκυρη τιμή μεταξύ 0,001 kHz και 16 kHz για το εύρος υψιπερατού MP3 ή απενεργοποιήστε τη ρύθμιση.</translation>
     </message>
     <message>
         <source>The bandwidth must be less than half of the sample rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το εύρος ζώνης πρέπει να είναι μικρότερο από το μισό του ρυθμού δειγματοληψίας.</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληροφορίες</translation>
     </message>
     <message>
         <source>The AAC library detects the optimal bandwidth automatically.
 
 Only experts should set the bandwidth manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η βιβλιοθήκη AAC εντοπίζει αυτόματα το βέλτιστο εύρος ζώνης.
+
+Μόνο έμπειροι χρήστες θα πρέπει να ορίζουν το εύρος ζώνης χειροκίνητα.</translation>
     </message>
     <message>
         <source>Error while setting up %1 encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα κατά τη ρύθμιση του κωδικοποιητή %1</translation>
     </message>
     <message>
         <source>Failed to initialize %1 encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία προετοιμασίας του κωδικοποιητή %1</translation>
     </message>
     <message>
         <source>Validation result
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτέλεσμα ελέγχου
+
+</translation>
     </message>
     <message>
         <source>Issue %1:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Πρόβλημα %1:
+</translation>
     </message>
     <message>
         <source>The encoder library did not report the sample rate it will use.
 %1
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Η βιβλιοθήκη κωδικοποίησης δεν ανέφερε τον ρυθμό δειγματοληψίας που θα χρησιμοποιήσει.
+%1
+
+</translation>
     </message>
     <message>
         <source>The selected sample rate is not compatible with the current codec settings. </source>
-        <translation type="unfinished"></translation>
+        <translation>Ο επιλεγμένος ρυθμός δειγματοληψίας δεν είναι συμβατός με τις τρέχουσες ρυθμίσεις codec. </translation>
     </message>
     <message>
         <source>As a result, the encoder library will use %1 Hz instead of the selected %2 Hz.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Γι&apos; αυτό η βιβλιοθήκη κωδικοποίησης θα χρησιμοποιήσει %1 Hz αντί για τα επιλεγμένα %2 Hz.
+</translation>
     </message>
     <message>
         <source>Choosing a higher bit rate may resolve this.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ένας υψηλότερος ρυθμός bit ίσως το λύσει.
+
+</translation>
     </message>
     <message>
         <source>Choosing a lower bit rate may resolve this.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ένας χαμηλότερος ρυθμός bit ίσως το λύσει.
+
+</translation>
     </message>
     <message>
         <source>The encoder library did not report the bit rate it will use.
 %1
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Η βιβλιοθήκη κωδικοποίησης δεν ανέφερε τον ρυθμό bit που θα χρησιμοποιήσει.
+%1
+
+</translation>
     </message>
     <message>
         <source>The selected bit rate is not compatible with the current codec settings. </source>
-        <translation type="unfinished"></translation>
+        <translation>Ο επιλεγμένος ρυθμός bit δεν είναι συμβατός με τις τρέχουσες ρυθμίσεις codec. </translation>
     </message>
     <message>
         <source>As a result, the encoder library will use %1 kbps instead of the selected %2 kbps.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Γι&apos; αυτό η βιβλιοθήκη κωδικοποίησης θα χρησιμοποιήσει %1 kbps αντί για τα επιλεγμένα %2 kbps.
+</translation>
     </message>
     <message>
         <source>Choosing a higher encoding sample rate may resolve this.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ένας υψηλότερος ρυθμός δειγματοληψίας κωδικοποίησης ίσως το λύσει.
+
+</translation>
     </message>
     <message>
         <source>Choosing a lower encoding sample rate may resolve this.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ένας χαμηλότερος ρυθμός δειγματοληψίας κωδικοποίησης ίσως το λύσει.
+
+</translation>
     </message>
     <message>
         <source>Please note:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Σημείωση:
+</translation>
     </message>
     <message>
         <source>The selected encoding sample rate (%1 Hz) differs from the audio device sample rate (%2 Hz) (Settings-&gt;Audio-&gt;Sample Rate).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ο επιλεγμένος ρυθμός δειγματοληψίας κωδικοποίησης (%1 Hz) διαφέρει από τον ρυθμό δειγματοληψίας της συσκευής ήχου (%2 Hz) (Ρυθμίσεις-&gt;Ήχος-&gt;Ρυθμός δειγματοληψίας).
+</translation>
     </message>
     <message>
         <source>This is not a problem, but you&apos;ll get the best performance and audio quality when the encoding sample rate matches the audio device sample rate.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι πρόβλημα, αλλά θα έχετε την καλύτερη απόδοση και ποιότητα ήχου όταν ο ρυθμός δειγματοληψίας κωδικοποίησης ταιριάζει με τον ρυθμό δειγματοληψίας της συσκευής ήχου.
+
+</translation>
     </message>
     <message>
         <source>The selected ABR min bit rate is greater than the selected ABR max bit rate.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ο επιλεγμένος ελάχιστος ρυθμός bit ABR είναι μεγαλύτερος από τον επιλεγμένο μέγιστο ρυθμό bit ABR.
+</translation>
     </message>
     <message>
         <source>The selected bit rate should range between the selected ABR min and max bit rates.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ο επιλεγμένος ρυθμός bit πρέπει να βρίσκεται μεταξύ του επιλεγμένου ελάχιστου και μέγιστου ρυθμού bit ABR.
+</translation>
     </message>
     <message>
         <source>All settings are valid.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Όλες οι ρυθμίσεις είναι έγκυρες.
+</translation>
     </message>
     <message>
         <source>Validation result</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτέλεσμα ελέγχου</translation>
     </message>
     <message>
         <source>New Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Νέος κωδικοποιητής</translation>
     </message>
 </context>
 <context>
     <name>FileAdder</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα</translation>
     </message>
     <message>
         <source>Could not open M3U file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατό το άνοιγμα του αρχείου M3U:
+%1</translation>
     </message>
     <message>
         <source>M3U Files (*.m3u *.m3u8);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχεία M3U (*.m3u *.m3u8);;Όλα τα αρχεία (*)</translation>
     </message>
     <message numerus="yes">
         <source>%n remote URL(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n απομακρυσμένο URL</numerusform>
+            <numerusform>%n απομακρυσμένα URL</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n missing file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n αρχείο που λείπει</numerusform>
+            <numerusform>%n αρχεία που λείπουν</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n non-audio item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n στοιχείο που δεν είναι ήχος</numerusform>
+            <numerusform>%n στοιχεία που δεν είναι ήχος</numerusform>
         </translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>Skipping %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Παράλειψη: %1.</translation>
     </message>
     <message>
         <source>The M3U file contains no local audio files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο M3U δεν περιέχει τοπικά αρχεία ήχου.</translation>
     </message>
     <message>
         <source>Skipped: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Παραλείφθηκαν: %1.</translation>
     </message>
     <message>
         <source>Add Playlist (M3U)</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη λίστας αναπαραγωγής (M3U)</translation>
     </message>
     <message>
         <source>New Show from Playlist (M3U)</source>
-        <translation type="unfinished"></translation>
+        <translation>Νέα εκπομπή από λίστα αναπαραγωγής (M3U)</translation>
     </message>
     <message>
         <source>Add Playlist (M3U) to Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη λίστας αναπαραγωγής (M3U) στην εκπομπή</translation>
     </message>
     <message>
         <source>Adding the playlist was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η προσθήκη της λίστας αναπαραγωγής ακυρώθηκε.</translation>
     </message>
     <message>
         <source>None of the files in the playlist could be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η προσθήκη κανενός αρχείου της λίστας αναπαραγωγής.</translation>
     </message>
     <message numerus="yes">
         <source>New show from playlist: %n track(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Νέα εκπομπή από λίστα αναπαραγωγής: %n κομμάτι.</numerusform>
+            <numerusform>Νέα εκπομπή από λίστα αναπαραγωγής: %n κομμάτια.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Added %n track(s) to Show List.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Προστέθηκε %n κομμάτι στη λίστα εκπομπής.</numerusform>
+            <numerusform>Προστέθηκαν %n κομμάτια στη λίστα εκπομπής.</numerusform>
         </translation>
     </message>
     <message>
         <source>Adding Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη αρχείων</translation>
     </message>
     <message>
         <source>Tracks are being copied into the library. Please wait for that to finish (or cancel it) before adding more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντιγράφονται κομμάτια στη βιβλιοθήκη. Περιμένετε να ολοκληρωθεί (ή ακυρώστε το) πριν προσθέσετε άλλα.</translation>
     </message>
     <message>
         <source>Files are already being added. Please wait for that to finish (or cancel it) before adding more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Προστίθενται ήδη αρχεία. Περιμένετε να ολοκληρωθεί (ή ακυρώστε το) πριν προσθέσετε άλλα.</translation>
     </message>
     <message>
         <source>The audio library is not available at the moment:
 %1
 
 If it is on an external drive, connect the drive and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η βιβλιοθήκη ήχου δεν είναι διαθέσιμη αυτή τη στιγμή:
+%1
+
+Αν βρίσκεται σε εξωτερικό δίσκο, συνδέστε τον δίσκο και δοκιμάστε ξανά.</translation>
     </message>
     <message>
         <source>Failed to open the audio library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία ανοίγματος της βιβλιοθήκης ήχου.</translation>
     </message>
     <message>
         <source>This will copy about %1 into the library folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Θα αντιγραφούν περίπου %1 στον φάκελο της βιβλιοθήκης.</translation>
     </message>
     <message>
         <source>Only %1 of free space is available there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκεί υπάρχουν μόνο %1 ελεύθερου χώρου.</translation>
     </message>
     <message>
         <source>If you do not want to copy your files, choose Cancel and select &quot;Play files from their original location&quot; in the Settings under Audio Player, Adding Files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αν δεν θέλετε να αντιγραφούν τα αρχεία σας, επιλέξτε «Άκυρο» και ενεργοποιήστε το «Αναπαραγωγή αρχείων από την αρχική τους θέση» στις Ρυθμίσεις, στην ενότητα Αναπαραγωγέας ήχου, Προσθήκη αρχείων.</translation>
     </message>
     <message>
         <source>This message is only shown once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτό το μήνυμα εμφανίζεται μόνο μία φορά.</translation>
     </message>
     <message>
         <source>Copy Files into Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντιγραφή αρχείων στη βιβλιοθήκη</translation>
     </message>
     <message>
         <source>Copy Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντιγραφή αρχείων</translation>
     </message>
     <message>
         <source>Preparing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Προετοιμασία...</translation>
     </message>
     <message>
         <source>Copying into the library: %1 (%2 of %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντιγραφή στη βιβλιοθήκη: %1 (%2 από %3)</translation>
     </message>
     <message>
         <source>Adding from original location: %1 (%2 of %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη από την αρχική θέση: %1 (%2 από %3)</translation>
     </message>
     <message numerus="yes">
         <source>%n track(s) added, copied into the library.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Προστέθηκε %n κομμάτι, αντιγράφηκε στη βιβλιοθήκη.</numerusform>
+            <numerusform>Προστέθηκαν %n κομμάτια, αντιγράφηκαν στη βιβλιοθήκη.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n track(s) added, playing from original location.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Προστέθηκε %n κομμάτι, παίζει από την αρχική του θέση.</numerusform>
+            <numerusform>Προστέθηκαν %n κομμάτια, παίζουν από την αρχική τους θέση.</numerusform>
         </translation>
     </message>
     <message>
         <source>No new tracks added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν προστέθηκαν νέα κομμάτια.</translation>
     </message>
     <message>
         <source> %1 duplicate(s) skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation> Παραλείφθηκαν διπλότυπα: %1.</translation>
     </message>
     <message>
         <source> %1 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation> Απέτυχαν: %1.</translation>
     </message>
     <message numerus="yes">
         <source>... and %n more.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... και %n ακόμη.</numerusform>
+            <numerusform>... και %n ακόμη.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) could not be added to the library.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Δεν ήταν δυνατή η προσθήκη %n αρχείου στη βιβλιοθήκη.</numerusform>
+            <numerusform>Δεν ήταν δυνατή η προσθήκη %n αρχείων στη βιβλιοθήκη.</numerusform>
         </translation>
     </message>
     <message>
         <source>Files could not be copied into the library folder. Check that the folder is available and has enough free space:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η αντιγραφή αρχείων στον φάκελο της βιβλιοθήκης. Ελέγξτε ότι ο φάκελος είναι διαθέσιμος και έχει αρκετό ελεύθερο χώρο:
+%1</translation>
     </message>
     <message>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη αρχείων</translation>
     </message>
     <message>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη φακέλου</translation>
     </message>
     <message>
         <source>Could not add %1 to the library: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η προσθήκη του %1 στη βιβλιοθήκη: %2</translation>
     </message>
     <message>
         <source>The audio library is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η βιβλιοθήκη ήχου δεν είναι διαθέσιμη.</translation>
     </message>
 </context>
 <context>
     <name>InstanceDirectoryCreator</name>
     <message>
         <source>Audio Player library</source>
-        <translation type="unfinished"></translation>
+        <translation>Βιβλιοθήκη αναπαραγωγέα ήχου</translation>
     </message>
     <message>
         <source>How should the new instance start its Audio Player library?</source>
-        <translation type="unfinished"></translation>
+        <translation>Με ποια βιβλιοθήκη αναπαραγωγέα ήχου να ξεκινήσει η νέα παρουσία;</translation>
     </message>
     <message>
         <source>You can give the new instance a copy of your current library, or let it start with an empty one.
@@ -2464,49 +2448,55 @@ If it is on an external drive, connect the drive and try again.</source>
 If you copy it, the new instance begins with all the tracks you have now, but from then on the two libraries are independent - adding, editing or removing tracks in one no longer affects the other.
 
 A copy uses the audio files where your current library keeps them, so making a copy does not duplicate your audio and does not use extra disk space. An empty library keeps the files it copies in the new instance&apos;s folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μπορείτε να δώσετε στη νέα παρουσία ένα αντίγραφο της τρέχουσας βιβλιοθήκης σας ή να την αφήσετε να ξεκινήσει με κενή βιβλιοθήκη.
+
+Αν την αντιγράψετε, η νέα παρουσία ξεκινά με όλα τα κομμάτια που έχετε τώρα, αλλά από εκεί και πέρα οι δύο βιβλιοθήκες είναι ανεξάρτητες - η προσθήκη, η επεξεργασία ή η αφαίρεση κομματιών στη μία δεν επηρεάζει πλέον την άλλη.
+
+Ένα αντίγραφο χρησιμοποιεί τα αρχεία ήχου εκεί όπου τα κρατά η τρέχουσα βιβλιοθήκη σας, οπότε η αντιγραφή δεν διπλασιάζει τον ήχο σας και δεν καταλαμβάνει επιπλέον χώρο στον δίσκο. Μια κενή βιβλιοθήκη κρατά τα αρχεία που αντιγράφει στον φάκελο της νέας παρουσίας.</translation>
     </message>
     <message>
         <source>Copy current library</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντιγραφή τρέχουσας βιβλιοθήκης</translation>
     </message>
     <message>
         <source>Start with empty library</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη με κενή βιβλιοθήκη</translation>
     </message>
     <message>
         <source>Create instance directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Δημιουργία καταλόγου παρουσίας</translation>
     </message>
     <message>
         <source>The chosen folder is ORVIX&apos;s own configuration folder. Pick a different (preferably empty) folder so the new instance has its own isolated files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο επιλεγμένος φάκελος είναι ο φάκελος ρυθμίσεων του ίδιου του ORVIX. Επιλέξτε άλλον (κατά προτίμηση κενό) φάκελο, ώστε η νέα παρουσία να έχει δικά της, χωριστά αρχεία.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; already contains a ORVIX.ini file.
 
 Continue and overwrite it with a copy of the current configuration?</source>
-        <translation type="unfinished"></translation>
+        <translation>Το «%1» περιέχει ήδη ένα αρχείο ORVIX.ini.
+
+Να συνεχίσετε και να αντικατασταθεί με αντίγραφο των τρεχουσών ρυθμίσεων;</translation>
     </message>
     <message>
         <source>Failed to copy %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία αντιγραφής του %1 στο %2.</translation>
     </message>
     <message>
         <source>Some passwords could not be copied to the new instance. Enter them again there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ορισμένοι κωδικοί πρόσβασης δεν αντιγράφηκαν στη νέα παρουσία. Εισαγάγετέ τους ξανά εκεί.</translation>
     </message>
     <message>
         <source>Some VST3 plugin state files could not be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ορισμένα αρχεία κατάστασης πρόσθετων VST3 δεν αντιγράφηκαν.</translation>
     </message>
     <message>
         <source>The settings password file %1 could not be copied. The new instance starts without password protection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο κωδικού πρόσβασης ρυθμίσεων %1 δεν αντιγράφηκε. Η νέα παρουσία ξεκινά χωρίς προστασία κωδικού.</translation>
     </message>
     <message>
         <source>The Audio Player library database could not be copied. The new instance will start with an empty library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η βάση δεδομένων της βιβλιοθήκης του αναπαραγωγέα ήχου δεν αντιγράφηκε. Η νέα παρουσία θα ξεκινήσει με κενή βιβλιοθήκη.</translation>
     </message>
     <message>
         <source>The instance files were copied to:
@@ -2514,11 +2504,15 @@ Continue and overwrite it with a copy of the current configuration?</source>
 %1
 
 but the launcher could not be written there. Start ORVIX with -d and this folder instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Τα αρχεία της παρουσίας αντιγράφηκαν στο:
+
+%1
+
+αλλά το αρχείο εκκίνησης δεν ήταν δυνατό να γραφτεί εκεί. Ξεκινήστε το ORVIX με -d και αυτόν τον φάκελο.</translation>
     </message>
     <message>
         <source>Instance directory created</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο κατάλογος παρουσίας δημιουργήθηκε</translation>
     </message>
     <message>
         <source>A new ORVIX instance was prepared in:
@@ -2528,7 +2522,13 @@ but the launcher could not be written there. Start ORVIX with -d and this folder
 Double-click &quot;%2&quot; inside that folder to start ORVIX using the new instance.
 
 Tip: you can keep the original ORVIX running at the same time - the new instance keeps its own configuration, logs and database in this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μια νέα παρουσία του ORVIX ετοιμάστηκε στο:
+
+%1
+
+Κάντε διπλό κλικ στο «%2» μέσα σε αυτόν τον φάκελο για να ξεκινήσετε το ORVIX με τη νέα παρουσία.
+
+Συμβουλή: μπορείτε να κρατήσετε το αρχικό ORVIX σε λειτουργία ταυτόχρονα - η νέα παρουσία κρατά τις δικές της ρυθμίσεις, αρχεία καταγραφής και βάση δεδομένων σε αυτόν τον φάκελο.</translation>
     </message>
 </context>
 <context>
@@ -2539,77 +2539,91 @@ Tip: you can keep the original ORVIX running at the same time - the new instance
 You can&apos;t start a second copy from the same folder - running two copies on the same configuration and library leads to inconsistent behaviour.
 
 To run more than one ORVIX at the same time, open the running ORVIX and choose File -&gt; Create instance directory... to set up a separate instance, then launch that.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το ORVIX εκτελείται ήδη.
+
+Δεν μπορείτε να ξεκινήσετε δεύτερο αντίγραφο από τον ίδιο φάκελο - δύο αντίγραφα με τις ίδιες ρυθμίσεις και βιβλιοθήκη οδηγούν σε ασυνεπή συμπεριφορά.
+
+Για να εκτελέσετε περισσότερα από ένα ORVIX ταυτόχρονα, ανοίξτε το ORVIX που εκτελείται και επιλέξτε Αρχείο -&gt; Δημιουργία καταλόγου παρουσίας... για να ορίσετε ξεχωριστή παρουσία και ξεκινήστε εκείνη.</translation>
     </message>
     <message>
         <source>Another ORVIX instance is already using:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Μια άλλη παρουσία του ORVIX χρησιμοποιεί ήδη το:
+%1</translation>
     </message>
     <message>
         <source>Could not acquire instance lock at:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατό το κλείδωμα παρουσίας στο:
+%1</translation>
     </message>
 </context>
 <context>
     <name>LibraryConsolidation</name>
     <message>
         <source>Copy into Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντιγραφή στη βιβλιοθήκη</translation>
     </message>
     <message>
         <source>Files are already being added or copied. Please wait for that to finish (or cancel it) first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Προστίθενται ή αντιγράφονται ήδη αρχεία. Περιμένετε πρώτα να ολοκληρωθεί (ή ακυρώστε το).</translation>
     </message>
     <message>
         <source>Failed to open the audio library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία ανοίγματος της βιβλιοθήκης ήχου.</translation>
     </message>
     <message>
         <source>There is not enough free space for the library folder.
 
 Needed: %1
 Available: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει αρκετός ελεύθερος χώρος για τον φάκελο της βιβλιοθήκης.
+
+Απαιτούνται: %1
+Διαθέσιμα: %2</translation>
     </message>
     <message numerus="yes">
         <source>Copy %n track(s) (%1) into the library folder?
 
 Afterwards they no longer depend on the original files, which are left untouched.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Αντιγραφή %n κομματιού (%1) στον φάκελο της βιβλιοθήκης;
+
+Στη συνέχεια δεν θα εξαρτάται πλέον από το αρχικό αρχείο, το οποίο μένει ανέγγιχτο.</numerusform>
+            <numerusform>Αντιγραφή %n κομματιών (%1) στον φάκελο της βιβλιοθήκης;
+
+Στη συνέχεια δεν θα εξαρτώνται πλέον από τα αρχικά αρχεία, τα οποία μένουν ανέγγιχτα.</numerusform>
         </translation>
     </message>
     <message>
         <source>Preparing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Προετοιμασία...</translation>
     </message>
     <message>
         <source>Copying %1 of %2
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντιγραφή %1 από %2
+%3</translation>
     </message>
     <message numerus="yes">
         <source>%n track(s) copied into the library.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Αντιγράφηκε %n κομμάτι στη βιβλιοθήκη.</numerusform>
+            <numerusform>Αντιγράφηκαν %n κομμάτια στη βιβλιοθήκη.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n track(s) skipped because the file was not found.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Παραλείφθηκε %n κομμάτι, επειδή το αρχείο δεν βρέθηκε.</numerusform>
+            <numerusform>Παραλείφθηκαν %n κομμάτια, επειδή το αρχείο δεν βρέθηκε.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n track(s) could not be copied.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Δεν ήταν δυνατή η αντιγραφή %n κομματιού.</numerusform>
+            <numerusform>Δεν ήταν δυνατή η αντιγραφή %n κομματιών.</numerusform>
         </translation>
     </message>
 </context>
@@ -2617,17 +2631,17 @@ Afterwards they no longer depend on the original files, which are left untouched
     <name>LibraryDragDrop</name>
     <message>
         <source>These tracks belong to another library and cannot be added here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτά τα κομμάτια ανήκουν σε άλλη βιβλιοθήκη και δεν μπορούν να προστεθούν εδώ.</translation>
     </message>
     <message>
         <source>Added &quot;%1&quot; to Show List.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το «%1» προστέθηκε στη λίστα εκπομπής.</translation>
     </message>
     <message numerus="yes">
         <source>Added %n track(s) to Show List.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Προστέθηκε %n κομμάτι στη λίστα εκπομπής.</numerusform>
+            <numerusform>Προστέθηκαν %n κομμάτια στη λίστα εκπομπής.</numerusform>
         </translation>
     </message>
 </context>
@@ -2635,311 +2649,328 @@ Afterwards they no longer depend on the original files, which are left untouched
     <name>LibraryItemDelegate</name>
     <message>
         <source>Loaded on Deck A and Deck B</source>
-        <translation type="unfinished"></translation>
+        <translation>Φορτωμένο στο Deck A και στο Deck B</translation>
     </message>
     <message>
         <source>Loaded on Deck A</source>
-        <translation type="unfinished"></translation>
+        <translation>Φορτωμένο στο Deck A</translation>
     </message>
     <message>
         <source>Loaded on Deck B</source>
-        <translation type="unfinished"></translation>
+        <translation>Φορτωμένο στο Deck B</translation>
     </message>
 </context>
 <context>
     <name>LibraryMaintenance</name>
     <message numerus="yes">
         <source>Scanning metadata for %n track(s)...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Σάρωση μεταδεδομένων για %n κομμάτι...</numerusform>
+            <numerusform>Σάρωση μεταδεδομένων για %n κομμάτια...</numerusform>
         </translation>
     </message>
     <message>
         <source>Metadata scan complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η σάρωση μεταδεδομένων ολοκληρώθηκε.</translation>
     </message>
     <message>
         <source>Locate Missing Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Εντοπισμός κομματιών που λείπουν</translation>
     </message>
     <message numerus="yes">
         <source>%n track(s) can&apos;t be found in:
 %1
 
 Where is this folder now?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Δεν βρέθηκε %n κομμάτι στο:
+%1
+
+Πού βρίσκεται τώρα αυτός ο φάκελος;</numerusform>
+            <numerusform>Δεν βρέθηκαν %n κομμάτια στο:
+%1
+
+Πού βρίσκεται τώρα αυτός ο φάκελος;</numerusform>
         </translation>
     </message>
     <message>
         <source>Choose Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή φακέλου...</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Παράλειψη</translation>
     </message>
     <message>
         <source>Locate folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Εντοπισμός φακέλου %1</translation>
     </message>
     <message>
         <source>None of the checked tracks were found in
 %1
 
 This does not look like the folder you are looking for. Use it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Κανένα από τα ελεγμένα κομμάτια δεν βρέθηκε στο
+%1
+
+Δεν μοιάζει με τον φάκελο που ψάχνετε. Να χρησιμοποιηθεί παρ&apos; όλα αυτά;</translation>
     </message>
     <message>
         <source>Music folder relocated to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο φάκελος μουσικής μετακινήθηκε στο %1.</translation>
     </message>
     <message>
         <source>None of the missing tracks were found in
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Κανένα από τα κομμάτια που λείπουν δεν βρέθηκε στο
+%1</translation>
     </message>
     <message numerus="yes">
         <source>%n track(s) located.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Εντοπίστηκε %n κομμάτι.</numerusform>
+            <numerusform>Εντοπίστηκαν %n κομμάτια.</numerusform>
         </translation>
     </message>
     <message>
         <source>The audio library is available again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η βιβλιοθήκη ήχου είναι ξανά διαθέσιμη.</translation>
     </message>
 </context>
 <context>
     <name>LibraryManager</name>
     <message>
         <source>The music folder is not part of the library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο φάκελος μουσικής δεν ανήκει στη βιβλιοθήκη.</translation>
     </message>
     <message>
         <source>No folder selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν επιλέχθηκε φάκελος.</translation>
     </message>
     <message>
         <source>The selected folder overlaps with the music folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο επιλεγμένος φάκελος επικαλύπτεται με τον φάκελο μουσικής %1.</translation>
     </message>
     <message>
         <source>Tracks are being added or copied; try again when that has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Προστίθενται ή αντιγράφονται κομμάτια· δοκιμάστε ξανά όταν ολοκληρωθεί.</translation>
     </message>
     <message>
         <source>The library folder %1 is also used by the library in %2. Nothing was deleted: that library&apos;s tracks may rely on the files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο φάκελος βιβλιοθήκης %1 χρησιμοποιείται επίσης από τη βιβλιοθήκη στο %2. Δεν διαγράφηκε τίποτα: τα κομμάτια εκείνης της βιβλιοθήκης ίσως βασίζονται στα αρχεία.</translation>
     </message>
 </context>
 <context>
     <name>LibraryTableController</name>
     <message numerus="yes">
         <source>%n result(s) found.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Βρέθηκε %n αποτέλεσμα.</numerusform>
+            <numerusform>Βρέθηκαν %n αποτελέσματα.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 tracks | Total: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 κομμάτια | Σύνολο: %2</translation>
     </message>
     <message>
         <source>Scanning metadata: %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Σάρωση μεταδεδομένων: %1 από %2</translation>
     </message>
     <message>
         <source>File not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο δεν βρέθηκε: %1</translation>
     </message>
     <message>
         <source>File Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο δεν βρέθηκε</translation>
     </message>
     <message>
         <source>The file could not be found:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο δεν βρέθηκε:
+%1</translation>
     </message>
 </context>
 <context>
     <name>LibraryTrackActions</name>
     <message>
         <source>Load to Deck A</source>
-        <translation type="unfinished"></translation>
+        <translation>Φόρτωση στο Deck A</translation>
     </message>
     <message>
         <source>Load to Deck B</source>
-        <translation type="unfinished"></translation>
+        <translation>Φόρτωση στο Deck B</translation>
     </message>
     <message>
         <source>Load to Sound Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Φόρτωση στον πίνακα ήχων</translation>
     </message>
     <message>
         <source>Bank %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Τράπεζα %1</translation>
     </message>
     <message>
         <source>Pad %1 (empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>Πλήκτρο %1 (κενό)</translation>
     </message>
     <message>
         <source>Pad %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Πλήκτρο %1: %2</translation>
     </message>
     <message>
         <source>Add to Show List</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη στη λίστα εκπομπής</translation>
     </message>
     <message>
         <source>Track Properties...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ιδιότητες κομματιού...</translation>
     </message>
     <message>
         <source>Copy into Library...</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντιγραφή στη βιβλιοθήκη...</translation>
     </message>
     <message>
         <source>Copy the files of tracks played from their original location into the library folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντιγραφή των αρχείων των κομματιών που παίζουν από την αρχική τους θέση στον φάκελο της βιβλιοθήκης</translation>
     </message>
     <message>
         <source>Show in Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση στη διαχείριση αρχείων</translation>
     </message>
     <message>
         <source>Locate File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Εντοπισμός αρχείου...</translation>
     </message>
     <message>
         <source>Remove from Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Αφαίρεση από τη βιβλιοθήκη</translation>
     </message>
     <message>
         <source>Remove Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Αφαίρεση κομματιών</translation>
     </message>
     <message numerus="yes">
         <source>Do you really want to remove %n track(s) from the library?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Θέλετε σίγουρα να αφαιρέσετε %n κομμάτι από τη βιβλιοθήκη;</numerusform>
+            <numerusform>Θέλετε σίγουρα να αφαιρέσετε %n κομμάτια από τη βιβλιοθήκη;</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Could not remove %n track(s) from the library.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Δεν ήταν δυνατή η αφαίρεση %n κομματιού από τη βιβλιοθήκη.</numerusform>
+            <numerusform>Δεν ήταν δυνατή η αφαίρεση %n κομματιών από τη βιβλιοθήκη.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Removed %n track(s) from library.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Αφαιρέθηκε %n κομμάτι από τη βιβλιοθήκη.</numerusform>
+            <numerusform>Αφαιρέθηκαν %n κομμάτια από τη βιβλιοθήκη.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Remove the %n track(s) that can&apos;t be found from the library?
 
 If they are on a drive that is not connected, connect it instead: removed tracks lose their cue points and tags. Soundboard pads using these tracks are cleared, and their Show List entries become unavailable.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Να αφαιρεθεί από τη βιβλιοθήκη %n κομμάτι που δεν βρίσκεται;
+
+Αν βρίσκεται σε δίσκο που δεν είναι συνδεδεμένος, συνδέστε τον καλύτερα: τα κομμάτια που αφαιρούνται χάνουν τα σημεία cue και τις ετικέτες τους. Τα πλήκτρα του πίνακα ήχων που τα χρησιμοποιούν αδειάζουν και οι καταχωρίσεις τους στη λίστα εκπομπής γίνονται μη διαθέσιμες.</numerusform>
+            <numerusform>Να αφαιρεθούν από τη βιβλιοθήκη %n κομμάτια που δεν βρίσκονται;
+
+Αν βρίσκονται σε δίσκο που δεν είναι συνδεδεμένος, συνδέστε τον καλύτερα: τα κομμάτια που αφαιρούνται χάνουν τα σημεία cue και τις ετικέτες τους. Τα πλήκτρα του πίνακα ήχων που τα χρησιμοποιούν αδειάζουν και οι καταχωρίσεις τους στη λίστα εκπομπής γίνονται μη διαθέσιμες.</numerusform>
         </translation>
     </message>
     <message>
         <source>Clear Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκκαθάριση βιβλιοθήκης</translation>
     </message>
     <message>
         <source>Are you sure you want to clear the entire library?
 
 The show list and all soundboard pads will also be cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε σίγουρα να εκκαθαρίσετε ολόκληρη τη βιβλιοθήκη;
+
+Θα εκκαθαριστούν επίσης η λίστα εκπομπής και όλα τα πλήκτρα του πίνακα ήχων.</translation>
     </message>
     <message>
         <source>The library cannot be reached. Nothing was cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η βιβλιοθήκη δεν είναι προσβάσιμη. Δεν εκκαθαρίστηκε τίποτα.</translation>
     </message>
     <message>
         <source>The library could not be cleared. Nothing was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η εκκαθάριση της βιβλιοθήκης. Δεν αφαιρέθηκε τίποτα.</translation>
     </message>
     <message numerus="yes">
         <source>Library cleared (%n track(s) removed). Show list and soundboards cleared.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Η βιβλιοθήκη εκκαθαρίστηκε (αφαιρέθηκε %n κομμάτι). Η λίστα εκπομπής και οι πίνακες ήχων εκκαθαρίστηκαν.</numerusform>
+            <numerusform>Η βιβλιοθήκη εκκαθαρίστηκε (αφαιρέθηκαν %n κομμάτια). Η λίστα εκπομπής και οι πίνακες ήχων εκκαθαρίστηκαν.</numerusform>
         </translation>
     </message>
     <message>
         <source>Locate %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Εντοπισμός %1</translation>
     </message>
     <message>
         <source>Audio Files (*.mp3 *.flac *.wav *.aac *.ogg *.m4a *.opus *.wma *.aiff *.aif *.alac *.ape *.wv);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχεία ήχου (*.mp3 *.flac *.wav *.aac *.ogg *.m4a *.opus *.wma *.aiff *.aif *.alac *.ape *.wv);;Όλα τα αρχεία (*)</translation>
     </message>
     <message>
         <source>Locate File</source>
-        <translation type="unfinished"></translation>
+        <translation>Εντοπισμός αρχείου</translation>
     </message>
     <message>
         <source>%1 is not an audio file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το %1 δεν είναι αρχείο ήχου.</translation>
     </message>
     <message>
         <source>%1 cannot be used: it is already in the library or inside the library folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το %1 δεν μπορεί να χρησιμοποιηθεί: βρίσκεται ήδη στη βιβλιοθήκη ή μέσα στον φάκελο της βιβλιοθήκης.</translation>
     </message>
     <message numerus="yes">
         <source>Also found %n other missing file(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Βρέθηκε επίσης %n ακόμη αρχείο που έλειπε.</numerusform>
+            <numerusform>Βρέθηκαν επίσης %n ακόμη αρχεία που έλειπαν.</numerusform>
         </translation>
     </message>
     <message>
         <source>Located %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Εντοπίστηκε: %1.</translation>
     </message>
 </context>
 <context>
     <name>LibraryTrackLoader</name>
     <message>
         <source>Deck A</source>
-        <translation type="unfinished"></translation>
+        <translation>Deck A</translation>
     </message>
     <message>
         <source>Deck B</source>
-        <translation type="unfinished"></translation>
+        <translation>Deck B</translation>
     </message>
     <message>
         <source>Loaded &quot;%1&quot; into %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το «%1» φορτώθηκε στο %2.</translation>
     </message>
     <message>
         <source>Could not load &quot;%1&quot; into %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η φόρτωση του «%1» στο %2.</translation>
     </message>
     <message>
         <source>Loaded &quot;%1&quot; into Sound Board (Bank %2, Pad %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Το «%1» φορτώθηκε στον πίνακα ήχων (τράπεζα %2, πλήκτρο %3).</translation>
     </message>
 </context>
 <context>
     <name>LicensesWindow</name>
     <message>
         <source>Licenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Άδειες χρήσης</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
@@ -2992,103 +3023,152 @@ a { color:#3a8fd9; text-decoration:none; }
 &lt;h2 style=&quot;margin-top:14px; margin-bottom:6px; font-size:x-large; font-weight:700;&quot;&gt;Custom permissive&lt;/h2&gt;
 &lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;Fraunhofer FDK-AAC&lt;br /&gt;License: Fraunhofer FDK-AAC license&lt;br /&gt;Source: &lt;a href=&quot;https://github.com/mstorsjo/fdk-aac&quot;&gt;https://github.com/mstorsjo/fdk-aac&lt;/a&gt;&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+a { color:#3a8fd9; text-decoration:none; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot;font-family:&apos;PT Sans&apos;; font-size:10.5pt;&quot;&gt;
+&lt;h1 style=&quot;margin-top:0px; margin-bottom:10px; font-size:16pt; font-weight:700;&quot;&gt;Άδειες ανοιχτού κώδικα&lt;/h1&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;Αυτή η εφαρμογή χρησιμοποιεί στοιχεία ανοιχτού κώδικα. Τα παρακάτω είναι ομαδοποιημένα ανά άδεια. Τα στοιχεία υπό την άδεια LGPL μπορούν να αντικατασταθούν από τον χρήστη με συμβατή έκδοση της βιβλιοθήκης. Όπου ισχύει, δίνεται η θέση του πηγαίου κώδικα.&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;Όλες οι άδειες βρίσκονται στον φάκελο αδειών που συνοδεύει την εφαρμογή.&lt;/p&gt;
+&lt;h2 style=&quot;margin-top:14px; margin-bottom:6px; font-size:x-large; font-weight:700;&quot;&gt;LGPL v3&lt;/h2&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;Qt 6&lt;br /&gt;Πηγή: &lt;a href=&quot;https://download.qt.io/archive/qt/&quot;&gt;https://download.qt.io/archive/qt/&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;libidn2&lt;br /&gt;Πηγή: &lt;a href=&quot;https://gitlab.com/libidn/libidn2&quot;&gt;https://gitlab.com/libidn/libidn2&lt;/a&gt;&lt;/p&gt;
+&lt;h2 style=&quot;margin-top:14px; margin-bottom:6px; font-size:x-large; font-weight:700;&quot;&gt;LGPL v2.1 (ή νεότερη)&lt;/h2&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;GLib&lt;br /&gt;Πηγή: &lt;a href=&quot;https://gitlab.gnome.org/GNOME/glib&quot;&gt;https://gitlab.gnome.org/GNOME/glib&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;GNU libintl (gettext runtime)&lt;br /&gt;Πηγή: &lt;a href=&quot;https://ftp.gnu.org/pub/gnu/gettext/&quot;&gt;https://ftp.gnu.org/pub/gnu/gettext/&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;GNU libiconv&lt;br /&gt;Πηγή: &lt;a href=&quot;https://ftp.gnu.org/pub/gnu/libiconv/&quot;&gt;https://ftp.gnu.org/pub/gnu/libiconv/&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;LAME (libmp3lame)&lt;br /&gt;Πηγή: &lt;a href=&quot;https://sourceforge.net/projects/lame/files/lame/&quot;&gt;https://sourceforge.net/projects/lame/files/lame/&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;libunistring&lt;br /&gt;Πηγή: &lt;a href=&quot;https://ftp.gnu.org/pub/gnu/libunistring/&quot;&gt;https://ftp.gnu.org/pub/gnu/libunistring/&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;Graphite2&lt;br /&gt;Πηγή: &lt;a href=&quot;https://github.com/silnrsi/graphite&quot;&gt;https://github.com/silnrsi/graphite&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;FFmpeg (libavformat, libavcodec, libavutil, libswresample, libswscale)&lt;br /&gt;Πηγή: &lt;a href=&quot;https://ffmpeg.org/download.html&quot;&gt;https://ffmpeg.org/download.html&lt;/a&gt;&lt;/p&gt;
+&lt;h2 style=&quot;margin-top:14px; margin-bottom:6px; font-size:x-large; font-weight:700;&quot;&gt;MIT (ή παρόμοια ελαστική)&lt;/h2&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;winpthreads&lt;br /&gt;Πηγή: &lt;a href=&quot;https://sourceforge.net/projects/mingw-w64/&quot;&gt;https://sourceforge.net/projects/mingw-w64/&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;HarfBuzz&lt;br /&gt;Πηγή: &lt;a href=&quot;https://github.com/harfbuzz/harfbuzz&quot;&gt;https://github.com/harfbuzz/harfbuzz&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;nghttp2 / nghttp3&lt;br /&gt;Πηγές: &lt;a href=&quot;https://github.com/nghttp2/nghttp2&quot;&gt;https://github.com/nghttp2/nghttp2&lt;/a&gt;, &lt;a href=&quot;https://github.com/ngtcp2/nghttp3&quot;&gt;https://github.com/ngtcp2/nghttp3&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;Brotli&lt;br /&gt;Πηγή: &lt;a href=&quot;https://github.com/google/brotli&quot;&gt;https://github.com/google/brotli&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;MD4C&lt;br /&gt;Πηγή: &lt;a href=&quot;https://github.com/mity/md4c&quot;&gt;https://github.com/mity/md4c&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;libpsl&lt;br /&gt;Πηγή: &lt;a href=&quot;https://github.com/rockdaboot/libpsl&quot;&gt;https://github.com/rockdaboot/libpsl&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;libcurl&lt;br /&gt;Άδεια: άδεια curl (παρόμοια με MIT)&lt;br /&gt;Πηγή: &lt;a href=&quot;https://curl.se/download.html&quot;&gt;https://curl.se/download.html&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;PortAudio&lt;br /&gt;Πηγή: &lt;a href=&quot;https://github.com/PortAudio/portaudio&quot;&gt;https://github.com/PortAudio/portaudio&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;PortMidi&lt;br /&gt;Πηγή: &lt;a href=&quot;https://github.com/PortMidi/portmidi&quot;&gt;https://github.com/PortMidi/portmidi&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;VST3&lt;br /&gt;Πηγή: &lt;a href=&quot;https://github.com/steinbergmedia/vst3sdk&quot;&gt;https://github.com/steinbergmedia/vst3sdk&lt;/a&gt;&lt;/p&gt;
+&lt;h2 style=&quot;margin-top:14px; margin-bottom:6px; font-size:x-large; font-weight:700;&quot;&gt;BSD (2 ή 3 όρων)&lt;/h2&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;PCRE2&lt;br /&gt;Πηγή: &lt;a href=&quot;https://github.com/PCRE2Project/pcre2&quot;&gt;https://github.com/PCRE2Project/pcre2&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;double-conversion&lt;br /&gt;Πηγή: &lt;a href=&quot;https://github.com/google/double-conversion&quot;&gt;https://github.com/google/double-conversion&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;FLAC / FLAC++&lt;br /&gt;Πηγή: &lt;a href=&quot;https://github.com/xiph/flac&quot;&gt;https://github.com/xiph/flac&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;libogg&lt;br /&gt;Πηγή: &lt;a href=&quot;https://github.com/xiph/ogg&quot;&gt;https://github.com/xiph/ogg&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;libvorbis&lt;br /&gt;Πηγή: &lt;a href=&quot;https://github.com/xiph/vorbis&quot;&gt;https://github.com/xiph/vorbis&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;libopus&lt;br /&gt;Πηγή: &lt;a href=&quot;https://github.com/xiph/opus&quot;&gt;https://github.com/xiph/opus&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;libsamplerate&lt;br /&gt;Πηγή: &lt;a href=&quot;https://github.com/libsndfile/libsamplerate&quot;&gt;https://github.com/libsndfile/libsamplerate&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;Zstandard (zstd)&lt;br /&gt;Πηγή: &lt;a href=&quot;https://github.com/facebook/zstd&quot;&gt;https://github.com/facebook/zstd&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;libssh2&lt;br /&gt;Πηγή: &lt;a href=&quot;https://github.com/libssh2/libssh2&quot;&gt;https://github.com/libssh2/libssh2&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;zlib&lt;br /&gt;Πηγή: &lt;a href=&quot;https://zlib.net/&quot;&gt;https://zlib.net/&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;libpng&lt;br /&gt;Πηγή: &lt;a href=&quot;https://github.com/pnggroup/libpng&quot;&gt;https://github.com/pnggroup/libpng&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;ICU&lt;br /&gt;Πηγή: &lt;a href=&quot;https://github.com/unicode-org/icu&quot;&gt;https://github.com/unicode-org/icu&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;FreeType&lt;br /&gt;Πηγή: &lt;a href=&quot;https://gitlab.freedesktop.org/freetype/freetype&quot;&gt;https://gitlab.freedesktop.org/freetype/freetype&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;bzip2&lt;br /&gt;Πηγή: &lt;a href=&quot;https://sourceware.org/bzip2/&quot;&gt;https://sourceware.org/bzip2/&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;libsrt&lt;br /&gt;Πηγή: &lt;a href=&quot;https://github.com/Haivision/srt&quot;&gt;https://github.com/Haivision/srt&lt;/a&gt;&lt;/p&gt;
+&lt;h2 style=&quot;margin-top:14px; margin-bottom:6px; font-size:x-large; font-weight:700;&quot;&gt;Apache-2.0&lt;/h2&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;OpenSSL 3&lt;br /&gt;Πηγή: &lt;a href=&quot;https://github.com/openssl/openssl&quot;&gt;https://github.com/openssl/openssl&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;LLVM libc++&lt;br /&gt;Πηγή: &lt;a href=&quot;https://github.com/llvm/llvm-project&quot;&gt;https://github.com/llvm/llvm-project&lt;/a&gt;&lt;/p&gt;
+&lt;h2 style=&quot;margin-top:14px; margin-bottom:6px; font-size:x-large; font-weight:700;&quot;&gt;Ειδική ελαστική άδεια&lt;/h2&gt;
+&lt;p style=&quot;margin-top:0px; margin-bottom:8px; font-size:10.5pt;&quot;&gt;Fraunhofer FDK-AAC&lt;br /&gt;Άδεια: άδεια Fraunhofer FDK-AAC&lt;br /&gt;Πηγή: &lt;a href=&quot;https://github.com/mstorsjo/fdk-aac&quot;&gt;https://github.com/mstorsjo/fdk-aac&lt;/a&gt;&lt;/p&gt;
+&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλείσιμο</translation>
     </message>
 </context>
 <context>
     <name>LinkServerService</name>
     <message>
         <source>ORVIX Link</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVIX Link</translation>
     </message>
     <message>
         <source>ORVIX Link server bound to port %1 because the port %2 was busy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο διακομιστής ORVIX Link χρησιμοποιεί τη θύρα %1, επειδή η θύρα %2 ήταν κατειλημμένη.</translation>
     </message>
 </context>
 <context>
     <name>LinkSettingsPage</name>
     <message>
         <source>ORVIX Link Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακομιστής ORVIX Link</translation>
     </message>
     <message>
         <source>Enable server</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση διακομιστή</translation>
     </message>
     <message>
         <source>Enable ORVIX Link server</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση διακομιστή ORVIX Link</translation>
     </message>
     <message>
         <source>Listen port</source>
-        <translation type="unfinished"></translation>
+        <translation>Θύρα ακρόασης</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Κωδικός πρόσβασης</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση</translation>
     </message>
     <message>
         <source>Show/Hide password</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση/απόκρυψη κωδικού πρόσβασης</translation>
     </message>
     <message>
         <source>Show password</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση κωδικού πρόσβασης</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα</translation>
     </message>
     <message>
         <source>A password is required to enable the ORVIX Link server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Απαιτείται κωδικός πρόσβασης για την ενεργοποίηση του διακομιστή ORVIX Link.</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Απόκρυψη</translation>
     </message>
     <message>
         <source>Hide password</source>
-        <translation type="unfinished"></translation>
+        <translation>Απόκρυψη κωδικού πρόσβασης</translation>
     </message>
 </context>
 <context>
     <name>LoudnessAnalysisRun</name>
     <message>
         <source>Analyzing loudness of &quot;%1&quot;...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανάλυση ακουστότητας του «%1»...</translation>
     </message>
     <message>
         <source>Loudness analysis of &quot;%1&quot; complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ανάλυση ακουστότητας του «%1» ολοκληρώθηκε.</translation>
     </message>
     <message>
         <source>Loudness analysis of &quot;%1&quot; failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ανάλυση ακουστότητας του «%1» απέτυχε.</translation>
     </message>
     <message numerus="yes">
         <source>Analyzing loudness of %n track(s)...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ανάλυση ακουστότητας %n κομματιού...</numerusform>
+            <numerusform>Ανάλυση ακουστότητας %n κομματιών...</numerusform>
         </translation>
     </message>
     <message>
         <source>Loudness analysis complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ανάλυση ακουστότητας ολοκληρώθηκε.</translation>
     </message>
     <message>
         <source>Loudness analysis cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ανάλυση ακουστότητας ακυρώθηκε.</translation>
     </message>
 </context>
 <context>
@@ -3099,369 +3179,355 @@ a { color:#3a8fd9; text-decoration:none; }
     </message>
     <message>
         <source>ORVIX</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVIX</translation>
     </message>
     <message>
         <source>Streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετάδοση</translation>
     </message>
     <message>
         <source>Connect all Stations</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύνδεση όλων των σταθμών</translation>
     </message>
     <message>
         <source>Connect all stations</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύνδεση όλων των σταθμών</translation>
     </message>
     <message>
         <source>  Connect all</source>
-        <translation type="unfinished"></translation>
+        <translation>  Σύνδεση όλων</translation>
     </message>
     <message>
         <source>Disconnect all Stations</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποσύνδεση όλων των σταθμών</translation>
     </message>
     <message>
         <source>Disconnect all stations</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποσύνδεση όλων των σταθμών</translation>
     </message>
     <message>
         <source>  Disconnect all</source>
-        <translation type="unfinished"></translation>
+        <translation>  Αποσύνδεση όλων</translation>
     </message>
     <message>
         <source>Stations</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>QTableWidget#streamerTable { border-image: url(:/images/images/streamerList_placeholder.png) 0 0 0 0 stretch stretch; }</source>
-        <translation type="unfinished"></translation>
+        <translation>Σταθμοί</translation>
     </message>
     <message>
         <source>Current Song</source>
-        <translation type="unfinished"></translation>
+        <translation>Τρέχον τραγούδι</translation>
     </message>
     <message>
         <source>Listeners</source>
-        <translation type="unfinished"></translation>
+        <translation>Ακροατές</translation>
     </message>
     <message>
         <source>Current song</source>
-        <translation type="unfinished"></translation>
+        <translation>Τρέχον τραγούδι</translation>
     </message>
     <message>
         <source>Manually update the song name</source>
-        <translation type="unfinished"></translation>
+        <translation>Χειροκίνητη ενημέρωση του ονόματος τραγουδιού</translation>
     </message>
     <message>
         <source>Update song name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενημέρωση ονόματος τραγουδιού</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>256</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενημέρωση</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Εγγραφή</translation>
     </message>
     <message>
         <source>Start recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη εγγραφής</translation>
     </message>
     <message>
         <source>Stop recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή εγγραφής</translation>
     </message>
     <message>
         <source>Open recording folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα φακέλου εγγραφής</translation>
     </message>
     <message>
         <source>Open recordings folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα φακέλου εγγραφών</translation>
     </message>
     <message>
         <source>Open recording settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα ρυθμίσεων εγγραφής</translation>
     </message>
     <message>
         <source>Recording Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατάσταση εγγραφής</translation>
     </message>
     <message>
         <source>Not recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν γίνεται εγγραφή</translation>
     </message>
     <message>
         <source>Recording to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Εγγραφή σε:</translation>
     </message>
     <message>
         <source>Stream Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Ένταση ροής</translation>
     </message>
     <message>
         <source>Short Term LUFS</source>
-        <translation type="unfinished"></translation>
+        <translation>Βραχυπρόθεσμα LUFS</translation>
     </message>
     <message>
         <source>-20 LUFS</source>
-        <translation type="unfinished"></translation>
+        <translation>-20 LUFS</translation>
     </message>
     <message>
         <source>Stream level meter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>#mainVUMeter { border-image: url(:/images/images/vumeter_placeholder.png) 0 0 0 0 stretch stretch; }</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετρητής στάθμης ροής</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχείο</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Εργαλεία</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>toolBar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>QToolButton { border: none; padding: 4px 6px; }
-QToolButton:hover { background-color: rgba(0, 172, 87, 30); border-radius: 4px; }
-QToolButton:pressed, QToolButton:checked { background-color: rgba(0, 172, 87, 40); border-radius: 4px; }</source>
-        <translation type="unfinished"></translation>
+        <translation>Βοήθεια</translation>
     </message>
     <message>
         <source>Import config file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγωγή αρχείου ρυθμίσεων...</translation>
     </message>
     <message>
         <source>Export config file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Εξαγωγή αρχείου ρυθμίσεων...</translation>
     </message>
     <message>
         <source>Create instance directory...</source>
-        <translation type="unfinished"></translation>
+        <translation>Δημιουργία καταλόγου παρουσίας...</translation>
     </message>
     <message>
         <source>Main Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Κύριες ρυθμίσεις</translation>
     </message>
     <message>
         <source>Main
 Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Κύριες
+ρυθμίσεις</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα ρυθμίσεων</translation>
     </message>
     <message>
         <source>Ctrl+,</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+,</translation>
     </message>
     <message>
         <source>Server Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαχείριση διακομιστών</translation>
     </message>
     <message>
         <source>Server
 Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαχείριση
+διακομιστών</translation>
     </message>
     <message>
         <source>Open Server Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα διαχείρισης διακομιστών</translation>
     </message>
     <message>
         <source>Encoder Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαχείριση κωδικοποιητών</translation>
     </message>
     <message>
         <source>Encoder
 Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαχείριση
+κωδικοποιητών</translation>
     </message>
     <message>
         <source>Open Encoder Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα διαχείρισης κωδικοποιητών</translation>
     </message>
     <message>
         <source>Station Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαχείριση σταθμών</translation>
     </message>
     <message>
         <source>Station
 Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαχείριση
+σταθμών</translation>
     </message>
     <message>
         <source>Open Station Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα διαχείρισης σταθμών</translation>
     </message>
     <message>
         <source>Audio Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Εφέ ήχου</translation>
     </message>
     <message>
         <source>Audio
 Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Εφέ
+ήχου</translation>
     </message>
     <message>
         <source>Open Audio Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα εφέ ήχου</translation>
     </message>
     <message>
         <source>Ctrl+E</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+E</translation>
     </message>
     <message>
         <source>Audio Mixer</source>
-        <translation type="unfinished"></translation>
+        <translation>Μίκτης ήχου</translation>
     </message>
     <message>
         <source>Audio
 Mixer</source>
-        <translation type="unfinished"></translation>
+        <translation>Μίκτης
+ήχου</translation>
     </message>
     <message>
         <source>Open Audio Mixer</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα μίκτη ήχου</translation>
     </message>
     <message>
         <source>Ctrl+M</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+M</translation>
     </message>
     <message>
         <source>Audio Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναπαραγωγέας ήχου</translation>
     </message>
     <message>
         <source>Audio
 Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναπαραγωγέας
+ήχου</translation>
     </message>
     <message>
         <source>Open File Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα αναπαραγωγέα αρχείων</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>Open Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα εγχειριδίου</translation>
     </message>
     <message>
         <source>Video Tutorials</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκπαιδευτικά βίντεο</translation>
     </message>
     <message>
         <source>Check for updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Έλεγχος για ενημερώσεις...</translation>
     </message>
     <message>
         <source>Scheduler Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαχείριση χρονοπρογραμματισμού</translation>
     </message>
     <message>
         <source>Scheduler
 Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρονοπρο-
+γραμματισμός</translation>
     </message>
     <message>
         <source>Open Scheduler</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα χρονοπρογραμματισμού</translation>
     </message>
     <message>
         <source>Export log file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Εξαγωγή αρχείου καταγραφής...</translation>
     </message>
     <message>
         <source>Open Source Licenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Άδειες ανοιχτού κώδικα</translation>
     </message>
     <message>
         <source>Export without passwords</source>
-        <translation type="unfinished"></translation>
+        <translation>Εξαγωγή χωρίς κωδικούς πρόσβασης</translation>
     </message>
     <message>
         <source>Export with passwords</source>
-        <translation type="unfinished"></translation>
+        <translation>Εξαγωγή με κωδικούς πρόσβασης</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Ακύρωση</translation>
+        <translation>Άκυρο</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Εξαγωγή</translation>
     </message>
     <message>
         <source>Please select if you want to export the config file with or without passwords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε αν θέλετε να εξαγάγετε το αρχείο ρυθμίσεων με ή χωρίς κωδικούς πρόσβασης.</translation>
     </message>
     <message>
         <source>Export Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Εξαγωγή ρυθμίσεων</translation>
     </message>
     <message>
         <source>Config files</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχεία ρυθμίσεων</translation>
     </message>
     <message>
         <source>The selected file is the config file ORVIX is currently using.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το επιλεγμένο αρχείο είναι το αρχείο ρυθμίσεων που χρησιμοποιεί τώρα το ORVIX.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα</translation>
     </message>
     <message>
         <source>Failed to remove passwords from the exported config file. Please check permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία αφαίρεσης των κωδικών πρόσβασης από το εξαγόμενο αρχείο ρυθμίσεων. Ελέγξτε τα δικαιώματα.</translation>
     </message>
     <message>
         <source>Failed to export config file. Please check permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία εξαγωγής του αρχείου ρυθμίσεων. Ελέγξτε τα δικαιώματα.</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιτυχία</translation>
     </message>
     <message>
         <source>Config file exported successfully to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο ρυθμίσεων εξήχθη με επιτυχία στο %1.</translation>
     </message>
     <message>
         <source>Import Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγωγή ρυθμίσεων</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγωγή</translation>
     </message>
     <message>
         <source>%1 is not a valid ORVIX config file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το %1 δεν είναι έγκυρο αρχείο ρυθμίσεων του ORVIX.</translation>
     </message>
     <message>
         <source>The current configuration will be replaced with:
@@ -3471,65 +3537,72 @@ A backup of the current configuration will be saved to:
 %2
 
 ORVIX will relaunch to apply the imported configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι τρέχουσες ρυθμίσεις θα αντικατασταθούν με:
+%1
+
+Αντίγραφο ασφαλείας των τρεχουσών ρυθμίσεων θα αποθηκευτεί στο:
+%2
+
+Το ORVIX θα επανεκκινηθεί για να εφαρμόσει τις εισαγόμενες ρυθμίσεις.</translation>
     </message>
     <message>
         <source>The file was created by a newer ORVIX version. Settings this version does not know about will be ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο δημιουργήθηκε από νεότερη έκδοση του ORVIX. Οι ρυθμίσεις που δεν γνωρίζει αυτή η έκδοση θα αγνοηθούν.</translation>
     </message>
     <message>
         <source>The file was exported without passwords. Passwords are imported as &quot;%1&quot; and need to be updated after the import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο εξήχθη χωρίς κωδικούς πρόσβασης. Οι κωδικοί εισάγονται ως «%1» και πρέπει να ενημερωθούν μετά την εισαγωγή.</translation>
     </message>
     <message>
         <source>Streaming and recording will be stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η μετάδοση και η εγγραφή θα διακοπούν.</translation>
     </message>
     <message>
         <source>Import and relaunch</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγωγή και επανεκκίνηση</translation>
     </message>
     <message>
         <source>Failed to create a backup of the current config file at %1. Please check permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία δημιουργίας αντιγράφου ασφαλείας του τρέχοντος αρχείου ρυθμίσεων στο %1. Ελέγξτε τα δικαιώματα.</translation>
     </message>
     <message>
         <source>Failed to replace the config file at %1. Please check permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία αντικατάστασης του αρχείου ρυθμίσεων στο %1. Ελέγξτε τα δικαιώματα.</translation>
     </message>
     <message>
         <source>Show</source>
         <comment>Tray menu: bring the main window to the front</comment>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Έξοδος</translation>
     </message>
     <message>
         <source>No server selected for station %1.
 Please select a server before going live.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχει επιλεγεί διακομιστής για τον σταθμό %1.
+Επιλέξτε διακομιστή πριν βγείτε στον αέρα.</translation>
     </message>
     <message>
         <source>Cannot resolve directory for storing logs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατός ο προσδιορισμός του καταλόγου αποθήκευσης αρχείων καταγραφής.</translation>
     </message>
     <message>
         <source>Cannot create directory for storing logs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η δημιουργία του καταλόγου αποθήκευσης αρχείων καταγραφής.</translation>
     </message>
     <message>
         <source>Log file path is empty. Log will not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διαδρομή του αρχείου καταγραφής είναι κενή. Η καταγραφή δεν θα αποθηκευτεί.</translation>
     </message>
     <message>
         <source>Cannot initialize log file %1. Log will not be saved (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η προετοιμασία του αρχείου καταγραφής %1. Η καταγραφή δεν θα αποθηκευτεί (%2).</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληροφορίες</translation>
     </message>
     <message>
         <source>The Shift key was pressed during startup.
@@ -3537,36 +3610,41 @@ Please select a server before going live.</source>
 Do you want to create a new config file?
 
 This will overwrite the existing config file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Το πλήκτρο Shift ήταν πατημένο κατά την εκκίνηση.
+
+Θέλετε να δημιουργήσετε νέο αρχείο ρυθμίσεων;
+
+Αυτό θα αντικαταστήσει το υπάρχον αρχείο ρυθμίσεων!</translation>
     </message>
     <message>
         <source>Create New Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>Δημιουργία νέου αρχείου ρυθμίσεων</translation>
     </message>
     <message>
         <source>The settings could not be loaded or saved:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η φόρτωση ή η αποθήκευση των ρυθμίσεων:
+%1</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Δοκιμή ξανά</translation>
     </message>
     <message>
         <source>Locate library...</source>
-        <translation type="unfinished"></translation>
+        <translation>Εντοπισμός βιβλιοθήκης...</translation>
     </message>
     <message>
         <source>Continue without it</source>
-        <translation type="unfinished"></translation>
+        <translation>Συνέχεια χωρίς αυτήν</translation>
     </message>
     <message>
         <source>Start new library</source>
-        <translation type="unfinished"></translation>
+        <translation>Νέα βιβλιοθήκη</translation>
     </message>
     <message>
         <source>Close ORVIX</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλείσιμο του ORVIX</translation>
     </message>
     <message>
         <source>The Audio Player library could not be found.
@@ -3576,442 +3654,400 @@ The configured library folder is not available:
 %1
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Η βιβλιοθήκη του αναπαραγωγέα ήχου δεν βρέθηκε.
+
+Ο ρυθμισμένος φάκελος βιβλιοθήκης δεν είναι διαθέσιμος:
+
+%1
+
+</translation>
     </message>
     <message>
         <source>If your library is on an external drive, connect it and choose &quot;Try again&quot; or &quot;Locate library&quot;. You can also continue without it: tracks that were copied into the library cannot be played until the folder is available again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αν η βιβλιοθήκη σας βρίσκεται σε εξωτερικό δίσκο, συνδέστε τον και επιλέξτε «Δοκιμή ξανά» ή «Εντοπισμός βιβλιοθήκης». Μπορείτε επίσης να συνεχίσετε χωρίς αυτήν: τα κομμάτια που αντιγράφηκαν στη βιβλιοθήκη δεν μπορούν να παίξουν μέχρι να γίνει ξανά διαθέσιμος ο φάκελος.</translation>
     </message>
     <message>
         <source>If your library is on an external drive, connect it and choose &quot;Try again&quot; or &quot;Locate library&quot;. You can also start a new, empty library in the default location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αν η βιβλιοθήκη σας βρίσκεται σε εξωτερικό δίσκο, συνδέστε τον και επιλέξτε «Δοκιμή ξανά» ή «Εντοπισμός βιβλιοθήκης». Μπορείτε επίσης να ξεκινήσετε μια νέα, κενή βιβλιοθήκη στην προεπιλεγμένη θέση.</translation>
     </message>
     <message>
         <source>Audio Player library not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Η βιβλιοθήκη του αναπαραγωγέα ήχου δεν βρέθηκε</translation>
     </message>
     <message>
         <source>Locate library folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Εντοπισμός φακέλου βιβλιοθήκης</translation>
     </message>
     <message>
         <source>Audio device %1 for audio input 1 could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συσκευή ήχου %1 για την είσοδο ήχου 1 δεν βρέθηκε.</translation>
     </message>
     <message>
         <source>Audio device %1 for audio input 2 could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συσκευή ήχου %1 για την είσοδο ήχου 2 δεν βρέθηκε.</translation>
     </message>
     <message>
         <source>Audio device %1 for monitor output could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συσκευή ήχου %1 για την έξοδο παρακολούθησης δεν βρέθηκε.</translation>
     </message>
     <message>
         <source>MIDI device %1 could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συσκευή MIDI %1 δεν βρέθηκε.</translation>
     </message>
     <message>
         <source>The port %1 is not a valid port number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η θύρα %1 δεν είναι έγκυρος αριθμός θύρας.</translation>
     </message>
     <message>
         <source>Network Command Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακομιστής εντολών δικτύου</translation>
     </message>
     <message>
         <source>Network command server bound to port %1 because the port %2 was busy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο διακομιστής εντολών δικτύου χρησιμοποιεί τη θύρα %1, επειδή η θύρα %2 ήταν κατειλημμένη.</translation>
     </message>
     <message>
         <source>The settings could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η αποθήκευση των ρυθμίσεων.</translation>
     </message>
     <message>
         <source>No servers configured</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχουν ρυθμιστεί διακομιστές</translation>
     </message>
     <message>
         <source>In order to go live you need to add a server in the Server Manager first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Για να βγείτε στον αέρα, πρέπει πρώτα να προσθέσετε διακομιστή στη Διαχείριση διακομιστών.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλείσιμο</translation>
     </message>
     <message>
         <source>Streaming is still active. Do you really want to close ORVIX?</source>
-        <translation type="unfinished"></translation>
+        <translation>Η μετάδοση είναι ακόμη ενεργή. Θέλετε σίγουρα να κλείσετε το ORVIX;</translation>
     </message>
     <message>
         <source>Recording is still active. Do you really want to close ORVIX?</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εγγραφή είναι ακόμη ενεργή. Θέλετε σίγουρα να κλείσετε το ORVIX;</translation>
     </message>
     <message>
         <source>Do you really want to close ORVIX?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε σίγουρα να κλείσετε το ORVIX;</translation>
     </message>
     <message>
         <source>No, keep ORVIX running</source>
-        <translation type="unfinished"></translation>
+        <translation>Όχι, να συνεχίσει το ORVIX</translation>
     </message>
     <message>
         <source>Yes, close ORVIX</source>
-        <translation type="unfinished"></translation>
+        <translation>Ναι, κλείσιμο του ORVIX</translation>
     </message>
     <message>
         <source>Restart required</source>
-        <translation type="unfinished"></translation>
+        <translation>Απαιτείται επανεκκίνηση</translation>
     </message>
     <message>
         <source>ORVIX could not restart automatically.
 
 Please quit and start it again to apply the changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το ORVIX δεν μπόρεσε να επανεκκινηθεί αυτόματα.
+
+Κλείστε το και ξεκινήστε το ξανά για να εφαρμοστούν οι αλλαγές.</translation>
     </message>
     <message>
         <source>Microphone Permission Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Απαιτείται άδεια μικροφώνου</translation>
     </message>
     <message>
         <source>ORVIX needs microphone permission to use audio devices.
 
 Please grant microphone permission in the system settings to use the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το ORVIX χρειάζεται άδεια μικροφώνου για να χρησιμοποιεί συσκευές ήχου.
+
+Παραχωρήστε άδεια μικροφώνου στις ρυθμίσεις συστήματος για να χρησιμοποιήσετε την εφαρμογή.</translation>
     </message>
     <message>
         <source>Mixer</source>
-        <translation type="unfinished"></translation>
+        <translation>Μίκτης</translation>
     </message>
     <message>
         <source>The Mixer is currently docked inside the Audio Player window.
 
 To use it as a separate window instead, uncheck &quot;Show Mixer&quot; in the Audio Player&apos;s View menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο μίκτης είναι αυτή τη στιγμή προσαρτημένος στο παράθυρο του αναπαραγωγέα ήχου.
+
+Για να τον χρησιμοποιήσετε ως ξεχωριστό παράθυρο, καταργήστε την επιλογή «Εμφάνιση μίκτη» στο μενού Προβολή του αναπαραγωγέα ήχου.</translation>
     </message>
     <message>
         <source>Silence detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανιχνεύθηκε σιωπή</translation>
     </message>
     <message>
         <source>Export Logfile</source>
-        <translation type="unfinished"></translation>
+        <translation>Εξαγωγή αρχείου καταγραφής</translation>
     </message>
     <message>
         <source>Logfiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχεία καταγραφής</translation>
     </message>
     <message>
         <source>Failed to export log file. Please check folder permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία εξαγωγής του αρχείου καταγραφής. Ελέγξτε τα δικαιώματα του φακέλου.</translation>
     </message>
     <message>
         <source>Recording folder is not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχει οριστεί φάκελος εγγραφής</translation>
     </message>
     <message>
         <source>Recording folder %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο φάκελος εγγραφής %1 δεν υπάρχει.</translation>
     </message>
     <message>
         <source>Already recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εγγραφή είναι ήδη σε εξέλιξη</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή εγγραφής</translation>
     </message>
     <message>
         <source>Do you really want to stop the recording?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε σίγουρα να διακόψετε την εγγραφή;</translation>
     </message>
     <message>
         <source>Recording Shortcut Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συντόμευση εγγραφής άλλαξε</translation>
     </message>
     <message>
         <source>%1 no longer starts the recording.
 
 Start the recording with %2 and stop it with %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το %1 δεν ξεκινά πλέον την εγγραφή.
+
+Ξεκινήστε την εγγραφή με %2 και σταματήστε τη με %3.</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Όχι</translation>
     </message>
     <message>
         <source>Do not ask again</source>
-        <translation type="unfinished"></translation>
+        <translation>Να μην ξαναερωτηθώ</translation>
     </message>
     <message>
         <source>The network command server could not be started.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η εκκίνηση του διακομιστή εντολών δικτύου.
+
+%1</translation>
     </message>
     <message>
         <source>Relaunch now</source>
-        <translation type="unfinished"></translation>
+        <translation>Επανεκκίνηση τώρα</translation>
     </message>
     <message>
         <source>Relaunch required</source>
-        <translation type="unfinished"></translation>
+        <translation>Απαιτείται επανεκκίνηση</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Αργότερα</translation>
     </message>
     <message>
         <source>Changing the UI scale to %1% takes effect after relaunching ORVIX.
 
 Relaunch now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αλλαγή της κλίμακας διεπαφής σε %1% ισχύει μετά την επανεκκίνηση του ORVIX.
+
+Επανεκκίνηση τώρα;</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Σκούρο</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανοιχτό</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύστημα</translation>
     </message>
     <message>
         <source>Changing the theme to &quot;%1&quot; takes effect after relaunching ORVIX.
 
 Relaunch now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αλλαγή του θέματος σε «%1» ισχύει μετά την επανεκκίνηση του ORVIX.
+
+Επανεκκίνηση τώρα;</translation>
     </message>
     <message>
         <source>Changing the language to &quot;%1&quot; takes effect after relaunching ORVIX.
 
 Relaunch now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αλλαγή της γλώσσας σε «%1» ισχύει μετά την επανεκκίνηση του ORVIX.
+
+Επανεκκίνηση τώρα;</translation>
     </message>
     <message>
         <source>Making changes to Station settings is not allowed while streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν επιτρέπονται αλλαγές στις ρυθμίσεις σταθμού κατά τη μετάδοση.</translation>
     </message>
     <message>
         <source>Making changes to Server settings is not allowed while streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν επιτρέπονται αλλαγές στις ρυθμίσεις διακομιστή κατά τη μετάδοση.</translation>
     </message>
     <message>
         <source>Making changes to Encoder settings is not allowed while streaming or recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν επιτρέπονται αλλαγές στις ρυθμίσεις κωδικοποιητή κατά τη μετάδοση ή την εγγραφή.</translation>
     </message>
     <message>
         <source>Settings not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι ρυθμίσεις δεν αποθηκεύτηκαν</translation>
     </message>
     <message>
         <source>The schedule &quot;%1&quot; was switched %2, but the settings file could not be saved. The change holds until ORVIX is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το χρονοπρόγραμμα «%1» %2, αλλά δεν ήταν δυνατή η αποθήκευση του αρχείου ρυθμίσεων. Η αλλαγή ισχύει μέχρι να κλείσει το ORVIX.</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>ενεργοποιήθηκε</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>απενεργοποιήθηκε</translation>
     </message>
 </context>
 <context>
     <name>MidiSettingsPage</name>
     <message>
         <source>MIDI Control Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις ελέγχου MIDI</translation>
     </message>
     <message>
         <source>MIDI device</source>
-        <translation type="unfinished"></translation>
+        <translation>Συσκευή MIDI</translation>
     </message>
     <message>
         <source>Update device list</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενημέρωση λίστας συσκευών</translation>
     </message>
     <message>
         <source>MIDI command</source>
-        <translation type="unfinished"></translation>
+        <translation>Εντολή MIDI</translation>
     </message>
     <message>
         <source>Enable command</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση εντολής</translation>
     </message>
     <message>
         <source>Enable/Disable the selected command</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση/απενεργοποίηση της επιλεγμένης εντολής</translation>
     </message>
     <message>
         <source>Learn</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκμάθηση</translation>
     </message>
     <message>
         <source>Learn the command parameters from your MIDI device</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκμάθηση των παραμέτρων της εντολής από τη συσκευή MIDI σας</translation>
     </message>
     <message>
         <source>Learn command parameters from your MIDI device</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκμάθηση παραμέτρων εντολής από τη συσκευή MIDI σας</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Κανάλι</translation>
     </message>
     <message>
         <source>Any</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>6</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>7</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>8</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>9</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>10</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>11</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>12</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>13</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>14</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>15</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>16</source>
-        <translation type="unfinished"></translation>
+        <translation>Οποιοδήποτε</translation>
     </message>
     <message>
         <source>CC mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Λειτουργία CC</translation>
     </message>
     <message>
         <source>Absolute</source>
-        <translation type="unfinished"></translation>
+        <translation>Απόλυτη</translation>
     </message>
     <message>
         <source>Relative (Twos Complement)</source>
-        <translation type="unfinished"></translation>
+        <translation>Σχετική (συμπλήρωμα ως προς 2)</translation>
     </message>
     <message>
         <source>Relative (Binary Offset)</source>
-        <translation type="unfinished"></translation>
+        <translation>Σχετική (δυαδική μετατόπιση)</translation>
     </message>
     <message>
         <source>Relative (Sign Magnitude)</source>
-        <translation type="unfinished"></translation>
+        <translation>Σχετική (πρόσημο και μέτρο)</translation>
     </message>
     <message>
         <source>Soft takeover</source>
-        <translation type="unfinished"></translation>
+        <translation>Ομαλή ανάληψη</translation>
     </message>
     <message>
         <source>Prevents jumping values when controlling a slider in absolute mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτρέπει τα άλματα τιμών όταν ελέγχετε ένα ρυθμιστικό σε απόλυτη λειτουργία</translation>
     </message>
     <message>
         <source>CC/Note</source>
-        <translation type="unfinished"></translation>
+        <translation>CC/Νότα</translation>
     </message>
     <message>
         <source>Reset MIDI settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Επαναφορά ρυθμίσεων MIDI</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Καμία</translation>
     </message>
     <message>
         <source>Failed to open MIDI device</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία ανοίγματος συσκευής MIDI</translation>
     </message>
     <message>
         <source>The selected MIDI device could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατό το άνοιγμα της επιλεγμένης συσκευής MIDI.</translation>
     </message>
     <message>
         <source>Searching...</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναζήτηση...</translation>
     </message>
     <message>
         <source>MIDI Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Έλεγχος MIDI</translation>
     </message>
     <message>
         <source>Please select a MIDI device before enabling commands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε μια συσκευή MIDI πριν ενεργοποιήσετε εντολές.</translation>
     </message>
     <message>
         <source>Invalid CC/Note Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρος αριθμός CC/νότας</translation>
     </message>
     <message>
         <source>CC/Note number must be between 0 and 127.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο αριθμός CC/νότας πρέπει να είναι μεταξύ 0 και 127.</translation>
     </message>
     <message>
         <source>Please select a MIDI device before learning a command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε μια συσκευή MIDI πριν από την εκμάθηση εντολής.</translation>
     </message>
     <message>
         <source>Waiting for MIDI signal... (Abort)</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναμονή για σήμα MIDI... (Ακύρωση)</translation>
     </message>
     <message>
         <source>The used input control is already assigned to command %1. Please try another input control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το χειριστήριο εισόδου που χρησιμοποιήθηκε έχει ήδη αντιστοιχιστεί στην εντολή %1. Δοκιμάστε άλλο χειριστήριο.</translation>
     </message>
     <message>
         <source>Command %1 does not support NOTE ON messages, please use CC messages instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εντολή %1 δεν υποστηρίζει μηνύματα NOTE ON, χρησιμοποιήστε μηνύματα CC</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -4019,158 +4055,158 @@ Relaunch now?</source>
     </message>
     <message>
         <source>Are you sure you want to reset all MIDI settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε σίγουρα να επαναφέρετε όλες τις ρυθμίσεις MIDI;</translation>
     </message>
 </context>
 <context>
     <name>MiscSettingsPage</name>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενημερώσεις</translation>
     </message>
     <message>
         <source>Automatically check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτόματος έλεγχος για ενημερώσεις</translation>
     </message>
     <message>
         <source>Enable to check for updates at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποιήστε για έλεγχο ενημερώσεων κατά την εκκίνηση</translation>
     </message>
     <message>
         <source>Check now</source>
-        <translation type="unfinished"></translation>
+        <translation>Έλεγχος τώρα</translation>
     </message>
     <message>
         <source>GUI</source>
-        <translation type="unfinished"></translation>
+        <translation>Διεπαφή</translation>
     </message>
     <message>
         <source>Stay always on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Πάντα στο προσκήνιο</translation>
     </message>
     <message>
         <source>Force ORVIX main window to stay always on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Το κύριο παράθυρο του ORVIX να μένει πάντα στο προσκήνιο</translation>
     </message>
     <message>
         <source>Minimize to system tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Ελαχιστοποίηση στην περιοχή ειδοποιήσεων</translation>
     </message>
     <message>
         <source>Minimize ORVIX to the system tray when the window is minimized</source>
-        <translation type="unfinished"></translation>
+        <translation>Ελαχιστοποίηση του ORVIX στην περιοχή ειδοποιήσεων όταν ελαχιστοποιείται το παράθυρο</translation>
     </message>
     <message>
         <source>Remember window geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομνημόνευση θέσης και μεγέθους παραθύρων</translation>
     </message>
     <message>
         <source>Confirm before closing</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιβεβαίωση πριν από το κλείσιμο</translation>
     </message>
     <message>
         <source>When ORVIX should ask for confirmation before it closes</source>
-        <translation type="unfinished"></translation>
+        <translation>Πότε το ORVIX θα ζητά επιβεβαίωση πριν κλείσει</translation>
     </message>
     <message>
         <source>UI scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλίμακα διεπαφής</translation>
     </message>
     <message>
         <source>Scale the whole user interface (fonts, controls, icons and spacing)</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλιμάκωση ολόκληρης της διεπαφής (γραμματοσειρές, χειριστήρια, εικονίδια και αποστάσεις)</translation>
     </message>
     <message>
         <source> %</source>
-        <translation type="unfinished"></translation>
+        <translation> %</translation>
     </message>
     <message>
         <source>Scale the whole user interface (fonts, controls, icons and spacing). 100% is the native size. Takes effect after relaunching ORVIX.</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλιμάκωση ολόκληρης της διεπαφής (γραμματοσειρές, χειριστήρια, εικονίδια και αποστάσεις). Το 100% είναι το φυσικό μέγεθος. Ισχύει μετά την επανεκκίνηση του ORVIX.</translation>
     </message>
     <message>
         <source>(Requires relaunch)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Απαιτεί επανεκκίνηση)</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέμα</translation>
     </message>
     <message>
         <source>Color theme for the whole application</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρωματικό θέμα για ολόκληρη την εφαρμογή</translation>
     </message>
     <message>
         <source>Color theme for the whole application. &quot;System&quot; follows the OS light/dark setting. Takes effect after relaunching ORVIX.</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρωματικό θέμα για ολόκληρη την εφαρμογή. Το «Σύστημα» ακολουθεί τη ρύθμιση ανοιχτού/σκούρου του λειτουργικού. Ισχύει μετά την επανεκκίνηση του ORVIX.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Γλώσσα</translation>
     </message>
     <message>
         <source>Language of the user interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Γλώσσα της διεπαφής χρήστη</translation>
     </message>
     <message>
         <source>Language of the user interface. &quot;System&quot; follows the language of the operating system and falls back to English. Takes effect after relaunching ORVIX.</source>
-        <translation type="unfinished"></translation>
+        <translation>Γλώσσα της διεπαφής χρήστη. Το «Σύστημα» ακολουθεί τη γλώσσα του λειτουργικού συστήματος, αλλιώς χρησιμοποιούνται τα Αγγλικά. Ισχύει μετά την επανεκκίνηση του ORVIX.</translation>
     </message>
     <message>
         <source>Custom Window Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσαρμοσμένος τίτλος παραθύρου</translation>
     </message>
     <message>
         <source>Set a custom window title for the main window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ορισμός προσαρμοσμένου τίτλου για το κύριο παράθυρο</translation>
     </message>
     <message>
         <source>VU-Meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετρητής VU</translation>
     </message>
     <message>
         <source>Show short-term LUFS</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση βραχυπρόθεσμων LUFS</translation>
     </message>
     <message>
         <source>Show the short-term LUFS value on the VU meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση της βραχυπρόθεσμης τιμής LUFS στους μετρητές VU</translation>
     </message>
     <message>
         <source>Meter fill style</source>
-        <translation type="unfinished"></translation>
+        <translation>Στυλ γεμίσματος μετρητή</translation>
     </message>
     <message>
         <source>How the RMS/peak level bars of every VU meter are filled</source>
-        <translation type="unfinished"></translation>
+        <translation>Πώς γεμίζουν οι ράβδοι στάθμης RMS/κορυφής κάθε μετρητή VU</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Συμπαγές</translation>
     </message>
     <message>
         <source>Segmented</source>
-        <translation type="unfinished"></translation>
+        <translation>Τμηματικό</translation>
     </message>
     <message>
         <source>Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Καταγραφή</translation>
     </message>
     <message>
         <source>Select log level</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή επιπέδου καταγραφής</translation>
     </message>
     <message>
         <source>Log level</source>
-        <translation type="unfinished"></translation>
+        <translation>Επίπεδο καταγραφής</translation>
     </message>
     <message>
         <source>Fatal</source>
-        <translation type="unfinished"></translation>
+        <translation>Μοιραίο</translation>
     </message>
     <message>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Κρίσιμο</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -4178,751 +4214,736 @@ Relaunch now?</source>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληροφορίες</translation>
     </message>
     <message>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποσφαλμάτωση</translation>
     </message>
     <message>
         <source>No system tray is available on this desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει διαθέσιμη περιοχή ειδοποιήσεων σε αυτή την επιφάνεια εργασίας.</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύστημα</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Σκούρο</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανοιχτό</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Ποτέ</translation>
     </message>
     <message>
         <source>Only while streaming or recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Μόνο κατά τη μετάδοση ή την εγγραφή</translation>
     </message>
     <message>
         <source>Always when closed manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Πάντα όταν κλείνει χειροκίνητα</translation>
     </message>
 </context>
 <context>
     <name>MixerWindow</name>
     <message>
         <source>ORVIX Mixer</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVIX Μίκτης</translation>
     </message>
     <message>
         <source>Audio Mixer</source>
-        <translation type="unfinished"></translation>
+        <translation>Μίκτης ήχου</translation>
     </message>
     <message>
         <source>Input 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Είσοδος 1</translation>
     </message>
     <message>
         <source>Short Term LUFS</source>
-        <translation type="unfinished"></translation>
+        <translation>Βραχυπρόθεσμα LUFS</translation>
     </message>
     <message>
         <source>Input 1 volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Ένταση εισόδου 1</translation>
     </message>
     <message>
         <source> dB</source>
-        <translation type="unfinished"></translation>
+        <translation> dB</translation>
     </message>
     <message>
         <source>Input 1 level meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετρητής στάθμης εισόδου 1</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>Mute/Unmute Input 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Σίγαση/άρση σίγασης εισόδου 1</translation>
     </message>
     <message>
         <source>Mute Input 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Σίγαση εισόδου 1</translation>
     </message>
     <message>
         <source>Monitor Input 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Παρακολούθηση εισόδου 1</translation>
     </message>
     <message>
         <source>Input 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Είσοδος 2</translation>
     </message>
     <message>
         <source>Input 2 volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Ένταση εισόδου 2</translation>
     </message>
     <message>
         <source>Input 2 level meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετρητής στάθμης εισόδου 2</translation>
     </message>
     <message>
         <source>Mute/Unmute Input 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Σίγαση/άρση σίγασης εισόδου 2</translation>
     </message>
     <message>
         <source>Mute Input 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Σίγαση εισόδου 2</translation>
     </message>
     <message>
         <source>Monitor Input 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Παρακολούθηση εισόδου 2</translation>
     </message>
     <message>
         <source>Audio Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναπαραγωγέας ήχου</translation>
     </message>
     <message>
         <source>Audio Player volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Ένταση αναπαραγωγέα ήχου</translation>
     </message>
     <message>
         <source>Audio Player level meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετρητής στάθμης αναπαραγωγέα ήχου</translation>
     </message>
     <message>
         <source>Mute/Unmute Audio Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Σίγαση/άρση σίγασης αναπαραγωγέα ήχου</translation>
     </message>
     <message>
         <source>Mute Audio Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Σίγαση αναπαραγωγέα ήχου</translation>
     </message>
     <message>
         <source>Monitor Audio Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Παρακολούθηση αναπαραγωγέα ήχου</translation>
     </message>
     <message>
         <source>ORVIX Link</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVIX Link</translation>
     </message>
     <message>
         <source>ORVIX Link volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Ένταση ORVIX Link</translation>
     </message>
     <message>
         <source>ORVIX Link level meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετρητής στάθμης ORVIX Link</translation>
     </message>
     <message>
         <source>Mute/Unmute ORVIX Link source</source>
-        <translation type="unfinished"></translation>
+        <translation>Σίγαση/άρση σίγασης πηγής ORVIX Link</translation>
     </message>
     <message>
         <source>Mute ORVIX Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Σίγαση ORVIX Link</translation>
     </message>
     <message>
         <source>Monitor ORVIX Link source</source>
-        <translation type="unfinished"></translation>
+        <translation>Παρακολούθηση πηγής ORVIX Link</translation>
     </message>
     <message>
         <source>Monitor ORVIX Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Παρακολούθηση ORVIX Link</translation>
     </message>
     <message>
         <source>Streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετάδοση</translation>
     </message>
     <message>
         <source>Streaming volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Ένταση μετάδοσης</translation>
     </message>
     <message>
         <source>Streaming level meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετρητής στάθμης μετάδοσης</translation>
     </message>
     <message>
         <source>Mute/Unmute Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Σίγαση/άρση σίγασης ροής</translation>
     </message>
     <message>
         <source>Mute Streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Σίγαση μετάδοσης</translation>
     </message>
     <message>
         <source>Monitor Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Παρακολούθηση ροής</translation>
     </message>
     <message>
         <source>Monitor Streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Παρακολούθηση μετάδοσης</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Εγγραφή</translation>
     </message>
     <message>
         <source>Recording volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Ένταση εγγραφής</translation>
     </message>
     <message>
         <source>Recording level meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετρητής στάθμης εγγραφής</translation>
     </message>
     <message>
         <source>Mute/Unmute Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Σίγαση/άρση σίγασης εγγραφής</translation>
     </message>
     <message>
         <source>Mute Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Σίγαση εγγραφής</translation>
     </message>
     <message>
         <source>Monitor Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Παρακολούθηση εγγραφής</translation>
     </message>
     <message>
         <source>Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Παρακολούθηση</translation>
     </message>
     <message>
         <source>Monitor volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Ένταση παρακολούθησης</translation>
     </message>
     <message>
         <source>Monitor level meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετρητής στάθμης παρακολούθησης</translation>
     </message>
     <message>
         <source>Mute/Unmute Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Σίγαση/άρση σίγασης παρακολούθησης</translation>
     </message>
     <message>
         <source>Mute Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Σίγαση παρακολούθησης</translation>
     </message>
     <message>
         <source>Master Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Κύρια ενίσχυση</translation>
     </message>
     <message>
         <source>Master volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Κύρια ένταση</translation>
     </message>
     <message>
         <source>Master level meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Κύριος μετρητής στάθμης</translation>
     </message>
     <message>
         <source>Crossfader</source>
-        <translation type="unfinished"></translation>
+        <translation>Crossfader</translation>
     </message>
     <message>
         <source>Crossfader between input 1 and 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Crossfader μεταξύ εισόδου 1 και 2</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>ORVIX Link: waiting for a connection</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVIX Link: αναμονή για σύνδεση</translation>
     </message>
     <message>
         <source>ORVIX Link connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Το ORVIX Link συνδέθηκε</translation>
     </message>
     <message>
         <source> · %1 kbps</source>
-        <translation type="unfinished"></translation>
+        <translation> · %1 kbps</translation>
     </message>
     <message>
         <source>%1 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hz</translation>
     </message>
     <message>
         <source>%1 ch</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 καν.</translation>
     </message>
 </context>
 <context>
     <name>MonitorRouting</name>
     <message>
         <source>Monitor muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Σίγαση παρακολούθησης</translation>
     </message>
     <message>
         <source>The monitor channel is muted.
 
 Unmute the monitor channel now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Το κανάλι παρακολούθησης είναι σε σίγαση.
+
+Άρση σίγασης του καναλιού παρακολούθησης τώρα;</translation>
     </message>
 </context>
 <context>
     <name>NetworkControlSettingsPage</name>
     <message>
         <source>Network Control Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις ελέγχου δικτύου</translation>
     </message>
     <message>
         <source>Allow control from</source>
-        <translation type="unfinished"></translation>
+        <translation>Να επιτρέπεται έλεγχος από</translation>
     </message>
     <message>
         <source>Control port (UDP)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>3128</source>
-        <translation type="unfinished"></translation>
+        <translation>Θύρα ελέγχου (UDP)</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Απενεργοποιημένο</translation>
     </message>
     <message>
         <source>Local only</source>
-        <translation type="unfinished"></translation>
+        <translation>Μόνο τοπικά</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Δίκτυο</translation>
     </message>
     <message>
         <source>Invalid Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρη θύρα</translation>
     </message>
     <message>
         <source>Port must be between 1 and 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η θύρα πρέπει να είναι μεταξύ 1 και 65535.</translation>
     </message>
 </context>
 <context>
     <name>NotificationService</name>
     <message>
         <source>Station %1 connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο σταθμός %1 συνδέθηκε</translation>
     </message>
     <message>
         <source>Station connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο σταθμός συνδέθηκε</translation>
     </message>
     <message>
         <source>Station %1 disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο σταθμός %1 αποσυνδέθηκε</translation>
     </message>
     <message>
         <source>Station disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο σταθμός αποσυνδέθηκε</translation>
     </message>
     <message>
         <source>Recording started</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εγγραφή ξεκίνησε</translation>
     </message>
     <message>
         <source>Recording stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εγγραφή σταμάτησε</translation>
     </message>
     <message>
         <source>Recording file split</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο εγγραφής χωρίστηκε</translation>
     </message>
     <message>
         <source>Silence detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανιχνεύθηκε σιωπή</translation>
     </message>
     <message>
         <source>Signal detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανιχνεύθηκε σήμα</translation>
     </message>
     <message>
         <source>Song updated to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Το τραγούδι ενημερώθηκε σε %1</translation>
     </message>
 </context>
 <context>
     <name>NotificationSettingsPage</name>
     <message>
         <source>Notification Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις ειδοποιήσεων</translation>
     </message>
     <message>
         <source>The following variables are supported for subject, message and URL:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%EVENT% %STATION% %SERVER% %DATE% %TIME% %SONG%</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι παρακάτω μεταβλητές υποστηρίζονται για θέμα, μήνυμα και URL:</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Ειδοποιήσεις</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Email</translation>
     </message>
     <message>
         <source>Email Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις email</translation>
     </message>
     <message>
         <source>Mail server</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακομιστής αλληλογραφίας</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Θύρα</translation>
     </message>
     <message>
         <source>Use SSL/TLS</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρήση SSL/TLS</translation>
     </message>
     <message>
         <source>User (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρήστης (προαιρετικό)</translation>
     </message>
     <message>
         <source>Password (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Κωδικός πρόσβασης (προαιρετικό)</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Από</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Προς</translation>
     </message>
     <message>
         <source> Send Test Mail</source>
-        <translation type="unfinished"></translation>
+        <translation> Αποστολή δοκιμαστικού email</translation>
     </message>
     <message>
         <source>Send test mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποστολή δοκιμαστικού email</translation>
     </message>
     <message>
         <source>Email text</source>
-        <translation type="unfinished"></translation>
+        <translation>Κείμενο email</translation>
     </message>
     <message>
         <source>Subject</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέμα</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Μήνυμα</translation>
     </message>
     <message>
         <source>Send Email when...</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποστολή email όταν...</translation>
     </message>
     <message>
         <source>station connected</source>
-        <translation type="unfinished"></translation>
+        <translation>ο σταθμός συνδέθηκε</translation>
     </message>
     <message>
         <source>Send email when station connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποστολή email όταν συνδεθεί ο σταθμός</translation>
     </message>
     <message>
         <source>station disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>ο σταθμός αποσυνδέθηκε</translation>
     </message>
     <message>
         <source>Send email when station disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποστολή email όταν αποσυνδεθεί ο σταθμός</translation>
     </message>
     <message>
         <source>recording started</source>
-        <translation type="unfinished"></translation>
+        <translation>η εγγραφή ξεκίνησε</translation>
     </message>
     <message>
         <source>Send email when recording started</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποστολή email όταν ξεκινήσει η εγγραφή</translation>
     </message>
     <message>
         <source>recording stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>η εγγραφή σταμάτησε</translation>
     </message>
     <message>
         <source>Send email when recording stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποστολή email όταν σταματήσει η εγγραφή</translation>
     </message>
     <message>
         <source>recording file split</source>
-        <translation type="unfinished"></translation>
+        <translation>το αρχείο εγγραφής χωρίστηκε</translation>
     </message>
     <message>
         <source>Send email when recording file split</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποστολή email όταν χωριστεί το αρχείο εγγραφής</translation>
     </message>
     <message>
         <source>song updated</source>
-        <translation type="unfinished"></translation>
+        <translation>το τραγούδι ενημερώθηκε</translation>
     </message>
     <message>
         <source>Send email when song updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποστολή email όταν ενημερωθεί το τραγούδι</translation>
     </message>
     <message>
         <source>signal detected</source>
-        <translation type="unfinished"></translation>
+        <translation>ανιχνεύθηκε σήμα</translation>
     </message>
     <message>
         <source>Send email when signal detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποστολή email όταν ανιχνευθεί σήμα</translation>
     </message>
     <message>
         <source>silence detected</source>
-        <translation type="unfinished"></translation>
+        <translation>ανιχνεύθηκε σιωπή</translation>
     </message>
     <message>
         <source>Send email when silence detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποστολή email όταν ανιχνευθεί σιωπή</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>URL settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις URL</translation>
     </message>
     <message>
         <source>HTTP method</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>GET</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>POST</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PUT</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PATCH</source>
-        <translation type="unfinished"></translation>
+        <translation>Μέθοδος HTTP</translation>
     </message>
     <message>
         <source>Open a URL when...</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα URL όταν...</translation>
     </message>
     <message>
         <source>Open URL when station connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα URL όταν συνδεθεί ο σταθμός</translation>
     </message>
     <message>
         <source>URL for station connected</source>
-        <translation type="unfinished"></translation>
+        <translation>URL για σύνδεση σταθμού</translation>
     </message>
     <message>
         <source> Test URL</source>
-        <translation type="unfinished"></translation>
+        <translation> Δοκιμή URL</translation>
     </message>
     <message>
         <source>Test URL for station connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Δοκιμή URL για σύνδεση σταθμού</translation>
     </message>
     <message>
         <source>Open URL when station disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα URL όταν αποσυνδεθεί ο σταθμός</translation>
     </message>
     <message>
         <source>URL for station disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>URL για αποσύνδεση σταθμού</translation>
     </message>
     <message>
         <source>Test URL for station disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Δοκιμή URL για αποσύνδεση σταθμού</translation>
     </message>
     <message>
         <source>Open URL when recording started</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα URL όταν ξεκινήσει η εγγραφή</translation>
     </message>
     <message>
         <source>URL for recording started</source>
-        <translation type="unfinished"></translation>
+        <translation>URL για έναρξη εγγραφής</translation>
     </message>
     <message>
         <source>Test URL for recording started</source>
-        <translation type="unfinished"></translation>
+        <translation>Δοκιμή URL για έναρξη εγγραφής</translation>
     </message>
     <message>
         <source>Open URL when recording stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα URL όταν σταματήσει η εγγραφή</translation>
     </message>
     <message>
         <source>URL for recording stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>URL για διακοπή εγγραφής</translation>
     </message>
     <message>
         <source>Test URL for recording stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Δοκιμή URL για διακοπή εγγραφής</translation>
     </message>
     <message>
         <source>Open URL when recording file split</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα URL όταν χωριστεί το αρχείο εγγραφής</translation>
     </message>
     <message>
         <source>URL for recording file split</source>
-        <translation type="unfinished"></translation>
+        <translation>URL για χωρισμό αρχείου εγγραφής</translation>
     </message>
     <message>
         <source>Test URL for recording file split</source>
-        <translation type="unfinished"></translation>
+        <translation>Δοκιμή URL για χωρισμό αρχείου εγγραφής</translation>
     </message>
     <message>
         <source>Open URL when song updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα URL όταν ενημερωθεί το τραγούδι</translation>
     </message>
     <message>
         <source>URL for song updated</source>
-        <translation type="unfinished"></translation>
+        <translation>URL για ενημέρωση τραγουδιού</translation>
     </message>
     <message>
         <source>Test URL for song updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Δοκιμή URL για ενημέρωση τραγουδιού</translation>
     </message>
     <message>
         <source>Open URL when silence detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα URL όταν ανιχνευθεί σιωπή</translation>
     </message>
     <message>
         <source>URL for silence detected</source>
-        <translation type="unfinished"></translation>
+        <translation>URL για ανίχνευση σιωπής</translation>
     </message>
     <message>
         <source>Test URL for silence detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Δοκιμή URL για ανίχνευση σιωπής</translation>
     </message>
     <message>
         <source>Open URL when signal detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα URL όταν ανιχνευθεί σήμα</translation>
     </message>
     <message>
         <source>URL for signal detected</source>
-        <translation type="unfinished"></translation>
+        <translation>URL για ανίχνευση σήματος</translation>
     </message>
     <message>
         <source>Test URL for signal detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Δοκιμή URL για ανίχνευση σήματος</translation>
     </message>
     <message>
         <source>Open URL when %1 is enabled but no URL is set.
 Please enter a valid URL or disable the feature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το «Άνοιγμα URL όταν %1» είναι ενεργό, αλλά δεν έχει οριστεί URL.
+Εισαγάγετε ένα έγκυρο URL ή απενεργοποιήστε τη λειτουργία.</translation>
     </message>
     <message>
         <source>connected</source>
-        <translation type="unfinished"></translation>
+        <translation>συνδέθηκε</translation>
     </message>
     <message>
         <source>disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>αποσυνδέθηκε</translation>
     </message>
     <message>
         <source>Missing URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Λείπει το URL</translation>
     </message>
     <message>
         <source>Test URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Δοκιμή URL</translation>
     </message>
     <message>
         <source>A test URL request is already in progress.
 Please wait for it to complete before sending another request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ένα δοκιμαστικό αίτημα URL βρίσκεται ήδη σε εξέλιξη.
+Περιμένετε να ολοκληρωθεί πριν στείλετε άλλο αίτημα.</translation>
     </message>
     <message>
         <source>Testing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Δοκιμή...</translation>
     </message>
     <message>
         <source>Test URL request sent successfully.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Το δοκιμαστικό αίτημα URL στάλθηκε με επιτυχία.
+</translation>
     </message>
     <message>
         <source>Test URL request failed.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Το δοκιμαστικό αίτημα URL απέτυχε.
+
+%1</translation>
     </message>
     <message>
         <source>Missing Mail Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Λείπει ο διακομιστής αλληλογραφίας</translation>
     </message>
     <message>
         <source>Please enter a Mail server address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγάγετε τη διεύθυνση ενός διακομιστή αλληλογραφίας.</translation>
     </message>
     <message>
         <source>Missing From Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Λείπει η διεύθυνση αποστολέα</translation>
     </message>
     <message>
         <source>Please enter a sender (From) email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγάγετε μια διεύθυνση email αποστολέα (Από).</translation>
     </message>
     <message>
         <source>Missing To Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Λείπει η διεύθυνση παραλήπτη</translation>
     </message>
     <message>
         <source>Please enter a recipient (To) email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγάγετε μια διεύθυνση email παραλήπτη (Προς).</translation>
     </message>
     <message>
         <source>Invalid Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρη θύρα</translation>
     </message>
     <message>
         <source>Port must be between 1 and 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η θύρα πρέπει να είναι μεταξύ 1 και 65535.</translation>
     </message>
     <message>
         <source>Invalid email address</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρη διεύθυνση email</translation>
     </message>
     <message>
         <source>Please enter a valid email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγάγετε μια έγκυρη διεύθυνση email.</translation>
     </message>
     <message>
         <source>Send Test Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποστολή δοκιμαστικού email</translation>
     </message>
     <message>
         <source>Sending...</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποστολή...</translation>
     </message>
     <message>
         <source>Email sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Το email στάλθηκε</translation>
     </message>
     <message>
         <source>Success!
 
 Email sent successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιτυχία!
+
+Το email στάλθηκε με επιτυχία.</translation>
     </message>
     <message>
         <source>Email sending failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αποστολή email απέτυχε</translation>
     </message>
     <message>
         <source>Failed!
@@ -4930,7 +4951,11 @@ Email sent successfully.</source>
 Email sending failed:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία!
+
+Η αποστολή email απέτυχε:
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -4938,451 +4963,453 @@ Email sending failed:
     <message>
         <source>The password file cannot be read, so no password can be accepted. Please check the permissions for:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο κωδικού πρόσβασης δεν μπορεί να διαβαστεί, οπότε δεν μπορεί να γίνει δεκτός κανένας κωδικός. Ελέγξτε τα δικαιώματα για:
+%1</translation>
     </message>
     <message>
         <source>Password Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Απαιτείται κωδικός πρόσβασης</translation>
     </message>
     <message>
         <source>Enter password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγάγετε κωδικό πρόσβασης:</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Κωδικός πρόσβασης</translation>
     </message>
     <message>
         <source>Unlock settings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ξεκλείδωμα ρυθμίσεων:</translation>
     </message>
     <message>
         <source>This Time Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Μόνο αυτή τη φορά</translation>
     </message>
     <message>
         <source>For 5 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Για 5 λεπτά</translation>
     </message>
     <message>
         <source>Until App Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Μέχρι την επανεκκίνηση</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Ακύρωση</translation>
+        <translation>Άκυρο</translation>
     </message>
     <message>
         <source>Incorrect password. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Λάθος κωδικός πρόσβασης. Δοκιμάστε ξανά.</translation>
     </message>
     <message>
         <source>Incorrect password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Λάθος κωδικός πρόσβασης.</translation>
     </message>
 </context>
 <context>
     <name>PlayerSettingsPage</name>
     <message>
         <source>Audio Player Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις αναπαραγωγέα ήχου</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Βιβλιοθήκη</translation>
     </message>
     <message>
         <source>Library folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Φάκελος βιβλιοθήκης:</translation>
     </message>
     <message>
         <source>Library folder path</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαδρομή φακέλου βιβλιοθήκης</translation>
     </message>
     <message>
         <source>Default library folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>QLineEdit { background: transparent; }</source>
-        <translation type="unfinished"></translation>
+        <translation>Προεπιλεγμένος φάκελος βιβλιοθήκης</translation>
     </message>
     <message>
         <source>Change...</source>
-        <translation type="unfinished"></translation>
+        <translation>Αλλαγή...</translation>
     </message>
     <message>
         <source>Choose another library folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή άλλου φακέλου βιβλιοθήκης</translation>
     </message>
     <message>
         <source>Change library folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Αλλαγή φακέλου βιβλιοθήκης</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα</translation>
     </message>
     <message>
         <source>Open library folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα φακέλου βιβλιοθήκης</translation>
     </message>
     <message>
         <source>Reset to Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Επαναφορά προεπιλογής</translation>
     </message>
     <message>
         <source>Reset the library folder to the default location</source>
-        <translation type="unfinished"></translation>
+        <translation>Επαναφορά του φακέλου βιβλιοθήκης στην προεπιλεγμένη θέση</translation>
     </message>
     <message>
         <source>Clean Up...</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκκαθάριση...</translation>
     </message>
     <message>
         <source>Delete the files ORVIX copied into the library folder that the library no longer uses. Other files in the folder are not touched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή των αρχείων που αντέγραψε το ORVIX στον φάκελο της βιβλιοθήκης και δεν χρησιμοποιεί πλέον η βιβλιοθήκη. Τα άλλα αρχεία του φακέλου δεν αγγίζονται.</translation>
     </message>
     <message>
         <source>No library loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχει φορτωθεί βιβλιοθήκη</translation>
     </message>
     <message>
         <source>Adding Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη αρχείων</translation>
     </message>
     <message>
         <source>Copy added files into the library folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντιγραφή των προστιθέμενων αρχείων στον φάκελο της βιβλιοθήκης</translation>
     </message>
     <message>
         <source>Play files from their original location</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>font-size:10px;</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναπαραγωγή αρχείων από την αρχική τους θέση</translation>
     </message>
     <message>
         <source>Shows</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκπομπές</translation>
     </message>
     <message>
         <source>Shows folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Φάκελος εκπομπών:</translation>
     </message>
     <message>
         <source>Shows folder path</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαδρομή φακέλου εκπομπών</translation>
     </message>
     <message>
         <source>Choose another shows folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή άλλου φακέλου εκπομπών</translation>
     </message>
     <message>
         <source>Change shows folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Αλλαγή φακέλου εκπομπών</translation>
     </message>
     <message>
         <source>Open shows folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα φακέλου εκπομπών</translation>
     </message>
     <message>
         <source>Reset the shows folder to the default location</source>
-        <translation type="unfinished"></translation>
+        <translation>Επαναφορά του φακέλου εκπομπών στην προεπιλεγμένη θέση</translation>
     </message>
     <message>
         <source>Reset shows folder to default</source>
-        <translation type="unfinished"></translation>
+        <translation>Επαναφορά φακέλου εκπομπών στην προεπιλογή</translation>
     </message>
     <message>
         <source>&quot;Load Show&quot; and &quot;Save Show As&quot; open in this folder. ORVIX Remote offers the shows that are saved in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Τα «Φόρτωση εκπομπής» και «Αποθήκευση εκπομπής ως» ανοίγουν σε αυτόν τον φάκελο. Το ORVIX Remote προσφέρει τις εκπομπές που είναι αποθηκευμένες σε αυτόν.</translation>
     </message>
     <message>
         <source>Loudness Normalization</source>
-        <translation type="unfinished"></translation>
+        <translation>Κανονικοποίηση ακουστότητας</translation>
     </message>
     <message>
         <source>Normalize playback loudness</source>
-        <translation type="unfinished"></translation>
+        <translation>Κανονικοποίηση ακουστότητας αναπαραγωγής</translation>
     </message>
     <message>
         <source>Play every track at a consistent perceived loudness</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναπαραγωγή κάθε κομματιού με σταθερή αντιληπτή ακουστότητα</translation>
     </message>
     <message>
         <source>Target loudness</source>
-        <translation type="unfinished"></translation>
+        <translation>Ακουστότητα-στόχος</translation>
     </message>
     <message>
         <source> LUFS</source>
-        <translation type="unfinished"></translation>
+        <translation> LUFS</translation>
     </message>
     <message>
         <source>Target integrated loudness in LUFS</source>
-        <translation type="unfinished"></translation>
+        <translation>Ολοκληρωμένη ακουστότητα-στόχος σε LUFS</translation>
     </message>
     <message>
         <source>True-peak ceiling</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανώτατο όριο true-peak</translation>
     </message>
     <message>
         <source> dBTP</source>
-        <translation type="unfinished"></translation>
+        <translation> dBTP</translation>
     </message>
     <message>
         <source>The boosted signal&apos;s true-peak level is never allowed to exceed this ceiling, so normalization never introduces clipping</source>
-        <translation type="unfinished"></translation>
+        <translation>Η στάθμη true-peak του ενισχυμένου σήματος δεν επιτρέπεται ποτέ να ξεπεράσει αυτό το όριο, ώστε η κανονικοποίηση να μην προκαλεί ποτέ ψαλιδισμό</translation>
     </message>
     <message>
         <source>Maximum boost</source>
-        <translation type="unfinished"></translation>
+        <translation>Μέγιστη ενίσχυση</translation>
     </message>
     <message>
         <source> dB</source>
-        <translation type="unfinished"></translation>
+        <translation> dB</translation>
     </message>
     <message>
         <source>Sanity cap on how much gain normalization may add to a very quiet track</source>
-        <translation type="unfinished"></translation>
+        <translation>Όριο ασφαλείας για το πόση ενίσχυση μπορεί να προσθέσει η κανονικοποίηση σε ένα πολύ ήσυχο κομμάτι</translation>
     </message>
     <message>
         <source>Progress of the ongoing bulk loudness analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Πρόοδος της τρέχουσας μαζικής ανάλυσης ακουστότητας</translation>
     </message>
     <message>
         <source>Loudness analysis progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Πρόοδος ανάλυσης ακουστότητας</translation>
     </message>
     <message>
         <source>Analyze tracks now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανάλυση κομματιών τώρα</translation>
     </message>
     <message>
         <source>Measure every unmeasured track&apos;s loudness now</source>
-        <translation type="unfinished"></translation>
+        <translation>Μέτρηση τώρα της ακουστότητας κάθε κομματιού που δεν έχει μετρηθεί</translation>
     </message>
     <message>
         <source>0 of 0 tracks analyzed</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναλύθηκαν 0 από 0 κομμάτια</translation>
     </message>
     <message>
         <source>Silence Skipping</source>
-        <translation type="unfinished"></translation>
+        <translation>Παράλειψη σιωπής</translation>
     </message>
     <message>
         <source>Start deck playback at Start cue point</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη αναπαραγωγής deck στο σημείο cue έναρξης</translation>
     </message>
     <message>
         <source>Enable to start deck playback at the automatically detected Start Cue Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποιήστε για έναρξη της αναπαραγωγής deck στο αυτόματα ανιχνευμένο σημείο cue έναρξης</translation>
     </message>
     <message>
         <source>Stop deck playback at End cue point</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή αναπαραγωγής deck στο σημείο cue τέλους</translation>
     </message>
     <message>
         <source>Enable to stop deck playback at the automatically detected End Cue Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποιήστε για διακοπή της αναπαραγωγής deck στο αυτόματα ανιχνευμένο σημείο cue τέλους</translation>
     </message>
     <message>
         <source>Start sound board pads at Start cue point</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη πλήκτρων πίνακα ήχων στο σημείο cue έναρξης</translation>
     </message>
     <message>
         <source>Enable to start the sound board pads at the automatically detected Start Cue Point. A pad cannot be played while its cue points are being detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποιήστε για έναρξη των πλήκτρων του πίνακα ήχων στο αυτόματα ανιχνευμένο σημείο cue έναρξης. Ένα πλήκτρο δεν μπορεί να παίξει όσο ανιχνεύονται τα σημεία cue του.</translation>
     </message>
     <message>
         <source>Stop sound board pads at End cue point</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή πλήκτρων πίνακα ήχων στο σημείο cue τέλους</translation>
     </message>
     <message>
         <source>Enable to stop the sound board pads at the automatically detected End Cue Point. A pad cannot be played while its cue points are being detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποιήστε για διακοπή των πλήκτρων του πίνακα ήχων στο αυτόματα ανιχνευμένο σημείο cue τέλους. Ένα πλήκτρο δεν μπορεί να παίξει όσο ανιχνεύονται τα σημεία cue του.</translation>
     </message>
     <message>
         <source>Detection threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατώφλι ανίχνευσης</translation>
     </message>
     <message>
         <source> dBFS</source>
-        <translation type="unfinished"></translation>
+        <translation> dBFS</translation>
     </message>
     <message>
         <source>Used for every track loaded from now on</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρησιμοποιείται για κάθε κομμάτι που φορτώνεται από τώρα και στο εξής</translation>
     </message>
     <message>
         <source>Update Loaded Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενημέρωση φορτωμένων κομματιών</translation>
     </message>
     <message>
         <source>Detect the Start and End cue points of the tracks on the decks and sound board pads again with this threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Νέα ανίχνευση των σημείων cue έναρξης και τέλους των κομματιών στα decks και στα πλήκτρα του πίνακα ήχων με αυτό το κατώφλι</translation>
     </message>
     <message>
         <source>Reset All Start / End Cue Points to Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Επαναφορά όλων των σημείων cue έναρξης / τέλους σε αυτόματα</translation>
     </message>
     <message>
         <source>Let ORVIX detect the Start and End cue points of every track in the library again, including the ones you moved by hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Το ORVIX να ανιχνεύσει ξανά τα σημεία cue έναρξης και τέλους κάθε κομματιού της βιβλιοθήκης, μαζί με όσα μετακινήσατε με το χέρι</translation>
     </message>
     <message>
         <source>Network Stream Metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Μεταδεδομένα ροών δικτύου</translation>
     </message>
     <message>
         <source>Legacy metadata encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Παλαιά κωδικοποίηση μεταδεδομένων</translation>
     </message>
     <message>
         <source>Encoding used to decode a network stream&apos;s metadata (e.g. the current song title) when it is not valid UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>Κωδικοποίηση για την αποκωδικοποίηση των μεταδεδομένων μιας ροής δικτύου (π.χ. του τρέχοντος τίτλου τραγουδιού) όταν δεν είναι έγκυρο UTF-8</translation>
     </message>
     <message>
         <source>Most stations send stream titles as UTF-8 and are unaffected by this setting. It is only used as a fallback when a station&apos;s metadata is not valid UTF-8 - pick the encoding matching the station&apos;s language if you see garbled text (e.g. question marks) in the title.</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι περισσότεροι σταθμοί στέλνουν τους τίτλους ροής ως UTF-8 και δεν επηρεάζονται από αυτή τη ρύθμιση. Χρησιμοποιείται μόνο ως εφεδρική λύση όταν τα μεταδεδομένα ενός σταθμού δεν είναι έγκυρο UTF-8 - επιλέξτε την κωδικοποίηση που ταιριάζει στη γλώσσα του σταθμού αν βλέπετε αλλοιωμένο κείμενο (π.χ. ερωτηματικά) στον τίτλο.</translation>
     </message>
     <message>
         <source>Western European (Windows-1252)</source>
-        <translation type="unfinished"></translation>
+        <translation>Δυτικοευρωπαϊκά (Windows-1252)</translation>
     </message>
     <message>
         <source>Cyrillic (Windows-1251)</source>
-        <translation type="unfinished"></translation>
+        <translation>Κυριλλικά (Windows-1251)</translation>
     </message>
     <message>
         <source>Greek (Windows-1253)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ελληνικά (Windows-1253)</translation>
     </message>
     <message>
         <source>Central European (Windows-1250)</source>
-        <translation type="unfinished"></translation>
+        <translation>Κεντροευρωπαϊκά (Windows-1250)</translation>
     </message>
     <message>
         <source>Turkish (Windows-1254)</source>
-        <translation type="unfinished"></translation>
+        <translation>Τουρκικά (Windows-1254)</translation>
     </message>
     <message>
         <source>Baltic (Windows-1257)</source>
-        <translation type="unfinished"></translation>
+        <translation>Βαλτικά (Windows-1257)</translation>
     </message>
     <message>
         <source>Arabic (Windows-1256)</source>
-        <translation type="unfinished"></translation>
+        <translation>Αραβικά (Windows-1256)</translation>
     </message>
     <message>
         <source>Hebrew (Windows-1255)</source>
-        <translation type="unfinished"></translation>
+        <translation>Εβραϊκά (Windows-1255)</translation>
     </message>
     <message>
         <source>Thai (Windows-874)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ταϊλανδικά (Windows-874)</translation>
     </message>
     <message>
         <source>Analyze Loudness</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανάλυση ακουστότητας</translation>
     </message>
     <message>
         <source>All tracks are already analyzed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Όλα τα κομμάτια έχουν ήδη αναλυθεί.</translation>
     </message>
     <message>
         <source>Reset All Start / End Cue Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Επαναφορά όλων των σημείων cue έναρξης / τέλους</translation>
     </message>
     <message>
         <source>Your library is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η βιβλιοθήκη σας είναι κενή.</translation>
     </message>
     <message>
         <source>The Start and End cue points of every track in your library will be detected again the next time the track is loaded, with the current detection threshold. This includes the Start and End cue points you moved by hand, so those changes will be lost.
 
 This cannot be undone. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Τα σημεία cue έναρξης και τέλους κάθε κομματιού της βιβλιοθήκης σας θα ανιχνευθούν ξανά την επόμενη φορά που θα φορτωθεί το κομμάτι, με το τρέχον κατώφλι ανίχνευσης. Αυτό περιλαμβάνει και τα σημεία cue έναρξης και τέλους που μετακινήσατε με το χέρι, οπότε αυτές οι αλλαγές θα χαθούν.
+
+Αυτό δεν μπορεί να αναιρεθεί. Συνέχεια;</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Ακύρωση</translation>
+        <translation>Άκυρο</translation>
     </message>
     <message>
         <source>%1 of %2 tracks analyzed</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναλύθηκαν %1 από %2 κομμάτια</translation>
     </message>
     <message>
         <source>Added files stay where they are and are played from there, using no extra disk space. They must stay available, e.g. their drive must be connected. If files move, the audio library shows a notice where you can locate them. Tracks already in the library are not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Τα προστιθέμενα αρχεία μένουν εκεί που είναι και παίζουν από εκεί, χωρίς να καταλαμβάνουν επιπλέον χώρο στον δίσκο. Πρέπει να παραμένουν διαθέσιμα, π.χ. ο δίσκος τους πρέπει να είναι συνδεδεμένος. Αν μετακινηθούν αρχεία, η βιβλιοθήκη ήχου εμφανίζει ειδοποίηση από όπου μπορείτε να τα εντοπίσετε. Τα κομμάτια που βρίσκονται ήδη στη βιβλιοθήκη δεν αλλάζουν.</translation>
     </message>
     <message>
         <source>Added files are copied into the library folder. Moving, renaming or deleting the original files does not affect the library, but the copies use additional disk space. Tracks already in the library are not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Τα προστιθέμενα αρχεία αντιγράφονται στον φάκελο της βιβλιοθήκης. Η μετακίνηση, μετονομασία ή διαγραφή των αρχικών αρχείων δεν επηρεάζει τη βιβλιοθήκη, αλλά τα αντίγραφα καταλαμβάνουν επιπλέον χώρο στον δίσκο. Τα κομμάτια που βρίσκονται ήδη στη βιβλιοθήκη δεν αλλάζουν.</translation>
     </message>
     <message>
         <source>KB</source>
-        <translation type="unfinished"></translation>
+        <translation>KB</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <source>%1 tracks. Copied files: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 κομμάτια. Αντιγραμμένα αρχεία: %2</translation>
     </message>
     <message>
         <source>%1 tracks, %2 of them played from their original location. Copied files: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 κομμάτια, από τα οποία %2 παίζουν από την αρχική τους θέση. Αντιγραμμένα αρχεία: %3</translation>
     </message>
     <message>
         <source>No library created yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχει δημιουργηθεί ακόμη βιβλιοθήκη</translation>
     </message>
     <message>
         <source>ORVIX will switch to the library in:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Το ORVIX θα μεταβεί στη βιβλιοθήκη στο:
+%1</translation>
     </message>
     <message>
         <source>ORVIX will start a new, empty library in:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Το ORVIX θα ξεκινήσει μια νέα, κενή βιβλιοθήκη στο:
+%1</translation>
     </message>
     <message>
         <source>Your current library is not changed. To return to it, select its folder again:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Η τρέχουσα βιβλιοθήκη σας δεν αλλάζει. Για να επιστρέψετε σε αυτήν, επιλέξτε ξανά τον φάκελό της:
+%1</translation>
     </message>
     <message>
         <source>ORVIX will copy added files into:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Το ORVIX θα αντιγράφει τα προστιθέμενα αρχεία στο:
+%1</translation>
     </message>
     <message>
         <source>This instance keeps its library database in its instance folder:
 %1
 Only the folder of the copied files changes; files already copied stay in:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτή η παρουσία κρατά τη βάση δεδομένων της βιβλιοθήκης της στον φάκελο της παρουσίας:
+%1
+Αλλάζει μόνο ο φάκελος των αντιγραμμένων αρχείων· τα αρχεία που έχουν ήδη αντιγραφεί μένουν στο:
+%2</translation>
     </message>
     <message>
         <source>The Show List and the Sound Board pads belong to the current library and will be emptied. Save your show first if you want to keep it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λίστα εκπομπής και τα πλήκτρα του πίνακα ήχων ανήκουν στην τρέχουσα βιβλιοθήκη και θα αδειάσουν. Αποθηκεύστε πρώτα την εκπομπή σας αν θέλετε να την κρατήσετε.</translation>
     </message>
     <message>
         <source>Change Library Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Αλλαγή φακέλου βιβλιοθήκης</translation>
     </message>
     <message>
         <source>Select Library Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή φακέλου βιβλιοθήκης</translation>
     </message>
     <message>
         <source>%1 already contains other files.
@@ -5390,11 +5417,15 @@ Only the folder of the copied files changes; files already copied stay in:
 The library folder is ORVIX&apos;s own folder, it should not be your music collection. To play your music from where it is, select &quot;Play files from their original location&quot; and add it with Audio Library &gt; Add Folder... instead.
 
 Use this folder as library folder anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Το %1 περιέχει ήδη άλλα αρχεία.
+
+Ο φάκελος βιβλιοθήκης είναι φάκελος του ίδιου του ORVIX και δεν πρέπει να είναι η συλλογή μουσικής σας. Για να παίζετε τη μουσική σας από εκεί που βρίσκεται, επιλέξτε «Αναπαραγωγή αρχείων από την αρχική τους θέση» και προσθέστε τη με Βιβλιοθήκη ήχου &gt; Προσθήκη φακέλου....
+
+Να χρησιμοποιηθεί παρ&apos; όλα αυτά αυτός ο φάκελος ως φάκελος βιβλιοθήκης;</translation>
     </message>
     <message>
         <source>Clean Up Library Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκκαθάριση φακέλου βιβλιοθήκης</translation>
     </message>
     <message>
         <source>This will delete the files ORVIX copied into the library folder that the current library no longer uses. Other files in the folder are not touched.
@@ -5402,374 +5433,463 @@ Use this folder as library folder anyway?</source>
 If another ORVIX library uses the same library folder, nothing is deleted: its tracks may rely on these files.
 
 Delete files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θα διαγραφούν τα αρχεία που αντέγραψε το ORVIX στον φάκελο της βιβλιοθήκης και δεν χρησιμοποιεί πλέον η τρέχουσα βιβλιοθήκη. Τα άλλα αρχεία του φακέλου δεν αγγίζονται.
+
+Αν μια άλλη βιβλιοθήκη ORVIX χρησιμοποιεί τον ίδιο φάκελο βιβλιοθήκης, δεν διαγράφεται τίποτα: τα κομμάτια της ίσως βασίζονται σε αυτά τα αρχεία.
+
+Διαγραφή αρχείων;</translation>
     </message>
     <message>
         <source>Could not open the library database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατό το άνοιγμα της βάσης δεδομένων της βιβλιοθήκης.</translation>
     </message>
     <message>
         <source>Cleanup failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εκκαθάριση απέτυχε.</translation>
     </message>
     <message>
         <source> KB</source>
-        <translation type="unfinished"></translation>
+        <translation> KB</translation>
     </message>
     <message>
         <source> MB</source>
-        <translation type="unfinished"></translation>
+        <translation> MB</translation>
     </message>
     <message>
         <source> GB</source>
-        <translation type="unfinished"></translation>
+        <translation> GB</translation>
     </message>
     <message numerus="yes">
         <source>Removed %n orphaned file(s), freed %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Αφαιρέθηκε %n ορφανό αρχείο, ελευθερώθηκαν %1.</numerusform>
+            <numerusform>Αφαιρέθηκαν %n ορφανά αρχεία, ελευθερώθηκαν %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>Select Shows Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή φακέλου εκπομπών</translation>
     </message>
     <message>
         <source>Analyze Loudness Now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανάλυση ακουστότητας τώρα;</translation>
     </message>
     <message>
         <source>Normalization needs each track&apos;s loudness measured first.
 Analyze all tracks now, or measure them as they are loaded?</source>
-        <translation type="unfinished"></translation>
+        <translation>Η κανονικοποίηση απαιτεί πρώτα τη μέτρηση της ακουστότητας κάθε κομματιού.
+Να αναλυθούν όλα τα κομμάτια τώρα ή να μετρώνται καθώς φορτώνονται;</translation>
     </message>
     <message>
         <source>Analyze Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανάλυση τώρα</translation>
     </message>
     <message>
         <source>Measure When Loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Μέτρηση κατά τη φόρτωση</translation>
     </message>
 </context>
 <context>
     <name>PlayerWindow</name>
     <message>
         <source>ORVIX Audio Player</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVIX Αναπαραγωγέας ήχου</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Προβολή</translation>
     </message>
     <message>
         <source>Lock Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλείδωμα διάταξης</translation>
     </message>
     <message>
         <source>Reset Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Επαναφορά διάταξης</translation>
     </message>
     <message>
         <source>Player settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις αναπαραγωγέα</translation>
     </message>
     <message>
         <source>Open Player Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα ρυθμίσεων αναπαραγωγέα</translation>
     </message>
     <message>
         <source>Ctrl+,</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+,</translation>
     </message>
     <message>
         <source>Show Main Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση κύριου ελέγχου</translation>
     </message>
     <message>
         <source>Show/hide the Main Control bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση/απόκρυψη της γραμμής κύριου ελέγχου</translation>
     </message>
     <message>
         <source>Show Mixer</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση μίκτη</translation>
     </message>
     <message>
         <source>Show the Audio Mixer as a dock inside the Audio Player. Uncheck to use the mixer as a separate window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση του μίκτη ήχου ως προσαρτημένου πλαισίου μέσα στον αναπαραγωγέα ήχου. Καταργήστε την επιλογή για να χρησιμοποιείτε τον μίκτη ως ξεχωριστό παράθυρο.</translation>
     </message>
     <message>
         <source>[Unresolved]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Μη επιλυμένο]</translation>
     </message>
     <message>
         <source>File not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο δεν βρέθηκε: %1</translation>
     </message>
     <message>
         <source>Added &quot;%1&quot; to Show List.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το «%1» προστέθηκε στη λίστα εκπομπής.</translation>
     </message>
     <message numerus="yes">
         <source>Added %n track(s) to Show List.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Προστέθηκε %n κομμάτι στη λίστα εκπομπής.</numerusform>
+            <numerusform>Προστέθηκαν %n κομμάτια στη λίστα εκπομπής.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Removed %n track(s) from Show List.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Αφαιρέθηκε %n κομμάτι από τη λίστα εκπομπής.</numerusform>
+            <numerusform>Αφαιρέθηκαν %n κομμάτια από τη λίστα εκπομπής.</numerusform>
         </translation>
     </message>
     <message>
         <source>Deck A</source>
-        <translation type="unfinished"></translation>
+        <translation>Deck A</translation>
     </message>
     <message>
         <source>Deck B</source>
-        <translation type="unfinished"></translation>
+        <translation>Deck B</translation>
     </message>
     <message>
         <source>Crossfader</source>
-        <translation type="unfinished"></translation>
+        <translation>Crossfader</translation>
     </message>
     <message>
         <source>Audio Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Βιβλιοθήκη ήχου</translation>
     </message>
     <message>
         <source>Show List</source>
-        <translation type="unfinished"></translation>
+        <translation>Λίστα εκπομπής</translation>
     </message>
     <message>
         <source>Sound Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Πίνακας ήχων</translation>
     </message>
     <message>
         <source>Main Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Κύριος έλεγχος</translation>
     </message>
     <message>
         <source>Mixer</source>
-        <translation type="unfinished"></translation>
+        <translation>Μίκτης</translation>
     </message>
     <message>
         <source>Analyzing waveform for &quot;%1&quot; (%2) ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανάλυση κυματομορφής για το «%1» (%2) ...</translation>
     </message>
     <message>
         <source>Waveform analysis for &quot;%1&quot; (%2) ... completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανάλυση κυματομορφής για το «%1» (%2) ... ολοκληρώθηκε.</translation>
     </message>
     <message>
         <source>Waveform analysis for &quot;%1&quot; (%2) ... failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανάλυση κυματομορφής για το «%1» (%2) ... απέτυχε.</translation>
     </message>
     <message>
         <source>The settings could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η αποθήκευση των ρυθμίσεων.</translation>
     </message>
     <message>
         <source>Show List — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Λίστα εκπομπής — %1</translation>
     </message>
     <message>
         <source>Audio Files (*.mp3 *.flac *.wav *.aac *.ogg *.m4a *.opus *.wma *.aiff *.aif *.alac *.ape *.wv);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχεία ήχου (*.mp3 *.flac *.wav *.aac *.ogg *.m4a *.opus *.wma *.aiff *.aif *.alac *.ape *.wv);;Όλα τα αρχεία (*)</translation>
     </message>
     <message>
         <source>Auto crossfade is enabled and will take effect once a show is playing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αυτόματη διασταύρωση είναι ενεργή και θα ισχύσει μόλις παίζει μια εκπομπή.</translation>
     </message>
     <message>
         <source>%1 tracks | Total: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 κομμάτια | Σύνολο: %2</translation>
     </message>
     <message>
         <source>Remove Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Αφαίρεση κομματιών</translation>
     </message>
     <message numerus="yes">
         <source>Do you really want to remove %n track(s) from the Show List?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Θέλετε σίγουρα να αφαιρέσετε %n κομμάτι από τη λίστα εκπομπής;</numerusform>
+            <numerusform>Θέλετε σίγουρα να αφαιρέσετε %n κομμάτια από τη λίστα εκπομπής;</numerusform>
         </translation>
     </message>
     <message>
         <source>Both decks are playing. Use the right-click menu to choose a deck.</source>
-        <translation type="unfinished"></translation>
+        <translation>Παίζουν και τα δύο decks. Επιλέξτε deck από το μενού δεξιού κλικ.</translation>
     </message>
     <message>
         <source>Load to Deck A</source>
-        <translation type="unfinished"></translation>
+        <translation>Φόρτωση στο Deck A</translation>
     </message>
     <message>
         <source>Load to Deck B</source>
-        <translation type="unfinished"></translation>
+        <translation>Φόρτωση στο Deck B</translation>
     </message>
     <message>
         <source>Play Show from Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναπαραγωγή εκπομπής από εδώ</translation>
     </message>
     <message>
         <source>Track Properties...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ιδιότητες κομματιού...</translation>
     </message>
     <message>
         <source>Remove from Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Αφαίρεση από την εκπομπή</translation>
     </message>
     <message>
         <source>New Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Νέα εκπομπή</translation>
     </message>
     <message>
         <source>New Show from Playlist (M3U)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Νέα εκπομπή από λίστα αναπαραγωγής (M3U)...</translation>
     </message>
     <message>
         <source>Add Playlist (M3U) to Show...</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη λίστας αναπαραγωγής (M3U) στην εκπομπή...</translation>
     </message>
     <message>
         <source>Load Show...</source>
-        <translation type="unfinished"></translation>
+        <translation>Φόρτωση εκπομπής...</translation>
     </message>
     <message>
         <source>Save Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση εκπομπής</translation>
     </message>
     <message>
         <source>Save Show As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση εκπομπής ως...</translation>
     </message>
     <message>
         <source>Add Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη αρχείων...</translation>
     </message>
     <message>
         <source>Add Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη φακέλου...</translation>
     </message>
     <message>
         <source>Add Playlist (M3U)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη λίστας αναπαραγωγής (M3U)...</translation>
     </message>
     <message>
         <source>Add URL...</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη URL...</translation>
     </message>
     <message>
         <source>Copy All Files into Library...</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντιγραφή όλων των αρχείων στη βιβλιοθήκη...</translation>
     </message>
     <message>
         <source>Clear Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκκαθάριση βιβλιοθήκης</translation>
     </message>
     <message>
         <source>Unsaved Show Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη αποθηκευμένες αλλαγές εκπομπής</translation>
     </message>
     <message>
         <source>The library folder has changed. The show &quot;%1&quot; has unsaved changes that will be cleared from the Show List. Do you want to save them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο φάκελος της βιβλιοθήκης άλλαξε. Η εκπομπή «%1» έχει μη αποθηκευμένες αλλαγές που θα αφαιρεθούν από τη λίστα εκπομπής. Θέλετε να τις αποθηκεύσετε;</translation>
     </message>
     <message>
         <source>The unsaved Show List could not be kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η διατήρηση της μη αποθηκευμένης λίστας εκπομπής: %1</translation>
     </message>
     <message>
         <source>The unsaved Show List was kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η μη αποθηκευμένη λίστα εκπομπής διατηρήθηκε ως %1.</translation>
     </message>
     <message>
         <source>The file is too large to be a show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο είναι πολύ μεγάλο για να είναι εκπομπή.</translation>
     </message>
     <message>
         <source>The show could not be autosaved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η αυτόματη αποθήκευση της εκπομπής: %1</translation>
     </message>
     <message>
         <source>the autosave file could not be read and is kept as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>το αρχείο αυτόματης αποθήκευσης δεν ήταν δυνατό να διαβαστεί και διατηρείται ως έχει.</translation>
     </message>
     <message>
         <source>The autosaved show could not be read. It was kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η ανάγνωση της αυτόματα αποθηκευμένης εκπομπής. Διατηρήθηκε ως %1.</translation>
     </message>
     <message>
         <source>The autosaved show could not be read. It is left untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η ανάγνωση της αυτόματα αποθηκευμένης εκπομπής. Παραμένει ανέγγιχτη.</translation>
     </message>
     <message>
         <source>The show could not be loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η φόρτωση της εκπομπής: %1</translation>
     </message>
     <message numerus="yes">
         <source>Show list loaded: %n track(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Η λίστα εκπομπής φορτώθηκε: %n κομμάτι.</numerusform>
+            <numerusform>Η λίστα εκπομπής φορτώθηκε: %n κομμάτια.</numerusform>
         </translation>
     </message>
     <message>
         <source>The show &quot;%1&quot; has unsaved changes. Do you want to save them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εκπομπή «%1» έχει μη αποθηκευμένες αλλαγές. Θέλετε να τις αποθηκεύσετε;</translation>
     </message>
     <message>
         <source>The show could not be saved to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η αποθήκευση της εκπομπής στο %1: %2</translation>
     </message>
     <message>
         <source>Show list saved to: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λίστα εκπομπής αποθηκεύτηκε στο: %1</translation>
     </message>
     <message>
         <source>Save Show List</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση λίστας εκπομπής</translation>
     </message>
     <message>
         <source>ORVIX Show Files (*.ovs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχεία εκπομπών ORVIX (*.ovs)</translation>
     </message>
     <message>
         <source>New show created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δημιουργήθηκε νέα εκπομπή.</translation>
     </message>
     <message>
         <source>Load Show List</source>
-        <translation type="unfinished"></translation>
+        <translation>Φόρτωση λίστας εκπομπής</translation>
     </message>
     <message>
         <source>ORVIX Show Files (*.ovs *.orvixshow)</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχεία εκπομπών ORVIX (*.ovs *.orvixshow)</translation>
     </message>
     <message>
         <source>The show could not be loaded:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η φόρτωση της εκπομπής:
+%1</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Χωρίς τίτλο</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractSpinBox</name>
+    <message>
+        <source>&amp;Select All</source>
+        <translation>&amp;Επιλογή όλων</translation>
+    </message>
+    <message>
+        <source>&amp;Step up</source>
+        <translation>&amp;Βήμα πάνω</translation>
+    </message>
+    <message>
+        <source>Step &amp;down</source>
+        <translation>Βήμα &amp;κάτω</translation>
+    </message>
+</context>
+<context>
+    <name>QDialogButtonBox</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>QDockWidget</name>
+    <message>
+        <source>Close</source>
+        <translation>Κλείσιμο</translation>
+    </message>
+    <message>
+        <source>Float</source>
+        <translation>Αποκόλληση</translation>
+    </message>
+    <message>
+        <source>Closes the dock widget</source>
+        <translation>Κλείνει το πλαίσιο</translation>
+    </message>
+    <message>
+        <source>Undocks and re-attaches the dock widget</source>
+        <translation>Αποκολλά και επανασυνδέει το πλαίσιο</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Αναίρεση</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Ακύρωση α&amp;ναίρεσης</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Απο&amp;κοπή</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>Αντι&amp;γραφή</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Επικόλληση</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Διαγραφή</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Επιλογή όλων</translation>
+    </message>
+</context>
+<context>
+    <name>QMessageBox</name>
+    <message>
+        <source>Show Details...</source>
+        <translation>Εμφάνιση λεπτομερειών...</translation>
+    </message>
+    <message>
+        <source>Hide Details...</source>
+        <translation>Απόκρυψη λεπτομερειών...</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Cancel</source>
-        <translation>Ακύρωση</translation>
+        <translation>Άκυρο</translation>
     </message>
     <message>
         <source>Discard Changes</source>
@@ -5777,15 +5897,15 @@ Analyze all tracks now, or measure them as they are loaded?</source>
     </message>
     <message>
         <source>Save &amp;&amp; Close</source>
-        <translation>Αποθήκευση &amp;&amp; Κλείσιμο</translation>
+        <translation>Αποθήκευση &amp;&amp; κλείσιμο</translation>
     </message>
     <message>
         <source>Do you want to save your changes before closing?</source>
-        <translation>Θέλετε να αποθηκεύσετε τις αλλαγές σας πριν το κλείσιμο;</translation>
+        <translation>Θέλετε να αποθηκεύσετε τις αλλαγές σας πριν από το κλείσιμο;</translation>
     </message>
     <message>
         <source>Could not resolve directory for storing debug files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατός ο προσδιορισμός του καταλόγου αποθήκευσης αρχείων αποσφαλμάτωσης.</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -5793,724 +5913,852 @@ Analyze all tracks now, or measure them as they are loaded?</source>
     </message>
     <message>
         <source>Set Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Ορισμός κωδικού πρόσβασης</translation>
     </message>
     <message>
         <source>Current password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Τρέχων κωδικός πρόσβασης:</translation>
     </message>
     <message>
         <source>Current password</source>
-        <translation type="unfinished"></translation>
+        <translation>Τρέχων κωδικός πρόσβασης</translation>
     </message>
     <message>
         <source>New password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Νέος κωδικός πρόσβασης:</translation>
     </message>
     <message>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>Νέος κωδικός πρόσβασης</translation>
     </message>
     <message>
         <source>Confirm password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιβεβαίωση κωδικού πρόσβασης:</translation>
     </message>
     <message>
         <source>Confirm password</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιβεβαίωση κωδικού πρόσβασης</translation>
     </message>
     <message>
         <source>Current password is incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο τρέχων κωδικός πρόσβασης είναι λάθος.</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο κωδικός πρόσβασης δεν μπορεί να είναι κενός.</translation>
     </message>
     <message>
         <source>Passwords do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι κωδικοί πρόσβασης δεν ταιριάζουν.</translation>
     </message>
     <message>
         <source>This VST3 plugin is 32-bit. Please use a 64-bit version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτό το πρόσθετο VST3 είναι 32-bit. Χρησιμοποιήστε έκδοση 64-bit.</translation>
     </message>
     <message>
         <source>This VST3 plugin is ARM64-bit. Please use a x86_64-bit version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτό το πρόσθετο VST3 είναι για ARM64. Χρησιμοποιήστε έκδοση x86_64.</translation>
     </message>
     <message>
         <source>Unknown plugin architecture (machine type: 0x%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Άγνωστη αρχιτεκτονική πρόσθετου (τύπος μηχανής: 0x%1).</translation>
     </message>
     <message>
         <source>This VST3 plugin is 32-bit only. Please use a 64-bit version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτό το πρόσθετο VST3 υπάρχει μόνο σε 32-bit. Χρησιμοποιήστε έκδοση 64-bit.</translation>
     </message>
     <message>
         <source>No valid plugin binary found in the VST3 bundle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν βρέθηκε έγκυρο εκτελέσιμο πρόσθετου στο πακέτο VST3.</translation>
     </message>
     <message>
         <source>Cannot open plugin file for validation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατό το άνοιγμα του αρχείου πρόσθετου για έλεγχο.</translation>
     </message>
     <message>
         <source>Invalid plugin file format (too small).</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρη μορφή αρχείου πρόσθετου (πολύ μικρό).</translation>
     </message>
     <message>
         <source>Invalid plugin file format (not a valid Windows executable).</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρη μορφή αρχείου πρόσθετου (δεν είναι έγκυρο εκτελέσιμο Windows).</translation>
     </message>
     <message>
         <source>Invalid plugin file format (cannot read PE header).</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρη μορφή αρχείου πρόσθετου (δεν διαβάζεται η κεφαλίδα PE).</translation>
     </message>
     <message>
         <source>Invalid plugin file format (PE header too small).</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρη μορφή αρχείου πρόσθετου (πολύ μικρή κεφαλίδα PE).</translation>
     </message>
     <message>
         <source>Invalid plugin file format (invalid PE signature).</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρη μορφή αρχείου πρόσθετου (μη έγκυρη υπογραφή PE).</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Αποθήκευση</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Αποθήκευση όλων</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Άνοιγμα</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ναι</translation>
+    </message>
+    <message>
+        <source>Yes to &amp;All</source>
+        <translation>Ναι σε ό&amp;λα</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>Ό&amp;χι</translation>
+    </message>
+    <message>
+        <source>N&amp;o to All</source>
+        <translation>Όχι σε όλ&amp;α</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Ματαίωση</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Επανάληψη</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Παράβλεψη</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Κλείσιμο</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Απόρριψη</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Βοήθεια</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Εφαρμογή</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Επαναφορά</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Επαναφορά προεπιλογών</translation>
+    </message>
+</context>
+<context>
+    <name>QTabBar</name>
+    <message>
+        <source>Scroll Left</source>
+        <translation>Κύλιση αριστερά</translation>
+    </message>
+    <message>
+        <source>Scroll Right</source>
+        <translation>Κύλιση δεξιά</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Αναίρεση</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Ακύρωση α&amp;ναίρεσης</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Απο&amp;κοπή</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>Αντι&amp;γραφή</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Επικόλληση</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Διαγραφή</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Επιλογή όλων</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Link Location</source>
+        <translation>Αντιγραφή θέσης συν&amp;δέσμου</translation>
     </message>
 </context>
 <context>
     <name>QrCodeWidget</name>
     <message>
         <source>QR code</source>
-        <translation type="unfinished"></translation>
+        <translation>Κωδικός QR</translation>
     </message>
     <message>
         <source>Scan it with the camera of your mobile device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Σαρώστε τον με την κάμερα της φορητής συσκευής σας.</translation>
     </message>
 </context>
 <context>
     <name>RecordSettingsPage</name>
     <message>
         <source>Record Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις εγγραφής</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχείο</translation>
     </message>
     <message>
         <source>Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Κωδικοποιητής</translation>
     </message>
     <message>
         <source>Select encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή κωδικοποιητή</translation>
     </message>
     <message>
         <source>Recording encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Κωδικοποιητής εγγραφής</translation>
     </message>
     <message>
         <source>Select Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή κωδικοποιητή</translation>
     </message>
     <message>
         <source>Edit selected encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Επεξεργασία επιλεγμένου κωδικοποιητή</translation>
     </message>
     <message>
         <source>Edit the selected encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Επεξεργασία του επιλεγμένου κωδικοποιητή</translation>
     </message>
     <message>
         <source>Recordings folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Φάκελος εγγραφών</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή</translation>
     </message>
     <message>
         <source>Choose recordings folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή φακέλου εγγραφών</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα αρχείου</translation>
     </message>
     <message>
         <source>Save as m4a</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση ως m4a</translation>
     </message>
     <message>
         <source>When enabled, AAC recordings are muxed into an M4A (MP4) container instead of a raw .aac file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Όταν είναι ενεργό, οι εγγραφές AAC πακετάρονται σε περιέκτη M4A (MP4) αντί για ακατέργαστο αρχείο .aac.</translation>
     </message>
     <message>
         <source>Preview: </source>
-        <translation type="unfinished"></translation>
+        <translation>Προεπισκόπηση: </translation>
     </message>
     <message>
         <source>File split interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Διάστημα χωρισμού αρχείου</translation>
     </message>
     <message>
         <source> min</source>
-        <translation type="unfinished"></translation>
+        <translation> λεπ.</translation>
     </message>
     <message>
         <source>Split now</source>
-        <translation type="unfinished"></translation>
+        <translation>Χωρισμός τώρα</translation>
     </message>
     <message>
         <source>Sync file split to full hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Συγχρονισμός χωρισμού αρχείου με την ακέραιη ώρα</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Εγγραφή</translation>
     </message>
     <message>
         <source>Overwrite existing files</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντικατάσταση υπαρχόντων αρχείων</translation>
     </message>
     <message>
         <source>Automatically start recording on app launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτόματη έναρξη εγγραφής κατά την εκκίνηση της εφαρμογής</translation>
     </message>
     <message>
         <source>Automatically start recording when connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτόματη έναρξη εγγραφής κατά τη σύνδεση</translation>
     </message>
     <message>
         <source>Automatically start recording when connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτόματη έναρξη εγγραφής μόλις συνδεθεί</translation>
     </message>
     <message>
         <source>Automatically stop recording when disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτόματη διακοπή εγγραφής μόλις αποσυνδεθεί</translation>
     </message>
     <message>
         <source>Start recording when a signal is detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη εγγραφής όταν ανιχνευθεί σήμα</translation>
     </message>
     <message>
         <source>Stop recording when silence is detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή εγγραφής όταν ανιχνευθεί σιωπή</translation>
     </message>
     <message>
         <source>Ask before stopping recording with the keyboard shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Ερώτηση πριν από τη διακοπή εγγραφής με τη συντόμευση πληκτρολογίου</translation>
     </message>
     <message>
         <source>When enabled, the stop recording keyboard shortcut asks for confirmation before stopping.</source>
-        <translation type="unfinished"></translation>
+        <translation>Όταν είναι ενεργό, η συντόμευση διακοπής εγγραφής ζητά επιβεβαίωση πριν από τη διακοπή.</translation>
     </message>
     <message>
         <source>File Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαχείριση αρχείων</translation>
     </message>
     <message>
         <source>Automatically delete recordings older than</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτόματη διαγραφή εγγραφών παλαιότερων από</translation>
     </message>
     <message>
         <source>Maximum recording age in days</source>
-        <translation type="unfinished"></translation>
+        <translation>Μέγιστη ηλικία εγγραφών σε ημέρες</translation>
     </message>
     <message>
         <source> days</source>
-        <translation type="unfinished"></translation>
+        <translation> ημέρες</translation>
     </message>
     <message>
         <source>Clean up now</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκκαθάριση τώρα</translation>
     </message>
     <message>
         <source>Missing Record Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Λείπει ο φάκελος εγγραφών</translation>
     </message>
     <message>
         <source>No record folder is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχει οριστεί φάκελος εγγραφών.</translation>
     </message>
     <message>
         <source>Missing Record File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Λείπει το όνομα αρχείου εγγραφής</translation>
     </message>
     <message>
         <source>No record file name is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχει οριστεί όνομα αρχείου εγγραφής.</translation>
     </message>
     <message>
         <source>Ask before stopping recording with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ερώτηση πριν από τη διακοπή εγγραφής με %1</translation>
     </message>
     <message>
         <source>The recording encoder &quot;%1&quot; does not exist any more. Please choose an encoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο κωδικοποιητής εγγραφής «%1» δεν υπάρχει πια. Επιλέξτε κωδικοποιητή.</translation>
     </message>
     <message>
         <source>Select Record Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή φακέλου εγγραφών</translation>
     </message>
 </context>
 <context>
     <name>RecordingService</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα</translation>
     </message>
     <message>
         <source>Failed to setup encoder %1 for recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία ρύθμισης του κωδικοποιητή %1 για εγγραφή.</translation>
     </message>
     <message>
         <source>Failed to initialize encoder %1 for recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία προετοιμασίας του κωδικοποιητή %1 για εγγραφή.</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Εγγραφή</translation>
     </message>
     <message>
         <source>The recording could not be written to the folder %1.
 
 ORVIX records to %2 instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εγγραφή δεν ήταν δυνατό να γραφτεί στον φάκελο %1.
+
+Το ORVIX εγγράφει αντί γι&apos; αυτό στο %2.</translation>
     </message>
     <message>
         <source>Recording could not be started
 Reason:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η έναρξη της εγγραφής
+Αιτία:
+%1</translation>
     </message>
     <message>
         <source>Not recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν γίνεται εγγραφή</translation>
     </message>
     <message>
         <source>Writing the recording failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εγγραφή του αρχείου απέτυχε: %1</translation>
     </message>
     <message>
         <source>Writing the recording to %1 failed.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εγγραφή στο %1 απέτυχε.
+
+%2</translation>
     </message>
     <message>
         <source>Recording scheduled</source>
-        <translation type="unfinished"></translation>
+        <translation>Προγραμματισμένη εγγραφή</translation>
     </message>
     <message>
         <source>Recording started</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εγγραφή ξεκίνησε</translation>
     </message>
     <message>
         <source>Recording stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εγγραφή σταμάτησε</translation>
     </message>
     <message>
         <source>Recording Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατάσταση εγγραφής</translation>
     </message>
     <message>
         <source>Scheduled</source>
-        <translation type="unfinished"></translation>
+        <translation>Προγραμματισμένο</translation>
     </message>
     <message>
         <source>Recording to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Εγγραφή σε:</translation>
     </message>
     <message>
         <source>Recording Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεδομένα εγγραφής</translation>
     </message>
     <message>
         <source>Recording Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρόνος εγγραφής</translation>
     </message>
     <message>
         <source>Recordings Clean Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκκαθάριση εγγραφών</translation>
     </message>
 </context>
 <context>
     <name>RtmpStreamer</name>
     <message>
         <source>The video size %1 x %2 is not supported: width and height must be even and from %3 to %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το μέγεθος βίντεο %1 x %2 δεν υποστηρίζεται: πλάτος και ύψος πρέπει να είναι άρτιοι αριθμοί από %3 έως %4.</translation>
     </message>
     <message>
         <source>The station&apos;s audio (%1 Hz, %2 channels) cannot be sent over RTMP.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο ήχος του σταθμού (%1 Hz, %2 κανάλια) δεν μπορεί να σταλεί μέσω RTMP.</translation>
     </message>
     <message>
         <source>Could not allocate the FLV output context.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η δημιουργία του πλαισίου εξόδου FLV.</translation>
     </message>
     <message>
         <source>No H.264 video encoder (%1) is available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει διαθέσιμος κωδικοποιητής βίντεο H.264 (%1) σε αυτή την έκδοση.</translation>
     </message>
     <message>
         <source>Could not create the video stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η δημιουργία της ροής βίντεο.</translation>
     </message>
     <message>
         <source>Could not open the %1 video encoder (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατό το άνοιγμα του κωδικοποιητή βίντεο %1 (%2).</translation>
     </message>
     <message>
         <source>Could not create the audio stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η δημιουργία της ροής ήχου.</translation>
     </message>
     <message>
         <source>The aac_adtstoasc bitstream filter is not available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το φίλτρο bitstream aac_adtstoasc δεν είναι διαθέσιμο σε αυτή την έκδοση.</translation>
     </message>
     <message>
         <source>Could not start the aac_adtstoasc bitstream filter (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η εκκίνηση του φίλτρου bitstream aac_adtstoasc (%1).</translation>
     </message>
     <message>
         <source>Could not reach the server (connection refused, timed out, or host/port unreachable).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο διακομιστής δεν ήταν προσβάσιμος (άρνηση σύνδεσης, λήξη χρόνου ή μη προσβάσιμος κεντρικός υπολογιστής/θύρα).</translation>
     </message>
     <message>
         <source>The server rejected the connection: the stream key (or password) appears to be wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο διακομιστής απέρριψε τη σύνδεση: το κλειδί ροής (ή ο κωδικός πρόσβασης) φαίνεται λάθος.</translation>
     </message>
     <message>
         <source>The server rejected the connection: this stream key is already being used by another active stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο διακομιστής απέρριψε τη σύνδεση: αυτό το κλειδί ροής χρησιμοποιείται ήδη από άλλη ενεργή ροή.</translation>
     </message>
     <message>
         <source>The server rejected the connection. If this server does not support RTMPS (TLS), try the plain rtmp:// address/port instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο διακομιστής απέρριψε τη σύνδεση. Αν αυτός ο διακομιστής δεν υποστηρίζει RTMPS (TLS), δοκιμάστε την απλή διεύθυνση/θύρα rtmp://.</translation>
     </message>
     <message>
         <source>The server rejected the connection for an unspecified reason. Double-check the server URL and stream key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο διακομιστής απέρριψε τη σύνδεση για απροσδιόριστο λόγο. Ελέγξτε ξανά το URL διακομιστή και το κλειδί ροής.</translation>
     </message>
     <message>
         <source>The server&apos;s certificate was rejected (%1). Check Settings &gt; Security.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το πιστοποιητικό του διακομιστή απορρίφθηκε (%1). Ελέγξτε Ρυθμίσεις &gt; Ασφάλεια.</translation>
     </message>
     <message>
         <source>Server message: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Μήνυμα διακομιστή: %1</translation>
     </message>
     <message>
         <source>the list of trusted certificates could not be written (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>η λίστα αξιόπιστων πιστοποιητικών δεν ήταν δυνατό να γραφτεί (%1)</translation>
     </message>
     <message>
         <source>no AAC configuration arrived; the station must use the AAC encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>δεν ελήφθη ρύθμιση AAC· ο σταθμός πρέπει να χρησιμοποιεί τον κωδικοποιητή AAC</translation>
     </message>
     <message>
         <source>the %1 encoder gave no parameter sets</source>
-        <translation type="unfinished"></translation>
+        <translation>ο κωδικοποιητής %1 δεν έδωσε σύνολα παραμέτρων</translation>
     </message>
     <message>
         <source>No FLV header after %1 s of media: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Καμία κεφαλίδα FLV μετά από %1 s πολυμέσων: %2.</translation>
     </message>
 </context>
 <context>
     <name>SchedulerService</name>
     <message>
         <source>Scheduled for: </source>
-        <translation type="unfinished"></translation>
+        <translation>Προγραμματισμένο για: </translation>
     </message>
 </context>
 <context>
     <name>SchedulerWindow</name>
     <message>
         <source>ORVIX Scheduler Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVIX Διαχείριση χρονοπρογραμματισμού</translation>
     </message>
     <message>
         <source>Scheduler List</source>
-        <translation type="unfinished"></translation>
+        <translation>Λίστα χρονοπρογραμματισμών</translation>
     </message>
     <message>
         <source>Sort by name (A-Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ταξινόμηση κατά όνομα (Α-Ω)</translation>
     </message>
     <message>
         <source>Sort schedulers by name (A-Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ταξινόμηση χρονοπρογραμματισμών κατά όνομα (Α-Ω)</translation>
     </message>
     <message>
         <source>Sort by name (Z-A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ταξινόμηση κατά όνομα (Ω-Α)</translation>
     </message>
     <message>
         <source>Sort schedulers by name (Z-A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ταξινόμηση χρονοπρογραμματισμών κατά όνομα (Ω-Α)</translation>
     </message>
     <message>
         <source>Schedulers</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρονοπρογραμματισμοί</translation>
     </message>
     <message>
         <source>Add new Scheduler</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη νέου χρονοπρογραμματισμού</translation>
     </message>
     <message>
         <source>Add scheduler</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη χρονοπρογραμματισμού</translation>
     </message>
     <message>
         <source>Duplicate Scheduler</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντιγραφή χρονοπρογραμματισμού</translation>
     </message>
     <message>
         <source>Duplicate scheduler</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντιγραφή χρονοπρογραμματισμού</translation>
     </message>
     <message>
         <source>Delete selected Scheduler</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή επιλεγμένου χρονοπρογραμματισμού</translation>
     </message>
     <message>
         <source>Delete scheduler</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή χρονοπρογραμματισμού</translation>
     </message>
     <message>
         <source>Scheduler Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα χρονοπρογραμματισμού</translation>
     </message>
     <message>
         <source>Enable scheduler</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση χρονοπρογραμματισμού</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενέργεια</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Διάστημα</translation>
     </message>
     <message>
         <source>Start streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη μετάδοσης</translation>
     </message>
     <message>
         <source>Stop streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή μετάδοσης</translation>
     </message>
     <message>
         <source>Start recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη εγγραφής</translation>
     </message>
     <message>
         <source>Stop recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή εγγραφής</translation>
     </message>
     <message>
         <source>Start show</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη εκπομπής</translation>
     </message>
     <message>
         <source>Stop show</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή εκπομπής</translation>
     </message>
     <message>
         <source>Start/Stop streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη/διακοπή μετάδοσης</translation>
     </message>
     <message>
         <source>Start/Stop recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη/διακοπή εγγραφής</translation>
     </message>
     <message>
         <source>Start/Stop show</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη/διακοπή εκπομπής</translation>
     </message>
     <message>
         <source>Daily</source>
-        <translation type="unfinished"></translation>
+        <translation>Καθημερινά</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Εβδομαδιαία</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Μηνιαία</translation>
     </message>
     <message>
         <source>Once</source>
-        <translation type="unfinished"></translation>
+        <translation>Μία φορά</translation>
     </message>
     <message>
         <source>Day of Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Ημέρα εβδομάδας</translation>
     </message>
     <message>
         <source>Day of Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Ημέρα μήνα</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Δευτέρα</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Τρίτη</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Τετάρτη</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Πέμπτη</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Παρασκευή</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Σάββατο</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Κυριακή</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ώρα</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ημερομηνία</translation>
     </message>
     <message>
         <source>h:mm:ss AP</source>
-        <translation type="unfinished"></translation>
+        <translation>HH:mm:ss</translation>
     </message>
     <message>
         <source>M/d/yy</source>
-        <translation type="unfinished"></translation>
+        <translation>d/M/yy</translation>
     </message>
     <message>
         <source>Stop time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ώρα διακοπής</translation>
     </message>
     <message>
         <source>Stop will happen on the next day</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διακοπή θα γίνει την επόμενη ημέρα</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκπομπή</translation>
     </message>
     <message>
         <source>Play currently loaded show</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναπαραγωγή της εκπομπής που είναι φορτωμένη</translation>
     </message>
     <message>
         <source>Play specific show file</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναπαραγωγή συγκεκριμένου αρχείου εκπομπής</translation>
     </message>
     <message>
         <source>Show file path</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαδρομή αρχείου εκπομπής</translation>
     </message>
     <message>
         <source>Browse for a show file</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναζήτηση αρχείου εκπομπής</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναζήτηση...</translation>
     </message>
     <message>
         <source>Stream Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Έλεγχος ροής</translation>
     </message>
     <message>
         <source>Start streaming on the selected stations</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη μετάδοσης στους επιλεγμένους σταθμούς</translation>
     </message>
     <message>
         <source>Stop streaming on the selected stations</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή μετάδοσης στους επιλεγμένους σταθμούς</translation>
     </message>
     <message>
         <source>Activate for all stations</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση για όλους τους σταθμούς</translation>
     </message>
     <message>
         <source>Activate for selected stations</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση για επιλεγμένους σταθμούς</translation>
     </message>
     <message>
         <source>Stations controlled by this scheduler</source>
-        <translation type="unfinished"></translation>
+        <translation>Σταθμοί που ελέγχονται από αυτόν τον χρονοπρογραμματισμό</translation>
     </message>
     <message>
         <source>Select all stations</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή όλων των σταθμών</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή όλων</translation>
     </message>
     <message>
         <source>Deselect all stations</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποεπιλογή όλων των σταθμών</translation>
     </message>
     <message>
         <source>Deselect all</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποεπιλογή όλων</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Ακύρωση</translation>
+        <translation>Άκυρο</translation>
     </message>
     <message>
         <source>Save &amp;&amp; Close</source>
-        <translation>Αποθήκευση &amp;&amp; Κλείσιμο</translation>
+        <translation>Αποθήκευση &amp;&amp; κλείσιμο</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα</translation>
     </message>
     <message>
         <source>At least one Scheduler is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Απαιτείται τουλάχιστον ένας χρονοπρογραμματισμός.</translation>
     </message>
     <message>
         <source>%1 deleted. Selected: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγράφηκε: %1. Επιλεγμένο: %2</translation>
     </message>
     <message>
         <source>Scheduler name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα του χρονοπρογραμματισμού δεν μπορεί να είναι κενό.</translation>
     </message>
     <message>
         <source>Scheduler name %1 already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα χρονοπρογραμματισμού %1 υπάρχει ήδη.</translation>
     </message>
     <message>
         <source>The schedules could not be written to the settings file.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Τα χρονοπρογράμματα δεν ήταν δυνατό να γραφτούν στο αρχείο ρυθμίσεων.
+%1</translation>
     </message>
     <message>
         <source>Start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ώρα έναρξης</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -6518,493 +6766,493 @@ Reason:
     </message>
     <message>
         <source>Start time and stop time cannot be the same for scheduler %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ώρα έναρξης και η ώρα διακοπής δεν μπορούν να είναι ίδιες για τον χρονοπρογραμματισμό %1.</translation>
     </message>
     <message>
         <source>No stations selected for scheduler %1. The scheduler will not be executed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχουν επιλεγεί σταθμοί για τον χρονοπρογραμματισμό %1. Ο χρονοπρογραμματισμός δεν θα εκτελεστεί.</translation>
     </message>
     <message>
         <source>No show file selected for scheduler %1. The currently loaded show will be played instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχει επιλεγεί αρχείο εκπομπής για τον χρονοπρογραμματισμό %1. Θα παίξει η εκπομπή που είναι φορτωμένη.</translation>
     </message>
     <message>
         <source>Show file for scheduler %1 does not exist:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο εκπομπής για τον χρονοπρογραμματισμό %1 δεν υπάρχει:
+%2</translation>
     </message>
     <message>
         <source>Select Show File</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή αρχείου εκπομπής</translation>
     </message>
     <message>
         <source>ORVIX Show Files (*.ovs *.orvixshow)</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχεία εκπομπών ORVIX (*.ovs *.orvixshow)</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληροφορίες</translation>
     </message>
     <message>
         <source>Station %1 is disabled. Therefore it cannot be added to the scheduler.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο σταθμός %1 είναι απενεργοποιημένος. Γι&apos; αυτό δεν μπορεί να προστεθεί στον χρονοπρογραμματισμό.</translation>
     </message>
 </context>
 <context>
     <name>SecuritySettingsPage</name>
     <message>
         <source>Security Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις ασφαλείας</translation>
     </message>
     <message>
         <source>Certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>Πιστοποιητικά</translation>
     </message>
     <message>
         <source>CA certificate file</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχείο πιστοποιητικού CA</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή</translation>
     </message>
     <message>
         <source>Choose CA certificate file</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή αρχείου πιστοποιητικού CA</translation>
     </message>
     <message>
         <source>CA certificate folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Φάκελος πιστοποιητικών CA</translation>
     </message>
     <message>
         <source>Choose CA certificate folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή φακέλου πιστοποιητικών CA</translation>
     </message>
     <message>
         <source>SSL/TLS</source>
-        <translation type="unfinished"></translation>
+        <translation>SSL/TLS</translation>
     </message>
     <message>
         <source>Allow self signed certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>Να επιτρέπονται αυτοϋπογεγραμμένα πιστοποιητικά</translation>
     </message>
     <message>
         <source>Allow expired certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>Να επιτρέπονται ληγμένα πιστοποιητικά</translation>
     </message>
     <message>
         <source>Allow host name mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Να επιτρέπεται αναντιστοιχία ονόματος κεντρικού υπολογιστή</translation>
     </message>
     <message>
         <source>Ignore all SSL/TLS errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Παράβλεψη όλων των σφαλμάτων SSL/TLS</translation>
     </message>
     <message>
         <source>Password Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Προστασία με κωδικό πρόσβασης</translation>
     </message>
     <message>
         <source>Set Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Ορισμός κωδικού πρόσβασης</translation>
     </message>
     <message>
         <source>Remove Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατάργηση κωδικού πρόσβασης</translation>
     </message>
     <message>
         <source>Protected features:</source>
-        <translation type="unfinished"></translation>
+        <translation>Προστατευμένες λειτουργίες:</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις</translation>
     </message>
     <message>
         <source>Station Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαχείριση σταθμών</translation>
     </message>
     <message>
         <source>Scheduler</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρονοπρογραμματισμός</translation>
     </message>
     <message>
         <source>Server Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαχείριση διακομιστών</translation>
     </message>
     <message>
         <source>Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Εφέ</translation>
     </message>
     <message>
         <source>Encoder Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαχείριση κωδικοποιητών</translation>
     </message>
     <message>
         <source>Mixer</source>
-        <translation type="unfinished"></translation>
+        <translation>Μίκτης</translation>
     </message>
     <message>
         <source>Password is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Έχει οριστεί κωδικός πρόσβασης.</translation>
     </message>
     <message>
         <source>No password set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχει οριστεί κωδικός πρόσβασης.</translation>
     </message>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Αλλαγή κωδικού πρόσβασης</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα</translation>
     </message>
     <message>
         <source>The password file could not be removed.
 It may be read-only or write-protected.
 Please ask your system administrator to remove the file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η κατάργηση του αρχείου κωδικού πρόσβασης.
+Ίσως είναι μόνο για ανάγνωση ή προστατευμένο από εγγραφή.
+Ζητήστε από τον διαχειριστή συστήματος να καταργήσει το αρχείο:
+%1</translation>
     </message>
     <message>
         <source>Open Certificate File</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα αρχείου πιστοποιητικού</translation>
     </message>
     <message>
         <source>Open Certificate Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα φακέλου πιστοποιητικών</translation>
     </message>
 </context>
 <context>
     <name>ServerWindow</name>
     <message>
         <source>ORVIX Server Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVIX Διαχείριση διακομιστών</translation>
     </message>
     <message>
         <source>Server List</source>
-        <translation type="unfinished"></translation>
+        <translation>Λίστα διακομιστών</translation>
     </message>
     <message>
         <source>Import from VELN</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγωγή από VELN</translation>
     </message>
     <message>
         <source>Import servers from a VELN configuration file</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγωγή διακομιστών από αρχείο ρυθμίσεων VELN</translation>
     </message>
     <message>
         <source>Import from VELN config</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγωγή από ρυθμίσεις VELN</translation>
     </message>
     <message>
         <source>Sort by name (A-Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ταξινόμηση κατά όνομα (Α-Ω)</translation>
     </message>
     <message>
         <source>Sort servers by name (A-Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ταξινόμηση διακομιστών κατά όνομα (Α-Ω)</translation>
     </message>
     <message>
         <source>Sort by name (Z-A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ταξινόμηση κατά όνομα (Ω-Α)</translation>
     </message>
     <message>
         <source>Sort servers by name (Z-A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ταξινόμηση διακομιστών κατά όνομα (Ω-Α)</translation>
     </message>
     <message>
         <source>Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακομιστές</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Add new server</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη νέου διακομιστή</translation>
     </message>
     <message>
         <source>Add server</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη διακομιστή</translation>
     </message>
     <message>
         <source>Duplicate the selected server</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντιγραφή του επιλεγμένου διακομιστή</translation>
     </message>
     <message>
         <source>Duplicate server</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντιγραφή διακομιστή</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>Delete selected server</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή επιλεγμένου διακομιστή</translation>
     </message>
     <message>
         <source>Delete server</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή διακομιστή</translation>
     </message>
     <message>
         <source>Server Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα διακομιστή</translation>
     </message>
     <message>
         <source>Server Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος διακομιστή</translation>
     </message>
     <message>
         <source>Icecast</source>
-        <translation type="unfinished"></translation>
+        <translation>Icecast</translation>
     </message>
     <message>
         <source>Shoutcast</source>
-        <translation type="unfinished"></translation>
+        <translation>Shoutcast</translation>
     </message>
     <message>
         <source>WebRTC</source>
-        <translation type="unfinished"></translation>
+        <translation>WebRTC</translation>
     </message>
     <message>
         <source>RTMP</source>
-        <translation type="unfinished"></translation>
+        <translation>RTMP</translation>
     </message>
     <message>
         <source>Stream audio + still image to an RTMP(S) video server</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετάδοση ήχου + σταθερής εικόνας σε διακομιστή βίντεο RTMP(S)</translation>
     </message>
     <message>
         <source>ORVIX Link</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVIX Link</translation>
     </message>
     <message>
         <source>Add New Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη νέου διακομιστή</translation>
     </message>
     <message>
         <source> Test Connection</source>
-        <translation type="unfinished"></translation>
+        <translation> Δοκιμή σύνδεσης</translation>
     </message>
     <message>
         <source>Test connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Δοκιμή σύνδεσης</translation>
     </message>
     <message>
         <source>Server Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληροφορίες διακομιστή</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Διεύθυνση</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Θύρα</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα χρήστη</translation>
     </message>
     <message>
         <source>Mountpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Σημείο προσάρτησης</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Κωδικός πρόσβασης</translation>
     </message>
     <message>
         <source>Show/Hide password</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση/απόκρυψη κωδικού πρόσβασης</translation>
     </message>
     <message>
         <source>Show password</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση κωδικού πρόσβασης</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση</translation>
     </message>
     <message>
         <source>Activate this if you want to use the older SOURCE protocol instead of the newer PUT protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποιήστε το αν θέλετε να χρησιμοποιήσετε το παλαιότερο πρωτόκολλο SOURCE αντί για το νεότερο PUT</translation>
     </message>
     <message>
         <source>Use legacy icecast protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρήση παλαιού πρωτοκόλλου Icecast</translation>
     </message>
     <message>
         <source>This feature is not supported by every server</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτή η λειτουργία δεν υποστηρίζεται από κάθε διακομιστή</translation>
     </message>
     <message>
         <source>Enable encryption (SSL/TLS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση κρυπτογράφησης (SSL/TLS)</translation>
     </message>
     <message>
         <source>Send song updates as ICY inline metadata within the audio stream instead of using the HTTP admin API</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποστολή ενημερώσεων τραγουδιού ως ενσωματωμένα μεταδεδομένα ICY μέσα στη ροή ήχου αντί για χρήση του HTTP admin API</translation>
     </message>
     <message>
         <source>Use inline ICY metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρήση ενσωματωμένων μεταδεδομένων ICY</translation>
     </message>
     <message>
         <source>Revoke certificate trust</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανάκληση εμπιστοσύνης πιστοποιητικού</translation>
     </message>
     <message>
         <source>Custom Listeners URL (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσαρμοσμένο URL ακροατών (προαιρετικό)</translation>
     </message>
     <message>
         <source>Custom Listeners Mountpoint (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσαρμοσμένο σημείο προσάρτησης ακροατών (προαιρετικό)</translation>
     </message>
     <message>
         <source>ICY Metadata (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Μεταδεδομένα ICY (προαιρετικά)</translation>
     </message>
     <message>
         <source>Station name</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα σταθμού</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Περιγραφή</translation>
     </message>
     <message>
         <source>Genre</source>
-        <translation type="unfinished"></translation>
+        <translation>Είδος</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Make station public</source>
-        <translation type="unfinished"></translation>
+        <translation>Δημόσιος σταθμός</translation>
     </message>
     <message>
         <source>DJ / User ID (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>DJ / ID χρήστη (προαιρετικό)</translation>
     </message>
     <message>
         <source>Stream ID (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>ID ροής (προαιρετικό)</translation>
     </message>
     <message>
         <source>IRC</source>
-        <translation type="unfinished"></translation>
+        <translation>IRC</translation>
     </message>
     <message>
         <source>ICQ</source>
-        <translation type="unfinished"></translation>
+        <translation>ICQ</translation>
     </message>
     <message>
         <source>AIM</source>
-        <translation type="unfinished"></translation>
+        <translation>AIM</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακομιστής</translation>
     </message>
     <message>
         <source>WebRTC (WHIP) URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL WebRTC (WHIP)</translation>
     </message>
     <message>
         <source>ICE Server (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακομιστής ICE (προαιρετικό)</translation>
     </message>
     <message>
         <source>Bearer token (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearer token (προαιρετικό)</translation>
     </message>
     <message>
         <source>Server address</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>9000</source>
-        <translation type="unfinished"></translation>
+        <translation>Διεύθυνση διακομιστή</translation>
     </message>
     <message>
         <source>Server URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL διακομιστή</translation>
     </message>
     <message>
         <source>Use rtmps:// instead of rtmp:// for a TLS-encrypted connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρήση rtmps:// αντί για rtmp:// για σύνδεση κρυπτογραφημένη με TLS.</translation>
     </message>
     <message>
         <source>Stream key</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλειδί ροής</translation>
     </message>
     <message>
         <source>Show/Hide stream key</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση/απόκρυψη κλειδιού ροής</translation>
     </message>
     <message>
         <source>Show stream key</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση κλειδιού ροής</translation>
     </message>
     <message>
         <source>Video image (ORVIX is audio-only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Εικόνα βίντεο (το ORVIX είναι μόνο ήχος)</translation>
     </message>
     <message>
         <source>Still image</source>
-        <translation type="unfinished"></translation>
+        <translation>Σταθερή εικόνα</translation>
     </message>
     <message>
         <source>Still image file path</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαδρομή αρχείου σταθερής εικόνας</translation>
     </message>
     <message>
         <source>Path to image file (PNG/JPG)</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαδρομή προς αρχείο εικόνας (PNG/JPG)</translation>
     </message>
     <message>
         <source>Browse for still image</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναζήτηση σταθερής εικόνας</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναζήτηση...</translation>
     </message>
     <message>
         <source>Use current track cover art</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρήση εξωφύλλου του τρέχοντος κομματιού</translation>
     </message>
     <message>
         <source>Black image only</source>
-        <translation type="unfinished"></translation>
+        <translation>Μόνο μαύρη εικόνα</translation>
     </message>
     <message>
         <source>Note: RTMP only supports the AAC codec. Pair this server with an AAC encoder preset in the Station Manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Σημείωση: το RTMP υποστηρίζει μόνο τον codec AAC. Συνδυάστε αυτόν τον διακομιστή με προρρύθμιση κωδικοποιητή AAC στη Διαχείριση σταθμών.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Ακύρωση</translation>
+        <translation>Άκυρο</translation>
     </message>
     <message>
         <source>Save &amp;&amp; Close</source>
-        <translation>Αποθήκευση &amp;&amp; Κλείσιμο</translation>
+        <translation>Αποθήκευση &amp;&amp; κλείσιμο</translation>
     </message>
     <message>
         <source>Making changes to Server settings is not allowed while streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν επιτρέπονται αλλαγές στις ρυθμίσεις διακομιστή κατά τη μετάδοση.</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληροφορίες</translation>
     </message>
     <message>
         <source>Please note that encryption is not fully supported in Icecast 2.4.x.
@@ -7012,176 +7260,189 @@ Please ask your system administrator to remove the file:
 After a disconnect, the server may not close the connection properly, which can cause the next connection attempt to fail until the server is restarted or several minutes have passed.
 
 If you are using Icecast 2.4.x, please consider upgrading to Icecast 2.5.x or Icecast-kh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Σημειώστε ότι η κρυπτογράφηση δεν υποστηρίζεται πλήρως στο Icecast 2.4.x.
+
+Μετά από αποσύνδεση, ο διακομιστής ίσως δεν κλείσει σωστά τη σύνδεση, με αποτέλεσμα η επόμενη προσπάθεια σύνδεσης να αποτύχει μέχρι να επανεκκινηθεί ο διακομιστής ή να περάσουν μερικά λεπτά.
+
+Αν χρησιμοποιείτε Icecast 2.4.x, εξετάστε την αναβάθμιση σε Icecast 2.5.x ή Icecast-kh.</translation>
     </message>
     <message>
         <source>The legacy icecast protocol cannot be used while ICY metadata for song updates is enabled.
 
 Please disable ICY metadata to use the legacy protocol.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το παλαιό πρωτόκολλο Icecast δεν μπορεί να χρησιμοποιηθεί όσο είναι ενεργά τα μεταδεδομένα ICY για ενημερώσεις τραγουδιού.
+
+Απενεργοποιήστε τα μεταδεδομένα ICY για να χρησιμοποιήσετε το παλαιό πρωτόκολλο.</translation>
     </message>
     <message>
         <source>ICY metadata for song updates is not available when using the legacy icecast protocol.
 
 Please disable the legacy protocol to use this feature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Τα μεταδεδομένα ICY για ενημερώσεις τραγουδιού δεν είναι διαθέσιμα με το παλαιό πρωτόκολλο Icecast.
+
+Απενεργοποιήστε το παλαιό πρωτόκολλο για να χρησιμοποιήσετε αυτή τη λειτουργία.</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Απόκρυψη</translation>
     </message>
     <message>
         <source>Hide %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Απόκρυψη %1</translation>
     </message>
     <message>
         <source>Show %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση %1</translation>
     </message>
     <message>
         <source>password</source>
-        <translation type="unfinished"></translation>
+        <translation>κωδικού πρόσβασης</translation>
     </message>
     <message>
         <source>stream key</source>
-        <translation type="unfinished"></translation>
+        <translation>κλειδιού ροής</translation>
     </message>
     <message>
         <source>No image selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν επιλέχθηκε εικόνα</translation>
     </message>
     <message>
         <source>Could not load image</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η φόρτωση της εικόνας</translation>
     </message>
     <message>
         <source>Select still image</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή σταθερής εικόνας</translation>
     </message>
     <message>
         <source>Images (*.png *.jpg *.jpeg *.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Εικόνες (*.png *.jpg *.jpeg *.bmp)</translation>
     </message>
     <message>
         <source>No server URL specified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ορίστηκε URL διακομιστή.</translation>
     </message>
     <message>
         <source>The RTMP server URL must start with rtmp:// (or rtmps:// for an encrypted, TLS connection).</source>
-        <translation type="unfinished"></translation>
+        <translation>Το URL του διακομιστή RTMP πρέπει να αρχίζει με rtmp:// (ή rtmps:// για κρυπτογραφημένη σύνδεση TLS).</translation>
     </message>
     <message>
         <source>The RTMP server URL must not contain spaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το URL του διακομιστή RTMP δεν πρέπει να περιέχει κενά.</translation>
     </message>
     <message>
         <source>The RTMP server URL is invalid.
 Expected format: rtmp://host[:port]/app (or rtmps://... for TLS).</source>
-        <translation type="unfinished"></translation>
+        <translation>Το URL του διακομιστή RTMP δεν είναι έγκυρο.
+Αναμενόμενη μορφή: rtmp://host[:port]/app (ή rtmps://... για TLS).</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα</translation>
     </message>
     <message>
         <source>No servers available.
 Please add at least one server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχουν διαθέσιμοι διακομιστές.
+Προσθέστε τουλάχιστον έναν διακομιστή.</translation>
     </message>
     <message>
         <source>The port of server %1 must be in the range of 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η θύρα του διακομιστή %1 πρέπει να είναι από 1 έως 65535.</translation>
     </message>
     <message>
         <source>No server address for server %1 specified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ορίστηκε διεύθυνση για τον διακομιστή %1.</translation>
     </message>
     <message>
         <source>No password for server %1 specified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ορίστηκε κωδικός πρόσβασης για τον διακομιστή %1.</translation>
     </message>
     <message>
         <source>No mountpoint specified for server %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ορίστηκε σημείο προσάρτησης για τον διακομιστή %1.</translation>
     </message>
     <message>
         <source>No username specified for server %1.
 Try user name &quot;source&quot; if you don&apos;t know what to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ορίστηκε όνομα χρήστη για τον διακομιστή %1.
+Δοκιμάστε το όνομα χρήστη «source» αν δεν ξέρετε τι να χρησιμοποιήσετε.</translation>
     </message>
     <message>
         <source>The custom listeners URL must start with http:// or https://.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το προσαρμοσμένο URL ακροατών πρέπει να αρχίζει με http:// ή https://.</translation>
     </message>
     <message>
         <source>The custom listeners URL must end with /status-json.xsl or
  /status2.xsl.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το προσαρμοσμένο URL ακροατών πρέπει να τελειώνει σε /status-json.xsl ή
+ /status2.xsl.</translation>
     </message>
     <message>
         <source>The stream ID of server %1 must be either empty or a number higher than 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το ID ροής του διακομιστή %1 πρέπει να είναι κενό ή αριθμός μεγαλύτερος από 0.</translation>
     </message>
     <message>
         <source>The custom listeners URL must end with /7.html (Shoutcast V1) or contain /stats?sid (Shoutcast V2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Το προσαρμοσμένο URL ακροατών πρέπει να τελειώνει σε /7.html (Shoutcast V1) ή να περιέχει /stats?sid (Shoutcast V2).</translation>
     </message>
     <message>
         <source>No WHIP URL for server %1 specified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ορίστηκε URL WHIP για τον διακομιστή %1.</translation>
     </message>
     <message>
         <source>No port for server %1 specified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ορίστηκε θύρα για τον διακομιστή %1.</translation>
     </message>
     <message>
         <source>A password is required for server %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Απαιτείται κωδικός πρόσβασης για τον διακομιστή %1.</translation>
     </message>
     <message>
         <source>Server %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακομιστής %1: %2</translation>
     </message>
     <message>
         <source>No stream key for server %1 specified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ορίστηκε κλειδί ροής για τον διακομιστή %1.</translation>
     </message>
     <message>
         <source>Server %1 is set to use a still image for the video track, but no image file is selected.
 Choose an image file, or select &quot;Use current track cover art&quot; or &quot;Black image only&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο διακομιστής %1 έχει ρυθμιστεί να χρησιμοποιεί σταθερή εικόνα για το κομμάτι βίντεο, αλλά δεν έχει επιλεγεί αρχείο εικόνας.
+Επιλέξτε αρχείο εικόνας ή επιλέξτε «Χρήση εξωφύλλου του τρέχοντος κομματιού» ή «Μόνο μαύρη εικόνα».</translation>
     </message>
     <message>
         <source>Server cannot be renamed or deleted because it is used for Station %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο διακομιστής δεν μπορεί να μετονομαστεί ή να διαγραφεί, επειδή χρησιμοποιείται για τον σταθμό %1.</translation>
     </message>
     <message>
         <source>New Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Νέος διακομιστής</translation>
     </message>
     <message>
         <source>%1 deleted. The server list is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγράφηκε: %1. Η λίστα διακομιστών είναι κενή.</translation>
     </message>
     <message>
         <source>%1 deleted. Selected: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγράφηκε: %1. Επιλεγμένο: %2</translation>
     </message>
     <message>
         <source>Server name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα διακομιστή δεν μπορεί να είναι κενό.</translation>
     </message>
     <message>
         <source>Server name %1 already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα διακομιστή %1 υπάρχει ήδη.</translation>
     </message>
     <message>
         <source>Invalid server type selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέχθηκε μη έγκυρος τύπος διακομιστή.</translation>
     </message>
     <message>
         <source>Connection successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιτυχής σύνδεση</translation>
     </message>
     <message>
         <source>Success!
@@ -7189,18 +7450,25 @@ Choose an image file, or select &quot;Use current track cover art&quot; or &quot
 Connection to ORVIX Link server established and authenticated.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Επιτυχία!
+
+Η σύνδεση με τον διακομιστή ORVIX Link έγινε και πιστοποιήθηκε.
+
+</translation>
     </message>
     <message>
         <source>Connection failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Η σύνδεση απέτυχε</translation>
     </message>
     <message>
         <source>Failed!
 
 Server rejected the connection:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία!
+
+Ο διακομιστής απέρριψε τη σύνδεση:
+%1</translation>
     </message>
     <message>
         <source>Success!
@@ -7208,7 +7476,11 @@ Server rejected the connection:
 Connection to server established.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Επιτυχία!
+
+Η σύνδεση με τον διακομιστή έγινε.
+
+</translation>
     </message>
     <message>
         <source>Failed!
@@ -7216,22 +7488,29 @@ Connection to server established.
 Connection to server failed.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία!
+
+Η σύνδεση με τον διακομιστή απέτυχε.
+
+</translation>
     </message>
     <message>
         <source>Reason:
 Wrong password or username supplied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αιτία:
+Δόθηκε λάθος κωδικός πρόσβασης ή όνομα χρήστη.</translation>
     </message>
     <message>
         <source>Mount point is already in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το σημείο προσάρτησης χρησιμοποιείται ήδη.</translation>
     </message>
     <message>
         <source>The server returned an unexpected answer. See below message for details
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ο διακομιστής επέστρεψε μη αναμενόμενη απάντηση. Δείτε το παρακάτω μήνυμα για λεπτομέρειες
+
+</translation>
     </message>
     <message>
         <source>Failed!
@@ -7239,19 +7518,27 @@ Wrong password or username supplied.</source>
 Could not establish a connection to server.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία!
+
+Δεν ήταν δυνατή η σύνδεση με τον διακομιστή.
+
+</translation>
     </message>
     <message>
         <source>Please check the server address and port settings.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ελέγξτε τις ρυθμίσεις διεύθυνσης και θύρας του διακομιστή.
+
+</translation>
     </message>
     <message>
         <source>Note: RTMPS often uses a different port than plain RTMP (commonly 443 instead of 1935). Verify the port with your streaming provider.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Σημείωση: το RTMPS χρησιμοποιεί συχνά άλλη θύρα από το απλό RTMP (συνήθως 443 αντί για 1935). Επιβεβαιώστε τη θύρα με τον πάροχο μετάδοσής σας.
+
+</translation>
     </message>
     <message>
         <source>Failed!
@@ -7259,29 +7546,39 @@ Could not establish a connection to server.
 A connection could be established but the server closed the connection without sending a response.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία!
+
+Η σύνδεση έγινε, αλλά ο διακομιστής την έκλεισε χωρίς να στείλει απάντηση.
+
+</translation>
     </message>
     <message>
         <source>This can happen if you are trying to connect to a SSL/TLS server but encryption is disabled.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτό μπορεί να συμβεί αν προσπαθείτε να συνδεθείτε σε διακομιστή SSL/TLS ενώ η κρυπτογράφηση είναι απενεργοποιημένη.
+</translation>
     </message>
     <message>
         <source>Please enable TLS/SSL encryption and try again.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποιήστε την κρυπτογράφηση TLS/SSL και δοκιμάστε ξανά.
+
+</translation>
     </message>
     <message>
         <source>This can happen if you are trying to connect to a Shoutcast 1 server which is already in use.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτό μπορεί να συμβεί αν προσπαθείτε να συνδεθείτε σε διακομιστή Shoutcast 1 που χρησιμοποιείται ήδη.
+
+</translation>
     </message>
     <message>
         <source>Error details:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Λεπτομέρειες σφάλματος:
+%1</translation>
     </message>
     <message>
         <source>Failed!
@@ -7289,23 +7586,31 @@ A connection could be established but the server closed the connection without s
 Connection to server timed out.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία!
+
+Λήξη χρόνου σύνδεσης με τον διακομιστή.
+
+</translation>
     </message>
     <message>
         <source>This can happen if you have SSL/TLS encryption enabled but the server does not support it.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτό μπορεί να συμβεί αν έχετε ενεργοποιήσει κρυπτογράφηση SSL/TLS αλλά ο διακομιστής δεν την υποστηρίζει.
+
+</translation>
     </message>
     <message>
         <source>Please disable TLS/SSL encryption and try again.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Απενεργοποιήστε την κρυπτογράφηση TLS/SSL και δοκιμάστε ξανά.
+
+</translation>
     </message>
     <message>
         <source>Testing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Δοκιμή...</translation>
     </message>
     <message>
         <source>Failed!
@@ -7313,7 +7618,11 @@ Connection to server timed out.
 The connection test could not be started.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία!
+
+Δεν ήταν δυνατή η έναρξη της δοκιμής σύνδεσης.
+
+</translation>
     </message>
     <message>
         <source>Failed!
@@ -7321,46 +7630,53 @@ The connection test could not be started.
 The server did not answer in time.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία!
+
+Ο διακομιστής δεν απάντησε εγκαίρως.
+
+</translation>
     </message>
     <message>
         <source>Test Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Δοκιμή σύνδεσης</translation>
     </message>
     <message>
         <source>No new servers found to import. All servers from the VELN configuration already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν βρέθηκαν νέοι διακομιστές για εισαγωγή. Όλοι οι διακομιστές από τις ρυθμίσεις VELN υπάρχουν ήδη.</translation>
     </message>
     <message>
         <source>Select VELN Configuration File</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή αρχείου ρυθμίσεων VELN</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Όλα τα αρχεία (*)</translation>
     </message>
     <message>
         <source>Import Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα εισαγωγής</translation>
     </message>
     <message>
         <source>Could not read servers from the selected file.
 
 Please make sure the file is a valid VELN configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η ανάγνωση διακομιστών από το επιλεγμένο αρχείο.
+
+Βεβαιωθείτε ότι το αρχείο είναι έγκυρο αρχείο ρυθμίσεων VELN.</translation>
     </message>
     <message>
         <source>Import from Default Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγωγή από την προεπιλεγμένη θέση</translation>
     </message>
     <message>
         <source>Select Config File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή αρχείου ρυθμίσεων...</translation>
     </message>
     <message>
         <source>A VELN configuration was found at the default location.
 How would you like to import servers?</source>
-        <translation type="unfinished"></translation>
+        <translation>Βρέθηκαν ρυθμίσεις VELN στην προεπιλεγμένη θέση.
+Πώς θέλετε να εισαγάγετε τους διακομιστές;</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -7370,973 +7686,988 @@ How would you like to import servers?</source>
         <source>The server settings could not be written to the settings file:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η εγγραφή των ρυθμίσεων διακομιστή στο αρχείο ρυθμίσεων:
+
+%1</translation>
     </message>
 </context>
 <context>
     <name>SettingsManager</name>
     <message>
         <source>Connect all Stations</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύνδεση όλων των σταθμών</translation>
     </message>
     <message>
         <source>Disconnect all Stations</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποσύνδεση όλων των σταθμών</translation>
     </message>
     <message>
         <source>Connect/Disconnect all Stations</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύνδεση/αποσύνδεση όλων των σταθμών</translation>
     </message>
     <message>
         <source>Start recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη εγγραφής</translation>
     </message>
     <message>
         <source>Stop recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή εγγραφής</translation>
     </message>
     <message>
         <source>Start/Stop recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη/διακοπή εγγραφής</translation>
     </message>
     <message>
         <source>Input 1 gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενίσχυση εισόδου 1</translation>
     </message>
     <message>
         <source>Input 2 gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενίσχυση εισόδου 2</translation>
     </message>
     <message>
         <source>Audio Player gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενίσχυση αναπαραγωγέα ήχου</translation>
     </message>
     <message>
         <source>ORVIX Link gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενίσχυση ORVIX Link</translation>
     </message>
     <message>
         <source>Streaming gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενίσχυση μετάδοσης</translation>
     </message>
     <message>
         <source>Recording gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενίσχυση εγγραφής</translation>
     </message>
     <message>
         <source>Monitor gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενίσχυση παρακολούθησης</translation>
     </message>
     <message>
         <source>Master gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Κύρια ενίσχυση</translation>
     </message>
     <message>
         <source>Mixer Crossfader</source>
-        <translation type="unfinished"></translation>
+        <translation>Crossfader μίκτη</translation>
     </message>
     <message>
         <source>Mute/Unmute input 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Σίγαση/άρση σίγασης εισόδου 1</translation>
     </message>
     <message>
         <source>Mute/Unmute input 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Σίγαση/άρση σίγασης εισόδου 2</translation>
     </message>
     <message>
         <source>Mute/Unmute Audio Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Σίγαση/άρση σίγασης αναπαραγωγέα ήχου</translation>
     </message>
     <message>
         <source>Mute/Unmute ORVIX Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Σίγαση/άρση σίγασης ORVIX Link</translation>
     </message>
     <message>
         <source>Mute/Unmute Streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Σίγαση/άρση σίγασης μετάδοσης</translation>
     </message>
     <message>
         <source>Mute/Unmute Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Σίγαση/άρση σίγασης εγγραφής</translation>
     </message>
     <message>
         <source>Mute/Unmute Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Σίγαση/άρση σίγασης παρακολούθησης</translation>
     </message>
     <message>
         <source>Deck A Play/Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Deck A Αναπαραγωγή/Παύση</translation>
     </message>
     <message>
         <source>Deck A Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Deck A Διακοπή</translation>
     </message>
     <message>
         <source>Deck A Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Deck A Ένταση</translation>
     </message>
     <message>
         <source>Deck A Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Deck A Ζωντανά</translation>
     </message>
     <message>
         <source>Deck B Play/Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Deck B Αναπαραγωγή/Παύση</translation>
     </message>
     <message>
         <source>Deck B Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Deck B Διακοπή</translation>
     </message>
     <message>
         <source>Deck B Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Deck B Ένταση</translation>
     </message>
     <message>
         <source>Deck B Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Deck B Ζωντανά</translation>
     </message>
     <message>
         <source>Start/Stop Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη/διακοπή εκπομπής</translation>
     </message>
     <message>
         <source>Audio Player Crossfader</source>
-        <translation type="unfinished"></translation>
+        <translation>Crossfader αναπαραγωγέα ήχου</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα</translation>
     </message>
     <message>
         <source>The password settings cannot be changed because the file or its folder is not writable.
 
 Please check the permissions for:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι ρυθμίσεις κωδικού πρόσβασης δεν μπορούν να αλλάξουν, επειδή το αρχείο ή ο φάκελός του δεν είναι εγγράψιμος.
+
+Ελέγξτε τα δικαιώματα για:
+%1</translation>
     </message>
 </context>
 <context>
     <name>SettingsPage</name>
     <message>
         <source>Invalid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρο URL</translation>
     </message>
     <message>
         <source>%1 is not a valid URL.
 Please enter a valid URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το %1 δεν είναι έγκυρο URL.
+Εισαγάγετε ένα έγκυρο URL.</translation>
     </message>
 </context>
 <context>
     <name>SettingsWindow</name>
     <message>
         <source>ORVIX Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVIX Ρυθμίσεις</translation>
     </message>
     <message>
         <source>Settings pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Σελίδες ρυθμίσεων</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Ήχος</translation>
     </message>
     <message>
         <source>Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Ροή</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Εγγραφή</translation>
     </message>
     <message>
         <source>Song update</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενημέρωση τραγουδιού</translation>
     </message>
     <message>
         <source>Song protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Καταγραφή τραγουδιών</translation>
     </message>
     <message>
         <source>Audio Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναπαραγωγέας ήχου</translation>
     </message>
     <message>
         <source>Network Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Έλεγχος δικτύου</translation>
     </message>
     <message>
         <source>ORVIX Remote</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVIX Remote</translation>
     </message>
     <message>
         <source>MIDI Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Έλεγχος MIDI</translation>
     </message>
     <message>
         <source>ORVIX Link</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVIX Link</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Ειδοποιήσεις</translation>
     </message>
     <message>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Ασφάλεια</translation>
     </message>
     <message>
         <source>Misc</source>
-        <translation type="unfinished"></translation>
+        <translation>Διάφορα</translation>
     </message>
     <message>
         <source>Settings page</source>
-        <translation type="unfinished"></translation>
+        <translation>Σελίδα ρυθμίσεων</translation>
     </message>
     <message>
         <source>Certificate Files (*.pem *.crt *.cer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχεία πιστοποιητικών (*.pem *.crt *.cer)</translation>
     </message>
     <message>
         <source>Settings Not Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι ρυθμίσεις δεν αποθηκεύτηκαν</translation>
     </message>
     <message>
         <source>The settings could not be written to the settings file.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η εγγραφή των ρυθμίσεων στο αρχείο ρυθμίσεων.
+
+%1</translation>
     </message>
 </context>
 <context>
     <name>ShowFile</name>
     <message>
         <source>The file is too large to be a show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο είναι πολύ μεγάλο για να είναι εκπομπή.</translation>
     </message>
     <message>
         <source>The file holds no show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο δεν περιέχει εκπομπή.</translation>
     </message>
 </context>
 <context>
     <name>ShowListItemDelegate</name>
     <message>
         <source>Loaded on Deck A and Deck B</source>
-        <translation type="unfinished"></translation>
+        <translation>Φορτωμένο στο Deck A και στο Deck B</translation>
     </message>
     <message>
         <source>Loaded on Deck A</source>
-        <translation type="unfinished"></translation>
+        <translation>Φορτωμένο στο Deck A</translation>
     </message>
     <message>
         <source>Loaded on Deck B</source>
-        <translation type="unfinished"></translation>
+        <translation>Φορτωμένο στο Deck B</translation>
     </message>
 </context>
 <context>
     <name>ShowListWidget</name>
     <message>
         <source>Show list</source>
-        <translation type="unfinished"></translation>
+        <translation>Λίστα εκπομπής</translation>
     </message>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>#</translation>
     </message>
     <message>
         <source>Deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Deck</translation>
     </message>
     <message>
         <source>Cover</source>
-        <translation type="unfinished"></translation>
+        <translation>Εξώφυλλο</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Τίτλος</translation>
     </message>
     <message>
         <source>Artist</source>
-        <translation type="unfinished"></translation>
+        <translation>Καλλιτέχνης</translation>
     </message>
     <message>
         <source>Album</source>
-        <translation type="unfinished"></translation>
+        <translation>Άλμπουμ</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Διάρκεια</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Ετικέτες</translation>
     </message>
     <message>
         <source>LUFS</source>
-        <translation type="unfinished"></translation>
+        <translation>LUFS</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Σχόλιο</translation>
     </message>
     <message>
         <source>Show list actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενέργειες λίστας εκπομπής</translation>
     </message>
     <message>
         <source>Show list menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Μενού λίστας εκπομπής</translation>
     </message>
     <message>
         <source>Show List</source>
-        <translation type="unfinished"></translation>
+        <translation>Λίστα εκπομπής</translation>
     </message>
     <message>
         <source>Play / stop show list playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναπαραγωγή / διακοπή της λίστας εκπομπής</translation>
     </message>
     <message>
         <source>Play Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναπαραγωγή εκπομπής</translation>
     </message>
     <message>
         <source>Playback order for show list</source>
-        <translation type="unfinished"></translation>
+        <translation>Σειρά αναπαραγωγής της λίστας εκπομπής</translation>
     </message>
     <message>
         <source>Playback order</source>
-        <translation type="unfinished"></translation>
+        <translation>Σειρά αναπαραγωγής</translation>
     </message>
     <message>
         <source>Sequential</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαδοχικά</translation>
     </message>
     <message>
         <source>Shuffle</source>
-        <translation type="unfinished"></translation>
+        <translation>Τυχαία</translation>
     </message>
     <message>
         <source>What happens after the last track of the show</source>
-        <translation type="unfinished"></translation>
+        <translation>Τι συμβαίνει μετά το τελευταίο κομμάτι της εκπομπής</translation>
     </message>
     <message>
         <source>End of show action</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενέργεια στο τέλος της εκπομπής</translation>
     </message>
     <message>
         <source>Repeat show</source>
-        <translation type="unfinished"></translation>
+        <translation>Επανάληψη εκπομπής</translation>
     </message>
     <message>
         <source>Stop show</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή εκπομπής</translation>
     </message>
     <message>
         <source>Stop and disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή και αποσύνδεση</translation>
     </message>
     <message>
         <source>Skip to next track in show list</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετάβαση στο επόμενο κομμάτι της λίστας εκπομπής</translation>
     </message>
     <message>
         <source>Next track</source>
-        <translation type="unfinished"></translation>
+        <translation>Επόμενο κομμάτι</translation>
     </message>
     <message>
         <source>Pause show after current track</source>
-        <translation type="unfinished"></translation>
+        <translation>Παύση εκπομπής μετά το τρέχον κομμάτι</translation>
     </message>
     <message>
         <source>0 tracks | Total: 00:00</source>
-        <translation type="unfinished"></translation>
+        <translation>0 κομμάτια | Σύνολο: 00:00</translation>
     </message>
     <message>
         <source>Remove selected tracks from show list</source>
-        <translation type="unfinished"></translation>
+        <translation>Αφαίρεση των επιλεγμένων κομματιών από τη λίστα εκπομπής</translation>
     </message>
     <message>
         <source>Remove selected tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Αφαίρεση επιλεγμένων κομματιών</translation>
     </message>
     <message>
         <source>Stop Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή εκπομπής</translation>
     </message>
     <message>
         <source>Stop show list playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή αναπαραγωγής της λίστας εκπομπής</translation>
     </message>
     <message>
         <source>Play show list playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη αναπαραγωγής της λίστας εκπομπής</translation>
     </message>
     <message>
         <source>Continue show playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Συνέχιση αναπαραγωγής εκπομπής</translation>
     </message>
     <message>
         <source>Show is paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εκπομπή είναι σε παύση</translation>
     </message>
     <message>
         <source>Show pauses after the current track</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εκπομπή θα σταματήσει προσωρινά μετά το τρέχον κομμάτι</translation>
     </message>
 </context>
 <context>
     <name>ShowPlayback</name>
     <message>
         <source>Deck A</source>
-        <translation type="unfinished"></translation>
+        <translation>Deck A</translation>
     </message>
     <message>
         <source>Deck B</source>
-        <translation type="unfinished"></translation>
+        <translation>Deck B</translation>
     </message>
     <message>
         <source>The scheduled show could not be started: %1 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η έναρξη της προγραμματισμένης εκπομπής: δεν ήταν δυνατή η ανάγνωση του %1.</translation>
     </message>
     <message numerus="yes">
         <source>Show started. Skipped %n track(s) that could not be played.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Η εκπομπή ξεκίνησε. Παραλείφθηκε %n κομμάτι που δεν μπορούσε να παίξει.</numerusform>
+            <numerusform>Η εκπομπή ξεκίνησε. Παραλείφθηκαν %n κομμάτια που δεν μπορούσαν να παίξουν.</numerusform>
         </translation>
     </message>
     <message>
         <source>Show started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εκπομπή ξεκίνησε.</translation>
     </message>
     <message>
         <source>The show could not be started: none of its tracks can be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η έναρξη της εκπομπής: κανένα από τα κομμάτια της δεν μπορεί να παίξει.</translation>
     </message>
     <message>
         <source>Show paused after track. Click &quot;Continue show playback&quot; to resume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εκπομπή σταμάτησε προσωρινά μετά το κομμάτι. Κάντε κλικ στο «Συνέχιση αναπαραγωγής εκπομπής» για να συνεχίσετε.</translation>
     </message>
     <message>
         <source>Show playback resumed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αναπαραγωγή της εκπομπής συνεχίστηκε.</translation>
     </message>
     <message>
         <source>Pause after current track cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η παύση μετά το τρέχον κομμάτι ακυρώθηκε.</translation>
     </message>
     <message>
         <source>Show will pause after the current track.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εκπομπή θα σταματήσει προσωρινά μετά το τρέχον κομμάτι.</translation>
     </message>
     <message>
         <source>Show stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εκπομπή σταμάτησε.</translation>
     </message>
     <message>
         <source>Play Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναπαραγωγή εκπομπής</translation>
     </message>
     <message>
         <source>The Show List is empty. Add tracks from the library to the Show List first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λίστα εκπομπής είναι κενή. Προσθέστε πρώτα κομμάτια από τη βιβλιοθήκη στη λίστα εκπομπής.</translation>
     </message>
     <message>
         <source>Next Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Επόμενο κομμάτι</translation>
     </message>
     <message>
         <source>This feature only works while a show is playing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτή η δυνατότητα λειτουργεί μόνο όσο παίζει μια εκπομπή.</translation>
     </message>
     <message>
         <source>Pause After Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Παύση μετά το κομμάτι</translation>
     </message>
     <message>
         <source>Crossfading %1 to %2 (%3 s) ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Διασταύρωση από %1 σε %2 (%3 s) ...</translation>
     </message>
     <message>
         <source>The show stopped: it has no other track to play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εκπομπή σταμάτησε: δεν έχει άλλο κομμάτι να παίξει.</translation>
     </message>
     <message>
         <source>The show moved on to the next track.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εκπομπή πέρασε στο επόμενο κομμάτι.</translation>
     </message>
 </context>
 <context>
     <name>SongProtocolSettingsPage</name>
     <message>
         <source>Song Protocol Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις καταγραφής τραγουδιών</translation>
     </message>
     <message>
         <source>Write song protocol file</source>
-        <translation type="unfinished"></translation>
+        <translation>Εγγραφή αρχείου καταγραφής τραγουδιών</translation>
     </message>
     <message>
         <source>ORVIX appends a line to the protocol file every time the song is updated. The folder and file name may contain strftime placeholders (e.g. %Y for the year, %m for the month)</source>
-        <translation type="unfinished"></translation>
+        <translation>Το ORVIX προσθέτει μια γραμμή στο αρχείο καταγραφής κάθε φορά που ενημερώνεται το τραγούδι. Ο φάκελος και το όνομα αρχείου μπορούν να περιέχουν σύμβολα strftime (π.χ. %Y για το έτος, %m για τον μήνα)</translation>
     </message>
     <message>
         <source>Protocol folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Φάκελος καταγραφής</translation>
     </message>
     <message>
         <source>Destination folder for the song protocol file. You may use strftime placeholders (e.g. %Y for the year).</source>
-        <translation type="unfinished"></translation>
+        <translation>Φάκελος προορισμού για το αρχείο καταγραφής τραγουδιών. Μπορείτε να χρησιμοποιήσετε σύμβολα strftime (π.χ. %Y για το έτος).</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή</translation>
     </message>
     <message>
         <source>Choose protocol folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή φακέλου καταγραφής</translation>
     </message>
     <message>
         <source>Press to choose the song protocol folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Πατήστε για να επιλέξετε τον φάκελο καταγραφής τραγουδιών</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα αρχείου</translation>
     </message>
     <message>
         <source>Name of the song protocol file. You may use strftime placeholders (e.g. %Y for the year, %m for the month).</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα του αρχείου καταγραφής τραγουδιών. Μπορείτε να χρησιμοποιήσετε σύμβολα strftime (π.χ. %Y για το έτος, %m για τον μήνα).</translation>
     </message>
     <message>
         <source>Preview: </source>
-        <translation type="unfinished"></translation>
+        <translation>Προεπισκόπηση: </translation>
     </message>
     <message>
         <source>Song format (used to extract Artist and Title from the stream song string)</source>
-        <translation type="unfinished"></translation>
+        <translation>Μορφή τραγουδιού (για εξαγωγή καλλιτέχνη και τίτλου από το κείμενο τραγουδιού της ροής)</translation>
     </message>
     <message>
         <source>Set the format used to extract Artist and Title from the song string</source>
-        <translation type="unfinished"></translation>
+        <translation>Ορισμός της μορφής για την εξαγωγή καλλιτέχνη και τίτλου από το κείμενο τραγουδιού</translation>
     </message>
     <message>
         <source>CSV delimiter (a single character, or type TAB)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>,</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαχωριστικό CSV (ένας χαρακτήρας ή πληκτρολογήστε TAB)</translation>
     </message>
     <message>
         <source>Set the single character used to separate the columns in the protocol file. Type TAB for a tab delimiter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ορίστε τον χαρακτήρα που χωρίζει τις στήλες στο αρχείο καταγραφής. Πληκτρολογήστε TAB για διαχωριστικό στηλοθέτη.</translation>
     </message>
     <message>
         <source>Select Song Protocol Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή φακέλου καταγραφής τραγουδιών</translation>
     </message>
     <message>
         <source>Invalid Delimiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρο διαχωριστικό</translation>
     </message>
     <message>
         <source>The double quote cannot be the delimiter: the protocol file uses it to quote cells.
 Please choose another character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Τα διπλά εισαγωγικά δεν μπορούν να είναι διαχωριστικό: το αρχείο καταγραφής τα χρησιμοποιεί για να περικλείει κελιά.
+Επιλέξτε άλλον χαρακτήρα.</translation>
     </message>
 </context>
 <context>
     <name>SongTitleService</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα</translation>
     </message>
     <message>
         <source>Failed to set port for song from network:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία ορισμού θύρας για τραγούδι από το δίκτυο:
+
+%1</translation>
     </message>
     <message>
         <source>Failed to set protocol for song from network:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία ορισμού πρωτοκόλλου για τραγούδι από το δίκτυο:
+
+%1</translation>
     </message>
     <message>
         <source>Failed to start song update from network:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία έναρξης ενημέρωσης τραγουδιού από το δίκτυο:
+
+%1</translation>
     </message>
 </context>
 <context>
     <name>SongUpdateSettingsPage</name>
     <message>
         <source>Song Update Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις ενημέρωσης τραγουδιού</translation>
     </message>
     <message>
         <source>Update song from text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενημέρωση τραγουδιού από αρχείο κειμένου</translation>
     </message>
     <message>
         <source>Path to song text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαδρομή προς αρχείο κειμένου τραγουδιού</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή</translation>
     </message>
     <message>
         <source>Choose song text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή αρχείου κειμένου τραγουδιού</translation>
     </message>
     <message>
         <source>Read Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Λειτουργία ανάγνωσης</translation>
     </message>
     <message>
         <source>First line</source>
-        <translation type="unfinished"></translation>
+        <translation>Πρώτη γραμμή</translation>
     </message>
     <message>
         <source>First two lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Δύο πρώτες γραμμές</translation>
     </message>
     <message>
         <source>Last line</source>
-        <translation type="unfinished"></translation>
+        <translation>Τελευταία γραμμή</translation>
     </message>
     <message>
         <source>Output format</source>
-        <translation type="unfinished"></translation>
+        <translation>Μορφή εξόδου</translation>
     </message>
     <message>
         <source>Update song from window title</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενημέρωση τραγουδιού από τίτλο παραθύρου</translation>
     </message>
     <message>
         <source>Available Applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαθέσιμες εφαρμογές</translation>
     </message>
     <message>
         <source>Selected: </source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλεγμένο: </translation>
     </message>
     <message>
         <source>Update List</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενημέρωση λίστας</translation>
     </message>
     <message>
         <source>Update list of window titles</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενημέρωση λίστας τίτλων παραθύρων</translation>
     </message>
     <message>
         <source>Remove text from title</source>
-        <translation type="unfinished"></translation>
+        <translation>Αφαίρεση κειμένου από τον τίτλο</translation>
     </message>
     <message>
         <source>Update song from application</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενημέρωση τραγουδιού από εφαρμογή</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Εφαρμογή</translation>
     </message>
     <message>
         <source>Update song from ORVIX player</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενημέρωση τραγουδιού από τον αναπαραγωγέα ORVIX</translation>
     </message>
     <message>
         <source>Update song from URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενημέρωση τραγουδιού από URL</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Update interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Διάστημα ενημέρωσης:</translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
     <message>
         <source>Update song from network</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενημέρωση τραγουδιού από το δίκτυο</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Θύρα</translation>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Πρωτόκολλο</translation>
     </message>
     <message>
         <source>Input format</source>
-        <translation type="unfinished"></translation>
+        <translation>Μορφή εισόδου</translation>
     </message>
     <message>
         <source>Describe the format of the input string</source>
-        <translation type="unfinished"></translation>
+        <translation>Περιγράψτε τη μορφή της συμβολοσειράς εισόδου</translation>
     </message>
     <message>
         <source>Describe how the song should be formatted</source>
-        <translation type="unfinished"></translation>
+        <translation>Περιγράψτε πώς θα μορφοποιείται το τραγούδι</translation>
     </message>
     <message>
         <source>Misc</source>
-        <translation type="unfinished"></translation>
+        <translation>Διάφορα</translation>
     </message>
     <message>
         <source>Song prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Πρόθεμα τραγουδιού</translation>
     </message>
     <message>
         <source>Song suffix</source>
-        <translation type="unfinished"></translation>
+        <translation>Επίθημα τραγουδιού</translation>
     </message>
     <message>
         <source>Update delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Καθυστέρηση ενημέρωσης</translation>
     </message>
     <message>
         <source>Enter how many seconds to wait before updatingi the song</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγάγετε πόσα δευτερόλεπτα θα περιμένει πριν από την ενημέρωση του τραγουδιού</translation>
     </message>
     <message>
         <source>Force UTF-8 encoding (Icecast only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιβολή κωδικοποίησης UTF-8 (μόνο Icecast)</translation>
     </message>
     <message>
         <source>Activate to tell the Icecast server that the song is UTF8 encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποιήστε για να ενημερώνεται ο διακομιστής Icecast ότι το τραγούδι είναι κωδικοποιημένο σε UTF-8</translation>
     </message>
     <message>
         <source>Missing Text File Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Λείπει η διαδρομή αρχείου κειμένου</translation>
     </message>
     <message>
         <source>Update song from text file is enabled but no text file path is set.
 Please select a valid text file or disable the feature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ενημέρωση τραγουδιού από αρχείο κειμένου είναι ενεργή, αλλά δεν έχει οριστεί διαδρομή αρχείου κειμένου.
+Επιλέξτε ένα έγκυρο αρχείο κειμένου ή απενεργοποιήστε τη λειτουργία.</translation>
     </message>
     <message>
         <source>Missing URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Λείπει το URL</translation>
     </message>
     <message>
         <source>Update song from URL is enabled but no URL is set.
 Please enter a valid URL or disable the feature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ενημέρωση τραγουδιού από URL είναι ενεργή, αλλά δεν έχει οριστεί URL.
+Εισαγάγετε ένα έγκυρο URL ή απενεργοποιήστε τη λειτουργία.</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Καμία</translation>
     </message>
     <message>
         <source>Invalid Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρη μορφή</translation>
     </message>
     <message>
         <source>Format must contain %ARTIST%, %TITLE% or both.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η μορφή πρέπει να περιέχει %ARTIST%, %TITLE% ή και τα δύο.</translation>
     </message>
     <message>
         <source>Only %TITLE% and %ARTIST% placeholders are supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Υποστηρίζονται μόνο τα σύμβολα %TITLE% και %ARTIST%.</translation>
     </message>
     <message>
         <source>Accessibility Permission Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Απαιτείται άδεια προσβασιμότητας</translation>
     </message>
     <message>
         <source>Please grant accessibility permission to the application to update the song from window titles.
 
  After granting the permission, please click on the Update List button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Παραχωρήστε άδεια προσβασιμότητας στην εφαρμογή για να ενημερώνεται το τραγούδι από τους τίτλους παραθύρων.
+
+Αφού παραχωρήσετε την άδεια, κάντε κλικ στο κουμπί «Ενημέρωση λίστας».</translation>
     </message>
     <message>
         <source>Select Song File</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή αρχείου τραγουδιού</translation>
     </message>
     <message>
         <source>Invalid Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρη θύρα</translation>
     </message>
     <message>
         <source>Port must be between 1 and 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η θύρα πρέπει να είναι μεταξύ 1 και 65535.</translation>
     </message>
 </context>
 <context>
     <name>SoundboardButton</name>
     <message>
         <source>Pad %1, empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Πλήκτρο %1, κενό</translation>
     </message>
     <message>
         <source>Pad %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Πλήκτρο %1: %2</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύνδεση...</translation>
     </message>
     <message>
         <source>Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναπαράγεται</translation>
     </message>
     <message>
         <source>Analyzing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανάλυση...</translation>
     </message>
     <message>
         <source>Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Ροή</translation>
     </message>
     <message>
         <source>Clear Pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκκαθάριση πλήκτρου</translation>
     </message>
     <message>
         <source>Cannot Load Multiple Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν φορτώνονται πολλά κομμάτια</translation>
     </message>
     <message>
         <source>A soundboard pad can only hold one track at a time. Please drag a single track.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ένα πλήκτρο του πίνακα ήχων μπορεί να έχει μόνο ένα κομμάτι τη φορά. Σύρετε ένα μόνο κομμάτι.</translation>
     </message>
 </context>
 <context>
     <name>SoundboardWidget</name>
     <message>
         <source>Sound Board banks</source>
-        <translation type="unfinished"></translation>
+        <translation>Τράπεζες πίνακα ήχων</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>Loudness normalization gain applied to the last triggered pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενίσχυση κανονικοποίησης ακουστότητας που εφαρμόστηκε στο τελευταίο πλήκτρο που πατήθηκε</translation>
     </message>
     <message>
         <source>Enable to include the Sound Board in the live mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποιήστε για να συμπεριληφθεί ο πίνακας ήχων στη ζωντανή μίξη</translation>
     </message>
     <message>
         <source>Sound Board live</source>
-        <translation type="unfinished"></translation>
+        <translation>Πίνακας ήχων ζωντανά</translation>
     </message>
     <message>
         <source>LIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>LIVE</translation>
     </message>
     <message>
         <source>Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Παρακολούθηση</translation>
     </message>
     <message>
         <source>Sound Board monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Παρακολούθηση πίνακα ήχων</translation>
     </message>
     <message>
         <source>Sound Board volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Ένταση πίνακα ήχων</translation>
     </message>
     <message>
         <source>No monitor device selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχει επιλεγεί συσκευή παρακολούθησης</translation>
     </message>
     <message>
         <source>%1, stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, σταμάτησε</translation>
     </message>
     <message>
         <source>%1, cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, ακυρώθηκε</translation>
     </message>
     <message>
         <source>%1, still analyzing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, αναλύεται ακόμη</translation>
     </message>
     <message>
         <source>%1, could not be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, δεν ήταν δυνατό να ανοίξει</translation>
     </message>
     <message>
         <source>%1, connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, σύνδεση</translation>
     </message>
     <message>
         <source>%1, playing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, αναπαράγεται</translation>
     </message>
     <message>
         <source>%1, finished</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, ολοκληρώθηκε</translation>
     </message>
 </context>
 <context>
     <name>SslErrorPolicy</name>
     <message>
         <source>certificate is not yet valid</source>
-        <translation type="unfinished"></translation>
+        <translation>το πιστοποιητικό δεν ισχύει ακόμη</translation>
     </message>
     <message>
         <source>certificate has expired</source>
-        <translation type="unfinished"></translation>
+        <translation>το πιστοποιητικό έχει λήξει</translation>
     </message>
     <message>
         <source>self-signed certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>αυτο-υπογεγραμμένο πιστοποιητικό</translation>
     </message>
     <message>
         <source>certificate is not trusted (unknown or untrusted CA)</source>
-        <translation type="unfinished"></translation>
+        <translation>το πιστοποιητικό δεν είναι αξιόπιστο (άγνωστη ή μη αξιόπιστη αρχή πιστοποίησης)</translation>
     </message>
     <message>
         <source>host name does not match the certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>το όνομα κεντρικού υπολογιστή δεν ταιριάζει με το πιστοποιητικό</translation>
     </message>
 </context>
 <context>
     <name>StationClientFactory</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα</translation>
     </message>
     <message>
         <source>ORVIX went into an unrecoverable state and will shutdown now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το ORVIX βρέθηκε σε μη ανακτήσιμη κατάσταση και θα τερματιστεί τώρα.</translation>
     </message>
     <message>
         <source>Encoder %1 contains invalid codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο κωδικοποιητής %1 περιέχει μη έγκυρο codec</translation>
     </message>
     <message>
         <source>Encoder %1 could not be initialized</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η προετοιμασία του κωδικοποιητή %1</translation>
     </message>
 </context>
 <context>
@@ -8345,127 +8676,145 @@ Please enter a valid URL or disable the feature.</source>
         <source>Station: %1
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Σταθμός: %1
+
+</translation>
     </message>
     <message>
         <source>Connection failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Η σύνδεση απέτυχε</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα</translation>
     </message>
     <message>
         <source>No Station found</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν βρέθηκε σταθμός</translation>
     </message>
     <message>
         <source>Server %1 is used by multiple Stations.
 Please assure that each Station has a different server assigned in the Station Manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο διακομιστής %1 χρησιμοποιείται από πολλούς σταθμούς.
+Βεβαιωθείτε ότι σε κάθε σταθμό έχει αντιστοιχιστεί διαφορετικός διακομιστής στη Διαχείριση σταθμών.</translation>
     </message>
     <message>
         <source>All stations are already connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Όλοι οι σταθμοί είναι ήδη συνδεδεμένοι</translation>
     </message>
     <message>
         <source>No station is enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Κανένας σταθμός δεν είναι ενεργοποιημένος</translation>
     </message>
     <message>
         <source>The audio processing chain is not ready. Please open the Audio Settings and apply a valid audio configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αλυσίδα επεξεργασίας ήχου δεν είναι έτοιμη. Ανοίξτε τις Ρυθμίσεις ήχου και εφαρμόστε μια έγκυρη διαμόρφωση ήχου.</translation>
     </message>
     <message>
         <source>No servers configured</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχουν ρυθμιστεί διακομιστές</translation>
     </message>
     <message>
         <source>In order to go live you need to add a server in the Server Manager first.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Για να βγείτε στον αέρα, πρέπει πρώτα να προσθέσετε διακομιστή στη Διαχείριση διακομιστών.
+</translation>
     </message>
     <message>
         <source>Open Server Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα διαχείρισης διακομιστών</translation>
     </message>
     <message>
         <source>No encoders available.
 Please add an encoder first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχουν διαθέσιμοι κωδικοποιητές.
+Προσθέστε πρώτα έναν κωδικοποιητή.</translation>
     </message>
     <message>
         <source>Open Encoder Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα διαχείρισης κωδικοποιητών</translation>
     </message>
     <message>
         <source>No server selected for station %1.
 Please select a server before going live.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχει επιλεγεί διακομιστής για τον σταθμό %1.
+Επιλέξτε διακομιστή πριν βγείτε στον αέρα.</translation>
     </message>
     <message>
         <source>Open Station Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα διαχείρισης σταθμών</translation>
     </message>
     <message>
         <source>The encoder &quot;%1&quot; uses the WAV codec which can only be used for recording, not for streaming.
 Please select a different encoder for station %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο κωδικοποιητής «%1» χρησιμοποιεί τον codec WAV, που μπορεί να χρησιμοποιηθεί μόνο για εγγραφή, όχι για μετάδοση.
+Επιλέξτε διαφορετικό κωδικοποιητή για τον σταθμό %2.</translation>
     </message>
     <message>
         <source>RTMP requires the AAC encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Το RTMP απαιτεί τον κωδικοποιητή AAC</translation>
     </message>
     <message>
         <source>RTMP streaming only supports the AAC codec, but the encoder &quot;%1&quot; uses a different codec.
 MP3, Ogg Vorbis, Opus and FLAC are not supported.
 
 Please pair station %2 with an AAC encoder preset (open the Encoder Manager and create one if needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>Η μετάδοση RTMP υποστηρίζει μόνο τον codec AAC, αλλά ο κωδικοποιητής «%1» χρησιμοποιεί διαφορετικό codec.
+Τα MP3, Ogg Vorbis, Opus και FLAC δεν υποστηρίζονται.
+
+Συνδυάστε τον σταθμό %2 με προρρύθμιση κωδικοποιητή AAC (ανοίξτε τη Διαχείριση κωδικοποιητών και δημιουργήστε μία αν χρειάζεται).</translation>
     </message>
     <message>
         <source>Failed to setup encoder %1 for Station %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία ρύθμισης του κωδικοποιητή %1 για τον σταθμό %2.</translation>
     </message>
     <message>
         <source>Failed to initialize encoder %1 for Station %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία προετοιμασίας του κωδικοποιητή %1 για τον σταθμό %2.</translation>
     </message>
     <message>
         <source>Failed to setup server %1 for Station %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία ρύθμισης του διακομιστή %1 για τον σταθμό %2</translation>
     </message>
     <message>
         <source>ORVIX Link server rejected the connection:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο διακομιστής ORVIX Link απέρριψε τη σύνδεση:
+%1</translation>
     </message>
     <message>
         <source>Connection to server %1 failed.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Η σύνδεση με τον διακομιστή %1 απέτυχε.
+
+</translation>
     </message>
     <message>
         <source>Reason:
 Wrong password or username supplied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αιτία:
+Δόθηκε λάθος κωδικός πρόσβασης ή όνομα χρήστη.</translation>
     </message>
     <message>
         <source>Mount point is already in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το σημείο προσάρτησης χρησιμοποιείται ήδη.</translation>
     </message>
     <message>
         <source>The server returned an unexpected answer. See below message for details
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ο διακομιστής επέστρεψε μη αναμενόμενη απάντηση. Δείτε το παρακάτω μήνυμα για λεπτομέρειες
+
+</translation>
     </message>
     <message>
         <source>Connection to server %1 timed out.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Λήξη χρόνου σύνδεσης με τον διακομιστή %1.
+
+</translation>
     </message>
     <message>
         <source>Failed!
@@ -8473,533 +8822,549 @@ Wrong password or username supplied.</source>
 A connection could be established but the server closed the connection without sending a response.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία!
+
+Η σύνδεση έγινε, αλλά ο διακομιστής την έκλεισε χωρίς να στείλει απάντηση.
+
+</translation>
     </message>
     <message>
         <source>This can happen if you are trying to connect to a SSL/TLS server but encryption is disabled.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτό μπορεί να συμβεί αν προσπαθείτε να συνδεθείτε σε διακομιστή SSL/TLS ενώ η κρυπτογράφηση είναι απενεργοποιημένη.
+</translation>
     </message>
     <message>
         <source>Please enable TLS/SSL encryption and try again.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποιήστε την κρυπτογράφηση TLS/SSL και δοκιμάστε ξανά.
+
+</translation>
     </message>
     <message>
         <source>This can happen if you are trying to connect to a Shoutcast 1 server which is already in use.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτό μπορεί να συμβεί αν προσπαθείτε να συνδεθείτε σε διακομιστή Shoutcast 1 που χρησιμοποιείται ήδη.
+
+</translation>
     </message>
     <message>
         <source>Error details:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Λεπτομέρειες σφάλματος:
+%1</translation>
     </message>
     <message>
         <source>Could not establish a connection to server %1.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η σύνδεση με τον διακομιστή %1.
+
+</translation>
     </message>
     <message>
         <source>Please check the server address and port settings.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ελέγξτε τις ρυθμίσεις διεύθυνσης και θύρας του διακομιστή.
+
+</translation>
     </message>
     <message>
         <source>Note: RTMPS often uses a different port than plain RTMP (commonly 443 instead of 1935). Verify the port with your streaming provider.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Σημείωση: το RTMPS χρησιμοποιεί συχνά άλλη θύρα από το απλό RTMP (συνήθως 443 αντί για 1935). Επιβεβαιώστε τη θύρα με τον πάροχο μετάδοσής σας.
+
+</translation>
     </message>
     <message>
         <source>Playing outro, disconnecting afterwards</source>
-        <translation type="unfinished"></translation>
+        <translation>Παίζει το κλείσιμο, αποσύνδεση στη συνέχεια</translation>
     </message>
     <message>
         <source>No station is connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Κανένας σταθμός δεν είναι συνδεδεμένος</translation>
     </message>
     <message>
         <source>Disconnect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποσύνδεση όλων</translation>
     </message>
     <message>
         <source>Do you really want to disconnect all stations?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε σίγουρα να αποσυνδέσετε όλους τους σταθμούς;</translation>
     </message>
 </context>
 <context>
     <name>StationStatusWidget</name>
     <message>
         <source>Bring the Main Window to the front</source>
-        <translation type="unfinished"></translation>
+        <translation>Μεταφορά του κύριου παραθύρου στο προσκήνιο</translation>
     </message>
     <message>
         <source>Show main window</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση κύριου παραθύρου</translation>
     </message>
     <message>
         <source>Connect all enabled stations</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύνδεση όλων των ενεργοποιημένων σταθμών</translation>
     </message>
     <message>
         <source>Connect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύνδεση όλων</translation>
     </message>
     <message>
         <source>Disconnect all stations</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποσύνδεση όλων των σταθμών</translation>
     </message>
     <message>
         <source>Disconnect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποσύνδεση όλων</translation>
     </message>
     <message>
         <source>Overall station status</source>
-        <translation type="unfinished"></translation>
+        <translation>Συνολική κατάσταση σταθμών</translation>
     </message>
     <message>
         <source>Number of connected stations</source>
-        <translation type="unfinished"></translation>
+        <translation>Αριθμός συνδεδεμένων σταθμών</translation>
     </message>
     <message>
         <source>Stations: 0 / 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Σταθμοί: 0 / 0</translation>
     </message>
     <message>
         <source>Total number of listeners</source>
-        <translation type="unfinished"></translation>
+        <translation>Συνολικός αριθμός ακροατών</translation>
     </message>
     <message>
         <source>Listeners: N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>Ακροατές: Μ/Δ</translation>
     </message>
     <message>
         <source>Bring the Audio Mixer to the front</source>
-        <translation type="unfinished"></translation>
+        <translation>Μεταφορά του μίκτη ήχου στο προσκήνιο</translation>
     </message>
     <message>
         <source>Show mixer</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση μίκτη</translation>
     </message>
     <message>
         <source>Open Audio Player Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα ρυθμίσεων αναπαραγωγέα ήχου</translation>
     </message>
     <message>
         <source>Audio Player settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις αναπαραγωγέα ήχου</translation>
     </message>
     <message>
         <source>Stations: %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Σταθμοί: %1 / %2</translation>
     </message>
     <message>
         <source>Stations: none active</source>
-        <translation type="unfinished"></translation>
+        <translation>Σταθμοί: κανένας ενεργός</translation>
     </message>
     <message>
         <source>Listeners: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ακροατές: %1</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκτός σύνδεσης</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύνδεση...</translation>
     </message>
     <message>
         <source>Some stations connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ορισμένοι σταθμοί συνδεδεμένοι</translation>
     </message>
     <message>
         <source>All stations connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Όλοι οι σταθμοί συνδεδεμένοι</translation>
     </message>
     <message>
         <source>Station status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατάσταση σταθμών: %1</translation>
     </message>
 </context>
 <context>
     <name>StationTable</name>
     <message>
         <source>Stations</source>
-        <translation type="unfinished"></translation>
+        <translation>Σταθμοί</translation>
     </message>
     <message>
         <source>The station list was saved. It takes effect once all stations are offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λίστα σταθμών αποθηκεύτηκε. Θα ισχύσει μόλις όλοι οι σταθμοί είναι εκτός σύνδεσης.</translation>
     </message>
 </context>
 <context>
     <name>StreamSettingsPage</name>
     <message>
         <source>Stream Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις ροής</translation>
     </message>
     <message>
         <source>Streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετάδοση</translation>
     </message>
     <message>
         <source>Automatically start streaming on app launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτόματη έναρξη μετάδοσης κατά την εκκίνηση της εφαρμογής</translation>
     </message>
     <message>
         <source>Start streaming when a signal is detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη μετάδοσης όταν ανιχνευθεί σήμα</translation>
     </message>
     <message>
         <source>Stop streaming when silence is detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή μετάδοσης όταν ανιχνευθεί σιωπή</translation>
     </message>
     <message>
         <source>Show listener stats if available</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση στατιστικών ακροατών αν είναι διαθέσιμα</translation>
     </message>
     <message>
         <source>Listener stats update interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Διάστημα ενημέρωσης στατιστικών ακροατών</translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
     <message>
         <source>Reconnect delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Καθυστέρηση επανασύνδεσης</translation>
     </message>
     <message>
         <source>Reconnect Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Λειτουργία επανασύνδεσης</translation>
     </message>
     <message>
         <source>Reconnect mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Λειτουργία επανασύνδεσης</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Ποτέ</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Κανονική</translation>
     </message>
     <message>
         <source>Always</source>
-        <translation type="unfinished"></translation>
+        <translation>Πάντα</translation>
     </message>
     <message>
         <source>Ask before disconnecting all stations with the keyboard shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Ερώτηση πριν από την αποσύνδεση όλων των σταθμών με τη συντόμευση πληκτρολογίου</translation>
     </message>
     <message>
         <source>When enabled, the Disconnect All keyboard shortcut asks for confirmation before disconnecting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Όταν είναι ενεργό, η συντόμευση «Αποσύνδεση όλων» ζητά επιβεβαίωση πριν από την αποσύνδεση.</translation>
     </message>
     <message>
         <source>On-air audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Ήχος στον αέρα</translation>
     </message>
     <message>
         <source>Play intro file after connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναπαραγωγή αρχείου εισαγωγής μετά τη σύνδεση</translation>
     </message>
     <message>
         <source>Intro file path</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαδρομή αρχείου εισαγωγής</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή</translation>
     </message>
     <message>
         <source>Choose intro file</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή αρχείου εισαγωγής</translation>
     </message>
     <message>
         <source>Play outro file before disconnecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναπαραγωγή αρχείου κλεισίματος πριν από την αποσύνδεση</translation>
     </message>
     <message>
         <source>Outro file path</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαδρομή αρχείου κλεισίματος</translation>
     </message>
     <message>
         <source>Choose outro file</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή αρχείου κλεισίματος</translation>
     </message>
     <message>
         <source>Mute all other audio sources while playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Σίγαση όλων των άλλων πηγών ήχου κατά την αναπαραγωγή</translation>
     </message>
     <message>
         <source>Ask before disconnecting all stations with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ερώτηση πριν από την αποσύνδεση όλων των σταθμών με %1</translation>
     </message>
     <message>
         <source>Select audio file</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή αρχείου ήχου</translation>
     </message>
     <message>
         <source>Audio Files (*.mp3 *.flac *.wav *.aac *.ogg *.m4a *.opus *.wma *.aiff *.aif *.alac *.ape *.wv);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχεία ήχου (*.mp3 *.flac *.wav *.aac *.ogg *.m4a *.opus *.wma *.aiff *.aif *.alac *.ape *.wv);;Όλα τα αρχεία (*)</translation>
     </message>
 </context>
 <context>
     <name>StreamUrlEntries</name>
     <message>
         <source>Add URL to Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη URL στη βιβλιοθήκη</translation>
     </message>
     <message>
         <source>The Title identifies this station.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο τίτλος προσδιορίζει αυτόν τον σταθμό.</translation>
     </message>
     <message>
         <source>The URL can be an audio stream, a music file, or a station playlist (.m3u / .pls).</source>
-        <translation type="unfinished"></translation>
+        <translation>Το URL μπορεί να είναι ροή ήχου, αρχείο μουσικής ή λίστα αναπαραγωγής σταθμού (.m3u / .pls).</translation>
     </message>
     <message>
         <source>Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Τίτλος:</translation>
     </message>
     <message>
         <source>Audio URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL ήχου:</translation>
     </message>
     <message>
         <source>Please enter a valid http:// or https:// audio URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγάγετε ένα έγκυρο URL ήχου http:// ή https://.</translation>
     </message>
     <message>
         <source>Checking URL...</source>
-        <translation type="unfinished"></translation>
+        <translation>Έλεγχος URL...</translation>
     </message>
     <message>
         <source>Could not open this URL as an audio stream. Please check it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατό το άνοιγμα αυτού του URL ως ροής ήχου. Ελέγξτε το και δοκιμάστε ξανά.</translation>
     </message>
     <message>
         <source>Add URL Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Η προσθήκη URL απέτυχε</translation>
     </message>
     <message>
         <source>That URL is already in the library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτό το URL υπάρχει ήδη στη βιβλιοθήκη.</translation>
     </message>
     <message>
         <source>Added URL &quot;%1&quot; to the library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το URL «%1» προστέθηκε στη βιβλιοθήκη.</translation>
     </message>
     <message>
         <source>Failed to open the audio library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία ανοίγματος της βιβλιοθήκης ήχου.</translation>
     </message>
     <message>
         <source>Cannot replace the active show deck. Load the URL on the other deck, or stop the show first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η αντικατάσταση του ενεργού deck της εκπομπής. Φορτώστε το URL στο άλλο deck ή σταματήστε πρώτα την εκπομπή.</translation>
     </message>
     <message>
         <source>Loaded URL on %1. Press Play to connect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το URL φορτώθηκε στο %1. Πατήστε Αναπαραγωγή για σύνδεση.</translation>
     </message>
     <message>
         <source>Could not add URL to the library: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η προσθήκη του URL στη βιβλιοθήκη: %1</translation>
     </message>
     <message>
         <source>Loaded URL &quot;%1&quot; into Sound Board (Bank %2, Pad %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Το URL «%1» φορτώθηκε στον πίνακα ήχων (τράπεζα %2, πλήκτρο %3).</translation>
     </message>
     <message>
         <source>Connected to the URL on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Συνδέθηκε με το URL στο %1.</translation>
     </message>
     <message>
         <source>Could not open the URL on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατό το άνοιγμα του URL στο %1.</translation>
     </message>
     <message>
         <source>Could Not Open URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατό το άνοιγμα του URL</translation>
     </message>
 </context>
 <context>
     <name>StreamerWidget</name>
     <message>
         <source>Stream Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατάσταση ροής</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκτός σύνδεσης</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύνδεση</translation>
     </message>
     <message>
         <source>Scheduled</source>
-        <translation type="unfinished"></translation>
+        <translation>Προγραμματισμένο</translation>
     </message>
     <message>
         <source>%1: connected</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: συνδέθηκε</translation>
     </message>
     <message>
         <source>%1: connection lost, reconnecting</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: η σύνδεση χάθηκε, επανασύνδεση</translation>
     </message>
     <message>
         <source>%1: disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: αποσυνδέθηκε</translation>
     </message>
     <message>
         <source>Intro</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγωγή</translation>
     </message>
     <message>
         <source>Outro</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλείσιμο</translation>
     </message>
     <message>
         <source>On Air</source>
-        <translation type="unfinished"></translation>
+        <translation>Στον αέρα</translation>
     </message>
     <message>
         <source>Stream Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρόνος ροής</translation>
     </message>
     <message>
         <source>Stream Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεδομένα ροής</translation>
     </message>
     <message>
         <source>Station is not offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο σταθμός δεν είναι εκτός σύνδεσης</translation>
     </message>
     <message>
         <source>Please disconnect the Station before disabling it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποσυνδέστε τον σταθμό πριν τον απενεργοποιήσετε.</translation>
     </message>
 </context>
 <context>
     <name>StreamerWindow</name>
     <message>
         <source>ORVIX Station Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVIX Διαχείριση σταθμών</translation>
     </message>
     <message>
         <source>Station List</source>
-        <translation type="unfinished"></translation>
+        <translation>Λίστα σταθμών</translation>
     </message>
     <message>
         <source>Sort by name (A-Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ταξινόμηση κατά όνομα (Α-Ω)</translation>
     </message>
     <message>
         <source>Sort stations by name (A-Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ταξινόμηση σταθμών κατά όνομα (Α-Ω)</translation>
     </message>
     <message>
         <source>Sort by name (Z-A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ταξινόμηση κατά όνομα (Ω-Α)</translation>
     </message>
     <message>
         <source>Sort stations by name (Z-A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ταξινόμηση σταθμών κατά όνομα (Ω-Α)</translation>
     </message>
     <message>
         <source>Stations</source>
-        <translation type="unfinished"></translation>
+        <translation>Σταθμοί</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Add new Station</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη νέου σταθμού</translation>
     </message>
     <message>
         <source>Add station</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη σταθμού</translation>
     </message>
     <message>
         <source>Duplicate Station</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντιγραφή σταθμού</translation>
     </message>
     <message>
         <source>Duplicate station</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντιγραφή σταθμού</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>Delete selected Station</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή επιλεγμένου σταθμού</translation>
     </message>
     <message>
         <source>Delete station</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή σταθμού</translation>
     </message>
     <message>
         <source>Station Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα σταθμού</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακομιστής</translation>
     </message>
     <message>
         <source>Select server</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή διακομιστή</translation>
     </message>
     <message>
         <source>Open Server Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα διαχείρισης διακομιστών</translation>
     </message>
     <message>
         <source>Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Κωδικοποιητής</translation>
     </message>
     <message>
         <source>Select encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή κωδικοποιητή</translation>
     </message>
     <message>
         <source>Open Encoder Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα διαχείρισης κωδικοποιητών</translation>
     </message>
     <message>
         <source>RTMP requires the AAC encoder. The selected encoder is not AAC — please choose an AAC encoder preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το RTMP απαιτεί τον κωδικοποιητή AAC. Ο επιλεγμένος κωδικοποιητής δεν είναι AAC — επιλέξτε προρρύθμιση κωδικοποιητή AAC.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Ακύρωση</translation>
+        <translation>Άκυρο</translation>
     </message>
     <message>
         <source>Save &amp;&amp; Close</source>
-        <translation>Αποθήκευση &amp;&amp; Κλείσιμο</translation>
+        <translation>Αποθήκευση &amp;&amp; κλείσιμο</translation>
     </message>
     <message>
         <source>Station %1: the server &quot;%2&quot; no longer exists; it now uses &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Σταθμός %1: ο διακομιστής «%2» δεν υπάρχει πια· τώρα χρησιμοποιεί τον «%3».</translation>
     </message>
     <message>
         <source>Station %1: the encoder preset &quot;%2&quot; no longer exists; it now uses &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Σταθμός %1: η προρρύθμιση κωδικοποιητή «%2» δεν υπάρχει πια· τώρα χρησιμοποιεί την «%3».</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -9007,776 +9372,788 @@ A connection could be established but the server closed the connection without s
     </message>
     <message>
         <source>Check the station before you save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ελέγξτε τον σταθμό πριν από την αποθήκευση.</translation>
     </message>
     <message>
         <source>New Station</source>
-        <translation type="unfinished"></translation>
+        <translation>Νέος σταθμός</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα</translation>
     </message>
     <message>
         <source>At least one Station is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Απαιτείται τουλάχιστον ένας σταθμός.</translation>
     </message>
     <message>
         <source>%1 deleted. Selected: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγράφηκε: %1. Επιλεγμένο: %2</translation>
     </message>
     <message>
         <source>Station name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα σταθμού δεν μπορεί να είναι κενό.</translation>
     </message>
     <message>
         <source>Station name %1 already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα σταθμού %1 υπάρχει ήδη.</translation>
     </message>
     <message>
         <source>Making changes to Station settings is not allowed while streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν επιτρέπονται αλλαγές στις ρυθμίσεις σταθμού κατά τη μετάδοση.</translation>
     </message>
     <message>
         <source>The station settings could not be written to the settings file:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η εγγραφή των ρυθμίσεων σταθμού στο αρχείο ρυθμίσεων:
+
+%1</translation>
     </message>
 </context>
 <context>
     <name>TrackPropertiesDialog</name>
     <message>
         <source>Track Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Ιδιότητες κομματιού</translation>
     </message>
     <message>
         <source>Track properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Ιδιότητες κομματιού</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληροφορίες</translation>
     </message>
     <message>
         <source>Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Τίτλος:</translation>
     </message>
     <message>
         <source>Artist:</source>
-        <translation type="unfinished"></translation>
+        <translation>Καλλιτέχνης:</translation>
     </message>
     <message>
         <source>Album:</source>
-        <translation type="unfinished"></translation>
+        <translation>Άλμπουμ:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Διάρκεια:</translation>
     </message>
     <message>
         <source>Codec:</source>
-        <translation type="unfinished"></translation>
+        <translation>Codec:</translation>
     </message>
     <message>
         <source>Sample Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμός δειγματοληψίας:</translation>
     </message>
     <message>
         <source>Channels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Κανάλια:</translation>
     </message>
     <message>
         <source>Bit Depth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Βάθος bit:</translation>
     </message>
     <message>
         <source>File Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Μέγεθος αρχείου:</translation>
     </message>
     <message>
         <source>Date Added:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ημερομηνία προσθήκης:</translation>
     </message>
     <message>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαδρομή:</translation>
     </message>
     <message>
         <source>Storage:</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση:</translation>
     </message>
     <message>
         <source>Tags &amp;&amp; Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ετικέτες &amp;&amp; σχόλιο</translation>
     </message>
     <message>
         <source>All library tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Όλες οι ετικέτες της βιβλιοθήκης</translation>
     </message>
     <message>
         <source>New Tag...</source>
-        <translation type="unfinished"></translation>
+        <translation>Νέα ετικέτα...</translation>
     </message>
     <message>
         <source>Delete from Library...</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή από τη βιβλιοθήκη...</translation>
     </message>
     <message>
         <source>→</source>
-        <translation type="unfinished"></translation>
+        <translation>→</translation>
     </message>
     <message>
         <source>Assign selected tags to this track</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντιστοίχιση των επιλεγμένων ετικετών σε αυτό το κομμάτι</translation>
     </message>
     <message>
         <source>Assign selected tag to this track</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντιστοίχιση της επιλεγμένης ετικέτας σε αυτό το κομμάτι</translation>
     </message>
     <message>
         <source>←</source>
-        <translation type="unfinished"></translation>
+        <translation>←</translation>
     </message>
     <message>
         <source>Unassign selected tags from this track</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατάργηση αντιστοίχισης των επιλεγμένων ετικετών από αυτό το κομμάτι</translation>
     </message>
     <message>
         <source>Remove selected tag from this track</source>
-        <translation type="unfinished"></translation>
+        <translation>Αφαίρεση της επιλεγμένης ετικέτας από αυτό το κομμάτι</translation>
     </message>
     <message>
         <source>This track&apos;s tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Ετικέτες αυτού του κομματιού</translation>
     </message>
     <message>
         <source>Comment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Σχόλιο:</translation>
     </message>
     <message>
         <source>Cue Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Σημεία cue</translation>
     </message>
     <message>
         <source>Cue point waveform</source>
-        <translation type="unfinished"></translation>
+        <translation>Κυματομορφή σημείων cue</translation>
     </message>
     <message>
         <source>Preview always plays on the monitor output only, never on air.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>color:#888888;font-size:10px;</source>
-        <translation type="unfinished"></translation>
+        <translation>Η προεπισκόπηση παίζει πάντα μόνο στην έξοδο παρακολούθησης, ποτέ στον αέρα.</translation>
     </message>
     <message>
         <source>Play / Pause</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>QPushButton{background:#2d2d2d;border:1px solid #444444;border-radius:4px;color:#cccccc;}QPushButton:hover:!checked{background:#3d3d3d;border:1px solid #555555;}QPushButton:pressed{background:#1a1a1a;}QPushButton:checked{background:rgb(0,180,0);color:white;}QPushButton:disabled{color:#484848;border:1px solid #303030;background:#222222;}</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναπαραγωγή / Παύση</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>QPushButton{background:#2d2d2d;border:1px solid #444444;border-radius:4px;color:#cccccc;}QPushButton:hover{background:#3d3d3d;border:1px solid #555555;}QPushButton:pressed{background:#1a1a1a;}QPushButton:disabled{color:#484848;border:1px solid #303030;background:#222222;}</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή</translation>
     </message>
     <message>
         <source>Zoom: 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>Ζουμ: 100%</translation>
     </message>
     <message>
         <source>Reset Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Επαναφορά ζουμ</translation>
     </message>
     <message>
         <source>Reset the waveform zoom to show the whole track</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>color:#cc9944;font-size:10px;</source>
-        <translation type="unfinished"></translation>
+        <translation>Επαναφορά του ζουμ κυματομορφής ώστε να φαίνεται όλο το κομμάτι</translation>
     </message>
     <message>
         <source>Cue points</source>
-        <translation type="unfinished"></translation>
+        <translation>Σημεία cue</translation>
     </message>
     <message>
         <source>Cue position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέση cue:</translation>
     </message>
     <message>
         <source>Cue position</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέση cue</translation>
     </message>
     <message>
         <source>Cue color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρώμα cue:</translation>
     </message>
     <message>
         <source>Change color…</source>
-        <translation type="unfinished"></translation>
+        <translation>Αλλαγή χρώματος…</translation>
     </message>
     <message>
         <source>Add Cue…</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη cue…</translation>
     </message>
     <message>
         <source>Remove Cue</source>
-        <translation type="unfinished"></translation>
+        <translation>Αφαίρεση cue</translation>
     </message>
     <message>
         <source>Remove cue point</source>
-        <translation type="unfinished"></translation>
+        <translation>Αφαίρεση σημείου cue</translation>
     </message>
     <message>
         <source>Reset Start / End to Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Επαναφορά έναρξης / τέλους σε αυτόματα</translation>
     </message>
     <message>
         <source>Let ORVIX detect the Start and End cue points again instead of keeping the positions you set by hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Το ORVIX να ανιχνεύσει ξανά τα σημεία cue έναρξης και τέλους αντί να κρατήσει τις θέσεις που ορίσατε με το χέρι</translation>
     </message>
     <message>
         <source>Loudness</source>
-        <translation type="unfinished"></translation>
+        <translation>Ακουστότητα</translation>
     </message>
     <message>
         <source>Integrated:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ολοκληρωμένη:</translation>
     </message>
     <message>
         <source>True-peak:</source>
-        <translation type="unfinished"></translation>
+        <translation>True peak:</translation>
     </message>
     <message>
         <source>Re-measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Νέα μέτρηση</translation>
     </message>
     <message>
         <source>Re-measure loudness</source>
-        <translation type="unfinished"></translation>
+        <translation>Νέα μέτρηση ακουστότητας</translation>
     </message>
     <message>
         <source>Save &amp;&amp; Close</source>
-        <translation>Αποθήκευση &amp;&amp; Κλείσιμο</translation>
+        <translation>Αποθήκευση &amp;&amp; κλείσιμο</translation>
     </message>
     <message>
         <source>Web URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL ιστού</translation>
     </message>
     <message>
         <source>Played from original location</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναπαράγεται από την αρχική θέση</translation>
     </message>
     <message>
         <source>Copied into the library</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντιγράφηκε στη βιβλιοθήκη</translation>
     </message>
     <message>
         <source>Not measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχει μετρηθεί</translation>
     </message>
     <message>
         <source>Silent (-70 LUFS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Σιωπή (-70 LUFS)</translation>
     </message>
     <message>
         <source>Silent</source>
-        <translation type="unfinished"></translation>
+        <translation>Σιωπή</translation>
     </message>
     <message>
         <source>New Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Νέα ετικέτα</translation>
     </message>
     <message>
         <source>Tag name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα ετικέτας:</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα</translation>
     </message>
     <message>
         <source>Failed to create tag.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία δημιουργίας ετικέτας.</translation>
     </message>
     <message>
         <source>Permanently delete the tag &quot;%1&quot; from the library?
 This will remove it from all tracks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Οριστική διαγραφή της ετικέτας «%1» από τη βιβλιοθήκη;
+Θα αφαιρεθεί από όλα τα κομμάτια.</translation>
     </message>
     <message numerus="yes">
         <source>Permanently delete %n selected tag(s) from the library?
 This will remove them from all tracks.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Οριστική διαγραφή %n επιλεγμένης ετικέτας από τη βιβλιοθήκη;
+Θα αφαιρεθεί από όλα τα κομμάτια.</numerusform>
+            <numerusform>Οριστική διαγραφή %n επιλεγμένων ετικετών από τη βιβλιοθήκη;
+Θα αφαιρεθούν από όλα τα κομμάτια.</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete Tags from Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή ετικετών από τη βιβλιοθήκη</translation>
     </message>
     <message numerus="yes">
         <source>Failed to delete %n tag(s) from the library: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Αποτυχία διαγραφής %n ετικέτας από τη βιβλιοθήκη: %1</numerusform>
+            <numerusform>Αποτυχία διαγραφής %n ετικετών από τη βιβλιοθήκη: %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Cue Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρώμα cue</translation>
     </message>
     <message>
         <source>Custom Cue...</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσαρμοσμένο cue...</translation>
     </message>
     <message>
         <source>New Custom Cue</source>
-        <translation type="unfinished"></translation>
+        <translation>Νέο προσαρμοσμένο cue</translation>
     </message>
     <message>
         <source>Cue name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα cue:</translation>
     </message>
     <message>
         <source>Custom Cue</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσαρμοσμένο cue</translation>
     </message>
     <message>
         <source>Cannot Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η διαγραφή</translation>
     </message>
     <message>
         <source>The Start and End cue points cannot be deleted. Drag the marker or use the position field above to move them instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Τα σημεία cue έναρξης και τέλους δεν μπορούν να διαγραφούν. Σύρετε τον δείκτη ή χρησιμοποιήστε το πεδίο θέσης παραπάνω για να τα μετακινήσετε.</translation>
     </message>
     <message>
         <source>Zoom: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Ζουμ: %1%</translation>
     </message>
     <message>
         <source>Warning:
 The Start and End cue points are ignored during deck playback because &quot;Start deck playback at Start cue point&quot; and &quot;Stop deck playback at End cue point&quot; are disabled in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Προειδοποίηση:
+Τα σημεία cue έναρξης και τέλους αγνοούνται κατά την αναπαραγωγή deck, επειδή τα «Έναρξη αναπαραγωγής deck στο σημείο cue έναρξης» και «Διακοπή αναπαραγωγής deck στο σημείο cue τέλους» είναι απενεργοποιημένα στις Ρυθμίσεις.</translation>
     </message>
     <message>
         <source>Warning:
 The End cue point is ignored during deck playback because &quot;Stop deck playback at End cue point&quot; is disabled in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Προειδοποίηση:
+Το σημείο cue τέλους αγνοείται κατά την αναπαραγωγή deck, επειδή το «Διακοπή αναπαραγωγής deck στο σημείο cue τέλους» είναι απενεργοποιημένο στις Ρυθμίσεις.</translation>
     </message>
     <message>
         <source>Warning:
 The Start cue point is ignored during deck playback because &quot;Start deck playback at Start cue point&quot; is disabled in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Προειδοποίηση:
+Το σημείο cue έναρξης αγνοείται κατά την αναπαραγωγή deck, επειδή το «Έναρξη αναπαραγωγής deck στο σημείο cue έναρξης» είναι απενεργοποιημένο στις Ρυθμίσεις.</translation>
     </message>
     <message>
         <source>Preview Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Η προεπισκόπηση δεν είναι διαθέσιμη</translation>
     </message>
     <message>
         <source>Preview playback requires a monitor device to be selected in the audio settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αναπαραγωγή προεπισκόπησης απαιτεί να έχει επιλεγεί συσκευή παρακολούθησης στις ρυθμίσεις ήχου.</translation>
     </message>
     <message>
         <source>Measuring...</source>
-        <translation type="unfinished"></translation>
+        <translation>Μέτρηση...</translation>
     </message>
     <message>
         <source>Measurement failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Η μέτρηση απέτυχε</translation>
     </message>
 </context>
 <context>
     <name>TrackPropertiesEditor</name>
     <message>
         <source>Analyzing Track &quot;%1&quot; ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανάλυση του κομματιού «%1» ...</translation>
     </message>
     <message>
         <source>Analyzing Track &quot;%1&quot; ... completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανάλυση του κομματιού «%1» ... ολοκληρώθηκε.</translation>
     </message>
     <message>
         <source>tags</source>
-        <translation type="unfinished"></translation>
+        <translation>ετικέτες</translation>
     </message>
     <message>
         <source>comment</source>
-        <translation type="unfinished"></translation>
+        <translation>σχόλιο</translation>
     </message>
     <message>
         <source>cue points</source>
-        <translation type="unfinished"></translation>
+        <translation>σημεία cue</translation>
     </message>
     <message>
         <source>Could not store the %1 of &quot;%2&quot; in the library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η αποθήκευση στη βιβλιοθήκη: %1 του «%2».</translation>
     </message>
 </context>
 <context>
     <name>UpdateManager</name>
     <message>
         <source>No Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει διαθέσιμη ενημέρωση</translation>
     </message>
     <message>
         <source>You are using the latest version of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρησιμοποιείτε την τελευταία έκδοση του %1.</translation>
     </message>
     <message>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Υπάρχει διαθέσιμη ενημέρωση</translation>
     </message>
     <message>
         <source>A new version of %1 is available!
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Μια νέα έκδοση του %1 είναι διαθέσιμη!
+
+</translation>
     </message>
     <message>
         <source>Your version: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Η έκδοσή σας: %1
+</translation>
     </message>
     <message>
         <source>New version: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Νέα έκδοση: %1
+</translation>
     </message>
     <message>
         <source>Changes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Αλλαγές:</translation>
     </message>
     <message>
         <source>Would you like to download the update?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε να κατεβάσετε την ενημέρωση;</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήψη</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλείσιμο</translation>
     </message>
     <message>
         <source>Version %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Έκδοση %1:</translation>
     </message>
 </context>
 <context>
     <name>Vst3EditorWindow</name>
     <message>
         <source> - ORVIX VST3 Editor</source>
-        <translation type="unfinished"></translation>
+        <translation> - ORVIX Επεξεργαστής VST3</translation>
     </message>
 </context>
 <context>
     <name>Vst3RackService</name>
     <message>
         <source>VST3 plugin not loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Το πρόσθετο VST3 δεν φορτώθηκε</translation>
     </message>
     <message>
         <source>ORVIX crashed while it loaded the VST3 plugin &quot;%1&quot; the last time.
 
 The plugin stays in the plugin list of the Audio Effects window but is not loaded any more. To try it again, remove it from the list and add it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το ORVIX κατέρρευσε την τελευταία φορά που φόρτωσε το πρόσθετο VST3 «%1».
+
+Το πρόσθετο παραμένει στη λίστα πρόσθετων του παραθύρου Εφέ ήχου, αλλά δεν φορτώνεται πλέον. Για να το δοκιμάσετε ξανά, αφαιρέστε το από τη λίστα και προσθέστε το ξανά.</translation>
     </message>
 </context>
 <context>
     <name>WebRemotePairing</name>
     <message>
         <source>Not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Χωρίς σύνδεση.</translation>
     </message>
     <message>
         <source>Waiting for you to create your account in the browser. ORVIX is then paired by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναμονή για τη δημιουργία του λογαριασμού σας στο πρόγραμμα περιήγησης. Στη συνέχεια το ORVIX θα συζευχθεί αυτόματα.</translation>
     </message>
     <message>
         <source>ORVIX could not reach the server (%1). Create your account in the browser and enter the pairing code shown there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το ORVIX δεν μπόρεσε να φτάσει τον διακομιστή (%1). Δημιουργήστε τον λογαριασμό σας στο πρόγραμμα περιήγησης και εισαγάγετε τον κωδικό σύζευξης που εμφανίζεται εκεί.</translation>
     </message>
     <message>
         <source>ORVIX was not paired because no account was created in time. Press the button again or enter a pairing code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το ORVIX δεν συζεύχθηκε, επειδή δεν δημιουργήθηκε λογαριασμός εγκαίρως. Πατήστε ξανά το κουμπί ή εισαγάγετε κωδικό σύζευξης.</translation>
     </message>
     <message>
         <source>ORVIX Remote</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVIX Remote</translation>
     </message>
     <message>
         <source>ORVIX could not be paired.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η σύζευξη του ORVIX.
+
+%1</translation>
     </message>
     <message>
         <source>The web remote settings could not be saved. The pairing may be lost at the next start.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η αποθήκευση των ρυθμίσεων του ORVIX Remote. Η σύζευξη ίσως χαθεί στην επόμενη εκκίνηση.
+
+%1</translation>
     </message>
 </context>
 <context>
     <name>WebRemoteRelayClient</name>
     <message>
         <source>Not paired</source>
-        <translation type="unfinished"></translation>
+        <translation>Χωρίς σύζευξη</translation>
     </message>
     <message>
         <source>Connecting to the ORVIX Remote server...</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύνδεση με τον διακομιστή ORVIX Remote...</translation>
     </message>
     <message>
         <source>Ready. ORVIX can be controlled with ORVIX Remote.</source>
-        <translation type="unfinished"></translation>
+        <translation>Έτοιμο. Το ORVIX μπορεί να ελεγχθεί με το ORVIX Remote.</translation>
     </message>
     <message>
         <source>Waiting for your account</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναμονή για τον λογαριασμό σας</translation>
     </message>
     <message>
         <source>The server did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο διακομιστής δεν απάντησε</translation>
     </message>
     <message>
         <source>The server sent an incomplete answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο διακομιστής έστειλε ελλιπή απάντηση</translation>
     </message>
     <message>
         <source>Too many attempts. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Πάρα πολλές προσπάθειες. Δοκιμάστε ξανά αργότερα.</translation>
     </message>
     <message>
         <source>The address of the server is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διεύθυνση του διακομιστή είναι κενή.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a valid server address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το «%1» δεν είναι έγκυρη διεύθυνση διακομιστή.</translation>
     </message>
     <message>
         <source>The server address has to start with https://</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διεύθυνση του διακομιστή πρέπει να αρχίζει με https://</translation>
     </message>
     <message>
         <source>The server %1 was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο διακομιστής %1 δεν βρέθηκε</translation>
     </message>
     <message>
         <source>The certificate of the server is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Το πιστοποιητικό του διακομιστή δεν είναι έγκυρο</translation>
     </message>
     <message>
         <source>The connection was lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Η σύνδεση χάθηκε</translation>
     </message>
     <message>
         <source>The server closed the connection (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο διακομιστής έκλεισε τη σύνδεση (%1)</translation>
     </message>
     <message>
         <source>Not connected. %1. ORVIX keeps trying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Χωρίς σύνδεση. %1. Το ORVIX συνεχίζει να προσπαθεί.</translation>
     </message>
     <message>
         <source>The connection to the server was lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η σύνδεση με τον διακομιστή χάθηκε.</translation>
     </message>
     <message>
         <source>The pairing code is not valid or has expired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο κωδικός σύζευξης δεν είναι έγκυρος ή έχει λήξει.</translation>
     </message>
     <message>
         <source>This account has reached its number of ORVIX instances. Remove one first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτός ο λογαριασμός έχει φτάσει τον αριθμό παρουσιών ORVIX που επιτρέπει. Αφαιρέστε πρώτα μία.</translation>
     </message>
     <message>
         <source>Your account is blocked. Please contact %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο λογαριασμός σας έχει αποκλειστεί. Επικοινωνήστε με %1.</translation>
     </message>
     <message>
         <source>ORVIX Remote does not know this ORVIX any more. If you removed it on the website, press Unpair and pair it again. Otherwise ORVIX keeps trying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το ORVIX Remote δεν γνωρίζει πλέον αυτό το ORVIX. Αν το αφαιρέσατε στον ιστότοπο, πατήστε «Κατάργηση σύζευξης» και κάντε ξανά σύζευξη. Διαφορετικά το ORVIX συνεχίζει να προσπαθεί.</translation>
     </message>
     <message>
         <source>The server is busy at the moment. Please try again in a few minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο διακομιστής είναι απασχολημένος αυτή τη στιγμή. Δοκιμάστε ξανά σε λίγα λεπτά.</translation>
     </message>
     <message>
         <source>Too many QR codes. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Πάρα πολλοί κωδικοί QR. Δοκιμάστε ξανά αργότερα.</translation>
     </message>
     <message>
         <source>No QR code could be made (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η δημιουργία κωδικού QR (%1).</translation>
     </message>
     <message>
         <source>Your mobile device is logged in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η φορητή συσκευή σας συνδέθηκε.</translation>
     </message>
     <message>
         <source>Your mobile device is logged in already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η φορητή συσκευή σας είναι ήδη συνδεδεμένη.</translation>
     </message>
     <message>
         <source>The login was cancelled on the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η σύνδεση ακυρώθηκε στη συσκευή.</translation>
     </message>
     <message>
         <source>The time to allow the login is over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο χρόνος για να επιτρέψετε τη σύνδεση έληξε.</translation>
     </message>
     <message>
         <source>The QR code has expired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο κωδικός QR έχει λήξει.</translation>
     </message>
     <message>
         <source>The server did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο διακομιστής δεν απάντησε.</translation>
     </message>
 </context>
 <context>
     <name>WebRemoteSettingsPage</name>
     <message>
         <source>ORVIX Remote</source>
-        <translation type="unfinished"></translation>
+        <translation>ORVIX Remote</translation>
     </message>
     <message>
         <source>Control ORVIX from anywhere with your phone, tablet or computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ελέγξτε το ORVIX από οπουδήποτε με το τηλέφωνο, το tablet ή τον υπολογιστή σας.</translation>
     </message>
     <message>
         <source>Or enter a pairing code from your account:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ή εισαγάγετε κωδικό σύζευξης από τον λογαριασμό σας:</translation>
     </message>
     <message>
         <source>Pairing code of ORVIX Remote</source>
-        <translation type="unfinished"></translation>
+        <translation>Κωδικός σύζευξης του ORVIX Remote</translation>
     </message>
     <message>
         <source>Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύζευξη</translation>
     </message>
     <message>
         <source>Paired with your account</source>
-        <translation type="unfinished"></translation>
+        <translation>Σε σύζευξη με τον λογαριασμό σας</translation>
     </message>
     <message>
         <source>●</source>
-        <translation type="unfinished"></translation>
+        <translation>●</translation>
     </message>
     <message>
         <source>Open ORVIX Remote</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα ORVIX Remote</translation>
     </message>
     <message>
         <source>Opens ORVIX Remote in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανοίγει το ORVIX Remote στο πρόγραμμα περιήγησής σας.</translation>
     </message>
     <message>
         <source>Unpair</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατάργηση σύζευξης</translation>
     </message>
     <message>
         <source>Log in on a mobile device</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύνδεση σε φορητή συσκευή</translation>
     </message>
     <message>
         <source>Scan a QR code with your mobile device to log in to ORVIX Remote there, without typing your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Σαρώστε έναν κωδικό QR με τη φορητή συσκευή σας για να συνδεθείτε εκεί στο ORVIX Remote χωρίς να πληκτρολογήσετε τον κωδικό πρόσβασής σας.</translation>
     </message>
     <message>
         <source>Show QR code</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση κωδικού QR</translation>
     </message>
     <message>
         <source>Shows a QR code. Scan it with your mobile device to log in to ORVIX Remote there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφανίζει έναν κωδικό QR. Σαρώστε τον με τη φορητή συσκευή σας για να συνδεθείτε εκεί στο ORVIX Remote.</translation>
     </message>
     <message>
         <source>Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποδοχή</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Ακύρωση</translation>
+        <translation>Άκυρο</translation>
     </message>
     <message>
         <source>
 
 Test build: the server is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Δοκιμαστική έκδοση: ο διακομιστής είναι %1</translation>
     </message>
     <message>
         <source>Paired with the account %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Σε σύζευξη με τον λογαριασμό %1</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Χωρίς σύνδεση</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύνδεση</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Έτοιμο</translation>
     </message>
     <message>
         <source>One moment...</source>
-        <translation type="unfinished"></translation>
+        <translation>Μια στιγμή...</translation>
     </message>
     <message>
         <source>Scan the QR code with the camera of your mobile device. ORVIX then asks you to allow the login.
 
 The code is valid for 2 minutes. Do not show it on a shared screen or in a video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Σαρώστε τον κωδικό QR με την κάμερα της φορητής συσκευής σας. Στη συνέχεια το ORVIX θα σας ζητήσει να επιτρέψετε τη σύνδεση.
+
+Ο κωδικός ισχύει για 2 λεπτά. Μην τον δείχνετε σε κοινόχρηστη οθόνη ή σε βίντεο.</translation>
     </message>
     <message>
         <source>A device scanned the QR code and wants to log in to your account.
 
 Allow the login only if your mobile device shows the number %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μια συσκευή σάρωσε τον κωδικό QR και θέλει να συνδεθεί στον λογαριασμό σας.
+
+Επιτρέψτε τη σύνδεση μόνο αν η φορητή συσκευή σας δείχνει τον αριθμό %1.</translation>
     </message>
     <message>
         <source>A device scanned the QR code and wants to log in to the account %1.
 
 Allow the login only if your mobile device shows the number %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μια συσκευή σάρωσε τον κωδικό QR και θέλει να συνδεθεί στον λογαριασμό %1.
+
+Επιτρέψτε τη σύνδεση μόνο αν η φορητή συσκευή σας δείχνει τον αριθμό %2.</translation>
     </message>
     <message>
         <source>Allowed. Continue on your mobile device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιτράπηκε. Συνεχίστε στη φορητή συσκευή σας.</translation>
     </message>
     <message>
         <source>Log in another device</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύνδεση άλλης συσκευής</translation>
     </message>
     <message>
         <source>Please enter a pairing code from your account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγάγετε κωδικό σύζευξης από τον λογαριασμό σας.</translation>
     </message>
     <message>
         <source>Unpair ORVIX?
 
 It can no longer be controlled remotely until it is paired again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατάργηση σύζευξης του ORVIX;
+
+Δεν θα μπορεί πλέον να ελεγχθεί απομακρυσμένα μέχρι να γίνει ξανά σύζευξη.</translation>
     </message>
     <message>
         <source>The QR code is shown. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο κωδικός QR εμφανίζεται. %1</translation>
     </message>
 </context>
 <context>
@@ -9784,54 +10161,55 @@ It can no longer be controlled remotely until it is paired again.</source>
     <message>
         <source>Could not create instance directory:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η δημιουργία του καταλόγου παρουσίας:
+%1</translation>
     </message>
 </context>
 <context>
     <name>streamerWidget</name>
     <message>
         <source>Streamer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα streamer</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύνδεση</translation>
     </message>
     <message>
         <source>Connect this Station</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύνδεση αυτού του σταθμού</translation>
     </message>
     <message>
         <source>Connect this station</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύνδεση αυτού του σταθμού</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποσύνδεση</translation>
     </message>
     <message>
         <source>Disconnect this Station</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποσύνδεση αυτού του σταθμού</translation>
     </message>
     <message>
         <source>Disconnect this station</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποσύνδεση αυτού του σταθμού</translation>
     </message>
     <message>
         <source>Stream Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρόνος ροής</translation>
     </message>
     <message>
         <source>Listeners</source>
-        <translation type="unfinished"></translation>
+        <translation>Ακροατές</translation>
     </message>
     <message>
         <source>2102400 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>2102400 MB</translation>
     </message>
     <message>
         <source>256</source>
-        <translation type="unfinished"></translation>
+        <translation>256</translation>
     </message>
 </context>
 </TS>
