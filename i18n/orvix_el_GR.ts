@@ -7974,7 +7974,7 @@ Please enter a valid URL.</source>
     </message>
     <message>
         <source>Cover</source>
-        <translation>Εξώφυλλο</translation>
+        <translation>Εξώφ.</translation>
     </message>
     <message>
         <source>Title</source>

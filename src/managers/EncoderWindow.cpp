@@ -154,6 +154,7 @@ EncoderWindow::EncoderWindow(QWidget *parent)
         showRow(0);
     connect(m_ui->encoderListWidget->model(), &QAbstractItemModel::rowsMoved, this,
             &EncoderWindow::encoderListWidgetRowsMoved);
+    Util::widenToFitScrollAreas(this);
 }
 
 EncoderWindow::~EncoderWindow() = default;

@@ -105,6 +105,7 @@ ServerWindow::ServerWindow(QWidget *parent)
         showRow(0);
     connect(m_ui->serverListWidget->model(), &QAbstractItemModel::rowsMoved, this,
             &ServerWindow::serverListWidgetRowsMoved);
+    Util::widenToFitScrollAreas(this);
 }
 
 QString ServerWindow::saveLockedText()

@@ -2,12 +2,14 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,6 +19,7 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -152,10 +155,66 @@ void collectTexts(QWidget *root, QList<SeenText> &out)
     }
 }
 
+namespace {
+
+// How far a widget's text runs from its left edge.
+int textExtent(QWidget *w)
+{
+    if (auto *label = qobject_cast<QLabel *>(w)) {
+        if (label->wordWrap())
+            return label->width();
+        int widest = 0;
+        for (const QString &line : label->text().split(QLatin1Char('\n')))
+            widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
+        const bool right = label->alignment() & (Qt::AlignRight | Qt::AlignHCenter);
+        return right ? label->width() : widest + label->margin() * 2;
+    }
+    if (auto *box = qobject_cast<QGroupBox *>(w))
+        return box->fontMetrics().horizontalAdvance(box->title()) + 24;
+    return w->width(); // a button shows its text in the middle of all of it
+}
+
+// A text that runs out of the visible part of the scroll area it sits in: at
+// the window's default size the user would have to scroll sideways to read it.
+bool clippedBySideScroll(QWidget *w)
+{
+    for (QWidget *p = w->parentWidget(); p; p = p->parentWidget()) {
+        auto *area = qobject_cast<QAbstractScrollArea *>(p);
+        if (!area || !area->viewport()->isAncestorOf(w))
+            continue;
+        const QPoint at = w->mapTo(area->viewport(), QPoint(0, 0));
+        if (at.x() < 0 || at.x() + textExtent(w) > area->viewport()->width())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 QString cutText(QWidget *w)
 {
     if (!w->isVisible() || w->width() <= 0)
         return {};
+    if (auto *list = qobject_cast<QListWidget *>(w)) {
+        const int room = list->viewport()->width();
+        for (int i = 0; i < list->count(); ++i) {
+            const QListWidgetItem *item = list->item(i);
+            const int needed = list->fontMetrics().horizontalAdvance(item->text())
+                + (item->icon().isNull() ? 0 : list->iconSize().width() + 4) + 6;
+            if (!item->isHidden() && needed > room)
+                return item->text();
+        }
+        return {};
+    }
+    if ((qobject_cast<QLabel *>(w) || qobject_cast<QAbstractButton *>(w) || qobject_cast<QGroupBox *>(w))
+        && clippedBySideScroll(w)) {
+        if (auto *label = qobject_cast<QLabel *>(w); label && !label->text().isEmpty())
+            return label->text();
+        if (auto *button = qobject_cast<QAbstractButton *>(w); button && !button->text().isEmpty())
+            return button->text();
+        if (auto *box = qobject_cast<QGroupBox *>(w); box && !box->title().isEmpty())
+            return box->title();
+    }
     if (auto *label = qobject_cast<QLabel *>(w)) {
         const QString text = label->text();
         if (text.isEmpty() || label->pixmap().cacheKey() != 0 || Qt::mightBeRichText(text))
@@ -210,6 +269,36 @@ QString cutText(QWidget *w)
         if (box->minimumSizeHint().width() > box->width() + 1
             && box->fontMetrics().horizontalAdvance(box->title()) + 24 > box->width())
             return box->title();
+        return {};
+    }
+    if (auto *combo = qobject_cast<QComboBox *>(w)) {
+        // The shown item elides when the field is narrower than its text.
+        if (combo->isEditable() || combo->currentText().isEmpty())
+            return {};
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.currentText = combo->currentText();
+        option.editable = false;
+        const QRect room = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+            QStyle::SC_ComboBoxEditField, combo);
+        const int icon = combo->itemIcon(combo->currentIndex()).isNull() ? 0 : combo->iconSize().width() + 4;
+        if (combo->fontMetrics().horizontalAdvance(combo->currentText()) + icon > room.width())
+            return combo->currentText();
+        return {};
+    }
+    if (auto *header = qobject_cast<QHeaderView *>(w)) {
+        // A column title wider than its column is elided.
+        const QAbstractItemModel *model = header->model();
+        if (!model || header->orientation() != Qt::Horizontal)
+            return {};
+        const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int c = 0; c < model->columnCount(); ++c) {
+            const QString text = model->headerData(c, Qt::Horizontal).toString();
+            if (text.isEmpty() || header->isSectionHidden(c))
+                continue;
+            if (header->fontMetrics().horizontalAdvance(text) + margin > header->sectionSize(c))
+                return text;
+        }
         return {};
     }
     if (auto *bar = qobject_cast<QTabBar *>(w)) {

@@ -18,6 +18,7 @@
 #include "settingswindow/SettingsWindow.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QListWidget>
 #include <QProcess>
 #include <QRegularExpression>
@@ -34,11 +35,15 @@ using namespace WindowTexts;
 namespace {
 
 // The whole screen with one window on it, as the window manager framed it.
-void takeScreenshot(const QString &folder, const QString &language, QWidget *window, const QString &page)
+void takeScreenshot(const QString &folder, const QString &language, QWidget *window, int number,
+    const QString &page)
 {
     QString name = language + QLatin1Char('-') + window->metaObject()->className();
     if (!page.isEmpty())
-        name += QLatin1Char('-') + QString(page).replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));
+        name += QStringLiteral("-%1-").arg(number, 2, 10, QLatin1Char('0'))
+            + QString(page).replace(QRegularExpression(QStringLiteral("\\W+"),
+                                        QRegularExpression::UseUnicodePropertiesOption),
+                QStringLiteral("_"));
     QCoreApplication::processEvents();
     QProcess import;
     import.start(QStringLiteral("import"),
@@ -194,10 +199,11 @@ void TestTranslatedWindows::textsFitTheirWidgets()
         QVERIFY(QTest::qWaitForWindowExposed(window));
         if (onX11)
             QVERIFY(QTest::qWaitForWindowActive(window));
+        int number = 0;
         forEachPage(window, [&](const QString &page) {
             collectCuts(window, page.isEmpty() ? page : page + QStringLiteral(": "), catalogue.texts, cuts);
             if (!shots.isEmpty())
-                takeScreenshot(shots, language, window, page);
+                takeScreenshot(shots, language, window, ++number, page);
         });
         window->hide();
     }
@@ -228,6 +234,26 @@ int main(int argc, char **argv)
     return QTest::qExec(&tc, argc, argv);
 }
 #else
-ORVIX_TEST_MAIN(TestTranslatedWindows)
+// Offscreen with a screen of the X11 variant's size: a window may not grow
+// past its screen, and the offscreen default (800 x 600) is smaller than any
+// desktop the program is made for.
+int main(int argc, char **argv)
+{
+    TestGuard::isolateHome();
+    const QString config = TestGuard::homeDir() + QStringLiteral("/offscreen-screen.json");
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly)
+        || file.write(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": 1600, "height": 1000,
+                          "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+            < 0)
+        return 1;
+    file.close();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
+    QApplication app(argc, argv);
+    TestGuard::installConnectionGuard();
+    TestTranslatedWindows tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
 #endif
 #include "tst_TranslatedWindows.moc"
