@@ -4062,7 +4062,7 @@ Relancer maintenant&#xa0;?</translation>
     <name>MiscSettingsPage</name>
     <message>
         <source>Update</source>
-        <translation>Mettre à jour</translation>
+        <translation>Mises à jour</translation>
     </message>
     <message>
         <source>Automatically check for updates</source>
@@ -6660,7 +6660,7 @@ Raison&#xa0;:
     </message>
     <message>
         <source>Show</source>
-        <translation>Afficher</translation>
+        <translation>Émission</translation>
     </message>
     <message>
         <source>Play currently loaded show</source>

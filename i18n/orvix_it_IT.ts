@@ -4062,7 +4062,7 @@ Riavviare ora?</translation>
     <name>MiscSettingsPage</name>
     <message>
         <source>Update</source>
-        <translation>Aggiorna</translation>
+        <translation>Aggiornamenti</translation>
     </message>
     <message>
         <source>Automatically check for updates</source>
@@ -6660,7 +6660,7 @@ Motivo:
     </message>
     <message>
         <source>Show</source>
-        <translation>Mostra</translation>
+        <translation>Show</translation>
     </message>
     <message>
         <source>Play currently loaded show</source>

@@ -4062,7 +4062,7 @@ Nu opnieuw starten?</translation>
     <name>MiscSettingsPage</name>
     <message>
         <source>Update</source>
-        <translation>Bijwerken</translation>
+        <translation>Updates</translation>
     </message>
     <message>
         <source>Automatically check for updates</source>
@@ -6660,7 +6660,7 @@ Reden:
     </message>
     <message>
         <source>Show</source>
-        <translation>Tonen</translation>
+        <translation>Show</translation>
     </message>
     <message>
         <source>Play currently loaded show</source>

@@ -4062,7 +4062,7 @@ Reiniciar agora?</translation>
     <name>MiscSettingsPage</name>
     <message>
         <source>Update</source>
-        <translation>Atualizar</translation>
+        <translation>Atualizações</translation>
     </message>
     <message>
         <source>Automatically check for updates</source>
@@ -6660,7 +6660,7 @@ Motivo:
     </message>
     <message>
         <source>Show</source>
-        <translation>Mostrar</translation>
+        <translation>Programa</translation>
     </message>
     <message>
         <source>Play currently loaded show</source>

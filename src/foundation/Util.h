@@ -87,10 +87,6 @@ public:
     static void setTextQuietly(QLineEdit *widget, const QString &text);
     static void setTextQuietly(QListWidgetItem *item, const QString &text);
     static void setPlainTextQuietly(QPlainTextEdit *widget, const QString &text);
-    // Widens a window at its first show when its default size would make one
-    // of its scroll areas scroll sideways (translations run longer than
-    // English), within the screen; the user may still make it narrower.
-    static void widenToFitScrollAreas(QWidget *window);
     static void clearQuietly(QComboBox *widget);
     static void clearQuietly(QListWidget *widget);
     static void clearQuietly(QLineEdit *widget);

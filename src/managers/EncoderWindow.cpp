@@ -3,6 +3,7 @@
 
 #include "encoders/FLACEncoder.h"
 #include "foundation/Util.h"
+#include "foundation/WindowFit.h"
 #include "settings/SettingsManager.h"
 #include "ui_EncoderWindow.h"
 #include "widgets/Announcer.h"
@@ -154,7 +155,7 @@ EncoderWindow::EncoderWindow(QWidget *parent)
         showRow(0);
     connect(m_ui->encoderListWidget->model(), &QAbstractItemModel::rowsMoved, this,
             &EncoderWindow::encoderListWidgetRowsMoved);
-    Util::widenToFitScrollAreas(this);
+    WindowFit::widenToFitScrollAreas(this);
 }
 
 EncoderWindow::~EncoderWindow() = default;

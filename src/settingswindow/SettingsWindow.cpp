@@ -14,7 +14,7 @@
 #include "StreamSettingsPage.h"
 #include "WebRemoteSettingsPage.h"
 
-#include "foundation/Util.h"
+#include "foundation/WindowFit.h"
 #include "streaming/UpdateManager.h"
 #include "streaming/WebManager.h"
 #include "ui_SettingsWindow.h"
@@ -178,7 +178,7 @@ SettingsWindow::SettingsWindow(QWidget *parent)
     // The page list is as wide as its longest (translated) entry.
     QListWidget *pages = m_ui->settingsListWidget;
     pages->setMinimumWidth(pages->sizeHintForColumn(0) + 2 * pages->frameWidth() + 8);
-    Util::widenToFitScrollAreas(this);
+    WindowFit::widenToFitScrollAreas(this);
 }
 
 SettingsWindow::~SettingsWindow() = default;
