@@ -2,6 +2,7 @@
 #include "foundation/CommandLineArgs.h"
 #include "foundation/InstanceLock.h"
 #include "foundation/StartupOptions.h"
+#include "foundation/Translations.h"
 #include "foundation/UserMessage.h"
 #include "foundation/Util.h"
 #include "mainwindow/MainWindow.h"
@@ -16,12 +17,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QMetaType>
 #include <QScreen>
 #include <QStyleFactory>
-#include <QTranslator>
 
 #include <cstdio>
 #include <functional>
@@ -39,31 +38,6 @@ bool makeStateFolder(const QString &path)
         return false;
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return true;
-}
-
-void installTranslations(QApplication &app, QTranslator &programTranslator,
-                         QTranslator &toolkitTranslator, const QString &code)
-{
-    if (code == QLatin1String("en"))
-        return;
-    if (!programTranslator.load(QStringLiteral("orvix_") + code, QStringLiteral(":/i18n"))) {
-        qWarning().noquote() << "ORVIX: could not load the translation for" << code
-                             << "- falling back to English";
-        return;
-    }
-    app.installTranslator(&programTranslator);
-
-    const QString appDir = QCoreApplication::applicationDirPath();
-    const QStringList folders = {appDir + QStringLiteral("/translations"),
-                                 appDir + QStringLiteral("/../Resources/translations"),
-                                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
-    for (const QString &folder : folders) {
-        if (toolkitTranslator.load(QLocale(code), QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
-            app.installTranslator(&toolkitTranslator);
-            return;
-        }
-    }
-    qDebug().noquote() << "ORVIX: no Qt base translation for" << code << "- Qt's own dialogs stay English";
 }
 
 // The program's command line; built twice when --help or --version must be
@@ -148,15 +122,12 @@ int qMain(int argc, char **argv)
 
     QApplication app(argc, argv);
     installAccessibleFactory();
-    QTranslator programTranslator;
-    QTranslator toolkitTranslator;
-
     const QString configuredLanguage =
         StartupOptions::readLanguageCode(StartupOptions::scanArguments(argc, argv));
     const QString language = Util::resolveLanguageCode(configuredLanguage);
     qDebug().noquote() << "ORVIX: system locale:" << QLocale::system().name()
                        << "- configured language:" << configuredLanguage << "- using:" << language;
-    installTranslations(app, programTranslator, toolkitTranslator, language);
+    Translations::install(app, language);
 
     setApplicationIdentity();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/images/orvix_icon.png")));

@@ -13,32 +13,34 @@ struct Table
     QMap<QString, QList<double>> rows;
 };
 
+// The names are keys of the settings and stay English there; the effects
+// window shows them in the interface language.
 Table::Table()
 {
     rows = {
-        { QStringLiteral("Manual"), { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 } },
-        { QStringLiteral("Acoustic"), { 5, 5, 4, 1.5, 2.5, 2, 3.5, 4, 3.5, 2.5 } },
-        { QStringLiteral("Bass Booster"), { 6, 4, 3.5, 3, 2, 0, 0, 0, 0, 0 } },
-        { QStringLiteral("Bass Reducer"), { -6, -4, -3.5, -3, -2, 0, 0, 0, 0, 0 } },
-        { QStringLiteral("Classical"), { 4.5, 3.5, 3, 3, -2, -2, 0, 2.5, 3, 3.5 } },
-        { QStringLiteral("Dance"), { 3.5, 6.5, 5, 0, 2.5, 3.5, 6, 4.5, 4, 0 } },
-        { QStringLiteral("Deep"), { 5, 3.5, 2, 1, 3, 3, 2, -2.5, -3.5, 4 } },
-        { QStringLiteral("Electronic"), { 4, 3.8, 2, 0, -2.5, 2.5, 2.5, 2, 4, 4.5 } },
-        { QStringLiteral("Flat"), { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 } },
-        { QStringLiteral("HipHop"), { 5, 4, 2, 3, -1, -1, 2, -0.5, 2.5, 3 } },
-        { QStringLiteral("Jazz"), { 4, 3, 2, 2.5, -2, -2, 0, 2, 3, 3.5 } },
-        { QStringLiteral("Latin"), { 4, 3, 0, 0, -2, -2, -2, 0, 3, 4 } },
-        { QStringLiteral("Loudness"), { 6.5, 4, 0, 0, -2, 0, -1, -5, 5, 1.5 } },
-        { QStringLiteral("Lounge"), { -3, -2, 0, 1.5, 4, 3, 0, -1.5, 2, 1 } },
-        { QStringLiteral("Piano"), { 3, 2.5, 0, 3, 3, 2, 3.5, 4, 3, 3.5 } },
-        { QStringLiteral("Pop"), { -1.5, -1, 0, 2.5, 4, 4, 2.5, 0, -1.5, -2 } },
-        { QStringLiteral("RnB"), { 3, 7.5, 6, 2, -2.5, -2, 2.8, 2.9, 3, 3.5 } },
-        { QStringLiteral("Rock"), { 5.5, 4, 3, 2, -0.5, -1, 1, 2.5, 3.5, 4 } },
-        { QStringLiteral("Small Speakers"), { 6, 4, 3.5, 3, 2, 0, -2, -3, -3.5, -4 } },
-        { QStringLiteral("Speech"), { -3.5, -0.5, 0, 0.5, 3.5, 4.5, 4.5, 4, 3, 0 } },
-        { QStringLiteral("Treble Booster"), { 0, 0, 0, 0, 0, 2, 3, 3.5, 4, 5.5 } },
-        { QStringLiteral("Treble Reducer"), { 0, 0, 0, 0, 0, -2, -3, -3.5, -4, -5.5 } },
-        { QStringLiteral("Vocal Booster"), { -2, -3, -3, 2, 4, 4, 3.5, 2, 0, -2 } },
+        { QStringLiteral(QT_TRANSLATE_NOOP("EffectsWindow", "Manual")), { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 } },
+        { QStringLiteral(QT_TRANSLATE_NOOP("EffectsWindow", "Acoustic")), { 5, 5, 4, 1.5, 2.5, 2, 3.5, 4, 3.5, 2.5 } },
+        { QStringLiteral(QT_TRANSLATE_NOOP("EffectsWindow", "Bass Booster")), { 6, 4, 3.5, 3, 2, 0, 0, 0, 0, 0 } },
+        { QStringLiteral(QT_TRANSLATE_NOOP("EffectsWindow", "Bass Reducer")), { -6, -4, -3.5, -3, -2, 0, 0, 0, 0, 0 } },
+        { QStringLiteral(QT_TRANSLATE_NOOP("EffectsWindow", "Classical")), { 4.5, 3.5, 3, 3, -2, -2, 0, 2.5, 3, 3.5 } },
+        { QStringLiteral(QT_TRANSLATE_NOOP("EffectsWindow", "Dance")), { 3.5, 6.5, 5, 0, 2.5, 3.5, 6, 4.5, 4, 0 } },
+        { QStringLiteral(QT_TRANSLATE_NOOP("EffectsWindow", "Deep")), { 5, 3.5, 2, 1, 3, 3, 2, -2.5, -3.5, 4 } },
+        { QStringLiteral(QT_TRANSLATE_NOOP("EffectsWindow", "Electronic")), { 4, 3.8, 2, 0, -2.5, 2.5, 2.5, 2, 4, 4.5 } },
+        { QStringLiteral(QT_TRANSLATE_NOOP("EffectsWindow", "Flat")), { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 } },
+        { QStringLiteral(QT_TRANSLATE_NOOP("EffectsWindow", "HipHop")), { 5, 4, 2, 3, -1, -1, 2, -0.5, 2.5, 3 } },
+        { QStringLiteral(QT_TRANSLATE_NOOP("EffectsWindow", "Jazz")), { 4, 3, 2, 2.5, -2, -2, 0, 2, 3, 3.5 } },
+        { QStringLiteral(QT_TRANSLATE_NOOP("EffectsWindow", "Latin")), { 4, 3, 0, 0, -2, -2, -2, 0, 3, 4 } },
+        { QStringLiteral(QT_TRANSLATE_NOOP("EffectsWindow", "Loudness")), { 6.5, 4, 0, 0, -2, 0, -1, -5, 5, 1.5 } },
+        { QStringLiteral(QT_TRANSLATE_NOOP("EffectsWindow", "Lounge")), { -3, -2, 0, 1.5, 4, 3, 0, -1.5, 2, 1 } },
+        { QStringLiteral(QT_TRANSLATE_NOOP("EffectsWindow", "Piano")), { 3, 2.5, 0, 3, 3, 2, 3.5, 4, 3, 3.5 } },
+        { QStringLiteral(QT_TRANSLATE_NOOP("EffectsWindow", "Pop")), { -1.5, -1, 0, 2.5, 4, 4, 2.5, 0, -1.5, -2 } },
+        { QStringLiteral(QT_TRANSLATE_NOOP("EffectsWindow", "RnB")), { 3, 7.5, 6, 2, -2.5, -2, 2.8, 2.9, 3, 3.5 } },
+        { QStringLiteral(QT_TRANSLATE_NOOP("EffectsWindow", "Rock")), { 5.5, 4, 3, 2, -0.5, -1, 1, 2.5, 3.5, 4 } },
+        { QStringLiteral(QT_TRANSLATE_NOOP("EffectsWindow", "Small Speakers")), { 6, 4, 3.5, 3, 2, 0, -2, -3, -3.5, -4 } },
+        { QStringLiteral(QT_TRANSLATE_NOOP("EffectsWindow", "Speech")), { -3.5, -0.5, 0, 0.5, 3.5, 4.5, 4.5, 4, 3, 0 } },
+        { QStringLiteral(QT_TRANSLATE_NOOP("EffectsWindow", "Treble Booster")), { 0, 0, 0, 0, 0, 2, 3, 3.5, 4, 5.5 } },
+        { QStringLiteral(QT_TRANSLATE_NOOP("EffectsWindow", "Treble Reducer")), { 0, 0, 0, 0, 0, -2, -3, -3.5, -4, -5.5 } },
+        { QStringLiteral(QT_TRANSLATE_NOOP("EffectsWindow", "Vocal Booster")), { -2, -3, -3, 2, 4, 4, 3.5, 2, 0, -2 } },
     };
 }
 

@@ -30,15 +30,21 @@
 #include <cmath>
 
 namespace {
-const char *const kRoutingTexts[] = { "In 1+2+Player → %1 → Stream + Recording (default)",
-    "In 1+2+Player → %1 → Stream", "In 1+2+Player → %1 → Recording",
-    "In 1 → %1 → Stream + Recording", "In 2 → %1 → Stream + Recording",
-    "Player → %1 → Stream + Recording" };
+const char *const kRoutingTexts[] = {
+    QT_TRANSLATE_NOOP("EffectsWindow", "In 1+2+Player → %1 → Stream + Recording (default)"),
+    QT_TRANSLATE_NOOP("EffectsWindow", "In 1+2+Player → %1 → Stream"),
+    QT_TRANSLATE_NOOP("EffectsWindow", "In 1+2+Player → %1 → Recording"),
+    QT_TRANSLATE_NOOP("EffectsWindow", "In 1 → %1 → Stream + Recording"),
+    QT_TRANSLATE_NOOP("EffectsWindow", "In 2 → %1 → Stream + Recording"),
+    QT_TRANSLATE_NOOP("EffectsWindow", "Player → %1 → Stream + Recording") };
 
-const char *const kOrderTexts[] = { "Equalizer → Compressor → Limiter (default)",
-    "Equalizer → Limiter → Compressor", "Compressor → Equalizer → Limiter",
-    "Compressor → Limiter → Equalizer", "Limiter → Equalizer → Compressor",
-    "Limiter → Compressor → Equalizer" };
+const char *const kOrderTexts[] = {
+    QT_TRANSLATE_NOOP("EffectsWindow", "Equalizer → Compressor → Limiter (default)"),
+    QT_TRANSLATE_NOOP("EffectsWindow", "Equalizer → Limiter → Compressor"),
+    QT_TRANSLATE_NOOP("EffectsWindow", "Compressor → Equalizer → Limiter"),
+    QT_TRANSLATE_NOOP("EffectsWindow", "Compressor → Limiter → Equalizer"),
+    QT_TRANSLATE_NOOP("EffectsWindow", "Limiter → Equalizer → Compressor"),
+    QT_TRANSLATE_NOOP("EffectsWindow", "Limiter → Compressor → Equalizer") };
 
 // A stored value the sliders cannot show is brought into their range, so the
 // chain runs what the window shows; a value that is no number takes the default.
@@ -91,13 +97,13 @@ EffectsWindow::EffectsWindow(QWidget *parent)
 
     for (int i = 0; i < effectsOrders().size(); ++i)
         Util::addItemQuietly(
-            m_ui->effectsOrderComboBox, QString::fromUtf8(kOrderTexts[i]), effectsOrders()[i]);
+            m_ui->effectsOrderComboBox, tr(kOrderTexts[i]), effectsOrders()[i]);
     const QList<QPair<QComboBox *, const char *>> routingBoxes = { { m_ui->EQRoutingComboBox, "[EQ]" },
         { m_ui->compRoutingComboBox, "[COMP]" }, { m_ui->limiterRoutingComboBox, "[LIM]" },
         { m_ui->vstRoutingComboBox, "[VST3]" } };
     for (const auto &[box, tag] : routingBoxes) {
         for (int i = 0; i < routingKeys().size(); ++i)
-            Util::addItemQuietly(box, QString::fromUtf8(kRoutingTexts[i]).arg(QLatin1String(tag)),
+            Util::addItemQuietly(box, tr(kRoutingTexts[i]).arg(QLatin1String(tag)),
                 routingKeys()[i]);
     }
     const auto selectKey = [](QComboBox *box, const QString &key) {
@@ -107,9 +113,9 @@ EffectsWindow::EffectsWindow(QWidget *parent)
 
     const auto &eq = m_settings->equalizerSettings;
     for (const QString &name : APEqualizerNode::getPresetNames())
-        Util::addItemQuietly(m_ui->EQPresetsComboBox, name);
+        Util::addItemQuietly(m_ui->EQPresetsComboBox, tr(name.toUtf8().constData()), name);
     Util::setCurrentIndexQuietly(
-        m_ui->EQPresetsComboBox, std::max(0, m_ui->EQPresetsComboBox->findText(eq.presetName)));
+        m_ui->EQPresetsComboBox, std::max(0, m_ui->EQPresetsComboBox->findData(eq.presetName)));
     selectKey(m_ui->EQRoutingComboBox, eq.routing);
     Util::setCheckedQuietly(m_ui->EQGroupBox, eq.isEnabled);
     const QList<SliderSpinBoxWidget *> bandSliders = this->bandSliders();
@@ -412,7 +418,7 @@ void EffectsWindow::setBandValue(int band, double value)
 
 void EffectsWindow::on_EQPresetsComboBox_currentIndexChanged(int index)
 {
-    const QString name = m_ui->EQPresetsComboBox->currentText();
+    const QString name = m_ui->EQPresetsComboBox->currentData().toString();
     const QList<double> bands = APEqualizerNode::getEQBandsFromPreset(name);
     if (bands.isEmpty()) {
         QMessageBox::warning(this, tr("Error"), tr("EQ preset %1 not found").arg(name));

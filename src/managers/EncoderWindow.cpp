@@ -3,6 +3,7 @@
 
 #include "encoders/FLACEncoder.h"
 #include "foundation/Util.h"
+#include "foundation/WindowFit.h"
 #include "settings/SettingsManager.h"
 #include "ui_EncoderWindow.h"
 #include "widgets/Announcer.h"
@@ -154,6 +155,7 @@ EncoderWindow::EncoderWindow(QWidget *parent)
         showRow(0);
     connect(m_ui->encoderListWidget->model(), &QAbstractItemModel::rowsMoved, this,
             &EncoderWindow::encoderListWidgetRowsMoved);
+    WindowFit::widenToFitScrollAreas(this);
 }
 
 EncoderWindow::~EncoderWindow() = default;
@@ -299,7 +301,7 @@ void EncoderWindow::on_addEncoderButton_clicked()
 {
     if (!validateCodecWidgets())
         return;
-    const QString name = validateEncoderName(QStringLiteral("New Encoder"));
+    const QString name = validateEncoderName(tr("New Encoder"));
     appendRow(name);
     EncoderSettings preset;
     preset.name = name;

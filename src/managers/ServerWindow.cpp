@@ -2,6 +2,7 @@
 #include "RenameMap.h"
 
 #include "foundation/Util.h"
+#include "foundation/WindowFit.h"
 #include "streaming/Icecast.h"
 #include "streaming/OrvixSrtStreamer.h"
 #include "streaming/ReconnectMode.h"
@@ -105,6 +106,7 @@ ServerWindow::ServerWindow(QWidget *parent)
         showRow(0);
     connect(m_ui->serverListWidget->model(), &QAbstractItemModel::rowsMoved, this,
             &ServerWindow::serverListWidgetRowsMoved);
+    WindowFit::widenToFitScrollAreas(this);
 }
 
 QString ServerWindow::saveLockedText()

@@ -14,6 +14,7 @@
 #include "StreamSettingsPage.h"
 #include "WebRemoteSettingsPage.h"
 
+#include "foundation/WindowFit.h"
 #include "streaming/UpdateManager.h"
 #include "streaming/WebManager.h"
 #include "ui_SettingsWindow.h"
@@ -23,6 +24,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QKeySequence>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QShortcut>
 #include <QUrl>
@@ -173,6 +175,10 @@ SettingsWindow::SettingsWindow(QWidget *parent)
     m_tools.folderChooser = [this](const QString &caption, const QString &start) {
         return QFileDialog::getExistingDirectory(this, caption, start, QFileDialog::ShowDirsOnly);
     };
+    // The page list is as wide as its longest (translated) entry.
+    QListWidget *pages = m_ui->settingsListWidget;
+    pages->setMinimumWidth(pages->sizeHintForColumn(0) + 2 * pages->frameWidth() + 8);
+    WindowFit::widenToFitScrollAreas(this);
 }
 
 SettingsWindow::~SettingsWindow() = default;

@@ -312,7 +312,7 @@ void OrvixSrtStreamer::pingTimerSlot()
         const int before = m_missedPongs++;
         if (before >= 2) {
             qWarning().noquote()
-                << tr("No pong received for %1 consecutive pings, connection appears dead")
+                << QStringLiteral("No pong received for %1 consecutive pings, connection appears dead")
                        .arg(m_missedPongs);
             triggerReconnectOrDisconnect();
             return;
@@ -367,9 +367,8 @@ void OrvixSrtStreamer::sendMetadata(const QString &song)
 void OrvixSrtStreamer::sendData(const QByteArray &data)
 {
     if (m_state != Streaming || m_socket < 0) {
-        qInfo().noquote() << QCoreApplication::translate(
-            "Streamer", "Station not streaming. Current state: %1")
-                                 .arg(int(m_state));
+        qInfo().noquote()
+            << QStringLiteral("Station not streaming. Current state: %1").arg(int(m_state));
         return;
     }
     // The receiver takes audio frames up to its cap; a longer chunk (never

@@ -1,5 +1,6 @@
 #include "SslErrorPolicy.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QStringList>
@@ -116,19 +117,21 @@ bool SslErrorPolicy::shouldIgnore(const QList<QSslError> &errors,
     return m_ignoreAll || allAllowed;
 }
 
+// In the interface language: the description goes into the messages the user
+// sees (and into the log line beside them).
 QString SslErrorPolicy::describeError(int code)
 {
     switch (code) {
     case kNotYetValid:
-        return QStringLiteral("certificate is not yet valid");
+        return QCoreApplication::translate("SslErrorPolicy", "certificate is not yet valid");
     case kExpired:
-        return QStringLiteral("certificate has expired");
+        return QCoreApplication::translate("SslErrorPolicy", "certificate has expired");
     case kSelfSigned:
-        return QStringLiteral("self-signed certificate");
+        return QCoreApplication::translate("SslErrorPolicy", "self-signed certificate");
     case kUntrusted:
-        return QStringLiteral("certificate is not trusted (unknown or untrusted CA)");
+        return QCoreApplication::translate("SslErrorPolicy", "certificate is not trusted (unknown or untrusted CA)");
     case kHostNameMismatch:
-        return QStringLiteral("host name does not match the certificate");
+        return QCoreApplication::translate("SslErrorPolicy", "host name does not match the certificate");
     default:
         return QSslError(QSslError::SslError(code)).errorString();
     }

@@ -316,9 +316,8 @@ qint64 Streamer::pendingOutputCap() const
 void Streamer::sendData(const QByteArray &data)
 {
     if (m_state != Streaming) {
-        qInfo().noquote() << QCoreApplication::translate(
-            "Streamer", "Station not streaming. Current state: %1")
-                                 .arg(int(m_state));
+        qInfo().noquote()
+            << QStringLiteral("Station not streaming. Current state: %1").arg(int(m_state));
         return;
     }
     const QByteArray bytes = m_icyMetaintAnnounced ? m_icyMetadata.insert(data) : data;

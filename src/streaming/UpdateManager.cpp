@@ -185,7 +185,7 @@ void UpdateManager::showUpdateDialog(
         if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
             if (!text.isEmpty())
                 text += QLatin1Char('\n');
-            text += QStringLiteral("Version %1:\n").arg(line.mid(1, line.size() - 2));
+            text += tr("Version %1:").arg(line.mid(1, line.size() - 2)) + QLatin1Char('\n');
         } else {
             text += QStringLiteral("\u2022 %1\n").arg(line);
         }

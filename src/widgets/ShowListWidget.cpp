@@ -73,11 +73,18 @@ ShowListWidget::ShowListWidget(QWidget *parent)
     header->setSectionsMovable(true);
     header->setDefaultSectionSize(120);
     header->setStretchLastSection(false);
-    table->setColumnWidth(0, 50);
-    table->setColumnWidth(1, 40);
-    table->setColumnWidth(2, 40);
-    table->setColumnWidth(6, 70);
-    table->setColumnWidth(8, 55);
+    // A narrow column still shows its whole (translated) title.
+    const int headerMargin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const auto setColumnWidth = [table, header, headerMargin](int column, int width) {
+        const QString title = table->model()->headerData(column, Qt::Horizontal).toString();
+        table->setColumnWidth(
+            column, std::max(width, header->fontMetrics().horizontalAdvance(title) + headerMargin));
+    };
+    setColumnWidth(0, 50);
+    setColumnWidth(1, 40);
+    setColumnWidth(2, 40);
+    setColumnWidth(6, 70);
+    setColumnWidth(8, 55);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
     QPushButton *menu = m_ui->showListMenuButton;
@@ -90,13 +97,14 @@ ShowListWidget::ShowListWidget(QWidget *parent)
             playMetrics.horizontalAdvance(tr("Play Show")),
             playMetrics.horizontalAdvance(tr("Stop Show")) })
             + 28);
-    QComboBox *order = m_ui->orderComboBox;
-    int widestItem = 0;
-    for (int i = 0; i < order->count(); ++i)
-        widestItem
-            = std::max(widestItem, order->fontMetrics().horizontalAdvance(order->itemText(i)));
-    raiseMinimumWidth(order, widestItem + 40);
     Util::setComboBoxPopupWidth(m_ui->showEndComboBox, 7);
+    // Both choices show their longest item whole: translations run longer.
+    for (QComboBox *box : { m_ui->orderComboBox, m_ui->showEndComboBox }) {
+        int widestItem = 0;
+        for (int i = 0; i < box->count(); ++i)
+            widestItem = std::max(widestItem, box->fontMetrics().horizontalAdvance(box->itemText(i)));
+        raiseMinimumWidth(box, widestItem + 40);
+    }
 
     if (layout())
         layout()->setSizeConstraint(QLayout::SetMinimumSize);

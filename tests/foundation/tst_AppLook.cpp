@@ -149,7 +149,7 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("cancel");
         QTest::newRow("de_DE") << "de_DE" << "Abbrechen";
-        QTest::newRow("el_GR") << "el_GR" << QStringLiteral("\u0391\u03ba\u03cd\u03c1\u03c9\u03c3\u03b7");
+        QTest::newRow("el_GR") << "el_GR" << QStringLiteral("\u0386\u03ba\u03c5\u03c1\u03bf");
         QTest::newRow("es_ES") << "es_ES" << "Cancelar";
         QTest::newRow("fr_FR") << "fr_FR" << "Annuler";
         QTest::newRow("it_IT") << "it_IT" << "Annulla";
@@ -170,8 +170,9 @@ private slots:
     {
         QVERIFY(QFile::exists(":/i18n/orvix_en.qm"));
         QTranslator translator;
+        // English is the source: its file holds only the plural forms.
         if (translator.load("orvix_en", ":/i18n"))
-            QVERIFY(translator.isEmpty());
+            QVERIFY(translator.translate("QObject", "Cancel").isEmpty());
     }
 
     void paletteKeepsFocusColoursAndGreen_data()
