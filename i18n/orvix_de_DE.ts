@@ -957,6 +957,41 @@ Show + Manuell: in beiden Fällen überblenden.</translation>
     </message>
 </context>
 <context>
+    <name>DeviceSetup</name>
+    <message>
+        <source>Microphone Permission Required</source>
+        <translation>Mikrofonberechtigung erforderlich</translation>
+    </message>
+    <message>
+        <source>ORVIX needs microphone permission to use audio devices.
+
+Please grant microphone permission in the system settings to use the application.</source>
+        <translation>ORVIX benötigt die Mikrofonberechtigung, um Audiogeräte zu verwenden.
+
+Bitte erteilen Sie in den Systemeinstellungen die Mikrofonberechtigung, um die Anwendung zu verwenden.</translation>
+    </message>
+    <message>
+        <source>Audio device %1 for audio input 1 could not be found.</source>
+        <translation>Audiogerät %1 für Audioeingang 1 wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Audio device %1 for audio input 2 could not be found.</source>
+        <translation>Audiogerät %1 für Audioeingang 2 wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Audio device %1 for monitor output could not be found.</source>
+        <translation>Audiogerät %1 für den Monitorausgang wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>MIDI device %1 could not be found.</source>
+        <translation>MIDI-Gerät %1 wurde nicht gefunden.</translation>
+    </message>
+</context>
+<context>
     <name>EffectsWindow</name>
     <message>
         <source>ORVIX Audio Effects</source>
@@ -2431,6 +2466,10 @@ Wenn sie auf einem externen Laufwerk liegt, schließen Sie das Laufwerk an und v
         <source>The audio library is not available.</source>
         <translation>Die Audiobibliothek ist nicht verfügbar.</translation>
     </message>
+    <message>
+        <source>Audio Files (*.mp3 *.flac *.wav *.aac *.ogg *.m4a *.opus *.wma *.aiff *.aif *.alac *.ape *.wv);;All Files (*)</source>
+        <translation>Audiodateien (*.mp3 *.flac *.wav *.aac *.ogg *.m4a *.opus *.wma *.aiff *.aif *.alac *.ape *.wv);;Alle Dateien (*)</translation>
+    </message>
 </context>
 <context>
     <name>InstanceDirectoryCreator</name>
@@ -2758,6 +2797,22 @@ Dies scheint nicht der gesuchte Ordner zu sein. Trotzdem verwenden?</translation
     <message>
         <source>The library folder %1 is also used by the library in %2. Nothing was deleted: that library&apos;s tracks may rely on the files.</source>
         <translation>Der Bibliotheksordner %1 wird auch von der Bibliothek in %2 verwendet. Es wurde nichts gelöscht: Die Tracks dieser Bibliothek könnten auf die Dateien angewiesen sein.</translation>
+    </message>
+    <message>
+        <source>Failed to open library</source>
+        <translation>Bibliothek konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>URL is empty</source>
+        <translation>Die URL ist leer</translation>
+    </message>
+    <message>
+        <source>URL already exists in library</source>
+        <translation>Die URL ist bereits in der Bibliothek</translation>
+    </message>
+    <message>
+        <source>Failed to insert URL track: </source>
+        <translation>URL-Track konnte nicht eingefügt werden: </translation>
     </message>
 </context>
 <context>
@@ -3570,145 +3625,14 @@ ORVIX startet neu, um die importierte Konfiguration zu übernehmen.</translation
         <translation>Konfigurationsdatei unter %1 konnte nicht ersetzt werden. Bitte prüfen Sie die Berechtigungen.</translation>
     </message>
     <message>
-        <source>Show</source>
-        <comment>Tray menu: bring the main window to the front</comment>
-        <translation>Anzeigen</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
         <source>No server selected for station %1.
 Please select a server before going live.</source>
         <translation>Für Station %1 ist kein Server ausgewählt.
 Bitte wählen Sie einen Server, bevor Sie auf Sendung gehen.</translation>
     </message>
     <message>
-        <source>Cannot resolve directory for storing logs.</source>
-        <translation>Verzeichnis für Protokolldateien kann nicht ermittelt werden.</translation>
-    </message>
-    <message>
-        <source>Cannot create directory for storing logs.</source>
-        <translation>Verzeichnis für Protokolldateien kann nicht erstellt werden.</translation>
-    </message>
-    <message>
-        <source>Log file path is empty. Log will not be saved.</source>
-        <translation>Pfad der Protokolldatei ist leer. Das Protokoll wird nicht gespeichert.</translation>
-    </message>
-    <message>
-        <source>Cannot initialize log file %1. Log will not be saved (%2).</source>
-        <translation>Protokolldatei %1 kann nicht initialisiert werden. Das Protokoll wird nicht gespeichert (%2).</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <translation>Info</translation>
-    </message>
-    <message>
-        <source>The Shift key was pressed during startup.
-
-Do you want to create a new config file?
-
-This will overwrite the existing config file!</source>
-        <translation>Beim Start wurde die Umschalttaste gedrückt.
-
-Möchten Sie eine neue Konfigurationsdatei erstellen?
-
-Dadurch wird die vorhandene Konfigurationsdatei überschrieben!</translation>
-    </message>
-    <message>
-        <source>Create New Config File</source>
-        <translation>Neue Konfigurationsdatei erstellen</translation>
-    </message>
-    <message>
-        <source>The settings could not be loaded or saved:
-%1</source>
-        <translation>Die Einstellungen konnten nicht geladen oder gespeichert werden:
-%1</translation>
-    </message>
-    <message>
-        <source>Try again</source>
-        <translation>Erneut versuchen</translation>
-    </message>
-    <message>
-        <source>Locate library...</source>
-        <translation>Bibliothek suchen...</translation>
-    </message>
-    <message>
-        <source>Continue without it</source>
-        <translation>Ohne sie fortfahren</translation>
-    </message>
-    <message>
-        <source>Start new library</source>
-        <translation>Neue Bibliothek beginnen</translation>
-    </message>
-    <message>
         <source>Close ORVIX</source>
         <translation>ORVIX schließen</translation>
-    </message>
-    <message>
-        <source>The Audio Player library could not be found.
-
-The configured library folder is not available:
-
-%1
-
-</source>
-        <translation>Die Audioplayer-Bibliothek wurde nicht gefunden.
-
-Der eingestellte Bibliotheksordner ist nicht verfügbar:
-
-%1
-
-</translation>
-    </message>
-    <message>
-        <source>If your library is on an external drive, connect it and choose &quot;Try again&quot; or &quot;Locate library&quot;. You can also continue without it: tracks that were copied into the library cannot be played until the folder is available again.</source>
-        <translation>Wenn Ihre Bibliothek auf einem externen Laufwerk liegt, schließen Sie es an und wählen Sie „Erneut versuchen“ oder „Bibliothek suchen“. Sie können auch ohne sie fortfahren: In die Bibliothek kopierte Tracks können erst wieder abgespielt werden, wenn der Ordner verfügbar ist.</translation>
-    </message>
-    <message>
-        <source>If your library is on an external drive, connect it and choose &quot;Try again&quot; or &quot;Locate library&quot;. You can also start a new, empty library in the default location.</source>
-        <translation>Wenn Ihre Bibliothek auf einem externen Laufwerk liegt, schließen Sie es an und wählen Sie „Erneut versuchen“ oder „Bibliothek suchen“. Sie können auch eine neue, leere Bibliothek am Standardort beginnen.</translation>
-    </message>
-    <message>
-        <source>Audio Player library not found</source>
-        <translation>Audioplayer-Bibliothek nicht gefunden</translation>
-    </message>
-    <message>
-        <source>Locate library folder</source>
-        <translation>Bibliotheksordner suchen</translation>
-    </message>
-    <message>
-        <source>Audio device %1 for audio input 1 could not be found.</source>
-        <translation>Audiogerät %1 für Audioeingang 1 wurde nicht gefunden.</translation>
-    </message>
-    <message>
-        <source>Audio device %1 for audio input 2 could not be found.</source>
-        <translation>Audiogerät %1 für Audioeingang 2 wurde nicht gefunden.</translation>
-    </message>
-    <message>
-        <source>Audio device %1 for monitor output could not be found.</source>
-        <translation>Audiogerät %1 für den Monitorausgang wurde nicht gefunden.</translation>
-    </message>
-    <message>
-        <source>MIDI device %1 could not be found.</source>
-        <translation>MIDI-Gerät %1 wurde nicht gefunden.</translation>
-    </message>
-    <message>
-        <source>The port %1 is not a valid port number.</source>
-        <translation>Der Port %1 ist keine gültige Portnummer.</translation>
-    </message>
-    <message>
-        <source>Network Command Server</source>
-        <translation>Netzwerk-Befehlsserver</translation>
-    </message>
-    <message>
-        <source>Network command server bound to port %1 because the port %2 was busy.</source>
-        <translation>Der Netzwerk-Befehlsserver verwendet Port %1, da Port %2 belegt war.</translation>
-    </message>
-    <message>
-        <source>The settings could not be saved.</source>
-        <translation>Die Einstellungen konnten nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>No servers configured</source>
@@ -3753,34 +3677,6 @@ Please quit and start it again to apply the changes.</source>
         <translation>ORVIX konnte nicht automatisch neu starten.
 
 Bitte beenden und starten Sie es erneut, um die Änderungen zu übernehmen.</translation>
-    </message>
-    <message>
-        <source>Microphone Permission Required</source>
-        <translation>Mikrofonberechtigung erforderlich</translation>
-    </message>
-    <message>
-        <source>ORVIX needs microphone permission to use audio devices.
-
-Please grant microphone permission in the system settings to use the application.</source>
-        <translation>ORVIX benötigt die Mikrofonberechtigung, um Audiogeräte zu verwenden.
-
-Bitte erteilen Sie in den Systemeinstellungen die Mikrofonberechtigung, um die Anwendung zu verwenden.</translation>
-    </message>
-    <message>
-        <source>Mixer</source>
-        <translation>Mixer</translation>
-    </message>
-    <message>
-        <source>The Mixer is currently docked inside the Audio Player window.
-
-To use it as a separate window instead, uncheck &quot;Show Mixer&quot; in the Audio Player&apos;s View menu.</source>
-        <translation>Der Mixer ist derzeit im Fenster des Audioplayers angedockt.
-
-Um ihn stattdessen als separates Fenster zu verwenden, deaktivieren Sie „Mixer anzeigen“ im Menü „Ansicht“ des Audioplayers.</translation>
-    </message>
-    <message>
-        <source>Silence detected</source>
-        <translation>Stille erkannt</translation>
     </message>
     <message>
         <source>Export Logfile</source>
@@ -3833,14 +3729,6 @@ Starten Sie die Aufnahme mit %2 und stoppen Sie sie mit %3.</translation>
     <message>
         <source>Do not ask again</source>
         <translation>Nicht mehr fragen</translation>
-    </message>
-    <message>
-        <source>The network command server could not be started.
-
-%1</source>
-        <translation>Der Netzwerk-Befehlsserver konnte nicht gestartet werden.
-
-%1</translation>
     </message>
     <message>
         <source>Relaunch now</source>
@@ -3917,6 +3805,18 @@ Jetzt neu starten?</translation>
     <message>
         <source>off</source>
         <translation>ausgeschaltet</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowTray</name>
+    <message>
+        <source>Show</source>
+        <comment>Tray menu: bring the main window to the front</comment>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
     </message>
 </context>
 <context>
@@ -4250,6 +4150,21 @@ Jetzt neu starten?</translation>
     </message>
 </context>
 <context>
+    <name>MixerDocking</name>
+    <message>
+        <source>Mixer</source>
+        <translation>Mixer</translation>
+    </message>
+    <message>
+        <source>The Mixer is currently docked inside the Audio Player window.
+
+To use it as a separate window instead, uncheck &quot;Show Mixer&quot; in the Audio Player&apos;s View menu.</source>
+        <translation>Der Mixer ist derzeit im Fenster des Audioplayers angedockt.
+
+Um ihn stattdessen als separates Fenster zu verwenden, deaktivieren Sie „Mixer anzeigen“ im Menü „Ansicht“ des Audioplayers.</translation>
+    </message>
+</context>
+<context>
     <name>MixerWindow</name>
     <message>
         <source>ORVIX Mixer</source>
@@ -4501,6 +4416,29 @@ Unmute the monitor channel now?</source>
         <translation>Der Monitorkanal ist stummgeschaltet.
 
 Stummschaltung des Monitorkanals jetzt aufheben?</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkControl</name>
+    <message>
+        <source>Network Command Server</source>
+        <translation>Netzwerk-Befehlsserver</translation>
+    </message>
+    <message>
+        <source>Network command server bound to port %1 because the port %2 was busy.</source>
+        <translation>Der Netzwerk-Befehlsserver verwendet Port %1, da Port %2 belegt war.</translation>
+    </message>
+    <message>
+        <source>The port %1 is not a valid port number.</source>
+        <translation>Der Port %1 ist keine gültige Portnummer.</translation>
+    </message>
+    <message>
+        <source>The network command server could not be started.
+
+%1</source>
+        <translation>Der Netzwerk-Befehlsserver konnte nicht gestartet werden.
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -5618,77 +5556,6 @@ Alle Tracks jetzt analysieren oder beim Laden messen?</translation>
         <translation>Showliste – %1</translation>
     </message>
     <message>
-        <source>Audio Files (*.mp3 *.flac *.wav *.aac *.ogg *.m4a *.opus *.wma *.aiff *.aif *.alac *.ape *.wv);;All Files (*)</source>
-        <translation>Audiodateien (*.mp3 *.flac *.wav *.aac *.ogg *.m4a *.opus *.wma *.aiff *.aif *.alac *.ape *.wv);;Alle Dateien (*)</translation>
-    </message>
-    <message>
-        <source>Auto crossfade is enabled and will take effect once a show is playing.</source>
-        <translation>Die Auto-Überblendung ist aktiviert und wirkt, sobald eine Show läuft.</translation>
-    </message>
-    <message>
-        <source>%1 tracks | Total: %2</source>
-        <translation>%1 Tracks | Gesamt: %2</translation>
-    </message>
-    <message>
-        <source>Remove Tracks</source>
-        <translation>Tracks entfernen</translation>
-    </message>
-    <message numerus="yes">
-        <source>Do you really want to remove %n track(s) from the Show List?</source>
-        <translation>
-            <numerusform>Möchten Sie %n Track wirklich aus der Showliste entfernen?</numerusform>
-            <numerusform>Möchten Sie %n Tracks wirklich aus der Showliste entfernen?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Both decks are playing. Use the right-click menu to choose a deck.</source>
-        <translation>Beide Decks spielen. Wählen Sie über das Rechtsklickmenü ein Deck.</translation>
-    </message>
-    <message>
-        <source>Load to Deck A</source>
-        <translation>In Deck A laden</translation>
-    </message>
-    <message>
-        <source>Load to Deck B</source>
-        <translation>In Deck B laden</translation>
-    </message>
-    <message>
-        <source>Play Show from Here</source>
-        <translation>Show ab hier abspielen</translation>
-    </message>
-    <message>
-        <source>Track Properties...</source>
-        <translation>Track-Eigenschaften...</translation>
-    </message>
-    <message>
-        <source>Remove from Show</source>
-        <translation>Aus Show entfernen</translation>
-    </message>
-    <message>
-        <source>New Show</source>
-        <translation>Neue Show</translation>
-    </message>
-    <message>
-        <source>New Show from Playlist (M3U)...</source>
-        <translation>Neue Show aus Playlist (M3U)...</translation>
-    </message>
-    <message>
-        <source>Add Playlist (M3U) to Show...</source>
-        <translation>Playlist (M3U) zur Show hinzufügen...</translation>
-    </message>
-    <message>
-        <source>Load Show...</source>
-        <translation>Show laden...</translation>
-    </message>
-    <message>
-        <source>Save Show</source>
-        <translation>Show speichern</translation>
-    </message>
-    <message>
-        <source>Save Show As...</source>
-        <translation>Show speichern unter...</translation>
-    </message>
-    <message>
         <source>Add Files...</source>
         <translation>Dateien hinzufügen...</translation>
     </message>
@@ -5800,6 +5667,13 @@ Alle Tracks jetzt analysieren oder beim Laden messen?</translation>
     <message>
         <source>Untitled</source>
         <translation>Ohne Titel</translation>
+    </message>
+</context>
+<context>
+    <name>PortFallback</name>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>
@@ -7944,6 +7818,91 @@ Bitte geben Sie eine gültige URL ein.</translation>
     </message>
 </context>
 <context>
+    <name>ShowListController</name>
+    <message>
+        <source>Auto crossfade is enabled and will take effect once a show is playing.</source>
+        <translation>Die Auto-Überblendung ist aktiviert und wirkt, sobald eine Show läuft.</translation>
+    </message>
+    <message>
+        <source>[Unresolved]</source>
+        <translation>[Nicht aufgelöst]</translation>
+    </message>
+    <message>
+        <source>%1 tracks | Total: %2</source>
+        <translation>%1 Tracks | Gesamt: %2</translation>
+    </message>
+    <message>
+        <source>Added &quot;%1&quot; to Show List.</source>
+        <translation>„%1“ zur Showliste hinzugefügt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n track(s) to Show List.</source>
+        <translation>
+            <numerusform>%n Track zur Showliste hinzugefügt.</numerusform>
+            <numerusform>%n Tracks zur Showliste hinzugefügt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Remove Tracks</source>
+        <translation>Tracks entfernen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Do you really want to remove %n track(s) from the Show List?</source>
+        <translation>
+            <numerusform>Möchten Sie %n Track wirklich aus der Showliste entfernen?</numerusform>
+            <numerusform>Möchten Sie %n Tracks wirklich aus der Showliste entfernen?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Both decks are playing. Use the right-click menu to choose a deck.</source>
+        <translation>Beide Decks spielen. Wählen Sie über das Rechtsklickmenü ein Deck.</translation>
+    </message>
+    <message>
+        <source>Load to Deck A</source>
+        <translation>In Deck A laden</translation>
+    </message>
+    <message>
+        <source>Load to Deck B</source>
+        <translation>In Deck B laden</translation>
+    </message>
+    <message>
+        <source>Play Show from Here</source>
+        <translation>Show ab hier abspielen</translation>
+    </message>
+    <message>
+        <source>Track Properties...</source>
+        <translation>Track-Eigenschaften...</translation>
+    </message>
+    <message>
+        <source>Remove from Show</source>
+        <translation>Aus Show entfernen</translation>
+    </message>
+    <message>
+        <source>New Show</source>
+        <translation>Neue Show</translation>
+    </message>
+    <message>
+        <source>New Show from Playlist (M3U)...</source>
+        <translation>Neue Show aus Playlist (M3U)...</translation>
+    </message>
+    <message>
+        <source>Add Playlist (M3U) to Show...</source>
+        <translation>Playlist (M3U) zur Show hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Load Show...</source>
+        <translation>Show laden...</translation>
+    </message>
+    <message>
+        <source>Save Show</source>
+        <translation>Show speichern</translation>
+    </message>
+    <message>
+        <source>Save Show As...</source>
+        <translation>Show speichern unter...</translation>
+    </message>
+</context>
+<context>
     <name>ShowListItemDelegate</name>
     <message>
         <source>Loaded on Deck A and Deck B</source>
@@ -8189,6 +8148,13 @@ Bitte geben Sie eine gültige URL ein.</translation>
     <message>
         <source>The show moved on to the next track.</source>
         <translation>Die Show ist zum nächsten Track gewechselt.</translation>
+    </message>
+</context>
+<context>
+    <name>SignalDetectionActions</name>
+    <message>
+        <source>Silence detected</source>
+        <translation>Stille erkannt</translation>
     </message>
 </context>
 <context>
@@ -8649,6 +8615,107 @@ Klicken Sie nach dem Erteilen der Berechtigung auf die Schaltfläche „Liste ak
     <message>
         <source>host name does not match the certificate</source>
         <translation>Hostname passt nicht zum Zertifikat</translation>
+    </message>
+</context>
+<context>
+    <name>StartupSequence</name>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Cannot resolve directory for storing logs.</source>
+        <translation>Verzeichnis für Protokolldateien kann nicht ermittelt werden.</translation>
+    </message>
+    <message>
+        <source>Cannot create directory for storing logs.</source>
+        <translation>Verzeichnis für Protokolldateien kann nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>Log file path is empty. Log will not be saved.</source>
+        <translation>Pfad der Protokolldatei ist leer. Das Protokoll wird nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Cannot initialize log file %1. Log will not be saved (%2).</source>
+        <translation>Protokolldatei %1 kann nicht initialisiert werden. Das Protokoll wird nicht gespeichert (%2).</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>The Shift key was pressed during startup.
+
+Do you want to create a new config file?
+
+This will overwrite the existing config file!</source>
+        <translation>Beim Start wurde die Umschalttaste gedrückt.
+
+Möchten Sie eine neue Konfigurationsdatei erstellen?
+
+Dadurch wird die vorhandene Konfigurationsdatei überschrieben!</translation>
+    </message>
+    <message>
+        <source>Create New Config File</source>
+        <translation>Neue Konfigurationsdatei erstellen</translation>
+    </message>
+    <message>
+        <source>The settings could not be loaded or saved:
+%1</source>
+        <translation>Die Einstellungen konnten nicht geladen oder gespeichert werden:
+%1</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Locate library...</source>
+        <translation>Bibliothek suchen...</translation>
+    </message>
+    <message>
+        <source>Continue without it</source>
+        <translation>Ohne sie fortfahren</translation>
+    </message>
+    <message>
+        <source>Start new library</source>
+        <translation>Neue Bibliothek beginnen</translation>
+    </message>
+    <message>
+        <source>Close ORVIX</source>
+        <translation>ORVIX schließen</translation>
+    </message>
+    <message>
+        <source>The Audio Player library could not be found.
+
+The configured library folder is not available:
+
+%1
+
+</source>
+        <translation>Die Audioplayer-Bibliothek wurde nicht gefunden.
+
+Der eingestellte Bibliotheksordner ist nicht verfügbar:
+
+%1
+
+</translation>
+    </message>
+    <message>
+        <source>If your library is on an external drive, connect it and choose &quot;Try again&quot; or &quot;Locate library&quot;. You can also continue without it: tracks that were copied into the library cannot be played until the folder is available again.</source>
+        <translation>Wenn Ihre Bibliothek auf einem externen Laufwerk liegt, schließen Sie es an und wählen Sie „Erneut versuchen“ oder „Bibliothek suchen“. Sie können auch ohne sie fortfahren: In die Bibliothek kopierte Tracks können erst wieder abgespielt werden, wenn der Ordner verfügbar ist.</translation>
+    </message>
+    <message>
+        <source>If your library is on an external drive, connect it and choose &quot;Try again&quot; or &quot;Locate library&quot;. You can also start a new, empty library in the default location.</source>
+        <translation>Wenn Ihre Bibliothek auf einem externen Laufwerk liegt, schließen Sie es an und wählen Sie „Erneut versuchen“ oder „Bibliothek suchen“. Sie können auch eine neue, leere Bibliothek am Standardort beginnen.</translation>
+    </message>
+    <message>
+        <source>Audio Player library not found</source>
+        <translation>Audioplayer-Bibliothek nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Locate library folder</source>
+        <translation>Bibliotheksordner suchen</translation>
     </message>
 </context>
 <context>

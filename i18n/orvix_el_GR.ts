@@ -957,6 +957,41 @@ Show + Manual: crossfade in both of the above situations.</source>
     </message>
 </context>
 <context>
+    <name>DeviceSetup</name>
+    <message>
+        <source>Microphone Permission Required</source>
+        <translation>Απαιτείται άδεια μικροφώνου</translation>
+    </message>
+    <message>
+        <source>ORVIX needs microphone permission to use audio devices.
+
+Please grant microphone permission in the system settings to use the application.</source>
+        <translation>Το ORVIX χρειάζεται άδεια μικροφώνου για να χρησιμοποιεί συσκευές ήχου.
+
+Παραχωρήστε άδεια μικροφώνου στις ρυθμίσεις συστήματος για να χρησιμοποιήσετε την εφαρμογή.</translation>
+    </message>
+    <message>
+        <source>Audio device %1 for audio input 1 could not be found.</source>
+        <translation>Η συσκευή ήχου %1 για την είσοδο ήχου 1 δεν βρέθηκε.</translation>
+    </message>
+    <message>
+        <source>Audio device %1 for audio input 2 could not be found.</source>
+        <translation>Η συσκευή ήχου %1 για την είσοδο ήχου 2 δεν βρέθηκε.</translation>
+    </message>
+    <message>
+        <source>Audio device %1 for monitor output could not be found.</source>
+        <translation>Η συσκευή ήχου %1 για την έξοδο παρακολούθησης δεν βρέθηκε.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Προειδοποίηση</translation>
+    </message>
+    <message>
+        <source>MIDI device %1 could not be found.</source>
+        <translation>Η συσκευή MIDI %1 δεν βρέθηκε.</translation>
+    </message>
+</context>
+<context>
     <name>EffectsWindow</name>
     <message>
         <source>ORVIX Audio Effects</source>
@@ -2431,6 +2466,10 @@ If it is on an external drive, connect the drive and try again.</source>
         <source>The audio library is not available.</source>
         <translation>Η βιβλιοθήκη ήχου δεν είναι διαθέσιμη.</translation>
     </message>
+    <message>
+        <source>Audio Files (*.mp3 *.flac *.wav *.aac *.ogg *.m4a *.opus *.wma *.aiff *.aif *.alac *.ape *.wv);;All Files (*)</source>
+        <translation>Αρχεία ήχου (*.mp3 *.flac *.wav *.aac *.ogg *.m4a *.opus *.wma *.aiff *.aif *.alac *.ape *.wv);;Όλα τα αρχεία (*)</translation>
+    </message>
 </context>
 <context>
     <name>InstanceDirectoryCreator</name>
@@ -2758,6 +2797,22 @@ This does not look like the folder you are looking for. Use it anyway?</source>
     <message>
         <source>The library folder %1 is also used by the library in %2. Nothing was deleted: that library&apos;s tracks may rely on the files.</source>
         <translation>Ο φάκελος βιβλιοθήκης %1 χρησιμοποιείται επίσης από τη βιβλιοθήκη στο %2. Δεν διαγράφηκε τίποτα: τα κομμάτια εκείνης της βιβλιοθήκης ίσως βασίζονται στα αρχεία.</translation>
+    </message>
+    <message>
+        <source>Failed to open library</source>
+        <translation>Αποτυχία ανοίγματος της βιβλιοθήκης</translation>
+    </message>
+    <message>
+        <source>URL is empty</source>
+        <translation>Η διεύθυνση URL είναι κενή</translation>
+    </message>
+    <message>
+        <source>URL already exists in library</source>
+        <translation>Η διεύθυνση URL υπάρχει ήδη στη βιβλιοθήκη</translation>
+    </message>
+    <message>
+        <source>Failed to insert URL track: </source>
+        <translation>Αποτυχία εισαγωγής κομματιού URL: </translation>
     </message>
 </context>
 <context>
@@ -3570,145 +3625,14 @@ ORVIX will relaunch to apply the imported configuration.</source>
         <translation>Αποτυχία αντικατάστασης του αρχείου ρυθμίσεων στο %1. Ελέγξτε τα δικαιώματα.</translation>
     </message>
     <message>
-        <source>Show</source>
-        <comment>Tray menu: bring the main window to the front</comment>
-        <translation>Εμφάνιση</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Έξοδος</translation>
-    </message>
-    <message>
         <source>No server selected for station %1.
 Please select a server before going live.</source>
         <translation>Δεν έχει επιλεγεί διακομιστής για τον σταθμό %1.
 Επιλέξτε διακομιστή πριν βγείτε στον αέρα.</translation>
     </message>
     <message>
-        <source>Cannot resolve directory for storing logs.</source>
-        <translation>Δεν είναι δυνατός ο προσδιορισμός του καταλόγου αποθήκευσης αρχείων καταγραφής.</translation>
-    </message>
-    <message>
-        <source>Cannot create directory for storing logs.</source>
-        <translation>Δεν είναι δυνατή η δημιουργία του καταλόγου αποθήκευσης αρχείων καταγραφής.</translation>
-    </message>
-    <message>
-        <source>Log file path is empty. Log will not be saved.</source>
-        <translation>Η διαδρομή του αρχείου καταγραφής είναι κενή. Η καταγραφή δεν θα αποθηκευτεί.</translation>
-    </message>
-    <message>
-        <source>Cannot initialize log file %1. Log will not be saved (%2).</source>
-        <translation>Δεν είναι δυνατή η προετοιμασία του αρχείου καταγραφής %1. Η καταγραφή δεν θα αποθηκευτεί (%2).</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <translation>Πληροφορίες</translation>
-    </message>
-    <message>
-        <source>The Shift key was pressed during startup.
-
-Do you want to create a new config file?
-
-This will overwrite the existing config file!</source>
-        <translation>Το πλήκτρο Shift ήταν πατημένο κατά την εκκίνηση.
-
-Θέλετε να δημιουργήσετε νέο αρχείο ρυθμίσεων;
-
-Αυτό θα αντικαταστήσει το υπάρχον αρχείο ρυθμίσεων!</translation>
-    </message>
-    <message>
-        <source>Create New Config File</source>
-        <translation>Δημιουργία νέου αρχείου ρυθμίσεων</translation>
-    </message>
-    <message>
-        <source>The settings could not be loaded or saved:
-%1</source>
-        <translation>Δεν ήταν δυνατή η φόρτωση ή η αποθήκευση των ρυθμίσεων:
-%1</translation>
-    </message>
-    <message>
-        <source>Try again</source>
-        <translation>Δοκιμή ξανά</translation>
-    </message>
-    <message>
-        <source>Locate library...</source>
-        <translation>Εντοπισμός βιβλιοθήκης...</translation>
-    </message>
-    <message>
-        <source>Continue without it</source>
-        <translation>Συνέχεια χωρίς αυτήν</translation>
-    </message>
-    <message>
-        <source>Start new library</source>
-        <translation>Νέα βιβλιοθήκη</translation>
-    </message>
-    <message>
         <source>Close ORVIX</source>
         <translation>Κλείσιμο του ORVIX</translation>
-    </message>
-    <message>
-        <source>The Audio Player library could not be found.
-
-The configured library folder is not available:
-
-%1
-
-</source>
-        <translation>Η βιβλιοθήκη του αναπαραγωγέα ήχου δεν βρέθηκε.
-
-Ο ρυθμισμένος φάκελος βιβλιοθήκης δεν είναι διαθέσιμος:
-
-%1
-
-</translation>
-    </message>
-    <message>
-        <source>If your library is on an external drive, connect it and choose &quot;Try again&quot; or &quot;Locate library&quot;. You can also continue without it: tracks that were copied into the library cannot be played until the folder is available again.</source>
-        <translation>Αν η βιβλιοθήκη σας βρίσκεται σε εξωτερικό δίσκο, συνδέστε τον και επιλέξτε «Δοκιμή ξανά» ή «Εντοπισμός βιβλιοθήκης». Μπορείτε επίσης να συνεχίσετε χωρίς αυτήν: τα κομμάτια που αντιγράφηκαν στη βιβλιοθήκη δεν μπορούν να παίξουν μέχρι να γίνει ξανά διαθέσιμος ο φάκελος.</translation>
-    </message>
-    <message>
-        <source>If your library is on an external drive, connect it and choose &quot;Try again&quot; or &quot;Locate library&quot;. You can also start a new, empty library in the default location.</source>
-        <translation>Αν η βιβλιοθήκη σας βρίσκεται σε εξωτερικό δίσκο, συνδέστε τον και επιλέξτε «Δοκιμή ξανά» ή «Εντοπισμός βιβλιοθήκης». Μπορείτε επίσης να ξεκινήσετε μια νέα, κενή βιβλιοθήκη στην προεπιλεγμένη θέση.</translation>
-    </message>
-    <message>
-        <source>Audio Player library not found</source>
-        <translation>Η βιβλιοθήκη του αναπαραγωγέα ήχου δεν βρέθηκε</translation>
-    </message>
-    <message>
-        <source>Locate library folder</source>
-        <translation>Εντοπισμός φακέλου βιβλιοθήκης</translation>
-    </message>
-    <message>
-        <source>Audio device %1 for audio input 1 could not be found.</source>
-        <translation>Η συσκευή ήχου %1 για την είσοδο ήχου 1 δεν βρέθηκε.</translation>
-    </message>
-    <message>
-        <source>Audio device %1 for audio input 2 could not be found.</source>
-        <translation>Η συσκευή ήχου %1 για την είσοδο ήχου 2 δεν βρέθηκε.</translation>
-    </message>
-    <message>
-        <source>Audio device %1 for monitor output could not be found.</source>
-        <translation>Η συσκευή ήχου %1 για την έξοδο παρακολούθησης δεν βρέθηκε.</translation>
-    </message>
-    <message>
-        <source>MIDI device %1 could not be found.</source>
-        <translation>Η συσκευή MIDI %1 δεν βρέθηκε.</translation>
-    </message>
-    <message>
-        <source>The port %1 is not a valid port number.</source>
-        <translation>Η θύρα %1 δεν είναι έγκυρος αριθμός θύρας.</translation>
-    </message>
-    <message>
-        <source>Network Command Server</source>
-        <translation>Διακομιστής εντολών δικτύου</translation>
-    </message>
-    <message>
-        <source>Network command server bound to port %1 because the port %2 was busy.</source>
-        <translation>Ο διακομιστής εντολών δικτύου χρησιμοποιεί τη θύρα %1, επειδή η θύρα %2 ήταν κατειλημμένη.</translation>
-    </message>
-    <message>
-        <source>The settings could not be saved.</source>
-        <translation>Δεν ήταν δυνατή η αποθήκευση των ρυθμίσεων.</translation>
     </message>
     <message>
         <source>No servers configured</source>
@@ -3753,34 +3677,6 @@ Please quit and start it again to apply the changes.</source>
         <translation>Το ORVIX δεν μπόρεσε να επανεκκινηθεί αυτόματα.
 
 Κλείστε το και ξεκινήστε το ξανά για να εφαρμοστούν οι αλλαγές.</translation>
-    </message>
-    <message>
-        <source>Microphone Permission Required</source>
-        <translation>Απαιτείται άδεια μικροφώνου</translation>
-    </message>
-    <message>
-        <source>ORVIX needs microphone permission to use audio devices.
-
-Please grant microphone permission in the system settings to use the application.</source>
-        <translation>Το ORVIX χρειάζεται άδεια μικροφώνου για να χρησιμοποιεί συσκευές ήχου.
-
-Παραχωρήστε άδεια μικροφώνου στις ρυθμίσεις συστήματος για να χρησιμοποιήσετε την εφαρμογή.</translation>
-    </message>
-    <message>
-        <source>Mixer</source>
-        <translation>Μίκτης</translation>
-    </message>
-    <message>
-        <source>The Mixer is currently docked inside the Audio Player window.
-
-To use it as a separate window instead, uncheck &quot;Show Mixer&quot; in the Audio Player&apos;s View menu.</source>
-        <translation>Ο μίκτης είναι αυτή τη στιγμή προσαρτημένος στο παράθυρο του αναπαραγωγέα ήχου.
-
-Για να τον χρησιμοποιήσετε ως ξεχωριστό παράθυρο, καταργήστε την επιλογή «Εμφάνιση μίκτη» στο μενού Προβολή του αναπαραγωγέα ήχου.</translation>
-    </message>
-    <message>
-        <source>Silence detected</source>
-        <translation>Ανιχνεύθηκε σιωπή</translation>
     </message>
     <message>
         <source>Export Logfile</source>
@@ -3833,14 +3729,6 @@ Start the recording with %2 and stop it with %3.</source>
     <message>
         <source>Do not ask again</source>
         <translation>Να μην ξαναερωτηθώ</translation>
-    </message>
-    <message>
-        <source>The network command server could not be started.
-
-%1</source>
-        <translation>Δεν ήταν δυνατή η εκκίνηση του διακομιστή εντολών δικτύου.
-
-%1</translation>
     </message>
     <message>
         <source>Relaunch now</source>
@@ -3917,6 +3805,18 @@ Relaunch now?</source>
     <message>
         <source>off</source>
         <translation>απενεργοποιήθηκε</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowTray</name>
+    <message>
+        <source>Show</source>
+        <comment>Tray menu: bring the main window to the front</comment>
+        <translation>Εμφάνιση</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Έξοδος</translation>
     </message>
 </context>
 <context>
@@ -4250,6 +4150,21 @@ Relaunch now?</source>
     </message>
 </context>
 <context>
+    <name>MixerDocking</name>
+    <message>
+        <source>Mixer</source>
+        <translation>Μίκτης</translation>
+    </message>
+    <message>
+        <source>The Mixer is currently docked inside the Audio Player window.
+
+To use it as a separate window instead, uncheck &quot;Show Mixer&quot; in the Audio Player&apos;s View menu.</source>
+        <translation>Ο μίκτης είναι αυτή τη στιγμή προσαρτημένος στο παράθυρο του αναπαραγωγέα ήχου.
+
+Για να τον χρησιμοποιήσετε ως ξεχωριστό παράθυρο, καταργήστε την επιλογή «Εμφάνιση μίκτη» στο μενού Προβολή του αναπαραγωγέα ήχου.</translation>
+    </message>
+</context>
+<context>
     <name>MixerWindow</name>
     <message>
         <source>ORVIX Mixer</source>
@@ -4501,6 +4416,29 @@ Unmute the monitor channel now?</source>
         <translation>Το κανάλι παρακολούθησης είναι σε σίγαση.
 
 Άρση σίγασης του καναλιού παρακολούθησης τώρα;</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkControl</name>
+    <message>
+        <source>Network Command Server</source>
+        <translation>Διακομιστής εντολών δικτύου</translation>
+    </message>
+    <message>
+        <source>Network command server bound to port %1 because the port %2 was busy.</source>
+        <translation>Ο διακομιστής εντολών δικτύου χρησιμοποιεί τη θύρα %1, επειδή η θύρα %2 ήταν κατειλημμένη.</translation>
+    </message>
+    <message>
+        <source>The port %1 is not a valid port number.</source>
+        <translation>Η θύρα %1 δεν είναι έγκυρος αριθμός θύρας.</translation>
+    </message>
+    <message>
+        <source>The network command server could not be started.
+
+%1</source>
+        <translation>Δεν ήταν δυνατή η εκκίνηση του διακομιστή εντολών δικτύου.
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -5618,77 +5556,6 @@ Analyze all tracks now, or measure them as they are loaded?</source>
         <translation>Λίστα εκπομπής — %1</translation>
     </message>
     <message>
-        <source>Audio Files (*.mp3 *.flac *.wav *.aac *.ogg *.m4a *.opus *.wma *.aiff *.aif *.alac *.ape *.wv);;All Files (*)</source>
-        <translation>Αρχεία ήχου (*.mp3 *.flac *.wav *.aac *.ogg *.m4a *.opus *.wma *.aiff *.aif *.alac *.ape *.wv);;Όλα τα αρχεία (*)</translation>
-    </message>
-    <message>
-        <source>Auto crossfade is enabled and will take effect once a show is playing.</source>
-        <translation>Η αυτόματη διασταύρωση είναι ενεργή και θα ισχύσει μόλις παίζει μια εκπομπή.</translation>
-    </message>
-    <message>
-        <source>%1 tracks | Total: %2</source>
-        <translation>%1 κομμάτια | Σύνολο: %2</translation>
-    </message>
-    <message>
-        <source>Remove Tracks</source>
-        <translation>Αφαίρεση κομματιών</translation>
-    </message>
-    <message numerus="yes">
-        <source>Do you really want to remove %n track(s) from the Show List?</source>
-        <translation>
-            <numerusform>Θέλετε σίγουρα να αφαιρέσετε %n κομμάτι από τη λίστα εκπομπής;</numerusform>
-            <numerusform>Θέλετε σίγουρα να αφαιρέσετε %n κομμάτια από τη λίστα εκπομπής;</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Both decks are playing. Use the right-click menu to choose a deck.</source>
-        <translation>Παίζουν και τα δύο decks. Επιλέξτε deck από το μενού δεξιού κλικ.</translation>
-    </message>
-    <message>
-        <source>Load to Deck A</source>
-        <translation>Φόρτωση στο Deck A</translation>
-    </message>
-    <message>
-        <source>Load to Deck B</source>
-        <translation>Φόρτωση στο Deck B</translation>
-    </message>
-    <message>
-        <source>Play Show from Here</source>
-        <translation>Αναπαραγωγή εκπομπής από εδώ</translation>
-    </message>
-    <message>
-        <source>Track Properties...</source>
-        <translation>Ιδιότητες κομματιού...</translation>
-    </message>
-    <message>
-        <source>Remove from Show</source>
-        <translation>Αφαίρεση από την εκπομπή</translation>
-    </message>
-    <message>
-        <source>New Show</source>
-        <translation>Νέα εκπομπή</translation>
-    </message>
-    <message>
-        <source>New Show from Playlist (M3U)...</source>
-        <translation>Νέα εκπομπή από λίστα αναπαραγωγής (M3U)...</translation>
-    </message>
-    <message>
-        <source>Add Playlist (M3U) to Show...</source>
-        <translation>Προσθήκη λίστας αναπαραγωγής (M3U) στην εκπομπή...</translation>
-    </message>
-    <message>
-        <source>Load Show...</source>
-        <translation>Φόρτωση εκπομπής...</translation>
-    </message>
-    <message>
-        <source>Save Show</source>
-        <translation>Αποθήκευση εκπομπής</translation>
-    </message>
-    <message>
-        <source>Save Show As...</source>
-        <translation>Αποθήκευση εκπομπής ως...</translation>
-    </message>
-    <message>
         <source>Add Files...</source>
         <translation>Προσθήκη αρχείων...</translation>
     </message>
@@ -5800,6 +5667,13 @@ Analyze all tracks now, or measure them as they are loaded?</source>
     <message>
         <source>Untitled</source>
         <translation>Χωρίς τίτλο</translation>
+    </message>
+</context>
+<context>
+    <name>PortFallback</name>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση των ρυθμίσεων.</translation>
     </message>
 </context>
 <context>
@@ -7944,6 +7818,91 @@ Please enter a valid URL.</source>
     </message>
 </context>
 <context>
+    <name>ShowListController</name>
+    <message>
+        <source>Auto crossfade is enabled and will take effect once a show is playing.</source>
+        <translation>Η αυτόματη διασταύρωση είναι ενεργή και θα ισχύσει μόλις παίζει μια εκπομπή.</translation>
+    </message>
+    <message>
+        <source>[Unresolved]</source>
+        <translation>[Μη επιλυμένο]</translation>
+    </message>
+    <message>
+        <source>%1 tracks | Total: %2</source>
+        <translation>%1 κομμάτια | Σύνολο: %2</translation>
+    </message>
+    <message>
+        <source>Added &quot;%1&quot; to Show List.</source>
+        <translation>Το «%1» προστέθηκε στη λίστα εκπομπής.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n track(s) to Show List.</source>
+        <translation>
+            <numerusform>Προστέθηκε %n κομμάτι στη λίστα εκπομπής.</numerusform>
+            <numerusform>Προστέθηκαν %n κομμάτια στη λίστα εκπομπής.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Remove Tracks</source>
+        <translation>Αφαίρεση κομματιών</translation>
+    </message>
+    <message numerus="yes">
+        <source>Do you really want to remove %n track(s) from the Show List?</source>
+        <translation>
+            <numerusform>Θέλετε σίγουρα να αφαιρέσετε %n κομμάτι από τη λίστα εκπομπής;</numerusform>
+            <numerusform>Θέλετε σίγουρα να αφαιρέσετε %n κομμάτια από τη λίστα εκπομπής;</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Both decks are playing. Use the right-click menu to choose a deck.</source>
+        <translation>Παίζουν και τα δύο decks. Επιλέξτε deck από το μενού δεξιού κλικ.</translation>
+    </message>
+    <message>
+        <source>Load to Deck A</source>
+        <translation>Φόρτωση στο Deck A</translation>
+    </message>
+    <message>
+        <source>Load to Deck B</source>
+        <translation>Φόρτωση στο Deck B</translation>
+    </message>
+    <message>
+        <source>Play Show from Here</source>
+        <translation>Αναπαραγωγή εκπομπής από εδώ</translation>
+    </message>
+    <message>
+        <source>Track Properties...</source>
+        <translation>Ιδιότητες κομματιού...</translation>
+    </message>
+    <message>
+        <source>Remove from Show</source>
+        <translation>Αφαίρεση από την εκπομπή</translation>
+    </message>
+    <message>
+        <source>New Show</source>
+        <translation>Νέα εκπομπή</translation>
+    </message>
+    <message>
+        <source>New Show from Playlist (M3U)...</source>
+        <translation>Νέα εκπομπή από λίστα αναπαραγωγής (M3U)...</translation>
+    </message>
+    <message>
+        <source>Add Playlist (M3U) to Show...</source>
+        <translation>Προσθήκη λίστας αναπαραγωγής (M3U) στην εκπομπή...</translation>
+    </message>
+    <message>
+        <source>Load Show...</source>
+        <translation>Φόρτωση εκπομπής...</translation>
+    </message>
+    <message>
+        <source>Save Show</source>
+        <translation>Αποθήκευση εκπομπής</translation>
+    </message>
+    <message>
+        <source>Save Show As...</source>
+        <translation>Αποθήκευση εκπομπής ως...</translation>
+    </message>
+</context>
+<context>
     <name>ShowListItemDelegate</name>
     <message>
         <source>Loaded on Deck A and Deck B</source>
@@ -8189,6 +8148,13 @@ Please enter a valid URL.</source>
     <message>
         <source>The show moved on to the next track.</source>
         <translation>Η εκπομπή πέρασε στο επόμενο κομμάτι.</translation>
+    </message>
+</context>
+<context>
+    <name>SignalDetectionActions</name>
+    <message>
+        <source>Silence detected</source>
+        <translation>Ανιχνεύθηκε σιωπή</translation>
     </message>
 </context>
 <context>
@@ -8649,6 +8615,107 @@ Please enter a valid URL or disable the feature.</source>
     <message>
         <source>host name does not match the certificate</source>
         <translation>το όνομα κεντρικού υπολογιστή δεν ταιριάζει με το πιστοποιητικό</translation>
+    </message>
+</context>
+<context>
+    <name>StartupSequence</name>
+    <message>
+        <source>Warning</source>
+        <translation>Προειδοποίηση</translation>
+    </message>
+    <message>
+        <source>Cannot resolve directory for storing logs.</source>
+        <translation>Δεν είναι δυνατός ο προσδιορισμός του καταλόγου αποθήκευσης αρχείων καταγραφής.</translation>
+    </message>
+    <message>
+        <source>Cannot create directory for storing logs.</source>
+        <translation>Δεν είναι δυνατή η δημιουργία του καταλόγου αποθήκευσης αρχείων καταγραφής.</translation>
+    </message>
+    <message>
+        <source>Log file path is empty. Log will not be saved.</source>
+        <translation>Η διαδρομή του αρχείου καταγραφής είναι κενή. Η καταγραφή δεν θα αποθηκευτεί.</translation>
+    </message>
+    <message>
+        <source>Cannot initialize log file %1. Log will not be saved (%2).</source>
+        <translation>Δεν είναι δυνατή η προετοιμασία του αρχείου καταγραφής %1. Η καταγραφή δεν θα αποθηκευτεί (%2).</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Πληροφορίες</translation>
+    </message>
+    <message>
+        <source>The Shift key was pressed during startup.
+
+Do you want to create a new config file?
+
+This will overwrite the existing config file!</source>
+        <translation>Το πλήκτρο Shift ήταν πατημένο κατά την εκκίνηση.
+
+Θέλετε να δημιουργήσετε νέο αρχείο ρυθμίσεων;
+
+Αυτό θα αντικαταστήσει το υπάρχον αρχείο ρυθμίσεων!</translation>
+    </message>
+    <message>
+        <source>Create New Config File</source>
+        <translation>Δημιουργία νέου αρχείου ρυθμίσεων</translation>
+    </message>
+    <message>
+        <source>The settings could not be loaded or saved:
+%1</source>
+        <translation>Δεν ήταν δυνατή η φόρτωση ή η αποθήκευση των ρυθμίσεων:
+%1</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Δοκιμή ξανά</translation>
+    </message>
+    <message>
+        <source>Locate library...</source>
+        <translation>Εντοπισμός βιβλιοθήκης...</translation>
+    </message>
+    <message>
+        <source>Continue without it</source>
+        <translation>Συνέχεια χωρίς αυτήν</translation>
+    </message>
+    <message>
+        <source>Start new library</source>
+        <translation>Νέα βιβλιοθήκη</translation>
+    </message>
+    <message>
+        <source>Close ORVIX</source>
+        <translation>Κλείσιμο του ORVIX</translation>
+    </message>
+    <message>
+        <source>The Audio Player library could not be found.
+
+The configured library folder is not available:
+
+%1
+
+</source>
+        <translation>Η βιβλιοθήκη του αναπαραγωγέα ήχου δεν βρέθηκε.
+
+Ο ρυθμισμένος φάκελος βιβλιοθήκης δεν είναι διαθέσιμος:
+
+%1
+
+</translation>
+    </message>
+    <message>
+        <source>If your library is on an external drive, connect it and choose &quot;Try again&quot; or &quot;Locate library&quot;. You can also continue without it: tracks that were copied into the library cannot be played until the folder is available again.</source>
+        <translation>Αν η βιβλιοθήκη σας βρίσκεται σε εξωτερικό δίσκο, συνδέστε τον και επιλέξτε «Δοκιμή ξανά» ή «Εντοπισμός βιβλιοθήκης». Μπορείτε επίσης να συνεχίσετε χωρίς αυτήν: τα κομμάτια που αντιγράφηκαν στη βιβλιοθήκη δεν μπορούν να παίξουν μέχρι να γίνει ξανά διαθέσιμος ο φάκελος.</translation>
+    </message>
+    <message>
+        <source>If your library is on an external drive, connect it and choose &quot;Try again&quot; or &quot;Locate library&quot;. You can also start a new, empty library in the default location.</source>
+        <translation>Αν η βιβλιοθήκη σας βρίσκεται σε εξωτερικό δίσκο, συνδέστε τον και επιλέξτε «Δοκιμή ξανά» ή «Εντοπισμός βιβλιοθήκης». Μπορείτε επίσης να ξεκινήσετε μια νέα, κενή βιβλιοθήκη στην προεπιλεγμένη θέση.</translation>
+    </message>
+    <message>
+        <source>Audio Player library not found</source>
+        <translation>Η βιβλιοθήκη του αναπαραγωγέα ήχου δεν βρέθηκε</translation>
+    </message>
+    <message>
+        <source>Locate library folder</source>
+        <translation>Εντοπισμός φακέλου βιβλιοθήκης</translation>
     </message>
 </context>
 <context>

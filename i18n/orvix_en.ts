@@ -265,17 +265,27 @@ If they are on a drive that is not connected, connect it instead: removed tracks
         </translation>
     </message>
     <message numerus="yes">
-        <source>Do you really want to remove %n track(s) from the Show List?</source>
-        <translation>
-            <numerusform>Do you really want to remove %n track from the Show List?</numerusform>
-            <numerusform>Do you really want to remove %n tracks from the Show List?</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Show list loaded: %n track(s).</source>
         <translation>
             <numerusform>Show list loaded: %n track.</numerusform>
             <numerusform>Show list loaded: %n tracks.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ShowListController</name>
+    <message numerus="yes">
+        <source>Added %n track(s) to Show List.</source>
+        <translation>
+            <numerusform>Added %n track to Show List.</numerusform>
+            <numerusform>Added %n tracks to Show List.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Do you really want to remove %n track(s) from the Show List?</source>
+        <translation>
+            <numerusform>Do you really want to remove %n track from the Show List?</numerusform>
+            <numerusform>Do you really want to remove %n tracks from the Show List?</numerusform>
         </translation>
     </message>
 </context>

@@ -957,6 +957,41 @@ Programa + Manual: fundido cruzado en ambas situaciones.</translation>
     </message>
 </context>
 <context>
+    <name>DeviceSetup</name>
+    <message>
+        <source>Microphone Permission Required</source>
+        <translation>Se necesita permiso de micrófono</translation>
+    </message>
+    <message>
+        <source>ORVIX needs microphone permission to use audio devices.
+
+Please grant microphone permission in the system settings to use the application.</source>
+        <translation>ORVIX necesita permiso de micrófono para usar los dispositivos de audio.
+
+Conceda el permiso de micrófono en los ajustes del sistema para usar la aplicación.</translation>
+    </message>
+    <message>
+        <source>Audio device %1 for audio input 1 could not be found.</source>
+        <translation>No se encontró el dispositivo de audio %1 de la entrada de audio 1.</translation>
+    </message>
+    <message>
+        <source>Audio device %1 for audio input 2 could not be found.</source>
+        <translation>No se encontró el dispositivo de audio %1 de la entrada de audio 2.</translation>
+    </message>
+    <message>
+        <source>Audio device %1 for monitor output could not be found.</source>
+        <translation>No se encontró el dispositivo de audio %1 de la salida de monitor.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>MIDI device %1 could not be found.</source>
+        <translation>No se encontró el dispositivo MIDI %1.</translation>
+    </message>
+</context>
+<context>
     <name>EffectsWindow</name>
     <message>
         <source>ORVIX Audio Effects</source>
@@ -2431,6 +2466,10 @@ Si está en una unidad externa, conecte la unidad y vuelva a intentarlo.</transl
         <source>The audio library is not available.</source>
         <translation>La biblioteca de audio no está disponible.</translation>
     </message>
+    <message>
+        <source>Audio Files (*.mp3 *.flac *.wav *.aac *.ogg *.m4a *.opus *.wma *.aiff *.aif *.alac *.ape *.wv);;All Files (*)</source>
+        <translation>Archivos de audio (*.mp3 *.flac *.wav *.aac *.ogg *.m4a *.opus *.wma *.aiff *.aif *.alac *.ape *.wv);;Todos los archivos (*)</translation>
+    </message>
 </context>
 <context>
     <name>InstanceDirectoryCreator</name>
@@ -2758,6 +2797,22 @@ No parece la carpeta que busca. ¿Usarla de todos modos?</translation>
     <message>
         <source>The library folder %1 is also used by the library in %2. Nothing was deleted: that library&apos;s tracks may rely on the files.</source>
         <translation>La carpeta de biblioteca %1 también la usa la biblioteca de %2. No se eliminó nada: las pistas de esa biblioteca pueden depender de los archivos.</translation>
+    </message>
+    <message>
+        <source>Failed to open library</source>
+        <translation>No se pudo abrir la biblioteca</translation>
+    </message>
+    <message>
+        <source>URL is empty</source>
+        <translation>La URL está vacía</translation>
+    </message>
+    <message>
+        <source>URL already exists in library</source>
+        <translation>La URL ya está en la biblioteca</translation>
+    </message>
+    <message>
+        <source>Failed to insert URL track: </source>
+        <translation>No se pudo insertar la pista URL: </translation>
     </message>
 </context>
 <context>
@@ -3570,145 +3625,14 @@ ORVIX se reiniciará para aplicar la configuración importada.</translation>
         <translation>No se pudo sustituir el archivo de configuración en %1. Compruebe los permisos.</translation>
     </message>
     <message>
-        <source>Show</source>
-        <comment>Tray menu: bring the main window to the front</comment>
-        <translation>Mostrar</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Salir</translation>
-    </message>
-    <message>
         <source>No server selected for station %1.
 Please select a server before going live.</source>
         <translation>No hay ningún servidor seleccionado para la emisora %1.
 Seleccione un servidor antes de salir al aire.</translation>
     </message>
     <message>
-        <source>Cannot resolve directory for storing logs.</source>
-        <translation>No se puede determinar el directorio para guardar los registros.</translation>
-    </message>
-    <message>
-        <source>Cannot create directory for storing logs.</source>
-        <translation>No se puede crear el directorio para guardar los registros.</translation>
-    </message>
-    <message>
-        <source>Log file path is empty. Log will not be saved.</source>
-        <translation>La ruta del archivo de registro está vacía. El registro no se guardará.</translation>
-    </message>
-    <message>
-        <source>Cannot initialize log file %1. Log will not be saved (%2).</source>
-        <translation>No se puede inicializar el archivo de registro %1. El registro no se guardará (%2).</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <translation>Información</translation>
-    </message>
-    <message>
-        <source>The Shift key was pressed during startup.
-
-Do you want to create a new config file?
-
-This will overwrite the existing config file!</source>
-        <translation>Se pulsó la tecla Mayús durante el inicio.
-
-¿Quiere crear un nuevo archivo de configuración?
-
-¡Esto sobrescribirá el archivo de configuración existente!</translation>
-    </message>
-    <message>
-        <source>Create New Config File</source>
-        <translation>Crear nuevo archivo de configuración</translation>
-    </message>
-    <message>
-        <source>The settings could not be loaded or saved:
-%1</source>
-        <translation>No se pudieron cargar ni guardar los ajustes:
-%1</translation>
-    </message>
-    <message>
-        <source>Try again</source>
-        <translation>Reintentar</translation>
-    </message>
-    <message>
-        <source>Locate library...</source>
-        <translation>Localizar biblioteca...</translation>
-    </message>
-    <message>
-        <source>Continue without it</source>
-        <translation>Continuar sin ella</translation>
-    </message>
-    <message>
-        <source>Start new library</source>
-        <translation>Empezar una biblioteca nueva</translation>
-    </message>
-    <message>
         <source>Close ORVIX</source>
         <translation>Cerrar ORVIX</translation>
-    </message>
-    <message>
-        <source>The Audio Player library could not be found.
-
-The configured library folder is not available:
-
-%1
-
-</source>
-        <translation>No se encontró la biblioteca del reproductor de audio.
-
-La carpeta de biblioteca configurada no está disponible:
-
-%1
-
-</translation>
-    </message>
-    <message>
-        <source>If your library is on an external drive, connect it and choose &quot;Try again&quot; or &quot;Locate library&quot;. You can also continue without it: tracks that were copied into the library cannot be played until the folder is available again.</source>
-        <translation>Si su biblioteca está en una unidad externa, conéctela y elija «Reintentar» o «Localizar biblioteca». También puede continuar sin ella: las pistas copiadas a la biblioteca no se podrán reproducir hasta que la carpeta vuelva a estar disponible.</translation>
-    </message>
-    <message>
-        <source>If your library is on an external drive, connect it and choose &quot;Try again&quot; or &quot;Locate library&quot;. You can also start a new, empty library in the default location.</source>
-        <translation>Si su biblioteca está en una unidad externa, conéctela y elija «Reintentar» o «Localizar biblioteca». También puede empezar una biblioteca nueva y vacía en la ubicación predeterminada.</translation>
-    </message>
-    <message>
-        <source>Audio Player library not found</source>
-        <translation>No se encontró la biblioteca del reproductor de audio</translation>
-    </message>
-    <message>
-        <source>Locate library folder</source>
-        <translation>Localizar la carpeta de la biblioteca</translation>
-    </message>
-    <message>
-        <source>Audio device %1 for audio input 1 could not be found.</source>
-        <translation>No se encontró el dispositivo de audio %1 de la entrada de audio 1.</translation>
-    </message>
-    <message>
-        <source>Audio device %1 for audio input 2 could not be found.</source>
-        <translation>No se encontró el dispositivo de audio %1 de la entrada de audio 2.</translation>
-    </message>
-    <message>
-        <source>Audio device %1 for monitor output could not be found.</source>
-        <translation>No se encontró el dispositivo de audio %1 de la salida de monitor.</translation>
-    </message>
-    <message>
-        <source>MIDI device %1 could not be found.</source>
-        <translation>No se encontró el dispositivo MIDI %1.</translation>
-    </message>
-    <message>
-        <source>The port %1 is not a valid port number.</source>
-        <translation>El puerto %1 no es un número de puerto válido.</translation>
-    </message>
-    <message>
-        <source>Network Command Server</source>
-        <translation>Servidor de comandos de red</translation>
-    </message>
-    <message>
-        <source>Network command server bound to port %1 because the port %2 was busy.</source>
-        <translation>El servidor de comandos de red usa el puerto %1 porque el puerto %2 estaba ocupado.</translation>
-    </message>
-    <message>
-        <source>The settings could not be saved.</source>
-        <translation>No se pudieron guardar los ajustes.</translation>
     </message>
     <message>
         <source>No servers configured</source>
@@ -3753,34 +3677,6 @@ Please quit and start it again to apply the changes.</source>
         <translation>ORVIX no pudo reiniciarse automáticamente.
 
 Ciérrelo y vuelva a iniciarlo para aplicar los cambios.</translation>
-    </message>
-    <message>
-        <source>Microphone Permission Required</source>
-        <translation>Se necesita permiso de micrófono</translation>
-    </message>
-    <message>
-        <source>ORVIX needs microphone permission to use audio devices.
-
-Please grant microphone permission in the system settings to use the application.</source>
-        <translation>ORVIX necesita permiso de micrófono para usar los dispositivos de audio.
-
-Conceda el permiso de micrófono en los ajustes del sistema para usar la aplicación.</translation>
-    </message>
-    <message>
-        <source>Mixer</source>
-        <translation>Mezclador</translation>
-    </message>
-    <message>
-        <source>The Mixer is currently docked inside the Audio Player window.
-
-To use it as a separate window instead, uncheck &quot;Show Mixer&quot; in the Audio Player&apos;s View menu.</source>
-        <translation>El mezclador está acoplado dentro de la ventana del reproductor de audio.
-
-Para usarlo como ventana independiente, desmarque «Mostrar mezclador» en el menú Ver del reproductor de audio.</translation>
-    </message>
-    <message>
-        <source>Silence detected</source>
-        <translation>Silencio detectado</translation>
     </message>
     <message>
         <source>Export Logfile</source>
@@ -3833,14 +3729,6 @@ Inicie la grabación con %2 y deténgala con %3.</translation>
     <message>
         <source>Do not ask again</source>
         <translation>No volver a preguntar</translation>
-    </message>
-    <message>
-        <source>The network command server could not be started.
-
-%1</source>
-        <translation>No se pudo iniciar el servidor de comandos de red.
-
-%1</translation>
     </message>
     <message>
         <source>Relaunch now</source>
@@ -3917,6 +3805,18 @@ Relaunch now?</source>
     <message>
         <source>off</source>
         <translation>desactivado</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowTray</name>
+    <message>
+        <source>Show</source>
+        <comment>Tray menu: bring the main window to the front</comment>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
     </message>
 </context>
 <context>
@@ -4250,6 +4150,21 @@ Relaunch now?</source>
     </message>
 </context>
 <context>
+    <name>MixerDocking</name>
+    <message>
+        <source>Mixer</source>
+        <translation>Mezclador</translation>
+    </message>
+    <message>
+        <source>The Mixer is currently docked inside the Audio Player window.
+
+To use it as a separate window instead, uncheck &quot;Show Mixer&quot; in the Audio Player&apos;s View menu.</source>
+        <translation>El mezclador está acoplado dentro de la ventana del reproductor de audio.
+
+Para usarlo como ventana independiente, desmarque «Mostrar mezclador» en el menú Ver del reproductor de audio.</translation>
+    </message>
+</context>
+<context>
     <name>MixerWindow</name>
     <message>
         <source>ORVIX Mixer</source>
@@ -4501,6 +4416,29 @@ Unmute the monitor channel now?</source>
         <translation>El canal de monitor está silenciado.
 
 ¿Quitar ahora el silencio del canal de monitor?</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkControl</name>
+    <message>
+        <source>Network Command Server</source>
+        <translation>Servidor de comandos de red</translation>
+    </message>
+    <message>
+        <source>Network command server bound to port %1 because the port %2 was busy.</source>
+        <translation>El servidor de comandos de red usa el puerto %1 porque el puerto %2 estaba ocupado.</translation>
+    </message>
+    <message>
+        <source>The port %1 is not a valid port number.</source>
+        <translation>El puerto %1 no es un número de puerto válido.</translation>
+    </message>
+    <message>
+        <source>The network command server could not be started.
+
+%1</source>
+        <translation>No se pudo iniciar el servidor de comandos de red.
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -5618,77 +5556,6 @@ Analyze all tracks now, or measure them as they are loaded?</source>
         <translation>Lista del programa — %1</translation>
     </message>
     <message>
-        <source>Audio Files (*.mp3 *.flac *.wav *.aac *.ogg *.m4a *.opus *.wma *.aiff *.aif *.alac *.ape *.wv);;All Files (*)</source>
-        <translation>Archivos de audio (*.mp3 *.flac *.wav *.aac *.ogg *.m4a *.opus *.wma *.aiff *.aif *.alac *.ape *.wv);;Todos los archivos (*)</translation>
-    </message>
-    <message>
-        <source>Auto crossfade is enabled and will take effect once a show is playing.</source>
-        <translation>El fundido cruzado automático está activado y se aplicará cuando se esté reproduciendo un programa.</translation>
-    </message>
-    <message>
-        <source>%1 tracks | Total: %2</source>
-        <translation>%1 pistas | Total: %2</translation>
-    </message>
-    <message>
-        <source>Remove Tracks</source>
-        <translation>Quitar pistas</translation>
-    </message>
-    <message numerus="yes">
-        <source>Do you really want to remove %n track(s) from the Show List?</source>
-        <translation>
-            <numerusform>¿Seguro que quiere quitar %n pista de la lista del programa?</numerusform>
-            <numerusform>¿Seguro que quiere quitar %n pistas de la lista del programa?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Both decks are playing. Use the right-click menu to choose a deck.</source>
-        <translation>Los dos decks están sonando. Use el menú contextual para elegir un deck.</translation>
-    </message>
-    <message>
-        <source>Load to Deck A</source>
-        <translation>Cargar en el deck A</translation>
-    </message>
-    <message>
-        <source>Load to Deck B</source>
-        <translation>Cargar en el deck B</translation>
-    </message>
-    <message>
-        <source>Play Show from Here</source>
-        <translation>Reproducir el programa desde aquí</translation>
-    </message>
-    <message>
-        <source>Track Properties...</source>
-        <translation>Propiedades de la pista...</translation>
-    </message>
-    <message>
-        <source>Remove from Show</source>
-        <translation>Quitar del programa</translation>
-    </message>
-    <message>
-        <source>New Show</source>
-        <translation>Nuevo programa</translation>
-    </message>
-    <message>
-        <source>New Show from Playlist (M3U)...</source>
-        <translation>Nuevo programa desde lista de reproducción (M3U)...</translation>
-    </message>
-    <message>
-        <source>Add Playlist (M3U) to Show...</source>
-        <translation>Añadir lista de reproducción (M3U) al programa...</translation>
-    </message>
-    <message>
-        <source>Load Show...</source>
-        <translation>Cargar programa...</translation>
-    </message>
-    <message>
-        <source>Save Show</source>
-        <translation>Guardar programa</translation>
-    </message>
-    <message>
-        <source>Save Show As...</source>
-        <translation>Guardar programa como...</translation>
-    </message>
-    <message>
         <source>Add Files...</source>
         <translation>Añadir archivos...</translation>
     </message>
@@ -5800,6 +5667,13 @@ Analyze all tracks now, or measure them as they are loaded?</source>
     <message>
         <source>Untitled</source>
         <translation>Sin título</translation>
+    </message>
+</context>
+<context>
+    <name>PortFallback</name>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation>No se pudieron guardar los ajustes.</translation>
     </message>
 </context>
 <context>
@@ -7944,6 +7818,91 @@ Introduzca una URL válida.</translation>
     </message>
 </context>
 <context>
+    <name>ShowListController</name>
+    <message>
+        <source>Auto crossfade is enabled and will take effect once a show is playing.</source>
+        <translation>El fundido cruzado automático está activado y se aplicará cuando se esté reproduciendo un programa.</translation>
+    </message>
+    <message>
+        <source>[Unresolved]</source>
+        <translation>[Sin resolver]</translation>
+    </message>
+    <message>
+        <source>%1 tracks | Total: %2</source>
+        <translation>%1 pistas | Total: %2</translation>
+    </message>
+    <message>
+        <source>Added &quot;%1&quot; to Show List.</source>
+        <translation>«%1» añadida a la lista del programa.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n track(s) to Show List.</source>
+        <translation>
+            <numerusform>Se añadió %n pista a la lista del programa.</numerusform>
+            <numerusform>Se añadieron %n pistas a la lista del programa.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Remove Tracks</source>
+        <translation>Quitar pistas</translation>
+    </message>
+    <message numerus="yes">
+        <source>Do you really want to remove %n track(s) from the Show List?</source>
+        <translation>
+            <numerusform>¿Seguro que quiere quitar %n pista de la lista del programa?</numerusform>
+            <numerusform>¿Seguro que quiere quitar %n pistas de la lista del programa?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Both decks are playing. Use the right-click menu to choose a deck.</source>
+        <translation>Los dos decks están sonando. Use el menú contextual para elegir un deck.</translation>
+    </message>
+    <message>
+        <source>Load to Deck A</source>
+        <translation>Cargar en el deck A</translation>
+    </message>
+    <message>
+        <source>Load to Deck B</source>
+        <translation>Cargar en el deck B</translation>
+    </message>
+    <message>
+        <source>Play Show from Here</source>
+        <translation>Reproducir el programa desde aquí</translation>
+    </message>
+    <message>
+        <source>Track Properties...</source>
+        <translation>Propiedades de la pista...</translation>
+    </message>
+    <message>
+        <source>Remove from Show</source>
+        <translation>Quitar del programa</translation>
+    </message>
+    <message>
+        <source>New Show</source>
+        <translation>Nuevo programa</translation>
+    </message>
+    <message>
+        <source>New Show from Playlist (M3U)...</source>
+        <translation>Nuevo programa desde lista de reproducción (M3U)...</translation>
+    </message>
+    <message>
+        <source>Add Playlist (M3U) to Show...</source>
+        <translation>Añadir lista de reproducción (M3U) al programa...</translation>
+    </message>
+    <message>
+        <source>Load Show...</source>
+        <translation>Cargar programa...</translation>
+    </message>
+    <message>
+        <source>Save Show</source>
+        <translation>Guardar programa</translation>
+    </message>
+    <message>
+        <source>Save Show As...</source>
+        <translation>Guardar programa como...</translation>
+    </message>
+</context>
+<context>
     <name>ShowListItemDelegate</name>
     <message>
         <source>Loaded on Deck A and Deck B</source>
@@ -8189,6 +8148,13 @@ Introduzca una URL válida.</translation>
     <message>
         <source>The show moved on to the next track.</source>
         <translation>El programa pasó a la siguiente pista.</translation>
+    </message>
+</context>
+<context>
+    <name>SignalDetectionActions</name>
+    <message>
+        <source>Silence detected</source>
+        <translation>Silencio detectado</translation>
     </message>
 </context>
 <context>
@@ -8649,6 +8615,107 @@ Después de conceder el permiso, haga clic en el botón «Actualizar lista».</t
     <message>
         <source>host name does not match the certificate</source>
         <translation>el nombre de host no coincide con el certificado</translation>
+    </message>
+</context>
+<context>
+    <name>StartupSequence</name>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Cannot resolve directory for storing logs.</source>
+        <translation>No se puede determinar el directorio para guardar los registros.</translation>
+    </message>
+    <message>
+        <source>Cannot create directory for storing logs.</source>
+        <translation>No se puede crear el directorio para guardar los registros.</translation>
+    </message>
+    <message>
+        <source>Log file path is empty. Log will not be saved.</source>
+        <translation>La ruta del archivo de registro está vacía. El registro no se guardará.</translation>
+    </message>
+    <message>
+        <source>Cannot initialize log file %1. Log will not be saved (%2).</source>
+        <translation>No se puede inicializar el archivo de registro %1. El registro no se guardará (%2).</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>The Shift key was pressed during startup.
+
+Do you want to create a new config file?
+
+This will overwrite the existing config file!</source>
+        <translation>Se pulsó la tecla Mayús durante el inicio.
+
+¿Quiere crear un nuevo archivo de configuración?
+
+¡Esto sobrescribirá el archivo de configuración existente!</translation>
+    </message>
+    <message>
+        <source>Create New Config File</source>
+        <translation>Crear nuevo archivo de configuración</translation>
+    </message>
+    <message>
+        <source>The settings could not be loaded or saved:
+%1</source>
+        <translation>No se pudieron cargar ni guardar los ajustes:
+%1</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Locate library...</source>
+        <translation>Localizar biblioteca...</translation>
+    </message>
+    <message>
+        <source>Continue without it</source>
+        <translation>Continuar sin ella</translation>
+    </message>
+    <message>
+        <source>Start new library</source>
+        <translation>Empezar una biblioteca nueva</translation>
+    </message>
+    <message>
+        <source>Close ORVIX</source>
+        <translation>Cerrar ORVIX</translation>
+    </message>
+    <message>
+        <source>The Audio Player library could not be found.
+
+The configured library folder is not available:
+
+%1
+
+</source>
+        <translation>No se encontró la biblioteca del reproductor de audio.
+
+La carpeta de biblioteca configurada no está disponible:
+
+%1
+
+</translation>
+    </message>
+    <message>
+        <source>If your library is on an external drive, connect it and choose &quot;Try again&quot; or &quot;Locate library&quot;. You can also continue without it: tracks that were copied into the library cannot be played until the folder is available again.</source>
+        <translation>Si su biblioteca está en una unidad externa, conéctela y elija «Reintentar» o «Localizar biblioteca». También puede continuar sin ella: las pistas copiadas a la biblioteca no se podrán reproducir hasta que la carpeta vuelva a estar disponible.</translation>
+    </message>
+    <message>
+        <source>If your library is on an external drive, connect it and choose &quot;Try again&quot; or &quot;Locate library&quot;. You can also start a new, empty library in the default location.</source>
+        <translation>Si su biblioteca está en una unidad externa, conéctela y elija «Reintentar» o «Localizar biblioteca». También puede empezar una biblioteca nueva y vacía en la ubicación predeterminada.</translation>
+    </message>
+    <message>
+        <source>Audio Player library not found</source>
+        <translation>No se encontró la biblioteca del reproductor de audio</translation>
+    </message>
+    <message>
+        <source>Locate library folder</source>
+        <translation>Localizar la carpeta de la biblioteca</translation>
     </message>
 </context>
 <context>

@@ -957,6 +957,41 @@ Manuel&#xa0;: fondu enchaîné lorsque vous lancez manuellement une platine pend
     </message>
 </context>
 <context>
+    <name>DeviceSetup</name>
+    <message>
+        <source>Microphone Permission Required</source>
+        <translation>Autorisation du microphone nécessaire</translation>
+    </message>
+    <message>
+        <source>ORVIX needs microphone permission to use audio devices.
+
+Please grant microphone permission in the system settings to use the application.</source>
+        <translation>ORVIX a besoin de l’autorisation du microphone pour utiliser les périphériques audio.
+
+Accordez l’autorisation du microphone dans les paramètres système pour utiliser l’application.</translation>
+    </message>
+    <message>
+        <source>Audio device %1 for audio input 1 could not be found.</source>
+        <translation>Le périphérique audio %1 de l’entrée audio 1 est introuvable.</translation>
+    </message>
+    <message>
+        <source>Audio device %1 for audio input 2 could not be found.</source>
+        <translation>Le périphérique audio %1 de l’entrée audio 2 est introuvable.</translation>
+    </message>
+    <message>
+        <source>Audio device %1 for monitor output could not be found.</source>
+        <translation>Le périphérique audio %1 de la sortie d’écoute est introuvable.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>MIDI device %1 could not be found.</source>
+        <translation>Le périphérique MIDI %1 est introuvable.</translation>
+    </message>
+</context>
+<context>
     <name>EffectsWindow</name>
     <message>
         <source>ORVIX Audio Effects</source>
@@ -2431,6 +2466,10 @@ Si elle se trouve sur un disque externe, connectez le disque et réessayez.</tra
         <source>The audio library is not available.</source>
         <translation>La bibliothèque audio n’est pas disponible.</translation>
     </message>
+    <message>
+        <source>Audio Files (*.mp3 *.flac *.wav *.aac *.ogg *.m4a *.opus *.wma *.aiff *.aif *.alac *.ape *.wv);;All Files (*)</source>
+        <translation>Fichiers audio (*.mp3 *.flac *.wav *.aac *.ogg *.m4a *.opus *.wma *.aiff *.aif *.alac *.ape *.wv);;Tous les fichiers (*)</translation>
+    </message>
 </context>
 <context>
     <name>InstanceDirectoryCreator</name>
@@ -2758,6 +2797,22 @@ Ce dossier ne semble pas être celui que vous cherchez. L’utiliser quand même
     <message>
         <source>The library folder %1 is also used by the library in %2. Nothing was deleted: that library&apos;s tracks may rely on the files.</source>
         <translation>Le dossier de bibliothèque %1 est aussi utilisé par la bibliothèque de %2. Rien n’a été supprimé&#xa0;: les pistes de cette bibliothèque peuvent dépendre de ces fichiers.</translation>
+    </message>
+    <message>
+        <source>Failed to open library</source>
+        <translation>Impossible d’ouvrir la bibliothèque</translation>
+    </message>
+    <message>
+        <source>URL is empty</source>
+        <translation>L’URL est vide</translation>
+    </message>
+    <message>
+        <source>URL already exists in library</source>
+        <translation>L’URL existe déjà dans la bibliothèque</translation>
+    </message>
+    <message>
+        <source>Failed to insert URL track: </source>
+        <translation>Impossible d’insérer la piste URL : </translation>
     </message>
 </context>
 <context>
@@ -3570,145 +3625,14 @@ ORVIX va être relancé pour appliquer la configuration importée.</translation>
         <translation>Échec du remplacement du fichier de configuration dans %1. Vérifiez les autorisations.</translation>
     </message>
     <message>
-        <source>Show</source>
-        <comment>Tray menu: bring the main window to the front</comment>
-        <translation>Afficher</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Quitter</translation>
-    </message>
-    <message>
         <source>No server selected for station %1.
 Please select a server before going live.</source>
         <translation>Aucun serveur sélectionné pour la station %1.
 Sélectionnez un serveur avant de passer à l’antenne.</translation>
     </message>
     <message>
-        <source>Cannot resolve directory for storing logs.</source>
-        <translation>Impossible de déterminer le dossier de stockage des journaux.</translation>
-    </message>
-    <message>
-        <source>Cannot create directory for storing logs.</source>
-        <translation>Impossible de créer le dossier de stockage des journaux.</translation>
-    </message>
-    <message>
-        <source>Log file path is empty. Log will not be saved.</source>
-        <translation>Le chemin du fichier journal est vide. Le journal ne sera pas enregistré.</translation>
-    </message>
-    <message>
-        <source>Cannot initialize log file %1. Log will not be saved (%2).</source>
-        <translation>Impossible d’initialiser le fichier journal %1. Le journal ne sera pas enregistré (%2).</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <translation>Info</translation>
-    </message>
-    <message>
-        <source>The Shift key was pressed during startup.
-
-Do you want to create a new config file?
-
-This will overwrite the existing config file!</source>
-        <translation>La touche Maj était enfoncée au démarrage.
-
-Voulez-vous créer un nouveau fichier de configuration&#xa0;?
-
-Cela remplacera le fichier de configuration existant&#xa0;!</translation>
-    </message>
-    <message>
-        <source>Create New Config File</source>
-        <translation>Créer un nouveau fichier de configuration</translation>
-    </message>
-    <message>
-        <source>The settings could not be loaded or saved:
-%1</source>
-        <translation>Les paramètres n’ont pas pu être chargés ou enregistrés&#xa0;:
-%1</translation>
-    </message>
-    <message>
-        <source>Try again</source>
-        <translation>Réessayer</translation>
-    </message>
-    <message>
-        <source>Locate library...</source>
-        <translation>Localiser la bibliothèque...</translation>
-    </message>
-    <message>
-        <source>Continue without it</source>
-        <translation>Continuer sans elle</translation>
-    </message>
-    <message>
-        <source>Start new library</source>
-        <translation>Démarrer une nouvelle bibliothèque</translation>
-    </message>
-    <message>
         <source>Close ORVIX</source>
         <translation>Fermer ORVIX</translation>
-    </message>
-    <message>
-        <source>The Audio Player library could not be found.
-
-The configured library folder is not available:
-
-%1
-
-</source>
-        <translation>La bibliothèque du lecteur audio est introuvable.
-
-Le dossier de bibliothèque configuré n’est pas disponible&#xa0;:
-
-%1
-
-</translation>
-    </message>
-    <message>
-        <source>If your library is on an external drive, connect it and choose &quot;Try again&quot; or &quot;Locate library&quot;. You can also continue without it: tracks that were copied into the library cannot be played until the folder is available again.</source>
-        <translation>Si votre bibliothèque se trouve sur un disque externe, connectez-le et choisissez «&#xa0;Réessayer&#xa0;» ou «&#xa0;Localiser la bibliothèque&#xa0;». Vous pouvez aussi continuer sans elle&#xa0;: les pistes copiées dans la bibliothèque ne pourront pas être lues tant que le dossier ne sera pas de nouveau disponible.</translation>
-    </message>
-    <message>
-        <source>If your library is on an external drive, connect it and choose &quot;Try again&quot; or &quot;Locate library&quot;. You can also start a new, empty library in the default location.</source>
-        <translation>Si votre bibliothèque se trouve sur un disque externe, connectez-le et choisissez «&#xa0;Réessayer&#xa0;» ou «&#xa0;Localiser la bibliothèque&#xa0;». Vous pouvez aussi démarrer une nouvelle bibliothèque vide à l’emplacement par défaut.</translation>
-    </message>
-    <message>
-        <source>Audio Player library not found</source>
-        <translation>Bibliothèque du lecteur audio introuvable</translation>
-    </message>
-    <message>
-        <source>Locate library folder</source>
-        <translation>Localiser le dossier de la bibliothèque</translation>
-    </message>
-    <message>
-        <source>Audio device %1 for audio input 1 could not be found.</source>
-        <translation>Le périphérique audio %1 de l’entrée audio 1 est introuvable.</translation>
-    </message>
-    <message>
-        <source>Audio device %1 for audio input 2 could not be found.</source>
-        <translation>Le périphérique audio %1 de l’entrée audio 2 est introuvable.</translation>
-    </message>
-    <message>
-        <source>Audio device %1 for monitor output could not be found.</source>
-        <translation>Le périphérique audio %1 de la sortie d’écoute est introuvable.</translation>
-    </message>
-    <message>
-        <source>MIDI device %1 could not be found.</source>
-        <translation>Le périphérique MIDI %1 est introuvable.</translation>
-    </message>
-    <message>
-        <source>The port %1 is not a valid port number.</source>
-        <translation>Le port %1 n’est pas un numéro de port valide.</translation>
-    </message>
-    <message>
-        <source>Network Command Server</source>
-        <translation>Serveur de commandes réseau</translation>
-    </message>
-    <message>
-        <source>Network command server bound to port %1 because the port %2 was busy.</source>
-        <translation>Le serveur de commandes réseau utilise le port %1, car le port %2 était occupé.</translation>
-    </message>
-    <message>
-        <source>The settings could not be saved.</source>
-        <translation>Les paramètres n’ont pas pu être enregistrés.</translation>
     </message>
     <message>
         <source>No servers configured</source>
@@ -3753,34 +3677,6 @@ Please quit and start it again to apply the changes.</source>
         <translation>ORVIX n’a pas pu redémarrer automatiquement.
 
 Quittez-le et relancez-le pour appliquer les modifications.</translation>
-    </message>
-    <message>
-        <source>Microphone Permission Required</source>
-        <translation>Autorisation du microphone nécessaire</translation>
-    </message>
-    <message>
-        <source>ORVIX needs microphone permission to use audio devices.
-
-Please grant microphone permission in the system settings to use the application.</source>
-        <translation>ORVIX a besoin de l’autorisation du microphone pour utiliser les périphériques audio.
-
-Accordez l’autorisation du microphone dans les paramètres système pour utiliser l’application.</translation>
-    </message>
-    <message>
-        <source>Mixer</source>
-        <translation>Mixeur</translation>
-    </message>
-    <message>
-        <source>The Mixer is currently docked inside the Audio Player window.
-
-To use it as a separate window instead, uncheck &quot;Show Mixer&quot; in the Audio Player&apos;s View menu.</source>
-        <translation>Le mixeur est actuellement ancré dans la fenêtre du lecteur audio.
-
-Pour l’utiliser plutôt dans une fenêtre séparée, décochez «&#xa0;Afficher le mixeur&#xa0;» dans le menu Affichage du lecteur audio.</translation>
-    </message>
-    <message>
-        <source>Silence detected</source>
-        <translation>Silence détecté</translation>
     </message>
     <message>
         <source>Export Logfile</source>
@@ -3833,14 +3729,6 @@ Démarrez l’enregistrement avec %2 et arrêtez-le avec %3.</translation>
     <message>
         <source>Do not ask again</source>
         <translation>Ne plus demander</translation>
-    </message>
-    <message>
-        <source>The network command server could not be started.
-
-%1</source>
-        <translation>Le serveur de commandes réseau n’a pas pu être démarré.
-
-%1</translation>
     </message>
     <message>
         <source>Relaunch now</source>
@@ -3917,6 +3805,18 @@ Relancer maintenant&#xa0;?</translation>
     <message>
         <source>off</source>
         <translation>désactivée</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowTray</name>
+    <message>
+        <source>Show</source>
+        <comment>Tray menu: bring the main window to the front</comment>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
     </message>
 </context>
 <context>
@@ -4250,6 +4150,21 @@ Relancer maintenant&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>MixerDocking</name>
+    <message>
+        <source>Mixer</source>
+        <translation>Mixeur</translation>
+    </message>
+    <message>
+        <source>The Mixer is currently docked inside the Audio Player window.
+
+To use it as a separate window instead, uncheck &quot;Show Mixer&quot; in the Audio Player&apos;s View menu.</source>
+        <translation>Le mixeur est actuellement ancré dans la fenêtre du lecteur audio.
+
+Pour l’utiliser plutôt dans une fenêtre séparée, décochez «&#xa0;Afficher le mixeur&#xa0;» dans le menu Affichage du lecteur audio.</translation>
+    </message>
+</context>
+<context>
     <name>MixerWindow</name>
     <message>
         <source>ORVIX Mixer</source>
@@ -4501,6 +4416,29 @@ Unmute the monitor channel now?</source>
         <translation>Le son du canal d’écoute est coupé.
 
 Rétablir le son du canal d’écoute maintenant&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkControl</name>
+    <message>
+        <source>Network Command Server</source>
+        <translation>Serveur de commandes réseau</translation>
+    </message>
+    <message>
+        <source>Network command server bound to port %1 because the port %2 was busy.</source>
+        <translation>Le serveur de commandes réseau utilise le port %1, car le port %2 était occupé.</translation>
+    </message>
+    <message>
+        <source>The port %1 is not a valid port number.</source>
+        <translation>Le port %1 n’est pas un numéro de port valide.</translation>
+    </message>
+    <message>
+        <source>The network command server could not be started.
+
+%1</source>
+        <translation>Le serveur de commandes réseau n’a pas pu être démarré.
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -5618,77 +5556,6 @@ Analyser toutes les pistes maintenant ou les mesurer lors de leur chargement&#xa
         <translation>Conducteur — %1</translation>
     </message>
     <message>
-        <source>Audio Files (*.mp3 *.flac *.wav *.aac *.ogg *.m4a *.opus *.wma *.aiff *.aif *.alac *.ape *.wv);;All Files (*)</source>
-        <translation>Fichiers audio (*.mp3 *.flac *.wav *.aac *.ogg *.m4a *.opus *.wma *.aiff *.aif *.alac *.ape *.wv);;Tous les fichiers (*)</translation>
-    </message>
-    <message>
-        <source>Auto crossfade is enabled and will take effect once a show is playing.</source>
-        <translation>Le fondu enchaîné automatique est activé et prendra effet dès qu’une émission sera en cours.</translation>
-    </message>
-    <message>
-        <source>%1 tracks | Total: %2</source>
-        <translation>%1 pistes | Total&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>Remove Tracks</source>
-        <translation>Retirer les pistes</translation>
-    </message>
-    <message numerus="yes">
-        <source>Do you really want to remove %n track(s) from the Show List?</source>
-        <translation>
-            <numerusform>Voulez-vous vraiment retirer %n piste du conducteur&#xa0;?</numerusform>
-            <numerusform>Voulez-vous vraiment retirer %n pistes du conducteur&#xa0;?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Both decks are playing. Use the right-click menu to choose a deck.</source>
-        <translation>Les deux platines sont en lecture. Utilisez le menu contextuel pour choisir une platine.</translation>
-    </message>
-    <message>
-        <source>Load to Deck A</source>
-        <translation>Charger sur la platine A</translation>
-    </message>
-    <message>
-        <source>Load to Deck B</source>
-        <translation>Charger sur la platine B</translation>
-    </message>
-    <message>
-        <source>Play Show from Here</source>
-        <translation>Lire l’émission à partir d’ici</translation>
-    </message>
-    <message>
-        <source>Track Properties...</source>
-        <translation>Propriétés de la piste...</translation>
-    </message>
-    <message>
-        <source>Remove from Show</source>
-        <translation>Retirer de l’émission</translation>
-    </message>
-    <message>
-        <source>New Show</source>
-        <translation>Nouvelle émission</translation>
-    </message>
-    <message>
-        <source>New Show from Playlist (M3U)...</source>
-        <translation>Nouvelle émission depuis une liste de lecture (M3U)...</translation>
-    </message>
-    <message>
-        <source>Add Playlist (M3U) to Show...</source>
-        <translation>Ajouter une liste de lecture (M3U) à l’émission...</translation>
-    </message>
-    <message>
-        <source>Load Show...</source>
-        <translation>Charger une émission...</translation>
-    </message>
-    <message>
-        <source>Save Show</source>
-        <translation>Enregistrer l’émission</translation>
-    </message>
-    <message>
-        <source>Save Show As...</source>
-        <translation>Enregistrer l’émission sous...</translation>
-    </message>
-    <message>
         <source>Add Files...</source>
         <translation>Ajouter des fichiers...</translation>
     </message>
@@ -5800,6 +5667,13 @@ Analyser toutes les pistes maintenant ou les mesurer lors de leur chargement&#xa
     <message>
         <source>Untitled</source>
         <translation>Sans titre</translation>
+    </message>
+</context>
+<context>
+    <name>PortFallback</name>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation>Les paramètres n’ont pas pu être enregistrés.</translation>
     </message>
 </context>
 <context>
@@ -7944,6 +7818,91 @@ Saisissez une URL valide.</translation>
     </message>
 </context>
 <context>
+    <name>ShowListController</name>
+    <message>
+        <source>Auto crossfade is enabled and will take effect once a show is playing.</source>
+        <translation>Le fondu enchaîné automatique est activé et prendra effet dès qu’une émission sera en cours.</translation>
+    </message>
+    <message>
+        <source>[Unresolved]</source>
+        <translation>[Non résolu]</translation>
+    </message>
+    <message>
+        <source>%1 tracks | Total: %2</source>
+        <translation>%1 pistes | Total&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Added &quot;%1&quot; to Show List.</source>
+        <translation>«&#xa0;%1&#xa0;» ajouté au conducteur.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n track(s) to Show List.</source>
+        <translation>
+            <numerusform>%n piste ajoutée au conducteur.</numerusform>
+            <numerusform>%n pistes ajoutées au conducteur.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Remove Tracks</source>
+        <translation>Retirer les pistes</translation>
+    </message>
+    <message numerus="yes">
+        <source>Do you really want to remove %n track(s) from the Show List?</source>
+        <translation>
+            <numerusform>Voulez-vous vraiment retirer %n piste du conducteur&#xa0;?</numerusform>
+            <numerusform>Voulez-vous vraiment retirer %n pistes du conducteur&#xa0;?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Both decks are playing. Use the right-click menu to choose a deck.</source>
+        <translation>Les deux platines sont en lecture. Utilisez le menu contextuel pour choisir une platine.</translation>
+    </message>
+    <message>
+        <source>Load to Deck A</source>
+        <translation>Charger sur la platine A</translation>
+    </message>
+    <message>
+        <source>Load to Deck B</source>
+        <translation>Charger sur la platine B</translation>
+    </message>
+    <message>
+        <source>Play Show from Here</source>
+        <translation>Lire l’émission à partir d’ici</translation>
+    </message>
+    <message>
+        <source>Track Properties...</source>
+        <translation>Propriétés de la piste...</translation>
+    </message>
+    <message>
+        <source>Remove from Show</source>
+        <translation>Retirer de l’émission</translation>
+    </message>
+    <message>
+        <source>New Show</source>
+        <translation>Nouvelle émission</translation>
+    </message>
+    <message>
+        <source>New Show from Playlist (M3U)...</source>
+        <translation>Nouvelle émission depuis une liste de lecture (M3U)...</translation>
+    </message>
+    <message>
+        <source>Add Playlist (M3U) to Show...</source>
+        <translation>Ajouter une liste de lecture (M3U) à l’émission...</translation>
+    </message>
+    <message>
+        <source>Load Show...</source>
+        <translation>Charger une émission...</translation>
+    </message>
+    <message>
+        <source>Save Show</source>
+        <translation>Enregistrer l’émission</translation>
+    </message>
+    <message>
+        <source>Save Show As...</source>
+        <translation>Enregistrer l’émission sous...</translation>
+    </message>
+</context>
+<context>
     <name>ShowListItemDelegate</name>
     <message>
         <source>Loaded on Deck A and Deck B</source>
@@ -8189,6 +8148,13 @@ Saisissez une URL valide.</translation>
     <message>
         <source>The show moved on to the next track.</source>
         <translation>L’émission est passée à la piste suivante.</translation>
+    </message>
+</context>
+<context>
+    <name>SignalDetectionActions</name>
+    <message>
+        <source>Silence detected</source>
+        <translation>Silence détecté</translation>
     </message>
 </context>
 <context>
@@ -8649,6 +8615,107 @@ Saisissez une URL valide ou désactivez la fonction.</translation>
     <message>
         <source>host name does not match the certificate</source>
         <translation>le nom d’hôte ne correspond pas au certificat</translation>
+    </message>
+</context>
+<context>
+    <name>StartupSequence</name>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Cannot resolve directory for storing logs.</source>
+        <translation>Impossible de déterminer le dossier de stockage des journaux.</translation>
+    </message>
+    <message>
+        <source>Cannot create directory for storing logs.</source>
+        <translation>Impossible de créer le dossier de stockage des journaux.</translation>
+    </message>
+    <message>
+        <source>Log file path is empty. Log will not be saved.</source>
+        <translation>Le chemin du fichier journal est vide. Le journal ne sera pas enregistré.</translation>
+    </message>
+    <message>
+        <source>Cannot initialize log file %1. Log will not be saved (%2).</source>
+        <translation>Impossible d’initialiser le fichier journal %1. Le journal ne sera pas enregistré (%2).</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>The Shift key was pressed during startup.
+
+Do you want to create a new config file?
+
+This will overwrite the existing config file!</source>
+        <translation>La touche Maj était enfoncée au démarrage.
+
+Voulez-vous créer un nouveau fichier de configuration&#xa0;?
+
+Cela remplacera le fichier de configuration existant&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Create New Config File</source>
+        <translation>Créer un nouveau fichier de configuration</translation>
+    </message>
+    <message>
+        <source>The settings could not be loaded or saved:
+%1</source>
+        <translation>Les paramètres n’ont pas pu être chargés ou enregistrés&#xa0;:
+%1</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Locate library...</source>
+        <translation>Localiser la bibliothèque...</translation>
+    </message>
+    <message>
+        <source>Continue without it</source>
+        <translation>Continuer sans elle</translation>
+    </message>
+    <message>
+        <source>Start new library</source>
+        <translation>Démarrer une nouvelle bibliothèque</translation>
+    </message>
+    <message>
+        <source>Close ORVIX</source>
+        <translation>Fermer ORVIX</translation>
+    </message>
+    <message>
+        <source>The Audio Player library could not be found.
+
+The configured library folder is not available:
+
+%1
+
+</source>
+        <translation>La bibliothèque du lecteur audio est introuvable.
+
+Le dossier de bibliothèque configuré n’est pas disponible&#xa0;:
+
+%1
+
+</translation>
+    </message>
+    <message>
+        <source>If your library is on an external drive, connect it and choose &quot;Try again&quot; or &quot;Locate library&quot;. You can also continue without it: tracks that were copied into the library cannot be played until the folder is available again.</source>
+        <translation>Si votre bibliothèque se trouve sur un disque externe, connectez-le et choisissez «&#xa0;Réessayer&#xa0;» ou «&#xa0;Localiser la bibliothèque&#xa0;». Vous pouvez aussi continuer sans elle&#xa0;: les pistes copiées dans la bibliothèque ne pourront pas être lues tant que le dossier ne sera pas de nouveau disponible.</translation>
+    </message>
+    <message>
+        <source>If your library is on an external drive, connect it and choose &quot;Try again&quot; or &quot;Locate library&quot;. You can also start a new, empty library in the default location.</source>
+        <translation>Si votre bibliothèque se trouve sur un disque externe, connectez-le et choisissez «&#xa0;Réessayer&#xa0;» ou «&#xa0;Localiser la bibliothèque&#xa0;». Vous pouvez aussi démarrer une nouvelle bibliothèque vide à l’emplacement par défaut.</translation>
+    </message>
+    <message>
+        <source>Audio Player library not found</source>
+        <translation>Bibliothèque du lecteur audio introuvable</translation>
+    </message>
+    <message>
+        <source>Locate library folder</source>
+        <translation>Localiser le dossier de la bibliothèque</translation>
     </message>
 </context>
 <context>

@@ -957,6 +957,41 @@ Show + manuale: dissolvenza incrociata in entrambe le situazioni precedenti.</tr
     </message>
 </context>
 <context>
+    <name>DeviceSetup</name>
+    <message>
+        <source>Microphone Permission Required</source>
+        <translation>Autorizzazione al microfono necessaria</translation>
+    </message>
+    <message>
+        <source>ORVIX needs microphone permission to use audio devices.
+
+Please grant microphone permission in the system settings to use the application.</source>
+        <translation>ORVIX ha bisogno dell’autorizzazione al microfono per usare i dispositivi audio.
+
+Concedi l’autorizzazione al microfono nelle impostazioni di sistema per usare l’applicazione.</translation>
+    </message>
+    <message>
+        <source>Audio device %1 for audio input 1 could not be found.</source>
+        <translation>Impossibile trovare il dispositivo audio %1 per l’ingresso audio 1.</translation>
+    </message>
+    <message>
+        <source>Audio device %1 for audio input 2 could not be found.</source>
+        <translation>Impossibile trovare il dispositivo audio %1 per l’ingresso audio 2.</translation>
+    </message>
+    <message>
+        <source>Audio device %1 for monitor output could not be found.</source>
+        <translation>Impossibile trovare il dispositivo audio %1 per l’uscita monitor.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>MIDI device %1 could not be found.</source>
+        <translation>Impossibile trovare il dispositivo MIDI %1.</translation>
+    </message>
+</context>
+<context>
     <name>EffectsWindow</name>
     <message>
         <source>ORVIX Audio Effects</source>
@@ -2431,6 +2466,10 @@ Se si trova su un’unità esterna, collega l’unità e riprova.</translation>
         <source>The audio library is not available.</source>
         <translation>La libreria audio non è disponibile.</translation>
     </message>
+    <message>
+        <source>Audio Files (*.mp3 *.flac *.wav *.aac *.ogg *.m4a *.opus *.wma *.aiff *.aif *.alac *.ape *.wv);;All Files (*)</source>
+        <translation>File audio (*.mp3 *.flac *.wav *.aac *.ogg *.m4a *.opus *.wma *.aiff *.aif *.alac *.ape *.wv);;Tutti i file (*)</translation>
+    </message>
 </context>
 <context>
     <name>InstanceDirectoryCreator</name>
@@ -2758,6 +2797,22 @@ Non sembra la cartella che stai cercando. Usarla comunque?</translation>
     <message>
         <source>The library folder %1 is also used by the library in %2. Nothing was deleted: that library&apos;s tracks may rely on the files.</source>
         <translation>La cartella di libreria %1 è usata anche dalla libreria in %2. Non è stato eliminato nulla: i brani di quella libreria potrebbero dipendere dai file.</translation>
+    </message>
+    <message>
+        <source>Failed to open library</source>
+        <translation>Impossibile aprire la libreria</translation>
+    </message>
+    <message>
+        <source>URL is empty</source>
+        <translation>L’URL è vuoto</translation>
+    </message>
+    <message>
+        <source>URL already exists in library</source>
+        <translation>L’URL è già presente nella libreria</translation>
+    </message>
+    <message>
+        <source>Failed to insert URL track: </source>
+        <translation>Impossibile inserire la traccia URL: </translation>
     </message>
 </context>
 <context>
@@ -3570,145 +3625,14 @@ ORVIX verrà riavviato per applicare la configurazione importata.</translation>
         <translation>Sostituzione del file di configurazione in %1 non riuscita. Verifica i permessi.</translation>
     </message>
     <message>
-        <source>Show</source>
-        <comment>Tray menu: bring the main window to the front</comment>
-        <translation>Mostra</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Esci</translation>
-    </message>
-    <message>
         <source>No server selected for station %1.
 Please select a server before going live.</source>
         <translation>Nessun server selezionato per la stazione %1.
 Seleziona un server prima di andare in onda.</translation>
     </message>
     <message>
-        <source>Cannot resolve directory for storing logs.</source>
-        <translation>Impossibile determinare la cartella in cui salvare i log.</translation>
-    </message>
-    <message>
-        <source>Cannot create directory for storing logs.</source>
-        <translation>Impossibile creare la cartella in cui salvare i log.</translation>
-    </message>
-    <message>
-        <source>Log file path is empty. Log will not be saved.</source>
-        <translation>Il percorso del file di log è vuoto. Il log non verrà salvato.</translation>
-    </message>
-    <message>
-        <source>Cannot initialize log file %1. Log will not be saved (%2).</source>
-        <translation>Impossibile inizializzare il file di log %1. Il log non verrà salvato (%2).</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <translation>Info</translation>
-    </message>
-    <message>
-        <source>The Shift key was pressed during startup.
-
-Do you want to create a new config file?
-
-This will overwrite the existing config file!</source>
-        <translation>All’avvio era premuto il tasto Maiusc.
-
-Vuoi creare un nuovo file di configurazione?
-
-Il file di configurazione esistente verrà sovrascritto!</translation>
-    </message>
-    <message>
-        <source>Create New Config File</source>
-        <translation>Crea nuovo file di configurazione</translation>
-    </message>
-    <message>
-        <source>The settings could not be loaded or saved:
-%1</source>
-        <translation>Impossibile caricare o salvare le impostazioni:
-%1</translation>
-    </message>
-    <message>
-        <source>Try again</source>
-        <translation>Riprova</translation>
-    </message>
-    <message>
-        <source>Locate library...</source>
-        <translation>Individua libreria...</translation>
-    </message>
-    <message>
-        <source>Continue without it</source>
-        <translation>Continua senza</translation>
-    </message>
-    <message>
-        <source>Start new library</source>
-        <translation>Inizia una nuova libreria</translation>
-    </message>
-    <message>
         <source>Close ORVIX</source>
         <translation>Chiudi ORVIX</translation>
-    </message>
-    <message>
-        <source>The Audio Player library could not be found.
-
-The configured library folder is not available:
-
-%1
-
-</source>
-        <translation>Impossibile trovare la libreria del lettore audio.
-
-La cartella della libreria configurata non è disponibile:
-
-%1
-
-</translation>
-    </message>
-    <message>
-        <source>If your library is on an external drive, connect it and choose &quot;Try again&quot; or &quot;Locate library&quot;. You can also continue without it: tracks that were copied into the library cannot be played until the folder is available again.</source>
-        <translation>Se la libreria si trova su un’unità esterna, collegala e scegli «Riprova» o «Individua libreria». Puoi anche continuare senza: i brani copiati nella libreria non potranno essere riprodotti finché la cartella non sarà di nuovo disponibile.</translation>
-    </message>
-    <message>
-        <source>If your library is on an external drive, connect it and choose &quot;Try again&quot; or &quot;Locate library&quot;. You can also start a new, empty library in the default location.</source>
-        <translation>Se la libreria si trova su un’unità esterna, collegala e scegli «Riprova» o «Individua libreria». Puoi anche iniziare una nuova libreria vuota nella posizione predefinita.</translation>
-    </message>
-    <message>
-        <source>Audio Player library not found</source>
-        <translation>Libreria del lettore audio non trovata</translation>
-    </message>
-    <message>
-        <source>Locate library folder</source>
-        <translation>Individua cartella della libreria</translation>
-    </message>
-    <message>
-        <source>Audio device %1 for audio input 1 could not be found.</source>
-        <translation>Impossibile trovare il dispositivo audio %1 per l’ingresso audio 1.</translation>
-    </message>
-    <message>
-        <source>Audio device %1 for audio input 2 could not be found.</source>
-        <translation>Impossibile trovare il dispositivo audio %1 per l’ingresso audio 2.</translation>
-    </message>
-    <message>
-        <source>Audio device %1 for monitor output could not be found.</source>
-        <translation>Impossibile trovare il dispositivo audio %1 per l’uscita monitor.</translation>
-    </message>
-    <message>
-        <source>MIDI device %1 could not be found.</source>
-        <translation>Impossibile trovare il dispositivo MIDI %1.</translation>
-    </message>
-    <message>
-        <source>The port %1 is not a valid port number.</source>
-        <translation>La porta %1 non è un numero di porta valido.</translation>
-    </message>
-    <message>
-        <source>Network Command Server</source>
-        <translation>Server dei comandi di rete</translation>
-    </message>
-    <message>
-        <source>Network command server bound to port %1 because the port %2 was busy.</source>
-        <translation>Il server dei comandi di rete usa la porta %1 perché la porta %2 era occupata.</translation>
-    </message>
-    <message>
-        <source>The settings could not be saved.</source>
-        <translation>Impossibile salvare le impostazioni.</translation>
     </message>
     <message>
         <source>No servers configured</source>
@@ -3753,34 +3677,6 @@ Please quit and start it again to apply the changes.</source>
         <translation>ORVIX non è riuscito a riavviarsi automaticamente.
 
 Chiudilo e avvialo di nuovo per applicare le modifiche.</translation>
-    </message>
-    <message>
-        <source>Microphone Permission Required</source>
-        <translation>Autorizzazione al microfono necessaria</translation>
-    </message>
-    <message>
-        <source>ORVIX needs microphone permission to use audio devices.
-
-Please grant microphone permission in the system settings to use the application.</source>
-        <translation>ORVIX ha bisogno dell’autorizzazione al microfono per usare i dispositivi audio.
-
-Concedi l’autorizzazione al microfono nelle impostazioni di sistema per usare l’applicazione.</translation>
-    </message>
-    <message>
-        <source>Mixer</source>
-        <translation>Mixer</translation>
-    </message>
-    <message>
-        <source>The Mixer is currently docked inside the Audio Player window.
-
-To use it as a separate window instead, uncheck &quot;Show Mixer&quot; in the Audio Player&apos;s View menu.</source>
-        <translation>Il mixer è attualmente agganciato nella finestra del lettore audio.
-
-Per usarlo invece come finestra separata, deseleziona «Mostra mixer» nel menu Visualizza del lettore audio.</translation>
-    </message>
-    <message>
-        <source>Silence detected</source>
-        <translation>Silenzio rilevato</translation>
     </message>
     <message>
         <source>Export Logfile</source>
@@ -3833,14 +3729,6 @@ Avvia la registrazione con %2 e interrompila con %3.</translation>
     <message>
         <source>Do not ask again</source>
         <translation>Non chiedere più</translation>
-    </message>
-    <message>
-        <source>The network command server could not be started.
-
-%1</source>
-        <translation>Impossibile avviare il server dei comandi di rete.
-
-%1</translation>
     </message>
     <message>
         <source>Relaunch now</source>
@@ -3917,6 +3805,18 @@ Riavviare ora?</translation>
     <message>
         <source>off</source>
         <translation>disattivata</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowTray</name>
+    <message>
+        <source>Show</source>
+        <comment>Tray menu: bring the main window to the front</comment>
+        <translation>Mostra</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
     </message>
 </context>
 <context>
@@ -4250,6 +4150,21 @@ Riavviare ora?</translation>
     </message>
 </context>
 <context>
+    <name>MixerDocking</name>
+    <message>
+        <source>Mixer</source>
+        <translation>Mixer</translation>
+    </message>
+    <message>
+        <source>The Mixer is currently docked inside the Audio Player window.
+
+To use it as a separate window instead, uncheck &quot;Show Mixer&quot; in the Audio Player&apos;s View menu.</source>
+        <translation>Il mixer è attualmente agganciato nella finestra del lettore audio.
+
+Per usarlo invece come finestra separata, deseleziona «Mostra mixer» nel menu Visualizza del lettore audio.</translation>
+    </message>
+</context>
+<context>
     <name>MixerWindow</name>
     <message>
         <source>ORVIX Mixer</source>
@@ -4501,6 +4416,29 @@ Unmute the monitor channel now?</source>
         <translation>Il canale monitor è silenziato.
 
 Riattivare ora il canale monitor?</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkControl</name>
+    <message>
+        <source>Network Command Server</source>
+        <translation>Server dei comandi di rete</translation>
+    </message>
+    <message>
+        <source>Network command server bound to port %1 because the port %2 was busy.</source>
+        <translation>Il server dei comandi di rete usa la porta %1 perché la porta %2 era occupata.</translation>
+    </message>
+    <message>
+        <source>The port %1 is not a valid port number.</source>
+        <translation>La porta %1 non è un numero di porta valido.</translation>
+    </message>
+    <message>
+        <source>The network command server could not be started.
+
+%1</source>
+        <translation>Impossibile avviare il server dei comandi di rete.
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -5618,77 +5556,6 @@ Analizzare ora tutti i brani o misurarli al caricamento?</translation>
         <translation>Scaletta — %1</translation>
     </message>
     <message>
-        <source>Audio Files (*.mp3 *.flac *.wav *.aac *.ogg *.m4a *.opus *.wma *.aiff *.aif *.alac *.ape *.wv);;All Files (*)</source>
-        <translation>File audio (*.mp3 *.flac *.wav *.aac *.ogg *.m4a *.opus *.wma *.aiff *.aif *.alac *.ape *.wv);;Tutti i file (*)</translation>
-    </message>
-    <message>
-        <source>Auto crossfade is enabled and will take effect once a show is playing.</source>
-        <translation>Il crossfade automatico è abilitato e avrà effetto non appena uno show sarà in riproduzione.</translation>
-    </message>
-    <message>
-        <source>%1 tracks | Total: %2</source>
-        <translation>%1 brani | Totale: %2</translation>
-    </message>
-    <message>
-        <source>Remove Tracks</source>
-        <translation>Rimuovi brani</translation>
-    </message>
-    <message numerus="yes">
-        <source>Do you really want to remove %n track(s) from the Show List?</source>
-        <translation>
-            <numerusform>Vuoi davvero rimuovere %n brano dalla scaletta?</numerusform>
-            <numerusform>Vuoi davvero rimuovere %n brani dalla scaletta?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Both decks are playing. Use the right-click menu to choose a deck.</source>
-        <translation>Entrambi i deck sono in riproduzione. Usa il menu del tasto destro per scegliere un deck.</translation>
-    </message>
-    <message>
-        <source>Load to Deck A</source>
-        <translation>Carica su Deck A</translation>
-    </message>
-    <message>
-        <source>Load to Deck B</source>
-        <translation>Carica su Deck B</translation>
-    </message>
-    <message>
-        <source>Play Show from Here</source>
-        <translation>Riproduci show da qui</translation>
-    </message>
-    <message>
-        <source>Track Properties...</source>
-        <translation>Proprietà del brano...</translation>
-    </message>
-    <message>
-        <source>Remove from Show</source>
-        <translation>Rimuovi dallo show</translation>
-    </message>
-    <message>
-        <source>New Show</source>
-        <translation>Nuovo show</translation>
-    </message>
-    <message>
-        <source>New Show from Playlist (M3U)...</source>
-        <translation>Nuovo show da playlist (M3U)...</translation>
-    </message>
-    <message>
-        <source>Add Playlist (M3U) to Show...</source>
-        <translation>Aggiungi playlist (M3U) allo show...</translation>
-    </message>
-    <message>
-        <source>Load Show...</source>
-        <translation>Carica show...</translation>
-    </message>
-    <message>
-        <source>Save Show</source>
-        <translation>Salva show</translation>
-    </message>
-    <message>
-        <source>Save Show As...</source>
-        <translation>Salva show con nome...</translation>
-    </message>
-    <message>
         <source>Add Files...</source>
         <translation>Aggiungi file...</translation>
     </message>
@@ -5800,6 +5667,13 @@ Analizzare ora tutti i brani o misurarli al caricamento?</translation>
     <message>
         <source>Untitled</source>
         <translation>Senza titolo</translation>
+    </message>
+</context>
+<context>
+    <name>PortFallback</name>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation>Impossibile salvare le impostazioni.</translation>
     </message>
 </context>
 <context>
@@ -7944,6 +7818,91 @@ Inserisci un URL valido.</translation>
     </message>
 </context>
 <context>
+    <name>ShowListController</name>
+    <message>
+        <source>Auto crossfade is enabled and will take effect once a show is playing.</source>
+        <translation>Il crossfade automatico è abilitato e avrà effetto non appena uno show sarà in riproduzione.</translation>
+    </message>
+    <message>
+        <source>[Unresolved]</source>
+        <translation>[Non risolto]</translation>
+    </message>
+    <message>
+        <source>%1 tracks | Total: %2</source>
+        <translation>%1 brani | Totale: %2</translation>
+    </message>
+    <message>
+        <source>Added &quot;%1&quot; to Show List.</source>
+        <translation>«%1» aggiunto alla scaletta.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n track(s) to Show List.</source>
+        <translation>
+            <numerusform>%n brano aggiunto alla scaletta.</numerusform>
+            <numerusform>%n brani aggiunti alla scaletta.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Remove Tracks</source>
+        <translation>Rimuovi brani</translation>
+    </message>
+    <message numerus="yes">
+        <source>Do you really want to remove %n track(s) from the Show List?</source>
+        <translation>
+            <numerusform>Vuoi davvero rimuovere %n brano dalla scaletta?</numerusform>
+            <numerusform>Vuoi davvero rimuovere %n brani dalla scaletta?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Both decks are playing. Use the right-click menu to choose a deck.</source>
+        <translation>Entrambi i deck sono in riproduzione. Usa il menu del tasto destro per scegliere un deck.</translation>
+    </message>
+    <message>
+        <source>Load to Deck A</source>
+        <translation>Carica su Deck A</translation>
+    </message>
+    <message>
+        <source>Load to Deck B</source>
+        <translation>Carica su Deck B</translation>
+    </message>
+    <message>
+        <source>Play Show from Here</source>
+        <translation>Riproduci show da qui</translation>
+    </message>
+    <message>
+        <source>Track Properties...</source>
+        <translation>Proprietà del brano...</translation>
+    </message>
+    <message>
+        <source>Remove from Show</source>
+        <translation>Rimuovi dallo show</translation>
+    </message>
+    <message>
+        <source>New Show</source>
+        <translation>Nuovo show</translation>
+    </message>
+    <message>
+        <source>New Show from Playlist (M3U)...</source>
+        <translation>Nuovo show da playlist (M3U)...</translation>
+    </message>
+    <message>
+        <source>Add Playlist (M3U) to Show...</source>
+        <translation>Aggiungi playlist (M3U) allo show...</translation>
+    </message>
+    <message>
+        <source>Load Show...</source>
+        <translation>Carica show...</translation>
+    </message>
+    <message>
+        <source>Save Show</source>
+        <translation>Salva show</translation>
+    </message>
+    <message>
+        <source>Save Show As...</source>
+        <translation>Salva show con nome...</translation>
+    </message>
+</context>
+<context>
     <name>ShowListItemDelegate</name>
     <message>
         <source>Loaded on Deck A and Deck B</source>
@@ -8189,6 +8148,13 @@ Inserisci un URL valido.</translation>
     <message>
         <source>The show moved on to the next track.</source>
         <translation>Lo show è passato al brano successivo.</translation>
+    </message>
+</context>
+<context>
+    <name>SignalDetectionActions</name>
+    <message>
+        <source>Silence detected</source>
+        <translation>Silenzio rilevato</translation>
     </message>
 </context>
 <context>
@@ -8649,6 +8615,107 @@ Inserisci un URL valido o disattiva la funzione.</translation>
     <message>
         <source>host name does not match the certificate</source>
         <translation>il nome host non corrisponde al certificato</translation>
+    </message>
+</context>
+<context>
+    <name>StartupSequence</name>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Cannot resolve directory for storing logs.</source>
+        <translation>Impossibile determinare la cartella in cui salvare i log.</translation>
+    </message>
+    <message>
+        <source>Cannot create directory for storing logs.</source>
+        <translation>Impossibile creare la cartella in cui salvare i log.</translation>
+    </message>
+    <message>
+        <source>Log file path is empty. Log will not be saved.</source>
+        <translation>Il percorso del file di log è vuoto. Il log non verrà salvato.</translation>
+    </message>
+    <message>
+        <source>Cannot initialize log file %1. Log will not be saved (%2).</source>
+        <translation>Impossibile inizializzare il file di log %1. Il log non verrà salvato (%2).</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>The Shift key was pressed during startup.
+
+Do you want to create a new config file?
+
+This will overwrite the existing config file!</source>
+        <translation>All’avvio era premuto il tasto Maiusc.
+
+Vuoi creare un nuovo file di configurazione?
+
+Il file di configurazione esistente verrà sovrascritto!</translation>
+    </message>
+    <message>
+        <source>Create New Config File</source>
+        <translation>Crea nuovo file di configurazione</translation>
+    </message>
+    <message>
+        <source>The settings could not be loaded or saved:
+%1</source>
+        <translation>Impossibile caricare o salvare le impostazioni:
+%1</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Locate library...</source>
+        <translation>Individua libreria...</translation>
+    </message>
+    <message>
+        <source>Continue without it</source>
+        <translation>Continua senza</translation>
+    </message>
+    <message>
+        <source>Start new library</source>
+        <translation>Inizia una nuova libreria</translation>
+    </message>
+    <message>
+        <source>Close ORVIX</source>
+        <translation>Chiudi ORVIX</translation>
+    </message>
+    <message>
+        <source>The Audio Player library could not be found.
+
+The configured library folder is not available:
+
+%1
+
+</source>
+        <translation>Impossibile trovare la libreria del lettore audio.
+
+La cartella della libreria configurata non è disponibile:
+
+%1
+
+</translation>
+    </message>
+    <message>
+        <source>If your library is on an external drive, connect it and choose &quot;Try again&quot; or &quot;Locate library&quot;. You can also continue without it: tracks that were copied into the library cannot be played until the folder is available again.</source>
+        <translation>Se la libreria si trova su un’unità esterna, collegala e scegli «Riprova» o «Individua libreria». Puoi anche continuare senza: i brani copiati nella libreria non potranno essere riprodotti finché la cartella non sarà di nuovo disponibile.</translation>
+    </message>
+    <message>
+        <source>If your library is on an external drive, connect it and choose &quot;Try again&quot; or &quot;Locate library&quot;. You can also start a new, empty library in the default location.</source>
+        <translation>Se la libreria si trova su un’unità esterna, collegala e scegli «Riprova» o «Individua libreria». Puoi anche iniziare una nuova libreria vuota nella posizione predefinita.</translation>
+    </message>
+    <message>
+        <source>Audio Player library not found</source>
+        <translation>Libreria del lettore audio non trovata</translation>
+    </message>
+    <message>
+        <source>Locate library folder</source>
+        <translation>Individua cartella della libreria</translation>
     </message>
 </context>
 <context>

@@ -957,6 +957,41 @@ Show + handmatig: crossfaden in beide bovenstaande situaties.</translation>
     </message>
 </context>
 <context>
+    <name>DeviceSetup</name>
+    <message>
+        <source>Microphone Permission Required</source>
+        <translation>Toegang tot microfoon vereist</translation>
+    </message>
+    <message>
+        <source>ORVIX needs microphone permission to use audio devices.
+
+Please grant microphone permission in the system settings to use the application.</source>
+        <translation>ORVIX heeft toegang tot de microfoon nodig om audioapparaten te gebruiken.
+
+Geef toegang tot de microfoon in de systeeminstellingen om de toepassing te gebruiken.</translation>
+    </message>
+    <message>
+        <source>Audio device %1 for audio input 1 could not be found.</source>
+        <translation>Audioapparaat %1 voor audio-ingang 1 is niet gevonden.</translation>
+    </message>
+    <message>
+        <source>Audio device %1 for audio input 2 could not be found.</source>
+        <translation>Audioapparaat %1 voor audio-ingang 2 is niet gevonden.</translation>
+    </message>
+    <message>
+        <source>Audio device %1 for monitor output could not be found.</source>
+        <translation>Audioapparaat %1 voor de monitoruitgang is niet gevonden.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
+    </message>
+    <message>
+        <source>MIDI device %1 could not be found.</source>
+        <translation>MIDI-apparaat %1 is niet gevonden.</translation>
+    </message>
+</context>
+<context>
     <name>EffectsWindow</name>
     <message>
         <source>ORVIX Audio Effects</source>
@@ -2431,6 +2466,10 @@ Als ze op een externe schijf staat, sluit de schijf dan aan en probeer het opnie
         <source>The audio library is not available.</source>
         <translation>De audiobibliotheek is niet beschikbaar.</translation>
     </message>
+    <message>
+        <source>Audio Files (*.mp3 *.flac *.wav *.aac *.ogg *.m4a *.opus *.wma *.aiff *.aif *.alac *.ape *.wv);;All Files (*)</source>
+        <translation>Audiobestanden (*.mp3 *.flac *.wav *.aac *.ogg *.m4a *.opus *.wma *.aiff *.aif *.alac *.ape *.wv);;Alle bestanden (*)</translation>
+    </message>
 </context>
 <context>
     <name>InstanceDirectoryCreator</name>
@@ -2758,6 +2797,22 @@ Dit lijkt niet de map die je zoekt. Toch gebruiken?</translation>
     <message>
         <source>The library folder %1 is also used by the library in %2. Nothing was deleted: that library&apos;s tracks may rely on the files.</source>
         <translation>De bibliotheekmap %1 wordt ook gebruikt door de bibliotheek in %2. Er is niets verwijderd: de tracks van die bibliotheek kunnen van de bestanden afhankelijk zijn.</translation>
+    </message>
+    <message>
+        <source>Failed to open library</source>
+        <translation>Kan de bibliotheek niet openen</translation>
+    </message>
+    <message>
+        <source>URL is empty</source>
+        <translation>De URL is leeg</translation>
+    </message>
+    <message>
+        <source>URL already exists in library</source>
+        <translation>De URL staat al in de bibliotheek</translation>
+    </message>
+    <message>
+        <source>Failed to insert URL track: </source>
+        <translation>Kan de URL-track niet invoegen: </translation>
     </message>
 </context>
 <context>
@@ -3570,145 +3625,14 @@ ORVIX start opnieuw om de geïmporteerde configuratie toe te passen.</translatio
         <translation>Vervangen van het configuratiebestand in %1 mislukt. Controleer de machtigingen.</translation>
     </message>
     <message>
-        <source>Show</source>
-        <comment>Tray menu: bring the main window to the front</comment>
-        <translation>Tonen</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Afsluiten</translation>
-    </message>
-    <message>
         <source>No server selected for station %1.
 Please select a server before going live.</source>
         <translation>Geen server geselecteerd voor station %1.
 Selecteer een server voordat je live gaat.</translation>
     </message>
     <message>
-        <source>Cannot resolve directory for storing logs.</source>
-        <translation>Kan de map voor het opslaan van logbestanden niet bepalen.</translation>
-    </message>
-    <message>
-        <source>Cannot create directory for storing logs.</source>
-        <translation>Kan de map voor het opslaan van logbestanden niet maken.</translation>
-    </message>
-    <message>
-        <source>Log file path is empty. Log will not be saved.</source>
-        <translation>Het pad van het logbestand is leeg. Het logboek wordt niet opgeslagen.</translation>
-    </message>
-    <message>
-        <source>Cannot initialize log file %1. Log will not be saved (%2).</source>
-        <translation>Kan logbestand %1 niet initialiseren. Het logboek wordt niet opgeslagen (%2).</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <translation>Info</translation>
-    </message>
-    <message>
-        <source>The Shift key was pressed during startup.
-
-Do you want to create a new config file?
-
-This will overwrite the existing config file!</source>
-        <translation>De Shift-toets was tijdens het opstarten ingedrukt.
-
-Wil je een nieuw configuratiebestand maken?
-
-Hiermee wordt het bestaande configuratiebestand overschreven!</translation>
-    </message>
-    <message>
-        <source>Create New Config File</source>
-        <translation>Nieuw configuratiebestand maken</translation>
-    </message>
-    <message>
-        <source>The settings could not be loaded or saved:
-%1</source>
-        <translation>De instellingen konden niet worden geladen of opgeslagen:
-%1</translation>
-    </message>
-    <message>
-        <source>Try again</source>
-        <translation>Opnieuw proberen</translation>
-    </message>
-    <message>
-        <source>Locate library...</source>
-        <translation>Bibliotheek zoeken...</translation>
-    </message>
-    <message>
-        <source>Continue without it</source>
-        <translation>Zonder doorgaan</translation>
-    </message>
-    <message>
-        <source>Start new library</source>
-        <translation>Nieuwe bibliotheek beginnen</translation>
-    </message>
-    <message>
         <source>Close ORVIX</source>
         <translation>ORVIX sluiten</translation>
-    </message>
-    <message>
-        <source>The Audio Player library could not be found.
-
-The configured library folder is not available:
-
-%1
-
-</source>
-        <translation>De bibliotheek van de audiospeler is niet gevonden.
-
-De ingestelde bibliotheekmap is niet beschikbaar:
-
-%1
-
-</translation>
-    </message>
-    <message>
-        <source>If your library is on an external drive, connect it and choose &quot;Try again&quot; or &quot;Locate library&quot;. You can also continue without it: tracks that were copied into the library cannot be played until the folder is available again.</source>
-        <translation>Als je bibliotheek op een externe schijf staat, sluit die dan aan en kies “Opnieuw proberen” of “Bibliotheek zoeken”. Je kunt ook zonder doorgaan: tracks die naar de bibliotheek zijn gekopieerd, kunnen pas worden afgespeeld als de map weer beschikbaar is.</translation>
-    </message>
-    <message>
-        <source>If your library is on an external drive, connect it and choose &quot;Try again&quot; or &quot;Locate library&quot;. You can also start a new, empty library in the default location.</source>
-        <translation>Als je bibliotheek op een externe schijf staat, sluit die dan aan en kies “Opnieuw proberen” of “Bibliotheek zoeken”. Je kunt ook een nieuwe, lege bibliotheek op de standaardlocatie beginnen.</translation>
-    </message>
-    <message>
-        <source>Audio Player library not found</source>
-        <translation>Bibliotheek van de audiospeler niet gevonden</translation>
-    </message>
-    <message>
-        <source>Locate library folder</source>
-        <translation>Bibliotheekmap zoeken</translation>
-    </message>
-    <message>
-        <source>Audio device %1 for audio input 1 could not be found.</source>
-        <translation>Audioapparaat %1 voor audio-ingang 1 is niet gevonden.</translation>
-    </message>
-    <message>
-        <source>Audio device %1 for audio input 2 could not be found.</source>
-        <translation>Audioapparaat %1 voor audio-ingang 2 is niet gevonden.</translation>
-    </message>
-    <message>
-        <source>Audio device %1 for monitor output could not be found.</source>
-        <translation>Audioapparaat %1 voor de monitoruitgang is niet gevonden.</translation>
-    </message>
-    <message>
-        <source>MIDI device %1 could not be found.</source>
-        <translation>MIDI-apparaat %1 is niet gevonden.</translation>
-    </message>
-    <message>
-        <source>The port %1 is not a valid port number.</source>
-        <translation>Poort %1 is geen geldig poortnummer.</translation>
-    </message>
-    <message>
-        <source>Network Command Server</source>
-        <translation>Netwerkopdrachtserver</translation>
-    </message>
-    <message>
-        <source>Network command server bound to port %1 because the port %2 was busy.</source>
-        <translation>De netwerkopdrachtserver gebruikt poort %1 omdat poort %2 bezet was.</translation>
-    </message>
-    <message>
-        <source>The settings could not be saved.</source>
-        <translation>De instellingen konden niet worden opgeslagen.</translation>
     </message>
     <message>
         <source>No servers configured</source>
@@ -3753,34 +3677,6 @@ Please quit and start it again to apply the changes.</source>
         <translation>ORVIX kon niet automatisch opnieuw starten.
 
 Sluit ORVIX af en start het opnieuw om de wijzigingen toe te passen.</translation>
-    </message>
-    <message>
-        <source>Microphone Permission Required</source>
-        <translation>Toegang tot microfoon vereist</translation>
-    </message>
-    <message>
-        <source>ORVIX needs microphone permission to use audio devices.
-
-Please grant microphone permission in the system settings to use the application.</source>
-        <translation>ORVIX heeft toegang tot de microfoon nodig om audioapparaten te gebruiken.
-
-Geef toegang tot de microfoon in de systeeminstellingen om de toepassing te gebruiken.</translation>
-    </message>
-    <message>
-        <source>Mixer</source>
-        <translation>Mixer</translation>
-    </message>
-    <message>
-        <source>The Mixer is currently docked inside the Audio Player window.
-
-To use it as a separate window instead, uncheck &quot;Show Mixer&quot; in the Audio Player&apos;s View menu.</source>
-        <translation>De mixer is nu gedockt in het venster van de audiospeler.
-
-Om hem als apart venster te gebruiken, vink je “Mixer tonen” uit in het menu Beeld van de audiospeler.</translation>
-    </message>
-    <message>
-        <source>Silence detected</source>
-        <translation>Stilte gedetecteerd</translation>
     </message>
     <message>
         <source>Export Logfile</source>
@@ -3833,14 +3729,6 @@ Start de opname met %2 en stop haar met %3.</translation>
     <message>
         <source>Do not ask again</source>
         <translation>Niet meer vragen</translation>
-    </message>
-    <message>
-        <source>The network command server could not be started.
-
-%1</source>
-        <translation>De netwerkopdrachtserver kon niet worden gestart.
-
-%1</translation>
     </message>
     <message>
         <source>Relaunch now</source>
@@ -3917,6 +3805,18 @@ Nu opnieuw starten?</translation>
     <message>
         <source>off</source>
         <translation>uitgeschakeld</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowTray</name>
+    <message>
+        <source>Show</source>
+        <comment>Tray menu: bring the main window to the front</comment>
+        <translation>Tonen</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Afsluiten</translation>
     </message>
 </context>
 <context>
@@ -4250,6 +4150,21 @@ Nu opnieuw starten?</translation>
     </message>
 </context>
 <context>
+    <name>MixerDocking</name>
+    <message>
+        <source>Mixer</source>
+        <translation>Mixer</translation>
+    </message>
+    <message>
+        <source>The Mixer is currently docked inside the Audio Player window.
+
+To use it as a separate window instead, uncheck &quot;Show Mixer&quot; in the Audio Player&apos;s View menu.</source>
+        <translation>De mixer is nu gedockt in het venster van de audiospeler.
+
+Om hem als apart venster te gebruiken, vink je “Mixer tonen” uit in het menu Beeld van de audiospeler.</translation>
+    </message>
+</context>
+<context>
     <name>MixerWindow</name>
     <message>
         <source>ORVIX Mixer</source>
@@ -4501,6 +4416,29 @@ Unmute the monitor channel now?</source>
         <translation>Het monitorkanaal is gedempt.
 
 Dempen van het monitorkanaal nu opheffen?</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkControl</name>
+    <message>
+        <source>Network Command Server</source>
+        <translation>Netwerkopdrachtserver</translation>
+    </message>
+    <message>
+        <source>Network command server bound to port %1 because the port %2 was busy.</source>
+        <translation>De netwerkopdrachtserver gebruikt poort %1 omdat poort %2 bezet was.</translation>
+    </message>
+    <message>
+        <source>The port %1 is not a valid port number.</source>
+        <translation>Poort %1 is geen geldig poortnummer.</translation>
+    </message>
+    <message>
+        <source>The network command server could not be started.
+
+%1</source>
+        <translation>De netwerkopdrachtserver kon niet worden gestart.
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -5618,77 +5556,6 @@ Alle tracks nu analyseren of meten wanneer ze worden geladen?</translation>
         <translation>Showlijst — %1</translation>
     </message>
     <message>
-        <source>Audio Files (*.mp3 *.flac *.wav *.aac *.ogg *.m4a *.opus *.wma *.aiff *.aif *.alac *.ape *.wv);;All Files (*)</source>
-        <translation>Audiobestanden (*.mp3 *.flac *.wav *.aac *.ogg *.m4a *.opus *.wma *.aiff *.aif *.alac *.ape *.wv);;Alle bestanden (*)</translation>
-    </message>
-    <message>
-        <source>Auto crossfade is enabled and will take effect once a show is playing.</source>
-        <translation>Automatische crossfade is ingeschakeld en werkt zodra er een show speelt.</translation>
-    </message>
-    <message>
-        <source>%1 tracks | Total: %2</source>
-        <translation>%1 tracks | Totaal: %2</translation>
-    </message>
-    <message>
-        <source>Remove Tracks</source>
-        <translation>Tracks verwijderen</translation>
-    </message>
-    <message numerus="yes">
-        <source>Do you really want to remove %n track(s) from the Show List?</source>
-        <translation>
-            <numerusform>Wil je echt %n track uit de showlijst verwijderen?</numerusform>
-            <numerusform>Wil je echt %n tracks uit de showlijst verwijderen?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Both decks are playing. Use the right-click menu to choose a deck.</source>
-        <translation>Beide decks spelen. Gebruik het rechtermuisknopmenu om een deck te kiezen.</translation>
-    </message>
-    <message>
-        <source>Load to Deck A</source>
-        <translation>Laden op Deck A</translation>
-    </message>
-    <message>
-        <source>Load to Deck B</source>
-        <translation>Laden op Deck B</translation>
-    </message>
-    <message>
-        <source>Play Show from Here</source>
-        <translation>Show vanaf hier afspelen</translation>
-    </message>
-    <message>
-        <source>Track Properties...</source>
-        <translation>Trackeigenschappen...</translation>
-    </message>
-    <message>
-        <source>Remove from Show</source>
-        <translation>Uit show verwijderen</translation>
-    </message>
-    <message>
-        <source>New Show</source>
-        <translation>Nieuwe show</translation>
-    </message>
-    <message>
-        <source>New Show from Playlist (M3U)...</source>
-        <translation>Nieuwe show van afspeellijst (M3U)...</translation>
-    </message>
-    <message>
-        <source>Add Playlist (M3U) to Show...</source>
-        <translation>Afspeellijst (M3U) aan show toevoegen...</translation>
-    </message>
-    <message>
-        <source>Load Show...</source>
-        <translation>Show laden...</translation>
-    </message>
-    <message>
-        <source>Save Show</source>
-        <translation>Show opslaan</translation>
-    </message>
-    <message>
-        <source>Save Show As...</source>
-        <translation>Show opslaan als...</translation>
-    </message>
-    <message>
         <source>Add Files...</source>
         <translation>Bestanden toevoegen...</translation>
     </message>
@@ -5800,6 +5667,13 @@ Alle tracks nu analyseren of meten wanneer ze worden geladen?</translation>
     <message>
         <source>Untitled</source>
         <translation>Zonder titel</translation>
+    </message>
+</context>
+<context>
+    <name>PortFallback</name>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation>De instellingen konden niet worden opgeslagen.</translation>
     </message>
 </context>
 <context>
@@ -7944,6 +7818,91 @@ Voer een geldige URL in.</translation>
     </message>
 </context>
 <context>
+    <name>ShowListController</name>
+    <message>
+        <source>Auto crossfade is enabled and will take effect once a show is playing.</source>
+        <translation>Automatische crossfade is ingeschakeld en werkt zodra er een show speelt.</translation>
+    </message>
+    <message>
+        <source>[Unresolved]</source>
+        <translation>[Onopgelost]</translation>
+    </message>
+    <message>
+        <source>%1 tracks | Total: %2</source>
+        <translation>%1 tracks | Totaal: %2</translation>
+    </message>
+    <message>
+        <source>Added &quot;%1&quot; to Show List.</source>
+        <translation>“%1” aan de showlijst toegevoegd.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n track(s) to Show List.</source>
+        <translation>
+            <numerusform>%n track aan de showlijst toegevoegd.</numerusform>
+            <numerusform>%n tracks aan de showlijst toegevoegd.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Remove Tracks</source>
+        <translation>Tracks verwijderen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Do you really want to remove %n track(s) from the Show List?</source>
+        <translation>
+            <numerusform>Wil je echt %n track uit de showlijst verwijderen?</numerusform>
+            <numerusform>Wil je echt %n tracks uit de showlijst verwijderen?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Both decks are playing. Use the right-click menu to choose a deck.</source>
+        <translation>Beide decks spelen. Gebruik het rechtermuisknopmenu om een deck te kiezen.</translation>
+    </message>
+    <message>
+        <source>Load to Deck A</source>
+        <translation>Laden op Deck A</translation>
+    </message>
+    <message>
+        <source>Load to Deck B</source>
+        <translation>Laden op Deck B</translation>
+    </message>
+    <message>
+        <source>Play Show from Here</source>
+        <translation>Show vanaf hier afspelen</translation>
+    </message>
+    <message>
+        <source>Track Properties...</source>
+        <translation>Trackeigenschappen...</translation>
+    </message>
+    <message>
+        <source>Remove from Show</source>
+        <translation>Uit show verwijderen</translation>
+    </message>
+    <message>
+        <source>New Show</source>
+        <translation>Nieuwe show</translation>
+    </message>
+    <message>
+        <source>New Show from Playlist (M3U)...</source>
+        <translation>Nieuwe show van afspeellijst (M3U)...</translation>
+    </message>
+    <message>
+        <source>Add Playlist (M3U) to Show...</source>
+        <translation>Afspeellijst (M3U) aan show toevoegen...</translation>
+    </message>
+    <message>
+        <source>Load Show...</source>
+        <translation>Show laden...</translation>
+    </message>
+    <message>
+        <source>Save Show</source>
+        <translation>Show opslaan</translation>
+    </message>
+    <message>
+        <source>Save Show As...</source>
+        <translation>Show opslaan als...</translation>
+    </message>
+</context>
+<context>
     <name>ShowListItemDelegate</name>
     <message>
         <source>Loaded on Deck A and Deck B</source>
@@ -8189,6 +8148,13 @@ Voer een geldige URL in.</translation>
     <message>
         <source>The show moved on to the next track.</source>
         <translation>De show is naar de volgende track gegaan.</translation>
+    </message>
+</context>
+<context>
+    <name>SignalDetectionActions</name>
+    <message>
+        <source>Silence detected</source>
+        <translation>Stilte gedetecteerd</translation>
     </message>
 </context>
 <context>
@@ -8649,6 +8615,107 @@ Voer een geldige URL in of schakel de functie uit.</translation>
     <message>
         <source>host name does not match the certificate</source>
         <translation>hostnaam komt niet overeen met het certificaat</translation>
+    </message>
+</context>
+<context>
+    <name>StartupSequence</name>
+    <message>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
+    </message>
+    <message>
+        <source>Cannot resolve directory for storing logs.</source>
+        <translation>Kan de map voor het opslaan van logbestanden niet bepalen.</translation>
+    </message>
+    <message>
+        <source>Cannot create directory for storing logs.</source>
+        <translation>Kan de map voor het opslaan van logbestanden niet maken.</translation>
+    </message>
+    <message>
+        <source>Log file path is empty. Log will not be saved.</source>
+        <translation>Het pad van het logbestand is leeg. Het logboek wordt niet opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Cannot initialize log file %1. Log will not be saved (%2).</source>
+        <translation>Kan logbestand %1 niet initialiseren. Het logboek wordt niet opgeslagen (%2).</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>The Shift key was pressed during startup.
+
+Do you want to create a new config file?
+
+This will overwrite the existing config file!</source>
+        <translation>De Shift-toets was tijdens het opstarten ingedrukt.
+
+Wil je een nieuw configuratiebestand maken?
+
+Hiermee wordt het bestaande configuratiebestand overschreven!</translation>
+    </message>
+    <message>
+        <source>Create New Config File</source>
+        <translation>Nieuw configuratiebestand maken</translation>
+    </message>
+    <message>
+        <source>The settings could not be loaded or saved:
+%1</source>
+        <translation>De instellingen konden niet worden geladen of opgeslagen:
+%1</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Opnieuw proberen</translation>
+    </message>
+    <message>
+        <source>Locate library...</source>
+        <translation>Bibliotheek zoeken...</translation>
+    </message>
+    <message>
+        <source>Continue without it</source>
+        <translation>Zonder doorgaan</translation>
+    </message>
+    <message>
+        <source>Start new library</source>
+        <translation>Nieuwe bibliotheek beginnen</translation>
+    </message>
+    <message>
+        <source>Close ORVIX</source>
+        <translation>ORVIX sluiten</translation>
+    </message>
+    <message>
+        <source>The Audio Player library could not be found.
+
+The configured library folder is not available:
+
+%1
+
+</source>
+        <translation>De bibliotheek van de audiospeler is niet gevonden.
+
+De ingestelde bibliotheekmap is niet beschikbaar:
+
+%1
+
+</translation>
+    </message>
+    <message>
+        <source>If your library is on an external drive, connect it and choose &quot;Try again&quot; or &quot;Locate library&quot;. You can also continue without it: tracks that were copied into the library cannot be played until the folder is available again.</source>
+        <translation>Als je bibliotheek op een externe schijf staat, sluit die dan aan en kies “Opnieuw proberen” of “Bibliotheek zoeken”. Je kunt ook zonder doorgaan: tracks die naar de bibliotheek zijn gekopieerd, kunnen pas worden afgespeeld als de map weer beschikbaar is.</translation>
+    </message>
+    <message>
+        <source>If your library is on an external drive, connect it and choose &quot;Try again&quot; or &quot;Locate library&quot;. You can also start a new, empty library in the default location.</source>
+        <translation>Als je bibliotheek op een externe schijf staat, sluit die dan aan en kies “Opnieuw proberen” of “Bibliotheek zoeken”. Je kunt ook een nieuwe, lege bibliotheek op de standaardlocatie beginnen.</translation>
+    </message>
+    <message>
+        <source>Audio Player library not found</source>
+        <translation>Bibliotheek van de audiospeler niet gevonden</translation>
+    </message>
+    <message>
+        <source>Locate library folder</source>
+        <translation>Bibliotheekmap zoeken</translation>
     </message>
 </context>
 <context>

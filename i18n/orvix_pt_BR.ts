@@ -957,6 +957,41 @@ Programa + manual: fazer crossfade nas duas situações acima.</translation>
     </message>
 </context>
 <context>
+    <name>DeviceSetup</name>
+    <message>
+        <source>Microphone Permission Required</source>
+        <translation>Permissão de microfone necessária</translation>
+    </message>
+    <message>
+        <source>ORVIX needs microphone permission to use audio devices.
+
+Please grant microphone permission in the system settings to use the application.</source>
+        <translation>O ORVIX precisa de permissão de microfone para usar os dispositivos de áudio.
+
+Conceda a permissão de microfone nas configurações do sistema para usar o aplicativo.</translation>
+    </message>
+    <message>
+        <source>Audio device %1 for audio input 1 could not be found.</source>
+        <translation>O dispositivo de áudio %1 da entrada de áudio 1 não foi encontrado.</translation>
+    </message>
+    <message>
+        <source>Audio device %1 for audio input 2 could not be found.</source>
+        <translation>O dispositivo de áudio %1 da entrada de áudio 2 não foi encontrado.</translation>
+    </message>
+    <message>
+        <source>Audio device %1 for monitor output could not be found.</source>
+        <translation>O dispositivo de áudio %1 da saída de monitor não foi encontrado.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>MIDI device %1 could not be found.</source>
+        <translation>O dispositivo MIDI %1 não foi encontrado.</translation>
+    </message>
+</context>
+<context>
     <name>EffectsWindow</name>
     <message>
         <source>ORVIX Audio Effects</source>
@@ -2431,6 +2466,10 @@ Se ela estiver em uma unidade externa, conecte a unidade e tente novamente.</tra
         <source>The audio library is not available.</source>
         <translation>A biblioteca de áudio não está disponível.</translation>
     </message>
+    <message>
+        <source>Audio Files (*.mp3 *.flac *.wav *.aac *.ogg *.m4a *.opus *.wma *.aiff *.aif *.alac *.ape *.wv);;All Files (*)</source>
+        <translation>Arquivos de áudio (*.mp3 *.flac *.wav *.aac *.ogg *.m4a *.opus *.wma *.aiff *.aif *.alac *.ape *.wv);;Todos os arquivos (*)</translation>
+    </message>
 </context>
 <context>
     <name>InstanceDirectoryCreator</name>
@@ -2758,6 +2797,22 @@ Esta não parece ser a pasta que você procura. Usar mesmo assim?</translation>
     <message>
         <source>The library folder %1 is also used by the library in %2. Nothing was deleted: that library&apos;s tracks may rely on the files.</source>
         <translation>A pasta de biblioteca %1 também é usada pela biblioteca em %2. Nada foi excluído: as faixas dessa biblioteca podem depender dos arquivos.</translation>
+    </message>
+    <message>
+        <source>Failed to open library</source>
+        <translation>Falha ao abrir a biblioteca</translation>
+    </message>
+    <message>
+        <source>URL is empty</source>
+        <translation>A URL está vazia</translation>
+    </message>
+    <message>
+        <source>URL already exists in library</source>
+        <translation>A URL já existe na biblioteca</translation>
+    </message>
+    <message>
+        <source>Failed to insert URL track: </source>
+        <translation>Falha ao inserir a faixa de URL: </translation>
     </message>
 </context>
 <context>
@@ -3570,145 +3625,14 @@ O ORVIX será reiniciado para aplicar a configuração importada.</translation>
         <translation>Falha ao substituir o arquivo de configuração em %1. Verifique as permissões.</translation>
     </message>
     <message>
-        <source>Show</source>
-        <comment>Tray menu: bring the main window to the front</comment>
-        <translation>Mostrar</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Sair</translation>
-    </message>
-    <message>
         <source>No server selected for station %1.
 Please select a server before going live.</source>
         <translation>Nenhum servidor selecionado para a estação %1.
 Selecione um servidor antes de entrar no ar.</translation>
     </message>
     <message>
-        <source>Cannot resolve directory for storing logs.</source>
-        <translation>Não foi possível determinar a pasta para armazenar os logs.</translation>
-    </message>
-    <message>
-        <source>Cannot create directory for storing logs.</source>
-        <translation>Não foi possível criar a pasta para armazenar os logs.</translation>
-    </message>
-    <message>
-        <source>Log file path is empty. Log will not be saved.</source>
-        <translation>O caminho do arquivo de log está vazio. O log não será salvo.</translation>
-    </message>
-    <message>
-        <source>Cannot initialize log file %1. Log will not be saved (%2).</source>
-        <translation>Não foi possível inicializar o arquivo de log %1. O log não será salvo (%2).</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <translation>Info</translation>
-    </message>
-    <message>
-        <source>The Shift key was pressed during startup.
-
-Do you want to create a new config file?
-
-This will overwrite the existing config file!</source>
-        <translation>A tecla Shift estava pressionada durante a inicialização.
-
-Deseja criar um novo arquivo de configuração?
-
-Isso substituirá o arquivo de configuração existente!</translation>
-    </message>
-    <message>
-        <source>Create New Config File</source>
-        <translation>Criar novo arquivo de configuração</translation>
-    </message>
-    <message>
-        <source>The settings could not be loaded or saved:
-%1</source>
-        <translation>Não foi possível carregar ou salvar as configurações:
-%1</translation>
-    </message>
-    <message>
-        <source>Try again</source>
-        <translation>Tentar novamente</translation>
-    </message>
-    <message>
-        <source>Locate library...</source>
-        <translation>Localizar biblioteca...</translation>
-    </message>
-    <message>
-        <source>Continue without it</source>
-        <translation>Continuar sem ela</translation>
-    </message>
-    <message>
-        <source>Start new library</source>
-        <translation>Iniciar nova biblioteca</translation>
-    </message>
-    <message>
         <source>Close ORVIX</source>
         <translation>Fechar o ORVIX</translation>
-    </message>
-    <message>
-        <source>The Audio Player library could not be found.
-
-The configured library folder is not available:
-
-%1
-
-</source>
-        <translation>A biblioteca do player de áudio não foi encontrada.
-
-A pasta de biblioteca configurada não está disponível:
-
-%1
-
-</translation>
-    </message>
-    <message>
-        <source>If your library is on an external drive, connect it and choose &quot;Try again&quot; or &quot;Locate library&quot;. You can also continue without it: tracks that were copied into the library cannot be played until the folder is available again.</source>
-        <translation>Se a sua biblioteca estiver em uma unidade externa, conecte-a e escolha “Tentar novamente” ou “Localizar biblioteca”. Você também pode continuar sem ela: as faixas copiadas para a biblioteca não poderão ser reproduzidas até a pasta ficar disponível novamente.</translation>
-    </message>
-    <message>
-        <source>If your library is on an external drive, connect it and choose &quot;Try again&quot; or &quot;Locate library&quot;. You can also start a new, empty library in the default location.</source>
-        <translation>Se a sua biblioteca estiver em uma unidade externa, conecte-a e escolha “Tentar novamente” ou “Localizar biblioteca”. Você também pode iniciar uma nova biblioteca vazia no local padrão.</translation>
-    </message>
-    <message>
-        <source>Audio Player library not found</source>
-        <translation>Biblioteca do player de áudio não encontrada</translation>
-    </message>
-    <message>
-        <source>Locate library folder</source>
-        <translation>Localizar pasta da biblioteca</translation>
-    </message>
-    <message>
-        <source>Audio device %1 for audio input 1 could not be found.</source>
-        <translation>O dispositivo de áudio %1 da entrada de áudio 1 não foi encontrado.</translation>
-    </message>
-    <message>
-        <source>Audio device %1 for audio input 2 could not be found.</source>
-        <translation>O dispositivo de áudio %1 da entrada de áudio 2 não foi encontrado.</translation>
-    </message>
-    <message>
-        <source>Audio device %1 for monitor output could not be found.</source>
-        <translation>O dispositivo de áudio %1 da saída de monitor não foi encontrado.</translation>
-    </message>
-    <message>
-        <source>MIDI device %1 could not be found.</source>
-        <translation>O dispositivo MIDI %1 não foi encontrado.</translation>
-    </message>
-    <message>
-        <source>The port %1 is not a valid port number.</source>
-        <translation>A porta %1 não é um número de porta válido.</translation>
-    </message>
-    <message>
-        <source>Network Command Server</source>
-        <translation>Servidor de comandos de rede</translation>
-    </message>
-    <message>
-        <source>Network command server bound to port %1 because the port %2 was busy.</source>
-        <translation>O servidor de comandos de rede está usando a porta %1 porque a porta %2 estava ocupada.</translation>
-    </message>
-    <message>
-        <source>The settings could not be saved.</source>
-        <translation>Não foi possível salvar as configurações.</translation>
     </message>
     <message>
         <source>No servers configured</source>
@@ -3753,34 +3677,6 @@ Please quit and start it again to apply the changes.</source>
         <translation>O ORVIX não conseguiu reiniciar automaticamente.
 
 Feche-o e inicie-o novamente para aplicar as alterações.</translation>
-    </message>
-    <message>
-        <source>Microphone Permission Required</source>
-        <translation>Permissão de microfone necessária</translation>
-    </message>
-    <message>
-        <source>ORVIX needs microphone permission to use audio devices.
-
-Please grant microphone permission in the system settings to use the application.</source>
-        <translation>O ORVIX precisa de permissão de microfone para usar os dispositivos de áudio.
-
-Conceda a permissão de microfone nas configurações do sistema para usar o aplicativo.</translation>
-    </message>
-    <message>
-        <source>Mixer</source>
-        <translation>Mixer</translation>
-    </message>
-    <message>
-        <source>The Mixer is currently docked inside the Audio Player window.
-
-To use it as a separate window instead, uncheck &quot;Show Mixer&quot; in the Audio Player&apos;s View menu.</source>
-        <translation>O mixer está encaixado na janela do player de áudio.
-
-Para usá-lo como uma janela separada, desmarque “Mostrar mixer” no menu Exibir do player de áudio.</translation>
-    </message>
-    <message>
-        <source>Silence detected</source>
-        <translation>Silêncio detectado</translation>
     </message>
     <message>
         <source>Export Logfile</source>
@@ -3833,14 +3729,6 @@ Inicie a gravação com %2 e pare-a com %3.</translation>
     <message>
         <source>Do not ask again</source>
         <translation>Não perguntar novamente</translation>
-    </message>
-    <message>
-        <source>The network command server could not be started.
-
-%1</source>
-        <translation>Não foi possível iniciar o servidor de comandos de rede.
-
-%1</translation>
     </message>
     <message>
         <source>Relaunch now</source>
@@ -3917,6 +3805,18 @@ Reiniciar agora?</translation>
     <message>
         <source>off</source>
         <translation>desativado</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowTray</name>
+    <message>
+        <source>Show</source>
+        <comment>Tray menu: bring the main window to the front</comment>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
     </message>
 </context>
 <context>
@@ -4250,6 +4150,21 @@ Reiniciar agora?</translation>
     </message>
 </context>
 <context>
+    <name>MixerDocking</name>
+    <message>
+        <source>Mixer</source>
+        <translation>Mixer</translation>
+    </message>
+    <message>
+        <source>The Mixer is currently docked inside the Audio Player window.
+
+To use it as a separate window instead, uncheck &quot;Show Mixer&quot; in the Audio Player&apos;s View menu.</source>
+        <translation>O mixer está encaixado na janela do player de áudio.
+
+Para usá-lo como uma janela separada, desmarque “Mostrar mixer” no menu Exibir do player de áudio.</translation>
+    </message>
+</context>
+<context>
     <name>MixerWindow</name>
     <message>
         <source>ORVIX Mixer</source>
@@ -4501,6 +4416,29 @@ Unmute the monitor channel now?</source>
         <translation>O canal de monitor está silenciado.
 
 Reativar o som do canal de monitor agora?</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkControl</name>
+    <message>
+        <source>Network Command Server</source>
+        <translation>Servidor de comandos de rede</translation>
+    </message>
+    <message>
+        <source>Network command server bound to port %1 because the port %2 was busy.</source>
+        <translation>O servidor de comandos de rede está usando a porta %1 porque a porta %2 estava ocupada.</translation>
+    </message>
+    <message>
+        <source>The port %1 is not a valid port number.</source>
+        <translation>A porta %1 não é um número de porta válido.</translation>
+    </message>
+    <message>
+        <source>The network command server could not be started.
+
+%1</source>
+        <translation>Não foi possível iniciar o servidor de comandos de rede.
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -5618,77 +5556,6 @@ Analisar todas as faixas agora ou medi-las à medida que forem carregadas?</tran
         <translation>Roteiro — %1</translation>
     </message>
     <message>
-        <source>Audio Files (*.mp3 *.flac *.wav *.aac *.ogg *.m4a *.opus *.wma *.aiff *.aif *.alac *.ape *.wv);;All Files (*)</source>
-        <translation>Arquivos de áudio (*.mp3 *.flac *.wav *.aac *.ogg *.m4a *.opus *.wma *.aiff *.aif *.alac *.ape *.wv);;Todos os arquivos (*)</translation>
-    </message>
-    <message>
-        <source>Auto crossfade is enabled and will take effect once a show is playing.</source>
-        <translation>O crossfade automático está ativado e terá efeito assim que um programa estiver tocando.</translation>
-    </message>
-    <message>
-        <source>%1 tracks | Total: %2</source>
-        <translation>%1 faixas | Total: %2</translation>
-    </message>
-    <message>
-        <source>Remove Tracks</source>
-        <translation>Remover faixas</translation>
-    </message>
-    <message numerus="yes">
-        <source>Do you really want to remove %n track(s) from the Show List?</source>
-        <translation>
-            <numerusform>Deseja realmente remover %n faixa do roteiro?</numerusform>
-            <numerusform>Deseja realmente remover %n faixas do roteiro?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Both decks are playing. Use the right-click menu to choose a deck.</source>
-        <translation>Os dois decks estão tocando. Use o menu do botão direito para escolher um deck.</translation>
-    </message>
-    <message>
-        <source>Load to Deck A</source>
-        <translation>Carregar no Deck A</translation>
-    </message>
-    <message>
-        <source>Load to Deck B</source>
-        <translation>Carregar no Deck B</translation>
-    </message>
-    <message>
-        <source>Play Show from Here</source>
-        <translation>Reproduzir programa a partir daqui</translation>
-    </message>
-    <message>
-        <source>Track Properties...</source>
-        <translation>Propriedades da faixa...</translation>
-    </message>
-    <message>
-        <source>Remove from Show</source>
-        <translation>Remover do programa</translation>
-    </message>
-    <message>
-        <source>New Show</source>
-        <translation>Novo programa</translation>
-    </message>
-    <message>
-        <source>New Show from Playlist (M3U)...</source>
-        <translation>Novo programa a partir de playlist (M3U)...</translation>
-    </message>
-    <message>
-        <source>Add Playlist (M3U) to Show...</source>
-        <translation>Adicionar playlist (M3U) ao programa...</translation>
-    </message>
-    <message>
-        <source>Load Show...</source>
-        <translation>Carregar programa...</translation>
-    </message>
-    <message>
-        <source>Save Show</source>
-        <translation>Salvar programa</translation>
-    </message>
-    <message>
-        <source>Save Show As...</source>
-        <translation>Salvar programa como...</translation>
-    </message>
-    <message>
         <source>Add Files...</source>
         <translation>Adicionar arquivos...</translation>
     </message>
@@ -5800,6 +5667,13 @@ Analisar todas as faixas agora ou medi-las à medida que forem carregadas?</tran
     <message>
         <source>Untitled</source>
         <translation>Sem título</translation>
+    </message>
+</context>
+<context>
+    <name>PortFallback</name>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation>Não foi possível salvar as configurações.</translation>
     </message>
 </context>
 <context>
@@ -7944,6 +7818,91 @@ Insira uma URL válida.</translation>
     </message>
 </context>
 <context>
+    <name>ShowListController</name>
+    <message>
+        <source>Auto crossfade is enabled and will take effect once a show is playing.</source>
+        <translation>O crossfade automático está ativado e terá efeito assim que um programa estiver tocando.</translation>
+    </message>
+    <message>
+        <source>[Unresolved]</source>
+        <translation>[Não resolvido]</translation>
+    </message>
+    <message>
+        <source>%1 tracks | Total: %2</source>
+        <translation>%1 faixas | Total: %2</translation>
+    </message>
+    <message>
+        <source>Added &quot;%1&quot; to Show List.</source>
+        <translation>“%1” adicionada ao roteiro.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n track(s) to Show List.</source>
+        <translation>
+            <numerusform>%n faixa adicionada ao roteiro.</numerusform>
+            <numerusform>%n faixas adicionadas ao roteiro.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Remove Tracks</source>
+        <translation>Remover faixas</translation>
+    </message>
+    <message numerus="yes">
+        <source>Do you really want to remove %n track(s) from the Show List?</source>
+        <translation>
+            <numerusform>Deseja realmente remover %n faixa do roteiro?</numerusform>
+            <numerusform>Deseja realmente remover %n faixas do roteiro?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Both decks are playing. Use the right-click menu to choose a deck.</source>
+        <translation>Os dois decks estão tocando. Use o menu do botão direito para escolher um deck.</translation>
+    </message>
+    <message>
+        <source>Load to Deck A</source>
+        <translation>Carregar no Deck A</translation>
+    </message>
+    <message>
+        <source>Load to Deck B</source>
+        <translation>Carregar no Deck B</translation>
+    </message>
+    <message>
+        <source>Play Show from Here</source>
+        <translation>Reproduzir programa a partir daqui</translation>
+    </message>
+    <message>
+        <source>Track Properties...</source>
+        <translation>Propriedades da faixa...</translation>
+    </message>
+    <message>
+        <source>Remove from Show</source>
+        <translation>Remover do programa</translation>
+    </message>
+    <message>
+        <source>New Show</source>
+        <translation>Novo programa</translation>
+    </message>
+    <message>
+        <source>New Show from Playlist (M3U)...</source>
+        <translation>Novo programa a partir de playlist (M3U)...</translation>
+    </message>
+    <message>
+        <source>Add Playlist (M3U) to Show...</source>
+        <translation>Adicionar playlist (M3U) ao programa...</translation>
+    </message>
+    <message>
+        <source>Load Show...</source>
+        <translation>Carregar programa...</translation>
+    </message>
+    <message>
+        <source>Save Show</source>
+        <translation>Salvar programa</translation>
+    </message>
+    <message>
+        <source>Save Show As...</source>
+        <translation>Salvar programa como...</translation>
+    </message>
+</context>
+<context>
     <name>ShowListItemDelegate</name>
     <message>
         <source>Loaded on Deck A and Deck B</source>
@@ -8189,6 +8148,13 @@ Insira uma URL válida.</translation>
     <message>
         <source>The show moved on to the next track.</source>
         <translation>O programa avançou para a próxima faixa.</translation>
+    </message>
+</context>
+<context>
+    <name>SignalDetectionActions</name>
+    <message>
+        <source>Silence detected</source>
+        <translation>Silêncio detectado</translation>
     </message>
 </context>
 <context>
@@ -8649,6 +8615,107 @@ Insira uma URL válida ou desative o recurso.</translation>
     <message>
         <source>host name does not match the certificate</source>
         <translation>o nome do host não corresponde ao certificado</translation>
+    </message>
+</context>
+<context>
+    <name>StartupSequence</name>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Cannot resolve directory for storing logs.</source>
+        <translation>Não foi possível determinar a pasta para armazenar os logs.</translation>
+    </message>
+    <message>
+        <source>Cannot create directory for storing logs.</source>
+        <translation>Não foi possível criar a pasta para armazenar os logs.</translation>
+    </message>
+    <message>
+        <source>Log file path is empty. Log will not be saved.</source>
+        <translation>O caminho do arquivo de log está vazio. O log não será salvo.</translation>
+    </message>
+    <message>
+        <source>Cannot initialize log file %1. Log will not be saved (%2).</source>
+        <translation>Não foi possível inicializar o arquivo de log %1. O log não será salvo (%2).</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>The Shift key was pressed during startup.
+
+Do you want to create a new config file?
+
+This will overwrite the existing config file!</source>
+        <translation>A tecla Shift estava pressionada durante a inicialização.
+
+Deseja criar um novo arquivo de configuração?
+
+Isso substituirá o arquivo de configuração existente!</translation>
+    </message>
+    <message>
+        <source>Create New Config File</source>
+        <translation>Criar novo arquivo de configuração</translation>
+    </message>
+    <message>
+        <source>The settings could not be loaded or saved:
+%1</source>
+        <translation>Não foi possível carregar ou salvar as configurações:
+%1</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Tentar novamente</translation>
+    </message>
+    <message>
+        <source>Locate library...</source>
+        <translation>Localizar biblioteca...</translation>
+    </message>
+    <message>
+        <source>Continue without it</source>
+        <translation>Continuar sem ela</translation>
+    </message>
+    <message>
+        <source>Start new library</source>
+        <translation>Iniciar nova biblioteca</translation>
+    </message>
+    <message>
+        <source>Close ORVIX</source>
+        <translation>Fechar o ORVIX</translation>
+    </message>
+    <message>
+        <source>The Audio Player library could not be found.
+
+The configured library folder is not available:
+
+%1
+
+</source>
+        <translation>A biblioteca do player de áudio não foi encontrada.
+
+A pasta de biblioteca configurada não está disponível:
+
+%1
+
+</translation>
+    </message>
+    <message>
+        <source>If your library is on an external drive, connect it and choose &quot;Try again&quot; or &quot;Locate library&quot;. You can also continue without it: tracks that were copied into the library cannot be played until the folder is available again.</source>
+        <translation>Se a sua biblioteca estiver em uma unidade externa, conecte-a e escolha “Tentar novamente” ou “Localizar biblioteca”. Você também pode continuar sem ela: as faixas copiadas para a biblioteca não poderão ser reproduzidas até a pasta ficar disponível novamente.</translation>
+    </message>
+    <message>
+        <source>If your library is on an external drive, connect it and choose &quot;Try again&quot; or &quot;Locate library&quot;. You can also start a new, empty library in the default location.</source>
+        <translation>Se a sua biblioteca estiver em uma unidade externa, conecte-a e escolha “Tentar novamente” ou “Localizar biblioteca”. Você também pode iniciar uma nova biblioteca vazia no local padrão.</translation>
+    </message>
+    <message>
+        <source>Audio Player library not found</source>
+        <translation>Biblioteca do player de áudio não encontrada</translation>
+    </message>
+    <message>
+        <source>Locate library folder</source>
+        <translation>Localizar pasta da biblioteca</translation>
     </message>
 </context>
 <context>
