@@ -12,6 +12,7 @@
 #include "foundation/Translations.h"
 #include "foundation/Util.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/ToolWindows.h"
 #include "managers/EncoderWindow.h"
 #include "managers/ServerWindow.h"
 #include "player/PlayerWindow.h"
@@ -128,8 +129,8 @@ MainWindow *TestTranslatedWindows::startIn(const QString &language)
 
 QList<QWidget *> TestTranslatedWindows::checkedWindows() const
 {
-    return { m_window.get(), m_window->playerWindow(), m_window->settingsWindow(),
-        m_window->serverWindow(), m_window->encoderWindow() };
+    return { m_window.get(), m_window->playerWindow(), m_window->toolWindows()->settingsWindow(),
+        m_window->toolWindows()->serverWindow(), m_window->toolWindows()->encoderWindow() };
 }
 
 void TestTranslatedWindows::chosenLanguageReachesEveryTranslatedText_data()
