@@ -4,6 +4,7 @@
 #include "broadcast/RecordingFileNamePattern.h"
 #include "broadcast/RecordingSink.h"
 #include "broadcast/RecordingTrash.h"
+#include "foundation/StatusGeneration.h"
 #include "encoders/Encoder.h"
 #include "encoders/MP4Muxer.h"
 #include "foundation/ActionErrorReporter.h"
@@ -161,6 +162,7 @@ void RecordingService::startRecording()
     const bool m4a = codec == Encoder::AAC && record.recordAsM4A;
     const bool makeUnique = !record.overwriteExistingFiles;
     m_recorder = createRecordingSink(path, m4a, makeUnique);
+    StatusGeneration::bump();
     int result = m_recorder->open();
     const QString defaultFolder = m_settings->getDefaultRecordingsFolder();
     if (result != 0) {
@@ -172,6 +174,7 @@ void RecordingService::startRecording()
             if (fallback->open() == 0) {
                 delete m_recorder;
                 m_recorder = fallback;
+                StatusGeneration::bump();
                 recovered = true;
                 qWarning().noquote()
                     << QStringLiteral("The recording could not be written to %1 (%2). Recording to the "
@@ -194,6 +197,7 @@ void RecordingService::startRecording()
             m_recordingEncoder = nullptr;
             delete m_recorder;
             m_recorder = nullptr;
+            StatusGeneration::bump();
             return;
         }
     }
@@ -263,6 +267,7 @@ void RecordingService::finishRecordingStop()
     m_recordingEncoderThread = nullptr;
     delete m_recorder;
     m_recorder = nullptr;
+    StatusGeneration::bump();
     if (m_recordingSinkFailures > 0)
         qWarning().noquote() << "The recording met" << m_recordingSinkFailures
                              << "write, seek or next-file failures";

@@ -1,5 +1,7 @@
 #include "remote/StatusPublisher.h"
 
+#include "foundation/StatusGeneration.h"
+
 #include <QString>
 #include <QTimer>
 
@@ -27,7 +29,8 @@ bool StatusPublisher::Shared::published(Document document, QByteArray *text)
     m_askedNs[document].store(now, std::memory_order_relaxed);
     std::lock_guard<std::mutex> lock(m_mutex);
     const Slot &slot = m_slots[document];
-    if (!slot.valid || now - slot.builtNs > kMaxAgeMs * 1000000)
+    if (!slot.valid || now - slot.builtNs > kMaxAgeMs * 1000000
+        || slot.generation != StatusGeneration::current())
         return false;
     *text = slot.text;
     return true;
@@ -53,6 +56,7 @@ void StatusPublisher::publish(Document document, const QByteArray &text)
         Shared::Slot &slot = m_shared->m_slots[document];
         slot.text = text;
         slot.builtNs = now;
+        slot.generation = StatusGeneration::current();
         slot.valid = true;
     }
     // Asked for on the GUI thread's way counts as asked for.
@@ -73,11 +77,13 @@ void StatusPublisher::refreshWanted()
     for (int d = 0; d < 2; ++d) {
         if (now - m_shared->m_askedNs[d].load(std::memory_order_relaxed) > kWantedMs * 1000000)
             continue;
+        const std::uint64_t generation = StatusGeneration::current();
         const QByteArray text = m_builders[d]();
         std::lock_guard<std::mutex> lock(m_shared->m_mutex);
         Shared::Slot &slot = m_shared->m_slots[d];
         slot.text = text;
         slot.builtNs = now;
+        slot.generation = generation;
         slot.valid = true;
     }
 }

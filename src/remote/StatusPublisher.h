@@ -5,6 +5,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -51,6 +52,8 @@ public:
         {
             QByteArray text;
             qint64 builtNs = 0;
+            // StatusGeneration at the build: a later change makes it stale.
+            std::uint64_t generation = 0;
             bool valid = false;
         };
         std::mutex m_mutex;

@@ -666,7 +666,7 @@ void AudioSettingsPage::on_enableASIOCheckBox_checkStateChanged(Qt::CheckState s
                "during startup or when audio settings are changed.\n\nFor example, Spotify may "
                "stop playback of the current track."),
             { tr("Enable ASIO"), tr("Cancel") },
-            [this, &cancelled](
+            [&cancelled](
                 const QString &clicked) { cancelled = clicked != tr("Enable ASIO"); },
             nullptr);
         if (cancelled) {

@@ -1,5 +1,6 @@
 #include "StreamerWidget.h"
 
+#include "foundation/StatusGeneration.h"
 #include "foundation/Util.h"
 #include "ui_StreamerWidget.h"
 #include "widgets/Announcer.h"
@@ -130,6 +131,8 @@ void StreamerWidget::setStationState(StationState state)
         Util::setEnabledMovingFocus(m_ui->connectButton, true, m_ui->disconnectButton, false);
         break;
     }
+    if (m_stationState != state)
+        StatusGeneration::bump();
     m_stationState = state;
 }
 
