@@ -4,7 +4,7 @@
 #include <cstdint>
 
 // Counts the changes that a status reply must show at once: a station going
-// on air or off, a recording starting or ending. The command server's
+// on air or off, its listener count, a recording starting or ending. The command server's
 // published status documents carry the count they were built at, and one
 // built before the latest change is not handed out. Bumped on the GUI thread,
 // read from any thread.

@@ -232,6 +232,8 @@ void StreamerWidget::listenerCountAvailableSlot(int listenerCount)
 {
     m_ui->listenersLabel->setText(
         listenerCount == -1 ? QStringLiteral("N/A") : QString::number(listenerCount));
+    if (m_listenerCount != listenerCount)
+        StatusGeneration::bump();
     m_listenerCount = listenerCount;
 }
 
