@@ -6255,6 +6255,30 @@ Grund:
         <source>Recordings Clean Up</source>
         <translation>Aufräumen der Aufnahmen</translation>
     </message>
+    <message>
+        <source>Recording folder is not set. Nothing to clean up.</source>
+        <translation>Aufnahmeordner ist nicht festgelegt. Nichts aufzuräumen.</translation>
+    </message>
+    <message>
+        <source>Recording folder %1 does not exist. Nothing to clean up.</source>
+        <translation>Aufnahmeordner %1 existiert nicht. Nichts aufzuräumen.</translation>
+    </message>
+    <message>
+        <source>No recordings older than %1 days found.</source>
+        <translation>Keine Aufnahmen älter als %1 Tage gefunden.</translation>
+    </message>
+    <message>
+        <source>Moved %1 recording(s) to the trash.</source>
+        <translation>%1 Aufnahme(n) in den Papierkorb verschoben.</translation>
+    </message>
+    <message>
+        <source>Failed to move %1 recording(s) to the trash.</source>
+        <translation>%1 Aufnahme(n) konnten nicht in den Papierkorb verschoben werden.</translation>
+    </message>
+    <message>
+        <source>Moved %1 recording(s) to the trash. Failed to move %2 recording(s).</source>
+        <translation>%1 Aufnahme(n) in den Papierkorb verschoben. %2 Aufnahme(n) konnten nicht verschoben werden.</translation>
+    </message>
 </context>
 <context>
     <name>RtmpStreamer</name>
@@ -6671,6 +6695,10 @@ Grund:
     <message>
         <source>Station %1 is disabled. Therefore it cannot be added to the scheduler.</source>
         <translation>Station %1 ist deaktiviert und kann daher nicht zum Zeitplaner hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>New Scheduler</source>
+        <translation>Neuer Zeitplaner</translation>
     </message>
 </context>
 <context>
@@ -9321,6 +9349,10 @@ Es konnte eine Verbindung hergestellt werden, aber der Server hat sie ohne Antwo
     <message>
         <source>Please disconnect the Station before disabling it.</source>
         <translation>Bitte trennen Sie die Station, bevor Sie sie deaktivieren.</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>k. A.</translation>
     </message>
 </context>
 <context>

@@ -6255,6 +6255,30 @@ Reason:
         <source>Recordings Clean Up</source>
         <translation>Εκκαθάριση εγγραφών</translation>
     </message>
+    <message>
+        <source>Recording folder is not set. Nothing to clean up.</source>
+        <translation>Ο φάκελος ηχογραφήσεων δεν έχει οριστεί. Δεν υπάρχει τίποτα για καθαρισμό.</translation>
+    </message>
+    <message>
+        <source>Recording folder %1 does not exist. Nothing to clean up.</source>
+        <translation>Ο φάκελος ηχογραφήσεων %1 δεν υπάρχει. Δεν υπάρχει τίποτα για καθαρισμό.</translation>
+    </message>
+    <message>
+        <source>No recordings older than %1 days found.</source>
+        <translation>Δεν βρέθηκαν ηχογραφήσεις παλαιότερες από %1 ημέρες.</translation>
+    </message>
+    <message>
+        <source>Moved %1 recording(s) to the trash.</source>
+        <translation>Μετακινήθηκαν %1 ηχογραφήσεις στον κάδο.</translation>
+    </message>
+    <message>
+        <source>Failed to move %1 recording(s) to the trash.</source>
+        <translation>Αποτυχία μετακίνησης %1 ηχογραφήσεων στον κάδο.</translation>
+    </message>
+    <message>
+        <source>Moved %1 recording(s) to the trash. Failed to move %2 recording(s).</source>
+        <translation>Μετακινήθηκαν %1 ηχογραφήσεις στον κάδο. Αποτυχία μετακίνησης %2 ηχογραφήσεων.</translation>
+    </message>
 </context>
 <context>
     <name>RtmpStreamer</name>
@@ -6671,6 +6695,10 @@ Reason:
     <message>
         <source>Station %1 is disabled. Therefore it cannot be added to the scheduler.</source>
         <translation>Ο σταθμός %1 είναι απενεργοποιημένος. Γι&apos; αυτό δεν μπορεί να προστεθεί στον χρονοπρογραμματισμό.</translation>
+    </message>
+    <message>
+        <source>New Scheduler</source>
+        <translation>Νέος χρονοπρογραμματισμός</translation>
     </message>
 </context>
 <context>
@@ -9321,6 +9349,10 @@ A connection could be established but the server closed the connection without s
     <message>
         <source>Please disconnect the Station before disabling it.</source>
         <translation>Αποσυνδέστε τον σταθμό πριν τον απενεργοποιήσετε.</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>Μ/Δ</translation>
     </message>
 </context>
 <context>

@@ -6255,6 +6255,30 @@ Motivo:
         <source>Recordings Clean Up</source>
         <translation>Limpieza de grabaciones</translation>
     </message>
+    <message>
+        <source>Recording folder is not set. Nothing to clean up.</source>
+        <translation>No se ha definido la carpeta de grabaciones. No hay nada que limpiar.</translation>
+    </message>
+    <message>
+        <source>Recording folder %1 does not exist. Nothing to clean up.</source>
+        <translation>La carpeta de grabaciones %1 no existe. No hay nada que limpiar.</translation>
+    </message>
+    <message>
+        <source>No recordings older than %1 days found.</source>
+        <translation>No se encontraron grabaciones de más de %1 días.</translation>
+    </message>
+    <message>
+        <source>Moved %1 recording(s) to the trash.</source>
+        <translation>Se movieron %1 grabación(es) a la papelera.</translation>
+    </message>
+    <message>
+        <source>Failed to move %1 recording(s) to the trash.</source>
+        <translation>No se pudieron mover %1 grabación(es) a la papelera.</translation>
+    </message>
+    <message>
+        <source>Moved %1 recording(s) to the trash. Failed to move %2 recording(s).</source>
+        <translation>Se movieron %1 grabación(es) a la papelera. No se pudieron mover %2 grabación(es).</translation>
+    </message>
 </context>
 <context>
     <name>RtmpStreamer</name>
@@ -6671,6 +6695,10 @@ Motivo:
     <message>
         <source>Station %1 is disabled. Therefore it cannot be added to the scheduler.</source>
         <translation>La emisora %1 está desactivada. Por eso no se puede añadir a la programación.</translation>
+    </message>
+    <message>
+        <source>New Scheduler</source>
+        <translation>Nueva programación</translation>
     </message>
 </context>
 <context>
@@ -9321,6 +9349,10 @@ Se pudo establecer una conexión, pero el servidor la cerró sin enviar respuest
     <message>
         <source>Please disconnect the Station before disabling it.</source>
         <translation>Desconecte la emisora antes de desactivarla.</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>N/D</translation>
     </message>
 </context>
 <context>

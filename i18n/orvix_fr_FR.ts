@@ -6255,6 +6255,30 @@ Raison&#xa0;:
         <source>Recordings Clean Up</source>
         <translation>Nettoyage des enregistrements</translation>
     </message>
+    <message>
+        <source>Recording folder is not set. Nothing to clean up.</source>
+        <translation>Le dossier d’enregistrement n’est pas défini. Rien à nettoyer.</translation>
+    </message>
+    <message>
+        <source>Recording folder %1 does not exist. Nothing to clean up.</source>
+        <translation>Le dossier d’enregistrement %1 n’existe pas. Rien à nettoyer.</translation>
+    </message>
+    <message>
+        <source>No recordings older than %1 days found.</source>
+        <translation>Aucun enregistrement de plus de %1 jours trouvé.</translation>
+    </message>
+    <message>
+        <source>Moved %1 recording(s) to the trash.</source>
+        <translation>%1 enregistrement(s) déplacé(s) vers la corbeille.</translation>
+    </message>
+    <message>
+        <source>Failed to move %1 recording(s) to the trash.</source>
+        <translation>Impossible de déplacer %1 enregistrement(s) vers la corbeille.</translation>
+    </message>
+    <message>
+        <source>Moved %1 recording(s) to the trash. Failed to move %2 recording(s).</source>
+        <translation>%1 enregistrement(s) déplacé(s) vers la corbeille. Impossible de déplacer %2 enregistrement(s).</translation>
+    </message>
 </context>
 <context>
     <name>RtmpStreamer</name>
@@ -6671,6 +6695,10 @@ Raison&#xa0;:
     <message>
         <source>Station %1 is disabled. Therefore it cannot be added to the scheduler.</source>
         <translation>La station %1 est désactivée. Elle ne peut donc pas être ajoutée à la planification.</translation>
+    </message>
+    <message>
+        <source>New Scheduler</source>
+        <translation>Nouveau planificateur</translation>
     </message>
 </context>
 <context>
@@ -9321,6 +9349,10 @@ Une connexion a pu être établie, mais le serveur l’a fermée sans envoyer de
     <message>
         <source>Please disconnect the Station before disabling it.</source>
         <translation>Déconnectez la station avant de la désactiver.</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>N/D</translation>
     </message>
 </context>
 <context>

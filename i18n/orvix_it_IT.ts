@@ -6255,6 +6255,30 @@ Motivo:
         <source>Recordings Clean Up</source>
         <translation>Pulizia delle registrazioni</translation>
     </message>
+    <message>
+        <source>Recording folder is not set. Nothing to clean up.</source>
+        <translation>La cartella delle registrazioni non è impostata. Niente da pulire.</translation>
+    </message>
+    <message>
+        <source>Recording folder %1 does not exist. Nothing to clean up.</source>
+        <translation>La cartella delle registrazioni %1 non esiste. Niente da pulire.</translation>
+    </message>
+    <message>
+        <source>No recordings older than %1 days found.</source>
+        <translation>Nessuna registrazione più vecchia di %1 giorni trovata.</translation>
+    </message>
+    <message>
+        <source>Moved %1 recording(s) to the trash.</source>
+        <translation>%1 registrazione/i spostata/e nel cestino.</translation>
+    </message>
+    <message>
+        <source>Failed to move %1 recording(s) to the trash.</source>
+        <translation>Impossibile spostare %1 registrazione/i nel cestino.</translation>
+    </message>
+    <message>
+        <source>Moved %1 recording(s) to the trash. Failed to move %2 recording(s).</source>
+        <translation>%1 registrazione/i spostata/e nel cestino. Impossibile spostare %2 registrazione/i.</translation>
+    </message>
 </context>
 <context>
     <name>RtmpStreamer</name>
@@ -6671,6 +6695,10 @@ Motivo:
     <message>
         <source>Station %1 is disabled. Therefore it cannot be added to the scheduler.</source>
         <translation>La stazione %1 è disabilitata, quindi non può essere aggiunta alla pianificazione.</translation>
+    </message>
+    <message>
+        <source>New Scheduler</source>
+        <translation>Nuovo pianificatore</translation>
     </message>
 </context>
 <context>
@@ -9321,6 +9349,10 @@ A connection could be established but the server closed the connection without s
     <message>
         <source>Please disconnect the Station before disabling it.</source>
         <translation>Disconnetti la stazione prima di disabilitarla.</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>N/D</translation>
     </message>
 </context>
 <context>

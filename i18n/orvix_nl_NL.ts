@@ -6255,6 +6255,30 @@ Reden:
         <source>Recordings Clean Up</source>
         <translation>Opnamen opschonen</translation>
     </message>
+    <message>
+        <source>Recording folder is not set. Nothing to clean up.</source>
+        <translation>De opnamemap is niet ingesteld. Niets op te ruimen.</translation>
+    </message>
+    <message>
+        <source>Recording folder %1 does not exist. Nothing to clean up.</source>
+        <translation>De opnamemap %1 bestaat niet. Niets op te ruimen.</translation>
+    </message>
+    <message>
+        <source>No recordings older than %1 days found.</source>
+        <translation>Geen opnamen ouder dan %1 dagen gevonden.</translation>
+    </message>
+    <message>
+        <source>Moved %1 recording(s) to the trash.</source>
+        <translation>%1 opname(n) naar de prullenbak verplaatst.</translation>
+    </message>
+    <message>
+        <source>Failed to move %1 recording(s) to the trash.</source>
+        <translation>Kan %1 opname(n) niet naar de prullenbak verplaatsen.</translation>
+    </message>
+    <message>
+        <source>Moved %1 recording(s) to the trash. Failed to move %2 recording(s).</source>
+        <translation>%1 opname(n) naar de prullenbak verplaatst. Kan %2 opname(n) niet verplaatsen.</translation>
+    </message>
 </context>
 <context>
     <name>RtmpStreamer</name>
@@ -6671,6 +6695,10 @@ Reden:
     <message>
         <source>Station %1 is disabled. Therefore it cannot be added to the scheduler.</source>
         <translation>Station %1 is uitgeschakeld en kan daarom niet aan de planning worden toegevoegd.</translation>
+    </message>
+    <message>
+        <source>New Scheduler</source>
+        <translation>Nieuwe planner</translation>
     </message>
 </context>
 <context>
@@ -9321,6 +9349,10 @@ Er kon een verbinding worden gemaakt, maar de server heeft de verbinding geslote
     <message>
         <source>Please disconnect the Station before disabling it.</source>
         <translation>Verbreek de verbinding van het station voordat je het uitschakelt.</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>n.v.t.</translation>
     </message>
 </context>
 <context>

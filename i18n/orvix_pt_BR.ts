@@ -6255,6 +6255,30 @@ Motivo:
         <source>Recordings Clean Up</source>
         <translation>Limpeza de gravações</translation>
     </message>
+    <message>
+        <source>Recording folder is not set. Nothing to clean up.</source>
+        <translation>A pasta de gravações não está definida. Nada para limpar.</translation>
+    </message>
+    <message>
+        <source>Recording folder %1 does not exist. Nothing to clean up.</source>
+        <translation>A pasta de gravações %1 não existe. Nada para limpar.</translation>
+    </message>
+    <message>
+        <source>No recordings older than %1 days found.</source>
+        <translation>Nenhuma gravação com mais de %1 dias encontrada.</translation>
+    </message>
+    <message>
+        <source>Moved %1 recording(s) to the trash.</source>
+        <translation>%1 gravação(ões) movida(s) para a lixeira.</translation>
+    </message>
+    <message>
+        <source>Failed to move %1 recording(s) to the trash.</source>
+        <translation>Falha ao mover %1 gravação(ões) para a lixeira.</translation>
+    </message>
+    <message>
+        <source>Moved %1 recording(s) to the trash. Failed to move %2 recording(s).</source>
+        <translation>%1 gravação(ões) movida(s) para a lixeira. Falha ao mover %2 gravação(ões).</translation>
+    </message>
 </context>
 <context>
     <name>RtmpStreamer</name>
@@ -6671,6 +6695,10 @@ Motivo:
     <message>
         <source>Station %1 is disabled. Therefore it cannot be added to the scheduler.</source>
         <translation>A estação %1 está desativada. Por isso, ela não pode ser adicionada ao agendamento.</translation>
+    </message>
+    <message>
+        <source>New Scheduler</source>
+        <translation>Novo agendador</translation>
     </message>
 </context>
 <context>
@@ -9321,6 +9349,10 @@ Foi possível estabelecer uma conexão, mas o servidor a fechou sem enviar respo
     <message>
         <source>Please disconnect the Station before disabling it.</source>
         <translation>Desconecte a estação antes de desativá-la.</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>N/D</translation>
     </message>
 </context>
 <context>

@@ -729,30 +729,38 @@ void RecordingService::announceRecordingInfo()
 void RecordingService::runRecordingsCleanUp(bool explicitRequest)
 {
     const SettingsManager::RecordSettings &record = m_settings->recordSettings;
-    const auto outcome = [this, explicitRequest](const QString &text, bool warning) {
+    // The log keeps the English text; the box shows the user's language.
+    const auto outcome = [this, explicitRequest](
+                             const QString &logText, const QString &shown, bool warning) {
         if (warning) {
-            qWarning().noquote() << text;
+            qWarning().noquote() << logText;
             if (explicitRequest)
-                QMessageBox::warning(m_widgets.dialogParent, tr("Recordings Clean Up"), text);
+                QMessageBox::warning(m_widgets.dialogParent, tr("Recordings Clean Up"), shown);
         } else {
-            qInfo().noquote() << text;
+            qInfo().noquote() << logText;
             if (explicitRequest)
-                QMessageBox::information(m_widgets.dialogParent, tr("Recordings Clean Up"), text);
+                QMessageBox::information(m_widgets.dialogParent, tr("Recordings Clean Up"), shown);
         }
     };
     if (record.folder.isEmpty()) {
-        outcome(QStringLiteral("Recording folder is not set. Nothing to clean up."), false);
+        outcome(QStringLiteral("Recording folder is not set. Nothing to clean up."),
+            tr("Recording folder is not set. Nothing to clean up."), false);
         return;
     }
-    const QString folder = QDir::cleanPath(QDir::fromNativeSeparators(Util::qStrftime(record.folder)));
+    const QString folder
+        = QDir::cleanPath(QDir::fromNativeSeparators(Util::qStrftime(record.folder)));
     if (!QFileInfo(folder).isDir()) {
-        outcome(QStringLiteral("Recording folder %1 does not exist. Nothing to clean up.").arg(folder), false);
+        outcome(
+            QStringLiteral("Recording folder %1 does not exist. Nothing to clean up.").arg(folder),
+            tr("Recording folder %1 does not exist. Nothing to clean up.").arg(folder), false);
         return;
     }
     if (!record.deleteRecordingsOlderThanDaysEnabled)
         return;
-    const QDateTime cutOff = QDateTime::currentDateTime().addDays(-record.deleteRecordingsOlderThanDaysValue);
-    const QString current = m_recorder ? QDir::fromNativeSeparators(m_recorder->getFilePath()) : QString();
+    const QDateTime cutOff
+        = QDateTime::currentDateTime().addDays(-record.deleteRecordingsOlderThanDaysValue);
+    const QString current
+        = m_recorder ? QDir::fromNativeSeparators(m_recorder->getFilePath()) : QString();
     int moved = 0;
     int failed = 0;
     const RecordingFileNamePattern names(record.fileName);
@@ -782,14 +790,23 @@ void RecordingService::runRecordingsCleanUp(bool explicitRequest)
     }
     if (moved == 0 && failed == 0)
         outcome(QStringLiteral("No recordings older than %1 days found.")
-                    .arg(record.deleteRecordingsOlderThanDaysValue), false);
+                    .arg(record.deleteRecordingsOlderThanDaysValue),
+            tr("No recordings older than %1 days found.")
+                .arg(record.deleteRecordingsOlderThanDaysValue),
+            false);
     else if (failed == 0)
-        outcome(QStringLiteral("Moved %1 recording(s) to the trash.").arg(moved), false);
+        outcome(QStringLiteral("Moved %1 recording(s) to the trash.").arg(moved),
+            tr("Moved %1 recording(s) to the trash.").arg(moved), false);
     else if (moved == 0)
-        outcome(QStringLiteral("Failed to move %1 recording(s) to the trash.").arg(failed), true);
+        outcome(QStringLiteral("Failed to move %1 recording(s) to the trash.").arg(failed),
+            tr("Failed to move %1 recording(s) to the trash.").arg(failed), true);
     else
-        outcome(QStringLiteral("Moved %1 recording(s) to the trash. Failed to move %2 recording(s).")
-                    .arg(moved)
-                    .arg(failed),
-                true);
+        outcome(
+            QStringLiteral("Moved %1 recording(s) to the trash. Failed to move %2 recording(s).")
+                .arg(moved)
+                .arg(failed),
+            tr("Moved %1 recording(s) to the trash. Failed to move %2 recording(s).")
+                .arg(moved)
+                .arg(failed),
+            true);
 }

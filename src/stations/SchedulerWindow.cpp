@@ -199,7 +199,7 @@ void SchedulerWindow::on_addSchedulerButton_clicked()
         return;
     const QDateTime when = now();
     const QTime start = wholeMinute(when.time());
-    const QString name = validateSchedulerName(QStringLiteral("New Scheduler"));
+    const QString name = validateSchedulerName(tr("New Scheduler"));
     appendSchedulerRow(name);
 
     SettingsManager::SchedulerSettings schedule;

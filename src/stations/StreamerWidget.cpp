@@ -103,7 +103,7 @@ void StreamerWidget::setStationState(StationState state)
         m_infoTimer.stop();
         m_ui->infoDescriptionLabel->setText(tr("Stream Status"));
         setInfoValue(tr("Offline"), kOfflineStyle);
-        m_ui->listenersLabel->setText(QStringLiteral("N/A"));
+        m_ui->listenersLabel->setText(tr("N/A"));
         Util::setEnabledMovingFocus(m_ui->connectButton, true, m_ui->disconnectButton, false);
         m_ui->infoLabel->setToolTip(QString());
         break;
@@ -111,7 +111,7 @@ void StreamerWidget::setStationState(StationState state)
         m_infoTimer.stop();
         m_ui->infoDescriptionLabel->setText(tr("Stream Status"));
         setInfoValue(tr("Connecting"), kOrangeStyle);
-        m_ui->listenersLabel->setText(QStringLiteral("N/A"));
+        m_ui->listenersLabel->setText(tr("N/A"));
         Util::setEnabledMovingFocus(m_ui->disconnectButton, true, m_ui->connectButton, false);
         m_ui->infoLabel->setToolTip(QString());
         break;
@@ -127,7 +127,7 @@ void StreamerWidget::setStationState(StationState state)
         m_infoTimer.stop();
         m_ui->infoDescriptionLabel->setText(tr("Stream Status"));
         setInfoValue(tr("Scheduled"), kBlueStyle);
-        m_ui->listenersLabel->setText(QStringLiteral("N/A"));
+        m_ui->listenersLabel->setText(tr("N/A"));
         Util::setEnabledMovingFocus(m_ui->connectButton, true, m_ui->disconnectButton, false);
         break;
     }
@@ -220,18 +220,18 @@ int StreamerWidget::connectedSeconds() const
 void StreamerWidget::updateListenersLabel()
 {
     const bool known = m_stationState == StationState::Connected && m_listenerCount != -1;
-    m_ui->listenersLabel->setText(known ? QString::number(m_listenerCount) : QStringLiteral("N/A"));
+    m_ui->listenersLabel->setText(known ? QString::number(m_listenerCount) : tr("N/A"));
 }
 
 void StreamerWidget::clearListenersLabel()
 {
-    m_ui->listenersLabel->setText(QStringLiteral("N/A"));
+    m_ui->listenersLabel->setText(tr("N/A"));
 }
 
 void StreamerWidget::listenerCountAvailableSlot(int listenerCount)
 {
     m_ui->listenersLabel->setText(
-        listenerCount == -1 ? QStringLiteral("N/A") : QString::number(listenerCount));
+        listenerCount == -1 ? tr("N/A") : QString::number(listenerCount));
     if (m_listenerCount != listenerCount)
         StatusGeneration::bump();
     m_listenerCount = listenerCount;
