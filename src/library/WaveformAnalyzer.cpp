@@ -2,6 +2,7 @@
 
 #include "MonoFloatDecoder.h"
 #include "foundation/PooledTask.h"
+#include "foundation/QueuedHandOver.h"
 
 #include <QMetaObject>
 #include <QMutex>
@@ -59,13 +60,16 @@ public:
         WaveformAnalyzer *owner = m_shared->owner;
         if (!owner || !isCurrent())
             return;
-        QMetaObject::invokeMethod(
-            owner,
-            [shared = m_shared, number = m_number, owner, deliver = std::move(deliver)] {
-                if (shared->generation.load() == number)
-                    deliver(owner);
-            },
-            Qt::QueuedConnection);
+        QueuedHandOver::post([&] {
+            QMetaObject::invokeMethod(
+                owner,
+                [shared = m_shared, number = m_number, owner, deliver = std::move(deliver)] {
+                    QueuedHandOver::received();
+                    if (shared->generation.load() == number)
+                        deliver(owner);
+                },
+                Qt::QueuedConnection);
+        });
     }
 
 private:
