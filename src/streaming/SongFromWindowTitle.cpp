@@ -1,11 +1,14 @@
 #include "SongFromWindowTitle.h"
 
+#include "foundation/PooledTask.h"
 #include "foundation/SongTitle.h"
 #include "platform/WindowTitleEnumerator.h"
 
 #include <QDebug>
+#include <QPromise>
 #include <QThreadPool>
-#include <QtConcurrent/QtConcurrentRun>
+
+#include <memory>
 
 SongFromWindowTitle::SongFromWindowTitle(QObject *parent)
     : QObject(parent)
@@ -107,8 +110,17 @@ void SongFromWindowTitle::checkCurrentSong()
     if (m_pollInFlight)
         return;
     m_pollInFlight = true;
-    m_pollWatcher.setFuture(QtConcurrent::run(QThreadPool::globalInstance(),
-        &SongFromWindowTitle::poll, m_lister, m_pollGeneration, m_appName, m_removeText));
+    // Through PooledTask, so that the copies handed to the pool are ordered in
+    // code the thread sanitizer follows; the result comes back in the promise.
+    auto promise = std::make_shared<QPromise<PollResult>>();
+    m_pollWatcher.setFuture(promise->future());
+    promise->start();
+    PooledTask::start(QThreadPool::globalInstance(),
+        [promise, lister = m_lister, generation = m_pollGeneration, appName = m_appName,
+            removeText = m_removeText] {
+            promise->addResult(poll(lister, generation, appName, removeText));
+            promise->finish();
+        });
 }
 
 void SongFromWindowTitle::pollFinishedSlot()

@@ -6,16 +6,19 @@
 #include "TrackCueEditor.h"
 #include "TrackTagEditor.h"
 #include "effects/LoudnessMeasurement.h"
+#include "foundation/PooledTask.h"
 #include "foundation/Util.h"
 #include "library/LibraryManager.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFutureWatcher>
+#include <QPromise>
 #include <QPushButton>
-#include <QtConcurrent/QtConcurrentRun>
+#include <QThreadPool>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -246,8 +249,15 @@ void TrackPropertiesDialog::onRemeasureLoudness()
         });
     const QString path = m_filePath;
     const double duration = m_duration;
-    watcher->setFuture(QtConcurrent::run(
-        [path, duration] { return measureFileLoudness(path, duration, nullptr); }));
+    // Started through PooledTask, so that the pool's hand-off is ordered in code
+    // the thread sanitizer follows; the result comes back through the promise.
+    auto promise = std::make_shared<QPromise<LoudnessMeasurement>>();
+    watcher->setFuture(promise->future());
+    promise->start();
+    PooledTask::start(QThreadPool::globalInstance(), [promise, path, duration] {
+        promise->addResult(measureFileLoudness(path, duration, nullptr));
+        promise->finish();
+    });
 }
 
 void TrackPropertiesDialog::onRemeasureFinished(const LoudnessMeasurement &result)
