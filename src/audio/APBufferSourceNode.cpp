@@ -56,6 +56,8 @@ APBufferSourceNode::APBufferSourceNode(int sampleRate, int channels, float block
         writer.frames.assign(blockSamples * kRingBlocks, 0.0f);
     m_readFrames.assign(blockSamples, 0.0f);
     m_buffers = allocateBuffers(m_channels, frames, false);
+    if (blockDuration > 0.0f)
+        m_pacedBlocks = qBound(1, int(kPacedSeconds / blockDuration), kRingBlocks / 4);
     OutputPort &out = m_outputPorts[0];
     out.interleaved = false;
     out.channelCount = m_channels;
@@ -88,16 +90,16 @@ int APBufferSourceNode::bufferedFrames() const
     return m_ring->filled() / (m_channels * 4);
 }
 
-void APBufferSourceNode::writeAudioData(float **channels, int frames)
+bool APBufferSourceNode::writeAudioData(float **channels, int frames)
 {
     ProcessingScope scope(this);
     if (!channels || frames <= 0 || m_channels == 0)
-        return;
+        return false;
     const size_t samples = size_t(frames) * size_t(m_channels);
     if (samples > m_writers[0].frames.size()) {
         // More than the ring holds: refused whole, as the ring itself would.
         fail(ORVIX_METHOD, QStringLiteral("Writing to ring buffer failed: %1").arg(-1), -1);
-        return;
+        return false;
     }
     // Claim a scratch no other writer is filling; acquire/release hand its
     // memory from one writer to the next.
@@ -110,17 +112,43 @@ void APBufferSourceNode::writeAudioData(float **channels, int frames)
     }
     if (!writer) {
         fail(ORVIX_METHOD, QStringLiteral("Writing to ring buffer failed: %1").arg(-1), -1);
-        return;
+        return false;
     }
     interleave(channels, m_channels, frames, writer->frames.data());
     // A driver or plug-in that hands out NaN would poison every filter
     // behind the input and abort LAME.
     if (FiniteSamples::sanitize(writer->frames.data(), samples) > 0)
         m_replacedBadSamples.store(true, std::memory_order_relaxed);
+    // Digital silence has no bit set: one OR over the block, which vectorises.
+    const auto *bits = reinterpret_cast<const quint32 *>(writer->frames.data());
+    quint32 any = 0;
+    for (size_t i = 0; i < samples; ++i)
+        any |= bits[i] & 0x7fffffffu;
     const int result = m_ring->write(writer->frames.data(), int(samples * sizeof(float)), 0);
     writer->busy.store(false, std::memory_order_release);
     if (result != 0)
         fail(ORVIX_METHOD, QStringLiteral("Writing to ring buffer failed: %1").arg(result), result);
+    return any == 0;
+}
+
+void APBufferSourceNode::requestProcessing(bool silentMayWait)
+{
+    if (silentMayWait && bufferedFrames() < m_pacedBlocks * m_nodeParams.inFrameCount)
+        return;
+    if (m_passQueued.exchange(true, std::memory_order_acq_rel))
+        return;
+    // A functor, not the slot's name: no method lookup on the callback thread.
+    QMetaObject::invokeMethod(this, &APBufferSourceNode::processPendingBlocks,
+                              Qt::QueuedConnection);
+}
+
+void APBufferSourceNode::processPendingBlocks()
+{
+    // Cleared first: a write landing during the pass queues the next one.
+    m_passQueued.store(false, std::memory_order_release);
+    const int n = m_nodeParams.inFrameCount;
+    for (int k = 0; k < kRingBlocks && n > 0 && bufferedFrames() >= n; ++k)
+        triggerProcessingChainSlot();
 }
 
 void APBufferSourceNode::triggerProcessingChainSlot()

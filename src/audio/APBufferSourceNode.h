@@ -35,7 +35,18 @@ public:
 
     // Device callback or watchdog thread: one pointer per channel to frames
     // samples. The frames enter the ring in one write, whole or not at all.
-    void writeAudioData(float **channels, int frames);
+    // True when every stored sample was digital silence.
+    bool writeAudioData(float **channels, int frames);
+
+    // Device callback: has the processor thread turn what is stored into graph
+    // blocks. One pass is queued at a time. A silent write may wait when the
+    // caller allows it, until about kPacedSeconds of blocks are stored: with
+    // nothing live, a silent input then wakes the processor thread a few times
+    // a second instead of once per period.
+    static constexpr float kPacedSeconds = 0.2f;
+    void requestProcessing(bool silentMayWait);
+    // Blocks that a silent input may gather before a pass.
+    int pacedBlocks() const { return m_pacedBlocks; }
 
     // Frames stored and not yet turned into blocks.
     int bufferedFrames() const;
@@ -43,7 +54,10 @@ public:
     bool replacedBadSamples() const { return m_replacedBadSamples.load(); }
 
 public slots:
+    // One stored block into the graph.
     void triggerProcessingChainSlot();
+    // Every whole stored block into the graph.
+    void processPendingBlocks();
 
 private:
     struct WriterScratch
@@ -63,4 +77,6 @@ private:
     // Set by the writers; the audio processor thread warns once.
     std::atomic<bool> m_replacedBadSamples { false };
     bool m_badSamplesReported = false;
+    std::atomic<bool> m_passQueued{false};
+    int m_pacedBlocks = 1;
 };

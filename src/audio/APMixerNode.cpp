@@ -152,14 +152,18 @@ void APMixerNode::setInputActive(bool active, int portNum)
     if (!validPort(portNum, ORVIX_METHOD))
         return;
     Input &input = m_inputs[size_t(portNum)];
-    const bool wasActive = input.active.exchange(active);
-    qDebug().noquote() << QStringLiteral("Input port ") + QString::number(portNum)
-                              + QStringLiteral(" active =") + (active ? "true" : "false")
-                              + QStringLiteral(" wasActive =") + (wasActive ? "true" : "false");
-    if (active && !wasActive) {
+    // Emptied while still closed: the audio thread writes an input's rings
+    // only once it is open, so the clear never runs beside a write.
+    if (active && !input.active.load()) {
         for (auto &ring : input.rings)
             ring->clear();
     }
+    const bool wasActive = input.active.exchange(active);
+    if (wasActive == active)
+        return;
+    qDebug().noquote() << QStringLiteral("Input port ") + QString::number(portNum)
+                              + QStringLiteral(" active =") + (active ? "true" : "false")
+                              + QStringLiteral(" wasActive =") + (wasActive ? "true" : "false");
 }
 
 void APMixerNode::setLinearMasterGain(double linearGain)

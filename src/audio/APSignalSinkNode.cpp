@@ -1,5 +1,9 @@
 #include "audio/APSignalSinkNode.h"
 
+#include <QMetaMethod>
+
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 APSignalSinkNode::APSignalSinkNode() : APBaseNode(1, 0)
@@ -42,6 +46,27 @@ void APSignalSinkNode::inSlot(APBaseNode *srcNode, int srcPortNum)
     const qsizetype bytes = qsizetype(c) * n * 4;
     if (in.channelBuffers.isEmpty() || bytes > m_pcmBuf.size())
         return;
+
+    static const QMetaMethod meterSignal = QMetaMethod::fromSignal(&APSignalSinkNode::meterBlockSignal);
+    static const QMetaMethod listenerSignal
+        = QMetaMethod::fromSignal(&APSignalSinkNode::newAudioDataAvailableSignal);
+    bool toMeters = false;
+    if (isSignalConnected(meterSignal)) {
+        const float *samples = in.channelBuffers[0];
+        float peak = 0.0f;
+        for (qsizetype i = 0; i < qsizetype(c) * n; ++i)
+            peak = std::max(peak, std::fabs(samples[i]));
+        const bool quiet = peak < kQuietPeak;
+        const int keepAlive = int(kQuietMeterSeconds / qMax(m_nodeParams.blockDuration, 1.0e-4f)) * n;
+        toMeters = !quiet || !m_meterQuiet || m_quietFramesSkipped + n > keepAlive;
+        m_meterQuiet = quiet;
+        if (!toMeters)
+            m_quietFramesSkipped += n;
+    }
+    const bool toListeners = isSignalConnected(listenerSignal);
+    if (!toMeters && !toListeners)
+        return;
+
     // A queued receiver may still hold the previous block: take storage of our
     // own before writing, so its copy stays untouched. Fresh storage rather
     // than a detach, which would first copy the old block only to overwrite it.
@@ -49,5 +74,11 @@ void APSignalSinkNode::inSlot(APBaseNode *srcNode, int srcPortNum)
         m_pcmBuf = QByteArray(m_pcmBuf.size(), Qt::Uninitialized);
     char *dst = m_pcmBuf.data();
     std::memcpy(dst, in.channelBuffers[0], size_t(bytes));
-    emit newAudioDataAvailableSignal(m_pcmBuf, c, n);
+    if (toListeners)
+        emit newAudioDataAvailableSignal(m_pcmBuf, c, n);
+    if (toMeters) {
+        const int skipped = m_quietFramesSkipped;
+        m_quietFramesSkipped = 0;
+        emit meterBlockSignal(m_pcmBuf, c, n, skipped);
+    }
 }

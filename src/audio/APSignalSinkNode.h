@@ -17,12 +17,26 @@ public:
     void updateAudioChannelPointers() override;
     ErrorCode connectSrcNode(APBaseNode *srcNode, int srcPortNum, int inPortNum) override;
 
+    // Below this peak a block counts as quiet for the meters (-80 dBFS: under
+    // every meter's floor, above the watchdog's noise).
+    static constexpr float kQuietPeak = 1.0e-4f;
+    // A quiet stretch still reaches the meters about once a second.
+    static constexpr float kQuietMeterSeconds = 1.0f;
+
 public slots:
     void inSlot(APBaseNode *srcNode, int srcPortNum) override;
 
 signals:
+    // Every block, for encoders and the live waveform.
     void newAudioDataAvailableSignal(const QByteArray &pcmBuf, int channelCount, int frameCount);
+    // The blocks a meter needs: every block with a level, and of a quiet
+    // stretch its first block and then one a second; quietFramesBefore counts
+    // the quiet frames left out just before this block.
+    void meterBlockSignal(const QByteArray &pcmBuf, int channelCount, int frameCount,
+                          int quietFramesBefore);
 
 private:
     QByteArray m_pcmBuf;
+    bool m_meterQuiet = false;
+    int m_quietFramesSkipped = 0;
 };

@@ -141,7 +141,9 @@ void APWatchdogNode::inSlot(APBaseNode *srcNode, int srcPortNum)
         m_selfClockTimer->stop();
         qDebug() << "self-clocking stopped";
     }
-    m_starveTimer->start(int(kTimeoutMs));
+    // Armed once, not per block: the time-out checks when the last block came.
+    if (!m_starveTimer->isActive())
+        m_starveTimer->start(int(kTimeoutMs));
 
     const InputPort &in = m_inputPorts[0];
     const int channels = qMin(int(in.channelBuffers.size()), in.channelCount);
@@ -164,8 +166,9 @@ void APWatchdogNode::inSlot(APBaseNode *srcNode, int srcPortNum)
 void APWatchdogNode::starveSlot()
 {
     ProcessingScope scope(this);
-    if (now() - m_lastBlockMs < kTimeoutMs) {
-        m_starveTimer->start(int(kTimeoutMs));
+    const qint64 since = now() - m_lastBlockMs;
+    if (since < kTimeoutMs) {
+        m_starveTimer->start(int(kTimeoutMs - since));
         return;
     }
     writeNoise();

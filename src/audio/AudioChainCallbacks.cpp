@@ -43,6 +43,12 @@ std::atomic<bool> &AudioChainCallbacks::audioIdle()
     return idle;
 }
 
+std::atomic<bool> &AudioChainCallbacks::silentInputMayWait()
+{
+    static std::atomic<bool> mayWait{false};
+    return mayWait;
+}
+
 int AudioChainCallbacks::input1Callback(const void *input, void *, unsigned long frameCount,
                                         const PaStreamCallbackTimeInfo *,
                                         PaStreamCallbackFlags statusFlags, void *userData)
@@ -93,8 +99,8 @@ int AudioChainCallbacks::handleInput(int which, PaStreamCallback *self, const vo
         if (deviceChannels >= 2)
             recorder->writeTap(ch2, channels[1], int(frameCount));
     }
-    node->writeAudioData(channels, int(frameCount));
-    QMetaObject::invokeMethod(node, "triggerProcessingChainSlot", Qt::QueuedConnection);
+    const bool silent = node->writeAudioData(channels, int(frameCount));
+    node->requestProcessing(silent && silentInputMayWait().load(std::memory_order_relaxed));
     return paContinue;
 }
 

@@ -32,6 +32,10 @@ class AudioChainCallbacks
 {
 public:
     static std::atomic<bool> &audioIdle();
+    // Set while nothing live needs the inputs' blocks on time (no monitor, no
+    // encoder, no player or link source playing): a silent input is then
+    // processed in batches.
+    static std::atomic<bool> &silentInputMayWait();
 
     static int input1Callback(const void *input, void *output, unsigned long frameCount,
                               const PaStreamCallbackTimeInfo *timeInfo,

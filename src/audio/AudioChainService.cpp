@@ -138,7 +138,7 @@ void AudioChainService::connectNodes(APBaseNode *src, int srcPort, APBaseNode *d
 
 bool AudioChainService::isLinkClientConnected() const
 {
-    return m_hooks.linkClientConnected();
+    return m_hooks.linkClientConnected && m_hooks.linkClientConnected();
 }
 
 void AudioChainService::setLinkSourceNode(APSrtSourceNode *node)
@@ -148,6 +148,7 @@ void AudioChainService::setLinkSourceNode(APSrtSourceNode *node)
 
 void AudioChainService::tearDown()
 {
+    AudioChainCallbacks::silentInputMayWait().store(false, std::memory_order_relaxed);
     if (m_chain.mixer)
         m_chain.mixer->setLinearMasterGain(0.0);
     m_rack->persistAllPluginStates();
@@ -594,18 +595,24 @@ void AudioChainService::startPlayerAndLinkSources()
     {
         APFileSourceNode *source;
         bool *flag;
-    } players[] = { { c.deckASource, &m_deckAActive }, { c.deckBSource, &m_deckBActive },
-        { c.soundboardSource, &m_soundboardActive }, { c.jingleSource, &m_jingleActive } };
+        int deckMixerPort;
+    } players[] = { { c.deckASource, &m_deckAActive, 0 }, { c.deckBSource, &m_deckBActive, 1 },
+        { c.soundboardSource, &m_soundboardActive, 2 }, { c.jingleSource, &m_jingleActive, 3 } };
     for (const auto &player : players) {
         bool *flag = player.flag;
-        connect(
-            player.source, &APFileSourceNode::activeStateChanged, this, [this, flag](bool active) {
-                *flag = active;
-                updatePlayerInputActive();
-            });
+        APFileSourceNode *source = player.source;
+        const int port = player.deckMixerPort;
+        // The source's state as it is now: a change reported from the audio
+        // thread arrives queued and may be older than one made here since.
+        connect(source, &APFileSourceNode::activeStateChanged, this, [this, flag, source, port] {
+            *flag = source->isActive();
+            followPlayerSource(source, port);
+            updatePlayerInputActive();
+        });
+        followPlayerSource(source, port);
     }
     updatePlayerInputActive();
-    c.mixer->setInputActive(isLinkClientConnected(), 3);
+    setLinkClientConnected(isLinkClientConnected());
     c.watchdog->start();
     m_hooks.playerChainStarted();
 }
@@ -615,6 +622,51 @@ void AudioChainService::updatePlayerInputActive()
     if (m_chain.mixer)
         m_chain.mixer->setInputActive(
             m_deckAActive || m_deckBActive || m_soundboardActive || m_jingleActive, 2);
+    updateInputPacing();
+}
+
+void AudioChainService::followPlayerSource(APFileSourceNode *source, int deckMixerPort)
+{
+    // The monitor path (cue, player) plays the idle sources' silence as built.
+    if (m_chain.monitor || !m_chain.deckMixer || !source)
+        return;
+    // The mixer input closes before the source may stop, and the source runs
+    // again before its input opens: the mixer never waits for a stopped source.
+    if (source->isActive()) {
+        source->setParkWhenIdle(false);
+        m_chain.deckMixer->setInputActive(true, deckMixerPort);
+    } else {
+        m_chain.deckMixer->setInputActive(false, deckMixerPort);
+        source->setParkWhenIdle(true);
+    }
+}
+
+void AudioChainService::setLinkClientConnected(bool connected)
+{
+    AudioChainNodes &c = m_chain;
+    m_linkClientConnected = connected;
+    if (!c.mixer)
+        return;
+    if (connected) {
+        if (c.linkSource)
+            c.linkSource->setParkWhenIdle(false);
+        c.mixer->setInputActive(true, 3);
+    } else {
+        c.mixer->setInputActive(false, 3);
+        if (c.linkSource && !c.monitor)
+            c.linkSource->setParkWhenIdle(true);
+    }
+    updateInputPacing();
+}
+
+void AudioChainService::updateInputPacing()
+{
+    const AudioChainNodes &c = m_chain;
+    const bool live = !c.mixer || c.monitor || m_deckAActive || m_deckBActive
+        || m_soundboardActive || m_jingleActive || m_linkClientConnected
+        || (m_hooks.streamingBusBusy && m_hooks.streamingBusBusy())
+        || (m_hooks.recordingBusBusy && m_hooks.recordingBusBusy());
+    AudioChainCallbacks::silentInputMayWait().store(!live, std::memory_order_relaxed);
 }
 
 void AudioChainService::connectMonitorOutput(APBaseNode *source, int sourcePort)

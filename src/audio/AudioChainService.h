@@ -97,6 +97,13 @@ public:
     void restartAudioStreams();
     // The close: the graph silent and no stream calling into it any more.
     void close();
+    // A link client started or stopped sending: its mixer input and its
+    // source's clock follow.
+    void setLinkClientConnected(bool connected);
+    // Whether a silent input may be processed in batches: only while nothing
+    // live (monitor, encoder, player, link) needs its blocks on time. Called
+    // whenever one of those changes.
+    void updateInputPacing();
 
 private:
     struct BusFormat
@@ -124,6 +131,9 @@ private:
                                    QString routing);
     void connectNodes(APBaseNode *src, int srcPort, APBaseNode *dst, int dstPort);
     void updatePlayerInputActive();
+    // Without a monitor nothing waits for an idle player source's silence:
+    // its deck mixer input follows whether it plays, and it stops sending.
+    void followPlayerSource(APFileSourceNode *source, int deckMixerPort);
     bool isLinkClientConnected() const;
     void setLinkSourceNode(APSrtSourceNode *node);
 
@@ -142,5 +152,6 @@ private:
     bool m_deckBActive = false;
     bool m_soundboardActive = false;
     bool m_jingleActive = false;
+    bool m_linkClientConnected = false;
     bool m_inputCrossFaderAvailable = false;
 };

@@ -35,8 +35,8 @@ void AudioChainWindowBinder::connectWindows(int sampleRate)
 {
     const AudioChainNodes &c = m_chain->nodes();
     const bool showLufs = m_settings->miscSettings.showShortTermLUFS;
-    QObject::connect(c.streamingSignalSink, &APSignalSinkNode::newAudioDataAvailableSignal,
-        m_mainMeter, &VUMeterWidget::updateVUMeterSlot);
+    QObject::connect(c.streamingSignalSink, &APSignalSinkNode::meterBlockSignal,
+        m_mainMeter, &VUMeterWidget::meterBlockSlot);
     m_mainMeter->setLoudnessSampleRate(sampleRate);
     m_mainMeter->setLufsEnabled(showLufs || m_hooks.relayActive());
     m_mainLufsLabel->setVisible(showLufs);
@@ -135,8 +135,8 @@ void AudioChainWindowBinder::connectMixerStrips()
                            void (MixerWindow::*muteSignal)(bool)) {
         if (!sink || !gain)
             return;
-        QObject::connect(sink, &APSignalSinkNode::newAudioDataAvailableSignal, meter,
-            &VUMeterWidget::updateVUMeterSlot);
+        QObject::connect(sink, &APSignalSinkNode::meterBlockSignal, meter,
+            &VUMeterWidget::meterBlockSlot);
         QObject::connect(window, gainSignal, gain, &APGainNode::setLogGain);
         // Direct: the mute is one atomic store, and a queued call could land
         // after the jingle has already set or restored the same node.
@@ -172,8 +172,8 @@ void AudioChainWindowBinder::connectMixerStrips()
             mw->setCrossFaderEnabled(false);
         }
         if (monitorFound) {
-            QObject::connect(c.monitorSignalSink, &APSignalSinkNode::newAudioDataAvailableSignal,
-                mw->getMonitorVUMeter(), &VUMeterWidget::updateVUMeterSlot);
+            QObject::connect(c.monitorSignalSink, &APSignalSinkNode::meterBlockSignal,
+                mw->getMonitorVUMeter(), &VUMeterWidget::meterBlockSlot);
             QObject::connect(mw, &MixerWindow::monitorGainChanged, c.monitorGain, &APGainNode::setLogGain);
             QObject::connect(mw, &MixerWindow::monitorMuteClicked, c.monitorGain, &APGainNode::setMuteState);
         }

@@ -16,6 +16,7 @@ void EncoderBusListeners::registerStreamingBusEncoder(Encoder *encoder)
     if (m_chain.streamingSignalSink)
         QObject::connect(m_chain.streamingSignalSink, &APSignalSinkNode::newAudioDataAvailableSignal,
             encoder, &Encoder::encodeSlot);
+    changed();
 }
 
 void EncoderBusListeners::unregisterStreamingBusEncoder(Encoder *encoder)
@@ -24,6 +25,7 @@ void EncoderBusListeners::unregisterStreamingBusEncoder(Encoder *encoder)
     if (encoder && m_chain.streamingSignalSink)
         QObject::disconnect(m_chain.streamingSignalSink,
             &APSignalSinkNode::newAudioDataAvailableSignal, encoder, &Encoder::encodeSlot);
+    changed();
 }
 
 void EncoderBusListeners::setRecordingBusEncoder(Encoder *encoder)
@@ -36,6 +38,7 @@ void EncoderBusListeners::setRecordingBusEncoder(Encoder *encoder)
     if (encoder && m_chain.recordingSignalSink)
         QObject::connect(m_chain.recordingSignalSink, &APSignalSinkNode::newAudioDataAvailableSignal,
             encoder, &Encoder::encodeSlot);
+    changed();
 }
 
 void EncoderBusListeners::attach()

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QPointer>
 
+#include <functional>
+
 struct AudioChainNodes;
 class Encoder;
 
@@ -23,9 +25,18 @@ public:
     void attach();
     bool isStreamingBusBusy() const;
     bool isRecordingBusBusy() const;
+    // Called after a listener came or went.
+    void setChangedCallback(std::function<void()> changed) { m_changed = std::move(changed); }
 
 private:
     const AudioChainNodes &m_chain;
     QList<QPointer<Encoder>> m_streamingBusEncoders;
     QPointer<Encoder> m_recordingBusEncoder;
+    std::function<void()> m_changed;
+
+    void changed() const
+    {
+        if (m_changed)
+            m_changed();
+    }
 };

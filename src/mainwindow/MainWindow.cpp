@@ -905,6 +905,7 @@ void MainWindow::createAudioChain()
     m_audioChain = std::make_unique<AudioChainService>(m_settings, m_audioHost.processor(), m_devices->audioWrapper(),
         &m_actionErrors, this, std::move(hooks), std::move(monitor), std::move(rack));
     m_busListeners = std::make_unique<EncoderBusListeners>(m_audioChain->nodes());
+    m_busListeners->setChangedCallback([this] { m_audioChain->updateInputPacing(); });
     AudioChainWindowBinder::Hooks windows;
     // While the relay client is active the remote is sent the stream's loudness.
     windows.relayActive = [this] { return m_webRemotePairing && m_webRemotePairing->isRelayActive(); };
@@ -1188,8 +1189,7 @@ void MainWindow::setupStations()
                                      int channels) {
         if (m_mixerWindow)
             m_mixerWindow->setOrvixLinkStatus(connected, codec, bitrate, sampleRate, channels);
-        if (audioChainNodes().mixer)
-            audioChainNodes().mixer->setInputActive(connected, 3);
+        m_audioChain->setLinkClientConnected(connected);
     };
     hooks.link.songTitle = [this](const QString &song) { m_songTitles->updateSong(song); };
     hooks.link.applyPortFallback = [this](quint16 bound, int &configured, const QString &title,

@@ -469,6 +469,7 @@ void APFileSourceNode::setDecodeTimerRunning(bool run)
     // published to it through the node's own counter, not only through Qt's queue.
     if (run) {
         if (!m_decodeTimerRunning.exchange(true)) {
+            m_parked = false;
             const int interval = int(m_blockDuration * 1000.0f);
             publish();
             QMetaObject::invokeMethod(m_decodeTimer, [this, interval] {
@@ -478,6 +479,7 @@ void APFileSourceNode::setDecodeTimerRunning(bool run)
         }
     } else if (m_decodeTimerRunning.exchange(false)) {
         m_active = false;
+        m_parked = false;
         publish();
         QMetaObject::invokeMethod(m_decodeTimer, [this] {
             ProcessingScope scope(this);
@@ -486,13 +488,35 @@ void APFileSourceNode::setDecodeTimerRunning(bool run)
     }
 }
 
+void APFileSourceNode::setParkWhenIdle(bool park)
+{
+    m_mayPark = park;
+    if (!park)
+        wakeParkedTimer();
+}
+
+void APFileSourceNode::wakeParkedTimer()
+{
+    if (!m_parked.exchange(false) || !m_decodeTimerRunning.load())
+        return;
+    const int interval = int(m_blockDuration * 1000.0f);
+    publish();
+    QMetaObject::invokeMethod(m_decodeTimer, [this, interval] {
+        ProcessingScope scope(this);
+        if (m_decodeTimerRunning.load() && !m_decodeTimer->isActive())
+            m_decodeTimer->start(interval);
+    });
+}
+
 void APFileSourceNode::play()
 {
     if (!m_fileOpen)
         return;
     bool expected = false;
-    if (m_active.compare_exchange_strong(expected, true))
+    if (m_active.compare_exchange_strong(expected, true)) {
+        wakeParkedTimer();
         emit activeStateChanged(true);
+    }
 }
 
 void APFileSourceNode::pause()
@@ -658,6 +682,13 @@ void APFileSourceNode::timerSlot()
             emit activeStateChanged(false);
             emit playbackFinished();
         }
+    } else if (m_mayPark) {
+        m_decodeTimer->stop();
+        m_parked = true;
+        // A play() or withdrawal in between found no parked timer to start.
+        if ((m_active || !m_mayPark) && m_parked.exchange(false))
+            m_decodeTimer->start(int(m_blockDuration * 1000.0f));
+        return;
     } else {
         for (float *buf : m_outPointers)
             std::fill(buf, buf + n, 0.0f);

@@ -88,6 +88,12 @@ public:
     // Transport (any thread).
     void setDecodeTimerRunning(bool run);
     bool isDecodeTimerRunning() const { return m_decodeTimerRunning.load(); }
+    // While allowed, a source that is not playing stops its timer after the
+    // tick that finds it idle and sends no silence; play() or a withdrawal
+    // starts the timer again. The chain allows it once nothing behind the
+    // source waits for its blocks. Any thread.
+    void setParkWhenIdle(bool park);
+    bool isParked() const { return m_parked.load(); }
     void play();
     void pause();
     void stop();
@@ -144,6 +150,8 @@ public slots:
     void timerSlot();
 
 private:
+    // Starts a parked timer again on its own thread.
+    void wakeParkedTimer();
     FileSourceError initDecoder();
     FileSourceError initResampler();
     void fillBuffer();
@@ -182,6 +190,8 @@ private:
 
     std::atomic<bool> m_decodeTimerRunning { false };
     std::atomic<bool> m_active { false };
+    std::atomic<bool> m_mayPark { false };
+    std::atomic<bool> m_parked { false };
     std::atomic<bool> m_fileOpen { false };
     std::atomic<bool> m_endOfStream { false };
     // The end-of-input marker went to the decoder; what it and the resampler

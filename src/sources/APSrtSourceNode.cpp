@@ -107,6 +107,7 @@ void APSrtSourceNode::setActive(bool active)
         // The timer lives on the node's thread; the node's counter orders this
         // thread's set-up before the call there, as Qt's queue does unseen.
         if (!m_active.exchange(true)) {
+            m_parked = false;
             const int interval = int(m_blockDuration * 1000.0f);
             publish();
             QMetaObject::invokeMethod(
@@ -118,6 +119,7 @@ void APSrtSourceNode::setActive(bool active)
                 Qt::QueuedConnection);
         }
     } else if (m_active.exchange(false)) {
+        m_parked = false;
         publish();
         QMetaObject::invokeMethod(
             m_outputTimer,
@@ -127,6 +129,29 @@ void APSrtSourceNode::setActive(bool active)
             },
             Qt::QueuedConnection);
     }
+}
+
+void APSrtSourceNode::setParkWhenIdle(bool park)
+{
+    m_mayPark = park;
+    if (!park)
+        wakeParkedTimer();
+}
+
+void APSrtSourceNode::wakeParkedTimer()
+{
+    if (!m_parked.exchange(false) || !m_active.load())
+        return;
+    const int interval = int(m_blockDuration * 1000.0f);
+    publish();
+    QMetaObject::invokeMethod(
+        m_outputTimer,
+        [this, interval] {
+            ProcessingScope scope(this);
+            if (m_active.load() && !m_outputTimer->isActive())
+                m_outputTimer->start(interval);
+        },
+        Qt::QueuedConnection);
 }
 
 void APSrtSourceNode::feed(const QByteArray &bytes)
@@ -188,6 +213,7 @@ void APSrtSourceNode::startDecoding()
         m_replacedBadSamples = false;
     }
     m_decodingEnabled = true;
+    wakeParkedTimer();
     qDebug().noquote() << QStringLiteral("APSrtSourceNode: Decoding requested, waiting for data");
 }
 
@@ -554,6 +580,13 @@ void APSrtSourceNode::timerSlot()
         }
         for (float *buf : m_outPointers)
             std::fill(buf + m, buf + n, 0.0f);
+    } else if (m_mayPark && !m_decodingEnabled) {
+        m_outputTimer->stop();
+        m_parked = true;
+        // A start or withdrawal in between found no parked timer to start.
+        if ((m_decodingEnabled || !m_mayPark) && m_parked.exchange(false))
+            m_outputTimer->start(int(m_blockDuration * 1000.0f));
+        return;
     } else {
         for (float *buf : m_outPointers)
             std::fill(buf, buf + n, 0.0f);

@@ -45,6 +45,12 @@ public:
     void startDecoding();
     void stopDecoding();
     bool isDecoding() const { return m_decodingEnabled.load(); }
+    // While allowed, the source stops its timer when a tick finds it not
+    // decoding and sends no silence; startDecoding() or a withdrawal starts
+    // the timer again. The chain allows it while no link client sends and
+    // nothing behind the source waits for its blocks. Any thread.
+    void setParkWhenIdle(bool park);
+    bool isParked() const { return m_parked.load(); }
 
     // Diagnostics for callers and tests.
     int queuedBytes() const;
@@ -61,6 +67,7 @@ public slots:
     void timerSlot();
 
 private:
+    void wakeParkedTimer();
     bool initDecoder();
     bool initDecoderWithHints();
     bool initResampler();
@@ -75,6 +82,8 @@ private:
 
     QTimer *m_outputTimer = nullptr;
     std::atomic<bool> m_active { false };
+    std::atomic<bool> m_mayPark { false };
+    std::atomic<bool> m_parked { false };
     std::atomic<bool> m_replacedBadSamples { false };
     QMutex m_decoderLock;
     AVIOContext *m_ioCtx = nullptr;

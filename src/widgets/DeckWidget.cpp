@@ -175,15 +175,15 @@ void DeckWidget::setNormalizationEnabled(bool enabled)
 void DeckWidget::setSignalSinkNode(APSignalSinkNode *sink)
 {
     if (m_signalSink) {
-        disconnect(m_signalSink, &APSignalSinkNode::newAudioDataAvailableSignal, m_vuMeter,
-            &VUMeterWidget::updateVUMeterSlot);
+        disconnect(m_signalSink, &APSignalSinkNode::meterBlockSignal, m_vuMeter,
+            &VUMeterWidget::meterBlockSlot);
         disconnect(m_signalSink, &APSignalSinkNode::newAudioDataAvailableSignal,
             m_ui->overviewWaveform, &WaveformWidget::appendLivePcm);
     }
     m_signalSink = sink;
     if (m_signalSink) {
-        connect(m_signalSink, &APSignalSinkNode::newAudioDataAvailableSignal, m_vuMeter,
-            &VUMeterWidget::updateVUMeterSlot);
+        connect(m_signalSink, &APSignalSinkNode::meterBlockSignal, m_vuMeter,
+            &VUMeterWidget::meterBlockSlot);
         connect(m_signalSink, &APSignalSinkNode::newAudioDataAvailableSignal,
             m_ui->overviewWaveform, &WaveformWidget::appendLivePcm);
     } else {

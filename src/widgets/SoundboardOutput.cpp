@@ -43,8 +43,8 @@ void SoundboardOutput::setSignalSinkNode(APSignalSinkNode *sink)
     m_meterConnection = {};
     m_sink = sink;
     if (m_sink)
-        m_meterConnection = QObject::connect(m_sink, &APSignalSinkNode::newAudioDataAvailableSignal,
-            m_meter, &VUMeterWidget::updateVUMeterSlot);
+        m_meterConnection = QObject::connect(m_sink, &APSignalSinkNode::meterBlockSignal,
+            m_meter, &VUMeterWidget::meterBlockSlot);
     else
         m_meter->startFalloff();
 }

@@ -233,6 +233,7 @@ void VUMeterWidget::setLoudnessSampleRate(int sampleRate)
     if (!m_loudness)
         m_loudness = std::make_unique<LoudnessMeter>();
     m_loudness->setSampleRate(sampleRate);
+    m_loudnessRate = sampleRate;
     m_momentaryLufs = LoudnessMeter::kFloorLufs;
     m_shortTermLufs = LoudnessMeter::kFloorLufs;
 }
@@ -356,9 +357,12 @@ void VUMeterWidget::updateVUMeterSlot(const QByteArray &pcmBuf, int channelCount
     for (int c = 0; c < 2; ++c) {
         peakDb[c] = linearToDb(lane[c].peak);
         m_tickPeakDb[c] = std::max(m_tickPeakDb[c], peakDb[c]);
+        m_blockPeakDb[c] = peakDb[c];
         // A block without frames has no RMS value.
-        if (frameCount > 0)
-            m_tickRmsDb[c] = std::max(m_tickRmsDb[c], linearToDb(lane[c].rms()));
+        if (frameCount > 0) {
+            m_blockRmsDb[c] = linearToDb(lane[c].rms());
+            m_tickRmsDb[c] = std::max(m_tickRmsDb[c], m_blockRmsDb[c]);
+        }
     }
 
     if (m_lufsEnabled && m_loudness && frameCount > 0) {
@@ -387,12 +391,56 @@ void VUMeterWidget::updateVUMeterSlot(const QByteArray &pcmBuf, int channelCount
     detect(double(std::max(peakDb[0], peakDb[1])));
 
     m_lastBlockNs = m_clock->nowNs();
-    armOnce(m_idleTimer, m_idleMs);
+    // A meter that shows nothing and gets nothing has nothing to let fall.
+    if (std::max(peakDb[0], peakDb[1]) > m_floorDb || aboveFloor())
+        armOnce(m_idleTimer, m_idleMs);
 
     if (m_clock->elapsedMs(m_tickStartNs) < kTickMs)
         return;
     m_tickStartNs = m_clock->nowNs();
     displayTick();
+}
+
+void VUMeterWidget::meterBlockSlot(const QByteArray &pcmBuf, int channelCount, int frameCount,
+                                   int quietFramesBefore)
+{
+    if (quietFramesBefore > 0 && m_lufsEnabled && m_loudness && channelCount > 0
+        && channelCount <= 8) {
+        // More than the short-term window changes nothing.
+        qint64 left = std::min<qint64>(quietFramesBefore, qint64(std::max(m_loudnessRate, 1)) * 4);
+        constexpr int kChunk = 4096;
+        m_silence.resize(size_t(kChunk) * size_t(channelCount), 0.0f);
+        while (left > 0) {
+            const int frames = int(std::min<qint64>(left, kChunk));
+            m_loudness->process(m_silence.data(), channelCount, frames);
+            left -= frames;
+        }
+    }
+    if (quietFramesBefore > 0) {
+        // The shown levels go where the display ticks of the left-out stretch
+        // would have taken them: towards the level of its first block.
+        // A tick comes with the first block 50 ms after the last tick, so a
+        // tick spans whole blocks.
+        const qint64 sinceMs = m_clock->elapsedMs(m_lastBlockNs);
+        const double blocks = double(quietFramesBefore) / double(std::max(frameCount, 1));
+        const double blockMs = std::max(double(sinceMs) / std::max(blocks, 1.0), 0.1);
+        const double blocksPerTick = std::ceil(double(kTickMs) / blockMs - 1e-6);
+        const qint64 ticks = std::min<qint64>(qint64(blocks / blocksPerTick), 400);
+        const float rmsKeep = std::pow(1.0f - m_rmsFall, float(ticks));
+        const float peakKeep = std::pow(1.0f - m_peakFall, float(ticks));
+        const bool holdsOver = sinceMs > m_peakHoldMs;
+        for (int c = 0; c < 2; ++c) {
+            if (m_rmsDb[c] > m_blockRmsDb[c])
+                m_rmsDb[c] = m_blockRmsDb[c] + rmsKeep * (m_rmsDb[c] - m_blockRmsDb[c]);
+            if (m_peakDb[c] > m_blockPeakDb[c])
+                m_peakDb[c] = m_blockPeakDb[c] + peakKeep * (m_peakDb[c] - m_blockPeakDb[c]);
+            if (holdsOver) {
+                m_holdDb[c] = m_peakDb[c];
+                m_holdFalling[c] = false;
+            }
+        }
+    }
+    updateVUMeterSlot(pcmBuf, channelCount, frameCount);
 }
 
 void VUMeterWidget::detect(double blockPeakDb)
@@ -524,7 +572,17 @@ void VUMeterWidget::idleTimeout()
     // Blocks kept coming while the timer ran: the idle time counts from the last.
     if (rearmIfEarly(m_idleTimer, m_lastBlockNs, m_idleMs))
         return;
-    m_falloffTimer->start(kFalloffMs);
+    if (aboveFloor())
+        m_falloffTimer->start(kFalloffMs);
+}
+
+bool VUMeterWidget::aboveFloor() const
+{
+    for (int c = 0; c < 2; ++c) {
+        if (m_peakDb[c] > m_floorDb || m_rmsDb[c] > m_floorDb || m_holdDb[c] > m_floorDb)
+            return true;
+    }
+    return false;
 }
 
 void VUMeterWidget::falloffStep()

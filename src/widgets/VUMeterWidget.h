@@ -95,6 +95,10 @@ public:
 public slots:
     // One block of interleaved 32-bit float samples.
     void updateVUMeterSlot(const QByteArray &pcmBuf, int channelCount, int frameCount);
+    // The same after quietFramesBefore quiet frames that were left out: the
+    // loudness counts them as silence.
+    void meterBlockSlot(const QByteArray &pcmBuf, int channelCount, int frameCount,
+                        int quietFramesBefore);
 
 signals:
     void signalDetected();
@@ -117,6 +121,7 @@ private:
     void displayTick();
     void holdTimeout(int channel);
     void idleTimeout();
+    bool aboveFloor() const;
     void falloffStep();
     // Starts a timer that is due `ms` after `sinceNs` unless it already runs:
     // restarting a timer per block costs more than the block's analysis, so a
@@ -155,6 +160,8 @@ private:
     int m_peakHoldMs = 500;
     float m_holdFallStep = 0.35f;
     int m_idleMs = 250;
+    int m_loudnessRate = 0;
+    std::vector<float> m_silence;
     double m_signalThresholdDb = -20.0;
     double m_silenceThresholdDb = -40.0;
     double m_signalSeconds = 1.0;
@@ -176,6 +183,9 @@ private:
     float m_tickRmsDb[2] = { -200.0f, -200.0f };
     float m_holdDb[2];
     bool m_holdFalling[2] = { false, false };
+    // The levels of the last block measured.
+    float m_blockPeakDb[2] = { -200.0f, -200.0f };
+    float m_blockRmsDb[2] = { -200.0f, -200.0f };
     float m_holdFall[2] = { 0.0f, 0.0f };
 
     bool m_signalTiming = false;

@@ -44,6 +44,7 @@ private slots:
     void bufferSourceOverrunKeepsChannelsAligned();
     void bufferSourceTwoWritersNeverMixABlock();
     void bufferSourceSilencesSamplesThatAreNotNumbers();
+    void bufferSourcePacesOnlyASilentInput();
     void bufferSinkFadesInOverFifthOfSecond();
     void bufferSinkMappingRefusesDuplicates();
     void channelSelectorRoutes_data();
@@ -58,6 +59,7 @@ private slots:
     void stereoToMonoRefusesMonoSource();
     void signalSinkEmitsInterleavedBlock();
     void signalSinkRefusesPlanarSource();
+    void signalSinkLeavesQuietStretchesOutOfTheMeters();
     void monoToStereoCopyAndPan();
     void monoToStereoRefusesStereoSource();
     void fileSinkWritesRawBlocks();
@@ -199,6 +201,48 @@ void TestAPRoutingNodes::bufferSourceEmitsInOrderAndKeepsNewest32()
     QCOMPARE(probe.blocks.size(), 32);
     QCOMPARE(probe.blocks.first()[0], rampSamples(4, 4.0f));
     QCOMPARE(probe.blocks.last()[0], rampSamples(4, 128.0f));
+}
+
+void TestAPRoutingNodes::bufferSourcePacesOnlyASilentInput()
+{
+    // 4-frame blocks of 4 ms: a silent input may gather 8 blocks (a quarter
+    // of the ring) before one pass; a block with any sample set, or a caller
+    // that does not allow waiting, is processed at once, and one queued pass
+    // takes every block stored by then.
+    APBufferSourceNode source(1000, 1, 0.004f);
+    AudioNodeProbe probe;
+    QCOMPARE_EQ(AudioNodeProbe::link(&source, 0, &probe, 0), APBaseNode::NoError);
+    QCOMPARE(source.pacedBlocks(), 8);
+    QVector<float> zeros(4, 0.0f);
+    zeros[2] = -0.0f;
+    float *z = zeros.data();
+    for (int b = 0; b < 7; ++b) {
+        QVERIFY(source.writeAudioData(&z, 4));
+        source.requestProcessing(true);
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(probe.blocks.size(), 0);
+    QVERIFY(source.writeAudioData(&z, 4));
+    source.requestProcessing(true);
+    QCoreApplication::processEvents();
+    QCOMPARE(probe.blocks.size(), 8);
+
+    QVector<float> faint(4, 0.0f);
+    faint[3] = 1.0e-30f;
+    float *f = faint.data();
+    QVERIFY(!source.writeAudioData(&f, 4));
+    source.requestProcessing(false);
+    QCoreApplication::processEvents();
+    QCOMPARE(probe.blocks.size(), 9);
+    QCOMPARE(probe.blocks.last()[0][3], 1.0e-30f);
+
+    for (int b = 0; b < 3; ++b) {
+        source.writeAudioData(&f, 4);
+        source.requestProcessing(false);
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(probe.blocks.size(), 12);
+    QCOMPARE(source.bufferedFrames(), 0);
 }
 
 void TestAPRoutingNodes::bufferSourceOverrunKeepsChannelsAligned()
@@ -531,6 +575,35 @@ void TestAPRoutingNodes::signalSinkEmitsInterleavedBlock()
     feedBlock(&source, {QVector<float>(960, 1.0f), QVector<float>(960, 1.0f)});
     QCOMPARE(reinterpret_cast<const float *>(first.constData())[0], 0.25f);
     QCOMPARE(reinterpret_cast<const float *>(spy[1][0].toByteArray().constData())[0], 1.0f);
+}
+
+void TestAPRoutingNodes::signalSinkLeavesQuietStretchesOutOfTheMeters()
+{
+    // 20 ms blocks. Every block reaches the listeners; the meters get every
+    // block with a level, the first block of a quiet stretch (below -80 dBFS,
+    // as the watchdog's noise) and then one a second, each saying how many
+    // quiet frames were left out before it.
+    APBufferSourceNode source(48000, 2, 0.02f);
+    APInterleaverNode interleaver;
+    APSignalSinkNode sink;
+    QCOMPARE(AudioNodeProbe::link(&source, 0, &interleaver, 0), APBaseNode::NoError);
+    QCOMPARE(AudioNodeProbe::link(&interleaver, 0, &sink, 0), APBaseNode::NoError);
+    QSignalSpy listeners(&sink, &APSignalSinkNode::newAudioDataAvailableSignal);
+    QSignalSpy meters(&sink, &APSignalSinkNode::meterBlockSignal);
+    const QVector<float> loud(960, 0.25f);
+    const QVector<float> noise(960, 3.16e-5f);
+    feedBlock(&source, {loud, loud});
+    for (int b = 0; b < 60; ++b)
+        feedBlock(&source, {noise, noise});
+    feedBlock(&source, {loud, loud});
+    QCOMPARE(listeners.size(), 62);
+    // loud, the first quiet block, the one after 50 left out, the loud one.
+    QCOMPARE(meters.size(), 4);
+    QCOMPARE(meters[0][3].toInt(), 0);
+    QCOMPARE(meters[1][3].toInt(), 0);
+    QCOMPARE(meters[2][3].toInt(), 50 * 960);
+    QCOMPARE(meters[3][3].toInt(), 8 * 960);
+    QCOMPARE(reinterpret_cast<const float *>(meters[3][0].toByteArray().constData())[0], 0.25f);
 }
 
 void TestAPRoutingNodes::signalSinkRefusesPlanarSource()

@@ -41,6 +41,7 @@ private slots:
     void reopenWhilePlayingDeactivatesFirst();
     void readSamplesNearTheEnd();
     void timerDeliversBlocksAtBlockRate();
+    void idleSourceParksItsTimerUntilPlay();
     void transportFromAnotherThreadWhilePlaying();
     void sourcesThatChangeShapePlayInFull_data();
     void sourcesThatChangeShapePlayInFull();
@@ -613,6 +614,40 @@ void TestAPFileSourceNode::timerDeliversBlocksAtBlockRate()
     const int count = out.count();
     QTest::qWait(150);
     QCOMPARE(out.count(), count);
+}
+
+void TestAPFileSourceNode::idleSourceParksItsTimerUntilPlay()
+{
+    // Allowed to park, an idle source sends nothing and its timer stops;
+    // play() starts it again, and a withdrawn permission brings back the
+    // silence it sends while idle.
+    APFileSourceNode node(48000, 2, 0.02f);
+    QCOMPARE(node.openFile(fixture("tone.wav")), APFileSourceNode::NoError);
+    QSignalSpy out(&node, &APBaseNode::outSignal);
+    node.setDecodeTimerRunning(true);
+    QTRY_VERIFY_WITH_TIMEOUT(out.count() >= 2, 3000);
+    node.setParkWhenIdle(true);
+    QTRY_VERIFY_WITH_TIMEOUT(node.isParked(), 3000);
+    int count = int(out.count());
+    QTest::qWait(120);
+    QCOMPARE(out.count(), count);
+
+    node.play();
+    QTRY_VERIFY_WITH_TIMEOUT(out.count() >= count + 3, 3000);
+    QVERIFY(!node.isParked());
+    float peak = 0.0f;
+    for (float v : std::vector<float>(node.getOutputPort(0)->channelBuffers[0],
+             node.getOutputPort(0)->channelBuffers[0] + 960))
+        peak = std::max(peak, std::fabs(v));
+    QVERIFY(peak > 0.1f);
+
+    node.pause();
+    QTRY_VERIFY_WITH_TIMEOUT(node.isParked(), 3000);
+    node.setParkWhenIdle(false);
+    count = int(out.count());
+    QTRY_VERIFY_WITH_TIMEOUT(out.count() >= count + 3, 3000);
+    QVERIFY(!node.isParked());
+    node.setDecodeTimerRunning(false);
 }
 
 void TestAPFileSourceNode::transportFromAnotherThreadWhilePlaying()

@@ -34,6 +34,7 @@ private slots:
     void underrunIsSilenceThenResumes();
     void queueIsBounded();
     void timerRunsOnlyWhileActive();
+    void parkedWithoutDecodingUntilStarted();
     void streamThatChangesShapeKeepsPlaying();
     void absurdSampleRateIsRefused();
     void samplesThatAreNotNumbersPlayAsSilence();
@@ -370,6 +371,30 @@ void TestAPSrtSourceNode::timerRunsOnlyWhileActive()
     const int count = out.count();
     QTest::qWait(150);
     QCOMPARE(out.count(), count);
+}
+
+void TestAPSrtSourceNode::parkedWithoutDecodingUntilStarted()
+{
+    // Allowed to park, the source stops sending silence while it decodes
+    // nothing; a start, or the permission withdrawn, brings its blocks back.
+    APSrtSourceNode node(48000, 2, 0.02f);
+    QSignalSpy out(&node, &APBaseNode::outSignal);
+    node.setActive(true);
+    QTRY_VERIFY_WITH_TIMEOUT(out.count() >= 2, 2000);
+    node.setParkWhenIdle(true);
+    QTRY_VERIFY_WITH_TIMEOUT(node.isParked(), 2000);
+    int count = int(out.count());
+    QTest::qWait(120);
+    QCOMPARE(out.count(), count);
+    node.startDecoding();
+    QTRY_VERIFY_WITH_TIMEOUT(out.count() >= count + 3, 2000);
+    QVERIFY(!node.isParked());
+    node.stopDecoding();
+    QTRY_VERIFY_WITH_TIMEOUT(node.isParked(), 2000);
+    node.setParkWhenIdle(false);
+    count = int(out.count());
+    QTRY_VERIFY_WITH_TIMEOUT(out.count() >= count + 3, 2000);
+    node.setActive(false);
 }
 
 void TestAPSrtSourceNode::streamThatChangesShapeKeepsPlaying()

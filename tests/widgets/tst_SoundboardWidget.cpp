@@ -177,7 +177,7 @@ private slots:
             samples[i] = 0.5f;
         board.setSignalSinkNode(&first);
         for (int i = 0; i < 10; ++i) {
-            emit first.newAudioDataAvailableSignal(block, 2, 1024);
+            emit first.meterBlockSignal(block, 2, 1024, 0);
             m_clock->advanceFrames(1024, 48000);
         }
         QVERIFY(board.vuMeter()->peakLeftDb() > -7.0);
@@ -187,8 +187,8 @@ private slots:
         const double fallen = board.vuMeter()->peakLeftDb();
         QVERIFY(fallen < -30.0);
         for (int i = 0; i < 10; ++i) {
-            emit first.newAudioDataAvailableSignal(block, 2, 1024);
-            emit second.newAudioDataAvailableSignal(block, 2, 1024);
+            emit first.meterBlockSignal(block, 2, 1024, 0);
+            emit second.meterBlockSignal(block, 2, 1024, 0);
             m_clock->advanceFrames(1024, 48000);
         }
         QVERIFY(board.vuMeter()->peakLeftDb() <= fallen);

@@ -296,6 +296,47 @@ private slots:
         QCOMPARE(rig.meter.peakLeftDb(), expected);
     }
 
+    // A quiet stretch that the sink left out reads as if it had come block by
+    // block: the loudness counts it as silence and the shown levels settle
+    // where the ticks would have taken them. A meter at its floor fed quiet
+    // blocks starts no timer.
+    void leftOutQuietStretchReadsAsDelivered()
+    {
+        const QVector<float> quiet = constant(kBlockFrames, 2, 3.16e-5f);
+        Rig every;
+        Rig sparse;
+        for (Rig *rig : { &every, &sparse }) {
+            rig->meter.setLoudnessSampleRate(kRate);
+            rig->meter.setLufsEnabled(true);
+            rig->feedTone(0.5f, 2, 3000);
+            rig->block(quiet, 2);
+        }
+        const float loud = sparse.meter.shortTermLufs();
+        const int leftOut = 90;
+        for (int i = 0; i < leftOut + 1; ++i)
+            every.block(quiet, 2);
+        sparse.clock.advanceFrames(qint64(leftOut) * kBlockFrames, kRate);
+        sparse.meter.meterBlockSlot(bytes(quiet.constData(), qint64(quiet.size())), 2, kBlockFrames,
+            leftOut * kBlockFrames);
+        sparse.clock.advanceFrames(kBlockFrames, kRate);
+        QVERIFY2(std::fabs(every.meter.shortTermLufs() - sparse.meter.shortTermLufs()) < 0.1f,
+            qPrintable(QStringLiteral("%1 %2").arg(every.meter.shortTermLufs())
+                           .arg(sparse.meter.shortTermLufs())));
+        QVERIFY(sparse.meter.shortTermLufs() < loud - 3.0f);
+        // The fall-off of the blockless stretch comes first: near, not equal.
+        QVERIFY2(std::fabs(every.meter.peakLeftDb() - sparse.meter.peakLeftDb()) < 3.0,
+            qPrintable(QStringLiteral("%1 %2").arg(every.meter.peakLeftDb())
+                           .arg(sparse.meter.peakLeftDb())));
+        QVERIFY(sparse.meter.peakLeftDb() < -85.0);
+
+        Rig idle;
+        const int started = idle.clock.startedCount();
+        for (int i = 0; i < 50; ++i)
+            idle.block(quiet, 2);
+        idle.clock.advanceMs(1000.0);
+        QCOMPARE(idle.clock.startedCount(), started);
+    }
+
     // A steady feed keeps the idle and hold timers running instead of starting
     // them again per block or per tick, and they still count from the last
     // block and the last new hold value.
