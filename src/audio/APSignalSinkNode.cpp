@@ -50,35 +50,62 @@ void APSignalSinkNode::inSlot(APBaseNode *srcNode, int srcPortNum)
     static const QMetaMethod meterSignal = QMetaMethod::fromSignal(&APSignalSinkNode::meterBlockSignal);
     static const QMetaMethod listenerSignal
         = QMetaMethod::fromSignal(&APSignalSinkNode::newAudioDataAvailableSignal);
-    bool toMeters = false;
-    if (isSignalConnected(meterSignal)) {
-        const float *samples = in.channelBuffers[0];
-        float peak = 0.0f;
-        for (qsizetype i = 0; i < qsizetype(c) * n; ++i)
-            peak = std::max(peak, std::fabs(samples[i]));
-        const bool quiet = peak < kQuietPeak;
-        const int keepAlive = int(kQuietMeterSeconds / qMax(m_nodeParams.blockDuration, 1.0e-4f)) * n;
-        toMeters = !quiet || !m_meterQuiet || m_quietFramesSkipped + n > keepAlive;
-        m_meterQuiet = quiet;
-        if (!toMeters)
-            m_quietFramesSkipped += n;
-    }
-    const bool toListeners = isSignalConnected(listenerSignal);
-    if (!toMeters && !toListeners)
-        return;
+    const float *samples = in.channelBuffers[0];
+    if (isSignalConnected(meterSignal))
+        feedMeters(samples, c, n);
+    else
+        m_meterFrames = 0;
 
+    if (!isSignalConnected(listenerSignal))
+        return;
     // A queued receiver may still hold the previous block: take storage of our
     // own before writing, so its copy stays untouched. Fresh storage rather
     // than a detach, which would first copy the old block only to overwrite it.
     if (!m_pcmBuf.isDetached())
         m_pcmBuf = QByteArray(m_pcmBuf.size(), Qt::Uninitialized);
-    char *dst = m_pcmBuf.data();
-    std::memcpy(dst, in.channelBuffers[0], size_t(bytes));
-    if (toListeners)
-        emit newAudioDataAvailableSignal(m_pcmBuf, c, n);
-    if (toMeters) {
-        const int skipped = m_quietFramesSkipped;
-        m_quietFramesSkipped = 0;
-        emit meterBlockSignal(m_pcmBuf, c, n, skipped);
+    std::memcpy(m_pcmBuf.data(), samples, size_t(bytes));
+    emit newAudioDataAvailableSignal(m_pcmBuf, c, n);
+}
+
+void APSignalSinkNode::feedMeters(const float *samples, int channels, int frames)
+{
+    float peak = 0.0f;
+    for (qsizetype i = 0; i < qsizetype(channels) * frames; ++i)
+        peak = std::max(peak, std::fabs(samples[i]));
+    const bool quiet = peak < kQuietPeak;
+    const float blockSeconds = qMax(m_nodeParams.blockDuration, 1.0e-4f);
+    const int keepAlive = int(kQuietMeterSeconds / blockSeconds) * frames;
+    const bool leaveOut = quiet && m_meterQuiet && m_quietFramesSkipped + frames <= keepAlive;
+    m_meterQuiet = quiet;
+    if (leaveOut) {
+        flushMeters(channels);
+        m_quietFramesSkipped += frames;
+        return;
     }
+    // As many blocks as a meter's display tick spans: the meter ticks as
+    // often as before, with a third of the events at 1024 frames.
+    const int batch = qBound(1, int(std::ceil(kMeterBatchSeconds / blockSeconds - 1e-4f)), 8);
+    const qsizetype capacity = qsizetype(batch) * frames * channels * 4;
+    const qsizetype bytes = qsizetype(frames) * channels * 4;
+    if (qsizetype(m_meterFrames) * channels * 4 + bytes > m_meterBuf.size())
+        flushMeters(channels);
+    // Storage a receiver may still read is never written again.
+    if (m_meterFrames == 0 && (!m_meterBuf.isDetached() || m_meterBuf.size() != capacity))
+        m_meterBuf = QByteArray(capacity, Qt::Uninitialized);
+    std::memcpy(m_meterBuf.data() + qsizetype(m_meterFrames) * channels * 4, samples, size_t(bytes));
+    m_meterFrames += frames;
+    // A quiet block goes at once: the stretch it starts may be left out.
+    if (quiet || m_meterFrames >= batch * frames)
+        flushMeters(channels);
+}
+
+void APSignalSinkNode::flushMeters(int channels)
+{
+    if (m_meterFrames == 0)
+        return;
+    const int frames = m_meterFrames;
+    const int skipped = m_quietFramesSkipped;
+    m_meterFrames = 0;
+    m_quietFramesSkipped = 0;
+    emit meterBlockSignal(m_meterBuf, channels, frames, skipped);
 }

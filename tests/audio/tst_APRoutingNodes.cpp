@@ -579,10 +579,11 @@ void TestAPRoutingNodes::signalSinkEmitsInterleavedBlock()
 
 void TestAPRoutingNodes::signalSinkLeavesQuietStretchesOutOfTheMeters()
 {
-    // 20 ms blocks. Every block reaches the listeners; the meters get every
-    // block with a level, the first block of a quiet stretch (below -80 dBFS,
-    // as the watchdog's noise) and then one a second, each saying how many
-    // quiet frames were left out before it.
+    // 20 ms blocks. Every block reaches the listeners. The meters get their
+    // blocks three at a time (a 50 ms display tick); of a quiet stretch
+    // (below -80 dBFS, as the watchdog's noise) only its first block and then
+    // one a second, each batch saying how many quiet frames were left out
+    // before it.
     APBufferSourceNode source(48000, 2, 0.02f);
     APInterleaverNode interleaver;
     APSignalSinkNode sink;
@@ -590,20 +591,34 @@ void TestAPRoutingNodes::signalSinkLeavesQuietStretchesOutOfTheMeters()
     QCOMPARE(AudioNodeProbe::link(&interleaver, 0, &sink, 0), APBaseNode::NoError);
     QSignalSpy listeners(&sink, &APSignalSinkNode::newAudioDataAvailableSignal);
     QSignalSpy meters(&sink, &APSignalSinkNode::meterBlockSignal);
-    const QVector<float> loud(960, 0.25f);
     const QVector<float> noise(960, 3.16e-5f);
-    feedBlock(&source, {loud, loud});
+    const auto loud = [](float v) { return QVector<float>(960, v); };
+    for (int b = 0; b < 3; ++b)
+        feedBlock(&source, {loud(0.25f + 0.25f * float(b)), loud(-0.25f)});
+    QCOMPARE(meters.size(), 1);
     for (int b = 0; b < 60; ++b)
         feedBlock(&source, {noise, noise});
-    feedBlock(&source, {loud, loud});
-    QCOMPARE(listeners.size(), 62);
-    // loud, the first quiet block, the one after 50 left out, the loud one.
+    feedBlock(&source, {loud(0.5f), loud(0.5f)});
+    feedBlock(&source, {loud(0.5f), loud(0.5f)});
+    QCOMPARE(meters.size(), 3);
+    feedBlock(&source, {loud(1.0f), loud(1.0f)});
+    QCOMPARE(listeners.size(), 66);
+    const struct { int frames; int skipped; } expected[] = {
+        { 3 * 960, 0 }, { 960, 0 }, { 960, 50 * 960 }, { 3 * 960, 8 * 960 } };
     QCOMPARE(meters.size(), 4);
-    QCOMPARE(meters[0][3].toInt(), 0);
-    QCOMPARE(meters[1][3].toInt(), 0);
-    QCOMPARE(meters[2][3].toInt(), 50 * 960);
-    QCOMPARE(meters[3][3].toInt(), 8 * 960);
-    QCOMPARE(reinterpret_cast<const float *>(meters[3][0].toByteArray().constData())[0], 0.25f);
+    for (int k = 0; k < 4; ++k) {
+        QCOMPARE(meters[k][1].toInt(), 2);
+        QCOMPARE(meters[k][2].toInt(), expected[k].frames);
+        QCOMPARE(meters[k][3].toInt(), expected[k].skipped);
+    }
+    // The batch holds its blocks in order, interleaved.
+    const auto *first = reinterpret_cast<const float *>(meters[0][0].toByteArray().constData());
+    QCOMPARE(first[0], 0.25f);
+    QCOMPARE(first[1], -0.25f);
+    QCOMPARE(first[2 * 960], 0.5f);
+    QCOMPARE(first[2 * 2 * 960 + 1], -0.25f);
+    QCOMPARE(reinterpret_cast<const float *>(meters[3][0].toByteArray().constData())[2 * 2 * 960],
+        1.0f);
 }
 
 void TestAPRoutingNodes::signalSinkRefusesPlanarSource()
