@@ -276,7 +276,6 @@ void Encoder::encodeSlot(const QByteArray &pcmBuf, int channelCount, int frameCo
     const int n = ON_CODEC(encode(data, m_encBuf.get(), frameCount, m_encBufSize));
     if (n < 0)
         return;
-    const QByteArray encBuf(m_encBuf.get(), qMin(n, m_encBufSize));
     const int state = ON_CODEC(getState());
     std::atomic<int> *latest = m_mp3Encoder ? &m_mp3State
         : m_aacEncoder                      ? &m_aacState
@@ -285,12 +284,14 @@ void Encoder::encodeSlot(const QByteArray &pcmBuf, int channelCount, int frameCo
         : m_flacEncoder                     ? &m_flacState
                                             : &m_wavState;
     latest->store(state);
+    if (n == 0 && !m_emitsEmptyBlocks.load(std::memory_order_relaxed))
+        return;
     // Each emission gets its own slot, so a queued receiver reads the state of
     // its own block, not one the next call has written.
     std::atomic<int> &slot = m_stateSlots[m_nextStateSlot];
     m_nextStateSlot = (m_nextStateSlot + 1) % kStateSlots;
     slot.store(state);
-    emit encodedDataAvailable(encBuf, this, &slot);
+    emit encodedDataAvailable(QByteArray(m_encBuf.get(), qMin(n, m_encBufSize)), this, &slot);
 }
 
 // --- settings ---

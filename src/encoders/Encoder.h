@@ -132,6 +132,12 @@ public:
     FLACEncoder *flacEncoder() const { return m_flacEncoder; }
     WAVEncoder *wavEncoder() const { return m_wavEncoder; }
 
+    // A call that encoded nothing still emits, by default: the recording
+    // follows the codec's state block by block. A station only sends bytes and
+    // turns this off, which spares its receiver a wake-up per empty block.
+    // Any thread.
+    void setEmitsEmptyBlocks(bool emits) { m_emitsEmptyBlocks.store(emits); }
+
 public slots:
     void encodeSlot(const QByteArray &pcmBuf, int channelCount, int frameCount);
 
@@ -165,5 +171,6 @@ private:
     std::unique_ptr<char[]> m_encBuf;
     int m_encBufSize = kEncBufSize;
     std::array<std::atomic<int>, kStateSlots> m_stateSlots {};
+    std::atomic<bool> m_emitsEmptyBlocks { true };
     unsigned m_nextStateSlot = 0;
 };

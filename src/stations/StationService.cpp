@@ -549,6 +549,8 @@ void StationService::wireStationClient(StreamerWidget *station)
         &StreamerWidget::listenerCountAvailableSlot);
     connect(client, &Streamer::listenerCountAvailableSignal, m_link,
         &LinkServerService::sendListenerCount);
+    // The station sends what was encoded and nothing of the codec's state.
+    station->encoder->setEmitsEmptyBlocks(false);
     connect(station->encoder, &Encoder::encodedDataAvailable, this,
         &StationService::encodedDataForStreamingAvailableSlot);
 }

@@ -203,6 +203,29 @@ void TestEncoderFacade::emptyEncodeStillEmits()
     QCOMPARE(run.emissions.size(), 1);
     QVERIFY(run.emissions.at(0).bytes.isEmpty());
     QCOMPARE(run.emissions.at(0).stateAtEmission, 1);
+
+    // Told not to, the encoder emits only what it encoded, all of it.
+    Encoder quiet(Encoder::OPUS);
+    QCOMPARE(quiet.init(), Encoder::NoError);
+    quiet.setEmitsEmptyBlocks(false);
+    EncoderRun sparse(&quiet);
+    Encoder every(Encoder::OPUS);
+    QCOMPARE(every.init(), Encoder::NoError);
+    EncoderRun all(&every);
+    for (int b = 0; b < 100; ++b) {
+        sparse.feed(100);
+        all.feed(100);
+    }
+    QVERIFY(!sparse.emissions.isEmpty());
+    QVERIFY(sparse.emissions.size() < all.emissions.size());
+    QByteArray sparseBytes, allBytes;
+    for (const auto &e : std::as_const(sparse.emissions)) {
+        QVERIFY(!e.bytes.isEmpty());
+        sparseBytes += e.bytes;
+    }
+    for (const auto &e : std::as_const(all.emissions))
+        allBytes += e.bytes;
+    QCOMPARE(sparseBytes.size(), allBytes.size());
 }
 
 void TestEncoderFacade::codecSpecificSetters_data()
