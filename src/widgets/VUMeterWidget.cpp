@@ -724,7 +724,16 @@ void VUMeterWidget::paintEvent(QPaintEvent *event)
 
     if (m_style == MonoWithScale || m_style == StereoWithScale) {
         ensureScalePixmap(textColor);
-        p.drawPixmap(0, 0, m_scale);
+        // Only where the scale has ink and the paint is due: a moved bar does
+        // not blend the whole pixmap again (Qt would spread that blend of the
+        // meter's height over its thread pool at every repaint).
+        const QRect part = m_scaleInk & dirty;
+        if (!part.isEmpty()) {
+            const qreal ratio = m_scale.devicePixelRatio();
+            p.drawPixmap(QRectF(part), m_scale,
+                QRectF(part.x() * ratio, part.y() * ratio, part.width() * ratio,
+                    part.height() * ratio));
+        }
     }
 }
 
@@ -865,6 +874,23 @@ void VUMeterWidget::ensureScalePixmap(const QColor &textColor)
         QPainter sp(&m_scale);
         drawScale(sp, textColor);
     }
+    const QImage ink = m_scale.toImage().convertToFormat(QImage::Format_ARGB32);
+    int left = ink.width(), top = ink.height(), right = -1, bottom = -1;
+    for (int y = 0; y < ink.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(ink.constScanLine(y));
+        for (int x = 0; x < ink.width(); ++x) {
+            if (qAlpha(row[x]) == 0)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    m_scaleInk = right < 0 ? QRect()
+                           : QRect(QPoint(int(std::floor(left / ratio)), int(std::floor(top / ratio))),
+                               QPoint(int(std::ceil((right + 1) / ratio)) - 1,
+                                   int(std::ceil((bottom + 1) / ratio)) - 1));
     m_scaleKey = key;
     m_scaleValid = true;
     ++m_scaleBuilds;

@@ -208,6 +208,8 @@ private:
     WidgetTimer *m_falloffTimer;
 
     QPixmap m_scale;
+    // Where the scale has any ink, in widget coordinates.
+    QRect m_scaleInk;
     bool m_scaleValid = false;
     struct ScaleKey
     {
