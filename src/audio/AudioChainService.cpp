@@ -595,22 +595,20 @@ void AudioChainService::startPlayerAndLinkSources()
     {
         APFileSourceNode *source;
         bool *flag;
-        int deckMixerPort;
-    } players[] = { { c.deckASource, &m_deckAActive, 0 }, { c.deckBSource, &m_deckBActive, 1 },
-        { c.soundboardSource, &m_soundboardActive, 2 }, { c.jingleSource, &m_jingleActive, 3 } };
+    } players[] = { { c.deckASource, &m_deckAActive }, { c.deckBSource, &m_deckBActive },
+        { c.soundboardSource, &m_soundboardActive }, { c.jingleSource, &m_jingleActive } };
     for (const auto &player : players) {
         bool *flag = player.flag;
         APFileSourceNode *source = player.source;
-        const int port = player.deckMixerPort;
         // The source's state as it is now: a change reported from the audio
         // thread arrives queued and may be older than one made here since.
-        connect(source, &APFileSourceNode::activeStateChanged, this, [this, flag, source, port] {
+        connect(source, &APFileSourceNode::activeStateChanged, this, [this, flag, source] {
             *flag = source->isActive();
-            followPlayerSource(source, port);
+            updatePlayerClocks();
             updatePlayerInputActive();
         });
-        followPlayerSource(source, port);
     }
+    updatePlayerClocks();
     updatePlayerInputActive();
     setLinkClientConnected(isLinkClientConnected());
     c.watchdog->start();
@@ -625,19 +623,29 @@ void AudioChainService::updatePlayerInputActive()
     updateInputPacing();
 }
 
-void AudioChainService::followPlayerSource(APFileSourceNode *source, int deckMixerPort)
+void AudioChainService::updatePlayerClocks()
 {
+    AudioChainNodes &c = m_chain;
     // The monitor path (cue, player) plays the idle sources' silence as built.
-    if (m_chain.monitor || !m_chain.deckMixer || !source)
+    if (c.monitor || !c.deckMixer)
         return;
-    // The mixer input closes before the source may stop, and the source runs
-    // again before its input opens: the mixer never waits for a stopped source.
-    if (source->isActive()) {
-        source->setParkWhenIdle(false);
-        m_chain.deckMixer->setInputActive(true, deckMixerPort);
-    } else {
-        m_chain.deckMixer->setInputActive(false, deckMixerPort);
-        source->setParkWhenIdle(true);
+    APFileSourceNode *const sources[] = { c.deckASource, c.deckBSource, c.soundboardSource,
+        c.jingleSource };
+    // While anything plays, every player source sends, in step, as built:
+    // the deck mixer takes one block of each. Once none plays, nothing waits
+    // for their silence: the mixer's inputs close, then the sources stop.
+    // Starting again, the sources run before the inputs open.
+    const bool playing = m_deckAActive || m_deckBActive || m_soundboardActive || m_jingleActive;
+    for (int port = 0; port < 4; ++port) {
+        if (!sources[port])
+            continue;
+        if (playing) {
+            sources[port]->setParkWhenIdle(false);
+            c.deckMixer->setInputActive(true, port);
+        } else {
+            c.deckMixer->setInputActive(false, port);
+            sources[port]->setParkWhenIdle(true);
+        }
     }
 }
 

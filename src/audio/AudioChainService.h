@@ -131,9 +131,9 @@ private:
                                    QString routing);
     void connectNodes(APBaseNode *src, int srcPort, APBaseNode *dst, int dstPort);
     void updatePlayerInputActive();
-    // Without a monitor nothing waits for an idle player source's silence:
-    // its deck mixer input follows whether it plays, and it stops sending.
-    void followPlayerSource(APFileSourceNode *source, int deckMixerPort);
+    // Without a monitor nothing waits for the player sources' silence while
+    // none of them plays: they stop sending until one plays again.
+    void updatePlayerClocks();
     bool isLinkClientConnected() const;
     void setLinkSourceNode(APSrtSourceNode *node);
 
