@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QFuture>
+#include <QPromise>
 #include <QThreadPool>
 
 #include <functional>
+#include <memory>
+#include <type_traits>
 #include <utility>
 
 // Starts work on a Qt thread pool with the hand-off ordered in our own code.
@@ -23,6 +27,21 @@ public:
         };
         release();
         pool->start(std::move(task));
+    }
+
+    // The same for work with a result: fn's return value reaches the future,
+    // which a watcher may be given after the start, as with QtConcurrent::run.
+    template <typename Fn> static auto run(QThreadPool *pool, Fn &&fn)
+    {
+        using Result = std::invoke_result_t<std::decay_t<Fn> &>;
+        auto promise = std::make_shared<QPromise<Result>>();
+        QFuture<Result> future = promise->future();
+        promise->start();
+        start(pool, [promise, fn = std::forward<Fn>(fn)]() mutable {
+            promise->addResult(fn());
+            promise->finish();
+        });
+        return future;
     }
 
 private:

@@ -16,7 +16,6 @@
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QPointer>
-#include <QPromise>
 #include <QTableWidget>
 #include <QThread>
 #include <QThreadPool>
@@ -150,15 +149,10 @@ void LoudnessAnalysisRun::analyzeLoudnessAsync(
             if (completion)
                 completion(m.valid);
         });
-    // Started through PooledTask, so that the pool's hand-off is ordered in code
-    // the thread sanitizer follows; the result comes back through the promise.
-    auto promise = std::make_shared<QPromise<LoudnessMeasurement>>();
-    watcher->setFuture(promise->future());
-    promise->start();
-    PooledTask::start(QThreadPool::globalInstance(), [promise, path, durationSeconds] {
-        promise->addResult(measureFileLoudness(path, durationSeconds, nullptr));
-        promise->finish();
-    });
+    // Through PooledTask, so that the pool's hand-off is ordered in code the
+    // thread sanitizer follows.
+    watcher->setFuture(PooledTask::run(QThreadPool::globalInstance(),
+        [path, durationSeconds] { return measureFileLoudness(path, durationSeconds, nullptr); }));
 }
 
 void LoudnessAnalysisRun::storeTrackLoudness(

@@ -17,7 +17,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
-#include <QPromise>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QThreadPool>
@@ -155,7 +154,6 @@ void StreamUrlEntries::showAddUrlDialog()
         // back through the watcher, a child of the dialog, so it is dropped
         // with the dialog.
         check = std::make_shared<UrlCheckState>();
-        auto promise = std::make_shared<QPromise<int>>();
         auto *watcher = new QFutureWatcher<int>(&dialog);
         connect(watcher, &QFutureWatcherBase::finished, &dialog, [&, watcher] {
             const int result = watcher->future().resultCount() > 0 ? watcher->result()
@@ -172,9 +170,7 @@ void StreamUrlEntries::showAddUrlDialog()
                 tr("Could not open this URL as an audio stream. Please check it and try again."));
             status->show();
         });
-        watcher->setFuture(promise->future());
-        promise->start();
-        PooledTask::start(QThreadPool::globalInstance(), [promise, state = check, url] {
+        watcher->setFuture(PooledTask::run(QThreadPool::globalInstance(), [state = check, url] {
             int result = APFileSourceNode::Aborted;
             if (!state->abandoned) {
                 APFileSourceNode node(48000, 2, 0.05f);
@@ -189,9 +185,8 @@ void StreamUrlEntries::showAddUrlDialog()
                 }
                 node.closeFile();
             }
-            promise->addResult(result);
-            promise->finish();
-        });
+            return result;
+        }));
     });
 
     const int answer = dialog.exec();

@@ -465,17 +465,10 @@ int APFileSourceNode::readSamples(float **out, int frames)
 
 void APFileSourceNode::setDecodeTimerRunning(bool run)
 {
-    // The timer lives on the node's thread; what this thread set up before is
-    // published to it through the node's own counter, not only through Qt's queue.
     if (run) {
         if (!m_decodeTimerRunning.exchange(true)) {
             m_parked = false;
-            const int interval = int(m_blockDuration * 1000.0f);
-            publish();
-            QMetaObject::invokeMethod(m_decodeTimer, [this, interval] {
-                ProcessingScope scope(this);
-                m_decodeTimer->start(interval);
-            });
+            queueTimerStart();
         }
     } else if (m_decodeTimerRunning.exchange(false)) {
         m_active = false;
@@ -497,14 +490,19 @@ void APFileSourceNode::setParkWhenIdle(bool park)
 
 void APFileSourceNode::wakeParkedTimer()
 {
-    if (!m_parked.exchange(false) || !m_decodeTimerRunning.load())
-        return;
-    const int interval = int(m_blockDuration * 1000.0f);
+    if (m_parked.exchange(false) && m_decodeTimerRunning.load())
+        queueTimerStart();
+}
+
+void APFileSourceNode::queueTimerStart()
+{
+    // The timer lives on the node's thread; what this thread set up before is
+    // published to it through the node's own counter, not only through Qt's queue.
     publish();
-    QMetaObject::invokeMethod(m_decodeTimer, [this, interval] {
+    QMetaObject::invokeMethod(m_decodeTimer, [this] {
         ProcessingScope scope(this);
         if (m_decodeTimerRunning.load() && !m_decodeTimer->isActive())
-            m_decodeTimer->start(interval);
+            m_decodeTimer->start(timerIntervalMs());
     });
 }
 
@@ -687,7 +685,7 @@ void APFileSourceNode::timerSlot()
         m_parked = true;
         // A play() or withdrawal in between found no parked timer to start.
         if ((m_active || !m_mayPark) && m_parked.exchange(false))
-            m_decodeTimer->start(int(m_blockDuration * 1000.0f));
+            m_decodeTimer->start(timerIntervalMs());
         return;
     } else {
         for (float *buf : m_outPointers)

@@ -152,6 +152,9 @@ public slots:
 private:
     // Starts a parked timer again on its own thread.
     void wakeParkedTimer();
+    // Has the node's thread start the timer, unless it runs or was stopped.
+    void queueTimerStart();
+    int timerIntervalMs() const { return int(m_blockDuration * 1000.0f); }
     FileSourceError initDecoder();
     FileSourceError initResampler();
     void fillBuffer();

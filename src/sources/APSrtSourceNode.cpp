@@ -108,15 +108,7 @@ void APSrtSourceNode::setActive(bool active)
         // thread's set-up before the call there, as Qt's queue does unseen.
         if (!m_active.exchange(true)) {
             m_parked = false;
-            const int interval = int(m_blockDuration * 1000.0f);
-            publish();
-            QMetaObject::invokeMethod(
-                m_outputTimer,
-                [this, interval] {
-                    ProcessingScope scope(this);
-                    m_outputTimer->start(interval);
-                },
-                Qt::QueuedConnection);
+            queueTimerStart();
         }
     } else if (m_active.exchange(false)) {
         m_parked = false;
@@ -140,16 +132,19 @@ void APSrtSourceNode::setParkWhenIdle(bool park)
 
 void APSrtSourceNode::wakeParkedTimer()
 {
-    if (!m_parked.exchange(false) || !m_active.load())
-        return;
-    const int interval = int(m_blockDuration * 1000.0f);
+    if (m_parked.exchange(false) && m_active.load())
+        queueTimerStart();
+}
+
+void APSrtSourceNode::queueTimerStart()
+{
     publish();
     QMetaObject::invokeMethod(
         m_outputTimer,
-        [this, interval] {
+        [this] {
             ProcessingScope scope(this);
             if (m_active.load() && !m_outputTimer->isActive())
-                m_outputTimer->start(interval);
+                m_outputTimer->start(timerIntervalMs());
         },
         Qt::QueuedConnection);
 }
@@ -585,7 +580,7 @@ void APSrtSourceNode::timerSlot()
         m_parked = true;
         // A start or withdrawal in between found no parked timer to start.
         if ((m_decodingEnabled || !m_mayPark) && m_parked.exchange(false))
-            m_outputTimer->start(int(m_blockDuration * 1000.0f));
+            m_outputTimer->start(timerIntervalMs());
         return;
     } else {
         for (float *buf : m_outPointers)

@@ -68,6 +68,9 @@ public slots:
 
 private:
     void wakeParkedTimer();
+    // Has the node's thread start the timer, unless it runs or was stopped.
+    void queueTimerStart();
+    int timerIntervalMs() const { return int(m_blockDuration * 1000.0f); }
     bool initDecoder();
     bool initDecoderWithHints();
     bool initResampler();

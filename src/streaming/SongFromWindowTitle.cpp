@@ -5,10 +5,7 @@
 #include "platform/WindowTitleEnumerator.h"
 
 #include <QDebug>
-#include <QPromise>
 #include <QThreadPool>
-
-#include <memory>
 
 SongFromWindowTitle::SongFromWindowTitle(QObject *parent)
     : QObject(parent)
@@ -111,16 +108,10 @@ void SongFromWindowTitle::checkCurrentSong()
         return;
     m_pollInFlight = true;
     // Through PooledTask, so that the copies handed to the pool are ordered in
-    // code the thread sanitizer follows; the result comes back in the promise.
-    auto promise = std::make_shared<QPromise<PollResult>>();
-    m_pollWatcher.setFuture(promise->future());
-    promise->start();
-    PooledTask::start(QThreadPool::globalInstance(),
-        [promise, lister = m_lister, generation = m_pollGeneration, appName = m_appName,
-            removeText = m_removeText] {
-            promise->addResult(poll(lister, generation, appName, removeText));
-            promise->finish();
-        });
+    // code the thread sanitizer follows.
+    m_pollWatcher.setFuture(PooledTask::run(QThreadPool::globalInstance(),
+        [lister = m_lister, generation = m_pollGeneration, appName = m_appName,
+            removeText = m_removeText] { return poll(lister, generation, appName, removeText); }));
 }
 
 void SongFromWindowTitle::pollFinishedSlot()

@@ -13,7 +13,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFutureWatcher>
-#include <QPromise>
 #include <QPushButton>
 #include <QThreadPool>
 
@@ -249,15 +248,10 @@ void TrackPropertiesDialog::onRemeasureLoudness()
         });
     const QString path = m_filePath;
     const double duration = m_duration;
-    // Started through PooledTask, so that the pool's hand-off is ordered in code
-    // the thread sanitizer follows; the result comes back through the promise.
-    auto promise = std::make_shared<QPromise<LoudnessMeasurement>>();
-    watcher->setFuture(promise->future());
-    promise->start();
-    PooledTask::start(QThreadPool::globalInstance(), [promise, path, duration] {
-        promise->addResult(measureFileLoudness(path, duration, nullptr));
-        promise->finish();
-    });
+    // Through PooledTask, so that the pool's hand-off is ordered in code the
+    // thread sanitizer follows.
+    watcher->setFuture(PooledTask::run(QThreadPool::globalInstance(),
+        [path, duration] { return measureFileLoudness(path, duration, nullptr); }));
 }
 
 void TrackPropertiesDialog::onRemeasureFinished(const LoudnessMeasurement &result)
