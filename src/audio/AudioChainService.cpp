@@ -244,6 +244,10 @@ void AudioChainService::build(SettingsManager::AudioSettings audioSettings,
         m_monitor->selectMonitorInput(audioSettings);
         m_monitor->applyCueMonitorState();
     }
+    // A running source sends its blocks down the graph on the audio thread,
+    // where every node reads its peers' ports: they start once no wiring of
+    // this thread writes those ports any more.
+    startPlayerAndLinkSources();
     applyInitialNodeSettings(audioSettings);
 
     QString failureTitle;
@@ -536,8 +540,6 @@ void AudioChainService::wire(const SettingsManager::AudioSettings &audioSettings
     connectNodes(c.linkSplitter, 0, c.linkInterleaver, 0);
     connectNodes(c.linkInterleaver, 0, c.linkSignalSink, 0);
     connectNodes(c.linkSplitter, 1, c.mixer, 3);
-
-    startPlayerAndLinkSources();
 
     connectNodes(c.mixer, 0, c.watchdog, 0);
     qDebug() << "Inserting effects between mixer and splitter";
