@@ -31,8 +31,23 @@ APBaseNode::ErrorCode APSignalSinkNode::connectSrcNode(APBaseNode *srcNode, int 
         return check;
     linkSource(srcNode, srcPortNum, inPortNum);
     m_inputPorts[0].interleaved = true;
-    m_pcmBuf.resize(qsizetype(m_nodeParams.inFrameCount) * m_inputPorts[0].channelCount * 4);
+    const qsizetype blockBytes
+        = qsizetype(m_nodeParams.inFrameCount) * m_inputPorts[0].channelCount * 4;
+    m_listenerBatchBlocks = 1;
+    if (m_listenerBatchSeconds > 0.0 && m_nodeParams.inFrameCount > 0 && blockBytes > 0) {
+        const long wanted = std::lround(m_listenerBatchSeconds * m_nodeParams.inSampleRate
+            / m_nodeParams.inFrameCount);
+        const long fits = long(kMaxListenerBatchBytes / blockBytes);
+        m_listenerBatchBlocks = int(std::max(1L, std::min(wanted, fits)));
+    }
+    m_listenerBlocksGathered = 0;
+    m_pcmBuf = QByteArray(blockBytes * m_listenerBatchBlocks, Qt::Uninitialized);
     return NoError;
+}
+
+void APSignalSinkNode::setListenerBatchSeconds(double seconds)
+{
+    m_listenerBatchSeconds = std::isfinite(seconds) ? std::max(0.0, seconds) : 0.0;
 }
 
 void APSignalSinkNode::inSlot(APBaseNode *srcNode, int srcPortNum)
@@ -56,15 +71,21 @@ void APSignalSinkNode::inSlot(APBaseNode *srcNode, int srcPortNum)
     else
         m_meterFrames = 0;
 
-    if (!isSignalConnected(listenerSignal))
+    if (!isSignalConnected(listenerSignal)) {
+        m_listenerBlocksGathered = 0;
         return;
-    // A queued receiver may still hold the previous block: take storage of our
-    // own before writing, so its copy stays untouched. Fresh storage rather
-    // than a detach, which would first copy the old block only to overwrite it.
-    if (!m_pcmBuf.isDetached())
+    }
+    // A queued receiver may still hold the previous emission: take storage of
+    // our own before writing, so its copy stays untouched. Fresh storage
+    // rather than a detach, which would first copy the old blocks only to
+    // overwrite them.
+    if (m_listenerBlocksGathered == 0 && !m_pcmBuf.isDetached())
         m_pcmBuf = QByteArray(m_pcmBuf.size(), Qt::Uninitialized);
-    std::memcpy(m_pcmBuf.data(), samples, size_t(bytes));
-    emit newAudioDataAvailableSignal(m_pcmBuf, c, n);
+    std::memcpy(m_pcmBuf.data() + bytes * m_listenerBlocksGathered, samples, size_t(bytes));
+    if (++m_listenerBlocksGathered < m_listenerBatchBlocks)
+        return;
+    m_listenerBlocksGathered = 0;
+    emit newAudioDataAvailableSignal(m_pcmBuf, c, n * m_listenerBatchBlocks);
 }
 
 void APSignalSinkNode::feedMeters(const float *samples, int channels, int frames)

@@ -24,12 +24,23 @@ public:
     static constexpr float kQuietMeterSeconds = 1.0f;
     // The meters get their blocks gathered to this span, a display tick.
     static constexpr float kMeterBatchSeconds = 0.05f;
+    // A gathered listener block stays this small, whatever the span asks.
+    static constexpr int kMaxListenerBatchBytes = 65536;
+
+    // Listeners get whole blocks gathered to about this span (0: each block
+    // on its own). A listener that can wait, such as a station's encoder,
+    // then wakes once per span, not per block. Takes effect at the next
+    // connection of the node's source.
+    void setListenerBatchSeconds(double seconds);
+    // The blocks gathered into each listener emission (1 without a span).
+    int listenerBatchBlocks() const { return m_listenerBatchBlocks; }
 
 public slots:
     void inSlot(APBaseNode *srcNode, int srcPortNum) override;
 
 signals:
-    // Every block, for encoders and the live waveform.
+    // Every block, for encoders and the live waveform; with a listener span,
+    // several whole blocks in one.
     void newAudioDataAvailableSignal(const QByteArray &pcmBuf, int channelCount, int frameCount);
     // The blocks a meter needs, several in one: every block with a level,
     // and of a quiet stretch its first block and then one a second;
@@ -42,6 +53,9 @@ private:
     void flushMeters(int channels);
 
     QByteArray m_pcmBuf;
+    double m_listenerBatchSeconds = 0.0;
+    int m_listenerBatchBlocks = 1;
+    int m_listenerBlocksGathered = 0;
     QByteArray m_meterBuf;
     int m_meterFrames = 0;
     bool m_meterQuiet = false;

@@ -33,6 +33,9 @@ class AudioChainService : public QObject
     Q_OBJECT
 
 public:
+    // The span of a bus's blocks that its encoders take at once.
+    static constexpr double kBusListenerSeconds = 0.1;
+
     struct Hooks
     {
         // The player window: what it keeps across a rebuild (the returned

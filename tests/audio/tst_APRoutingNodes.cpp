@@ -59,6 +59,8 @@ private slots:
     void stereoToMonoRefusesMonoSource();
     void signalSinkEmitsInterleavedBlock();
     void signalSinkRefusesPlanarSource();
+    void signalSinkGathersListenerBlocksToItsSpan_data();
+    void signalSinkGathersListenerBlocksToItsSpan();
     void signalSinkLeavesQuietStretchesOutOfTheMeters();
     void monoToStereoCopyAndPan();
     void monoToStereoRefusesStereoSource();
@@ -619,6 +621,63 @@ void TestAPRoutingNodes::signalSinkLeavesQuietStretchesOutOfTheMeters()
     QCOMPARE(first[2 * 2 * 960 + 1], -0.25f);
     QCOMPARE(reinterpret_cast<const float *>(meters[3][0].toByteArray().constData())[2 * 2 * 960],
         1.0f);
+}
+
+void TestAPRoutingNodes::signalSinkGathersListenerBlocksToItsSpan_data()
+{
+    QTest::addColumn<float>("blockSeconds");
+    QTest::addColumn<double>("span");
+    QTest::addColumn<int>("blocks");
+    // 20 ms blocks at 48 kHz, stereo: 7,680 bytes each.
+    QTest::newRow("no span") << 0.02f << 0.0 << 1;
+    QTest::newRow("a tenth of a second") << 0.02f << 0.1 << 5;
+    QTest::newRow("span shorter than a block") << 0.02f << 0.004 << 1;
+    // 100 ms blocks (38,400 bytes): one fits under the size cap.
+    QTest::newRow("capped by size") << 0.1f << 1.0 << 1;
+    QTest::newRow("not a number") << 0.02f << std::nan("") << 1;
+}
+
+void TestAPRoutingNodes::signalSinkGathersListenerBlocksToItsSpan()
+{
+    QFETCH(float, blockSeconds);
+    QFETCH(double, span);
+    QFETCH(int, blocks);
+    const int frames = int(std::lround(48000 * blockSeconds));
+    APBufferSourceNode source(48000, 2, blockSeconds);
+    APInterleaverNode interleaver;
+    APSignalSinkNode sink;
+    sink.setListenerBatchSeconds(span);
+    QCOMPARE(AudioNodeProbe::link(&source, 0, &interleaver, 0), APBaseNode::NoError);
+    QCOMPARE(AudioNodeProbe::link(&interleaver, 0, &sink, 0), APBaseNode::NoError);
+    QCOMPARE(sink.listenerBatchBlocks(), blocks);
+    QSignalSpy listeners(&sink, &APSignalSinkNode::newAudioDataAvailableSignal);
+    const auto block = [frames](float v) { return QVector<float>(frames, v); };
+    for (int b = 0; b < 2 * blocks; ++b)
+        feedBlock(&source, {block(0.125f * float(b + 1)), block(-0.5f)});
+    QCOMPARE(listeners.size(), 2);
+    const QByteArray first = listeners[0][0].toByteArray();
+    QCOMPARE(listeners[0][1].toInt(), 2);
+    QCOMPARE(listeners[0][2].toInt(), blocks * frames);
+    QCOMPARE(first.size(), qsizetype(blocks) * frames * 2 * 4);
+    // Whole blocks in order; the second emission leaves the first one's copy alone.
+    const auto *a = reinterpret_cast<const float *>(first.constData());
+    const auto *b = reinterpret_cast<const float *>(listeners[1][0].toByteArray().constData());
+    for (int k = 0; k < blocks; ++k) {
+        QCOMPARE(a[2 * k * frames], 0.125f * float(k + 1));
+        QCOMPARE(a[2 * (k * frames + frames - 1) + 1], -0.5f);
+        QCOMPARE(b[2 * k * frames], 0.125f * float(blocks + k + 1));
+    }
+    // A gathering with nobody listening starts afresh.
+    QObject receiver;
+    int frameCount = 0;
+    QVERIFY(QObject::disconnect(&sink, &APSignalSinkNode::newAudioDataAvailableSignal, nullptr,
+        nullptr));
+    feedBlock(&source, {block(0.0f), block(0.0f)});
+    QObject::connect(&sink, &APSignalSinkNode::newAudioDataAvailableSignal, &receiver,
+        [&frameCount](const QByteArray &, int, int n) { frameCount += n; });
+    for (int k = 0; k < blocks; ++k)
+        feedBlock(&source, {block(1.0f), block(1.0f)});
+    QCOMPARE(frameCount, blocks * frames);
 }
 
 void TestAPRoutingNodes::signalSinkRefusesPlanarSource()

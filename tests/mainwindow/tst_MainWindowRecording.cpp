@@ -818,14 +818,21 @@ void TestMainWindowRecording::inputThroughTheBuiltChainReachesTheFileWhole()
     QTRY_COMPARE(window->recording()->recordingSink()->getFileSize(), expectedSize);
     const QString path = window->recording()->recordingSink()->getFilePath();
     window->on_stopRecordingButton_clicked();
-    QVERIFY(m_audio.deliverBlock(stream, 0.25f));
+    // The bus hands its blocks over in spans: the stop ends the file with the
+    // next whole span.
+    const int span = window->audioChainNodes().recordingSignalSink->listenerBatchBlocks();
+    for (int i = 0; i < span; ++i) {
+        QCOMPARE(window->recording()->recordingStatus(), 1);
+        QVERIFY(m_audio.deliverBlock(stream, 0.25f));
+        QTest::qWait(1);
+    }
     QTRY_COMPARE(window->recording()->recordingStatus(), 0);
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray wav = file.readAll();
     QCOMPARE(qint64(le32(wav, 40)), qint64(wav.size()) - 44);
     QCOMPARE(MediaProbe::run(QStringLiteral("soxi"), { "-s", path }).output.trimmed().toLongLong(),
-             frames + stream->framesPerBuffer);
+             frames + span * stream->framesPerBuffer);
 }
 
 void TestMainWindowRecording::writeFailuresAreShownOnceAndCounted()
