@@ -8,6 +8,7 @@
 #include "encoders/Encoder.h"
 #include "encoders/MP4Muxer.h"
 #include "foundation/ActionErrorReporter.h"
+#include "foundation/BlockingCall.h"
 #include "foundation/Util.h"
 #include "settings/SettingsManager.h"
 #include "widgets/Announcer.h"
@@ -255,6 +256,10 @@ void RecordingService::finishRecordingStop()
     m_fileSplitTimer.stop();
     m_hooks.setRecordingBusEncoder(nullptr);
     if (m_recordingEncoderThread) {
+        // Its last block ordered before the deletion where the thread
+        // sanitizer sees it (see StationService::releaseStationObjects).
+        if (m_recordingEncoder)
+            BlockingCall::run(m_recordingEncoder, [] {});
         m_recordingEncoderThread->quit();
         m_recordingEncoderThread->wait();
     }

@@ -6,6 +6,7 @@
 #include "StreamerWidget.h"
 #include "encoders/Encoder.h"
 #include "foundation/ActionErrorReporter.h"
+#include "foundation/BlockingCall.h"
 #include "foundation/LastError.h"
 #include "foundation/QueuedHandOver.h"
 #include "foundation/Util.h"
@@ -150,12 +151,23 @@ void StationService::releaseStationObjects(StreamerWidget *station)
         delete station->streamer;
         station->streamer = nullptr;
     }
-    if (station->encoderThread) {
-        station->encoderThread->quit();
-        station->encoderThread->wait();
-    }
+    endEncoderThread(station);
     delete station->encoder;
     station->encoder = nullptr;
+}
+
+void StationService::endEncoderThread(StreamerWidget *station)
+{
+    if (!station->encoderThread)
+        return;
+    // Orders the encoder's last block before what this thread does with the
+    // encoder next, where the thread sanitizer sees it: a wait on a thread
+    // that has just ended returns through Qt's own mutex, which it cannot
+    // follow.
+    if (station->encoder)
+        BlockingCall::run(station->encoder, [] {});
+    station->encoderThread->quit();
+    station->encoderThread->wait();
     delete station->encoderThread;
     station->encoderThread = nullptr;
 }
@@ -618,12 +630,7 @@ void StationService::stationDisconnected(StreamerWidget *station)
         m_hooks.unregisterStreamingBusEncoder(station->encoder);
     if (station->streamer)
         station->streamer->stopStream();
-    if (station->encoderThread) {
-        station->encoderThread->quit();
-        station->encoderThread->wait();
-        delete station->encoderThread;
-        station->encoderThread = nullptr;
-    }
+    endEncoderThread(station);
     if (station->encoder)
         station->encoder->close();
     station->setStationState(StationState::Offline);

@@ -140,6 +140,8 @@ private:
     void onStationConnectClicked(StreamerWidget *station);
     void onStationDisconnectClicked(StreamerWidget *station);
     void wireStationClient(StreamerWidget *station);
+    // Ends the station's encoder thread; the encoder stays.
+    void endEncoderThread(StreamerWidget *station);
     void onStationConnectionLost(StreamerWidget *station, int state);
     void onOutroEnded();
 
