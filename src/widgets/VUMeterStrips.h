@@ -8,7 +8,7 @@ class QPainter;
 
 // The three layers of a segmented level-meter bar (the unlit track, the lit
 // peak and the lit RMS segments), each drawn once over the bar's whole
-// height, so that a paint copies the part a level reaches in one image
+// height, so that a paint copies the rows a level reaches in one image
 // blit instead of one gradient fill per segment. GUI thread; owned by its
 // VUMeterWidget.
 class VUMeterStrips

@@ -94,7 +94,8 @@ QImage paintedSegmentBySegment(const VUMeterWidget &meter, const Colours &colour
                 int below = 0;
                 for (int z = 0; z < 3; below += rows[z], ++z)
                     if (rows[z] > 0)
-                        p.fillRect(QRect(first, bottom - below - rows[z] + 1, bw, rows[z]), zones[z]);
+                        p.fillRect(
+                            QRect(first, bottom - below - rows[z] + 1, bw, rows[z]), zones[z]);
                 return;
             }
             for (int k = 0; 4 * k + 3 <= g + m + hi; ++k) {
@@ -180,8 +181,8 @@ struct StripRig : Rig
     // Sines of these peak levels on the two channels: their RMS lies 3 dB lower.
     void tones(double leftDb, double rightDb, double ms)
     {
-        const float amp[2] = { float(std::pow(10.0, leftDb / 20.0)),
-            float(std::pow(10.0, rightDb / 20.0)) };
+        const float amp[2]
+            = { float(std::pow(10.0, leftDb / 20.0)), float(std::pow(10.0, rightDb / 20.0)) };
         const int blocks = int(ms * kRate / 1000.0 / kBlockFrames + 0.5);
         for (int b = 0; b < blocks; ++b) {
             QVector<float> samples(2 * kBlockFrames);
@@ -207,7 +208,9 @@ struct StripRig : Rig
 class CountingEngine : public QPaintEngine
 {
 public:
-    CountingEngine() : QPaintEngine(AllFeatures) { }
+    CountingEngine()
+        : QPaintEngine(AllFeatures)
+    { }
     bool begin(QPaintDevice *) override { return true; }
     bool end() override { return true; }
     void updateState(const QPaintEngineState &) override { }
@@ -220,7 +223,8 @@ public:
     void drawPolygon(const QPoint *, int, PolygonDrawMode) override { ++operations; }
     void drawTextItem(const QPointF &, const QTextItem &) override { ++operations; }
     void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override { ++operations; }
-    void drawImage(const QRectF &, const QImage &, const QRectF &, Qt::ImageConversionFlags) override
+    void drawImage(
+        const QRectF &, const QImage &, const QRectF &, Qt::ImageConversionFlags) override
     {
         ++operations;
     }
@@ -231,7 +235,9 @@ public:
 class CountingDevice : public QPaintDevice
 {
 public:
-    explicit CountingDevice(QSize size) : m_size(size) { }
+    explicit CountingDevice(QSize size)
+        : m_size(size)
+    { }
     QPaintEngine *paintEngine() const override { return &engine; }
     mutable CountingEngine engine;
 
@@ -285,9 +291,11 @@ private slots:
             for (const qreal ratio : { 1.0, 2.0 }) {
                 const QByteArray name = QByteArray(segmented ? "segmented" : "flat") + ", ratio "
                     + QByteArray::number(ratio) + ": ";
-                QTest::newRow(name + "quiet") << segmented << ratio << true << -40.0 << -47.5 << false;
+                QTest::newRow(name + "quiet")
+                    << segmented << ratio << true << -40.0 << -47.5 << false;
                 QTest::newRow(name + "loud") << segmented << ratio << true << -0.4 << -4.6 << false;
-                QTest::newRow(name + "falling") << segmented << ratio << true << 0.0 << -9.0 << true;
+                QTest::newRow(name + "falling")
+                    << segmented << ratio << true << 0.0 << -9.0 << true;
                 if (segmented)
                     QTest::newRow(name + "loud, disabled")
                         << segmented << ratio << false << -0.4 << -4.6 << false;
