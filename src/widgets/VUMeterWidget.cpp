@@ -1,5 +1,6 @@
 #include "VUMeterWidget.h"
 
+#include "VUMeterStrips.h"
 #include "WidgetClock.h"
 #include "WidgetTimer.h"
 #include "audio/Decibel.h"
@@ -9,7 +10,6 @@
 #include <QByteArray>
 #include <QEvent>
 #include <QFontMetrics>
-#include <QLinearGradient>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -107,6 +107,7 @@ VUMeterWidget::VUMeterWidget(QWidget *parent, WidgetClock *clock)
     , m_peakLow(QColor(0, 255, 0).darker(140))
     , m_peakMid(255, 165, 0)
     , m_peakHigh(255, 0, 0)
+    , m_strips(std::make_unique<VUMeterStrips>())
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -690,6 +691,8 @@ void VUMeterWidget::paintEvent(QPaintEvent *event)
                                          : QColor(0x55, 0x55, 0x55);
     if (!isEnabled())
         p.setOpacity(0.35);
+    if (s_drawingMode == 1)
+        ensureStrips(p.opacity());
 
     const int w = width();
     const int bw = int(m_barWidth);
@@ -751,10 +754,23 @@ void VUMeterWidget::drawBar(QPainter &p, int first, int last, float rms, float p
     const float peakC = std::max(m_floorDb, std::min(peak, 0.0f));
     const float holdU = hold < peakC ? peakC : std::min(hold, 0.0f);
 
-    if (s_drawingMode == 1)
-        drawUnlitSegments(p, first, last);
-    drawLevel(p, first, last, peakC, m_peakLow, m_peakMid, m_peakHigh);
-    drawLevel(p, first, last, rmsC, m_rmsLow, m_rmsMid, m_rmsHigh);
+    if (s_drawingMode == 1) {
+        auto lit = [this](float level) {
+            int g, m, h;
+            zoneSplit(level, g, m, h);
+            return g + m + h;
+        };
+        // The strips hold the painter's opacity already.
+        const qreal opacity = p.opacity();
+        p.setOpacity(1.0);
+        m_strips->draw(p, VUMeterStrips::Unlit, first, lit(0.0f));
+        m_strips->draw(p, VUMeterStrips::Peak, first, lit(peakC));
+        m_strips->draw(p, VUMeterStrips::Rms, first, lit(rmsC));
+        p.setOpacity(opacity);
+    } else {
+        drawLevel(p, first, last, peakC, m_peakLow, m_peakMid, m_peakHigh);
+        drawLevel(p, first, last, rmsC, m_rmsLow, m_rmsMid, m_rmsHigh);
+    }
     drawHoldMarker(p, first, last, holdU);
 }
 
@@ -772,10 +788,6 @@ void VUMeterWidget::drawLevel(QPainter &p, int first, int last, float level, con
 {
     int g, m, h;
     zoneSplit(level, g, m, h);
-    if (s_drawingMode == 1) {
-        drawSegments(p, first, last, g, m, h, low, mid, high, true);
-        return;
-    }
     const int bottom = height() - 1;
     const int cols = last - first + 1;
     if (g > 0)
@@ -786,49 +798,22 @@ void VUMeterWidget::drawLevel(QPainter &p, int first, int last, float level, con
         p.fillRect(QRect(first, bottom - g - m - h + 1, cols, h), high);
 }
 
-namespace {
-
-// Lighter at the top edge of a segment, the zone colour one pixel below its
-// bottom edge; relative to the three-row segment it fills.
-QBrush segmentBrush(const QColor &zone)
+void VUMeterWidget::ensureStrips(qreal opacity)
 {
-    QLinearGradient gradient(0.0, 0.0, 0.0, 4.0 / 3.0);
-    gradient.setCoordinateMode(QGradient::ObjectMode);
-    gradient.setColorAt(0.0, zone.lighter(145));
-    gradient.setColorAt(1.0, zone);
-    return QBrush(gradient);
+    VUMeterStrips::Key key;
+    key.barWidth = int(m_barWidth);
+    key.height = height();
+    zoneSplit(0.0f, key.low, key.mid, key.high);
+    const QColor colours[6] = { m_peakLow, m_peakMid, m_peakHigh, m_rmsLow, m_rmsMid, m_rmsHigh };
+    std::copy(std::begin(colours), std::end(colours), key.colours);
+    key.opacity = opacity;
+    key.ratio = devicePixelRatioF();
+    m_strips->prepare(key);
 }
 
-} // namespace
-
-void VUMeterWidget::drawSegments(QPainter &p, int first, int last, int g, int m, int h,
-    const QColor &low, const QColor &mid, const QColor &high, bool gradient)
+int VUMeterWidget::stripBuildCount() const
 {
-    const int t = g + m + h;
-    if (t <= 0)
-        return;
-    const int bottom = height() - 1;
-    const int cols = last - first + 1;
-    const QBrush brushes[3] = {
-        gradient ? segmentBrush(low) : QBrush(low),
-        gradient ? segmentBrush(mid) : QBrush(mid),
-        gradient ? segmentBrush(high) : QBrush(high),
-    };
-    for (int k = 0; 4 * k + 3 <= t; ++k) {
-        const int probe = 4 * k + 1;
-        const int zone = probe < g ? 0 : (probe >= g + m ? 2 : 1);
-        p.fillRect(QRect(first, bottom - 4 * k - 2, cols, 3), brushes[zone]);
-    }
-}
-
-void VUMeterWidget::drawUnlitSegments(QPainter &p, int first, int last)
-{
-    const qreal opacity = p.opacity();
-    p.setOpacity(opacity * 0.14);
-    int g, m, h;
-    zoneSplit(0.0f, g, m, h);
-    drawSegments(p, first, last, g, m, h, m_peakLow, m_peakMid, m_peakHigh, false);
-    p.setOpacity(opacity);
+    return m_strips->buildCount();
 }
 
 void VUMeterWidget::drawHoldMarker(QPainter &p, int first, int last, float hold)
@@ -842,7 +827,7 @@ void VUMeterWidget::drawHoldMarker(QPainter &p, int first, int last, float hold)
         if (n < 3)
             return;
         const int j = (n - 3) / 4;
-        p.fillRect(QRect(first, bottom - 4 * j - 2, cols, 3), segmentBrush(color));
+        p.fillRect(QRect(first, bottom - 4 * j - 2, cols, 3), VUMeterStrips::segmentBrush(color));
         return;
     }
     if (n <= 0)

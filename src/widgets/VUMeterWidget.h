@@ -12,6 +12,7 @@
 
 class LoudnessMeter;
 class QByteArray;
+class VUMeterStrips;
 class WidgetClock;
 class WidgetTimer;
 
@@ -81,6 +82,8 @@ public:
     // How often the cached scale has been drawn (the cache works when a
     // repaint does not raise it).
     int scaleBuildCount() const { return m_scaleBuilds; }
+    // The same for the segmented bars' cached strips.
+    int stripBuildCount() const;
 
     // Owners call it when they detach the meter from its source, so that the
     // bars sink at once.
@@ -138,9 +141,7 @@ private:
         const QColor &trackFill, const QColor &trackBorder);
     void drawLevel(QPainter &p, int first, int last, float level, const QColor &low,
         const QColor &mid, const QColor &high);
-    void drawSegments(QPainter &p, int first, int last, int g, int m, int h, const QColor &low,
-        const QColor &mid, const QColor &high, bool gradient);
-    void drawUnlitSegments(QPainter &p, int first, int last);
+    void ensureStrips(qreal opacity);
     void drawHoldMarker(QPainter &p, int first, int last, float hold);
     void zoneSplit(float level, int &g, int &m, int &h) const;
     void ensureScalePixmap(const QColor &textColor);
@@ -223,6 +224,7 @@ private:
         qreal ratio = 1.0;
     } m_scaleKey;
     int m_scaleBuilds = 0;
+    std::unique_ptr<VUMeterStrips> m_strips;
 
     bool m_paintedValid = false;
     Painted m_painted {};
