@@ -4,6 +4,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -63,6 +64,12 @@ void VUMeterStrips::draw(QPainter &p, Layer layer, int first, int pixels) const
     const int top = m_key.height - 4 * segments + 1;
     const int rows = m_key.height - std::max(top, 0);
     const qreal r = m_key.ratio;
-    p.drawImage(QRectF(first, m_key.height - rows, m_key.barWidth, rows), m_strips[layer],
-        QRectF(0.0, (m_key.height - rows) * r, m_key.barWidth * r, rows * r));
+    // Qt spreads the blend of a taller image over its thread pool, which at
+    // every repaint would wake a handful of threads for a few pixels each.
+    const int chunk = std::max(1, int(kMaxBlendDeviceRows / r));
+    for (int y = m_key.height - rows; y < m_key.height; y += chunk) {
+        const int n = std::min(chunk, m_key.height - y);
+        p.drawImage(QRectF(first, y, m_key.barWidth, n), m_strips[layer],
+            QRectF(0.0, y * r, m_key.barWidth * r, n * r));
+    }
 }

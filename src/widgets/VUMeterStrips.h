@@ -14,6 +14,9 @@ class QPainter;
 class VUMeterStrips
 {
 public:
+    // The most device rows drawn from a strip in one call.
+    static constexpr int kMaxBlendDeviceRows = 64;
+
     enum Layer : int {
         Unlit = 0,
         Peak = 1,

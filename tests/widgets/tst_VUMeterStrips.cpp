@@ -1,5 +1,6 @@
 #include "MeterFeed.h"
 #include "TestGuard.h"
+#include "widgets/VUMeterStrips.h"
 
 #include <QApplication>
 #include <QFile>
@@ -17,7 +18,7 @@ using namespace MeterFeed;
 // The segmented bars are copied from cached strips. These tests hold the
 // meter's picture to one painted here segment by segment, at device pixel
 // ratios 1 and 2 (the offscreen platform gets a second screen of ratio 2),
-// and the cost of a paint to a few operations whatever the level.
+// and the cost of a paint to a few operations at any level.
 
 namespace {
 
@@ -375,29 +376,30 @@ private slots:
         QVERIFY(rig.meter.stripBuildCount() <= builds + 1);
     }
 
-    // A segmented bar costs the same few drawing operations at any level:
-    // its segments come from the strips in one copy per layer.
-    void segmentedPaintCostDoesNotGrowWithTheLevel_data()
+    // A segmented bar costs a few drawing operations at any level: its
+    // segments come from the strips, one copy per layer and stretch of rows
+    // that Qt blends on this thread, not a fill per segment.
+    void segmentedPaintTakesAFewCopiesPerLayer_data()
     {
         QTest::addColumn<double>("db");
-        for (const double db : { -30.0, -3.0, 0.0 })
+        for (const double db : { -50.0, -30.0, -3.0, 0.0 })
             QTest::newRow(QByteArray::number(db) + " dB") << db;
     }
-    void segmentedPaintCostDoesNotGrowWithTheLevel()
+    void segmentedPaintTakesAFewCopiesPerLayer()
     {
         QFETCH(double, db);
-        auto operations = [](double level) {
-            StripRig rig(216);
-            rig.tones(level, level, 150);
-            CountingDevice device(rig.meter.size());
-            rig.meter.render(&device);
-            return device.engine.operations;
-        };
-        const int quiet = operations(-50.0);
+        constexpr int kHeight = 216;
+        StripRig rig(kHeight);
+        rig.tones(db, db, 150);
+        CountingDevice device(rig.meter.size());
+        rig.meter.render(&device);
+        const int stretches = (kHeight + VUMeterStrips::kMaxBlendDeviceRows - 1)
+            / VUMeterStrips::kMaxBlendDeviceRows;
         // The background, then per bar its track, the unlit track, two
         // levels and the hold marker.
-        QVERIFY2(quiet <= 1 + 2 * 5, qPrintable(QString::number(quiet)));
-        QCOMPARE(operations(db), quiet);
+        const int most = 1 + 2 * (2 + 3 * stretches);
+        QVERIFY2(device.engine.operations <= most,
+            qPrintable(QStringLiteral("%1 > %2").arg(device.engine.operations).arg(most)));
     }
 };
 
