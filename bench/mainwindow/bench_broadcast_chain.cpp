@@ -47,18 +47,18 @@ double cpuSeconds(int who)
         + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-// Counts the blocks that leave the streaming bus; the bench waits on it.
+// Counts the frames that leave the streaming bus; the bench waits on it.
 struct BlockGate
 {
     std::mutex lock;
     std::condition_variable arrived;
     long count = 0;
 
-    void add()
+    void add(long frames)
     {
         {
             std::lock_guard guard(lock);
-            ++count;
+            count += frames;
         }
         arrived.notify_one();
     }
@@ -133,16 +133,18 @@ double run(MainWindow &window, FakeAudioBackend &audio, int blocks, BlockGate &g
     Signal &signal, std::vector<float> *fed = nullptr)
 {
     FakeAudioBackend::Stream *stream = audio.lastStream();
+    // The bus hands its blocks over in spans: each whole span is waited for.
+    const int span = window.audioChainNodes().streamingSignalSink->listenerBatchBlocks();
+    const long frames = long(stream->framesPerBuffer);
     const long start = gate.count;
     const double before = cpuSeconds(RUSAGE_SELF);
     for (int i = 1; i <= blocks; ++i) {
         deliver(stream, signal, fed);
-        if (!gate.waitFor(start + i)) {
+        if (i % span == 0 && !gate.waitFor(start + i * frames)) {
             std::fprintf(stderr, "block %d did not reach the streaming bus\n", i);
             return -1.0;
         }
     }
-    Q_UNUSED(window)
     return cpuSeconds(RUSAGE_SELF) - before;
 }
 
@@ -187,7 +189,8 @@ int main(int argc, char **argv)
     const auto watch = [&window, &gate] {
         QObject::connect(
             window.audioChainNodes().streamingSignalSink,
-            &APSignalSinkNode::newAudioDataAvailableSignal, &window, [&gate] { gate.add(); },
+            &APSignalSinkNode::newAudioDataAvailableSignal, &window,
+            [&gate](const QByteArray &, int, int frames) { gate.add(frames); },
             Qt::DirectConnection);
     };
 
