@@ -64,8 +64,9 @@ void VUMeterStrips::draw(QPainter &p, Layer layer, int first, int pixels) const
     const int top = m_key.height - 4 * segments + 1;
     const int rows = m_key.height - std::max(top, 0);
     const qreal r = m_key.ratio;
-    // Qt spreads the blend of a taller image over its thread pool, which at
-    // every repaint would wake a handful of threads for a few pixels each.
+    // Under a clip of several parts (both bars due at once) Qt spreads the
+    // blend of a taller image over its thread pool, which at every repaint
+    // would wake a handful of threads for a few pixels each.
     const int chunk = std::max(1, int(kMaxBlendDeviceRows / r));
     for (int y = m_key.height - rows; y < m_key.height; y += chunk) {
         const int n = std::min(chunk, m_key.height - y);

@@ -3,11 +3,13 @@
 #include "widgets/VUMeterStrips.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPair>
 #include <QScreen>
 #include <QtTest>
 
@@ -267,6 +269,29 @@ private:
     QSize m_size;
 };
 
+// How often the process's pooled threads (Qt's own pools name theirs so) have
+// been switched to, and how many there are: a paint that hands work to a pool
+// raises one or the other.
+QPair<int, long long> pooledThreadActivity()
+{
+    int threads = 0;
+    long long switches = 0;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(tid + QStringLiteral("/comm")));
+        if (!comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != "Thread (pooled)")
+            continue;
+        ++threads;
+        QFile status(tasks.filePath(tid + QStringLiteral("/status")));
+        if (!status.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray &line : status.readAll().split('\n'))
+            if (line.contains("ctxt_switches:"))
+                switches += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+    }
+    return { threads, switches };
+}
+
 } // namespace
 
 class TestVUMeterStrips : public QObject
@@ -400,6 +425,26 @@ private slots:
         const int most = 1 + 2 * (2 + 3 * stretches);
         QVERIFY2(device.engine.operations <= most,
             qPrintable(QStringLiteral("%1 > %2").arg(device.engine.operations).arg(most)));
+    }
+    // A tall loud meter repaints on this thread alone: under a clip of several
+    // parts Qt spreads a taller image copy over its thread pool, which woke
+    // several threads at every repaint for a few pixels each.
+    void tallSegmentedPaintStaysOnThisThread()
+    {
+        StripRig rig(600);
+        rig.meter.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&rig.meter));
+        rig.tones(0.0, 0.0, 150);
+        rig.meter.repaint();
+        const QPair<int, long long> before = pooledThreadActivity();
+        // Both bars due at once, as the meter's tick asks: a clip of two parts.
+        const int w = rig.meter.width();
+        const QRegion bars = QRegion(0, 0, 3, 600) | QRegion(w - 3, 0, 3, 600);
+        for (int i = 0; i < 20; ++i) {
+            rig.tones(-1.0 - 0.5 * (i % 3), -2.0, 25);
+            rig.meter.repaint(bars);
+        }
+        QCOMPARE(pooledThreadActivity(), before);
     }
 };
 
