@@ -257,7 +257,7 @@ void RecordingService::finishRecordingStop()
     m_hooks.setRecordingBusEncoder(nullptr);
     if (m_recordingEncoderThread) {
         // Its last block ordered before the deletion where the thread
-        // sanitizer sees it (see StationService::releaseStationObjects).
+        // sanitizer sees it (see StationService::endEncoderThread).
         if (m_recordingEncoder)
             BlockingCall::run(m_recordingEncoder, [] {});
         m_recordingEncoderThread->quit();
