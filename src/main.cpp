@@ -119,6 +119,7 @@ int qMain(int argc, char **argv)
     StartupOptions::applyUiScale(
         StartupOptions::readUiScalePercent(StartupOptions::scanArguments(argc, argv)));
     const QString theme = StartupOptions::readTheme(StartupOptions::scanArguments(argc, argv));
+    StartupOptions::avoidSharedMemoryImages();
 
     QApplication app(argc, argv);
     installAccessibleFactory();

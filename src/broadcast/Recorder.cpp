@@ -48,7 +48,9 @@ void Recorder::setClock(Clock clock)
 
 QDateTime Recorder::now() const
 {
-    return m_clock ? m_clock() : QDateTime::currentDateTime();
+    // UTC: every use takes the epoch or a difference, and the info label asks
+    // ten times a second, where a local time would convert through the zone.
+    return m_clock ? m_clock() : QDateTime::currentDateTimeUtc();
 }
 
 QString Recorder::nextFileName() const

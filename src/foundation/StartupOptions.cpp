@@ -105,6 +105,17 @@ void StartupOptions::applyUiScale(int percent)
         qputenv("QT_SCALE_FACTOR", factor.toLatin1());
 }
 
+void StartupOptions::avoidSharedMemoryImages()
+{
+    // The meters repaint small strips twenty times a second. With a
+    // shared-memory image the X11 backing store waits for the server before
+    // each paint: a round trip that wakes two threads. Sending the changed
+    // pixels over the socket costs the GUI thread no more. Other platforms
+    // do not read the variable.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
 QString StartupOptions::prepareTheme(const QString &stored)
 {
     if (stored == QLatin1String("light") || stored == QLatin1String("system"))

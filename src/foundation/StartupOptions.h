@@ -39,6 +39,9 @@ public:
     static QString scaleFactorText(int percent);
     // Sets or removes QT_SCALE_FACTOR; before the application object exists.
     static void applyUiScale(int percent);
+    // Keeps Qt's X11 backing store off shared-memory images, unless the
+    // environment already says; before the application object exists.
+    static void avoidSharedMemoryImages();
     // "light" and "system" stay, anything else is "dark" (case-sensitive).
     static QString prepareTheme(const QString &stored);
 };

@@ -69,28 +69,40 @@ struct Lane
     }
 };
 
-// Both lanes of a stereo block in one pass, in the order of Lane::add; false
-// when a sample is not finite, and the caller then takes the careful path.
+// Both lanes of a stereo block in one pass; false when a sample is not
+// finite (its square spoils the sum), and the caller then takes the careful
+// path. Two frames at a time in four independent lanes, so the compiler can
+// keep them in one vector register: this runs for every block of every meter.
 bool analyseFiniteStereo(const char *data, qint64 frames, Lane lane[2])
 {
-    float peak[2] = { 0.0f, 0.0f };
-    float sum[2] = { 0.0f, 0.0f };
-    bool finite = true;
-    for (qint64 n = 0; n < frames; ++n) {
-        for (int c = 0; c < 2; ++c) {
-            const float v = sampleAt(data, 2 * n + c);
-            const float a = std::fabs(v);
-            // False for NaN and infinity alike.
-            finite &= a <= FLT_MAX;
-            peak[c] = a > peak[c] ? a : peak[c];
-            sum[c] += v * v;
+    float peak[4] = { 0.0f, 0.0f, 0.0f, 0.0f };
+    float sum[4] = { 0.0f, 0.0f, 0.0f, 0.0f };
+    const qint64 samples = 2 * frames;
+    qint64 i = 0;
+    for (; i + 4 <= samples; i += 4) {
+        float v[4];
+        std::memcpy(v, data + i * qint64(sizeof(float)), sizeof(v));
+        for (int k = 0; k < 4; ++k) {
+            const float a = std::fabs(v[k]);
+            peak[k] = a > peak[k] ? a : peak[k];
+            sum[k] += v[k] * v[k];
         }
     }
-    if (!finite)
-        return false;
+    for (; i < samples; ++i) {
+        const float v = sampleAt(data, i);
+        const int k = int(i & 1);
+        const float a = std::fabs(v);
+        peak[k] = a > peak[k] ? a : peak[k];
+        sum[k] += v * v;
+    }
     for (int c = 0; c < 2; ++c) {
-        lane[c].peak = peak[c];
-        lane[c].sum = sum[c];
+        const float total = sum[c] + sum[c + 2];
+        // Also false for a sum past the largest float: the careful path
+        // then gives the same capped level.
+        if (!std::isfinite(total))
+            return false;
+        lane[c].peak = std::max(peak[c], peak[c + 2]);
+        lane[c].sum = total;
         lane[c].count = int(frames);
     }
     return true;
