@@ -219,6 +219,26 @@ private slots:
         QVERIFY(rig.meter.peakLeftDb() < -54.0);
     }
 
+    // The level pass takes two frames at a time: an odd block's last frame
+    // still counts, and each channel keeps its own samples.
+    void oddStereoBlockKeepsItsLastFrame()
+    {
+        Rig rig;
+        constexpr int frames = 1023;
+        QVector<float> block(2 * frames, 0.0f);
+        block[0] = 0.25f;
+        block[2 * frames - 1] = 0.5f;
+        for (int i = 0; i < 6; ++i)
+            rig.block(block, 2, 0, frames);
+        QVERIFY2(std::fabs(rig.meter.peakLeftDb() - double(linearToDb(0.25f))) < 1e-3,
+            qPrintable(QString::number(rig.meter.peakLeftDb())));
+        QVERIFY2(std::fabs(rig.meter.peakRightDb() - double(linearToDb(0.5f))) < 1e-3,
+            qPrintable(QString::number(rig.meter.peakRightDb())));
+        const double rmsRight = double(linearToDb(0.5f / std::sqrt(float(frames))));
+        QVERIFY2(std::fabs(rig.meter.rmsRightDb() - rmsRight) < 1e-3,
+            qPrintable(QString::number(rig.meter.rmsRightDb())));
+    }
+
     // Hold stays 500 ms, then falls by 0.35, 0.70, 1.05 dB ... per tick down
     // to the floor.
     void peakHoldStaysThenFallsFaster()
