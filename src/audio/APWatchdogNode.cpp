@@ -117,16 +117,23 @@ void APWatchdogNode::writeNoise()
     const OutputPort &out = m_outputPorts[0];
     const int n = m_nodeParams.outFrameCount;
     const int channels = qMin(int(out.channelBuffers.size()), out.channelCount);
+    // xorshift32: uniform 15-bit values without a lock or allocation, four
+    // samples at a time from four generators (this runs on every block of a
+    // silent input).
+    const auto next = [](quint32 &state) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        return (float(state & 0x7fffu) * 2.0f / 32767.0f - 1.0f) * kNoiseAmplitude;
+    };
     for (int k = 0; k < channels; ++k) {
         float *samples = out.channelBuffers[k];
-        for (int i = 0; i < n; ++i) {
-            // xorshift32: uniform 15-bit values without a lock or allocation.
-            m_noiseState ^= m_noiseState << 13;
-            m_noiseState ^= m_noiseState >> 17;
-            m_noiseState ^= m_noiseState << 5;
-            const float r = float(m_noiseState & 0x7fffu);
-            samples[i] = (r * 2.0f / 32767.0f - 1.0f) * kNoiseAmplitude;
-        }
+        int i = 0;
+        for (; i + 4 <= n; i += 4)
+            for (int lane = 0; lane < 4; ++lane)
+                samples[i + lane] = next(m_noiseState[lane]);
+        for (; i < n; ++i)
+            samples[i] = next(m_noiseState[0]);
     }
 }
 

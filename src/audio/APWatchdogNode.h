@@ -54,5 +54,6 @@ private:
     std::function<qint64()> m_clock;
     qint64 m_lastBlockMs = 0;
     qint64 m_lastNonSilentMs = 0;
-    quint32 m_noiseState = 0x12345678u;
+    // Four independent generators, one per lane of a vector register.
+    quint32 m_noiseState[4] = { 0x12345678u, 0x9e3779b9u, 0x7f4a7c15u, 0x2545f491u };
 };

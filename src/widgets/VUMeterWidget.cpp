@@ -755,12 +755,26 @@ void VUMeterWidget::paintEvent(QPaintEvent *event)
 void VUMeterWidget::drawBar(QPainter &p, int first, int last, float rms, float peak, float hold,
     const QColor &trackFill, const QColor &trackBorder)
 {
-    p.setPen(QPen(trackBorder, 1));
-    p.setBrush(trackFill);
     // A stroked rectangle covers one pixel more than its size.
-    p.drawRect(QRect(first, 0, last - first, height() - 1));
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::NoBrush);
+    const QRect track(first, 0, last - first, height() - 1);
+    if (p.deviceTransform().type() <= QTransform::TxTranslate && track.width() > 1
+        && track.height() > 1) {
+        // Without scaling, a 1-px pen covers exactly the outer ring of device
+        // pixels, once each: four fills without overlap give the same pixels
+        // at any opacity and cost a fraction of the stroker's pass.
+        p.fillRect(track, trackFill);
+        const int bottom = track.height();
+        p.fillRect(QRect(first, 0, last - first + 1, 1), trackBorder);
+        p.fillRect(QRect(first, bottom, last - first + 1, 1), trackBorder);
+        p.fillRect(QRect(first, 1, 1, bottom - 1), trackBorder);
+        p.fillRect(QRect(last, 1, 1, bottom - 1), trackBorder);
+    } else {
+        p.setPen(QPen(trackBorder, 1));
+        p.setBrush(trackFill);
+        p.drawRect(track);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::NoBrush);
+    }
 
     const float rmsC = std::max(m_floorDb, std::min(rms, 0.0f));
     const float peakC = std::max(m_floorDb, std::min(peak, 0.0f));

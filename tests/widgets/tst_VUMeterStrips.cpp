@@ -420,9 +420,10 @@ private slots:
         rig.meter.render(&device);
         const int stretches = (kHeight + VUMeterStrips::kMaxBlendDeviceRows - 1)
             / VUMeterStrips::kMaxBlendDeviceRows;
-        // The background, then per bar its track, the unlit track, two
-        // levels and the hold marker.
-        const int most = 1 + 2 * (2 + 3 * stretches);
+        // The background, then per bar its track (a fill and four border
+        // fills, cheaper than one stroke), the unlit track, two levels and
+        // the hold marker.
+        const int most = 1 + 2 * (6 + 3 * stretches);
         QVERIFY2(device.engine.operations <= most,
             qPrintable(QStringLiteral("%1 > %2").arg(device.engine.operations).arg(most)));
     }
