@@ -25,7 +25,7 @@ public:
     // The meters get their blocks gathered to this span, a display tick.
     static constexpr float kMeterBatchSeconds = 0.05f;
     // A gathered listener block stays this small, whatever the span asks.
-    static constexpr int kMaxListenerBatchBytes = 65536;
+    static constexpr int kMaxListenerBatchBytes = 131072;
 
     // Listeners get whole blocks gathered to about this span (0: each block
     // on its own). A listener that can wait, such as a station's encoder,

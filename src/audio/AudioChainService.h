@@ -33,8 +33,10 @@ class AudioChainService : public QObject
     Q_OBJECT
 
 public:
-    // The span of a bus's blocks that its encoders take at once.
-    static constexpr double kBusListenerSeconds = 0.1;
+    // The span of a bus's blocks that its encoders take at once: servers
+    // buffer seconds, so a fifth of one costs a listener nothing and keeps
+    // each encoder and its writes to five wake-ups a second.
+    static constexpr double kBusListenerSeconds = 0.2;
 
     struct Hooks
     {

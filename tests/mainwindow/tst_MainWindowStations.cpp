@@ -13,6 +13,7 @@
 #include "mainwindow/MainWindow.h"
 #include "audio/DeviceSetup.h"
 #include "audio/AudioChainService.h"
+#include "audio/APWatchdogNode.h"
 #include "audio/MonitorRouting.h"
 #include "stations/SessionJingles.h"
 #include "stations/StationTable.h"
@@ -795,6 +796,9 @@ void TestMainWindowStations::introToneIsStreamedOnceAfterConnect()
     QCOMPARE(m_window->stations()->stations().first()->sessionJingle(), SessionJingleKind::Intro);
     tap.take();
     QTRY_COMPARE_WITH_TIMEOUT(m_window->stations()->jingles()->sessionJingleKind(), SessionJingleKind::None, 5000);
+    // With no input device the chain makes no block once the intro ends, so
+    // its last span waits for the watchdog's noise to complete it.
+    QTest::qWait(int(APWatchdogNode::kTimeoutMs + 3000 * AudioChainService::kBusListenerSeconds));
     const QVector<float> during = tap.take();
     QVERIFY2(toneShare(during, 1000, 48000) > 0.5, qPrintable(QString::number(toneShare(during, 1000, 48000))));
     // A second connect in the same session plays no intro.
