@@ -449,9 +449,8 @@ void AudioChainService::createBusNodes(bool withDucker)
     m_chain.streamingInterleaver
         = ap->createInterleaverNode(QStringLiteral("streaming interleaver"));
     m_chain.streamingSignalSink = ap->createSignalSinkNode(QStringLiteral("streaming signal sink"));
-    // The encoders take their bus in spans: a server buffers seconds, and each
-    // encoder thread, socket and file then wakes about ten times a second,
-    // not once a block; a codec also runs faster on a longer stretch.
+    // The encoders take their bus in spans (kBusListenerSeconds), not once a
+    // block; a codec also runs faster on a longer stretch.
     m_chain.streamingSignalSink->setListenerBatchSeconds(kBusListenerSeconds);
     m_chain.recordingInterleaver
         = ap->createInterleaverNode(QStringLiteral("recording interleaver"));
