@@ -35,8 +35,9 @@ APBaseNode::ErrorCode APSignalSinkNode::connectSrcNode(APBaseNode *srcNode, int 
         = qsizetype(m_nodeParams.inFrameCount) * m_inputPorts[0].channelCount * 4;
     m_listenerBatchBlocks = 1;
     if (m_listenerBatchSeconds > 0.0 && m_nodeParams.inFrameCount > 0 && blockBytes > 0) {
-        const long wanted = std::lround(m_listenerBatchSeconds * m_nodeParams.inSampleRate
-            / m_nodeParams.inFrameCount);
+        // Never past the span: a listener sizes its buffers for it.
+        const long wanted = long(std::floor(m_listenerBatchSeconds * m_nodeParams.inSampleRate
+                / m_nodeParams.inFrameCount + 1e-9));
         const long fits = long(kMaxListenerBatchBytes / blockBytes);
         m_listenerBatchBlocks = int(std::max(1L, std::min(wanted, fits)));
     }

@@ -27,8 +27,8 @@ public:
     // A gathered listener block stays this small, whatever the span asks.
     static constexpr int kMaxListenerBatchBytes = 131072;
 
-    // Listeners get whole blocks gathered to about this span (0: each block
-    // on its own). A listener that can wait, such as a station's encoder,
+    // Listeners get as many whole blocks as fit in this span, at least one
+    // (0: each block on its own). A listener that can wait, such as a station's encoder,
     // then wakes once per span, not per block. Takes effect at the next
     // connection of the node's source.
     void setListenerBatchSeconds(double seconds);

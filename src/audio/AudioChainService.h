@@ -35,7 +35,8 @@ class AudioChainService : public QObject
 public:
     // The span of a bus's blocks that its encoders take at once: servers
     // buffer seconds, so a fifth of one costs a listener nothing and keeps
-    // each encoder and its writes to five wake-ups a second.
+    // each encoder to five wake-ups a second. Opus holds 0.4 s of input at
+    // most, so the span stays well below that.
     static constexpr double kBusListenerSeconds = 0.2;
 
     struct Hooks

@@ -4,6 +4,7 @@
 #include "StationState.h"
 #include "StationTable.h"
 #include "StreamerWidget.h"
+#include "encoders/EncodedOutputQueue.h"
 #include "encoders/Encoder.h"
 #include "foundation/ActionErrorReporter.h"
 #include "foundation/BlockingCall.h"
@@ -76,6 +77,11 @@ StationService::StationService(SettingsManager *settings, ActionErrorReporter *a
     m_clients = new StationClientFactory(
         settings, actionErrors, errors, m_widgets.window, m_hooks.clients, this);
     m_link = new LinkServerService(settings, m_widgets.window, m_hooks.link, this);
+    m_encodedOutputs = new EncodedOutputQueue(
+        [this](const QByteArray &bytes, Encoder *sender) {
+            encodedDataForStreamingAvailableSlot(bytes, sender, nullptr);
+        },
+        this);
     StationTable::Hooks tableHooks;
     tableHooks.clearSession = [this] {
         m_jingles->stopSessionJingle();
@@ -170,6 +176,8 @@ void StationService::endEncoderThread(StreamerWidget *station)
     station->encoderThread->wait();
     delete station->encoderThread;
     station->encoderThread = nullptr;
+    // Its last blocks go now, while the encoder they name still exists.
+    m_encodedOutputs->drain();
 }
 
 void StationService::updateLiveButtons()
@@ -563,8 +571,12 @@ void StationService::wireStationClient(StreamerWidget *station)
         &LinkServerService::sendListenerCount);
     // The station sends what was encoded and nothing of the codec's state.
     station->encoder->setEmitsEmptyBlocks(false);
-    connect(station->encoder, &Encoder::encodedDataAvailable, this,
-        &StationService::encodedDataForStreamingAvailableSlot);
+    // On the encoder's thread; the queue hands the blocks on in its own time.
+    EncodedOutputQueue *outputs = m_encodedOutputs;
+    connect(
+        station->encoder, &Encoder::encodedDataAvailable, outputs,
+        [outputs](const QByteArray &bytes, Encoder *sender, void *) { outputs->push(bytes, sender); },
+        Qt::DirectConnection);
 }
 
 void StationService::encodedDataForStreamingAvailableSlot(

@@ -27,6 +27,8 @@ class StreamerWidget;
 // state. Owns the station table, the session jingles, the client factory and
 // the link server. GUI thread (the encoders run on a thread per station);
 // owned by the main window.
+class EncodedOutputQueue;
+
 class StationService : public QObject
 {
     Q_OBJECT
@@ -154,4 +156,6 @@ private:
     SessionJingles *m_jingles = nullptr;
     StationClientFactory *m_clients = nullptr;
     LinkServerService *m_link = nullptr;
+    // The stations' encoded blocks, taken on the GUI thread's own turns.
+    EncodedOutputQueue *m_encodedOutputs = nullptr;
 };

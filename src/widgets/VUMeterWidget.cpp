@@ -405,8 +405,15 @@ void VUMeterWidget::updateVUMeterSlot(const QByteArray &pcmBuf, int channelCount
 
     m_lastBlockNs = m_clock->nowNs();
     // A meter that shows nothing and gets nothing has nothing to let fall.
-    if (std::max(peakDb[0], peakDb[1]) > m_floorDb || aboveFloor())
-        armOnce(m_idleTimer, m_idleMs);
+    // While blocks come the timer is started again, at most once a display
+    // tick: one left to expire and re-armed would wake the GUI thread between
+    // blocks, once per meter and idle time.
+    if (std::max(peakDb[0], peakDb[1]) > m_floorDb || aboveFloor()) {
+        if (!m_idleTimer->isActive() || m_clock->elapsedMs(m_idleStartNs) >= kTickMs) {
+            m_idleTimer->start(m_idleMs);
+            m_idleStartNs = m_lastBlockNs;
+        }
+    }
 
     if (m_clock->elapsedMs(m_tickStartNs) < kTickMs)
         return;

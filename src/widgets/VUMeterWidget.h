@@ -196,6 +196,7 @@ private:
     int m_lastDetection = 0;
     qint64 m_tickStartNs = 0;
     qint64 m_lastBlockNs = 0;
+    qint64 m_idleStartNs = 0;
     qint64 m_holdSinceNs[2] = { 0, 0 };
 
     float m_momentaryLufs = -70.0f;

@@ -632,6 +632,7 @@ void TestAPRoutingNodes::signalSinkGathersListenerBlocksToItsSpan_data()
     QTest::newRow("no span") << 0.02f << 0.0 << 1;
     QTest::newRow("a tenth of a second") << 0.02f << 0.1 << 5;
     QTest::newRow("span shorter than a block") << 0.02f << 0.004 << 1;
+    QTest::newRow("never past the span") << 0.02f << 0.119 << 5;
     // 100 ms blocks (38,400 bytes): three fit under the size cap.
     QTest::newRow("capped by size") << 0.1f << 1.0 << 3;
     QTest::newRow("not a number") << 0.02f << std::nan("") << 1;

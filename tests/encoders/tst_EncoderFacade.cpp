@@ -1,5 +1,7 @@
 #include "EncoderRun.h"
 #include "TestGuard.h"
+#include "audio/APSignalSinkNode.h"
+#include "audio/AudioChainService.h"
 #include "encoders/Encoder.h"
 #include "encoders/FLACEncoder.h"
 #include "encoders/MP3Encoder.h"
@@ -12,6 +14,7 @@
 #include <QThread>
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstring>
@@ -40,6 +43,8 @@ private slots:
     void songTitlesOnlyForTitledCodecs();
     void samplesThatAreNotNumbersEncodeAsSilence_data();
     void samplesThatAreNotNumbersEncodeAsSilence();
+    void everyCodecTakesAWholeBusSpan_data();
+    void everyCodecTakesAWholeBusSpan();
 
 private:
     QTemporaryDir m_dir;
@@ -468,6 +473,47 @@ void TestEncoderFacade::samplesThatAreNotNumbersEncodeAsSilence()
     QVERIFY2(before > 0.3f, qPrintable(QString::number(before)));
     QVERIFY2(during < 0.01f, qPrintable(QString::number(during)));
     QVERIFY2(after > 0.3f, qPrintable(QString::number(after)));
+}
+
+void TestEncoderFacade::everyCodecTakesAWholeBusSpan_data()
+{
+    QTest::addColumn<int>("codec");
+    QTest::addColumn<int>("inputRate");
+    const struct { const char *name; Encoder::Codec codec; } codecs[] = { { "mp3", Encoder::MP3 },
+        { "vorbis", Encoder::VORBIS }, { "opus", Encoder::OPUS }, { "flac", Encoder::FLAC },
+        { "wav", Encoder::WAV } };
+    for (const auto &c : codecs) {
+        for (int rate : { 32000, 44100, 48000 })
+            QTest::addRow("%s %d", c.name, rate) << int(c.codec) << rate;
+    }
+}
+
+// The bus hands its encoders a span of blocks at once (never more than the
+// span, nor than the sink's size cap); each codec must take the largest such
+// span whole. Opus, whose input ring is the smallest, converts up to 48 kHz.
+void TestEncoderFacade::everyCodecTakesAWholeBusSpan()
+{
+    QFETCH(int, codec);
+    QFETCH(int, inputRate);
+    Encoder encoder(static_cast<Encoder::Codec>(codec));
+    encoder.setSampleRate(inputRate);
+    encoder.setChannelCount(2);
+    if (codec == Encoder::VORBIS)
+        encoder.setVorbisOutputSampleRate(48000);
+    if (codec == Encoder::FLAC) {
+        encoder.setFLACEncoderType(FLACEncoder::Stream);
+        encoder.setFLACOutputSampleRate(48000);
+    }
+    QCOMPARE(encoder.init(), Encoder::NoError);
+    const int frames = std::min(int(std::floor(AudioChainService::kBusListenerSeconds * inputRate)),
+        APSignalSinkNode::kMaxListenerBatchBytes / (2 * 4));
+    EncoderRun run(&encoder);
+    for (int span = 0; span < 6; ++span)
+        run.feed(frames, 2, inputRate);
+    QCOMPARE(run.emissions.size(), 6);
+    // A refused span is lost whole, and every span here has the same size:
+    // the codec's look-ahead and pages aside, the later spans must come out.
+    QVERIFY2(run.bytes(1).size() > 0, qPrintable(encoder.getLastErrorMessage()));
 }
 
 ORVIX_TEST_MAIN_APP(TestEncoderFacade, QCoreApplication)

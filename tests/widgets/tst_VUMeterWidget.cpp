@@ -370,11 +370,15 @@ private slots:
         connect(&rig.meter, &VUMeterWidget::lufsUpdated, &rig.meter,
             [&] { ticks.append({ rig.clock.nowNs(), rig.meter.holdLeftDb() }); });
         const int started = rig.clock.startedCount();
+        const int fired = rig.clock.firedCount();
         rig.feedConstant(1.0f, 2, 2000);
         // 94 blocks and 40 display ticks, each of which renews both holds:
-        // one start per timer period instead (idle 250 ms, holds 500 ms).
-        QVERIFY2(rig.clock.startedCount() - started <= 24,
+        // the idle timer starts at most once a tick, the holds once per
+        // period (500 ms), and the idle timer never runs out between blocks.
+        QVERIFY2(rig.clock.startedCount() - started <= 41 + 2 * 4 + 2,
             qPrintable(QString::number(rig.clock.startedCount() - started)));
+        QVERIFY2(rig.clock.firedCount() - fired <= 2 * 4 + 1,
+            qPrintable(QString::number(rig.clock.firedCount() - fired)));
 
         // The hold of the last loud tick stays 500 ms, then falls.
         QVERIFY(!ticks.isEmpty());
