@@ -25,6 +25,21 @@
 using Call = std::function<int(Encoder &)>;
 Q_DECLARE_METATYPE(Call)
 
+// Stereo at inputRate; the codecs that can convert put out 48 kHz.
+static void setUpStereoTo48k(Encoder &encoder, int inputRate)
+{
+    encoder.setSampleRate(inputRate);
+    encoder.setChannelCount(2);
+    if (encoder.codec() == Encoder::AAC)
+        encoder.setAACOutputSampleRate(48000);
+    if (encoder.codec() == Encoder::VORBIS)
+        encoder.setVorbisOutputSampleRate(48000);
+    if (encoder.codec() == Encoder::FLAC) {
+        encoder.setFLACEncoderType(FLACEncoder::Stream);
+        encoder.setFLACOutputSampleRate(48000);
+    }
+}
+
 class TestEncoderFacade : public QObject
 {
     Q_OBJECT
@@ -411,16 +426,7 @@ void TestEncoderFacade::samplesThatAreNotNumbersEncodeAsSilence()
     QVERIFY(m_dir.isValid());
 
     Encoder encoder(static_cast<Encoder::Codec>(codec));
-    encoder.setSampleRate(inputRate);
-    encoder.setChannelCount(2);
-    if (codec == Encoder::AAC)
-        encoder.setAACOutputSampleRate(48000);
-    if (codec == Encoder::VORBIS)
-        encoder.setVorbisOutputSampleRate(48000);
-    if (codec == Encoder::FLAC) {
-        encoder.setFLACEncoderType(FLACEncoder::Stream);
-        encoder.setFLACOutputSampleRate(48000);
-    }
+    setUpStereoTo48k(encoder, inputRate);
     QCOMPARE(encoder.init(), Encoder::NoError);
     int outputRate = 0;
     QCOMPARE(encoder.getOutputSampleRate(outputRate), Encoder::NoError);
@@ -496,14 +502,7 @@ void TestEncoderFacade::everyCodecTakesAWholeBusSpan()
     QFETCH(int, codec);
     QFETCH(int, inputRate);
     Encoder encoder(static_cast<Encoder::Codec>(codec));
-    encoder.setSampleRate(inputRate);
-    encoder.setChannelCount(2);
-    if (codec == Encoder::VORBIS)
-        encoder.setVorbisOutputSampleRate(48000);
-    if (codec == Encoder::FLAC) {
-        encoder.setFLACEncoderType(FLACEncoder::Stream);
-        encoder.setFLACOutputSampleRate(48000);
-    }
+    setUpStereoTo48k(encoder, inputRate);
     QCOMPARE(encoder.init(), Encoder::NoError);
     const int frames = std::min(int(std::floor(AudioChainService::kBusListenerSeconds * inputRate)),
         APSignalSinkNode::kMaxListenerBatchBytes / (2 * 4));
