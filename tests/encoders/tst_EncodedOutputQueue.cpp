@@ -56,7 +56,8 @@ void TestEncodedOutputQueue::blocksWaitForTheLoopsNextTurn()
     // The loop's next sleep takes them, on the queue's thread.
     runLoop(1);
     QCOMPARE(got, (QList<QByteArray> { "one", "two" }));
-    QCOMPARE(threads, (QList<QThread *> { qApp->thread(), qApp->thread() }));
+    QThread *const main = QCoreApplication::instance()->thread();
+    QCOMPARE(threads, (QList<QThread *> { main, main }));
     QCOMPARE(queue.waiting(), 0);
 }
 
