@@ -34,10 +34,11 @@ class AudioChainService : public QObject
 
 public:
     // The span of a bus's blocks that its encoders take at once: servers
-    // buffer seconds, so a fifth of one costs a listener nothing and keeps
-    // each encoder to five wake-ups a second. Opus holds 0.4 s of input at
-    // most, so the span stays well below that.
-    static constexpr double kBusListenerSeconds = 0.2;
+    // buffer seconds, so a fraction of one costs a listener nothing and keeps
+    // each encoder to about six wake-ups a second. Opus holds 0.4 s of input
+    // at 48 kHz, and the call after a title restart still finds the span
+    // before staged there: two spans must fit, whatever the input rate.
+    static constexpr double kBusListenerSeconds = 0.18;
 
     struct Hooks
     {

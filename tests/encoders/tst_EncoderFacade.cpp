@@ -485,34 +485,55 @@ void TestEncoderFacade::everyCodecTakesAWholeBusSpan_data()
 {
     QTest::addColumn<int>("codec");
     QTest::addColumn<int>("inputRate");
+    QTest::addColumn<int>("blockFrames");
     const struct { const char *name; Encoder::Codec codec; } codecs[] = { { "mp3", Encoder::MP3 },
         { "vorbis", Encoder::VORBIS }, { "opus", Encoder::OPUS }, { "flac", Encoder::FLAC },
         { "wav", Encoder::WAV } };
     for (const auto &c : codecs) {
-        for (int rate : { 32000, 44100, 48000 })
-            QTest::addRow("%s %d", c.name, rate) << int(c.codec) << rate;
+        for (int rate : { 32000, 44100, 48000 }) {
+            // The default 50 ms buffer, and 1024 frames.
+            QTest::addRow("%s %d, 50 ms blocks", c.name, rate)
+                << int(c.codec) << rate << int(std::lround(0.05 * rate));
+            QTest::addRow("%s %d, 1024 frames", c.name, rate) << int(c.codec) << rate << 1024;
+        }
     }
 }
 
 // The bus hands its encoders a span of blocks at once (never more than the
 // span, nor than the sink's size cap); each codec must take the largest such
-// span whole. Opus, whose input ring is the smallest, converts up to 48 kHz.
+// span whole. Opus, whose input ring is the smallest, converts up to 48 kHz,
+// and after a title restart still holds the span before.
 void TestEncoderFacade::everyCodecTakesAWholeBusSpan()
 {
     QFETCH(int, codec);
     QFETCH(int, inputRate);
+    QFETCH(int, blockFrames);
     Encoder encoder(static_cast<Encoder::Codec>(codec));
     setUpStereoTo48k(encoder, inputRate);
     QCOMPARE(encoder.init(), Encoder::NoError);
-    const int frames = std::min(int(std::floor(AudioChainService::kBusListenerSeconds * inputRate)),
-        APSignalSinkNode::kMaxListenerBatchBytes / (2 * 4));
+    // Whole blocks, as the bus's sink gathers them.
+    const int blocks = std::max(1,
+        std::min(int(std::floor(AudioChainService::kBusListenerSeconds * inputRate / blockFrames
+                     + 1e-9)),
+            APSignalSinkNode::kMaxListenerBatchBytes / (blockFrames * 2 * 4)));
+    const int frames = blocks * blockFrames;
     EncoderRun run(&encoder);
-    for (int span = 0; span < 6; ++span)
+    for (int span = 0; span < 6; ++span) {
+        // A new title restarts an Opus stream, which leaves nearly a span
+        // staged in its ring: the next span must still fit beside it.
+        if (span == 2 && codec == Encoder::OPUS)
+            QCOMPARE(encoder.setNewSong(QStringLiteral("Next")), Encoder::NoError);
         run.feed(frames, 2, inputRate);
+    }
     QCOMPARE(run.emissions.size(), 6);
     // A refused span is lost whole, and every span here has the same size:
     // the codec's look-ahead and pages aside, the later spans must come out.
     QVERIFY2(run.bytes(1).size() > 0, qPrintable(encoder.getLastErrorMessage()));
+    // Opus puts out a page per packet, so each of its spans comes out.
+    if (codec == Encoder::OPUS) {
+        for (int span = 1; span < 6; ++span)
+            QVERIFY2(!run.emissions.at(span).bytes.isEmpty(), qPrintable(QString::number(span)));
+    }
 }
 
 ORVIX_TEST_MAIN_APP(TestEncoderFacade, QCoreApplication)
