@@ -807,20 +807,25 @@ void TestMainWindowRecording::inputThroughTheBuiltChainReachesTheFileWhole()
     window->form()->startRecordingButton->click();
     QCOMPARE(window->recording()->recordingStatus(), 1);
     // The device's blocks travel the whole graph, input to recording bus:
-    // one block in the file for each the device delivered.
-    constexpr int kBlocks = 40;
-    for (int i = 0; i < kBlocks; ++i) {
+    // one block in the file for each the device delivered. The bus hands
+    // them over in spans, so whole spans of them.
+    const int span = window->audioChainNodes().recordingSignalSink->listenerBatchBlocks();
+    QVERIFY(span >= 1);
+    const int blocks = span * ((40 + span - 1) / span);
+    for (int i = 0; i < blocks; ++i) {
         QVERIFY(m_audio.deliverBlock(stream, 0.25f));
         QTest::qWait(1);
     }
-    const qint64 frames = qint64(kBlocks) * qint64(stream->framesPerBuffer);
+    const qint64 frames = qint64(blocks) * qint64(stream->framesPerBuffer);
     const qint64 expectedSize = 44 + frames * kChannels * 2;
-    QTRY_COMPARE(window->recording()->recordingSink()->getFileSize(), expectedSize);
+    const auto fileSize = [window] {
+        RecordingSink *sink = window->recording()->recordingSink();
+        return sink ? sink->getFileSize() : qint64(-1);
+    };
+    QTRY_COMPARE(fileSize(), expectedSize);
     const QString path = window->recording()->recordingSink()->getFilePath();
     window->on_stopRecordingButton_clicked();
-    // The bus hands its blocks over in spans: the stop ends the file with the
-    // next whole span.
-    const int span = window->audioChainNodes().recordingSignalSink->listenerBatchBlocks();
+    // The stop ends the file with the next whole span.
     for (int i = 0; i < span; ++i) {
         QCOMPARE(window->recording()->recordingStatus(), 1);
         QVERIFY(m_audio.deliverBlock(stream, 0.25f));
