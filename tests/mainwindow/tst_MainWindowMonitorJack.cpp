@@ -212,6 +212,9 @@ private slots:
         PeakMeter streaming(m_window->audioChainNodes().streamingSignalSink);
         QVERIFY(streaming.measure(400) > 0.2f);
         QVERIFY(m_window->stations()->jingles()->playSessionJingle(jingle, SessionJingleKind::Intro));
+        // The bus hands out spans: the one gathered before the jingle began
+        // may still arrive.
+        QTest::qWait(int(1000 * AudioChainService::kBusListenerSeconds));
         const float during = streaming.measure(400);
         QVERIFY2(during < 0.01f, qPrintable(QString::number(during)));
         QTRY_COMPARE_WITH_TIMEOUT(m_window->stations()->jingles()->sessionJingleKind(), SessionJingleKind::None, 5000);
