@@ -28,9 +28,9 @@ public:
     static constexpr int kMaxListenerBatchBytes = 131072;
 
     // Listeners get as many whole blocks as fit in this span, at least one
-    // (0: each block on its own). A listener that can wait, such as a station's encoder,
-    // then wakes once per span, not per block. Takes effect at the next
-    // connection of the node's source.
+    // (0: each block on its own). A listener that can wait, such as a
+    // station's encoder, then wakes once per span, not per block. Takes
+    // effect at the next connection of the node's source.
     void setListenerBatchSeconds(double seconds);
     // The blocks gathered into each listener emission (1 without a span).
     int listenerBatchBlocks() const { return m_listenerBatchBlocks; }

@@ -20,6 +20,7 @@ class QLineEdit;
 class SessionJingles;
 class SettingsManager;
 class StreamerWidget;
+class EncodedOutputQueue;
 
 // The stations on air: going live and offline, each station's encoder
 // thread and server client, their events, the stream data path to the
@@ -27,8 +28,6 @@ class StreamerWidget;
 // state. Owns the station table, the session jingles, the client factory and
 // the link server. GUI thread (the encoders run on a thread per station);
 // owned by the main window.
-class EncodedOutputQueue;
-
 class StationService : public QObject
 {
     Q_OBJECT
