@@ -35,10 +35,9 @@ class AudioChainService : public QObject
 public:
     // The span of a bus's blocks that its encoders take at once: servers
     // buffer seconds, so a fraction of one costs a listener nothing and keeps
-    // each encoder to about six wake-ups a second. Opus holds 0.4 s of input
-    // at 48 kHz, and the call after a title restart still finds the span
-    // before staged there: two spans must fit, whatever the input rate.
-    static constexpr double kBusListenerSeconds = 0.18;
+    // each encoder to about three wake-ups a second. Opus holds 0.4 s of
+    // input at 48 kHz: one span must fit beside a frame's remainder.
+    static constexpr double kBusListenerSeconds = 1.0 / 3.0;
 
     struct Hooks
     {

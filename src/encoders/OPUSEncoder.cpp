@@ -349,6 +349,33 @@ void OPUSEncoder::flushPages(EncodedOutput &out)
     }
 }
 
+void OPUSEncoder::encodeFrame(EncodedOutput &output, bool endOfStream)
+{
+    flushPages(output);
+
+    if (config.bitRate != m_appliedBitRate) {
+        config.bitRate = checkedBitRate(config.bitRate);
+        opus_encoder_ctl(m_opus, OPUS_SET_BITRATE(config.bitRate * 1000));
+        m_appliedBitRate = config.bitRate;
+    }
+    opus_encoder_ctl(m_opus, OPUS_SET_PREDICTION_DISABLED(m_state == 4 ? 1 : 0));
+
+    const opus_int32 length
+        = opus_encode_float(m_opus, m_frame, kFrameSize, m_packet, kPacketBufferSize);
+    if (length > 0) {
+        m_granulePos += kFrameSize;
+        ogg_packet op {};
+        op.packet = m_packet;
+        op.bytes = length;
+        op.b_o_s = 0;
+        op.e_o_s = endOfStream ? 1 : 0;
+        op.granulepos = m_granulePos;
+        op.packetno = m_oggStream.packetno;
+        ogg_stream_packetin(&m_oggStream, &op);
+        flushPages(output);
+    }
+}
+
 int OPUSEncoder::encode(float *samples, char *out, int frameCount, int encBufSize)
 {
     QMutexLocker locker(&m_mutex);
@@ -371,15 +398,26 @@ int OPUSEncoder::encode(float *samples, char *out, int frameCount, int encBufSiz
         frames = generated;
     }
     const qint64 bytes = frames * config.channelCount * 4;
+    EncodedOutput output(out, encBufSize, m_spill);
+    // A restart's call encodes only the repeated frame and leaves its input
+    // staged; the next span must still find room, so what waits goes first.
+    // The order of the output is the same as with a larger ring.
+    if (m_state == 5) {
+        while (m_ringBuffer.size() - m_ringBuffer.filled() < bytes
+            && m_ringBuffer.filled() >= m_frameBytes) {
+            m_ringBuffer.read(m_frame, m_frameBytes, 1);
+            FiniteSamples::sanitizeForCodec(m_frame, size_t(m_frameBytes / 4));
+            encodeFrame(output, false);
+        }
+    }
     const int written = bytes > m_ringBuffer.size() ? -1 : m_ringBuffer.write(input, int(bytes), 1);
     if (written != 0) {
         setLastError(ORVIX_METHOD
                 + QStringLiteral("Writing to ring buffer failed with error: %1").arg(written),
             RingBufferWriteFailed, LOG_WARNING);
-        return 0;
+        return output.length();
     }
 
-    EncodedOutput output(out, encBufSize, m_spill);
     if (m_state == 3) {
         m_state = 4;
         privateClose();
@@ -406,35 +444,13 @@ int OPUSEncoder::encode(float *samples, char *out, int frameCount, int encBufSiz
         if (m_state == 6 && m_ringBuffer.filled() < m_frameBytes)
             m_state = 2;
 
-        flushPages(output);
-
-        if (config.bitRate != m_appliedBitRate) {
-            config.bitRate = checkedBitRate(config.bitRate);
-            opus_encoder_ctl(m_opus, OPUS_SET_BITRATE(config.bitRate * 1000));
-            m_appliedBitRate = config.bitRate;
-        }
-        opus_encoder_ctl(m_opus, OPUS_SET_PREDICTION_DISABLED(m_state == 4 ? 1 : 0));
-
         bool endOfStream = false;
         if (m_state == 2) {
             qDebug() << "Saving last frame";
             std::memcpy(m_previousFrame, m_frame, size_t(m_frameBytes));
             endOfStream = true;
         }
-        const opus_int32 length
-            = opus_encode_float(m_opus, m_frame, kFrameSize, m_packet, kPacketBufferSize);
-        if (length > 0) {
-            m_granulePos += kFrameSize;
-            ogg_packet op {};
-            op.packet = m_packet;
-            op.bytes = length;
-            op.b_o_s = 0;
-            op.e_o_s = endOfStream ? 1 : 0;
-            op.granulepos = m_granulePos;
-            op.packetno = m_oggStream.packetno;
-            ogg_stream_packetin(&m_oggStream, &op);
-            flushPages(output);
-        }
+        encodeFrame(output, endOfStream);
         if (m_state == 4)
             break;
         if (m_state == 2)

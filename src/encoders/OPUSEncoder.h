@@ -84,6 +84,8 @@ private:
     ErrorCode privateClose();
     void setTitleComment(const QString &title);
     void flushPages(EncodedOutput &out);
+    // Encodes m_frame as the stream's next packet, under m_mutex.
+    void encodeFrame(EncodedOutput &output, bool endOfStream);
     static int checkedBitRate(int kbps);
 
     QList<int> m_supportedBitRates;

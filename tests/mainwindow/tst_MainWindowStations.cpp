@@ -799,7 +799,10 @@ void TestMainWindowStations::introToneIsStreamedOnceAfterConnect()
     // With no input device the chain makes no block once the intro ends, so
     // its last span waits for the watchdog's noise to complete it.
     QTest::qWait(int(APWatchdogNode::kTimeoutMs + 3000 * AudioChainService::kBusListenerSeconds));
-    const QVector<float> during = tap.take();
+    // The share is of the tone's own stretch, not of the noise after it.
+    QVector<float> during = tap.take();
+    while (!during.isEmpty() && std::abs(during.back()) <= APWatchdogNode::kNoiseAmplitude)
+        during.removeLast();
     QVERIFY2(toneShare(during, 1000, 48000) > 0.5, qPrintable(QString::number(toneShare(during, 1000, 48000))));
     // A second connect in the same session plays no intro.
     m_window->stations()->stationDisconnected(m_window->stations()->stations().first());
