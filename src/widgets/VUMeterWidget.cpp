@@ -17,6 +17,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 QList<VUMeterWidget *> VUMeterWidget::s_meters;
 int VUMeterWidget::s_drawingMode = 1;
@@ -550,17 +551,22 @@ void VUMeterWidget::displayTick()
         update();
         return;
     }
-    // Only the bar that moved is painted again; the scale and the other bar
-    // stay as they are.
+    // Only the rows of the bar that moved are painted again; the scale, the
+    // other bar and the rest of this one stay as they are.
     const Painted now = paintedValues();
     for (int c = 0; c < 2; ++c) {
         if (!channelMoved(now, c))
             continue;
-        const QRect bar = barRect(c);
-        if (bar.isEmpty())
+        if (barRect(c).isEmpty()) {
             update();
+            continue;
+        }
+        // A move within a row changes no pixel: the bar already shows it.
+        const QRect changed = changedPart(now, c);
+        if (changed.isEmpty())
+            markPainted(now, c);
         else
-            update(bar);
+            update(changed);
     }
 }
 
@@ -632,6 +638,51 @@ VUMeterWidget::Painted VUMeterWidget::paintedValues() const
     return v;
 }
 
+void VUMeterWidget::markPainted(const Painted &now, int c)
+{
+    m_painted.rms[c] = now.rms[c];
+    m_painted.peak[c] = now.peak[c];
+    m_painted.hold[c] = now.hold[c];
+}
+
+int VUMeterWidget::litRows(float level) const
+{
+    if (!hasUsableScale() || !(level > m_floorDb))
+        return 0;
+    return nearest((level - m_floorDb) * (float(height()) / -m_floorDb));
+}
+
+QRect VUMeterWidget::changedPart(const Painted &now, int c) const
+{
+    const QRect bar = barRect(c);
+    if (!hasUsableScale())
+        return bar;
+    // Rows counted up from the bar's bottom. A segment spans four rows and
+    // the hold marker sits up to six below its level, so each band takes a
+    // margin that covers either drawing mode.
+    constexpr int kMargin = 6;
+    int low = std::numeric_limits<int>::max();
+    int high = std::numeric_limits<int>::min();
+    auto band = [&](float before, float after) {
+        const int a = litRows(before);
+        const int b = litRows(after);
+        if (a == b)
+            return;
+        low = std::min({ low, a, b });
+        high = std::max({ high, a, b });
+    };
+    band(m_painted.rms[c], now.rms[c]);
+    band(m_painted.peak[c], now.peak[c]);
+    band(m_painted.hold[c], now.hold[c]);
+    if (low > high)
+        return {};
+    const int bottom = height() - 1;
+    const int top = std::max(0, bottom - high - kMargin);
+    const int last = std::min(bottom, bottom - low + kMargin);
+    // The flat hold marker's lines run one column past the bar.
+    return QRect(bar.left(), top, bar.width() + 1, last - top + 1) & rect();
+}
+
 bool VUMeterWidget::channelMoved(const Painted &now, int c) const
 {
     return std::fabs(now.rms[c] - m_painted.rms[c]) > kRepaintStepDb
@@ -678,18 +729,24 @@ void VUMeterWidget::paintEvent(QPaintEvent *event)
     QPainter p(this);
     const QColor background = m_backgroundSet ? m_background : palette().color(QPalette::Window);
     const QRect dirty = event->rect();
+    const QRegion &region = event->region();
     p.fillRect(dirty, background);
 
-    // A bar outside the repainted part keeps what it showed, and so its last
-    // painted values: it is painted again once it has moved far enough.
+    // A bar keeps its last painted values until a paint has covered every row
+    // in which it looks different now; a paint of fewer rows (an expose, say)
+    // asks for the rest, so the bar never stays half old.
     const Painted now = paintedValues();
     for (int c = 0; c < 2; ++c) {
         const QRect bar = barRect(c);
-        if (!m_paintedValid || bar.isEmpty() || bar.intersects(dirty)) {
-            m_painted.rms[c] = now.rms[c];
-            m_painted.peak[c] = now.peak[c];
-            m_painted.hold[c] = now.hold[c];
+        bool covered = !m_paintedValid || bar.isEmpty();
+        if (!covered && region.intersects(bar)) {
+            const QRect changed = changedPart(now, c);
+            covered = (QRegion(changed) - region).isEmpty();
+            if (!covered)
+                update(changed);
         }
+        if (covered)
+            markPainted(now, c);
     }
     m_paintedValid = true;
     if (!hasUsableScale())

@@ -136,6 +136,12 @@ private:
     bool channelMoved(const Painted &now, int channel) const;
     // The rectangle that shows a channel; empty when no bar does.
     QRect barRect(int channel) const;
+    // Rows lit from the bottom for a level.
+    int litRows(float level) const;
+    // The part of a channel's bar that looks different at `now` than as last
+    // painted; empty when nothing shows a change.
+    QRect changedPart(const Painted &now, int channel) const;
+    void markPainted(const Painted &now, int channel);
     bool hasUsableScale() const;
     void drawBar(QPainter &p, int first, int last, float rms, float peak, float hold,
         const QColor &trackFill, const QColor &trackBorder);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
 #include <QtTest>
 
 #include <cmath>
@@ -97,7 +98,25 @@ struct DrawRig : Rig
             v = std::nextafter(v, 0.0f);
         feedConstant(v, 2, 100);
     }
+    // Blocks of one level per channel for ms milliseconds.
+    void stereoLevel(double left, double right, double ms)
+    {
+        QVector<float> samples(kBlockFrames * 2);
+        for (int n = 0; n < kBlockFrames; ++n) {
+            samples[2 * n] = float(std::pow(10.0, left / 20.0));
+            samples[2 * n + 1] = float(std::pow(10.0, right / 20.0));
+        }
+        const int blocks = int(ms * kRate / 1000.0 / kBlockFrames + 0.5);
+        for (int i = 0; i < blocks; ++i)
+            block(samples, 2);
+    }
     QImage image() { return meter.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    // What the window holds now, made of all the paints so far.
+    QImage onScreen()
+    {
+        return meter.screen()->grabWindow(meter.winId()).toImage().convertToFormat(
+            QImage::Format_RGB32);
+    }
 };
 
 // Counts paint events of the widget it watches, and the parts they paint.
@@ -431,9 +450,20 @@ private slots:
         rig.level(-19.96);
         QCoreApplication::processEvents();
         QCOMPARE(paints.count, settled);
+        // 0.1 dB is a move, but a fraction of a row at 4 rows per dB: no pixel
+        // changes, so nothing is painted and nothing stays due.
         rig.level(-19.90);
         QCoreApplication::processEvents();
+        QCOMPARE(paints.count, settled);
+        QVERIFY(!rig.meter.needsRepaint());
+        // Two rows up: one paint, of a band of the bars, not of their height.
+        paints.region = QRegion();
+        rig.level(-19.5);
+        QCoreApplication::processEvents();
         QCOMPARE(paints.count, settled + 1);
+        QVERIFY(!paints.region.isEmpty());
+        QVERIFY2(paints.region.boundingRect().height() < 216 / 4,
+            qPrintable(QString::number(paints.region.boundingRect().height())));
     }
 
     // A level that moves on one channel repaints that bar only; the other bar
@@ -459,23 +489,79 @@ private slots:
             }
             rig.feed(QVector<float>(samples) + samples + samples + samples + samples, 2);
         };
+        // The left bar moves within its row (4 rows per dB), the right one
+        // by rows: only the right one is painted.
+        const auto at = [](double db) { return float(std::pow(10.0, db / 20.0)); };
         paints.region = QRegion();
-        stereo(float(std::pow(10.0, -20.0 / 20.0)), float(std::pow(10.0, -10.0 / 20.0)));
+        stereo(at(-19.9), at(-10.0));
         QCoreApplication::processEvents();
         QVERIFY(!paints.region.isEmpty());
-        QCOMPARE(paints.region.boundingRect(), right);
+        QVERIFY(right.contains(paints.region.boundingRect()));
 
         // The left bar creeps up by 0.04 dB a feed while the right one
-        // repaints every time: the creeps add up to a repaint of the left.
-        const auto at = [](double db) { return float(std::pow(10.0, db / 20.0)); };
+        // repaints every time: the creeps add up to a new row on the left.
         for (int i = 1; i <= 2; ++i) {
             paints.region = QRegion();
-            stereo(at(-20.0 + 0.04 * i), at(-10.0 + i));
+            stereo(at(-19.9 + 0.04 * i), at(-10.0 + i));
             QCoreApplication::processEvents();
             QVERIFY(paints.region.intersects(right));
             QCOMPARE(paints.region.intersects(left), i == 2);
         }
         QVERIFY(!rig.meter.needsRepaint());
+    }
+
+    void partialRepaintsShowWhatAWholePaintDraws_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("side");
+        QTest::addColumn<int>("mode");
+        for (int mode : { 0, 1 }) {
+            const char *name = mode == 1 ? "segmented" : "flat";
+            QTest::addRow("stereo with scale, %s", name)
+                << int(VUMeterWidget::StereoWithScale) << 0 << mode;
+            QTest::addRow("stereo bars, %s", name)
+                << int(VUMeterWidget::StereoBarsOnly) << 0 << mode;
+            QTest::addRow("mono, scale left, %s", name)
+                << int(VUMeterWidget::MonoWithScale) << 1 << mode;
+            QTest::addRow("mono, scale right, %s", name)
+                << int(VUMeterWidget::MonoWithScale) << 0 << mode;
+        }
+    }
+
+    // Each tick repaints only the rows that changed; what the window holds
+    // after any run of rises, falls, moves within a row, a falling hold and a
+    // part of the meter exposed on its own is what one whole paint draws.
+    void partialRepaintsShowWhatAWholePaintDraws()
+    {
+        QFETCH(int, style);
+        QFETCH(int, side);
+        QFETCH(int, mode);
+        VUMeterWidget::setSegmentedBars(mode);
+        DrawRig rig(style, 216);
+        rig.meter.setScaleSide(side);
+        PaintCounter paints(&rig.meter);
+        rig.meter.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&rig.meter));
+        QCoreApplication::processEvents();
+        qint64 paintedRows = 0;
+        for (int step = 0; step < 60; ++step) {
+            double left = -52.0 + 50.0 * std::fabs(std::sin(step * 0.7));
+            double right = -40.0 + 39.0 * std::fabs(std::cos(step * 1.3));
+            if (step % 7 == 3)
+                left = right = -30.0 + 0.03 * step; // creeping within a row
+            if (step >= 40 && step < 50)
+                left = right = -45.0; // long enough for the holds to fall
+            paints.region = QRegion();
+            rig.stereoLevel(left, right, 70);
+            if (step == 20)
+                rig.meter.update(QRect(0, 60, rig.meter.width(), 9));
+            QCoreApplication::processEvents();
+            for (const QRect &r : paints.region)
+                paintedRows += r.height();
+            QCOMPARE(rig.onScreen(), rig.image());
+        }
+        // Far less than the whole height at every tick.
+        QVERIFY2(paintedRows < 60 * 216 / 2, qPrintable(QString::number(paintedRows)));
     }
 
     void segmentedModeRepaintsEveryMeter()
