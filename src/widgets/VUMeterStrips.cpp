@@ -44,15 +44,33 @@ void VUMeterStrips::prepare(const Key &key)
         for (int z = 0; z < 3; ++z)
             brushes[z] = layer == Unlit ? QBrush(zone[z]) : segmentBrush(zone[z]);
         sp.setOpacity(key.opacity * (layer == Unlit ? kUnlitOpacity : 1.0));
-        for (int k = 0; 4 * k + 3 <= total; ++k) {
-            const int probe = 4 * k + 1;
-            const int z = probe < key.low ? 0 : (probe >= key.low + key.mid ? 2 : 1);
-            sp.fillRect(QRect(0, bottom - 4 * k - 2, key.barWidth, 3), brushes[z]);
-        }
+        for (int k = 0; 4 * k + 3 <= total; ++k)
+            sp.fillRect(QRect(0, bottom - 4 * k - 2, key.barWidth, 3), brushes[zoneOf(key, k)]);
     }
     m_key = key;
     m_valid = true;
     ++m_builds;
+}
+
+int VUMeterStrips::zoneOf(const Key &key, int k)
+{
+    const int probe = 4 * k + 1;
+    return probe < key.low ? 0 : (probe >= key.low + key.mid ? 2 : 1);
+}
+
+int VUMeterStrips::zoneOfSegment(int k) const
+{
+    return zoneOf(m_key, k);
+}
+
+void VUMeterStrips::drawSegment(QPainter &p, Layer layer, int first, int k) const
+{
+    const int y = m_key.height - 1 - 4 * k - 2;
+    if (!m_valid || k < 0 || y < 0 || 4 * k + 3 > m_key.low + m_key.mid + m_key.high)
+        return;
+    const qreal r = m_key.ratio;
+    p.drawImage(QRectF(first, y, m_key.barWidth, 3), m_strips[layer],
+        QRectF(0.0, y * r, m_key.barWidth * r, 3 * r));
 }
 
 void VUMeterStrips::draw(QPainter &p, Layer layer, int first, int pixels) const

@@ -49,6 +49,11 @@ public:
     // needs 4k + 3 of them) to the bar starting at column `first`, at the
     // painter's opacity.
     void draw(QPainter &p, Layer layer, int first, int pixels) const;
+    // The zone (0 low, 1 middle, 2 high) whose colour fills segment k.
+    int zoneOfSegment(int k) const;
+    // Copies segment k of a layer alone (a peak-hold marker of its zone) to
+    // the bar starting at column `first`, at the painter's opacity.
+    void drawSegment(QPainter &p, Layer layer, int first, int k) const;
     int buildCount() const { return m_builds; }
 
     // A segment's fill: lighter at its top edge, the zone colour one pixel
@@ -56,6 +61,8 @@ public:
     static QBrush segmentBrush(const QColor &zone);
 
 private:
+    static int zoneOf(const Key &key, int k);
+
     QImage m_strips[3];
     Key m_key;
     bool m_valid = false;

@@ -917,6 +917,16 @@ void VUMeterWidget::drawHoldMarker(QPainter &p, int first, int last, float hold)
         if (n < 3)
             return;
         const int j = (n - 3) / 4;
+        // The marker looks like the peak segment it sits on when their zones
+        // agree (all but a boundary segment): a copy spares a gradient fill.
+        const int zone = hold > m_redDb ? 2 : (hold > m_yellowDb ? 1 : 0);
+        if (cols == int(m_barWidth) && m_strips->zoneOfSegment(j) == zone) {
+            const qreal opacity = p.opacity();
+            p.setOpacity(1.0);
+            m_strips->drawSegment(p, VUMeterStrips::Peak, first, j);
+            p.setOpacity(opacity);
+            return;
+        }
         p.fillRect(QRect(first, bottom - 4 * j - 2, cols, 3), VUMeterStrips::segmentBrush(color));
         return;
     }
