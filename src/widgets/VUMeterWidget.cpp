@@ -406,11 +406,14 @@ void VUMeterWidget::updateVUMeterSlot(const QByteArray &pcmBuf, int channelCount
 
     m_lastBlockNs = m_clock->nowNs();
     // A meter that shows nothing and gets nothing has nothing to let fall.
-    // While blocks come the timer is started again, at most once a display
-    // tick: one left to expire and re-armed would wake the GUI thread between
-    // blocks, once per meter and idle time.
+    // While blocks come the timer is started again before it is due, after
+    // half the idle time at most: one left to expire and re-armed would wake
+    // the GUI thread between blocks, and a start per block costs more than
+    // the block's analysis. When the blocks stop it fires early at most once
+    // and re-arms itself for the last block's idle time.
     if (std::max(peakDb[0], peakDb[1]) > m_floorDb || aboveFloor()) {
-        if (!m_idleTimer->isActive() || m_clock->elapsedMs(m_idleStartNs) >= kTickMs) {
+        if (!m_idleTimer->isActive()
+            || m_clock->elapsedMs(m_idleStartNs) >= std::max<qint64>(kTickMs, m_idleMs / 2)) {
             m_idleTimer->start(m_idleMs);
             m_idleStartNs = m_lastBlockNs;
         }

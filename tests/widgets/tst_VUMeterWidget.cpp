@@ -373,9 +373,10 @@ private slots:
         const int fired = rig.clock.firedCount();
         rig.feedConstant(1.0f, 2, 2000);
         // 94 blocks and 40 display ticks, each of which renews both holds:
-        // the idle timer starts at most once a tick, the holds once per
-        // period (500 ms), and the idle timer never runs out between blocks.
-        QVERIFY2(rig.clock.startedCount() - started <= 41 + 2 * 4 + 2,
+        // the idle timer starts at most once per half its time (125 ms), the
+        // holds once per period (500 ms), and the idle timer never runs out
+        // between blocks.
+        QVERIFY2(rig.clock.startedCount() - started <= 2000 / 125 + 1 + 2 * 4 + 2,
             qPrintable(QString::number(rig.clock.startedCount() - started)));
         QVERIFY2(rig.clock.firedCount() - fired <= 2 * 4 + 1,
             qPrintable(QString::number(rig.clock.firedCount() - fired)));
