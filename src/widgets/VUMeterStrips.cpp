@@ -73,7 +73,8 @@ void VUMeterStrips::drawSegment(QPainter &p, Layer layer, int first, int k) cons
         QRectF(0.0, y * r, m_key.barWidth * r, 3 * r));
 }
 
-void VUMeterStrips::draw(QPainter &p, Layer layer, int first, int pixels) const
+void VUMeterStrips::draw(
+    QPainter &p, Layer layer, int first, int pixels, int dueTop, int dueBottom) const
 {
     if (!m_valid || pixels < 3)
         return;
@@ -88,6 +89,8 @@ void VUMeterStrips::draw(QPainter &p, Layer layer, int first, int pixels) const
     const int chunk = std::max(1, int(kMaxBlendDeviceRows / r));
     for (int y = m_key.height - rows; y < m_key.height; y += chunk) {
         const int n = std::min(chunk, m_key.height - y);
+        if (y + n - 1 < dueTop || y > dueBottom)
+            continue;
         p.drawImage(QRectF(first, y, m_key.barWidth, n), m_strips[layer],
             QRectF(0.0, y * r, m_key.barWidth * r, n * r));
     }

@@ -734,6 +734,7 @@ void VUMeterWidget::paintEvent(QPaintEvent *event)
     const QRect dirty = event->rect();
     const QRegion &region = event->region();
     p.fillRect(dirty, background);
+    m_dueRows = dirty;
 
     // A bar keeps its last painted values until a paint has covered every row
     // in which it looks different now; a paint of fewer rows (an expose, say)
@@ -856,9 +857,12 @@ void VUMeterWidget::drawBar(QPainter &p, int first, int last, float rms, float p
         // The strips hold the painter's opacity already.
         const qreal opacity = p.opacity();
         p.setOpacity(1.0);
-        m_strips->draw(p, VUMeterStrips::Unlit, first, lit(0.0f));
-        m_strips->draw(p, VUMeterStrips::Peak, first, lit(peakC));
-        m_strips->draw(p, VUMeterStrips::Rms, first, lit(rmsC));
+        // A paint of a few rows copies only the strip parts that reach them.
+        const int top = m_dueRows.isValid() ? m_dueRows.top() : 0;
+        const int bottom = m_dueRows.isValid() ? m_dueRows.bottom() : height() - 1;
+        m_strips->draw(p, VUMeterStrips::Unlit, first, lit(0.0f), top, bottom);
+        m_strips->draw(p, VUMeterStrips::Peak, first, lit(peakC), top, bottom);
+        m_strips->draw(p, VUMeterStrips::Rms, first, lit(rmsC), top, bottom);
         p.setOpacity(opacity);
     } else {
         drawLevel(p, first, last, peakC, m_peakLow, m_peakMid, m_peakHigh);

@@ -235,6 +235,8 @@ private:
 
     bool m_paintedValid = false;
     Painted m_painted {};
+    // The part the paint under way is due to cover.
+    QRect m_dueRows;
 
     static QList<VUMeterWidget *> s_meters;
     static int s_drawingMode;
