@@ -49,10 +49,10 @@ public:
     void prepare(const Key &key);
     // Copies the layer's segments that `pixels` lit pixels reach (segment k
     // needs 4k + 3 of them) to the bar starting at column `first`, at the
-    // painter's opacity. Only the rows from `top` to `bottom` are due: the
-    // copies that lie wholly outside them are left out.
-    void draw(QPainter &p, Layer layer, int first, int pixels, int top = 0,
-        int bottom = std::numeric_limits<int>::max()) const;
+    // painter's opacity. Only the rows from `dueTop` to `dueBottom` are due:
+    // the copies that lie wholly outside them are left out.
+    void draw(QPainter &p, Layer layer, int first, int pixels, int dueTop = 0,
+        int dueBottom = std::numeric_limits<int>::max()) const;
     // The zone (0 low, 1 middle, 2 high) whose colour fills segment k.
     int zoneOfSegment(int k) const;
     // Copies segment k of a layer alone (a peak-hold marker of its zone) to
