@@ -349,6 +349,12 @@ void OPUSEncoder::flushPages(EncodedOutput &out)
     }
 }
 
+void OPUSEncoder::readStagedFrame()
+{
+    m_ringBuffer.read(m_frame, m_frameBytes, 1);
+    FiniteSamples::sanitizeForCodec(m_frame, size_t(m_frameBytes / 4));
+}
+
 void OPUSEncoder::encodeFrame(EncodedOutput &output, bool endOfStream)
 {
     flushPages(output);
@@ -405,8 +411,7 @@ int OPUSEncoder::encode(float *samples, char *out, int frameCount, int encBufSiz
     if (m_state == 5) {
         while (m_ringBuffer.size() - m_ringBuffer.filled() < bytes
             && m_ringBuffer.filled() >= m_frameBytes) {
-            m_ringBuffer.read(m_frame, m_frameBytes, 1);
-            FiniteSamples::sanitizeForCodec(m_frame, size_t(m_frameBytes / 4));
+            readStagedFrame();
             encodeFrame(output, false);
         }
     }
@@ -438,8 +443,7 @@ int OPUSEncoder::encode(float *samples, char *out, int frameCount, int encBufSiz
             std::memcpy(m_frame, m_previousFrame, size_t(m_frameBytes));
             qDebug() << "Injecting previous pcm frame";
         } else {
-            m_ringBuffer.read(m_frame, m_frameBytes, 1);
-            FiniteSamples::sanitizeForCodec(m_frame, size_t(m_frameBytes / 4));
+            readStagedFrame();
         }
         if (m_state == 6 && m_ringBuffer.filled() < m_frameBytes)
             m_state = 2;

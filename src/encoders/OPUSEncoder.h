@@ -84,6 +84,8 @@ private:
     ErrorCode privateClose();
     void setTitleComment(const QString &title);
     void flushPages(EncodedOutput &out);
+    // Takes the next staged frame into m_frame, under m_mutex.
+    void readStagedFrame();
     // Encodes m_frame as the stream's next packet, under m_mutex.
     void encodeFrame(EncodedOutput &output, bool endOfStream);
     static int checkedBitRate(int kbps);

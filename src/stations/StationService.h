@@ -14,13 +14,13 @@
 
 class APFileSourceNode;
 class ActionErrorReporter;
+class EncodedOutputQueue;
 class Encoder;
 class LastError;
 class QLineEdit;
 class SessionJingles;
 class SettingsManager;
 class StreamerWidget;
-class EncodedOutputQueue;
 
 // The stations on air: going live and offline, each station's encoder
 // thread and server client, their events, the stream data path to the

@@ -57,6 +57,9 @@ void TestOPUSEncoder::songChangeChainsStreamsWithoutLosingAudio_data()
     // repeated frame must still open the new stream its pre-skip was written for.
     QTest::newRow("whole frame staged") << 1024;
     QTest::newRow("less than a frame staged") << 480;
+    // A third of a second, as the bus hands it over: the restart call leaves
+    // it staged, and the next one fits only once the staged frames go first.
+    QTest::newRow("bus spans") << 16000;
 }
 
 void TestOPUSEncoder::songChangeChainsStreamsWithoutLosingAudio()
