@@ -199,10 +199,14 @@ QString Recorder::getElapsedTimeString()
     const qint64 seconds = m_file.isOpen() && m_startTime.isValid()
         ? std::max<qint64>(0, m_startTime.secsTo(now()))
         : 0;
-    return QStringLiteral("%1:%2:%3")
-        .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
-        .arg((seconds % 3600) / 60, 2, 10, QLatin1Char('0'))
-        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    if (seconds != m_elapsedShown) {
+        m_elapsedShown = seconds;
+        m_elapsedText = QStringLiteral("%1:%2:%3")
+            .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
+            .arg((seconds % 3600) / 60, 2, 10, QLatin1Char('0'))
+            .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    }
+    return m_elapsedText;
 }
 
 int Recorder::getElapsedSeconds()

@@ -60,6 +60,9 @@ private:
     QString m_separator = QStringLiteral("/");
     QDateTime m_startTime;
     double m_writtenKiloBytes = 0;
+    // The info tick asks ten times a second for a text that changes once.
+    qint64 m_elapsedShown = -1;
+    QString m_elapsedText;
     bool m_makeUnique = false;
     Clock m_clock;
     // Every file this recording opened: a split never reopens (and so

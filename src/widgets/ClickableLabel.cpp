@@ -44,12 +44,77 @@ void ClickableLabel::fitSteadySize()
 void ClickableLabel::changeEvent(QEvent *event)
 {
     QLabel::changeEvent(event);
+    switch (event->type()) {
+    case QEvent::PaletteChange:
+    case QEvent::StyleChange:
+    case QEvent::EnabledChange:
+    case QEvent::ActivationChange:
+    case QEvent::ParentChange:
+        dropBackground();
+        break;
+    default:
+        break;
+    }
     if (m_steadyFixed
         && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)) {
         m_steadyFixed = false;
         setMinimumSize(m_designMinimum);
         setMaximumSize(m_designMaximum);
     }
+}
+
+void ClickableLabel::moveEvent(QMoveEvent *event)
+{
+    dropBackground();
+    QLabel::moveEvent(event);
+}
+
+void ClickableLabel::resizeEvent(QResizeEvent *event)
+{
+    dropBackground();
+    QLabel::resizeEvent(event);
+}
+
+QList<QRect> ClickableLabel::backgroundKey() const
+{
+    const qreal ratio = devicePixelRatioF();
+    QList<QRect> key { QRect(mapTo(window(), QPoint()), size()),
+                       QRect(int(ratio * 1000), 0, 0, 0) };
+    for (const QWidget *w = parentWidget(); w; w = w->isWindow() ? nullptr : w->parentWidget())
+        key.append(w->geometry());
+    return key;
+}
+
+void ClickableLabel::dropBackground()
+{
+    if (!testAttribute(Qt::WA_OpaquePaintEvent))
+        return;
+    // Painted over its parents again from the next paint on, which then
+    // takes a new copy of what lies under it.
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    m_background = QPixmap();
+    update();
+}
+
+void ClickableLabel::captureBackground()
+{
+    m_captureQueued = false;
+    if (!m_steady || !isVisible() || testAttribute(Qt::WA_OpaquePaintEvent) || size().isEmpty())
+        return;
+    QWidget *top = window();
+    const qreal ratio = devicePixelRatioF();
+    QPixmap background(size() * ratio);
+    background.setDevicePixelRatio(ratio);
+    background.fill(Qt::transparent);
+    // The window renders what lies under the label; the label itself paints
+    // nothing meanwhile.
+    m_capturing = true;
+    top->render(&background, QPoint(), QRegion(QRect(mapTo(top, QPoint()), size())),
+                QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    m_capturing = false;
+    m_background = background;
+    m_backgroundKey = backgroundKey();
+    setAttribute(Qt::WA_OpaquePaintEvent, true);
 }
 
 void ClickableLabel::clickIfEnabled()
@@ -96,9 +161,24 @@ void ClickableLabel::keyPressEvent(QKeyEvent *event)
 
 void ClickableLabel::paintEvent(QPaintEvent *event)
 {
+    if (m_capturing)
+        return;
     if (m_steady && (!m_steadyFixed || QLabel::sizeHint().width() > width()
             || QLabel::sizeHint().height() > height()))
         fitSteadySize();
+    if (testAttribute(Qt::WA_OpaquePaintEvent)) {
+        QPainter painter(this);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawPixmap(0, 0, m_background);
+        // A widget behind it changed without moving the label (a group box
+        // that grew, say): this paint shows the copy once more, the next
+        // paints over the parents and takes a new one.
+        if (m_backgroundKey != backgroundKey())
+            dropBackground();
+    } else if (m_steady && !m_captureQueued) {
+        m_captureQueued = true;
+        QMetaObject::invokeMethod(this, &ClickableLabel::captureBackground, Qt::QueuedConnection);
+    }
     QLabel::paintEvent(event);
     if (!hasFocus())
         return;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QLabel>
+#include <QList>
+#include <QPixmap>
 #include <QPointer>
 
 // A label that acts as a button: Tab reaches it, a mouse press or Space,
@@ -27,7 +29,8 @@ public:
     // growing only when a text needs more, so that a new number lays out
     // nothing around it (a widget of fixed size does not invalidate its
     // parent's layout). A change of font or style lets the layout size it
-    // again.
+    // again. Once painted, it also keeps what lies under it, so a new text
+    // repaints the label alone and not the widgets behind it.
     void keepSteadySize();
 
 signals:
@@ -39,13 +42,24 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void fitSteadySize();
+    // What identifies the pixels under the label: where it sits in its
+    // window, the sizes of the widgets it lies in, and the pixel ratio.
+    QList<QRect> backgroundKey() const;
+    void captureBackground();
+    void dropBackground();
 
     QPointer<QLabel> m_nameLabel;
     bool m_steady = false;
     bool m_steadyFixed = false;
     QSize m_designMinimum;
     QSize m_designMaximum;
+    QPixmap m_background;
+    QList<QRect> m_backgroundKey;
+    bool m_capturing = false;
+    bool m_captureQueued = false;
 };

@@ -4,9 +4,13 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QGroupBox>
+#include <QScreen>
+#include <QStyleFactory>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -104,6 +108,117 @@ private slots:
         QTRY_VERIFY(label->width() > laidOut.width());
         QTRY_VERIFY(layouts > 0);
         QVERIFY(label->width() >= label->sizeHint().width());
+    }
+
+    // A steady label repaints alone once it has been painted: its new text
+    // paints nothing behind it, and the pixels are those of a plain label
+    // painted over its group box, after a text, palette, state, style or
+    // geometry change alike.
+    void steadyLabelRepaintsAloneAndLooksTheSame()
+    {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QWidget window;
+        auto *layout = new QHBoxLayout(&window);
+        ClickableLabel *labels[2];
+        QGroupBox *boxes[2];
+        int boxPaints[2] = { 0, 0 };
+        struct Tap : QObject
+        {
+            int *count = nullptr;
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                if (e->type() == QEvent::Paint)
+                    ++*count;
+                return false;
+            }
+        } taps[2];
+        for (int i = 0; i < 2; ++i) {
+            boxes[i] = new QGroupBox(QStringLiteral("Recording"), &window);
+            auto *inner = new QVBoxLayout(boxes[i]);
+            labels[i] = new ClickableLabel(boxes[i]);
+            labels[i]->setText(QStringLiteral("Not recording"));
+            inner->addWidget(labels[i]);
+            inner->addStretch();
+            layout->addWidget(boxes[i]);
+            taps[i].count = &boxPaints[i];
+            boxes[i]->installEventFilter(&taps[i]);
+        }
+        // Both as wide, so that each lies over the same part of its box.
+        const int width = labels[1]->sizeHint().width() + 40;
+        for (auto *label : labels)
+            label->setFixedWidth(width);
+        labels[0]->keepSteadySize();
+        window.resize(360, 140);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(labels[0]->testAttribute(Qt::WA_OpaquePaintEvent));
+
+        // The two labels' parts of the window's backing store.
+        const auto same = [&](const char *step) {
+            for (int i = 0; i < 3; ++i)
+                QCoreApplication::processEvents();
+            if (!QTest::qWaitFor([&] { return labels[0]->testAttribute(Qt::WA_OpaquePaintEvent); })) {
+                qWarning("no copy of the background after: %s", step);
+                return false;
+            }
+            for (int i = 0; i < 3; ++i)
+                QCoreApplication::processEvents();
+            if (labels[0]->size() != labels[1]->size()) {
+                qWarning() << "sizes differ after:" << step << labels[0]->size() << labels[1]->size();
+                return false;
+            }
+            const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
+            const qreal ratio = shown.devicePixelRatio();
+            const auto part = [&](QWidget *w) {
+                const QRect r(w->mapTo(&window, QPoint()) * ratio, w->size() * ratio);
+                return shown.copy(r).convertToFormat(QImage::Format_RGB32);
+            };
+            if (part(labels[0]) != part(labels[1])) {
+                qWarning("the steady label looks different after: %s", step);
+                return false;
+            }
+            return true;
+        };
+        const auto both = [&](const auto &change) {
+            for (auto *label : labels)
+                change(label);
+        };
+
+        QVERIFY(same("the first paints"));
+        boxPaints[0] = boxPaints[1] = 0;
+        for (const char *text : { "00:00:01", "00:00:02", "1.25 MB", "Recording" }) {
+            both([&](ClickableLabel *l) { l->setText(QLatin1String(text)); });
+            QVERIFY(same(text));
+        }
+        QCOMPARE(boxPaints[0], 0);
+        QVERIFY(boxPaints[1] > 0);
+
+        QPalette palette = window.palette();
+        palette.setColor(QPalette::Window, QColor(40, 44, 52));
+        palette.setColor(QPalette::WindowText, QColor(230, 230, 230));
+        window.setPalette(palette);
+        both([](ClickableLabel *l) { l->setText(QStringLiteral("00:00:03")); });
+        QVERIFY(same("a palette change"));
+
+        both([](ClickableLabel *l) { l->setStyleSheet(QStringLiteral("color: rgb(20, 202, 20);")); });
+        both([](ClickableLabel *l) { l->setText(QStringLiteral("00:00:04")); });
+        QVERIFY(same("a style sheet"));
+
+        for (auto *box : boxes)
+            box->setEnabled(false);
+        both([](ClickableLabel *l) { l->setText(QStringLiteral("00:00:05")); });
+        QVERIFY(same("a disabled group box"));
+        for (auto *box : boxes)
+            box->setEnabled(true);
+
+        for (auto *box : boxes)
+            box->layout()->setContentsMargins(30, 30, 30, 30);
+        both([](ClickableLabel *l) { l->setText(QStringLiteral("00:00:06")); });
+        QVERIFY(same("a move inside the group box"));
+
+        window.resize(520, 200);
+        both([](ClickableLabel *l) { l->setText(QStringLiteral("00:00:07")); });
+        QVERIFY(same("a window resize"));
     }
 
     void mousePressClicksAnyButtonButNotWhenDisabled()
