@@ -91,9 +91,25 @@ void APSignalSinkNode::inSlot(APBaseNode *srcNode, int srcPortNum)
 
 void APSignalSinkNode::feedMeters(const float *samples, int channels, int frames)
 {
+    // Eight independent lanes, so the compiler keeps them in vector
+    // registers: this runs for every block, silent or not. A sample that is
+    // not a number never wins a comparison, as before.
+    const qsizetype count = qsizetype(channels) * frames;
+    float lanes[8] = {};
+    qsizetype i = 0;
+    for (; i + 8 <= count; i += 8) {
+        for (int k = 0; k < 8; ++k) {
+            const float a = std::fabs(samples[i + k]);
+            lanes[k] = a > lanes[k] ? a : lanes[k];
+        }
+    }
+    for (; i < count; ++i) {
+        const float a = std::fabs(samples[i]);
+        lanes[0] = a > lanes[0] ? a : lanes[0];
+    }
     float peak = 0.0f;
-    for (qsizetype i = 0; i < qsizetype(channels) * frames; ++i)
-        peak = std::max(peak, std::fabs(samples[i]));
+    for (const float lane : lanes)
+        peak = std::max(peak, lane);
     const bool quiet = peak < kQuietPeak;
     const float blockSeconds = qMax(m_nodeParams.blockDuration, 1.0e-4f);
     const int keepAlive = int(kQuietMeterSeconds / blockSeconds) * frames;

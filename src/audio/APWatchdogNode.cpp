@@ -4,6 +4,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <cstring>
+
 APWatchdogNode::APWatchdogNode() : APBaseNode(1, 1)
 {
     logCreated();
@@ -112,6 +114,29 @@ APBaseNode::ErrorCode APWatchdogNode::connectSrcNode(APBaseNode *srcNode, int sr
     return NoError;
 }
 
+bool APWatchdogNode::isSilent(const float *samples, int count)
+{
+    // The bits of eight samples at a time, their signs left out, OR-ed in
+    // lanes the compiler keeps in one vector: a silent input is scanned whole
+    // on every block. Only +0 and -0 are silence; a sample that is not a
+    // number is not.
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        quint32 bits[8];
+        std::memcpy(bits, samples + i, sizeof(bits));
+        quint32 sound = 0;
+        for (int k = 0; k < 8; ++k)
+            sound |= bits[k] & 0x7fffffffu;
+        if (sound)
+            return false;
+    }
+    for (; i < count; ++i) {
+        if (!(samples[i] == 0.0f))
+            return false;
+    }
+    return true;
+}
+
 void APWatchdogNode::writeNoise()
 {
     const OutputPort &out = m_outputPorts[0];
@@ -156,13 +181,10 @@ void APWatchdogNode::inSlot(APBaseNode *srcNode, int srcPortNum)
     const int channels = qMin(int(in.channelBuffers.size()), in.channelCount);
     const int n = m_nodeParams.inFrameCount;
     for (int k = 0; k < channels; ++k) {
-        const float *samples = in.channelBuffers[k];
-        for (int i = 0; i < n; ++i) {
-            if (!(samples[i] == 0.0f)) {
-                m_lastNonSilentMs = t;
-                emit outSignal(this, 0);
-                return;
-            }
+        if (!isSilent(in.channelBuffers[k], n)) {
+            m_lastNonSilentMs = t;
+            emit outSignal(this, 0);
+            return;
         }
     }
     if (t - m_lastNonSilentMs >= kTimeoutMs)

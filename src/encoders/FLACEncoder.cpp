@@ -415,7 +415,7 @@ int FLACEncoder::encode(float *samples, char *out, int frameCount, int encBufSiz
             else
                 v = sixteen ? std::max(double(x * 32768.0f), -32768.0)
                             : std::max(double(x * 8388608.0f), -8388608.0);
-            dst[i] = FLAC__int32(std::round(v));
+            dst[i] = FLAC__int32(FiniteSamples::roundScaled(v));
         }
         m_writer->process_interleaved(dst, uint32_t(chunk));
     }

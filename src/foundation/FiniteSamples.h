@@ -26,7 +26,19 @@ public:
     static float sanitized(float x) { return isSane(x) ? x : 0.0f; }
     static float forCodec(float x)
     {
-        return isSane(x) ? std::fmin(std::fmax(x, -kCodecPeak), kCodecPeak) : 0.0f;
+        // Plain comparisons, not fmin/fmax: x is a number here, and these
+        // compile to min/max instructions where the others call the library
+        // for every sample.
+        if (!isSane(x))
+            return 0.0f;
+        return x < -kCodecPeak ? -kCodecPeak : (x > kCodecPeak ? kCodecPeak : x);
+    }
+
+    // std::round (halves away from zero) without a library call per sample,
+    // for a value a float can hold of at most 2^24: v ± 0.5 is exact there.
+    static double roundScaled(double v)
+    {
+        return double(static_cast<long long>(v >= 0.0 ? v + 0.5 : v - 0.5));
     }
 
     // Replaces every insane sample by 0 in place; returns how many were.

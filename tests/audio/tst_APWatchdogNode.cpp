@@ -19,6 +19,8 @@ private slots:
     void silenceIsReplacedAfterHalfASecond();
     void tinySampleRestartsSilenceWindow();
     void silenceFromTheStartBecomesNoiseAfterHalfASecond();
+    void onlyZeroesAreSilence_data();
+    void onlyZeroesAreSilence();
     void starvationClocksNoiseUntilBlocksReturn();
     void startTwiceActsOnce();
     void selfClocksOnRealTimers();
@@ -39,10 +41,10 @@ bool isNoise(const QVector<float> &samples)
 struct WatchdogRig
 {
     qint64 now = 1000;
-    APBufferSourceNode source{1000, 2, 0.004f};
+    APBufferSourceNode source;
     APWatchdogNode watchdog;
     AudioNodeProbe probe;
-    WatchdogRig()
+    explicit WatchdogRig(float blockSeconds = 0.004f) : source(1000, 2, blockSeconds)
     {
         watchdog.setClock([this] { return now; });
         QCOMPARE_EQ(AudioNodeProbe::link(&source, 0, &watchdog, 0), APBaseNode::NoError);
@@ -95,6 +97,42 @@ void TestAPWatchdogNode::tinySampleRestartsSilenceWindow()
     rig.now += 400;
     rig.feed(0.0f);
     QCOMPARE(rig.probe.blocks.last()[0], QVector<float>(4, 0.0f));
+}
+
+// One sample anywhere in a block of 20 (the scan takes eight at a time, then
+// the rest) keeps the block as it is; zeroes of either sign are silence.
+void TestAPWatchdogNode::onlyZeroesAreSilence_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<float>("value");
+    QTest::addColumn<bool>("sound");
+    const struct { const char *name; float value; bool sound; } values[] = {
+        { "tiny", 1e-30f, true }, { "denormal", 1e-45f, true }, { "negative", -1e-30f, true },
+        { "minus zero", -0.0f, false },
+    };
+    for (const auto &v : values) {
+        for (const int position : { 0, 7, 8, 15, 16, 19 })
+            QTest::addRow("%s at %d", v.name, position) << position << v.value << v.sound;
+    }
+}
+
+void TestAPWatchdogNode::onlyZeroesAreSilence()
+{
+    QFETCH(int, position);
+    QFETCH(float, value);
+    QFETCH(bool, sound);
+    WatchdogRig rig(0.02f);
+    rig.now += 600;
+    QVector<float> block(20, 0.0f);
+    block[position] = value;
+    feedBlock(&rig.source, {QVector<float>(20, 0.0f), block});
+    const QVector<float> out = rig.probe.blocks.last()[1];
+    if (sound) {
+        QCOMPARE(out[position], value);
+        QCOMPARE(rig.probe.blocks.last()[0], QVector<float>(20, 0.0f));
+    } else {
+        QVERIFY(isNoise(out));
+    }
 }
 
 void TestAPWatchdogNode::silenceFromTheStartBecomesNoiseAfterHalfASecond()
