@@ -5,12 +5,12 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
-#include <QScreen>
-#include <QStyleFactory>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScreen>
 #include <QSignalSpy>
-#include <QHBoxLayout>
+#include <QStyleFactory>
 #include <QVBoxLayout>
 #include <QtTest>
 
