@@ -119,16 +119,12 @@ bool APBufferSourceNode::writeAudioData(float **channels, int frames)
     // behind the input and abort LAME.
     if (FiniteSamples::sanitize(writer->frames.data(), samples) > 0)
         m_replacedBadSamples.store(true, std::memory_order_relaxed);
-    // Digital silence has no bit set: one OR over the block, which vectorises.
-    const auto *bits = reinterpret_cast<const quint32 *>(writer->frames.data());
-    quint32 any = 0;
-    for (size_t i = 0; i < samples; ++i)
-        any |= bits[i] & 0x7fffffffu;
+    const bool silent = FiniteSamples::isDigitalSilence(writer->frames.data(), samples);
     const int result = m_ring->write(writer->frames.data(), int(samples * sizeof(float)), 0);
     writer->busy.store(false, std::memory_order_release);
     if (result != 0)
         fail(ORVIX_METHOD, QStringLiteral("Writing to ring buffer failed: %1").arg(result), result);
-    return any == 0;
+    return silent;
 }
 
 void APBufferSourceNode::requestProcessing(bool silentMayWait)

@@ -1,10 +1,10 @@
 #include "audio/APWatchdogNode.h"
 
+#include "foundation/FiniteSamples.h"
+
 #include <QDebug>
 #include <QThread>
 #include <QTimer>
-
-#include <cstring>
 
 APWatchdogNode::APWatchdogNode() : APBaseNode(1, 1)
 {
@@ -114,29 +114,6 @@ APBaseNode::ErrorCode APWatchdogNode::connectSrcNode(APBaseNode *srcNode, int sr
     return NoError;
 }
 
-bool APWatchdogNode::isSilent(const float *samples, int count)
-{
-    // The bits of eight samples at a time, their signs left out, OR-ed in
-    // lanes the compiler keeps in one vector: a silent input is scanned whole
-    // on every block. Only +0 and -0 are silence; a sample that is not a
-    // number is not.
-    int i = 0;
-    for (; i + 8 <= count; i += 8) {
-        quint32 bits[8];
-        std::memcpy(bits, samples + i, sizeof(bits));
-        quint32 sound = 0;
-        for (int k = 0; k < 8; ++k)
-            sound |= bits[k] & 0x7fffffffu;
-        if (sound)
-            return false;
-    }
-    for (; i < count; ++i) {
-        if (!(samples[i] == 0.0f))
-            return false;
-    }
-    return true;
-}
-
 void APWatchdogNode::writeNoise()
 {
     const OutputPort &out = m_outputPorts[0];
@@ -181,7 +158,7 @@ void APWatchdogNode::inSlot(APBaseNode *srcNode, int srcPortNum)
     const int channels = qMin(int(in.channelBuffers.size()), in.channelCount);
     const int n = m_nodeParams.inFrameCount;
     for (int k = 0; k < channels; ++k) {
-        if (!isSilent(in.channelBuffers[k], n)) {
+        if (!FiniteSamples::isDigitalSilence(in.channelBuffers[k], size_t(qMax(0, n)))) {
             m_lastNonSilentMs = t;
             emit outSignal(this, 0);
             return;

@@ -45,7 +45,6 @@ public slots:
 private:
     qint64 now() const;
     void writeNoise();
-    static bool isSilent(const float *samples, int count);
     void runOnOwnThread(std::function<void()> work);
 
     QTimer *m_starveTimer = nullptr;

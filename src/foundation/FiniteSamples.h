@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 class QString;
 
@@ -39,6 +41,20 @@ public:
     static double roundScaled(double v)
     {
         return double(static_cast<long long>(v >= 0.0 ? v + 0.5 : v - 0.5));
+    }
+
+    // True when every sample is +0 or -0: digital silence has no bit set but
+    // the sign. One OR over the block, without an early exit, so that it
+    // compiles to vector code; a sample that is not a number is not silence.
+    static bool isDigitalSilence(const float *samples, std::size_t count)
+    {
+        std::uint32_t any = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            std::uint32_t bits;
+            std::memcpy(&bits, samples + i, sizeof(bits));
+            any |= bits & 0x7fffffffu;
+        }
+        return any == 0;
     }
 
     // Replaces every insane sample by 0 in place; returns how many were.

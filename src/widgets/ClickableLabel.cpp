@@ -77,9 +77,7 @@ void ClickableLabel::resizeEvent(QResizeEvent *event)
 
 QList<QRect> ClickableLabel::backgroundKey() const
 {
-    const qreal ratio = devicePixelRatioF();
-    QList<QRect> key { QRect(mapTo(window(), QPoint()), size()),
-                       QRect(int(ratio * 1000), 0, 0, 0) };
+    QList<QRect> key { QRect(mapTo(window(), QPoint()), size()) };
     for (const QWidget *w = parentWidget(); w; w = w->isWindow() ? nullptr : w->parentWidget())
         key.append(w->geometry());
     return key;
@@ -173,7 +171,8 @@ void ClickableLabel::paintEvent(QPaintEvent *event)
         // A widget behind it changed without moving the label (a group box
         // that grew, say): this paint shows the copy once more, the next
         // paints over the parents and takes a new one.
-        if (m_backgroundKey != backgroundKey())
+        if (m_backgroundKey != backgroundKey()
+            || m_background.devicePixelRatio() != devicePixelRatioF())
             dropBackground();
     } else if (m_steady && !m_captureQueued) {
         m_captureQueued = true;

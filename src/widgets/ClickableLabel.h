@@ -47,8 +47,8 @@ protected:
 
 private:
     void fitSteadySize();
-    // What identifies the pixels under the label: where it sits in its
-    // window, the sizes of the widgets it lies in, and the pixel ratio.
+    // Where the label sits in its window and where the widgets it lies in
+    // sit: with the copy's pixel ratio, what identifies the pixels under it.
     QList<QRect> backgroundKey() const;
     void captureBackground();
     void dropBackground();
