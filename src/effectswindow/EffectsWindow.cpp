@@ -793,7 +793,12 @@ void EffectsWindow::openVst3Editor(const QString &slotId)
     Vst3EditorWindow *window = vst3EditorWindowFor(slotId);
     if (!window->pluginView() || window->pluginHost() != host) {
         window->setPluginView(nullptr);
-        QWidget *view = host->createPluginView(window);
+        QWidget *view = nullptr;
+        {
+            const Vst3CrashGuard::Scope scope(
+                m_vst3RackNode->getPluginCrashMark(entry), Vst3CrashGuard::Call::Editor);
+            view = host->createPluginView(window);
+        }
         if (!view) {
             QMessageBox::information(
                 this, tr("No Editor"), tr("This plugin does not provide a graphical editor."));
