@@ -9,6 +9,7 @@
 #include "settings/SettingsManager.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -113,6 +114,7 @@ private slots:
     void watchKeepsTheHandlerAndScopesNest();
     void crashedPluginIsLeftOutAtTheNextStart_data();
     void crashedPluginIsLeftOutAtTheNextStart();
+    void storedModuleCutShortIsLeftUnloaded();
 };
 
 void TestVst3CrashGuard::reportNamesTheFault_data()
@@ -465,6 +467,42 @@ void TestVst3CrashGuard::crashedPluginIsLeftOutAtTheNextStart()
     QVERIFY(start.node.isPluginLoaded(0));
     QVERIFY(!next.vst3FxSettings.plugins.at(0).crashedWhileLoading);
     QVERIFY(next.readVst3LoadingMarker().isEmpty());
+}
+
+void TestVst3CrashGuard::storedModuleCutShortIsLeftUnloaded()
+{
+    // An interrupted copy in the stored rack: the start goes on without it.
+    QTemporaryDir dir;
+    QFile whole(Vst3TestPlugins::binary("OrvixGain"));
+    QVERIFY(whole.open(QIODevice::ReadOnly));
+    const QString cut = dir.filePath("Cut.vst3");
+    QVERIFY(QDir().mkpath(cut + "/Contents/x86_64-linux"));
+    {
+        QFile part(cut + "/Contents/x86_64-linux/Cut.so");
+        QVERIFY(part.open(QIODevice::WriteOnly));
+        part.write(whole.read(4096));
+    }
+    SettingsManager settings;
+    QCOMPARE(settings.init(dir.filePath("ORVIX.ini")), SettingsManager::SettingsOk);
+    SettingsManager::Vst3PluginSlot broken;
+    broken.slotId = SettingsManager::createVst3SlotId();
+    broken.pluginPath = cut;
+    SettingsManager::Vst3PluginSlot gain;
+    gain.slotId = SettingsManager::createVst3SlotId();
+    gain.pluginPath = Vst3TestPlugins::bundle("OrvixGain");
+    settings.vst3FxSettings.plugins = { broken, gain };
+
+    RackStart start(&settings);
+    MessageCapture messages;
+    start.service.loadRack();
+    QCOMPARE(start.node.pluginCount(), 2);
+    QVERIFY(!start.node.isPluginLoaded(0));
+    QVERIFY(start.node.isPluginLoaded(1));
+    QCOMPARE(messages.countContaining(
+                 "Failed to load VST3 module: Invalid plugin file format (too small)."),
+        1);
+    QVERIFY(!settings.vst3FxSettings.plugins.at(0).crashedWhileLoading);
+    QVERIFY(settings.readVst3LoadingMarker().isEmpty());
 }
 
 ORVIX_TEST_MAIN_APP(TestVst3CrashGuard, QApplication)
