@@ -1,5 +1,4 @@
 #include "MessageCapture.h"
-#include "RealVst3Plugins.h"
 #include "TestGuard.h"
 #include "Vst3TestPlugins.h"
 
@@ -55,6 +54,17 @@ bool dummyHandlesSegv()
 {
     const struct sigaction sa = currentSegvAction();
     return !(sa.sa_flags & SA_SIGINFO) && sa.sa_handler == dummyHandler;
+}
+
+// The plug-ins that others built (the SDK's samples) beside the checkout in
+// ../shared/vst3/plugins, or where ORVIX_VST3_REAL_PLUGINS says; tests skip
+// without them.
+QString realPluginBundle(const QString &name)
+{
+    QString folder = qEnvironmentVariable("ORVIX_VST3_REAL_PLUGINS");
+    if (folder.isEmpty())
+        folder = QDir::cleanPath(TestGuard::sourceDir() + QStringLiteral("/../shared/vst3/plugins"));
+    return folder + QLatin1Char('/') + name + QStringLiteral(".vst3");
 }
 
 // Runs the crash child with where set in variable; the crash report goes to
@@ -370,7 +380,7 @@ void TestVst3CrashGuard::crashedPluginIsLeftOutAtTheNextStart_data()
     QTest::newRow("own, process") << own << ownVar << "process"
                                   << "process() for 'Crashing Effect'" << "process" << false;
 
-    const QString real = RealVst3Plugins::bundle("crash-gain");
+    const QString real = realPluginBundle("crash-gain");
     const QString realVar = QStringLiteral("CRASH_GAIN_AT");
     QTest::newRow("crash-gain, ctor")
         << real << realVar << "ctor" << "createInstance<IComponent> for plugin '" << "" << true;
@@ -390,8 +400,8 @@ void TestVst3CrashGuard::crashedPluginIsLeftOutAtTheNextStart()
     QFETCH(QString, context);
     QFETCH(QString, call);
     QFETCH(bool, real);
-    if (real)
-        SKIP_WITHOUT_REAL_VST3_PLUGINS();
+    if (real && !QFileInfo(bundle).isDir())
+        QSKIP(qPrintable(bundle + QStringLiteral(" does not exist")));
 
     QTemporaryDir dir;
     const QString settingsPath = dir.filePath("ORVIX.ini");

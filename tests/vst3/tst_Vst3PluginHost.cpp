@@ -1,6 +1,5 @@
 #include "MessageCapture.h"
 #include "TestGuard.h"
-#include "RealVst3Plugins.h"
 #include "Vst3TestPlugins.h"
 
 #include "vst3/Vst3PluginHost.h"
@@ -8,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QSlider>
@@ -306,6 +306,17 @@ QByteArray elfFile(quint8 elfClass, quint16 machine)
     return b;
 }
 
+// The plug-ins that others built (the SDK's samples) beside the checkout in
+// ../shared/vst3/plugins, or where ORVIX_VST3_REAL_PLUGINS says; tests skip
+// without them.
+QString realPluginBundle(const QString &name)
+{
+    QString folder = qEnvironmentVariable("ORVIX_VST3_REAL_PLUGINS");
+    if (folder.isEmpty())
+        folder = QDir::cleanPath(TestGuard::sourceDir() + QStringLiteral("/../shared/vst3/plugins"));
+    return folder + QLatin1Char('/') + name + QStringLiteral(".vst3");
+}
+
 void writeFile(const QString &path, const QByteArray &bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -416,15 +427,17 @@ void TestVst3PluginHost::cutModuleIsRefusedBeforeTheLoader_data()
     QTest::addColumn<QString>("binary");
     QTest::addColumn<bool>("real");
     QTest::newRow("test bundle") << binary("OrvixGain") << false;
-    QTest::newRow("crash-gain") << RealVst3Plugins::binary("crash-gain") << true;
+    QTest::newRow("crash-gain") << realPluginBundle("crash-gain")
+            + QStringLiteral("/Contents/x86_64-linux/crash-gain.so")
+                                << true;
 }
 
 void TestVst3PluginHost::cutModuleIsRefusedBeforeTheLoader()
 {
     QFETCH(QString, binary);
     QFETCH(bool, real);
-    if (real)
-        SKIP_WITHOUT_REAL_VST3_PLUGINS();
+    if (real && !QFileInfo::exists(binary))
+        QSKIP(qPrintable(binary + QStringLiteral(" does not exist")));
 
     // An interrupted copy: the first 4096 bytes of a real module.
     QFile whole(binary);
