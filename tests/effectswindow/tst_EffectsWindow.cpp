@@ -1,3 +1,4 @@
+#include "CutPluginBundle.h"
 #include "ModalAnswerer.h"
 #include "TestGuard.h"
 #include "effectswindow/EffectsWindow.h"
@@ -343,13 +344,9 @@ private slots:
         QTest::newRow("missing file") << QStringList { dir + "Nowhere.vst3" } << 0 << "File Not Found";
         QTest::newRow("no effect class") << QStringList { dir + "OrvixNoEffects.vst3" } << 1 << "";
         // An interrupted copy: the loader would fault on it, so it never gets it.
-        QFile whole(dir + "OrvixGain.vst3/Contents/x86_64-linux/OrvixGain.so");
-        QVERIFY(whole.open(QIODevice::ReadOnly));
-        const QString cut = m_dir.filePath("Cut.vst3");
-        QVERIFY(QDir().mkpath(cut + "/Contents/x86_64-linux"));
-        QFile part(cut + "/Contents/x86_64-linux/Cut.so");
-        QVERIFY(part.open(QIODevice::WriteOnly));
-        part.write(whole.read(4096));
+        const QString cut = makeCutPluginBundle(
+            m_dir.path(), dir + "OrvixGain.vst3/Contents/x86_64-linux/OrvixGain.so");
+        QVERIFY(!cut.isEmpty());
         QTest::newRow("module cut short") << QStringList { cut } << 0 << "Invalid VST3 Plugin";
     }
 

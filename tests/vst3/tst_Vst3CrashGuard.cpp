@@ -1,3 +1,4 @@
+#include "CutPluginBundle.h"
 #include "MessageCapture.h"
 #include "TestGuard.h"
 #include "Vst3TestPlugins.h"
@@ -55,6 +56,24 @@ bool dummyHandlesSegv()
     const struct sigaction sa = currentSegvAction();
     return !(sa.sa_flags & SA_SIGINFO) && sa.sa_handler == dummyHandler;
 }
+
+// The dummy handler takes SIGSEGV while it lives; the one before comes back.
+struct DummySegvHandler
+{
+    DummySegvHandler()
+    {
+        struct sigaction mine
+        {
+        };
+        mine.sa_handler = dummyHandler;
+        sigemptyset(&mine.sa_mask);
+        sigaction(SIGSEGV, &mine, &before);
+    }
+    ~DummySegvHandler() { sigaction(SIGSEGV, &before, nullptr); }
+    struct sigaction before
+    {
+    };
+};
 
 // The plug-ins that others built (the SDK's samples) beside the checkout in
 // ../shared/vst3/plugins, or where ORVIX_VST3_REAL_PLUGINS says; tests skip
@@ -218,15 +237,7 @@ void TestVst3CrashGuard::signalsMapToFaultKinds()
 
 void TestVst3CrashGuard::guardLivesExactlyAsLongAsTheCall()
 {
-    struct sigaction mine
-    {
-    };
-    mine.sa_handler = dummyHandler;
-    sigemptyset(&mine.sa_mask);
-    struct sigaction before
-    {
-    };
-    sigaction(SIGSEGV, &mine, &before);
+    const DummySegvHandler dummy;
 
     QVERIFY(!Vst3CrashGuard::isInstalled());
     {
@@ -248,7 +259,6 @@ void TestVst3CrashGuard::guardLivesExactlyAsLongAsTheCall()
         QVERIFY(Vst3CrashGuard::currentContext().isEmpty());
     }
     QVERIFY(dummyHandlesSegv());
-    sigaction(SIGSEGV, &before, nullptr);
 }
 
 void TestVst3CrashGuard::crashInsideAGuardedCallIsReported_data()
@@ -327,15 +337,7 @@ void TestVst3CrashGuard::crashInsideAGuardedCallIsReported()
 
 void TestVst3CrashGuard::watchKeepsTheHandlerAndScopesNest()
 {
-    struct sigaction mine
-    {
-    };
-    mine.sa_handler = dummyHandler;
-    sigemptyset(&mine.sa_mask);
-    struct sigaction before
-    {
-    };
-    sigaction(SIGSEGV, &mine, &before);
+    const DummySegvHandler dummy;
 
     Vst3CrashGuard::watchRunningPlugins(QStringLiteral("/nonexistent/marker"));
     QVERIFY(Vst3CrashGuard::isWatchingRunningPlugins());
@@ -358,7 +360,6 @@ void TestVst3CrashGuard::watchKeepsTheHandlerAndScopesNest()
     QVERIFY(!Vst3CrashGuard::isWatchingRunningPlugins());
     QVERIFY(dummyHandlesSegv());
     QCOMPARE(Vst3CrashGuard::callName(Vst3CrashGuard::Call::SetActive), "setActive");
-    sigaction(SIGSEGV, &before, nullptr);
 }
 
 void TestVst3CrashGuard::crashedPluginIsLeftOutAtTheNextStart_data()
@@ -483,15 +484,8 @@ void TestVst3CrashGuard::storedModuleCutShortIsLeftUnloaded()
 {
     // An interrupted copy in the stored rack: the start goes on without it.
     QTemporaryDir dir;
-    QFile whole(Vst3TestPlugins::binary("OrvixGain"));
-    QVERIFY(whole.open(QIODevice::ReadOnly));
-    const QString cut = dir.filePath("Cut.vst3");
-    QVERIFY(QDir().mkpath(cut + "/Contents/x86_64-linux"));
-    {
-        QFile part(cut + "/Contents/x86_64-linux/Cut.so");
-        QVERIFY(part.open(QIODevice::WriteOnly));
-        part.write(whole.read(4096));
-    }
+    const QString cut = makeCutPluginBundle(dir.path(), Vst3TestPlugins::binary("OrvixGain"));
+    QVERIFY(!cut.isEmpty());
     SettingsManager settings;
     QCOMPARE(settings.init(dir.filePath("ORVIX.ini")), SettingsManager::SettingsOk);
     SettingsManager::Vst3PluginSlot broken;

@@ -1,3 +1,4 @@
+#include "CutPluginBundle.h"
 #include "MessageCapture.h"
 #include "TestGuard.h"
 #include "Vst3TestPlugins.h"
@@ -440,12 +441,9 @@ void TestVst3PluginHost::cutModuleIsRefusedBeforeTheLoader()
         QSKIP(qPrintable(binary + QStringLiteral(" does not exist")));
 
     // An interrupted copy: the first 4096 bytes of a real module.
-    QFile whole(binary);
-    QVERIFY(whole.open(QIODevice::ReadOnly));
-    QVERIFY(whole.size() > 4096);
     QTemporaryDir dir;
-    const QString cutBundle = dir.filePath("Cut.vst3");
-    writeFile(cutBundle + "/Contents/x86_64-linux/Cut.so", whole.read(4096));
+    const QString cutBundle = makeCutPluginBundle(dir.path(), binary);
+    QVERIFY(!cutBundle.isEmpty());
 
     const Vst3PluginHost::ValidationResult check
         = Vst3PluginHost::validatePluginBinary(cutBundle);
