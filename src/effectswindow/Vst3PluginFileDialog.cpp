@@ -23,7 +23,8 @@ bool Vst3PluginFileDialog::isBundleFolder(const QString &path)
     const QFileInfo info(path);
     const QString name = info.fileName();
     // "~/.vst3" is the folder of bundles, not one.
-    return info.isDir() && name.size() > 5 && name.endsWith(QLatin1String(".vst3"), Qt::CaseInsensitive);
+    return info.isDir() && name.size() > 5
+        && name.endsWith(QLatin1String(".vst3"), Qt::CaseInsensitive);
 }
 
 QString Vst3PluginFileDialog::choosePlugin(

@@ -257,12 +257,17 @@ void removeHandlerUnlessNeeded()
     g_handlerInstalled = false;
 }
 
-void copyText(const QString &text, char *to, size_t size)
+// Bytes into a fixed buffer that the handler reads, cut to fit, terminated.
+void copyBytes(const QByteArray &bytes, char *to, size_t size)
 {
-    const QByteArray bytes = text.toUtf8();
     const size_t n = qMin<size_t>(size_t(bytes.size()), size - 1);
     std::memcpy(to, bytes.constData(), n);
     to[n] = 0;
+}
+
+void copyText(const QString &text, char *to, size_t size)
+{
+    copyBytes(text.toUtf8(), to, size);
 }
 } // namespace
 
@@ -377,10 +382,7 @@ bool Vst3CrashGuard::isInstalled()
 
 void Vst3CrashGuard::setCrashLogPath(const QString &path)
 {
-    const QByteArray bytes = path.toLocal8Bit();
-    const size_t n = qMin<size_t>(size_t(bytes.size()), sizeof(g_logPath) - 1);
-    std::memcpy(g_logPath, bytes.constData(), n);
-    g_logPath[n] = 0;
+    copyBytes(path.toLocal8Bit(), g_logPath, sizeof(g_logPath));
 }
 
 QString Vst3CrashGuard::crashLogPath()
@@ -390,10 +392,7 @@ QString Vst3CrashGuard::crashLogPath()
 
 void Vst3CrashGuard::watchRunningPlugins(const QString &markerPath)
 {
-    const QByteArray bytes = markerPath.toLocal8Bit();
-    const size_t n = qMin<size_t>(size_t(bytes.size()), sizeof(g_markerPath) - 1);
-    std::memcpy(g_markerPath, bytes.constData(), n);
-    g_markerPath[n] = 0;
+    copyBytes(markerPath.toLocal8Bit(), g_markerPath, sizeof(g_markerPath));
     installHandler();
     g_watching = true;
 }

@@ -13,8 +13,8 @@
 namespace {
 
 // Runs action on the open chooser once its folder is listed (rows rows).
-void onDialog(QObject *context, int rows, std::function<void(Vst3PluginFileDialog *)> action,
-    int tries = 400)
+void onDialog(
+    QObject *context, int rows, std::function<void(Vst3PluginFileDialog *)> action, int tries = 400)
 {
     QTimer::singleShot(5, context, [=] {
         auto *dialog = qobject_cast<Vst3PluginFileDialog *>(QApplication::activeModalWidget());
